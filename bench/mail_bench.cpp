@@ -23,7 +23,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -105,10 +105,8 @@ double listRun(const mail::DmListInput& in, const QString& pdf)
 double rawListRun(const QVector<printer::PrintPage>& pages, const QSizeF& paperMm, const QString& pdf)
 {
     lm::bench::Span span;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setFullPage(true);
+    QPdfWriter printer(pdf);
+    printer.setResolution(1200);
     printer.setPageLayout(
         QPageLayout(QPageSize(paperMm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
     QPainter p(&printer);

@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -70,10 +70,8 @@ double engineRun(const QVector<Item>& items, const QString& pdf)
 double rawRun(const QVector<Item>& items, const QString& pdf)
 {
     lm::bench::Span span;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setFullPage(true);
+    QPdfWriter printer(pdf);
+    printer.setResolution(1200);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter p(&printer);
     const double dpmm = printer.logicalDpiX() / 25.4;

@@ -14,7 +14,7 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <initializer_list>
 
 namespace lm::bench
@@ -38,10 +38,8 @@ inline QPageSize rawPaperMm(double width, double height)
 // One recorded page drawn with plain QPainter calls into the PDF file `pdf`.
 inline void rawPagePdf(const printer::PrintPage& ops, const RawPage& page, const QString& pdf)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setFullPage(true);
+    QPdfWriter printer(pdf);
+    printer.setResolution(1200);
     printer.setPageLayout(QPageLayout(page.paper, QPageLayout::Portrait, QMarginsF()));
     QPainter p(&printer);
     const double dpmm = printer.logicalDpiX() / 25.4;

@@ -37,7 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cstdio>

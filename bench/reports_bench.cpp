@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 

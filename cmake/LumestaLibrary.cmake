@@ -148,6 +148,19 @@ function(lm_add_test_pch_owner)
     target_precompile_headers(lm_pch_gui_test PRIVATE ${LM_PCH_TEST_HEADERS} ${LM_PCH_GUI_TEST_HEADERS})
 endfunction()
 
+# Sources of a library per batch (see lm_add_library). Measured on the whole src tree with the compiler cache
+# off: 8 compiled in the least CPU time of 6, 8 and 12; larger batches also leave fewer steps to run side by
+# side on a small machine.
+set(LM_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled in one batch (1: one at a time)")
+
+# lm_add_unity_check(): a test that the sources of every batched library keep to the rules of a batch.
+function(lm_add_unity_check)
+    get_property(libraries GLOBAL PROPERTY LM_UNITY_LIBRARIES)
+    add_test(NAME unity_names COMMAND ${LM_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/unity_names.py
+        --root ${CMAKE_SOURCE_DIR} ${libraries})
+    add_test(NAME unity_names_check COMMAND ${LM_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/unity_names_test.py)
+endfunction()
+
 # lm_add_library(<name> DIRS <folders...> LINKS <targets...> [PRIVATE_LINKS <targets...>])
 # One static library from every .cpp/.h directly inside the given folders (not their subfolders).
 # LINKS are part of the library's interface; PRIVATE_LINKS are used by its sources only.
@@ -180,6 +193,15 @@ function(lm_add_library name)
         lm_use_test_flags(${name})
         target_precompile_headers(${name} REUSE_FROM lm_pch_test)
     else()
+        # The sources compile in batches of LM_UNITY_BATCH: loading the precompiled header is about half the
+        # cost of compiling one source, and a batch loads it once. Names at file scope (anonymous
+        # namespaces, `static`) must therefore differ between the files of a library, and no file may leave
+        # a using-directive at namespace scope; the unity_names test holds the sources to that.
+        if(LM_UNITY_BATCH GREATER 1)
+            set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LM_UNITY_BATCH})
+        endif()
+        string(REPLACE ";" "," dirs "${ARG_DIRS}")
+        set_property(GLOBAL APPEND PROPERTY LM_UNITY_LIBRARIES "${name}=${dirs}")
         lm_links_widgets(widgets ${ARG_LINKS} ${ARG_PRIVATE_LINKS})
         if(widgets)
             target_precompile_headers(${name} REUSE_FROM lm_pch_widget_lib)

@@ -5,6 +5,7 @@
 #include "app/reservation_wiring.h"
 #include "jobs/board/board_settings.h"
 #include "links/link_purge.h"
+#include "platform/vb/vb.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
@@ -21,9 +22,10 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "lmstool/CommPopup.h"
 #include "lmstool/DbMaintenance.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/ui/CommPopup.h"
+#include "lmstool/ui/link_main_window.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -67,7 +69,7 @@ LmMDIForm*& currentMain()
 
 constexpr int kTwipsPerPixel = 15;
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 // Runs one start-up step; a step that fails with an error the settings layer did not handle is
 // reported and the start goes on.
@@ -624,7 +626,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         setWindowTitle(settings::sysIni().MainCaption);
     if (linkHooks().HolidayIni_Read)
         linkHooks().HolidayIni_Read();
-    linkProgState().mainWindow = this;
+    LinkProg_SetMainWindow(this);
     LinkProg_Alignment(0, 0, false, 1, false);
     if (settings::sysIni().VehiclePhoto == 1)
         LinkProg_Photo(0, QString());

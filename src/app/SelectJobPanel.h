@@ -2,7 +2,7 @@
 // The operation guide panel: after a work screen closes it shows the job and offers each step of its
 // road as a button that runs the main window's menu command.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

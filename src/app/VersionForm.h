@@ -2,7 +2,7 @@
 // The version window: the program's title and platform, and the versions of the program, the tool
 // library and the two companion programs.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

@@ -14,9 +14,9 @@
 #include "line/line_reserve.h"
 #include "line/line_state.h"
 #include "line/line_transport.h"
-#include "lmstool/CommPopup.h"
-#include "lmstool/VehicleConfirmDialog.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/CommPopup.h"
+#include "lmstool/ui/VehicleConfirmDialog.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

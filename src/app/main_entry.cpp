@@ -5,6 +5,7 @@
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
 #include "certificate/HotekiForm.h"
+#include "controls/toolkit_queues.h"
 #include "controls/widget_prompter.h"
 #include "estimates/MitsumoriForm.h"
 #include "forms/OCRPaperSelForm.h"
@@ -16,8 +17,9 @@
 #include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
 #include "jobs/record_sheet/SeibiForm.h"
-#include "lmstool/CodeListDialog.h"
-#include "lmstool/program_look.h"
+#include "lmstool/ui/CodeListDialog.h"
+#include "lmstool/ui/NameRegistrationDialog.h"
+#include "lmstool/ui/program_look.h"
 #include "mail/mail_screens.h"
 #include "masters/PwdSettingForm.h"
 #include "measure/ResultForm.h"
@@ -36,7 +38,9 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     Program_InstallLook(app);
     setPrompter(&prompter);
+    ToolkitQueues_Install();
     CodeListDialog_Install();
+    NameRegistrationDialog_Install();
     masters::registerScreens();
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();

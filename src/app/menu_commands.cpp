@@ -1,6 +1,7 @@
 #include "app/menu_commands.h"
 
 #include "certificate/screen/print_lock.h"
+#include "platform/vb/vb.h"
 
 #include "app/menu_prereq.h"
 #include "app/program_files.h"
@@ -8,9 +9,9 @@
 #include "base/ext_process.h"
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "lmstool/PasswordApproval.h"
 #include "lmstool/link_programs.h"
 #include "lmstool/menu_show.h"
+#include "lmstool/ui/PasswordApproval.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
@@ -33,7 +34,7 @@ namespace lm::app
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 constexpr quint32 kReserveMarks = 0xFC00;
 
 bool readIndex(IndexRec& rec)

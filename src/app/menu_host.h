@@ -2,7 +2,7 @@
 // What the menu commands need of the main window, and the form-level values they share with the
 // start-up and shut-down sequences.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QString>
 #include <functional>

@@ -6,6 +6,7 @@
 #include "base/text_helpers.h"
 #include "line/line_state.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
@@ -20,7 +21,7 @@ namespace lm::app
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kErrorTitle = QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ");
 constexpr qint32 kTwoWheeled = 0x2000; // 進捗状況2: two-wheeled vehicle
 

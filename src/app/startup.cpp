@@ -43,7 +43,7 @@ namespace lm::app
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kEnvTitle = QStringLiteral("【警告】アプリケーション実行環境エラー！");
 
 #ifdef LM_DEVELOPMENT

@@ -2,6 +2,7 @@
 
 #include "base/ini_access.h"
 #include "base/run_state.h"
+#include "platform/dao/lock_file.h"
 #include "platform/env/prompter.h"
 #include <QStringList>
 
@@ -122,6 +123,8 @@ int Msg_Custom(const QString& prompt, const QString& title, int style, int butto
     r.icon = style;
     r.buttons = buttons;
     r.watchPath = watchPath;
+    if (!watchPath.isEmpty())
+        r.released = [watchPath] { return LockHolders_Text(watchPath).isEmpty(); };
     if (captionsUsable(captionFlag, captions))
         r.captions = captionList(captions);
     if (owner) {

@@ -22,8 +22,8 @@
 #include "controls/form_helpers.h"
 #include "jobs/board/board_settings.h"
 #include "jobs/board/job_delete.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "settings/ehoteki_samples.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
@@ -87,7 +87,7 @@ QLabel* label1(std::array<QLabel*, 54>& labels, int index, const QString& text, 
     return l;
 }
 
-QDate dateOf(const ImDate* d)
+QDate imDate(const ImDate* d)
 {
     const QVariant v = d->Value();
     return v.isNull() ? QDate() : v.toDate();
@@ -503,7 +503,7 @@ HotekiFields HotekiForm::fieldsOf() const
     }
     for (size_t i = 0; i < 9; ++i)
         f.imDate1[i] = Field_Read(*imDate1[i]);
-    f.ImDate2 = dateOf(ImDate2);
+    f.ImDate2 = imDate(ImDate2);
     f.PlannedDatePanelVisible = !Picture2->isHidden();
     for (size_t i = 0; i < 4; ++i)
         f.SSCheck1[i] = Field_Read(*SSCheck1[i]);
@@ -592,7 +592,7 @@ void HotekiForm::setFields(const HotekiFields& f)
     }
     for (size_t i = 0; i < 9; ++i)
         Field_Apply(*imDate1[i], f.imDate1[i]);
-    if (dateOf(ImDate2) != f.ImDate2)
+    if (imDate(ImDate2) != f.ImDate2)
         ImDate2->setValue(f.ImDate2.isValid() ? QVariant(f.ImDate2) : QVariant());
     // The panel closing lets go of the focus rather than passing it on: the rule that closes it says
     // where the focus goes.

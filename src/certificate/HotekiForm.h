@@ -11,7 +11,7 @@
 #include "certificate/screen/hoteki_close.h"
 #include "certificate/screen/hoteki_load.h"
 #include "certificate/screen/hoteki_settings.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QTimer>
 #include <array>

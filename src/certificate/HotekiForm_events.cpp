@@ -5,6 +5,7 @@
 // beep).
 
 #include "certificate/HotekiForm.h"
+#include "print/screen_picture.h"
 
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/final_date.h"
@@ -20,6 +21,7 @@
 #include "controls/entry_keys.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "platform/env/prompter.h"
 
 #include <QAbstractButton>
@@ -45,7 +47,7 @@ constexpr quint32 kEntryYellow = 0xC0FFFF;
 constexpr quint32 kFindingBack = 0x0000FF, kFindingFore = 0xFFFFFF;
 constexpr quint32 kWeekendBack = 0x00FFFF, kWeekendFore = 0x0000FF;
 constexpr quint32 kIndicatorChosen = 0x000000, kIndicatorOther = 0xC0C0C0;
-constexpr int kTwipsPerPixel = 15;
+using print::kTwipsPerPixel;
 
 quint32 systemColour(QPalette::ColorRole role)
 {

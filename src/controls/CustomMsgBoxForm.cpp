@@ -1,7 +1,6 @@
 #include "controls/CustomMsgBoxForm.h"
 
 #include "controls/twips.h"
-#include "platform/dao/lock_file.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -203,7 +202,7 @@ void CustomMsgBoxForm::Form_Activate()
         QApplication::changeOverrideCursor(Qt::ArrowCursor);
     SSCommand1[0]->setFocus();
     cmbResult_ = 2;
-    if (!params_.watchPath.isEmpty())
+    if (params_.released)
         Timer1->start();
 }
 
@@ -259,7 +258,7 @@ bool CustomMsgBoxForm::eventFilter(QObject* watched, QEvent* e)
 void CustomMsgBoxForm::Timer1_Timer()
 {
     // Nobody else holds the database any more: retry as if the user had pressed the first button.
-    if (LockHolders_Text(params_.watchPath).isEmpty())
+    if (params_.released && params_.released())
         SSCommand1[0]->click();
 }
 

@@ -15,7 +15,7 @@ namespace lm
 
 namespace
 {
-constexpr int kTwipsPerPixel = 15;
+constexpr int kPreviewTwipsPerPixel = 15;
 constexpr double kPictureDpi = 200.0;
 } // namespace
 
@@ -62,17 +62,17 @@ Preview::~Preview() = default;
 
 void Preview::setMainWindowSize(int widthTwips, int heightTwips)
 {
-    resize(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
+    resize(widthTwips / kPreviewTwipsPerPixel, heightTwips / kPreviewTwipsPerPixel);
 }
 
 void Preview::setFormWidth(int twips)
 {
-    resize(twips / kTwipsPerPixel, height());
+    resize(twips / kPreviewTwipsPerPixel, height());
 }
 
 void Preview::setFormHeight(int twips)
 {
-    resize(width(), twips / kTwipsPerPixel);
+    resize(width(), twips / kPreviewTwipsPerPixel);
 }
 
 void Preview::setZoom(int percent)
@@ -134,7 +134,7 @@ bool Preview::endDoc()
     show();
     // The view opens at PreviewVpos (twips of the page at 100 %).
     if (auto* scroll = view_->findChild<QAbstractScrollArea*>())
-        scroll->verticalScrollBar()->setValue(vpos_ * zoom_ / 100 / kTwipsPerPixel);
+        scroll->verticalScrollBar()->setValue(vpos_ * zoom_ / 100 / kPreviewTwipsPerPixel);
     return true;
 }
 

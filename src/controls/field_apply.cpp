@@ -26,6 +26,14 @@ QStringList itemsOf(const CSComboBox& w)
     return items;
 }
 
+// A field shown or hidden only when that changes: a screen not shown yet has every control hidden, and
+// hiding one explicitly would keep it hidden when the screen shows.
+void applyVisible(QWidget& w, bool visible)
+{
+    if (w.isHidden() == visible)
+        w.setVisible(visible);
+}
+
 } // namespace
 
 bool Field_OwnEnabled(const QWidget& w)
@@ -39,7 +47,7 @@ void Field_Apply(ImText& w, const TextField& f)
     if (w.Text() != f.Text)
         w.setText(f.Text);
     w.setEnabled(f.Enabled);
-    w.setVisible(f.Visible);
+    applyVisible(w, f.Visible);
 }
 
 void Field_Apply(ImDate& w, const DateField& f)
@@ -47,14 +55,14 @@ void Field_Apply(ImDate& w, const DateField& f)
     if (dateOf(w) != f.Value)
         w.setValue(f.Value.isValid() ? QVariant(f.Value) : QVariant());
     w.setEnabled(f.Enabled);
-    w.setVisible(f.Visible);
+    applyVisible(w, f.Visible);
 }
 
 void Field_Apply(QCheckBox& w, const CheckField& f)
 {
     w.setChecked(f.Value == 1);
     w.setEnabled(f.Enabled);
-    w.setVisible(f.Visible);
+    applyVisible(w, f.Visible);
 }
 
 void Field_Apply(CSComboBox& w, const ComboField& f)
@@ -63,9 +71,12 @@ void Field_Apply(CSComboBox& w, const ComboField& f)
         w.clear();
         w.addItems(f.Items);
     }
-    w.setCurrentIndex(f.ListIndex);
-    if (f.ListIndex < 0 && !f.Text.isEmpty())
+    if (f.ListIndex >= 0 || f.Text.isEmpty()) {
+        if (w.currentIndex() != f.ListIndex)
+            w.setCurrentIndex(f.ListIndex);
+    } else if (w.Text() != f.Text) {
         w.setText(f.Text);
+    }
     w.setEnabled(f.Enabled);
 }
 

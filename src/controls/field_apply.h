@@ -2,8 +2,9 @@
 // A screen's fields (base/screen_fields.h) into its controls and back. Applying never runs a control's
 // rules of its own accord and touches a value only when it differs, so the field being typed in keeps its
 // caret and the text not yet taken; a code field takes its Tag before its text (the change rule reads the
-// code of the new name). Reading takes a control's own Enabled property, whatever the state of the group
-// around it (a locked screen disables its groups, not its fields).
+// code of the new name). A control is shown or hidden only when that changes, so the fields of a screen
+// not shown yet come back as they were. Reading takes a control's own Enabled property, whatever the state of
+// the group around it (a locked screen disables its groups, not its fields).
 
 #include "base/screen_fields.h"
 
@@ -20,7 +21,8 @@ class ImText;
 void Field_Apply(ImText& w, const TextField& f);
 void Field_Apply(ImDate& w, const DateField& f);
 void Field_Apply(QCheckBox& w, const CheckField& f);
-// The entries are put in only when they differ; a position of -1 with a text shows the text.
+// The entries are put in only when they differ; a position of -1 with a text shows the text (the entry
+// of that code or caption), straight from the entry shown before.
 void Field_Apply(CSComboBox& w, const ComboField& f);
 
 TextField Field_Read(const ImText& w);

@@ -4,7 +4,7 @@
 // estimate with its lines.
 
 #include "estimates/est_deletion.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // est_screen and shows the screen's state again.
 
 #include "estimates/est_screen.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 #include <functional>

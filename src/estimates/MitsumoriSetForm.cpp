@@ -7,9 +7,9 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "estimates/est_widget_helpers.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/page_run.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/page_run.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -44,7 +44,7 @@ const QString AddTitle = QStringLiteral("概算見積ﾏｽﾀｰ追加･変更
 const QString DeleteTitle = QStringLiteral("概算見積ﾏｽﾀｰ削除");
 const QString PrintTitle = QStringLiteral("概算見積各種設定内容印字確認");
 const QString PaperDoc = QStringLiteral("概算見積設定内容");
-constexpr int kPaperIndex = 18;
+constexpr int kSetPaperIndex = 18;
 
 const std::array<const char16_t*, kMasterKinds> kKindNames{u"基本料金", u"諸費用", u"その他の整備", u"値引き",
                                                            u"担当者"};
@@ -71,7 +71,8 @@ QString masterPath()
     return Master_Path(QString(), QStringLiteral("概算見積"));
 }
 
-QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+QPushButton* setCommandButton(QWidget* parent, const QString& name, const QString& caption,
+                              const QString& tip)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -115,10 +116,10 @@ void MitsumoriSetForm::build()
     SSTab1->addTab(buildSettings(), QStringLiteral("その他の設定"));
     top->addWidget(SSTab1, 1);
     auto* foot = new QHBoxLayout;
-    SSCommand3[1] = commandButton(this, QStringLiteral("SSCommand3_1"), QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"),
-                                  QStringLiteral("概算見積各種設定内容をプレビューします。。"));
-    SSCommand3[0] = commandButton(this, QStringLiteral("SSCommand3_0"), QStringLiteral(" 終了"),
-                                  QStringLiteral("概算見積各種設定を終了します。"));
+    SSCommand3[1] = setCommandButton(this, QStringLiteral("SSCommand3_1"), QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"),
+                                     QStringLiteral("概算見積各種設定内容をプレビューします。。"));
+    SSCommand3[0] = setCommandButton(this, QStringLiteral("SSCommand3_0"), QStringLiteral(" 終了"),
+                                     QStringLiteral("概算見積各種設定を終了します。"));
     foot->addStretch(1);
     foot->addWidget(SSCommand3[1]);
     foot->addWidget(SSCommand3[0]);
@@ -183,12 +184,12 @@ QWidget* MitsumoriSetForm::buildMasters()
         new QLabel(QStringLiteral("金額・単価等は消費税を含まない値を設定してください。"), SSFrame1[0]), 3, 0,
         1, 6);
     auto* buttons = new QHBoxLayout;
-    SSCommand1[0] = commandButton(SSFrame1[0], QStringLiteral("SSCommand1_0"), QStringLiteral("登録"),
-                                  QStringLiteral("上記内容を登録します。"));
-    SSCommand1[1] = commandButton(SSFrame1[0], QStringLiteral("SSCommand1_1"), QStringLiteral("削除"),
-                                  QStringLiteral("表示されているデータを削除します。"));
-    SSCommand1[3] = commandButton(SSFrame1[0], QStringLiteral("SSCommand1_3"), QStringLiteral("表示消去"),
-                                  QStringLiteral("上記表示をクリアします。"));
+    SSCommand1[0] = setCommandButton(SSFrame1[0], QStringLiteral("SSCommand1_0"), QStringLiteral("登録"),
+                                     QStringLiteral("上記内容を登録します。"));
+    SSCommand1[1] = setCommandButton(SSFrame1[0], QStringLiteral("SSCommand1_1"), QStringLiteral("削除"),
+                                     QStringLiteral("表示されているデータを削除します。"));
+    SSCommand1[3] = setCommandButton(SSFrame1[0], QStringLiteral("SSCommand1_3"), QStringLiteral("表示消去"),
+                                     QStringLiteral("上記表示をクリアします。"));
     for (int i : {0, 1, 3})
         buttons->addWidget(SSCommand1[size_t(i)]);
     g->addLayout(buttons, 4, 0, 1, 6);
@@ -271,8 +272,8 @@ QWidget* MitsumoriSetForm::buildSettings()
     name->addWidget(new QLabel(QStringLiteral("※４行まで有効"), SSFrame1[5]));
     name->addWidget(new QLabel(QStringLiteral("(※社印を使用する場合は設定しないでください)"), SSFrame1[5]));
     outer->addWidget(SSFrame1[5]);
-    SSCommand1[4] = commandButton(SSFrame1[2], QStringLiteral("SSCommand1_4"), QStringLiteral("登録"),
-                                  QStringLiteral("上記内容を登録します。"));
+    SSCommand1[4] = setCommandButton(SSFrame1[2], QStringLiteral("SSCommand1_4"), QStringLiteral("登録"),
+                                     QStringLiteral("上記内容を登録します。"));
     outer->addWidget(SSCommand1[4], 0, Qt::AlignRight);
     v->addWidget(SSFrame1[2]);
     return page;
@@ -559,7 +560,7 @@ void MitsumoriSetForm::openPreview()
     if (!DbError_Catch(QStringLiteral("概算見積各種設定"), [&] { list_ = EstSetList_Read(); }))
         return;
     if (!Preview_Start(*preview_, 12540, 10120, 100,
-                       [] { return print::Printer_Select(kPaperIndex, PaperDoc, 0, 0); }))
+                       [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); }))
         return;
     EstSetPage = 1;
     EstSet_PrintPage(list_, EstSetPage, env::today());
@@ -569,7 +570,7 @@ void MitsumoriSetForm::Preview_PrevBtnClick(int btnNo)
 {
     Preview_Button(
         *preview_, btnNo, EstSetPage, list_.pageCount,
-        [] { return print::Printer_Select(kPaperIndex, PaperDoc, 0, 0); },
+        [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); },
         [this](int page) { EstSet_PrintPage(list_, page, env::today()); }, [this] { printList(); });
     if (btnNo == 2 || (btnNo == 3 && !closed_)) {
         requery(QString());
@@ -586,7 +587,7 @@ void MitsumoriSetForm::printList()
         return;
     PageRun run;
     run.title = PrintTitle;
-    run.selectPrinter = [] { return print::Printer_Select(kPaperIndex, PaperDoc, 0, 0); };
+    run.selectPrinter = [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); };
     run.printPage = [this](int page) {
         EstSetPage = page;
         return EstSet_PrintPage(list_, page, env::today());

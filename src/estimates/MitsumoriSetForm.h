@@ -4,7 +4,7 @@
 // and print of the settings list.
 
 #include "estimates/est_settings.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 #include <memory>

@@ -15,9 +15,9 @@ namespace lm::estimates
 namespace
 {
 
-const QString DbName = QStringLiteral("概算見積");
+const QString kDeletionDb = QStringLiteral("概算見積");
 const QString HeaderTable = QStringLiteral("D概算見積");
-const QString Title = QStringLiteral("発行済み見積書の削除");
+const QString kDeletionTitle = QStringLiteral("発行済み見積書の削除");
 
 // The issue date of a stored date text (its first ten characters are yyyy-MM-dd).
 const QString IssueDay = QStringLiteral("substr(\"発行年月日\", 1, 10)");
@@ -109,7 +109,7 @@ QString EstDel_SortColumn(int column)
 QVector<EstDelRow> EstDel_Search(const EstDelConditions& c, int sortColumn)
 {
     QVector<EstDelRow> rows;
-    Master_Read(DbName, DbName, HeaderTable, [&](dao::Database& db, MasterCall&) -> DbResult {
+    Master_Read(kDeletionDb, kDeletionDb, HeaderTable, [&](dao::Database& db, MasterCall&) -> DbResult {
         const QString table = db.qualified(HeaderTable);
         std::optional<QDate> toDate;
         if (c.numberFrom.isEmpty() && !c.numberTo.isEmpty()) {
@@ -143,19 +143,19 @@ bool EstDel_Delete(const QVector<int32_t>& numbers)
         int quiet = 0;
         const DbResult r = Estimate_DeleteNumbers(numbers, quiet);
         if (r != DbOk)
-            throw DbError::fromResult(r, DbName, storeState().AccTblName);
+            throw DbError::fromResult(r, kDeletionDb, storeState().AccTblName);
         t.commit();
         AllDB_Close();
         return true;
     } catch (const DbError& e) {
         AllDB_Close();
         e.raise();
-        DbError_Report(Title);
+        DbError_Report(kDeletionTitle);
         return false;
     } catch (const dao::DaoError& e) {
         AllDB_Close();
-        Err_FromDao(e, DbName);
-        DbError_Report(Title);
+        Err_FromDao(e, kDeletionDb);
+        DbError_Report(kDeletionTitle);
         return false;
     }
 }

@@ -11,7 +11,7 @@ namespace lm::estimates
 namespace
 {
 
-const QString Title = QStringLiteral("項目追加");
+const QString kItemTitle = QStringLiteral("項目追加");
 
 } // namespace
 
@@ -47,7 +47,7 @@ int EstItem_Register(EstModel& m, int group, const EstItemInput& in)
 {
     const QString name = EstName_Normalize(in.name);
     if (name.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("項目名を入力してください。"), Title, 0);
+        Msg_Exclamation(QStringLiteral("項目名を入力してください。"), kItemTitle, 0);
         return -1;
     }
     if (Db_WaitUnlocked(Master_Path(QString(), QStringLiteral("概算見積"))) == 0)
@@ -67,7 +67,7 @@ int EstItem_Register(EstModel& m, int group, const EstItemInput& in)
     if (out.result == EstWrite::Failed) {
         Msg_Exclamation(QStringLiteral("[ ") + name + QStringLiteral(" ] を") + EstMaster_Table(kind) +
                             QStringLiteral("に登録できませんでした。") + QStringLiteral("\r\n") + out.message,
-                        Title, 0);
+                        kItemTitle, 0);
         return -1;
     }
     // A discount is always taxed on the estimate, whatever its master says.

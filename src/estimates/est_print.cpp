@@ -80,7 +80,7 @@ const QString& shownLabel(const EstModel& m, int i)
     return m.shown.label[size_t(i)];
 }
 
-void frame(const EstModel& m, const EstPrintData& d)
+void printFrame(const EstModel& m, const EstPrintData& d)
 {
     const bool included = m.taxMode == 0;
     Print_Box(144, 6, 199, 16, false);
@@ -371,7 +371,7 @@ bool EstPrint_ListsFit(const EstModel& m)
 bool Est_PrintPage(EstPrintRun& run, const EstModel& m, const EstPrintData& d)
 {
     print::Print_SetColor(print::kBlack);
-    frame(m, d);
+    printFrame(m, d);
     print::Print_SetColor();
     if (run.page == 1) {
         run.lines = EstPrint_BuildLines(m);

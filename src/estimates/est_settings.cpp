@@ -19,7 +19,7 @@ namespace sk = settings::sysinit;
 namespace
 {
 
-const QString Title = QStringLiteral("概算見積");
+const QString kSettingsTitle = QStringLiteral("概算見積");
 
 QString sysinitFile()
 {
@@ -56,7 +56,8 @@ bool EstSettings_Save(const EstSettingsEntry& e)
 {
     const int32_t largest = EstimateNo_Limit(EstimateNo_Digits(e.digits));
     if (e.currentNo < 1 || e.currentNo > largest) {
-        Msg_Exclamation(QStringLiteral("現在の見積書No.は%1以下で設定してください。").arg(largest), Title, 0);
+        Msg_Exclamation(QStringLiteral("現在の見積書No.は%1以下で設定してください。").arg(largest),
+                        kSettingsTitle, 0);
         return false;
     }
     QList<ini::ProfileKey> keys{
@@ -76,11 +77,11 @@ bool EstSettings_Save(const EstSettingsEntry& e)
     if (!ini::WriteProfileKeys(keys, sysinitFile())) {
         Msg_Critical(sk::kFileName + QStringLiteral("に設定値を書き込めませんでした。") +
                          QStringLiteral("\r\n") + QStringLiteral("設定値は登録されていません。"),
-                     Title, 0);
+                     kSettingsTitle, 0);
         return false;
     }
     settings::MitsumoriIni_Read();
-    Msg_Info(QStringLiteral("設定値を登録しました。"), Title, 0);
+    Msg_Info(QStringLiteral("設定値を登録しました。"), kSettingsTitle, 0);
     return true;
 }
 

@@ -6,8 +6,9 @@
 #include "forms/attorney/IninPrtForm.h"
 #include "forms/ocr/OcrSheetForm.h"
 #include "forms/ocr_light/ocr_light.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "print/ocr_upload.h"
+#include "print/screen_picture.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
 
@@ -29,7 +30,7 @@ namespace lm::forms
 namespace
 {
 
-constexpr int kTwipsPerPixel = 15;
+using print::kTwipsPerPixel;
 
 // The chooser as designed (twips), with all five options shown.
 struct Rect {
@@ -42,7 +43,7 @@ constexpr Rect kFrame{240, 480, 4320, 2640};
 constexpr int kOptionLeft = 240, kOptionTop = 240, kOptionWidth = 3840, kOptionHeight = 360;
 constexpr std::array<Rect, 2> kButtons{{{480, 3240, 1680, 600}, {2640, 3240, 1680, 600}}};
 
-QRect pixels(const Rect& r)
+QRect paperPixels(const Rect& r)
 {
     return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
                  r.height / kTwipsPerPixel);
@@ -55,14 +56,15 @@ OCRPaperSelForm::OCRPaperSelForm() : Screen(QStringLiteral("OCRPaperSelForm"))
     setFixedSize(kFormWidth / kTwipsPerPixel, kFormHeight / kTwipsPerPixel);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(pixels(kLabel));
+    Label1->setGeometry(paperPixels(kLabel));
     SSFrame1 = new QGroupBox(this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setGeometry(pixels(kFrame));
+    SSFrame1->setGeometry(paperPixels(kFrame));
     for (int i = 0; i < kPaperOptions; ++i) {
         auto* o = new QRadioButton(SSFrame1);
         o->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
-        o->setGeometry(pixels({kOptionLeft, kOptionTop + i * kOptionStepTwips, kOptionWidth, kOptionHeight}));
+        o->setGeometry(
+            paperPixels({kOptionLeft, kOptionTop + i * kOptionStepTwips, kOptionWidth, kOptionHeight}));
         o->installEventFilter(this);
         SSOption1[size_t(i)] = o;
     }
@@ -74,7 +76,7 @@ OCRPaperSelForm::OCRPaperSelForm() : Screen(QStringLiteral("OCRPaperSelForm"))
         auto* b = new QPushButton(QString::fromUtf16(captions[i]), this);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         b->setToolTip(QString::fromUtf16(tips[i]));
-        b->setGeometry(pixels(kButtons[size_t(i)]));
+        b->setGeometry(paperPixels(kButtons[size_t(i)]));
         // Enter presses the focused button (Enter in an option brings the focus to 確定).
         b->setAutoDefault(true);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
@@ -111,10 +113,10 @@ void OCRPaperSelForm::applyPlan(const PaperPlan& plan)
     }
     // Each hidden option gives its height back: the frame, the buttons and the form move up together.
     const int shrink = plan.hiddenCount() * kOptionStepTwips / kTwipsPerPixel;
-    SSFrame1->resize(SSFrame1->width(), pixels(kFrame).height() - shrink);
+    SSFrame1->resize(SSFrame1->width(), paperPixels(kFrame).height() - shrink);
     for (int i = 0; i < 2; ++i)
-        SSCommand1[size_t(i)]->move(pixels(kButtons[size_t(i)]).left(),
-                                    pixels(kButtons[size_t(i)]).top() - shrink);
+        SSCommand1[size_t(i)]->move(paperPixels(kButtons[size_t(i)]).left(),
+                                    paperPixels(kButtons[size_t(i)]).top() - shrink);
     setFixedSize(kFormWidth / kTwipsPerPixel, kFormHeight / kTwipsPerPixel - shrink);
     focusOption_ = plan.focusOption();
     if (focusOption_ >= 0)

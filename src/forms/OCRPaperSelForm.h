@@ -5,7 +5,7 @@
 // rules of paper_choice; the class builds the controls and applies them.
 
 #include "forms/paper_choice.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

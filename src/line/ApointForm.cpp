@@ -10,6 +10,7 @@
 #include "line/line_reserve.h"
 #include "line/line_state.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -31,9 +32,9 @@ namespace lm::line
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
-const settings::SysIniSettings& sys()
+const settings::SysIniSettings& apointSys()
 {
     return settings::sysIni();
 }
@@ -135,7 +136,7 @@ ApointForm::ApointForm() : Screen(QStringLiteral("ApointForm"))
 
 void ApointForm::Form_Load()
 {
-    LvChoice1_->setVisible(sys().LineDouble != 0);
+    LvChoice1_->setVisible(apointSys().LineDouble != 0);
     carId_ = runState().CurCarId;
     firstActivation_ = true;
 }
@@ -167,13 +168,12 @@ void ApointForm::Form_Activate()
         wheelbase_ = Reserve_Wheelbase(job_.model, mes);
         carLabel_->setText(carId_);
         orderLabel_->setText(job_.index.受注番号);
-        orderFrame_->setTitle(QStringLiteral("【 ") + sys().OrderNoTitleLong() + QStringLiteral(" 】"));
-        orderFrame_->setVisible(sys().OrderNoDigits() != 0);
-        const bool own = sys().OwnCriteriaJudge() == 1;
+        orderFrame_->setTitle(QStringLiteral("【 ") + apointSys().OrderNoTitleLong() + QStringLiteral(" 】"));
+        orderFrame_->setVisible(apointSys().OrderNoDigits() != 0);
+        const bool own = apointSys().OwnCriteriaJudge() == 1;
         itemFrame_->setTitle(Apoint_ItemsTitle(own));
-        if (own)
-            note_->setText(note_->text() + u'\n' +
-                           QStringLiteral("保安基準が合格でも社内基準が不合格だと黄色で表示されます｡"));
+        if (const QString ownNote = Apoint_OwnNote(own); !ownNote.isEmpty())
+            note_->setText(note_->text() + u'\n' + ownNote);
         const std::optional<QString> order = Apoint_OrderText(mes, job_.model);
         if (!order)
             throw DbError(ErrBase + 99, QString(), QStringLiteral("車種データの速度検出が不正です｡"));
@@ -187,12 +187,13 @@ void ApointForm::Form_Activate()
             if (items.ticked[size_t(i)])
                 SSCheck1_[size_t(i)]->setChecked(true);
         }
-        if (sys().LineDouble == 1) {
+        if (apointSys().LineDouble == 1)
             usable_ = Reserve_UsableLines(job_.model);
-            if (!usable_[0])
-                LvChoice1_->setValue(QStringLiteral("1"));
-            if (!usable_[1])
-                LvChoice1_->setValue(QStringLiteral("0"));
+        if (const std::optional<QString> line = Apoint_FirstLine(apointSys().LineDouble, usable_)) {
+            // The refusals were shown on the way to this choice.
+            settingLine_ = true;
+            LvChoice1_->setValue(*line);
+            settingLine_ = false;
         }
         SSCommand1_[0]->setFocus();
     } catch (const DbError& e) {
@@ -212,15 +213,18 @@ void ApointForm::paintItem(int index)
 
 void ApointForm::SSCheck1_Click(int index)
 {
-    if (coupling_ || (index != 1 && index != 2))
+    const int coupled = Apoint_CoupledItem(index);
+    if (coupling_ || coupled < 0)
         return;
     coupling_ = true;
-    SSCheck1_[size_t(index == 1 ? 2 : 1)]->setChecked(SSCheck1_[size_t(index)]->isChecked());
+    SSCheck1_[size_t(coupled)]->setChecked(SSCheck1_[size_t(index)]->isChecked());
     coupling_ = false;
 }
 
 void ApointForm::LvChoice1_Change()
 {
+    if (settingLine_)
+        return;
     const LineChoice choice = Apoint_LineChange(LvChoice1_->Value(), usable_);
     if (choice.refused)
         LvChoice1_->setValue(choice.value);
@@ -262,14 +266,14 @@ void ApointForm::book()
     if (lineState().CommBusy)
         return; // a booking already waits for the line
     const ApointScreen a = screen();
-    const ApointBookPlan plan = Apoint_BookPlan(a, sys());
+    const ApointBookPlan plan = Apoint_BookPlan(a, apointSys());
     if (plan.refused)
         return;
     const int line = plan.line;
     LineDirs_Set(line);
     if (plan.networked && !Line_ReserveCountChk(line))
         return;
-    if (Msg_Question(Apoint_ConfirmText(a, carId_, job_, Line_CarName(job_.model), sys()),
+    if (Msg_Question(Apoint_ConfirmText(a, carId_, job_, Line_CarName(job_.model), apointSys()),
                      Apoint_ConfirmTitle(retest_)) != AnsYes)
         return;
     const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
@@ -278,12 +282,13 @@ void ApointForm::book()
             Apoint_Marks(rec, kind_, line, mes.SstDiagnosis == 1 && sideSlip, plan.booking.mask);
         });
     };
+    const ApointQuestions ask = Apoint_Questions(a, runState().ProductMode, mes.LowBeamTwoStep,
+                                                 SideSlipDiagnosis_Offered(job_.model, mes));
     try {
-        if (!runState().ProductMode) {
+        if (ask.trial) {
             const bool lowBeam =
-                mes.LowBeamTwoStep != 0 &&
-                Msg_Question(QStringLiteral("すれ違い灯モードでヘッドライトを検査しますか？"),
-                             QStringLiteral("ヘッドライト検査方法")) == AnsYes;
+                ask.lowBeam && Msg_Question(QStringLiteral("すれ違い灯モードでヘッドライトを検査しますか？"),
+                                            QStringLiteral("ヘッドライト検査方法")) == AnsYes;
             const LowBeamMode mode = Apoint_LowBeam(mes.LowBeamTwoStep, lowBeam);
             if (Msg_Question(
                     QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
@@ -296,12 +301,12 @@ void ApointForm::book()
             }
         }
         bool sideSlip = false;
-        if (SideSlipDiagnosis_Offered(job_.model, mes) && a.ticked[0])
+        if (ask.sideSlip)
             sideSlip = Msg_Question(QStringLiteral("サイドスリップの診断機能を使用する") + kCrLf +
                                         QStringLiteral("設定になっています。") + kCrLf +
                                         QStringLiteral("サイドスリップの診断を実施しますか？"),
                                     QStringLiteral("サイドスリップ診断")) == AnsYes;
-        const ApointLink link = Apoint_Link(plan, sys(), lineState().ComPortNo);
+        const ApointLink link = Apoint_Link(plan, apointSys(), lineState().ComPortNo);
         if (!Comm_StatusChk(link.statusNumber, link.statusDir))
             return;
         CommPopup_Show(link.popupPort, link.popupText, link.popupCaption);
@@ -314,7 +319,7 @@ void ApointForm::book()
         const std::optional<int> klass = Line_BodyClass(job_.model);
         if (!klass || (in.bodyClass = *klass, !Reserve_Transfer(line, job_, in, true)))
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
-        const ApointAfter after = Apoint_After(plan, sys(), mes.SstDiagnosis, sideSlip);
+        const ApointAfter after = Apoint_After(plan, apointSys(), mes.SstDiagnosis, sideSlip);
         if (!after.reserveIni.isEmpty())
             LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu, after.reserveIni, mes);
         if (after.sync)

@@ -7,7 +7,7 @@
 #include "line/apoint_book.h"
 #include "line/apoint_logic.h"
 #include "line/line_jobs.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 
@@ -67,6 +67,7 @@ private:
     QString carId_;
     bool firstActivation_ = true;
     bool coupling_ = false;
+    bool settingLine_ = false; // the opening sets the line its refusals left
     bool retest_ = false;
     int kind_ = 0;
     int wheelbase_ = 0;

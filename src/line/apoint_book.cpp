@@ -11,7 +11,7 @@ namespace lm::line
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 } // namespace
 
 ApointItems Apoint_Opening(const LineJob& job, const QString& orderText, int kind, bool retest,
@@ -50,6 +50,48 @@ LineChoice Apoint_LineChange(const QString& choice, const std::array<bool, 2>& u
     // Neither line takes the vehicle: the choice is cleared, never passed back and forth.
     const QString other = choice == QStringLiteral("0") ? QStringLiteral("1") : QStringLiteral("0");
     out.value = usable[0] || usable[1] ? other : QString();
+    return out;
+}
+
+std::optional<QString> Apoint_FirstLine(int lineDouble, const std::array<bool, 2>& usable)
+{
+    if (lineDouble != 1)
+        return std::nullopt;
+    std::optional<QString> out;
+    QString chosen;
+    // Each step is a choice made from code: the change rule runs only when the choice changes.
+    const std::array<std::pair<int, QString>, 2> steps = {std::pair{0, QStringLiteral("1")},
+                                                          std::pair{1, QStringLiteral("0")}};
+    for (const auto& [refused, other] : steps) {
+        if (usable[size_t(refused)])
+            continue;
+        if (other != chosen) {
+            const LineChoice c = Apoint_LineChange(other, usable);
+            chosen = c.refused ? c.value : other;
+        }
+        out = chosen;
+    }
+    return out;
+}
+
+int Apoint_CoupledItem(int index)
+{
+    return index == 1 ? 2 : index == 2 ? 1 : -1;
+}
+
+QString Apoint_OwnNote(bool ownCriteria)
+{
+    return ownCriteria ? QStringLiteral("保安基準が合格でも社内基準が不合格だと黄色で表示されます｡")
+                       : QString();
+}
+
+ApointQuestions Apoint_Questions(const ApointScreen& a, bool productMode, int lowBeamTwoStep,
+                                 bool sideSlipOffered)
+{
+    ApointQuestions out;
+    out.trial = !productMode;
+    out.lowBeam = out.trial && lowBeamTwoStep != 0;
+    out.sideSlip = sideSlipOffered && a.ticked[0];
     return out;
 }
 

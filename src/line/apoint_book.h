@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace lm::line
 {
@@ -44,6 +45,17 @@ struct LineChoice {
     QString value; // the choice after the refusal
 };
 LineChoice Apoint_LineChange(const QString& choice, const std::array<bool, 2>& usable);
+// The line chosen as the screen opens with two lines (lineDouble 1), from no choice: a line that cannot
+// take the vehicle leaves the choice to the other one (line ① refused: "1", line ② refused: "0"), each
+// step through Apoint_LineChange, so that when neither line takes it both refusals are shown and
+// nothing stays chosen. Nothing: the choice is left as it opens.
+std::optional<QString> Apoint_FirstLine(int lineDouble, const std::array<bool, 2>& usable);
+
+// The front and rear brake items are booked together: the item whose tick follows a click on item
+// `index`; -1 none.
+int Apoint_CoupledItem(int index);
+// The line the note under the items gains with the in-house criteria (what yellow means); empty without.
+QString Apoint_OwnNote(bool ownCriteria);
 
 // 予約 pressed: refused with a message when nothing is ticked or, with two lines, no line is chosen;
 // else the items, the line and its label, and whether the lines are reached over the network.
@@ -62,6 +74,18 @@ ApointBookPlan Apoint_BookPlan(const ApointScreen& a, const settings::SysIniSett
 QString Apoint_ConfirmText(const ApointScreen& a, const QString& carId, const LineJob& job,
                            const std::optional<QString>& carName, const settings::SysIniSettings& sys);
 QString Apoint_ConfirmTitle(bool retest);
+
+// The questions of a booking after its confirmation: outside the product the low-beam mode (when the
+// line measures the low beam in two steps) and whether the trial booking is only marked measured; then
+// the side-slip diagnosis, when the car model and the line offer it and the side slip is ticked.
+struct ApointQuestions {
+    bool trial = false;
+    bool lowBeam = false;
+    bool sideSlip = false;
+    bool operator==(const ApointQuestions&) const = default;
+};
+ApointQuestions Apoint_Questions(const ApointScreen& a, bool productMode, int lowBeamTwoStep,
+                                 bool sideSlipOffered);
 
 // A trial booking outside the product: the headlamp is tested in low-beam mode on a Yes, by intensity
 // (two-step setting 2) or by axis (1).

@@ -17,7 +17,7 @@ namespace lm::line
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 int readPort(const QString& key, bool zero)
 {

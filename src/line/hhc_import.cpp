@@ -192,7 +192,7 @@ template <typename F> bool transaction(const QString& path, F work)
     return false;
 }
 
-QString field(const QByteArray& block, int from, int length)
+QString blockField(const QByteArray& block, int from, int length)
 {
     QByteArray b = block.mid(from - 1, length);
     if (const int ff = b.indexOf(char(0xFF)); ff >= 0)
@@ -202,7 +202,7 @@ QString field(const QByteArray& block, int from, int length)
 
 double leadNumber(const QByteArray& block, int from, int length)
 {
-    return vb::Val(field(block, from, length));
+    return vb::Val(blockField(block, from, length));
 }
 
 void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carId, int hhcType)
@@ -210,13 +210,14 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
     Job j;
     j.completion = b1.size() > 20 && b1[20] == '4';
     readJob(j, carId);
-    odometer(j, odometerOf(field(b1, 42, 6)));
-    const QDateTime d = dateOf(field(b1, 48, 4) + u'/' + field(b1, 52, 2) + u'/' + field(b1, 54, 2));
+    odometer(j, odometerOf(blockField(b1, 42, 6)));
+    const QDateTime d =
+        dateOf(blockField(b1, 48, 4) + u'/' + blockField(b1, 52, 2) + u'/' + blockField(b1, 54, 2));
     KensaRec& k = j.kensa;
     const auto padsAndTyres = [&](bool bit) {
         bool any = false;
         for (int w = 0; w < 8; ++w) {
-            const QString pad = field(b2, 34 + 4 * w, 4), tyre = field(b2, 66 + 4 * w, 4);
+            const QString pad = blockField(b2, 34 + 4 * w, 4), tyre = blockField(b2, 66 + 4 * w, 4);
             if (!pad.trimmed().isEmpty() && wholeNumber(pad) != 0) {
                 k.パッド残り[size_t(w)] = float(wholeNumber(pad));
                 any = true;
@@ -230,13 +231,13 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
             setBit(j.index.進捗状況1, p1::MeasureKeys, true);
     };
     if (j.completion) {
-        const QString c = field(b1, 205, 31);
+        const QString c = blockField(b1, 205, 31);
         k.整備日 = d;
         j.hoken.完成検査日 = d;
         k.完検目視 = c;
         setBit(j.index.進捗状況1, p1::CompletionVisual, true);
         setBit(j.index.進捗状況2, p2::CompletionVisualGaps, openMark(c));
-        const QString flags = field(b2, 2, 8);
+        const QString flags = blockField(b2, 2, 8);
         k.測定キー = Hhc_MeasureKeys(k.測定キー, flags);
         const auto on = [&](int i) { return i < flags.size() && flags[i] != u'0'; };
         if (on(0))
@@ -271,7 +272,7 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
         padsAndTyres(true);
     } else {
         k.点検日 = d;
-        k.入検目視 = field(b1, 56, 149);
+        k.入検目視 = blockField(b1, 56, 149);
         mergeResults(j);
         if (hhcType == 3)
             padsAndTyres(false);

@@ -29,7 +29,7 @@ namespace lm::line
 
 namespace
 {
-const settings::SysIniSettings& sys()
+const settings::SysIniSettings& filesSys()
 {
     return settings::sysIni();
 }
@@ -59,18 +59,18 @@ QByteArray readAll(const QString& path)
 
 bool secondLine(int line)
 {
-    return sys().LineDouble != 0 && line == 1;
+    return filesSys().LineDouble != 0 && line == 1;
 }
 } // namespace
 
 QString Line_SendDir(int line)
 {
-    return secondLine(line) ? sys().Line2OA2FADir : sys().Line1OA2FADir;
+    return secondLine(line) ? filesSys().Line2OA2FADir : filesSys().Line1OA2FADir;
 }
 
 QString Line_RecvDir(int line)
 {
-    return secondLine(line) ? sys().Line2FA2OADir : sys().Line1FA2OADir;
+    return secondLine(line) ? filesSys().Line2FA2OADir : filesSys().Line1FA2OADir;
 }
 
 void LineDirs_Set(int line)
@@ -95,7 +95,7 @@ bool Line_ReserveCountChk(int line)
     if (!settings::Net_Ping(dir))
         return true;
     const int count = LineFolder_Count(dir);
-    const int max = sys().MaxReserveCount() > 0 ? sys().MaxReserveCount() : 40;
+    const int max = filesSys().MaxReserveCount() > 0 ? filesSys().MaxReserveCount() : 40;
     if (count < max)
         return true;
     AllDB_Close();
@@ -218,7 +218,7 @@ QString LineFolder_Ready(const QString& folder, bool watchCounts)
 
 bool Line_FileWaiting(const QString& folder)
 {
-    const auto& s = sys();
+    const auto& s = filesSys();
     if (folder == s.Line1_SharedDir)
         return settings::Net_Ping(s.Line1_SharedDir) && !LineFolder_Ready(s.Line1FA2OADir).isEmpty();
     if (folder == s.Line2_SharedDir)
@@ -358,13 +358,13 @@ int serialPass()
 int Line_FileWatch()
 {
     LineState& st = lineState();
-    if (st.CommBusy || st.PollRunning || sys().LineCpu() == 5)
+    if (st.CommBusy || st.PollRunning || filesSys().LineCpu() == 5)
         return 0;
     st.PollRunning = true;
     struct Reset {
         ~Reset() { lineState().PollRunning = false; }
     } reset;
-    if (sys().LineConnectMode() == 0)
+    if (filesSys().LineConnectMode() == 0)
         return serialPass();
     MarkerState& ms = markerState();
     AccessProhibit_Check(ms);
@@ -372,7 +372,7 @@ int Line_FileWatch()
         (!ms.LineHeldByOther[1] && ms.ProhibitFileMissing[1]))
         AccessProhibit_Write(ms);
     int taken = 0;
-    const auto& s = sys();
+    const auto& s = filesSys();
     const struct {
         QString share, fa, oa;
     } lines[2] = {{s.Line1_SharedDir, s.Line1FA2OADir, s.Line1OA2FADir},
@@ -392,7 +392,7 @@ int Line_FileWatch()
 
 QString Line_SerialRecvDir()
 {
-    return local(sys().Line1FA2OADir);
+    return local(filesSys().Line1FA2OADir);
 }
 
 bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port)
@@ -400,7 +400,7 @@ bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port)
     QByteArray frame = frameIn.left(kFrameSize);
     frame.resize(kFrameSize, '\0');
     QString target = path;
-    if (sys().LineConnectMode() == 0) {
+    if (filesSys().LineConnectMode() == 0) {
         // Where the poll reads; a folder that cannot be reached here takes nothing.
         const QString dir = Line_SerialRecvDir();
         if (dir.isEmpty() || !QDir().mkpath(dir))
@@ -445,11 +445,11 @@ void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, 
             }
         }
     }
-    if (sys().LineCpuActive == 4 || sys().LineCpuActive == 7)
-        VehicleNo_Put(index.車両ID, frame, 229, sys().key.I[settings::sysinit::kClassAlphabet] == 1);
+    if (filesSys().LineCpuActive == 4 || filesSys().LineCpuActive == 7)
+        VehicleNo_Put(index.車両ID, frame, 229, filesSys().key.I[settings::sysinit::kClassAlphabet] == 1);
     frame.set(212, index.レコード);
     const QString path =
-        sys().LineConnectMode() == 0
+        filesSys().LineConnectMode() == 0
             ? QString()
             : cfgpath::join(lineState().LineRecvDir, Line_VehicleNo(index.車両ID, index.レコード));
     lineState().LineRecvFlags |= 1;

@@ -39,11 +39,9 @@
 namespace lm::line
 {
 
-using namespace print;
-
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 const settings::SysIniSettings& sys()
 {
@@ -380,7 +378,7 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
                 rowUsed = rec.レコード;
                 const int a = sys().LineCpuActive;
                 if (!(a == 1 || a == 2 || a == 4 || a == 6 || a == 7) &&
-                    (uint32_t(rec.進捗状況1) & prog1::LineReservations) == 0)
+                    (uint32_t(rec.進捗状況1) & print::prog1::LineReservations) == 0)
                     needConfirm = true;
             } else if (r == DbNotFound && sys().LineSharedAccounts() == 1) {
                 const QString other = settings::paths().OtherUserLineTempRecvDir;
@@ -441,7 +439,7 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
                 return out; // the file stays for the next poll
             // A model missing from the master: the master copy as read stands.
         }
-        ds.mes = &settings::MesIni_Fresh(uint32_t(job.index.進捗状況2) & prog2::OnLine2 ? 1 : 0);
+        ds.mes = &settings::MesIni_Fresh(uint32_t(job.index.進捗状況2) & print::prog2::OnLine2 ? 1 : 0);
         ds.LineCpu = sys().LineCpu();
         ds.LineCpuActive = sys().LineCpuActive;
         ds.ProductMode = runState().ProductMode;
@@ -632,8 +630,9 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
                     QFile::remove(cfgpath::join(dir, name));
                 };
                 if (r == DbOk) {
-                    const int jobLine =
-                        sys().LineDouble == 0 ? 0 : ((uint32_t(rec.進捗状況2) & prog2::OnLine2) ? 1 : 0);
+                    const int jobLine = sys().LineDouble == 0
+                                            ? 0
+                                            : ((uint32_t(rec.進捗状況2) & print::prog2::OnLine2) ? 1 : 0);
                     if (line != 255 && line != jobLine)
                         continue;
                 } else if (r == DbNotFound) {
@@ -656,9 +655,9 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
             }
             if (r != DbOk)
                 throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
-            rec.進捗状況1 = int32_t(uint32_t(rec.進捗状況1) & ~prog1::LineReservations);
-            rec.進捗状況2 = int32_t(uint32_t(rec.進捗状況2) & ~prog2::OnLine2);
-            rec.汎用フラグ1 = int32_t(uint32_t(rec.汎用フラグ1) & ~general1::Items);
+            rec.進捗状況1 = int32_t(uint32_t(rec.進捗状況1) & ~print::prog1::LineReservations);
+            rec.進捗状況2 = int32_t(uint32_t(rec.進捗状況2) & ~print::prog2::OnLine2);
+            rec.汎用フラグ1 = int32_t(uint32_t(rec.汎用フラグ1) & ~print::general1::Items);
             dao::Transaction t = DaoWs().beginTrans();
             const DbResult w = Index_Access(1, rec, msg);
             if (w != DbOk && w != DbNotFound) {
@@ -719,7 +718,7 @@ QStringList reservedJobs()
     dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 車両ID, 進捗状況1 FROM %1 ORDER BY 車両ID")
                                           .arg(db->qualified(QStringLiteral("Fインデックス"))));
     for (; !rs.eof(); rs.moveNext())
-        if ((uint32_t(rs.value(1).toLongLong()) & prog1::LineReservations) != 0)
+        if ((uint32_t(rs.value(1).toLongLong()) & print::prog1::LineReservations) != 0)
             ids << RegNo_Convert(rs.value(0).toString(), 0);
     return ids;
 }
@@ -828,7 +827,7 @@ void Line_ReserveResend()
                 rec.レコード = uint8_t(recNo);
                 int msg = 0;
                 const DbResult r = Index_Access(0, rec, msg);
-                if (r == DbOk && (uint32_t(rec.進捗状況1) & prog1::LineReservations) != 0) {
+                if (r == DbOk && (uint32_t(rec.進捗状況1) & print::prog1::LineReservations) != 0) {
                     LineJob job = LineJob_Read(rec.車両ID, false);
                     int stage = 0;
                     const RebuiltReserve rb = Reserve_Rebuild(job, stage);

@@ -24,44 +24,42 @@
 namespace lm::line
 {
 
-using namespace print;
-
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
-const settings::SysIniSettings& sys()
+const settings::SysIniSettings& reserveSys()
 {
     return settings::sysIni();
 }
 
 bool networked()
 {
-    return sys().LineConnectMode() == 1;
+    return reserveSys().LineConnectMode() == 1;
 }
 
 bool handheldPath()
 {
-    return sys().HhcType() == 1 && sys().NoLineLink;
+    return reserveSys().HhcType() == 1 && reserveSys().NoLineLink;
 }
 
 QString lineLabel(int line)
 {
-    return line == 0 ? sys().PortLabel1 : sys().PortLabel2;
+    return line == 0 ? reserveSys().PortLabel1 : reserveSys().PortLabel2;
 }
 
 int portOf(int line)
 {
-    return sys().LineDouble == 1 && line == 1 ? lineState().ComPortNo[1] : lineState().ComPortNo[0];
+    return reserveSys().LineDouble == 1 && line == 1 ? lineState().ComPortNo[1] : lineState().ComPortNo[0];
 }
 
 // The link to the line checked (its shared folder on a network link, else its port) and the sending
 // popup shown; false when the check has found it down (and said so).
 bool lineReady(int line, int port)
 {
-    const bool ok = networked()
-                        ? Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir)
-                        : Comm_StatusChk(port, QString());
+    const bool ok = networked() ? Comm_StatusChk(line, line == 0 ? reserveSys().Line1_SharedDir
+                                                                 : reserveSys().Line2_SharedDir)
+                                : Comm_StatusChk(port, QString());
     if (!ok)
         return false;
     CommPopup_Show(port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
@@ -131,13 +129,13 @@ bool SideSlipDiagnosis_Offered(const CarModelRec& m, const settings::MesIniSetti
 
 void Reserve_Marks(IndexRec& rec, uint32_t mark, int line, bool sideSlipDiagnosis)
 {
-    uint32_t p1 = uint32_t(rec.進捗状況1) & ~prog1::LineReservations;
+    uint32_t p1 = uint32_t(rec.進捗状況1) & ~print::prog1::LineReservations;
     rec.進捗状況1 = int32_t(p1 | mark);
-    uint32_t p2 = uint32_t(rec.進捗状況2) & ~(prog2::OnLine2 | prog2::SideSlipDiagnosis);
+    uint32_t p2 = uint32_t(rec.進捗状況2) & ~(print::prog2::OnLine2 | print::prog2::SideSlipDiagnosis);
     if (line == 1)
-        p2 |= prog2::OnLine2;
+        p2 |= print::prog2::OnLine2;
     if (sideSlipDiagnosis)
-        p2 |= prog2::SideSlipDiagnosis;
+        p2 |= print::prog2::SideSlipDiagnosis;
     rec.進捗状況2 = int32_t(p2);
 }
 
@@ -202,11 +200,11 @@ bool Reserve_Transfer(int line, const LineJob& job, const ReserveInput& inIn, bo
     if (withCriteria && env.LineCpu != 5) {
         if (!t.Line_FrameSend(f1, line))
             return false;
-        if (sys().OwnCriteriaJudge() == 1 && !t.Line_FrameSend(f9, line))
+        if (reserveSys().OwnCriteriaJudge() == 1 && !t.Line_FrameSend(f9, line))
             return false;
     }
     if (env.LineCpu == 5 || Reserve_IsHeld(reserve, in.beamSwap, in.headlightOnly)) {
-        const QString dir = cfgpath::toLocal(sys().Line1OA2FADir);
+        const QString dir = cfgpath::toLocal(reserveSys().Line1OA2FADir);
         QDir().mkpath(dir);
         QSaveFile hold(
             cfgpath::join(dir, QStringLiteral("R%1.bin").arg(job.index.レコード, 3, 10, QChar(u'0'))));
@@ -220,13 +218,14 @@ RebuiltReserve Reserve_Rebuild(const LineJob& job, int& inspStage)
     RebuiltReserve r;
     const uint32_t p1 = uint32_t(job.index.進捗状況1);
     const uint32_t p2 = uint32_t(job.index.進捗状況2);
-    r.completion = (p1 & (prog1::PreReserved | prog1::PreSingle | prog1::PreReserved2)) == 0;
-    const bool retest = (p1 & (prog1::PreReserved | prog1::CompReserved)) != 0;
-    r.line = sys().LineDouble == 0 ? 0 : ((p2 & prog2::OnLine2) != 0 ? 1 : 0);
+    r.completion =
+        (p1 & (print::prog1::PreReserved | print::prog1::PreSingle | print::prog1::PreReserved2)) == 0;
+    const bool retest = (p1 & (print::prog1::PreReserved | print::prog1::CompReserved)) != 0;
+    r.line = reserveSys().LineDouble == 0 ? 0 : ((p2 & print::prog2::OnLine2) != 0 ? 1 : 0);
     std::array<int, 8> entry{2, 2, 2, 2, 2, 2, 2, 2};
     bool frontOff = false, rearOff = false;
     const uint32_t g = uint32_t(job.index.汎用フラグ1);
-    if ((p1 & (prog1::PreSingle | prog1::CompSingle)) != 0) {
+    if ((p1 & (print::prog1::PreSingle | print::prog1::CompSingle)) != 0) {
         r.fromMenu = false;
         if (!(g & 0x1))
             entry[0] = 1;
@@ -240,9 +239,9 @@ RebuiltReserve Reserve_Rebuild(const LineJob& job, int& inspStage)
                 entry[size_t(3 + i)] = 1;
     } else {
         r.fromMenu = true;
-        if (p1 & (prog1::CompPassed | prog1::CompFailed))
+        if (p1 & (print::prog1::CompPassed | print::prog1::CompFailed))
             inspStage = 1;
-        else if (p1 & (prog1::PrePassed | prog1::PreFailed))
+        else if (p1 & (print::prog1::PrePassed | print::prog1::PreFailed))
             inspStage = 0;
         if (retest) {
             const uint32_t w = uint32_t(job.kensa.判定[size_t(inspStage == 1 ? 1 : 0)]);
@@ -270,7 +269,7 @@ RebuiltReserve Reserve_Rebuild(const LineJob& job, int& inspStage)
     for (int i = 3; i <= 7; ++i)
         if (entry[size_t(i)] != 1)
             r.items << all[i];
-    r.sideSlipDiagnosis = r.items.contains(all[0]) && (p2 & prog2::SideSlipDiagnosis) != 0;
+    r.sideSlipDiagnosis = r.items.contains(all[0]) && (p2 & print::prog2::SideSlipDiagnosis) != 0;
     return r;
 }
 
@@ -314,9 +313,9 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
             completion ? QStringLiteral("完成検査予約実行") : QStringLiteral("前検査予約実行");
         // The line choice judges the job's own car model (the master's when it has no F車種 row).
         const std::array<bool, 2> usable =
-            sys().LineDouble != 0 ? Reserve_UsableLines(job.model) : std::array<bool, 2>{true, true};
+            reserveSys().LineDouble != 0 ? Reserve_UsableLines(job.model) : std::array<bool, 2>{true, true};
         int answer = AnsOk;
-        if (sys().LineDouble != 0) {
+        if (reserveSys().LineDouble != 0) {
             const QString captions = LineChoice_Captions(usable);
             if (captions.isEmpty()) {
                 Msg_Exclamation(
@@ -333,11 +332,11 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
                 answer = AnsOk;
             else if (buttons == 1)
                 answer = AnsCancel;
-        } else if (!((sys().HhcType() == 5 || sys().HhcType() == 6) && lineHost().equipmentActive &&
-                     lineHost().equipmentActive())) {
+        } else if (!((reserveSys().HhcType() == 5 || reserveSys().HhcType() == 6) &&
+                     lineHost().equipmentActive && lineHost().equipmentActive())) {
             answer = Msg_Exclamation(text, runTitle, 1);
         }
-        const std::optional<int> chosen = LineChoice_Line(answer, sys().LineDouble != 0, usable);
+        const std::optional<int> chosen = LineChoice_Line(answer, reserveSys().LineDouble != 0, usable);
         if (!chosen)
             return false;
         const int line = *chosen;
@@ -354,13 +353,14 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
                                         QStringLiteral("サイドスリップの診断を実施しますか？"),
                                     QStringLiteral("サイドスリップ診断")) == AnsYes;
         LineDirs_Set(line);
-        const uint32_t mark = completion ? prog1::CompReserved2 : prog1::PreReserved2;
+        const uint32_t mark = completion ? print::prog1::CompReserved2 : print::prog1::PreReserved2;
         bool smokeNumeric = false;
         const auto writeMarks = [&] {
             Reserve_MarksWrite(runState().CurCarId, [&](IndexRec& rec) {
                 Reserve_Marks(rec, mark, line, mes.SstDiagnosis == 1 && sideSlip);
-                rec.汎用フラグ1 = int32_t(smokeNumeric ? uint32_t(rec.汎用フラグ1) | general1::SmokeNumeric
-                                                       : uint32_t(rec.汎用フラグ1) & ~general1::SmokeNumeric);
+                rec.汎用フラグ1 =
+                    int32_t(smokeNumeric ? uint32_t(rec.汎用フラグ1) | print::general1::SmokeNumeric
+                                         : uint32_t(rec.汎用フラグ1) & ~print::general1::SmokeNumeric);
             });
             if (lineHost().boardReload)
                 lineHost().boardReload();
@@ -428,7 +428,8 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
                 LineReserveIni_Write(job.index, job.customer, job.vehicle, job.model, QStringLiteral(".txt"),
                                      mes);
         }
-        if (networked() || ((sys().LineCpuActive == 4 || sys().LineCpuActive == 7) && mes.SstDiagnosis == 1))
+        if (networked() ||
+            ((reserveSys().LineCpuActive == 4 || reserveSys().LineCpuActive == 7) && mes.SstDiagnosis == 1))
             Sync_FileTouch(cfgpath::join(st.LineSendDir, QStringLiteral("SYNC")));
         writeMarks();
         return true;
@@ -462,14 +463,14 @@ bool MeasReserve_Headlight(bool completion, int line, bool intensityOnly, bool a
         if (networked() && !Line_ReserveCountChk(line))
             return false;
         LineDirs_Set(line);
-        const uint32_t mark = completion ? prog1::CompSingle : prog1::PreSingle;
+        const uint32_t mark = completion ? print::prog1::CompSingle : print::prog1::PreSingle;
         const auto writeMarks = [&] {
             Reserve_MarksWrite(runState().CurCarId, [&](IndexRec& rec) {
-                uint32_t p1 = uint32_t(rec.進捗状況1) & ~prog1::LineReservations;
+                uint32_t p1 = uint32_t(rec.進捗状況1) & ~print::prog1::LineReservations;
                 rec.進捗状況1 = int32_t(p1 | mark);
-                uint32_t p2 = uint32_t(rec.進捗状況2) & ~prog2::OnLine2;
-                rec.進捗状況2 = int32_t(line == 1 ? p2 | prog2::OnLine2 : p2);
-                rec.汎用フラグ1 = int32_t(general1::Headlight);
+                uint32_t p2 = uint32_t(rec.進捗状況2) & ~print::prog2::OnLine2;
+                rec.進捗状況2 = int32_t(line == 1 ? p2 | print::prog2::OnLine2 : p2);
+                rec.汎用フラグ1 = int32_t(print::general1::Headlight);
             });
             if (lineHost().boardReload)
                 lineHost().boardReload();

@@ -9,8 +9,6 @@
 namespace lm::line
 {
 
-using namespace print;
-
 namespace
 {
 constexpr uint32_t kBeamDriving = 0x40000000u, kBeamCut = 0x80000000u, kBeamNoCut = 0xC0000000u;
@@ -210,21 +208,21 @@ void MeasKey_SmokeState(uint32_t p1, int32_t& key, bool atStart, const settings:
     if (mes.SmokeAllVehicles == 1)
         v = 2;
     else if (mes.SmokeAllVehicles == 0)
-        v = atStart ? ((p1 & prog1::MeasureKeys) == 0 ? 1 : f) : 2;
+        v = atStart ? ((p1 & print::prog1::MeasureKeys) == 0 ? 1 : f) : 2;
     key = int32_t((u(key) & ~0xC00u) | (v << 10));
 }
 
 void MeasKey_ExhaustVerdict(uint32_t p1, int32_t& p2, int32_t& verdicts, int32_t word)
 {
-    if ((p1 & prog1::MeasureKeys) == 0)
+    if ((p1 & print::prog1::MeasureKeys) == 0)
         return;
     const int v = Verdict_Safety(word, VgExhaust);
     if (v == 1) {
         verdicts = int32_t((u(verdicts) & ~0xC00u) | (1u << 10));
-        p2 = int32_t(u(p2) & ~prog2::KeysFlagged);
+        p2 = int32_t(u(p2) & ~print::prog2::KeysFlagged);
     } else if (v == 2) {
         verdicts = int32_t((u(verdicts) & ~0xC00u) | (2u << 10));
-        p2 = int32_t(u(p2) | prog2::KeysFlagged);
+        p2 = int32_t(u(p2) | print::prog2::KeysFlagged);
     }
 }
 
@@ -471,13 +469,13 @@ DecodeMarks Result_Decode(LineFrame& f, KensaRec& k, SharyoRec& vehicle, CarMode
         }
     }
     // Stage verdict and step bits.
-    const uint32_t pass = s == 0 ? prog1::PrePassed : prog1::CompPassed;
-    const uint32_t fail = s == 0 ? prog1::PreFailed : prog1::CompFailed;
+    const uint32_t pass = s == 0 ? print::prog1::PrePassed : print::prog1::CompPassed;
+    const uint32_t fail = s == 0 ? print::prog1::PreFailed : print::prog1::CompFailed;
     const bool passed = Verdict_Passed(k.判定[st]);
-    uint32_t p1 = u(index.進捗状況1) & ~(prog1::LineReservations | pass | fail);
+    uint32_t p1 = u(index.進捗状況1) & ~(print::prog1::LineReservations | pass | fail);
     p1 |= mk.anyGroup && passed ? pass : fail;
     index.進捗状況1 = int32_t(p1);
-    index.進捗状況2 = int32_t(u(index.進捗状況2) & ~prog2::OnLine2);
+    index.進捗状況2 = int32_t(u(index.進捗状況2) & ~print::prog2::OnLine2);
     index.汎用フラグ1 = int32_t(u(index.汎用フラグ1) & ~0xFFu);
     // Missing measurements of the stage.
     const int column = Order_Column(md.・速度検出);
@@ -507,7 +505,7 @@ DecodeMarks Result_Decode(LineFrame& f, KensaRec& k, SharyoRec& vehicle, CarMode
         } else if (e == QStringLiteral("ヘッドライト"))
             missing |= md.・前照灯数 != 9 && unmeasured(VgHeadlamp);
     }
-    const uint32_t gap = s == 0 ? prog2::PreUnmeasured : prog2::CompUnmeasured;
+    const uint32_t gap = s == 0 ? print::prog2::PreUnmeasured : print::prog2::CompUnmeasured;
     index.進捗状況2 = int32_t(missing ? u(index.進捗状況2) | gap : u(index.進捗状況2) & ~gap);
     return mk;
 }

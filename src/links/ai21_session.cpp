@@ -22,7 +22,7 @@ namespace lm::links
 namespace
 {
 
-const QString kCrlf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 // With 接続CPU 28 the socket log's folder must exist before anything is sent.
 bool logFolderReady()
@@ -37,7 +37,7 @@ bool logFolderReady()
     if (QFileInfo(folder).isDir())
         return true;
     int buttons = 4;
-    if (Msg_Question(QStringLiteral("ログ保存パスとして設定されたフォルダが存在しません｡") + kCrlf +
+    if (Msg_Question(QStringLiteral("ログ保存パスとして設定されたフォルダが存在しません｡") + kCrLf +
                          vb::StrConv(folder, vb::vbWide) + QStringLiteral(" を作成しますか？"),
                      title, buttons) != AnsYes) {
         Msg_Exclamation(QStringLiteral("有効なログ保存パスを指定しない限り通信できません｡"), title);
@@ -54,8 +54,8 @@ bool logFolderReady()
 QString message()
 {
     const Ai21LinkState& a = ai21();
-    const auto line = [](const QString& t) { return t.isEmpty() ? t : t + kCrlf; };
-    return a.modeTitle + kCrlf + line(a.stepText) + line(a.operationText) + line(a.errorDetail);
+    const auto line = [](const QString& t) { return t.isEmpty() ? t : t + kCrLf; };
+    return a.modeTitle + kCrLf + line(a.stepText) + line(a.operationText) + line(a.errorDetail);
 }
 
 // After a failed attempt: the box, and whether the user asked for another attempt.

@@ -26,7 +26,7 @@ namespace lm::links
 namespace
 {
 
-const QString kCrlf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 // A failed step of a store: the accessor's result with its database and table, or a plain error.
 struct StoreError {
@@ -140,7 +140,7 @@ Ai21Vehicle Ai21_VehicleOf(const Ai21Store& s)
             v.completion = QDateTime(c, time);
         } else {
             v.completionWarning = QStringLiteral("ai21側で入力した") + hour + QStringLiteral("時") + minute +
-                                  QStringLiteral("分は完成時刻として扱えません｡") + kCrlf +
+                                  QStringLiteral("分は完成時刻として扱えません｡") + kCrLf +
                                   QStringLiteral("ai21側で正しく入力すれば､このメッセージは表示されません｡");
             v.completion = QDateTime(c, QTime(0, 0));
         }
@@ -209,9 +209,9 @@ void Ai21_DbErrorShow(int code, const QString& source, const QString& table, con
     }
     if (text.isEmpty())
         return;
-    text += kCrlf + QStringLiteral("作業を中断します。");
+    text += kCrLf + QStringLiteral("作業を中断します。");
     if (code == DbLocked)
-        text += kCrlf + QStringLiteral("しばらくしてから再度実行して下さい。");
+        text += kCrLf + QStringLiteral("しばらくしてから再度実行して下さい。");
     Msg_Exclamation(text, title);
 }
 
@@ -223,8 +223,8 @@ bool Ai21_VehicleStore(const Ai21Store& s)
         return false;
     if (free > 250) {
         Msg_Critical(QStringLiteral("仕掛り台数の上限") + QStringLiteral("250") +
-                         QStringLiteral("台に達しています｡") + kCrlf +
-                         QStringLiteral("これ以上の新規登録や呼出登録はできません｡") + kCrlf +
+                         QStringLiteral("台に達しています｡") + kCrLf +
+                         QStringLiteral("これ以上の新規登録や呼出登録はできません｡") + kCrLf +
                          QStringLiteral("進捗画面から不要な車両データを削除して下さい｡"),
                      title);
         return false;
@@ -236,7 +236,7 @@ bool Ai21_VehicleStore(const Ai21Store& s)
         Msg_Exclamation(v.completionWarning, title);
     if (!v.mileage)
         Msg_Exclamation(QStringLiteral("走行距離") + v.mileageText +
-                            QStringLiteral("は距離として扱えません｡") + kCrlf +
+                            QStringLiteral("は距離として扱えません｡") + kCrLf +
                             QStringLiteral("ai21側から受信したデータに問題があります｡"),
                         title);
     bool shiftFailed = false;
@@ -379,8 +379,8 @@ bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& sys
         return true;
     if ((uint32_t(job.進捗状況1) & (print::prog1::Instructions | print::prog1::InstrPrinted)) != 0) {
         if (!replaceAsked(systemName + QStringLiteral(" から ") + QString::number(s.instructions.size()) +
-                              QStringLiteral("件 の") + QStringLiteral("指示データを取得しましたが") + kCrlf +
-                              QStringLiteral("この車両は既に指示データ入力が済んでいます｡") + kCrlf +
+                              QStringLiteral("件 の") + QStringLiteral("指示データを取得しましたが") + kCrLf +
+                              QStringLiteral("この車両は既に指示データ入力が済んでいます｡") + kCrLf +
                               QStringLiteral("取得した指示データを反映させますか？"),
                           systemName + QStringLiteral(" から取得した最新指示データの保存確認")))
             return true;
@@ -422,8 +422,8 @@ bool Ai21_PartsStore(const Ai21Store& s, const IndexRec& job, const QString& sys
         return true;
     if ((uint32_t(job.進捗状況1) & (print::prog1::Parts | print::prog1::PartsPrinted)) != 0) {
         if (!replaceAsked(systemName + QStringLiteral(" から ") + QString::number(s.parts.size()) +
-                              QStringLiteral("件 の部品データを取得しましたが") + kCrlf +
-                              QStringLiteral("この車両は既に部品データの入力や印字が済んでいます｡") + kCrlf +
+                              QStringLiteral("件 の部品データを取得しましたが") + kCrLf +
+                              QStringLiteral("この車両は既に部品データの入力や印字が済んでいます｡") + kCrLf +
                               QStringLiteral("取得した部品データに置き換えてもよろしいですか？"),
                           systemName + QStringLiteral(" から取得した最新部品データの保存確認")))
             return true;

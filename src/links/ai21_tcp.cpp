@@ -45,8 +45,8 @@ QByteArray fieldBytes(const QString& text, int length)
 }
 
 // Checks an answer's header (block 0); false with the data error set.
-bool headerGood(const std::vector<QByteArray>& blocks, const QString& command, const QString& key,
-                const QString& step)
+bool tcpHeaderGood(const std::vector<QByteArray>& blocks, const QString& command, const QString& key,
+                   const QString& step)
 {
     Ai21LinkState& a = ai21();
     Ai21Store header;
@@ -80,7 +80,7 @@ bool command(const QString& cmd, const QString& key, int blockCount, const QStri
     blocks.assign(size_t(blockCount), QByteArray(kAi21TextSize, ' '));
     if (!Ai21Tcp_Exchange(Ai21_RequestText(cmd, key), blocks, received))
         return false;
-    return headerGood(blocks, cmd, key, step);
+    return tcpHeaderGood(blocks, cmd, key, step);
 }
 
 bool listCommand(const QString& cmd, const QString& key, const QString& step, bool instructions)

@@ -66,7 +66,7 @@ namespace
 {
 
 // "yyyy/mm/dd" from the parts as the certificate gives them; no date when the calendar has no such day.
-QDate dateOf(int year, int month, int day)
+QDate cardeedDate(int year, int month, int day)
 {
     if (year == 0 || month == 0 || day == 0)
         return {};
@@ -108,12 +108,12 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
 
     const QString first = r.field(25, 6);
     const int fy = first.left(4).toInt(), fm = first.mid(4, 2).toInt();
-    v.firstReg = fy == 0 ? QDate() : dateOf(fy, fm == 0 ? 1 : fm, 1);
+    v.firstReg = fy == 0 ? QDate() : cardeedDate(fy, fm == 0 ? 1 : fm, 1);
     v.monthUnstated = fm == 0;
     const QString expiry = r.field(603, 8);
-    v.expiry = dateOf(expiry.left(4).toInt(), expiry.mid(4, 2).toInt(), expiry.mid(6, 2).toInt());
+    v.expiry = cardeedDate(expiry.left(4).toInt(), expiry.mid(4, 2).toInt(), expiry.mid(6, 2).toInt());
     const QString issue = r.field(17, 8);
-    v.issueDate = dateOf(issue.left(4).toInt(), issue.mid(4, 2).toInt(), issue.mid(6, 2).toInt());
+    v.issueDate = cardeedDate(issue.left(4).toInt(), issue.mid(4, 2).toInt(), issue.mid(6, 2).toInt());
 
     v.carName = r.field(65, 16).trimmed();
     v.bodyCode = r.field(62, 3).trimmed();

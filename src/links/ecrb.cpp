@@ -40,7 +40,7 @@ void setBit(int32_t& word, uint32_t bit, bool on)
     word = int32_t(on ? uint32_t(word) | bit : uint32_t(word) & ~bit);
 }
 
-bool numeric(const QString& text)
+bool ecrbNumeric(const QString& text)
 {
     return !text.trimmed().isEmpty() && vb::IsNumeric(QVariant(text.trimmed()));
 }
@@ -166,7 +166,7 @@ void ECRB_Apply(const ECrbFileValues& v, IndexRec& index, SharyoRec& car, KensaR
 {
     if (const auto d = dateOf(v.inspectDate))
         k.点検日 = *d;
-    if (numeric(v.mileage))
+    if (ecrbNumeric(v.mileage))
         car.走行距離[0] = int32_t(vb::CDbl(v.mileage.trimmed()));
     if (index.入庫回数 >= 1 && index.入庫回数 <= 5)
         car.走行距離[index.入庫回数] = car.走行距離[0];
@@ -215,7 +215,7 @@ void ECRB_Apply(const ECrbFileValues& v, IndexRec& index, SharyoRec& car, KensaR
     bool newPad = false;
     for (int p = 0; p < 8; ++p) {
         const QString& text = v.pads[size_t(p)];
-        if (!numeric(text))
+        if (!ecrbNumeric(text))
             continue;
         const float value = float(vb::CDbl(text.trimmed()));
         newPad = newPad || (value > 0 && k.パッド残り[size_t(p)] == 0);
@@ -228,7 +228,7 @@ void ECRB_Apply(const ECrbFileValues& v, IndexRec& index, SharyoRec& car, KensaR
     for (int p = 0; p < 8; ++p) {
         const QString& text = v.treads[size_t(p)];
         newTread = newTread || (vb::Val(text) > 0 && k.タイヤ溝[size_t(p)] == 0);
-        if (numeric(text))
+        if (ecrbNumeric(text))
             k.タイヤ溝[size_t(p)] = float(vb::CDbl(text.trimmed()));
     }
     if (newTread)

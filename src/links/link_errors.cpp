@@ -10,7 +10,7 @@ namespace lm::links
 namespace
 {
 
-void accept(DbResult r, bool notFoundOk = false)
+void acceptResult(DbResult r, bool notFoundOk = false)
 {
     if (r == DbOk || (notFoundOk && r == DbNotFound))
         return;
@@ -49,12 +49,12 @@ LinkJob LinkJob_Begin(const QString& carIdDisp)
         job.transaction.emplace(DaoWs().beginTrans());
         int msg = 0;
         job.index.車両ID = carIdDisp;
-        accept(Index_Access(0, job.index, msg));
+        acceptResult(Index_Access(0, job.index, msg));
         job.car.車両ID = carIdDisp;
-        accept(Sharyo_Access(0, job.car, msg));
+        acceptResult(Sharyo_Access(0, job.car, msg));
         job.kensa.車両ID = carIdDisp;
         job.kensa.VisitSlot = job.index.入庫回数;
-        accept(Kensa_Access(0, job.kensa, msg), true);
+        acceptResult(Kensa_Access(0, job.kensa, msg), true);
     } catch (const dao::DaoError& e) {
         throw LinkError{0, QString(), QString(), e.description()};
     }
@@ -65,9 +65,9 @@ void LinkJob_Commit(LinkJob& job)
 {
     try {
         int msg = 0;
-        accept(Sharyo_Access(1, job.car, msg));
-        accept(Kensa_Access(1, job.kensa, msg));
-        accept(Index_Access(1, job.index, msg));
+        acceptResult(Sharyo_Access(1, job.car, msg));
+        acceptResult(Kensa_Access(1, job.kensa, msg));
+        acceptResult(Index_Access(1, job.index, msg));
         job.transaction->commit();
     } catch (const dao::DaoError& e) {
         throw LinkError{0, QString(), QString(), e.description()};

@@ -32,7 +32,7 @@ struct FileMark {
     bool operator==(const FileMark&) const = default;
 };
 
-FileMark markOf(const QString& path)
+FileMark fileMarkOf(const QString& path)
 {
     const QFileInfo fi(path);
     if (!fi.exists())
@@ -96,14 +96,14 @@ ReaderRunResult Reader_Run(ReaderKind kind)
     }
     messages[1] = program + QStringLiteral("が存在しません｡");
     const QString qrFile = cfgpath::join(paths.QrReaderDir, kQrFileName);
-    const FileMark before = markOf(qrFile);
+    const FileMark before = fileMarkOf(qrFile);
     ReaderSupport_Run(0);
     ReaderRunResult r;
     r.ran = ExtProcess_Run(program, args, messages, {}, true, true, true);
     ReaderSupport_Run(1);
     r.exitCode = runState().ExtExitCode;
     // Only a file that this run wrote is the run's result; one an earlier run left is not imported.
-    const FileMark after = markOf(qrFile);
+    const FileMark after = fileMarkOf(qrFile);
     if (r.ran && kind == ReaderKind::Qr && after.exists && !(after == before))
         r.qrFile = qrFile;
     return r;

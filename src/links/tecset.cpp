@@ -192,7 +192,7 @@ void marks(const std::vector<TecsetInspection>& rows, const QString& blanks, con
     }
 }
 
-bool numeric(const QString& text)
+bool tecsetNumeric(const QString& text)
 {
     return !text.trimmed().isEmpty() && vb::IsNumeric(QVariant(text.trimmed()));
 }
@@ -315,7 +315,7 @@ bool Tecset_StoreResult(const QString& carIdDisp)
                                 std::array<float, 8>& to, InputTiming& timing) {
             bool fresh = false;
             for (size_t p = 0; p < 8; ++p) {
-                if (!numeric(table[p].second))
+                if (!tecsetNumeric(table[p].second))
                     continue;
                 const float v = float(vb::CDbl(table[p].second.trimmed()));
                 fresh = fresh || (v > 0 && to[p] == 0);
@@ -330,7 +330,7 @@ bool Tecset_StoreResult(const QString& carIdDisp)
         std::copy_n(k.タイヤ溝.begin(), 8, treads.begin());
         values(t.depth, treads, k.タイヤ入力タイミング);
         std::copy_n(treads.begin(), 8, k.タイヤ溝.begin());
-        if (numeric(t.mileage)) {
+        if (tecsetNumeric(t.mileage)) {
             job.car.走行距離[0] = int32_t(vb::CDbl(t.mileage.trimmed()));
             if (job.index.入庫回数 >= 1 && job.index.入庫回数 <= 5)
                 job.car.走行距離[job.index.入庫回数] = job.car.走行距離[0];

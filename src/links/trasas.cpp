@@ -22,7 +22,7 @@ namespace lm::links
 namespace
 {
 
-const QString kCrlf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0x0000FF; // 0x00BBGGRR
 
 std::unique_ptr<QProcess>& bridge()
@@ -56,7 +56,7 @@ bool bridgeRunning()
     const QString program = cfgpath::join(Trasas_Folder(), bridgeName());
     const QString title = QStringLiteral("外部ﾌﾟﾛｾｽ起動");
     if (!QFileInfo(program).isFile()) {
-        Msg_Exclamation(QStringLiteral("トレサス連動プログラムが存在しません。") + kCrlf, title);
+        Msg_Exclamation(QStringLiteral("トレサス連動プログラムが存在しません。") + kCrLf, title);
         return false;
     }
     auto p = std::make_unique<QProcess>();
@@ -64,7 +64,7 @@ bool bridgeRunning()
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     p->start(program, {});
     if (!p->waitForStarted(10000)) {
-        Msg_Exclamation(QStringLiteral("トレサス連動プログラム起動時にエラーが発生しました。") + kCrlf,
+        Msg_Exclamation(QStringLiteral("トレサス連動プログラム起動時にエラーが発生しました。") + kCrLf,
                         title);
         return false;
     }
@@ -168,7 +168,7 @@ bool Trasas_Start()
     if (text.isEmpty() && !bridgeRunning())
         text = QStringLiteral("トレサス連動プログラムの起動ができません");
     if (!text.isEmpty()) {
-        Msg_Critical(text + kCrlf + QStringLiteral("トレサス非連動として実行されます"),
+        Msg_Critical(text + kCrLf + QStringLiteral("トレサス非連動として実行されます"),
                      QStringLiteral("トレサス連動開始処理"), 0);
         return false;
     }
@@ -220,7 +220,7 @@ bool Trasas_Connect(bool ask)
     if (s.IsSubclass() && !s.WSK_BeginRecv())
         text = QStringLiteral("トレサス連動の受信開始処理に失敗しました");
     if (!text.isEmpty()) {
-        Msg_Critical(text + kCrlf + QStringLiteral("トレサス連動") +
+        Msg_Critical(text + kCrLf + QStringLiteral("トレサス連動") +
                          QStringLiteral("はトレサス非連動として実行されます"),
                      QStringLiteral("トレサス連動"), 0);
         return false;

@@ -10,7 +10,6 @@
 #include "store/job_db.h"
 
 #include <QFile>
-#include <QLineEdit>
 
 namespace lm
 {
@@ -68,14 +67,12 @@ int toNumber(const QString& text)
 }
 
 // Fills the shared values from the list's result; true when an entry was taken.
-bool takeResult(const std::optional<CodeEntry>& taken, QLineEdit* field)
+bool takeResult(const std::optional<CodeEntry>& taken, const CodeFieldAccess* field)
 {
     if (!taken)
         return false;
-    if (field) {
-        field->setProperty("codeText", taken->codeText);
-        field->setText(taken->name);
-    }
+    if (field && field->take)
+        field->take(taken->codeText, taken->name);
     CodeSelection& sel = codeSelection();
     if (!taken->codeText.isEmpty()) {
         CodeText_Cut(sel.SelKind, taken->codeText, CodeList_WorkCodeDigits(), sel.SelCode, sel.SelNo);
@@ -228,22 +225,20 @@ void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigi
     number = toNumber(codeText.mid(width, 3));
 }
 
-bool CodeField_Select(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
-                      QLineEdit* field, const QVector<QVariant>& filters)
+bool CodeList_SelectFor(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
+                        const CodeFieldAccess* field, const QVector<QVariant>& filters)
 {
     codeSelection().SelKind = kind;
     if (caption.isEmpty() && (kind == QStringLiteral("車名") || kind == QStringLiteral("車体形状")) &&
         codeIsNone(code)) {
-        if (field) {
-            field->setProperty("codeText", QString());
-            field->clear();
-        }
+        if (field && field->take)
+            field->take(QString(), QString());
         return true;
     }
     CodeListRequest r = request(kind, code);
     const bool visual = kind.startsWith(QStringLiteral("M目視"));
-    r.initialText = visual && field ? field->text() : QString();
-    r.fieldHasText = visual || (field && !field->text().isEmpty());
+    r.initialText = visual && field ? field->text : QString();
+    r.fieldHasText = visual || (field && !field->text.isEmpty());
     if (equipmentKind(kind)) {
         for (int i = 0; i < 6; ++i) {
             // The twelfth argument of the original call was unused; f6 follows it.

@@ -10,8 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QLineEdit;
-
 namespace lm
 {
 
@@ -64,11 +62,18 @@ struct CodeFormResult {
 };
 CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode);
 
-// Opens the code list for a field: the chosen entry's code text goes to the field's tag ("codeText"
-// property), its name to the field's text. An empty car name or body shape without caption is cleared
-// without a dialog. True when an entry was taken (or the field cleared).
-bool CodeField_Select(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
-                      QLineEdit* field, const QVector<QVariant>& filters = {});
+// The field a code list opens for, without its widget: its text, and how it takes the chosen entry (the
+// entry's code text as its tag, the name as its text; both empty to clear it).
+struct CodeFieldAccess {
+    QString text;
+    std::function<void(const QString& codeText, const QString& name)> take;
+};
+// Opens the code list for a field (nullptr: a list without a field); the field takes the chosen entry
+// before the shared selection values do. An empty car name or body shape without caption is cleared
+// without a dialog. True when an entry was taken (or the field cleared). The widget form is
+// CodeField_Select (lmstool/ui/code_field.h).
+bool CodeList_SelectFor(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
+                        const CodeFieldAccess* field, const QVector<QVariant>& filters = {});
 // Opens the code list without a field.
 bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name);
 

@@ -5,7 +5,6 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "controls/window_helpers.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "settings/mesinit_settings.h"
@@ -60,14 +59,11 @@ bool waitUntil(const std::function<bool()>& done, double timeoutSeconds)
     return true;
 }
 
-// The main window in front of the companion's window; a window not shown yet is left to its own showing.
+// The main window in front of the companion's window.
 void raiseMain()
 {
-    QWidget* main = linkProgState().mainWindow;
-    if (!main || !main->isVisible())
-        return;
-    Window_TopMost(main);
-    Window_NoTopMost(main);
+    if (linkProgState().mainWindow.raise)
+        linkProgState().mainWindow.raise();
 }
 
 // ---- the alignment program ----------------------------------------------------------------------------
@@ -208,12 +204,12 @@ void showOverMain(const QString& caption)
 {
     if (companionWindows().makeTopMost)
         companionWindows().makeTopMost(caption);
-    QWidget* main = linkProgState().mainWindow;
-    if (main)
-        main->showMinimized();
+    const LinkMainWindow main = linkProgState().mainWindow;
+    if (main.minimise)
+        main.minimise();
     waitUntil([&] { return !windowOpen(caption); }, -1);
-    if (main)
-        main->showMaximized();
+    if (main.maximise)
+        main.maximise();
 }
 
 void photoPreview(const QString& carIdDisp)

@@ -6,9 +6,7 @@
 // screens, so that the start-up and closing sequences and the work screens (measurement settings,
 // operating environment, certificate entry, record book) all reach them.
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 
@@ -34,6 +32,15 @@ struct CompanionWindows {
 CompanionWindows& companionWindows();
 CompanionWindows desktopWindows();
 
+// The main window around the companions' windows: raised in front of them (when it is shown), minimised
+// under the photo program's windows and maximised again. Filled by the main window
+// (LinkProg_SetMainWindow, lmstool/ui/link_main_window.h); empty: no main window.
+struct LinkMainWindow {
+    std::function<void()> raise;
+    std::function<void()> minimise;
+    std::function<void()> maximise;
+};
+
 struct LinkProgState {
     int SstDiagLine1 = 0, SstDiagLine2 = 0; // side-slip diagnosis per line (1 on)
     QString AlignSettingIni, AlignFA2OADir;
@@ -41,7 +48,7 @@ struct LinkProgState {
     // The drive root of the program folder, where the alignment program lies; empty: the mount root.
     QString AlignDriveRoot;
     // Main window raised, minimised and maximised around the companions' windows.
-    QPointer<QWidget> mainWindow;
+    LinkMainWindow mainWindow;
     // How long the photo link waits for a window of the photo program to appear.
     double PhotoWindowWaitSeconds = 30;
     double PollSeconds = 0.2;

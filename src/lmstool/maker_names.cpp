@@ -1,8 +1,6 @@
 #include "lmstool/maker_names.h"
 
-#include "lmstool/NameRegistrationDialog.h"
 #include "lmstool/code_list.h"
-#include "lmstool/main_frame.h"
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
@@ -14,7 +12,6 @@
 #include "store/master_paths.h"
 #include "vehicle/vehicle_names.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QSet>
 
@@ -23,6 +20,12 @@ namespace lm
 
 namespace
 {
+
+NameRegistrationOpener& registrationOpener()
+{
+    static NameRegistrationOpener opener;
+    return opener;
+}
 
 // The declaration of a name kind whose database exists; nullptr otherwise.
 const CodeTableDecl* nameTable(const QString& kind)
@@ -156,25 +159,25 @@ bool MakerName_Normalize(const QString& kind, QString& name)
     if (!codeSelection().SelName.isEmpty())
         return true;
 
-    NameRegistrationDialog dialog(QApplication::activeWindow());
-    const FrameSize frame = MainFrame_Size();
-    dialog.FrameWidth = frame.width;
-    dialog.FrameHeight = frame.height;
-    dialog.LinkSystemName = settings::sysIni().LinkSystemName();
-    dialog.Kind = kind;
-    dialog.Name = name;
-    dialog.Run();
-    if (dialog.Code == -1)
+    if (!registrationOpener())
+        return false;
+    const NameRegistration given = registrationOpener()({kind, name, settings::sysIni().LinkSystemName()});
+    if (given.code == -1)
         return false;
     // The dialog refuses such a name already; the list and the file path must never take one.
-    const QString dbName = vb::Trim(dialog.ResultName);
-    if (dialog.DbFlag != 0 && MasterName_IsSafe(dbName))
+    const QString dbName = vb::Trim(given.name);
+    if (given.dbFlag != 0 && MasterName_IsSafe(dbName))
         carDbList_Add(dbName);
     CodeSelection& sel = codeSelection();
-    sel.SelCode = dialog.Code;
+    sel.SelCode = given.code;
     sel.SelNo = 0;
-    sel.SelName = dialog.ResultName;
+    sel.SelName = given.name;
     return true;
+}
+
+void MakerName_SetRegistrationOpener(NameRegistrationOpener opener)
+{
+    registrationOpener() = std::move(opener);
 }
 
 } // namespace lm

@@ -3,6 +3,7 @@
 // its code, and the registration of a name the code list does not know yet.
 
 #include <QString>
+#include <functional>
 
 namespace lm
 {
@@ -29,5 +30,21 @@ QString CarDbList_Appended(const QString& list, const QString& name);
 // whether it names a car-model database. True when a code was taken: it is in SelCode, the name in
 // SelName. False when the code list cannot be read or the registration was cancelled.
 bool MakerName_Normalize(const QString& kind, QString& name);
+
+// A name offered for registration, and what the user gave for it.
+struct NameRegistrationRequest {
+    QString kind; // "車名" or "車体形状"
+    QString name;
+    QString linkSystemName; // the system the name came from
+};
+struct NameRegistration {
+    int code = -1;  // -1: cancelled
+    int dbFlag = 0; // -1: the name also names a car-model database
+    QString name;   // as registered
+};
+// The dialog the registration opens through (as messages go through the prompter): installed by the
+// widget side (NameRegistrationDialog_Install); without one a registration is cancelled.
+using NameRegistrationOpener = std::function<NameRegistration(const NameRegistrationRequest&)>;
+void MakerName_SetRegistrationOpener(NameRegistrationOpener opener);
 
 } // namespace lm

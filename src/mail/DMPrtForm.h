@@ -2,7 +2,7 @@
 // ダイレクトメール: finds the customers' vehicles due in a period of whole months for one DM kind, lists
 // them with the part schedule of later maintenance, and keeps the customer message of each kind.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "mail/dm_gather.h"
 #include "mail/dm_messages.h"
 #include "mail/dm_postcard.h"

@@ -7,7 +7,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "mail/dm_labels.h"
 #include "mail/dm_postcard.h"
 #include "print/layout_file.h"

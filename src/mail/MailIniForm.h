@@ -3,7 +3,7 @@
 // (FormMode 0: the first tab, the use box edits DMEM使用) or the reservation mode (FormMode 1: three tabs,
 // the use box edits 予約EM使用, registering also rebuilds the web reservation package).
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

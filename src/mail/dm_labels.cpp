@@ -47,7 +47,7 @@ void drawOutlines(const DmLabelSheet& sheet)
     print::Print_SetColor();
 }
 
-bool sheetPrints(const QVector<DmOutSlot>& slots, const DmLabelRange& r)
+bool labelSheetPrints(const QVector<DmOutSlot>& slots, const DmLabelRange& r)
 {
     for (int i = r.first; i < r.first + r.count && i < slots.size(); ++i)
         if (slots[i].filled)
@@ -130,7 +130,7 @@ bool DmLabel_Print(const QVector<DmOutSlot>& slots, int start, const DmPrintSett
     const int sheets = DmLabel_SheetCount(start, int(slots.size()));
     for (int sheet = 0; sheet < sheets; ++sheet) {
         // A sheet on which no label prints is not output.
-        if (!sheetPrints(slots, DmLabel_Range(sheet, start, int(slots.size()))))
+        if (!labelSheetPrints(slots, DmLabel_Range(sheet, start, int(slots.size()))))
             continue;
         if (printed++ > 0)
             print::Print_NewPage();

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "mail/mail_transport.h"
+#include "platform/vb/vb.h"
 #include "settings/mail_settings.h"
 #include "settings/paths.h"
 
@@ -13,7 +14,7 @@ namespace lm::mail
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 QString nonEmptyJoined(const QStringList& lines)
 {

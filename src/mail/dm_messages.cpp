@@ -2,6 +2,7 @@
 
 #include "base/config_paths.h"
 #include "platform/codepage/codepage.h"
+#include "platform/vb/vb.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -12,7 +13,7 @@ namespace lm::mail
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 QString joined(std::initializer_list<const char16_t*> lines)
 {

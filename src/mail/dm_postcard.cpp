@@ -69,7 +69,7 @@ std::pair<QString, QString> dueTitle(int kind)
     }
 }
 
-QString dueText(const DmCardRun& run, const DmRow& row)
+QString cardDueText(const DmCardRun& run, const DmRow& row)
 {
     if (run.kind == 0)
         return QStringLiteral("裏面をご覧下さい");
@@ -120,7 +120,7 @@ void drawFront(const DmCardRun& run, const DmOutSlot& slot, const QString& m)
         itemText(stem + u'2', t.second);
     }
     itemText(m + QStringLiteral("整備種別"), run.kindText);
-    itemText(m + QStringLiteral("有効期限"), dueText(run, slot.row));
+    itemText(m + QStringLiteral("有効期限"), cardDueText(run, slot.row));
     itemText(m + QStringLiteral("車名"), v.carName.trimmed() + u' ' + v.model.trimmed());
     if (!DmOut_NoPlates(v))
         itemText(m + QStringLiteral("登録番号"), v.regNoText);

@@ -10,7 +10,7 @@
 namespace lm::mail
 {
 
-using namespace settings::mailinit;
+namespace mailinit = settings::mailinit;
 
 namespace
 {
@@ -19,7 +19,7 @@ const QString kNotFound = QStringLiteral("NotFound");
 
 QStringList keyNames()
 {
-    return settings::splitKeys(kKeyList);
+    return settings::splitKeys(mailinit::kKeyList);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ QStringList keyNames()
 QString MailLines_Show(const QStringList& lines)
 {
     QString text;
-    for (int i = 0; i < kLineCount; ++i) {
+    for (int i = 0; i < mailinit::kLineCount; ++i) {
         const QString line = lines.value(i);
         text += (line == kNotFound ? QString() : line) + QStringLiteral("\r\n");
     }
@@ -40,9 +40,9 @@ QStringList MailLines_Split(const QString& text)
     QString crlf = text;
     crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QStringList lines(kLineCount + 1);
+    QStringList lines(mailinit::kLineCount + 1);
     Text_SplitLines(lines, crlf);
-    lines.resize(kLineCount);
+    lines.resize(mailinit::kLineCount);
     return lines;
 }
 
@@ -69,11 +69,11 @@ QList<ini::ProfileKey> MailIni_Keys(int formMode, const MailIniValues& v)
     QList<ini::ProfileKey> keys;
     // A null value would delete the key: an empty line is written as an empty value.
     const auto put = [&](const QString& key, const QString& value) {
-        keys << ini::ProfileKey{kSection, key, value.isNull() ? QStringLiteral("") : value};
+        keys << ini::ProfileKey{mailinit::kSection, key, value.isNull() ? QStringLiteral("") : value};
     };
     const auto putLines = [&](int index, const QString& text) {
         const QStringList lines = MailLines_Split(text);
-        for (int i = 0; i < kLineCount; ++i)
+        for (int i = 0; i < mailinit::kLineCount; ++i)
             put(k[index] + QString::number(i), lines[i]);
     };
     put(formMode != 0 ? k[1] : k[0], v.use);
@@ -91,7 +91,7 @@ QList<ini::ProfileKey> MailIni_Keys(int formMode, const MailIniValues& v)
 
 QString MailIni_PasswordEntry()
 {
-    return kFileName + QLatin1Char('/') + keyNames()[5];
+    return mailinit::kFileName + QLatin1Char('/') + keyNames()[5];
 }
 
 MailIniResult MailIni_Register(int formMode, const MailIniValues& v)
@@ -102,7 +102,7 @@ MailIniResult MailIni_Register(int formMode, const MailIniValues& v)
                                       : settings::keychainWrite(MailIni_PasswordEntry(), v.password);
     if (stored == KeychainStatus::Unavailable)
         return MailIniResult::KeychainFailed;
-    const QString file = cfgpath::join(settings::paths().DataDir, kFileName);
+    const QString file = cfgpath::join(settings::paths().DataDir, mailinit::kFileName);
     if (!ini::WriteProfileKeys(MailIni_Keys(formMode, v), file))
         return MailIniResult::WriteFailed;
     settings::MailIni_Read();

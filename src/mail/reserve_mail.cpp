@@ -4,6 +4,7 @@
 #include "mail/mail_transport.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
+#include "platform/vb/vb.h"
 #include "reservations/business_calendar.h"
 #include "reservations/reserve_slots.h"
 #include "settings/mail_settings.h"
@@ -20,7 +21,7 @@ namespace lm::mail
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QChar kWideSpace(0x3000);
 constexpr int kValueCount = 22;
 
@@ -36,7 +37,7 @@ std::optional<int> codeOf(const QString& value)
 }
 
 // A date value; an empty one is the zero date (the form leaves unknown dates empty).
-std::optional<QDateTime> dateOf(const QString& value)
+std::optional<QDateTime> mailDate(const QString& value)
 {
     if (value.trimmed().isEmpty())
         return dao::zeroDate();
@@ -258,7 +259,7 @@ std::optional<MailRequest> MailReserve_Read(const QString& sender, const QString
     const std::optional<QDate> day = reservations::ReserveDate_Parse(blank < 0 ? when : when.left(blank));
     const std::optional<QTime> time =
         blank < 0 ? std::nullopt : reservations::ReserveTime_Parse(when.mid(blank + 1).trimmed());
-    const std::optional<QDateTime> first = dateOf(v[14]), expiry = dateOf(v[15]);
+    const std::optional<QDateTime> first = mailDate(v[14]), expiry = mailDate(v[15]);
     const std::optional<qint64> mileage = digitsOf(v[16], 9), model = digitsOf(v[17], 5);
     const QString classText = v[18].trimmed();
     const std::optional<qint64> classNo = digitsOf(classText, 4);

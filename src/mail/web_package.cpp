@@ -2,6 +2,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
 #include "store/job_db.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace lm::mail
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 QByteArray cp932Lines(const QStringList& lines)
 {

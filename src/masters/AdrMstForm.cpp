@@ -5,7 +5,7 @@
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/row_grid.h"
 #include "settings/paths.h"
 #include "store/db_wait.h"

@@ -2,7 +2,7 @@
 // The address master "住所マスター保守": the code set, the jurisdiction, its prefectures, cities and towns,
 // the entry boxes with their digit rules, and 登録, 削除, コード->>住所, 住所->>コード and 表示消去.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/address_codes.h"
 
 #include <array>

@@ -9,8 +9,8 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/prompter.h"
@@ -34,7 +34,7 @@ namespace lm::masters
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kMarkTitle = QStringLiteral("目視記号による作業指示の変更");
 const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿へ印字", u"乗用", u"貨物", u"事業用",
                                     u"トレーラー"};

@@ -7,8 +7,8 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/env.h"
@@ -42,7 +42,7 @@ namespace
 const QString kCaption = QStringLiteral("交換部品と目視点検項目との関連付け");
 const QString kSearch = QStringLiteral("検索");
 const QString kSearchNext = QStringLiteral("次検索");
-const QString kPaper = QStringLiteral("部品関連付けデータ");
+const QString kLinkPaper = QStringLiteral("部品関連付けデータ");
 const QString kGuideList =
     QStringLiteral("関連付けする部品を下記リストから選択し「選択」ボタンをクリックするか、") +
     QStringLiteral("リスト内の部品名をダブルクリックして部品を選択して下さい。");
@@ -480,7 +480,7 @@ void BuhinDefForm::SSCommand1_Click(int index)
         preview_->setFormWidth(15300);
         preview_->setFormHeight(10350);
         preview_->setZoom(90);
-        print::Printer_Select(0, kPaper, 0, 0);
+        print::Printer_Select(0, kLinkPaper, 0, 0);
         LinkList_Font();
         doc_ = listDoc();
         doc_.page = 1;

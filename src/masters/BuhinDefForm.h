@@ -3,7 +3,7 @@
 // of the record book, the parts of the parts master and the links already made in BUHIN.ini; links are
 // added, found, re-marked and deleted, and the kind's links print as a list.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/link_list_print.h"
 #include "masters/master_rows.h"
 #include "masters/part_link_rules.h"

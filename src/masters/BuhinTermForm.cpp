@@ -7,12 +7,13 @@
 #include "controls/LvChoice.h"
 #include "controls/LvGauge.h"
 #include "controls/button_focus.h"
-#include "lmstool/ValueInputDialog.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/ValueInputDialog.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/row_grid.h"
 #include "masters/term_apply.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 
@@ -36,13 +37,13 @@ namespace lm::masters
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kTitle = QStringLiteral("部品交換時期");
+using lm::vb::kCrLf;
+const QString kTermTitle = QStringLiteral("部品交換時期");
 const QString kActiveTitle = QStringLiteral("部品交換時期(Form_Active)");
-const QColor kGrey(224, 224, 224);
+const QColor kPanelGrey(224, 224, 224);
 const QColor kCyan(0, 255, 255);
 
-void paint(QWidget* w, const QColor& c)
+void paintPanel(QWidget* w, const QColor& c)
 {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
@@ -97,7 +98,7 @@ void BuhinTermForm::build()
     imText1 = new ImText(SSFrame1[1]);
     imText1->setObjectName(QStringLiteral("imText1"));
     imText1->setReadOnly(true);
-    paint(imText1, kGrey);
+    paintPanel(imText1, kPanelGrey);
     g->addWidget(imText1, 0, 0, 1, 2);
     for (int i = 0; i < 5; ++i) {
         SSPanel1[size_t(i)] = new QLabel(this);
@@ -351,7 +352,7 @@ void BuhinTermForm::conditionChanged()
 {
     const int c = LvChoice1->Value().toInt();
     for (int i = 0; i < 3; ++i)
-        paint(SSPanel1[size_t(i)], i == c ? kCyan : kGrey);
+        paintPanel(SSPanel1[size_t(i)], i == c ? kCyan : kPanelGrey);
     if (!firstActivate_)
         for (int i : {2 * c, 2 * c + 1})
             intervalChanged(i);
@@ -430,13 +431,13 @@ void BuhinTermForm::SSCommand1_Click(int index)
 
 void BuhinTermForm::okCommand()
 {
-    if (!Term_WriteRows(table_, rows_, kTitle))
+    if (!Term_WriteRows(table_, rows_, kTermTitle))
         return;
     std::array<double, 6> thick{};
     for (int i = 0; i < 6; ++i)
         thick[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
     if (!Term_WriteThicknesses(thick))
-        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡"), kTitle);
+        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡"), kTermTitle);
     closeScreen();
 }
 
@@ -540,13 +541,13 @@ bool BuhinTermForm::eventFilter(QObject* watched, QEvent* event)
                 LvChoice1->setValue(QString::number(i / 2));
         for (int i = 0; i < TermCustomRows; ++i)
             if (watched == imText2[size_t(i)]) {
-                paint(imText2[size_t(i)], QColor(192, 255, 255));
+                paintPanel(imText2[size_t(i)], QColor(192, 255, 255));
                 SelectedSlot = i;
             }
     } else if (event->type() == QEvent::FocusOut) {
         for (ImText* t : imText2)
             if (watched == t)
-                paint(t, Qt::white);
+                paintPanel(t, Qt::white);
     } else if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 3; ++i)
             if (watched == SSPanel1[size_t(i)]) {

@@ -5,7 +5,7 @@
 // to the new positions. Edits are kept on the screen until OK (intervals, then thicknesses) or 反映 writes
 // them; every other way out discards them.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/term_rules.h"
 
 #include <array>

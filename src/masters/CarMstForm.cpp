@@ -7,8 +7,8 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/car_model_bulk.h"
 #include "masters/car_model_display.h"
 #include "masters/car_model_rules.h"
@@ -105,7 +105,7 @@ QStringList rangeEntries()
     return out;
 }
 
-quint32 backColour(CmBack b)
+quint32 backColourOf(CmBack b)
 {
     switch (b) {
     case CmBack::White:
@@ -124,9 +124,9 @@ quint32 backColour(CmBack b)
     return 0xFFFFFF;
 }
 
-void paint(QWidget* w, CmBack b)
+void paintBack(QWidget* w, CmBack b)
 {
-    Ctl_ForceColors(w, backColour(b), 0x000000);
+    Ctl_ForceColors(w, backColourOf(b), 0x000000);
 }
 
 // The key code of a key as the rules take it.
@@ -592,14 +592,14 @@ void CarMstForm::fromSnap()
             w->setText(t.Text);
         w->setTag(t.Tag);
         w->setEnabled(t.Enabled);
-        paint(w, t.Back);
+        paintBack(w, t.Back);
         if (!t.ToolTip.isEmpty() || i == 5)
             w->setToolTip(t.ToolTip);
     }
     if (imText2->Text() != f.imText2.Text)
         imText2->setText(f.imText2.Text);
     imText2->setEnabled(f.imText2.Enabled);
-    paint(imText2, f.imText2.Back);
+    paintBack(imText2, f.imText2.Back);
     for (int i = 0; i < 28; ++i) {
         ImNumber* w = ImNumber1[size_t(i)];
         const CmNumber& n = f.ImNumber1[size_t(i)];
@@ -607,7 +607,7 @@ void CarMstForm::fromSnap()
         if (v.isNull() || v.toDouble() != n.Value)
             w->setValue(n.Value);
         w->setEnabled(n.Enabled);
-        paint(w, n.Back);
+        paintBack(w, n.Back);
     }
     // The wheelbase shows only with one brake tester.
     ImNumber1[11]->setVisible(env_.BrakeUnitCount == 1);
@@ -625,7 +625,7 @@ void CarMstForm::fromSnap()
         SSPanel1[size_t(i)]->setText(f.SSPanel1[size_t(i)]);
     LvChoice1->setListIndex(f.LvChoice1);
     LvChoice1->setEnabled(f.LvChoice1Enabled);
-    paint(LvChoice1, f.LvChoice1Back);
+    paintBack(LvChoice1, f.LvChoice1Back);
     LvCheck1->setValue(f.LvCheck1 ? QStringLiteral("1") : QStringLiteral("0"));
     LvCheck1->setTag(f.LvCheck1Tag);
     LvCheck1->setEnabled(f.LvCheck1Enabled);

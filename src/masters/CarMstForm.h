@@ -5,7 +5,7 @@
 // controls, copies them into the screen's snapshot, runs the plain functions of the car-model modules and
 // puts the result back on the controls.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/car_model_list.h"
 
 #include <QHash>

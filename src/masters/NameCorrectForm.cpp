@@ -4,7 +4,8 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
+#include "platform/vb/vb.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "store/db_error.h"
@@ -27,7 +28,7 @@ namespace lm::masters
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kEndLine = QStringLiteral("処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。");
 
 // Column 1 in the kinds 車名 and 車体形状: the master's names to choose from, or a name typed.

@@ -3,7 +3,7 @@
 // e-JIBAI link, the e-JIBAI car names), its rows with the converted name editable (a choice of the master's
 // names for the first two), 登録 of the shown kind and 終了, which waits for the e-JIBAI file.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/name_conversion.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/MasterEditDialog.h"
 #include "masters/row_grid.h"
 #include "settings/paths.h"
@@ -36,7 +36,7 @@ namespace lm::masters
 namespace
 {
 
-const char* const kTags[] = {"登録", "削除", "表示消去"};
+const char* const kOtherTags[] = {"登録", "削除", "表示消去"};
 
 // The window's width in twips; its height follows the kind (LowerArea_Raise).
 constexpr int kFormWidth = 10410;
@@ -110,7 +110,7 @@ QVariant typedNumber(const ImNumber* e)
 }
 
 // What a number field shows the clerk: the typed number while it is edited, else its value.
-QVariant numberOf(const ImNumber* e)
+QVariant numberIn(const ImNumber* e)
 {
     return e->hasFocus() ? typedNumber(e) : valueOf(e);
 }
@@ -533,7 +533,7 @@ QString OtherMstForm::codeText() const
         return imText2->text().trimmed();
     if (SmallMaster_Kind(shown_.kind).textCode)
         return imText1[0]->text().trimmed();
-    return numberOf(ImNumber1[0]).toString();
+    return numberIn(ImNumber1[0]).toString();
 }
 
 void OtherMstForm::findRow(const dao::Criteria& criteria)
@@ -554,7 +554,7 @@ void OtherMstForm::SSCommand1_Click(int index)
     if (index < 0 || index > 2 || shown_.position < 0 || !shown_.writable)
         return;
     const QString title =
-        SmallMaster_CommandTitle(list_[shown_.position].caption, QString::fromUtf8(kTags[index]));
+        SmallMaster_CommandTitle(list_[shown_.position].caption, QString::fromUtf8(kOtherTags[index]));
     try {
         if (SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax) {
             if (index == 0)
@@ -586,8 +586,8 @@ void OtherMstForm::changeWeightTax(const QString& title)
         return;
     const QString key = imText1[0]->text();
     auto db = dao::Database::open(path);
-    const bool changed = WeightTax_Change(*db, shown_.kind, key, numberOf(ImNumber1[1]).toInt(),
-                                          numberOf(ImNumber1[2]).toInt());
+    const bool changed = WeightTax_Change(*db, shown_.kind, key, numberIn(ImNumber1[1]).toInt(),
+                                          numberIn(ImNumber1[2]).toInt());
     db->close();
     if (!changed)
         Msg_Exclamation(QStringLiteral("変更する車種がありません｡"), title);

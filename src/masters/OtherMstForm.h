@@ -3,7 +3,7 @@
 // the current row in the entry fields, and 変更, 削除 and 追加 through the entry dialog (the weight-tax
 // amounts are changed in place).
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/small_masters.h"
 
 #include <array>

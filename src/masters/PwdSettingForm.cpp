@@ -2,7 +2,8 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
+#include "platform/vb/vb.h"
 #include "settings/cust_pwd.h"
 
 #include <QEvent>
@@ -20,7 +21,7 @@ namespace lm::masters
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kErrorTitle = QStringLiteral("設定エラー！");
 
 QLineEdit* box(QWidget* parent, int index, bool masked)

@@ -2,7 +2,7 @@
 // The customer-master password window: shows the registrant, checks the current password and stores a
 // new registrant name and password (or, in debug mode, resets or deletes them).
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/master_screens.h"
 
 #include <array>

@@ -8,13 +8,14 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
-#include "lmstool/ItemPopup.h"
-#include "lmstool/ValueInputDialog.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/ItemPopup.h"
+#include "lmstool/ui/ValueInputDialog.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/row_grid.h"
 #include "masters/set_convert.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
@@ -48,19 +49,19 @@ namespace lm::masters
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kTitle = QStringLiteral("セットマスター保守");
 const QColor kYellow(255, 255, 0);
 const QColor kGrey(224, 224, 224);
 const char* kDragFormat = "application/x-lumesta-set-row";
 
-int sysInt(int key)
+int sysKeyInt(int key)
 {
     const auto& k = settings::sysIni().key;
     return key < k.I.size() ? k.I[key] : 0;
 }
 
-QString sysText(int key)
+QString sysKeyText(int key)
 {
     const auto& k = settings::sysIni().key;
     return key < k.S.size() ? k.S[key] : QString();
@@ -318,10 +319,10 @@ void SetMstForm::Form_Load()
     const char16_t* pictures[3] = {u"登録.gif", u"削除.gif", u"終了.gif"};
     for (int i = 0; i < 3; ++i)
         SSCommand1[size_t(i)]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QString::fromUtf16(pictures[i])))));
-    sortColumn_[0] =
-        sysInt(settings::sysinit::kWorkMstOrder) == 1 ? QStringLiteral("コード") : QStringLiteral("指示名");
-    sortColumn_[1] =
-        sysInt(settings::sysinit::kPartsMstOrder) == 1 ? QStringLiteral("コード") : QStringLiteral("部品名");
+    sortColumn_[0] = sysKeyInt(settings::sysinit::kWorkMstOrder) == 1 ? QStringLiteral("コード")
+                                                                      : QStringLiteral("指示名");
+    sortColumn_[1] = sysKeyInt(settings::sysinit::kPartsMstOrder) == 1 ? QStringLiteral("コード")
+                                                                       : QStringLiteral("部品名");
     {
         QSignalBlocker block(CSComboBox1);
         for (const SetCategory& c : SetCategories_List(settings::prtIni().KirokuboVersion()))
@@ -348,7 +349,7 @@ void SetMstForm::Form_Activate()
     loadedIndex_ = -1;
     masterTablePos_ = {-1, -1};
     const int mode0 = settings::prtIni().MarkMode(0);
-    const int limit = sysInt(settings::sysinit::kMarkInputLimit);
+    const int limit = sysKeyInt(settings::sysinit::kMarkInputLimit);
     MarkPalette = new ItemPopup(this);
     MarkPalette->setObjectName(QStringLiteral("MarkPalette"));
     MarkPalette->Popup_Setup(SetPalette_Table(mode0, limit), mode0 != 0 && limit == 1 ? 2 : 1,
@@ -409,7 +410,7 @@ void SetMstForm::Form_Activate()
                                           settings::sysinit::kPartsMstTable};
     for (int k = 0; k < 2; ++k) {
         CSComboBox* chooser = CSComboBox3[size_t(k)];
-        const QString wanted = sysText(tableKeys[size_t(k)]);
+        const QString wanted = sysKeyText(tableKeys[size_t(k)]);
         int pos = wanted.isEmpty() ? -1 : chooser->findCode(wanted);
         if (pos < 0)
             pos = 0;
@@ -956,7 +957,7 @@ void SetMstForm::loadMaster(int kind, const QString& nameContains)
                              : (settings::sysIni().BuhinMstFile.isEmpty() ? QStringLiteral("部品マスター.mdb")
                                                                           : settings::sysIni().BuhinMstFile);
     QStringList order{sortColumn_[size_t(kind)]};
-    if (sysInt(settings::sysinit::kMasterLearning) != 0)
+    if (sysKeyInt(settings::sysinit::kMasterLearning) != 0)
         order.prepend(QStringLiteral("優先度"));
     const MasterRows rows = MasterRows_Load({cfgpath::join(paths.DataBaseDir, file), table,
                                              kind == 0 ? QStringLiteral("指示名") : QStringLiteral("部品名"),

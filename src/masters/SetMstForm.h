@@ -5,8 +5,8 @@
 // from the equipment screen for the vehicle's category (a sub-screen), or with FormMode 1 for the
 // unattended conversion of every pattern.
 
-#include "lmstool/screen.h"
 #include "lmstool/set_pattern_handover.h"
+#include "lmstool/ui/screen.h"
 #include "masters/master_rows.h"
 #include "masters/set_pattern_rules.h"
 

@@ -8,10 +8,12 @@
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
 #include "lmstool/code_list.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/customer_delete.h"
 #include "masters/row_grid.h"
 #include "platform/env/env.h"
+#include "platform/vb/vb.h"
 #include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
@@ -45,12 +47,12 @@ namespace
 {
 
 // The window's inner size, in twips.
-constexpr int kFormWidth = 15090;
+constexpr int kUserFormWidth = 15090;
 constexpr int kFormHeight = 9225;
 
-const char* const kTags[] = {"顧客マスター検索",     "顧客マスター検索",     "顧客マスター変更",
-                             "顧客マスター指定削除", "顧客マスター一括削除", ""};
-const QString kCrlf = QStringLiteral("\r\n");
+const char* const kUserTags[] = {"顧客マスター検索",     "顧客マスター検索",     "顧客マスター変更",
+                                 "顧客マスター指定削除", "顧客マスター一括削除", ""};
+using lm::vb::kCrLf;
 
 // The fields of the detail area that take their text from a code list.
 bool isCodeField(int index)
@@ -67,7 +69,7 @@ bool userMoved(Qt::FocusReason reason)
 
 QString tag(int index)
 {
-    return QString::fromUtf8(kTags[index]);
+    return QString::fromUtf8(kUserTags[index]);
 }
 
 // A month typed as "2024/06" or as an era month ("R06年06月"); invalid when it is neither.
@@ -88,7 +90,7 @@ QDate monthOf(const QString& text)
 UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm"), parent)
 {
     setWindowTitle(QStringLiteral("顧客マスター保守"));
-    setFixedSize(Twips_ToPixels(kFormWidth), Twips_ToPixels(kFormHeight));
+    setFixedSize(Twips_ToPixels(kUserFormWidth), Twips_ToPixels(kFormHeight));
     buildDetail();
     buildList();
     buildSearchPanel();
@@ -444,7 +446,7 @@ void UserMstForm::refresh(const CustomerQuery& query)
     TDBGrid1_RowColChange();
     QString text = QStringLiteral("指定した条件を満たすデータは存在しません！");
     if (!ListUnfiltered) {
-        text += kCrlf + QStringLiteral("条件をクリアして全てのデータを表示します｡");
+        text += kCrLf + QStringLiteral("条件をクリアして全てのデータを表示します｡");
         clearSearch();
     }
     Msg_Exclamation(text, QStringLiteral("顧客マスター検索"));
@@ -609,7 +611,7 @@ void UserMstForm::deleteOne(const QString& title)
     if (r < 0)
         return;
     int buttons = 256;
-    if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrlf +
+    if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrLf +
                          QStringLiteral("【") + rows_[r].車両No +
                          QStringLiteral("】を削除して構いませんか？"),
                      title, buttons) != 6)
@@ -694,7 +696,7 @@ void UserMstForm::SSCommand2_Click(int index)
     const QString title = QStringLiteral("顧客マスター検索条件設定");
     if (!query) {
         if (!ListUnfiltered) {
-            Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrlf +
+            Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrLf +
                                 QStringLiteral("全てのデータを表示します｡"),
                             title);
             CSComboBox1->setCurrentIndex(PeriodAll);
@@ -704,7 +706,7 @@ void UserMstForm::SSCommand2_Click(int index)
     }
     if (!ListUnfiltered) {
         int buttons = 4;
-        if (Msg_Question(QStringLiteral("指定した条件で絞り込み表示中です｡") + kCrlf +
+        if (Msg_Question(QStringLiteral("指定した条件で絞り込み表示中です｡") + kCrLf +
                              QStringLiteral("全データ表示に切り換えますか？"),
                          title, buttons) != 6)
             return;

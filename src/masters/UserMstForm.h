@@ -3,7 +3,7 @@
 // searched, the current row in the detail fields, the change of a customer, and the deletion of one vehicle
 // or of every listed vehicle of an old period.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/customer_list.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
 #include "store/address_master.h"
 #include "store/master_paths.h"
 
@@ -18,7 +19,7 @@ namespace
 const QString kFolder = QStringLiteral("住所");
 const QString kCities = QStringLiteral("M市区郡");
 const QString kTowns = QStringLiteral("M町村小字");
-const QString kCrlf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 QString prefecturePath(const QString& prefix)
 {
@@ -328,7 +329,7 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
         QStringLiteral("SELECT 都道府県コード, 支局管轄 FROM Q都道府県 WHERE 都道府県コード = ? LIMIT 1"),
         {b[0].trimmed()});
     if (pref.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("入力した都道府県コードに対応した都道府県名は存在しません！") + kCrlf,
+        Msg_Exclamation(QStringLiteral("入力した都道府県コードに対応した都道府県名は存在しません！") + kCrLf,
                         QStringLiteral("マスター登録"));
         return false;
     }
@@ -337,7 +338,7 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
         return false;
     }
     if (b[6].trimmed().isEmpty() &&
-        !ask(QStringLiteral("町村小字名が入力されていません！") + kCrlf + QStringLiteral("市区郡[") + b[5] +
+        !ask(QStringLiteral("町村小字名が入力されていません！") + kCrLf + QStringLiteral("市区郡[") + b[5] +
                  QStringLiteral("]のみを登録してよろしいですか？"),
              t1))
         return false;
@@ -346,7 +347,7 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
     const QString path = jurisdictionPath(state.prefix, name);
     const QString errTitle = QStringLiteral("住所マスター登録");
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        Msg_Exclamation(QStringLiteral("[住所マスター登録] データベースオープンエラー！") + kCrlf + u'[' +
+        Msg_Exclamation(QStringLiteral("[住所マスター登録] データベースオープンエラー！") + kCrLf + u'[' +
                             name + QStringLiteral("]が開けません！"),
                         errTitle);
         return false;
@@ -368,7 +369,7 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
                     city ? u'[' + b[4] + QStringLiteral("]の[") + *city + QStringLiteral("]を[") + b[5] +
                                QStringLiteral("]に変更します｡")
                          : u'[' + b[4] + QStringLiteral("]に[") + b[5] + QStringLiteral("]を追加します｡");
-                if (!ask(q + kCrlf + QStringLiteral("よろしいですか？"),
+                if (!ask(q + kCrLf + QStringLiteral("よろしいですか？"),
                          name + (city ? QStringLiteral("マスター変更登録")
                                       : QStringLiteral("マスター追加登録"))))
                     return false;
@@ -394,7 +395,7 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
             const QString q = town ? place + QStringLiteral("]の[") + *town + QStringLiteral("]を[") + b[6] +
                                          QStringLiteral("]に変更します｡")
                                    : place + QStringLiteral("]に[") + b[6] + QStringLiteral("]を追加します｡");
-            if (!ask(q + kCrlf + QStringLiteral("よろしいですか？"),
+            if (!ask(q + kCrLf + QStringLiteral("よろしいですか？"),
                      name + (town ? QStringLiteral("マスター変更登録") : QStringLiteral("マスター追加登録"))))
                 return false;
             if (town)
@@ -409,7 +410,7 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
             return true;
         });
     } catch (const dao::DaoError&) {
-        Msg_Exclamation(QStringLiteral("住所マスター登録中にエラーが発生しました！") + kCrlf +
+        Msg_Exclamation(QStringLiteral("住所マスター登録中にエラーが発生しました！") + kCrLf +
                             QStringLiteral("登録処理を中断します！"),
                         errTitle);
         return false;
@@ -421,7 +422,7 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
     const QString path = jurisdictionPath(state.prefix, state.jurisDbName);
     const QString errTitle = QStringLiteral("注意ﾒｯｾｰｼﾞ");
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        Msg_Exclamation(QStringLiteral("[住所マスター削除] データベースオープンエラー！") + kCrlf + u'[' +
+        Msg_Exclamation(QStringLiteral("[住所マスター削除] データベースオープンエラー！") + kCrLf + u'[' +
                             state.jurisDbName + QStringLiteral("]が開けません！"),
                         errTitle);
         return false;
@@ -435,14 +436,14 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
                                             "AND 市区郡コード = ? AND 町村小字コード = ? AND 町村小字名 = ?"),
                              key);
             if (rs.eof()) {
-                Msg_Exclamation(place + QStringLiteral("]には") + kCrlf + u'[' + b[6] +
+                Msg_Exclamation(place + QStringLiteral("]には") + kCrLf + u'[' + b[6] +
                                     QStringLiteral("]が登録されていません｡"),
                                 QString());
                 return true;
             }
             const QString storedName = rs.value(0).toString();
             rs.close();
-            if (ask(place + QStringLiteral("]の[") + storedName + QStringLiteral("]を削除します｡") + kCrlf +
+            if (ask(place + QStringLiteral("]の[") + storedName + QStringLiteral("]を削除します｡") + kCrLf +
                         QStringLiteral("よろしいですか？"),
                     QString(), 256))
                 db.execute(
@@ -452,7 +453,7 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
             return true;
         });
     } catch (const dao::DaoError&) {
-        Msg_Exclamation(QStringLiteral("住所マスター削除中にエラーが発生しました！") + kCrlf +
+        Msg_Exclamation(QStringLiteral("住所マスター削除中にエラーが発生しました！") + kCrLf +
                             QStringLiteral("削除処理を中断します！"),
                         errTitle);
         return false;

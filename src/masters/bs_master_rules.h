@@ -6,7 +6,7 @@
 // change of a mark work table's instruction. Table and column names in SQL come only from the file's own
 // table list and the families' column names, quoted.
 
-#include "lmstool/MasterEntryDialog.h"
+#include "lmstool/ui/MasterEntryDialog.h"
 #include "masters/master_rows.h"
 
 #include <QString>

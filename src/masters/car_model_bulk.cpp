@@ -14,7 +14,7 @@ namespace
 {
 
 const QString kTable = QStringLiteral("M車種");
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kUnifyTitle = QStringLiteral("車両通称名の統一");
 constexpr int kFirstSystemCode = 899999999;
 

@@ -13,7 +13,7 @@ namespace lm::masters
 namespace
 {
 
-const QString kTable = QStringLiteral("M車種");
+const QString kDisplayTable = QStringLiteral("M車種");
 
 class FillGuard
 {
@@ -49,7 +49,7 @@ double capped(const CmRow& row, const char* column, double limit)
     return v && *v < limit ? *v : limit;
 }
 
-QString textOf(const CmRow& row, const char* column)
+QString cellText(const CmRow& row, const char* column)
 {
     const QVariant v = row.value(QString::fromUtf8(column));
     return v.isNull() ? QString() : v.toString();
@@ -161,14 +161,14 @@ QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row)
 
     // The key panels show the row's own key: a number typed for an add never stands above another row.
     st.PendingTypeNo.clear();
-    f.SSPanel1 = {textOf(row, "型式指定"), textOf(row, "類別区分")};
+    f.SSPanel1 = {cellText(row, "型式指定"), cellText(row, "類別区分")};
     Cm_CodeInto(s, env, 1, QStringLiteral("車名"), codeOr(row, "車名コード", 9999), 9999);
-    f.imText1[2].Text = textOf(row, "通称名");
-    f.imText1[3].Text = textOf(row, "型式");
+    f.imText1[2].Text = cellText(row, "通称名");
+    f.imText1[3].Text = cellText(row, "型式");
     f.imText1[3].Tag = f.imText1[3].Text;
     Cm_CodeInto(s, env, 4, QStringLiteral("車体形状"), codeOr(row, "形状コード", 9999), 9999);
     st.ShapeKind = Cm_TagNumber(f.imText1[4]);
-    f.imText1[6].Text = textOf(row, "原動機型式").trimmed();
+    f.imText1[6].Text = cellText(row, "原動機型式").trimmed();
     Cm_CodeInto(s, env, 10, QStringLiteral("種別"), codeOr(row, "・種別", 9), 9);
 
     const std::pair<const char*, double> firstValues[] = {
@@ -182,7 +182,7 @@ QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row)
     auto size = [&](const char* c) { return numberOf(row, c).value_or(0); };
     showSizes(f, size("長さ"), size("幅"), size("高さ"), 8);
     showSizes(f, size("長さ2"), size("幅2"), size("高さ2"), 18);
-    f.imText2.Text = textOf(row, "定員文字");
+    f.imText2.Text = cellText(row, "定員文字");
     if (env.BrakeUnitCount == 1) {
         QString model = f.imText1[3].Text;
         int16_t wheelbase = int16_t(f.ImNumber1[11].Value);
@@ -196,7 +196,7 @@ QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row)
     f.ImNumber1[17].Value = capped(row, "右灯高さ", vb::CSng(999.8));
 
     // The displacement: "47.0kw" is 47.0 with the unit kW.
-    const QString displacement = textOf(row, "排気量").trimmed();
+    const QString displacement = cellText(row, "排気量").trimmed();
     const bool kw = displacement.contains(QStringLiteral("kw"));
     f.imText1[7].Tag = kw ? displacement.left(displacement.size() - 2) : displacement;
     f.imText1[7].Text = f.imText1[7].Tag;
@@ -295,7 +295,7 @@ void CmRow_Write(const QString& carName, qint64 rowid, const QHash<QString, QVar
     }
     params << rowid;
     auto db = CmList_Open(carName, false);
-    db->execute(QStringLiteral("UPDATE ") + db->qualified(kTable) + QStringLiteral(" SET ") +
+    db->execute(QStringLiteral("UPDATE ") + db->qualified(kDisplayTable) + QStringLiteral(" SET ") +
                     sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
                 params);
     db->close();

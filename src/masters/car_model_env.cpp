@@ -5,9 +5,10 @@
 #include "masters/car_model_snapshot.h"
 
 #include "base/ext_process.h"
-#include "lmstool/RegulationChoiceDialog.h"
 #include "lmstool/code_list.h"
 #include "lmstool/exhaust_choice.h"
+#include "lmstool/ui/RegulationChoiceDialog.h"
+#include "lmstool/ui/code_field.h"
 #include "settings/mesinit_settings.h"
 #include "settings/prtinit_settings.h"
 

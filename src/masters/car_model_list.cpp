@@ -18,10 +18,10 @@ namespace lm::masters
 namespace
 {
 
-const QString kTable = QStringLiteral("M車種");
+const QString kListTable = QStringLiteral("M車種");
 const QString kSearchTitle = QStringLiteral("車種マスター検索");
 const QString kAddTitle = QStringLiteral("車種マスター追加");
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 constexpr int kPageRows = 100;
 
 QString whereOf(const CmListQuery& q, const QString& extra = QString())
@@ -39,7 +39,7 @@ QVector<qint64> keysOn(dao::Database& db, const CmListQuery& query, const QStrin
                        const QVariantList& extraParams)
 {
     QVector<qint64> ids;
-    auto rs = db.openQuery(QStringLiteral("SELECT rowid FROM ") + db.qualified(kTable) +
+    auto rs = db.openQuery(QStringLiteral("SELECT rowid FROM ") + db.qualified(kListTable) +
                                whereOf(query, extra) + QStringLiteral(" ORDER BY \"型式指定\", \"類別区分\""),
                            query.params + extraParams);
     for (; !rs.eof(); rs.moveNext())
@@ -258,8 +258,8 @@ QVector<CmGridRow> readPage(dao::Database& db, const QVector<qint64>& ids)
         auto rs = db.openQuery(
             QStringLiteral("SELECT rowid, \"型式指定\", \"類別区分\", \"型式\", \"原動機型式\", \"通称名\", "
                            "\"形状コード\" FROM ") +
-                db.qualified(kTable) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')',
-            params, kTable);
+                db.qualified(kListTable) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')',
+            params, kListTable);
         for (; !rs.eof(); rs.moveNext()) {
             CmGridRow r;
             r.rowid = rs.value(0).toLongLong();
@@ -375,9 +375,9 @@ std::optional<CmRow> CmList_Row(const CmList& list, int position)
     auto db = CmList_Open(list.carName, true);
     std::optional<CmRow> row;
     {
-        auto rs = db->openQuery(QStringLiteral("SELECT rowid AS \"rowid\", * FROM ") + db->qualified(kTable) +
-                                    QStringLiteral(" WHERE rowid = ?"),
-                                {list.rowIds[position]}, kTable);
+        auto rs = db->openQuery(QStringLiteral("SELECT rowid AS \"rowid\", * FROM ") +
+                                    db->qualified(kListTable) + QStringLiteral(" WHERE rowid = ?"),
+                                {list.rowIds[position]}, kListTable);
         if (!rs.eof()) {
             row = CmRow{};
             row->rowid = rs.value(0).toLongLong();
@@ -405,7 +405,7 @@ QStringList CmList_CategoriesOf(const CmList& list, const QString& typeNo)
     auto db = CmList_Open(list.carName, true);
     QStringList out;
     {
-        auto rs = db->openQuery(QStringLiteral("SELECT \"類別区分\" FROM ") + db->qualified(kTable) +
+        auto rs = db->openQuery(QStringLiteral("SELECT \"類別区分\" FROM ") + db->qualified(kListTable) +
                                     whereOf(list.query, QStringLiteral("\"型式指定\" = ?")),
                                 list.query.params + QVariantList{typeNo});
         for (; !rs.eof(); rs.moveNext())
@@ -577,7 +577,7 @@ CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo)
             bool found = false;
             {
                 // The key by its two texts (the unique index), failing that by the model code.
-                auto rs = db->openQuery(QStringLiteral("SELECT 1 FROM ") + db->qualified(kTable) +
+                auto rs = db->openQuery(QStringLiteral("SELECT 1 FROM ") + db->qualified(kListTable) +
                                             QStringLiteral(" WHERE (\"型式指定\" = ? AND \"類別区分\" = ?)") +
                                             (code ? QStringLiteral(" OR \"車種コード\" = ?") : QString()) +
                                             QStringLiteral(" LIMIT 1"),

@@ -17,13 +17,13 @@ namespace lm::masters
 namespace
 {
 
-const QString kTable = QStringLiteral("M車種");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kSaveTable = QStringLiteral("M車種");
+using lm::vb::kCrLf;
 const QString kSaveTitle = QStringLiteral("車種ﾏｽﾀｰ更新");
 const QString kDeleteTitle = QStringLiteral("車種ﾏｽﾀｰ削除");
 
 // The code of a code field for its column: a Tag without a number there is an error of the save.
-int codeOf(const CmText& field)
+int fieldCode(const CmText& field)
 {
     return vb::CInt(QVariant(field.Tag.left(5)));
 }
@@ -102,7 +102,7 @@ void writeRow(CmSnapshot& s, const CmEnv& env, const QString& carName, bool add,
     auto db = CmList_Open(carName, false);
     dao::Transaction trans = db->beginTrans();
     {
-        auto rs = db->openRecordset(kTable, dao::dbDenyWrite);
+        auto rs = db->openRecordset(kSaveTable, dao::dbDenyWrite);
         if (!add && findKey(rs, t, r))
             rs.edit();
         else
@@ -164,15 +164,15 @@ QVector<std::pair<QString, QVariant>> CarModel_SaveColumns(const CmSnapshot& s)
     c.push_back({QStringLiteral("原動機型式"), f.imText1[6].Text});
     c.push_back({QStringLiteral("排気量"),
                  f.imText1[7].Text + (f.LvChoice1 == 1 ? QStringLiteral("kw") : QString())});
-    c.push_back({QStringLiteral("車名コード"), codeOf(f.imText1[1])});
-    c.push_back({QStringLiteral("形状コード"), codeOf(f.imText1[4])});
+    c.push_back({QStringLiteral("車名コード"), fieldCode(f.imText1[1])});
+    c.push_back({QStringLiteral("形状コード"), fieldCode(f.imText1[4])});
     const std::pair<const char*, int> kinds[] = {{"・種別", 10},     {"・前照灯数", 5}, {"・速度検出", 11},
                                                  {"・駐車位置", 12}, {"・軸操舵", 13},  {"・燃料種類", 8}};
     for (const auto& [column, field] : kinds)
-        c.push_back({QString::fromUtf8(column), int(vb::CByte(double(codeOf(f.imText1[size_t(field)]))))});
+        c.push_back({QString::fromUtf8(column), int(vb::CByte(double(fieldCode(f.imText1[size_t(field)]))))});
     // The exhaust field holds an opacity-meter kind for the fuels measured by opacity.
-    const int k = vb::CByte(double(codeOf(f.imText1[9])));
-    const int fuel = vb::CByte(double(codeOf(f.imText1[8])));
+    const int k = vb::CByte(double(fieldCode(f.imText1[9])));
+    const int fuel = vb::CByte(double(fieldCode(f.imText1[8])));
     if (fuel == 1 || fuel == 8) {
         static const int engineOfOpacity[] = {3, 4, 10, 11, 8, 12};
         const bool known = k >= 0 && k <= 5;
@@ -182,7 +182,7 @@ QVector<std::pair<QString, QVariant>> CarModel_SaveColumns(const CmSnapshot& s)
         c.push_back({QStringLiteral("・エンジン"), k});
         c.push_back({QStringLiteral("オパシ車種"), 9});
     }
-    c.push_back({QStringLiteral("・分離"), int(vb::CByte(double(codeOf(f.imText1[14]))))});
+    c.push_back({QStringLiteral("・分離"), int(vb::CByte(double(fieldCode(f.imText1[14]))))});
     c.push_back({QStringLiteral("装備2"), 0});
     c.push_back({QStringLiteral("定員文字"), f.imText2.Text});
     const char* sizes2[] = {"長さ2", "幅2", "高さ2"};
@@ -239,7 +239,7 @@ void CarModel_Save(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHo
         columns = CarModel_SaveColumns(s);
         auto db = CmList_Open(carName, true);
         {
-            auto rs = db->openRecordset(kTable, dao::dbReadOnly);
+            auto rs = db->openRecordset(kSaveTable, dao::dbReadOnly);
             found = findKey(rs, t, r);
         }
         db->close();
@@ -280,7 +280,7 @@ void CarModel_Delete(CmSnapshot& s, const CmEnv& env, CmList& list, const CmList
         {
             auto db = CmList_Open(carName, true);
             {
-                auto rs = db->openRecordset(kTable, dao::dbReadOnly);
+                auto rs = db->openRecordset(kSaveTable, dao::dbReadOnly);
                 found = findKey(rs, t, r);
             }
             db->close();
@@ -296,7 +296,7 @@ void CarModel_Delete(CmSnapshot& s, const CmEnv& env, CmList& list, const CmList
             return;
         auto db = CmList_Open(carName, false);
         {
-            auto rs = db->openRecordset(kTable, dao::dbDenyWrite);
+            auto rs = db->openRecordset(kSaveTable, dao::dbDenyWrite);
             if (findKey(rs, t, r))
                 rs.remove();
         }

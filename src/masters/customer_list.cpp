@@ -23,7 +23,7 @@ QDateTime dayEnd(const QDate& d)
     return QDateTime(d, QTime(23, 59, 59));
 }
 
-CustomerQuery between(const QDate& from, const QDate& to)
+CustomerQuery addedBetween(const QDate& from, const QDate& to)
 {
     return {kLast + QStringLiteral(" BETWEEN ? AND ?"), {dayStart(from), dayEnd(to)}};
 }
@@ -49,12 +49,12 @@ QVector<CustomerPeriod> CustomerPeriod_List(const QDate& today)
     list << CustomerPeriod{QStringLiteral("最終受付日無指定(全車両)"), {}};
     list << CustomerPeriod{ImDate_Format(today, QStringLiteral("gggee年01月01日")) + QStringLiteral("～") +
                                ImDate_Format(today, QStringLiteral("mm月dd日")),
-                           between(QDate(today.year(), 1, 1), today)};
+                           addedBetween(QDate(today.year(), 1, 1), today)};
     for (int entry = 2; entry <= 5; ++entry) {
         const QDate d = today.addYears(-(entry - 1));
         list << CustomerPeriod{ImDate_Format(d, QStringLiteral("gggee年01月01日")) +
                                    QStringLiteral("～12月31日"),
-                               between(QDate(d.year(), 1, 1), QDate(d.year(), 12, 31))};
+                               addedBetween(QDate(d.year(), 1, 1), QDate(d.year(), 12, 31))};
     }
     const QDate d = today.addYears(-5);
     list << CustomerPeriod{ImDate_Format(d, QStringLiteral("gggee年12月31日")) + QStringLiteral("以前"),

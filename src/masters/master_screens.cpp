@@ -1,6 +1,6 @@
 #include "masters/master_screens.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "masters/AdrMstForm.h"
 #include "masters/BSMstForm.h"
 #include "masters/BuhinDefForm.h"

@@ -9,7 +9,7 @@ namespace lm::masters
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 } // namespace
 
 QVector<LinkKind> LinkKinds_List(int kirokuboVersion, bool twoWheelBook)

@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "measure/SokkeyForm.h"
 #include "measure/result_stdtext.h"
 #include "platform/vb/vb.h"
@@ -31,10 +32,10 @@ namespace lm::measure
 
 namespace
 {
-constexpr int kTw = print::kTwipsPerPixel;
+constexpr int kResultTw = print::kTwipsPerPixel;
 const QString kHint = QStringLiteral("計測値にマウスのカーソルを合わせると合否基準が表示されます｡");
 
-const settings::MesIniSettings& mes()
+const settings::MesIniSettings& resultMes()
 {
     return settings::MesIni_Fresh(0);
 }
@@ -52,8 +53,8 @@ std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, cons
     // The list opens a little left of the label and below it, in twips of the screen.
     const QPoint form = frameGeometry().topLeft();
     const QPoint at = panel_->Label1(label)->pos();
-    const int left = (form.x() + at.x()) * kTw - 1530;
-    const int top = form.y() * kTw + 2190 + at.y() * kTw;
+    const int left = (form.x() + at.x()) * kResultTw - 1530;
+    const int top = form.y() * kResultTw + 2190 + at.y() * kResultTw;
     if (!CodeField_Select(left, top, title, kind, preselect, nullptr))
         return std::nullopt;
     return Choice{codeSelection().SelName, codeSelection().SelText2};
@@ -99,9 +100,8 @@ ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
     imText0_->setGeometry(28, 442, 420, 76);
     imText0_->hide();
     connect(imText0_, &QPlainTextEdit::textChanged, this, [this] {
-        const int lines = int(imText0_->toPlainText().split(u'\n').size());
         QFont f = imText0_->font();
-        f.setPointSize(lines == 5 ? 8 : lines == 6 ? 7 : lines > 6 ? 6 : 10);
+        f.setPointSize(Result_RoadTestPointSize(int(imText0_->toPlainText().split(u'\n').size())));
         imText0_->setFont(f);
     });
     imText0_->viewport()->installEventFilter(this);
@@ -155,7 +155,7 @@ void ResultForm::closeScreen()
 void ResultForm::Form_Activate()
 {
     if (!firstActivate_) {
-        (SSCommand1_[0]->isVisible() ? SSCommand1_[0] : SSCommand1_[1])->setFocus();
+        SSCommand1_[size_t(Result_FocusButton(SSCommand1_[0]->isVisible()))]->setFocus();
         AllDB_Close();
         return;
     }
@@ -169,11 +169,11 @@ void ResultForm::Form_Activate()
     const CarIdBoxes boxes = Result_CarIdBoxes(board, s_.SavedCarId);
     for (int i = 0; i < 4; ++i)
         imText1_[size_t(i)]->setText(boxes.text[size_t(i)]);
-    imText1_[0]->move(boxes.officeLeft / kTw, imText1_[0]->y());
-    imText1_[1]->move(boxes.classLeft / kTw, imText1_[1]->y());
+    imText1_[0]->move(boxes.officeLeft / kResultTw, imText1_[0]->y());
+    imText1_[1]->move(boxes.classLeft / kResultTw, imText1_[1]->y());
     const ResultOptions opt = ResultOptions_Current();
     try {
-        Result_Load(s_, s_.SavedCarId, mes());
+        Result_Load(s_, s_.SavedCarId, resultMes());
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(QStringLiteral("検査結果"));
@@ -181,19 +181,17 @@ void ResultForm::Form_Activate()
         closeScreen();
         return;
     }
-    SSPanel1_[0]->setText(s_.InspPhase == 0 ? QStringLiteral("前検査") : QStringLiteral("完成検査"));
+    SSPanel1_[0]->setText(Result_PhaseCaption(s_.InspPhase));
     SSPanel1_[1]->setText(s_.index.受注番号);
     Picture2_->setVisible(s_.BodyClass != 1);
-    if (!Result_Show(s_, mes(), opt)) {
+    if (!Result_Show(s_, resultMes(), opt)) {
         AllDB_Close();
         closeScreen();
         return;
     }
     panel_->show(s_);
     bind();
-    SSCommand1_[1]->setFocus();
-    if (SSCommand1_[0]->isVisible())
-        SSCommand1_[0]->setFocus();
+    SSCommand1_[size_t(Result_FocusButton(SSCommand1_[0]->isVisible()))]->setFocus();
     AllDB_Close();
 }
 
@@ -216,7 +214,7 @@ void ResultForm::Label1_MouseMove(int index)
     const StdTextInput in{s_.vehicle,         s_.kensa,     s_.model,
                           s_.judged.beamMode, s_.BodyClass, s_.judged.exhaustStdIndex,
                           s_.NoisePeriod,     s_.NoiseClass};
-    if (const auto text = Result_StdText(s_.view, index, in, s_.items, kHint, mes()))
+    if (const auto text = Result_StdText(s_.view, index, in, s_.items, kHint, resultMes()))
         imText2_->setPlainText(QString(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
@@ -248,23 +246,21 @@ bool ResultForm::eventFilter(QObject* watched, QEvent* event)
 
 void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
 {
-    const bool both = modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier);
-    if (!SSCommand1_[0]->isVisibleTo(this) || runState().ProductMode || !both || index > 71)
+    if (!Result_EditOffered(SSCommand1_[0]->isVisibleTo(this), runState().ProductMode,
+                            modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier),
+                            index))
         return;
     const ResultOptions opt = ResultOptions_Current();
-    const EditStart start = Result_EditStart(s_, index, mes(), opt);
+    const EditStart start = Result_EditStart(s_, index, resultMes(), opt);
     EditLabelIndex = index;
     if (start == EditStart::Number) {
         const QString format = s_.items[size_t(index)].NumFormat;
-        const bool reading = index >= 67 && index <= 69;
-        ImNumber1_->setParent(reading ? panel_->Picture3() : panel_->Picture1());
+        const EditPlace place = Result_EditPlace(index, panel_->Label1(index)->geometry());
+        ImNumber1_->setParent(place.onReadings ? panel_->Picture3() : panel_->Picture1());
         QFont f = ImNumber1_->font();
-        f.setPointSize(reading ? 12 : 14);
+        f.setPointSize(place.pointSize);
         ImNumber1_->setFont(f);
-        const QRect r = panel_->Label1(index)->geometry();
-        const int w = (reading ? 780 : 1080) / kTw, h = (reading ? 390 : 420) / kTw;
-        ImNumber1_->setGeometry(r.right() + 1 - w + (reading ? 90 : 60) / kTw,
-                                r.top() - (reading ? 75 : 45) / kTw, w, h);
+        ImNumber1_->setGeometry(place.geometry);
         ImNumber1_->setDisplayFormat(format);
         ImNumber1_->setRange(0, Format_MaxValue(format));
         ImNumber1_->setValue(Caption_Number(s_.view.cap(index)).value_or(0.0));
@@ -275,7 +271,7 @@ void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
         const ResultItem& item = s_.items[size_t(index)];
         const QString tag = s_.view.Label1[size_t(index)].tag;
         if (const auto c = askChoice(index, item.ChoiceClass, item.ChoiceTitle, int(vb::Val(tag.left(5))))) {
-            Result_CommitChoice(s_, index, *c, mes(), opt);
+            Result_CommitChoice(s_, index, *c, resultMes(), opt);
             bind();
         }
     }
@@ -292,7 +288,7 @@ void ResultForm::ImNumber1_Enter()
         [this](int label, const QString& kind, const QString& title, int preselect) {
             return askChoice(label, kind, title, preselect);
         },
-        mes(), ResultOptions_Current());
+        resultMes(), ResultOptions_Current());
     ImNumber1_->setValue(back);
     ImNumber1_->hide();
     ImNumber1_->setValue(0);
@@ -308,35 +304,30 @@ void ResultForm::SSCommand1_Click(int index)
         closeScreen();
         return;
     }
-    const Collected c = Result_Collect(s_, mes(), opt);
-    switch (Result_Register(s_, c, storeState().JuryoTallyOn)) {
-    case RegisterOutcome::KeepOpen:
-        return;
-    case RegisterOutcome::Saved:
-    case RegisterOutcome::Close:
+    const Collected c = Result_Collect(s_, resultMes(), opt);
+    if (Result_ClosesAfter(Result_Register(s_, c, storeState().JuryoTallyOn)))
         closeScreen();
-        return;
-    }
 }
 
 void ResultForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hide();
-    if (runState().FormMode[1] != 0) {
-        runState().FormMode[1] = 0;
-        // Back to the measuring-key screen that opened this one, instead of the menus.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (QMdiArea* area = sub->mdiArea())
-                for (QMdiSubWindow* w : area->subWindowList())
-                    if (w->widget() && w->widget()->objectName() == QStringLiteral("SokkeyForm"))
-                        w->showNormal();
-    }
+    const QString restored = Result_ScreenRestored(runState().FormMode[1]);
+    if (restored.isEmpty())
+        return;
+    runState().FormMode[1] = 0;
+    // Back to the screen that opened this one, instead of the menus.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            for (QMdiSubWindow* w : area->subWindowList())
+                if (w->widget() && w->widget()->objectName() == restored)
+                    w->showNormal();
 }
 
 void ResultForm::closeEvent(QCloseEvent* event)
 {
-    if (runState().FormMode[1] == 0) {
+    if (Result_ScreenRestored(runState().FormMode[1]).isEmpty()) {
         Screen::closeEvent(event);
         return;
     }

@@ -4,7 +4,7 @@
 // builds can correct values and register them. The screen binds the plain state of result_screen and
 // result_edit to its labels.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "measure/result_edit.h"
 #include "measure/result_panel.h"
 

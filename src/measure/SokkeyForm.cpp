@@ -17,6 +17,7 @@
 #include "measure/sokkey_paint.h"
 #include "measure/sokkey_panel.h"
 #include "measure/sokkey_register.h"
+#include "measure/sokkey_shown.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -29,11 +30,13 @@
 #include "store/job_db.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -42,13 +45,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace lm::measure
 {
 
 namespace
 {
-constexpr int kTw = print::kTwipsPerPixel;
+constexpr int kSokkeyTw = print::kTwipsPerPixel;
 constexpr uint32_t kButtonFace = 0xF0F0F0;
 const QString kTitle = QStringLiteral("測定キー");
 
@@ -78,7 +82,7 @@ const ItemDesign kItems[8] = {
     {"【 速度表示灯の誤差 】", "4096;表示灯無し\n8192;数値入力", "km/h"},
     {"【 タイヤの振れ 】", "16384;良\n32768;否", ""},
 };
-const char* kAxles[4] = {"前々軸", "前後軸", "後前軸", "後々軸"};
+const char* kAxleNames[4] = {"前々軸", "前後軸", "後前軸", "後々軸"};
 const char* kLockPanels[6] = {" 主前々ロック ", " 主前後ロック ", " 主後前ロック ",
                               " 主後々ロック ", " 駐車ロック ",   " 分離ロック "};
 
@@ -190,6 +194,8 @@ SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
     }
     buildClassCaptions();
     connectFields();
+    // The screen may stand inside another window: its activation is the application's focus window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &SokkeyForm::windowActivated);
 }
 
 void SokkeyForm::buildItems(QWidget* tab)
@@ -264,10 +270,10 @@ void SokkeyForm::buildTyres(QWidget* tab)
         return l;
     };
     for (int a = 0; a < 4; ++a) {
-        auto* t = new QGroupBox(QString::fromUtf8(kAxles[a]), tread);
+        auto* t = new QGroupBox(QString::fromUtf8(kAxleNames[a]), tread);
         t->setGeometry(6 + 102 * a, 18, 98, 168);
         SSFrame1_[size_t(11 + a)] = t;
-        auto* p = new QGroupBox(QString::fromUtf8(kAxles[a]), pads);
+        auto* p = new QGroupBox(QString::fromUtf8(kAxleNames[a]), pads);
         p->setGeometry(6 + 102 * a, 18, 98, 84);
         SSFrame1_[size_t(16 + a)] = p;
         for (int side = 0; side < 2; ++side) {
@@ -379,7 +385,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
     frame->setGeometry(4, 4, 960, 540);
     Picture1_ = new QLabel(frame);
     Picture1s_[1] = Picture1_;
-    Picture1_->setGeometry(8, 20, 8850 / kTw, 4800 / kTw);
+    Picture1_->setGeometry(8, 20, 8850 / kSokkeyTw, 4800 / kSokkeyTw);
     for (int i = 0; i < 46; ++i) {
         auto* l = new QLabel(Picture1_);
         l->setObjectName(QStringLiteral("Label2_%1").arg(i));
@@ -388,7 +394,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
         Label2_[size_t(i)] = l;
     }
     Label2Hint_ = new QLabel(frame);
-    Label2Hint_->setGeometry(8, 20 + 4800 / kTw + 4, 600, 22);
+    Label2Hint_->setGeometry(8, 20 + 4800 / kSokkeyTw + 4, 600, 22);
     const char* buttons[5] = {"レ良", "／／", "空空", "Ｐ省", "全て手書き記入"};
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(buttons[i]), frame);
@@ -494,7 +500,7 @@ void SokkeyForm::Form_Load()
     for (const print::ScreenPlace& p : places)
         if (p.control == QStringLiteral("Label2") && p.index >= 0 && p.index < 46) {
             QLabel* l = Label2_[size_t(p.index)];
-            l->setGeometry(p.left / kTw, p.top / kTw, p.width / kTw, p.height / kTw);
+            l->setGeometry(p.left / kSokkeyTw, p.top / kSokkeyTw, p.width / kSokkeyTw, p.height / kSokkeyTw);
             if (!p.text.isEmpty())
                 l->setText(p.text);
         }
@@ -598,7 +604,7 @@ void SokkeyForm::startGaugeLink()
     Trasas_BindControls(this);
     if (!TrasasActive())
         return;
-    SSPanel2_->setGeometry(SSPanel2_->x(), SSPanel2_->y(), 5385 / kTw, SSPanel2_->height());
+    SSPanel2_->setGeometry(SSPanel2_->x(), SSPanel2_->y(), 5385 / kSokkeyTw, SSPanel2_->height());
     Picture1s_[3]->show();
     if (!Trasas_Connect(true))
         return;
@@ -672,15 +678,7 @@ void SokkeyForm::showState()
         SSOption1_[size_t(i)]->setEnabled(frames.timingsOpen);
     }
     LvCheck1_Change(BrakeKind_FromMarks(s_.PadMark, s_.LiningMark));
-    const std::array<bool, 10> locks = Sokkey_LockPlan(s_, Sokkey_LockSwitches(), 1);
-    for (int r = 0; r < 10; ++r) {
-        iCheck3_[size_t(r)]->setEnabled(locks[size_t(r)]);
-        iCheck3_[size_t(r)]->setValue(locks[size_t(r)] ? QString::number(c.locks[size_t(r)])
-                                                       : QStringLiteral("0"));
-    }
-    const std::array<bool, 6> panels = LockPanels_Enabled(locks);
-    for (int p = 0; p < 6; ++p)
-        SSPanel4_[size_t(p)]->setEnabled(panels[size_t(p)]);
+    showLocks(Sokkey_Locks(s_, Sokkey_LockSwitches(), mes(), ResultOptions_Current()));
     if (c.headlampCount >= 0)
         SSOption1_[size_t(4 + c.headlampCount)]->setChecked(true);
     imDate1_[0]->setValue(c.maintDate ? QVariant(*c.maintDate) : QVariant());
@@ -710,7 +708,6 @@ void SokkeyForm::showState()
     for (int a = 0; a < 4; ++a)
         iCheck2_Change(24 + a);
     keepTimings();
-    showLocks();
     showLampSystem();
     // The mark buttons show the mark symbol, or its word when the record book prints words.
     const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
@@ -783,26 +780,21 @@ void SokkeyForm::Keys_Judge()
     s_.kensa.合否 = r.word;
     s_.SmokeVerdict = r.smokeVerdict;
     s_.SmokeOwnVerdict = r.smokeOwnVerdict;
+    const JudgedFields shown = Keys_Shown(s_, r);
     const bool was = filling_;
     filling_ = true;
-    for (int f = 0; f < 26; ++f) {
-        ImNumber* n = f < 7 || f >= kFirstReading ? ImNumber1_[size_t(f)] : nullptr;
-        if (!n)
-            continue;
-        if (const auto& c = r.colour[size_t(f)])
-            paint(n, c->back, c->fore);
-    }
-    showAbsolute(r);
-    if (s_.kensa.オパシ計測 == 1) {
-        for (int i = 0; i < 3; ++i)
-            if (r.readingFormat[size_t(i)])
-                setFormat(ImNumber1_[size_t(kFirstReading + i)], *r.readingFormat[size_t(i)]);
-        ImNumber1_[5]->setValue(r.value[5]);
-        if (r.readingsClosedFrom != 0)
-            for (int f = r.readingsClosedFrom; f <= 25; ++f) {
-                ImNumber1_[size_t(f)]->setValue(QVariant()); // not entered
-                ImNumber1_[size_t(f)]->setEnabled(false);
-            }
+    for (int f = 0; f < 26; ++f)
+        if (const auto& c = shown.colour[size_t(f)])
+            paint(ImNumber1_[size_t(f)], c->back, c->fore);
+    for (int i = 0; i < 3; ++i)
+        if (const auto& format = shown.readingFormat[size_t(i)])
+            setFormat(ImNumber1_[size_t(kFirstReading + i)], *format);
+    for (int f = 0; f < 6; ++f)
+        if (const auto& value = shown.value[size_t(f)])
+            ImNumber1_[size_t(f)]->setValue(*value);
+    for (int f = shown.closedFrom; f != 0 && f <= 25; ++f) {
+        ImNumber1_[size_t(f)]->setValue(QVariant()); // not entered
+        ImNumber1_[size_t(f)]->setEnabled(false);
     }
     filling_ = was;
 }
@@ -1147,22 +1139,19 @@ void SokkeyForm::iCheck3_Change(int index)
         iCheck3_[size_t(follower)]->setValue(iCheck3_[size_t(index)]->Value());
 }
 
-void SokkeyForm::showLocks()
+void SokkeyForm::showLocks(const LockShown& locks)
 {
-    if ((s_.openedFlags1 & (print::prog1::CompPassed | print::prog1::CompFailed)) != 0 &&
-        Brake_BodyKind(s_.model)) {
-        BrakePanels panels{};
-        const ResultOptions opt = ResultOptions_Current();
-        for (int r = 0; r < 10; ++r)
-            Brake_Judge(s_.kensa, s_.model, 1, r, s_.brakeVerdicts, &panels, mes(), opt);
-        for (int p = 0; p < 6; ++p)
-            BrakePanel_Paint(SSPanel4_[size_t(p)], panels[size_t(p)]);
+    for (int r = 0; r < 10; ++r) {
+        iCheck3_[size_t(r)]->setEnabled(locks.boxEnabled[size_t(r)]);
+        iCheck3_[size_t(r)]->setValue(QString::number(locks.boxValue[size_t(r)]));
     }
-    bool any = false;
-    for (LvChoice* c : iCheck3_)
-        any = any || c->isEnabled();
-    Label1_[35]->setEnabled(any);
-    if (s_.set.AxleLockPrint != 1)
+    for (int p = 0; p < 6; ++p) {
+        SSPanel4_[size_t(p)]->setEnabled(locks.panelEnabled[size_t(p)]);
+        if (locks.colours)
+            BrakePanel_Paint(SSPanel4_[size_t(p)], (*locks.colours)[size_t(p)]);
+    }
+    Label1_[35]->setEnabled(locks.captionEnabled);
+    if (!locks.perAxle)
         return;
     // One box per axle: the left box stands where the right one was.
     for (int r = 0; r < 8; r += 2) {
@@ -1262,9 +1251,36 @@ void SokkeyForm::apply(const SokkeyRequest& r)
         SSTab1_->setCurrentIndex(r.TabRequest);
     if (!r.FocusRequest.isEmpty())
         if (QWidget* w = Control_Named(this, r.FocusRequest))
-            w->setFocus(r.FocusAsTab ? Qt::TabFocusReason : Qt::OtherFocusReason);
+            focusOn(w, r.FocusAsTab ? Qt::TabFocusReason : Qt::OtherFocusReason, r.SelectRequest);
     if (r.NextRequest)
         focusNextChild();
+}
+
+void SokkeyForm::focusOn(QWidget* w, Qt::FocusReason why, bool select)
+{
+    // While a notice the rule showed still holds the activation, the window would hand the focus back
+    // as its own return, which enters no field: the field is entered once the window is active again.
+    if (isVisible() && !isActiveWindow()) {
+        pendingFocus_ = w;
+        pendingReason_ = why;
+        pendingSelect_ = select;
+        return;
+    }
+    pendingFocus_ = nullptr;
+    w->setFocus(why);
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && select)
+        edit->selectAll();
+}
+
+void SokkeyForm::windowActivated()
+{
+    if (!pendingFocus_)
+        return;
+    // After the window has given the focus back to where it was.
+    QTimer::singleShot(0, this, [this] {
+        if (pendingFocus_ && isActiveWindow())
+            focusOn(pendingFocus_, pendingReason_, pendingSelect_);
+    });
 }
 
 void SokkeyForm::closeScreen()

@@ -4,10 +4,12 @@
 // on the record-book picture with the dates and the mileage, the noise class of the vehicle and the road
 // test. The widget binds the plain state of sokkey_open, sokkey_keys, sokkey_panel and sokkey_register.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "measure/sokkey_moves.h"
+#include "measure/sokkey_shown.h"
 #include "measure/sokkey_state.h"
 
+#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -107,12 +109,14 @@ private:
     void readScreen();
     SokkeyView view() const;
     void apply(const SokkeyRequest& r);
+    void focusOn(QWidget* w, Qt::FocusReason why, bool select);
+    void windowActivated();
     void showMarks();
     void closeScreen();
     bool markSelected(int i) const;
     bool askSmoke();
     void askDateOrder();
-    void showLocks();
+    void showLocks(const LockShown& locks);
     void showLampSystem();
     void startGaugeLink();
     void timingCheck(bool tyre);
@@ -123,7 +127,6 @@ private:
     bool fieldEvent(QObject* watched, QEvent* event);
     void restartReadings(int index);
     void showSmokeGroupTip();
-    void showAbsolute(const KeysJudgeResult& judged);
     void buildClassCaptions();
     void paintClassCaptions(int p, bool ticked);
     void MarkColor_Reset();
@@ -167,6 +170,10 @@ private:
     std::array<QPushButton*, 4> SSCommand1_{};
     std::array<QLabel*, 2> SSPanel1_{};
     QLabel* SSPanel2_ = nullptr;
+    // The focus a rule asked for while the window was not active.
+    QPointer<QWidget> pendingFocus_;
+    Qt::FocusReason pendingReason_ = Qt::OtherFocusReason;
+    bool pendingSelect_ = false;
 };
 
 void Sokkey_RegisterScreen();

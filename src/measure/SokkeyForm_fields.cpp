@@ -1,7 +1,7 @@
 // The measuring-key screen's entry fields: the highlight of the focused number field and the colour it
 // gets back, the gauge link's target, the opacity readings taken again from an earlier one, the Enter
-// key of the fields, option groups, dates and mileage, the tip of the smoke group, the absolute values
-// of the judged fields and the captions of the noise classes.
+// key of the fields, option groups, dates and mileage, the tip of the smoke group and the captions of
+// the noise classes.
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
@@ -26,7 +26,7 @@ namespace lm::measure
 
 namespace
 {
-constexpr uint32_t kButtonFace = 0xF0F0F0;
+constexpr uint32_t kFieldButtonFace = 0xF0F0F0;
 
 // A focus that a message box or a popup takes for a while and gives back: no field is entered or left.
 bool passing(const QEvent* event)
@@ -117,22 +117,20 @@ void SokkeyForm::ImNumber1_GotFocus(int index)
 
 void SokkeyForm::restartReadings(int index)
 {
-    // Taking an opacity reading again starts the sequence over from it: the later readings are open
-    // and empty again, and the result and its verdict wait for the new readings.
     const bool was = filling_;
     filling_ = true;
-    ImNumber1_[size_t(index)]->setDisplayFormat(QStringLiteral("0.000"));
-    for (int f = index + 1; f <= 25; ++f) {
+    const ReadingsReopen reopen = Readings_Reopen(s_, index);
+    ImNumber1_[size_t(index)]->setDisplayFormat(kReadingTakenFormat);
+    for (int f = reopen.from; f <= 25; ++f) {
         ImNumber* later = ImNumber1_[size_t(f)];
-        later->setDisplayFormat(QStringLiteral("#.###"));
+        later->setDisplayFormat(kReadingOpenFormat);
         later->setValue(QVariant());
         later->setEnabled(true);
     }
-    if (index == kFirstReading) {
+    if (reopen.resultReset) {
         Sokkey_Paint(ImNumber1_[5], kJudgeWhite);
         ImNumber1_[5]->setValue(0);
     }
-    Readings_Restart(s_);
     filling_ = was;
 }
 
@@ -205,18 +203,6 @@ void SokkeyForm::showSmokeGroupTip()
                                   : ImNumber1_[5]->toolTip() + ImNumber1_[kFirstReading]->toolTip());
 }
 
-void SokkeyForm::showAbsolute(const KeysJudgeResult& judged)
-{
-    // The judged values are shown as judged: a sign typed before a fog-lamp, needle or noise value (and
-    // a black-smoke result) is dropped; the speed lamp keeps its sign.
-    const int last = s_.kensa.オパシ計測 == 0 ? 5 : 4;
-    for (int f = 0; f <= last; ++f) {
-        ImNumber* n = ImNumber1_[size_t(f)];
-        if (!n->Value().isNull() && n->Value().toDouble() < 0)
-            n->setValue(judged.value[size_t(f)]);
-    }
-}
-
 void SokkeyForm::buildClassCaptions()
 {
     for (int p = 0; p < 14; ++p) {
@@ -236,7 +222,7 @@ void SokkeyForm::buildClassCaptions()
 void SokkeyForm::paintClassCaptions(int p, bool ticked)
 {
     for (int q = 0; q < 14; ++q)
-        Sokkey_Paint(Label3_[size_t(q + 29)], ticked && q == p ? kJudgeCyan : kButtonFace);
+        Sokkey_Paint(Label3_[size_t(q + 29)], ticked && q == p ? kJudgeCyan : kFieldButtonFace);
 }
 
 } // namespace lm::measure

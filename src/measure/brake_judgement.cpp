@@ -11,7 +11,7 @@ namespace lm::measure
 
 namespace
 {
-const int16_t& axleWeight(const CarModelRec& m, int axle)
+const int16_t& axleWeightOf(const CarModelRec& m, int axle)
 {
     switch (axle) {
     case 0:
@@ -48,7 +48,7 @@ std::array<int, 2> judgeAxle(const RowInput& in, int axle, const BrakeTable& std
     const bool trailer = in.bodyKind == 1;
     const bool wet = k.BT総和判定種別 != 0;
     const int unknown = m.軸重不明[size_t(axle)];
-    const int weight = axleWeight(m, axle);
+    const int weight = axleWeightOf(m, axle);
     if (unknown != 0 || !AxleWeight_Known(weight))
         return unknown == 1 ? std::array<int, 2>{2, 2} : std::array<int, 2>{0, 0};
     double left = k.BT左[size_t(in.stage)][size_t(axle)];
@@ -85,7 +85,7 @@ bool vehicleWeightKnown(const CarModelRec& m)
     return CarModel_ValueKnown(m.車両重量, kVehicleWeightUnknown);
 }
 
-std::array<int, 2> judgeSingle(const RowInput& in, bool parking, const BrakeTable& std_)
+std::array<int, 2> judgeSingleRow(const RowInput& in, bool parking, const BrakeTable& std_)
 {
     const CarModelRec& m = in.model;
     const KensaRec& k = in.kensa;
@@ -113,7 +113,7 @@ std::array<int, 2> judgeTotal(const RowInput& in, const BrakeTable& std_)
     qint32 weights = 0;
     bool locked = false, unknownCounted = false;
     for (int a = 0; a < 4; ++a) {
-        const int weight = axleWeight(m, a);
+        const int weight = axleWeightOf(m, a);
         const bool unknown = m.軸重不明[size_t(a)] == 1;
         if (!unknown && weight <= 0)
             continue;
@@ -157,7 +157,7 @@ void judgeRow(const RowInput& in, int row, BrakeVerdicts& verdicts, BrakePanels*
     if (row < 8)
         v = judgeAxle(in, row / 2, std_);
     else if (row < 10)
-        v = judgeSingle(in, row == 8, std_);
+        v = judgeSingleRow(in, row == 8, std_);
     else
         v = judgeTotal(in, std_);
     if (panels && row < 10)

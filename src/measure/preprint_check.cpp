@@ -13,8 +13,8 @@ namespace lm::measure
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kFail = QStringLiteral("保安基準に適合していません！");
+using lm::vb::kCrLf;
+const QString kUnfitMessage = QStringLiteral("保安基準に適合していません！");
 const QString kNotMeasured = QStringLiteral("計測が行われていません！");
 const QString kJudge = QStringLiteral("最終的な適･不適は検査員の責任において判断して下さい｡");
 const QString kJudgeRefuse = QStringLiteral("最終的な適･不適は検査員の責任において  判断して下さい｡");
@@ -45,7 +45,7 @@ QString itemLine(uint32_t word, int item, const QString& prefix, const ResultOpt
     const uint32_t h = (word >> (16 + 2 * item)) & 3u;
     QString status;
     if (s == 2)
-        status = kFail;
+        status = kUnfitMessage;
     else if (s == 0 || s == 3)
         status = kNotMeasured;
     else if (opt.OwnCriteriaJudge == 1 && h == 2)
@@ -164,8 +164,9 @@ int Measure_PrePrintCheck(const IndexRec& job, KensaRec& kensa, const CarModelRe
         const bool lineTakesSmoke =
             kensa.オパシ計測 == 1 ? (tester == 2 || tester == 3) : (tester == 1 || tester == 3);
         if (smokeKind(model.・エンジン) && !lineTakesSmoke)
-            line[Exhaust] =
-                ((kensa.合否 >> 10) & 3) == 2 ? QStringLiteral(" ⇒ 排気ガスは") + kFail + kCrLf : QString();
+            line[Exhaust] = ((kensa.合否 >> 10) & 3) == 2
+                                ? QStringLiteral(" ⇒ 排気ガスは") + kUnfitMessage + kCrLf
+                                : QString();
         else
             line[Exhaust] = itemLine(word, 5, QStringLiteral(" ⇒ 排気ガスは"), opt);
     }
@@ -262,18 +263,20 @@ int Measure_PrePrintCheck(const IndexRec& job, KensaRec& kensa, const CarModelRe
         return 6;
     QString text = QStringLiteral("計測していない項目があるか合格基準を満たしていません｡") + kCrLf + kCrLf +
                    lines + kCrLf;
-    if (line[Main].contains(kFail) || line[Parking].contains(kFail) || line[Separate].contains(kFail))
+    if (line[Main].contains(kUnfitMessage) || line[Parking].contains(kUnfitMessage) ||
+        line[Separate].contains(kUnfitMessage))
         text += QStringLiteral("主ブレーキ総和は前輪がロックした事で基準に達しなかった場合に限り") + kCrLf +
                 QStringLiteral("不適合であっても適合として扱う事ができます｡") + kCrLf + kCrLf;
     if (std::find(model.軸重不明.begin(), model.軸重不明.end(), 1) != model.軸重不明.end())
         text += QStringLiteral("軸重が不明な車両です。軸差や軸和の割合は計算されません。") + kCrLf + kCrLf;
-    if (line[Speedo].contains(kNotMeasured) || line[Speedo].contains(kFail))
+    if (line[Speedo].contains(kNotMeasured) || line[Speedo].contains(kUnfitMessage))
         text += QStringLiteral("スピードメーター誤差は検査ラインで計測できなかった場合に限り") + kCrLf +
                 QStringLiteral("並走試験などの結果次第で適合として扱う事ができます｡") + kCrLf + kCrLf;
     const QString ask = kJudge + kCrLf + QStringLiteral("このまま強制的に") + document +
                         QStringLiteral("を印字してよろしいですか？");
     if (document == QStringLiteral("適合証") &&
-        (line[SideSlip].contains(kFail) || line[Exhaust].contains(kFail) || line[Headlight].contains(kFail)))
+        (line[SideSlip].contains(kUnfitMessage) || line[Exhaust].contains(kUnfitMessage) ||
+         line[Headlight].contains(kUnfitMessage)))
         return box.refuse(text + kJudgeRefuse + kCrLf + kNoCertificate);
     if (opt.HumanErrorGuard != 0)
         return box.stop(text + QStringLiteral("処理を中断します！"));

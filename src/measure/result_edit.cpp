@@ -7,6 +7,7 @@
 #include "measure/smoke_average.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "print/screen_picture.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -457,6 +458,28 @@ RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTa
     s.kensa = kensa;
     s.index = index;
     return RegisterOutcome::Saved;
+}
+
+bool Result_EditOffered(bool registerShown, bool productMode, bool control, bool shift, int index)
+{
+    return registerShown && !productMode && control && shift && index <= 71;
+}
+
+EditPlace Result_EditPlace(int index, const QRect& label)
+{
+    constexpr int tw = print::kTwipsPerPixel;
+    EditPlace out;
+    out.onReadings = index >= 67 && index <= 69;
+    out.pointSize = out.onReadings ? 12 : 14;
+    const int w = (out.onReadings ? 780 : 1080) / tw, h = (out.onReadings ? 390 : 420) / tw;
+    out.geometry = QRect(label.right() + 1 - w + (out.onReadings ? 90 : 60) / tw,
+                         label.top() - (out.onReadings ? 75 : 45) / tw, w, h);
+    return out;
+}
+
+bool Result_ClosesAfter(RegisterOutcome outcome)
+{
+    return outcome != RegisterOutcome::KeepOpen;
 }
 
 } // namespace lm::measure

@@ -6,6 +6,7 @@
 
 #include "measure/result_screen.h"
 
+#include <QRect>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -18,6 +19,18 @@ namespace lm::measure
 enum class EditStart { None, Number, Choice };
 EditStart Result_EditStart(const ResultState& s, int index, const settings::MesIniSettings& mes,
                            const ResultOptions& opt);
+// A correction is offered only while 登録 is shown, outside the product, for a double-click with Ctrl and
+// Shift held, on a value label (0-71).
+bool Result_EditOffered(bool registerShown, bool productMode, bool control, bool shift, int index);
+// Where the number box opens over label `index` (its place `label` in pixels): over a smoke reading
+// (67-69) on the readings' picture in a smaller face, else on the sheet; right-aligned with the label.
+struct EditPlace {
+    bool onReadings = false;
+    int pointSize = 14;
+    QRect geometry;
+    bool operator==(const EditPlace&) const = default;
+};
+EditPlace Result_EditPlace(int index, const QRect& label);
 
 // A direction chosen from a code list: nothing when the user cancelled, else the name and its code text.
 struct Choice {
@@ -55,5 +68,7 @@ Collected Result_Collect(const ResultState& s, const settings::MesIniSettings& m
 // The screen's records take the copies only after the commit.
 enum class RegisterOutcome { Saved, KeepOpen, Close };
 RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn);
+// The screen closes after a registration that saved or that ended the screen; it stays for a retry.
+bool Result_ClosesAfter(RegisterOutcome outcome);
 
 } // namespace lm::measure

@@ -37,7 +37,7 @@ struct Ctx {
     void star(int label) { v.set(label, kStars, ColBlack); }
 };
 
-int axleWeight(const CarModelRec& m, int axle)
+int judgedAxleWeight(const CarModelRec& m, int axle)
 {
     const int16_t w[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
     return w[axle];
@@ -119,7 +119,7 @@ void brakes(Ctx& x)
         {2, 0, 1, 3, 0, 4}, {7, 5, 6, 8, 5, 9}, {12, 10, 11, 14, 10, 15}, {18, 16, 17, 20, 16, 21}};
     for (int a = 0; a < 4; ++a) {
         const Axle& ax = axles[a];
-        const int w = axleWeight(m, a);
+        const int w = judgedAxleWeight(m, a);
         if (m.軸重不明[size_t(a)] == 1 || w > 0) {
             if (w < 1)
                 v.cap(ax.weight) = QStringLiteral("？");
@@ -314,7 +314,7 @@ void speedoAndSideSlip(Ctx& x)
     }
 }
 
-void exhaust(Ctx& x, int32_t key)
+void judgeExhaust(Ctx& x, int32_t key)
 {
     const KensaRec& k = x.in.kensa;
     const CarModelRec& m = x.in.model;
@@ -498,7 +498,7 @@ void Result_Judge(ResultView& v, ResultItems& items, const JudgeRecords& in, Jud
     headlight(x);
     speedoAndSideSlip(x);
     const int32_t key = MeasureKey_Word(in.kensa.測定キー);
-    exhaust(x, key);
+    judgeExhaust(x, key);
     measuringKeys(x, key);
     const KensaRec& k = in.kensa;
     if (k.SMT走行テスト識別[size_t(in.stage)] == 1) {

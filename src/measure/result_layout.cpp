@@ -11,13 +11,13 @@ namespace lm::measure
 
 namespace
 {
-const QString kTitle = QStringLiteral("検査機器による検査");
+const QString kResultTitle = QStringLiteral("検査機器による検査");
 
 bool exists(const QString& path, const QString& lead)
 {
     if (QFile::exists(path))
         return true;
-    Msg_Critical(lead + QStringLiteral("\r\nファイル名 = ") + path, kTitle);
+    Msg_Critical(lead + QStringLiteral("\r\nファイル名 = ") + path, kResultTitle);
     return false;
 }
 } // namespace
@@ -26,7 +26,7 @@ bool Result_SetLayout(uint8_t& style, int bodyKind, int opacityMeter, LayoutChoi
 {
     out = LayoutChoice{};
     if (style > 4) {
-        Msg_Info(QStringLiteral("記録簿の様式が指定されていないため4輪車の様式で表示します｡"), kTitle);
+        Msg_Info(QStringLiteral("記録簿の様式が指定されていないため4輪車の様式で表示します｡"), kResultTitle);
         style = 0;
     }
     if (style == 3)
@@ -106,6 +106,25 @@ void Result_Init(ResultView& view, ResultItems& items, const KensaRec& kensa,
         opacity              ? QStringLiteral("0.000")
         : mes.SmokeUnit == 0 ? QStringLiteral("##0")
                              : QStringLiteral("##0.0"));
+}
+
+QChar Result_PlaceArea(const QString& layoutName)
+{
+    if (layoutName == QStringLiteral("計測結果2輪"))
+        return u'2';
+    if (layoutName == QStringLiteral("計測結果トレーラー"))
+        return u'T';
+    return u'4';
+}
+
+QChar Result_SmokePlaceArea(int opacityMeter)
+{
+    return opacityMeter != 0 ? QChar(u'O') : QChar(u'K');
+}
+
+bool Result_PmShown(const QString& layoutName, int opacityMeter)
+{
+    return layoutName == QStringLiteral("計測結果4輪") && opacityMeter == 1;
 }
 
 } // namespace lm::measure

@@ -20,6 +20,14 @@ struct LayoutChoice {
 // kind, and checks that they exist in the picture folder. False after the missing-picture message.
 bool Result_SetLayout(uint8_t& recordBookStyle, int bodyKind, int opacityMeter, LayoutChoice& out);
 
+// The edition of the value-label places for the sheet (4 four-wheel, 2 two-wheel, T trailer) and for
+// the smoke readings (O opacity, K black smoke).
+QChar Result_PlaceArea(const QString& layoutName);
+QChar Result_SmokePlaceArea(int opacityMeter);
+// The particulate caption and units beside the smoke average: the four-wheel sheet with the opacity
+// meter.
+bool Result_PmShown(const QString& layoutName, int opacityMeter);
+
 // Clears the item table and the value captions 0-81 and fills the table's formats and choices.
 void Result_Init(ResultView& view, ResultItems& items, const KensaRec& kensa,
                  const settings::MesIniSettings& mes, const ResultOptions& opt);

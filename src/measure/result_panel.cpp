@@ -32,15 +32,6 @@ QColor colourOf(uint32_t bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-QChar areaOf(const QString& layoutName)
-{
-    if (layoutName == QStringLiteral("計測結果2輪"))
-        return u'2';
-    if (layoutName == QStringLiteral("計測結果トレーラー"))
-        return u'T';
-    return u'4';
-}
-
 } // namespace
 
 void ResultLabelWidget::enterEvent(QEnterEvent* event)
@@ -104,7 +95,7 @@ void ResultPanel::show(const ResultState& s)
     Picture3_->setVisible(s.layout.smokeShown);
     if (s.layout.smokeShown)
         Picture3_->setPixmap(QPixmap(s.layout.smokeFile));
-    const bool pm = s.layout.layoutName == QStringLiteral("計測結果4輪") && s.kensa.オパシ計測 == 1;
+    const bool pm = Result_PmShown(s.layout.layoutName, s.kensa.オパシ計測);
     for (QLabel* l : Label4_)
         l->setVisible(pm);
     place(s);
@@ -113,8 +104,8 @@ void ResultPanel::show(const ResultState& s)
 
 void ResultPanel::place(const ResultState& s)
 {
-    const QChar area = areaOf(s.layout.layoutName);
-    const QChar smoke = s.kensa.オパシ計測 != 0 ? QChar(u'O') : QChar(u'K');
+    const QChar area = Result_PlaceArea(s.layout.layoutName);
+    const QChar smoke = Result_SmokePlaceArea(s.kensa.オパシ計測);
     for (int i = 0; i < 91; ++i) {
         const bool inSmoke = i >= 67 && i <= 69;
         const print::ScreenPlace* p = nullptr;

@@ -16,7 +16,7 @@ namespace lm::measure
 
 namespace
 {
-[[noreturn]] void raise(DbResult r)
+[[noreturn]] void raiseFailure(DbResult r)
 {
     throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
@@ -29,6 +29,26 @@ int Result_Phase(int32_t progress1)
     if ((p & 0xC0000000u) != 0)
         return 1;
     return (p & 0x30000000u) != 0 ? 0 : 1;
+}
+
+QString Result_PhaseCaption(int phase)
+{
+    return phase == 0 ? QStringLiteral("前検査") : QStringLiteral("完成検査");
+}
+
+int Result_FocusButton(bool registerShown)
+{
+    return registerShown ? 0 : 1;
+}
+
+int Result_RoadTestPointSize(int lines)
+{
+    return lines == 5 ? 8 : lines == 6 ? 7 : lines > 6 ? 6 : 10;
+}
+
+QString Result_ScreenRestored(int formMode1)
+{
+    return formMode1 != 0 ? QStringLiteral("SokkeyForm") : QString();
 }
 
 CarIdBoxes Result_CarIdBoxes(const QString& board, const QString& saved)
@@ -57,12 +77,12 @@ void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSet
     s.index = IndexRec{};
     s.index.車両ID = carId;
     if (const DbResult r = Index_Access(ModeRead, s.index, msg); r != DbOk)
-        raise(r);
+        raiseFailure(r);
     s.InspPhase = Result_Phase(s.index.進捗状況1);
     s.vehicle = SharyoRec{};
     s.vehicle.車両ID = carId;
     if (const DbResult r = Sharyo_Access(ModeRead, s.vehicle, msg); r != DbOk)
-        raise(r);
+        raiseFailure(r);
     s.RecordBookStyle = s.vehicle.記録簿;
     s.kensa = KensaRec{};
     s.kensa.車両ID = carId;
@@ -74,7 +94,7 @@ void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSet
         DbError::fromResult(DbNotFound, QStringLiteral("****"), storeState().AccTblName).raise();
         DbError_Report(QStringLiteral("検査結果"));
     } else if (k != DbOk) {
-        raise(k);
+        raiseFailure(k);
     }
     Job_CarModel(carId, s.vehicle, s.model, nullptr);
     s.NoisePeriod = NoisePeriod_Select(s.model.騒音規制年度, s.vehicle.初度登録.date(), mes.NoiseYearLabel);

@@ -36,6 +36,15 @@ struct ResultState {
 
 // Stage shown for a job's progress bits: completion when it has a completion bit or no inspection bit.
 int Result_Phase(int32_t progress1);
+// The caption of the stage panel: 前検査 (0) or 完成検査.
+QString Result_PhaseCaption(int phase);
+// The button that takes the focus when the screen is activated: 登録 (0) while it is shown, else 終了 (1).
+int Result_FocusButton(bool registerShown);
+// The face of the road-test text by its line count: smaller from the fifth line on (8, 7, then 6 points).
+int Result_RoadTestPointSize(int lines);
+// The screen shown again when this one closes: the measuring-key screen that opened it (FormMode(1) not
+// 0); empty: none, the screen closes as any other.
+QString Result_ScreenRestored(int formMode1);
 
 // The vehicle-number boxes: the board lists some vehicles class number first.
 struct CarIdBoxes {

@@ -13,7 +13,7 @@ namespace lm::measure
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kSafety = QStringLiteral("保安基準 ： ");
 const QString kOwn = QStringLiteral("社内基準 ： ");
 

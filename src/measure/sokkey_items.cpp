@@ -212,8 +212,11 @@ ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const set
         out.smokeClosed = Smoke_MeterSuits(s, mes);
         return out;
     }
-    if (!v.filling)
+    if (!v.filling) {
+        // A value kept from an earlier choice is typed over.
         out.req.FocusRequest = QStringLiteral("ImNumber1(%1)").arg(item == 5 ? kFirstReading : item);
+        out.req.SelectRequest = true;
+    }
     return out;
 }
 
@@ -230,10 +233,14 @@ ValueEntry ImNumber1_GotFocus(const SokkeyState& s, int index, bool tabStop, boo
     return out;
 }
 
-void Readings_Restart(SokkeyState& s)
+ReadingsReopen Readings_Reopen(SokkeyState& s, int index)
 {
+    ReadingsReopen out;
+    out.from = index + 1;
+    out.resultReset = index == kFirstReading;
     s.SmokeVerdict = 0;
     s.SmokeOwnVerdict = 0;
+    return out;
 }
 
 ValueLeave ImNumber1_LostFocus(const SokkeyState& s, const SokkeyView& v, const settings::MesIniSettings& mes,

@@ -104,7 +104,7 @@ struct ItemChange {
     bool shown = false;       // its value field (for the smoke item also the readings) shows
     bool tips = false;        // the tips of the noise fields are shown again
     bool smokeClosed = false; // the line supplies the smoke values: fields 5 and 23-25 are closed
-    SokkeyRequest req;        // judge once the field shows; its field takes the focus
+    SokkeyRequest req;        // judge once the field shows; its field takes the focus, its value selected
 };
 // The notices of a weighting that does not suit the vehicle's age (horn) and of a trailer's running
 // noise are shown here, not while the screen is filled.
@@ -122,8 +122,17 @@ struct ValueEntry {
 };
 // tabStop: the keyboard stops at the field; readOnly: it takes no typing.
 ValueEntry ImNumber1_GotFocus(const SokkeyState& s, int index, bool tabStop, bool readOnly);
-// An opacity reading taken again: its verdicts wait for the new readings.
-void Readings_Restart(SokkeyState& s);
+// An opacity reading (23-25) taken again starts the sequence over from it: it shows three decimals
+// (kReadingTakenFormat), the later readings are open and empty again (kReadingOpenFormat), and from the
+// first reading the result shows 0 on white until the new readings decide. The verdicts of the state
+// wait for the new readings.
+struct ReadingsReopen {
+    int from = 0; // the first of the later readings opened and emptied (26: none)
+    bool resultReset = false;
+};
+ReadingsReopen Readings_Reopen(SokkeyState& s, int index);
+inline const QString kReadingTakenFormat = QStringLiteral("0.000");
+inline const QString kReadingOpenFormat = QStringLiteral("#.###");
 
 // Leaving a value field that was typed in.
 struct ValueLeave {

@@ -38,7 +38,7 @@ std::optional<int> smokeRow(int engine)
 }
 
 // One noise limit of the table, nothing for a period or class outside it.
-std::optional<int> noiseLimit(const settings::MesIniSettings& mes, int period, int noiseClass, int kind)
+std::optional<int> keyNoiseLimit(const settings::MesIniSettings& mes, int period, int noiseClass, int kind)
 {
     if (period < 0 || period > 9 || noiseClass < 1 || noiseClass > 14)
         return std::nullopt;
@@ -117,7 +117,7 @@ private:
             return;
         const std::optional<int> limit =
             relative() ? std::optional<int>(in_.proximityLimit)
-                       : noiseLimit(mes_, in_.noisePeriod, in_.noiseClass, c == 32 ? 2 : 1);
+                       : keyNoiseLimit(mes_, in_.noisePeriod, in_.noiseClass, c == 32 ? 2 : 1);
         if (limit)
             numeric(2, v(2) <= float(*limit), 0x10);
     }
@@ -141,7 +141,7 @@ private:
             w_ |= 0x100;
             r_.colour[4] = kPlain;
         } else if (c == 512) {
-            if (const auto limit = noiseLimit(mes_, in_.noisePeriod, in_.noiseClass, 0))
+            if (const auto limit = keyNoiseLimit(mes_, in_.noisePeriod, in_.noiseClass, 0))
                 numeric(4, v(4) <= float(*limit), 0x100);
             else
                 r_.colour[4] = kPlain; // relative regulation without a class: no row to judge against

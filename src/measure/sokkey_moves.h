@@ -37,11 +37,13 @@ struct SokkeyView {
 // What a rule asks of the screen. The control names carry the index as the screen's arrays number them
 // ("ImNumber1(23)", "LvCheck1(0)", "SSCommand1(0)", "imDate1(1)", "imNumber2").
 struct SokkeyRequest {
-    QString FocusRequest;      // the control that takes the focus; empty: none
-    bool FocusAsTab = false;   // it takes it as by the Tab key (a text field selects what it shows)
-    bool NextRequest = false;  // the next control of the tab order takes the focus
-    int TabRequest = -1;       // the page of SSTab1 to show; -1 none
-    bool JudgeRequest = false; // the keys are judged again
+    QString FocusRequest;       // the control that takes the focus; empty: none
+    bool FocusAsTab = false;    // it takes it as by the Tab key
+    bool SelectRequest = false; // a text field that takes the focus has what it shows selected, so that
+                                // what is typed replaces it
+    bool NextRequest = false;   // the next control of the tab order takes the focus
+    int TabRequest = -1;        // the page of SSTab1 to show; -1 none
+    bool JudgeRequest = false;  // the keys are judged again
     bool operator==(const SokkeyRequest&) const = default;
 };
 

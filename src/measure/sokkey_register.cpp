@@ -25,7 +25,7 @@ namespace p2 = print::prog2;
 namespace
 {
 
-const QString kTitle = QStringLiteral("測定キー");
+const QString kRegisterTitle = QStringLiteral("測定キー");
 constexpr uint32_t kExhaustFields = 0xC00u | 0xC000000u;
 constexpr uint32_t kSpeedoFields = 0x300u | 0x3000000u;
 
@@ -357,12 +357,12 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
     } catch (const WriteFailed& e) {
         Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
         if (!reported)
-            DbError_Report(kTitle);
+            DbError_Report(kRegisterTitle);
         AllDB_Close();
         return SokkeyRegistered::Refused;
     } catch (const dao::DaoError& e) {
         Err_FromDao(e, QStringLiteral("DaoWs"));
-        DbError_Report(kTitle);
+        DbError_Report(kRegisterTitle);
         AllDB_Close();
         return SokkeyRegistered::Refused;
     }
@@ -390,7 +390,8 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
     if (!carName.trimmed().isEmpty() &&
         (!MasterName_IsSafe(carName) || CarModel_Lookup(CarModelWrite, s.master, msg, carName) != DbOk))
         Msg_Exclamation(
-            QStringLiteral("車種マスターを更新できませんでした｡\r\n測定キーの登録は完了しています｡"), kTitle);
+            QStringLiteral("車種マスターを更新できませんでした｡\r\n測定キーの登録は完了しています｡"),
+            kRegisterTitle);
     return SokkeyRegistered::Saved;
 }
 

@@ -10,12 +10,12 @@ namespace
 {
 
 // The colours a shipped picture may hold.
-const QColor kWhite(255, 255, 255), kBlack(0, 0, 0), kGrey(128, 128, 128), kLight(200, 200, 200),
-    kBlue(0, 0, 255), kRed(255, 0, 0), kGreen(0, 128, 0);
+const QColor kWhite(255, 255, 255), kPictureBlack(0, 0, 0), kGrey(128, 128, 128), kLight(200, 200, 200),
+    kPictureBlue(0, 0, 255), kRed(255, 0, 0), kGreen(0, 128, 0);
 
 void sheet(QPainter& p, const QRect& r)
 {
-    p.setPen(kBlack);
+    p.setPen(kPictureBlack);
     p.setBrush(kWhite);
     p.drawRect(r);
     p.setPen(kGrey);
@@ -33,20 +33,20 @@ void plus(QPainter& p, int cx, int cy, const QColor& c)
 
 void magnifier(QPainter& p, int cx, int cy, int radius)
 {
-    p.setPen(QPen(kBlack, 3));
+    p.setPen(QPen(kPictureBlack, 3));
     p.setBrush(kWhite);
     p.drawEllipse(QPoint(cx, cy), radius, radius);
-    p.setPen(QPen(kBlack, 4, Qt::SolidLine, Qt::SquareCap));
+    p.setPen(QPen(kPictureBlack, 4, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(cx + radius * 7 / 10, cy + radius * 7 / 10, cx + radius * 7 / 10 + 7,
                cy + radius * 7 / 10 + 7);
 }
 
 void monitor(QPainter& p, int x, int y)
 {
-    p.setPen(kBlack);
+    p.setPen(kPictureBlack);
     p.setBrush(kLight);
     p.drawRect(x, y, 12, 10);
-    p.setBrush(kBlue);
+    p.setBrush(kPictureBlue);
     p.drawRect(x + 2, y + 2, 8, 6);
     p.setBrush(kGrey);
     p.drawRect(x + 3, y + 11, 6, 2);
@@ -75,17 +75,17 @@ void drawLan(QPainter& p)
 {
     monitor(p, 2, 3);
     monitor(p, 18, 3);
-    p.setPen(QPen(kBlack, 2));
+    p.setPen(QPen(kPictureBlack, 2));
     p.drawLine(8, 17, 8, 25);
     p.drawLine(24, 17, 24, 25);
     p.drawLine(8, 25, 24, 25);
-    p.setPen(QPen(kBlue, 2));
+    p.setPen(QPen(kPictureBlue, 2));
     p.drawLine(16, 25, 16, 29);
 }
 
 void drawPrint(QPainter& p)
 {
-    p.setPen(kBlack);
+    p.setPen(kPictureBlack);
     p.setBrush(kWhite);
     p.drawRect(9, 3, 14, 10); // paper in
     p.setBrush(kLight);
@@ -109,7 +109,7 @@ void drawPreview(QPainter& p)
 
 void drawAbort(QPainter& p)
 {
-    p.setPen(kBlack);
+    p.setPen(kPictureBlack);
     p.setBrush(kRed);
     p.drawEllipse(QPoint(16, 16), 13, 13);
     p.setPen(Qt::NoPen);
@@ -119,7 +119,7 @@ void drawAbort(QPainter& p)
 
 void drawOnline(QPainter& p)
 {
-    p.setPen(QPen(kBlue, 2));
+    p.setPen(QPen(kPictureBlue, 2));
     p.setBrush(kWhite);
     p.drawEllipse(QPoint(16, 16), 13, 13);
     p.setBrush(Qt::NoBrush);
@@ -132,7 +132,7 @@ void drawOnline(QPainter& p)
 
 void drawScanner(QPainter& p)
 {
-    p.setPen(kBlack);
+    p.setPen(kPictureBlack);
     p.setBrush(kLight);
     p.drawRect(2, 14, 28, 12); // body
     p.setBrush(kGrey);
@@ -140,13 +140,13 @@ void drawScanner(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(kGreen);
     p.drawRect(5, 18, 22, 2); // light bar
-    p.setBrush(kBlue);
+    p.setBrush(kPictureBlue);
     p.drawRect(24, 22, 3, 2);
 }
 
 void drawInfo(QPainter& p)
 {
-    p.setPen(kBlack);
+    p.setPen(kPictureBlack);
     p.setBrush(kGreen);
     p.drawEllipse(QPoint(16, 16), 13, 13);
     p.setPen(Qt::NoPen);
@@ -157,7 +157,7 @@ void drawInfo(QPainter& p)
 
 void drawReserve(QPainter& p)
 {
-    p.setPen(kBlack);
+    p.setPen(kPictureBlack);
     p.setBrush(kWhite);
     p.drawRect(3, 5, 26, 23);
     p.setBrush(kRed);
@@ -167,11 +167,11 @@ void drawReserve(QPainter& p)
         p.drawLine(x, 12, x, 27);
     for (int y = 16; y < 28; y += 5)
         p.drawLine(4, y, 28, y);
-    p.setPen(QPen(kBlack, 2));
+    p.setPen(QPen(kPictureBlack, 2));
     p.drawLine(9, 2, 9, 7);
     p.drawLine(23, 2, 23, 7);
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(kPictureBlue);
     p.drawRect(16, 17, 5, 4); // the booked day
 }
 
@@ -186,11 +186,11 @@ void drawEnd(QPainter& p)
 // The certificate screen's information panel: an "i" in a circle.
 void drawInfoPanel(QPainter& p)
 {
-    p.setPen(QPen(kBlue, 2));
+    p.setPen(QPen(kPictureBlue, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(3, 3, 26, 26);
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(kPictureBlue);
     p.drawRect(14, 8, 4, 4);
     p.drawRect(14, 14, 4, 11);
 }
@@ -200,21 +200,21 @@ void drawQr(QPainter& p)
 {
     p.setPen(Qt::NoPen);
     for (const QPoint& at : {QPoint(2, 2), QPoint(20, 2), QPoint(2, 20)}) {
-        p.fillRect(QRect(at, QSize(10, 10)), kBlack);
+        p.fillRect(QRect(at, QSize(10, 10)), kPictureBlack);
         p.fillRect(QRect(at + QPoint(2, 2), QSize(6, 6)), kWhite);
-        p.fillRect(QRect(at + QPoint(3, 3), QSize(4, 4)), kBlack);
+        p.fillRect(QRect(at + QPoint(3, 3), QSize(4, 4)), kPictureBlack);
     }
     for (int i = 0; i < 5; ++i)
-        p.fillRect(QRect(16 + (i * 7) % 14, 16 + (i * 5) % 14, 3, 3), kBlack);
+        p.fillRect(QRect(16 + (i * 7) % 14, 16 + (i * 5) % 14, 3, 3), kPictureBlack);
 }
 
 // The certificate reader's scanner button: a flatbed with its light bar.
 void drawFlatbed(QPainter& p)
 {
-    p.setPen(QPen(kBlack, 2));
+    p.setPen(QPen(kPictureBlack, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(3, 12, 26, 14);
-    p.fillRect(QRect(5, 17, 22, 3), kBlue);
+    p.fillRect(QRect(5, 17, 22, 3), kPictureBlue);
     p.drawLine(5, 12, 12, 5);
     p.drawLine(12, 5, 27, 5);
 }
@@ -222,18 +222,18 @@ void drawFlatbed(QPainter& p)
 // The program's icon: a car on the blue of the shop's sign.
 void drawProgram(QPainter& p)
 {
-    p.setPen(kBlack);
-    p.setBrush(kBlue);
+    p.setPen(kPictureBlack);
+    p.setBrush(kPictureBlue);
     p.drawRect(1, 1, 29, 29);
     p.setPen(Qt::NoPen);
     p.setBrush(kWhite);
     p.drawRect(5, 15, 22, 7);
     p.drawRect(10, 9, 12, 7);
-    p.setBrush(kBlue);
+    p.setBrush(kPictureBlue);
     p.drawRect(12, 11, 3, 4);
     p.drawRect(17, 11, 3, 4);
     p.setPen(kWhite);
-    p.setBrush(kBlack);
+    p.setBrush(kPictureBlack);
     p.drawEllipse(QPoint(10, 22), 3, 3);
     p.drawEllipse(QPoint(22, 22), 3, 3);
 }
@@ -246,7 +246,7 @@ void drawCaution(QPainter& p)
     p.setBrush(kWhite);
     p.drawPolygon(triangle);
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlack);
+    p.setBrush(kPictureBlack);
     p.drawRect(14, 10, 4, 10);
     p.drawRect(14, 22, 4, 3);
 }
@@ -255,7 +255,7 @@ void drawCaution(QPainter& p)
 void drawComm(QPainter& p)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(kPictureBlue);
     p.drawRect(4, 8, 18, 5);
     p.drawPolygon(QPolygon({QPoint(21, 3), QPoint(29, 10), QPoint(21, 17)}));
     p.setBrush(kGreen);
@@ -268,9 +268,9 @@ void drawEdit(QPainter& p)
 {
     sheet(p, QRect(3, 2, 19, 26));
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(kPictureBlue);
     p.drawPolygon(QPolygon({QPoint(26, 6), QPoint(30, 10), QPoint(16, 24), QPoint(12, 20)}));
-    p.setBrush(kBlack);
+    p.setBrush(kPictureBlack);
     p.drawPolygon(QPolygon({QPoint(12, 20), QPoint(16, 24), QPoint(10, 26)}));
 }
 

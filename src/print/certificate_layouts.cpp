@@ -9,7 +9,7 @@ namespace
 {
 
 // Collects layout lines: the name padded, the size, X and Y, and the width of a line item when given.
-class Lines
+class CertificateLines
 {
 public:
     void add(const QString& name, double size, double x, double y, double width = 0)
@@ -44,7 +44,7 @@ private:
 constexpr double kUserWidth = 73.0;
 constexpr double kContractorWidth = 25.0;
 
-void userLines(Lines& l)
+void userLines(CertificateLines& l)
 {
     l.add(QStringLiteral("使用者氏名1行"), 11, 43.00, 89.50, kUserWidth);
     l.add(QStringLiteral("使用者氏名2行1"), 11, 43.00, 88.00, kUserWidth);
@@ -62,7 +62,7 @@ void userLines(Lines& l)
 
 // Insurance row 1 to 3: certificate number, insurer and contractor, each on one or two lines, the
 // contractor also shrunk or on three lines, and the circled "使" of a contractor who is the user.
-void insuranceRow(Lines& l, int row)
+void insuranceRow(CertificateLines& l, int row)
 {
     const QString s = row == 1   ? QStringLiteral("(上)")
                       : row == 2 ? QStringLiteral("(中)")
@@ -89,7 +89,7 @@ void insuranceRow(Lines& l, int row)
 
 // Capacity, load and weight: the single value, the two-line pair and the tractor's three values. The
 // capacity ends at its items; load and weight start at theirs (the tractor's values end at theirs).
-void weights(Lines& l)
+void weights(CertificateLines& l)
 {
     l.add(QStringLiteral("乗車定員"), 11, 62.0, 106.5);
     l.add(QStringLiteral("乗車定員文字"), 11, 62.0, 106.5);
@@ -114,7 +114,7 @@ void weights(Lines& l)
 }
 
 // Start and end of the strike line of each field that does not apply.
-void strikes(Lines& l)
+void strikes(CertificateLines& l)
 {
     struct Strike {
         const char16_t* field;
@@ -141,7 +141,7 @@ void strikes(Lines& l)
 
 QStringList certificateLayoutLines()
 {
-    Lines l;
+    CertificateLines l;
     // The title's 保/限 and the body's 保/限: circles (their size is the radius) and cancel runs.
     l.add(QStringLiteral("保○1"), 3, 41.0, 5.5);
     l.add(QStringLiteral("限○1"), 3, 41.0, 10.5);
@@ -198,7 +198,7 @@ QStringList certificateLayoutLines()
 
 QStringList eCertificateLayoutLines()
 {
-    Lines l;
+    CertificateLines l;
     // The sticker at the foot of the page, drawn once.
     l.add(QStringLiteral("標章交付(元号)(アルファベット)"), 10, 40, 265);
     l.add(QStringLiteral("標章交付(元号)(漢字)"), 10, 40, 265);

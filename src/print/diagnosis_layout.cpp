@@ -2,6 +2,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "print/kiroku_upgrade.h"
+#include "print/layout_items.h"
 
 #include <QFile>
 
@@ -18,8 +19,8 @@ struct Item {
     ItemAlign align;
 };
 
-constexpr ItemAlign L = ItemAlign::Left;
-constexpr ItemAlign R = ItemAlign::Right;
+using align::L;
+using align::R;
 
 // The header, the judgements, the wheel values, the other items and the schedule's first line (A3).
 const Item kItems[] = {

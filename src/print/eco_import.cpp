@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/index_table.h"
@@ -21,7 +22,7 @@ namespace
 {
 
 const QString kTitle = QStringLiteral("ｴｺ診断装置連動処理");
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 struct ReadFailure {
 };

@@ -30,9 +30,9 @@ constexpr quint8 use(int u)
     return quint8(1u << u);
 }
 
-constexpr ItemAlign L = ItemAlign::Left;
-constexpr ItemAlign R = ItemAlign::Right;
-constexpr ItemAlign C = ItemAlign::Centre;
+using align::C;
+using align::L;
+using align::R;
 
 // A name, the layouts and use classes it applies to, and its widest value. A widest value of 0 marks a
 // number that ends at its item; its width follows from its family (see `rightWidth`).
@@ -483,7 +483,8 @@ const Rule kPeriodicSheet[] = {
     {u"初度登録(元号)(漢字)", kAllKinds, kAllUses, 4, R},
 };
 
-void add(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars = 0, ItemAlign align = L)
+void addOnce(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars = 0,
+             ItemAlign align = L)
 {
     for (const LayoutItemName& n : out)
         if (n.name == name)
@@ -496,7 +497,7 @@ void addRules(QVector<LayoutItemName>& out, const Rule (&rules)[N], LayoutDoc do
 {
     for (const Rule& r : rules)
         if ((r.kinds & bit(kind)) && (r.uses & use(u)))
-            add(out, QString::fromUtf16(r.name), doc, r.valueChars, r.valueChars == 0 ? R : r.align);
+            addOnce(out, QString::fromUtf16(r.name), doc, r.valueChars, r.valueChars == 0 ? R : r.align);
 }
 
 // A date printed as era year, month and day: the era items, the letter and kanji families and the plain
@@ -508,15 +509,15 @@ void addDateFamilies(QVector<LayoutItemName>& out, const QString& prefix, Layout
     static const QString kEras[2] = {QStringLiteral("(元号)(アルファベット)"),
                                      QStringLiteral("(元号)(漢字)")};
     for (const QString& era : kEras)
-        add(out, prefix + era, doc, 4, R);
+        addOnce(out, prefix + era, doc, 4, R);
     QStringList fields = {QStringLiteral("(年)"), QStringLiteral("(月)")};
     if (day)
         fields.append(QStringLiteral("(日)"));
     for (const QString& era : kEras)
         for (const QString& f : fields)
-            add(out, prefix + f + era, doc, 3, parts);
+            addOnce(out, prefix + f + era, doc, 3, parts);
     for (const QString& f : fields)
-        add(out, prefix + f, doc, 3, parts);
+        addOnce(out, prefix + f, doc, 3, parts);
 }
 
 // The widest value of a number that ends at its item, by its family: axle and vehicle weights up to
@@ -591,7 +592,7 @@ void alignForLayout(QVector<LayoutItemName>& out, int kind)
 void merge(QVector<LayoutItemName>& out, const QVector<LayoutItemName>& more)
 {
     for (const LayoutItemName& n : more)
-        add(out, n.name, n.doc, n.valueChars, n.align);
+        addOnce(out, n.name, n.doc, n.valueChars, n.align);
 }
 
 const char16_t* const kAxleNames[4] = {u"前前", u"前後", u"後前", u"後後"};
@@ -600,8 +601,8 @@ const char16_t* const kAxleNames[4] = {u"前前", u"前後", u"後前", u"後後
 void addLayout12(QVector<LayoutItemName>& out)
 {
     for (const QString& f : {QStringLiteral("初度登録(年のみ)"), QStringLiteral("初度登録(年月)")}) {
-        add(out, f + QStringLiteral("(元号)(アルファベット)"), LayoutDoc::VehicleData, 10);
-        add(out, f + QStringLiteral("(元号)(漢字)"), LayoutDoc::VehicleData, 10);
+        addOnce(out, f + QStringLiteral("(元号)(アルファベット)"), LayoutDoc::VehicleData, 10);
+        addOnce(out, f + QStringLiteral("(元号)(漢字)"), LayoutDoc::VehicleData, 10);
     }
 }
 
@@ -669,12 +670,12 @@ void addVehicleData(QVector<LayoutItemName>& out, int kind, int u)
     if (kGeneralData & bit(kind))
         addDateFamilies(out, QStringLiteral("次回点検"), d, true, C);
     for (int i = 1; i <= requestLines(kind); ++i)
-        add(out, QStringLiteral("依頼事項%1").arg(i), d, 50);
+        addOnce(out, QStringLiteral("依頼事項%1").arg(i), d, 50);
     if (kind != 1)
         for (int i = 1; i <= 15; ++i)
-            add(out, QStringLiteral("依頼欄%1").arg(i), d, 50);
+            addOnce(out, QStringLiteral("依頼欄%1").arg(i), d, 50);
     for (int i = 1; i <= 10; ++i)
-        add(out, QStringLiteral("備考欄%1").arg(i), d, 50);
+        addOnce(out, QStringLiteral("備考欄%1").arg(i), d, 50);
 }
 
 void addMarks(QVector<LayoutItemName>& out, int kind, int u, int version)
@@ -684,35 +685,35 @@ void addMarks(QVector<LayoutItemName>& out, int kind, int u, int version)
     addDateFamilies(out, QStringLiteral("整備日"), d, true);
     addDateFamilies(out, QStringLiteral("点検日"), d, true);
     for (int i = 1; i <= specialCheckLines(kind, u, version); ++i) {
-        add(out, QStringLiteral("特殊な構造点検(%1)項目名").arg(i), d, 30);
-        add(out, QStringLiteral("特殊な構造点検(%1)記号").arg(i), d, 2);
+        addOnce(out, QStringLiteral("特殊な構造点検(%1)項目名").arg(i), d, 30);
+        addOnce(out, QStringLiteral("特殊な構造点検(%1)記号").arg(i), d, 2);
     }
     const int others = otherCheckLines(kind, u, version);
     for (int i = 1; i <= others; ++i) {
-        add(out, QStringLiteral("その他点検(%1)項目名").arg(i), d, 30);
-        add(out, QStringLiteral("その他点検(%1)記号").arg(i), d, 2);
+        addOnce(out, QStringLiteral("その他点検(%1)項目名").arg(i), d, 30);
+        addOnce(out, QStringLiteral("その他点検(%1)記号").arg(i), d, 2);
     }
     if (kind != 11 && kind != 14)
         for (int i = 1; i <= others; ++i)
-            add(out, QStringLiteral("アドバイス(%1)項目名").arg(i), d, 36);
+            addOnce(out, QStringLiteral("アドバイス(%1)項目名").arg(i), d, 36);
     // Layout 15 prints the wheel-nut notice and the advice text a line an item.
     if (kind == 15)
         for (int i = 1; i <= kLayout15AdviceLines; ++i)
-            add(out, QStringLiteral("メンテナンスに関するアドバイス%1").arg(i), d, 44);
+            addOnce(out, QStringLiteral("メンテナンスに関するアドバイス%1").arg(i), d, 44);
 }
 
 void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
 {
     const LayoutDoc d = LayoutDoc::PartsList;
     for (int n = 1; n <= kPartsLines; ++n) {
-        add(out, QStringLiteral("部品名(%1)").arg(n), d, 30);
-        add(out, QStringLiteral("部品数量(%1)").arg(n), d, 6);
+        addOnce(out, QStringLiteral("部品名(%1)").arg(n), d, 30);
+        addOnce(out, QStringLiteral("部品数量(%1)").arg(n), d, 6);
         if (kind == 15)
-            add(out, QStringLiteral("部品名(%1)抹消").arg(n), d, 21);
+            addOnce(out, QStringLiteral("部品名(%1)抹消").arg(n), d, 21);
     }
     if (u == 0)
         for (int k = 1; k <= 4; ++k)
-            add(out, QStringLiteral("部品名(抹消線%1)").arg(k), d, 32);
+            addOnce(out, QStringLiteral("部品名(抹消線%1)").arg(k), d, 32);
 }
 
 // The axle rows of the brake test: values, units in the three unit forms, verdict and remark items.
@@ -727,24 +728,24 @@ void addAxleRows(QVector<LayoutItemName>& out, int u)
     for (int a = 0; a < axles; ++a) {
         const QString f = kAxles[a] + QStringLiteral("制動力(");
         for (const QString& v : kValues) {
-            add(out, f + v + QLatin1Char(')'), d, 0);
+            addOnce(out, f + v + QLatin1Char(')'), d, 0);
             for (const QString& unit : {QString(), QStringLiteral("K"), QStringLiteral("N")})
-                add(out, f + v + QStringLiteral("単位") + unit + QLatin1Char(')'), d, 4);
+                addOnce(out, f + v + QStringLiteral("単位") + unit + QLatin1Char(')'), d, 4);
         }
-        add(out, f + QStringLiteral("軸重%)"), d, 0);
-        add(out, f + QStringLiteral("軸重%単位)"), d, 4);
+        addOnce(out, f + QStringLiteral("軸重%)"), d, 0);
+        addOnce(out, f + QStringLiteral("軸重%単位)"), d, 4);
         if (a >= 2) {
-            add(out, f + QStringLiteral("軸重%単位K)"), d, 4);
-            add(out, f + QStringLiteral("軸重%単位N)"), d, 4);
+            addOnce(out, f + QStringLiteral("軸重%単位K)"), d, 4);
+            addOnce(out, f + QStringLiteral("軸重%単位N)"), d, 4);
         }
         if (u == 4) {
-            add(out, f + QStringLiteral("%)"), d, 2);
-            add(out, f + QStringLiteral("==)"), d, 2);
-            add(out, kAxles[a] + QStringLiteral("ローラー湿潤"), d, 10);
+            addOnce(out, f + QStringLiteral("%)"), d, 2);
+            addOnce(out, f + QStringLiteral("==)"), d, 2);
+            addOnce(out, kAxles[a] + QStringLiteral("ローラー湿潤"), d, 10);
         }
-        add(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
-        add(out, QStringLiteral("ﾛｯｸ確認(") + kAxles[a] + QLatin1Char(')'), d, 8);
-        add(out, QStringLiteral("軸重不明(") + kAxles[a] + QLatin1Char(')'), d, 8);
+        addOnce(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
+        addOnce(out, QStringLiteral("ﾛｯｸ確認(") + kAxles[a] + QLatin1Char(')'), d, 8);
+        addOnce(out, QStringLiteral("軸重不明(") + kAxles[a] + QLatin1Char(')'), d, 8);
     }
 }
 
@@ -759,23 +760,23 @@ void addFrameRows(QVector<LayoutItemName>& out, int u)
         const QString f = kAxles[a] + QStringLiteral("制動力(");
         for (const QString& v :
              {QStringLiteral("右"), QStringLiteral("左"), QStringLiteral("差"), QStringLiteral("差%")}) {
-            add(out, f + v + QLatin1Char(')'), d, 0);
-            add(out, f + v + QStringLiteral("単位N)"), d, 4);
+            addOnce(out, f + v + QLatin1Char(')'), d, 0);
+            addOnce(out, f + v + QStringLiteral("単位N)"), d, 4);
         }
-        add(out, kAxles[a] + QStringLiteral("重"), d, 0);
+        addOnce(out, kAxles[a] + QStringLiteral("重"), d, 0);
         for (const QString& box :
              {QStringLiteral("制動力欄"), QStringLiteral("左右差欄"), QStringLiteral("重欄")}) {
-            add(out, kAxles[a] + box, d, 6);
-            add(out, kAxles[a] + box + QStringLiteral("(斜線1)"), d, 2);
-            add(out, kAxles[a] + box + QStringLiteral("(斜線2)"), d, 2);
+            addOnce(out, kAxles[a] + box, d, 6);
+            addOnce(out, kAxles[a] + box + QStringLiteral("(斜線1)"), d, 2);
+            addOnce(out, kAxles[a] + box + QStringLiteral("(斜線2)"), d, 2);
         }
-        add(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
+        addOnce(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
     }
     for (const QString& box :
          {QStringLiteral("制動力(手動)欄"), QStringLiteral("制動力(計)欄"), QStringLiteral("制動力(計％)欄"),
           QStringLiteral("オパシ"), QStringLiteral("黒煙"), QStringLiteral("ＣＯ"), QStringLiteral("ＨＣ")}) {
-        add(out, box + QStringLiteral("(斜線1)"), d, 2);
-        add(out, box + QStringLiteral("(斜線2)"), d, 2);
+        addOnce(out, box + QStringLiteral("(斜線1)"), d, 2);
+        addOnce(out, box + QStringLiteral("(斜線2)"), d, 2);
     }
 }
 
@@ -794,8 +795,8 @@ void addStrikes(QVector<LayoutItemName>& out, int kind)
                << QStringLiteral("速度表示灯の誤差") << QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ")
                << QStringLiteral("警音器") << QStringLiteral("排気騒音");
     for (const QString& f : fields) {
-        add(out, f + QStringLiteral("(斜線1)"), LayoutDoc::Completion, 2);
-        add(out, f + QStringLiteral("(斜線2)"), LayoutDoc::Completion, 2);
+        addOnce(out, f + QStringLiteral("(斜線1)"), LayoutDoc::Completion, 2);
+        addOnce(out, f + QStringLiteral("(斜線2)"), LayoutDoc::Completion, 2);
     }
 }
 
@@ -805,13 +806,13 @@ void addInspectionDates(QVector<LayoutItemName>& out)
     const LayoutDoc d = LayoutDoc::Completion;
     addDateFamilies(out, QStringLiteral("検査年月日"), d, true);
     for (int n = 1; n <= 2; ++n) {
-        add(out, QStringLiteral("検査年月日%1(元号)(アルファベット)").arg(n), d, 4, R);
-        add(out, QStringLiteral("検査年月日%1(元号)(漢字)").arg(n), d, 4, R);
+        addOnce(out, QStringLiteral("検査年月日%1(元号)(アルファベット)").arg(n), d, 4, R);
+        addOnce(out, QStringLiteral("検査年月日%1(元号)(漢字)").arg(n), d, 4, R);
         for (const QString& p : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")}) {
             const QString f = QStringLiteral("検査年月日") + p + QString::number(n);
-            add(out, f, d, 3, R);
-            add(out, f + QStringLiteral("(元号)(アルファベット)"), d, 3, R);
-            add(out, f + QStringLiteral("(元号)(漢字)"), d, 3, R);
+            addOnce(out, f, d, 3, R);
+            addOnce(out, f + QStringLiteral("(元号)(アルファベット)"), d, 3, R);
+            addOnce(out, f + QStringLiteral("(元号)(漢字)"), d, 3, R);
         }
     }
 }
@@ -827,15 +828,15 @@ void addTyres(QVector<LayoutItemName>& out, int kind, int u)
         const QString axle = QString::fromUtf16(kAxleNames[a]);
         for (const QString& side : {QStringLiteral("左"), QStringLiteral("右")}) {
             const QString p = QLatin1Char('(') + axle + side + QLatin1Char(')');
-            add(out, QStringLiteral("ﾀｲﾔ") + p, d, 6, R);
-            add(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("内"), d, 6, R);
-            add(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("外"), d, 6, R);
-            add(out, QStringLiteral("ﾗｲﾆﾝｸﾞ") + p, d, 6, R);
+            addOnce(out, QStringLiteral("ﾀｲﾔ") + p, d, 6, R);
+            addOnce(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("内"), d, 6, R);
+            addOnce(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("外"), d, 6, R);
+            addOnce(out, QStringLiteral("ﾗｲﾆﾝｸﾞ") + p, d, 6, R);
         }
         if (kind == 14 && u != 3)
             for (WheelHeading h : {WheelHeading::Tread, WheelHeading::Lining})
                 for (bool right : {false, true})
-                    add(out, wheelHeadingItem(h, a, right), d, 2);
+                    addOnce(out, wheelHeadingItem(h, a, right), d, 2);
     }
 }
 
@@ -855,24 +856,24 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
     addStrikes(out, kind);
     addInspectionDates(out);
     for (int i = 1; i <= 3; ++i) {
-        add(out, QStringLiteral("黒煙%1回目").arg(i), d, 0, R);
-        add(out, QStringLiteral("黒煙%1回目単位").arg(i), d, 4);
-        add(out, QStringLiteral("オパシ%1回目").arg(i), d, 0, R);
-        add(out, QStringLiteral("オパシ%1回目単位").arg(i), d, 4);
+        addOnce(out, QStringLiteral("黒煙%1回目").arg(i), d, 0, R);
+        addOnce(out, QStringLiteral("黒煙%1回目単位").arg(i), d, 4);
+        addOnce(out, QStringLiteral("オパシ%1回目").arg(i), d, 0, R);
+        addOnce(out, QStringLiteral("オパシ%1回目単位").arg(i), d, 4);
     }
     for (int i = 1; i <= 23; ++i)
-        add(out, QStringLiteral("新完検目視(%1)").arg(i), d, 2);
+        addOnce(out, QStringLiteral("新完検目視(%1)").arg(i), d, 2);
     for (int i = 1; i <= 9; ++i)
-        add(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2);
+        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2);
     for (int i : {1, 3, 5, 7})
-        add(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2);
+        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2);
     for (int i = 1; i <= 6; ++i)
-        add(out, QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), d, 2);
+        addOnce(out, QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), d, 2);
     for (int i = 1; i <= 10; ++i)
-        add(out, QStringLiteral("分離ﾌﾞﾚｰｷ枠%1").arg(i), d, 2);
+        addOnce(out, QStringLiteral("分離ﾌﾞﾚｰｷ枠%1").arg(i), d, 2);
     for (int n = 3; n <= 7; ++n)
         for (int k = 1; k <= n; ++k)
-            add(out, QStringLiteral("走行テスト%1-%2").arg(n).arg(k), d, 20);
+            addOnce(out, QStringLiteral("走行テスト%1-%2").arg(n).arg(k), d, 20);
     addTyres(out, kind, u);
 }
 
@@ -973,42 +974,42 @@ QVector<LayoutItemName> partsSlipItemNames(bool blankA4)
     QVector<LayoutItemName> out;
     if (!blankA4) {
         const LayoutDoc d = LayoutDoc::PartsSlip;
-        add(out, QStringLiteral("車両登録番号"), d, 21);
-        add(out, QStringLiteral("初度登録(年)"), d, 0);
-        add(out, QStringLiteral("初度登録(月)"), d, 0);
+        addOnce(out, QStringLiteral("車両登録番号"), d, 21);
+        addOnce(out, QStringLiteral("初度登録(年)"), d, 0);
+        addOnce(out, QStringLiteral("初度登録(月)"), d, 0);
         for (const QString& p : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")})
-            add(out, QStringLiteral("入庫年月日") + p, d, 0);
-        add(out, QStringLiteral("型式"), d, 20);
-        add(out, QStringLiteral("車名"), d, 20);
-        add(out, QStringLiteral("使用者氏名1"), d, 42);
-        add(out, QStringLiteral("使用者氏名2"), d, 42);
-        add(out, QStringLiteral("原動機の型式"), d, 18);
-        add(out, QStringLiteral("車台番号"), d, 20);
+            addOnce(out, QStringLiteral("入庫年月日") + p, d, 0);
+        addOnce(out, QStringLiteral("型式"), d, 20);
+        addOnce(out, QStringLiteral("車名"), d, 20);
+        addOnce(out, QStringLiteral("使用者氏名1"), d, 42);
+        addOnce(out, QStringLiteral("使用者氏名2"), d, 42);
+        addOnce(out, QStringLiteral("原動機の型式"), d, 18);
+        addOnce(out, QStringLiteral("車台番号"), d, 20);
         for (int i = 1; i <= 3; ++i)
-            add(out, QStringLiteral("使用者住所%1").arg(i), d, 42);
+            addOnce(out, QStringLiteral("使用者住所%1").arg(i), d, 42);
         for (int k = 1; k <= kSlipLines; ++k) {
-            add(out, QStringLiteral("部品名(%1)").arg(k), d, 30);
-            add(out, QStringLiteral("部品数量(%1)").arg(k), d, 6);
+            addOnce(out, QStringLiteral("部品名(%1)").arg(k), d, 30);
+            addOnce(out, QStringLiteral("部品数量(%1)").arg(k), d, 6);
         }
         return out;
     }
     const LayoutDoc d = LayoutDoc::PartsSlipA4;
-    add(out, QStringLiteral("項目名(タイトル)"), d, 14);
+    addOnce(out, QStringLiteral("項目名(タイトル)"), d, 14);
     for (const QString& f : partsSlipA4Fields()) {
-        add(out, QStringLiteral("外枠1(") + f + QLatin1Char(')'), d, 0);
-        add(out, QStringLiteral("外枠2(") + f + QLatin1Char(')'), d, 0);
-        add(out, QStringLiteral("横線1(") + f + QLatin1Char(')'), d, 0);
-        add(out, QStringLiteral("横線2(") + f + QLatin1Char(')'), d, 0);
-        add(out, QStringLiteral("項目名(") + f + QLatin1Char(')'), d, 0);
+        addOnce(out, QStringLiteral("外枠1(") + f + QLatin1Char(')'), d, 0);
+        addOnce(out, QStringLiteral("外枠2(") + f + QLatin1Char(')'), d, 0);
+        addOnce(out, QStringLiteral("横線1(") + f + QLatin1Char(')'), d, 0);
+        addOnce(out, QStringLiteral("横線2(") + f + QLatin1Char(')'), d, 0);
+        addOnce(out, QStringLiteral("項目名(") + f + QLatin1Char(')'), d, 0);
     }
     for (const QString& f : {QStringLiteral("登録番号"), QStringLiteral("初度登録"), QStringLiteral("入庫日"),
                              QStringLiteral("整備日"), QStringLiteral("整備者"), QStringLiteral("車名"),
                              QStringLiteral("型式"), QStringLiteral("お客様名"), QStringLiteral("エンジン"),
                              QStringLiteral("車台番号"), QStringLiteral("お客様住所")})
-        add(out, f, d, 0);
+        addOnce(out, f, d, 0);
     for (int k = 1; k <= kSlipLines; ++k) {
-        add(out, QStringLiteral("部品名(%1)").arg(k), d, 0);
-        add(out, QStringLiteral("部品数量(%1)").arg(k), d, 0);
+        addOnce(out, QStringLiteral("部品名(%1)").arg(k), d, 0);
+        addOnce(out, QStringLiteral("部品数量(%1)").arg(k), d, 0);
     }
     return out;
 }

@@ -31,6 +31,13 @@ enum class LayoutDoc {
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
 enum class ItemAlign { Left, Right, Centre };
+// Their short names, for the sources whose tables of items give one on nearly every row.
+namespace align
+{
+inline constexpr ItemAlign L = ItemAlign::Left;
+inline constexpr ItemAlign R = ItemAlign::Right;
+inline constexpr ItemAlign C = ItemAlign::Centre;
+} // namespace align
 
 // One name of the table: the documents' own names, or the first name of a built family.
 struct LayoutItemName {

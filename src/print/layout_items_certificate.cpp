@@ -8,9 +8,9 @@ namespace lm::print
 namespace
 {
 
-constexpr ItemAlign L = ItemAlign::Left;
-constexpr ItemAlign R = ItemAlign::Right;
-constexpr ItemAlign C = ItemAlign::Centre;
+using align::C;
+using align::L;
+using align::R;
 
 void add(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars, ItemAlign align = L)
 {
@@ -330,7 +330,7 @@ void addRegisterDate(QVector<LayoutItemName>& out, const QString& stem, bool wit
     add(out, stem + QStringLiteral("(日)"), d, 2, R);
 }
 
-void addMarks(QVector<LayoutItemName>& out, const QString& stem, const QStringList& words)
+void addWordMarks(QVector<LayoutItemName>& out, const QString& stem, const QStringList& words)
 {
     for (const QString& w : words)
         add(out, stem + w + (stem.endsWith(u'(') ? QStringLiteral(")") : QString()), LayoutDoc::Register, 2);
@@ -358,10 +358,10 @@ QVector<LayoutItemName> registerItemNames(const QString& layoutName)
     if (shortRow) {
         add(out, QStringLiteral("交付番号"), d, 6, R);
         addRegisterDate(out, QStringLiteral("適合証交付日"), false);
-        addMarks(out, QString(), words(u"継マーク:中マーク:構マーク"));
+        addWordMarks(out, QString(), words(u"継マーク:中マーク:構マーク"));
         addRegisterDate(out, QStringLiteral("完成検査日"), false);
         if (form6)
-            addMarks(out, QString(), words(u"保マーク:限マーク"));
+            addWordMarks(out, QString(), words(u"保マーク:限マーク"));
         add(out, QStringLiteral("車両登録番号1"), d, 8);
         add(out, QStringLiteral("車両登録番号2"), d, 12);
         add(out, QStringLiteral("車種マーク"), d, 2);
@@ -372,15 +372,15 @@ QVector<LayoutItemName> registerItemNames(const QString& layoutName)
         add(out, QStringLiteral("交付番号"), d, 6);
         addRegisterDate(out, QStringLiteral("適合証交付日"), true);
         if (form == 1) {
-            addMarks(out, QString(), words(u"継マーク:中マーク:予マーク:限マーク"));
+            addWordMarks(out, QString(), words(u"継マーク:中マーク:予マーク:限マーク"));
         } else {
             addRegisterDate(out, QStringLiteral("標章発行日"), true);
             if (form == 2 || form == 3)
-                addMarks(out, QString(), words(u"継マーク:中マーク:予マーク:限マーク"));
+                addWordMarks(out, QString(), words(u"継マーク:中マーク:予マーク:限マーク"));
             else if (form == 4 || form == 5)
                 add(out, QStringLiteral("継中構限文字"), d, 2);
             else if (form == 7)
-                addMarks(out, QString(), words(u"適合証マーク(適):適合証マーク(限)"));
+                addWordMarks(out, QString(), words(u"適合証マーク(適):適合証マーク(限)"));
             add(out, QStringLiteral("年式"), d, 11);
             add(out, QStringLiteral("車名"), d, 16);
             add(out, QStringLiteral("型式"), d, 12);
@@ -411,7 +411,7 @@ QVector<LayoutItemName> registerItemNames(const QString& layoutName)
             u"普大:普中:普小:普乗:小四:小三:小二:軽:大特",
         };
         if (form >= 1 && form <= 7 && classes[form])
-            addMarks(out, QStringLiteral("車種マーク("), words(classes[form]));
+            addWordMarks(out, QStringLiteral("車種マーク("), words(classes[form]));
     }
     for (const QString& n : words(u"車台番号:車台番号1:車台番号2"))
         add(out, n, d, 10);
@@ -420,7 +420,7 @@ QVector<LayoutItemName> registerItemNames(const QString& layoutName)
     addRegisterDate(out, QStringLiteral("保険期間(至)"), true);
     if (shortRow)
         addRegisterDate(out, QStringLiteral("車検満了日"), true);
-    addMarks(out, QString(), words(u"標章交付有:標章交付無"));
+    addWordMarks(out, QString(), words(u"標章交付有:標章交付無"));
     // The sheet: subtotals, the sticker total, the unclassified line and the office-name block.
     if (standard) {
         add(out, QStringLiteral("適合証小計"), d, 2, R);

@@ -8,10 +8,10 @@ namespace lm::print
 namespace
 {
 
-constexpr ItemAlign L = ItemAlign::Left;
-constexpr ItemAlign R = ItemAlign::Right;
+using align::L;
+using align::R;
 
-void add(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars, ItemAlign align = L)
+void addItem(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars, ItemAlign align = L)
 {
     out.append({name, doc, chars, align});
 }
@@ -19,7 +19,7 @@ void add(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int c
 void addDate(QVector<LayoutItemName>& out, const QString& stem, LayoutDoc d)
 {
     for (const QString& part : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")})
-        add(out, stem + part, d, 2, R);
+        addItem(out, stem + part, d, 2, R);
 }
 
 const QString kLightSlip = QStringLiteral("重量税(軽新用紙)");
@@ -74,29 +74,29 @@ QVector<LayoutItemName> weightTaxItemNames(const QString& layoutName)
     const bool light = layoutName == kLightSlip;
     if (!weightTaxSubmissionLines(layoutName).isEmpty())
         addDate(out, QStringLiteral("提出日"), d);
-    add(out, QStringLiteral("使用者氏名"), d, 40);
-    add(out, QStringLiteral("使用者住所"), d, 50);
-    add(out, QStringLiteral("使用者住所1"), d, 50);
-    add(out, QStringLiteral("使用者住所2"), d, 50);
-    add(out, QStringLiteral("車両登録番号"), d, 22);
-    add(out, QStringLiteral("車台番号"), d, 20);
+    addItem(out, QStringLiteral("使用者氏名"), d, 40);
+    addItem(out, QStringLiteral("使用者住所"), d, 50);
+    addItem(out, QStringLiteral("使用者住所1"), d, 50);
+    addItem(out, QStringLiteral("使用者住所2"), d, 50);
+    addItem(out, QStringLiteral("車両登録番号"), d, 22);
+    addItem(out, QStringLiteral("車台番号"), d, 20);
     for (int years = light ? 1 : 0; years <= 2; ++years)
-        add(out, QString::number(years) + QStringLiteral("有効期間"), d, 2);
-    add(out, QStringLiteral("納付税額"), d, 7, R);
+        addItem(out, QString::number(years) + QStringLiteral("有効期間"), d, 2);
+    addItem(out, QStringLiteral("納付税額"), d, 7, R);
     for (int use = 0; use <= 1; ++use)
-        add(out, QString::number(use) + QStringLiteral("自事"), d, 2);
+        addItem(out, QString::number(use) + QStringLiteral("自事"), d, 2);
     if (!light) {
         for (int cls = 0; cls <= 3; ++cls)
-            add(out, QString::number(cls) + QStringLiteral("自動車の区分等"), d, 2);
+            addItem(out, QString::number(cls) + QStringLiteral("自動車の区分等"), d, 2);
         for (int cls : {0, 1, 3})
-            add(out, QString::number(cls) + QStringLiteral("車両重量"), d, 5, R);
+            addItem(out, QString::number(cls) + QStringLiteral("車両重量"), d, 5, R);
     }
     // The inspection kinds are boxes of the light vehicles' slip and of the 関東 slip only.
     if (light || layoutName == QStringLiteral("重量税(関東)"))
         for (int kind = 0; kind <= 4; ++kind)
-            add(out, QString::number(kind) + QStringLiteral("検査の種別"), d, 2);
+            addItem(out, QString::number(kind) + QStringLiteral("検査の種別"), d, 2);
     for (int line = 1; line <= 4; ++line)
-        add(out, QString::number(line) + QStringLiteral("重量税会社名"), d, 40);
+        addItem(out, QString::number(line) + QStringLiteral("重量税会社名"), d, 40);
     return out;
 }
 
@@ -104,46 +104,46 @@ QVector<LayoutItemName> insuranceItemNames(bool ja)
 {
     QVector<LayoutItemName> out;
     const LayoutDoc d = LayoutDoc::Insurance;
-    add(out, QStringLiteral("オーダーNO"), d, 16);
+    addItem(out, QStringLiteral("オーダーNO"), d, 16);
     addDate(out, QStringLiteral("申込日"), d);
-    add(out, QStringLiteral("車両登録番号"), d, 22);
-    add(out, QStringLiteral("自動車種別1"), d, 18);
-    add(out, QStringLiteral("自動車種別2"), d, 18);
+    addItem(out, QStringLiteral("車両登録番号"), d, 22);
+    addItem(out, QStringLiteral("自動車種別1"), d, 18);
+    addItem(out, QStringLiteral("自動車種別2"), d, 18);
     addDate(out, QStringLiteral("保険開始日"), d);
     addDate(out, QStringLiteral("保険終了日"), d);
-    add(out, QStringLiteral("保険期間"), d, 3, R);
-    add(out, QStringLiteral("使用の本拠地"), d, 24);
+    addItem(out, QStringLiteral("保険期間"), d, 3, R);
+    addItem(out, QStringLiteral("使用の本拠地"), d, 24);
     if (ja)
-        add(out, QStringLiteral("本拠地県No."), d, 3);
+        addItem(out, QStringLiteral("本拠地県No."), d, 3);
     addDate(out, QStringLiteral("車検満了日"), d);
-    add(out, QStringLiteral("保険料"), d, 8, R);
-    add(out, QStringLiteral("保険契約者住所"), d, 32);
+    addItem(out, QStringLiteral("保険料"), d, 8, R);
+    addItem(out, QStringLiteral("保険契約者住所"), d, 32);
     for (const char* line : {"21", "22", "31", "32", "33"})
-        add(out, QStringLiteral("保険契約者住所") + QString::fromUtf8(line), d, 34);
-    add(out, QStringLiteral("保険契約者フリガナ"), d, 40);
-    add(out, QStringLiteral("保険契約者氏名"), d, 34);
-    add(out, QStringLiteral("保険契約者氏名1"), d, 34);
-    add(out, QStringLiteral("保険契約者氏名2"), d, 34);
+        addItem(out, QStringLiteral("保険契約者住所") + QString::fromUtf8(line), d, 34);
+    addItem(out, QStringLiteral("保険契約者フリガナ"), d, 40);
+    addItem(out, QStringLiteral("保険契約者氏名"), d, 34);
+    addItem(out, QStringLiteral("保険契約者氏名1"), d, 34);
+    addItem(out, QStringLiteral("保険契約者氏名2"), d, 34);
     if (ja)
-        add(out, QStringLiteral("法人代表者"), d, 30);
-    add(out, QStringLiteral("保険契約者電話番号"), d, 16);
+        addItem(out, QStringLiteral("法人代表者"), d, 30);
+    addItem(out, QStringLiteral("保険契約者電話番号"), d, 16);
     if (ja) {
-        add(out, QStringLiteral("組合支所番号"), d, 10);
-        add(out, QStringLiteral("組合名"), d, 30);
-        add(out, QStringLiteral("車台番号コード"), d, 10);
-        add(out, QStringLiteral("車台番号"), d, 30);
-        add(out, QStringLiteral("組合との関係1"), d, 2);
-        add(out, QStringLiteral("組合との関係2"), d, 2);
-        add(out, QStringLiteral("推進担当者コード"), d, 10);
+        addItem(out, QStringLiteral("組合支所番号"), d, 10);
+        addItem(out, QStringLiteral("組合名"), d, 30);
+        addItem(out, QStringLiteral("車台番号コード"), d, 10);
+        addItem(out, QStringLiteral("車台番号"), d, 30);
+        addItem(out, QStringLiteral("組合との関係1"), d, 2);
+        addItem(out, QStringLiteral("組合との関係2"), d, 2);
+        addItem(out, QStringLiteral("推進担当者コード"), d, 10);
     } else {
-        add(out, QStringLiteral("特種車の用途"), d, 24);
-        add(out, QStringLiteral("車台番号"), d, 18);
-        add(out, QStringLiteral("車台番号1"), d, 18);
-        add(out, QStringLiteral("車台番号2"), d, 2);
-        add(out, QStringLiteral("代理店手数料"), d, 8, R);
-        add(out, QStringLiteral("正味保険料"), d, 8, R);
+        addItem(out, QStringLiteral("特種車の用途"), d, 24);
+        addItem(out, QStringLiteral("車台番号"), d, 18);
+        addItem(out, QStringLiteral("車台番号1"), d, 18);
+        addItem(out, QStringLiteral("車台番号2"), d, 2);
+        addItem(out, QStringLiteral("代理店手数料"), d, 8, R);
+        addItem(out, QStringLiteral("正味保険料"), d, 8, R);
         for (int n = 1; n <= 4; ++n)
-            add(out, QStringLiteral("代理店コード") + QString::number(n), d, 20);
+            addItem(out, QStringLiteral("代理店コード") + QString::number(n), d, 20);
     }
     return out;
 }
@@ -153,29 +153,29 @@ QVector<LayoutItemName> estimateItemNames()
     QVector<LayoutItemName> out;
     const LayoutDoc d = LayoutDoc::Estimate;
     for (const char* n : {"お客様名1", "お客様名2", "ご住所1", "ご住所2", "ご住所3", "ご住所4"})
-        add(out, QString::fromUtf8(n), d, 50);
-    add(out, QStringLiteral("電話番号"), d, 16);
-    add(out, QStringLiteral("見積日(元号)"), d, 4, R);
+        addItem(out, QString::fromUtf8(n), d, 50);
+    addItem(out, QStringLiteral("電話番号"), d, 16);
+    addItem(out, QStringLiteral("見積日(元号)"), d, 4, R);
     for (const char* n : {"見積日(年)", "見積日(月)", "見積日(日)", "納期(月)", "納期(日)"})
-        add(out, QString::fromUtf8(n), d, 2, R);
-    add(out, QStringLiteral("納期(午前)"), d, 2);
-    add(out, QStringLiteral("納期(午後)"), d, 2);
-    add(out, QStringLiteral("納期(時)"), d, 2, R);
-    add(out, QStringLiteral("登録番号"), d, 20);
+        addItem(out, QString::fromUtf8(n), d, 2, R);
+    addItem(out, QStringLiteral("納期(午前)"), d, 2);
+    addItem(out, QStringLiteral("納期(午後)"), d, 2);
+    addItem(out, QStringLiteral("納期(時)"), d, 2, R);
+    addItem(out, QStringLiteral("登録番号"), d, 20);
     for (const char* n : {"車台番号", "車台番号1", "車台番号2"})
-        add(out, QString::fromUtf8(n), d, 12);
-    add(out, QStringLiteral("車名"), d, 30);
-    add(out, QStringLiteral("車名1"), d, 20);
-    add(out, QStringLiteral("車名2"), d, 20);
-    add(out, QStringLiteral("型式"), d, 20);
-    add(out, QStringLiteral("年式(元号)"), d, 4, R);
-    add(out, QStringLiteral("年式(年)"), d, 2, R);
-    add(out, QStringLiteral("年式(月)"), d, 5, R);
-    add(out, QStringLiteral("型式-類別"), d, 12);
-    add(out, QStringLiteral("走行距離"), d, 9, R);
+        addItem(out, QString::fromUtf8(n), d, 12);
+    addItem(out, QStringLiteral("車名"), d, 30);
+    addItem(out, QStringLiteral("車名1"), d, 20);
+    addItem(out, QStringLiteral("車名2"), d, 20);
+    addItem(out, QStringLiteral("型式"), d, 20);
+    addItem(out, QStringLiteral("年式(元号)"), d, 4, R);
+    addItem(out, QStringLiteral("年式(年)"), d, 2, R);
+    addItem(out, QStringLiteral("年式(月)"), d, 5, R);
+    addItem(out, QStringLiteral("型式-類別"), d, 12);
+    addItem(out, QStringLiteral("走行距離"), d, 9, R);
     for (int n = 1; n <= 5; ++n)
-        add(out, QStringLiteral("事業場") + QString::number(n), d, 40);
-    add(out, QStringLiteral("担当者"), d, 20);
+        addItem(out, QStringLiteral("事業場") + QString::number(n), d, 40);
+    addItem(out, QStringLiteral("担当者"), d, 20);
     return out;
 }
 

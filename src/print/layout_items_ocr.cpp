@@ -12,14 +12,14 @@ namespace lm::print
 namespace
 {
 
-constexpr ItemAlign L = ItemAlign::Left;
-constexpr ItemAlign R = ItemAlign::Right;
-constexpr double kPtToMm = 25.4 / 72.0;
+using align::L;
+using align::R;
+constexpr double kMmPerPoint = 25.4 / 72.0;
 
 // Half-width columns that span `mm` millimetres at a font size.
 int cols(double mm, double sizePt)
 {
-    return int(std::ceil(mm / (0.6 * sizePt * kPtToMm)));
+    return int(std::ceil(mm / (0.6 * sizePt * kMmPerPoint)));
 }
 
 class Names
@@ -61,7 +61,7 @@ private:
     QVector<LayoutItemName> out_;
 };
 
-void devices(Names& n)
+void deviceItems(Names& n)
 {
     for (int j = 1; j <= 7; ++j)
         n.boxes(QStringLiteral("装置名等コード") + QString::number(j), 4);
@@ -94,17 +94,17 @@ void mileageAndWorkshop(Names& n)
 }
 
 // The office, the application date and the examinee (two lines each from the settings).
-void head(Names& n, const QString& leading)
+void headItems(Names& n, const QString& leading)
 {
     n.add(leading, 20).add(QStringLiteral("陸運支局名"), 16, R).date(QStringLiteral("申請日"));
 }
 
-void examinee(Names& n)
+void examineeItems(Names& n)
 {
     n.lines(QStringLiteral("受検者氏名"), 60).lines(QStringLiteral("受検者住所"), 80);
 }
 
-void company(Names& n, int count)
+void companyItems(Names& n, int count)
 {
     for (int k = 1; k <= count; ++k)
         n.text(QStringLiteral("OCR会社名") + QString::number(k), 60);
@@ -115,10 +115,10 @@ void tick(Names& n)
     n.add(QStringLiteral("電子保適"), 2);
 }
 
-QVector<LayoutItemName> sheet1()
+QVector<LayoutItemName> sheet1Items()
 {
     Names n(LayoutDoc::OcrSheet);
-    head(n, QStringLiteral("１０２０の次"));
+    headItems(n, QStringLiteral("１０２０の次"));
     for (int i = 0; i <= 10; ++i)
         n.box(QStringLiteral("申請書チェック") + QString::number(i));
     n.boxes(QStringLiteral("業務種別"), 2);
@@ -168,7 +168,7 @@ QVector<LayoutItemName> sheet1()
         .box(QStringLiteral("輸入車製作元号"))
         .boxes(QStringLiteral("輸入車製作年月日"), 6);
     mileageAndWorkshop(n);
-    devices(n);
+    deviceItems(n);
     n.text(QStringLiteral("新所有者氏名"), 57)
         .text(QStringLiteral("新所有者住所"), 75)
         .text(QStringLiteral("使用者氏名"), 57)
@@ -179,16 +179,16 @@ QVector<LayoutItemName> sheet1()
         .text(QStringLiteral("登録の原因"), 30)
         .date(QStringLiteral("登録日"))
         .text(QStringLiteral("番号標交付の理由"), 70);
-    company(n, 4);
-    examinee(n);
+    companyItems(n, 4);
+    examineeItems(n);
     tick(n);
     return n.take();
 }
 
-QVector<LayoutItemName> sheet3()
+QVector<LayoutItemName> sheet3Items()
 {
     Names n(LayoutDoc::OcrSheet);
-    head(n, QStringLiteral("１０３０の次"));
+    headItems(n, QStringLiteral("１０３０の次"));
     for (int i = 0; i <= 9; ++i)
         n.box(QStringLiteral("申請書チェック") + QString::number(i));
     for (const char16_t* b :
@@ -199,7 +199,7 @@ QVector<LayoutItemName> sheet3()
     kibo(n);
     n.boxes(QStringLiteral("車台番号"), 23).boxes(QStringLiteral("車台マーク"), 23);
     mileageAndWorkshop(n);
-    devices(n);
+    deviceItems(n);
     n.text(QStringLiteral("所有者氏名"), 85)
         .text(QStringLiteral("所有者住所"), 102)
         .text(QStringLiteral("使用者氏名"), 85)
@@ -211,37 +211,37 @@ QVector<LayoutItemName> sheet3()
         .text(QStringLiteral("交付理由"), 110)
         .text(QStringLiteral("使用の本拠の位置"), 20)
         .text(QStringLiteral("車両登録番号"), 35);
-    company(n, 4);
-    examinee(n);
+    companyItems(n, 4);
+    examineeItems(n);
     tick(n);
     return n.take();
 }
 
-QVector<LayoutItemName> sheet3S()
+QVector<LayoutItemName> sheet3SItems()
 {
     Names n(LayoutDoc::OcrSheet);
-    head(n, QStringLiteral("１３４０の次"));
+    headItems(n, QStringLiteral("１３４０の次"));
     for (const char16_t* b : {u"手数料", u"有効期間", u"出張", u"処理1", u"処理2", u"例外", u"制限解除",
                               u"NOx", u"NOx･PM", u"証明書指示"})
         n.box(QString::fromUtf16(b));
     plate(n);
     n.boxes(QStringLiteral("車台番号"), 7).boxes(QStringLiteral("車台マーク"), 7);
     mileageAndWorkshop(n);
-    devices(n);
+    deviceItems(n);
     n.lines(QStringLiteral("法人名称"), 85)
         .text(QStringLiteral("法人代表者"), 85)
         .text(QStringLiteral("使用者氏名"), 85)
         .text(QStringLiteral("使用者住所"), 102)
         .text(QStringLiteral("車両登録番号"), 35);
-    company(n, 7);
-    examinee(n);
+    companyItems(n, 7);
+    examineeItems(n);
     tick(n);
     return n.take();
 }
 
 // The boxes of a light-vehicle sheet's registration number (its class with mark cells) and desired
 // number.
-void lightPlates(Names& n, bool desired)
+void lightPlateItems(Names& n, bool desired)
 {
     plate(n);
     if (desired) {
@@ -252,7 +252,7 @@ void lightPlates(Names& n, bool desired)
 
 // The light-vehicle sheets' office (ending at its item), application date and the blank that keeps the
 // text part's font.
-void lightHead(Names& n, const QString& leading)
+void lightHeadItems(Names& n, const QString& leading)
 {
     n.add(leading, 20).add(QStringLiteral("軽協名"), 16, R).date(QStringLiteral("申請日"));
     n.add(QStringLiteral("DUMMY(絶対取るな)"), 1);
@@ -264,17 +264,17 @@ void singles(Names& n, std::initializer_list<const char16_t*> names)
         n.box(QString::fromUtf16(b));
 }
 
-QVector<LayoutItemName> light1()
+QVector<LayoutItemName> light1Items()
 {
     Names n(LayoutDoc::OcrSheet);
-    lightHead(n, QStringLiteral("００１０の次"));
+    lightHeadItems(n, QStringLiteral("００１０の次"));
     singles(n, {u"業務種別", u"車両提示", u"手数料", u"補助シート", u"用途1", u"用途2", u"標板1", u"標板2",
                 u"備考欄", u"処理1", u"処理2", u"例外", u"制限解除", u"証明書指示1", u"証明書指示2", u"小板",
                 u"車台番号変更", u"流通確認", u"使用者"});
     n.boxes(QStringLiteral("所有者コード"), 5)
         .boxes(QStringLiteral("販売店コード1"), 2)
         .boxes(QStringLiteral("販売店コード2"), 3);
-    lightPlates(n, true);
+    lightPlateItems(n, true);
     n.boxes(QStringLiteral("型式指定番号"), 5).boxes(QStringLiteral("類別区分番号"), 4);
     n.boxes(QStringLiteral("車台番号"), 20).boxes(QStringLiteral("車台マーク"), 20);
     n.boxes(QStringLiteral("OCR使用者氏名"), 20, 11).boxes(QStringLiteral("OCR所有者氏名"), 20, 11);
@@ -292,21 +292,21 @@ QVector<LayoutItemName> light1()
         .box(QStringLiteral("車製作元号"))
         .boxes(QStringLiteral("車製作年月日"), 6);
     mileageAndWorkshop(n);
-    devices(n);
+    deviceItems(n);
     for (const char16_t* field : {u"使用者", u"所有者", u"旧使用者", u"旧所有者"}) {
         const QString f = QString::fromUtf16(field);
         n.lines(f + QStringLiteral("氏名"), 65).lines(f + QStringLiteral("住所"), 75);
     }
     n.text(QStringLiteral("変更事項"), 36);
-    examinee(n);
+    examineeItems(n);
     tick(n);
     return n.take();
 }
 
-QVector<LayoutItemName> light2()
+QVector<LayoutItemName> light2Items()
 {
     Names n(LayoutDoc::OcrSheet);
-    lightHead(n, QStringLiteral("００２０の次"));
+    lightHeadItems(n, QStringLiteral("００２０の次"));
     n.box(QStringLiteral("検査証記入チェック")).box(QStringLiteral("新規検査等チェック"));
     singles(n, {u"業務種別",
                 u"手数料",
@@ -335,7 +335,7 @@ QVector<LayoutItemName> light2()
     n.boxes(QStringLiteral("形状コード"), 3)
         .boxes(QStringLiteral("車名コード"), 3)
         .boxes(QStringLiteral("燃料"), 2);
-    lightPlates(n, true);
+    lightPlateItems(n, true);
     n.boxes(QStringLiteral("走行距離"), 4).boxes(QStringLiteral("総排気量"), 3);
     n.boxes(QStringLiteral("車台番号"), 20).boxes(QStringLiteral("車台番号マーク"), 20);
     n.boxes(QStringLiteral("職権打刻位置"), 3);
@@ -348,7 +348,7 @@ QVector<LayoutItemName> light2()
     n.boxes(QStringLiteral("シリアル番号"), 23).boxes(QStringLiteral("シリアル番号マーク"), 23);
     for (int k = 1; k <= 5; ++k)
         n.boxes(QStringLiteral("検査事項等コード") + QString::number(k), 3);
-    devices(n);
+    deviceItems(n);
     for (int k = 1; k <= 4; ++k)
         n.boxes(QStringLiteral("改造内容") + QString::number(k), 4);
     n.boxes(QStringLiteral("改造通知番号"), 2)
@@ -357,54 +357,54 @@ QVector<LayoutItemName> light2()
         .boxes(QStringLiteral("改造通知年月日"), 6);
     n.lines(QStringLiteral("申請者氏名"), 75).lines(QStringLiteral("申請者住所"), 80);
     n.text(QStringLiteral("変更事項"), 80);
-    examinee(n);
+    examineeItems(n);
     tick(n);
     return n.take();
 }
 
-QVector<LayoutItemName> light3()
+QVector<LayoutItemName> light3Items()
 {
     Names n(LayoutDoc::OcrSheet);
-    lightHead(n, QStringLiteral("００３０の次"));
+    lightHeadItems(n, QStringLiteral("００３０の次"));
     singles(n, {u"業務種別", u"車両提示", u"手数料", u"再交付", u"証明書", u"用途1", u"用途2", u"標板1",
                 u"標板2", u"処理1", u"処理2", u"例外", u"制限解除", u"証明書指示", u"小板"});
-    lightPlates(n, true);
+    lightPlateItems(n, true);
     n.boxes(QStringLiteral("車台番号"), 20).boxes(QStringLiteral("車台マーク"), 20);
     mileageAndWorkshop(n);
-    devices(n);
+    deviceItems(n);
     n.lines(QStringLiteral("申請者氏名"), 70)
         .lines(QStringLiteral("申請者住所"), 75)
         .lines(QStringLiteral("請求者氏名"), 70)
         .lines(QStringLiteral("請求者住所"), 75)
         .text(QStringLiteral("交付理由"), 75)
         .text(QStringLiteral("変更事項"), 75);
-    company(n, 4);
-    examinee(n);
+    companyItems(n, 4);
+    examineeItems(n);
     tick(n);
     return n.take();
 }
 
-QVector<LayoutItemName> light2S()
+QVector<LayoutItemName> light2SItems()
 {
     Names n(LayoutDoc::OcrSheet);
-    head(n, QStringLiteral("１３４０の次"));
+    headItems(n, QStringLiteral("１３４０の次"));
     singles(n, {u"車両提示", u"手数料", u"証明書指示", u"処理1", u"処理2", u"例外", u"制限解除", u"小板"});
     plate(n);
     n.boxes(QStringLiteral("車台番号"), 7).boxes(QStringLiteral("車台マーク"), 7);
     mileageAndWorkshop(n);
-    devices(n);
+    deviceItems(n);
     n.lines(QStringLiteral("法人名称"), 85)
         .text(QStringLiteral("法人代表者"), 85)
         .lines(QStringLiteral("使用者氏名"), 85)
         .lines(QStringLiteral("使用者住所"), 102)
         .text(QStringLiteral("車両登録番号"), 35);
-    company(n, 7);
-    examinee(n);
+    companyItems(n, 7);
+    examineeItems(n);
     tick(n);
     return n.take();
 }
 
-QVector<LayoutItemName> attorney()
+QVector<LayoutItemName> attorneyItems()
 {
     Names n(LayoutDoc::Attorney);
     n.lines(QStringLiteral("代理人住所"), 85).lines(QStringLiteral("代理人氏名"), 85);
@@ -428,21 +428,21 @@ QVector<LayoutItemName> ocrItemNames(OcrDocument document)
 {
     switch (document) {
     case OcrDocument::Sheet1:
-        return sheet1();
+        return sheet1Items();
     case OcrDocument::Sheet3:
-        return sheet3();
+        return sheet3Items();
     case OcrDocument::Sheet3S:
-        return sheet3S();
+        return sheet3SItems();
     case OcrDocument::Attorney:
-        return attorney();
+        return attorneyItems();
     case OcrDocument::Light1:
-        return light1();
+        return light1Items();
     case OcrDocument::Light2:
-        return light2();
+        return light2Items();
     case OcrDocument::Light3:
-        return light3();
+        return light3Items();
     case OcrDocument::Light2S:
-        return light2S();
+        return light2SItems();
     }
     return {};
 }

@@ -9,10 +9,10 @@ namespace lm::print
 namespace
 {
 
-constexpr ItemAlign L = ItemAlign::Left;
-constexpr ItemAlign R = ItemAlign::Right;
+using align::L;
+using align::R;
 
-class Names
+class OlderNames
 {
 public:
     void add(const QString& name, LayoutDoc doc, int chars, ItemAlign align = L)
@@ -51,7 +51,7 @@ public:
 
 constexpr LayoutDoc V = LayoutDoc::VehicleData;
 constexpr LayoutDoc M = LayoutDoc::Marks;
-constexpr LayoutDoc C = LayoutDoc::Completion;
+constexpr LayoutDoc kCompletionDoc = LayoutDoc::Completion;
 constexpr LayoutDoc P = LayoutDoc::PartsList;
 
 bool generalKind(int kind)
@@ -64,7 +64,7 @@ bool vehicleKind(int kind)
     return generalKind(kind) || kind == 1 || kind == 5 || kind == 12;
 }
 
-void axleWeights(Names& n)
+void axleWeights(OlderNames& n)
 {
     n.numbers({u"前々軸重", u"前々軸重(ﾄﾚｰﾗ)", u"前後軸重", u"前後軸重(ﾄﾚｰﾗ)", u"後前軸重", u"後々軸重"}, V,
               8);
@@ -72,7 +72,7 @@ void axleWeights(Names& n)
     n.numbers({u"車両重量A"}, V, 8);
 }
 
-void valuePairs(Names& n, bool capacityTextRight)
+void valuePairs(OlderNames& n, bool capacityTextRight)
 {
     n.numbers({u"乗車定員1", u"乗車定員2_1", u"乗車定員2_2", u"最大積載量1", u"最大積載量2_1",
                u"最大積載量2_2", u"車両重量B", u"車両総重量1", u"車両総重量2_1", u"車両総重量2_2"},
@@ -80,13 +80,13 @@ void valuePairs(Names& n, bool capacityTextRight)
     n.add(QStringLiteral("乗車定員文字"), V, 8, capacityTextRight ? R : L);
 }
 
-void dimensions(Names& n)
+void dimensions(OlderNames& n)
 {
     n.numbers({u"長さ", u"幅", u"高さ", u"長さ2_1", u"幅2_1", u"高さ2_1", u"長さ2_2", u"幅2_2", u"高さ2_2"},
               V, 10);
 }
 
-void twoLineFields(Names& n, bool body)
+void twoLineFields(OlderNames& n, bool body)
 {
     if (body)
         n.texts({u"車体形状1", u"車体形状2_1", u"車体形状2_2"}, V, 20);
@@ -101,7 +101,7 @@ const std::initializer_list<const char16_t*> kBodies = {
     u"バン", u"キャブオーバ", u"ダンプ", u"幌型"};
 const std::initializer_list<const char16_t*> kFuels = {u"ガソリン", u"軽油", u"LPG", u"その他", u"CNG"};
 
-void fuelItems(Names& n, int strokes)
+void fuelItems(OlderNames& n, int strokes)
 {
     n.circles(QStringLiteral("燃料("), kFuels, V);
     n.texts({u"燃料(電気)"}, V, 4);
@@ -110,7 +110,7 @@ void fuelItems(Names& n, int strokes)
     n.add(QStringLiteral("燃料(該当なし2)"), V, strokes);
 }
 
-void layout1(Names& n, int use)
+void layout1(OlderNames& n, int use)
 {
     n.texts({u"使用者氏名", u"使用者住所1", u"使用者住所2", u"車両登録番号", u"車台番号1", u"車台番号2",
              u"車名(中央)", u"型式(中央)", u"原動機型式(中央)"},
@@ -148,7 +148,7 @@ void layout1(Names& n, int use)
     n.texts({u"有効期間満了日"}, V, 40);
 }
 
-void layout5(Names& n)
+void layout5(OlderNames& n)
 {
     n.texts({u"使用者氏名1", u"使用者氏名2_1", u"使用者氏名2_2", u"使用者住所1", u"使用者住所2_1",
              u"使用者住所2_2"},
@@ -186,7 +186,7 @@ void layout5(Names& n)
         n.add(QStringLiteral("依頼事項%1").arg(i), V, 50);
 }
 
-void certificateBlock(Names& n, int kind, bool layout12)
+void certificateBlock(OlderNames& n, int kind, bool layout12)
 {
     n.texts({u"型式類別", u"オーダーNO"}, V, 12);
     if (!layout12) {
@@ -201,7 +201,7 @@ void certificateBlock(Names& n, int kind, bool layout12)
     n.texts({u"初度登録(年のみ)", u"初度登録(年月)"}, V, 10);
 }
 
-void general(Names& n, int kind, int use)
+void general(OlderNames& n, int kind, int use)
 {
     certificateBlock(n, kind, false);
     axleWeights(n);
@@ -255,7 +255,7 @@ void general(Names& n, int kind, int use)
     (void)use;
 }
 
-void markBlock(Names& n)
+void markBlock(OlderNames& n)
 {
     for (int i = 1; i <= 2; ++i) {
         n.add(QStringLiteral("特殊な構造点検(%1)項目名").arg(i), M, 30);
@@ -274,7 +274,7 @@ void markBlock(Names& n)
     n.add(QStringLiteral("走行距離"), M, 18, R);
 }
 
-void tyres(Names& n)
+void tyres(OlderNames& n)
 {
     for (const char16_t* axle : {u"前前", u"前後", u"後前", u"後後"})
         for (const char16_t* side : {u"左", u"右"}) {
@@ -283,127 +283,128 @@ void tyres(Names& n)
             for (const QString& item :
                  {QStringLiteral("ﾀｲﾔ") + p, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("内"),
                   QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("外"), QStringLiteral("ﾗｲﾆﾝｸﾞ") + p})
-                n.add(item, C, 6, R);
+                n.add(item, kCompletionDoc, 6, R);
         }
 }
 
-void axleRows(Names& n)
+void axleRows(OlderNames& n)
 {
     for (const char16_t* a : {u"前々軸", u"前後軸", u"後前軸", u"後々軸"}) {
         const QString axle = QString::fromUtf16(a);
         const QString f = axle + QStringLiteral("制動力(");
         for (const char* v : {"右", "左", "差", "差%", "軸重%"})
-            n.add(f + QString::fromUtf8(v) + QLatin1Char(')'), C, 8, R);
+            n.add(f + QString::fromUtf8(v) + QLatin1Char(')'), kCompletionDoc, 8, R);
         for (const char* v : {"右", "左", "差", "差%", "軸重%"})
             for (const char* unit : {"", "K", "N"})
                 n.add(f + QString::fromUtf8(v) + QStringLiteral("単位") + QString::fromUtf8(unit) +
                           QLatin1Char(')'),
-                      C, 4);
-        n.add(f + QStringLiteral("%)"), C, 4);
-        n.add(f + QStringLiteral("==)"), C, 2);
-        n.add(axle + QStringLiteral("ローラー湿潤"), C, 10);
-        n.add(axle + QStringLiteral("全車輪ﾛｯｸ"), C, 16);
-        n.add(QStringLiteral("8%以下(") + axle + QLatin1Char(')'), C, 10);
-        n.add(QStringLiteral("ﾛｯｸ確認(") + axle + QLatin1Char(')'), C, 8);
-        n.add(QStringLiteral("軸重不明(") + axle + QLatin1Char(')'), C, 8);
+                      kCompletionDoc, 4);
+        n.add(f + QStringLiteral("%)"), kCompletionDoc, 4);
+        n.add(f + QStringLiteral("==)"), kCompletionDoc, 2);
+        n.add(axle + QStringLiteral("ローラー湿潤"), kCompletionDoc, 10);
+        n.add(axle + QStringLiteral("全車輪ﾛｯｸ"), kCompletionDoc, 16);
+        n.add(QStringLiteral("8%以下(") + axle + QLatin1Char(')'), kCompletionDoc, 10);
+        n.add(QStringLiteral("ﾛｯｸ確認(") + axle + QLatin1Char(')'), kCompletionDoc, 8);
+        n.add(QStringLiteral("軸重不明(") + axle + QLatin1Char(')'), kCompletionDoc, 8);
     }
 }
 
-void completion(Names& n, int kind)
+void completion(OlderNames& n, int kind)
 {
-    n.numbers({u"CO", u"HC", u"GSM"}, C, 6);
-    n.dateParts(QStringLiteral("整備日"), C);
+    n.numbers({u"CO", u"HC", u"GSM"}, kCompletionDoc, 6);
+    n.dateParts(QStringLiteral("整備日"), kCompletionDoc);
     if (kind == 6) {
-        n.add(QStringLiteral("走行距離"), C, 18, R);
+        n.add(QStringLiteral("走行距離"), kCompletionDoc, 18, R);
         n.numbers({u"前々軸重", u"前々軸重(ﾄﾚｰﾗ)", u"前後軸重", u"前後軸重(ﾄﾚｰﾗ)", u"後前軸重", u"後々軸重",
                    u"車両重量A"},
-                  C, 8);
-        n.texts({u"前々軸重(Kg)", u"前後軸重(Kg)"}, C, 2);
+                  kCompletionDoc, 8);
+        n.texts({u"前々軸重(Kg)", u"前後軸重(Kg)"}, kCompletionDoc, 2);
     }
     axleRows(n);
-    n.numbers({u"制動力(計)", u"制動力(計%)", u"制動力(手動)", u"制動力(手動%)"}, C, 8);
+    n.numbers({u"制動力(計)", u"制動力(計%)", u"制動力(手動)", u"制動力(手動%)"}, kCompletionDoc, 8);
     for (const char* stem : {"計", "手動"})
         for (const char* unit : {"単位", "%単位"})
             for (const char* form : {"", "K", "N"})
                 n.add(QStringLiteral("制動力(") + QString::fromUtf8(stem) + QString::fromUtf8(unit) +
                           QString::fromUtf8(form) + QLatin1Char(')'),
-                      C, 4);
-    n.texts({u"ローラー湿潤"}, C, 10);
-    n.texts({u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", u"2ﾃﾞﾌ車(良)"}, C, 8);
-    n.texts({u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ1", u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2"}, C, 24);
-    n.texts({u"Ｈ測定方法", u"カットオフ"}, C, 10);
-    n.texts({u"Ｈ測定方法(すれ違い灯)", u"Ｈ測定方法(走行灯)"}, C, 2);
+                      kCompletionDoc, 4);
+    n.texts({u"ローラー湿潤"}, kCompletionDoc, 10);
+    n.texts({u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", u"2ﾃﾞﾌ車(良)"}, kCompletionDoc, 8);
+    n.texts({u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ1", u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2"}, kCompletionDoc, 24);
+    n.texts({u"Ｈ測定方法", u"カットオフ"}, kCompletionDoc, 10);
+    n.texts({u"Ｈ測定方法(すれ違い灯)", u"Ｈ測定方法(走行灯)"}, kCompletionDoc, 2);
     n.numbers({u"取付高さ(右)", u"取付高さ(左)", u"光軸(右－上下)", u"光軸(左－上下)", u"光軸(右－左右)",
                u"光軸(左－左右)", u"光度(右－主灯)", u"光度(左－主灯)", u"光度(右－副灯)", u"光度(左－副灯)"},
-              C, 7);
-    n.texts({u"光軸(右－上下)(上)", u"光軸(左－上下)(上)"}, C, 6);
-    n.texts({u"光軸(右－左右)(左)", u"光軸(右－左右)(右)", u"光軸(左－左右)(左)", u"光軸(左－左右)(右)"}, C,
-            2);
+              kCompletionDoc, 7);
+    n.texts({u"光軸(右－上下)(上)", u"光軸(左－上下)(上)"}, kCompletionDoc, 6);
+    n.texts({u"光軸(右－左右)(左)", u"光軸(右－左右)(右)", u"光軸(左－左右)(左)", u"光軸(左－左右)(右)"},
+            kCompletionDoc, 2);
     for (const char* lamp : {"左主灯", "右主灯", "左副灯", "右副灯"})
-        n.add(QStringLiteral("HLTｵｰﾊﾞｰｽｹｰﾙ判定（") + QString::fromUtf8(lamp) + QStringLiteral("）"), C, 4);
+        n.add(QStringLiteral("HLTｵｰﾊﾞｰｽｹｰﾙ判定（") + QString::fromUtf8(lamp) + QStringLiteral("）"),
+              kCompletionDoc, 4);
     for (const char* field :
          {"右主灯光度欄", "左主灯光度欄", "右副灯光度欄", "左副灯光度欄", "指示針の振れ", "定常騒音"})
         for (const char* end : {"(斜線1)", "(斜線2)"})
-            n.add(QString::fromUtf8(field) + QString::fromUtf8(end), C, 2);
-    n.numbers({u"補助前照灯", u"補助前照灯(文字)"}, C, 10);
-    n.texts({u"補助前照灯(視認)", u"補助前照灯(ﾃｽﾀ)"}, C, 2);
-    n.numbers({u"速度計の誤差", u"速度表示灯の誤差", u"指示針の振れ"}, C, 8);
+            n.add(QString::fromUtf8(field) + QString::fromUtf8(end), kCompletionDoc, 2);
+    n.numbers({u"補助前照灯", u"補助前照灯(文字)"}, kCompletionDoc, 10);
+    n.texts({u"補助前照灯(視認)", u"補助前照灯(ﾃｽﾀ)"}, kCompletionDoc, 2);
+    n.numbers({u"速度計の誤差", u"速度表示灯の誤差", u"指示針の振れ"}, kCompletionDoc, 8);
     n.texts({u"速度計の誤差(＋)", u"速度計の誤差(－)", u"表示灯の誤差(＋)", u"表示灯の誤差(－)",
              u"ﾀｲﾔの振れ(良)", u"ﾀｲﾔの振れ(否)", u"ｻｲﾄﾞｽﾘｯﾌﾟ(IN)", u"ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)"},
-            C, 2);
-    n.texts({u"指示針の振れ(中央)"}, C, 8);
-    n.numbers({u"ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)", u"ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)", u"ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)"}, C, 10);
+            kCompletionDoc, 2);
+    n.texts({u"指示針の振れ(中央)"}, kCompletionDoc, 8);
+    n.numbers({u"ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)", u"ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)", u"ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)"}, kCompletionDoc, 10);
     n.numbers(
         {u"警音器", u"警音器(文字)", u"定常走行騒音", u"定常走行騒音(文字)", u"排気騒音", u"排気騒音(文字)"},
-        C, 8);
+        kCompletionDoc, 8);
     n.texts({u"警音器(聴感)", u"警音器(ﾃｽﾀ)", u"定常騒音(聴感)", u"定常騒音(ﾃｽﾀ)", u"排気騒音(聴感)",
              u"排気騒音(ﾃｽﾀ)", u"ｴﾝｼﾞﾝ種類(4)", u"ｴﾝｼﾞﾝ種類(2)", u"ｴﾝｼﾞﾝ種類(特)"},
-            C, 2);
-    n.texts({u"排気騒音ﾀｲﾄﾙ"}, C, 4);
-    n.numbers({u"ＣＯ", u"ＨＣ"}, C, 8);
-    n.numbers({u"黒煙", u"黒煙(文字)", u"オパシ備考欄"}, C, 10);
-    n.texts({u"黒煙(視認)", u"黒煙(単位)", u"黒煙(ﾃｽﾀ)", u"オパシ(単位)"}, C, 2);
-    n.texts({u"オパシ単位備考欄1", u"オパシ単位備考欄2"}, C, 2);
+            kCompletionDoc, 2);
+    n.texts({u"排気騒音ﾀｲﾄﾙ"}, kCompletionDoc, 4);
+    n.numbers({u"ＣＯ", u"ＨＣ"}, kCompletionDoc, 8);
+    n.numbers({u"黒煙", u"黒煙(文字)", u"オパシ備考欄"}, kCompletionDoc, 10);
+    n.texts({u"黒煙(視認)", u"黒煙(単位)", u"黒煙(ﾃｽﾀ)", u"オパシ(単位)"}, kCompletionDoc, 2);
+    n.texts({u"オパシ単位備考欄1", u"オパシ単位備考欄2"}, kCompletionDoc, 2);
     for (int i = 1; i <= 3; ++i) {
-        n.add(QStringLiteral("黒煙%1回目").arg(i), C, 6, R);
-        n.add(QStringLiteral("黒煙%1回目単位").arg(i), C, 2);
-        n.add(QStringLiteral("黒煙%1回目タイトル").arg(i), C, 8, R);
-        n.add(QStringLiteral("黒煙%1回目%").arg(i), C, 7, R);
-        n.add(QStringLiteral("オパシ%1回目").arg(i), C, 6, R);
-        n.add(QStringLiteral("オパシ%1回目単位").arg(i), C, 2);
+        n.add(QStringLiteral("黒煙%1回目").arg(i), kCompletionDoc, 6, R);
+        n.add(QStringLiteral("黒煙%1回目単位").arg(i), kCompletionDoc, 2);
+        n.add(QStringLiteral("黒煙%1回目タイトル").arg(i), kCompletionDoc, 8, R);
+        n.add(QStringLiteral("黒煙%1回目%").arg(i), kCompletionDoc, 7, R);
+        n.add(QStringLiteral("オパシ%1回目").arg(i), kCompletionDoc, 6, R);
+        n.add(QStringLiteral("オパシ%1回目単位").arg(i), kCompletionDoc, 2);
     }
     for (int i = 1; i <= 9; ++i)
-        n.add(QStringLiteral("ブレーキロック%1").arg(i), C, 4, kind == 4 || kind == 5 ? R : L);
+        n.add(QStringLiteral("ブレーキロック%1").arg(i), kCompletionDoc, 4, kind == 4 || kind == 5 ? R : L);
     for (int i = 1; i <= 8; ++i)
-        n.add(QStringLiteral("ブレーキロック軸%1").arg(i), C, 4, kind == 4 || kind == 5 ? R : L);
+        n.add(QStringLiteral("ブレーキロック軸%1").arg(i), kCompletionDoc, 4, kind == 4 || kind == 5 ? R : L);
     for (int i = 1; i <= 20; ++i)
-        n.add(QStringLiteral("完検目視(%1)").arg(i), C, 2);
+        n.add(QStringLiteral("完検目視(%1)").arg(i), kCompletionDoc, 2);
     for (int i = 1; i <= 23; ++i)
-        n.add(QStringLiteral("新完検目視(%1)").arg(i), C, 2);
+        n.add(QStringLiteral("新完検目視(%1)").arg(i), kCompletionDoc, 2);
     for (int i = 1; i <= 6; ++i)
-        n.add(QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), C, 2);
-    n.texts({u"ﾄﾗｸﾀNR装置", u"ﾄﾗｸﾀNR装置(不要)", u"ﾄﾗｸﾀNR装置(確認済)"}, C, 10);
+        n.add(QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), kCompletionDoc, 2);
+    n.texts({u"ﾄﾗｸﾀNR装置", u"ﾄﾗｸﾀNR装置(不要)", u"ﾄﾗｸﾀNR装置(確認済)"}, kCompletionDoc, 10);
     if (kind == 3)
-        n.texts({u"NR装置(有)", u"NR装置(無)", u"リコール(対策済)", u"リコール(非該当)"}, C, 2);
-    n.dateParts(QStringLiteral("検査年月日"), C);
+        n.texts({u"NR装置(有)", u"NR装置(無)", u"リコール(対策済)", u"リコール(非該当)"}, kCompletionDoc, 2);
+    n.dateParts(QStringLiteral("検査年月日"), kCompletionDoc);
     for (int i = 1; i <= 10; ++i)
-        n.add(QStringLiteral("分離ﾌﾞﾚｰｷ枠%1").arg(i), C, 2);
-    n.texts({u"分離ﾌﾞﾚｰｷ", u"制動力", u"全輪ﾛｯｸ", u"牽引車"}, C, 10);
-    n.numbers({u"分離ﾌﾞﾚｰｷ(Kg)", u"分離ﾌﾞﾚｰｷ(%)"}, C, 8);
-    n.texts({u"分離ﾌﾞﾚｰｷ(Kg単位)", u"分離ﾌﾞﾚｰｷ(%単位)"}, C, 4);
-    n.texts({u"荷台容積比1", u"荷台容積比2"}, C, 8);
-    n.numbers({u"荷台容積比(積載量)"}, C, 8);
+        n.add(QStringLiteral("分離ﾌﾞﾚｰｷ枠%1").arg(i), kCompletionDoc, 2);
+    n.texts({u"分離ﾌﾞﾚｰｷ", u"制動力", u"全輪ﾛｯｸ", u"牽引車"}, kCompletionDoc, 10);
+    n.numbers({u"分離ﾌﾞﾚｰｷ(Kg)", u"分離ﾌﾞﾚｰｷ(%)"}, kCompletionDoc, 8);
+    n.texts({u"分離ﾌﾞﾚｰｷ(Kg単位)", u"分離ﾌﾞﾚｰｷ(%単位)"}, kCompletionDoc, 4);
+    n.texts({u"荷台容積比1", u"荷台容積比2"}, kCompletionDoc, 8);
+    n.numbers({u"荷台容積比(積載量)"}, kCompletionDoc, 8);
     n.texts({u"荷台容積比", u"荷台容積比(記号1)", u"荷台容積比(記号2)", u"荷台容積比(記号3)",
              u"荷台容積比(記号4)", u"荷台容積比(基準値)"},
-            C, 10);
-    n.texts({u"検査員"}, C, 16);
-    n.texts({u"保安基準適合証№", u"保安基準適合証№(限定)", u"保安基準適合証№(限定--)"}, C, 12);
-    n.texts({u"標章交付(有)", u"標章交付(無)"}, C, 2);
-    n.texts({u"最終検査申請日"}, C, 30);
+            kCompletionDoc, 10);
+    n.texts({u"検査員"}, kCompletionDoc, 16);
+    n.texts({u"保安基準適合証№", u"保安基準適合証№(限定)", u"保安基準適合証№(限定--)"}, kCompletionDoc, 12);
+    n.texts({u"標章交付(有)", u"標章交付(無)"}, kCompletionDoc, 2);
+    n.texts({u"最終検査申請日"}, kCompletionDoc, 30);
     for (int lines = 3; lines <= 7; ++lines)
         for (int k = 1; k <= lines; ++k)
-            n.add(QStringLiteral("走行テスト%1-%2").arg(lines).arg(k), C, 20);
-    n.texts({u"走行テスト斜線1", u"走行テスト斜線2"}, C, 2);
+            n.add(QStringLiteral("走行テスト%1-%2").arg(lines).arg(k), kCompletionDoc, 20);
+    n.texts({u"走行テスト斜線1", u"走行テスト斜線2"}, kCompletionDoc, 2);
     tyres(n);
 }
 
@@ -436,7 +437,7 @@ int partsLines(int kind, int use)
 
 QVector<LayoutItemName> olderBookItemNames(int kind, int use)
 {
-    Names n;
+    OlderNames n;
     if (kind < 0 || kind > 12 || use < 0 || use > 3)
         return n.out;
     if (kind == 1)

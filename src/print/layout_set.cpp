@@ -377,7 +377,7 @@ QString fmt(double v)
     return QString::number(v, 'f', 1);
 }
 
-struct Placed {
+struct PlacedItem {
     QString line;
     QRectF rect;
 };
@@ -399,10 +399,10 @@ QRectF fixedRect(const QString& line)
 // The blank A4 slip is printed on plain paper and draws its own form from its items, so its layout is
 // the form's design: a title, three rows of three fields and a row of two (each a box with its label
 // left of a rule and the value centred right of it), then two columns of parts and quantities.
-QVector<Placed> slipA4Lines()
+QVector<PlacedItem> slipA4Lines()
 {
     constexpr double kLeft = 10, kRight = 287, kLabel = 25, kRow = 10, kTop = 22, kText = 3;
-    QVector<Placed> out;
+    QVector<PlacedItem> out;
     auto put = [&out](const QString& name, double size, double x, double y) {
         const QString line = layoutLine(name, fmt(size), fmt(x), fmt(y));
         out.append({line, fixedRect(line)});
@@ -454,9 +454,9 @@ QVector<Placed> slipA4Lines()
 }
 
 // The lines that the upgrade would add or correct, so that it finds the layout complete.
-QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>& names)
+QVector<PlacedItem> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>& names)
 {
-    QVector<Placed> out;
+    QVector<PlacedItem> out;
     if (l.type == ShippedType::SlipA4)
         return slipA4Lines();
     // The default items stand where the instruction screen would add them.
@@ -491,7 +491,7 @@ QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>
             for (const QString& line : g.lines)
                 take(line);
     if (l.kind == 0 || l.kind == 3) {
-        for (Placed& p : out) {
+        for (PlacedItem& p : out) {
             const QString target =
                 upgradeCorrectedLine(p.line.section(QLatin1Char(','), 0, 0).trimmed(), l.use, l.version);
             if (!target.isEmpty())
@@ -545,13 +545,13 @@ QStringList serviceMarkItems(const ShippedLayout& l, const QVector<ItemListLine>
 // Flows the names in columns over the paper around the fixed rectangles; false when they do not fit.
 // Only the fixed rectangles can be in the way: a column starts right of every earlier column and an item
 // below every earlier item of its column.
-bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, const QSizeF& paper,
-          double size, QVector<Placed>& out)
+bool flow(const QVector<LayoutItemName>& names, const QVector<PlacedItem>& fixed, const QSizeF& paper,
+          double size, QVector<PlacedItem>& out)
 {
     const double left = 8, top = 12, right = paper.width() - 6, bottom = paper.height() - 5;
     const double h = lineHeight(size);
     QVector<QRectF> taken;
-    for (const Placed& p : fixed)
+    for (const PlacedItem& p : fixed)
         taken.append(p.rect);
     // The items that stand beside another (a part's quantity beside its part) take that item's line.
     QHash<QString, const LayoutItemName*> besideOf;
@@ -811,9 +811,9 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
         }
         names = requiredItemNames(layout, listFolder);
     }
-    const QVector<Placed> fixed = fixedLines(layout, names);
+    const QVector<PlacedItem> fixed = fixedLines(layout, names);
     QSet<QString> fixedNames;
-    for (const Placed& p : fixed)
+    for (const PlacedItem& p : fixed)
         fixedNames.insert(p.line.section(QLatin1Char(','), 0, 0).trimmed());
     QVector<LayoutItemName> free;
     QSet<QString> seen = fixedNames;
@@ -822,7 +822,7 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
             seen.insert(n.name);
             free.append(n);
         }
-    QVector<Placed> placed;
+    QVector<PlacedItem> placed;
     bool fits = false;
     for (double size = 9; size >= 4 && !fits; size -= 0.5)
         fits = flow(free, fixed, layout.paper, size, placed);
@@ -831,9 +831,9 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
         return {};
     }
     QStringList lines;
-    for (const Placed& p : fixed)
+    for (const PlacedItem& p : fixed)
         lines.append(p.line);
-    for (const Placed& p : placed)
+    for (const PlacedItem& p : placed)
         lines.append(p.line);
     if (!lines.isEmpty())
         lines[0] = markUnmeasured(lines[0]);

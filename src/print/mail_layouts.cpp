@@ -1,6 +1,7 @@
 #include "print/mail_layouts.h"
 
 #include "print/kiroku_upgrade.h"
+#include "print/layout_items.h"
 
 namespace lm::print
 {
@@ -8,7 +9,7 @@ namespace lm::print
 namespace
 {
 
-constexpr ItemAlign L = ItemAlign::Left;
+using align::L;
 
 // One item of a direct-mail layout: name, font size, place (mm) and widest value (half-width columns).
 struct MailItem {
@@ -27,7 +28,7 @@ constexpr double kZipTop = 12;
 constexpr double kFrameLeft = 8, kFrameRight = 92, kFrameMid = 24, kFrameTop = 80, kFrameRow = 9;
 constexpr int kMessageLines = 26;
 
-QString num(double v)
+QString mailNumber(double v)
 {
     return QString::number(v, 'f', 1);
 }
@@ -110,7 +111,7 @@ QVector<MailItem> tackSealItems()
             {QStringLiteral("登録番号"), 9, 84, 31, 22, ItemAlign::Right}};
 }
 
-QVector<LayoutItemName> namesOf(const QVector<MailItem>& items)
+QVector<LayoutItemName> mailNames(const QVector<MailItem>& items)
 {
     QVector<LayoutItemName> out;
     for (const MailItem& i : items)
@@ -118,11 +119,11 @@ QVector<LayoutItemName> namesOf(const QVector<MailItem>& items)
     return out;
 }
 
-QStringList linesOf(const QVector<MailItem>& items)
+QStringList mailLines(const QVector<MailItem>& items)
 {
     QStringList out;
     for (const MailItem& i : items)
-        out << layoutLine(i.name, QString::number(i.size), num(i.x), num(i.y), 24);
+        out << layoutLine(i.name, QString::number(i.size), mailNumber(i.x), mailNumber(i.y), 24);
     return out;
 }
 
@@ -142,12 +143,12 @@ QSizeF dmCardPaper(int columns)
 
 QVector<LayoutItemName> dmCardItemNames(bool front, int columns)
 {
-    return namesOf(cardItems(front, columns));
+    return mailNames(cardItems(front, columns));
 }
 
 QStringList dmCardLayoutLines(bool front, int columns)
 {
-    return linesOf(cardItems(front, columns));
+    return mailLines(cardItems(front, columns));
 }
 
 QString tackSealLayoutName()
@@ -157,12 +158,12 @@ QString tackSealLayoutName()
 
 QVector<LayoutItemName> tackSealItemNames()
 {
-    return namesOf(tackSealItems());
+    return mailNames(tackSealItems());
 }
 
 QStringList tackSealLayoutLines()
 {
-    return linesOf(tackSealItems());
+    return mailLines(tackSealItems());
 }
 
 } // namespace lm::print

@@ -45,7 +45,7 @@ private:
     QStringList lines_;
 };
 
-QStringList words(const char16_t* list)
+QStringList wordList(const char16_t* list)
 {
     return QString::fromUtf16(list).split(u':');
 }
@@ -82,12 +82,13 @@ QStringList sheet1()
     for (int i = 0; i <= 10; ++i)
         l.add(QStringLiteral("申請書チェック") + QString::number(i), 12, 10 + 12 * i, 20);
     l.add(QStringLiteral("業務種別"), 12, 10, 30);
-    l.row(words(u"手数料:補助シート:番号指示(種別):番号指示(用途1):番号指示(用途2):番号指示(標板1):番号指示("
-                u"標板2):"
-                u"有効期間:出張:備考1:備考2:処理1:処理2:例外:制限解除:NOx:NOx･PM:証明書指示1:証明書指示2:"
-                u"車台番号変更:"
-                u"所有権留保解除:登録識別情報通知"),
-          12, 26, 30, 8);
+    l.row(
+        wordList(u"手数料:補助シート:番号指示(種別):番号指示(用途1):番号指示(用途2):番号指示(標板1):番号指示("
+                 u"標板2):"
+                 u"有効期間:出張:備考1:備考2:処理1:処理2:例外:制限解除:NOx:NOx･PM:証明書指示1:証明書指示2:"
+                 u"車台番号変更:"
+                 u"所有権留保解除:登録識別情報通知"),
+        12, 26, 30, 8);
     l.add(QStringLiteral("登録識別情報"), 12, 204, 30)
         .add(QStringLiteral("登録識別情報マーク"), 12, 204, 36.5);
     l.add(QStringLiteral("支局名"), 12, 10, 42)
@@ -148,9 +149,10 @@ QStringList sheet3()
     head(l, QStringLiteral("１０３０の次"));
     for (int i = 0; i <= 9; ++i)
         l.add(QStringLiteral("申請書チェック") + QString::number(i), 12, 10 + 12 * i, 20);
-    l.row(words(u"業務種別:手数料:種別:用途1:用途2:標板1:標板2:有効期間:出張:証明書指示:登録証明:処理1:処理2:"
-                u"例外:"
-                u"制限解除:NOx:NOx･PM:定期点検:受検形態:走行距離?"),
+    l.row(wordList(
+              u"業務種別:手数料:種別:用途1:用途2:標板1:標板2:有効期間:出張:証明書指示:登録証明:処理1:処理2:"
+              u"例外:"
+              u"制限解除:NOx:NOx･PM:定期点検:受検形態:走行距離?"),
           12, 10, 32, 8);
     l.add(QStringLiteral("支局名"), 12, 10, 60)
         .add(QStringLiteral("区分"), 12, 62, 60)
@@ -187,8 +189,8 @@ QStringList sheet3S()
 {
     Lines l;
     head(l, QStringLiteral("１３４０の次"));
-    l.row(words(u"手数料:有効期間:出張:処理1:処理2:例外:制限解除:NOx:NOx･PM:証明書指示:定期点検:受検形態:"
-                u"走行距離?"),
+    l.row(wordList(u"手数料:有効期間:出張:処理1:処理2:例外:制限解除:NOx:NOx･PM:証明書指示:定期点検:受検形態:"
+                   u"走行距離?"),
           12, 10, 24, 8);
     l.add(QStringLiteral("支局名"), 12, 10, 39)
         .add(QStringLiteral("区分"), 12, 58.5, 39)
@@ -253,10 +255,10 @@ QStringList light1()
 {
     Lines l;
     lightHead(l, QStringLiteral("００１０の次"));
-    l.row(
-        words(u"業務種別:車両提示:手数料:補助シート:用途1:用途2:標板1:標板2:備考欄:処理1:処理2:例外:制限解除:"
+    l.row(wordList(
+              u"業務種別:車両提示:手数料:補助シート:用途1:用途2:標板1:標板2:備考欄:処理1:処理2:例外:制限解除:"
               u"証明書指示1:証明書指示2:小板:車台番号変更:流通確認:使用者"),
-        12, 10, 24, 8);
+          12, 10, 24, 8);
     l.add(QStringLiteral("所有者コード"), 12, 166, 24)
         .add(QStringLiteral("販売店コード1"), 12, 200, 24)
         .add(QStringLiteral("販売店コード2"), 12, 216, 24);
@@ -308,7 +310,7 @@ QStringList light2()
     l.add(QStringLiteral("検査証記入チェック"), 12, 10, 18)
         .add(QStringLiteral("新規検査等チェック"), 12, 60, 18);
     l.row(
-        words(
+        wordList(
             u"業務種別:手数料:補助シート:シート順位:備考欄:用途1:用途2:標板1:標板2:処理1:処理2:例外:制限解除:"
             u"証明書指示:車台変更:小板:車両型式の末尾:原動機型式の末尾:検査事項等コード:定期点検:受検形態:"
             u"走行距離?:改造自動車:改造通知元号"),
@@ -329,7 +331,7 @@ QStringList light2()
         .add(QStringLiteral("（乗車定員）"), 12, 18, 82)
         .add(QStringLiteral("最大積載量"), 12, 30, 82)
         .add(QStringLiteral("（最大積載量）"), 12, 46, 82);
-    l.row(words(u"車両重量:長さ:幅:高さ:前々軸重:後々軸重"), 12, 62, 82, 22);
+    l.row(wordList(u"車両重量:長さ:幅:高さ:前々軸重:後々軸重"), 12, 62, 82, 22);
     l.add(QStringLiteral("シリアル番号"), 12, 10, 96)
         .add(QStringLiteral("シリアル番号マーク"), 12, 10, 102.5);
     for (int k = 1; k <= 5; ++k)
@@ -351,9 +353,10 @@ QStringList light3()
 {
     Lines l;
     lightHead(l, QStringLiteral("００３０の次"));
-    l.row(words(u"業務種別:車両提示:手数料:再交付:証明書:用途1:用途2:標板1:標板2:処理1:処理2:例外:制限解除:"
-                u"証明書指示:小板"),
-          12, 10, 24, 8);
+    l.row(
+        wordList(u"業務種別:車両提示:手数料:再交付:証明書:用途1:用途2:標板1:標板2:処理1:処理2:例外:制限解除:"
+                 u"証明書指示:小板"),
+        12, 10, 24, 8);
     lightPlates(l, 10, 38, true);
     l.add(QStringLiteral("走行距離"), 12, 180, 38)
         .add(QStringLiteral("走行距離?"), 12, 206, 38)
@@ -377,8 +380,8 @@ QStringList light2S()
 {
     Lines l;
     head(l, QStringLiteral("１３４０の次"));
-    l.row(words(u"車両提示:手数料:証明書指示:処理1:処理2:例外:制限解除:小板:定期点検:受検形態:走行距離?"), 12,
-          10, 24, 8);
+    l.row(wordList(u"車両提示:手数料:証明書指示:処理1:処理2:例外:制限解除:小板:定期点検:受検形態:走行距離?"),
+          12, 10, 24, 8);
     lightPlates(l, 10, 39, false);
     l.add(QStringLiteral("車台番号"), 12, 120, 39)
         .add(QStringLiteral("車台マーク"), 12, 120, 45.5)

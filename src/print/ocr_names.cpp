@@ -12,7 +12,7 @@ namespace lm::print
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 void printAt(const QString& item, const QString& text)
 {

@@ -18,7 +18,7 @@ namespace lm::print
 namespace
 {
 
-const QString kTitle = QStringLiteral("アップロード用ファイル作成エラー");
+const QString kUploadTitle = QStringLiteral("アップロード用ファイル作成エラー");
 
 struct FileFailure {
     QString what;
@@ -175,7 +175,7 @@ bool OcrUpload_MakeFiles()
     } catch (const FileFailure& f) {
         Err_Raise(DbAbort, QStringLiteral("アップロード用ファイル"), f.what);
     }
-    DbError_Report(kTitle);
+    DbError_Report(kUploadTitle);
     undo(moves, e);
     return false;
 }

@@ -12,7 +12,7 @@ namespace
 
 using Map = QHash<QChar, QString>;
 
-QString glyph(int i)
+QString olderGlyph(int i)
 {
     return QString(QChar(char16_t(0xE6DC + i)));
 }
@@ -25,7 +25,7 @@ const QString kDismantledWords[7] = {QStringLiteral("分良"), QStringLiteral("�
 void addDismantled(Map& m, bool words)
 {
     for (int i = 0; i < 7; ++i)
-        m.insert(kDismantledCodes.at(i), words ? kDismantledWords[i] : glyph(i));
+        m.insert(kDismantledCodes.at(i), words ? kDismantledWords[i] : olderGlyph(i));
 }
 
 // Pairs written as code, text, code, text ...

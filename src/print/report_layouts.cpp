@@ -1,6 +1,7 @@
 #include "print/report_layouts.h"
 
 #include "print/kiroku_style.h"
+#include "print/layout_items.h"
 
 namespace lm::print
 {
@@ -8,8 +9,8 @@ namespace lm::print
 namespace
 {
 
-constexpr ItemAlign L = ItemAlign::Left;
-constexpr ItemAlign R = ItemAlign::Right;
+using align::L;
+using align::R;
 
 // One placed item: name, font size, place (mm), width (mm, 0 none), widest value (half-width columns).
 struct Placed {
@@ -28,7 +29,7 @@ QString fixedLine(const Placed& p)
     return l;
 }
 
-QStringList linesOf(const QVector<Placed>& items)
+QStringList placedLines(const QVector<Placed>& items)
 {
     QStringList out;
     for (const Placed& p : items)
@@ -403,7 +404,7 @@ QVector<LayoutItemName> chartItemNames(bool plainPaper)
 
 QStringList chartLayoutLines(bool plainPaper)
 {
-    return linesOf(chartItems(plainPaper));
+    return placedLines(chartItems(plainPaper));
 }
 
 QVector<LayoutItemName> olderDiagnosisItemNames(bool schedule, const QStringList& visualItems)
@@ -413,7 +414,7 @@ QVector<LayoutItemName> olderDiagnosisItemNames(bool schedule, const QStringList
 
 QStringList olderDiagnosisLayoutLines(bool schedule, const QStringList& visualItems)
 {
-    return linesOf(olderItems(schedule, visualItems));
+    return placedLines(olderItems(schedule, visualItems));
 }
 
 QString instructionLayoutName(int kind, int version, int kirokuboKind)

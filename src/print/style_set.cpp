@@ -27,7 +27,7 @@ const QString kAnnexes[4] = {QStringLiteral("別表6(整備)"), QStringLiteral("
 const QString kObdOnly[3] = {QStringLiteral("OBDのみ_乗用"), QStringLiteral("OBDのみ_貨物"),
                              QStringLiteral("OBDのみ_事業用")};
 
-QString yearOf(int version)
+QString styleYear(int version)
 {
     return version == 2   ? QStringLiteral("(2007)")
            : version == 3 ? QStringLiteral("(2018)")
@@ -48,7 +48,7 @@ QVector<StyleDef> styleDefs()
     QVector<StyleDef> defs;
     for (int c = 0; c <= 4; ++c)
         for (int v = 2; v <= 4; ++v) {
-            const QString tail = u'(' + kWords[c] + u')' + yearOf(v);
+            const QString tail = u'(' + kWords[c] + u')' + styleYear(v);
             defs.push_back({QStringLiteral("整備") + tail,
                             c,
                             v,
@@ -64,7 +64,7 @@ QVector<StyleDef> styleDefs()
     }
     for (int c : {0, 1, 2, 4})
         for (int v = 2; v <= 4; ++v) {
-            const QString tail = u'(' + kWords[c] + QStringLiteral(")(大阪)") + yearOf(v);
+            const QString tail = u'(' + kWords[c] + QStringLiteral(")(大阪)") + styleYear(v);
             defs.push_back({QStringLiteral("整備") + tail,
                             c,
                             v,
@@ -155,7 +155,7 @@ struct Named {
     int nameLeft = -1; // twips: where the strip of the name begins; -1: a fixed width left of the box
 };
 
-StyleArea areaOf(Side side)
+StyleArea sideArea(Side side)
 {
     return side == Side::Maintenance ? StyleArea::Maintenance : StyleArea::Severe;
 }
@@ -183,7 +183,7 @@ QVector<Named> placesOf(const StyleDef& d, const QVector<ItemListLine>* lines)
                 {f->records[i].rect, lineName(s.main + (s.obd ? 1 : 0) + i), f->records[i].rect.x() - 2400});
     }
     const StyleGeometry g = styleGeometry(d.category, d.version, d.kind, lastHeight);
-    const StyleArea area = areaOf(d.side);
+    const StyleArea area = sideArea(d.side);
     for (int group = 1; group <= 6; ++group) {
         if (d.side == Side::ObdOnly && group != 6)
             continue;
@@ -301,7 +301,7 @@ QImage draw(const StyleDef& d, const QVector<Named>& places)
     return image;
 }
 
-QString number(int value)
+QString styleNumber(int value)
 {
     return QString::number(value);
 }
@@ -319,7 +319,7 @@ StyleNames styleNames(int category, int version, int kind)
     if (kind == 15 && version >= 2 && category != 3) {
         // The regional books; any edition but 2018 and 2021 takes the 2007 book.
         const QString tail = u'(' + kWords[category] + QStringLiteral(")(大阪)") +
-                             yearOf(version >= 3 && version <= 4 ? version : 2);
+                             styleYear(version >= 3 && version <= 4 ? version : 2);
         n.maintenance = n.maintenancePos = QStringLiteral("整備") + tail;
         n.severe = n.severePos = QStringLiteral("シビア") + tail;
         return n;
@@ -327,7 +327,7 @@ StyleNames styleNames(int category, int version, int kind)
     if (category == 4 && !edition)
         return n;
     if (edition) {
-        const QString tail = u'(' + kWords[category] + u')' + yearOf(version);
+        const QString tail = u'(' + kWords[category] + u')' + styleYear(version);
         n.maintenance = n.maintenancePos = QStringLiteral("整備") + tail;
         n.severe = QStringLiteral("シビア") + tail;
     } else {
@@ -348,7 +348,8 @@ QVector<StylePosFile> StyleSet_PositionFiles()
     QVector<StylePosFile> files;
     for (int c = 0; c <= 4; ++c)
         for (int v = 2; v <= 4; ++v) {
-            StylePosFile f{QStringLiteral("整備(") + kWords[c] + u')' + yearOf(v), c, v, 0, false, false, {}};
+            StylePosFile f{
+                QStringLiteral("整備(") + kWords[c] + u')' + styleYear(v), c, v, 0, false, false, {}};
             f.records = mainRecords(lengthsOf(c, v, 0).main, false);
             files.push_back(f);
         }
@@ -359,7 +360,7 @@ QVector<StylePosFile> StyleSet_PositionFiles()
     }
     for (int c : {0, 1, 2, 4})
         for (int v = 2; v <= 4; ++v) {
-            const QString tail = u'(' + kWords[c] + QStringLiteral(")(大阪)") + yearOf(v);
+            const QString tail = u'(' + kWords[c] + QStringLiteral(")(大阪)") + styleYear(v);
             const StyleLengths s = lengthsOf(c, v, 15);
             StylePosFile maint{QStringLiteral("整備") + tail, c, v, 15, false, true,
                                mainRecords(s.main, true)};
@@ -375,8 +376,8 @@ QByteArray StylePosFile_Bytes(const StylePosFile& file)
 {
     QString text;
     for (const StylePosRecord& r : file.records) {
-        QStringList fields = {number(r.rect.height()), number(r.rect.width()), number(r.rect.x()),
-                              number(r.rect.y())};
+        QStringList fields = {styleNumber(r.rect.height()), styleNumber(r.rect.width()),
+                              styleNumber(r.rect.x()), styleNumber(r.rect.y())};
         if (file.fiveFields)
             fields << QString::number(r.size, 'f', 1);
         text += fields.join(u',') + QStringLiteral("\r\n");

@@ -51,10 +51,10 @@ namespace
 const char* const kBoxCaptions[6] = {"車検証記載事項と事業場情報",   "交換部品の名称および数量",
                                      "保安基準適合証交付番号など",   "受入検査結果(目視記号その他)",
                                      "中間検査結果(目視記号その他)", "完成検査結果(目視記号を含む)"};
-const char* const kButtonCaptions[7] = {
+const char* const kNewButtonCaptions[7] = {
     " 印字", " 中断", "記録簿印刷プレビュー", "一括モード", "依頼事項等", "初期値として登録", "写真印刷"};
 
-QString u8(const char* text)
+QString newFormText(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -70,7 +70,7 @@ int32_t numberOf(const ImNumber* n)
     return int32_t(n->Value().toDouble());
 }
 
-QDate dateOf(const ImDate* d)
+QDate imDate(const ImDate* d)
 {
     return d->Value().toDate();
 }
@@ -98,7 +98,7 @@ void KirokuboNewForm::build()
     auto* selection = new QGroupBox(QStringLiteral("印字データ選択"));
     auto* sg = new QGridLayout(selection);
     for (int i = 0; i < 6; ++i) {
-        SSCheck0_[size_t(i)] = new QCheckBox(u8(kBoxCaptions[i]));
+        SSCheck0_[size_t(i)] = new QCheckBox(newFormText(kBoxCaptions[i]));
         SSCheck0_[size_t(i)]->setObjectName(QStringLiteral("SSCheck0_%1").arg(i));
         sg->addWidget(SSCheck0_[size_t(i)], i % 3, i / 3);
         connect(SSCheck0_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck0_Click(i); });
@@ -112,7 +112,7 @@ void KirokuboNewForm::build()
     const int dateCells[5][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 2}, {1, 1}};
     auto* dates = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
-        QGroupBox* f = bookFrame(u8(dateCaptions[i]));
+        QGroupBox* f = bookFrame(newFormText(dateCaptions[i]));
         SSFrame1_[size_t(dateFrames[i])] = f;
         imDate1_[size_t(i)] = new ImDate;
         imDate1_[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
@@ -176,7 +176,7 @@ void KirokuboNewForm::build()
 
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
-    QHBoxLayout* buttons = CommandRow_Build(SSCommand1_.data(), 7, kButtonCaptions, 5, this,
+    QHBoxLayout* buttons = CommandRow_Build(SSCommand1_.data(), 7, kNewButtonCaptions, 5, this,
                                             [this](int i) { SSCommand1_Click(i); });
     grid->addLayout(buttons, 1, 0, 1, 2);
 }
@@ -341,7 +341,7 @@ void KirokuboNewForm::readScreen()
 {
     SelectionState& sel = s_.sel;
     for (int i = 0; i < 5; ++i)
-        sel.dates[size_t(i)] = dateOf(imDate1_[size_t(i)]);
+        sel.dates[size_t(i)] = imDate(imDate1_[size_t(i)]);
     sel.otherText = imText2_->text();
     PrintStateInputs& v = s_.values;
     v.box = sel.box;

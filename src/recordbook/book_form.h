@@ -3,7 +3,7 @@
 // once the window shows, the preview with its buttons, the maintenance sheet opened over them for the
 // job's requests, and closing.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <functional>
 #include <memory>

@@ -21,7 +21,7 @@ const QString kLrR = QStringLiteral("光軸(右－左右)"), kLrL = QStringLiter
 const QString kMainR = QStringLiteral("光度(右－主灯)"), kMainL = QStringLiteral("光度(左－主灯)");
 const QString kSubR = QStringLiteral("光度(右－副灯)"), kSubL = QStringLiteral("光度(左－副灯)");
 const QString kMethod = QStringLiteral("Ｈ測定方法");
-const QString kRing = QStringLiteral("○");
+const QString kLampRing = QStringLiteral("○");
 
 QString one(double v)
 {
@@ -61,23 +61,23 @@ void methodMarks(const CompletionPage& p, int beam)
     }
     if (passing(beam)) {
         if (p.family == CompletionFamily::General && p.kind() == 21) {
-            labelAt(QStringLiteral("カットオフ有(右)"), kRing);
-            labelAt(QStringLiteral("カットオフ有(左)"), kRing);
+            labelAt(QStringLiteral("カットオフ有(右)"), kLampRing);
+            labelAt(QStringLiteral("カットオフ有(左)"), kLampRing);
             if (beam == 3) {
-                labelAt(QStringLiteral("カットオフ無(右)"), kRing);
-                labelAt(QStringLiteral("カットオフ無(左)"), kRing);
+                labelAt(QStringLiteral("カットオフ無(右)"), kLampRing);
+                labelAt(QStringLiteral("カットオフ無(左)"), kLampRing);
             }
             return;
         }
         labelAt(kMethod, QStringLiteral("すれ違い灯"));
-        labelAt(QStringLiteral("Ｈ測定方法(すれ違い灯)"), kRing);
+        labelAt(QStringLiteral("Ｈ測定方法(すれ違い灯)"), kLampRing);
         if (beam == 3)
             labelAt(QStringLiteral("カットオフ"), QStringLiteral("ｶｯﾄｵﾌなし"));
         return;
     }
     if (p.c().DrivingBeamComment == 1)
         labelAt(kMethod, QStringLiteral("走行灯"));
-    labelAt(QStringLiteral("Ｈ測定方法(走行灯)"), kRing);
+    labelAt(QStringLiteral("Ｈ測定方法(走行灯)"), kLampRing);
 }
 
 void trailerLamps(const CompletionPage& p)
@@ -104,9 +104,9 @@ void upDown(const QString& item, float ud)
 void leftRight(const QString& item, float lr)
 {
     if (lr > 0)
-        labelAt(item + QStringLiteral("(左)"), kRing);
+        labelAt(item + QStringLiteral("(左)"), kLampRing);
     else if (lr < 0)
-        labelAt(item + QStringLiteral("(右)"), kRing);
+        labelAt(item + QStringLiteral("(右)"), kLampRing);
 }
 
 void overScale(const CompletionPage& p, int beam, int elements)
@@ -240,11 +240,11 @@ void auxiliary(const CompletionPage& p)
         else
             valueAt(QStringLiteral("補助前照灯"), NotApplicableText(p.s()));
     } else if (code == 2) {
-        labelAt(QStringLiteral("補助前照灯(視認)"), kRing);
+        labelAt(QStringLiteral("補助前照灯(視認)"), kLampRing);
         const QString& text = p.c().AuxVisualText;
         valueAt(text.size() > 3 ? QStringLiteral("補助前照灯(文字)") : QStringLiteral("補助前照灯"), text);
     } else if (code == 3) {
-        labelAt(QStringLiteral("補助前照灯(ﾃｽﾀ)"), kRing);
+        labelAt(QStringLiteral("補助前照灯(ﾃｽﾀ)"), kLampRing);
         QString text = FormatWhole(p.ctx.kensa.補助前照灯);
         const int k = p.kind();
         // These layouts' forms read the auxiliary lamp in hundreds of candela.

@@ -17,11 +17,11 @@ namespace lm::recordbook
 namespace
 {
 
-const QString kRing = QStringLiteral("○");
+const QString kSpeedRing = QStringLiteral("○");
 const QString kNeedle = QStringLiteral("指示針の振れ");
 const QString kLamp = QStringLiteral("速度表示灯の誤差");
 
-QString one(double v)
+QString oneDecimal(double v)
 {
     return FormatPattern(1, v);
 }
@@ -48,12 +48,12 @@ void speedometerError(const CompletionPage& p)
     if (!judged(p.verdict(VgSpeedometer)))
         return;
     if (p.speedError > 0)
-        labelAt(QStringLiteral("速度計の誤差(＋)"), kRing);
+        labelAt(QStringLiteral("速度計の誤差(＋)"), kSpeedRing);
     else if (p.speedError < 0)
-        labelAt(QStringLiteral("速度計の誤差(－)"), kRing);
+        labelAt(QStringLiteral("速度計の誤差(－)"), kSpeedRing);
     // Tenths rounded half to even, as the runtime rounds.
     const float tenths = p.speedError * 10.0f;
-    valueAt(QStringLiteral("速度計の誤差"), one(std::abs(vb::Round(double(tenths), 0)) / 10));
+    valueAt(QStringLiteral("速度計の誤差"), oneDecimal(std::abs(vb::Round(double(tenths), 0)) / 10));
 }
 
 QString needleText(const CompletionPage& p, bool naInstead)
@@ -66,7 +66,7 @@ QString needleText(const CompletionPage& p, bool naInstead)
     case 2:
         return QStringLiteral("デジタル");
     case 3:
-        return one(p.ctx.kensa.指示針);
+        return oneDecimal(p.ctx.kensa.指示針);
     default:
         return {};
     }
@@ -108,10 +108,10 @@ void needleSwing(const CompletionPage& p)
 void lampValues(const CompletionPage& p)
 {
     if (p.lampError > 0)
-        labelAt(QStringLiteral("表示灯の誤差(＋)"), kRing);
+        labelAt(QStringLiteral("表示灯の誤差(＋)"), kSpeedRing);
     else if (p.lampError < 0)
-        labelAt(QStringLiteral("表示灯の誤差(－)"), kRing);
-    valueAt(kLamp, one(std::abs(p.lampError)));
+        labelAt(QStringLiteral("表示灯の誤差(－)"), kSpeedRing);
+    valueAt(kLamp, oneDecimal(std::abs(p.lampError)));
 }
 
 void speedLamp(const CompletionPage& p)
@@ -148,9 +148,9 @@ void speedLamp(const CompletionPage& p)
 void tyreRunOut(const CompletionPage& p)
 {
     if (p.codes[7] == 1)
-        labelAt(QStringLiteral("ﾀｲﾔの振れ(良)"), kRing);
+        labelAt(QStringLiteral("ﾀｲﾔの振れ(良)"), kSpeedRing);
     else if (p.codes[7] == 2)
-        labelAt(QStringLiteral("ﾀｲﾔの振れ(否)"), kRing);
+        labelAt(QStringLiteral("ﾀｲﾔの振れ(否)"), kSpeedRing);
 }
 
 // The direction word of a slip on two steering axles: by layout, nothing for zero.
@@ -190,12 +190,12 @@ void sideSlip(const CompletionPage& p)
             const QString word = s1 > 0   ? QStringLiteral("Ｉ ")
                                  : s1 < 0 ? QStringLiteral("Ｏ ")
                                           : QStringLiteral("   ");
-            valueAt(first, one(std::abs(s1)) + word);
+            valueAt(first, oneDecimal(std::abs(s1)) + word);
             valueAt(second, na);
             return;
         }
         circles(s1, QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)"));
-        valueAt(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)"), one(std::abs(s1)));
+        valueAt(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)"), oneDecimal(std::abs(s1)));
         if (isGeneral(p, {10, 14}) && (cat == 1 || cat == 2))
             valueAt(second, na);
         return;
@@ -204,8 +204,8 @@ void sideSlip(const CompletionPage& p)
             circles(s1, QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)"));
             circles(s2, QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)"));
         }
-        valueAt(first, one(std::abs(s1)) + slipWord(p, s1));
-        valueAt(second, one(std::abs(s2)) + slipWord(p, s2));
+        valueAt(first, oneDecimal(std::abs(s1)) + slipWord(p, s1));
+        valueAt(second, oneDecimal(std::abs(s2)) + slipWord(p, s2));
         return;
     default:
         return;
@@ -219,7 +219,7 @@ bool relativeRegulation(const CompletionPage& p)
 
 void hearingResult(const CompletionPage& p, const QString& row, const QString& circleItem)
 {
-    labelAt(circleItem, kRing);
+    labelAt(circleItem, kSpeedRing);
     const QString& text = p.c().HearingText;
     valueAt(text.size() > 3 ? row + QStringLiteral("(文字)") : row, text);
 }
@@ -228,7 +228,7 @@ void testerResult(const CompletionPage& p, const QString& row, const QString& ci
                   bool wholeDb)
 {
     const QString text = FormatPattern(p.mes().SoundFormat == 0 || wholeDb ? 0 : 9, level);
-    labelAt(circleItem, kRing);
+    labelAt(circleItem, kSpeedRing);
     valueAt(row, text);
 }
 

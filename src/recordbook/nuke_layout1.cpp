@@ -163,7 +163,7 @@ void datesAndCentre(const RecordBookContext& ctx)
     }
 }
 
-void expiry(const RecordBookContext& ctx)
+void layout1Expiry(const RecordBookContext& ctx)
 {
     if (ctx.CurChukoShinki)
         return;
@@ -193,7 +193,7 @@ void Print_Nuke2(const RecordBookContext& ctx, MarkTables& tables)
     engineAndFuel(ctx);
     datesAndCentre(ctx);
     Print_Requests(ctx, 8);
-    expiry(ctx);
+    layout1Expiry(ctx);
 }
 
 } // namespace lm::recordbook

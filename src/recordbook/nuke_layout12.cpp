@@ -16,7 +16,7 @@ namespace lm::recordbook
 namespace
 {
 
-void userAddress(const QString& a)
+void layout12Address(const QString& a)
 {
     if (const int p = tripleBlankAt(a); p > 0) {
         clip(QStringLiteral("使用者住所1"), Text_SqueezeBlanks(a.left(p - 1)));
@@ -42,7 +42,7 @@ void chassis(const QString& v)
     }
 }
 
-void firstRegistration(const RecordBookContext& ctx)
+void layout12FirstRegistration(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
     const QDate d = ctx.sharyo.初度登録.date();
@@ -77,13 +77,13 @@ void identity(const RecordBookContext& ctx)
         clip(QStringLiteral("オーダーNO"), ctx.controls.imText1_0);
     if (!ctx.CurChukoShinki || s.UsedNewPrint == 1) {
         clip(QStringLiteral("使用者氏名"), Text_SqueezeBlanks(s.NameAddressUpper == 0 ? k.使用者 : k.依頼者));
-        userAddress(s.NameAddressUpper == 0 ? k.使用者住所 : k.依頼者住所);
+        layout12Address(s.NameAddressUpper == 0 ? k.使用者住所 : k.依頼者住所);
     }
     clip(QStringLiteral("車両登録番号"), !ctx.CurChukoShinki       ? ctx.RegNoText
                                          : s.UsedNewPlateLine != 0 ? naLine(s, 21)
                                                                    : QString());
     chassis(ctx.sharyo.車台番号);
-    firstRegistration(ctx);
+    layout12FirstRegistration(ctx);
 }
 
 } // namespace

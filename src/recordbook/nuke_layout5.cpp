@@ -39,12 +39,12 @@ void twoLineSplit(const QString& text, int width, const QString& stem)
     clip(stem + QStringLiteral("2_2"), chars(t, width + 1, 2 * width));
 }
 
-bool isSet(const QDateTime& d)
+bool layout5IsSet(const QDateTime& d)
 {
     return d.isValid() && d.date().year() > 1900;
 }
 
-void certificateBlock(const RecordBookContext& ctx)
+void bookCertificateBlock(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
     const KokyakuRec& k = ctx.kokyaku;
@@ -99,7 +99,7 @@ void namesAndPairs(const RecordBookContext& ctx)
     Print_ValuePairs(ctx, {naText(s)});
 }
 
-void engineAndFuel(const RecordBookContext& ctx)
+void layout5EngineAndFuel(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
     const CarModelRec& m = ctx.carModel;
@@ -133,7 +133,7 @@ void designationAndDates(const RecordBookContext& ctx)
         right(QStringLiteral("類別区分"), c);
     }
     const QDate first = ctx.sharyo.初度登録.date();
-    if (isSet(ctx.sharyo.初度登録) && Wareki_Format(first, QStringLiteral("e")).toInt() > 0) {
+    if (layout5IsSet(ctx.sharyo.初度登録) && Wareki_Format(first, QStringLiteral("e")).toInt() > 0) {
         const QString y = Wareki_Format(first, QStringLiteral("e"));
         QString text = y + QStringLiteral("年");
         if (s.EraPrint == 1) {
@@ -151,14 +151,14 @@ void designationAndDates(const RecordBookContext& ctx)
         }
         clip(QStringLiteral("初度登録(年月)") + fam, text);
     }
-    if (isSet(ctx.kokyaku.受付日[0])) {
+    if (layout5IsSet(ctx.kokyaku.受付日[0])) {
         const QDate d = ctx.kokyaku.受付日[0].date();
         printEraItem(s, QStringLiteral("受付"), d);
         Print_DateParts(s, QStringLiteral("受付"), d);
     }
 }
 
-void requester(const RecordBookContext& ctx)
+void bookRequester(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
     const KokyakuRec& k = ctx.kokyaku;
@@ -171,7 +171,7 @@ void requester(const RecordBookContext& ctx)
         clip(QStringLiteral("依頼者電話(自宅)"), ctx.controls.imText1_1);
     else if (ctx.controls.SSOption5 == 1)
         clip(QStringLiteral("依頼者電話(勤務先)"), ctx.controls.imText1_1);
-    if (isSet(ctx.index.完成予定)) {
+    if (layout5IsSet(ctx.index.完成予定)) {
         const QDateTime t = ctx.index.完成予定;
         if (t.date().month() > 0)
             right(QStringLiteral("完成予定(月)"), FormatPattern(0, t.date().month()));
@@ -192,15 +192,15 @@ void Print_Nuke3(const RecordBookContext& ctx, MarkTables& tables)
     print::Print_SetColor();
     const bool vehicle = ctx.controls.SSCheck0[0];
     if (vehicle)
-        certificateBlock(ctx);
+        bookCertificateBlock(ctx);
     Print_OtherChecks(ctx, tables);
     if (!vehicle)
         return;
     Print_AxleWeights(ctx, ctx.BodyShapeClass == 1 ? 0 : ctx.FrontAxleExtraKg);
     namesAndPairs(ctx);
-    engineAndFuel(ctx);
+    layout5EngineAndFuel(ctx);
     designationAndDates(ctx);
-    requester(ctx);
+    bookRequester(ctx);
     Print_Requests(ctx, 17);
 }
 

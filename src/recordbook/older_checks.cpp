@@ -17,7 +17,7 @@ namespace lm::recordbook::older
 namespace
 {
 
-const QString kWheelNutNotice = QStringLiteral("ﾎｲｰﾙﾅｯﾄ/ﾎﾞﾙﾄの増し締め確認して下さい");
+const QString kOlderWheelNutNotice = QStringLiteral("ﾎｲｰﾙﾅｯﾄ/ﾎﾞﾙﾄの増し締め確認して下さい");
 
 void magenta()
 {
@@ -77,7 +77,7 @@ bool sameName(const QString& a, const QString& b)
            QString(a).remove(QChar(0x3000)) == QString(b).remove(QChar(0x3000));
 }
 
-void mileage(const OlderBook& b)
+void olderMileage(const OlderBook& b)
 {
     const BookControls& k = b.ctx.controls;
     if (k.SSCheck3 && b.ctx.FormMode == 3)
@@ -130,7 +130,7 @@ void OtherChecks_Print(const OlderBook& b, OlderMarks& t)
             const NameRow& row = t.NoteTbl[n - 1];
             width = noteWidth(n, use, width);
             const QString item =
-                row.text == kWheelNutNotice && use == 4 ? row.item + QStringLiteral("ﾄﾚｰﾗｰ") : row.item;
+                row.text == kOlderWheelNutNotice && use == 4 ? row.item + QStringLiteral("ﾄﾚｰﾗｰ") : row.item;
             markAt(item, row.text, width);
         }
         if (s.ColourSwap != 0)
@@ -161,7 +161,7 @@ void OtherChecks_Print(const OlderBook& b, OlderMarks& t)
     }
     if (use != 0 && s.HhcType == 0 && k.SSCheck1_11 && k.SSCheck1_11Enabled)
         markAt(use == 4 ? QStringLiteral("アドバイス(1)項目名ﾄﾚｰﾗｰ") : QStringLiteral("アドバイス(1)項目名"),
-               kWheelNutNotice);
+               kOlderWheelNutNotice);
     plain();
     if (b.PrintDataChoice != 1) {
         print::PrintState& ps = print::printState();
@@ -175,9 +175,9 @@ void OtherChecks_Print(const OlderBook& b, OlderMarks& t)
             if (b.PrintDataChoice == 0)
                 return;
             if (b.VisualDataChoice != 1)
-                mileage(b);
+                olderMileage(b);
         } else if (b.PrintDataChoice != 1) {
-            mileage(b);
+            olderMileage(b);
         }
     }
     const int pad = s.PadTiming;

@@ -235,7 +235,7 @@ void axleWeight(const KakePage& p, int a, const QString& text)
         kakeMark(stem + QStringLiteral("(Kg)"), p.trailer() ? QStringLiteral("kg") : QString());
 }
 
-void wetRoller(const KakePage& p, const QString& item)
+void olderWetRoller(const KakePage& p, const QString& item)
 {
     if (p.c().kensa.BT総和判定種別 == 1 && p.trailer())
         kakeMark(item, p.cs().WetRollerText);
@@ -284,11 +284,11 @@ void knownAxle(const KakePage& p, int a)
         kakePut(f + QStringLiteral("軸重%)"), ratio(v.sumRatio));
         kakeMark(f + QStringLiteral("==)"), p.unitCode() == 0 ? QStringLiteral("==") : QString());
     }
-    wetRoller(p, kAxles[a] + QStringLiteral("ローラー湿潤"));
+    olderWetRoller(p, kAxles[a] + QStringLiteral("ローラー湿潤"));
 }
 
 // Branch B: an axle the vehicle does not have.
-void absentAxle(const KakePage& p, int a)
+void olderAbsentAxle(const KakePage& p, int a)
 {
     const QString f = kAxles[a] + QStringLiteral("制動力(");
     const QString six = rules::dashes(6);
@@ -317,7 +317,7 @@ void unknownAxle(const KakePage& p, int a)
     const float fifth = float(0.2 * double(v.right >= v.left ? v.right : v.left));
     if (fifth >= v.diff)
         kakeMark(QStringLiteral("8%以下") + axle, text);
-    wetRoller(p, kAxles[a] + QStringLiteral("ローラー湿潤"));
+    olderWetRoller(p, kAxles[a] + QStringLiteral("ローラー湿潤"));
 }
 
 void unitMarks(const KakePage& p, const QString& stem)
@@ -345,7 +345,7 @@ void Kake_Axles(const KakePage& p)
         else if (m.軸重不明[size_t(a)] == 1)
             unknownAxle(p, a);
         else
-            absentAxle(p, a);
+            olderAbsentAxle(p, a);
     }
 }
 

@@ -31,12 +31,12 @@ void circle(const QString& item)
     kakeMark(item, QStringLiteral("○"));
 }
 
-QString one(double v)
+QString olderOneDecimal(double v)
 {
     return FormatPattern(1, v);
 }
 
-bool hasItem(const QString& pattern)
+bool hasItemLike(const QString& pattern)
 {
     int index = 0;
     return print::Layout_FindItem(pattern, index);
@@ -51,7 +51,7 @@ void frameBetween(const QString& from, const QString& to, bool box = false)
 // The strike of a field: the line in the default colour, the section's colour again afterwards.
 void strike(const QString& prefix)
 {
-    if (!hasItem(prefix + QStringLiteral("*")))
+    if (!hasItemLike(prefix + QStringLiteral("*")))
         return;
     print::Print_DrawStyle(0);
     print::Print_SetColor();
@@ -64,7 +64,7 @@ bool dipped(int beam)
     return beam == 2 || beam == 3;
 }
 
-void overScale(const KakePage& p, int beam)
+void olderOverScale(const KakePage& p, int beam)
 {
     const KensaRec& k = p.c().kensa;
     const QString& text = p.cs().OverScaleText;
@@ -128,8 +128,8 @@ void axes(const CompletionLamps& l)
         kakeMark(QStringLiteral("光軸(右－上下)(上)"), QStringLiteral("=== 上"));
     if (l.udL > 0)
         kakeMark(QStringLiteral("光軸(左－上下)(上)"), QStringLiteral("=== 上"));
-    kakePut(QStringLiteral("光軸(右－上下)"), one(std::abs(l.udR)));
-    kakePut(QStringLiteral("光軸(左－上下)"), one(std::abs(l.udL)));
+    kakePut(QStringLiteral("光軸(右－上下)"), olderOneDecimal(std::abs(l.udR)));
+    kakePut(QStringLiteral("光軸(左－上下)"), olderOneDecimal(std::abs(l.udL)));
     const auto side = [](float v, const QString& stem) {
         if (v > 0)
             circle(stem + QStringLiteral("(左)"));
@@ -138,8 +138,8 @@ void axes(const CompletionLamps& l)
     };
     side(l.lrR, QStringLiteral("光軸(右－左右)"));
     side(l.lrL, QStringLiteral("光軸(左－左右)"));
-    kakePut(QStringLiteral("光軸(右－左右)"), one(std::abs(l.lrR)));
-    kakePut(QStringLiteral("光軸(左－左右)"), one(std::abs(l.lrL)));
+    kakePut(QStringLiteral("光軸(右－左右)"), olderOneDecimal(std::abs(l.lrR)));
+    kakePut(QStringLiteral("光軸(左－左右)"), olderOneDecimal(std::abs(l.lrL)));
 }
 
 void auxiliaryLamp(const KakePage& p)
@@ -169,18 +169,18 @@ QString byEar(const KakePage& p, const QString& item)
     return p.cs().HearingText.size() <= 3 ? item : item + QStringLiteral("(文字)");
 }
 
-bool noEngine(const KakePage& p)
+bool restNoEngine(const KakePage& p)
 {
     const CarModelRec& m = p.c().carModel;
     return m.・エンジン == 9 || m.排気量kw == 1 || p.trailer();
 }
 
-bool coHcEngine(int code)
+bool restCoHcEngine(int code)
 {
     return code == 0 || code == 1 || code == 2 || code == 5 || code == 6 || code == 7;
 }
 
-bool smokeEngine(int code)
+bool restSmokeEngine(int code)
 {
     return code == 3 || code == 4 || code == 8 || code == 10 || code == 11 || code == 12;
 }
@@ -192,7 +192,7 @@ void sight(const KakePage& p)
     kakePut(text.size() <= 4 ? QStringLiteral("黒煙") : QStringLiteral("黒煙(文字)"), text);
 }
 
-void smokeBlock(const KakePage& p, const QString& main, const std::array<QString, 3>& r)
+void olderSmokeBlock(const KakePage& p, const QString& main, const std::array<QString, 3>& r)
 {
     circle(QStringLiteral("黒煙(単位)"));
     circle(QStringLiteral("黒煙(ﾃｽﾀ)"));
@@ -219,7 +219,7 @@ bool blankReading(const QString& s)
     return s.isEmpty() || s == QStringLiteral("     ");
 }
 
-void opacity(const KakePage& p, bool failed)
+void olderOpacity(const KakePage& p, bool failed)
 {
     const KensaRec& k = p.c().kensa;
     QString main;
@@ -271,14 +271,14 @@ void smoke(const KakePage& p, int exhaust)
     const KensaRec& k = p.c().kensa;
     const settings::MesIniSettings& m = p.mes();
     const int engine = p.c().carModel.・エンジン;
-    if (noEngine(p) || !smokeEngine(engine)) {
+    if (restNoEngine(p) || !restSmokeEngine(engine)) {
         kakePut(QStringLiteral("黒煙"), kSix);
         for (int i = 1; i <= 3; ++i)
             kakePut(QStringLiteral("黒煙%1回目").arg(i), kSix);
         return;
     }
     if (k.オパシ計測 != 0) {
-        opacity(p, exhaust == 2);
+        olderOpacity(p, exhaust == 2);
         return;
     }
     const bool byKey = m.SmokeTester == 0 || m.SmokeTester == 2 || m.SmokeAllVehicles == 0;
@@ -286,15 +286,15 @@ void smoke(const KakePage& p, int exhaust)
         if (p.codes[5] == 1)
             sight(p);
         else if (p.codes[5] == 2)
-            smokeBlock(p, FormatPattern(int16_t(p.smokeAvgFmt), k.黒煙濃度),
-                       {FormatPattern(int16_t(p.smokeFmt), k.黒煙1回目),
-                        FormatPattern(int16_t(p.smokeFmt), k.黒煙2回目),
-                        FormatPattern(int16_t(p.smokeFmt), k.黒煙3回目)});
+            olderSmokeBlock(p, FormatPattern(int16_t(p.smokeAvgFmt), k.黒煙濃度),
+                            {FormatPattern(int16_t(p.smokeFmt), k.黒煙1回目),
+                             FormatPattern(int16_t(p.smokeFmt), k.黒煙2回目),
+                             FormatPattern(int16_t(p.smokeFmt), k.黒煙3回目)});
     } else if (judged(exhaust)) {
-        smokeBlock(p, FormatPattern(int16_t(p.smokeAvgFmt), k.黒煙値[1]),
-                   {FormatPattern(int16_t(p.smokeFmt), k.DS[1][0]),
-                    FormatPattern(int16_t(p.smokeFmt), k.DS[1][1]),
-                    FormatPattern(int16_t(p.smokeFmt), k.DS[1][2])});
+        olderSmokeBlock(p, FormatPattern(int16_t(p.smokeAvgFmt), k.黒煙値[1]),
+                        {FormatPattern(int16_t(p.smokeFmt), k.DS[1][0]),
+                         FormatPattern(int16_t(p.smokeFmt), k.DS[1][1]),
+                         FormatPattern(int16_t(p.smokeFmt), k.DS[1][2])});
     }
 }
 
@@ -320,12 +320,12 @@ void Kake_Headlights(const KakePage& p)
             kakePut(QString::fromUtf8(item), kSix);
     } else if (judged(p.verdict(VgHeadlamp))) {
         const CarModelRec& m = p.c().carModel;
-        kakePut(QStringLiteral("取付高さ(右)"), one(m.右灯高さ));
-        kakePut(QStringLiteral("取付高さ(左)"), one(m.左灯高さ));
+        kakePut(QStringLiteral("取付高さ(右)"), olderOneDecimal(m.右灯高さ));
+        kakePut(QStringLiteral("取付高さ(左)"), olderOneDecimal(m.左灯高さ));
         const CompletionLamps l = CompletionLamps_Of(p.c().kensa);
         axes(l);
         if (p.use() != 4)
-            overScale(p, beam);
+            olderOverScale(p, beam);
         intensities(p, beam, l);
     }
     auxiliaryLamp(p);
@@ -343,7 +343,7 @@ void Kake_SpeedAndSlip(const KakePage& p)
             circle(QStringLiteral("速度計の誤差(－)"));
         // The tenths are rounded with halves to the even digit.
         const double e = std::nearbyint(std::abs(double(p.speedoError)) * 10) / 10;
-        kakePut(QStringLiteral("速度計の誤差"), one(e));
+        kakePut(QStringLiteral("速度計の誤差"), olderOneDecimal(e));
     }
     const CompletionSettings& s = p.cs();
     if (s.NeedleStrike == 0) {
@@ -356,7 +356,7 @@ void Kake_SpeedAndSlip(const KakePage& p)
         else if (code == 2)
             text = QStringLiteral("デジタル");
         else if (code == 3)
-            text = one(c.kensa.指示針);
+            text = olderOneDecimal(c.kensa.指示針);
         if (p.kind() == 1 && (code == 1 || code == 2))
             kakeMark(QStringLiteral("指示針の振れ(中央)"), text);
         else
@@ -374,7 +374,7 @@ void Kake_SpeedAndSlip(const KakePage& p)
             circle(QStringLiteral("表示灯の誤差(＋)"));
         else if (p.lampError < 0)
             circle(QStringLiteral("表示灯の誤差(－)"));
-        kakePut(QStringLiteral("速度表示灯の誤差"), one(std::abs(p.lampError)));
+        kakePut(QStringLiteral("速度表示灯の誤差"), olderOneDecimal(std::abs(p.lampError)));
     } else if (applies || kind56) {
         kakePut(QStringLiteral("速度表示灯の誤差"), kSix);
     }
@@ -391,13 +391,13 @@ void Kake_SpeedAndSlip(const KakePage& p)
                 circle(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(IN)"));
             else if (s1 < 0)
                 circle(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)"));
-            kakePut(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)"), one(std::abs(s1)));
+            kakePut(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)"), olderOneDecimal(std::abs(s1)));
         } else if (c.carModel.・軸操舵 == 1) {
             const auto signedText = [](float v) {
                 const QString prefix = v > 0   ? QStringLiteral("Ｉ ")
                                        : v < 0 ? QStringLiteral("Ｏ ")
                                                : QStringLiteral("   ");
-                return prefix + one(std::abs(v));
+                return prefix + olderOneDecimal(std::abs(v));
             };
             kakePut(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)"), signedText(s1));
             kakePut(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)"), signedText(s2));
@@ -422,7 +422,7 @@ void Kake_HornNoiseExhaust(const KakePage& p)
     if (p.trailer()) {
         kakePut(QStringLiteral("定常走行騒音"), kFive);
     } else if (c.carModel.騒音規制年度.trimmed() == QStringLiteral("相対値規制")) {
-        if (hasItem(QStringLiteral("定常騒音(斜線*"))) {
+        if (hasItemLike(QStringLiteral("定常騒音(斜線*"))) {
             print::Print_DrawStyle(0);
             lineBetween(QStringLiteral("定常騒音(斜線1)"), QStringLiteral("定常騒音(斜線2)"));
         } else {
@@ -458,10 +458,10 @@ void Kake_HornNoiseExhaust(const KakePage& p)
             circle(QStringLiteral("ｴﾝｼﾞﾝ種類(特)"));
     }
     const int exhaust = p.verdict(VgExhaust);
-    if (noEngine(p) || smokeEngine(engine)) {
+    if (restNoEngine(p) || restSmokeEngine(engine)) {
         kakePut(QStringLiteral("ＣＯ"), kSix);
         kakePut(QStringLiteral("ＨＣ"), kSix);
-    } else if (coHcEngine(engine) && judged(exhaust)) {
+    } else if (restCoHcEngine(engine) && judged(exhaust)) {
         if (k.CO[1] != 0)
             kakePut(QStringLiteral("ＣＯ"), FormatPattern(2, k.CO[1]));
         else
@@ -494,7 +494,7 @@ void Kake_Closing(const KakePage& p)
         for (int n = 1; n <= (v0 ? 20 : 23) && n <= codes.size(); ++n)
             kakeMark(prefix + QStringLiteral("(%1)").arg(n), completionLookup(codes.at(n - 1), marks));
     }
-    if (hasItem(QStringLiteral("ﾄﾗｸﾀ枠1")) && c.BodyShapeClass == 3 && s.TractorNr == 1) {
+    if (hasItemLike(QStringLiteral("ﾄﾗｸﾀ枠1")) && c.BodyShapeClass == 3 && s.TractorNr == 1) {
         frameBetween(QStringLiteral("ﾄﾗｸﾀ枠1"), QStringLiteral("ﾄﾗｸﾀ枠2"), true);
         frameBetween(QStringLiteral("ﾄﾗｸﾀ枠3"), QStringLiteral("ﾄﾗｸﾀ枠4"));
         print::Print_DrawStyle(2);
@@ -526,7 +526,7 @@ void Kake_Closing(const KakePage& p)
     }
     print::Print_SetColor();
     if (c.carModel.・分離 != 9 && p.trailer()) {
-        if (hasItem(QStringLiteral("分離ﾌﾞﾚｰｷ枠1")) && s.TrailerSeparate == 1) {
+        if (hasItemLike(QStringLiteral("分離ﾌﾞﾚｰｷ枠1")) && s.TrailerSeparate == 1) {
             const auto f = [](int n) { return QStringLiteral("分離ﾌﾞﾚｰｷ枠%1").arg(n); };
             frameBetween(f(1), f(2), true);
             for (int n = 3; n <= 9; n += 2)
@@ -543,7 +543,7 @@ void Kake_Closing(const KakePage& p)
         if (s.TrailerTowing == 1)
             kakeMark(QStringLiteral("牽引車"), QStringLiteral("牽引車"));
     }
-    if (c.controls.SSCheck1[10] && hasItem(QStringLiteral("荷台容積比1"))) {
+    if (c.controls.SSCheck1[10] && hasItemLike(QStringLiteral("荷台容積比1"))) {
         frameBetween(QStringLiteral("荷台容積比1"), QStringLiteral("荷台容積比2"));
         kakePut(QStringLiteral("荷台容積比(積載量)"), loadTonnesText(c.carModel));
         kakeMark(QStringLiteral("荷台容積比"), QStringLiteral("荷台容積比"));
@@ -591,7 +591,7 @@ void Kake_Closing(const KakePage& p)
             if (target)
                 target->setFontName(face);
         }
-    } else if (hasItem(QStringLiteral("走行テスト斜線*")) && s.RunningStrike == 1) {
+    } else if (hasItemLike(QStringLiteral("走行テスト斜線*")) && s.RunningStrike == 1) {
         print::Print_DrawStyle(0);
         lineBetween(QStringLiteral("走行テスト斜線1"), QStringLiteral("走行テスト斜線2"));
     }

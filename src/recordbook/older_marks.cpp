@@ -13,7 +13,7 @@ namespace
 
 using print::OlderMarkTable;
 
-QString charAt(const QString& s, int position)
+QString olderCharAt(const QString& s, int position)
 {
     return position >= 1 && position <= s.size() ? QString(s.at(position - 1)) : QString();
 }
@@ -113,7 +113,7 @@ OlderMarks MarkTbl_Make(const OlderBook& b)
     for (int j = 1; j <= n && choice >= 0 && choice <= 2; ++j) {
         const QString& name = lines[j - 1].name;
         const int v = lines[j - 1].number;
-        const QString acc = charAt(k.入検目視, j), maint = charAt(k.整備結果, j);
+        const QString acc = olderCharAt(k.入検目視, j), maint = olderCharAt(k.整備結果, j);
         MarkRow& r = t.MarkTbl[j - 1];
         MarkRow& r2 = t.MarkTbl2[j - 1];
         r.item = r2.item = name;
@@ -140,9 +140,9 @@ OlderMarks MarkTbl_Make(const OlderBook& b)
         r.colour = extraColour;
     };
     for (int s = 1; s <= 2; ++s)
-        extra(n + s - 1, QStringLiteral("特殊な構造点検(%1)記号").arg(s), charAt(k.特殊点検記号, s));
+        extra(n + s - 1, QStringLiteral("特殊な構造点検(%1)記号").arg(s), olderCharAt(k.特殊点検記号, s));
     for (int o = 1; o <= 3; ++o)
-        extra(n + 1 + o, QStringLiteral("その他点検(%1)記号").arg(o), charAt(k.その他点検記号, o));
+        extra(n + 1 + o, QStringLiteral("その他点検(%1)記号").arg(o), olderCharAt(k.その他点検記号, o));
     t.MarkCount = n + 5;
 
     for (int s = 0; s < 2; ++s)

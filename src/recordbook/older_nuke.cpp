@@ -254,8 +254,6 @@ void valuesAndEngine(const OlderBook& b, bool capacityTextRight)
 namespace
 {
 
-using namespace rules;
-
 QString privBizWord(const OlderBook& b)
 {
     switch (b.ctx.sharyo.自事) {
@@ -272,17 +270,19 @@ QString privBizWord(const OlderBook& b)
 void layout1Certificate(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;
-    if (upperShown(b)) {
-        text(QStringLiteral("使用者氏名"), Text_SqueezeBlanks(upperName(b)));
-        pairLines(upperAddress(b), 18, QStringLiteral("使用者住所1"), QStringLiteral("使用者住所2"));
+    if (rules::upperShown(b)) {
+        rules::text(QStringLiteral("使用者氏名"), Text_SqueezeBlanks(rules::upperName(b)));
+        rules::pairLines(rules::upperAddress(b), 18, QStringLiteral("使用者住所1"),
+                         QStringLiteral("使用者住所2"));
     }
-    text(QStringLiteral("車両登録番号"), regNo(b, 21, false));
-    chassis(b, false);
-    text(QStringLiteral("車名(中央)"), c.CarNameText.left(15));
-    text(QStringLiteral("型式(中央)"), c.carModel.型式.left(15));
-    text(QStringLiteral("原動機型式(中央)"), trailer(b) ? dashes(6) : c.carModel.原動機型式.left(8));
-    if (hasDate(c.sharyo.初度登録))
-        numberIfAbove0(QStringLiteral("初度登録(中央)"), eraYear(c.sharyo.初度登録.date()));
+    rules::text(QStringLiteral("車両登録番号"), rules::regNo(b, 21, false));
+    rules::chassis(b, false);
+    rules::text(QStringLiteral("車名(中央)"), c.CarNameText.left(15));
+    rules::text(QStringLiteral("型式(中央)"), c.carModel.型式.left(15));
+    rules::text(QStringLiteral("原動機型式(中央)"),
+                rules::trailer(b) ? rules::dashes(6) : c.carModel.原動機型式.left(8));
+    if (rules::hasDate(c.sharyo.初度登録))
+        rules::numberIfAbove0(QStringLiteral("初度登録(中央)"), rules::eraYear(c.sharyo.初度登録.date()));
 }
 
 void layout1Fuel(const OlderBook& b)
@@ -292,10 +292,10 @@ void layout1Fuel(const OlderBook& b)
     const int code = c.carModel.・燃料種類;
     const QString name = c.FuelName;
     const auto strokes = [] {
-        text(QStringLiteral("燃料(該当なし1)"), dashes(15));
-        text(QStringLiteral("燃料(該当なし2)"), dashes(15));
+        rules::text(QStringLiteral("燃料(該当なし1)"), rules::dashes(15));
+        rules::text(QStringLiteral("燃料(該当なし2)"), rules::dashes(15));
     };
-    if (trailer(b)) {
+    if (rules::trailer(b)) {
         strokes();
         return;
     }
@@ -303,95 +303,97 @@ void layout1Fuel(const OlderBook& b)
         return;
     const int limit = kind == 0 ? 4 : 3;
     if (code <= limit) {
-        circle(QStringLiteral("燃料(") + name + QStringLiteral(")"));
+        rules::circle(QStringLiteral("燃料(") + name + QStringLiteral(")"));
         if (c.carModel.排気量kw == 1)
-            text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+            rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else if (code == 7 || code == 8) {
-        circle(QStringLiteral("燃料(") + rules::withoutElectric(name) + QStringLiteral(")"));
-        text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+        rules::circle(QStringLiteral("燃料(") + rules::withoutElectric(name) + QStringLiteral(")"));
+        rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else {
         strokes();
-        text(QStringLiteral("燃料(") + name + QStringLiteral(")"), vb::StrConv(name, vb::vbWide));
+        rules::text(QStringLiteral("燃料(") + name + QStringLiteral(")"), vb::StrConv(name, vb::vbWide));
     }
 }
 
 void layout1Specification(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;
-    weightsInColour(b);
-    circle(QStringLiteral("種別(") + c.KindName + QStringLiteral(")"));
+    rules::weightsInColour(b);
+    rules::circle(QStringLiteral("種別(") + c.KindName + QStringLiteral(")"));
     if (c.UseName == QStringLiteral("2輪"))
-        text(QStringLiteral("用途"), dashes(6));
+        rules::text(QStringLiteral("用途"), rules::dashes(6));
     else
-        circle(QStringLiteral("用途(") + c.UseName + QStringLiteral(")"));
-    circle(QStringLiteral("自/事(") + privBizWord(b) + QStringLiteral(")"));
+        rules::circle(QStringLiteral("用途(") + c.UseName + QStringLiteral(")"));
+    rules::circle(QStringLiteral("自/事(") + privBizWord(b) + QStringLiteral(")"));
     const int kind = c.sharyo.記録簿;
     if (kind == 0 || kind == 1)
-        circle(QStringLiteral("車体形状(") + c.BodyShapeName + QStringLiteral(")"));
+        rules::circle(QStringLiteral("車体形状(") + c.BodyShapeName + QStringLiteral(")"));
     else if (kind == 2)
         printTwoLines(c.BodyShapeName, 10, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
                       QStringLiteral("車体形状2_2"));
     printTwoLines(c.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 8);
-    valuesAndEngine(b, false);
+    rules::valuesAndEngine(b, false);
     layout1Fuel(b);
-    otherColumn(b);
-    sakurem(b, {0, 1});
+    rules::otherColumn(b);
+    rules::sakurem(b, {0, 1});
 }
 
 void layout1Requester(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;
-    datedParts(QStringLiteral("受付"), c.kokyaku.受付日[0], true, false, true);
-    if (hasDate(c.sharyo.初度登録))
-        numberIfAbove0(QStringLiteral("初度登録(年)"), eraYear(c.sharyo.初度登録.date()));
-    pairLines(lowerName(b), 23, QStringLiteral("依頼者氏名1"), QStringLiteral("依頼者氏名2"));
-    pairLines(lowerAddress(b), 23, QStringLiteral("依頼者住所1"), QStringLiteral("依頼者住所2"));
-    text(QStringLiteral("車両登録番号(中央)"), c.CurChukoShinki ? dashes(24) : c.RegNoText);
-    text(QStringLiteral("車台番号(中央)"), c.sharyo.車台番号.left(18));
-    const QString designation = modelDesignation(b);
+    rules::datedParts(QStringLiteral("受付"), c.kokyaku.受付日[0], true, false, true);
+    if (rules::hasDate(c.sharyo.初度登録))
+        rules::numberIfAbove0(QStringLiteral("初度登録(年)"), rules::eraYear(c.sharyo.初度登録.date()));
+    rules::pairLines(rules::lowerName(b), 23, QStringLiteral("依頼者氏名1"), QStringLiteral("依頼者氏名2"));
+    rules::pairLines(rules::lowerAddress(b), 23, QStringLiteral("依頼者住所1"),
+                     QStringLiteral("依頼者住所2"));
+    rules::text(QStringLiteral("車両登録番号(中央)"), c.CurChukoShinki ? rules::dashes(24) : c.RegNoText);
+    rules::text(QStringLiteral("車台番号(中央)"), c.sharyo.車台番号.left(18));
+    const QString designation = rules::modelDesignation(b);
     if (!designation.startsWith(u'9')) {
-        text(QStringLiteral("型式指定(中央)"), designation);
-        text(QStringLiteral("類別区分(中央)"), c.sharyo.類別区分);
+        rules::text(QStringLiteral("型式指定(中央)"), designation);
+        rules::text(QStringLiteral("類別区分(中央)"), c.sharyo.類別区分);
     }
-    requests(b, 8);
+    rules::requests(b, 8);
     if (!c.CurChukoShinki)
-        text(QStringLiteral("有効期間満了日"), expiryText(b));
+        rules::text(QStringLiteral("有効期間満了日"), rules::expiryText(b));
 }
 
 // Layout 5.
 void layout5Certificate(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;
-    if (upperShown(b)) {
-        flexibleLines(upperName(b), 23, QStringLiteral("使用者氏名"));
-        flexibleLines(upperAddress(b), 23, QStringLiteral("使用者住所"));
+    if (rules::upperShown(b)) {
+        rules::flexibleLines(rules::upperName(b), 23, QStringLiteral("使用者氏名"));
+        rules::flexibleLines(rules::upperAddress(b), 23, QStringLiteral("使用者住所"));
     }
-    text(QStringLiteral("車両登録番号"), regNo(b, 27, false));
-    text(QStringLiteral("車両登録番号A"), regNo(b, 21, false));
-    text(QStringLiteral("車両登録番号B"), regNo(b, 18, false));
-    text(QStringLiteral("車台番号"), c.sharyo.車台番号);
-    text(QStringLiteral("車名と型式"),
-         vb::StrConv(Compact(c.CarNameText) + QStringLiteral(" ") + Compact(c.carModel.型式), vb::vbNarrow));
+    rules::text(QStringLiteral("車両登録番号"), rules::regNo(b, 27, false));
+    rules::text(QStringLiteral("車両登録番号A"), rules::regNo(b, 21, false));
+    rules::text(QStringLiteral("車両登録番号B"), rules::regNo(b, 18, false));
+    rules::text(QStringLiteral("車台番号"), c.sharyo.車台番号);
+    rules::text(
+        QStringLiteral("車名と型式"),
+        vb::StrConv(Compact(c.CarNameText) + QStringLiteral(" ") + Compact(c.carModel.型式), vb::vbNarrow));
     if (c.CurChukoShinki)
         return;
     const DateField& f = c.controls.imDate1[1];
     if (f.holdsDate()) {
-        right(QStringLiteral("有効期間満了日(年)"), FormatPattern(0, eraYear(f.Value)));
+        right(QStringLiteral("有効期間満了日(年)"), FormatPattern(0, rules::eraYear(f.Value)));
         right(QStringLiteral("有効期間満了日(月)"), FormatPattern(0, f.Value.month()));
         right(QStringLiteral("有効期間満了日(日)"), FormatPattern(0, f.Value.day()));
     }
-    text(QStringLiteral("有効期間満了日"), expiryText(b));
+    rules::text(QStringLiteral("有効期間満了日"), rules::expiryText(b));
 }
 
 void layout5FirstRegistration(const OlderBook& b)
 {
     const SharyoRec& v = b.ctx.sharyo;
-    if (!hasDate(v.初度登録))
+    if (!rules::hasDate(v.初度登録))
         return;
     const QDate d = v.初度登録.date();
-    const int y = eraYear(d), m = d.month();
+    const int y = rules::eraYear(d), m = d.month();
     if (y <= 0)
         return;
     right(QStringLiteral("初度登録(年)"), FormatPattern(0, y));
@@ -401,45 +403,47 @@ void layout5FirstRegistration(const OlderBook& b)
         right(QStringLiteral("初度登録(月)"), FormatPattern(0, m));
     } else if (m > 0 && v.初度登録月無効 == 1 && b.ctx.settings.LightFirstRegMonth == 1) {
         combined += QStringLiteral("--月");
-        text(QStringLiteral("初度登録(月)"), QStringLiteral("--"));
+        rules::text(QStringLiteral("初度登録(月)"), QStringLiteral("--"));
     }
-    text(QStringLiteral("初度登録(年月)"), combined);
+    rules::text(QStringLiteral("初度登録(年月)"), combined);
 }
 
 void layout5Specification(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;
-    weightsInColour(b);
-    circle(QStringLiteral("種別(") + c.KindName + QStringLiteral(")"));
-    text(QStringLiteral("種別"), c.KindName);
-    text(QStringLiteral("用途"), c.UseName == QStringLiteral("2輪") ? dashes(6) : c.UseName);
-    circle(QStringLiteral("自/事(") + privBizWord(b) + QStringLiteral(")"));
-    text(QStringLiteral("自/事"), c.PrivBizName);
+    rules::weightsInColour(b);
+    rules::circle(QStringLiteral("種別(") + c.KindName + QStringLiteral(")"));
+    rules::text(QStringLiteral("種別"), c.KindName);
+    rules::text(QStringLiteral("用途"), c.UseName == QStringLiteral("2輪") ? rules::dashes(6) : c.UseName);
+    rules::circle(QStringLiteral("自/事(") + privBizWord(b) + QStringLiteral(")"));
+    rules::text(QStringLiteral("自/事"), c.PrivBizName);
     printTwoLines(c.BodyShapeName, 9, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
                   QStringLiteral("車体形状2_2"));
     printTwoLines(c.CarNameText, 9, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 11);
-    valuePairs(b, false);
-    const QString engine = trailer(b) ? dashes(6) : c.carModel.原動機型式;
-    text(QStringLiteral("原動機型式A"), engine);
-    text(QStringLiteral("原動機型式B"), engine);
+    rules::valuePairs(b, false);
+    const QString engine = rules::trailer(b) ? rules::dashes(6) : c.carModel.原動機型式;
+    rules::text(QStringLiteral("原動機型式A"), engine);
+    rules::text(QStringLiteral("原動機型式B"), engine);
     printDimensions(c);
-    text(QStringLiteral("総排気量"), trailer(b) ? dashes(6) : c.carModel.排気量);
+    rules::text(QStringLiteral("総排気量"), rules::trailer(b) ? rules::dashes(6) : c.carModel.排気量);
     const bool kw = c.carModel.排気量kw == 1;
-    if (!trailer(b)) {
+    if (!rules::trailer(b)) {
         if (kw)
-            text(QStringLiteral("総排気量(kw)"), QStringLiteral("ｷﾛﾜｯﾄ"));
+            rules::text(QStringLiteral("総排気量(kw)"), QStringLiteral("ｷﾛﾜｯﾄ"));
         else
-            text(QStringLiteral("総排気量(l)"), QStringLiteral("ﾘｯﾄﾙ"));
+            rules::text(QStringLiteral("総排気量(l)"), QStringLiteral("ﾘｯﾄﾙ"));
     }
-    text(QStringLiteral("燃料"), trailer(b) ? dashes(5) : kw ? QStringLiteral("電気") : c.FuelName);
-    otherColumn(b);
-    const QString designation = modelDesignation(b);
+    rules::text(QStringLiteral("燃料"), rules::trailer(b) ? rules::dashes(5)
+                                        : kw              ? QStringLiteral("電気")
+                                                          : c.FuelName);
+    rules::otherColumn(b);
+    const QString designation = rules::modelDesignation(b);
     if (!designation.startsWith(u'9')) {
         const QString pairText = designation + QStringLiteral("-") + c.sharyo.類別区分;
-        text(QStringLiteral("型式類別"), pairText);
-        text(QStringLiteral("型式類別(タイトル付)"), QStringLiteral("型式-類別 ") + pairText);
+        rules::text(QStringLiteral("型式類別"), pairText);
+        rules::text(QStringLiteral("型式類別(タイトル付)"), QStringLiteral("型式-類別 ") + pairText);
         right(QStringLiteral("型式指定"), designation);
         right(QStringLiteral("類別区分"), c.sharyo.類別区分);
     }
@@ -449,19 +453,19 @@ void layout5Specification(const OlderBook& b)
 void layout5Requester(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;
-    datedParts(QStringLiteral("受付"), c.kokyaku.受付日[0], true, false, true);
+    rules::datedParts(QStringLiteral("受付"), c.kokyaku.受付日[0], true, false, true);
     if (c.controls.SSFrame1_1Visible)
-        text(QStringLiteral("オーダーNO"), c.controls.imText1_0);
-    flexibleLines(lowerName(b), 21, QStringLiteral("依頼者氏名"));
-    flexibleLines(lowerAddress(b), 35, QStringLiteral("依頼者住所"));
+        rules::text(QStringLiteral("オーダーNO"), c.controls.imText1_0);
+    rules::flexibleLines(rules::lowerName(b), 21, QStringLiteral("依頼者氏名"));
+    rules::flexibleLines(rules::lowerAddress(b), 35, QStringLiteral("依頼者住所"));
     if (c.controls.SSOption5 == 0)
-        text(QStringLiteral("依頼者電話(自宅)"), c.controls.imText1_1);
+        rules::text(QStringLiteral("依頼者電話(自宅)"), c.controls.imText1_1);
     else if (c.controls.SSOption5 == 1)
-        text(QStringLiteral("依頼者電話(勤務先)"), c.controls.imText1_1);
+        rules::text(QStringLiteral("依頼者電話(勤務先)"), c.controls.imText1_1);
     // A job without a planned completion prints nothing there.
-    datedParts(QStringLiteral("完成予定"), c.index.完成予定, true, true, false);
-    sakurem(b, {0, 1});
-    requests(b, 17);
+    rules::datedParts(QStringLiteral("完成予定"), c.index.完成予定, true, true, false);
+    rules::sakurem(b, {0, 1});
+    rules::requests(b, 17);
 }
 
 } // namespace

@@ -17,8 +17,6 @@ namespace lm::recordbook::older
 namespace
 {
 
-using namespace rules;
-
 int kindOf(const OlderBook& b)
 {
     return b.ctx.settings.KirokuboKind;
@@ -27,53 +25,53 @@ int kindOf(const OlderBook& b)
 // The upper address over two items; without a run of three blanks the second takes 32 characters.
 void upperAddress2(const OlderBook& b, int n)
 {
-    const QString address = upperAddress(b);
+    const QString address = rules::upperAddress(b);
     const SplitLines l = SplitLines_Of(address, n, false);
     QString second = l.second;
     if (tripleBlankAt(vb::StrConv(address, vb::vbNarrow)) == 0)
         second = chars(Text_SqueezeBlanks(address), n + 1, n + 32);
-    text(QStringLiteral("使用者住所1"), l.first);
-    text(QStringLiteral("使用者住所2"), second);
+    rules::text(QStringLiteral("使用者住所1"), l.first);
+    rules::text(QStringLiteral("使用者住所2"), second);
 }
 
 void certificateBlock(const OlderBook& b, bool layout12)
 {
     const RecordBookContext& c = b.ctx;
-    const QString designation = modelDesignation(b);
+    const QString designation = rules::modelDesignation(b);
     if (!designation.startsWith(u'9')) {
         const QString pairText = designation + QStringLiteral("-") + c.sharyo.類別区分;
-        text(QStringLiteral("型式類別"), pairText);
+        rules::text(QStringLiteral("型式類別"), pairText);
         if (!layout12) {
-            text(QStringLiteral("型式類別(タイトル付)"), QStringLiteral("型式-類別 ") + pairText);
-            text(QStringLiteral("型式指定(北)"), designation);
-            text(QStringLiteral("類別区分(北)"), c.sharyo.類別区分);
+            rules::text(QStringLiteral("型式類別(タイトル付)"), QStringLiteral("型式-類別 ") + pairText);
+            rules::text(QStringLiteral("型式指定(北)"), designation);
+            rules::text(QStringLiteral("類別区分(北)"), c.sharyo.類別区分);
         }
     }
     if (c.controls.SSFrame1_1Visible)
-        text(QStringLiteral("オーダーNO"), c.controls.imText1_0);
-    if (upperShown(b)) {
-        text(QStringLiteral("使用者氏名"), Text_SqueezeBlanks(upperName(b)));
+        rules::text(QStringLiteral("オーダーNO"), c.controls.imText1_0);
+    if (rules::upperShown(b)) {
+        rules::text(QStringLiteral("使用者氏名"), Text_SqueezeBlanks(rules::upperName(b)));
         const int k = kindOf(b);
         upperAddress2(b, layout12 ? 24 : k == 7 ? 20 : k == 10 ? 22 : 24);
     }
-    text(QStringLiteral("車両登録番号"), regNo(b, 21, false));
-    text(QStringLiteral("車台番号"), c.sharyo.車台番号);
+    rules::text(QStringLiteral("車両登録番号"), rules::regNo(b, 21, false));
+    rules::text(QStringLiteral("車台番号"), c.sharyo.車台番号);
     const int k = kindOf(b);
-    chassis(b, layout12 || !(k == 2 || k == 4));
+    rules::chassis(b, layout12 || !(k == 2 || k == 4));
     if (!layout12)
-        text(QStringLiteral("車名と型式"),
-             vb::StrConv(Compact(c.CarNameText) + QStringLiteral(" ") + Compact(c.carModel.型式),
-                         vb::vbNarrow));
-    if (hasDate(c.sharyo.初度登録)) {
+        rules::text(QStringLiteral("車名と型式"),
+                    vb::StrConv(Compact(c.CarNameText) + QStringLiteral(" ") + Compact(c.carModel.型式),
+                                vb::vbNarrow));
+    if (rules::hasDate(c.sharyo.初度登録)) {
         const QDate d = c.sharyo.初度登録.date();
-        const int y = eraYear(d);
+        const int y = rules::eraYear(d);
         if (y > 0) {
             const QString year = QString::number(y) + QStringLiteral("年");
-            text(QStringLiteral("初度登録(年のみ)"), year);
-            text(QStringLiteral("初度登録(年月)"),
-                 d.month() > 0 && c.sharyo.初度登録月無効 == 0
-                     ? year + QString::number(d.month()) + QStringLiteral("月")
-                     : year);
+            rules::text(QStringLiteral("初度登録(年のみ)"), year);
+            rules::text(QStringLiteral("初度登録(年月)"),
+                        d.month() > 0 && c.sharyo.初度登録月無効 == 0
+                            ? year + QString::number(d.month()) + QStringLiteral("月")
+                            : year);
         }
     }
 }
@@ -86,7 +84,7 @@ void choices(const OlderBook& b)
     const int use = c.sharyo.記録簿;
     const bool ringed = c.settings.ClassCircle != 0;
     const QString kind = c.KindName;
-    const QString u = c.UseName == QStringLiteral("2輪") ? dashes(6) : c.UseName;
+    const QString u = c.UseName == QStringLiteral("2輪") ? rules::dashes(6) : c.UseName;
     const QString word = c.sharyo.自事 == 0   ? QStringLiteral("自")
                          : c.sharyo.自事 == 1 ? QStringLiteral("事")
                                               : QString();
@@ -94,17 +92,17 @@ void choices(const OlderBook& b)
                                std::initializer_list<const char16_t*> ringedNames) {
         for (const char16_t* r : ringedNames)
             if (name == QString::fromUtf16(r)) {
-                circle(prefix + name + QStringLiteral(")"));
+                rules::circle(prefix + name + QStringLiteral(")"));
                 return;
             }
-        text(plain, name);
+        rules::text(plain, name);
     };
     if (k == 2 && !ringed) {
-        text(QStringLiteral("種別(北)"), kind);
-        text(QStringLiteral("用途"), u);
-        text(QStringLiteral("自/事(北)"), c.sharyo.自事 == 0   ? QStringLiteral("自家用")
-                                          : c.sharyo.自事 == 1 ? QStringLiteral("事業用")
-                                                               : QString());
+        rules::text(QStringLiteral("種別(北)"), kind);
+        rules::text(QStringLiteral("用途"), u);
+        rules::text(QStringLiteral("自/事(北)"), c.sharyo.自事 == 0   ? QStringLiteral("自家用")
+                                                 : c.sharyo.自事 == 1 ? QStringLiteral("事業用")
+                                                                      : QString());
         return;
     }
     if (k == 10) {
@@ -118,13 +116,13 @@ void choices(const OlderBook& b)
             ringOrText(QStringLiteral("用途("), u, QStringLiteral("用途"),
                        {u"乗用", u"貨物", u"乗合", u"特種"});
     } else {
-        circle(QStringLiteral("種別(") + kind + QStringLiteral(")"));
+        rules::circle(QStringLiteral("種別(") + kind + QStringLiteral(")"));
         if (k == 2)
-            circle(QStringLiteral("用途(") + u + QStringLiteral(")"));
+            rules::circle(QStringLiteral("用途(") + u + QStringLiteral(")"));
         else
-            text(QStringLiteral("用途"), u);
+            rules::text(QStringLiteral("用途"), u);
     }
-    circle(QStringLiteral("自/事(") + word + QStringLiteral(")"));
+    rules::circle(QStringLiteral("自/事(") + word + QStringLiteral(")"));
 }
 
 void bodyNameModel(const OlderBook& b)
@@ -137,10 +135,10 @@ void bodyNameModel(const OlderBook& b)
             // The code table may spell the name in full-width characters.
             for (const char16_t* r : ringedNames)
                 if (vb::StrConv(s, vb::vbNarrow) == QString::fromUtf16(r)) {
-                    circle(QStringLiteral("車体形状(") + QString::fromUtf16(r) + QStringLiteral(")"));
+                    rules::circle(QStringLiteral("車体形状(") + QString::fromUtf16(r) + QStringLiteral(")"));
                     return;
                 }
-            text(QStringLiteral("車体形状"), s);
+            rules::text(QStringLiteral("車体形状"), s);
         };
         if (use == 0)
             ringOrText({u"箱型", u"ｽﾃｰｼｮﾝﾜｺﾞﾝ", u"ﾊﾞﾝ"});
@@ -212,7 +210,7 @@ Fuel fuelAction(int kind, int use, int code, bool ringed)
     return Fuel::StrokesWide;
 }
 
-void fuel(const OlderBook& b)
+void olderFuel(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;
     const int kind = kindOf(b);
@@ -221,18 +219,20 @@ void fuel(const OlderBook& b)
     const bool kw = c.carModel.排気量kw == 1;
     const QString at = QStringLiteral("燃料(") + name + QStringLiteral(")");
     const auto strokes = [] {
-        text(QStringLiteral("燃料(該当なし1)"), dashes(14));
-        text(QStringLiteral("燃料(該当なし2)"), dashes(14));
+        rules::text(QStringLiteral("燃料(該当なし1)"), rules::dashes(14));
+        rules::text(QStringLiteral("燃料(該当なし2)"), rules::dashes(14));
     };
-    const auto wide = [&] { text(at, vb::StrConv(name, vb::vbWide)); };
+    const auto wide = [&] { rules::text(at, vb::StrConv(name, vb::vbWide)); };
     const auto noElectric = [&] {
-        circle(QStringLiteral("燃料(") + withoutElectric(name) + QStringLiteral(")"));
+        rules::circle(QStringLiteral("燃料(") + rules::withoutElectric(name) + QStringLiteral(")"));
     };
     if (kind == 2 && !ringed) {
-        text(QStringLiteral("燃料(北)"), trailer(b) ? dashes(10) : kw ? QStringLiteral("電気") : name);
+        rules::text(QStringLiteral("燃料(北)"), rules::trailer(b) ? rules::dashes(10)
+                                                : kw              ? QStringLiteral("電気")
+                                                                  : name);
         return;
     }
-    if (trailer(b)) {
+    if (rules::trailer(b)) {
         strokes();
         return;
     }
@@ -240,24 +240,24 @@ void fuel(const OlderBook& b)
     case Fuel::Nothing:
         break;
     case Fuel::Circle:
-        circle(at);
+        rules::circle(at);
         break;
     case Fuel::CircleElectric:
-        circle(at);
+        rules::circle(at);
         if (kw)
-            text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+            rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
         break;
     case Fuel::CircleOrElectricRing:
         if (kw)
-            text(QStringLiteral("燃料(電気)"), QStringLiteral("○"));
+            rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("○"));
         else
-            circle(at);
+            rules::circle(at);
         break;
     case Fuel::OtherOrElectric:
         if (kw)
-            text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+            rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
         else
-            circle(QStringLiteral("燃料(その他)"));
+            rules::circle(QStringLiteral("燃料(その他)"));
         break;
     case Fuel::Strokes:
         strokes();
@@ -271,11 +271,11 @@ void fuel(const OlderBook& b)
         break;
     case Fuel::NoElectric:
         noElectric();
-        text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+        rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
         break;
     case Fuel::NoElectricRing:
         noElectric();
-        text(QStringLiteral("燃料(電気)"), QStringLiteral("○"));
+        rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("○"));
         break;
     }
 }
@@ -284,17 +284,17 @@ void tanksOrOther(const OlderBook& b)
 {
     const BookControls& k = b.ctx.controls;
     if (k.SSFrame1_19Enabled) {
-        text(QStringLiteral("燃料タンク"), QStringLiteral("燃料タンク"));
+        rules::text(QStringLiteral("燃料タンク"), QStringLiteral("燃料タンク"));
         if (k.ImNumber1[2].Value > 0)
             right(QStringLiteral("燃料タンク個数"), FormatPattern(0, k.ImNumber1[2].Value));
-        text(QStringLiteral("燃料タンク個数単位"), QStringLiteral("個"));
+        rules::text(QStringLiteral("燃料タンク個数単位"), QStringLiteral("個"));
         if (k.ImNumber1[3].Value > 0)
             right(QStringLiteral("燃料タンク容量1"), FormatPattern(0, k.ImNumber1[3].Value));
-        text(QStringLiteral("燃料タンク単位1"), QStringLiteral("L,"));
+        rules::text(QStringLiteral("燃料タンク単位1"), QStringLiteral("L,"));
         if (!k.SSCheck1_12) {
             if (k.ImNumber1[4].Value > 0)
                 right(QStringLiteral("燃料タンク容量2"), FormatPattern(0, k.ImNumber1[4].Value));
-            text(QStringLiteral("燃料タンク単位2"), QStringLiteral("L"));
+            rules::text(QStringLiteral("燃料タンク単位2"), QStringLiteral("L"));
         }
         return;
     }
@@ -302,18 +302,18 @@ void tanksOrOther(const OlderBook& b)
     if (k.SSFrame2Enabled && t != QString(10, QChar(0xFF0D))) {
         const int n = int(t.size());
         if (n <= 10) {
-            text(QStringLiteral("その他(任意文字)1行"), t);
+            rules::text(QStringLiteral("その他(任意文字)1行"), t);
         } else if (n <= 20) {
-            text(QStringLiteral("その他(任意文字)2行1"), t.left(10));
-            text(QStringLiteral("その他(任意文字)2行2"), t.mid(10, 10));
+            rules::text(QStringLiteral("その他(任意文字)2行1"), t.left(10));
+            rules::text(QStringLiteral("その他(任意文字)2行2"), t.mid(10, 10));
         } else if (n <= 30) {
-            text(QStringLiteral("その他(任意文字)3行1"), t.left(10));
-            text(QStringLiteral("その他(任意文字)3行2"), t.mid(10, 10));
-            text(QStringLiteral("その他(任意文字)3行3"), t.mid(20, 10));
+            rules::text(QStringLiteral("その他(任意文字)3行1"), t.left(10));
+            rules::text(QStringLiteral("その他(任意文字)3行2"), t.mid(10, 10));
+            rules::text(QStringLiteral("その他(任意文字)3行3"), t.mid(20, 10));
         }
         return;
     }
-    otherColumn(b);
+    rules::otherColumn(b);
 }
 
 // The settings' lines of a record-book kind, printed with their blanks at stem + 1 ….
@@ -321,71 +321,72 @@ void settingLines(const QStringList& lines, int count, const QString& stem)
 {
     for (int i = 0; i < count; ++i)
         if (!lines.value(i).isEmpty())
-            text(stem + QString::number(i + 1), lines.value(i), true);
+            rules::text(stem + QString::number(i + 1), lines.value(i), true);
 }
 
 void requesterBlock(const OlderBook& b)
 {
     const int k = kindOf(b);
     const int n = k == 4 ? 17 : k == 7 ? 18 : 28;
-    const SplitLines name = SplitLines_Of(lowerName(b), n, false);
-    text(QStringLiteral("依頼者氏名1"), name.first);
-    text(QStringLiteral("依頼者氏名2"), name.second);
-    const QString address = lowerAddress(b);
+    const SplitLines name = SplitLines_Of(rules::lowerName(b), n, false);
+    rules::text(QStringLiteral("依頼者氏名1"), name.first);
+    rules::text(QStringLiteral("依頼者氏名2"), name.second);
+    const QString address = rules::lowerAddress(b);
     QString first, rest;
     int from = 1;
     if (const int p = tripleBlankAt(vb::StrConv(address, vb::vbNarrow)); p > 0) {
         first = Text_SqueezeBlanks(address.left(p - 1));
         rest = Text_SqueezeBlanks(address.mid(p + 1));
-        text(QStringLiteral("依頼者住所1"), first);
+        rules::text(QStringLiteral("依頼者住所1"), first);
         from = 2;
     } else {
         rest = Text_SqueezeBlanks(address);
     }
     for (int line = from, part = 0; line <= 4; ++line, ++part)
-        text(QStringLiteral("依頼者住所%1").arg(line), chars(rest, part * n + 1, (part + 1) * n));
+        rules::text(QStringLiteral("依頼者住所%1").arg(line), chars(rest, part * n + 1, (part + 1) * n));
 }
 
 void datesRequesterRemarks(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;
     const BookSettings& s = c.settings;
-    sakurem(b, {0, 1, 3});
-    datedParts(QStringLiteral("受付"), c.kokyaku.受付日[0], true, false, true);
-    if (hasDate(c.sharyo.初度登録)) {
+    rules::sakurem(b, {0, 1, 3});
+    rules::datedParts(QStringLiteral("受付"), c.kokyaku.受付日[0], true, false, true);
+    if (rules::hasDate(c.sharyo.初度登録)) {
         const QDate d = c.sharyo.初度登録.date();
-        if (eraYear(d) > 0) {
-            right(QStringLiteral("初度登録(年)"), FormatPattern(0, eraYear(d)));
+        if (rules::eraYear(d) > 0) {
+            right(QStringLiteral("初度登録(年)"), FormatPattern(0, rules::eraYear(d)));
             if (d.month() > 0 && c.sharyo.初度登録月無効 == 0)
                 right(QStringLiteral("初度登録(月)"), FormatPattern(0, d.month()));
             if (c.sharyo.初度登録月無効 == 1 && s.LightFirstRegMonth == 1)
-                text(QStringLiteral("初度登録(月)"), QStringLiteral("--"));
+                rules::text(QStringLiteral("初度登録(月)"), QStringLiteral("--"));
         }
     }
     requesterBlock(b);
     const int kind = qBound(0, int(c.sharyo.記録簿), 4);
     const bool knownKind = c.sharyo.記録簿 <= 4;
-    if (hasRequests(b))
-        requests(b, kindOf(b) == 2 ? 8 : kindOf(b) == 7 ? 7 : 17);
+    if (rules::hasRequests(b))
+        rules::requests(b, kindOf(b) == 2 ? 8 : kindOf(b) == 7 ? 7 : 17);
     else if (knownKind)
         settingLines(s.RequestLines[size_t(kind)], 15, QStringLiteral("依頼欄"));
     if (s.UserVariantA) {
         print::Print_ItemClip(QStringLiteral("車庫名"), c.kokyaku.受付店舗, 0, print::AlignRight, 0, 0, false,
                               -1);
         if (!c.kokyaku.受付者.trimmed().isEmpty())
-            text(QStringLiteral("管理番号"), QStringLiteral("局番 ") + c.kokyaku.受付者);
-        text(QStringLiteral("定期点検"),
-             QStringLiteral("定期点検") + (c.sharyo.記録簿 == 0 || c.sharyo.記録簿 == 3
-                                               ? QStringLiteral("24ヶ月")
-                                               : QStringLiteral("12ヶ月")));
-        text(QStringLiteral("車検一式"), QStringLiteral("及び車検　　一式"));
+            rules::text(QStringLiteral("管理番号"), QStringLiteral("局番 ") + c.kokyaku.受付者);
+        rules::text(QStringLiteral("定期点検"),
+                    QStringLiteral("定期点検") + (c.sharyo.記録簿 == 0 || c.sharyo.記録簿 == 3
+                                                      ? QStringLiteral("24ヶ月")
+                                                      : QStringLiteral("12ヶ月")));
+        rules::text(QStringLiteral("車検一式"), QStringLiteral("及び車検　　一式"));
     }
     if (!c.CurChukoShinki && s.ExpiryMode != 3) {
-        text(s.ExpiryPlace == 0 ? QStringLiteral("有効期間満了日") : QStringLiteral("有効期間満了日(備考)"),
-             expiryText(b));
+        rules::text(s.ExpiryPlace == 0 ? QStringLiteral("有効期間満了日")
+                                       : QStringLiteral("有効期間満了日(備考)"),
+                    rules::expiryText(b));
         const DateField& f = c.controls.imDate1[1];
         if (f.holdsDate()) {
-            right(QStringLiteral("有効年月日(年)"), FormatPattern(0, eraYear(f.Value)));
+            right(QStringLiteral("有効年月日(年)"), FormatPattern(0, rules::eraYear(f.Value)));
             right(QStringLiteral("有効年月日(月)"), FormatPattern(0, f.Value.month()));
             right(QStringLiteral("有効年月日(日)"), FormatPattern(0, f.Value.day()));
         }
@@ -395,9 +396,9 @@ void datesRequesterRemarks(const OlderBook& b)
     }
     if (s.InspectorColumn == 1) {
         if (s.LeftTitle == 1)
-            text(QStringLiteral("点検者"), s.LeftTitleText);
+            rules::text(QStringLiteral("点検者"), s.LeftTitleText);
         if (s.RightTitle == 1)
-            text(QStringLiteral("点検者1"), s.RightTitleText);
+            rules::text(QStringLiteral("点検者1"), s.RightTitleText);
     }
     if (knownKind)
         settingLines(s.RemarkLines[size_t(kind)], 10, QStringLiteral("備考欄"));
@@ -414,11 +415,11 @@ void printGeneral(const OlderBook& b, OlderMarks& t)
     Print_Mokushi(b, t);
     if (b.PrintDataChoice == 1)
         return;
-    weightsInColour(b);
+    rules::weightsInColour(b);
     choices(b);
     bodyNameModel(b);
-    valuesAndEngine(b, true);
-    fuel(b);
+    rules::valuesAndEngine(b, true);
+    olderFuel(b);
     tanksOrOther(b);
     datesRequesterRemarks(b);
 }

@@ -45,7 +45,7 @@ QDate workDate(const QDateTime& stored, int setting, const QDate& today)
     return d.isValid() ? d : today;
 }
 
-[[noreturn]] void fail(DbResult r, const QString& table)
+[[noreturn]] void failOlder(DbResult r, const QString& table)
 {
     throw DbError(r, QStringLiteral("記録簿印字"), table);
 }
@@ -63,7 +63,7 @@ void readExtras(OlderJob& j, const QString& carId)
         c.service.車両ID = carId;
         const DbResult r = Service_Access(ModeRead, c.service, est, msg, QString(), std::nullopt, -1);
         if (r != DbOk && r != DbNotFound)
-            fail(r, QStringLiteral("Fサービス"));
+            failOlder(r, QStringLiteral("Fサービス"));
     }
 }
 
@@ -253,14 +253,14 @@ PrintCheckInputs checkInputs(const OlderJob& j, const OlderScreen& s, const Olde
     return k;
 }
 
-void askMaxLoad(OlderJob& j)
+void askOlderMaxLoad(OlderJob& j)
 {
     RecordBookContext& c = j.job.ctx;
     c.MaxLoadOneLine = print::MaxLoad_AskBracket(c.sharyo.用途, c.carModel.定員2, c.carModel.定員3,
                                                  c.carModel.積載量1, c.carModel.積載量2, c.carModel.積載量3);
 }
 
-bool selectStyle(OlderJob& j, bool preview)
+bool selectOlderStyle(OlderJob& j, bool preview)
 {
     const RecordBookContext& c = j.job.ctx;
     int paper = 0;
@@ -318,7 +318,7 @@ namespace
 {
 
 // Step 7: the parts slip after the book.
-OlderEnd partsSlip(OlderJob& j, const OlderScreen& s)
+OlderEnd olderPartsSlip(OlderJob& j, const OlderScreen& s)
 {
     if (s.FormMode == 0) {
         j.ReturnToSheet = false;
@@ -346,7 +346,7 @@ OlderEnd partsSlip(OlderJob& j, const OlderScreen& s)
 enum class Printed { Printed, Stay, Close };
 
 // Values, then the document, then the printed bits once the document was delivered.
-Printed printBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mode)
+Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mode)
 {
     OlderBook book = OlderBook_For(j, s, t);
     if ((mode & 1) != 0) {
@@ -419,10 +419,10 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
     if (completionOrBatch(s.FormMode) && !PrintChecks_Inspector(checkInputs(j, s, t)))
         return OlderEnd::Stay;
     if ((s.PrintDataChoice == 0 || s.PrintDataChoice == 2) && !j.MaxLoadAsked)
-        askMaxLoad(j);
+        askOlderMaxLoad(j);
     j.MaxLoadAsked = false;
     runState().FormMode[0] = s.FormMode;
-    if (!selectStyle(j, false)) {
+    if (!selectOlderStyle(j, false)) {
         j.ReturnToSheet = false;
         return OlderEnd::Close;
     }
@@ -431,7 +431,7 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
     const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, j.job.parts.overflow,
                                                        partsNote(), withParts, false);
     if (Msg_Exclamation(confirm, title, 1) == 1) {
-        switch (printBook(j, s, t, mode)) {
+        switch (printOlderBook(j, s, t, mode)) {
         case Printed::Close:
             return OlderEnd::Close;
         case Printed::Stay:
@@ -440,7 +440,7 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
             break;
         }
     }
-    return partsSlip(j, s);
+    return olderPartsSlip(j, s);
 }
 
 OlderEnd OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t, printer::PrintDevice& preview,
@@ -450,11 +450,11 @@ OlderEnd OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t, 
         return OlderEnd::Stay;
     const int mode = OlderMode_PrintData(s.FormMode, j.PartsPending);
     if (s.PrintDataChoice == 0 || s.PrintDataChoice == 2)
-        askMaxLoad(j);
+        askOlderMaxLoad(j);
     j.MaxLoadAsked = true;
     runState().FormMode[0] = s.FormMode;
     print::usePreviewTarget(preview);
-    if (!selectStyle(j, true))
+    if (!selectOlderStyle(j, true))
         return OlderEnd::Stay;
     vpos = s.FormMode == 1 && j.job.ctx.settings.KirokuboKind == 12 ? 9750 : 0;
     const OlderBook book = OlderBook_For(j, s, t);

@@ -30,7 +30,7 @@ void chief(OlderScreen& s, bool on)
 {
     s.frame[7] = s.comboOn[0] = on;
 }
-void expiry(OlderScreen& s, bool on)
+void expiryOn(OlderScreen& s, bool on)
 {
     s.frame[6] = s.dateOn[1] = on;
 }
@@ -42,7 +42,7 @@ void wheelBolt(OlderScreen& s, bool on)
 {
     s.frame[16] = s.boxOn[11] = on;
 }
-void fuel(OlderScreen& s, bool on)
+void fuelOn(OlderScreen& s, bool on)
 {
     s.frame[19] = s.boxOn[12] = s.registerButton = on;
     for (int i = 2; i <= 4; ++i)
@@ -235,22 +235,22 @@ void PrintSel_Set(OlderScreen& s, const OlderInputs& in)
     if (c == 0 || c == 2) {
         s.orderNo = in.orderNoUnlinked == 1 && (in.orderNo.trimmed().isEmpty() || !in.JuryoTallyOn);
         s.frame[4] = s.opt1 != 0;
-        expiry(s, in.expiryMode != 3);
+        expiryOn(s, in.expiryMode != 3);
         phone(s, in.layout == 5 && (in.bookKind == 0 || in.bookKind == 1));
         s.numberOn[0] = !(in.mileageTiming != 0 && c == 0);
         wheelBolt(s, (in.bookKind != 0 && c == 2) || in.HhcType == 0);
         const bool tanks = in.fuelTankVehicle;
-        fuel(s, tanks);
+        fuelOn(s, tanks);
         other(s, in.otherItem && !tanks);
     } else if (c == 1) {
         s.orderNo = false;
         s.frame[4] = true;
-        expiry(s, false);
+        expiryOn(s, false);
         phone(s, false);
         s.numberOn[0] = in.mileageTiming == 1;
         if (in.bookKind != 0)
             wheelBolt(s, true);
-        fuel(s, false);
+        fuelOn(s, false);
         other(s, false);
     }
     s.VisualDataChoice = Option_Index(s, 4, s.opt2);

@@ -189,7 +189,7 @@ void fit(const QString& item, const QString& text, float width)
     print::Print_FitFontSize(item, text, print::loadedLayout().LayoutSize[i], width, 0);
 }
 
-QString numbered(const QString& stem, int n)
+QString listNumbered(const QString& stem, int n)
 {
     return stem + QStringLiteral("(") + QString::number(n) + QStringLiteral(")");
 }
@@ -206,7 +206,7 @@ void Print_Parts1(PartsList& list, const PartsColumn& c)
         const int n = i + 1 + c.otherCheckLines;
         QString name = list.row(i).name.trimmed();
         QString quantity = list.row(i).quantity;
-        QString item = numbered(QStringLiteral("部品名"), n);
+        QString item = listNumbered(QStringLiteral("部品名"), n);
         const QString erase = item + QStringLiteral("抹消");
         if (name == note || vb::Val(quantity) != 0) {
             // A layout with an erase item prints only the quantities of filled lines.
@@ -228,7 +228,7 @@ void Print_Parts1(PartsList& list, const PartsColumn& c)
             if (name.contains(note))
                 return;
             if (vb::Val(quantity) > 0)
-                print::Print_ItemText(numbered(QStringLiteral("部品数量"), n), quantity, 1, 0, 0, false);
+                print::Print_ItemText(listNumbered(QStringLiteral("部品数量"), n), quantity, 1, 0, 0, false);
         }
         const QString strike = QStringLiteral("部品名(抹消線") + QString::number(i + 1) + QStringLiteral(")");
         if (c.strikeLines && hasItem(strike)) {

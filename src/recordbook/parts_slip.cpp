@@ -16,7 +16,7 @@ namespace lm::recordbook
 namespace
 {
 
-bool hasItem(const QString& name)
+bool slipHasItem(const QString& name)
 {
     int i = 0;
     return print::Layout_FindItem(name, i);
@@ -27,7 +27,7 @@ QString numbered(const QString& stem, int n)
     return stem + QStringLiteral("(") + QString::number(n) + QStringLiteral(")");
 }
 
-void clip(const QString& item, const QString& text, int align)
+void clipSlip(const QString& item, const QString& text, int align)
 {
     print::Print_ItemClip(item, text, 0, align, 0, 0, false);
 }
@@ -36,7 +36,7 @@ void clip(const QString& item, const QString& text, int align)
 int linesPerSheet()
 {
     int n = 0;
-    while (hasItem(numbered(QStringLiteral("部品名"), n + 1)))
+    while (slipHasItem(numbered(QStringLiteral("部品名"), n + 1)))
         ++n;
     return n;
 }
@@ -79,7 +79,7 @@ void preprintedHead(const SlipHead& h)
     print::Print_DrawStyle(0);
     print::Print_SetColor();
     if (!h.noPlates)
-        clip(QStringLiteral("車両登録番号"), h.RegNoText, 0);
+        clipSlip(QStringLiteral("車両登録番号"), h.RegNoText, 0);
     if (h.firstRegistration.isValid()) {
         numberAt(QStringLiteral("初度登録(年)"), Wareki_Format(h.firstRegistration, QStringLiteral("e")));
         if (!h.firstRegMonthInvalid)
@@ -90,14 +90,14 @@ void preprintedHead(const SlipHead& h)
         numberAt(QStringLiteral("入庫年月日(月)"), QString::number(h.reception.month()));
         numberAt(QStringLiteral("入庫年月日(日)"), QString::number(h.reception.day()));
     }
-    clip(QStringLiteral("型式"), h.model, 0);
-    clip(QStringLiteral("車名"), h.CarNameText, 0);
-    clip(QStringLiteral("使用者氏名1"), h.user.mid(0, 21), 0);
-    clip(QStringLiteral("使用者氏名2"), h.user.mid(21, 21), 0);
-    clip(QStringLiteral("原動機の型式"), h.engine, 0);
-    clip(QStringLiteral("車台番号"), h.chassis, 0);
+    clipSlip(QStringLiteral("型式"), h.model, 0);
+    clipSlip(QStringLiteral("車名"), h.CarNameText, 0);
+    clipSlip(QStringLiteral("使用者氏名1"), h.user.mid(0, 21), 0);
+    clipSlip(QStringLiteral("使用者氏名2"), h.user.mid(21, 21), 0);
+    clipSlip(QStringLiteral("原動機の型式"), h.engine, 0);
+    clipSlip(QStringLiteral("車台番号"), h.chassis, 0);
     for (int p = 0; p < 3; ++p)
-        clip(QStringLiteral("使用者住所") + QString::number(p + 1), h.address.mid(21 * p, 21), 0);
+        clipSlip(QStringLiteral("使用者住所") + QString::number(p + 1), h.address.mid(21 * p, 21), 0);
 }
 
 // "平成20年" and, where they apply, "3月" and "5日".
@@ -120,7 +120,7 @@ float fieldWidth(const QString& field)
 {
     const QString rule = QStringLiteral("横線1(") + field + QStringLiteral(")");
     const QString box = QStringLiteral("外枠2(") + field + QStringLiteral(")");
-    if (!hasItem(rule) || !hasItem(box))
+    if (!slipHasItem(rule) || !slipHasItem(box))
         return 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, size = 0;
     print::Layout_ItemPos(rule, x1, y1, size);
@@ -137,8 +137,9 @@ void inBox(const QString& field, const QString& text)
         return;
     const float width = fieldWidth(field);
     QString rest;
-    clip(field,
-         width > 0 ? print::Text_FitWidth(text, width, rest, print::loadedLayout().LayoutSize[i]) : text, 2);
+    clipSlip(field,
+             width > 0 ? print::Text_FitWidth(text, width, rest, print::loadedLayout().LayoutSize[i]) : text,
+             2);
 }
 
 void blankA4Head(const SlipHead& h)
@@ -151,7 +152,7 @@ void blankA4Head(const SlipHead& h)
         const auto pair = [&field](const QString& a, const QString& b, bool box) {
             const QString first = a + field + QStringLiteral(")");
             const QString second = b + field + QStringLiteral(")");
-            if (!hasItem(first) || !hasItem(second))
+            if (!slipHasItem(first) || !slipHasItem(second))
                 return;
             float x1 = 0, y1 = 0, x2 = 0, y2 = 0, size = 0;
             print::Layout_ItemPos(first, x1, y1, size);
@@ -165,7 +166,7 @@ void blankA4Head(const SlipHead& h)
         pair(QStringLiteral("横線1("), QStringLiteral("横線2("), false);
         QString label = field;
         label.remove(u'L').remove(u'R');
-        clip(QStringLiteral("項目名(") + field + QStringLiteral(")"), label, 2);
+        clipSlip(QStringLiteral("項目名(") + field + QStringLiteral(")"), label, 2);
     }
     if (!h.noPlates)
         inBox(QStringLiteral("登録番号"), h.RegNoText);
@@ -224,8 +225,8 @@ bool Print_PartsSlip(const PartsList& list, int startRow, const SlipHead& head)
     printSheets(
         list, startRow, [&head] { preprintedHead(head); },
         [](int k, const PartsRow& r) {
-            clip(numbered(QStringLiteral("部品名"), k), r.name, 0);
-            clip(numbered(QStringLiteral("部品数量"), k), r.quantity, 0);
+            clipSlip(numbered(QStringLiteral("部品名"), k), r.name, 0);
+            clipSlip(numbered(QStringLiteral("部品数量"), k), r.quantity, 0);
         });
     return print::Print_EndDoc();
 }

@@ -48,7 +48,7 @@ SheetChoice sheetChoice(const RecordBookContext& ctx)
 namespace
 {
 
-void identity(const RecordBookContext& ctx)
+void periodicIdentity(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
     const SheetLineLengths len = sheetLineLengths(ctx.sharyo.記録簿);
@@ -113,7 +113,7 @@ void Print_TenkenHoutei(const RecordBookContext& ctx, MarkTables& tables)
     print::Print_DrawStyle(0);
     print::Print_SetColor();
     if (ctx.controls.SSCheck0[0])
-        identity(ctx);
+        periodicIdentity(ctx);
     Print_OtherChecks(ctx, tables);
     print::Print_SetColor();
 }

@@ -1,6 +1,7 @@
 #include "recordbook/print_checks.h"
 
 #include "base/messages.h"
+#include "platform/vb/vb.h"
 #include "recordbook/parts_list.h"
 
 namespace lm::recordbook
@@ -9,11 +10,11 @@ namespace lm::recordbook
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 constexpr int Yes = 6;
 constexpr int YesNoNoDefault = 4 + 256;
 
-bool has(uint32_t word, uint32_t bits)
+bool hasBits(uint32_t word, uint32_t bits)
 {
     return (word & bits) != 0;
 }
@@ -33,18 +34,18 @@ QString BlankMarks_Section(const PrintCheckInputs& in)
         if (!in.box[size_t(i)] || !in.boxEnabled[size_t(i)])
             continue;
         if (i == 3)
-            return has(in.steps2, 0x20) ? QStringLiteral("受入点検") : QString();
+            return hasBits(in.steps2, 0x20) ? QStringLiteral("受入点検") : QString();
         if (i == 4)
-            return has(in.steps2, 0x80) ? QStringLiteral("整備結果") : QString();
-        return has(in.steps2, 0x40) ? QStringLiteral("完成検査") : QString();
+            return hasBits(in.steps2, 0x80) ? QStringLiteral("整備結果") : QString();
+        return hasBits(in.steps2, 0x40) ? QStringLiteral("完成検査") : QString();
     }
     return {};
 }
 
 bool PrintChecks_Run(const PrintCheckInputs& in, bool print)
 {
-    if (in.boxEnabled[5] && (in.HhcType == 5 || in.HhcType == 6) && !has(in.steps1, 0x100) &&
-        has(in.steps1, 0x40000000u | 0x80000000u)) {
+    if (in.boxEnabled[5] && (in.HhcType == 5 || in.HhcType == 6) && !hasBits(in.steps1, 0x100) &&
+        hasBits(in.steps1, 0x40000000u | 0x80000000u)) {
         if (ask(QStringLiteral("検査結果を印字するための情報が足りないため") + kCrLf +
                     QStringLiteral("検査結果は印字しません｡処理を続行しますか？"),
                 QStringLiteral("記録簿検査結果印字"), YesNoNoDefault) != Yes)
@@ -56,7 +57,7 @@ bool PrintChecks_Run(const PrintCheckInputs& in, bool print)
                     QStringLiteral("登録処理を中止して入力処理へ戻りますか？"),
                 kMileageTitle, 4) == Yes)
             return false;
-        if (has(in.steps1, 0x400000 | 0x1000000) && in.mileageInsp != in.mileageCheck &&
+        if (hasBits(in.steps1, 0x400000 | 0x1000000) && in.mileageInsp != in.mileageCheck &&
             in.mileageCheck != in.storedVisitMileage)
             Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf +
                                 QStringLiteral("検査時の走行距離は") + in.mileageInspText +

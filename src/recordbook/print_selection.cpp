@@ -1,6 +1,7 @@
 #include "recordbook/print_selection.h"
 
 #include "base/messages.h"
+#include "platform/vb/vb.h"
 #include "print/kiroku_entries.h"
 #include "print/layout_file.h"
 #include "recordbook/record_book_context.h"
@@ -16,7 +17,7 @@ namespace lm::recordbook
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 bool has(uint32_t word, uint32_t bits)
 {

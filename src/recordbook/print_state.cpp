@@ -17,7 +17,7 @@ QDateTime stored(const QDate& d)
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : dao::zeroDate();
 }
 
-bool has(uint32_t word, uint32_t bits)
+bool stateHas(uint32_t word, uint32_t bits)
 {
     return (word & bits) != 0;
 }
@@ -28,7 +28,7 @@ StepBits printedBits(const std::array<bool, 6>& box, uint32_t s1, uint32_t s2, c
     StepBits b;
     if (box[0]) {
         b.set1 |= p1::BookVehicle;
-        if (has(s2, p2::RequestsEntered))
+        if (stateHas(s2, p2::RequestsEntered))
             b.set2 |= p2::RequestsPrinted;
     }
     if (box[3])
@@ -37,7 +37,7 @@ StepBits printedBits(const std::array<bool, 6>& box, uint32_t s1, uint32_t s2, c
         b.set2 |= 0x400000u;
     if (box[5]) {
         b.set1 |= p1::BookCompletion;
-        if (has(s1, p1::AcceptVisual)) {
+        if (stateHas(s1, p1::AcceptVisual)) {
             b.set1 |= p1::CompletionVisual;
             if (completionMarks.contains(u' '))
                 b.set2 |= p2::CompletionVisualGaps;
@@ -45,7 +45,7 @@ StepBits printedBits(const std::array<bool, 6>& box, uint32_t s1, uint32_t s2, c
                 b.clear2 |= p2::CompletionVisualGaps;
         }
     }
-    if (box[1] && has(s1, p1::Parts))
+    if (box[1] && stateHas(s1, p1::Parts))
         b.set1 |= p1::PartsPrinted;
     return b;
 }

@@ -14,7 +14,7 @@ namespace lm::recordbook
 namespace
 {
 
-QDateTime stored(const QDate& d)
+QDateTime storedDate(const QDate& d)
 {
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : dao::zeroDate();
 }
@@ -83,8 +83,8 @@ DbResult PrintState_Mark(const QString& carId, const StepBits& bits, const Tally
             if (r != DbOk && r != DbNotFound)
                 throw WriteFailed{r};
             row.車両ID = carId;
-            row.車検満了日 = stored(tally->expiry);
-            row.完成検査日 = stored(tally->completion);
+            row.車検満了日 = storedDate(tally->expiry);
+            row.完成検査日 = storedDate(tally->completion);
             row.旧ナンバープレート = tally->oldPlate;
             int msg = 1;
             Write_Check(JuryoShukei_Access(ModeWrite, row, msg, QString()));

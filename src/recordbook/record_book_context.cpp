@@ -23,7 +23,7 @@ namespace lm::recordbook
 namespace
 {
 
-[[noreturn]] void fail(DbResult r)
+[[noreturn]] void failContext(DbResult r)
 {
     throw RecordBookError(QStringLiteral("記録簿のデータを読み込めません｡(") + QString::number(int(r)) +
                           QStringLiteral(")"));
@@ -210,20 +210,20 @@ bool Context_ReadJob(const QString& carIdDisp, RecordBookContext& ctx)
     int msg = 0;
     ctx.index.車両ID = carIdDisp;
     if (const DbResult r = Index_Access(ModeRead, ctx.index, msg); r != DbOk)
-        fail(r);
+        failContext(r);
     ctx.kokyaku.車両ID = carIdDisp;
     if (const DbResult r = Kokyaku_Access(ModeRead, ctx.kokyaku, msg); r != DbOk)
-        fail(r);
+        failContext(r);
     ctx.sharyo.車両ID = carIdDisp;
     if (const DbResult r = Sharyo_Access(ModeRead, ctx.sharyo, msg); r != DbOk)
-        fail(r);
+        failContext(r);
     // A vehicle without a record-book style stops here: nothing after its vehicle record is read.
     if (ctx.sharyo.記録簿 == 9)
         return false;
     ShashuRec shashu;
     bool own = false;
     if (const DbResult r = Shashu_ReadJobModel(ctx.sharyo, shashu, ctx.carModel, own, msg); r != DbOk)
-        fail(r);
+        failContext(r);
     if (own) {
         ctx.shashu = shashu;
         ctx.shashuRow = ctx.carModel;
@@ -231,11 +231,11 @@ bool Context_ReadJob(const QString& carIdDisp, RecordBookContext& ctx)
     ctx.sagyo.車両ID = carIdDisp;
     ctx.sagyo.入庫回数 = ctx.index.入庫回数;
     if (const DbResult r = Sagyo_Access(ModeRead, ctx.sagyo, msg); r != DbOk && r != DbNotFound)
-        fail(r);
+        failContext(r);
     ctx.kensa.車両ID = carIdDisp;
     ctx.kensa.VisitSlot = ctx.index.入庫回数;
     if (const DbResult r = Kensa_Access(ModeRead, ctx.kensa, msg); r != DbOk)
-        fail(r);
+        failContext(r);
     HokenRec hoken;
     hoken.車両ID = carIdDisp;
     if (const DbResult r = Hoken_Access(ModeRead, hoken, msg, QString(), std::nullopt, 0); r == DbOk) {

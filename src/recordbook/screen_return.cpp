@@ -1,6 +1,6 @@
 #include "recordbook/screen_return.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -12,9 +12,9 @@ namespace lm::recordbook
 namespace
 {
 
-const char16_t* const kAxles[4] = {u"前前", u"前後", u"後前", u"後後"};
+const char16_t* const kTyreAxles[4] = {u"前前", u"前後", u"後前", u"後後"};
 
-bool upperMono(const RecordBookContext& ctx)
+bool tyreUpperMono(const RecordBookContext& ctx)
 {
     return ctx.settings.MonoPrint == 0 && ctx.settings.UpperHalfMono == 1;
 }
@@ -34,7 +34,7 @@ void setHighlight(bool on)
 
 void treadColour(const RecordBookContext& ctx, bool absent)
 {
-    if (oneManPlain(ctx) || ctx.settings.TreadPlain == 1 || upperMono(ctx))
+    if (oneManPlain(ctx) || ctx.settings.TreadPlain == 1 || tyreUpperMono(ctx))
         setHighlight(false);
     else if (ctx.kensa.タイヤ入力タイミング == 1 && ctx.settings.PadTiming == 3)
         setHighlight(absent);
@@ -44,7 +44,7 @@ void treadColour(const RecordBookContext& ctx, bool absent)
 
 void liningColour(const RecordBookContext& ctx, bool absent)
 {
-    if (oneManPlain(ctx) || upperMono(ctx))
+    if (oneManPlain(ctx) || tyreUpperMono(ctx))
         setHighlight(false);
     else if (ctx.kensa.パッド入力タイミング == 0)
         setHighlight(ctx.settings.PadTiming == 3);
@@ -122,7 +122,7 @@ QString WheelPos_Text(const RecordBookContext& ctx, int wheel, QString& pos)
     if (wheel < 0 || wheel > 7)
         return naText(ctx.settings);
     const int axle = wheel / 2;
-    pos = QStringLiteral("(") + QString::fromUtf16(kAxles[axle]) +
+    pos = QStringLiteral("(") + QString::fromUtf16(kTyreAxles[axle]) +
           (wheel % 2 == 0 ? QStringLiteral("左") : QStringLiteral("右")) + QStringLiteral(")");
     const CarModelRec& m = ctx.carModel;
     const qint64 weights[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};

@@ -1,6 +1,6 @@
 #include "reports/report_screens.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reports/chart/KarteForm.h"
 #include "reports/diagnosis/ReportForm.h"
 #include "reports/instruction/SijiprtForm.h"

@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "controls/BusinessCalendarWidget.h"
 #include "controls/button_focus.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "reservations/calendar_view.h"
 #include "reservations/reserve_chain.h"

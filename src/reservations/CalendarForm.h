@@ -2,7 +2,7 @@
 // 年間カレンダー: the twelve months of the fiscal year with the special business days, national and
 // company holidays and weekly closing days marked; it gives the settings screen back when it closes.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 class QPushButton;
 

@@ -4,7 +4,7 @@
 // and the reservation schedule on "休日名/スケジュールの設定". Every command of the first tab is in
 // HOLIDAY.ini when it ends; the name lists are stored by their 登録.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QStringList>
 #include <array>

@@ -3,7 +3,7 @@
 // its fields into the entry snapshot, runs the entry rule of the event and applies what it returns;
 // registration and cancel close it back to the day schedule or the status list.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reservations/reserve_entry.h"
 
 #include <array>

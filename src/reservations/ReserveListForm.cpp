@@ -7,9 +7,9 @@
 #include "controls/ImDate.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/page_run.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/page_run.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -106,7 +106,7 @@ namespace
 {
 
 const QString kSource = QStringLiteral("各種ﾃﾞｰﾀ");
-const QString kTable = QStringLiteral("F予約");
+const QString kListTable = QStringLiteral("F予約");
 const QString kPrintTitle = QStringLiteral("入庫予定車両情報印字");
 const QString kConfirmTitle = QStringLiteral("入庫予定車両情報印字確認");
 constexpr int kPaperIndex = 22;
@@ -127,7 +127,7 @@ QString setPaperText()
 
 void reportCount(DbResult failure)
 {
-    Err_Raise(failure, kSource, kTable);
+    Err_Raise(failure, kSource, kListTable);
     DbError_Report(QStringLiteral("予約台数表示"));
 }
 
@@ -551,7 +551,7 @@ void ReserveListForm::checkIn()
         Screen_Close(this);
         return;
     } catch (const dao::DaoError& e) {
-        Err_Raise(Frame_ResultOf(e), kSource, kTable);
+        Err_Raise(Frame_ResultOf(e), kSource, kListTable);
         DbError_Report(title);
         AllDB_Close();
         Screen_Close(this);
@@ -585,10 +585,10 @@ void ReserveListForm::cancel()
     try {
         Reserve_Cancel(no);
     } catch (const DbError& e) {
-        Err_Raise(e.number() - ErrBase, QStringLiteral("****"), kTable);
+        Err_Raise(e.number() - ErrBase, QStringLiteral("****"), kListTable);
         DbError_Report(title);
     } catch (const dao::DaoError& e) {
-        Err_Raise(Frame_ResultOf(e), QStringLiteral("****"), kTable);
+        Err_Raise(Frame_ResultOf(e), QStringLiteral("****"), kListTable);
         DbError_Report(title);
     }
     AllDB_Close();

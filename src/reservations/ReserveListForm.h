@@ -4,7 +4,7 @@
 // list a new reservation or the correction of one, the check-in and the cancel of a reservation, and the
 // print and preview of the list.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reservations/reserve_print.h"
 #include "reservations/reserve_queries.h"
 

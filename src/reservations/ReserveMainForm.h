@@ -2,7 +2,7 @@
 // 予約管理: two months of the business calendar with the pending reservations of each day, and the
 // commands that open the day schedule, the status list and the reservation settings.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reservations/business_calendar.h"
 
 #include <QDate>

@@ -6,9 +6,9 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/page_run.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/page_run.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "print/print_target.h"
@@ -78,7 +78,7 @@ private:
 namespace
 {
 
-const QString kConfirmTitle = QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ印字確認");
+const QString kScheduleConfirmTitle = QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ印字確認");
 const QString kSetPaper = QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
 
 } // namespace
@@ -296,10 +296,10 @@ void ScheduleForm::printOnPaper()
 {
     if (Msg_Exclamation(imDate1->text() + QStringLiteral("の日付別予約ｽｹｼﾞｭｰﾙを印字します。") +
                             QStringLiteral("\r\n") + kSetPaper,
-                        kConfirmTitle, 1) != AnsOk)
+                        kScheduleConfirmTitle, 1) != AnsOk)
         return;
     PageRun run;
-    run.title = kConfirmTitle;
+    run.title = kScheduleConfirmTitle;
     run.selectPrinter = [this] { return selectPaper(); };
     run.printPage = [this](int page) {
         PageNo = page;

@@ -3,7 +3,7 @@
 // vehicle), stepping the day back and forth; a slot or a waiting reservation opens the entry screen, the
 // day's list, the bulk check-in, and the print and preview of the day.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reservations/business_calendar.h"
 #include "reservations/schedule_grid.h"
 

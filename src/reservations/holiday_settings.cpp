@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
 #include "reservations/business_calendar.h"
 #include "reservations/holiday_keys.h"
 #include "settings/ini_reader.h"
@@ -16,7 +17,7 @@ namespace k = holiday;
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 struct KeyList {
     QList<ini::ProfileKey> keys;
@@ -42,7 +43,7 @@ HolidayWrite write(const KeyList& list)
     return HolidayWrite::Done;
 }
 
-QString md(const QDate& d)
+QString holidayMd(const QDate& d)
 {
     return d.toString(QStringLiteral("MM/dd"));
 }
@@ -113,7 +114,7 @@ HolidayWrite NationalHoliday_Register(const QString& name, const QDate& day)
     const QString n = QString::number(keys[0]);
     KeyList list;
     list.add(k::kNational, k::kNationalName + n, name);
-    list.add(k::kNational, k::kMonthDay + n, md(day));
+    list.add(k::kNational, k::kMonthDay + n, holidayMd(day));
     list.add(k::kNational, k::kNationalCount, s.NationalHolidayCount() + 1);
     return write(list);
 }
@@ -135,7 +136,7 @@ HolidayWrite CompanyHoliday_Register(const QString& name, const QVector<QDate>& 
     for (qsizetype i = 0; i < days.size(); ++i) {
         const QString n = QString::number(keys[i]);
         list.add(k::kCompany, k::kCompanyName + n, name + u'-' + QString::number(run + int(i) + 1));
-        list.add(k::kCompany, k::kMonthDay + n, md(days[i]));
+        list.add(k::kCompany, k::kMonthDay + n, holidayMd(days[i]));
     }
     list.add(k::kCompany, k::kCompanyCount, s.CompanyHolidayCount() + int(days.size()));
     return write(list);
@@ -170,7 +171,7 @@ int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount)
             continue;
         const QString n = QString::number(++count);
         list.add(k::kSpecial, k::kSpecialName + n, QStringLiteral("臨時-") + n);
-        list.add(k::kSpecial, k::kMonthDay + n, md(d));
+        list.add(k::kSpecial, k::kMonthDay + n, holidayMd(d));
         ++added;
     }
     if (added == 0 && !writeCount)

@@ -1,6 +1,6 @@
 #include "reservations/reserve_chain.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reservations/ReserveMainForm.h"
 
 #include <QApplication>

@@ -23,7 +23,7 @@ namespace lm::reservations
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kNoPlates = QStringLiteral("中古新規");
 const QString kNone = QStringLiteral("該当なし");
 

@@ -29,7 +29,7 @@ void line(float x1, float y1, float x2, float y2)
     print::Print_Line(x1, y1, x2, y2, false);
 }
 
-bool noDate(const QDateTime& d)
+bool undated(const QDateTime& d)
 {
     return !d.isValid() || d == dao::zeroDate();
 }
@@ -67,12 +67,12 @@ ReserveListLine ReserveList_Line(const ReserveRow& r, const QString& lightRule)
     l.address = r.依頼者住所.left(25);
     l.phone = r.依頼者電話;
     l.memo = r.メモ.left(25);
-    if (!noDate(r.初度登録)) {
+    if (!undated(r.初度登録)) {
         // Light vehicles carry the year of first registration only.
         const bool light = lightRule.contains(r.車両No.mid(5, 3).trimmed());
         l.firstReg = vb::FormatDate(r.初度登録, light ? QStringLiteral("ee年") : QStringLiteral("ee年mm月"));
     }
-    if (!noDate(r.車検満了日))
+    if (!undated(r.車検満了日))
         l.expiry = vb::FormatDate(r.車検満了日, QStringLiteral("ee年mm月dd日"));
     l.mileage = vb::Format(double(r.走行距離), QStringLiteral("###### km"));
     l.modelNo = vb::Format(QVariant(r.型式指定), QStringLiteral("00000")) + u'-' + r.類別区分;

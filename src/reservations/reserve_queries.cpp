@@ -55,7 +55,7 @@ QString ReserveQuery_OrderOf(const ReserveQuery& q)
 namespace
 {
 
-QString text(const dao::Recordset& rs, int ordinal, bool* isNull = nullptr)
+QString textAt(const dao::Recordset& rs, int ordinal, bool* isNull = nullptr)
 {
     const QVariant v = rs.value(ordinal);
     if (isNull)
@@ -72,26 +72,26 @@ QDateTime date(const dao::Recordset& rs, int ordinal)
 ReserveRow rowOf(const dao::Recordset& rs, bool block)
 {
     ReserveRow r;
-    r.車両No = text(rs, 0);
+    r.車両No = textAt(rs, 0);
     r.入庫予定日 = date(rs, 1);
     r.入庫予定時刻 = date(rs, 2);
-    r.依頼者 = text(rs, 3, &r.依頼者Null);
-    r.依頼者住所 = text(rs, 4, &r.依頼者住所Null);
-    r.依頼者電話 = text(rs, 5, &r.依頼者電話Null);
+    r.依頼者 = textAt(rs, 3, &r.依頼者Null);
+    r.依頼者住所 = textAt(rs, 4, &r.依頼者住所Null);
+    r.依頼者電話 = textAt(rs, 5, &r.依頼者電話Null);
     r.入庫方法 = rs.value(6).toInt();
     r.検査 = rs.value(7).toInt();
     r.代車 = rs.value(8).toInt();
-    r.車両ID = text(rs, 9);
+    r.車両ID = textAt(rs, 9);
     if (!block)
         return r;
-    r.メモ = text(rs, 10, &r.メモNull);
+    r.メモ = textAt(rs, 10, &r.メモNull);
     r.初度登録 = date(rs, 11);
     r.車検満了日 = date(rs, 12);
     r.走行距離 = rs.value(13).toInt();
-    r.型式指定 = text(rs, 14);
-    r.類別区分 = text(rs, 15);
-    r.型式 = text(rs, 16);
-    r.受付者 = text(rs, 17);
+    r.型式指定 = textAt(rs, 14);
+    r.類別区分 = textAt(rs, 15);
+    r.型式 = textAt(rs, 16);
+    r.受付者 = textAt(rs, 17);
     r.車名コード = rs.value(18).toInt();
     return r;
 }

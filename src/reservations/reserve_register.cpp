@@ -19,7 +19,7 @@ namespace lm::reservations
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kCorrection = QStringLiteral("予約修正");
 
 // The first required field left empty, with the name the message gives it.

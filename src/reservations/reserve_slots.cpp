@@ -16,7 +16,7 @@ namespace lm::reservations
 namespace
 {
 
-const QString kTable = QStringLiteral("F予約");
+const QString kSlotTable = QStringLiteral("F予約");
 
 // Minutes since midnight of an "hh:mm" setting; nothing for a text that is no time.
 std::optional<int> minutesOf(const QString& text)
@@ -91,7 +91,7 @@ int Reserve_SlotCount(dao::Database& db, const QDate& day, const ReserveSlot& sl
     dao::Recordset rs =
         db.openQuery(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 入庫予定日 >= ? AND 入庫予定日 < ? AND "
                                     "substr(入庫予定時刻, 12) >= ? AND substr(入庫予定時刻, 12) < ?")
-                         .arg(db.qualified(kTable)),
+                         .arg(db.qualified(kSlotTable)),
                      {Reserve_DayText(day), Reserve_DayText(day.addDays(1)), Reserve_TimeText(slot.start),
                       Reserve_TimeText(slot.end)});
     return rs.eof() ? 0 : rs.value(0).toInt();
@@ -121,7 +121,7 @@ int Reserve_CountSlot(const QString& dateText, const QString& timeText)
     }
     if (failure == DbOk)
         return count;
-    Err_Raise(failure, source, kTable);
+    Err_Raise(failure, source, kSlotTable);
     DbError_Report(source + QStringLiteral(" データベース"));
     return 0;
 }

@@ -14,11 +14,11 @@ namespace lm::settings
 namespace
 {
 
-const QString kUser = QStringLiteral("User");
+const QString kPwdUserKey = QStringLiteral("User");
 const QString kName = QStringLiteral("SetPasswordName");
 const QString kPassword = QStringLiteral("UserPassword");
 const QString kCount = QStringLiteral("UserPasswordCNT");
-const QString kSetting = QStringLiteral("Setting");
+const QString kPwdSection = QStringLiteral("Setting");
 const QString kDbPassword = QStringLiteral("DbPassword");
 
 // Record: marker, iteration count (big-endian 32 bits), 16-byte salt, 32-byte derived key.
@@ -47,8 +47,8 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 
 void storeRecord(const QByteArray& record)
 {
-    registry::SaveDword(kUser, kCount, quint32(record.size()));
-    registry::SaveBinary(kUser, kPassword, record);
+    registry::SaveDword(kPwdUserKey, kCount, quint32(record.size()));
+    registry::SaveBinary(kPwdUserKey, kPassword, record);
 }
 
 } // namespace
@@ -116,9 +116,10 @@ void CustPwd_Load()
     // The key of the old form: the installation's former database password, set by the upgrade.
     const bool keyFromSetting = s.ScrambleKey.isEmpty();
     if (keyFromSetting)
-        s.ScrambleKey = registry::GetSetting(kSetting, kDbPassword);
-    const quint32 count = registry::GetDword(kUser, kCount);
-    const QByteArray stored = count ? registry::GetBinary(kUser, kPassword).left(int(count)) : QByteArray();
+        s.ScrambleKey = registry::GetSetting(kPwdSection, kDbPassword);
+    const quint32 count = registry::GetDword(kPwdUserKey, kCount);
+    const QByteArray stored =
+        count ? registry::GetBinary(kPwdUserKey, kPassword).left(int(count)) : QByteArray();
     if (isCustPwdRecord(stored)) {
         s.CustPwd = stored;
     } else if (!stored.isEmpty() && !s.ScrambleKey.isEmpty()) {
@@ -131,17 +132,17 @@ void CustPwd_Load()
     // Once nothing of the old form is left, the key has no use: it does not stay in the section (which
     // is exported to a file at shut-down).
     if (keyFromSetting && !s.ScrambleKey.isEmpty() && (stored.isEmpty() || !s.CustPwd.isEmpty())) {
-        registry::DeleteSetting(kSetting, kDbPassword);
+        registry::DeleteSetting(kPwdSection, kDbPassword);
         s.ScrambleKey.clear();
     }
-    s.CustPwdName = registry::GetSetting(kUser, kName);
+    s.CustPwdName = registry::GetSetting(kPwdUserKey, kName);
     s.factoryDefault.reset();
 }
 
 void CustPwd_Save(const QString& name, const QString& password)
 {
     CustPwdState& s = custPwd();
-    registry::SaveSetting(kUser, kName, name);
+    registry::SaveSetting(kPwdUserKey, kName, name);
     const QByteArray record = custPwdRecord(password);
     storeRecord(record);
     s.CustPwdName = name;
@@ -160,9 +161,9 @@ void CustPwd_Delete()
     CustPwdState& s = custPwd();
     s.CustPwdName.clear();
     s.CustPwd.clear();
-    registry::DeleteSetting(kUser, kName);
-    registry::DeleteSetting(kUser, kPassword);
-    registry::DeleteSetting(kUser, kCount);
+    registry::DeleteSetting(kPwdUserKey, kName);
+    registry::DeleteSetting(kPwdUserKey, kPassword);
+    registry::DeleteSetting(kPwdUserKey, kCount);
     s.factoryDefault = false;
 }
 

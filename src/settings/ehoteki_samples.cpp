@@ -13,8 +13,6 @@
 namespace lm::settings
 {
 
-using namespace ehoteki_samples;
-
 namespace
 {
 
@@ -46,8 +44,10 @@ SamplePersons filled(const QString& dbFolder)
     for (int n = 1; n <= ehoteki::kPersons; ++n)
         if (!ini::GetPrivateProfileString(section, numbered(keys[8], n), QString(), file).isEmpty())
             return SamplePersons::AlreadySet;
-    const SamplePerson persons[2] = {{kInspectorName, kInspectorId, kInspectorPassword, false, true},
-                                     {kIssuerName, kIssuerId, kIssuerPassword, true, false}};
+    const SamplePerson persons[2] = {{ehoteki_samples::kInspectorName, ehoteki_samples::kInspectorId,
+                                      ehoteki_samples::kInspectorPassword, false, true},
+                                     {ehoteki_samples::kIssuerName, ehoteki_samples::kIssuerId,
+                                      ehoteki_samples::kIssuerPassword, true, false}};
     for (int n = 1; n <= 2; ++n)
         if (keychainWrite(ehoteki::kFileName + QLatin1Char('/') + numbered(keys[10], n),
                           persons[n - 1].password) != KeychainStatus::Ok)
@@ -97,7 +97,7 @@ QString EHotekiSamples_MissingMessage()
 {
     return QStringLiteral("デモのインストール時にキーチェーン(既定のコレクションを持つシークレットサービス)が"
                           "無かったため、電子保適の見本承認者(") +
-           kInspectorName + QStringLiteral("・") + kIssuerName +
+           ehoteki_samples::kInspectorName + QStringLiteral("・") + ehoteki_samples::kIssuerName +
            QStringLiteral(")は登録されていません｡\r\n電子保適は使えず、紙の適合証だけを発行します｡\r\n\r\n"
                           "キーチェーン(例えば gnome-keyring)を起動してから、var フォルダーを削除して "
                           "./run.sh でデモを入れ直して下さい｡");

@@ -19,8 +19,6 @@
 namespace lm::settings
 {
 
-using namespace mesinit;
-
 namespace
 {
 
@@ -31,7 +29,7 @@ bool zedaLine(int lineCpuActive)
 
 bool noiseKey(const MesKeyDef& k)
 {
-    return k.section.startsWith(kNoise);
+    return k.section.startsWith(mesinit::kNoise);
 }
 
 // One key of the table through the reader, by its form.
@@ -107,10 +105,10 @@ void settleArchiveFolders(LoadReport& report)
     const QString root = paths().LineRecvDir;
     if (!makeFolderOrReport(root, report))
         return;
-    for (const QString& name : kArchiveFolders.split(QLatin1Char(';')))
+    for (const QString& name : mesinit::kArchiveFolders.split(QLatin1Char(';')))
         if (!QFileInfo(cfgpath::join(root, name)).isDir())
             QDir().mkdir(cfgpath::join(root, name));
-    FolderFiles_Move(root, cfgpath::join(root, QStringLiteral("結果受信")), kArchiveFolders);
+    FolderFiles_Move(root, cfgpath::join(root, QStringLiteral("結果受信")), mesinit::kArchiveFolders);
     retireFolder(cfgpath::join(paths().DataDir, QStringLiteral("検査受信0")),
                  cfgpath::join(root, QStringLiteral("全て")));
     retireFolder(cfgpath::join(paths().DataDir, QStringLiteral("検査受信1")),
@@ -159,9 +157,9 @@ MesIniSettings& MesIni_Fresh(int line)
 {
     const bool second = line == 1;
     MesIniSettings& m = mesIni(second ? 1 : 0);
-    const QString file = cfgpath::join(paths().DataDir, second ? kLine2File : kLine1File);
+    const QString file = cfgpath::join(paths().DataDir, second ? mesinit::kLine2File : mesinit::kLine1File);
     if (!m.MesIniTime.isValid() || m.MesKeyCommon.isEmpty() || File_GetTime(file) != m.MesIniTime)
-        MesIni_Read(second ? kLine2File : QString());
+        MesIni_Read(second ? mesinit::kLine2File : QString());
     return m;
 }
 
@@ -181,7 +179,7 @@ void NoiseLimit_Set(const QString& fileName, const QString& section, MesIniSetti
     m.NoiseYearLabel = QStringList(int(m.NoiseLimit.size()));
     for (const MesKeyDef& k : MesKey_Table())
         if (noiseKey(k))
-            k.set(m, readKey(ini, k, m, section + k.section.mid(kNoise.size())));
+            k.set(m, readKey(ini, k, m, section + k.section.mid(mesinit::kNoise.size())));
     report.show();
 }
 
@@ -191,7 +189,7 @@ void MesIni_Read(const QString& fileName)
     runLoad(report, [&] {
         const bool second = !fileName.isEmpty();
         MesIniSettings& m = mesIni(second ? 1 : 0);
-        const SourceFile source = fileToRead(fileName.isEmpty() ? kLine1File : kLine2File);
+        const SourceFile source = fileToRead(fileName.isEmpty() ? mesinit::kLine1File : mesinit::kLine2File);
         const QString& path = source.read;
         const int active = sysIni().LineCpuActive;
         IniReader ini(path, report);
@@ -207,7 +205,7 @@ void MesIni_Read(const QString& fileName)
             baseOptions().BrakeNDecimals = m.BrakeNDecimals;
             markHeadlightSwitch(m);
         }
-        NoiseLimit_Set(path, kNoise, m);
+        NoiseLimit_Set(path, mesinit::kNoise, m);
         m.MeasureLog = int(std::nearbyint(vb::Val(registry::GetSetting(
             QStringLiteral("Setting"), QStringLiteral("MeasureLog"), QStringLiteral("0")))));
         settleArchiveFolders(report);
@@ -226,7 +224,7 @@ QString MesIni_Folder()
 
 bool MesIni_ReloadWhenChanged()
 {
-    if (File_GetTime(MesIni_Folder() + kLine1File) == mesIni().MesIniTime)
+    if (File_GetTime(MesIni_Folder() + mesinit::kLine1File) == mesIni().MesIniTime)
         return false;
     MesIni_Read();
     return true;

@@ -13,8 +13,6 @@
 namespace lm::settings
 {
 
-using namespace mesinit;
-
 namespace
 {
 
@@ -96,28 +94,28 @@ void orderKeys(Builder& b, const M& k)
     for (int i = 0; i < 10; ++i)
         for (int list = 0; list < 2; ++list)
             b.add(
-                kOrder, k.MesKeyCommon[list] + QString::number(i), MesForm::Text, constant(QString()),
-                [list, i](const M& m) { return QVariant(m.MeasOrder[list][i]); },
+                mesinit::kOrder, k.MesKeyCommon[list] + QString::number(i), MesForm::Text,
+                constant(QString()), [list, i](const M& m) { return QVariant(m.MeasOrder[list][i]); },
                 [list, i](M& m, const QVariant& v) { m.MeasOrder[list][i] = v.toString(); });
     for (int s = 0; s < 6; ++s)
         b.add(
-            kOrder, k.MesKeyCommon[4 + s], MesForm::Integer, constant(1),
+            mesinit::kOrder, k.MesKeyCommon[4 + s], MesForm::Integer, constant(1),
             [s](const M& m) { return QVariant(m.MeasStation[s]); },
             [s](M& m, const QVariant& v) { m.MeasStation[s] = v.toInt(); });
-    b.integer(kHistory, k.MesKeyCommon[10], &M::HistoryJudge, 0);
+    b.integer(mesinit::kHistory, k.MesKeyCommon[10], &M::HistoryJudge, 0);
 }
 
 void sideSlipKeys(Builder& b, const M& k)
 {
     for (int kind = 0; kind < 2; ++kind)
         b.add(
-            kSideSlip, kind == 0 ? k.MesKeyCommon[3] : k.MesKeyBrakeOwn[0], MesForm::Number,
+            mesinit::kSideSlip, kind == 0 ? k.MesKeyCommon[3] : k.MesKeyBrakeOwn[0], MesForm::Number,
             kind == 0 ? constant(5.0) : Get([](const M& m) { return QVariant(m.SideSlipStd[0]); }),
             [kind](const M& m) { return QVariant(m.SideSlipStd[kind]); },
             [kind](M& m, const QVariant& v) { m.SideSlipStd[kind] = v.toDouble(); });
-    b.add(kSideSlip, k.MesKeyCommon[2], MesForm::Integer, constant(1), constant(1), Set());
-    b.integer(kSideSlip, k.MesKeyCommon[13], &M::SstDiagnosis, 0, MesForm::Rounded);
-    b.integer(kSideSlip, k.MesKeyCommon[14], &M::SstRear4ws, 0, MesForm::Rounded);
+    b.add(mesinit::kSideSlip, k.MesKeyCommon[2], MesForm::Integer, constant(1), constant(1), Set());
+    b.integer(mesinit::kSideSlip, k.MesKeyCommon[13], &M::SstDiagnosis, 0, MesForm::Rounded);
+    b.integer(mesinit::kSideSlip, k.MesKeyCommon[14], &M::SstRear4ws, 0, MesForm::Rounded);
 }
 
 void brakeRow(Builder& b, const M& k, int row)
@@ -125,13 +123,13 @@ void brakeRow(Builder& b, const M& k, int row)
     const BrakeRow& r = kBrakeRows[row];
     const MesForm form = row == 7 ? MesForm::StartPoint : MesForm::Number;
     b.add(
-        kBrake, k.MesKeyBrake[r.key], form,
+        mesinit::kBrake, k.MesKeyBrake[r.key], form,
         [r](const M& m) { return QVariant(double(m.BrakeUnit == 0 ? r.percent : r.newton)); },
         [row](const M& m) { return QVariant(m.BrakeStd[0][row]); },
         [row](M& m, const QVariant& v) { m.BrakeStd[0][row] = v.toFloat(); });
     if (r.own >= 0)
         b.add(
-            kBrake, k.MesKeyBrakeOwn[r.own], MesForm::Number,
+            mesinit::kBrake, k.MesKeyBrakeOwn[r.own], MesForm::Number,
             [row](const M& m) { return QVariant(m.BrakeStd[0][row]); },
             [row](const M& m) { return QVariant(m.BrakeStd[1][row]); },
             [row](M& m, const QVariant& v) { m.BrakeStd[1][row] = v.toFloat(); });
@@ -140,72 +138,73 @@ void brakeRow(Builder& b, const M& k, int row)
 void brakeKeys(Builder& b, const M& k)
 {
     const QStringList& n = k.MesKeyBrake;
-    b.integer(kBrake, n[0], &M::BrakeTesters, 0);
-    b.integer(kBrake, n[1], &M::BrakeMaxRange, 4);
-    b.integer(kBrake, n[2], &M::BrakeDiffDisplay, 1);
-    b.integer(kBrake, n[11], &M::BrakeUnit, 1);
+    b.integer(mesinit::kBrake, n[0], &M::BrakeTesters, 0);
+    b.integer(mesinit::kBrake, n[1], &M::BrakeMaxRange, 4);
+    b.integer(mesinit::kBrake, n[2], &M::BrakeDiffDisplay, 1);
+    b.integer(mesinit::kBrake, n[11], &M::BrakeUnit, 1);
     for (int row = 0; row <= 7; ++row)
         brakeRow(b, k, row);
-    b.integer(kBrake, n[12], &M::TwoWheelRoller, 1);
-    b.integer(kBrake, n[13], &M::WbLearnError, 30);
-    b.integer(kBrake, n[14], &M::BrakeNDecimals, 0);
+    b.integer(mesinit::kBrake, n[12], &M::TwoWheelRoller, 1);
+    b.integer(mesinit::kBrake, n[13], &M::WbLearnError, 30);
+    b.integer(mesinit::kBrake, n[14], &M::BrakeNDecimals, 0);
     brakeRow(b, k, 8);
-    b.integer(kBrake, k.MesKeyCommon[12], &M::BrakeWetCriterion, 0);
+    b.integer(mesinit::kBrake, k.MesKeyCommon[12], &M::BrakeWetCriterion, 0);
     brakeRow(b, k, 9);
     brakeRow(b, k, 10);
-    b.integer(kBrake, n[18], &M::BrakeNDiffTruncate, 0);
+    b.integer(mesinit::kBrake, n[18], &M::BrakeNDiffTruncate, 0);
 }
 
 void speedoKeys(Builder& b, const M& k)
 {
     for (int row = 0; row < 4; ++row) {
         b.add(
-            kSpeedo, k.MesKeyExhaust[kSpeedoKeys[row][0]], MesForm::Number, constant(kSpeedoDefaults[row]),
-            [row](const M& m) { return QVariant(m.SpeedoStd[0][row]); },
+            mesinit::kSpeedo, k.MesKeyExhaust[kSpeedoKeys[row][0]], MesForm::Number,
+            constant(kSpeedoDefaults[row]), [row](const M& m) { return QVariant(m.SpeedoStd[0][row]); },
             [row](M& m, const QVariant& v) { m.SpeedoStd[0][row] = v.toDouble(); });
         b.add(
-            kSpeedo, k.MesKeyExhaustOwn[kSpeedoKeys[row][1]], MesForm::Number,
+            mesinit::kSpeedo, k.MesKeyExhaustOwn[kSpeedoKeys[row][1]], MesForm::Number,
             [row](const M& m) { return QVariant(m.SpeedoStd[0][row]); },
             [row](const M& m) { return QVariant(m.SpeedoStd[1][row]); },
             [row](M& m, const QVariant& v) { m.SpeedoStd[1][row] = v.toDouble(); });
     }
-    b.integer(kSpeedo, k.MesKeyCommon[11], &M::SpeedoNewCriterion, 0);
+    b.integer(mesinit::kSpeedo, k.MesKeyCommon[11], &M::SpeedoNewCriterion, 0);
 }
 
 void exhaustKeys(Builder& b, const M& k)
 {
     const QStringList& n = k.MesKeyExhaust;
-    b.integer(kExhaust, n[2], &M::SmokeTester, 0);
-    b.integer(kExhaust, n[18], &M::SmokeUnit, 0);
+    b.integer(mesinit::kExhaust, n[2], &M::SmokeTester, 0);
+    b.integer(mesinit::kExhaust, n[18], &M::SmokeUnit, 0);
     b.add(
-        kExhaust, n[26], MesForm::Integer, [](const M& m) { return QVariant(m.SmokeUnit ^ 1); },
+        mesinit::kExhaust, n[26], MesForm::Integer, [](const M& m) { return QVariant(m.SmokeUnit ^ 1); },
         getInt(&M::SmokeAverageDisplay), setInt(&M::SmokeAverageDisplay));
     b.add(
-        kExhaust, n[27], MesForm::Integer, [](const M& m) { return QVariant(m.SmokeAverageDisplay); },
-        getInt(&M::SmokeAverageMethod), setInt(&M::SmokeAverageMethod));
-    b.integer(kExhaust, n[19], &M::SmokeDisplay, 1);
-    b.integer(kExhaust, n[22], &M::SmokeAllVehicles, 1);
-    b.integer(kExhaust, n[23], &M::OpacityPrint, 1);
-    b.integer(kExhaust, n[24], &M::OpacityInstalled, 0);
-    b.integer(kExhaust, n[25], &M::GsmInstalled, 1);
+        mesinit::kExhaust, n[27], MesForm::Integer,
+        [](const M& m) { return QVariant(m.SmokeAverageDisplay); }, getInt(&M::SmokeAverageMethod),
+        setInt(&M::SmokeAverageMethod));
+    b.integer(mesinit::kExhaust, n[19], &M::SmokeDisplay, 1);
+    b.integer(mesinit::kExhaust, n[22], &M::SmokeAllVehicles, 1);
+    b.integer(mesinit::kExhaust, n[23], &M::OpacityPrint, 1);
+    b.integer(mesinit::kExhaust, n[24], &M::OpacityInstalled, 0);
+    b.integer(mesinit::kExhaust, n[25], &M::GsmInstalled, 1);
     for (int row = 0; row < 6; ++row) {
         b.add(
-            kExhaust, n[3 + row], MesForm::Integer, constant(kHcDefaults[row]),
+            mesinit::kExhaust, n[3 + row], MesForm::Integer, constant(kHcDefaults[row]),
             [row](const M& m) { return QVariant(m.HcStd[0][row]); },
             [row](M& m, const QVariant& v) { m.HcStd[0][row] = v.toInt(); });
         b.add(
-            kExhaust, k.MesKeyExhaustOwn[2 + row], MesForm::Integer,
+            mesinit::kExhaust, k.MesKeyExhaustOwn[2 + row], MesForm::Integer,
             [row](const M& m) { return QVariant(m.HcStd[0][row]); },
             [row](const M& m) { return QVariant(m.HcStd[1][row]); },
             [row](M& m, const QVariant& v) { m.HcStd[1][row] = v.toInt(); });
     }
     for (int row = 0; row < 6; ++row) {
         b.add(
-            kExhaust, n[9 + row], MesForm::Number, constant(kCoDefaults[row]),
+            mesinit::kExhaust, n[9 + row], MesForm::Number, constant(kCoDefaults[row]),
             [row](const M& m) { return QVariant(m.CoStd[0][row]); },
             [row](M& m, const QVariant& v) { m.CoStd[0][row] = v.toDouble(); });
         b.add(
-            kExhaust, k.MesKeyExhaustOwn[8 + row], MesForm::Number,
+            mesinit::kExhaust, k.MesKeyExhaustOwn[8 + row], MesForm::Number,
             [row](const M& m) { return QVariant(m.CoStd[0][row]); },
             [row](const M& m) { return QVariant(m.CoStd[1][row]); },
             [row](M& m, const QVariant& v) { m.CoStd[1][row] = v.toDouble(); });
@@ -220,13 +219,14 @@ void smokeKeys(Builder& b)
         const QString n = QString::number(row + 1);
         for (int kind = 0; kind < 2; ++kind)
             b.add(
-                kSmoke, kSmokeWords[kind] + n, MesForm::Number, constant(kSmokeDefaults[row]),
+                mesinit::kSmoke, mesinit::kSmokeWords[kind] + n, MesForm::Number,
+                constant(kSmokeDefaults[row]),
                 [kind, row](const M& m) { return QVariant(m.SmokeStd[kind][row]); },
                 [kind, row](M& m, const QVariant& v) { m.SmokeStd[kind][row] = v.toDouble(); });
         for (int which = 0; which < 2; ++which)
             for (int kind = 0; kind < 2; ++kind)
                 b.add(
-                    kSmoke, kSmokeWords[2 + 2 * which + kind] + n, MesForm::Number,
+                    mesinit::kSmoke, mesinit::kSmokeWords[2 + 2 * which + kind] + n, MesForm::Number,
                     constant(which == 0 ? kAbsorptionDefaults[row] : kThresholdDefaults[row]),
                     [kind, which, row](const M& m) { return QVariant(m.OpacityStd[kind][which][row]); },
                     [kind, which, row](M& m, const QVariant& v) {
@@ -239,11 +239,11 @@ void headlightRow(Builder& b, const M& k, int row)
 {
     const MesForm form = row <= 22 ? MesForm::Signed16 : MesForm::Long;
     b.add(
-        kHeadlight, k.MesKeyHeadlight[kHeadlightKeys[row]], form, constant(kHeadlightDefaults[row]),
+        mesinit::kHeadlight, k.MesKeyHeadlight[kHeadlightKeys[row]], form, constant(kHeadlightDefaults[row]),
         [row](const M& m) { return QVariant(m.HeadlightStd[0][row]); },
         [row](M& m, const QVariant& v) { m.HeadlightStd[0][row] = qint32(v.toLongLong()); });
     b.add(
-        kHeadlight, k.MesKeyHeadlightOwn[row], form,
+        mesinit::kHeadlight, k.MesKeyHeadlightOwn[row], form,
         [row](const M& m) { return QVariant(m.HeadlightStd[0][row]); },
         [row](const M& m) { return QVariant(m.HeadlightStd[1][row]); },
         [row](M& m, const QVariant& v) { m.HeadlightStd[1][row] = qint32(v.toLongLong()); });
@@ -252,26 +252,26 @@ void headlightRow(Builder& b, const M& k, int row)
 void headlightKeys(Builder& b, const M& k)
 {
     const QStringList& n = k.MesKeyHeadlight;
-    b.integer(kHeadlight, n[0], &M::HeadlightOrder, 1);
-    b.integer(kHeadlight, n[1], &M::CrtBeamDisplay, 0);
+    b.integer(mesinit::kHeadlight, n[0], &M::HeadlightOrder, 1);
+    b.integer(mesinit::kHeadlight, n[1], &M::CrtBeamDisplay, 0);
     for (int row = 0; row <= 22; ++row)
         headlightRow(b, k, row);
-    b.integer(kHeadlight, n[25], &M::MountHeightDetect, 1);
-    b.integer(kHeadlight, n[26], &M::TwoWheelSingleLamp, 1);
+    b.integer(mesinit::kHeadlight, n[25], &M::MountHeightDetect, 1);
+    b.integer(mesinit::kHeadlight, n[26], &M::TwoWheelSingleLamp, 1);
     headlightRow(b, k, 23);
     headlightRow(b, k, 24);
-    b.integer(kHeadlight, n[28], &M::LowBeamTwoStep, 0);
-    b.integer(kHeadlight, n[30], &M::HighModeConfirm, 0);
-    b.integer(kHeadlight, n[31], &M::LowModeLamps, 0);
+    b.integer(mesinit::kHeadlight, n[28], &M::LowBeamTwoStep, 0);
+    b.integer(mesinit::kHeadlight, n[30], &M::HighModeConfirm, 0);
+    b.integer(mesinit::kHeadlight, n[31], &M::LowModeLamps, 0);
 }
 
 // 騒音規制1 to 騒音規制10: the year's name, then per vehicle class 定常, 近接, 排気; 音量書式 in [騒音規制].
 void noiseKeys(Builder& b)
 {
     for (int year = 0; year < 10; ++year) {
-        const QString section = kNoise + QString::number(year + 1);
+        const QString section = mesinit::kNoise + QString::number(year + 1);
         b.add(
-            section, kNoiseYear, MesForm::Text, constant(defaultNoiseCaption(year)),
+            section, mesinit::kNoiseYear, MesForm::Text, constant(defaultNoiseCaption(year)),
             [year](const M& m) { return QVariant(m.NoiseYearLabel.value(year)); },
             [year](M& m, const QVariant& v) {
                 while (m.NoiseYearLabel.size() <= year)
@@ -285,24 +285,25 @@ void noiseKeys(Builder& b)
                                 : kind == 1 ? kProximityDefaults[year][row]
                                             : kExhaustNoiseDefault;
                 b.add(
-                    section, kNoiseKinds[kind] + QString::number(row), MesForm::Integer, constant(def),
+                    section, mesinit::kNoiseKinds[kind] + QString::number(row), MesForm::Integer,
+                    constant(def),
                     [year, row, kind](const M& m) { return QVariant(m.NoiseLimit[year][row][kind]); },
                     [year, row, kind](M& m, const QVariant& v) {
                         m.NoiseLimit[year][row][kind] = v.toInt();
                     });
             }
     }
-    b.integer(kNoise, kSoundFormat, &M::SoundFormat, 0);
+    b.integer(mesinit::kNoise, mesinit::kSoundFormat, &M::SoundFormat, 0);
 }
 
 void manualKeys(Builder& b, const M& k)
 {
     for (int i = 0; i < 8; ++i)
         b.add(
-            kManual, kManualKeys[i], MesForm::Number, constant(double(kManualDefaults[i])),
+            mesinit::kManual, mesinit::kManualKeys[i], MesForm::Number, constant(double(kManualDefaults[i])),
             [i](const M& m) { return QVariant(m.ManualMeasStd[i]); },
             [i](M& m, const QVariant& v) { m.ManualMeasStd[i] = v.toFloat(); });
-    b.integer(kManual, k.MesKeyHorn[0], &M::HornAllNumeric, 0);
+    b.integer(mesinit::kManual, k.MesKeyHorn[0], &M::HornAllNumeric, 0);
 }
 
 QString lookupName(const QString& section, const QString& key)
@@ -359,68 +360,71 @@ public:
 // Rows 0-6 and 8-10 of [ﾌﾞﾚｰｷ] with their in-house keys, as the unit switch writes them.
 void brakeLimits(PlanBuilder& p, bool withStartPoint)
 {
-    const QStringList keys = splitKeys(kKeyBrake);
+    const QStringList keys = splitKeys(mesinit::kKeyBrake);
     for (int row = 0; row < 11; ++row) {
         if (row == 7) {
             if (withStartPoint)
-                p(kBrake, keys[kBrakeRows[row].key]);
+                p(mesinit::kBrake, keys[kBrakeRows[row].key]);
             continue;
         }
-        p.pair(kBrake, keys[kBrakeRows[row].key]);
+        p.pair(mesinit::kBrake, keys[kBrakeRows[row].key]);
     }
 }
 
 QVector<const MesKeyDef*> environmentPlan(bool withBrakeLimits)
 {
-    const QStringList c = splitKeys(kKeyCommon), br = splitKeys(kKeyBrake), ex = splitKeys(kKeyExhaust),
-                      hl = splitKeys(kKeyHeadlight), horn = splitKeys(kKeyHorn);
+    const QStringList c = splitKeys(mesinit::kKeyCommon), br = splitKeys(mesinit::kKeyBrake),
+                      ex = splitKeys(mesinit::kKeyExhaust), hl = splitKeys(mesinit::kKeyHeadlight),
+                      horn = splitKeys(mesinit::kKeyHorn);
     PlanBuilder p;
     for (int i = 0; i < 10; ++i)
-        p(kOrder, c[0] + QString::number(i))(kOrder, c[1] + QString::number(i));
+        p(mesinit::kOrder, c[0] + QString::number(i))(mesinit::kOrder, c[1] + QString::number(i));
     for (int s = 0; s < 6; ++s)
-        p(kOrder, c[4 + s]);
-    p(kSideSlip, c[2])(kSideSlip, c[13])(kSideSlip, c[14]);
-    p(kSpeedo, c[11]);
-    p(kBrake, br[0])(kBrake, br[1])(kBrake, br[2])(kBrake, br[10])(kBrake, br[11]);
+        p(mesinit::kOrder, c[4 + s]);
+    p(mesinit::kSideSlip, c[2])(mesinit::kSideSlip, c[13])(mesinit::kSideSlip, c[14]);
+    p(mesinit::kSpeedo, c[11]);
+    p(mesinit::kBrake, br[0])(mesinit::kBrake, br[1])(mesinit::kBrake, br[2])(mesinit::kBrake, br[10])(
+        mesinit::kBrake, br[11]);
     if (withBrakeLimits)
         brakeLimits(p, false);
-    p(kBrake, br[12])(kBrake, br[13])(kBrake, br[14])(kBrake, c[12])(kBrake, br[18]);
+    p(mesinit::kBrake, br[12])(mesinit::kBrake, br[13])(mesinit::kBrake, br[14])(mesinit::kBrake, c[12])(
+        mesinit::kBrake, br[18]);
     for (int i : {2, 18, 19, 22, 23, 24, 25, 26, 27})
-        p(kExhaust, ex[i]);
+        p(mesinit::kExhaust, ex[i]);
     for (int i : {0, 1, 25, 26, 28, 30})
-        p(kHeadlight, hl[i]);
-    p(kManual, horn[0]);
+        p(mesinit::kHeadlight, hl[i]);
+    p(mesinit::kManual, horn[0]);
     return p.keys;
 }
 
 QVector<const MesKeyDef*> criteriaPlan()
 {
-    const QStringList c = splitKeys(kKeyCommon), br = splitKeys(kKeyBrake), ex = splitKeys(kKeyExhaust),
-                      hl = splitKeys(kKeyHeadlight);
+    const QStringList c = splitKeys(mesinit::kKeyCommon), br = splitKeys(mesinit::kKeyBrake),
+                      ex = splitKeys(mesinit::kKeyExhaust), hl = splitKeys(mesinit::kKeyHeadlight);
     PlanBuilder p;
-    p(kHistory, c[10]);
-    p.pair(kSideSlip, c[3]);
+    p(mesinit::kHistory, c[10]);
+    p.pair(mesinit::kSideSlip, c[3]);
     brakeLimits(p, false);
     for (int i : {0, 20, 1, 21})
-        p.pair(kSpeedo, ex[i]);
+        p.pair(mesinit::kSpeedo, ex[i]);
     for (int i = 3; i <= 14; ++i)
-        p.pair(kExhaust, ex[i]);
+        p.pair(mesinit::kExhaust, ex[i]);
     for (int row = 0; row < 6; ++row)
-        for (const QString& word : kSmokeWords)
-            p(kSmoke, word + QString::number(row + 1));
+        for (const QString& word : mesinit::kSmokeWords)
+            p(mesinit::kSmoke, word + QString::number(row + 1));
     for (int row = 0; row < 25; ++row)
-        p.pair(kHeadlight, hl[kHeadlightKeys[row]]);
-    p(kHeadlight, hl[31]);
+        p.pair(mesinit::kHeadlight, hl[kHeadlightKeys[row]]);
+    p(mesinit::kHeadlight, hl[31]);
     for (int year = 0; year < 10; ++year) {
-        const QString section = kNoise + QString::number(year + 1);
-        p(section, kNoiseYear);
+        const QString section = mesinit::kNoise + QString::number(year + 1);
+        p(section, mesinit::kNoiseYear);
         for (int row = 0; row < 14; ++row)
-            for (const QString& kind : kNoiseKinds)
+            for (const QString& kind : mesinit::kNoiseKinds)
                 p(section, kind + QString::number(row));
     }
-    p(kNoise, kSoundFormat);
-    for (const QString& key : kManualKeys)
-        p(kManual, key);
+    p(mesinit::kNoise, mesinit::kSoundFormat);
+    for (const QString& key : mesinit::kManualKeys)
+        p(mesinit::kManual, key);
     return p.keys;
 }
 
@@ -441,14 +445,14 @@ QString numberText(const QVariant& v)
 
 void MesIni_KeyLists(MesIniSettings& m)
 {
-    m.MesKeyCommon = splitKeys(kKeyCommon);
-    m.MesKeyBrake = splitKeys(kKeyBrake);
-    m.MesKeyExhaust = splitKeys(kKeyExhaust);
-    m.MesKeyHeadlight = splitKeys(kKeyHeadlight);
-    m.MesKeyBrakeOwn = splitKeys(kKeyBrakeOwn);
-    m.MesKeyExhaustOwn = splitKeys(kKeyExhaustOwn);
-    m.MesKeyHeadlightOwn = splitKeys(kKeyHeadlightOwn);
-    m.MesKeyHorn = splitKeys(kKeyHorn);
+    m.MesKeyCommon = splitKeys(mesinit::kKeyCommon);
+    m.MesKeyBrake = splitKeys(mesinit::kKeyBrake);
+    m.MesKeyExhaust = splitKeys(mesinit::kKeyExhaust);
+    m.MesKeyHeadlight = splitKeys(mesinit::kKeyHeadlight);
+    m.MesKeyBrakeOwn = splitKeys(mesinit::kKeyBrakeOwn);
+    m.MesKeyExhaustOwn = splitKeys(mesinit::kKeyExhaustOwn);
+    m.MesKeyHeadlightOwn = splitKeys(mesinit::kKeyHeadlightOwn);
+    m.MesKeyHorn = splitKeys(mesinit::kKeyHorn);
 }
 
 const QVector<MesKeyDef>& MesKey_Table()
@@ -474,7 +478,7 @@ QVector<const MesKeyDef*> MesIni_Plan(MesPlan plan)
         return criteriaPlan();
     case MesPlan::BrakeUnit: {
         PlanBuilder p;
-        p(kBrake, splitKeys(kKeyBrake)[11]);
+        p(mesinit::kBrake, splitKeys(mesinit::kKeyBrake)[11]);
         brakeLimits(p, true);
         return p.keys;
     }
@@ -536,7 +540,7 @@ bool MesIni_Write(MesPlan plan, const MesIniSettings& values, const QString& fil
 
 QString MesIni_FileName(int line)
 {
-    return line == 1 ? kLine2File : kLine1File;
+    return line == 1 ? mesinit::kLine2File : mesinit::kLine1File;
 }
 
 QString MesIni_Path(int line)

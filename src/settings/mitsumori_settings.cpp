@@ -7,8 +7,6 @@
 namespace lm::settings
 {
 
-using namespace sysinit;
-
 MitsumoriSettings& mitsumoriIni()
 {
     static MitsumoriSettings m;
@@ -20,16 +18,16 @@ void MitsumoriIni_Read()
     LoadReport report;
     runLoad(report, [&] {
         MitsumoriSettings& m = mitsumoriIni();
-        IniReader ini(cfgpath::join(paths().DataDir, kFileName), report);
-        m.TaxDisplay = ini.integer(kEstimate, kTaxDisplay, 0);
-        m.TaxRate = float(ini.integer(kEstimate, kTaxRate, 5));
-        m.EstimateNo = ini.text(kEstimate, kEstimateNo, QStringLiteral("1"));
-        m.EstimateDigits = ini.integer(kEstimate, kEstimateDigits, 7);
-        m.EstimateFormat = ini.integer(kEstimate, kEstimateFormat, 0);
+        IniReader ini(cfgpath::join(paths().DataDir, sysinit::kFileName), report);
+        m.TaxDisplay = ini.integer(sysinit::kEstimate, sysinit::kTaxDisplay, 0);
+        m.TaxRate = float(ini.integer(sysinit::kEstimate, sysinit::kTaxRate, 5));
+        m.EstimateNo = ini.text(sysinit::kEstimate, sysinit::kEstimateNo, QStringLiteral("1"));
+        m.EstimateDigits = ini.integer(sysinit::kEstimate, sysinit::kEstimateDigits, 7);
+        m.EstimateFormat = ini.integer(sysinit::kEstimate, sysinit::kEstimateFormat, 0);
         // The company lines are keyed with the line number in front: 0印字会社名 to 3印字会社名.
         m.CompanyLines.clear();
         for (int n = 0; n < 4; ++n)
-            m.CompanyLines << ini.text(kEstimate, QString::number(n) + kEstimateCompany,
+            m.CompanyLines << ini.text(sysinit::kEstimate, QString::number(n) + sysinit::kEstimateCompany,
                                        QStringLiteral("NotFound"));
     });
 }

@@ -12,8 +12,6 @@
 namespace lm::settings
 {
 
-using namespace prtinit;
-
 namespace
 {
 
@@ -31,7 +29,7 @@ bool isFirmRegister(const QString& registerLayout)
 {
     QString name = registerLayout;
     name.remove(QStringLiteral("台帳(")).remove(QStringLiteral(")"));
-    return name == kRegisterFirms[0] || name == kRegisterFirms[1];
+    return name == prtinit::kRegisterFirms[0] || name == prtinit::kRegisterFirms[1];
 }
 
 // The in-house file whose printer part the printer name contains, or empty.
@@ -65,9 +63,9 @@ PaperSizeTable& paperSizeTblPv()
 QString SindanPaper_Entry(int format, const QString& dmFront, bool nt)
 {
     if (format == 1)
-        return dmFront.contains(kRegisterFirms[0]) ? entry("0:A4 横:1:297:210:")
-               : nt                                ? entry("0:B4 (JIS) 横:1:364:257:")
-                                                   : entry("0:B4 横:1:364:257:");
+        return dmFront.contains(prtinit::kRegisterFirms[0]) ? entry("0:A4 横:1:297:210:")
+               : nt                                         ? entry("0:B4 (JIS) 横:1:364:257:")
+                                                            : entry("0:B4 横:1:364:257:");
     if (format == 2)
         return entry("0:B4:1:257:364:");
     return entry("0:A3:1:297:420:");
@@ -80,7 +78,7 @@ QString DmPaper_Entry(const QString& dmFront, bool nt)
                               {"330.2:143.9:", "DM縦3列 13x5 2/3"},
                               {"127:143.9:", "DM縦1列 5x5 2/3"}};
     int i = 3;
-    if (dmFront.contains(kRegisterFirms[0]))
+    if (dmFront.contains(prtinit::kRegisterFirms[0]))
         i = 0;
     else if (dmFront.contains(QStringLiteral("縦2列")))
         i = 1;
@@ -88,7 +86,7 @@ QString DmPaper_Entry(const QString& dmFront, bool nt)
         i = 2;
     if (!nt)
         return QStringLiteral("256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:") + entry(sizes[i][0]);
-    const QString form = i == 0 ? kFirmDmForm : entry(sizes[i][1]);
+    const QString form = i == 0 ? prtinit::kFirmDmForm : entry(sizes[i][1]);
     return QStringLiteral("0:") + form + QStringLiteral(":1:") + entry(sizes[i][0]);
 }
 
@@ -115,7 +113,8 @@ QString defaultPaperEntry(int index, bool preview)
         return preview ? a4Land : a3;
     case 13:
         // The group's own diagnosis layout is an A4 sheet of the current format.
-        if (p.VintraMode() != 1 && p.VintraMode() != 2 && nt && p.DiagnosisLayout() == kGroupDiagnosisLayout)
+        if (p.VintraMode() != 1 && p.VintraMode() != 2 && nt &&
+            p.DiagnosisLayout() == prtinit::kGroupDiagnosisLayout)
             return a4Land;
         return SindanPaper_Entry(p.VintraMode(), p.DmFrontLayout(), nt);
     case 14:
@@ -184,8 +183,8 @@ void paperEntrySet(int index, const QString& defaultEntry, bool hidden, int useD
     QString file = firmRegister ? QString() : inHouse;
     const bool fromInHouse = !file.isEmpty();
     if (!fromInHouse)
-        file = cfgpath::join(paths().DataDir, kFileName);
-    const QString section = preview ? kPaperPreview : kPaper;
+        file = cfgpath::join(paths().DataDir, prtinit::kFileName);
+    const QString section = preview ? prtinit::kPaperPreview : prtinit::kPaper;
     const QString& docKey = prtIni().PaperDocKey[index];
     QString text = defaultEntry;
     if (useDefaults == 0 || fromInHouse)

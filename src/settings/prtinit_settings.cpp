@@ -15,8 +15,6 @@
 namespace lm::settings
 {
 
-using namespace prtinit;
-
 namespace
 {
 
@@ -295,162 +293,168 @@ void applyCond1Rules(PrtIniSettings& p)
     const int kind = p.KirokuboKind();
     const int hhc = sys.HhcType();
     if (hhc == 0 || hhc == 5 || hhc == 6)
-        v.I[c1::kWorkOrderHandwritten] = 1;
-    if (p.KirokuboVersion() < 2 && v.I[c1::kPadPrintTiming] == 3)
-        v.I[c1::kPadPrintTiming] = 0;
-    if (hhc == 0 && v.I[c1::kPadPrintTiming] > 0)
-        v.I[c1::kPadPrintTiming] = 0;
-    if (v.I[c1::kUnlinkedOrderNo] == 1) {
+        v.I[prtinit::c1::kWorkOrderHandwritten] = 1;
+    if (p.KirokuboVersion() < 2 && v.I[prtinit::c1::kPadPrintTiming] == 3)
+        v.I[prtinit::c1::kPadPrintTiming] = 0;
+    if (hhc == 0 && v.I[prtinit::c1::kPadPrintTiming] > 0)
+        v.I[prtinit::c1::kPadPrintTiming] = 0;
+    if (v.I[prtinit::c1::kUnlinkedOrderNo] == 1) {
         sys.key.S[sysinit::kOrderTitleLong] = QStringLiteral("受注番号");
         sys.key.S[sysinit::kOrderTitleShort] = QStringLiteral("受注番号");
         sys.key.I[sysinit::kOrderDigits] = 12;
     }
     if (!(kind == 0 || kind == 13))
-        v.I[c1::kInspectorColumn] = 0;
+        v.I[prtinit::c1::kInspectorColumn] = 0;
     if (!(kind == 0 || kind == 3 || kind == 8 || kind == 13 || kind == 17))
-        v.I[c1::kProximityNoiseTitle] = 0;
-    if (v.I[c1::kUsedNewPlateLine] == -1)
-        v.I[c1::kUsedNewPlateLine] = kind == 8 ? 1 : 0;
+        v.I[prtinit::c1::kProximityNoiseTitle] = 0;
+    if (v.I[prtinit::c1::kUsedNewPlateLine] == -1)
+        v.I[prtinit::c1::kUsedNewPlateLine] = kind == 8 ? 1 : 0;
     if (sys.MonoPrint() != 0)
-        v.I[c1::kChiefNameRed] = v.I[c1::kRequestRed] = v.I[c1::kChiefNameAlwaysRed] = 0;
+        v.I[prtinit::c1::kChiefNameRed] = v.I[prtinit::c1::kRequestRed] =
+            v.I[prtinit::c1::kChiefNameAlwaysRed] = 0;
     if (kind == 1 || kind == 5 || kind == 6 || kind == 12 || kind < 0 || kind > 14)
-        v.I[c1::kClientSameAsUser] = 0;
+        v.I[prtinit::c1::kClientSameAsUser] = 0;
     if (sys.MonoPrint() == 1)
-        v.I[c1::kUpperHalfMono] = 0;
-    v.S[c1::kSmtRunningTest].replace(QStringLiteral("vbNewLine"), QStringLiteral("\r\n"));
-    if (v.S[c1::kSmtRunningTest].isEmpty())
-        v.S[c1::kSmtRunningTest] = builtInRunningTestText();
-    v.S[c1::kCompletionTimePrint] = QString::number(v.I[c1::kCompletionTimePrint]);
+        v.I[prtinit::c1::kUpperHalfMono] = 0;
+    v.S[prtinit::c1::kSmtRunningTest].replace(QStringLiteral("vbNewLine"), QStringLiteral("\r\n"));
+    if (v.S[prtinit::c1::kSmtRunningTest].isEmpty())
+        v.S[prtinit::c1::kSmtRunningTest] = builtInRunningTestText();
+    v.S[prtinit::c1::kCompletionTimePrint] = QString::number(v.I[prtinit::c1::kCompletionTimePrint]);
 }
 
 void readCond1(PrtIniSettings& p, IniReader& ini)
 {
     const QStringList& k = p.PrtIniKey1;
-    readSection(ini, kCond1, k, kCond1Defs, p.cond1);
-    p.KirokuboCompany = companyLines(ini, kCond1, k[2], p.cond1.I[prtinit::c1::kCompanyLeadingBlanks] != 0);
-    if (anyLineContains(p.KirokuboCompany, kKind12Firm) && p.KirokuboKind() != 12) {
+    readSection(ini, prtinit::kCond1, k, kCond1Defs, p.cond1);
+    p.KirokuboCompany =
+        companyLines(ini, prtinit::kCond1, k[2], p.cond1.I[prtinit::c1::kCompanyLeadingBlanks] != 0);
+    if (anyLineContains(p.KirokuboCompany, prtinit::kKind12Firm) && p.KirokuboKind() != 12) {
         p.cond1.I[prtinit::c1::kKirokuboKind] = 12;
-        ini.write(kCond1, k[0], QStringLiteral("12"));
+        ini.write(prtinit::kCond1, k[0], QStringLiteral("12"));
     }
     applyCond1Rules(p);
     addInspectorItems(p, ini.report());
-    p.BodyName = ini.text(kCond1, kBodyKey, QString());
+    p.BodyName = ini.text(prtinit::kCond1, prtinit::kBodyKey, QString());
     if (p.BodyName.isEmpty()) {
-        p.BodyName = kBodyName;
-        ini.write(kCond1, kBodyKey, kBodyName);
+        p.BodyName = prtinit::kBodyName;
+        ini.write(prtinit::kCond1, prtinit::kBodyKey, prtinit::kBodyName);
     }
     p.UserVariantA = anyLineContains(p.KirokuboCompany, p.BodyName);
     if (p.UserVariantA)
         registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0"));
-    p.UserVariantB = anyLineContains(p.KirokuboCompany, kDealerHalfWidth) ||
-                     anyLineContains(p.KirokuboCompany, kDealerFullWidth);
-    p.ProcessListKind = ini.integer(kCond1, kProcessListKind, 0);
+    p.UserVariantB = anyLineContains(p.KirokuboCompany, prtinit::kDealerHalfWidth) ||
+                     anyLineContains(p.KirokuboCompany, prtinit::kDealerFullWidth);
+    p.ProcessListKind = ini.integer(prtinit::kCond1, prtinit::kProcessListKind, 0);
 }
 
 void readCond2(PrtIniSettings& p, IniReader& ini)
 {
     SectionValues& v = p.cond2;
     const QStringList& k = p.PrtIniKey2;
-    readSection(ini, kCond2, k, kCond2Defs, v);
-    v.I[c2::kWeightAfterCertificate] = 0;
-    v.I[c2::kDeleteAfterCertificate] = p.ProcessListKind != 0 ? ini.integer(kCond2, k[2], 0) : 0;
-    p.HotekiCompany = companyLines(ini, kCond2, k[3], v.I[c2::kCompanyLeadingBlanks] != 0);
-    v.I[c2::kCertificateEdition] = 1;
-    v.I[c2::kDistanceTitle] = 0;
-    if (v.I[c2::kTestPrint] == 1 && v.I[c2::kTestPrintButtonAlways] == 1)
-        v.I[c2::kTestPrintButtonAlways] = 0;
+    readSection(ini, prtinit::kCond2, k, kCond2Defs, v);
+    v.I[prtinit::c2::kWeightAfterCertificate] = 0;
+    v.I[prtinit::c2::kDeleteAfterCertificate] =
+        p.ProcessListKind != 0 ? ini.integer(prtinit::kCond2, k[2], 0) : 0;
+    p.HotekiCompany = companyLines(ini, prtinit::kCond2, k[3], v.I[prtinit::c2::kCompanyLeadingBlanks] != 0);
+    v.I[prtinit::c2::kCertificateEdition] = 1;
+    v.I[prtinit::c2::kDistanceTitle] = 0;
+    if (v.I[prtinit::c2::kTestPrint] == 1 && v.I[prtinit::c2::kTestPrintButtonAlways] == 1)
+        v.I[prtinit::c2::kTestPrintButtonAlways] = 0;
     if (sysIni().MonoPrint() != 0)
-        v.I[c2::kLastApplicationColour] = v.I[c2::kIssueNoColour] = 0;
-    v.S[c2::kCertificateFont] = ini.text(kCond2, k[37], sysIni().PrintFont);
+        v.I[prtinit::c2::kLastApplicationColour] = v.I[prtinit::c2::kIssueNoColour] = 0;
+    v.S[prtinit::c2::kCertificateFont] = ini.text(prtinit::kCond2, k[37], sysIni().PrintFont);
 }
 
 void readCond3(PrtIniSettings& p, IniReader& ini)
 {
-    for (int i = 0; i < kHotekiPrtKeyCount; ++i)
-        p.HotekiPrtFlag[i] = ini.integerGet(kCond3, p.HotekiPrtKey[i], i % kHotekiFieldCount == 20 ? 1 : 0);
+    for (int i = 0; i < prtinit::kHotekiPrtKeyCount; ++i)
+        p.HotekiPrtFlag[i] =
+            ini.integerGet(prtinit::kCond3, p.HotekiPrtKey[i], i % prtinit::kHotekiFieldCount == 20 ? 1 : 0);
 }
 
 void readOcrSet(OcrPrintSet& s, IniReader& ini, const QStringList& k, int first, int fixedMid,
                 int digitModeDefault)
 {
-    s.Style = ini.integer(kCond4, k[first], 0);
-    s.ChassisDigitMode = ini.integer(kCond4, k[first + 1], digitModeDefault);
-    s.ChassisDigits = ini.integer(kCond4, k[first + 2], 7);
-    s.ChassisForm = ini.integer(kCond4, k[first + 3], 2);
-    s.MidStyle = ini.integer(kCond4, k[first + 4], 0);
-    s.MidChassisDigitMode = ini.integer(kCond4, k[first + 5], 1);
+    s.Style = ini.integer(prtinit::kCond4, k[first], 0);
+    s.ChassisDigitMode = ini.integer(prtinit::kCond4, k[first + 1], digitModeDefault);
+    s.ChassisDigits = ini.integer(prtinit::kCond4, k[first + 2], 7);
+    s.ChassisForm = ini.integer(prtinit::kCond4, k[first + 3], 2);
+    s.MidStyle = ini.integer(prtinit::kCond4, k[first + 4], 0);
+    s.MidChassisDigitMode = ini.integer(prtinit::kCond4, k[first + 5], 1);
     s.MidFixed = fixedMid;
-    s.MidChassisForm = ini.integer(kCond4, k[first + 6], 0);
-    s.CityForm = ini.integer(kCond4, k[first + 7], 0);
-    s.RegistrationForm = ini.integer(kCond4, k[first + 8], 1);
-    s.OfficeName = ini.text(kCond4, k[first + 9], QString());
-    s.Font = ini.text(kCond4, k[first + 10], QStringLiteral("OCR丸ｺﾞｼｯｸP改"));
-    s.ChassisDigitsOnly = ini.integer(kCond4, k[first + 11], 0);
+    s.MidChassisForm = ini.integer(prtinit::kCond4, k[first + 6], 0);
+    s.CityForm = ini.integer(prtinit::kCond4, k[first + 7], 0);
+    s.RegistrationForm = ini.integer(prtinit::kCond4, k[first + 8], 1);
+    s.OfficeName = ini.text(prtinit::kCond4, k[first + 9], QString());
+    s.Font = ini.text(prtinit::kCond4, k[first + 10], QStringLiteral("OCR丸ｺﾞｼｯｸP改"));
+    s.ChassisDigitsOnly = ini.integer(prtinit::kCond4, k[first + 11], 0);
 }
 
 // Step B: the application-request layout follows the power-of-attorney layout.
 void settleRequestLayout(PrtIniSettings& p)
 {
     SectionValues& v = p.cond4;
-    if (v.S[c4::kPowerOfAttorneyLayout].isEmpty() || v.I[c4::kPowerOfAttorney] != 1 ||
-        v.I[c4::kRequestForm] != 0)
+    if (v.S[prtinit::c4::kPowerOfAttorneyLayout].isEmpty() || v.I[prtinit::c4::kPowerOfAttorney] != 1 ||
+        v.I[prtinit::c4::kRequestForm] != 0)
         return;
-    v.S[c4::kRequestLayout] = QString(v.S[c4::kPowerOfAttorneyLayout])
-                                  .replace(QStringLiteral("委任状"), QStringLiteral("申請依頼書"));
-    if (!QFileInfo::exists(layoutPath(v.S[c4::kRequestLayout])))
-        QFile::copy(layoutPath(v.S[c4::kPowerOfAttorneyLayout]), layoutPath(v.S[c4::kRequestLayout]));
+    v.S[prtinit::c4::kRequestLayout] = QString(v.S[prtinit::c4::kPowerOfAttorneyLayout])
+                                           .replace(QStringLiteral("委任状"), QStringLiteral("申請依頼書"));
+    if (!QFileInfo::exists(layoutPath(v.S[prtinit::c4::kRequestLayout])))
+        QFile::copy(layoutPath(v.S[prtinit::c4::kPowerOfAttorneyLayout]),
+                    layoutPath(v.S[prtinit::c4::kRequestLayout]));
 }
 
 void readCond4(PrtIniSettings& p, IniReader& ini)
 {
     SectionValues& v = p.cond4;
     const QStringList& k = p.PrtIniKey4;
-    p.OcrCompany = ini.lines(kCond4, k[0], 7, QString(), true);
-    p.ExamineeName = ini.lines(kCond4, k[1], 2, QString());
-    p.ExamineeAddress = ini.lines(kCond4, k[2], 2, QString());
-    p.AttorneyName = ini.lines(kCond4, k[70], 2, QString());
-    p.AttorneyAddress = ini.lines(kCond4, k[71], 2, QString());
+    p.OcrCompany = ini.lines(prtinit::kCond4, k[0], 7, QString(), true);
+    p.ExamineeName = ini.lines(prtinit::kCond4, k[1], 2, QString());
+    p.ExamineeAddress = ini.lines(prtinit::kCond4, k[2], 2, QString());
+    p.AttorneyName = ini.lines(prtinit::kCond4, k[70], 2, QString());
+    p.AttorneyAddress = ini.lines(prtinit::kCond4, k[71], 2, QString());
     readOcrSet(p.OcrPrtSet[0], ini, k, 3, 23, 0);
     readOcrSet(p.OcrPrtSet[1], ini, k, 15, 20, 2);
     p.OcrCertPresets.clear();
     for (int i = 78; i <= 86; ++i)
-        p.OcrCertPresets.append(ini.text(kCond4, k[i], QString()));
-    p.WeightTaxCompany = ini.lines(kCond4, k[27], 5, QString(), true);
-    readSection(ini, kCond4, k, kCond4Defs, v);
-    v.I[c4::kRequestForm] = ini.integer(kCond4, k[73], v.I[c4::kPowerOfAttorney]);
-    if (v.S[c4::kDiagnosisLayout] != kGroupDiagnosisLayout)
-        v.I[c4::kMidoriChartInfo] = 0;
+        p.OcrCertPresets.append(ini.text(prtinit::kCond4, k[i], QString()));
+    p.WeightTaxCompany = ini.lines(prtinit::kCond4, k[27], 5, QString(), true);
+    readSection(ini, prtinit::kCond4, k, kCond4Defs, v);
+    v.I[prtinit::c4::kRequestForm] = ini.integer(prtinit::kCond4, k[73], v.I[prtinit::c4::kPowerOfAttorney]);
+    if (v.S[prtinit::c4::kDiagnosisLayout] != prtinit::kGroupDiagnosisLayout)
+        v.I[prtinit::c4::kMidoriChartInfo] = 0;
     settleRequestLayout(p);
     for (int s = 0; s < 7; ++s) {
-        p.OcrRemarkExaminee[s][0] = ini.integer(kCond4, k[54 + s], 1);
-        p.OcrRemarkExaminee[s][1] = ini.integer(kCond4, k[61 + s], 1);
+        p.OcrRemarkExaminee[s][0] = ini.integer(prtinit::kCond4, k[54 + s], 1);
+        p.OcrRemarkExaminee[s][1] = ini.integer(prtinit::kCond4, k[61 + s], 1);
     }
-    p.DmCompany = ini.lines(kCond4, k[72], 4, QString(), true);
+    p.DmCompany = ini.lines(prtinit::kCond4, k[72], 4, QString(), true);
 }
 
 void readPositions(PrtIniSettings& p, IniReader& ini)
 {
     for (int i = 0; i < 54; ++i) {
-        p.KirokuboPos[i] = float(ini.real(kPos, p.KirokuboPosKey[i], 0));
-        p.KirokuboPosPv[i] = float(ini.real(kPosPreview, p.KirokuboPosKey[i], 0));
+        p.KirokuboPos[i] = float(ini.real(prtinit::kPos, p.KirokuboPosKey[i], 0));
+        p.KirokuboPosPv[i] = float(ini.real(prtinit::kPosPreview, p.KirokuboPosKey[i], 0));
     }
     for (int i = 0; i < 56; ++i) {
         if (i == 6 || i == 7 || (i >= 32 && i <= 37))
             continue;
         const QString& key = p.FormPosKey[i];
         if (i >= 2 && i <= 5)
-            p.FormPos[i] = float(ini.realPos(kPos, key, 0));
+            p.FormPos[i] = float(ini.realPos(prtinit::kPos, key, 0));
         else if (i == 40 || i == 41)
-            p.FormPos[i] = float(ini.real(kPos, key, p.FormPos[i - 18]));
+            p.FormPos[i] = float(ini.real(prtinit::kPos, key, p.FormPos[i - 18]));
         else
-            p.FormPos[i] = float(ini.real(kPos, key, 0));
+            p.FormPos[i] = float(ini.real(prtinit::kPos, key, 0));
     }
     for (int i = 0; i < 22; ++i) {
-        p.PrtScale[i] = float(ini.real(kScale, p.ScaleKey[i], 100));
-        p.PrtScalePv[i] = float(ini.real(kScalePreview, p.ScaleKey[i], 100));
+        p.PrtScale[i] = float(ini.real(prtinit::kScale, p.ScaleKey[i], 100));
+        p.PrtScalePv[i] = float(ini.real(prtinit::kScalePreview, p.ScaleKey[i], 100));
     }
-    p.PaperPrinterName = ini.text(kPaper, kPrinterNameKey, QStringLiteral("NotFound"));
-    p.PaperPrinterNamePv = ini.text(kPaperPreview, kPrinterNameKey, QStringLiteral("NotFound"));
+    p.PaperPrinterName = ini.text(prtinit::kPaper, prtinit::kPrinterNameKey, QStringLiteral("NotFound"));
+    p.PaperPrinterNamePv =
+        ini.text(prtinit::kPaperPreview, prtinit::kPrinterNameKey, QStringLiteral("NotFound"));
 }
 
 void finalAdjustments(PrtIniSettings& p)
@@ -482,7 +486,8 @@ void resolveLayoutNames(PrtIniSettings& p, LoadReport& report)
         const char* byMode[] = {"F-710", "F-7101 / F-7102", "DOS愛車診断(汎用)"};
         if (p.VintraMode() >= 0 && p.VintraMode() <= 2)
             diag = QString::fromUtf8(byMode[p.VintraMode()]);
-    } else if (diag == kGroupDiagnosisLayout && layoutItemAdder() && QFileInfo::exists(layoutPath(diag))) {
+    } else if (diag == prtinit::kGroupDiagnosisLayout && layoutItemAdder() &&
+               QFileInfo::exists(layoutPath(diag))) {
         addLayoutItems(diag, QStringLiteral("会社名4"),
                        {QStringLiteral("会社名1            , 10,  230.0,   14.0,   50"),
                         QStringLiteral("会社名2            , 10,  230.0,   17.5,   50"),
@@ -555,19 +560,19 @@ void PrtIni_Read()
     LoadReport report;
     runLoad(report, [&] {
         PrtIniSettings& p = prtIni();
-        IniReader ini(cfgpath::join(paths().DataDir, kFileName), report);
+        IniReader ini(cfgpath::join(paths().DataDir, prtinit::kFileName), report);
 
-        p.PrtIniKey1 = splitKeys(kPrtIniKey1List);
-        p.PrtIniKey2 = splitKeys(kPrtIniKey2List);
+        p.PrtIniKey1 = splitKeys(prtinit::kPrtIniKey1List);
+        p.PrtIniKey2 = splitKeys(prtinit::kPrtIniKey2List);
         p.HotekiPrtKey.clear();
-        for (const QString& kind : kHotekiKinds)
-            for (const QString& field : splitKeys(kHotekiFields))
+        for (const QString& kind : prtinit::kHotekiKinds)
+            for (const QString& field : splitKeys(prtinit::kHotekiFields))
                 p.HotekiPrtKey.append(kind + field);
-        p.PrtIniKey4 = splitKeys(kPrtIniKey4List);
-        p.KirokuboPosKey = splitKeys(kKirokuboPosKeyList);
-        p.FormPosKey = splitKeys(kFormPosKeyList);
-        p.ScaleKey = splitKeys(kScaleKeyList);
-        p.PaperDocKey = splitKeys(kPaperDocKeyList);
+        p.PrtIniKey4 = splitKeys(prtinit::kPrtIniKey4List);
+        p.KirokuboPosKey = splitKeys(prtinit::kKirokuboPosKeyList);
+        p.FormPosKey = splitKeys(prtinit::kFormPosKeyList);
+        p.ScaleKey = splitKeys(prtinit::kScaleKeyList);
+        p.PaperDocKey = splitKeys(prtinit::kPaperDocKeyList);
 
         readCond1(p, ini);
         readCond2(p, ini);

@@ -11,8 +11,6 @@
 namespace lm::settings
 {
 
-using namespace prtinit;
-
 namespace
 {
 
@@ -24,7 +22,7 @@ const QString kLastNo = QStringLiteral("前回印字終了番号");
 
 QString RegisterPosition_LocalPath()
 {
-    return cfgpath::join(paths().DataDir, kFileName);
+    return cfgpath::join(paths().DataDir, prtinit::kFileName);
 }
 
 QString RegisterPosition_HostPath()
@@ -42,15 +40,15 @@ QString RegisterPosition_HostPath()
     if (last.hasMatch())
         folder.replace(last.capturedStart(), last.capturedLength(),
                        last.captured(1) + QStringLiteral("Data/"));
-    return folder + kFileName;
+    return folder + prtinit::kFileName;
 }
 
 RegisterPosition RegisterPosition_Read(const QString& file)
 {
     RegisterPosition pos;
-    pos.side = ini::GetPrivateProfileInt(kCond2, kSide, 0, file);
-    pos.row = ini::GetPrivateProfileInt(kCond2, kRow, 0, file);
-    pos.lastNo = ini::GetPrivateProfileInt(kCond2, kLastNo, 0, file);
+    pos.side = ini::GetPrivateProfileInt(prtinit::kCond2, kSide, 0, file);
+    pos.row = ini::GetPrivateProfileInt(prtinit::kCond2, kRow, 0, file);
+    pos.lastNo = ini::GetPrivateProfileInt(prtinit::kCond2, kLastNo, 0, file);
     return pos;
 }
 
@@ -58,19 +56,19 @@ bool RegisterPosition_Write(const RegisterPosition& pos)
 {
     QList<ini::ProfileKey> keys;
     if (pos.side)
-        keys.append({kCond2, kSide, QString::number(*pos.side)});
-    keys.append({kCond2, kRow, QString::number(pos.row)});
-    keys.append({kCond2, kLastNo, QString::number(pos.lastNo)});
+        keys.append({prtinit::kCond2, kSide, QString::number(*pos.side)});
+    keys.append({prtinit::kCond2, kRow, QString::number(pos.row)});
+    keys.append({prtinit::kCond2, kLastNo, QString::number(pos.lastNo)});
     bool ok = ini::WriteProfileKeys(keys, RegisterPosition_LocalPath());
     const QString host = RegisterPosition_HostPath();
     if (!host.isEmpty())
         ok = ini::WriteProfileKeys(keys, host) && ok;
     SectionValues& v = prtIni().cond2;
-    if (v.I.size() > c2::kLastNumber) {
+    if (v.I.size() > prtinit::c2::kLastNumber) {
         if (pos.side)
-            v.I[c2::kLastSide] = *pos.side;
-        v.I[c2::kLastRow] = pos.row;
-        v.I[c2::kLastNumber] = pos.lastNo;
+            v.I[prtinit::c2::kLastSide] = *pos.side;
+        v.I[prtinit::c2::kLastRow] = pos.row;
+        v.I[prtinit::c2::kLastNumber] = pos.lastNo;
     }
     return ok;
 }

@@ -8,8 +8,6 @@
 namespace lm::settings
 {
 
-using namespace sysinit;
-
 namespace
 {
 
@@ -18,7 +16,7 @@ namespace
 QStringList shikibetsuKeys()
 {
     const QStringList& loaded = sysIni().ShikibetsuKey;
-    return loaded.size() >= 18 ? loaded : splitKeys(kShikibetsuKeyList);
+    return loaded.size() >= 18 ? loaded : splitKeys(sysinit::kShikibetsuKeyList);
 }
 
 const char* const kBuiltInRules[18] = {
@@ -59,7 +57,7 @@ const QString kNoneMarks = QStringLiteral("(none)");
 
 QString sysinitFile()
 {
-    return cfgpath::join(paths().DataDir, kFileName);
+    return cfgpath::join(paths().DataDir, sysinit::kFileName);
 }
 QString sysDefaultFile()
 {
@@ -69,7 +67,7 @@ QString sysDefaultFile()
 
 QString haigasKey(int category, const QString& suffix)
 {
-    return kHaigasStem + QString::number(category + 1) + suffix;
+    return sysinit::kHaigasStem + QString::number(category + 1) + suffix;
 }
 
 ShikibetsuSettings& shikibetsuIni()
@@ -86,8 +84,8 @@ QString builtInShikibetsuRule(int index)
 void ShikibetsuDefault_Get(int index)
 {
     LoadReport report;
-    const QString rule =
-        IniReader(sysDefaultFile(), report).text(kShikibetsu, shikibetsuKeys().value(index), kNoneRule);
+    const QString rule = IniReader(sysDefaultFile(), report)
+                             .text(sysinit::kShikibetsu, shikibetsuKeys().value(index), kNoneRule);
     shikibetsuIni().ShikibetsuRules[index] = rule != kNoneRule ? rule : builtInShikibetsuRule(index);
 }
 
@@ -96,15 +94,15 @@ void HaigasDefault_Get(int index)
     LoadReport report;
     IniReader def(sysDefaultFile(), report);
     HaigasRelation& h = shikibetsuIni().Haigas;
-    h.marks[index] = def.text(kHaigas, haigasKey(index, kHaigasMarks), kNoneMarks);
-    h.opacityMarks[index] =
-        def.text(kHaigas, haigasKey(index, kHaigasOpacityMarks), index < 6 ? kNoneMarks : h.marks[index]);
+    h.marks[index] = def.text(sysinit::kHaigas, haigasKey(index, sysinit::kHaigasMarks), kNoneMarks);
+    h.opacityMarks[index] = def.text(sysinit::kHaigas, haigasKey(index, sysinit::kHaigasOpacityMarks),
+                                     index < 6 ? kNoneMarks : h.marks[index]);
     if (h.marks[index] == kNoneMarks) {
         h.fuel[index] = builtInFuel(index);
         return;
     }
     for (int f = 0; f < kFuelCount; ++f)
-        h.fuel[index][f] = def.integer(kHaigas, haigasKey(index, kHaigasFuels[f]), 0);
+        h.fuel[index][f] = def.integer(sysinit::kHaigas, haigasKey(index, sysinit::kHaigasFuels[f]), 0);
     report.show();
 }
 
@@ -122,26 +120,28 @@ void ShikibetsuIni_Read()
                 ini.write(section, key, value);
         };
         for (int i = 0; i < 18; ++i) {
-            s.ShikibetsuRules[i] = ini.text(kShikibetsu, keys[i], kNoneRule);
+            s.ShikibetsuRules[i] = ini.text(sysinit::kShikibetsu, keys[i], kNoneRule);
             if (s.ShikibetsuRules[i] == kNoneRule) {
                 ShikibetsuDefault_Get(i);
-                writeIfMissing(kShikibetsu, keys[i], s.ShikibetsuRules[i]);
+                writeIfMissing(sysinit::kShikibetsu, keys[i], s.ShikibetsuRules[i]);
             }
         }
         HaigasRelation& h = s.Haigas;
         for (int c = 0; c < kHaigasCategories; ++c) {
-            h.marks[c] = ini.text(kHaigas, haigasKey(c, kHaigasMarks), kNoneMarks);
-            h.opacityMarks[c] = ini.text(kHaigas, haigasKey(c, kHaigasOpacityMarks), kNoneMarks);
+            h.marks[c] = ini.text(sysinit::kHaigas, haigasKey(c, sysinit::kHaigasMarks), kNoneMarks);
+            h.opacityMarks[c] =
+                ini.text(sysinit::kHaigas, haigasKey(c, sysinit::kHaigasOpacityMarks), kNoneMarks);
             if (h.marks[c] != kNoneMarks) {
                 for (int f = 0; f < kFuelCount; ++f)
-                    h.fuel[c][f] = ini.integer(kHaigas, haigasKey(c, kHaigasFuels[f]), 0);
+                    h.fuel[c][f] = ini.integer(sysinit::kHaigas, haigasKey(c, sysinit::kHaigasFuels[f]), 0);
                 continue;
             }
             HaigasDefault_Get(c);
-            writeIfMissing(kHaigas, haigasKey(c, kHaigasMarks), h.marks[c]);
-            writeIfMissing(kHaigas, haigasKey(c, kHaigasOpacityMarks), h.opacityMarks[c]);
+            writeIfMissing(sysinit::kHaigas, haigasKey(c, sysinit::kHaigasMarks), h.marks[c]);
+            writeIfMissing(sysinit::kHaigas, haigasKey(c, sysinit::kHaigasOpacityMarks), h.opacityMarks[c]);
             for (int f = 0; f < kFuelCount; ++f)
-                writeIfMissing(kHaigas, haigasKey(c, kHaigasFuels[f]), QString::number(h.fuel[c][f]));
+                writeIfMissing(sysinit::kHaigas, haigasKey(c, sysinit::kHaigasFuels[f]),
+                               QString::number(h.fuel[c][f]));
         }
     });
 }

@@ -21,66 +21,67 @@
 namespace lm::settings
 {
 
-using namespace sysinit;
-
 namespace
 {
 
-using K = KeyKind;
+using SysKey = KeyKind;
 
 // [動作条件] after ﾗｲﾝCPU, in reading order (table A).
 constexpr KeyDef kOperationRest[] = {
-    {66, K::Int, 0, nullptr},
-    {67, K::Int, 0, nullptr},
-    {72, K::Int, 40, nullptr},
-    {13, K::Int, 1, nullptr},
-    {14, K::Int, 1, nullptr},
-    {15, K::Int, 0, nullptr},
-    {16, K::Int, 1, nullptr},
-    {17, K::Int, 0, nullptr},
-    {18, K::Int, 0, nullptr},
-    {19, K::Int, 1, nullptr},
-    {32, K::Int, 0, nullptr},
-    {60, K::Int, 1, nullptr},
-    {61, K::Int, 0, nullptr},
-    {70, K::Int, 1, nullptr},
-    {71, K::Int, 1, nullptr},
-    {91, K::Int, 0, nullptr},
-    {79, K::Int, 0, nullptr},
-    {80, K::Int, 0, nullptr},
-    {33, K::Int, 2, nullptr},
-    {34, K::Int, 0, nullptr},
-    {75, K::Int, 0, nullptr},
-    {35, K::Int, 1, nullptr},
-    {36, K::Int, 0, nullptr},
-    {76, K::Int, 0, nullptr},
-    {78, K::Int, 1, nullptr},
-    {89, K::Int, 0, nullptr},
-    {94, K::Int, 1, nullptr},
-    {95, K::Int, 1, nullptr},
-    {96, K::Int, 1, nullptr},
-    {97, K::Int, 1, nullptr},
-    {98, K::Text, 0, "https://www.mlit.go.jp/jidosha/carinf/rcl/index.html"},
-    {104, K::Int, 0, nullptr},
+    {66, SysKey::Int, 0, nullptr},
+    {67, SysKey::Int, 0, nullptr},
+    {72, SysKey::Int, 40, nullptr},
+    {13, SysKey::Int, 1, nullptr},
+    {14, SysKey::Int, 1, nullptr},
+    {15, SysKey::Int, 0, nullptr},
+    {16, SysKey::Int, 1, nullptr},
+    {17, SysKey::Int, 0, nullptr},
+    {18, SysKey::Int, 0, nullptr},
+    {19, SysKey::Int, 1, nullptr},
+    {32, SysKey::Int, 0, nullptr},
+    {60, SysKey::Int, 1, nullptr},
+    {61, SysKey::Int, 0, nullptr},
+    {70, SysKey::Int, 1, nullptr},
+    {71, SysKey::Int, 1, nullptr},
+    {91, SysKey::Int, 0, nullptr},
+    {79, SysKey::Int, 0, nullptr},
+    {80, SysKey::Int, 0, nullptr},
+    {33, SysKey::Int, 2, nullptr},
+    {34, SysKey::Int, 0, nullptr},
+    {75, SysKey::Int, 0, nullptr},
+    {35, SysKey::Int, 1, nullptr},
+    {36, SysKey::Int, 0, nullptr},
+    {76, SysKey::Int, 0, nullptr},
+    {78, SysKey::Int, 1, nullptr},
+    {89, SysKey::Int, 0, nullptr},
+    {94, SysKey::Int, 1, nullptr},
+    {95, SysKey::Int, 1, nullptr},
+    {96, SysKey::Int, 1, nullptr},
+    {97, SysKey::Int, 1, nullptr},
+    {98, SysKey::Text, 0, "https://www.mlit.go.jp/jidosha/carinf/rcl/index.html"},
+    {104, SysKey::Int, 0, nullptr},
 };
 constexpr KeyDef kOrderKeys[] = {
-    {3, K::Int, 0, nullptr},  {20, K::Text, 0, ""},     {21, K::Text, 0, "受注番号"},
-    {22, K::Text, 0, ""},     {23, K::Int, 0, nullptr}, {24, K::Int, 0, nullptr},
-    {56, K::Int, 0, nullptr}, {57, K::Int, 0, nullptr}, {58, K::Int, 0, nullptr},
-    {59, K::Int, 0, nullptr},
+    {3, SysKey::Int, 0, nullptr},  {20, SysKey::Text, 0, ""},     {21, SysKey::Text, 0, "受注番号"},
+    {22, SysKey::Text, 0, ""},     {23, SysKey::Int, 0, nullptr}, {24, SysKey::Int, 0, nullptr},
+    {56, SysKey::Int, 0, nullptr}, {57, SysKey::Int, 0, nullptr}, {58, SysKey::Int, 0, nullptr},
+    {59, SysKey::Int, 0, nullptr},
 };
-constexpr KeyDef kDataDeleteKeys[] = {
-    {5, K::Int, 0, nullptr}, {6, K::Int, 0, nullptr}, {7, K::Int, 0, nullptr}, {8, K::Int, 0, nullptr}};
-constexpr KeyDef kCertReader[] = {
-    {81, K::Int, 0, nullptr}, {82, K::Int, 0, nullptr}, {83, K::Int, 0, nullptr}, {84, K::Text, 0, ""},
-    {85, K::Int, 3, nullptr}, {86, K::Int, 2, nullptr}, {87, K::Int, 0, nullptr}};
+constexpr KeyDef kDataDeleteKeys[] = {{5, SysKey::Int, 0, nullptr},
+                                      {6, SysKey::Int, 0, nullptr},
+                                      {7, SysKey::Int, 0, nullptr},
+                                      {8, SysKey::Int, 0, nullptr}};
+constexpr KeyDef kCertReader[] = {{81, SysKey::Int, 0, nullptr}, {82, SysKey::Int, 0, nullptr},
+                                  {83, SysKey::Int, 0, nullptr}, {84, SysKey::Text, 0, ""},
+                                  {85, SysKey::Int, 3, nullptr}, {86, SysKey::Int, 2, nullptr},
+                                  {87, SysKey::Int, 0, nullptr}};
 constexpr KeyDef kMasterKeys[] = {
-    {9, K::Text, 0, ""},         {10, K::Text, 0, ""},       {11, K::Int, 15, nullptr},
-    {63, K::Int, 1, nullptr},    {68, K::Text, 0, ""},       {12, K::Int, 15, nullptr},
-    {64, K::Int, 1, nullptr},    {69, K::Text, 0, ""},       {25, K::Real, 8, nullptr},
-    {26, K::Real, 1.6, nullptr}, {27, K::Real, 10, nullptr}, {28, K::Real, 3, nullptr},
-    {29, K::Real, 5, nullptr},   {30, K::Real, 1, nullptr},  {52, K::Text, 0, ""},
-    {53, K::Text, 0, ""},        {54, K::Text, 0, ""},
+    {9, SysKey::Text, 0, ""},         {10, SysKey::Text, 0, ""},       {11, SysKey::Int, 15, nullptr},
+    {63, SysKey::Int, 1, nullptr},    {68, SysKey::Text, 0, ""},       {12, SysKey::Int, 15, nullptr},
+    {64, SysKey::Int, 1, nullptr},    {69, SysKey::Text, 0, ""},       {25, SysKey::Real, 8, nullptr},
+    {26, SysKey::Real, 1.6, nullptr}, {27, SysKey::Real, 10, nullptr}, {28, SysKey::Real, 3, nullptr},
+    {29, SysKey::Real, 5, nullptr},   {30, SysKey::Real, 1, nullptr},  {52, SysKey::Text, 0, ""},
+    {53, SysKey::Text, 0, ""},        {54, SysKey::Text, 0, ""},
 };
 // [個人情報保護法関係]: keys 38 to 46 with their read defaults and the values written when missing.
 struct PrivacyKey {
@@ -111,66 +112,68 @@ int readInt(IniReader& ini, const QString& section, int index, int def)
 void standAloneFallback()
 {
     SysIniSettings& s = sysIni();
-    s.key.I[kLinkCpu] = 0;
-    s.key.S[kLinkSystemName] = QString();
-    s.key.S[kOrderTitleLong] = QStringLiteral("受注番号");
-    s.key.S[kOrderTitleShort] = QString();
-    s.key.I[kOrderDigits] = 0;
-    s.key.I[kLinkCpuKind] = 0;
+    s.key.I[sysinit::kLinkCpu] = 0;
+    s.key.S[sysinit::kLinkSystemName] = QString();
+    s.key.S[sysinit::kOrderTitleLong] = QStringLiteral("受注番号");
+    s.key.S[sysinit::kOrderTitleShort] = QString();
+    s.key.I[sysinit::kOrderDigits] = 0;
+    s.key.I[sysinit::kLinkCpuKind] = 0;
 }
 
 // A stored 6 meant the ZEDA opacity link until the migration flag was set; it becomes 4 once.
 void migrateLineMode(IniReader& ini)
 {
     SysIniSettings& s = sysIni();
-    if (ini.integer(kOperation, kZedaOpacityRetired, 0) != 0)
+    if (ini.integer(sysinit::kOperation, sysinit::kZedaOpacityRetired, 0) != 0)
         return;
-    if (s.key.I[kLineCpu] == 6) {
-        s.key.I[kLineCpu] = 4;
-        ini.write(kOperation, sysKey(kLineCpu), QStringLiteral("4"));
+    if (s.key.I[sysinit::kLineCpu] == 6) {
+        s.key.I[sysinit::kLineCpu] = 4;
+        ini.write(sysinit::kOperation, sysKey(sysinit::kLineCpu), QStringLiteral("4"));
     }
-    ini.write(kOperation, kZedaOpacityRetired, QStringLiteral("1"));
+    ini.write(sysinit::kOperation, sysinit::kZedaOpacityRetired, QStringLiteral("1"));
 }
 
 void settleLineCpuActive(IniReader& ini)
 {
     SysIniSettings& s = sysIni();
     if (s.OtherPC_MesinitDir.isEmpty())
-        s.OtherPC_MesinitDir = s.key.S[kOtherPcMesinitDir];
+        s.OtherPC_MesinitDir = s.key.S[sysinit::kOtherPcMesinitDir];
     s.OtherPcReachable = false;
     if (s.LineCpu() != 5) {
         s.LineCpuActive = s.LineCpu();
-        readInt(ini, kOperation, kClassAlphabet, 0);
+        readInt(ini, sysinit::kOperation, sysinit::kClassAlphabet, 0);
         return;
     }
     s.OtherPcReachable = sysIniEnvironment().netPing(s.OtherPC_MesinitDir);
     if (s.OtherPcReachable) {
         LoadReport otherReport;
-        IniReader other(cfgpath::join(s.OtherPC_MesinitDir, kFileName), otherReport);
-        s.LineCpuActive = other.integer(kOperation, sysKey(kLineCpu), -1);
-        s.key.I[kClassAlphabet] = other.integer(kOperation, sysKey(kClassAlphabet), 0);
+        IniReader other(cfgpath::join(s.OtherPC_MesinitDir, sysinit::kFileName), otherReport);
+        s.LineCpuActive = other.integer(sysinit::kOperation, sysKey(sysinit::kLineCpu), -1);
+        s.key.I[sysinit::kClassAlphabet] =
+            other.integer(sysinit::kOperation, sysKey(sysinit::kClassAlphabet), 0);
     } else {
         s.LineCpuActive = 0;
-        s.key.I[kClassAlphabet] = 0;
+        s.key.I[sysinit::kClassAlphabet] = 0;
     }
 }
 
 void readBackupMedia(IniReader& ini)
 {
-    const QString log = dataFile(kBackupLog);
+    const QString log = dataFile(sysinit::kBackupLog);
     bool write = true;
     if (QFileInfo::exists(log)) {
         LoadReport ignored;
         const QString backPath =
-            IniReader(log, ignored).text(kBackupLogSection, kBackupPath, QStringLiteral("(none)"));
+            IniReader(log, ignored)
+                .text(sysinit::kBackupLogSection, sysinit::kBackupPath, QStringLiteral("(none)"));
         if (backPath != QStringLiteral("(none)") && !backPath.isEmpty()) {
             const int type = driveTypeOf(backPath);
             write = type == DriveFixed || type == DriveRemote || type == DriveRamDisk;
         }
     }
     if (write)
-        ini.write(kOperation, sysKey(kBackupMedia), QStringLiteral("0"));
-    readInt(ini, kOperation, kBackupMedia, 1);
+        ini.write(sysinit::kOperation, sysKey(sysinit::kBackupMedia), QStringLiteral("0"));
+    readInt(ini, sysinit::kOperation, sysinit::kBackupMedia, 1);
 }
 
 void settleMasterFiles()
@@ -193,13 +196,14 @@ void settleMasterFiles()
 void readCertReaderKeys(IniReader& ini)
 {
     SysIniSettings& s = sysIni();
-    readSection(ini, kOperation, s.SysIniKey, kCertReader, s.key);
-    QString folder = s.key.S[kCertReaderFolder];
+    readSection(ini, sysinit::kOperation, s.SysIniKey, kCertReader, s.key);
+    QString folder = s.key.S[sysinit::kCertReaderFolder];
     if (folder.isEmpty()) {
         const QString scanDir = paths().ScanReaderDir;
         LoadReport ignored;
-        folder = IniReader(cfgpath::join(scanDir, kScannerIni), ignored)
-                     .text(kScannerSection, kScannerTempKey, cfgpath::join(scanDir, QStringLiteral("Temp")));
+        folder = IniReader(cfgpath::join(scanDir, sysinit::kScannerIni), ignored)
+                     .text(sysinit::kScannerSection, sysinit::kScannerTempKey,
+                           cfgpath::join(scanDir, QStringLiteral("Temp")));
     }
     s.CertReaderFolder = cfgpath::withTrailingSeparator(folder);
 }
@@ -215,7 +219,7 @@ void findPhotoProgram(IniReader& ini)
     const bool zeda = s.LineCpuActive == 4 || s.LineCpuActive == 7;
     s.VehiclePhoto = 0;
     if (!s.PhotoExePath.isEmpty() && zeda && s.LineConnectMode() != 0)
-        s.VehiclePhoto = readInt(ini, kOperation, kVehiclePhoto, 0);
+        s.VehiclePhoto = readInt(ini, sysinit::kOperation, sysinit::kVehiclePhoto, 0);
 }
 
 // Car-model databases in use: the setting, or every file of the car-model folder.
@@ -240,15 +244,15 @@ void readJibai(IniReader& ini)
 {
     SysIniSettings& s = sysIni();
     const QStringList& k = s.JibaiIniKey;
-    s.JibaiBase = ini.text(kJibai, k[0], QStringLiteral("NotFound"));
+    s.JibaiBase = ini.text(sysinit::kJibai, k[0], QStringLiteral("NotFound"));
     for (int i = 0; i < 30; ++i) {
-        s.KenNo[i] = ini.integer(kJibai, k[5 + i], 0);
-        s.KenNoEJibai[i] = ini.integer(kJibai, k[5 + i] + kEJibaiSuffix, 0);
+        s.KenNo[i] = ini.integer(sysinit::kJibai, k[5 + i], 0);
+        s.KenNoEJibai[i] = ini.integer(sysinit::kJibai, k[5 + i] + sysinit::kEJibaiSuffix, 0);
     }
-    s.JibaiFee = ini.text(kJibai, k[1], QStringLiteral("1600"));
-    s.JibaiTransferFee = ini.text(kJibai, k[2], QStringLiteral("0"));
-    s.PremiumRevisionPrev = ini.date(kJibai, k[3], QStringLiteral("0:00:00"));
-    s.PremiumRevisionNext = ini.date(kJibai, k[4], QStringLiteral("0:00:00"));
+    s.JibaiFee = ini.text(sysinit::kJibai, k[1], QStringLiteral("1600"));
+    s.JibaiTransferFee = ini.text(sysinit::kJibai, k[2], QStringLiteral("0"));
+    s.PremiumRevisionPrev = ini.date(sysinit::kJibai, k[3], QStringLiteral("0:00:00"));
+    s.PremiumRevisionNext = ini.date(sysinit::kJibai, k[4], QStringLiteral("0:00:00"));
 }
 
 // The retention rules are the user's: a key of the group that is missing gets its default written, a
@@ -256,15 +260,16 @@ void readJibai(IniReader& ini)
 void readPrivacy(IniReader& ini)
 {
     SysIniSettings& s = sysIni();
-    if (!ini.has(kPrivacy, sysKey(kLegalCount)))
-        ini.write(kPrivacy, sysKey(kLegalCount), QStringLiteral("5000"));
+    if (!ini.has(sysinit::kPrivacy, sysKey(sysinit::kLegalCount)))
+        ini.write(sysinit::kPrivacy, sysKey(sysinit::kLegalCount), QStringLiteral("5000"));
     for (const PrivacyKey& p : kPrivacyKeys)
-        if (!ini.has(kPrivacy, sysKey(p.index)))
-            ini.write(kPrivacy, sysKey(p.index), QString::fromUtf8(p.written));
-    s.key.I[kLegalCount] = qint32(std::nearbyint(ini.real(kPrivacy, sysKey(kLegalCount), 5000)));
+        if (!ini.has(sysinit::kPrivacy, sysKey(p.index)))
+            ini.write(sysinit::kPrivacy, sysKey(p.index), QString::fromUtf8(p.written));
+    s.key.I[sysinit::kLegalCount] =
+        qint32(std::nearbyint(ini.real(sysinit::kPrivacy, sysKey(sysinit::kLegalCount), 5000)));
     for (const PrivacyKey& p : kPrivacyKeys)
-        readInt(ini, kPrivacy, p.index, p.readDefault);
-    readInt(ini, kPrivacy, kUnstockedDelete, 0);
+        readInt(ini, sysinit::kPrivacy, p.index, p.readDefault);
+    readInt(ini, sysinit::kPrivacy, sysinit::kUnstockedDelete, 0);
 }
 
 // Whether this workstation uses another computer's databases: marker files of the program folder and
@@ -278,10 +283,10 @@ void settleClientMarkers(IniReader& ini)
     const bool knownFolder = QDir::isAbsolutePath(programDir) && QFileInfo(programDir).isDir();
     const QString client = knownFolder ? programDir + QStringLiteral("I'm CLIENT MACHINE") : QString();
     const QString compact = knownFolder ? programDir + QStringLiteral("Shared DataBase Compact") : QString();
-    s.OtherPcDbUse = readInt(ini, kLanShare, kOtherPcDb, 0);
+    s.OtherPcDbUse = readInt(ini, sysinit::kLanShare, sysinit::kOtherPcDb, 0);
     if (knownFolder && QFileInfo::exists(client))
         s.OtherPcDbUse = 1;
-    s.SharedDbCompact = readInt(ini, kLanShare, kSharedDbCompact, 0);
+    s.SharedDbCompact = readInt(ini, sysinit::kLanShare, sysinit::kSharedDbCompact, 0);
     if (knownFolder && QFileInfo::exists(compact))
         s.SharedDbCompact = 1;
     const int type = driveTypeOf(paths().DataBaseDir);
@@ -446,57 +451,60 @@ void SysIni_Read()
     LoadReport report;
     runLoad(report, [&] {
         SysIniSettings& s = sysIni();
-        IniReader ini(dataFile(kFileName), report);
+        IniReader ini(dataFile(sysinit::kFileName), report);
 
         s.OtherPC_MesinitDir =
             registry::GetSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"));
         s.RefreshTime = qint32(vb::Val(registry::GetSetting(
             QStringLiteral("Setting"), QStringLiteral("RefreshTime"), QStringLiteral("0"))));
-        s.SysIniKey = splitKeys(kSysIniKeyList);
-        s.JibaiIniKey = splitKeys(kJibaiKeyList);
-        s.ShikibetsuKey = splitKeys(kShikibetsuKeyList);
+        s.SysIniKey = splitKeys(sysinit::kSysIniKeyList);
+        s.JibaiIniKey = splitKeys(sysinit::kJibaiKeyList);
+        s.ShikibetsuKey = splitKeys(sysinit::kShikibetsuKeyList);
 
-        readInt(ini, kOperation, kKankatsu, -1);
-        readInt(ini, kOperation, kHhcType, 0);
-        readInt(ini, kOperation, kMarkBlankCheck, 0);
+        readInt(ini, sysinit::kOperation, sysinit::kKankatsu, -1);
+        readInt(ini, sysinit::kOperation, sysinit::kHhcType, 0);
+        readInt(ini, sysinit::kOperation, sysinit::kMarkBlankCheck, 0);
         if (s.HhcType() == 0)
-            s.key.I[kMarkBlankCheck] = 0;
+            s.key.I[sysinit::kMarkBlankCheck] = 0;
         // An unset printer is the default one, which the print system is asked for when it is needed.
-        s.PrinterName = ini.text(kOperation, sysKey(kPrinter), QStringLiteral("NotFound"));
+        s.PrinterName = ini.text(sysinit::kOperation, sysKey(sysinit::kPrinter), QStringLiteral("NotFound"));
         if (s.PrinterName == QStringLiteral("NotFound"))
             s.PrinterName.clear();
-        s.PrintFont = ini.text(kOperation, sysKey(kPrintFont), QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"));
-        readInt(ini, kOperation, kMonoPrint, 0);
+        s.PrintFont =
+            ini.text(sysinit::kOperation, sysKey(sysinit::kPrintFont), QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"));
+        readInt(ini, sysinit::kOperation, sysinit::kMonoPrint, 0);
 
         const bool driveMapped = NetDrive_Map();
-        readSection(ini, kOperation, s.SysIniKey, kOrderKeys, s.key);
+        readSection(ini, sysinit::kOperation, s.SysIniKey, kOrderKeys, s.key);
         if (!driveMapped)
             standAloneFallback();
-        readInt(ini, kOperation, kLineCpu, 4);
+        readInt(ini, sysinit::kOperation, sysinit::kLineCpu, 4);
         migrateLineMode(ini);
-        s.key.S[kOtherPcMesinitDir] = ini.text(kOperation, sysKey(kOtherPcMesinitDir), QString());
+        s.key.S[sysinit::kOtherPcMesinitDir] =
+            ini.text(sysinit::kOperation, sysKey(sysinit::kOtherPcMesinitDir), QString());
         settleLineCpuActive(ini);
-        readSection(ini, kOperation, s.SysIniKey, kOperationRest, s.key);
-        s.LineDouble = s.key.I[kLineDouble];
-        s.key.I[kCsvOut] = s.key.I[kCsvOut] != 0 ? -1 : 0;
-        readInt(ini, kOperation, kOptimizeConfirm, osInfo().OsCode > 6 ? 1 : 0);
+        readSection(ini, sysinit::kOperation, s.SysIniKey, kOperationRest, s.key);
+        s.LineDouble = s.key.I[sysinit::kLineDouble];
+        s.key.I[sysinit::kCsvOut] = s.key.I[sysinit::kCsvOut] != 0 ? -1 : 0;
+        readInt(ini, sysinit::kOperation, sysinit::kOptimizeConfirm, osInfo().OsCode > 6 ? 1 : 0);
         if (s.HhcType() == 5 || s.HhcType() == 6)
-            s.key.I[kMarkInputLimit] = 1;
-        s.BoardReserveButton = s.key.I[kBoardEndButton] != 1;
+            s.key.I[sysinit::kMarkInputLimit] = 1;
+        s.BoardReserveButton = s.key.I[sysinit::kBoardEndButton] != 1;
 
         readBackupMedia(ini);
-        readInt(ini, kOperation, kGuidePanel, 0);
-        readInt(ini, kOperation, kModem, 1);
-        s.key.I[kMeasVehicleCheck] = ini.integer(kOperation, sysKey(kMeasVehicleCheck), 0) != 0 ? -1 : 0;
+        readInt(ini, sysinit::kOperation, sysinit::kGuidePanel, 0);
+        readInt(ini, sysinit::kOperation, sysinit::kModem, 1);
+        s.key.I[sysinit::kMeasVehicleCheck] =
+            ini.integer(sysinit::kOperation, sysKey(sysinit::kMeasVehicleCheck), 0) != 0 ? -1 : 0;
 
         settleMasterFiles();
-        readSection(ini, kDataDelete, s.SysIniKey, kDataDeleteKeys, s.key);
+        readSection(ini, sysinit::kDataDelete, s.SysIniKey, kDataDeleteKeys, s.key);
         readCertReaderKeys(ini);
         findPhotoProgram(ini);
-        readInt(ini, kOperation, kTrasas, 0);
+        readInt(ini, sysinit::kOperation, sysinit::kTrasas, 0);
 
-        readSection(ini, kMasters, s.SysIniKey, kMasterKeys, s.key);
-        s.CarModelDbList = carModelDbList(s.key.S[kCarModelDb]);
+        readSection(ini, sysinit::kMasters, s.SysIniKey, kMasterKeys, s.key);
+        s.CarModelDbList = carModelDbList(s.key.S[sysinit::kCarModelDb]);
         readJibai(ini);
         readPrivacy(ini);
         settleClientMarkers(ini);

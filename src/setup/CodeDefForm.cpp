@@ -4,8 +4,8 @@
 #include "base/messages.h"
 #include "controls/CSComboBox.h"
 #include "controls/button_focus.h"
-#include "lmstool/CodeEntryDialog.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/CodeEntryDialog.h"
+#include "lmstool/ui/screen_close.h"
 #include "settings/paths.h"
 #include "setup/setup_widgets.h"
 

@@ -4,7 +4,7 @@
 // by list through the code-entry dialog and the check cells of the grids, beside the criteria in force.
 // The widget shows the snapshot of code_def in grids over one model per list and forwards the events.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "setup/code_def.h"
 
 #include <QPointer>

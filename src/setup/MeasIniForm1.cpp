@@ -4,8 +4,8 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "setup/line_choice.h"
@@ -34,7 +34,8 @@ const QString kTip = QStringLiteral("検査ライン側の表示設定ではあ�
 const QString kStationTip =
     QStringLiteral("計測順序に設定してあってもチェックを外せば予約シーケンスに含まれません");
 
-QGroupBox* frameOf(std::array<QGroupBox*, 29>& frames, int index, const QString& caption, QWidget* parent)
+QGroupBox* criteriaFrame(std::array<QGroupBox*, 29>& frames, int index, const QString& caption,
+                         QWidget* parent)
 {
     return setup::frameOf(frames, QStringLiteral("SSFrame1"), index, caption, parent);
 }
@@ -51,11 +52,11 @@ QWidget* MeasIniForm1::buildOrder()
     auto* column = new QWidget(SSFrame1[0]);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
-    QGroupBox* order = frameOf(SSFrame1, 1, QStringLiteral("【 検査順序 】"), column);
+    QGroupBox* order = criteriaFrame(SSFrame1, 1, QStringLiteral("【 検査順序 】"), column);
     auto* g = new QGridLayout(order);
     const char16_t* starts[2] = {u"前輪速度検出車両", u"後輪速度検出車両"};
     for (int list = 0; list < 2; ++list) {
-        QGroupBox* f = frameOf(SSFrame1, 3 + list, QString(), order);
+        QGroupBox* f = criteriaFrame(SSFrame1, 3 + list, QString(), order);
         auto* fl = new QVBoxLayout(f);
         SSCommand2[size_t(10 + list)] =
             commandButton(f, QStringLiteral("SSCommand2"), 10 + list, QString::fromUtf16(starts[list]));
@@ -69,7 +70,7 @@ QWidget* MeasIniForm1::buildOrder()
         }
         g->addWidget(f, 0, list);
     }
-    QGroupBox* items = frameOf(SSFrame1, 2, QString(), order);
+    QGroupBox* items = criteriaFrame(SSFrame1, 2, QString(), order);
     auto* il = new QVBoxLayout(items);
     for (int i = 0; i < 10; ++i) {
         SSCommand2[size_t(i)] =
@@ -92,7 +93,7 @@ QWidget* MeasIniForm1::buildOrder()
     pl->addWidget(note, 1);
     g->addWidget(panel, 1, 0, 1, 3);
     v->addWidget(order);
-    QGroupBox* log = frameOf(SSFrame1, 26, QStringLiteral("検査結果を受信した時の動作"), column);
+    QGroupBox* log = criteriaFrame(SSFrame1, 26, QStringLiteral("検査結果を受信した時の動作"), column);
     auto* ll = new QVBoxLayout(log);
     SSCheck1[ChMeasureLog] = checkBox(log, QStringLiteral("SSCheck1"), ChMeasureLog,
                                       QStringLiteral("バイナリー形式のファイルへ自動保存する"));
@@ -104,13 +105,13 @@ QWidget* MeasIniForm1::buildOrder()
 
 QWidget* MeasIniForm1::buildBrake()
 {
-    QGroupBox* brake = frameOf(SSFrame1, 5, QStringLiteral("【 ブレーキ 】"), SSFrame1[0]);
+    QGroupBox* brake = criteriaFrame(SSFrame1, 5, QStringLiteral("【 ブレーキ 】"), SSFrame1[0]);
     auto* v = new QVBoxLayout(brake);
     const auto combo = [&](QWidget* parent, int index) {
         CSComboBox1[size_t(index)] = codeCombo(parent, QStringLiteral("CSComboBox1"), index);
         return CSComboBox1[size_t(index)];
     };
-    QGroupBox* testers = frameOf(SSFrame1, 6, QStringLiteral("本体使用台数"), brake);
+    QGroupBox* testers = criteriaFrame(SSFrame1, 6, QStringLiteral("本体使用台数"), brake);
     auto* tl = new QGridLayout(testers);
     tl->addWidget(combo(testers, CbTesters), 0, 0, 1, 3);
     Label2[2] = new QLabel(QStringLiteral("予約時と検査時のホイールベース誤差"), testers);
@@ -120,10 +121,10 @@ QWidget* MeasIniForm1::buildBrake()
     tl->addWidget(ImNumber1[1], 1, 1);
     tl->addWidget(Label2[3], 1, 2);
     v->addWidget(testers);
-    QGroupBox* range = frameOf(SSFrame1, 7, QStringLiteral("許容軸重"), brake);
+    QGroupBox* range = criteriaFrame(SSFrame1, 7, QStringLiteral("許容軸重"), brake);
     (new QVBoxLayout(range))->addWidget(combo(range, CbMaxRange));
     v->addWidget(range);
-    QGroupBox* diff = frameOf(SSFrame1, 10, QStringLiteral("和と差の表示"), brake);
+    QGroupBox* diff = criteriaFrame(SSFrame1, 10, QStringLiteral("和と差の表示"), brake);
     auto* dl = new QVBoxLayout(diff);
     dl->addWidget(combo(diff, CbDiffDisplay));
     dl->addWidget(combo(diff, CbNDecimals));
@@ -132,10 +133,10 @@ QWidget* MeasIniForm1::buildBrake()
     CSComboBox1[CbNDiffTruncate]->setToolTip(kTip);
     v->addWidget(diff);
     auto* row = new QHBoxLayout;
-    QGroupBox* unit = frameOf(SSFrame1, 9, QStringLiteral("単位"), brake);
+    QGroupBox* unit = criteriaFrame(SSFrame1, 9, QStringLiteral("単位"), brake);
     (new QVBoxLayout(unit))->addWidget(combo(unit, CbUnit));
     row->addWidget(unit);
-    QGroupBox* hold = frameOf(SSFrame1, 8, QStringLiteral("最大値ホールド開始"), brake);
+    QGroupBox* hold = criteriaFrame(SSFrame1, 8, QStringLiteral("最大値ホールド開始"), brake);
     auto* hl = new QHBoxLayout(hold);
     Label2[0] = new QLabel(QStringLiteral("軸重の"), hold);
     ImNumber1[0] = numberField(hold, QStringLiteral("ImNumber1"), 0);
@@ -145,10 +146,10 @@ QWidget* MeasIniForm1::buildBrake()
     hl->addWidget(Label2[1]);
     row->addWidget(hold);
     v->addLayout(row);
-    QGroupBox* bike = frameOf(SSFrame1, 21, QStringLiteral("オートバイ"), brake);
+    QGroupBox* bike = criteriaFrame(SSFrame1, 21, QStringLiteral("オートバイ"), brake);
     (new QVBoxLayout(bike))->addWidget(combo(bike, CbTwoWheelRoller));
     v->addWidget(bike);
-    QGroupBox* wet = frameOf(SSFrame1, 24, QStringLiteral("ローラー湿潤時総和の新基準"), brake);
+    QGroupBox* wet = criteriaFrame(SSFrame1, 24, QStringLiteral("ローラー湿潤時総和の新基準"), brake);
     SSCheck1[ChWet] =
         checkBox(wet, QStringLiteral("SSCheck1"), ChWet, QStringLiteral("検査ライン側プログラム対応済み"));
     (new QVBoxLayout(wet))->addWidget(SSCheck1[ChWet]);
@@ -162,14 +163,14 @@ QWidget* MeasIniForm1::buildMiddle()
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(buildBrake());
-    QGroupBox* speedo = frameOf(SSFrame1, 14, QStringLiteral("【 スピードメーター誤差 】"), column);
-    QGroupBox* newRule = frameOf(SSFrame1, 19, QStringLiteral("2007/1/1～製作車の新基準"), speedo);
+    QGroupBox* speedo = criteriaFrame(SSFrame1, 14, QStringLiteral("【 スピードメーター誤差 】"), column);
+    QGroupBox* newRule = criteriaFrame(SSFrame1, 19, QStringLiteral("2007/1/1～製作車の新基準"), speedo);
     SSCheck1[ChSpeedoNew] = checkBox(newRule, QStringLiteral("SSCheck1"), ChSpeedoNew,
                                      QStringLiteral("検査ライン側プログラム対応済み"));
     (new QVBoxLayout(newRule))->addWidget(SSCheck1[ChSpeedoNew]);
     (new QVBoxLayout(speedo))->addWidget(newRule);
     v->addWidget(speedo);
-    QGroupBox* slip = frameOf(SSFrame1, 27, QStringLiteral("【 サイドスリップ 】"), column);
+    QGroupBox* slip = criteriaFrame(SSFrame1, 27, QStringLiteral("【 サイドスリップ 】"), column);
     auto* sl = new QVBoxLayout(slip);
     SSCheck1[ChSstDiagnosis] = checkBox(slip, QStringLiteral("SSCheck1"), ChSstDiagnosis,
                                         QStringLiteral("診断機能を使用する(SlipLink対応)"));
@@ -195,36 +196,36 @@ QWidget* MeasIniForm1::buildRight()
     const auto single = [&](QGroupBox* parent, QWidget* child) {
         (new QVBoxLayout(parent))->addWidget(child);
     };
-    QGroupBox* light = frameOf(SSFrame1, 11, QStringLiteral("【 ヘッドライト 】"), column);
+    QGroupBox* light = criteriaFrame(SSFrame1, 11, QStringLiteral("【 ヘッドライト 】"), column);
     auto* ll = new QVBoxLayout(light);
     const std::pair<int, const char16_t*> lightFrames[] = {{12, u"順序"}, {13, u"照射方向表示"}};
     for (int k = 0; k < 2; ++k) {
         QGroupBox* f =
-            frameOf(SSFrame1, lightFrames[k].first, QString::fromUtf16(lightFrames[k].second), light);
+            criteriaFrame(SSFrame1, lightFrames[k].first, QString::fromUtf16(lightFrames[k].second), light);
         single(f, combo(f, k == 0 ? CbHlOrder : CbCrt));
         ll->addWidget(f);
     }
-    QGroupBox* height = frameOf(SSFrame1, 20, QStringLiteral("取り付け高さ"), light);
+    QGroupBox* height = criteriaFrame(SSFrame1, 20, QStringLiteral("取り付け高さ"), light);
     SSCheck1[ChMountHeight] = checkBox(height, QStringLiteral("SSCheck1"), ChMountHeight,
                                        QStringLiteral("テスター本体で検出または入力"));
     single(height, SSCheck1[ChMountHeight]);
     ll->addWidget(height);
-    QGroupBox* bike = frameOf(SSFrame1, 22, QStringLiteral("オートバイ"), light);
+    QGroupBox* bike = criteriaFrame(SSFrame1, 22, QStringLiteral("オートバイ"), light);
     single(bike, combo(bike, CbTwoWheelLamp));
     ll->addWidget(bike);
-    QGroupBox* twoStep = frameOf(SSFrame1, 25, QStringLiteral("すれ違い灯の二段階測定"), light);
+    QGroupBox* twoStep = criteriaFrame(SSFrame1, 25, QStringLiteral("すれ違い灯の二段階測定"), light);
     single(twoStep, combo(twoStep, CbLowTwoStep));
     ll->addWidget(twoStep);
-    QGroupBox* mode = frameOf(SSFrame1, 28, QStringLiteral("走行灯モード検査結果受信時"), light);
+    QGroupBox* mode = criteriaFrame(SSFrame1, 28, QStringLiteral("走行灯モード検査結果受信時"), light);
     SSCheck1[ChHighMode] = checkBox(mode, QStringLiteral("SSCheck1"), ChHighMode,
                                     QStringLiteral("1998/9/1～製作車はモード確認"));
     single(mode, SSCheck1[ChHighMode]);
     ll->addWidget(mode);
     v->addWidget(light);
 
-    QGroupBox* smoke = frameOf(SSFrame1, 15, QStringLiteral("【 黒煙・粒子状物質 】"), column);
+    QGroupBox* smoke = criteriaFrame(SSFrame1, 15, QStringLiteral("【 黒煙・粒子状物質 】"), column);
     auto* sm = new QVBoxLayout(smoke);
-    QGroupBox* tester = frameOf(SSFrame1, 16, QStringLiteral("検査ラインテスター"), smoke);
+    QGroupBox* tester = criteriaFrame(SSFrame1, 16, QStringLiteral("検査ラインテスター"), smoke);
     auto* tl = new QGridLayout(tester);
     tl->addWidget(combo(tester, CbSmokeTester), 0, 0, 1, 3);
     SSCheck1[ChSmokeAll] =
@@ -237,7 +238,7 @@ QWidget* MeasIniForm1::buildRight()
     tl->addWidget(SSCheck1[ChOpacity], 1, 1);
     tl->addWidget(SSCheck1[ChGsm], 1, 2);
     sm->addWidget(tester);
-    QGroupBox* value = frameOf(SSFrame1, 17, QStringLiteral("計測値(黒煙)"), smoke);
+    QGroupBox* value = criteriaFrame(SSFrame1, 17, QStringLiteral("計測値(黒煙)"), smoke);
     auto* vl = new QGridLayout(value);
     vl->addWidget(combo(value, CbSmokeUnit), 0, 0);
     SSCheck1[ChSmokeAverage] =
@@ -247,10 +248,10 @@ QWidget* MeasIniForm1::buildRight()
     CSComboBox1[CbSmokeAverageMethod]->setToolTip(
         QStringLiteral("測定キーで黒煙計測値を入力した際の平均値演算処理方法です。"));
     sm->addWidget(value);
-    QGroupBox* print = frameOf(SSFrame1, 18, QStringLiteral("記録簿印字(黒煙)"), smoke);
+    QGroupBox* print = criteriaFrame(SSFrame1, 18, QStringLiteral("記録簿印字(黒煙)"), smoke);
     single(print, combo(print, CbSmokeDisplay));
     sm->addWidget(print);
-    QGroupBox* opacity = frameOf(SSFrame1, 23, QStringLiteral("記録簿印字(粒子状物質)"), smoke);
+    QGroupBox* opacity = criteriaFrame(SSFrame1, 23, QStringLiteral("記録簿印字(粒子状物質)"), smoke);
     single(opacity, combo(opacity, CbOpacityPrint));
     CSComboBox1[CbOpacityPrint]->setToolTip(QStringLiteral(
         "平均値が印字されるのは3回計測した場合だけで､2回目で合格した場合その値が印字されます｡"));

@@ -4,7 +4,7 @@
 // operation hides. The widget builds the controls and forwards their events to the rules of meas_env over
 // its snapshot, then shows the snapshot again.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "setup/meas_env.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // keys), the regulation titles, the noise-year names and the headlight picker. The widget builds the
 // controls and forwards their events to the rules over its snapshot, then shows the snapshot again.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "setup/meas_criteria.h"
 
 #include <QPointer>

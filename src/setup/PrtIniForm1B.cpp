@@ -41,7 +41,7 @@ namespace lm::setup
 namespace
 {
 
-QString items(std::initializer_list<const char16_t*> captions)
+QString captionItems(std::initializer_list<const char16_t*> captions)
 {
     QStringList rows;
     int code = 1;
@@ -171,27 +171,28 @@ QWidget* PrtIniForm1B::buildCommon()
 
     SSTab2 = new QTabWidget(frame);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
-    LvChoice8[1] =
-        choiceOf(SSTab2, QStringLiteral("LvChoice8_1"),
-                 items({u"記録簿の検査結果印字を実行条件にする", u"記録簿に適合証交付番号などを印字する",
-                        u"記録簿に適合証交付番号などを赤で印字する", u"記録簿に最終検査申請日を印字する",
-                        u"記録簿の限定保適欄に－－－を印字する", u"中古新規は車番欄に＊＊＊＊を印字する",
-                        u"走行距離の単位(㎞やmile)に○を印字する", u"ダンプカーの場合は自重計枠を印字する",
-                        u"適合証の次に適合標章を印字する", u"日付データの正当性をチェックする",
-                        u"適合証の印字後に進捗データを削除する", u"テスト印字モードＯＮ（位置調整時など）",
-                        u"常にテスト印字ボタンを表示する", u"()付き定員/積載量/総重量を下段へ印字する",
-                        u"適合証交付日の初期値は完成検査日と同じ",
-                        u"適合標章交付日の初期値は完成検査日と同じ", u"該当しない項目に斜線を印字する"}),
-                 true);
+    LvChoice8[1] = choiceOf(
+        SSTab2, QStringLiteral("LvChoice8_1"),
+        captionItems({u"記録簿の検査結果印字を実行条件にする", u"記録簿に適合証交付番号などを印字する",
+                      u"記録簿に適合証交付番号などを赤で印字する", u"記録簿に最終検査申請日を印字する",
+                      u"記録簿の限定保適欄に－－－を印字する", u"中古新規は車番欄に＊＊＊＊を印字する",
+                      u"走行距離の単位(㎞やmile)に○を印字する", u"ダンプカーの場合は自重計枠を印字する",
+                      u"適合証の次に適合標章を印字する", u"日付データの正当性をチェックする",
+                      u"適合証の印字後に進捗データを削除する", u"テスト印字モードＯＮ（位置調整時など）",
+                      u"常にテスト印字ボタンを表示する", u"()付き定員/積載量/総重量を下段へ印字する",
+                      u"適合証交付日の初期値は完成検査日と同じ", u"適合標章交付日の初期値は完成検査日と同じ",
+                      u"該当しない項目に斜線を印字する"}),
+        true);
     LvChoice8[2] = choiceOf(
         SSTab2, QStringLiteral("LvChoice8_2"),
-        items({u"最終検査申請日の算出は申請日入力方式", u"最終検査申請日が土日なら注意喚起表示する",
-               u"保険期間(自～至)の確認メッセージを表示する", u"複数端末での保適印字同時実行をガードする",
-               u"走行距離は普通･小型･軽のみ印字する", u"走行距離が100㎞未満なら0を印字する",
-               u"保適末日＝旧保険末日なら申請日を印字する", u"有効期間残15日未満の初期値はチェック付加",
-               u"至保険期間の月日を自動表示する", u"最終検査申請日は新保険期間を考慮する",
-               u"適合標章に有効期間満了月日を印字する", u"適合標章に検査年月日を印字する(紙保適のみ)",
-               u"日付欄に元号(　　　　　　　　　　　　　　)を印字"}),
+        captionItems({u"最終検査申請日の算出は申請日入力方式", u"最終検査申請日が土日なら注意喚起表示する",
+                      u"保険期間(自～至)の確認メッセージを表示する",
+                      u"複数端末での保適印字同時実行をガードする", u"走行距離は普通･小型･軽のみ印字する",
+                      u"走行距離が100㎞未満なら0を印字する", u"保適末日＝旧保険末日なら申請日を印字する",
+                      u"有効期間残15日未満の初期値はチェック付加", u"至保険期間の月日を自動表示する",
+                      u"最終検査申請日は新保険期間を考慮する", u"適合標章に有効期間満了月日を印字する",
+                      u"適合標章に検査年月日を印字する(紙保適のみ)",
+                      u"日付欄に元号(　　　　　　　　　　　　　　)を印字"}),
         true);
     SSOption1[2] = radioButton(frame, QStringLiteral("SSOption1_2"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"));
     SSOption1[3] = radioButton(frame, QStringLiteral("SSOption1_3"), QStringLiteral("漢字"));
@@ -240,19 +241,20 @@ QWidget* PrtIniForm1B::buildKinds()
         });
     }
     kl->addLayout(row);
-    LvChoice9[0] = choiceOf(
-        kinds, QStringLiteral("LvChoice9_0"),
-        items({u"保限①に○を印字する", u"保限②に○を印字する", u"交付番号を印字する", u"交付日を印字する",
-               u"事業者／事業場を印字する", u"検査日を印字する", u"車両登録番号を印字する",
-               u"車台番号を印字する", u"使用者の氏名を印字する", u"使用者の住所を印字する"}),
-        true);
-    LvChoice9[1] =
-        choiceOf(kinds, QStringLiteral("LvChoice9_1"),
-                 items({u"乗車定員を印字する", u"用途を印字する", u"最大積載量を印字する",
-                        u"車両総重量を印字する", u"保険期間を印字する", u"指定番号を印字する",
-                        u"最終検査申請日を印字する", u"保険証書番号などを印字する", u"○中や○構などを印字する",
-                        u"対象自動車枠を印字する", u"検査時走行距離を印字する"}),
+    LvChoice9[0] =
+        choiceOf(kinds, QStringLiteral("LvChoice9_0"),
+                 captionItems({u"保限①に○を印字する", u"保限②に○を印字する", u"交付番号を印字する",
+                               u"交付日を印字する", u"事業者／事業場を印字する", u"検査日を印字する",
+                               u"車両登録番号を印字する", u"車台番号を印字する", u"使用者の氏名を印字する",
+                               u"使用者の住所を印字する"}),
                  true);
+    LvChoice9[1] = choiceOf(
+        kinds, QStringLiteral("LvChoice9_1"),
+        captionItems({u"乗車定員を印字する", u"用途を印字する", u"最大積載量を印字する",
+                      u"車両総重量を印字する", u"保険期間を印字する", u"指定番号を印字する",
+                      u"最終検査申請日を印字する", u"保険証書番号などを印字する", u"○中や○構などを印字する",
+                      u"対象自動車枠を印字する", u"検査時走行距離を印字する"}),
+        true);
     auto* lists = new QHBoxLayout;
     lists->addWidget(LvChoice9[0]);
     lists->addWidget(LvChoice9[1]);
@@ -267,11 +269,11 @@ QWidget* PrtIniForm1B::buildKinds()
     common->setObjectName(QStringLiteral("SSFrame9_2"));
     auto* cl = new QVBoxLayout(common);
     LvChoice9[2] = choiceOf(common, QStringLiteral("LvChoice9_2"),
-                            items({u"保①に○印字なら『限定保安基準適合証(控)』を二重点線で抹消する",
-                                   u"限①に○印字なら『保安基準適合証(控)』を二重点線で抹消する",
-                                   u"保②に○印字なら『次の自動車の整備に係る部分』を二重点線で抹消する",
-                                   u"限②に○印字なら『次の自動車』を二重点線で抹消する",
-                                   u"該当しない車両総重量欄などには点線ではなく実線を印字する"}),
+                            captionItems({u"保①に○印字なら『限定保安基準適合証(控)』を二重点線で抹消する",
+                                          u"限①に○印字なら『保安基準適合証(控)』を二重点線で抹消する",
+                                          u"保②に○印字なら『次の自動車の整備に係る部分』を二重点線で抹消する",
+                                          u"限②に○印字なら『次の自動車』を二重点線で抹消する",
+                                          u"該当しない車両総重量欄などには点線ではなく実線を印字する"}),
                             true);
     cl->addWidget(LvChoice9[2]);
     ImText9 = textBox(common, QStringLiteral("ImText9"));

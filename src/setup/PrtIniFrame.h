@@ -4,7 +4,7 @@
 // frames enabled, the 登録 and 中断 buttons with their focus colour, and the font list of the printer.
 // A screen builds its controls into the tabs and provides its fill and its registration.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QList>
 #include <array>

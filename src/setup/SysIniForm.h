@@ -3,7 +3,7 @@
 // forwards their events to the page rules over its snapshot (sysini_*.h), then shows the snapshot again;
 // 登録 runs the registration plan and 中断 only puts the ports back. Every close reloads the settings.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "setup/sysini_snapshot.h"
 
 #include <array>

@@ -24,10 +24,10 @@ namespace lm::setup
 namespace
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
-const QString kTitle = QStringLiteral("各種コードの関連付け");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCodeDefTitle = QStringLiteral("各種コードの関連付け");
+using lm::vb::kCrLf;
 
 QStringList words(std::initializer_list<const char16_t*> list)
 {
@@ -55,12 +55,12 @@ constexpr int kKindFirst0 = 1, kKindFirst3 = 2, kUseFirst3 = 7, kOther3 = 15;
 QStringList shikibetsuKeys()
 {
     const QStringList& loaded = settings::sysIni().ShikibetsuKey;
-    return loaded.size() >= 18 ? loaded : settings::splitKeys(kShikibetsuKeyList);
+    return loaded.size() >= 18 ? loaded : settings::splitKeys(sysinit::kShikibetsuKeyList);
 }
 
 QString sysinitPath()
 {
-    return cfgpath::join(settings::paths().DataDir, kFileName);
+    return cfgpath::join(settings::paths().DataDir, sysinit::kFileName);
 }
 
 // The check cells of a set field: one per caption, "1" when the caption occurs in the field.
@@ -121,7 +121,7 @@ bool writeBatch(const QList<ini::ProfileKey>& keys)
         reload();
         return true;
     }
-    settings::IniWrite_Failed(sysinitPath(), kTitle);
+    settings::IniWrite_Failed(sysinitPath(), kCodeDefTitle);
     return false;
 }
 
@@ -129,10 +129,11 @@ bool writeBatch(const QList<ini::ProfileKey>& keys)
 void slotKeys(QList<ini::ProfileKey>& keys, int slot, const QString& marks, const QString& opacity,
               const std::array<int, 6>& fuel)
 {
-    keys << ini::ProfileKey{kHaigas, settings::haigasKey(slot, kHaigasMarks), marks}
-         << ini::ProfileKey{kHaigas, settings::haigasKey(slot, kHaigasOpacityMarks), opacity};
+    keys << ini::ProfileKey{sysinit::kHaigas, settings::haigasKey(slot, sysinit::kHaigasMarks), marks}
+         << ini::ProfileKey{sysinit::kHaigas, settings::haigasKey(slot, sysinit::kHaigasOpacityMarks),
+                            opacity};
     for (int f = 0; f < 6; ++f)
-        keys << ini::ProfileKey{kHaigas, settings::haigasKey(slot, kHaigasFuels[f]),
+        keys << ini::ProfileKey{sysinit::kHaigas, settings::haigasKey(slot, sysinit::kHaigasFuels[f]),
                                 QString::number(fuel[size_t(f)])};
 }
 
@@ -420,7 +421,8 @@ bool CodeDef_Register(const CodeDefSnapshot& s, int button)
         const int position = s.selection[size_t(list)];
         if (position < 0)
             return false;
-        keys << ini::ProfileKey{kShikibetsu, shikibetsuKeys().value(CodeDef_KeyIndex(list, position)),
+        keys << ini::ProfileKey{sysinit::kShikibetsu,
+                                shikibetsuKeys().value(CodeDef_KeyIndex(list, position)),
                                 CodeRule_Build(list, s.tables[size_t(list)])};
     } else if (button == 24) {
         const int position = s.selection[4];
@@ -433,7 +435,7 @@ bool CodeDef_Register(const CodeDefSnapshot& s, int button)
     // The loader reads a value of up to 7999 bytes: a longer one would come back cut.
     for (const ini::ProfileKey& k : keys)
         if (cp932::encode(k.value).size() > 7999) {
-            Msg_Exclamation(QStringLiteral("関連付け設定が長すぎるため登録できません｡"), kTitle);
+            Msg_Exclamation(QStringLiteral("関連付け設定が長すぎるため登録できません｡"), kCodeDefTitle);
             return false;
         }
     return writeBatch(keys);
@@ -533,7 +535,7 @@ bool CodeDef_Defaults(CodeDefSnapshot& s)
     QList<ini::ProfileKey> keys;
     for (int i = 0; i <= 15; ++i) {
         settings::ShikibetsuDefault_Get(i);
-        keys << ini::ProfileKey{kShikibetsu, keyNames.value(i),
+        keys << ini::ProfileKey{sysinit::kShikibetsu, keyNames.value(i),
                                 settings::shikibetsuIni().ShikibetsuRules[size_t(i)]};
     }
     for (int slot = 0; slot < settings::kHaigasCategories; ++slot) {

@@ -55,7 +55,7 @@ bool serves(int picture, int f)
     }
 }
 
-int whole(double v)
+int wholeOf(double v)
 {
     return int(vb::roundHalfAway(v, 0));
 }
@@ -128,10 +128,10 @@ void Picker_Move(MeasCriteriaSnapshot& s, int picture, double x, double y, int m
     if (!s.HlPickActive)
         return;
     const int f = s.HlPickField, k = f % 30;
-    const int h = whole(x - 50);
+    const int h = wholeOf(x - 50);
     if (Picker_Kind(f) == PickerKind::Vertical) {
         if (picture == 2)
-            s.pickReadout[2] = whole(20 - y);
+            s.pickReadout[2] = wholeOf(20 - y);
         return;
     }
     if (k == 5 || k == 13 || k == 19) {
@@ -163,7 +163,7 @@ PickResult Picker_Down(MeasCriteriaSnapshot& s, int picture, bool leftButton, do
         return PickResult::Ignored;
     }
     Picker_Move(s, picture, x, y, motorcycleOneLamp);
-    const int v = picture == 2 ? whole(20 - y) : whole(x - 50);
+    const int v = picture == 2 ? wholeOf(20 - y) : wholeOf(x - 50);
     s.pickReadout[size_t(picture)] = v;
     const int option = 2 * (f % 30) + (f >= 30 ? 60 : 0);
     // Horizontal: right of the axis is "右" (odd), left "左"; vertical: above is "上" (even), below "下".

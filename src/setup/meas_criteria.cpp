@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "measure/brake_standards.h"
+#include "platform/vb/vb.h"
 #include "setup/meas_file.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace lm::setup
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 // The brake rows of the settings and their fields (statutory, in-house); row 7 has none here.
 constexpr int kBrakeFields[11][2] = {{1, 11}, {2, 12},  {3, 13},  {4, 14},  {5, 15}, {6, 16},

@@ -16,7 +16,7 @@ namespace lm::setup
 namespace
 {
 
-const QString kTitle = QStringLiteral("計測基準値");
+const QString kCriteriaTitle = QStringLiteral("計測基準値");
 
 // Gathers the fields' values; the first empty field is named and ends the gathering.
 class Gather
@@ -31,7 +31,7 @@ public:
         if (!v) {
             Msg_Exclamation(QStringLiteral("『") + section + QStringLiteral(" ") + key +
                                 QStringLiteral("』に数値を入力して下さい｡"),
-                            kTitle);
+                            kCriteriaTitle);
             ok = false;
         }
         return v;
@@ -157,13 +157,13 @@ RegisterResult MeasCriteria_Register(MeasCriteriaSnapshot& s)
         if (!badKey.isEmpty()) {
             Msg_Exclamation(QStringLiteral("『") + badKey +
                                 QStringLiteral("』の値が大きすぎるため登録できません｡"),
-                            kTitle);
+                            kCriteriaTitle);
             return RegisterResult::Refused;
         }
-        settings::IniWrite_Failed(file.isEmpty() ? settings::MesIni_FileName(s.line) : file, kTitle);
+        settings::IniWrite_Failed(file.isEmpty() ? settings::MesIni_FileName(s.line) : file, kCriteriaTitle);
         return RegisterResult::Failed;
     }
-    if (!MeasFile_Copies(s.line, kTitle))
+    if (!MeasFile_Copies(s.line, kCriteriaTitle))
         return RegisterResult::Failed;
     MeasFile_Reload(s.line);
     return RegisterResult::Done;

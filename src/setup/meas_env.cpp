@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "measure/brake_standards.h"
+#include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
 #include "setup/line_choice.h"
 #include "setup/meas_file.h"
@@ -15,14 +16,14 @@ namespace lm::setup
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 bool zeda(const MeasEnvContext& ctx)
 {
     return ctx.LineCpuActive == 4 || ctx.LineCpuActive == 7;
 }
 
-QStringList rows(std::initializer_list<const char16_t*> texts)
+QStringList envRows(std::initializer_list<const char16_t*> texts)
 {
     QStringList out;
     for (const char16_t* t : texts)
@@ -176,8 +177,8 @@ MeasEnvContext MeasEnvContext::current()
 const QStringList& MeasEnv_ItemCaptions()
 {
     static const QStringList captions =
-        rows({u"ｻｲﾄﾞｽﾘｯﾌﾟ", u"前輪ﾌﾞﾚｰｷ", u"後輪ﾌﾞﾚｰｷ", u"ｽﾋﾟｰﾄﾞﾒｰﾀｰ", u"排気ｶﾞｽ", u"ﾍｯﾄﾞﾗｲﾄ", u"ｻｽﾍﾟﾝｼｮﾝ",
-              u"その他点検", u"ｱﾗｲﾒﾝﾄ", u"ｻｲﾄﾞｽﾘｯﾌﾟ(後輪)"});
+        envRows({u"ｻｲﾄﾞｽﾘｯﾌﾟ", u"前輪ﾌﾞﾚｰｷ", u"後輪ﾌﾞﾚｰｷ", u"ｽﾋﾟｰﾄﾞﾒｰﾀｰ", u"排気ｶﾞｽ", u"ﾍｯﾄﾞﾗｲﾄ", u"ｻｽﾍﾟﾝｼｮﾝ",
+                 u"その他点検", u"ｱﾗｲﾒﾝﾄ", u"ｻｲﾄﾞｽﾘｯﾌﾟ(後輪)"});
     return captions;
 }
 
@@ -199,7 +200,7 @@ MeasEnvSnapshot MeasEnv_Create(int line, const settings::MesIniSettings& mes)
     s.line = line;
     s.mes = mes;
     const auto set = [&](int index, std::initializer_list<const char16_t*> texts) {
-        s.combo[size_t(index)].rows = rows(texts);
+        s.combo[size_t(index)].rows = envRows(texts);
     };
     set(CbTesters, {u"0;1台(標準)", u"1;2台(4WD対応ﾎｲｰﾙﾍﾞｰｽ自動)", u"2;2台(4WD対応ﾎｲｰﾙﾍﾞｰｽ手動)"});
     set(CbMaxRange, {u"0;　１,５００㎏", u"1;　３,０００㎏", u"2;１０,０００㎏"});

@@ -18,7 +18,7 @@ namespace lm::setup
 namespace
 {
 
-const QString kTitle = QStringLiteral("計測環境");
+const QString kEnvTitle = QStringLiteral("計測環境");
 
 int comboValue(const MeasEnvSnapshot& s, int index, int keep)
 {
@@ -37,7 +37,7 @@ bool writable(const QString& file)
 std::optional<settings::MesIniSettings> MeasEnv_Values(const MeasEnvSnapshot& s)
 {
     const auto missing = [](const QString& name) {
-        Msg_Exclamation(QStringLiteral("『") + name + QStringLiteral("』の値を入力して下さい｡"), kTitle);
+        Msg_Exclamation(QStringLiteral("『") + name + QStringLiteral("』の値を入力して下さい｡"), kEnvTitle);
         return std::nullopt;
     };
     if (!s.maxHold.value)
@@ -128,19 +128,19 @@ RegisterResult MeasEnv_Register(MeasEnvSnapshot& s)
     const settings::MesPlan plan =
         s.BrakeUnitChanged ? settings::MesPlan::EnvironmentWithBrakeLimits : settings::MesPlan::Environment;
     if (!settings::MesIni_Write(plan, *values, file)) {
-        settings::IniWrite_Failed(file.isEmpty() ? settings::MesIni_FileName(s.line) : file, kTitle);
+        settings::IniWrite_Failed(file.isEmpty() ? settings::MesIni_FileName(s.line) : file, kEnvTitle);
         return RegisterResult::Failed;
     }
     QString failed;
     if (!HeadlightSwitch_Apply(values->LowBeamTwoStep != 0, failed)) {
         Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(failed).fileName() +
                             QStringLiteral("]の名前を変更できません｡"),
-                        kTitle);
+                        kEnvTitle);
         return RegisterResult::Failed;
     }
     registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("MeasureLog"),
                           QString::number(s.check[ChMeasureLog].value));
-    if (!MeasFile_Copies(s.line, kTitle))
+    if (!MeasFile_Copies(s.line, kEnvTitle))
         return RegisterResult::Failed;
 
     LinkProgState& link = linkProgState();

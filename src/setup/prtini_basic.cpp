@@ -202,7 +202,7 @@ bool isText(Src src)
     return src == Src::Text1 || src == Src::Text2;
 }
 
-int val(const QString& v)
+int basicVal(const QString& v)
 {
     return v.trimmed().toInt();
 }
@@ -243,24 +243,24 @@ QString Number_Text(double v)
 
 int PrtBasic_ScreenEdition(const PrtBasicSnapshot& s)
 {
-    if (val(s.lv1[42]) == 1)
+    if (basicVal(s.lv1[42]) == 1)
         return 4;
-    if (val(s.lv1[39]) == 1)
+    if (basicVal(s.lv1[39]) == 1)
         return 3;
-    if (val(s.lv1[8]) == 1)
+    if (basicVal(s.lv1[8]) == 1)
         return 2;
-    return val(s.lv1[7]) == 1 ? 1 : 0;
+    return basicVal(s.lv1[7]) == 1 ? 1 : 0;
 }
 
 bool PrtBasic_TrailerItemsChanged(const PrtBasicSnapshot& s)
 {
-    return val(s.lv1[39]) != val(s.versionTag39);
+    return basicVal(s.lv1[39]) != basicVal(s.versionTag39);
 }
 
 bool PrtBasic_EditionChanged(const PrtBasicSnapshot& s)
 {
-    return val(s.lv1[8]) != val(s.versionTag8) || PrtBasic_TrailerItemsChanged(s) ||
-           val(s.lv1[42]) != val(s.versionTag42);
+    return basicVal(s.lv1[8]) != basicVal(s.versionTag8) || PrtBasic_TrailerItemsChanged(s) ||
+           basicVal(s.lv1[42]) != basicVal(s.versionTag42);
 }
 
 PrtBasicSnapshot PrtBasic_Fill()
@@ -392,7 +392,8 @@ QList<ini::ProfileKey> PrtBasic_Keys(const PrtBasicSnapshot& shown)
 
 QString PrtBasic_UpperAddressCaption(const PrtBasicSnapshot& s)
 {
-    return val(s.combo1[0]) != 0 ? QStringLiteral("依頼者住所(上部)") : QStringLiteral("使用者住所(上部)");
+    return basicVal(s.combo1[0]) != 0 ? QStringLiteral("依頼者住所(上部)")
+                                      : QStringLiteral("使用者住所(上部)");
 }
 
 bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister)
@@ -402,7 +403,7 @@ bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegis
         MarkConversion c{inForce, PrtBasic_ScreenEdition(s), PrtBasic_TrailerItemsChanged(s)};
         const MarkConvertResult r = EditionMarks_ConvertWithRetry(c, reRegister);
         if (!r.ok()) {
-            Msg_Exclamation(MarkConvert_Warning(r, inForce, val(s.lv1[8]) == 1), kMarkConvertTitle);
+            Msg_Exclamation(MarkConvert_Warning(r, inForce, basicVal(s.lv1[8]) == 1), kMarkConvertTitle);
             s.lv1[8] = s.versionTag8;
             s.lv1[39] = s.versionTag39;
             s.lv1[42] = s.versionTag42;

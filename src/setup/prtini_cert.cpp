@@ -53,7 +53,7 @@ QString num(int v)
     return QString::number(v);
 }
 
-QString bit(int value, int code)
+QString certBit(int value, int code)
 {
     return (value & code) != 0 ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -360,7 +360,7 @@ QList<ini::ProfileKey> PrtCert_Keys(const PrtCertSnapshot& s)
     kept(39);
     c2(k::c2::kCompanyLeadingBlanks, s.leadingBlanks);
     for (int b = 0; b < 5; ++b)
-        c2(kCancelKey[b], bit(cancel, 1 << b));
+        c2(kCancelKey[b], certBit(cancel, 1 << b));
     opt(12);
     opt(3);
     opt(13);

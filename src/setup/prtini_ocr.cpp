@@ -15,7 +15,7 @@ namespace
 using settings::prtIni;
 namespace k = settings::prtinit;
 
-QString num(int v)
+QString ocrNum(int v)
 {
     return QString::number(v);
 }
@@ -87,25 +87,26 @@ PrtOcrSnapshot PrtOcr_Fill()
     s.textUseEnabled[3] = s.textUseEnabled[4] = false;
     for (int i = 0; i < 7; ++i) {
         s.textUse[size_t(i)] =
-            s.textUseEnabled[size_t(i)] ? num(p.OcrRemarkExaminee[size_t(i)][0]) : QStringLiteral("0");
-        s.textUse[size_t(7 + i)] = num(p.OcrRemarkExaminee[size_t(i)][1]);
+            s.textUseEnabled[size_t(i)] ? ocrNum(p.OcrRemarkExaminee[size_t(i)][0]) : QStringLiteral("0");
+        s.textUse[size_t(7 + i)] = ocrNum(p.OcrRemarkExaminee[size_t(i)][1]);
     }
     for (int c = 0; c < 2; ++c) {
         const settings::OcrPrintSet& o = p.OcrPrtSet[size_t(c)];
         OcrClassValues& v = s.cls[size_t(c)];
-        v.combo = {num(o.Style),          num(o.ChassisDigits), num(o.ChassisForm),     num(o.MidStyle),
-                   num(o.MidChassisForm), num(o.CityForm),      num(o.RegistrationForm)};
+        v.combo = {ocrNum(o.Style),           ocrNum(o.ChassisDigits),  ocrNum(o.ChassisForm),
+                   ocrNum(o.MidStyle),        ocrNum(o.MidChassisForm), ocrNum(o.CityForm),
+                   ocrNum(o.RegistrationForm)};
         v.font = o.Font;
         v.office = o.OfficeName;
-        v.chassisMode = num(o.ChassisDigitMode);
-        v.digitsOnly = num(o.ChassisDigitsOnly);
-        v.newChassisMode = num(o.MidChassisDigitMode);
+        v.chassisMode = ocrNum(o.ChassisDigitMode);
+        v.digitsOnly = ocrNum(o.ChassisDigitsOnly);
+        v.newChassisMode = ocrNum(o.MidChassisDigitMode);
     }
-    s.light2019 = num(p.cond4.I[k::c4::kLightOcr2019]);
+    s.light2019 = ocrNum(p.cond4.I[k::c4::kLightOcr2019]);
     for (int i = 0; i < 9; ++i)
         s.certDefault[size_t(i)] = p.OcrCertPresets.value(i);
-    s.proxyUse = num(p.cond4.I[k::c4::kPowerOfAttorney]);
-    s.requestUse = num(p.cond4.I[k::c4::kRequestForm]);
+    s.proxyUse = ocrNum(p.cond4.I[k::c4::kPowerOfAttorney]);
+    s.requestUse = ocrNum(p.cond4.I[k::c4::kRequestForm]);
     s.proxyLayout = p.AttorneyLayout();
     s.requestLayout = p.RequestLayout();
     s.agentName = Lines_Join(p.AttorneyName, 2);

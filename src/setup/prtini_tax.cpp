@@ -26,12 +26,12 @@ namespace
 using settings::prtIni;
 namespace k = settings::prtinit;
 
-QString num(int v)
+QString taxNum(int v)
 {
     return QString::number(v);
 }
 
-int val(const QString& v)
+int taxVal(const QString& v)
 {
     return v.trimmed().toInt();
 }
@@ -63,7 +63,7 @@ std::optional<QString> fixedColumns(const QString& front, bool& firm)
     const char16_t* cols[3] = {u"1列", u"2列", u"3列"};
     for (int i = 0; i < 3; ++i)
         if (front.contains(QString::fromUtf16(cols[i])))
-            return num(i);
+            return taxNum(i);
     if (front.contains(k::kRegisterFirms[0])) {
         firm = true;
         return QStringLiteral("1");
@@ -106,38 +106,38 @@ PrtTaxSnapshot PrtTax_Fill(const PrtTaxContext& c)
     auto& v = p.cond4;
     PrtTaxSnapshot s;
     // 重量税
-    s.keiPaper = num(v.I[k::c4::kChubuOnePaper]);
+    s.keiPaper = taxNum(v.I[k::c4::kChubuOnePaper]);
     if (v.I[k::c4::kWeightTaxStyle] == -1)
         v.I[k::c4::kWeightTaxStyle] = c.bureau;
-    s.region = num(v.I[k::c4::kWeightTaxStyle]);
+    s.region = taxNum(v.I[k::c4::kWeightTaxStyle]);
     s.bureau = QStringLiteral("0");
     s.juryoLines = Lines_Join(p.WeightTaxCompany, 4);
     for (int i = 0; i < 4; ++i)
         s.pos7[size_t(i)] = Single_Shown(p.FormPos[size_t(8 + i)]);
-    s.trailerTax = num(v.I[k::c4::kTrailerTaxByHand]);
-    s.zeroTax = num(v.I[k::c4::kZeroTaxPrint]);
+    s.trailerTax = taxNum(v.I[k::c4::kTrailerTaxByHand]);
+    s.zeroTax = taxNum(v.I[k::c4::kZeroTaxPrint]);
     s.toolUrl = v.S[k::c4::kWeightTaxToolUrl];
     // 自賠責保険
-    s.contractor = num(v.I[k::c4::kPolicyHolder]);
-    s.feeKind = num(v.I[k::c4::kRateKind]);
+    s.contractor = taxNum(v.I[k::c4::kPolicyHolder]);
+    s.feeKind = taxNum(v.I[k::c4::kRateKind]);
     const int pos11[4] = {14, 15, 24, 25};
     for (int i = 0; i < 4; ++i)
         s.pos11[size_t(i)] = Single_Shown(p.FormPos[size_t(pos11[i])]);
     s.jaNo = v.S[k::c4::kJaBranchNo];
     s.jaName = v.S[k::c4::kJaCoopName];
-    s.jaOnly = num(v.I[k::c4::kJibaiPaper]);
+    s.jaOnly = taxNum(v.I[k::c4::kJibaiPaper]);
     PrtTax_JaRule(s, c, 0);
-    s.jaShared = num(v.I[k::c4::kJibaiPaperJa]);
+    s.jaShared = taxNum(v.I[k::c4::kJibaiPaperJa]);
     PrtTax_JaRule(s, c, 1);
-    s.regNo = num(v.I[k::c4::kRegNoNotPrinted] ^ 1);
-    s.orderNo = num(v.I[k::c4::kOrderNoOutside]);
-    s.tally = num(v.I[k::c4::kTallyPrintedOnly]);
-    s.jaFirst = num(v.I[k::c4::kJibaiPaperJaFirst]);
+    s.regNo = taxNum(v.I[k::c4::kRegNoNotPrinted] ^ 1);
+    s.orderNo = taxNum(v.I[k::c4::kOrderNoOutside]);
+    s.tally = taxNum(v.I[k::c4::kTallyPrintedOnly]);
+    s.jaFirst = taxNum(v.I[k::c4::kJibaiPaperJaFirst]);
     PrtTax_JaRule(s, c, 6);
     // e-JiBAi: the Tag first, so that the rule takes the stored value unchanged.
     s.returnDir = settings::paths().eJibaiReturnDir;
     if (c.launcher) {
-        s.linkTag = s.link = num(p.EJibaiLink());
+        s.linkTag = s.link = taxNum(p.EJibaiLink());
     } else {
         s.linkTip = QStringLiteral("e-JiBAi起動用プログラムがインストールされていないため設定できません");
         s.linkEnabled = false;
@@ -148,13 +148,13 @@ PrtTaxSnapshot PrtTax_Fill(const PrtTaxContext& c)
     s.initialChoices = {p.VintraMode(), p.UsageMode(), p.SindanLimit(), p.HyojunYoshiki()};
     s.initialLayouts = {p.DiagnosisLayout(), p.DmFrontLayout(), p.DmBackLayout()};
     s.formatItems = kFullFormats;
-    s.format = num(p.VintraMode());
+    s.format = taxNum(p.VintraMode());
     PrtTax_SindanRule(s, 0);
-    setUsage(s, num(p.UsageMode()));
-    setLimit(s, num(p.SindanLimit()));
-    s.stdForm = num(p.HyojunYoshiki());
+    setUsage(s, taxNum(p.UsageMode()));
+    setLimit(s, taxNum(p.SindanLimit()));
+    s.stdForm = taxNum(p.HyojunYoshiki());
     PrtTax_SindanRule(s, 3);
-    s.honorificOn = num(v.I[kDmHonorificOn]);
+    s.honorificOn = taxNum(v.I[kDmHonorificOn]);
     PrtTax_SindanRule(s, 4);
     s.honorific = v.S[kDmHonorific];
     s.dmLines = Lines_Join(p.DmCompany, 4);
@@ -165,7 +165,7 @@ PrtTaxSnapshot PrtTax_Fill(const PrtTaxContext& c)
     for (int i = 0; i < 10; ++i)
         s.pos12[size_t(i)] = Single_Shown(p.FormPos[size_t(pos12[i])]);
     // The columns: fixed by a front layout that names them.
-    s.paperType = num(v.I[kDmPaperType]);
+    s.paperType = taxNum(v.I[kDmPaperType]);
     s.paperTypeEnabled = true;
     bool firm = false;
     if (fixedColumns(s.front, firm)) {
@@ -175,7 +175,7 @@ PrtTaxSnapshot PrtTax_Fill(const PrtTaxContext& c)
     }
     s.companyPrintEnabled = s.diagLayout == k::kGroupDiagnosisLayout;
     if (s.companyPrintEnabled)
-        s.companyPrint = num(v.I[k::c4::kMidoriChartInfo]);
+        s.companyPrint = taxNum(v.I[k::c4::kMidoriChartInfo]);
     PrtTax_RegionRule(s, c);
     // The formats this workstation can use.
     if (!c.oldFamilyDb && !c.dosLayouts) {
@@ -196,7 +196,7 @@ PrtTaxSnapshot PrtTax_Fill(const PrtTaxContext& c)
 
 void PrtTax_RegionRule(PrtTaxSnapshot& s, const PrtTaxContext& c)
 {
-    const int r = val(s.region); // not a number: 0
+    const int r = taxVal(s.region); // not a number: 0
     if (r == c.bureau && s.bureau != u"1") {
         s.bureau = QStringLiteral("1");
         PrtTax_BureauRule(s, c);
@@ -213,8 +213,8 @@ void PrtTax_BureauRule(PrtTaxSnapshot& s, const PrtTaxContext& c)
         return;
     }
     s.regionEnabled = false;
-    if (s.region.isEmpty() || val(s.region) < 0) {
-        s.region = num(c.bureau);
+    if (s.region.isEmpty() || taxVal(s.region) < 0) {
+        s.region = taxNum(c.bureau);
         PrtTax_RegionRule(s, c);
     }
 }
@@ -233,14 +233,14 @@ void PrtTax_JaRule(PrtTaxSnapshot& s, const PrtTaxContext& c, int element)
     if (c.launcher) {
         const bool link = s.jaOnly != u"1";
         s.linkFrameEnabled = s.linkEnabled = link;
-        s.returnDirEnabled = link && val(s.link) != 0;
+        s.returnDirEnabled = link && taxVal(s.link) != 0;
     }
 }
 
 void PrtTax_LinkRule(PrtTaxSnapshot& s)
 {
     if (s.link != s.linkTag) {
-        if (val(s.link) == 3)
+        if (taxVal(s.link) == 3)
             s.linkTag = s.linkTag == u"1"   ? QStringLiteral("2")
                         : s.linkTag == u"2" ? QStringLiteral("1")
                                             : s.link;
@@ -248,7 +248,7 @@ void PrtTax_LinkRule(PrtTaxSnapshot& s)
             s.linkTag = s.link;
         s.link = s.linkTag;
     }
-    s.returnDirEnabled = val(s.link) != 0;
+    s.returnDirEnabled = taxVal(s.link) != 0;
 }
 
 void PrtTax_SindanRule(PrtTaxSnapshot& s, int element)
@@ -256,7 +256,7 @@ void PrtTax_SindanRule(PrtTaxSnapshot& s, int element)
     const QString* values[5] = {&s.format, &s.usage, &s.limit, &s.stdForm, &s.honorificOn};
     if (element < 0 || element > 4 || values[element]->isEmpty())
         return; // nothing chosen in an option group
-    const int v = val(*values[element]);
+    const int v = taxVal(*values[element]);
     // The five enablings as they are now; a format or usage rule sets them afresh.
     bool usage = s.usageEnabled, limit = s.limitEnabled, style = s.styleEnabled, diag = s.diagEnabled,
          sched = s.schedEnabled;
@@ -374,7 +374,7 @@ QList<ini::ProfileKey> PrtTax_Keys(const PrtTaxSnapshot& s, bool nt)
         {k::c4::kJaBranchNo, s.jaNo},
         {k::c4::kJaCoopName, s.jaName},
         {k::c4::kPolicyHolder, s.contractor},
-        {k::c4::kRegNoNotPrinted, num(val(s.regNo) ^ 1)},
+        {k::c4::kRegNoNotPrinted, taxNum(taxVal(s.regNo) ^ 1)},
         {k::c4::kOrderNoOutside, s.orderNo},
         {k::c4::kTallyPrintedOnly, s.tally},
         {k::c4::kEJibaiLink, s.linkEnabled ? s.link : QStringLiteral("0")},
@@ -411,12 +411,12 @@ QList<ini::ProfileKey> PrtTax_Keys(const PrtTaxSnapshot& s, bool nt)
     const QString layouts[3] = {s.diagLayout, s.front, s.back};
     bool changed = false;
     for (int i = 0; i < 4; ++i)
-        changed |= val(shown[i]) != s.initialChoices[size_t(i)];
+        changed |= taxVal(shown[i]) != s.initialChoices[size_t(i)];
     for (int i = 0; i < 3; ++i)
         changed |= layouts[i] != s.initialLayouts[size_t(i)];
     if (changed)
         for (const QString& section : {k::kPaper, k::kPaperPreview}) {
-            put(section, p.PaperDocKey[13], settings::SindanPaper_Entry(val(s.format), s.front, nt));
+            put(section, p.PaperDocKey[13], settings::SindanPaper_Entry(taxVal(s.format), s.front, nt));
             put(section, p.PaperDocKey[19], settings::DmPaper_Entry(s.front, nt));
         }
     return out;

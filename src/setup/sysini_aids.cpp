@@ -12,7 +12,7 @@
 namespace lm::setup
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
 namespace
 {
@@ -86,10 +86,10 @@ bool Aids_Fill(SysIniSnapshot& s)
     s.idleYears = std::clamp(int(k[43]), 3, 10);
     Aids_CheckChange(s, 0);
     Aids_CheckChange(s, 3);
-    s.partsDigits = k[kPartsCodeDigits];
-    s.partsOrder = k[kPartsMstOrder];
-    s.workDigits = k[kWorkCodeDigits];
-    s.workOrder = k[kWorkMstOrder];
+    s.partsDigits = k[sysinit::kPartsCodeDigits];
+    s.partsOrder = k[sysinit::kPartsMstOrder];
+    s.workDigits = k[sysinit::kWorkCodeDigits];
+    s.workOrder = k[sysinit::kWorkMstOrder];
     const settings::PrtIniSettings& prt = settings::prtIni();
     const bool partsHand = prt.cond1.I[settings::prtinit::c1::kPartsHandwritten] == 1;
     const bool workHand = s.WorkHandwritten == 1;
@@ -103,8 +103,8 @@ bool Aids_Fill(SysIniSnapshot& s)
         DbError_Report(QStringLiteral("動作環境"));
         return false;
     }
-    s.partsTable = chosenTable(s.partsTables, sys.key.S[kPartsMstTable]);
-    s.workTable = chosenTable(s.workTables, sys.key.S[kWorkMstTable]);
+    s.partsTable = chosenTable(s.partsTables, sys.key.S[sysinit::kPartsMstTable]);
+    s.workTable = chosenTable(s.workTables, sys.key.S[sysinit::kWorkMstTable]);
     if (workHand && partsHand) {
         s.learnFrameEnabled = false;
         s.aid[9] = {0, false};
@@ -164,32 +164,32 @@ QList<ini::ProfileKey> Aids_Keys(const SysIniSnapshot& s)
     const auto k = [&](const QString& section, int index, const QString& value) {
         return ini::ProfileKey{section, key.value(index), value};
     };
-    return {k(kPrivacy, 39, v(0)),
-            k(kPrivacy, 40, v(1)),
-            k(kPrivacy, 41, v(2)),
-            k(kPrivacy, 42, v(3)),
-            k(kPrivacy, 43, QString::number(s.idleYears)),
-            k(kPrivacy, 44, v(4)),
-            k(kPrivacy, 45, v(5)),
-            k(kPrivacy, 46, v(6)),
-            k(kPrivacy, 55, v(7)),
-            k(kOperation, 34, v(8)),
-            k(kOperation, 75, v(11)),
-            k(kOperation, 89, v(13)),
-            k(kMasters, kPartsCodeDigits, QString::number(s.partsDigits)),
-            k(kMasters, kPartsMstOrder, QString::number(s.partsOrder)),
-            k(kMasters, kPartsMstTable, s.partsTable),
-            k(kMasters, kWorkCodeDigits, QString::number(s.workDigits)),
-            k(kMasters, kWorkMstOrder, QString::number(s.workOrder)),
-            k(kMasters, kWorkMstTable, s.workTable),
-            k(kOperation, kMasterLearning, v(9)),
-            k(kOperation, kGuidePanel, v(10)),
-            k(kOperation, 94, v(14)),
-            k(kOperation, 95, v(15)),
-            k(kOperation, 96, v(16)),
-            k(kOperation, 97, v(17)),
-            k(kOperation, kRecallUrl, s.recallUrl),
-            k(kOperation, 104, v(18))};
+    return {k(sysinit::kPrivacy, 39, v(0)),
+            k(sysinit::kPrivacy, 40, v(1)),
+            k(sysinit::kPrivacy, 41, v(2)),
+            k(sysinit::kPrivacy, 42, v(3)),
+            k(sysinit::kPrivacy, 43, QString::number(s.idleYears)),
+            k(sysinit::kPrivacy, 44, v(4)),
+            k(sysinit::kPrivacy, 45, v(5)),
+            k(sysinit::kPrivacy, 46, v(6)),
+            k(sysinit::kPrivacy, 55, v(7)),
+            k(sysinit::kOperation, 34, v(8)),
+            k(sysinit::kOperation, 75, v(11)),
+            k(sysinit::kOperation, 89, v(13)),
+            k(sysinit::kMasters, sysinit::kPartsCodeDigits, QString::number(s.partsDigits)),
+            k(sysinit::kMasters, sysinit::kPartsMstOrder, QString::number(s.partsOrder)),
+            k(sysinit::kMasters, sysinit::kPartsMstTable, s.partsTable),
+            k(sysinit::kMasters, sysinit::kWorkCodeDigits, QString::number(s.workDigits)),
+            k(sysinit::kMasters, sysinit::kWorkMstOrder, QString::number(s.workOrder)),
+            k(sysinit::kMasters, sysinit::kWorkMstTable, s.workTable),
+            k(sysinit::kOperation, sysinit::kMasterLearning, v(9)),
+            k(sysinit::kOperation, sysinit::kGuidePanel, v(10)),
+            k(sysinit::kOperation, 94, v(14)),
+            k(sysinit::kOperation, 95, v(15)),
+            k(sysinit::kOperation, 96, v(16)),
+            k(sysinit::kOperation, 97, v(17)),
+            k(sysinit::kOperation, sysinit::kRecallUrl, s.recallUrl),
+            k(sysinit::kOperation, 104, v(18))};
 }
 
 } // namespace lm::setup

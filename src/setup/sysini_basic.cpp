@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "print/print_target.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -12,12 +13,12 @@
 namespace lm::setup
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kRefreshTitle = QStringLiteral("進捗データ更新タイミング");
 
 // The work-instruction group follows the hand-written switch: the dedicated sheet enables it.
@@ -89,7 +90,7 @@ void Basic_Fill(SysIniSnapshot& s)
     s.printers = s.ctx.printers;
     s.PrinterAtOpen = settings::printerNameInUse();
     s.printer = s.printers.contains(s.PrinterAtOpen) ? s.PrinterAtOpen : s.ctx.currentPrinter;
-    s.check[BcMonoPrint].value = k[kMonoPrint] != 0;
+    s.check[BcMonoPrint].value = k[sysinit::kMonoPrint] != 0;
     s.fonts = s.ctx.japaneseFonts;
     s.fontText = s.fonts.size() == 1 ? s.fonts.front() : sys.PrintFont;
     const int option = sys.PrintFont == kFontStandard ? 4 : sys.PrintFont == kFontDisplay ? 5 : 6;
@@ -97,20 +98,20 @@ void Basic_Fill(SysIniSnapshot& s)
     if (option == 6 && !s.fonts.contains(s.fontText))
         Basic_FontOption(s, 4);
     s.hhcKind = QString::number(sys.HhcType());
-    s.check[BcAllMarks].value = k[kMarkInputLimit] != 0;
-    s.check[BcBlankCheck].value = k[kMarkBlankCheck] != 0;
+    s.check[BcAllMarks].value = k[sysinit::kMarkInputLimit] != 0;
+    s.check[BcBlankCheck].value = k[sysinit::kMarkBlankCheck] != 0;
     s.WorkHandwritten = settings::prtIni().cond1.I[settings::prtinit::c1::kWorkOrderHandwritten];
     s.JurisdictionBureau = sys.JurisdictionBureau();
     s.jurisdiction = s.JurisdictionBureau >= 0 && s.JurisdictionBureau <= 9
                          ? QString::number(s.JurisdictionBureau)
                          : QString();
     for (int i = 0; i < 4; ++i)
-        s.check[size_t(i)].value = k[kFKokyaku + i] == 0 ? 1 : 0;
+        s.check[size_t(i)].value = k[sysinit::kFKokyaku + i] == 0 ? 1 : 0;
     s.check[BcUsedNoHistory].value = k[13] != 0;
-    s.check[BcWorkAutoAdd].value = k[kWorkAutoAdd] != 0;
+    s.check[BcWorkAutoAdd].value = k[sysinit::kWorkAutoAdd] != 0;
     s.workAutoAddMarks = k[60];
-    s.check[BcOtherItems].value = k[kOtherToSiji] != 0;
-    s.check[BcSpecialItems].value = k[kSpecialToSiji] != 0;
+    s.check[BcOtherItems].value = k[sysinit::kOtherToSiji] != 0;
+    s.check[BcSpecialItems].value = k[sysinit::kSpecialToSiji] != 0;
     s.check[BcEditAfterResult].value = k[79] != 0;
     s.check[BcPartsInput].value = k[91] != 0;
     s.check[BcTimedRefresh].value = sys.RefreshTime != 0;
@@ -261,18 +262,22 @@ QList<ini::ProfileKey> Basic_Keys(const SysIniSnapshot& s)
     const QStringList& key = settings::sysIni().SysIniKey;
     const auto& c = s.check;
     const auto op = [&](int index, const QString& value) {
-        return ini::ProfileKey{kOperation, key.value(index), value};
+        return ini::ProfileKey{sysinit::kOperation, key.value(index), value};
     };
-    QList<ini::ProfileKey> out{op(kPrinter, s.printer), op(kMonoPrint, bit(c[BcMonoPrint].value)),
-                               op(kPrintFont, s.fontText), op(kHhcType, s.hhcKind),
-                               op(kKankatsu, s.jurisdiction)};
+    QList<ini::ProfileKey> out{op(sysinit::kPrinter, s.printer),
+                               op(sysinit::kMonoPrint, bit(c[BcMonoPrint].value)),
+                               op(sysinit::kPrintFont, s.fontText), op(sysinit::kHhcType, s.hhcKind),
+                               op(sysinit::kKankatsu, s.jurisdiction)};
     for (int i = 0; i < 4; ++i)
-        out.append({kDataDelete, key.value(kFKokyaku + i), bit(c[size_t(i)].value == 0)});
-    out << op(13, bit(c[BcUsedNoHistory].value)) << op(kWorkAutoAdd, bit(c[BcWorkAutoAdd].value))
-        << op(60, QString::number(s.workAutoAddMarks)) << op(kMarkInputLimit, bit(c[BcAllMarks].value))
-        << op(kMarkBlankCheck, bit(c[BcBlankCheck].value)) << op(kOtherToSiji, bit(c[BcOtherItems].value))
-        << op(kSpecialToSiji, bit(c[BcSpecialItems].value)) << op(79, bit(c[BcEditAfterResult].value))
-        << op(91, bit(c[BcPartsInput].value)) << op(78, bit(c[BcBaseAutoGet].value));
+        out.append({sysinit::kDataDelete, key.value(sysinit::kFKokyaku + i), bit(c[size_t(i)].value == 0)});
+    out << op(13, bit(c[BcUsedNoHistory].value)) << op(sysinit::kWorkAutoAdd, bit(c[BcWorkAutoAdd].value))
+        << op(60, QString::number(s.workAutoAddMarks))
+        << op(sysinit::kMarkInputLimit, bit(c[BcAllMarks].value))
+        << op(sysinit::kMarkBlankCheck, bit(c[BcBlankCheck].value))
+        << op(sysinit::kOtherToSiji, bit(c[BcOtherItems].value))
+        << op(sysinit::kSpecialToSiji, bit(c[BcSpecialItems].value))
+        << op(79, bit(c[BcEditAfterResult].value)) << op(91, bit(c[BcPartsInput].value))
+        << op(78, bit(c[BcBaseAutoGet].value));
     return out;
 }
 
@@ -323,7 +328,8 @@ PrinterStep Basic_PrinterStep(const SysIniSnapshot& s, QList<ini::ProfileKey>& s
                             kCrLf + QStringLiteral("変更する前のプリンター設定に戻します｡"),
                         title);
         for (ini::ProfileKey& k : sysKeys)
-            if (k.section == kOperation && k.key == settings::sysIni().SysIniKey.value(kPrinter))
+            if (k.section == sysinit::kOperation &&
+                k.key == settings::sysIni().SysIniKey.value(sysinit::kPrinter))
                 k.value = s.PrinterAtOpen;
         return step;
     }

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
+#include "platform/vb/vb.h"
 #include "settings/mesinit_keys.h"
 #include "settings/mesinit_settings.h"
 #include "settings/sysinit_keys.h"
@@ -17,12 +18,12 @@
 namespace lm::setup
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kLineTitle = QStringLiteral("検査ライン通信");
 
 int kindOf(const SysIniSnapshot& s)
@@ -30,7 +31,7 @@ int kindOf(const SysIniSnapshot& s)
     return s.lineKind.isEmpty() ? -1 : s.lineKind.toInt();
 }
 
-QString bit(int v)
+QString lineBit(int v)
 {
     return v != 0 ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -128,10 +129,10 @@ void Line_Fill(SysIniSnapshot& s)
     const auto& k = sys.key.I;
     s.lineKind = s.lineKindTag = QString::number(sys.LineCpu());
     s.protocol = s.protocolTag = QString::number(sys.LineConnectMode());
-    s.line[LoClassLetters].value = k[kClassAlphabet] != 0;
+    s.line[LoClassLetters].value = k[sysinit::kClassAlphabet] != 0;
     s.maxReserve = sys.MaxReserveCount();
-    s.line[LoOwnCriteria].value = k[kOwnCriteriaJudge] != 0;
-    s.line[LoRecvConfirm].value = k[kMeasVehicleCheck] != 0;
+    s.line[LoOwnCriteria].value = k[sysinit::kOwnCriteriaJudge] != 0;
+    s.line[LoRecvConfirm].value = k[sysinit::kMeasVehicleCheck] != 0;
     s.line[LoTwoLines].value = sys.LineDouble != 0;
     s.line[LoModem].value = s.ctx.ModemPc != 0;
     s.line[LoLightLimit] = {sys.LineDouble != 0 && k[80] != 0, sys.LineDouble != 0};
@@ -285,27 +286,28 @@ void Line_Adopt(SysIniSnapshot& s)
         return;
     s.page = 4;
     const QString title = QStringLiteral("検査ライン接続設定自動変更");
-    const QString file = cfgpath::toLocal(cfgpath::join(s.folder[2], kFileName));
+    const QString file = cfgpath::toLocal(cfgpath::join(s.folder[2], sysinit::kFileName));
     if (file.isEmpty() || !QFileInfo(file).isReadable()) {
         // Defaults taken for an unreachable computer would pass for its settings.
         Msg_Exclamation(QStringLiteral("検査ラインと接続されているパソコンの設定ファイルを読み込めません｡") +
-                            kCrLf + QDir::toNativeSeparators(cfgpath::join(s.folder[2], kFileName)) + kCrLf +
-                            QStringLiteral("接続設定は変更しません｡"),
+                            kCrLf + QDir::toNativeSeparators(cfgpath::join(s.folder[2], sysinit::kFileName)) +
+                            kCrLf + QStringLiteral("接続設定は変更しません｡"),
                         title);
         return;
     }
     const QStringList& key = settings::sysIni().SysIniKey;
     const auto number = [&](int index, int def) {
-        return ini::GetPrivateProfileInt(kOperation, key.value(index), def, file);
+        return ini::GetPrivateProfileInt(sysinit::kOperation, key.value(index), def, file);
     };
     QStringList shown;
-    const int kind = number(kLineCpu, 3), mode = number(kLineConnectMode, 0);
+    const int kind = number(sysinit::kLineCpu, 3), mode = number(sysinit::kLineConnectMode, 0);
     if ((kind == 4 || kind == 7) && mode == 1) {
         s.lineKind = s.lineKindTag = QString::number(kind);
         s.protocol = s.protocolTag = QStringLiteral("1");
         for (int i = 0; i < 2; ++i) {
             const QString derived = LineFolder_Derive(
-                ini::GetPrivateProfileString(kOperation, key.value(73 + i), QString(), file), s.folder[2]);
+                ini::GetPrivateProfileString(sysinit::kOperation, key.value(73 + i), QString(), file),
+                s.folder[2]);
             // Only a folder this computer reaches is taken over.
             const QString local = cfgpath::toLocal(derived);
             if (!derived.isEmpty() && !local.isEmpty() && QFileInfo(local).isDir()) {
@@ -314,9 +316,9 @@ void Line_Adopt(SysIniSnapshot& s)
             }
         }
     }
-    s.line[LoOwnCriteria].value = number(kOwnCriteriaJudge, 0) != 0;
-    s.line[LoTwoLines].value = number(kLineDouble, 0) != 0;
-    s.maxReserve = number(kMaxReserve, 0);
+    s.line[LoOwnCriteria].value = number(sysinit::kOwnCriteriaJudge, 0) != 0;
+    s.line[LoTwoLines].value = number(sysinit::kLineDouble, 0) != 0;
+    s.maxReserve = number(sysinit::kMaxReserve, 0);
     QString text = QStringLiteral("検査ラインと接続されている端末に合せて") + kCrLf +
                    QStringLiteral("一部の設定を変更します｡");
     for (const QString& f : shown)
@@ -328,21 +330,21 @@ QList<ini::ProfileKey> Line_Keys(const SysIniSnapshot& s)
 {
     const QStringList& key = settings::sysIni().SysIniKey;
     const auto op = [&](int index, const QString& value) {
-        return ini::ProfileKey{kOperation, key.value(index), value};
+        return ini::ProfileKey{sysinit::kOperation, key.value(index), value};
     };
     const auto& l = s.line;
-    return {op(kLineCpu, s.lineKind),
-            op(kLineConnectMode, s.protocol),
-            op(kClassAlphabet, bit(l[LoClassLetters].value)),
-            op(kMaxReserve, QString::number(s.maxReserve)),
-            op(kOwnCriteriaJudge, bit(l[LoOwnCriteria].value)),
-            op(kMeasVehicleCheck, bit(l[LoRecvConfirm].value)),
-            op(kLineDouble, bit(l[LoTwoLines].value)),
-            op(kLineSharedAccounts, bit(l[LoSharedLine].value)),
-            op(kModem, bit(l[LoModem].value)),
+    return {op(sysinit::kLineCpu, s.lineKind),
+            op(sysinit::kLineConnectMode, s.protocol),
+            op(sysinit::kClassAlphabet, lineBit(l[LoClassLetters].value)),
+            op(sysinit::kMaxReserve, QString::number(s.maxReserve)),
+            op(sysinit::kOwnCriteriaJudge, lineBit(l[LoOwnCriteria].value)),
+            op(sysinit::kMeasVehicleCheck, lineBit(l[LoRecvConfirm].value)),
+            op(sysinit::kLineDouble, lineBit(l[LoTwoLines].value)),
+            op(sysinit::kLineSharedAccounts, lineBit(l[LoSharedLine].value)),
+            op(sysinit::kModem, lineBit(l[LoModem].value)),
             op(73, s.folder[0]),
             op(74, s.folder[1]),
-            op(80, bit(l[LoLightLimit].value))};
+            op(80, lineBit(l[LoLightLimit].value))};
 }
 
 LineKindStep Line_KindChangeStep(const SysIniSnapshot& s, int oldKind)
@@ -371,7 +373,8 @@ LineKindStep Line_KindChangeStep(const SysIniSnapshot& s, int oldKind)
     step.romQuestion = oldKind != 0 && n == 0;
     const auto zedaFamily = [](int k) { return k == 1 || k == 4 || k == 7; };
     if (zedaFamily(oldKind) && !zedaFamily(n))
-        keys.append({settings::mesinit::kExhaust, mes.MesKeyExhaust.value(22), bit(mes.SmokeTester != 0)});
+        keys.append(
+            {settings::mesinit::kExhaust, mes.MesKeyExhaust.value(22), lineBit(mes.SmokeTester != 0)});
     return step;
 }
 
@@ -382,7 +385,7 @@ ini::ProfileKey Line_RomKey()
                                       QStringLiteral("メイン基板のROMバージョンを確認して下さい｡") + kCrLf +
                                       QStringLiteral("ROMバージョンはVer6.8以上になっていますか？"),
                                   QStringLiteral("検査ライン制御盤ROMバージョン"), buttons) == AnsYes;
-    return {settings::mesinit::kSpeedo, settings::mesIni(0).MesKeyCommon.value(11), bit(yes)};
+    return {settings::mesinit::kSpeedo, settings::mesIni(0).MesKeyCommon.value(11), lineBit(yes)};
 }
 
 } // namespace lm::setup

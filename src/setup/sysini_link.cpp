@@ -11,7 +11,7 @@
 namespace lm::setup
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
 namespace
 {
@@ -157,21 +157,21 @@ QList<ini::ProfileKey> Link_Keys(const SysIniSnapshot& s)
     const settings::SysIniSettings& sys = settings::sysIni();
     const QStringList& key = sys.SysIniKey;
     const auto op = [&](int index, const QString& value) {
-        return ini::ProfileKey{kOperation, key.value(index), value};
+        return ini::ProfileKey{sysinit::kOperation, key.value(index), value};
     };
     const auto bit = [](const SysCheck& c) { return QString::number(c.value != 0); };
-    return {op(kLinkCpu, QString::number(s.LinkCpu)),
+    return {op(sysinit::kLinkCpu, QString::number(s.LinkCpu)),
             op(18, QStringLiteral("0")),
             op(56, bit(s.linkCheck[1])),
             op(57, bit(s.linkCheck[2])),
             op(58, bit(s.linkCheck[3])),
             op(59, bit(s.linkCheck[4])),
             op(17, QString::number(s.scannerKind)),
-            op(kLinkSystemName, s.LinkSystemName),
-            op(kOrderTitleLong, s.OrderNoTitleLong),
-            op(kOrderTitleShort, s.OrderNoTitleShort),
-            op(kOrderDigits, QString::number(s.OrderNoDigits)),
-            op(kLinkCpuKind, QString::number(s.LinkCpuKind)),
+            op(sysinit::kLinkSystemName, s.LinkSystemName),
+            op(sysinit::kOrderTitleLong, s.OrderNoTitleLong),
+            op(sysinit::kOrderTitleShort, s.OrderNoTitleShort),
+            op(sysinit::kOrderDigits, QString::number(s.OrderNoDigits)),
+            op(sysinit::kLinkCpuKind, QString::number(s.LinkCpuKind)),
             op(35, QString::number(sys.key.I[35])),
             op(100, QString())};
 }

@@ -15,18 +15,18 @@
 namespace lm::setup
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
 namespace
 {
 
-const QString kTitle = QStringLiteral("動作環境");
+const QString kMastersTitle = QStringLiteral("動作環境");
 
 // The master tables whose names the lists of inner tabs 1 to 3 offer.
 const QString kListTables[3] = {QStringLiteral("M車名"), QStringLiteral("M車体形状"),
                                 QStringLiteral("M支局名")};
 // The keys of the four lists, by inner tab.
-constexpr int kListKeys[4] = {kCarModelDb, 52, 53, 54};
+constexpr int kListKeys[4] = {sysinit::kCarModelDb, 52, 53, 54};
 
 QStringList namesOf(dao::Database& db, const QString& table)
 {
@@ -94,8 +94,8 @@ bool Masters_Fill(SysIniSnapshot& s)
             s.masterList[size_t(2 * tab)] = namesOf(*db, kListTables[tab - 1]);
         db->close();
     } catch (const dao::DaoError& e) {
-        Err_FromDao(e, kTitle);
-        DbError_Report(kTitle);
+        Err_FromDao(e, kMastersTitle);
+        DbError_Report(kMastersTitle);
         return false;
     }
     s.masterTab = 0;
@@ -145,9 +145,10 @@ void Masters_TabChange(SysIniSnapshot& s, int tab)
 QList<ini::ProfileKey> Masters_Keys(const SysIniSnapshot& s)
 {
     const QStringList& key = settings::sysIni().SysIniKey;
-    QList<ini::ProfileKey> keys{{kMasters, key.value(kAddressDb), QString()}};
+    QList<ini::ProfileKey> keys{{sysinit::kMasters, key.value(sysinit::kAddressDb), QString()}};
     for (int tab = 0; tab < 4; ++tab)
-        keys.append({kMasters, key.value(kListKeys[tab]), ColonList_Join(s.masterList[size_t(2 * tab + 1)])});
+        keys.append({sysinit::kMasters, key.value(kListKeys[tab]),
+                     ColonList_Join(s.masterList[size_t(2 * tab + 1)])});
     return keys;
 }
 
@@ -198,7 +199,7 @@ bool MesInit_EcoCopy(const QString& from, const QString& toFolder)
         QFile::remove(tmp);
         Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QDir::toNativeSeparators(to) +
                             QStringLiteral("]を作成できません｡"),
-                        kTitle);
+                        kMastersTitle);
     }
     return ok;
 }

@@ -31,7 +31,7 @@
 namespace lm::setup
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
 namespace
 {
@@ -40,9 +40,9 @@ const QString kTitle = QStringLiteral("動作環境");
 
 QString handheldKindOf(const QList<ini::ProfileKey>& keys)
 {
-    const QString name = settings::sysIni().SysIniKey.value(kHhcType);
+    const QString name = settings::sysIni().SysIniKey.value(sysinit::kHhcType);
     for (const ini::ProfileKey& k : keys)
-        if (k.section == kOperation && k.key == name)
+        if (k.section == sysinit::kOperation && k.key == name)
             return k.value;
     return QString();
 }
@@ -61,8 +61,8 @@ bool portsChanged(const SysIniSnapshot& s, int newHhc)
 void writeKindsInForce(const SysIniSink& sink, const QString& file, int lineKind, int hhcKind)
 {
     const QStringList& key = settings::sysIni().SysIniKey;
-    sink.writeIni({{kOperation, key.value(kHhcType), QString::number(hhcKind)},
-                   {kOperation, key.value(kLineCpu), QString::number(lineKind)}},
+    sink.writeIni({{sysinit::kOperation, key.value(sysinit::kHhcType), QString::number(hhcKind)},
+                   {sysinit::kOperation, key.value(sysinit::kLineCpu), QString::number(lineKind)}},
                   file);
 }
 
@@ -125,7 +125,7 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
         return std::nullopt;
     plan.DataBaseDir = *dbDir;
     const settings::SysIniSettings& sys = settings::sysIni();
-    plan.sysIniFile = cfgpath::join(s.ctx.DataDir, kFileName);
+    plan.sysIniFile = cfgpath::join(s.ctx.DataDir, sysinit::kFileName);
     plan.prtIniFile = cfgpath::join(s.ctx.DataDir, settings::prtinit::kFileName);
     // Through another computer the line's MESINIT.ini is the one in the folder typed on page 4; a folder
     // this computer does not reach names no file (never one in the working folder).
@@ -296,7 +296,7 @@ void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink)
     const settings::SysIniSettings& sys = settings::sysIni();
     int lineKind = sys.LineCpu(), hhc = sys.HhcType();
     if (!sink.openPorts(lineKind, hhc))
-        writeKindsInForce(sink, cfgpath::join(s.ctx.DataDir, kFileName), lineKind, hhc);
+        writeKindsInForce(sink, cfgpath::join(s.ctx.DataDir, sysinit::kFileName), lineKind, hhc);
 }
 
 } // namespace lm::setup

@@ -14,7 +14,7 @@
 namespace lm::setup
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
 namespace
 {
@@ -46,11 +46,12 @@ const QString kNop = QStringLiteral("NOP");
 
 QString readBackupLog(const QString& folder)
 {
-    const QString file = cfgpath::toLocal(cfgpath::join(folder, kBackupLog));
-    const QString v = file.isEmpty() ? QString()
-                                     : ini::GetPrivateProfileString(kBackupLogSection, kBackupPath,
-                                                                    QStringLiteral("(none)"), file)
-                                           .trimmed();
+    const QString file = cfgpath::toLocal(cfgpath::join(folder, sysinit::kBackupLog));
+    const QString v = file.isEmpty()
+                          ? QString()
+                          : ini::GetPrivateProfileString(sysinit::kBackupLogSection, sysinit::kBackupPath,
+                                                         QStringLiteral("(none)"), file)
+                                .trimmed();
     if (v.isEmpty() || v == QStringLiteral("(none)") || v == kNop)
         return kNop;
     return withSeparator(v);
@@ -96,10 +97,10 @@ void Share_Fill(SysIniSnapshot& s)
     s.sharedDbText = sys.OtherPcDbUse != 0 ? withSeparator(s.ctx.DataBaseDir) : QString();
     s.compact = {sys.SharedDbCompact != 0, sys.OtherPcDbUse != 0};
     const auto& k = sys.key.I;
-    s.exitCloses.value = k[kBoardEndButton] != 0;
-    s.backupOnExit.value = k[kOptimizeOnExit] != 0;
-    s.confirmBackup.value = k[kOptimizeConfirm] != 0;
-    s.removableMedia.value = k[kBackupMedia] != 0;
+    s.exitCloses.value = k[sysinit::kBoardEndButton] != 0;
+    s.backupOnExit.value = k[sysinit::kOptimizeOnExit] != 0;
+    s.confirmBackup.value = k[sysinit::kOptimizeConfirm] != 0;
+    s.removableMedia.value = k[sysinit::kBackupMedia] != 0;
     s.BackupSources = {withSeparator(s.ctx.DataBaseDir), withSeparator(s.ctx.DataDir)};
     s.backupPath = {readBackupLog(s.ctx.DataBaseDir), readBackupLog(s.ctx.DataDir)};
     Backup_CompactChange(s);
@@ -219,17 +220,19 @@ QList<ini::ProfileKey> Backup_Keys(const SysIniSnapshot& s)
 {
     const QStringList& key = settings::sysIni().SysIniKey;
     const auto bit = [](const SysCheck& c) { return QString::number(c.value != 0); };
-    return {{kOperation, key.value(kBoardEndButton), bit(s.exitCloses)},
-            {kOperation, key.value(kOptimizeOnExit), bit(s.backupOnExit)},
-            {kOperation, key.value(kOptimizeConfirm), bit(s.confirmBackup)},
-            {kOperation, key.value(kBackupMedia), bit(s.removableMedia)}};
+    return {{sysinit::kOperation, key.value(sysinit::kBoardEndButton), bit(s.exitCloses)},
+            {sysinit::kOperation, key.value(sysinit::kOptimizeOnExit), bit(s.backupOnExit)},
+            {sysinit::kOperation, key.value(sysinit::kOptimizeConfirm), bit(s.confirmBackup)},
+            {sysinit::kOperation, key.value(sysinit::kBackupMedia), bit(s.removableMedia)}};
 }
 
 QList<std::pair<QString, QList<ini::ProfileKey>>> BackupLog_Writes(const SysIniSnapshot& s,
                                                                    const QString& dataBaseDir)
 {
-    return {{cfgpath::join(dataBaseDir, kBackupLog), {{kBackupLogSection, kBackupPath, s.backupPath[0]}}},
-            {cfgpath::join(s.ctx.DataDir, kBackupLog), {{kBackupLogSection, kBackupPath, s.backupPath[1]}}}};
+    return {{cfgpath::join(dataBaseDir, sysinit::kBackupLog),
+             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[0]}}},
+            {cfgpath::join(s.ctx.DataDir, sysinit::kBackupLog),
+             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[1]}}}};
 }
 
 void Share_Change(SysIniSnapshot& s)
@@ -281,8 +284,9 @@ std::optional<QString> Share_Check(SysIniSnapshot& s, const PathProbe& exists)
 QList<ini::ProfileKey> Share_Keys(const SysIniSnapshot& s)
 {
     const QStringList& key = settings::sysIni().SysIniKey;
-    return {{kLanShare, key.value(kOtherPcDb), QString::number(s.share.value != 0)},
-            {kLanShare, key.value(kSharedDbCompact), QString::number(s.compact.value != 0)}};
+    return {
+        {sysinit::kLanShare, key.value(sysinit::kOtherPcDb), QString::number(s.share.value != 0)},
+        {sysinit::kLanShare, key.value(sysinit::kSharedDbCompact), QString::number(s.compact.value != 0)}};
 }
 
 bool ShareMarkers_Apply(const SysIniSnapshot& s, const QString& programDir)

@@ -9,12 +9,12 @@
 namespace lm::setup
 {
 
-using namespace settings::sysinit;
+namespace sysinit = settings::sysinit;
 
 namespace
 {
 
-QString bit(const SysCheck& c)
+QString checkBit(const SysCheck& c)
 {
     return c.value != 0 ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -64,7 +64,7 @@ void Tools_Fill(SysIniSnapshot& s)
     s.tool[TcPhoto].value = sys.VehiclePhoto == 1;
     s.photoFrameEnabled = Tool_Present(s.ctx.PhotoExe);
     s.tool[TcPhoto].enabled = s.photoFrameEnabled;
-    s.tool[TcTrasas].value = k[kTrasas] == 1;
+    s.tool[TcTrasas].value = k[sysinit::kTrasas] == 1;
     s.tool[11] = {0, false};
     for (int i = TcEcoExchange; i <= TcPhoto; ++i)
         Tools_CheckChange(s, i);
@@ -115,24 +115,25 @@ int ReaderOption_Get(const SysIniSnapshot& s, int group)
 
 QList<ini::ProfileKey> Tools_ExchangeKeys(const SysIniSnapshot& s)
 {
-    return {{kOperation, settings::sysIni().SysIniKey.value(kCsvOut), bit(s.tool[TcEcoExchange])}};
+    return {{sysinit::kOperation, settings::sysIni().SysIniKey.value(sysinit::kCsvOut),
+             checkBit(s.tool[TcEcoExchange])}};
 }
 
 QList<ini::ProfileKey> Tools_ReaderKeys(const SysIniSnapshot& s)
 {
     const QStringList& key = settings::sysIni().SysIniKey;
     const auto op = [&](int index, const QString& value) {
-        return ini::ProfileKey{kOperation, key.value(index), value};
+        return ini::ProfileKey{sysinit::kOperation, key.value(index), value};
     };
-    return {op(81, bit(s.tool[TcQrReader])),
-            op(82, bit(s.tool[TcWebCamera])),
-            op(83, bit(s.tool[TcScanner])),
-            op(kCertReaderFolder, s.readerDir),
+    return {op(81, checkBit(s.tool[TcQrReader])),
+            op(82, checkBit(s.tool[TcWebCamera])),
+            op(83, checkBit(s.tool[TcScanner])),
+            op(sysinit::kCertReaderFolder, s.readerDir),
             op(85, QString::number(ReaderOption_Get(s, 0))),
             op(86, QString::number(ReaderOption_Get(s, 1))),
             op(87, QString::number(ReaderOption_Get(s, 2))),
-            op(kVehiclePhoto, bit(s.tool[TcPhoto])),
-            op(kTrasas, bit(s.tool[TcTrasas]))};
+            op(sysinit::kVehiclePhoto, checkBit(s.tool[TcPhoto])),
+            op(sysinit::kTrasas, checkBit(s.tool[TcTrasas]))};
 }
 
 QList<std::pair<QString, QList<ini::ProfileKey>>> Tools_Files(const SysIniSnapshot& s)
@@ -142,10 +143,10 @@ QList<std::pair<QString, QList<ini::ProfileKey>>> Tools_Files(const SysIniSnapsh
                  {{QStringLiteral("Video_Setting"), QStringLiteral("CameraCtrl"),
                    s.tool[TcQrReader].value != 0 ? QStringLiteral("0") : QStringLiteral("1")}}}};
     if (s.tool[TcScanner].value != 0)
-        return {{cfgpath::join(s.ctx.ScanToolDir, kScannerIni),
-                 {{kScannerSection, kScannerTempKey, withoutOneSeparator(s.readerDir)},
-                  {kScannerSection, QStringLiteral("LMパス"), withoutOneSeparator(s.ctx.ProgramDir)},
-                  {kScannerSection, QStringLiteral("LMファイル名"), s.ctx.ProgramFile}}}};
+        return {{cfgpath::join(s.ctx.ScanToolDir, sysinit::kScannerIni),
+                 {{sysinit::kScannerSection, sysinit::kScannerTempKey, withoutOneSeparator(s.readerDir)},
+                  {sysinit::kScannerSection, QStringLiteral("LMパス"), withoutOneSeparator(s.ctx.ProgramDir)},
+                  {sysinit::kScannerSection, QStringLiteral("LMファイル名"), s.ctx.ProgramFile}}}};
     return {};
 }
 

@@ -73,7 +73,7 @@ F withAfter(F f, CarModelAfter after)
     return f;
 }
 
-QString textOf(const QVariant& v)
+QString fieldText(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
 }
@@ -93,7 +93,7 @@ F modelCode()
 // The model code comes back in half-width characters.
 F modelName()
 {
-    auto narrow = [](CarModelRec& r, const QVariant& v) { r.型式 = vb::StrConv(textOf(v), vb::vbNarrow); };
+    auto narrow = [](CarModelRec& r, const QVariant& v) { r.型式 = vb::StrConv(fieldText(v), vb::vbNarrow); };
     return F{fields::custom<CarModelRec>({QStringLiteral("型式"), T::Text}, narrow,
                                          [](const CarModelRec& r) { return Conv<QString>::to(r.型式); }),
              narrow,
@@ -105,7 +105,7 @@ F modelName()
 F displacement()
 {
     auto split = [](CarModelRec& r, const QVariant& v) {
-        CarModel_SplitDisplacement(textOf(v), r.排気量, r.排気量kw);
+        CarModel_SplitDisplacement(fieldText(v), r.排気量, r.排気量kw);
     };
     return F{fields::custom<CarModelRec>(
                  {QStringLiteral("排気量"), T::Text}, split,

@@ -18,14 +18,14 @@ namespace lm
 namespace
 {
 
-const QString Table = QStringLiteral("M車種");
+const QString kCarModelTable = QStringLiteral("M車種");
 
 double number(const QVariant& v)
 {
     return vb::CDbl(v);
 }
 
-QString textOf(const QVariant& v)
+QString modelText(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
 }
@@ -37,7 +37,7 @@ int16_t halfEvenTenth(int16_t v)
 
 // ---- a row into the record (modes 0 and 7) and the record into a row (mode 1), by the shared list -----
 
-void readRow(const dao::Recordset& rs, CarModelRec& r)
+void readCarModel(const dao::Recordset& rs, CarModelRec& r)
 {
     for (const CarModelField& f : CarModel_Fields()) {
         if (f.masterRead)
@@ -46,7 +46,7 @@ void readRow(const dao::Recordset& rs, CarModelRec& r)
     }
 }
 
-void writeRow(dao::Recordset& rs, const CarModelRec& r)
+void writeCarModel(dao::Recordset& rs, const CarModelRec& r)
 {
     for (const CarModelField& f : CarModel_Fields()) {
         const std::optional<QVariant> v = f.masterWrite ? f.masterWrite(r) : f.field.write(r);
@@ -105,7 +105,7 @@ QVariant aggregate(dao::Database& db, const QString& fn, const QString& where, c
     const QString sql =
         QStringLiteral("SELECT %1(\"%2\") AS \"Value\" FROM %3%4")
             .arg(fn, where.isEmpty() ? QStringLiteral("型式指定") : QStringLiteral("類別区分"),
-                 db.qualified(Table), where);
+                 db.qualified(kCarModelTable), where);
     auto rs = db.openQuery(sql, params);
     return rs.eof() ? QVariant() : rs.value(0);
 }
@@ -140,7 +140,7 @@ bool findModel(dao::Recordset& rs, const CarModelRec& rec, int mode)
 DbResult search(dao::Database& db, int mode, CarModelRec& rec, bool showNotFound)
 {
     const bool readOnly = mode == CarModelRead || mode == CarModelReadAnyCategory || mode == CarModelExists;
-    auto rs = db.openRecordset(Table, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
+    auto rs = db.openRecordset(kCarModelTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
     const bool found = findModel(rs, rec, mode);
     if (mode == CarModelWrite) {
         CarModel_NormalizeSideSlip(rec, 1);
@@ -148,7 +148,7 @@ DbResult search(dao::Database& db, int mode, CarModelRec& rec, bool showNotFound
             rs.edit();
         else
             rs.addNew();
-        writeRow(rs, rec);
+        writeCarModel(rs, rec);
         rs.update();
         return DbOk;
     }
@@ -156,8 +156,8 @@ DbResult search(dao::Database& db, int mode, CarModelRec& rec, bool showNotFound
         return found ? DbOk : DbNotFound;
     if (found && (mode == CarModelRead || mode == CarModelReadAnyCategory)) {
         if (mode == CarModelReadAnyCategory)
-            rec.類別区分 = textOf(rs.value(QStringLiteral("類別区分")));
-        readRow(rs, rec);
+            rec.類別区分 = modelText(rs.value(QStringLiteral("類別区分")));
+        readCarModel(rs, rec);
         return DbOk;
     }
     if (found && mode == CarModelDelete) {
@@ -165,7 +165,7 @@ DbResult search(dao::Database& db, int mode, CarModelRec& rec, bool showNotFound
         return DbOk;
     }
     Master_NotFound(rec.型式指定 + u'-' + rec.類別区分 + QStringLiteral("が見つかりません｡"),
-                    Table + QStringLiteral("エラー"), showNotFound);
+                    kCarModelTable + QStringLiteral("エラー"), showNotFound);
     return DbNotFound;
 }
 
@@ -252,32 +252,34 @@ DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString
                          NotFoundFlag ShowNotFound)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    return Master_Run(carModelDb(carName), Table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
-        switch (mode) {
-        case CarModelFirst:
-            return firstOrLast(db, rec, false);
-        case CarModelLast:
-            return firstOrLast(db, rec, true);
-        case CarModelPropagate:
-            return propagate(db, rec, carName);
-        default:
-            return search(db, mode, rec, showNotFound);
-        }
-    });
+    return Master_Run(carModelDb(carName), kCarModelTable, ShowMsg,
+                      [&](dao::Database& db, MasterCall&) -> DbResult {
+                          switch (mode) {
+                          case CarModelFirst:
+                              return firstOrLast(db, rec, false);
+                          case CarModelLast:
+                              return firstOrLast(db, rec, true);
+                          case CarModelPropagate:
+                              return propagate(db, rec, carName);
+                          default:
+                              return search(db, mode, rec, showNotFound);
+                          }
+                      });
 }
 
 DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString& carName,
                              NotFoundFlag /*ShowNotFound: no not-found message exists here*/)
 {
-    return Master_Run(carModelDb(carName), Table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
-        auto rs = db.openRecordset(Table, dao::dbDenyWrite);
-        if (rs.findFirst(QStringLiteral("車種コード"), code) && mode == 1) {
-            rs.edit();
-            rs.setValue(QStringLiteral("更新日"), QDateTime(env::today(), QTime(0, 0)));
-            rs.update();
-        }
-        return DbOk;
-    });
+    return Master_Run(carModelDb(carName), kCarModelTable, ShowMsg,
+                      [&](dao::Database& db, MasterCall&) -> DbResult {
+                          auto rs = db.openRecordset(kCarModelTable, dao::dbDenyWrite);
+                          if (rs.findFirst(QStringLiteral("車種コード"), code) && mode == 1) {
+                              rs.edit();
+                              rs.setValue(QStringLiteral("更新日"), QDateTime(env::today(), QTime(0, 0)));
+                              rs.update();
+                          }
+                          return DbOk;
+                      });
 }
 
 QVector<CarModelShared> CarModel_AccessorShared(const CarModelRec& r)
@@ -322,10 +324,10 @@ int CarModel_PropagateShared(dao::Database& db, const QString& designation,
                              const std::optional<QStringList>& categories)
 {
     dao::Transaction t = db.beginTrans();
-    auto rs = db.openRecordset(Table, dao::dbDenyWrite, {{QStringLiteral("型式指定"), designation}});
+    auto rs = db.openRecordset(kCarModelTable, dao::dbDenyWrite, {{QStringLiteral("型式指定"), designation}});
     int changed = 0;
     for (; !rs.eof(); rs.moveNext()) {
-        if (categories && !categories->contains(textOf(rs.value(QStringLiteral("類別区分")))))
+        if (categories && !categories->contains(modelText(rs.value(QStringLiteral("類別区分")))))
             continue;
         if (propagateInto(rs, values, keepNull))
             ++changed;

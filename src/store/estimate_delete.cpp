@@ -13,8 +13,8 @@ namespace lm
 namespace
 {
 
-const QString DbName = QStringLiteral("概算見積");
-const QString HeaderTable = QStringLiteral("D概算見積");
+const QString kEstimateDb = QStringLiteral("概算見積");
+const QString kEstimateHeaderTable = QStringLiteral("D概算見積");
 const QStringList DetailTables{QStringLiteral("D基本料金"), QStringLiteral("D整備料金"),
                                QStringLiteral("D諸費用"), QStringLiteral("D値引き"),
                                QStringLiteral("Dその他")};
@@ -26,20 +26,20 @@ void deleteOne(dao::Database& db, MasterCall& call, const QVariant& number)
         call.table = table;
         db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(table)), {number});
     }
-    call.table = HeaderTable;
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(HeaderTable)),
+    call.table = kEstimateHeaderTable;
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(kEstimateHeaderTable)),
                {number});
 }
 
 DbResult deleteEstimates(dao::Database& db, MasterCall& call, const QString& storedId)
 {
-    call.table = HeaderTable;
+    call.table = kEstimateHeaderTable;
     QVariantList numbers;
     int count = 0;
     {
-        auto headers = db.openQuery(
-            QStringLiteral("SELECT \"見積No\" FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
-            {storedId});
+        auto headers = db.openQuery(QStringLiteral("SELECT \"見積No\" FROM %1 WHERE \"車両ID\" = ?")
+                                        .arg(db.qualified(kEstimateHeaderTable)),
+                                    {storedId});
         for (; !headers.eof(); headers.moveNext()) {
             ++count;
             if (!headers.value(0).isNull()) // a header without a number has no lines
@@ -51,8 +51,8 @@ DbResult deleteEstimates(dao::Database& db, MasterCall& call, const QString& sto
     for (const QVariant& number : numbers)
         deleteOne(db, call, number);
     // Headers without a number go with the vehicle too.
-    call.table = HeaderTable;
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
+    call.table = kEstimateHeaderTable;
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(kEstimateHeaderTable)),
                {storedId});
     return DbOk;
 }
@@ -60,8 +60,8 @@ DbResult deleteEstimates(dao::Database& db, MasterCall& call, const QString& sto
 MasterOpen estimatesInWorkspace()
 {
     MasterOpen how;
-    how.path = Master_Path(QString(), DbName);
-    how.dbName = DbName;
+    how.path = Master_Path(QString(), kEstimateDb);
+    how.dbName = kEstimateDb;
     how.inWorkspace = true; // the deletions belong to the caller's transaction
     how.alias = QStringLiteral("gaisan");
     how.reportAbandonedWait = true;

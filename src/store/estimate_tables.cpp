@@ -27,7 +27,7 @@ const QString HeaderTable = QStringLiteral("D概算見積");
 const QString NoColumn = QStringLiteral("見積No");
 const QString SaveTitle = QStringLiteral("概算見積書");
 
-schema::Column col(const char* name, T type = T::Text, int size = 0)
+schema::Column estimateColumn(const char* name, T type = T::Text, int size = 0)
 {
     return schema::Column{QString::fromUtf8(name), type, size};
 }
@@ -35,13 +35,13 @@ schema::Column col(const char* name, T type = T::Text, int size = 0)
 // A line table, searched by its estimate number.
 schema::Table lineTable(const char* name, QVector<schema::Column> columns)
 {
-    columns.prepend(col("見積No", T::Long));
+    columns.prepend(estimateColumn("見積No", T::Long));
     return schema::Table{QString::fromUtf8(name), QString::fromUtf8(name), 0, columns, {}, {{NoColumn}}};
 }
 
 QVector<schema::Column> feeColumns()
 {
-    return {col("非課税", T::Integer), col("項目名"), col("金額", T::Long)};
+    return {estimateColumn("非課税", T::Integer), estimateColumn("項目名"), estimateColumn("金額", T::Long)};
 }
 
 schema::Table masterTable(const char* name, const char* description, QVector<schema::Column> columns)
@@ -365,33 +365,47 @@ QVector<schema::Table> Estimate_TableDecls()
     schema::Table header{HeaderTable,
                          QStringLiteral("概算見積"),
                          0,
-                         {col("車両ID", T::Text, 12), col("見積No", T::Long), col("車両No", T::Text, 15),
-                          col("顧客名"), col("担当者"), col("整備分類", T::Integer), col("走行距離", T::Long),
-                          col("発行回数", T::Integer), col("発行年月日", T::Date),
-                          col("発行時刻", T::Text, 5), col("受付年月日", T::Date)},
+                         {estimateColumn("車両ID", T::Text, 12), estimateColumn("見積No", T::Long),
+                          estimateColumn("車両No", T::Text, 15), estimateColumn("顧客名"),
+                          estimateColumn("担当者"), estimateColumn("整備分類", T::Integer),
+                          estimateColumn("走行距離", T::Long), estimateColumn("発行回数", T::Integer),
+                          estimateColumn("発行年月日", T::Date), estimateColumn("発行時刻", T::Text, 5),
+                          estimateColumn("受付年月日", T::Date)},
                          {{NoColumn}},
                          {{QStringLiteral("車両ID")}}};
-    const QVector<schema::Column> maint{
-        col("項目名"),        col("技術料", T::Long),   col("数量", T::Double),
-        col("単価", T::Long), col("部品代", T::Double), col("部品コード", T::Integer)};
-    const QVector<schema::Column> other{
-        col("非課税", T::Integer), col("区分", T::Integer), col("項目名"),           col("技術料", T::Long),
-        col("数量", T::Double),    col("単価", T::Long),    col("部品代", T::Double)};
-    return {
-        header,
-        lineTable("D基本料金", feeColumns()),
-        lineTable("D整備料金", maint),
-        lineTable("D諸費用", feeColumns()),
-        lineTable("D値引き", feeColumns()),
-        lineTable("Dその他", other),
-        masterTable("M基本料金", "基本料金",
-                    {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
-        masterTable("M諸費用", "諸費用", {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
-        masterTable("Mその他", "その他",
-                    {col("項目名"), col("技術料", T::Long), col("数量", T::Double), col("単価", T::Long),
-                     col("非課税", T::Integer)}),
-        masterTable("M値引き", "値引き", {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
-        masterTable("M担当者", "担当者", {col("担当者名")})};
+    const QVector<schema::Column> maint{estimateColumn("項目名"),
+                                        estimateColumn("技術料", T::Long),
+                                        estimateColumn("数量", T::Double),
+                                        estimateColumn("単価", T::Long),
+                                        estimateColumn("部品代", T::Double),
+                                        estimateColumn("部品コード", T::Integer)};
+    const QVector<schema::Column> other{estimateColumn("非課税", T::Integer),
+                                        estimateColumn("区分", T::Integer),
+                                        estimateColumn("項目名"),
+                                        estimateColumn("技術料", T::Long),
+                                        estimateColumn("数量", T::Double),
+                                        estimateColumn("単価", T::Long),
+                                        estimateColumn("部品代", T::Double)};
+    return {header,
+            lineTable("D基本料金", feeColumns()),
+            lineTable("D整備料金", maint),
+            lineTable("D諸費用", feeColumns()),
+            lineTable("D値引き", feeColumns()),
+            lineTable("Dその他", other),
+            masterTable("M基本料金", "基本料金",
+                        {estimateColumn("項目名"), estimateColumn("金額", T::Long),
+                         estimateColumn("非課税", T::Integer)}),
+            masterTable("M諸費用", "諸費用",
+                        {estimateColumn("項目名"), estimateColumn("金額", T::Long),
+                         estimateColumn("非課税", T::Integer)}),
+            masterTable("Mその他", "その他",
+                        {estimateColumn("項目名"), estimateColumn("技術料", T::Long),
+                         estimateColumn("数量", T::Double), estimateColumn("単価", T::Long),
+                         estimateColumn("非課税", T::Integer)}),
+            masterTable("M値引き", "値引き",
+                        {estimateColumn("項目名"), estimateColumn("金額", T::Long),
+                         estimateColumn("非課税", T::Integer)}),
+            masterTable("M担当者", "担当者", {estimateColumn("担当者名")})};
 }
 
 // ---- numbers

@@ -8,14 +8,14 @@ namespace lm
 namespace
 {
 
-const QString kTable = QStringLiteral("F保険");
+const QString kHokenTable = QStringLiteral("F保険");
 
 using fields::field;
-using Fields = fields::FieldList<HokenRec>;
+using HokenFields = fields::FieldList<HokenRec>;
 
-const Fields& hokenFields()
+const HokenFields& hokenFields()
 {
-    static const Fields list{
+    static const HokenFields list{
         field(QStringLiteral("車台番号"), &HokenRec::車台番号),
         field(QStringLiteral("車種"), &HokenRec::車種),
         field(QStringLiteral("完成検査日"), &HokenRec::完成検査日),
@@ -79,15 +79,15 @@ DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewI
                       const NotFoundFlag& ShowNotFound, int FromHistory)
 {
     RowTable t;
-    t.table = kTable;
+    t.table = kHokenTable;
     t.clearOnReadMiss = false;
     return RowTable_AccessWithClear(t, mode, rec, ShowMsg, NewId, ShowNotFound, hokenFields(), FromHistory);
 }
 
 schema::Table Hoken_TableDecl()
 {
-    return fields::vehicleTable(kTable, QStringLiteral("自賠責保険"), schema::InIndex | schema::InKakushu,
-                                hokenFields());
+    return fields::vehicleTable(kHokenTable, QStringLiteral("自賠責保険"),
+                                schema::InIndex | schema::InKakushu, hokenFields());
 }
 
 } // namespace lm

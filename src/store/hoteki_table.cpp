@@ -8,14 +8,14 @@ namespace lm
 namespace
 {
 
-const QString kTable = QStringLiteral("F保適");
+const QString kHotekiTable = QStringLiteral("F保適");
 
 using fields::field;
-using Fields = fields::FieldList<HotekiRec>;
+using HotekiRecFields = fields::FieldList<HotekiRec>;
 
-const Fields& hotekiFields()
+const HotekiRecFields& hotekiFields()
 {
-    static const Fields list{
+    static const HotekiRecFields list{
         field(QStringLiteral("交付番号"), &HotekiRec::交付番号),
         field(QStringLiteral("適合証交付日"), &HotekiRec::適合証交付日),
         field(QStringLiteral("申請種別"), &HotekiRec::申請種別),
@@ -48,15 +48,15 @@ DbResult Hoteki_Access(int mode, HotekiRec& rec, int& ShowMsg, const QString& Ne
                        const NotFoundFlag& ShowNotFound, int FromHistory)
 {
     RowTable t;
-    t.table = kTable;
+    t.table = kHotekiTable;
     t.clearOnReadMiss = false;
     return RowTable_AccessWithClear(t, mode, rec, ShowMsg, NewId, ShowNotFound, hotekiFields(), FromHistory);
 }
 
 schema::Table Hoteki_TableDecl()
 {
-    return fields::vehicleTable(kTable, QStringLiteral("保安基準適合証"), schema::InIndex | schema::InKakushu,
-                                hotekiFields());
+    return fields::vehicleTable(kHotekiTable, QStringLiteral("保安基準適合証"),
+                                schema::InIndex | schema::InKakushu, hotekiFields());
 }
 
 } // namespace lm

@@ -11,15 +11,15 @@ namespace lm
 namespace
 {
 
-const QString kTable = QStringLiteral("Fインデックス");
+const QString kIndexTable = QStringLiteral("Fインデックス");
 
 using fields::field;
-using Fields = fields::FieldList<IndexRec>;
+using IndexFields = fields::FieldList<IndexRec>;
 
 // The data columns in table order; レコード is read but never written by mode 1.
-const Fields& indexFields()
+const IndexFields& indexFields()
 {
-    static const Fields list{
+    static const IndexFields list{
         field(QStringLiteral("受注番号"), &IndexRec::受注番号),
         field(QStringLiteral("進捗状況1"), &IndexRec::進捗状況1),
         field(QStringLiteral("進捗状況2"), &IndexRec::進捗状況2),
@@ -43,10 +43,10 @@ const Fields& indexFields()
     return list;
 }
 
-const Fields& writtenFields()
+const IndexFields& writtenFields()
 {
-    static const Fields list = [] {
-        Fields out;
+    static const IndexFields list = [] {
+        IndexFields out;
         for (const auto& f : indexFields()) {
             if (f.column.name != QStringLiteral("レコード"))
                 out << f;
@@ -67,7 +67,7 @@ void clearRecord(IndexRec& rec, dao::Database& d, bool numberFollows = false)
     rec = cleared;
 }
 
-void readRecord(IndexRec& rec, const dao::Recordset& rs)
+void readIndex(IndexRec& rec, const dao::Recordset& rs)
 {
     const QVariant id = rs.value(QStringLiteral("車両ID"));
     if (id.isNull())
@@ -79,7 +79,7 @@ void readRecord(IndexRec& rec, const dao::Recordset& rs)
 DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d)
 {
     const bool readOnly = mode == ModeRead || mode == ModeExists;
-    dao::Recordset rs = d.openRecordset(kTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
+    dao::Recordset rs = d.openRecordset(kIndexTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
     const QString key = RegNo_Convert(rec.車両ID, 1);
     if (!rec.車両ID.isEmpty())
         rs.findFirst(QStringLiteral("車両ID"), key);
@@ -89,7 +89,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
 
     if (mode == ModeRead && found) {
         clearRecord(rec, d, !rs.value(QStringLiteral("レコード")).isNull());
-        readRecord(rec, rs);
+        readIndex(rec, rs);
         return DbOk;
     }
     if (mode == ModeWrite) {
@@ -98,7 +98,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         } else {
             // A job row without a vehicle could never be found again by its vehicle.
             if (rec.車両ID.isEmpty())
-                throw DbError::fromResult(DbTableError, dbname::Index, kTable);
+                throw DbError::fromResult(DbTableError, dbname::Index, kIndexTable);
             // A failure of the number search is this call's failure, reported once by the frame.
             const int free = IndexRecNo_FreeIn(d);
             rs.addNew();
@@ -128,7 +128,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         rec.入庫回数 = vb::CByte(visit);
         return DbOk;
     }
-    Frame_NotFound(rec.車両ID, kTable, showNotFound);
+    Frame_NotFound(rec.車両ID, kIndexTable, showNotFound);
     if (mode == ModeRead)
         clearRecord(rec, d);
     return DbNotFound;
@@ -140,7 +140,7 @@ schema::Table Index_TableDecl()
 {
     // The board number is unique as well: two jobs never share a row of the board.
     schema::Table t =
-        fields::vehicleTable(kTable, QStringLiteral("進捗ボードの作業"), schema::InIndex, indexFields());
+        fields::vehicleTable(kIndexTable, QStringLiteral("進捗ボードの作業"), schema::InIndex, indexFields());
     t.uniqueKeys << QStringList{QStringLiteral("レコード")};
     return t;
 }
@@ -149,11 +149,11 @@ DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewI
                       const NotFoundFlag& ShowNotFound)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    return Row_Run(JobDb::Index, kTable, ShowMsg, [&](dao::Database& d) -> DbResult {
+    return Row_Run(JobDb::Index, kIndexTable, ShowMsg, [&](dao::Database& d) -> DbResult {
         try {
             return work(mode, rec, NewId, showNotFound, d);
         } catch (const vb::VbError&) {
-            throw DbError::fromResult(DbTableError, dbname::Index, kTable);
+            throw DbError::fromResult(DbTableError, dbname::Index, kIndexTable);
         }
     });
 }

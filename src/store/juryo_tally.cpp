@@ -9,16 +9,16 @@ namespace lm
 namespace
 {
 
-const QString Table = QStringLiteral("F重量税集計");
+const QString kTallyTable = QStringLiteral("F重量税集計");
 
 using fields::field;
-using Fields = fields::FieldList<JuryoShukeiRec>;
+using JuryoTallyFields = fields::FieldList<JuryoShukeiRec>;
 
 // The members after 車両ID in column order: the accessor and the schema both use this list.
-const Fields& tallyFields()
+const JuryoTallyFields& tallyFields()
 {
     using R = JuryoShukeiRec;
-    static const Fields list{
+    static const JuryoTallyFields list{
         field(QStringLiteral("印字日"), &R::印字日),
         field(QStringLiteral("集計日"), &R::集計日),
         field(QStringLiteral("提出日"), &R::提出日),
@@ -50,13 +50,13 @@ const Fields& tallyFields()
     return list;
 }
 
-void readRow(const dao::Recordset& rs, JuryoShukeiRec& rec)
+void readTally(const dao::Recordset& rs, JuryoShukeiRec& rec)
 {
     rec.車両ID = RegNo_Convert(rs.value(QStringLiteral("車両ID")).toString(), 0);
     fields::readFields(rec, rs, tallyFields());
 }
 
-void writeRow(dao::Recordset& rs, const JuryoShukeiRec& rec, bool found, const QString& key)
+void writeTally(dao::Recordset& rs, const JuryoShukeiRec& rec, bool found, const QString& key)
 {
     fields::editOrAdd(rs, found, QStringLiteral("車両ID"), key);
     fields::writeFields(rec, rs, tallyFields());
@@ -67,7 +67,7 @@ void writeRow(dao::Recordset& rs, const JuryoShukeiRec& rec, bool found, const Q
 
 schema::Table JuryoShukei_TableDecl()
 {
-    return fields::vehicleTable(Table, QStringLiteral("重量税集計"), 0, tallyFields());
+    return fields::vehicleTable(kTallyTable, QStringLiteral("重量税集計"), 0, tallyFields());
 }
 
 void JuryoShukeiRec_Clear(JuryoShukeiRec& rec)
@@ -84,18 +84,18 @@ DbResult JuryoShukei_Access(int mode, JuryoShukeiRec& rec, int& ShowMsg, const Q
                             NotFoundFlag ShowNotFound)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    return Frame_Run(JobDb::Juryo, Table, ShowMsg, [&](dao::Database& db) -> DbResult {
+    return Frame_Run(JobDb::Juryo, kTallyTable, ShowMsg, [&](dao::Database& db) -> DbResult {
         const bool readOnly = mode == ModeRead || mode == ModeExists;
-        auto rs = db.openRecordset(Table, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
+        auto rs = db.openRecordset(kTallyTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
         const QString key = RegNo_Convert(rec.車両ID, 1);
         const bool found = rs.findFirst(QStringLiteral("車両ID"), key);
         if (mode == ModeRead && found) {
             JuryoShukeiRec_Clear(rec);
-            readRow(rs, rec);
+            readTally(rs, rec);
             return DbOk;
         }
         if (mode == ModeWrite) {
-            writeRow(rs, rec, found, key);
+            writeTally(rs, rec, found, key);
             return DbOk;
         }
         if (found && mode == ModeDelete) {
@@ -108,7 +108,7 @@ DbResult JuryoShukei_Access(int mode, JuryoShukeiRec& rec, int& ShowMsg, const Q
             rs.update();
             return DbOk;
         }
-        Frame_NotFound(rec.車両ID, Table, showNotFound);
+        Frame_NotFound(rec.車両ID, kTallyTable, showNotFound);
         if (mode == ModeRead)
             JuryoShukeiRec_Clear(rec);
         return DbNotFound;

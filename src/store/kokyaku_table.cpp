@@ -9,14 +9,14 @@ namespace lm
 namespace
 {
 
-const QString kTable = QStringLiteral("F顧客");
+const QString kKokyakuTable = QStringLiteral("F顧客");
 
 using fields::field;
-using Fields = fields::FieldList<KokyakuRec>;
+using KokyakuFields = fields::FieldList<KokyakuRec>;
 
-const Fields& kokyakuFields()
+const KokyakuFields& kokyakuFields()
 {
-    static const Fields list{
+    static const KokyakuFields list{
         field(QStringLiteral("最終受付日"), &KokyakuRec::受付日, 0),
         field(QStringLiteral("受付日1"), &KokyakuRec::受付日, 1),
         field(QStringLiteral("受付日２"), &KokyakuRec::受付日, 2),
@@ -64,7 +64,7 @@ DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& 
                         const NotFoundFlag& ShowNotFound)
 {
     RowTable t;
-    t.table = kTable;
+    t.table = kKokyakuTable;
     t.readOnlyModes = {ModeRead, ModeCount};
     RowHandlers h = fieldHandlers(rec, kokyakuFields());
     h.rekeyExtra = [&](dao::Recordset& rs) {
@@ -79,7 +79,7 @@ DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& 
 
 schema::Table Kokyaku_TableDecl()
 {
-    return fields::vehicleTable(kTable, QStringLiteral("顧客"), schema::InIndex | schema::InKakushu,
+    return fields::vehicleTable(kKokyakuTable, QStringLiteral("顧客"), schema::InIndex | schema::InKakushu,
                                 kokyakuFields());
 }
 

@@ -23,7 +23,7 @@ QString oneChar(const QString& s)
     return s.isEmpty() ? QStringLiteral(" ") : s;
 }
 
-QString slotOf(const QString& kubun, const QString& code)
+QString layoutSlotOf(const QString& kubun, const QString& code)
 {
     return oneChar(kubun) + (code + QString(kCodeWidth, QLatin1Char(' '))).left(kCodeWidth);
 }
@@ -173,7 +173,7 @@ template <class Rec> GroupColumns pack(Rec& rec, int table, int group)
         const int i = lineIndex(table, group, k);
         if (!present(rec, i))
             continue;
-        codes += slotOf(rec.区分[i], rec.コード[i]);
+        codes += layoutSlotOf(rec.区分[i], rec.コード[i]);
         actions += packAction(rec, i);
         texts += storedName(rec, i) + kTextEnd;
     }

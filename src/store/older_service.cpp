@@ -129,8 +129,8 @@ DbResult runMode(dao::Recordset& rs, int mode, Rec& rec, const QString& NewId, b
 // One pass on インデックス.mdb (onBoard) or LM7y0データ.mdb: open, run the mode, map errors to results,
 // report a failure when ShowMsg is -1, and leave the names of the pass.
 template <class Rec>
-DbResult runPass(bool onBoard, const Variant& v, int mode, Rec& rec, const QString& NewId, bool showNotFound,
-                 int& ShowMsg, const fields::FieldList<Rec>& list)
+DbResult runOlderPass(bool onBoard, const Variant& v, int mode, Rec& rec, const QString& NewId,
+                      bool showNotFound, int& ShowMsg, const fields::FieldList<Rec>& list)
 {
     const QString dbName = onBoard ? dbname::Index : dbname::OlderFamily;
     const QString table = onBoard ? v.boardTable : v.olderTable;
@@ -178,7 +178,7 @@ DbResult olderAccess(int mode, Rec& rec, int& ShowMsg, const QString& NewId, con
         if (probe.result != DbOk && probe.result != DbNotFound)
             return probe.result;
         const bool onBoard = first && probe.result == DbOk;
-        const DbResult r = runPass(onBoard, v, mode, rec, NewId, showNotFound, ShowMsg, list);
+        const DbResult r = runOlderPass(onBoard, v, mode, rec, NewId, showNotFound, ShowMsg, list);
         if (!(onBoard && mode == ModeRekey) || (r != DbOk && r != DbNotFound))
             return r;
     }

@@ -44,7 +44,7 @@ struct Pass {
     bool board = false; // the pass works on インデックス.mdb
 };
 
-dao::Recordset openTable(dao::Database& d, Pass& p, int n)
+dao::Recordset openPassTable(dao::Database& d, Pass& p, int n)
 {
     p.current = tableName(p.family, n);
     return d.openRecordset(p.current, p.mode == ModeRead ? dao::dbReadOnly : dao::dbDenyWrite);
@@ -60,7 +60,7 @@ template <class Rec> DbResult readVisit(dao::Database& d, Pass& p, Rec& rec)
 {
     lines::clearLines(rec);
     for (int n = 1; n <= kTablesWithLines; ++n) {
-        dao::Recordset rs = openTable(d, p, n);
+        dao::Recordset rs = openPassTable(d, p, n);
         if (!findVisit(rs, p.key, rec.入庫回数))
             return n == 1 ? DbNotFound : DbOk;
         for (int g = 0; g < LineGroups; ++g) {
@@ -74,7 +74,7 @@ template <class Rec> DbResult readVisit(dao::Database& d, Pass& p, Rec& rec)
 template <class Rec> DbResult writeVisit(dao::Database& d, Pass& p, Rec& rec)
 {
     for (int n = 1; n <= kTablesWithLines; ++n) {
-        dao::Recordset rs = openTable(d, p, n);
+        dao::Recordset rs = openPassTable(d, p, n);
         const bool found = findVisit(rs, p.key, rec.入庫回数);
         // A visit new on the board starts with empty lines (in the caller's record too): from this table
         // on, nothing of an earlier visit's work is carried into it.
@@ -96,7 +96,7 @@ template <class Rec> DbResult writeVisit(dao::Database& d, Pass& p, Rec& rec)
 DbResult deleteVisit(dao::Database& d, Pass& p, int visit)
 {
     for (int n = 1; n <= kTablesWithLines; ++n) {
-        dao::Recordset rs = openTable(d, p, n);
+        dao::Recordset rs = openPassTable(d, p, n);
         if (findVisit(rs, p.key, visit))
             rs.remove();
     }
@@ -108,7 +108,7 @@ DbResult allVisits(dao::Database& d, Pass& p)
 {
     DbResult result = DbNotFound;
     for (int n = 1; n <= kTables; ++n) {
-        dao::Recordset rs = openTable(d, p, n);
+        dao::Recordset rs = openPassTable(d, p, n);
         for (int v = 1; v <= kVisits; ++v) {
             const bool found = findVisit(rs, p.key, v);
             if (p.mode == ModeRekey) {
@@ -150,7 +150,7 @@ template <class Rec> DbResult passWork(dao::Database& d, Pass& p, Rec& rec)
 }
 
 // One pass on one database; a failure is reported (when ShowMsg is -1) under the table in hand.
-template <class Rec> DbResult runPass(JobDb db, Pass& p, Rec& rec, int& ShowMsg, PassFailure& failure)
+template <class Rec> DbResult runPartsPass(JobDb db, Pass& p, Rec& rec, int& ShowMsg, PassFailure& failure)
 {
     p.current = tableName(p.family, 1);
     p.board = db == JobDb::Index;
@@ -209,7 +209,7 @@ DbResult lineAccess(const LineFamily& family, int mode, Rec& rec, int& ShowMsg, 
                     failure = {dbname::Index, family.table, true};
                     return failed;
                 }
-                const DbResult r = runPass(*db, p, rec, quiet, failure);
+                const DbResult r = runPartsPass(*db, p, rec, quiet, failure);
                 if ((r != DbOk && r != DbNotFound) || *db != JobDb::Index)
                     return r;
             }
@@ -227,7 +227,7 @@ DbResult lineAccess(const LineFamily& family, int mode, Rec& rec, int& ShowMsg, 
             return refuseMisfit(*db, family, misfit, ShowMsg);
     }
     PassFailure failure;
-    const DbResult r = runPass(*db, p, rec, ShowMsg, failure);
+    const DbResult r = runPartsPass(*db, p, rec, ShowMsg, failure);
     if (r == DbNotFound && showNotFound) {
         Frame_NotFound(rec.車両ID, family.table, true);
         lines::clearLines(rec);

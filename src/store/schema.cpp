@@ -82,7 +82,7 @@ QString indexName(const Table& table, int n)
 
 // One unique index; its text keys compare without regard to case whatever their column declares, so
 // that files made before the columns declared it get the same index.
-QString createIndexSql(const Table& table, const QString& schemaName, int n)
+QString indexSql(const Table& table, const QString& schemaName, int n)
 {
     QStringList cols;
     for (const QString& c : table.uniqueKeys[n - 1])
@@ -118,7 +118,7 @@ QStringList createIndexSql(const Table& table, const QString& schemaName)
 {
     QStringList sql;
     for (int n = 1; n <= table.uniqueKeys.size(); ++n)
-        sql << createIndexSql(table, schemaName, n);
+        sql << indexSql(table, schemaName, n);
     for (int n = 1; n <= table.indexes.size(); ++n)
         sql << createPlainIndexSql(table, schemaName, n);
     return sql;
@@ -187,7 +187,7 @@ int mendKeyIndexes(dao::Database& db, const Table& table)
         }
         db.execute(QStringLiteral("DROP INDEX IF EXISTS %1.%2")
                        .arg(quoteIdent(db.alias()), quoteIdent(indexName(table, n))));
-        db.execute(createIndexSql(table, db.alias(), n));
+        db.execute(indexSql(table, db.alias(), n));
         ++mended;
     }
     return mended;

@@ -11,7 +11,7 @@ namespace
 
 using T = dao::ColumnType;
 
-Column col(const char* name, T type = T::Text, int size = 0)
+Column codeTableColumn(const char* name, T type = T::Text, int size = 0)
 {
     return Column{QString::fromUtf8(name), type, size};
 }
@@ -27,7 +27,8 @@ Table codeKindTable(const QString& kind)
     return Table{kind,
                  kind,
                  0,
-                 {col("コード", T::Integer), col("名称"), col("番号", T::Integer), col("優先度", T::Integer)},
+                 {codeTableColumn("コード", T::Integer), codeTableColumn("名称"),
+                  codeTableColumn("番号", T::Integer), codeTableColumn("優先度", T::Integer)},
                  keyOn("コード")};
 }
 
@@ -37,7 +38,8 @@ Table titleTable(const char* name, const char* codeColumn)
     return Table{QString::fromUtf8(name),
                  QString::fromUtf8(name),
                  0,
-                 {col(codeColumn, T::Integer), col("項目名"), col("識別", T::Integer)},
+                 {codeTableColumn(codeColumn, T::Integer), codeTableColumn("項目名"),
+                  codeTableColumn("識別", T::Integer)},
                  keyOn(codeColumn)};
 }
 
@@ -46,7 +48,8 @@ Table namedCodeMaster(const char* name, T codeType, int codeSize = 0)
     return Table{QString::fromUtf8(name),
                  QString(),
                  0,
-                 {col("コード", codeType, codeSize), col("名称"), col("優先度", T::Integer)},
+                 {codeTableColumn("コード", codeType, codeSize), codeTableColumn("名称"),
+                  codeTableColumn("優先度", T::Integer)},
                  keyOn("コード")};
 }
 
@@ -55,7 +58,8 @@ Table workTable(const QString& name)
     return Table{name,
                  QString(),
                  0,
-                 {col("コード"), col("指示名", T::Text, 50), col("工賃", T::Long), col("優先度", T::Integer)},
+                 {codeTableColumn("コード"), codeTableColumn("指示名", T::Text, 50),
+                  codeTableColumn("工賃", T::Long), codeTableColumn("優先度", T::Integer)},
                  keyOn("コード")};
 }
 
@@ -64,16 +68,21 @@ Table markWorkTable(const QString& name)
     return Table{name,
                  QString(),
                  0,
-                 {col("コード", T::Text, 3), col("指示名", T::Text, 50), col("工賃", T::Long)},
+                 {codeTableColumn("コード", T::Text, 3), codeTableColumn("指示名", T::Text, 50),
+                  codeTableColumn("工賃", T::Long)},
                  keyOn("コード")};
 }
 
 Table visualItemTable(const QString& name, bool withFlags)
 {
-    Table t{name, QString(), 0, {col("コード"), col("指示名", T::Text, 50)}, keyOn("コード")};
+    Table t{name,
+            QString(),
+            0,
+            {codeTableColumn("コード"), codeTableColumn("指示名", T::Text, 50)},
+            keyOn("コード")};
     if (withFlags)
         for (const char* flag : {"記録簿印字", "自家用乗用", "自家用貨物", "事業用", "トレーラー"})
-            t.columns << col(flag, T::Byte);
+            t.columns << codeTableColumn(flag, T::Byte);
     return t;
 }
 
@@ -82,7 +91,8 @@ Table partsTable(const QString& name)
     return Table{name,
                  QString(),
                  0,
-                 {col("コード"), col("部品名", T::Text, 40), col("単価", T::Long), col("優先度", T::Integer)},
+                 {codeTableColumn("コード"), codeTableColumn("部品名", T::Text, 40),
+                  codeTableColumn("単価", T::Long), codeTableColumn("優先度", T::Integer)},
                  keyOn("コード")};
 }
 
@@ -138,7 +148,7 @@ QVector<Table> codeMasterTables()
     QVector<Table> tables{namedCodeMaster("M支局名", T::Text, 4), namedCodeMaster("M車名", T::Integer),
                           namedCodeMaster("M車体形状", T::Integer)};
     // The number of a body shape's code text: 0 none, 1 trailer, 2 two-wheeler, 3 with a second row.
-    tables[2].columns << col("種類", T::Byte);
+    tables[2].columns << codeTableColumn("種類", T::Byte);
     for (const char* name : {"M受付店舗", "M受付者", "M検査員", "M整備主任者"})
         tables << namedCodeMaster(name, T::Integer);
     return tables;

@@ -10,7 +10,7 @@ namespace
 {
 
 const QString kDatabase = QStringLiteral("サクレム(M)");
-const QString kTable = QStringLiteral("N部品名");
+const QString kPartNameTable = QStringLiteral("N部品名");
 
 } // namespace
 
@@ -22,7 +22,7 @@ SkrPartTable& skrPartTbl()
 
 schema::Table SkrPartName_TableDecl()
 {
-    return schema::Table{kTable,
+    return schema::Table{kPartNameTable,
                          QStringLiteral("部品名"),
                          0,
                          {{QStringLiteral("コード"), dao::ColumnType::Integer, 0},
@@ -44,18 +44,18 @@ DbResult SkrPartName_Lookup()
     } catch (const dao::DaoError& e) {
         // A database another program holds is a lock (the caller may retry), anything else unopenable.
         const DbResult r = Frame_ResultOf(e) == DbLocked ? DbLocked : DbNotOpened;
-        Frame_Fail(r, kDatabase, kTable, show);
+        Frame_Fail(r, kDatabase, kPartNameTable, show);
         return r;
     }
     DbResult result = DbOk;
     try {
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kTable) +
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kPartNameTable) +
                                           QStringLiteral(" ORDER BY \"コード\", rowid"));
         int n = 0;
         for (; !rs.eof(); rs.moveNext(), ++n) {
             // The schedule holds 24 items: a longer table cannot be matched to them.
             if (n >= SkrPartRows)
-                throw DbError::fromResult(DbTableError, kDatabase, kTable);
+                throw DbError::fromResult(DbTableError, kDatabase, kPartNameTable);
             t.rows[size_t(n)] = {rs.value(QStringLiteral("部品コード")).toString(),
                                  rs.value(QStringLiteral("名称")).toString()};
         }
@@ -74,10 +74,10 @@ DbResult SkrPartName_Lookup()
     }
     if (result != DbOk) {
         t.reset();
-        Frame_Fail(result, kDatabase, kTable, show);
+        Frame_Fail(result, kDatabase, kPartNameTable, show);
         return result;
     }
-    Frame_Fail(DbOk, kDatabase, kTable, 0);
+    Frame_Fail(DbOk, kDatabase, kPartNameTable, 0);
     return DbOk;
 }
 

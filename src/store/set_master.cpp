@@ -14,8 +14,8 @@ namespace lm
 namespace
 {
 
-const QString DbName = QStringLiteral("セットマスター");
-const QString Table = QStringLiteral("Mセット");
+const QString kSetMasterDb = QStringLiteral("セットマスター");
+const QString kSetTable = QStringLiteral("Mセット");
 constexpr int ItemWidth = 17; // two digits of table number, 15 characters of code
 constexpr int CodeWidth = 15;
 constexpr int QtyWidth = 4;
@@ -151,7 +151,7 @@ QString fileOr(const QString& given, const QString& configured, const QString& f
     return configured.isEmpty() ? fallback : configured;
 }
 
-DbResult readNames(SetRec& rec, const SetMasterFiles& given, MasterCall& call)
+DbResult readSetNames(SetRec& rec, const SetMasterFiles& given, MasterCall& call)
 {
     const auto& sys = settings::sysIni();
     const SetMasterFiles files{fileOr(given.sagyo, sys.SagyoMstFile, QStringLiteral("作業マスター.mdb")),
@@ -245,13 +245,13 @@ DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag Show
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
     MasterOpen how;
-    how.path = Master_Path(QString(), DbName);
-    how.dbName = DbName;
+    how.path = Master_Path(QString(), kSetMasterDb);
+    how.dbName = kSetMasterDb;
     how.readOnly = mode == 0;
     how.inWorkspace = mode != 0; // changes belong to the caller's transaction
     how.alias = QStringLiteral("setmaster");
-    return Master_Run(how, Table, ShowMsg, [&](dao::Database& db, MasterCall& call) -> DbResult {
-        auto rs = db.openRecordset(Table, mode == 0 ? dao::dbReadOnly : dao::dbDenyWrite);
+    return Master_Run(how, kSetTable, ShowMsg, [&](dao::Database& db, MasterCall& call) -> DbResult {
+        auto rs = db.openRecordset(kSetTable, mode == 0 ? dao::dbReadOnly : dao::dbDenyWrite);
         const bool found = rs.findFirst(QStringLiteral("テーブル名"), rec.テーブル名);
         if (mode == 1) {
             writePattern(rs, rec, found);
@@ -262,9 +262,9 @@ DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag Show
         else if (found && mode == 4)
             rs.remove();
         else
-            Master_NotFound(rec.テーブル名 + QStringLiteral("が見つかりません｡"), Table, showNotFound);
+            Master_NotFound(rec.テーブル名 + QStringLiteral("が見つかりません｡"), kSetTable, showNotFound);
         rs.close();
-        return mode == 0 ? readNames(rec, files, call) : DbOk;
+        return mode == 0 ? readSetNames(rec, files, call) : DbOk;
     });
 }
 

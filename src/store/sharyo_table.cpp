@@ -13,12 +13,12 @@ namespace lm
 namespace
 {
 
-const QString kTable = QStringLiteral("F車両");
+const QString kSharyoTable = QStringLiteral("F車両");
 const QString kModelDbEnd = QStringLiteral(".MDB");
 constexpr int kSlots = 5;
 
 using fields::field;
-using Fields = fields::FieldList<SharyoRec>;
+using SharyoFields = fields::FieldList<SharyoRec>;
 
 QString slotName(const char* base, int slot)
 {
@@ -62,23 +62,23 @@ fields::Field<SharyoRec> odometerField()
 }
 
 // The 39 data columns in table order.
-const Fields& sharyoFields()
+const SharyoFields& sharyoFields()
 {
-    static const Fields list = [] {
-        Fields l{field(QStringLiteral("自事"), &SharyoRec::自事),
-                 field(QStringLiteral("用途"), &SharyoRec::用途),
-                 field(QStringLiteral("記録簿"), &SharyoRec::記録簿),
-                 fields::custom<SharyoRec>(
-                     {QStringLiteral("検査"), dao::ColumnType::Byte},
-                     [](SharyoRec& r, const QVariant& v) {
-                         const uint8_t k = vb::CByte(v);
-                         r.検査 = (k == 1 || k == 2) ? 4 : k;
-                     },
-                     [](const SharyoRec& r) { return QVariant(int(r.検査)); }),
-                 field(QStringLiteral("交付日"), &SharyoRec::交付日),
-                 field(QStringLiteral("初度登録"), &SharyoRec::初度登録),
-                 field(QStringLiteral("車台番号"), &SharyoRec::車台番号),
-                 field(QStringLiteral("最終走行距離"), &SharyoRec::走行距離, 0)};
+    static const SharyoFields list = [] {
+        SharyoFields l{field(QStringLiteral("自事"), &SharyoRec::自事),
+                       field(QStringLiteral("用途"), &SharyoRec::用途),
+                       field(QStringLiteral("記録簿"), &SharyoRec::記録簿),
+                       fields::custom<SharyoRec>(
+                           {QStringLiteral("検査"), dao::ColumnType::Byte},
+                           [](SharyoRec& r, const QVariant& v) {
+                               const uint8_t k = vb::CByte(v);
+                               r.検査 = (k == 1 || k == 2) ? 4 : k;
+                           },
+                           [](const SharyoRec& r) { return QVariant(int(r.検査)); }),
+                       field(QStringLiteral("交付日"), &SharyoRec::交付日),
+                       field(QStringLiteral("初度登録"), &SharyoRec::初度登録),
+                       field(QStringLiteral("車台番号"), &SharyoRec::車台番号),
+                       field(QStringLiteral("最終走行距離"), &SharyoRec::走行距離, 0)};
         for (int i = 1; i <= kSlots; ++i)
             l << field(slotName("走行距離", i), &SharyoRec::走行距離, i);
         l << field(QStringLiteral("車検満了日"), &SharyoRec::車検満了日)
@@ -169,7 +169,7 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
                        const NotFoundFlag& ShowNotFound)
 {
     RowTable t;
-    t.table = kTable;
+    t.table = kSharyoTable;
     RowHandlers h;
     h.clear = [&rec] { Sharyo_Clear(rec); };
     h.read = [&rec](const dao::Recordset& rs) { readRecord(rec, rs); };
@@ -179,7 +179,7 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Sharyo_TableDecl()
 {
-    return fields::vehicleTable(kTable, QStringLiteral("車両"), schema::InIndex | schema::InKakushu,
+    return fields::vehicleTable(kSharyoTable, QStringLiteral("車両"), schema::InIndex | schema::InKakushu,
                                 sharyoFields());
 }
 

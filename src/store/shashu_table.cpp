@@ -9,15 +9,15 @@ namespace lm
 namespace
 {
 
-const QString kTable = QStringLiteral("F車種");
+const QString kShashuTable = QStringLiteral("F車種");
 
-using Fields = fields::FieldList<ShashuRec>;
+using ShashuFields = fields::FieldList<ShashuRec>;
 
 // The shared car-model columns as columns of the vehicle's record, which carries CarModelRec after 車両ID.
-const Fields& allFields()
+const ShashuFields& allFields()
 {
-    static const Fields list = [] {
-        Fields out;
+    static const ShashuFields list = [] {
+        ShashuFields out;
         for (const CarModelField& f : CarModel_Fields()) {
             const fields::Field<CarModelRec>& c = f.field;
             out << fields::custom<ShashuRec>(
@@ -31,7 +31,7 @@ const Fields& allFields()
 
 // Every stored column into its member (a Null leaves the member at its cleared value), with the size
 // and side-slip rules where their columns have been read.
-void readRecord(ShashuRec& rec, const dao::Recordset& rs)
+void readShashu(ShashuRec& rec, const dao::Recordset& rs)
 {
     for (const CarModelField& f : CarModel_Fields()) {
         const QVariant v = rs.value(f.field.column.name);
@@ -41,7 +41,7 @@ void readRecord(ShashuRec& rec, const dao::Recordset& rs)
     }
 }
 
-void writeRecord(ShashuRec& rec, dao::Recordset& rs)
+void writeShashu(ShashuRec& rec, dao::Recordset& rs)
 {
     if (rec.排気量kw != 0)
         rec.・燃料種類 = 6;
@@ -93,19 +93,19 @@ DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& Ne
                        const NotFoundFlag& ShowNotFound)
 {
     RowTable t;
-    t.table = kTable;
+    t.table = kShashuTable;
     t.notFoundOnlyInHistory = true;
     RowHandlers h;
     h.clear = [&rec] { Shashu_Clear(rec); };
-    h.read = [&rec](const dao::Recordset& rs) { readRecord(rec, rs); };
-    h.write = [&rec](dao::Recordset& rs) { writeRecord(rec, rs); };
+    h.read = [&rec](const dao::Recordset& rs) { readShashu(rec, rs); };
+    h.write = [&rec](dao::Recordset& rs) { writeShashu(rec, rs); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
 }
 
 schema::Table Shashu_TableDecl()
 {
-    return fields::vehicleTable(kTable, QStringLiteral("車両の車種"), schema::InIndex | schema::InKakushu,
-                                allFields());
+    return fields::vehicleTable(kShashuTable, QStringLiteral("車両の車種"),
+                                schema::InIndex | schema::InKakushu, allFields());
 }
 
 } // namespace lm

@@ -10,29 +10,29 @@ namespace lm
 namespace
 {
 
-const QString DbName = QStringLiteral("ホイールベース");
-const QString Table = QStringLiteral("Mホイールベース");
+const QString kWheelbaseDb = QStringLiteral("ホイールベース");
+const QString kWheelbaseTable = QStringLiteral("Mホイールベース");
 
 // Runs `work` on the row search of 型式 + 車名; the wheelbase routines always report their failures.
 void withWheelbaseRow(QString& 型式, const QString& 車名, bool readOnly,
                       const std::function<void(dao::Recordset&, bool found)>& work)
 {
     if (型式.isEmpty()) {
-        storeState().AccDbName = DbName;
-        storeState().AccTblName = Table;
+        storeState().AccDbName = kWheelbaseDb;
+        storeState().AccTblName = kWheelbaseTable;
         return;
     }
     型式 = Wheelbase_KeyForm(型式);
     MasterOpen how;
-    how.path = Master_Path(QStringLiteral("車種"), DbName);
-    how.dbName = DbName;
+    how.path = Master_Path(QStringLiteral("車種"), kWheelbaseDb);
+    how.dbName = kWheelbaseDb;
     how.reportAbandonedWait = true;
     // A stored wheelbase belongs to the caller's transaction when one is open.
     how.inWorkspace = !readOnly;
     how.alias = QStringLiteral("wheelbase");
     int ShowMsg = -1; // these routines always report their failures
-    Master_Run(how, Table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
-        auto rs = db.openRecordset(Table, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
+    Master_Run(how, kWheelbaseTable, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
+        auto rs = db.openRecordset(kWheelbaseTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
         const bool found = rs.findFirst({{QStringLiteral("型式"), 型式}, {QStringLiteral("車名"), 車名}});
         work(rs, found);
         return DbOk;

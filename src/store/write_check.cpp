@@ -10,7 +10,7 @@ namespace lm
 namespace
 {
 
-void report(DbResult r, const QString& title)
+void reportWriteFailure(DbResult r, const QString& title)
 {
     const StoreState& st = storeState();
     if (title.isEmpty()) {
@@ -37,7 +37,7 @@ DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QStr
         r = Frame_ResultOf(e);
     }
     // After the rollback: the locks are free while the user reads the message.
-    report(r, title);
+    reportWriteFailure(r, title);
     return r;
 }
 

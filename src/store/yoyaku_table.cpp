@@ -8,14 +8,14 @@ namespace lm
 namespace
 {
 
-const QString kTable = QStringLiteral("F予約");
+const QString kYoyakuTable = QStringLiteral("F予約");
 
 using fields::field;
-using Fields = fields::FieldList<YoyakuRec>;
+using YoyakuFields = fields::FieldList<YoyakuRec>;
 
-const Fields& yoyakuFields()
+const YoyakuFields& yoyakuFields()
 {
-    static const Fields list{
+    static const YoyakuFields list{
         field(QStringLiteral("予約日"), &YoyakuRec::予約日),
         field(QStringLiteral("入庫予定日"), &YoyakuRec::入庫予定日),
         field(QStringLiteral("入庫予定時刻"), &YoyakuRec::入庫予定時刻),
@@ -51,7 +51,7 @@ DbResult Yoyaku_Access(int mode, YoyakuRec& rec, int& ShowMsg, const QString& Ne
                        const NotFoundFlag& ShowNotFound)
 {
     RowTable t;
-    t.table = kTable;
+    t.table = kYoyakuTable;
     t.indexCopy = false;
     t.notFoundFromKey = true;
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound,
@@ -60,7 +60,8 @@ DbResult Yoyaku_Access(int mode, YoyakuRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Yoyaku_TableDecl()
 {
-    schema::Table t = fields::vehicleTable(kTable, QStringLiteral("予約"), schema::InKakushu, yoyakuFields());
+    schema::Table t =
+        fields::vehicleTable(kYoyakuTable, QStringLiteral("予約"), schema::InKakushu, yoyakuFields());
     // The month screen, the lists and the slot counts search by the planned arrival day.
     t.indexes << QStringList{QStringLiteral("入庫予定日")};
     return t;

@@ -9,7 +9,7 @@
 #include "app/menu_host.h"
 #include "app/startup.h"
 #include "base/run_state.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/schema.h"

@@ -5,11 +5,13 @@
 
 #include "base/line_markers.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/ui/link_main_window.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "settings/mesinit_settings.h"
 #include "settings/sysinit_settings.h"
 
+#include <QPointer>
 #include <QSet>
 
 namespace lm::test
@@ -31,6 +33,7 @@ struct Desktop {
     QString linkage;              // Linkage.ini of the photo program (empty: not reacting)
     int pollsUntilUserCloses = 2; // a window shown over the minimised main window is closed after this
     int polls = 0;
+    QPointer<QWidget> mainWindow; // the window the photo program's windows lie over
 
     lm::CompanionWindows windows()
     {
@@ -60,7 +63,7 @@ struct Desktop {
             open << kPhotoPreviewCaption;
         if (cmd == 3 && open.contains(kPhotoCameraCaption))
             open << kPhotoSettingsCaption;
-        QWidget* main = lm::linkProgState().mainWindow;
+        QWidget* main = mainWindow;
         if (main && main->isMinimized() && !topMost.isEmpty() && ++polls >= pollsUntilUserCloses) {
             open.remove(topMost.last());
             // The link file is consumed: the window does not come back.
@@ -87,7 +90,8 @@ protected:
         lm::linkProgState().reset();
         lm::linkProgState().AlignDriveRoot = path(u"drive"_s);
         lm::linkProgState().PollSeconds = 0.01;
-        lm::linkProgState().mainWindow = main.get();
+        lm::LinkProg_SetMainWindow(main.get());
+        desktop.mainWindow = main.get();
         lm::companionWindows() = desktop.windows();
         markerState().reset();
         runState().StartingUp = false;

@@ -4,7 +4,7 @@
 
 #include "app/menu_prereq.h"
 #include "line/line_state.h"
-#include "lmstool/CommPopup.h"
+#include "lmstool/ui/CommPopup.h"
 #include "store/sharyo_table.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "certificate/HotekiForm.h"
 #include "certificate/screen/print_lock.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QApplication>
 #include <QMdiArea>

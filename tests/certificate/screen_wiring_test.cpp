@@ -12,7 +12,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/message_box_env.h"
-#include "lmstool/CodeListDialog.h"
+#include "lmstool/ui/CodeListDialog.h"
 #include "platform/env/env.h"
 #include "settings/prtinit_settings.h"
 #include "support/lists/scripted_code_lists.h"

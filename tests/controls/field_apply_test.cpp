@@ -107,6 +107,50 @@ TEST_F(FieldApplyTest, AListKeepsItsEntriesUnlessTheyDifferAndShowsATextWithoutA
     EXPECT_EQ(back.Text, QStringLiteral("西損保"));
 }
 
+TEST_F(FieldApplyTest, AListTakesANamedEntryStraightFromTheOneShownWithOneChange)
+{
+    const QStringList years = {QStringLiteral("平成10年"), QStringLiteral("相対値規制")};
+    Field_Apply(*combo, ComboField{QString(), 0, true, years});
+    QStringList seen;
+    QObject::connect(combo, &CSComboBox::Change, [&] { seen << combo->Text(); });
+    ComboField f = Field_Read(*combo);
+    f.Text = QStringLiteral("相対値規制");
+    f.ListIndex = -1;
+    Field_Apply(*combo, f);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("相対値規制")});
+    Field_Apply(*combo, Field_Read(*combo));
+    EXPECT_EQ(seen.size(), 1); // unchanged: no change at all
+    Field_Apply(*combo, ComboField{QString(), -1, true, years});
+    EXPECT_EQ(combo->currentIndex(), -1);
+}
+
+TEST_F(FieldApplyTest, TheFieldsOfAScreenNotShownYetComeBackAsTheyWereAndShowWithIt)
+{
+    QWidget screen;
+    auto* t = new ImText(&screen);
+    auto* d = new ImDate(&screen);
+    auto* hidden = new ImText(&screen);
+    hidden->hide();
+    const TextField tf = Field_Read(*t);
+    const DateField df = Field_Read(*d);
+    Field_Apply(*t, tf);
+    Field_Apply(*d, df);
+    Field_Apply(*hidden, Field_Read(*hidden));
+    screen.show();
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+    // Once shown, a field is hidden and shown again by its value.
+    TextField off = Field_Read(*t);
+    off.Visible = false;
+    Field_Apply(*t, off);
+    EXPECT_FALSE(t->isVisible());
+    off.Visible = true;
+    Field_Apply(*t, off);
+    EXPECT_TRUE(t->isVisible());
+}
+
 TEST_F(FieldApplyTest, AFieldInsideADisabledGroupReadsItsOwnEnabledState)
 {
     Field_Apply(*text, TextField{QStringLiteral("A"), QString(), true, true});

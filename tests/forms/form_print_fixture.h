@@ -7,7 +7,7 @@
 
 #include "certificate/screen_fixture.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "platform/printer/printer_output.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"

@@ -8,7 +8,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "forms/insurance/HokprtForm.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "print/marks.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "forms/weight_tax/JuryoForm.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "paper_sel_fixture.h"
 
 #include "forms/ocr/OcrSheetForm.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 
 #include <QAbstractItemModel>
 #include <QDir>

@@ -8,7 +8,7 @@
 
 #include "certificate/result/eHotekiCheckForm.h"
 #include "forms/OCRPaperSelForm.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "settings/prtinit_keys.h"
 #include "settings/secrets.h"
 

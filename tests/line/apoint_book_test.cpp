@@ -122,6 +122,60 @@ TEST_F(ApointBook, ALineThatCannotTakeTheVehicleGivesWayToTheOther)
     }
 }
 
+TEST_F(ApointBook, TheOpeningChoosesTheLineThatTakesTheVehicleAndShowsEachRefusal)
+{
+    struct Case {
+        int lineDouble;
+        std::array<bool, 2> usable;
+        std::optional<QString> chosen;
+        int refusals;
+    };
+    const Case cases[] = {
+        {0, {false, false}, std::nullopt, 0}, // one line: nothing is chosen or refused
+        {2, {false, true}, std::nullopt, 0},  // two lines without the axle-weight check
+        {1, {true, true}, std::nullopt, 0},   // both take it: the clerk chooses
+        {1, {false, true}, QStringLiteral("1"), 0}, {1, {true, false}, QStringLiteral("0"), 0},
+        {1, {false, false}, QString(), 2}, // neither: both refusals, and no line stays chosen
+    };
+    for (const Case& c : cases) {
+        prompter.asked.clear();
+        const std::string at = std::to_string(&c - cases);
+        EXPECT_EQ(Apoint_FirstLine(c.lineDouble, c.usable), c.chosen) << at;
+        ASSERT_EQ(prompter.asked.size(), c.refusals) << at;
+        for (const MessageRequest& m : prompter.asked)
+            EXPECT_EQ(m.title, QStringLiteral("予約不可")) << at;
+    }
+}
+
+TEST_F(ApointBook, TheBrakeItemsGoTogetherAndTheInHouseNoteExplainsYellow)
+{
+    const int coupled[8] = {-1, 2, 1, -1, -1, -1, -1, -1};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Apoint_CoupledItem(i), coupled[i]) << i;
+    EXPECT_EQ(Apoint_OwnNote(true),
+              QStringLiteral("保安基準が合格でも社内基準が不合格だと黄色で表示されます｡"));
+    EXPECT_TRUE(Apoint_OwnNote(false).isEmpty());
+}
+
+TEST_F(ApointBook, TheQuestionsAfterTheConfirmationFollowTheModeTheSettingAndTheSideSlip)
+{
+    struct Case {
+        bool product;
+        int twoStep;
+        bool offered, sideSlipTicked;
+        ApointQuestions asked;
+    };
+    const Case cases[] = {
+        {true, 1, false, true, {false, false, false}},  {true, 2, true, true, {false, false, true}},
+        {true, 0, true, false, {false, false, false}}, // the side slip is not booked
+        {false, 0, false, false, {true, false, false}}, {false, 2, true, true, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        a.ticked[0] = c.sideSlipTicked;
+        EXPECT_EQ(Apoint_Questions(a, c.product, c.twoStep, c.offered), c.asked) << (&c - cases);
+    }
+}
+
 TEST_F(ApointBook, NothingTickedOrNoLineChosenIsRefused)
 {
     a.offered = {true, true, true, false, true, true, true, false};

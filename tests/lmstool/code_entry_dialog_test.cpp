@@ -1,5 +1,5 @@
 // The code-entry dialog of the code associations: what each kind of text may hold.
-#include "lmstool/CodeEntryDialog.h"
+#include "lmstool/ui/CodeEntryDialog.h"
 
 #include <gtest/gtest.h>
 

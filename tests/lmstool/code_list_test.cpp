@@ -1,7 +1,8 @@
 // The code-list service: cutting a code text, reading a kind's entries through its declaration, the
 // silent lookup, and the selection through the dialog.
-#include "lmstool/CodeListDialog.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/CodeListDialog.h"
+#include "lmstool/ui/code_field.h"
 
 #include "controls/message_box_env.h"
 #include "platform/dao/dao.h"

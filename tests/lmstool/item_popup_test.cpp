@@ -1,6 +1,6 @@
 // The mark panel beside the record sheet: it sits in the corner it is given and is moved back inside the
 // main window on the screen whenever that corner would put part of it outside.
-#include "lmstool/ItemPopup.h"
+#include "lmstool/ui/ItemPopup.h"
 
 #include <gtest/gtest.h>
 

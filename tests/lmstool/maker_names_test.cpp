@@ -1,9 +1,9 @@
 // Car names and body shapes from a certificate reader: the conversion table of 各種変換.mdb, the cleaning
 // rules and the code lists of 各種マスター.mdb on real files; a name the list lacks registered through
 // the dialog (code, car-model database list) or cancelled; unsafe database names refused.
-#include "lmstool/NameRegistrationDialog.h"
 #include "lmstool/code_list.h"
 #include "lmstool/maker_names.h"
+#include "lmstool/ui/NameRegistrationDialog.h"
 
 #include "dialog_watch.h"
 #include "platform/dao/dao.h"
@@ -28,6 +28,9 @@ namespace lm::test
 {
 namespace
 {
+
+// The registrations open the real dialog, which the tests drive.
+const bool kNameRegistrationInstalled = (NameRegistrationDialog_Install(), true);
 
 class MakerNames : public TestEnv
 {
@@ -176,6 +179,34 @@ TEST_F(MakerNames, AsCarModelDatabaseTheNameJoinsTheListOnceAndIsLoaded)
     EXPECT_EQ(CarDbList_Appended(QStringLiteral("トヨタ:スズキ:"), QStringLiteral("スズキ")),
               QStringLiteral("トヨタ:スズキ:"));
     EXPECT_EQ(CarDbList_Appended(QString(), QStringLiteral("ス")), QStringLiteral("ス:"));
+}
+
+// The registration reaches whatever opener is installed: what it asks is the name as the code lists hold
+// it, a database name it gives joins the list only when safe, and without an opener nothing is taken.
+TEST_F(MakerNames, TheRegistrationGoesThroughTheInstalledOpener)
+{
+    QList<NameRegistrationRequest> asked;
+    NameRegistration answer{30, -1, QStringLiteral("../車種")};
+    MakerName_SetRegistrationOpener([&](const NameRegistrationRequest& r) {
+        asked << r;
+        return answer;
+    });
+    QString name = QStringLiteral("ｽｽﾞｷ");
+    const bool taken = MakerName_Normalize(QStringLiteral("車名"), name);
+    NameRegistrationDialog_Install();
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].kind, QStringLiteral("車名"));
+    EXPECT_EQ(asked[0].name, QStringLiteral("スズキ"));
+    EXPECT_EQ(codeSelection().SelCode.toInt(), 30);
+    EXPECT_EQ(codeSelection().SelName, QStringLiteral("../車種"));
+    EXPECT_EQ(dbListInFile(), QStringLiteral("トヨタ:")) << "an unsafe database name joined the list";
+
+    MakerName_SetRegistrationOpener({});
+    name = QStringLiteral("ﾀﾞｲﾊﾂ");
+    const bool withoutOpener = MakerName_Normalize(QStringLiteral("車名"), name);
+    NameRegistrationDialog_Install();
+    EXPECT_FALSE(withoutOpener);
 }
 
 TEST_F(MakerNames, AnUnsafeDatabaseNameOrATakenCodeIsRefusedAndTheDialogStays)

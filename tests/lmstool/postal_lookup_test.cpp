@@ -1,8 +1,8 @@
 // The postal-code lookup: the table of the data folder, its search, the dialog driven through its
 // widgets, and the lookup of the certificate screen's fields; the shipped SAMPLE matches the sample
 // address masters.
-#include "lmstool/PostalLookupDialog.h"
 #include "lmstool/postal_table.h"
+#include "lmstool/ui/PostalLookupDialog.h"
 
 #include "controls/message_box_env.h"
 #include "platform/dao/dao.h"

@@ -1,6 +1,6 @@
 // The program's look: the standard buttons of a message box read in Japanese once the program has set
 // itself up, and its windows carry the program's own icon.
-#include "lmstool/program_look.h"
+#include "lmstool/ui/program_look.h"
 
 #include "base/messages.h"
 #include "controls/message_box_env.h"

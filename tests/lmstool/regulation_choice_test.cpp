@@ -1,8 +1,8 @@
 // The exhaust-regulation choice: the rows and fuels it offers, the choice, the electric mark and the
 // cancel as the certificate screen receives them, the symbol registered with a regulation, and the
 // settings read again after the dialog closes.
-#include "lmstool/RegulationChoiceDialog.h"
 #include "lmstool/exhaust_choice.h"
+#include "lmstool/ui/RegulationChoiceDialog.h"
 
 #include "dialog_watch.h"
 #include "platform/ini/ini_file.h"

@@ -1,5 +1,5 @@
 // The selection dialog driven through its option buttons.
-#include "lmstool/SelectForm.h"
+#include "lmstool/ui/SelectForm.h"
 
 #include "controls/message_box_env.h"
 

@@ -1,6 +1,6 @@
 // The vehicle search for a screen that needs a vehicle: one 選択 button in place of the board's actions, a
 // result code that tells whether a vehicle was picked, and the schedule column of the schedule switch.
-#include "lmstool/VehicleSearchDialog.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
 
 #include "store/job_db.h"
 #include "store/kokyaku_table.h"

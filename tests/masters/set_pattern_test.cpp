@@ -5,7 +5,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
-#include "lmstool/ItemPopup.h"
+#include "lmstool/ui/ItemPopup.h"
 #include "masters/SetMstForm.h"
 #include "masters/set_convert.h"
 #include "masters/set_pattern_rules.h"

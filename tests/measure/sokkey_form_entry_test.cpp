@@ -1,7 +1,8 @@
 // Typing on the measuring-key screen offscreen: values judged once the field took what was typed, the
 // opacity readings taken again, the focus colours of fields and buttons with the gauge's target field,
 // Enter through the items, values, dates, brake kinds and pads, and the tips, captions and input timings
-// that follow the class, the smoke item, the sign, the exemption and the double tyres.
+// that follow the class, the smoke item, the sign, the exemption and the double tyres, and a value field
+// entered after a choice's notice.
 #include "controls/ImDate.h"
 #include "measure/SokkeyForm.h"
 #include "measure/gauge_link.h"
@@ -293,6 +294,46 @@ TEST_F(SokkeyFormTest, APrivateCarsOuterAxlesTakeNoDoubleTyres)
     EXPECT_EQ(form->Label1(19)->text(), QStringLiteral("左"));
     form->SSCommand1(0)->click();
     EXPECT_EQ(storedKensa().Wタイヤ[0], 0);
+}
+
+TEST_F(SokkeyFormTest, AWeightingChosenAgainLeavesTheHornValueToBeTypedOverAfterItsNotice)
+{
+    // The vehicle was first registered in 2020: the C weighting is told as unusual.
+    addJob(p1::Registered | p1::AcceptVisual);
+    SokkeyForm* form = open();
+    showActive(form);
+    ImNumber* horn = form->ImNumber1(3);
+    LvChoice* weighting = form->LvChoice1(3);
+    QTest::mouseClick(weighting->button(1), Qt::LeftButton); // 数値(A特性), no notice
+    ASSERT_TRUE(horn->hasFocus());
+    EXPECT_EQ(horn->selectedText(), horn->text());
+    QTest::keyClicks(horn, QStringLiteral("120"));
+    QTest::keyClick(horn, Qt::Key_Tab);
+    ASSERT_DOUBLE_EQ(horn->Value().toDouble(), 120);
+
+    // The notice is a window of its own: it holds the activation while it is shown.
+    QWidget notice;
+    notice.resize(200, 80);
+    prompter.onAsk = [&](const MessageRequest&) {
+        notice.show();
+        notice.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&notice));
+        notice.hide();
+        form->activateWindow();
+    };
+    QTest::mouseClick(weighting->button(2), Qt::LeftButton); // 数値(C特性)
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("聴感補正回路特性確認"));
+    const int beeps = prompter.beeps; // the notice's own
+    QTRY_VERIFY(horn->hasFocus());
+    EXPECT_TRUE(horn->styleSheet().contains(QStringLiteral("background-color: #00ffff")))
+        << "entered as a field: " << horn->styleSheet().toStdString();
+    EXPECT_EQ(horn->selectedText(), QStringLiteral("120"));
+    QTest::keyClicks(horn, QStringLiteral("118"));
+    QTest::keyClick(horn, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(horn->Value().toDouble(), 118) << "typed over, not appended";
+    EXPECT_EQ(prompter.beeps, beeps) << "nothing refused";
+    prompter.onAsk = nullptr;
 }
 
 TEST_F(SokkeyFormTest, CommandButtonsShowCyanWhileFocused)

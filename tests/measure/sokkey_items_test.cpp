@@ -179,6 +179,7 @@ TEST_F(SokkeyItems, AChoiceShowsItsValueFieldJudgesAndMovesToIt)
             EXPECT_EQ(ch.req.JudgeRequest, c.shown && !filling) << at;
             const QString field = QStringLiteral("ImNumber1(%1)").arg(c.item == 5 ? 23 : c.item);
             EXPECT_EQ(ch.req.FocusRequest, c.shown && !filling ? field : QString()) << at;
+            EXPECT_EQ(ch.req.SelectRequest, c.shown && !filling) << at;
         }
     EXPECT_TRUE(prompter.asked.isEmpty());
     // Black smoke seen on the completion stage keeps its fields although 視認良好 is chosen.
@@ -289,11 +290,20 @@ TEST_F(SokkeyItems, EnteringAFieldHighlightsItTargetsTheGaugeOrRestartsTheReadin
         EXPECT_EQ(e.restart, c.restart) << at;
         EXPECT_EQ(e.req.FocusRequest, c.focus) << at;
     }
-    s.SmokeVerdict = 0x200;
-    s.SmokeOwnVerdict = 0x200;
-    Readings_Restart(s);
-    EXPECT_EQ(s.SmokeVerdict, 0);
-    EXPECT_EQ(s.SmokeOwnVerdict, 0);
+    // A reading taken again opens the later ones; from the first one the result starts over too.
+    const struct {
+        int index, from;
+        bool reset;
+    } reopened[] = {{23, 24, true}, {24, 25, false}, {25, 26, false}};
+    for (const auto& c : reopened) {
+        s.SmokeVerdict = 0x200;
+        s.SmokeOwnVerdict = 0x200;
+        const ReadingsReopen r = Readings_Reopen(s, c.index);
+        EXPECT_EQ(r.from, c.from) << c.index;
+        EXPECT_EQ(r.resultReset, c.reset) << c.index;
+        EXPECT_EQ(s.SmokeVerdict, 0) << c.index;
+        EXPECT_EQ(s.SmokeOwnVerdict, 0) << c.index;
+    }
 }
 
 TEST_F(SokkeyItems, LeavingANoiseValueAsksItsDecimalAndASmokeReadingAveragesThem)

@@ -26,6 +26,7 @@ protected:
         r.custom = true;
         r.buttons = 1;
         r.watchPath = lockPath;
+        r.released = [lockPath] { return LockHolders_Text(lockPath).isEmpty(); };
         return prompter().ask(r);
     }
 };

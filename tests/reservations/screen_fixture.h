@@ -5,7 +5,7 @@
 
 #include "reservation_fixture.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "platform/printer/printer_output.h"
 #include "print/print_target.h"
 #include "reservations/ReserveMainForm.h"

@@ -3,8 +3,8 @@
 #include "setup_fixture.h"
 
 #include "controls/CSComboBox.h"
-#include "lmstool/CodeEntryDialog.h"
 #include "lmstool/dialog_watch.h"
+#include "lmstool/ui/CodeEntryDialog.h"
 #include "setup/CodeDefForm.h"
 
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 
 #include "base/run_state.h"
 #include "lmstool/link_programs.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "platform/dao/dao.h"
 #include "settings/mesinit_table.h"
 #include "setup/setup_screens.h"

@@ -8,6 +8,7 @@
 #include "certificate/screen/issue_number.h"
 #include "certificate/screen/kind_state.h"
 #include "platform/env/env.h"
+#include "print/screen_picture.h"
 #include "settings/file_moves.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -23,8 +24,8 @@ namespace lm::certificate
 namespace
 {
 
-constexpr int32_t kIssuerStored = 0x2000000; // 進捗状況2: the issuer's approval is stored
-constexpr int kTwipsPerPixel = 15;
+constexpr int32_t kApprovalIssuerStored = 0x2000000; // 進捗状況2: the issuer's approval is stored
+using print::kTwipsPerPixel;
 const char* const kPanelCaptions[4] = {"検査員確認①", "検査員確認②", "検査員確認③", "交付者確認"};
 
 // The print buttons that wait for the issuer's approval: 印字, 台帳印字, preview, テスト印字.
@@ -56,7 +57,7 @@ void mismatchMessage()
 
 // The date, mileage and required-data checks before an approval (issuerList: the checks put the list
 // back on its first item when they fail).
-bool checksPass(HotekiSnapshot& snap, const HotekiSettings& set, const QString& text, bool issuerList)
+bool approvalChecksPass(HotekiSnapshot& snap, const HotekiSettings& set, const QString& text, bool issuerList)
 {
     return Dates_Check(snap, set, text, issuerList) && Mileage_Check(snap, text, issuerList) &&
            EHoteki_RequiredCheck(snap.f);
@@ -178,7 +179,7 @@ void ElectronicState_Apply(HotekiSnapshot& snap, const HotekiSettings& set, bool
             f.SSCommand1[size_t(b)].Enabled = !electronic;
     if (!electronicTicked(f))
         f.SSCommand1[7].Enabled = false;
-    else if ((snap.s.HtkIndex.進捗状況2 & kIssuerStored) != 0)
+    else if ((snap.s.HtkIndex.進捗状況2 & kApprovalIssuerStored) != 0)
         f.SSCommand1[7].Enabled = true;
     f.SSCommand4Enabled[0] = !electronic;
     f.SSCommand4Enabled[1] = !electronic;
@@ -317,7 +318,7 @@ void ApprovalPanel_Click(HotekiSnapshot& snap, const HotekiSettings& set, int in
     if (Approval_Colour(panel) == ApprovalColour::Approved)
         return;
     const QString text = checkText(index);
-    if (!checksPass(snap, set, text, false))
+    if (!approvalChecksPass(snap, set, text, false))
         return;
 
     IdPasswordRequest request;

@@ -8,7 +8,7 @@
 
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/screen/hoteki_settings.h"
-#include "lmstool/IdPasswordApproval.h"
+#include "lmstool/ui/IdPasswordApproval.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "certificate/electronic/char_check.h"
 
 #include "certificate/electronic/request_line.h"
+#include "platform/vb/vb.h"
 
 #include "base/ext_process.h"
 #include "base/messages.h"
@@ -18,7 +19,7 @@ namespace lm::certificate
 namespace
 {
 
-const QString kNewLine = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 } // namespace
 
@@ -65,13 +66,13 @@ bool EHoteki_CharCheck(const HotekiSnapshot& screen, const CharCheckHooks& hooks
     if (refused.isEmpty())
         return true;
     const int answer =
-        Msg_Question(QStringLiteral("保適証サービスが対応していない文字を含んでいます。") + kNewLine +
-                         QStringLiteral("別の文字に置き換えるか、全角カナで入力して下さい。") + kNewLine +
+        Msg_Question(QStringLiteral("保適証サービスが対応していない文字を含んでいます。") + kCrLf +
+                         QStringLiteral("別の文字に置き換えるか、全角カナで入力して下さい。") + kCrLf +
                          QStringLiteral("どの文字が使えないか確認するサイトを開きますか？"),
                      QStringLiteral("文字コード範囲外エラー"));
     if (answer != AnsYes)
         return false;
-    Msg_Info(QStringLiteral("文字データをクリップボードにコピーしました。") + kNewLine +
+    Msg_Info(QStringLiteral("文字データをクリップボードにコピーしました。") + kCrLf +
                  QStringLiteral("文字チェック用のサイトに貼り付けて下さい。"),
              QStringLiteral("文字チェック用サイト起動"), 0);
     if (hooks.setClipboard)

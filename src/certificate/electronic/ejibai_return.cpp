@@ -30,7 +30,7 @@ constexpr int kFields = 58;
 constexpr double kLongestLength = 100000;
 
 // A date written yyyymmdd.
-std::optional<QDateTime> dateOf(const QString& text)
+std::optional<QDateTime> returnedDate(const QString& text)
 {
     if (text.size() != 8)
         return std::nullopt;
@@ -73,7 +73,7 @@ std::optional<QString> firstLine(const QString& path)
 struct ImportFailed {
 };
 
-void require(DbResult r, bool notFoundAccepted = false)
+void requireReturn(DbResult r, bool notFoundAccepted = false)
 {
     if (r == DbOk || (notFoundAccepted && r == DbNotFound))
         return;
@@ -106,14 +106,14 @@ void store(const QString& carIdDisp, HokenRec& h, const QString& path)
     dao::Transaction t = DaoWs().beginTrans();
     int quiet = 0;
     h.車両ID = carIdDisp;
-    require(Hoken_Access(ModeWrite, h, quiet));
+    requireReturn(Hoken_Access(ModeWrite, h, quiet));
     IndexRec idx;
     idx.車両ID = carIdDisp;
-    require(Index_Access(ModeRead, idx, quiet));
+    requireReturn(Index_Access(ModeRead, idx, quiet));
     idx.車両ID = carIdDisp;
     idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::CertEntered);
     idx.進捗状況2 = int32_t(uint32_t(idx.進捗状況2) | print::prog2::InsuranceEntered);
-    require(Index_Access(ModeWrite, idx, quiet));
+    requireReturn(Index_Access(ModeWrite, idx, quiet));
     SetAside guard{path, QString()};
     if (QFileInfo::exists(path)) {
         guard.aside = path + QStringLiteral(".taken");
@@ -138,7 +138,7 @@ std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line)
     if (f.size() < kFields)
         return std::nullopt;
     EJibaiReturn r;
-    const std::optional<QDateTime> start = dateOf(f[9]);
+    const std::optional<QDateTime> start = returnedDate(f[9]);
     if (!start)
         return std::nullopt;
     r.start = *start;
@@ -147,7 +147,7 @@ std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line)
         return std::nullopt;
     r.end = *end;
     r.insurerCode = f[0];
-    r.newExpiry = dateOf(f[13]);
+    r.newExpiry = returnedDate(f[13]);
     const int kind = int(vb::Val(f[39]));
     r.newRegistration = kind == 1 || kind == 2;
     r.holder = (vb::Trim(f[26]) + vb::Trim(f[27])).left(50);
@@ -193,7 +193,7 @@ bool EJibaiReturn_Import(const QString& carIdDisp)
         SharyoRec v;
         v.車両ID = carIdDisp;
         const DbResult vehicle = Sharyo_Access(ModeRead, v, quiet);
-        require(vehicle, true);
+        requireReturn(vehicle, true);
         const QString chassis = vehicle == DbOk ? vb::Trim(v.車台番号) : QString();
         // A vehicle without a chassis number has no return file.
         if (chassis.isEmpty())
@@ -212,7 +212,7 @@ bool EJibaiReturn_Import(const QString& carIdDisp)
         HokenRec h;
         h.車両ID = carIdDisp;
         const DbResult insurance = Hoken_Access(ModeRead, h, quiet);
-        require(insurance, true);
+        requireReturn(insurance, true);
         if (insurance == DbNotFound)
             h = HokenRec{};
         EJibaiReturn_Fill(h, *ret, Insurer_NameOfCode(ret->insurerCode));

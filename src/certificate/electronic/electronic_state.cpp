@@ -11,14 +11,14 @@ namespace lm::certificate
 namespace
 {
 
-constexpr int32_t kIssued = 0x1000000;           // 進捗状況1: certificate issued (printed)
-constexpr int32_t kRegistered = 0x4000000;       // 進捗状況1: certificate data registered
-constexpr int32_t kStoredElectronic = 0x800000;  // 進捗状況2: stored as an electronic certificate
-constexpr int32_t kInspectorsStored = 0x1000000; // 進捗状況2: the inspectors' approvals are stored
-constexpr int32_t kIssuerStored = 0x2000000;     // 進捗状況2: the issuer's approval is stored
-constexpr int32_t kRequestApproval = 0x4000000;  // 進捗状況2: the further approval bit of the request
-constexpr int kBodyTractor = 3;                  // the three-tier capacity display
-constexpr int kEdit = 6;                         // SSCommand1(6) 編集 / 取消
+constexpr int32_t kStateIssued = 0x1000000;           // 進捗状況1: certificate issued (printed)
+constexpr int32_t kStateRegistered = 0x4000000;       // 進捗状況1: certificate data registered
+constexpr int32_t kStoredElectronic = 0x800000;       // 進捗状況2: stored as an electronic certificate
+constexpr int32_t kStateInspectorsStored = 0x1000000; // 進捗状況2: the inspectors' approvals are stored
+constexpr int32_t kStateIssuerStored = 0x2000000;     // 進捗状況2: the issuer's approval is stored
+constexpr int32_t kRequestApproval = 0x4000000; // 進捗状況2: the further approval bit of the request
+constexpr int kBodyTractor = 3;                 // the three-tier capacity display
+constexpr int kEdit = 6;                        // SSCommand1(6) 編集 / 取消
 const QString kIssuerPanelTip = QStringLiteral("事業場管理責任者または代務者");
 const QString kModeTitle = QStringLiteral("モード切り替え確認");
 const QString kCrLfText = QStringLiteral("\r\n");
@@ -67,7 +67,7 @@ void printedState(HotekiSnapshot& snap)
                         kHotekiTitle, 0);
         f.EntryFrameEnabled = true;
         f.TransmitFrameEnabled = true;
-        s.HtkIndex.進捗状況2 &= ~(kInspectorsStored | kIssuerStored | kRequestApproval);
+        s.HtkIndex.進捗状況2 &= ~(kStateInspectorsStored | kStateIssuerStored | kRequestApproval);
         f.SSPanel4[3].Enabled = false;
         f.CSComboBox2.Enabled = false;
         break;
@@ -87,10 +87,10 @@ bool startsElectronic(const HotekiSnapshot& snap, const HotekiSettings& set)
 {
     const IndexRec& idx = snap.s.HtkIndex;
     const bool fromVehicle = snap.s.HtkSharyo.電子保適 == 1;
-    const int32_t printedOrStored = idx.進捗状況1 & (kIssued | kRegistered);
+    const int32_t printedOrStored = idx.進捗状況1 & (kStateIssued | kStateRegistered);
     if (printedOrStored == 0)
         return fromVehicle;
-    if (set.EJibaiLink != 0 && printedOrStored == kRegistered)
+    if (set.EJibaiLink != 0 && printedOrStored == kStateRegistered)
         return fromVehicle;
     return set.EHotekiOperation == 2 && (idx.進捗状況2 & kStoredElectronic) != 0;
 }
@@ -237,12 +237,12 @@ StepAnswer Approvals_Restore(HotekiSnapshot& snap, const HotekiSettings& set)
     HotekiState& s = snap.s;
     const HotekiRec& c = s.HtkHoteki;
     const int32_t steps2 = s.HtkIndex.進捗状況2;
-    if ((steps2 & kInspectorsStored) != 0) {
+    if ((steps2 & kStateInspectorsStored) != 0) {
         f.SSPanel4[0].PersonId = c.検査員ID1;
         f.SSPanel4[1].PersonId = c.検査員ID2;
         f.SSPanel4[2].PersonId = c.検査員ID3;
     }
-    if ((steps2 & kIssuerStored) != 0) {
+    if ((steps2 & kStateIssuerStored) != 0) {
         f.SSPanel4[3].PersonId = c.交付者ID;
         const int item = int(f.IssuerListIds.indexOf(c.交付者ID));
         if (item > 0) {
@@ -272,7 +272,7 @@ StepAnswer Approvals_Restore(HotekiSnapshot& snap, const HotekiSettings& set)
     }
 
     if ((s.HtkIndex.進捗状況2 & kStoredElectronic) != 0) {
-        if ((s.HtkIndex.進捗状況1 & kIssued) != 0) {
+        if ((s.HtkIndex.進捗状況1 & kStateIssued) != 0) {
             printedState(snap);
         } else {
             f.EntryFrameEnabled = true;
@@ -288,7 +288,7 @@ StepAnswer StoredElectronic_Show(HotekiSnapshot& snap, const HotekiSettings& set
 {
     HotekiFields& f = snap.f;
     const int32_t steps2 = snap.s.HtkIndex.進捗状況2;
-    if ((steps2 & kInspectorsStored) != 0)
+    if ((steps2 & kStateInspectorsStored) != 0)
         for (size_t i = 0; i < 3; ++i) {
             Approval& a = f.SSPanel4[i];
             if (!a.PersonId.isEmpty() && Approval_Colour(a) == ApprovalColour::Pending) {
@@ -296,7 +296,7 @@ StepAnswer StoredElectronic_Show(HotekiSnapshot& snap, const HotekiSettings& set
                 Approval_Paint(a, ApprovalColour::Approved);
             }
         }
-    if ((steps2 & kIssuerStored) != 0) {
+    if ((steps2 & kStateIssuerStored) != 0) {
         Approval& issuer = f.SSPanel4[3];
         if (!issuer.PersonId.isEmpty() && Approval_Colour(issuer) == ApprovalColour::Pending) {
             issuer.Enabled = true;

@@ -19,7 +19,7 @@ namespace lm::certificate
 namespace
 {
 
-const QString kTitle = QStringLiteral("電子保適連携");
+const QString kOssTitle = QStringLiteral("電子保適連携");
 const QString kProgramName = QStringLiteral("OssBridge.exe");
 
 // "yyyy/mm/dd"; a date that is not set gives an empty value, never 1899/12/30.
@@ -156,18 +156,18 @@ bool Oss_FileWrite(const HotekiSnapshot& stored)
     if (program.isEmpty() || !QFileInfo(program).isFile()) {
         Msg_Exclamation(
             QStringLiteral("連携アプリが見つかりませんでした。\r\n正しく設定されているか確認して下さい。"),
-            kTitle, 0);
+            kOssTitle, 0);
         return false;
     }
     const QString name = OssLink_FileName(stored.s.EditCarId);
-    if (!FileName_Check(name, kTitle))
+    if (!FileName_Check(name, kOssTitle))
         return false;
     const QString dir = cfgpath::withoutTrailingSeparator(e.OssDataDir);
     const QString path = cfgpath::join(dir, name);
     // The data folder is made when missing, one level only: its parent is the certificate service's
     // folder, which the settings made.
     if ((!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) || !File_SaveWhole(path, OssLink_Bytes(stored))) {
-        Msg_Exclamation(QStringLiteral("保適データを書き出せませんでした。"), kTitle, 0);
+        Msg_Exclamation(QStringLiteral("保適データを書き出せませんでした。"), kOssTitle, 0);
         return false;
     }
     jobs::BoardShared& shared = jobs::boardShared();

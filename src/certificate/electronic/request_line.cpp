@@ -32,7 +32,7 @@ QString dateField(const QDateTime& value)
     return value.date().toString(QStringLiteral("yyyyMMdd"));
 }
 
-QString wide(const QString& text)
+QString wideRequest(const QString& text)
 {
     return vb::StrConv(text, vb::vbWide);
 }
@@ -124,7 +124,7 @@ QStringList insuranceFields(const HotekiFields& f)
         const int v = insuranceKind(row);
         out << (v == -1 ? QString() : number(v));
         out << (v == -1 ? QString() : QString(certNo).remove(u'-'));
-        out << (v == 1 ? wide(insurer) : QString());
+        out << (v == 1 ? wideRequest(insurer) : QString());
     }
     while (out.size() < 9)
         out << QString();
@@ -169,7 +169,7 @@ QStringList RequestLine_Fields(const HotekiSnapshot& stored)
         << dateField(c.検査日3) << c.検査員ID4 << dateField(c.検査日4) << c.検査員ID5 << dateField(c.検査日5);
     for (const QString& part : CarID_Parts(s.EditCarId))
         out << (plated ? part : QString());
-    out << wide(s.HtkKokyaku.使用者) << wide(s.HtkKokyaku.使用者住所);
+    out << wideRequest(s.HtkKokyaku.使用者) << wideRequest(s.HtkKokyaku.使用者住所);
     out << capacityFields(m);
     out << number(m.積載量1) << number(m.積載量2) << useField(s.HtkSharyo.用途) << number(m.総重量1)
         << number(m.総重量2);
@@ -177,7 +177,7 @@ QStringList RequestLine_Fields(const HotekiSnapshot& stored)
     out << (paperInsurance ? dateField(h.保険期間自) : QString())
         << (paperInsurance ? dateField(h.保険期間至) : QString());
     out << insuranceFields(f);
-    out << number(c.距離計表示) << odometerField(s) << number(c.自重計確認) << wide(c.備考);
+    out << number(c.距離計表示) << odometerField(s) << number(c.自重計確認) << wideRequest(c.備考);
     return out;
 }
 

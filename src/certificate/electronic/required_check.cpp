@@ -10,8 +10,8 @@ namespace lm::certificate
 namespace
 {
 
-constexpr int32_t kInspectorsStored = 0x1000000; // 進捗状況2: the inspectors' approvals are stored
-constexpr int32_t kIssuerStored = 0x2000000;     // 進捗状況2: the issuer's approval is stored
+constexpr int32_t kRequiredInspectorsStored = 0x1000000; // 進捗状況2: the inspectors' approvals are stored
+constexpr int32_t kRequiredIssuerStored = 0x2000000;     // 進捗状況2: the issuer's approval is stored
 
 bool pendingAndOpen(const Approval& a)
 {
@@ -56,8 +56,8 @@ bool EHoteki_RequiredCheck(HotekiFields& f)
 bool Approval_AskPending(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     const int32_t steps2 = snap.s.HtkIndex.進捗状況2;
-    if ((steps2 & kInspectorsStored) != 0) {
-        if ((steps2 & kIssuerStored) != 0 || set.IssuerOtherPc != 0)
+    if ((steps2 & kRequiredInspectorsStored) != 0) {
+        if ((steps2 & kRequiredIssuerStored) != 0 || set.IssuerOtherPc != 0)
             return true;
         return ask(snap, set, 3);
     }

@@ -47,7 +47,7 @@ bool storePicture(HotekiSnapshot& snap, const QString& pngPath)
     return Hoteki_SaveECopyPicture(snap, pngPath);
 }
 
-const QString kNewLine = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kPrintTitle = QStringLiteral("保安基準適合証印字確認");
 const QString kReprint = QStringLiteral("再印字");
 constexpr int kCertificatePaper = 14;
@@ -57,7 +57,7 @@ enum Button : int {
     Abandon = 1,
     Print = 2,
     RegisterPrint = 3,
-    PreviewButton = 4,
+    ShowPreview = 4,
     TestPrint = 5,
     Edit = 6,
     Send = 7
@@ -124,7 +124,7 @@ void askInsurancePackUp(HotekiSnapshot& snap)
         filled[place] = !(r.CertNo.trimmed() + r.Insurer.trimmed() + r.Holder.trimmed()).isEmpty();
     }
     if ((!filled[0] && (filled[1] || filled[2])) || (!filled[1] && filled[2]))
-        snap.s.InsPackUp = yes(QStringLiteral("空っぽの保険欄があります｡") + kNewLine +
+        snap.s.InsPackUp = yes(QStringLiteral("空っぽの保険欄があります｡") + kCrLf +
                                    QStringLiteral("上へ詰めて印字しますか？"),
                                QStringLiteral("保険欄の印字方法"), 4)
                                ? kTrue
@@ -147,7 +147,7 @@ bool countUp(HotekiSnapshot& snap)
         s.IssueNoNew = 0;
     } else {
         const QString next = vb::StrConv(QString::number(s.IssueNo + 1), vb::vbWide);
-        if (yes(QStringLiteral("間違って再印字を選んだ場合は「いいえ」をクリックして下さい｡") + kNewLine +
+        if (yes(QStringLiteral("間違って再印字を選んだ場合は「いいえ」をクリックして下さい｡") + kCrLf +
                     QStringLiteral("これから印字する適合証の交付番号を ") + next +
                     QStringLiteral(" にしますか？"),
                 QStringLiteral("交付番号カウントアップ確認"), 256)) {
@@ -176,9 +176,9 @@ bool confirmTestPrint(const HotekiSnapshot& snap)
     const QString title = QStringLiteral("【重要") +
                           (electronic(snap) ? QStringLiteral("電子") : QStringLiteral("紙")) +
                           QStringLiteral("】") + QStringLiteral("適合証と標章のテスト印字確認");
-    return yes(QStringLiteral("テスト印字ボタンを選択しました！") + kNewLine +
-                   QStringLiteral("本物の適合証や標章を印字できますが") + kNewLine +
-                   QStringLiteral("印字した事にはなりません！") + kNewLine +
+    return yes(QStringLiteral("テスト印字ボタンを選択しました！") + kCrLf +
+                   QStringLiteral("本物の適合証や標章を印字できますが") + kCrLf +
+                   QStringLiteral("印字した事にはなりません！") + kCrLf +
                    QStringLiteral("テスト印字処理を続行しますか？"),
                title, 256);
 }
@@ -188,8 +188,8 @@ bool confirmFinalDate(HotekiSnapshot& snap)
     const DateField& d = snap.f.imDate1[7];
     if (!d.Enabled || d.Value.isValid())
         return true;
-    if (yes(QStringLiteral("最終検査申請日が入力されていません！") + kNewLine +
-                QStringLiteral("「ＯＫ」をクリックすると強制的に印字を実行します｡") + kNewLine +
+    if (yes(QStringLiteral("最終検査申請日が入力されていません！") + kCrLf +
+                QStringLiteral("「ＯＫ」をクリックすると強制的に印字を実行します｡") + kCrLf +
                 QStringLiteral("強制的に適合証を印字してよろしいですか？"),
             kPrintTitle, 256))
         return true;
@@ -201,10 +201,10 @@ bool confirmPrint(const HotekiSnapshot& snap, bool test)
 {
     const QString n = numberText(snap);
     QString text = test ? QStringLiteral("保安基準適合証（No.") + n + QStringLiteral("）") +
-                              QStringLiteral("のテスト印字を行います｡") + kNewLine +
+                              QStringLiteral("のテスト印字を行います｡") + kCrLf +
                               QStringLiteral("交付番号は加算されず印字済みにもなりません｡")
                         : QStringLiteral("保安基準適合証「交付No.") + n + QStringLiteral("」を印字します｡");
-    text += kNewLine + QStringLiteral("プリンターに適合証をセットし印字可状態にして下さい｡");
+    text += kCrLf + QStringLiteral("プリンターに適合証をセットし印字可状態にして下さい｡");
     return Msg_Exclamation(text, test ? QStringLiteral("保安基準適合証テスト印字確認") : kPrintTitle, 1) ==
            AnsOk;
 }
@@ -216,7 +216,7 @@ void storeRefused()
 
 void notDelivered()
 {
-    Msg_Exclamation(QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kNewLine +
+    Msg_Exclamation(QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kCrLf +
                         QStringLiteral("印字済みにはしません｡"),
                     kPrintTitle, 0);
 }
@@ -227,7 +227,7 @@ bool markPrinted(HotekiSnapshot& snap, bool test)
     if (test || Hoteki_MarkIssued(snap) == MarkResult::Marked)
         return true;
     Msg_Exclamation(QStringLiteral("保安基準適合証は印字しましたが印字済みの記録ができませんでした｡") +
-                        kNewLine + QStringLiteral("交付実績にも加算していません｡"),
+                        kCrLf + QStringLiteral("交付実績にも加算していません｡"),
                     kPrintTitle, 0);
     return false;
 }
@@ -306,7 +306,7 @@ void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
         test ? QStringLiteral("保安基準適合標章テスト印字確認") : QStringLiteral("保安基準適合標章印字確認");
     const QString text = (test ? QStringLiteral("保安基準適合標章のテスト印字を行います｡")
                                : QStringLiteral("保安基準適合標章を印字します｡")) +
-                         kNewLine + QStringLiteral("プリンターに適合標章をセットし印字可状態にして下さい｡");
+                         kCrLf + QStringLiteral("プリンターに適合標章をセットし印字可状態にして下さい｡");
     if (Msg_Exclamation(text, title, 1) != AnsOk)
         return;
     const settings::PrtIniSettings& p = settings::prtIni();
@@ -496,7 +496,7 @@ void pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     const QString title = QStringLiteral("電子保適連携アプリ");
     if (settings::eHotekiIni().OssPath.isEmpty()) {
-        Msg_Info(QStringLiteral("連携パスが設定されていません。") + kNewLine +
+        Msg_Info(QStringLiteral("連携パスが設定されていません。") + kCrLf +
                      QStringLiteral("設定の確認をして下さい。"),
                  title, 0);
         return;
@@ -506,7 +506,7 @@ void pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
     if (!checksPass(snap, hooks, QStringLiteral("送信")))
         return;
     if (hooks.store(snap, Send) &&
-        yes(QStringLiteral("外部システムへ保適データを送信します。") + kNewLine +
+        yes(QStringLiteral("外部システムへ保適データを送信します。") + kCrLf +
                 QStringLiteral("送信しても宜しいですか？"),
             QStringLiteral("送信確認"), 256) &&
         hooks.sendOss)
@@ -594,7 +594,7 @@ void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
             s.RegisterOnUnload = 1;
             s.CloseRequest = true;
             break;
-        case PreviewButton:
+        case ShowPreview:
             pressPreview(snap, hooks);
             break;
         case Edit:

@@ -59,7 +59,7 @@ bool approved(const Approval& a)
     return a.Approved && a.Enabled;
 }
 
-bool electronic(const HotekiFields& f)
+bool electronicRequest(const HotekiFields& f)
 {
     return f.SSCheck4[0].Value == 1;
 }
@@ -92,7 +92,7 @@ bool progressRow(HotekiSnapshot& snap)
     SetSteps(idx.進捗状況1, print::prog1::CertEntered);
     bool request = false;
     using namespace print;
-    if (electronic(f)) {
+    if (electronicRequest(f)) {
         if (s.EditMode != 0 && f.SSCommand1[6].Visible) {
             ClearSteps(idx.進捗状況1, prog1::CertIssued);
             ClearSteps(idx.進捗状況2, prog2::ECertUpload);
@@ -223,8 +223,8 @@ void fillCertificate(HotekiSnapshot& snap)
     r.車両ID = snap.s.HtkCarId;
     // The number is the certificate's once it counts as issued: an electronic one by its issuer's
     // approval, a paper one by an earlier print's mark.
-    const bool issued = electronic(f) ? HasStep(idx.進捗状況2, print::prog2::ECertIssuer)
-                                      : HasStep(idx.進捗状況1, print::prog1::CertIssued);
+    const bool issued = electronicRequest(f) ? HasStep(idx.進捗状況2, print::prog2::ECertIssuer)
+                                             : HasStep(idx.進捗状況1, print::prog1::CertIssued);
     r.交付番号 = issued ? f.ImNumber1[0].Value : 0;
     r.適合証交付日 = StoredDate(f.imDate1[0].Value);
     r.申請種別 = f.SSOption1 == 0 ? 1 : f.SSOption1 == 1 ? 2 : 0;

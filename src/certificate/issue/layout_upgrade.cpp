@@ -194,7 +194,7 @@ QString nameOf(const QString& line)
     return line.section(QLatin1Char(','), 0, 0).trimmed();
 }
 
-bool hasItem(const QStringList& lines, const QString& name)
+bool layoutHasItem(const QStringList& lines, const QString& name)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return nameOf(l) == name; });
 }
@@ -202,7 +202,7 @@ bool hasItem(const QStringList& lines, const QString& name)
 // Appends the group unless the lines hold its check item; true when appended.
 bool addGroup(QStringList& lines, const char* checkItem, std::span<const Item> group)
 {
-    if (hasItem(lines, u8(checkItem)))
+    if (layoutHasItem(lines, u8(checkItem)))
         return false;
     for (const Item& item : group)
         lines.append(lineOf(item));
@@ -238,7 +238,7 @@ void insuranceBlock(QStringList& lines)
 bool HotekiLayout_Upgrade(QStringList& lines)
 {
     bool changed = addGroup(lines, "走行距離単位(mile)", kMileageUnits);
-    if (!hasItem(lines, u8("契約者名(下)3行3"))) {
+    if (!layoutHasItem(lines, u8("契約者名(下)3行3"))) {
         insuranceBlock(lines);
         changed = true;
     }

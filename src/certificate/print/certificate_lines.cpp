@@ -12,8 +12,6 @@
 namespace lm::certificate
 {
 
-using namespace print;
-
 namespace
 {
 
@@ -30,10 +28,10 @@ LineItem lineItem(const QString& name)
 {
     LineItem item;
     item.name = name;
-    const int i = findPrintItem(name);
+    const int i = print::findPrintItem(name);
     if (i == 0)
         return item;
-    const LoadedLayout& l = loadedLayout();
+    const print::LoadedLayout& l = print::loadedLayout();
     item.present = true;
     item.width = l.LayoutOpt5Sng.value(i);
     item.size = l.LayoutSize.value(i);
@@ -49,7 +47,7 @@ bool fits(const LineItem& item)
 // The head of the text that fits the item; the rest goes to `rest`.
 QString fitInto(const QString& text, const LineItem& item, QString& rest)
 {
-    return Text_FitWidth(text, item.width, rest, item.size);
+    return print::Text_FitWidth(text, item.width, rest, item.size);
 }
 
 bool blank(const QString& text)
@@ -59,7 +57,7 @@ bool blank(const QString& text)
 
 void printAt(const QString& item, const QString& text, float width = 0)
 {
-    Print_ItemClip(item, text, width, AlignLeft, 0, 0, false);
+    print::Print_ItemClip(item, text, width, print::AlignLeft, 0, 0, false);
 }
 
 // A line of a name too long for its four characters, shrunk until it takes no more room than four
@@ -69,19 +67,20 @@ void shrunkLine(const QString& item, const QString& text)
     const LineItem line = lineItem(item);
     if (!line.present)
         return;
-    printer::PrintDevice* t = printState().PrtTarget;
+    printer::PrintDevice* t = print::printState().PrtTarget;
     if (!t)
         return;
     t->setFontSize(line.size);
     float size = line.size;
-    Print_FitFontSize(item, text, size, float(textWidthMm(QStringLiteral("保険会社"))), AlignLeft);
+    print::Print_FitFontSize(item, text, size, float(print::textWidthMm(QStringLiteral("保険会社"))),
+                             print::AlignLeft);
 }
 
 // The certificate number, insurer and contractor of one insurance row, printed as row n.
 void insuranceRow(int n, const QString& certNo, const QString& insurer, const QString& contractor,
                   const QString& userName, const HotekiPrintFlags& flags, const HotekiPrintSettings& set)
 {
-    const QString suffix = certificateRowSuffix(n);
+    const QString suffix = print::certificateRowSuffix(n);
     // Certificate number: 20 characters over one or two lines, split where the font leaves room.
     const QString c = QStringLiteral("証書番号") + suffix;
     const QString p = (certNo + QString(20, u' ')).left(20);
@@ -118,8 +117,8 @@ void insuranceRow(int n, const QString& certNo, const QString& insurer, const QS
         const LineItem circle = lineItem(b + QStringLiteral("1行○"));
         if (circle.present) {
             float x = 0, y = 0, r = 0;
-            Layout_ItemPos(circle.name, x, y, r);
-            Print_Circle(x, y, r, 0.5f, 2, false);
+            print::Layout_ItemPos(circle.name, x, y, r);
+            print::Print_Circle(x, y, r, 0.5f, 2, false);
         }
         printAt(b + QStringLiteral("1行使"), QStringLiteral("使"));
         return;

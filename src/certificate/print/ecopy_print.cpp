@@ -24,8 +24,6 @@
 namespace lm::certificate
 {
 
-using namespace print;
-
 namespace
 {
 
@@ -34,14 +32,16 @@ const QString kDateFormat = QStringLiteral("gggee年mm月dd日");
 
 // "Print V at I": the whole value, not bold, at the item's size; nothing for an empty value or a missing
 // item.
-void at(const QString& item, const QString& value, int align = AlignLeft)
+void ecopyAt(const QString& item, const QString& value, int align = print::AlignLeft)
 {
-    Print_ItemClip(item, value, 0, align, 0, 0, false);
+    print::Print_ItemClip(item, value, 0, align, 0, 0, false);
 }
 
-int alignOf(ItemAlign a)
+int alignOf(print::ItemAlign a)
 {
-    return a == ItemAlign::Right ? AlignRight : a == ItemAlign::Centre ? AlignCenter : AlignLeft;
+    return a == print::ItemAlign::Right    ? print::AlignRight
+           : a == print::ItemAlign::Centre ? print::AlignCenter
+                                           : print::AlignLeft;
 }
 
 // The text a number field shows: its value in the display format, nothing while it is empty.
@@ -71,13 +71,13 @@ void sticker(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
     Hoteki_SetTargetFont(QStringLiteral("ＭＳ ゴシック"));
     const QDate expiry = snap.s.StickerExpiry;
     if (expiry.isValid()) {
-        Print_ItemText(QStringLiteral("標章有効期限(月)"), QString::number(expiry.month()), AlignRight, 0, 0,
-                       false);
-        Print_ItemText(QStringLiteral("標章有効期限(日)"), QString::number(expiry.day()), AlignRight, 0, 0,
-                       false);
+        print::Print_ItemText(QStringLiteral("標章有効期限(月)"), QString::number(expiry.month()),
+                              print::AlignRight, 0, 0, false);
+        print::Print_ItemText(QStringLiteral("標章有効期限(日)"), QString::number(expiry.day()),
+                              print::AlignRight, 0, 0, false);
     }
     Hoteki_SetTargetFont(kMincho);
-    at(QStringLiteral("標章車両登録番号"), eCopyStickerRegistrationNo(snap.f.CarIdDisp));
+    ecopyAt(QStringLiteral("標章車両登録番号"), eCopyStickerRegistrationNo(snap.f.CarIdDisp));
 }
 
 void ruleLines(const QString& p)
@@ -88,16 +88,16 @@ void ruleLines(const QString& p)
     }
 }
 
-void labels(const QString& p)
+void ecopyLabels(const QString& p)
 {
-    for (const ECertificateLabel& label : eCertificateLabels())
-        at(p + QStringLiteral("項目名-") + label.item, label.text, alignOf(label.align));
+    for (const print::ECertificateLabel& label : print::eCertificateLabels())
+        ecopyAt(p + QStringLiteral("項目名-") + label.item, label.text, alignOf(label.align));
 }
 
 void atAll(const QString& p, const ItemTexts& items)
 {
     for (const auto& [item, text] : items)
-        at(p + item, text);
+        ecopyAt(p + item, text);
 }
 
 // The previewed page as a PNG: written beside the target under a name of its own, then renamed over it,
@@ -172,8 +172,8 @@ ItemTexts eCopyInsuranceRows(const HotekiFields& f, bool packUp)
         const QString c = row.CertNo.trimmed(), s = row.Insurer.trimmed();
         const bool filled = !c.isEmpty() || !s.isEmpty();
         if (filled && m <= 3) {
-            out.append({QStringLiteral("証書番号") + certificateRowSuffix(m), c});
-            out.append({QStringLiteral("保険会社") + certificateRowSuffix(m), s});
+            out.append({QStringLiteral("証書番号") + print::certificateRowSuffix(m), c});
+            out.append({QStringLiteral("保険会社") + print::certificateRowSuffix(m), s});
         }
         if (filled || !packUp)
             ++m;
@@ -256,50 +256,50 @@ void Hoteki_PrintECopy(const HotekiSnapshot& snap, const QString& p, const Hotek
     const HotekiFields& f = snap.f;
     sticker(snap, set);
     ruleLines(p);
-    labels(p);
-    at(p + QStringLiteral("交付番号"),
-       QStringLiteral("番号\u3000") + shownText(f.ImNumber1[0], f.IssueNoFormat.isEmpty()
-                                                                    ? QStringLiteral("#######0")
-                                                                    : f.IssueNoFormat));
-    at(p + QStringLiteral("交付日"), dateText(f.imDate1[0], kDateFormat + QStringLiteral("\u3000交付")),
-       AlignRight);
+    ecopyLabels(p);
+    ecopyAt(p + QStringLiteral("交付番号"),
+            QStringLiteral("番号\u3000") + shownText(f.ImNumber1[0], f.IssueNoFormat.isEmpty()
+                                                                         ? QStringLiteral("#######0")
+                                                                         : f.IssueNoFormat));
+    ecopyAt(p + QStringLiteral("交付日"), dateText(f.imDate1[0], kDateFormat + QStringLiteral("\u3000交付")),
+            print::AlignRight);
     Hoteki_PrintCompanyLines(set, p, true);
-    at(p + QStringLiteral("検査日"), dateText(f.imDate1[1]));
+    ecopyAt(p + QStringLiteral("検査日"), dateText(f.imDate1[1]));
     for (int n = 1; n <= 3; ++n)
-        at(p + QStringLiteral("検査員%1").arg(n), snap.s.InspectorTable[size_t(n - 1)][0]);
+        ecopyAt(p + QStringLiteral("検査員%1").arg(n), snap.s.InspectorTable[size_t(n - 1)][0]);
     if (snap.s.CurChukoShinki == 0)
-        at(p + QStringLiteral("車両登録番号"), eCopyRegistrationNo(f.CarIdDisp));
-    at(p + QStringLiteral("車台番号"), Text_KeepAlnum(f.imText1[1].Text));
+        ecopyAt(p + QStringLiteral("車両登録番号"), eCopyRegistrationNo(f.CarIdDisp));
+    ecopyAt(p + QStringLiteral("車台番号"), Text_KeepAlnum(f.imText1[1].Text));
     atAll(p, eCopyUserName(f.imText1[2].Text));
     atAll(p, eCopyUserAddress(f.imText1[3].Text));
-    at(p + QStringLiteral("定員"), eCopyCapacity(snap), AlignRight);
-    at(p + QStringLiteral("積載量"), eCopyWeight(snap, 3, 4), AlignRight);
-    at(p + QStringLiteral("用途"), f.imText1[4].Text);
-    at(p + QStringLiteral("総重量"), eCopyWeight(snap, 5, 6), AlignRight);
+    ecopyAt(p + QStringLiteral("定員"), eCopyCapacity(snap), print::AlignRight);
+    ecopyAt(p + QStringLiteral("積載量"), eCopyWeight(snap, 3, 4), print::AlignRight);
+    ecopyAt(p + QStringLiteral("用途"), f.imText1[4].Text);
+    ecopyAt(p + QStringLiteral("総重量"), eCopyWeight(snap, 5, 6), print::AlignRight);
     if (f.imDate1[2].Value.isValid() && f.imDate1[3].Value.isValid())
-        at(p + QStringLiteral("保険期間"),
-           dateText(f.imDate1[2]) + QStringLiteral("\u3000から\u3000") + dateText(f.imDate1[3]) +
-               QStringLiteral("\u3000まで"),
-           AlignCenter);
-    at(p + QStringLiteral("指定番号"), eCopyDesignationNo(set.WorkshopCode), AlignCenter);
+        ecopyAt(p + QStringLiteral("保険期間"),
+                dateText(f.imDate1[2]) + QStringLiteral("\u3000から\u3000") + dateText(f.imDate1[3]) +
+                    QStringLiteral("\u3000まで"),
+                print::AlignCenter);
+    ecopyAt(p + QStringLiteral("指定番号"), eCopyDesignationNo(set.WorkshopCode), print::AlignCenter);
     // The final-application date ends 2 mm right of its item.
     if (f.SSCheck1[1].Value == 1 && f.imDate1[7].Value.isValid())
-        Print_ItemText(p + QStringLiteral("最終検査申請日"), dateText(f.imDate1[7]), AlignRight, 2.0f, 0,
-                       false);
+        print::Print_ItemText(p + QStringLiteral("最終検査申請日"), dateText(f.imDate1[7]), print::AlignRight,
+                              2.0f, 0, false);
     atAll(p, eCopyInsuranceRows(f, snap.s.InsPackUp != 0));
-    at(p + QStringLiteral("走行距離"), eCopyOdometer(f), AlignCenter);
-    at(p + QStringLiteral("自重計適合証"),
-       f.SSCheck4[1].Value == 1 ? QStringLiteral("有") : QStringLiteral("無"), AlignCenter);
+    ecopyAt(p + QStringLiteral("走行距離"), eCopyOdometer(f), print::AlignCenter);
+    ecopyAt(p + QStringLiteral("自重計適合証"),
+            f.SSCheck4[1].Value == 1 ? QStringLiteral("有") : QStringLiteral("無"), print::AlignCenter);
 }
 
 void ECopy_LoadLayout()
 {
-    Layout_Load(QStringLiteral("保適(電子)"), false);
+    print::Layout_Load(QStringLiteral("保適(電子)"), false);
 }
 
 bool ECopy_Begin(float offsetX, float offsetY)
 {
-    return Printer_Select(kECopyPaper, eCopyTitle(), offsetX, offsetY, kMincho);
+    return print::Printer_Select(kECopyPaper, eCopyTitle(), offsetX, offsetY, kMincho);
 }
 
 void ECopy_DrawBoth(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
@@ -310,7 +310,7 @@ void ECopy_DrawBoth(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
 
 bool ECopy_End()
 {
-    const bool delivered = Print_EndDoc();
+    const bool delivered = print::Print_EndDoc();
     line::CommPopup_Hide();
     return delivered;
 }
@@ -320,9 +320,9 @@ ECopyPrinted ECopy_PrintPage(const HotekiSnapshot& snap, printer::PrintDevice* p
     ECopy_LoadLayout();
     const settings::PrtIniSettings& p = settings::prtIni();
     if (preview)
-        usePreviewTarget(*preview);
+        print::usePreviewTarget(*preview);
     else
-        usePrinterTarget();
+        print::usePrinterTarget();
     const bool begun = preview ? ECopy_Begin(kECopyPreviewOfsX, kECopyPreviewOfsY)
                                : ECopy_Begin(p.FormPos[39], p.FormPos[38]);
     if (!begun)
@@ -339,11 +339,11 @@ bool Hoteki_SaveECopyPicture(HotekiSnapshot& snap, const QString& pngPath, Previ
         own->setAttribute(Qt::WA_DontShowOnScreen);
         preview = own.get();
     }
-    const PrintState before = printState();
+    const print::PrintState before = print::printState();
     bool saved = false;
     try {
         ECopy_LoadLayout();
-        usePreviewTarget(*preview);
+        print::usePreviewTarget(*preview);
         Preview_Prepare(*preview, 0);
         snap.s.InsPackUp = kTrue;
         if (ECopy_Begin(kECopyPreviewOfsX, kECopyPreviewOfsY)) {
@@ -356,13 +356,13 @@ bool Hoteki_SaveECopyPicture(HotekiSnapshot& snap, const QString& pngPath, Previ
                              eCopyTitle(), 0);
         }
     } catch (const std::exception& e) {
-        Print_AbortDoc();
+        print::Print_AbortDoc();
         Msg_Critical(QString::fromUtf8(e.what()), eCopyTitle(), 0);
     }
     // A preview of its own goes with this call: no print may be left drawing on it.
     if (own) {
-        printState().PrtTarget = before.PrtTarget;
-        printState().PrtPreview = before.PrtPreview;
+        print::printState().PrtTarget = before.PrtTarget;
+        print::printState().PrtPreview = before.PrtPreview;
     }
     return saved;
 }

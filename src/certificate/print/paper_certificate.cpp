@@ -13,8 +13,6 @@
 namespace lm::certificate
 {
 
-using namespace print;
-
 namespace
 {
 
@@ -50,18 +48,18 @@ const QString kStars = QString(20, u'*');
 // "Print V at I": left, whole, not bold, the item's size; nothing for an empty value or a missing item.
 void at(const QString& item, const QString& value)
 {
-    Print_ItemClip(item, value, 0, AlignLeft, 0, 0, false);
+    print::Print_ItemClip(item, value, 0, print::AlignLeft, 0, 0, false);
 }
 
 // "Print V right at I": ending at the item, even an empty value.
 void rightAt(const QString& item, const QString& value)
 {
-    Print_ItemText(item, value, AlignRight, 0, 0, false);
+    print::Print_ItemText(item, value, print::AlignRight, 0, 0, false);
 }
 
 bool hasItem(const QString& item)
 {
-    return findPrintItem(item) != 0;
+    return print::findPrintItem(item) != 0;
 }
 
 // The item's place with the document's offsets, and its size (the radius of a circle item).
@@ -69,7 +67,7 @@ bool place(const QString& item, float& x, float& y, float& size)
 {
     if (!hasItem(item))
         return false;
-    Layout_ItemPos(item, x, y, size);
+    print::Layout_ItemPos(item, x, y, size);
     return true;
 }
 
@@ -77,14 +75,14 @@ void circleAt(const QString& item, float aspect, float lineWidth)
 {
     float x = 0, y = 0, r = 0;
     if (place(item, x, y, r))
-        Print_Circle(x, y, r, aspect, lineWidth, false);
+        print::Print_Circle(x, y, r, aspect, lineWidth, false);
 }
 
 void boxBetween(const QString& topLeft, const QString& bottomRight)
 {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, s = 0;
     if (place(topLeft, x1, y1, s) && place(bottomRight, x2, y2, s))
-        Print_Box(x1, y1, x2, y2, false);
+        print::Print_Box(x1, y1, x2, y2, false);
 }
 
 // A dated item D from a date field: the era text beside it when asked, then the date parts.
@@ -150,10 +148,10 @@ void lastApplicationDate(const HotekiSnapshot& snap, const HotekiPrintSettings& 
         return;
     }
     if (set.LastApplicationMagenta == 1)
-        Print_SetColor(kMagenta);
+        print::Print_SetColor(print::kMagenta);
     datedItem(QStringLiteral("最終検査申請日"), date, set);
     if (set.LastApplicationMagenta == 1)
-        Print_SetColor();
+        print::Print_SetColor();
 }
 
 void registrationNumber(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
@@ -310,19 +308,19 @@ void targetVehicle(const HotekiPrintSettings& set)
 {
     const QString item = QStringLiteral("対象自動車");
     const QString text = set.TargetVehicleText.trimmed();
-    const int i = findPrintItem(item);
+    const int i = print::findPrintItem(item);
     if (i == 0 || text.isEmpty())
         return;
     boxBetween(QStringLiteral("対象自動車枠(左上)"), QStringLiteral("対象自動車枠(右下)"));
-    float size = loadedLayout().LayoutSize[i], dy = 0;
+    float size = print::loadedLayout().LayoutSize[i], dy = 0;
     QString rest;
-    QString head = Text_FitWidth(text, kTargetBoxWidth, rest, size);
-    while (!rest.isEmpty() && size - 0.5f >= kSmallestFitSize) {
+    QString head = print::Text_FitWidth(text, kTargetBoxWidth, rest, size);
+    while (!rest.isEmpty() && size - 0.5f >= print::kSmallestFitSize) {
         size -= 0.5f;
         dy += 0.1f;
-        head = Text_FitWidth(text, kTargetBoxWidth, rest, size);
+        head = print::Text_FitWidth(text, kTargetBoxWidth, rest, size);
     }
-    Print_ItemClip(item, head, 0, AlignCenter, kTargetBoxWidth / 2, dy, false, size);
+    print::Print_ItemClip(item, head, 0, print::AlignCenter, kTargetBoxWidth / 2, dy, false, size);
 }
 
 } // namespace
@@ -374,12 +372,12 @@ void Hoteki_LineBetween(const QString& from, const QString& to)
 {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, s = 0;
     if (place(from, x1, y1, s) && place(to, x2, y2, s))
-        Print_Line(x1, y1, x2, y2, false);
+        print::Print_Line(x1, y1, x2, y2, false);
 }
 
 void Hoteki_SetTargetFont(const QString& name)
 {
-    printer::PrintDevice* t = printState().PrtTarget;
+    printer::PrintDevice* t = print::printState().PrtTarget;
     if (!t)
         return;
     t->setFontName(name);
@@ -389,20 +387,20 @@ void Hoteki_SetTargetFont(const QString& name)
 
 void Hoteki_PrintCompanyLines(const HotekiPrintSettings& set, const QString& prefix, bool firstBold)
 {
-    printState().PrtKeepBlanks = set.CompanyLeadingBlanks == 1;
+    print::printState().PrtKeepBlanks = set.CompanyLeadingBlanks == 1;
     for (int n = 0; n < 5; ++n)
-        Print_ItemClip(prefix + QStringLiteral("事業者名%1").arg(n + 1), set.Company.value(n), 0, AlignLeft,
-                       0, 0, firstBold && n == 0);
-    printState().PrtKeepBlanks = false;
+        print::Print_ItemClip(prefix + QStringLiteral("事業者名%1").arg(n + 1), set.Company.value(n), 0,
+                              print::AlignLeft, 0, 0, firstBold && n == 0);
+    print::printState().PrtKeepBlanks = false;
 }
 
 void Hoteki_PrintDatedItem(const QString& itemName, const QDate& value, const HotekiPrintSettings& set,
                            bool bold, bool twoDigits)
 {
     if (set.EraPrint == 1)
-        Print_ItemClip(itemName + (set.EraMode == 0 ? QStringLiteral("(元号)(アルファベット)")
-                                                    : QStringLiteral("(元号)(漢字)")),
-                       eraPrintText(value, set.EraMode), 0, AlignRight, 0, 0, false);
+        print::Print_ItemClip(itemName + (set.EraMode == 0 ? QStringLiteral("(元号)(アルファベット)")
+                                                           : QStringLiteral("(元号)(漢字)")),
+                              eraPrintText(value, set.EraMode), 0, print::AlignRight, 0, 0, false);
     Hoteki_PrintDateParts(itemName, value, set, bold, twoDigits);
 }
 
@@ -418,12 +416,12 @@ void Hoteki_PrintDateParts(const QString& itemName, const QDate& value, const Ho
     const auto part = [&](const QString& pattern) {
         return Wareki_Format(value, twoDigits ? pattern + pattern : pattern);
     };
-    Print_ItemText(itemName + QStringLiteral("(年)") + family, part(QStringLiteral("e")), AlignRight, 0, 0,
-                   bold);
-    Print_ItemText(itemName + QStringLiteral("(月)") + family, part(QStringLiteral("m")), AlignRight, 0, 0,
-                   bold);
-    Print_ItemText(itemName + QStringLiteral("(日)") + family, part(QStringLiteral("d")), AlignRight, 0, 0,
-                   bold);
+    print::Print_ItemText(itemName + QStringLiteral("(年)") + family, part(QStringLiteral("e")),
+                          print::AlignRight, 0, 0, bold);
+    print::Print_ItemText(itemName + QStringLiteral("(月)") + family, part(QStringLiteral("m")),
+                          print::AlignRight, 0, 0, bold);
+    print::Print_ItemText(itemName + QStringLiteral("(日)") + family, part(QStringLiteral("d")),
+                          print::AlignRight, 0, 0, bold);
 }
 
 bool Hoteki_PrintCertificate(const HotekiSnapshot& snap, const HotekiPrintFlags& flags,
@@ -476,7 +474,7 @@ bool Hoteki_PrintCertificate(const HotekiSnapshot& snap, const HotekiPrintFlags&
     }
     if (on(kTargetVehicle))
         targetVehicle(set);
-    const bool delivered = Print_EndDoc();
+    const bool delivered = print::Print_EndDoc();
     line::CommPopup_Hide();
     return delivered;
 }

@@ -10,12 +10,10 @@
 namespace lm::certificate
 {
 
-using namespace print;
-
 namespace
 {
 
-bool electronic(const HotekiSnapshot& snap)
+bool electronicSnapshot(const HotekiSnapshot& snap)
 {
     return snap.f.SSCheck4[0].Value == 1;
 }
@@ -24,7 +22,7 @@ bool electronic(const HotekiSnapshot& snap)
 // when another print has loaded a layout of its own since).
 void electronicSheet(const HotekiSnapshot& snap, const QString& prefix)
 {
-    if (loadedLayout().layoutName != QStringLiteral("保適(電子)"))
+    if (print::loadedLayout().layoutName != QStringLiteral("保適(電子)"))
         ECopy_LoadLayout();
     if (!ECopy_Begin(kECopyPreviewOfsX, kECopyPreviewOfsY))
         return;
@@ -35,16 +33,16 @@ void electronicSheet(const HotekiSnapshot& snap, const QString& prefix)
 // A paper sheet: the certificate or the sticker, which end the document themselves.
 void paperSheet(const HotekiSnapshot& snap, const PreviewButtonHooks& hooks, bool sticker)
 {
-    if (loadedLayout().layoutName != QStringLiteral("保適") && hooks.loadCertificateLayout) {
+    if (print::loadedLayout().layoutName != QStringLiteral("保適") && hooks.loadCertificateLayout) {
         HotekiSnapshot copy = snap;
         hooks.loadCertificateLayout(copy);
     }
     const auto& draw = sticker ? hooks.printSticker : hooks.printCertificate;
     const bool selected =
-        sticker
-            ? Printer_Select(14, QStringLiteral("保安基準適合標章"), kStickerPreviewOfsX, kPaperPreviewOfsY)
-            : Printer_Select(14, QStringLiteral("保安基準適合証"), kCertificatePreviewOfsX, kPaperPreviewOfsY,
-                             HotekiPrintSettings_FromLoaded().CertificateFont);
+        sticker ? print::Printer_Select(14, QStringLiteral("保安基準適合標章"), kStickerPreviewOfsX,
+                                        kPaperPreviewOfsY)
+                : print::Printer_Select(14, QStringLiteral("保安基準適合証"), kCertificatePreviewOfsX,
+                                        kPaperPreviewOfsY, HotekiPrintSettings_FromLoaded().CertificateFont);
     if (selected && draw) {
         HotekiSnapshot copy = snap;
         draw(copy);
@@ -54,9 +52,9 @@ void paperSheet(const HotekiSnapshot& snap, const PreviewButtonHooks& hooks, boo
 void redraw(const HotekiSnapshot& snap, int BtnNo, Preview& preview, const PreviewButtonHooks& hooks)
 {
     const bool copyPart = BtnNo == NextPage;
-    usePreviewTarget(preview);
-    Preview_Prepare(preview, copyPart && electronic(snap) ? kCopyPartVpos : 0);
-    if (electronic(snap))
+    print::usePreviewTarget(preview);
+    Preview_Prepare(preview, copyPart && electronicSnapshot(snap) ? kCopyPartVpos : 0);
+    if (electronicSnapshot(snap))
         electronicSheet(snap, copyPart ? eCopyPrefix() : QString());
     else
         paperSheet(snap, hooks, copyPart);
@@ -85,7 +83,7 @@ void Preview_PrevBtnClick(const HotekiSnapshot& snap, int BtnNo, Preview& previe
         } catch (const std::exception& e) {
             // A layout that cannot be read, a screen value the print refuses: the sheet is dropped, the
             // screen stays.
-            Print_AbortDoc();
+            print::Print_AbortDoc();
             Msg_Critical(QString::fromUtf8(e.what()), QStringLiteral("印刷プレビュー"), 0);
         }
         break;

@@ -8,8 +8,6 @@
 namespace lm::certificate
 {
 
-using namespace print;
-
 bool Hoteki_PrintSticker(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
 {
     const QDate inspection = snap.f.imDate1[1].Value;
@@ -19,17 +17,18 @@ bool Hoteki_PrintSticker(const HotekiSnapshot& snap, const HotekiPrintSettings& 
     if (set.StickerExpiryPrint == 1 && snap.s.StickerExpiry.isValid()) {
         Hoteki_SetTargetFont(QStringLiteral("ＭＳ ゴシック"));
         if (set.MonoPrint == 0)
-            Print_SetColor(kMagenta);
-        Print_ItemText(QStringLiteral("標章満了日(月)"), QString::number(snap.s.StickerExpiry.month()),
-                       AlignRight, 0, 0, true);
-        Print_ItemText(QStringLiteral("標章満了日(日)"), QString::number(snap.s.StickerExpiry.day()),
-                       AlignRight, 0, 0, true);
+            print::Print_SetColor(print::kMagenta);
+        print::Print_ItemText(QStringLiteral("標章満了日(月)"), QString::number(snap.s.StickerExpiry.month()),
+                              print::AlignRight, 0, 0, true);
+        print::Print_ItemText(QStringLiteral("標章満了日(日)"), QString::number(snap.s.StickerExpiry.day()),
+                              print::AlignRight, 0, 0, true);
         Hoteki_SetTargetFont(set.CertificateFont.isEmpty() ? set.PrintFont : set.CertificateFont);
         if (set.MonoPrint == 0)
-            Print_SetColor();
+            print::Print_SetColor();
     }
-    Print_ItemClip(QStringLiteral("標章車両登録番号3"), snap.f.CarIdDisp, 0, AlignLeft, 0, 0, true);
-    const bool delivered = Print_EndDoc();
+    print::Print_ItemClip(QStringLiteral("標章車両登録番号3"), snap.f.CarIdDisp, 0, print::AlignLeft, 0, 0,
+                          true);
+    const bool delivered = print::Print_EndDoc();
     line::CommPopup_Hide();
     return delivered;
 }

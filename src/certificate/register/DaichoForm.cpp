@@ -5,8 +5,8 @@
 #include "certificate/report/HtkReportForm.h"
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
@@ -33,7 +33,7 @@ namespace lm::certificate
 namespace
 {
 
-template <class W> W* named(W* w, const QString& name, int index)
+template <class W> W* namedRegister(W* w, const QString& name, int index)
 {
     w->setObjectName(QStringLiteral("%1_%2").arg(name).arg(index));
     return w;
@@ -76,26 +76,26 @@ void DaichoForm::build()
 {
     auto* top = new QVBoxLayout(this);
     auto frame = [this](int index, const QString& title) {
-        SSFrame1[size_t(index)] = named(new QGroupBox(title), QStringLiteral("SSFrame1"), index);
+        SSFrame1[size_t(index)] = namedRegister(new QGroupBox(title), QStringLiteral("SSFrame1"), index);
         return SSFrame1[size_t(index)];
     };
     auto label = [this](int index, const QString& text) {
-        Label1[size_t(index)] = named(new QLabel(text), QStringLiteral("Label1"), index);
+        Label1[size_t(index)] = namedRegister(new QLabel(text), QStringLiteral("Label1"), index);
         return Label1[size_t(index)];
     };
     auto number = [this](int index) {
-        ImNumber1[size_t(index)] = named(new ImNumber, QStringLiteral("ImNumber1"), index);
+        ImNumber1[size_t(index)] = namedRegister(new ImNumber, QStringLiteral("ImNumber1"), index);
         ImNumber1[size_t(index)]->setFixedWidth(110);
         return ImNumber1[size_t(index)];
     };
     auto option = [this](int index, const QString& text) {
-        SSOption1[size_t(index)] = named(new QRadioButton(text), QStringLiteral("SSOption1"), index);
+        SSOption1[size_t(index)] = namedRegister(new QRadioButton(text), QStringLiteral("SSOption1"), index);
         return SSOption1[size_t(index)];
     };
 
     auto* registered = new QHBoxLayout(frame(1, QStringLiteral("登録済み交付番号")));
     for (int i = 0; i < 2; ++i) {
-        SSPanel1[size_t(i)] = named(new QLabel, QStringLiteral("SSPanel1"), i);
+        SSPanel1[size_t(i)] = namedRegister(new QLabel, QStringLiteral("SSPanel1"), i);
         SSPanel1[size_t(i)]->setFrameShape(QFrame::Panel);
         SSPanel1[size_t(i)]->setFrameShadow(QFrame::Sunken);
         SSPanel1[size_t(i)]->setMinimumWidth(90);
@@ -163,8 +163,8 @@ void DaichoForm::build()
         {u"枠(罫線)印字", u"用紙に枠(罫線)を印字します。", u"印刷.gif"},
     };
     for (int i = 0; i < 5; ++i) {
-        QPushButton* b =
-            named(new QPushButton(QString::fromUtf16(buttons[i].caption)), QStringLiteral("SSCommand1"), i);
+        QPushButton* b = namedRegister(new QPushButton(QString::fromUtf16(buttons[i].caption)),
+                                       QStringLiteral("SSCommand1"), i);
         b->setToolTip(QString::fromUtf16(buttons[i].tip));
         b->setProperty("picture", QString::fromUtf16(buttons[i].picture));
         b->setMinimumHeight(40);

@@ -4,7 +4,7 @@
 // snapshot before each rule of register_screen and applies what the rule left in it.
 
 #include "certificate/register/register_screen.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

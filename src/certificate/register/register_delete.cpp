@@ -21,7 +21,7 @@ namespace
 
 const QString kDeleteTitle = QStringLiteral("台帳データ削除");
 
-[[noreturn]] void raise(DbResult r)
+[[noreturn]] void raiseDeleteFailure(DbResult r)
 {
     throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
@@ -85,7 +85,7 @@ bool Register_NumberRange(int32_t& firstNo, int32_t& lastNo, const QString& titl
             int quiet = 0;
             if (const DbResult r = Daicho_Access(mode, rec, quiet, QString(), 0, false, false, true);
                 r != DbOk)
-                raise(r);
+                raiseDeleteFailure(r);
             (mode == 2 ? firstNo : lastNo) = rec.交付番号;
         }
         return true;
@@ -116,13 +116,13 @@ bool Daicho_DeleteRange(int32_t startNo, int32_t endNo, int32_t& firstNo, int32_
             if (r == DbNotFound)
                 continue;
             if (r != DbOk)
-                raise(r);
+                raiseDeleteFailure(r);
             const QString carId = RegNo_Convert(row.車両ID, 0);
             HokenRec hoken;
             hoken.車両ID = carId;
             r = Hoken_Access(ModeRead, hoken, quiet, QString(), 0);
             if (r != DbOk && r != DbNotFound)
-                raise(r);
+                raiseDeleteFailure(r);
             // A certificate whose vehicle lost its insurance row is deleted all the same: it could never
             // be deleted otherwise. Its count cannot be found, so it stays.
             const bool insured = r == DbOk;
@@ -138,7 +138,7 @@ bool Daicho_DeleteRange(int32_t startNo, int32_t endNo, int32_t& firstNo, int32_
             if (r == DbOk)
                 continue;
             if (r != DbNotFound)
-                raise(r);
+                raiseDeleteFailure(r);
             try {
                 print::Daicho_RegisterIssued(hoken.車種, hoken.標章, hoken.継中構区分, row);
             } catch (const print::HotekiFileError&) {

@@ -249,7 +249,7 @@ QString classWord(RegisterKind kind, int vehicleClass, int classMark)
     return QString::fromUtf16(words[r][column]);
 }
 
-QString numberText(const RegisterRow& row, const RowFormat& f)
+QString rowNumberText(const RegisterRow& row, const RowFormat& f)
 {
     return vb::Format(double(row.number), f.noFormat);
 }
@@ -517,7 +517,7 @@ DbResult Daicho_LoadRow(RegisterRow& row)
 RowTexts Daicho_RowTexts(const RegisterRow& row, const RowFormat& f)
 {
     Texts t(f);
-    const QString number = numberText(row, f);
+    const QString number = rowNumberText(row, f);
     if (f.shortRow)
         t.right(QStringLiteral("交付番号"), number);
     else // five characters, right-aligned; a longer number whole, never cut to look like another

@@ -13,7 +13,7 @@ namespace lm::certificate
 namespace
 {
 
-using namespace settings::prtinit;
+namespace prtinit = settings::prtinit;
 
 const QString kRunTitle = QStringLiteral("保安基準適合証交付簿印字確認");
 const QString kFrameTitle = QStringLiteral("保適交付簿の枠印字");
@@ -176,17 +176,17 @@ RegisterRunSetup RegisterRunSetup_FromSettings(const RegisterLayoutChoice& choic
     RegisterRunSetup s;
     s.choice = choice;
     s.format = format;
-    s.doubleSided = v.I.value(c2::kDoubleSided);
-    s.subtotalPrint = v.I.value(c2::kSubtotalPrint);
-    s.officeName = v.I.value(c2::kOfficeNamePrint, 1);
-    s.frontTop = float(v.R.value(c2::kFrontTopOffset));
-    s.frontLeft = float(v.R.value(c2::kFrontLeftOffset));
-    s.backTop = float(v.R.value(c2::kBackTopOffset));
-    s.backLeft = float(v.R.value(c2::kBackLeftOffset));
-    s.posVertical = p.FormPos[kRegisterPosVertical];
-    s.posHorizontal = p.FormPos[kRegisterPosHorizontal];
+    s.doubleSided = v.I.value(prtinit::c2::kDoubleSided);
+    s.subtotalPrint = v.I.value(prtinit::c2::kSubtotalPrint);
+    s.officeName = v.I.value(prtinit::c2::kOfficeNamePrint, 1);
+    s.frontTop = float(v.R.value(prtinit::c2::kFrontTopOffset));
+    s.frontLeft = float(v.R.value(prtinit::c2::kFrontLeftOffset));
+    s.backTop = float(v.R.value(prtinit::c2::kBackTopOffset));
+    s.backLeft = float(v.R.value(prtinit::c2::kBackLeftOffset));
+    s.posVertical = p.FormPos[prtinit::kRegisterPosVertical];
+    s.posHorizontal = p.FormPos[prtinit::kRegisterPosHorizontal];
     s.companyLines = p.HotekiCompany;
-    s.certificationNo = v.S.value(c2::kCertificationNo);
+    s.certificationNo = v.S.value(prtinit::c2::kCertificationNo);
     return s;
 }
 

@@ -21,7 +21,7 @@ namespace lm::certificate
 namespace
 {
 
-using namespace settings::prtinit;
+namespace prtinit = settings::prtinit;
 
 const QString kCheckTitle = QStringLiteral("設定ｴﾗｰ");
 
@@ -74,7 +74,7 @@ void showNumbers(DaichoSnapshot& s)
     }
 }
 
-QString wide(const QString& text)
+QString wideRegister(const QString& text)
 {
     return vb::StrConv(text, vb::vbWide);
 }
@@ -150,9 +150,9 @@ void Daicho_Open(DaichoSnapshot& s)
         }
     }
     const settings::RegisterPosition pos = settings::RegisterPosition_Read(positionFile);
-    v.I[c2::kLastSide] = pos.side.value_or(0);
-    v.I[c2::kLastRow] = pos.row;
-    v.I[c2::kLastNumber] = pos.lastNo;
+    v.I[prtinit::c2::kLastSide] = pos.side.value_or(0);
+    v.I[prtinit::c2::kLastRow] = pos.row;
+    v.I[prtinit::c2::kLastNumber] = pos.lastNo;
     print::usePrinterTarget();
     runState().WorkAbort = false;
     s.overCancel = false;
@@ -164,21 +164,21 @@ void Daicho_Open(DaichoSnapshot& s)
         return close(s);
     }
     s.noFormat = Register_NoFormat(s.hokkaido);
-    s.doubleSided = v.I[c2::kDoubleSided];
+    s.doubleSided = v.I[prtinit::c2::kDoubleSided];
     s.sideEnabled = s.doubleSided != 0;
     if (s.sideEnabled)
-        s.sideOption = v.I[c2::kLastSide] != 0 ? 5 : 4;
-    s.subtotalPrint = v.I[c2::kSubtotalPrint];
+        s.sideOption = v.I[prtinit::c2::kLastSide] != 0 ? 5 : 4;
+    s.subtotalPrint = v.I[prtinit::c2::kSubtotalPrint];
     s.subtotalEnabled = s.subtotalPrint != 0;
-    s.choice = RegisterLayout_Choose(settings::prtIni().RegisterLayout(), v.I[c2::kStandardForm]);
+    s.choice = RegisterLayout_Choose(settings::prtIni().RegisterLayout(), v.I[prtinit::c2::kStandardForm]);
     if (!loadLayout(s))
         return close(s);
     s.frameVisible = s.choice.framePrint;
     s.params = RegisterParams_Read(print::loadedLayout());
     s.rowRange = QStringLiteral("(1～%1の範囲)").arg(s.params.RowsPerPage);
     showNumbers(s);
-    const RegisterDefaults d = Register_Defaults(v.I[c2::kLastNumber], v.I[c2::kLastRow], s.firstNo, s.lastNo,
-                                                 s.params.RowsPerPage, s.formMode == 1);
+    const RegisterDefaults d = Register_Defaults(v.I[prtinit::c2::kLastNumber], v.I[prtinit::c2::kLastRow],
+                                                 s.firstNo, s.lastNo, s.params.RowsPerPage, s.formMode == 1);
     s.number[0].value = d.startNo;
     s.number[1].value = d.endNo;
     s.number[2] =
@@ -195,7 +195,7 @@ void Daicho_Open(DaichoSnapshot& s)
 
 QString Daicho_HelpText(const DaichoSnapshot& s, int code)
 {
-    const QString rows = wide(QString::number(s.params.RowsPerPage));
+    const QString rows = wideRegister(QString::number(s.params.RowsPerPage));
     const QString br = QStringLiteral("\r\n");
     switch (code) {
     case 1:
@@ -221,7 +221,8 @@ QString Daicho_HelpText(const DaichoSnapshot& s, int code)
         return QStringLiteral("キャンセル\r\n　処理を中断して") +
                (s.hokkaido ? QStringLiteral("　保適印字処理へ戻ります。")
                            : QStringLiteral("　作業進捗画面へ戻ります。")) +
-               br + QStringLiteral("　但し交付番号") + wide(vb::Format(double(s.lastNo), s.noFormat)) +
+               br + QStringLiteral("　但し交付番号") +
+               wideRegister(vb::Format(double(s.lastNo), s.noFormat)) +
                QStringLiteral("のデータは既に実績へ加算されています。");
     case 7:
         return QStringLiteral(

@@ -4,7 +4,7 @@
 // class builds the controls and copies the grid and the period state between them and report_screen.
 
 #include "certificate/report/report_screen.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 #include <memory>

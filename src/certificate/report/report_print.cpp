@@ -14,21 +14,19 @@ namespace lm::certificate
 namespace
 {
 
-using namespace print;
-
 constexpr int kReportPaper = 16;
 const QString kReportName = QStringLiteral("保適交付実績報告書");
 
 void line(float x1, float y1, float x2, float y2)
 {
-    Print_Line(x1, y1, x2, y2, false);
+    print::Print_Line(x1, y1, x2, y2, false);
 }
 
 void table()
 {
-    printer::PrintDevice& t = *printState().PrtTarget;
+    printer::PrintDevice& t = *print::printState().PrtTarget;
     t.setDrawWidth(3);
-    Print_Box(7, 57, 286, 137, false);
+    print::Print_Box(7, 57, 286, 137, false);
     line(7, 77, 286, 77);
     line(28, 57, 28, 137);
     line(268, 57, 268, 137);
@@ -51,7 +49,7 @@ void table()
 
 void numbers(const ReportSnapshot& s)
 {
-    printState().PrtTarget->setFontName(QStringLiteral("Times New Roman"));
+    print::printState().PrtTarget->setFontName(QStringLiteral("Times New Roman"));
     // The rows by their y: 継続, 新規, 構変, 限定, 計, 適合標章.
     const std::pair<int, float> rows[] = {{0, 80}, {1, 90}, {2, 100}, {3, 110}, {5, 120}, {4, 130}};
     for (const auto& [r, y] : rows) {
@@ -62,18 +60,19 @@ void numbers(const ReportSnapshot& s)
             {235, b + 7}, {251, b + 8}, {267, b + 12}, {285, 132 + r},
         };
         for (const auto& [x, index] : columns)
-            Print_TextAt(14, x, y, Report_NumberText(index, s.grid[size_t(index)]), true, AlignRight);
+            print::Print_TextAt(14, x, y, Report_NumberText(index, s.grid[size_t(index)]), true,
+                                print::AlignRight);
     }
 }
 
-void labels()
+void reportLabels()
 {
-    printState().PrtTarget->setFontName(settings::sysIni().PrintFont);
-    Print_SetColor(kBlack);
+    print::printState().PrtTarget->setFontName(settings::sysIni().PrintFont);
+    print::Print_SetColor(print::kBlack);
     const struct {
         const char16_t* text;
         float x, y;
-    } labels[] = {
+    } reportLabels[] = {
         {u"車種", 17.5f, 60},
         {u"件数", 10, 70},
         {u"普通自動車", 66.5f, 60},
@@ -104,38 +103,39 @@ void labels()
         {u"計", 20, 120},
         {u"適合標章", 10, 130},
     };
-    for (const auto& l : labels)
-        Print_TextAt(11, l.x, l.y, QString::fromUtf16(l.text), false, AlignLeft);
+    for (const auto& l : reportLabels)
+        print::Print_TextAt(11, l.x, l.y, QString::fromUtf16(l.text), false, print::AlignLeft);
 }
 
 } // namespace
 
 void Report_Print(const ReportSnapshot& s)
 {
-    printer::PrintDevice& t = *printState().PrtTarget;
+    printer::PrintDevice& t = *print::printState().PrtTarget;
     // The title in black, underlined.
-    Print_SetColor(kBlack);
-    Print_TextAt(14, 116, 40, kReportName, true, AlignLeft);
+    print::Print_SetColor(print::kBlack);
+    print::Print_TextAt(14, 116, 40, kReportName, true, print::AlignLeft);
     const double under = 40 + printer::measureTextAscent(t.style()) + 0.6;
     t.setDrawWidth(1);
     line(116, float(under), float(116 + t.textWidth(kReportName)), float(under));
-    Print_SetColor();
-    Print_TextAt(12, 7, 50,
-                 s.panel[0] + QStringLiteral("から ") + s.panel[1] + QStringLiteral(" までの ") + s.panel[3],
-                 false, AlignLeft);
-    Print_TextAt(12, 230, 50,
-                 QStringLiteral("発行日 ") + ImDate_Format(s.today, QStringLiteral("ggge年m月d日")), false,
-                 AlignLeft);
-    Print_SetColor();
+    print::Print_SetColor();
+    print::Print_TextAt(12, 7, 50,
+                        s.panel[0] + QStringLiteral("から ") + s.panel[1] + QStringLiteral(" までの ") +
+                            s.panel[3],
+                        false, print::AlignLeft);
+    print::Print_TextAt(12, 230, 50,
+                        QStringLiteral("発行日 ") + ImDate_Format(s.today, QStringLiteral("ggge年m月d日")),
+                        false, print::AlignLeft);
+    print::Print_SetColor();
     table();
     numbers(s);
-    labels();
-    Print_EndDoc();
+    reportLabels();
+    print::Print_EndDoc();
 }
 
 ReportPrint Report_PaperPrint(const ReportSnapshot& s)
 {
-    usePrinterTarget();
+    print::usePrinterTarget();
     const QString paper = settings::paperSizeTbl()[kReportPaper].FormName;
     if (Msg_Exclamation(Report_PeriodText(s) +
                             QStringLiteral("の\r\n保安基準適合証交付実績報告書を印字します｡\r\n"
@@ -143,7 +143,7 @@ ReportPrint Report_PaperPrint(const ReportSnapshot& s)
                             paper + QStringLiteral(")をセットし印字可状態にして下さい｡"),
                         QStringLiteral("保適交付実績報告書印字確認"), 1) == AnsCancel)
         return ReportPrint::Cancelled;
-    if (!Printer_Select(kReportPaper, kReportName, 0, 0))
+    if (!print::Printer_Select(kReportPaper, kReportName, 0, 0))
         return ReportPrint::NoPrinter;
     Report_Print(s);
     return ReportPrint::Printed;
@@ -151,8 +151,8 @@ ReportPrint Report_PaperPrint(const ReportSnapshot& s)
 
 ReportPrint Report_PreviewPrint(const ReportSnapshot& s, printer::PrintDevice& preview)
 {
-    usePreviewTarget(preview);
-    if (!Printer_Select(kReportPaper, kReportName, 0, 0))
+    print::usePreviewTarget(preview);
+    if (!print::Printer_Select(kReportPaper, kReportName, 0, 0))
         return ReportPrint::NoPrinter;
     Report_Print(s);
     return ReportPrint::Printed;

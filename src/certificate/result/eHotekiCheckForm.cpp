@@ -4,8 +4,8 @@
 #include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImText.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "settings/paths.h"
 
 #include <QAbstractTableModel>
@@ -69,7 +69,7 @@ private:
 namespace
 {
 
-template <class W> W* named(W* w, const QString& name, int index = -1)
+template <class W> W* namedCheck(W* w, const QString& name, int index = -1)
 {
     w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
     return w;
@@ -95,28 +95,29 @@ void eHotekiCheckForm::build()
     auto* top = new QVBoxLayout(this);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(QStringLiteral("処理結果ファイル名称")));
-    CSComboBox1 = named(new CSComboBox, QStringLiteral("CSComboBox1"));
+    CSComboBox1 = namedCheck(new CSComboBox, QStringLiteral("CSComboBox1"));
     CSComboBox1->setMinimumWidth(320);
     fileRow->addWidget(CSComboBox1, 1);
-    SSCheck1 = named(new QCheckBox(QStringLiteral("これまでの確認済みファイル")), QStringLiteral("SSCheck1"));
+    SSCheck1 =
+        namedCheck(new QCheckBox(QStringLiteral("これまでの確認済みファイル")), QStringLiteral("SSCheck1"));
     fileRow->addWidget(SSCheck1);
     top->addLayout(fileRow);
 
     auto* folderRow = new QHBoxLayout;
-    imText1 = named(new ImText, QStringLiteral("imText1"));
+    imText1 = namedCheck(new ImText, QStringLiteral("imText1"));
     imText1->setReadOnly(true);
     folderRow->addWidget(imText1, 1);
-    SSCommand1[1] = named(new QPushButton(QStringLiteral("参照")), QStringLiteral("SSCommand1"), 1);
+    SSCommand1[1] = namedCheck(new QPushButton(QStringLiteral("参照")), QStringLiteral("SSCommand1"), 1);
     SSCommand1[1]->setToolTip(QStringLiteral("ダウンロード用パス"));
     folderRow->addWidget(SSCommand1[1]);
     top->addLayout(folderRow);
 
-    SSPanel1 = named(new QLabel(kResultHeaderDesign), QStringLiteral("SSPanel1"));
+    SSPanel1 = namedCheck(new QLabel(kResultHeaderDesign), QStringLiteral("SSPanel1"));
     SSPanel1->setFrameShape(QFrame::Panel);
     SSPanel1->setFrameShadow(QFrame::Sunken);
     top->addWidget(SSPanel1);
 
-    TDBGrid1 = named(new QTableView, QStringLiteral("TDBGrid1"));
+    TDBGrid1 = namedCheck(new QTableView, QStringLiteral("TDBGrid1"));
     model_ = new ResultRowsModel(TDBGrid1);
     TDBGrid1->setModel(model_);
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -129,7 +130,7 @@ void eHotekiCheckForm::build()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    SSCommand1[0] = named(new QPushButton(QStringLiteral(" 中断")), QStringLiteral("SSCommand1"), 0);
+    SSCommand1[0] = namedCheck(new QPushButton(QStringLiteral(" 中断")), QStringLiteral("SSCommand1"), 0);
     SSCommand1[0]->setToolTip(QStringLiteral("電子保適結果確認処理を中断します。"));
     buttons->addWidget(SSCommand1[0]);
     top->addLayout(buttons);

@@ -5,7 +5,7 @@
 // copies the state of the result-check logic into them; the logic lives in result_check.
 
 #include "certificate/result/result_check.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

@@ -25,7 +25,7 @@ struct CloseAllAtEnd {
 
 // An accessor's result that is neither done nor an accepted "not found": raised with the database and
 // table of that access.
-void require(DbResult r)
+void requireResult(DbResult r)
 {
     if (r != DbOk)
         throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
@@ -84,7 +84,7 @@ QString Daicho_CarIdOf(const QString& issueNo)
     const DbResult r = Daicho_Access(ModeRead, d, quiet, QString(), 0);
     if (r == DbNotFound)
         return QString();
-    require(r);
+    requireResult(r);
     return RegNo_Convert(d.車両ID, 0);
 }
 
@@ -103,14 +103,14 @@ void Result_Apply(const QString& carIdDisp, const QString& resultText)
         const DbResult onBoard = Index_Access(ModeRead, idx, quiet);
         if (onBoard == DbNotFound)
             return; // no longer on the board: nothing is written
-        require(onBoard);
+        requireResult(onBoard);
         HotekiRec h;
         h.車両ID = carIdDisp;
         const DbResult stored = Hoteki_Access(ModeRead, h, quiet);
         if (stored == DbNotFound) {
             h = HotekiRec{};
         } else {
-            require(stored);
+            requireResult(stored);
         }
         h.車両ID = carIdDisp;
         uint32_t steps2 = uint32_t(idx.進捗状況2);
@@ -123,13 +123,13 @@ void Result_Apply(const QString& carIdDisp, const QString& resultText)
         } else {
             h.申請結果 = 0;
         }
-        require(Hoteki_Access(ModeWrite, h, quiet));
+        requireResult(Hoteki_Access(ModeWrite, h, quiet));
         if (h.申請結果 != 0) {
             idx.車両ID = carIdDisp;
             idx.進捗状況2 = int32_t(steps2);
             const DbResult written = Index_Access(ModeWrite, idx, quiet);
             if (written != DbNotFound)
-                require(written);
+                requireResult(written);
         }
         t.commit();
     } catch (const dao::DaoError& e) {

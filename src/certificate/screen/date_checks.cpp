@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/kind_state.h"
+#include "platform/vb/vb.h"
 #include "vehicle/period_rules.h"
 
 #include <initializer_list>
@@ -25,7 +26,7 @@ enum Box : int {
     kSticker = 8,    // 標章日
 };
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 constexpr int kYesNoDefaultNo = 4 + 256;
 constexpr int kYes = 6;
 

@@ -32,7 +32,7 @@ int32_t numberValue(const NumberField& n)
 {
     return n.Empty ? 0 : n.Value;
 }
-void setNumber(NumberField& n, int32_t value)
+void setEntryNumber(NumberField& n, int32_t value)
 {
     n.Value = value;
     n.Empty = false;
@@ -53,7 +53,7 @@ QString comboText(const HotekiFields& f, int index)
 {
     return index >= 1 && index <= 3 ? f.Ins[index - 1].Insurer : f.CSComboBox1[index].Text;
 }
-bool electronic(const HotekiFields& f)
+bool electronicIssue(const HotekiFields& f)
 {
     return f.SSCheck4[0].Value == 1;
 }
@@ -102,7 +102,7 @@ void IssueNo_LostFocus(HotekiSnapshot& h, const HotekiSettings& cfg)
             s.IssueNoNew = kTrue;
         return;
     }
-    setNumber(number, s.MinIssueNo);
+    setEntryNumber(number, s.MinIssueNo);
     if (s.FirstActivate)
         return;
     Msg_Critical(message, kIssueNoTitle);
@@ -136,7 +136,7 @@ void Capacity_Change(HotekiFields& f)
         text = QStringLiteral("0");
         second.Enabled = true;
     } else if (Text_HasAnyChar(text, QStringLiteral("/+."))) {
-        setNumber(second, 0);
+        setEntryNumber(second, 0);
         second.Enabled = false;
     } else {
         second.Enabled = true;
@@ -179,7 +179,7 @@ void CSComboBox1_GotFocus(HotekiSnapshot& h, int index)
 
 void CSComboBox1_LostFocus(HotekiSnapshot& h, int index)
 {
-    if (index >= 1 && index <= 3 && electronic(h.f))
+    if (index >= 1 && index <= 3 && electronicIssue(h.f))
         clearChoiceIfIncomplete(h.f, index);
 }
 
@@ -249,7 +249,7 @@ void refuseUnstorableMileage(HotekiSnapshot& h)
     NumberField& printed = h.f.imNumber2[1];
     if (PrintedMileage_Fits(numberValue(printed)))
         return;
-    setNumber(printed, 0);
+    setEntryNumber(printed, 0);
     if (h.s.FirstActivate)
         return;
     Msg_Exclamation(PrintedMileage_TooLarge(), kHotekiTitle);
@@ -263,11 +263,11 @@ void Mileage_LostFocus(HotekiSnapshot& h)
     HotekiFields& f = h.f;
     const int32_t entered = numberValue(f.imNumber2[0]);
     if (entered < 100) {
-        setNumber(f.imNumber2[1], 0);
+        setEntryNumber(f.imNumber2[1], 0);
         return;
     }
     const int64_t last = f.imNumber2[0].Tag.trimmed().toLongLong();
-    setNumber(f.imNumber2[1], int32_t(Hundreds_Get(last, entered, true)));
+    setEntryNumber(f.imNumber2[1], int32_t(Hundreds_Get(last, entered, true)));
     refuseUnstorableMileage(h);
 }
 
@@ -275,7 +275,7 @@ void PrintedMileage_LostFocus(HotekiSnapshot& h)
 {
     HotekiFields& f = h.f;
     if (numberValue(f.imNumber2[0]) >= 100)
-        setNumber(f.imNumber2[1], numberValue(f.imNumber2[1]) / 100 * 100);
+        setEntryNumber(f.imNumber2[1], numberValue(f.imNumber2[1]) / 100 * 100);
     refuseUnstorableMileage(h);
 }
 
@@ -364,7 +364,7 @@ void Text_LostFocus(HotekiFields& f, int index)
         return;
     QString& text = FieldText(f, index);
     text = Text_StrConv(text, vb::vbNarrow, vb::vbUpperCase);
-    if (policyNo && electronic(f)) {
+    if (policyNo && electronicIssue(f)) {
         // The electronic request takes the policy number without hyphens.
         text.remove(u'-');
         clearChoiceIfIncomplete(f, (index - 3) / 2);

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "certificate/screen/kind_state.h"
 #include "platform/env/env.h"
+#include "platform/vb/vb.h"
 #include "vehicle/period_rules.h"
 
 namespace lm::certificate
@@ -10,9 +11,9 @@ namespace lm::certificate
 
 namespace
 {
-constexpr int kInspection = 1, kNewEnd = 3, kOldExpiry = 6, kFinal = 7;
+constexpr int kFinalInspection = 1, kNewEnd = 3, kOldExpiry = 6, kFinalApplication = 7;
 const QString kPlanTitle = QStringLiteral("申請予定日確認");
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 bool entered(const DateField& d)
 {
@@ -25,7 +26,7 @@ QString shortDate(const QDate& d)
 // The validity end of the certificate: the inspection date plus 14 days.
 QDate validityEnd(const HotekiFields& f)
 {
-    return f.imDate1[kInspection].Value.addDays(14);
+    return f.imDate1[kFinalInspection].Value.addDays(14);
 }
 // 29 February is never a final-application date: the day before is.
 QDate noLeapDay(const QDate& d)
@@ -57,7 +58,7 @@ bool Weekday_Get(const QDate& date, QString& name)
 void FinalDate_Calc(HotekiSnapshot& h, const HotekiSettings& cfg)
 {
     HotekiFields& f = h.f;
-    if (f.SSCheck1[0].Value != 1 || !entered(f.imDate1[kInspection]) || !entered(f.imDate1[kNewEnd]) ||
+    if (f.SSCheck1[0].Value != 1 || !entered(f.imDate1[kFinalInspection]) || !entered(f.imDate1[kNewEnd]) ||
         !entered(f.imDate1[kOldExpiry]))
         return;
 
@@ -77,13 +78,13 @@ void FinalDate_Calc(HotekiSnapshot& h, const HotekiSettings& cfg)
     if (built < end) {
         if (built >= env::today()) {
             CheckBox_Set(h, cfg, 1, 1);
-            f.imDate1[kFinal].Value = built;
+            f.imDate1[kFinalApplication].Value = built;
         } else if (builtNext < end) {
             CheckBox_Set(h, cfg, 1, 1);
-            f.imDate1[kFinal].Value = builtNext;
+            f.imDate1[kFinalApplication].Value = builtNext;
         }
-        if (entered(f.imDate1[kFinal]))
-            f.imDate1[kFinal].Value = noLeapDay(f.imDate1[kFinal].Value);
+        if (entered(f.imDate1[kFinalApplication]))
+            f.imDate1[kFinalApplication].Value = noLeapDay(f.imDate1[kFinalApplication].Value);
     }
     if (f.SSCheck1[1].Value == 1 && !h.s.FirstActivate)
         FinalDate_WeekendCheck(h, cfg, QStringLiteral("計算上の"));
@@ -92,14 +93,14 @@ void FinalDate_Calc(HotekiSnapshot& h, const HotekiSettings& cfg)
 void FinalDate_CalcByPlan(HotekiSnapshot& h, const HotekiSettings& cfg)
 {
     HotekiFields& f = h.f;
-    if (f.SSCheck1[0].Value != 1 || !entered(f.imDate1[kInspection]) || !entered(f.imDate1[kOldExpiry]))
+    if (f.SSCheck1[0].Value != 1 || !entered(f.imDate1[kFinalInspection]) || !entered(f.imDate1[kOldExpiry]))
         return;
-    const qint64 days = f.imDate1[kInspection].Value.daysTo(f.imDate1[kOldExpiry].Value);
+    const qint64 days = f.imDate1[kFinalInspection].Value.daysTo(f.imDate1[kOldExpiry].Value);
     const bool short14 =
         (cfg.SameDayFinalDate == 0 && days < 14) || (cfg.SameDayFinalDate == 1 && days <= 14);
     if (short14) {
         CheckBox_Set(h, cfg, 1, 1);
-        f.imDate1[kFinal].Value = noLeapDay(f.imDate1[kOldExpiry].Value);
+        f.imDate1[kFinalApplication].Value = noLeapDay(f.imDate1[kOldExpiry].Value);
         if (!h.s.FirstActivate) {
             FinalDate_WeekendCheck(h, cfg, QStringLiteral("計算上の"));
             // The panel opens (a second run while it is up leaves it up).
@@ -123,14 +124,14 @@ void FinalDate_Recalc(HotekiSnapshot& h, const HotekiSettings& cfg)
 void FinalDate_WeekendCheck(HotekiSnapshot& h, const HotekiSettings& cfg, const QString& text)
 {
     HotekiFields& f = h.f;
-    const QDate date = f.imDate1[kFinal].Value;
-    if (!entered(f.imDate1[kFinal]))
+    const QDate date = f.imDate1[kFinalApplication].Value;
+    if (!entered(f.imDate1[kFinalApplication]))
         return;
     QString name;
     if (!Weekday_Get(date, name) || cfg.WeekendFinalDateBarred != 1)
         return;
-    if (f.imDate1[kFinal].Enabled)
-        f.imDate1Mark[kFinal] = kDateMarkWeekend;
+    if (f.imDate1[kFinalApplication].Enabled)
+        f.imDate1Mark[kFinalApplication] = kDateMarkWeekend;
     Msg_Info(text + QStringLiteral(" ") + shortDate(date) + QStringLiteral(" は ") + name +
                  QStringLiteral(" です！"),
              QStringLiteral("最終検査申請日確認"));
@@ -152,7 +153,7 @@ void PlanOk_Click(HotekiSnapshot& h, const HotekiSettings& cfg)
         h.s.FocusRequest = planField;
         return;
     }
-    if (entered(f.imDate1[kInspection]) && plan > validityEnd(f) &&
+    if (entered(f.imDate1[kFinalInspection]) && plan > validityEnd(f) &&
         Msg_Question(QStringLiteral("適合証有効期間より後ですが宜しいですか？"), kPlanTitle) != 6) {
         h.s.FocusRequest = planField;
         return;
@@ -165,7 +166,7 @@ void PlanOk_Click(HotekiSnapshot& h, const HotekiSettings& cfg)
         return;
     }
     PlanPanel_Toggle(h, QStringLiteral("imDate1(7)"));
-    if (entered(f.imDate1[kFinal]) && plan <= f.imDate1[kFinal].Value)
+    if (entered(f.imDate1[kFinalApplication]) && plan <= f.imDate1[kFinalApplication].Value)
         return; // applied for in time: the final-application date stays printed
 
     CheckBox_Set(h, cfg, 1, 0);

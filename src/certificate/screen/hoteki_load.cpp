@@ -61,7 +61,7 @@ void selectItem(ComboField& c, int index)
     c.Text = c.ListIndex >= 0 ? c.Items[c.ListIndex] : QString();
 }
 
-void run(const std::function<void(HotekiSnapshot&)>& rule, HotekiSnapshot& snap)
+void runRule(const std::function<void(HotekiSnapshot&)>& rule, HotekiSnapshot& snap)
 {
     if (rule)
         rule(snap);
@@ -143,7 +143,7 @@ void readVehicle(HotekiSnapshot& snap, const HotekiLoadHooks& hooks)
     const bool slotOk = visit >= 1 && visit <= 5;
     f.imNumber2[0].Tag = QString::number(v.走行距離[0]);
     setNumber(f.imNumber2[0], slotOk ? v.検査時走行距離[size_t(visit)] : 0);
-    run(hooks.Mileage_Leave, snap);
+    runRule(hooks.Mileage_Leave, snap);
     f.SSCheck2Tag = QString::number(slotOk ? v.ODOメーター交換[size_t(visit)] : 0);
     if (hooks.Odo_Click)
         hooks.Odo_Click(snap, f.SSCheck2Tag.toInt());
@@ -292,7 +292,7 @@ void newKind(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
     } else if ((s.HtkKokyaku.進捗状況1 & 0x5800000) != 0 || (s.HtkKokyaku.進捗状況2 & kEJibaiImported) != 0) {
         f.imDate1[2].Value = dateOf(s.HtkHoken.保険期間自);
         if (set.InsuranceEndAuto == 1 || (idx.進捗状況1 & kRegistered) != 0)
-            run(hooks.InsuranceEnd_Set, snap);
+            runRule(hooks.InsuranceEnd_Set, snap);
     }
     presetAutoRemain(snap, 0);
     f.SSCheck1[2].Value = noPlates ? 0 : (set.StickerPrint == 1 ? 1 : 0);
@@ -475,9 +475,9 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
                          kHotekiTitle, buttons) == AnsNo)
             s.FocusRequest = QStringLiteral("imDate1(2)");
         else
-            run(hooks.Focus_FirstMissing, snap);
+            runRule(hooks.Focus_FirstMissing, snap);
     } else {
-        run(hooks.Focus_FirstMissing, snap);
+        runRule(hooks.Focus_FirstMissing, snap);
     }
     f.InsRowPanel = {6, 7, 8};
     showThreeTier(snap);

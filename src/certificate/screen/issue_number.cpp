@@ -14,8 +14,8 @@ namespace lm::certificate
 namespace
 {
 
-constexpr int32_t kIssued = 0x1000000;    // 進捗状況1: certificate issued
-constexpr int32_t kElectronic = 0x800000; // 進捗状況2: stored as an electronic certificate
+constexpr int32_t kNumberIssued = 0x1000000; // 進捗状況1: certificate issued
+constexpr int32_t kElectronic = 0x800000;    // 進捗状況2: stored as an electronic certificate
 
 QDate startIn(int year, int startMonth, int startDay)
 {
@@ -104,8 +104,9 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set)
         f.CSComboBox1[0].Enabled = false;
         f.ImNumber1[0].Value = s.HtkHoteki.交付番号 > 0 ? s.HtkHoteki.交付番号 : s.HtkDaicho.交付番号 + 1;
         s.IssuePending =
-            (s.HtkIndex.進捗状況1 & kIssued) != 0 || (s.HtkIndex.進捗状況2 & 0x2000000) != 0 ? 0 : kTrue;
-    } else if ((s.HtkIndex.進捗状況1 & kIssued) != 0) {
+            (s.HtkIndex.進捗状況1 & kNumberIssued) != 0 || (s.HtkIndex.進捗状況2 & 0x2000000) != 0 ? 0
+                                                                                                   : kTrue;
+    } else if ((s.HtkIndex.進捗状況1 & kNumberIssued) != 0) {
         // The notice comes over the number the certificate was issued under, not the next free one.
         showIssuedNumber(snap);
         Msg_Exclamation(QStringLiteral("この車両の適合証は既に印字した事になっています｡\r\n"

@@ -15,7 +15,7 @@ namespace lm::certificate
 namespace
 {
 constexpr int kKinds = 7;
-constexpr int kColumns = 21;
+constexpr int kKindColumns = 21;
 const QString kFormulaChars = QStringLiteral("/+.");
 
 bool isFormula(const QString& text)
@@ -31,7 +31,7 @@ void labels(HotekiFields& f, std::initializer_list<int> indexes, bool enabled)
     for (int i : indexes)
         f.Label1Enabled[i] = enabled;
 }
-bool blank(const QString& text)
+bool isBlankText(const QString& text)
 {
     return text.trimmed().isEmpty();
 }
@@ -233,15 +233,15 @@ template <typename Arr> bool canFocusAt(const Arr& arr, int index)
 
 int KindPrtFlag(const HotekiState& s, int kind, int column)
 {
-    if (kind < 0 || kind >= kKinds || column < 0 || column >= kColumns)
+    if (kind < 0 || kind >= kKinds || column < 0 || column >= kKindColumns)
         return 0;
-    return s.PrtFlags[kind * kColumns + column];
+    return s.PrtFlags[kind * kKindColumns + column];
 }
 
 void KindPrtFlag_Mark(HotekiState& s, int kind, int column)
 {
-    if (kind >= 0 && kind < kKinds && column >= 0 && column < kColumns)
-        s.PrtFlags[kind * kColumns + column] = 1;
+    if (kind >= 0 && kind < kKinds && column >= 0 && column < kKindColumns)
+        s.PrtFlags[kind * kKindColumns + column] = 1;
 }
 
 void PrtFlags_Reload(HotekiState& s, const HotekiSettings& cfg)
@@ -450,15 +450,15 @@ void Focus_FirstMissing(HotekiSnapshot& h)
 
     want(f.CSComboBox1[0].ListIndex < 0, QStringLiteral("CSComboBox1(0)"));
     for (int i : {1, 2, 3})
-        want(blank(f.imText1[i].Text), textName(i));
+        want(isBlankText(f.imText1[i].Text), textName(i));
     want(f.ImText5.Text.isEmpty() || f.ImText5.Text == QLatin1String("0"), QStringLiteral("ImText5"));
-    want(blank(f.imText1[4].Text), textName(4));
+    want(isBlankText(f.imText1[4].Text), textName(4));
     want(f.ImNumber1[5].Empty || f.ImNumber1[5].Value == 0, QStringLiteral("ImNumber1(5)"));
     for (int i : {2, 3})
         want(dateEmpty(f.imDate1[i]), dateName(i));
-    want(blank(f.imText1[0].Text), textName(0));
+    want(isBlankText(f.imText1[0].Text), textName(0));
     for (int i : {11, 12})
-        want(blank(f.imText1[i].Text), textName(i));
+        want(isBlankText(f.imText1[i].Text), textName(i));
     for (int i : {4, 5})
         want(dateEmpty(f.imDate1[i]), dateName(i));
     want(f.SSCheck1[0].Value == 1 && dateEmpty(f.imDate1[6]), dateName(6));
@@ -469,9 +469,10 @@ void Focus_FirstMissing(HotekiSnapshot& h)
         if (n < 1 || n > 3)
             continue;
         const InsuranceRow& row = f.Ins[n - 1];
-        want(blank(row.CertNo), textName(2 * n + 3));
-        want(blank(row.Insurer) || f.CSComboBox1[n].ListIndex < 0, QStringLiteral("CSComboBox1(%1)").arg(n));
-        want(blank(row.Holder), textName(2 * n + 4));
+        want(isBlankText(row.CertNo), textName(2 * n + 3));
+        want(isBlankText(row.Insurer) || f.CSComboBox1[n].ListIndex < 0,
+             QStringLiteral("CSComboBox1(%1)").arg(n));
+        want(isBlankText(row.Holder), textName(2 * n + 4));
     }
     for (const QString& name : candidates) {
         if (Control_CanFocus(f, name)) {

@@ -6,8 +6,8 @@
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
 #include "controls/reading_capture.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "settings/paths.h"
 
@@ -28,7 +28,7 @@ namespace lm::forms
 namespace
 {
 
-QString toCrLf(const QString& plain)
+QString attorneyCrLf(const QString& plain)
 {
     return QString(plain)
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -78,7 +78,7 @@ void IninPrtForm::build()
             connect(e, &QPlainTextEdit::textChanged, this, [this, i, e] {
                 if (applying_)
                     return;
-                const QString text = toCrLf(e->toPlainText());
+                const QString text = attorneyCrLf(e->toPlainText());
                 run([i, text](AttorneyState& st) {
                     if (i == 5)
                         Attorney_NameChange(st, text);
@@ -179,7 +179,7 @@ void IninPrtForm::build()
 QString IninPrtForm::fieldText(int index) const
 {
     if (auto* e = qobject_cast<QPlainTextEdit*>(imText1[size_t(index)]))
-        return toCrLf(e->toPlainText());
+        return attorneyCrLf(e->toPlainText());
     return static_cast<ImText*>(imText1[size_t(index)])->text();
 }
 

@@ -5,7 +5,7 @@
 // the variant; the rules live in attorney_rules, the class builds the controls and applies them.
 
 #include "forms/attorney/attorney_rules.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

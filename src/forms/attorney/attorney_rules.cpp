@@ -6,6 +6,7 @@
 #include "base/text_helpers.h"
 #include "forms/ocr/ocr_load.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
@@ -26,7 +27,7 @@ namespace lm::forms
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const char16_t* const kMatters[kAttorneyMatters] = {u"継続検査", u"検査証再交付", u"その他"};
 
 bool hasItem(const QString& name)
@@ -56,7 +57,7 @@ void right(const QString& item, const QString& value)
 }
 
 // Marks the job: its power of attorney (or request) was printed.
-DbResult markPrinted(const QString& carId, const QString& title)
+DbResult markAttorneyPrinted(const QString& carId, const QString& title)
 {
     const DbResult r = Writes_InTransaction(title, [&] {
         IndexRec idx;
@@ -355,7 +356,7 @@ AttorneyEnd Attorney_Print(AttorneyState& st)
                         st.caption + QStringLiteral("印字"));
         return AttorneyEnd::Close;
     }
-    if (markPrinted(st.carId, st.caption + QStringLiteral("印字")) != DbOk)
+    if (markAttorneyPrinted(st.carId, st.caption + QStringLiteral("印字")) != DbOk)
         Msg_Exclamation(st.caption + QStringLiteral("は印字しましたが印字済みの記録ができませんでした｡") +
                             kCrLf + QStringLiteral("もう一度印字し直して下さい｡"),
                         st.caption + QStringLiteral("印字"));

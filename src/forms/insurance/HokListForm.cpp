@@ -9,9 +9,9 @@
 #include "controls/RowsModel.h"
 #include "controls/button_focus.h"
 #include "forms/insurance/picture_buttons.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/page_run.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/page_run.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
@@ -43,7 +43,7 @@ const QString kAmountFormat = QStringLiteral("¥##,###,##0");
 const QString kCountFormat = QStringLiteral("###0");
 constexpr int kGridRowHeight = 15;
 
-QLabel* caption(const QString& text)
+QLabel* listCaption(const QString& text)
 {
     auto* l = new QLabel(text);
     l->setAlignment(Qt::AlignCenter);
@@ -62,15 +62,15 @@ QString lineFeeds(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-std::optional<QDate> dateOf(const ImDate* d)
+std::optional<QDate> imDate(const ImDate* d)
 {
     const QVariant v = d->Value();
     return v.isNull() ? std::nullopt : std::optional<QDate>(v.toDate());
 }
 
-void setDate(ImDate* d, const std::optional<QDate>& date)
+void setListDate(ImDate* d, const std::optional<QDate>& date)
 {
-    if (dateOf(d) != date)
+    if (imDate(d) != date)
         d->setValue(date ? QVariant(*date) : QVariant());
 }
 
@@ -158,7 +158,7 @@ QWidget* HokListForm::buildConditions()
     side->addWidget(SSFrame1[2]);
     SSFrame1[5] = new QGroupBox(QStringLiteral("【 集計の対象となる申込書 】"));
     auto* c = new QHBoxLayout(SSFrame1[5]);
-    SSPanel1 = caption(QString());
+    SSPanel1 = listCaption(QString());
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     c->addWidget(SSPanel1);
     side->addWidget(SSFrame1[5]);
@@ -243,19 +243,19 @@ QWidget* HokListForm::buildTotals()
         n->setMaximumWidth(130);
         ImNumber1[size_t(i)] = n;
     }
-    g->addWidget(caption(QStringLiteral("小　　計　　件　　数")), 0, 0);
+    g->addWidget(listCaption(QStringLiteral("小　　計　　件　　数")), 0, 0);
     g->addWidget(ImNumber1[0], 0, 1);
-    g->addWidget(caption(QStringLiteral("小　　計　　保　　険　　料")), 0, 2);
+    g->addWidget(listCaption(QStringLiteral("小　　計　　保　　険　　料")), 0, 2);
     g->addWidget(ImNumber1[3], 0, 3);
-    g->addWidget(caption(QStringLiteral("合　　計　　件　　数")), 1, 0);
+    g->addWidget(listCaption(QStringLiteral("合　　計　　件　　数")), 1, 0);
     g->addWidget(ImNumber1[1], 1, 1);
-    g->addWidget(caption(QStringLiteral("７ 日 以 内 精 算 件 数")), 2, 0);
+    g->addWidget(listCaption(QStringLiteral("７ 日 以 内 精 算 件 数")), 2, 0);
     g->addWidget(ImNumber1[2], 2, 1);
     const char16_t* amounts[5] = {u"合　　計　　保　　険　　料", u"代　理　店　手　数　料",
                                   u"差　引　正　味　保　険　料", u"振　　込　　手　　数　　料",
                                   u"送　　　金　　　額"};
     for (int i = 0; i < 5; ++i) {
-        g->addWidget(caption(QString::fromUtf16(amounts[i])), 1 + i, 2);
+        g->addWidget(listCaption(QString::fromUtf16(amounts[i])), 1 + i, 2);
         g->addWidget(ImNumber1[size_t(4 + i)], 1 + i, 3);
     }
     auto* spoiled = new QGroupBox(QStringLiteral("書 損 証 明 書 番 号"));
@@ -434,9 +434,9 @@ void HokListForm::setPageText(int index, const QString& text)
 
 void HokListForm::capture()
 {
-    snap_.from = dateOf(ImDate1[0]);
-    snap_.to = dateOf(ImDate1[1]);
-    snap_.remit = dateOf(ImDate1[2]);
+    snap_.from = imDate(ImDate1[0]);
+    snap_.to = imDate(ImDate1[1]);
+    snap_.remit = imDate(ImDate1[2]);
     snap_.insurerText = Combo1->currentText();
     // A choice the user typed over no longer stands.
     if (const TallyInsurer* i = snap_.chosenInsurer(); i && i->name != snap_.insurerText)
@@ -449,9 +449,9 @@ void HokListForm::capture()
 void HokListForm::apply()
 {
     applying_ = true;
-    setDate(ImDate1[0], snap_.from);
-    setDate(ImDate1[1], snap_.to);
-    setDate(ImDate1[2], snap_.remit);
+    setListDate(ImDate1[0], snap_.from);
+    setListDate(ImDate1[1], snap_.to);
+    setListDate(ImDate1[2], snap_.remit);
     QStringList names;
     for (const TallyInsurer& i : snap_.insurers)
         names << i.name;

@@ -6,7 +6,7 @@
 // and shows the snapshot again.
 
 #include "forms/insurance/hoklist_screen.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 #include <memory>

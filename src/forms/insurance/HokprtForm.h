@@ -6,7 +6,7 @@
 // snapshot, runs the rules of hokprt_screen and shows the snapshot again.
 
 #include "forms/insurance/hokprt_screen.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 #include <memory>

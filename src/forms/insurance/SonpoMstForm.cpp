@@ -9,9 +9,10 @@
 #include "controls/button_focus.h"
 #include "forms/insurance/insurance_masters.h"
 #include "forms/insurance/picture_buttons.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
+#include "print/screen_picture.h"
 #include "settings/paths.h"
 
 #include <QApplication>
@@ -35,10 +36,10 @@ namespace lm::forms
 namespace
 {
 
-constexpr int kTwipsPerPixel = 15;
+using print::kTwipsPerPixel;
 const QColor kWindowColour(255, 255, 255);
 
-QLabel* panel(const QString& text)
+QLabel* sonpoPanel(const QString& text)
 {
     auto* l = new QLabel(text);
     l->setFrameShape(QFrame::Panel);
@@ -48,7 +49,7 @@ QLabel* panel(const QString& text)
 }
 
 // A text field of at most `chars` characters.
-ImText* textField(const QString& name, int chars)
+ImText* sonpoTextField(const QString& name, int chars)
 {
     auto* t = new ImText;
     t->setObjectName(name);
@@ -56,7 +57,7 @@ ImText* textField(const QString& name, int chars)
     return t;
 }
 
-ImNumber* amountField(const QString& name, double max)
+ImNumber* sonpoAmountField(const QString& name, double max)
 {
     auto* n = new ImNumber;
     n->setObjectName(name);
@@ -141,7 +142,7 @@ PickList pickList(QWidget* parent, const QString& frameIndex, const QString& cap
     l.frame->setObjectName(QStringLiteral("SSFrame") + frameIndex);
     l.frame->setAutoFillBackground(true);
     auto* v = new QVBoxLayout(l.frame);
-    l.panel = panel(caption);
+    l.panel = sonpoPanel(caption);
     v->addWidget(l.panel);
     l.grid = grid(gridName, model);
     v->addWidget(l.grid);
@@ -192,7 +193,7 @@ QWidget* SonpoMstForm::buildPremiumTab()
     choice->addWidget(Combo1);
     choice->addWidget(Combo2);
     choice->addStretch(1);
-    SSPanel1[0] = panel(QString());
+    SSPanel1[0] = sonpoPanel(QString());
     SSPanel1[0]->setObjectName(QStringLiteral("SSPanel1_0"));
     choice->addWidget(SSPanel1[0]);
     list->addLayout(choice);
@@ -228,8 +229,8 @@ QWidget* SonpoMstForm::buildPremiumTab()
     SSFrame1[0] = new QGroupBox;
     SSFrame1[0]->setObjectName(QStringLiteral("SSFrame1_0"));
     auto* g = new QGridLayout(SSFrame1[0]);
-    imText1[0] = textField(QStringLiteral("imText1_0"), 30);
-    imText1[1] = textField(QStringLiteral("imText1_1"), 3);
+    imText1[0] = sonpoTextField(QStringLiteral("imText1_0"), 30);
+    imText1[1] = sonpoTextField(QStringLiteral("imText1_1"), 3);
     imText1[1]->setMinimumWidth(96);
     g->addWidget(new QLabel(QStringLiteral("車種")), 0, 0);
     g->addWidget(imText1[0], 0, 1, 1, 2);
@@ -237,7 +238,8 @@ QWidget* SonpoMstForm::buildPremiumTab()
     const char16_t* periods[7] = {u"１ヶ月",   u"１２ヶ月", u"１３ヶ月", u"２４ヶ月",
                                   u"２５ヶ月", u"３６ヶ月", u"３７ヶ月"};
     for (int i = 0; i < 7; ++i) {
-        ImNumber1[size_t(i)] = amountField(QStringLiteral("ImNumber1_%1").arg(i), i == 0 ? 99999 : 999999);
+        ImNumber1[size_t(i)] =
+            sonpoAmountField(QStringLiteral("ImNumber1_%1").arg(i), i == 0 ? 99999 : 999999);
         g->addWidget(new QLabel(QString::fromUtf16(periods[i])), 1 + i, 1);
         g->addWidget(ImNumber1[size_t(i)], 1 + i, 2);
     }
@@ -297,11 +299,12 @@ QWidget* SonpoMstForm::buildBaseTab()
         for (int r = 0; r < 10; ++r) {
             const int n = block * 10 + r;
             g->addWidget(new QLabel(QString::number(n + 1)), r + 1, block * 4);
-            imText2[size_t(n)] = textField(QStringLiteral("imText2_%1").arg(n), 14);
+            imText2[size_t(n)] = sonpoTextField(QStringLiteral("imText2_%1").arg(n), 14);
             imText2[size_t(n)]->setToolTip(
                 QStringLiteral("ここを右クリックすると【使用の本拠地】リストが表示されます。"));
-            imText2[size_t(n + 30)] = textField(QStringLiteral("imText2_%1").arg(n + 30), 3);
-            imText2[size_t(n + 60)] = textField(QStringLiteral("imText2_%1").arg(n + 60), n == 0 ? 2 : 3);
+            imText2[size_t(n + 30)] = sonpoTextField(QStringLiteral("imText2_%1").arg(n + 30), 3);
+            imText2[size_t(n + 60)] =
+                sonpoTextField(QStringLiteral("imText2_%1").arg(n + 60), n == 0 ? 2 : 3);
             imText2[size_t(n)]->setFixedWidth(150);
             imText2[size_t(n + 30)]->setFixedWidth(44);
             imText2[size_t(n + 60)]->setFixedWidth(36);
@@ -313,7 +316,7 @@ QWidget* SonpoMstForm::buildBaseTab()
     auto* fees = new QHBoxLayout;
     const char16_t* feeNames[2] = {u"代理店手数料", u"振込手数料"};
     for (int i = 0; i < 2; ++i) {
-        imNumber2[size_t(i)] = amountField(QStringLiteral("imNumber2_%1").arg(i), 99999);
+        imNumber2[size_t(i)] = sonpoAmountField(QStringLiteral("imNumber2_%1").arg(i), 99999);
         fees->addWidget(new QLabel(QString::fromUtf16(feeNames[i])));
         fees->addWidget(imNumber2[size_t(i)]);
     }
@@ -344,7 +347,7 @@ QWidget* SonpoMstForm::buildInsurerTab()
     const int limits[7] = {30, 40, 20, 20, 20, 20, 2};
     const int widths[7] = {220, 220, 160, 160, 160, 160, 40};
     for (int i = 0; i < 7; ++i) {
-        ImText3[size_t(i)] = textField(QStringLiteral("ImText3_%1").arg(i), limits[i]);
+        ImText3[size_t(i)] = sonpoTextField(QStringLiteral("ImText3_%1").arg(i), limits[i]);
         ImText3[size_t(i)]->setMinimumWidth(widths[i]);
     }
     ImText3[6]->setToolTip(
@@ -391,7 +394,7 @@ QWidget* SonpoMstForm::buildInsurerTab()
     SSFrame3[1] = new QGroupBox(QStringLiteral("【 一覧 】"));
     SSFrame3[1]->setObjectName(QStringLiteral("SSFrame3_1"));
     auto* list = new QVBoxLayout(SSFrame3[1]);
-    SSPanel3[0] = panel(QStringLiteral("登録件数"));
+    SSPanel3[0] = sonpoPanel(QStringLiteral("登録件数"));
     SSPanel3[0]->setObjectName(QStringLiteral("SSPanel3_0"));
     list->addWidget(SSPanel3[0]);
     insurerModel_ = new RowsModel(

@@ -4,7 +4,7 @@
 // the controls, copies them into the snapshot, runs the rules of sonpo_screen and shows the snapshot again.
 
 #include "forms/insurance/sonpo_screen.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

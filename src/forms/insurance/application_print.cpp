@@ -21,14 +21,14 @@ const QRegularExpression& threeBlanks()
     return re;
 }
 
-bool hasDate(const QDate& d)
+bool applicationHasDate(const QDate& d)
 {
     return d.isValid() && d.year() > 1900;
 }
 
 void addDate(QVector<ApplicationItem>& out, const QString& stem, const QDate& d)
 {
-    if (!hasDate(d))
+    if (!applicationHasDate(d))
         return;
     const QString year = Wareki_Format(d, QStringLiteral("e"));
     const std::pair<const char16_t*, QString> parts[] = {
@@ -38,7 +38,7 @@ void addDate(QVector<ApplicationItem>& out, const QString& stem, const QDate& d)
             out.append({ApplicationItem::Right, stem + QString::fromUtf16(suffix), value});
 }
 
-QString amount(double v)
+QString amountText(double v)
 {
     return vb::Format(v, QStringLiteral("###,##0"));
 }
@@ -98,7 +98,7 @@ QVector<ApplicationItem> Application_Items(const ApplicationValues& v)
     }
     if (!v.expiryHidden)
         addDate(out, QStringLiteral("車検満了日"), v.expiry);
-    out.append({ApplicationItem::Right, QStringLiteral("保険料"), amount(v.premium)});
+    out.append({ApplicationItem::Right, QStringLiteral("保険料"), amountText(v.premium)});
     if (!v.noPlates || v.usedNewPrint) {
         addLines(out, QStringLiteral("保険契約者住所"), v.address, true);
         text(QStringLiteral("保険契約者フリガナ"), v.kana);
@@ -125,8 +125,8 @@ QVector<ApplicationItem> Application_Items(const ApplicationValues& v)
             text(QStringLiteral("車台番号1"), v.chassis.left(18));
             text(QStringLiteral("車台番号2"), v.chassis.mid(18, 2));
         }
-        out.append({ApplicationItem::Right, QStringLiteral("代理店手数料"), amount(v.fee)});
-        out.append({ApplicationItem::Right, QStringLiteral("正味保険料"), amount(v.net)});
+        out.append({ApplicationItem::Right, QStringLiteral("代理店手数料"), amountText(v.fee)});
+        out.append({ApplicationItem::Right, QStringLiteral("正味保険料"), amountText(v.net)});
         for (int n = 1; n <= 4; ++n)
             text(QStringLiteral("代理店コード") + QString::number(n), v.agencyCodes.value(n - 1));
     }

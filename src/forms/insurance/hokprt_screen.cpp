@@ -31,7 +31,7 @@ namespace lm::forms
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 constexpr uint32_t kPrinted = print::prog1::InsurancePrinted;
 constexpr uint32_t kCertIssued = print::prog1::CertIssued;
 constexpr uint32_t kCertEntered = print::prog1::CertEntered;

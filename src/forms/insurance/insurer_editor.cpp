@@ -14,7 +14,7 @@ namespace lm::forms
 namespace
 {
 
-const QString kMasterDb = QStringLiteral("各種マスター");
+const QString kInsurerMasterDb = QStringLiteral("各種マスター");
 const QString kTable = QStringLiteral("M損保");
 const QString kTitle = QStringLiteral("損保マスター");
 
@@ -27,7 +27,7 @@ const std::array<QString, kInsurerFields>& columns()
     return c;
 }
 
-void renumber(dao::Database& db)
+void renumberInsurers(dao::Database& db)
 {
     auto rs = db.openRecordset(kTable, 0, {}, QStringLiteral("優先度"));
     Priorities_Renumber(rs);
@@ -60,7 +60,7 @@ int indexOf(const QVector<InsurerListRow>& list, const QString& name)
 QVector<InsurerListRow> InsurerList_Read()
 {
     QVector<InsurerListRow> rows;
-    Master_Read(kMasterDb, kMasterDb, kTable, [&](dao::Database& db, MasterCall&) -> DbResult {
+    Master_Read(kInsurerMasterDb, kInsurerMasterDb, kTable, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(kTable, dao::dbReadOnly, {}, QStringLiteral("優先度"));
         for (; !rs.eof(); rs.moveNext()) {
             InsurerListRow r;
@@ -119,11 +119,11 @@ InsurerEditEnd Insurer_Register(const InsurerFields& fields)
             rs.setValue(columns()[size_t(i)], fields[size_t(i)]);
         rs.update();
         rs.close();
-        renumber(db);
+        renumberInsurers(db);
     };
     InsurerEditEnd end = InsurerEditEnd::Failed;
     const bool ok = DbError_Catch(QStringLiteral("損保関係"), [&] {
-        end = endOf(MasterEdit_Run(kMasterDb, QStringLiteral("損保関係"), ask, write));
+        end = endOf(MasterEdit_Run(kInsurerMasterDb, QStringLiteral("損保関係"), ask, write));
     });
     return ok ? end : InsurerEditEnd::Failed;
 }
@@ -155,9 +155,9 @@ InsurerEditEnd Insurer_Delete(const QString& name, int listed)
         const auto write = [&](dao::Database& db) {
             db.execute(QStringLiteral("DELETE FROM %1 WHERE 損保会社名 = ?").arg(db.qualified(kTable)),
                        {name});
-            renumber(db);
+            renumberInsurers(db);
         };
-        end = endOf(MasterEdit_Run(kMasterDb, QStringLiteral("損保関係"), ask, write));
+        end = endOf(MasterEdit_Run(kInsurerMasterDb, QStringLiteral("損保関係"), ask, write));
     });
     return ok ? end : InsurerEditEnd::Failed;
 }

@@ -22,7 +22,7 @@ namespace lm::forms
 namespace
 {
 
-const QString kPremiumDb = QStringLiteral("保険料");
+const QString kPremiumEditDb = QStringLiteral("保険料");
 
 dao::Criteria ofClass(const PremiumEdit& e)
 {
@@ -49,7 +49,7 @@ void renumber(dao::Database& db, const QString& table, int kind)
     Priorities_Renumber(rs);
 }
 
-PremiumEditEnd endOf(MasterEditEnd end)
+PremiumEditEnd premiumEndOf(MasterEditEnd end)
 {
     switch (end) {
     case MasterEditEnd::GaveUp:
@@ -109,7 +109,7 @@ QVector<PremiumRow> PremiumList_Read(const QString& table, int kind)
     QVector<PremiumRow> rows;
     if (table != kPremiumTable && table != kRevisedPremiumTable)
         return rows;
-    Master_Read(kPremiumDb, kPremiumDb, table, [&](dao::Database& db, MasterCall&) -> DbResult {
+    Master_Read(kPremiumEditDb, kPremiumEditDb, table, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(table, dao::dbReadOnly, {{QStringLiteral("離島識別"), kind}},
                                    QStringLiteral("車種"));
         for (; !rs.eof(); rs.moveNext()) {
@@ -170,7 +170,8 @@ PremiumEditEnd Premium_Register(const PremiumEdit& e)
         renumber(db, table, e.kind);
     };
     PremiumEditEnd end = PremiumEditEnd::Failed;
-    const bool ok = DbError_Catch(title, [&] { end = endOf(MasterEdit_Run(kPremiumDb, title, ask, write)); });
+    const bool ok =
+        DbError_Catch(title, [&] { end = premiumEndOf(MasterEdit_Run(kPremiumEditDb, title, ask, write)); });
     return ok ? end : PremiumEditEnd::Failed;
 }
 
@@ -214,7 +215,7 @@ PremiumEditEnd Premium_Delete(const PremiumEdit& e, int listed)
                 {e.row.name, e.kind});
             renumber(db, table, e.kind);
         };
-        end = endOf(MasterEdit_Run(kPremiumDb, title, ask, write));
+        end = premiumEndOf(MasterEdit_Run(kPremiumEditDb, title, ask, write));
     });
     return ok ? end : PremiumEditEnd::Failed;
 }

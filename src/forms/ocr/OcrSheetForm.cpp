@@ -13,8 +13,8 @@
 #include "forms/ocr/ocr_load.h"
 #include "forms/ocr/ocr_parties.h"
 #include "forms/ocr/ocr_print_command.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 #include "print/print_target.h"
 #include "settings/paths.h"
@@ -41,8 +41,6 @@ namespace lm::forms
 
 namespace
 {
-
-using namespace ocrctl;
 
 constexpr int kTwips = 15;
 
@@ -179,7 +177,7 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
 {
     QWidget* w = nullptr;
     const QRect r = pixels(p);
-    if (p.control == Box) {
+    if (p.control == ocrctl::Box) {
         auto* e = new ImText(page);
         static_cast<QLineEdit*>(e)->setMaxLength(1);
         e->setAlignment(Qt::AlignCenter);
@@ -187,12 +185,12 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
         e->setTextMargins(0, 0, 0, 0);
         connect(e, &QLineEdit::textEdited, this, [this, i = p.index](const QString& text) {
             runRule([i, text](OcrSheetState& st) {
-                st.at(Box, i).Text = text;
+                st.at(ocrctl::Box, i).Text = text;
                 OcrBox_Change(st, i);
             });
         });
         w = e;
-    } else if (p.control == Text1) {
+    } else if (p.control == ocrctl::Text1) {
         auto* e = new QPlainTextEdit(page);
         e->setTabChangesFocus(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -206,28 +204,28 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
                 return;
             const QString text = toCrLf(e->toPlainText());
             runRule([i, text](OcrSheetState& st) {
-                st.at(Text1, i).Text = text;
+                st.at(ocrctl::Text1, i).Text = text;
                 OcrText1_Change(st, i);
             });
         });
         w = e;
-    } else if (p.control == Panel || p.control == Mark || p.control == Caption || p.control == Fixed ||
-               p.control == Example) {
+    } else if (p.control == ocrctl::Panel || p.control == ocrctl::Mark || p.control == ocrctl::Caption ||
+               p.control == ocrctl::Fixed || p.control == ocrctl::Example) {
         auto* l = new QLabel(page);
-        if (p.control == Panel) {
+        if (p.control == ocrctl::Panel) {
             l->setFrameShape(QFrame::Box);
             l->setAlignment(Qt::AlignCenter);
             l->setAutoFillBackground(true);
             setBack(l, 0xFFFFFF);
             l->setFont(sized(l->font(), 10));
-        } else if (p.control == Mark) {
+        } else if (p.control == ocrctl::Mark) {
             l->setAutoFillBackground(true);
             setBack(l, print::kLabelWhite);
-        } else if (p.control == Example || p.control == Fixed) {
+        } else if (p.control == ocrctl::Example || p.control == ocrctl::Fixed) {
             // The fill-in examples and the sheet's fixed panels show their design caption.
             l->setFrameShape(QFrame::Box);
             l->setAlignment(Qt::AlignCenter);
-            l->setFont(sized(l->font(), p.control == Example ? 9 : 10));
+            l->setFont(sized(l->font(), p.control == ocrctl::Example ? 9 : 10));
             l->setText(p.text);
         } else {
             l->setFont(sized(l->font(), 7.5));
@@ -235,28 +233,28 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
                 l->setCursor(Qt::PointingHandCursor);
         }
         w = l;
-    } else if (p.control == Check1 || p.control == Kind) {
+    } else if (p.control == ocrctl::Check1 || p.control == ocrctl::Kind) {
         auto* c = new QCheckBox(p.text, page);
         c->setFont(sized(c->font(), 7.5));
         connect(c, &QCheckBox::clicked, this, [this, name = p.control, i = p.index](bool on) {
             runRule([name, i, on](OcrSheetState& st) {
                 st.at(name, i).Value = on ? 1 : 0;
-                if (name == Kind)
+                if (name == ocrctl::Kind)
                     OcrKind_Click(st, i);
                 else
                     OcrCheck1_Click(st, i);
             });
         });
         w = c;
-    } else if (p.control == Date) {
+    } else if (p.control == ocrctl::Date) {
         auto* d = new ImDate(page);
         connect(d, &ImDate::Change, this, [this, d, i = p.index] {
             if (applying_)
                 return;
-            state_.at(Date, i).Date = d->Value().toDate();
+            state_.at(ocrctl::Date, i).Date = d->Value().toDate();
         });
         w = d;
-    } else if (p.control == Combo) {
+    } else if (p.control == ocrctl::Combo) {
         Combo4 = new QComboBox(page);
         Combo4->setEditable(true);
         Combo4->addItems(state_.traits().comboOffersNoPrint ? ocrPrefectureList()
@@ -266,24 +264,25 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
         connect(Combo4, &QComboBox::activated, this, [this](int i) {
             const QString text = Combo4->itemText(i);
             runRule([text](OcrSheetState& st) {
-                st.at(Combo, 0).Text = text;
+                st.at(ocrctl::Combo, 0).Text = text;
                 OcrCombo_Click(st);
             });
         });
         connect(Combo4, &QComboBox::editTextChanged, this, [this](const QString& text) {
             if (!applying_)
-                state_.at(Combo, 0).Text = text;
+                state_.at(ocrctl::Combo, 0).Text = text;
         });
         Combo4->lineEdit()->installEventFilter(this);
-        refs_.insert(Combo4->lineEdit(), {Combo, 0});
+        refs_.insert(Combo4->lineEdit(), {ocrctl::Combo, 0});
         w = Combo4;
     }
     if (!w)
         return nullptr;
     w->setObjectName(QStringLiteral("%1_%2").arg(p.control).arg(p.index));
     w->setGeometry(r);
-    if (p.tab < 0 && p.control != Check1 && p.control != Kind)
-        w->setFocusPolicy(p.control == Text1 || p.control == Box || p.control == Date || p.control == Combo
+    if (p.tab < 0 && p.control != ocrctl::Check1 && p.control != ocrctl::Kind)
+        w->setFocusPolicy(p.control == ocrctl::Text1 || p.control == ocrctl::Box ||
+                                  p.control == ocrctl::Date || p.control == ocrctl::Combo
                               ? Qt::ClickFocus
                               : Qt::NoFocus);
     wire(w, {p.control, p.index});
@@ -299,31 +298,31 @@ QWidget* OcrSheetForm::buildBottom()
     for (const print::ScreenPlace& p : t.places()) {
         if (p.area != u'X')
             continue;
-        if (p.control == Fixed) {
+        if (p.control == ocrctl::Fixed) {
             auto* l = new QLabel(p.text, bar);
             l->setObjectName(QStringLiteral("SSPanel1_%1").arg(p.index));
             l->setFrameShape(QFrame::Panel);
             l->setMinimumWidth(p.width / kTwips);
             l->setVisible(!p.hidden);
             row->addWidget(l);
-            wire(l, {Fixed, p.index});
-        } else if (p.control == Check2) {
+            wire(l, {ocrctl::Fixed, p.index});
+        } else if (p.control == ocrctl::Check2) {
             auto* c = new QCheckBox(p.text, bar);
             c->setObjectName(QStringLiteral("SSCheck2_%1").arg(p.index));
             connect(c, &QCheckBox::clicked, this, [this, i = p.index](bool on) {
                 runRule([i, on](OcrSheetState& st) {
-                    st.at(Check2, i).Value = on ? 1 : 0;
+                    st.at(ocrctl::Check2, i).Value = on ? 1 : 0;
                     OcrCheck2_Click(st, i);
                 });
             });
             row->addWidget(c);
-            wire(c, {Check2, p.index});
+            wire(c, {ocrctl::Check2, p.index});
         }
     }
     row->addStretch(1);
     auto* focusColour = new ButtonFocusColour(this);
     for (const print::ScreenPlace& p : t.places()) {
-        if (p.control != Command || p.index < 0 || p.index > 2)
+        if (p.control != ocrctl::Command || p.index < 0 || p.index > 2)
             continue;
         auto* b = new QPushButton(p.text, bar);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(p.index));
@@ -334,7 +333,7 @@ QWidget* OcrSheetForm::buildBottom()
         focusColour->watch(b);
         row->addWidget(b);
         SSCommand1[size_t(p.index)] = b;
-        wire(b, {Command, p.index});
+        wire(b, {ocrctl::Command, p.index});
     }
     return bar;
 }
@@ -364,7 +363,7 @@ QWidget* OcrSheetForm::buildChangeWindow()
                 [this, i](const QString& text) { state_.Change.ImText5[size_t(i)].text = text; });
         ImText5[size_t(i)] = e;
         e->installEventFilter(this);
-        widgets_[{ChangeText, i}] = e;
+        widgets_[{ocrctl::ChangeText, i}] = e;
     }
     for (int i = 0; i < 2; ++i) {
         auto* n = new ImNumber(SSPanel5);
@@ -372,7 +371,7 @@ QWidget* OcrSheetForm::buildChangeWindow()
         n->setDisplayFormat(QStringLiteral("###,##0"));
         grid->addWidget(n, i == 0 ? 2 : 4, 4);
         ImNumber5[size_t(i)] = n;
-        widgets_[{ChangeNumber, i}] = n;
+        widgets_[{ocrctl::ChangeNumber, i}] = n;
     }
     ImNumber5[0]->setReadOnly(true);
     connect(ImNumber5[1], &ImNumber::Change, this, [this] {
@@ -412,12 +411,12 @@ QWidget* OcrSheetForm::control(const QString& name, int index) const
 
 ImText* OcrSheetForm::box(int index) const
 {
-    return qobject_cast<ImText*>(control(Box, index));
+    return qobject_cast<ImText*>(control(ocrctl::Box, index));
 }
 
 QPlainTextEdit* OcrSheetForm::field(int index) const
 {
-    return qobject_cast<QPlainTextEdit*>(control(Text1, index));
+    return qobject_cast<QPlainTextEdit*>(control(ocrctl::Text1, index));
 }
 
 QLabel* OcrSheetForm::label(const QString& name, int index) const
@@ -432,7 +431,7 @@ QCheckBox* OcrSheetForm::check(const QString& name, int index) const
 
 ImDate* OcrSheetForm::date(int index) const
 {
-    return qobject_cast<ImDate*>(control(Date, index));
+    return qobject_cast<ImDate*>(control(ocrctl::Date, index));
 }
 
 void OcrSheetForm::Form_Load()
@@ -566,7 +565,7 @@ void OcrSheetForm::Preview_PrevBtnClick(int BtnNo)
         if (toTab)
             OcrTab_Click(st);
         else
-            st.focus({Command, 0});
+            st.focus({ocrctl::Command, 0});
     });
 }
 
@@ -657,7 +656,7 @@ void OcrSheetForm::apply()
 
 void OcrSheetForm::applyControl(const OcrControlRef& ref, const OcrCtl& c, QWidget* w)
 {
-    if (w->isEnabled() != c.Enabled && ref.control != Fixed)
+    if (w->isEnabled() != c.Enabled && ref.control != ocrctl::Fixed)
         w->setEnabled(c.Enabled);
     if (w->isHidden() == c.Visible)
         w->setVisible(c.Visible);
@@ -680,13 +679,13 @@ void OcrSheetForm::applyControl(const OcrControlRef& ref, const OcrCtl& c, QWidg
         if (combo->currentText() != c.Text)
             combo->setEditText(c.Text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        if (ref.control == Mark) {
+        if (ref.control == ocrctl::Mark) {
             if (l->palette().color(QPalette::Window) != vbColor(c.BackColor))
                 setBack(l, c.BackColor);
         } else if (l->text() != c.Text) {
             l->setText(c.Text);
         }
-        if (ref.control == Panel) {
+        if (ref.control == ocrctl::Panel) {
             if (l->toolTip() != c.ToolTip)
                 l->setToolTip(c.ToolTip);
             l->setCursor(c.Tag == QStringLiteral("EDIT○") ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -821,7 +820,7 @@ bool OcrSheetForm::controlEvent(QWidget* w, const OcrControlRef& ref, QEvent* ev
     case QEvent::KeyPress:
         return keyEvent(w, ref, static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
-        if (ref.control == Text1) {
+        if (ref.control == ocrctl::Text1) {
             for (const OcrPartyField& p : state_.traits().parties)
                 if (p.index == ref.index && w->isEnabled()) {
                     QTimer::singleShot(0, this, [this, i = ref.index] {
@@ -832,21 +831,22 @@ bool OcrSheetForm::controlEvent(QWidget* w, const OcrControlRef& ref, QEvent* ev
         }
         return false;
     case QEvent::MouseButtonRelease:
-        if (ref.control == Caption)
+        if (ref.control == ocrctl::Caption)
             runRule([i = ref.index](OcrSheetState& st) { OcrCaption_Click(st, i); });
-        else if (ref.control == Mark)
+        else if (ref.control == ocrctl::Mark)
             runRule([i = ref.index](OcrSheetState& st) { OcrMark_Click(st, i); });
-        else if (ref.control == Panel)
+        else if (ref.control == ocrctl::Panel)
             runRule([i = ref.index](OcrSheetState& st) { OcrPanel_Click(st, i); });
         return false;
     case QEvent::FocusIn:
-        if (ref.control == Text1)
+        if (ref.control == ocrctl::Text1)
             OcrParty_GotFocus(state_, ref.index);
-        else if (auto* e = qobject_cast<QLineEdit*>(w); e && ref.control == Box)
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && ref.control == ocrctl::Box)
             QTimer::singleShot(0, e, [e] { e->selectAll(); });
         return false;
     case QEvent::FocusOut:
-        if (ref.control == Text1 && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        if (ref.control == ocrctl::Text1 &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
             QTimer::singleShot(0, this, [this, i = ref.index] {
                 runRule([i](OcrSheetState& st) { OcrParty_LostFocus(st, i); });
@@ -863,11 +863,11 @@ bool OcrSheetForm::keyEvent(QWidget* w, const OcrControlRef& ref, QKeyEvent* key
     if (code == 0 || key->modifiers() & Qt::AltModifier)
         return false;
     const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    if (ref.control == Box) {
+    if (ref.control == ocrctl::Box) {
         runRule([i = ref.index, &code](OcrSheetState& st) { OcrBox_KeyDown(st, i, code); });
         return code == 0;
     }
-    if (ref.control == Text1) {
+    if (ref.control == ocrctl::Text1) {
         if (code == ocrkey::Enter) {
             // Ctrl+Enter breaks the line; Enter moves on.
             if (ctrl) {
@@ -887,7 +887,7 @@ bool OcrSheetForm::keyEvent(QWidget* w, const OcrControlRef& ref, QKeyEvent* key
         }
         return false;
     }
-    if (ref.control == Date) {
+    if (ref.control == ocrctl::Date) {
         runRule([i = ref.index, &code](OcrSheetState& st) { OcrDate_KeyDown(st, i, code); });
         if (code == ocrkey::Enter) {
             focusNextPrevChild(true);
@@ -895,11 +895,11 @@ bool OcrSheetForm::keyEvent(QWidget* w, const OcrControlRef& ref, QKeyEvent* key
         }
         return code == 0;
     }
-    if (ref.control == Combo) {
+    if (ref.control == ocrctl::Combo) {
         runRule([&code](OcrSheetState& st) { OcrCombo_KeyDown(st, code); });
         return code == 0;
     }
-    if (ref.control == Command && (code == ocrkey::PageUp || code == ocrkey::PageDown)) {
+    if (ref.control == ocrctl::Command && (code == ocrkey::PageUp || code == ocrkey::PageDown)) {
         bool used = false;
         runRule([&code, &used](OcrSheetState& st) { used = OcrPage_Key(st, code); });
         return used;

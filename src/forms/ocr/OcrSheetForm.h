@@ -6,7 +6,7 @@
 // the state again.
 
 #include "forms/ocr/ocr_sheet_state.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QTimer>
 #include <map>

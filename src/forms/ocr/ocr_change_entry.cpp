@@ -4,6 +4,7 @@
 #include "forms/ocr/ocr_entry_rules.h"
 #include "forms/ocr/ocr_load.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "vehicle/value_formats.h"
@@ -15,8 +16,6 @@ namespace lm::forms
 
 namespace
 {
-
-using namespace ocrctl;
 
 QString field(const OcrSheetState& st, int index)
 {
@@ -32,7 +31,7 @@ void overlay(QString& s, int pos, const QString& part, int width)
 
 print::OcrControls panelsOf(OcrSheetState& st)
 {
-    return {Panel, [&st](int i, const QString& v, bool) { st.setSSPanel2(i, v); }};
+    return {ocrctl::Panel, [&st](int i, const QString& v, bool) { st.setSSPanel2(i, v); }};
 }
 
 void takePlate(OcrSheetState& st)
@@ -83,7 +82,7 @@ bool takeMileage(OcrSheetState& st)
         // Six characters hold the mileage: a longer one would print its last digits only.
         Msg_Exclamation(QStringLiteral("走行距離は０～999999kmの範囲で入力して下さい｡"),
                         QStringLiteral("走行距離変更"));
-        st.focus({ChangeNumber, 1});
+        st.focus({ocrctl::ChangeNumber, 1});
         return false;
     }
     const int32_t m = int32_t(typed);
@@ -143,9 +142,9 @@ void OcrChange_Close(OcrSheetState& st)
     st.Change.Visible = false;
     st.MainAreaEnabled = true;
     for (int i = 0; i < 3; ++i)
-        if (st.has(Command, i))
-            st.at(Command, i).Enabled = true;
-    st.focus({Command, 0});
+        if (st.has(ocrctl::Command, i))
+            st.at(ocrctl::Command, i).Enabled = true;
+    st.focus({ocrctl::Command, 0});
 }
 
 void OcrChange_GotFocus(OcrSheetState& st, int index)
@@ -168,7 +167,7 @@ void OcrChange_MouseDown(OcrSheetState& st, int index)
 {
     if (!st.traits().officeList || index != 4 || st.EditKind != 0)
         return;
-    const QPoint at = st.listPlace ? st.listPlace({ChangeText, 0}) : QPoint();
+    const QPoint at = st.listPlace ? st.listPlace({ocrctl::ChangeText, 0}) : QPoint();
     for (;;) {
         QLineEdit edit;
         edit.setText(st.Change.ImText5[4].text);
@@ -180,7 +179,7 @@ void OcrChange_MouseDown(OcrSheetState& st, int index)
         st.Change.ImText5Tag[4] = edit.property("codeText").toString();
         st.Change.ImText5[4].text = edit.text();
         if (!edit.text().isEmpty() && edit.text() != QStringLiteral("0")) {
-            st.focus({ChangeText, 5});
+            st.focus({ocrctl::ChangeText, 5});
             return;
         }
         prompter().beep();

@@ -10,8 +10,6 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-
 QString narrowed(const QString& s)
 {
     return vb::StrConv(s, vb::vbNarrow);
@@ -65,8 +63,8 @@ int wayBackKind(const OcrSheetTraits& t, int code)
 
 void untickKind(OcrSheetState& st)
 {
-    if (st.TickedKind >= 0 && st.has(Kind, st.TickedKind))
-        st.setCheck(Kind, st.TickedKind, 0);
+    if (st.TickedKind >= 0 && st.has(ocrctl::Kind, st.TickedKind))
+        st.setCheck(ocrctl::Kind, st.TickedKind, 0);
 }
 
 // The code box changed: a code of the way back ticks its application kind, any other code unticks the
@@ -83,7 +81,7 @@ void businessKindStep(OcrSheetState& st)
             return;
         untickKind(st);
         st.TickedKind = kind;
-        st.setCheck(Kind, kind, 1);
+        st.setCheck(ocrctl::Kind, kind, 1);
         return;
     }
     if (code >= 0 && code == codeOfKind(t, st.TickedKind))
@@ -134,12 +132,12 @@ void OcrBox_Change(OcrSheetState& st, int index)
     const QString text = st.imText2(index).trimmed();
     if (t.codeBoxes > 0 && index == t.codeBoxes - 1)
         businessKindStep(st);
-    if (isMarkedBox(t, index) && st.has(Mark, index)) {
+    if (isMarkedBox(t, index) && st.has(ocrctl::Mark, index)) {
         const bool plain = t.hyphenMarks ? text.isEmpty() || OcrNumericText(text) : OcrPlainCharacter(text);
         st.setLabel3(index, plain ? print::kLabelWhite : print::kLabelMarked);
     }
     OcrParty_BoxChange(st, index);
-    const OcrControlRef box{Box, index};
+    const OcrControlRef box{ocrctl::Box, index};
     if (!st.onSelectedPage(box))
         return;
     if (text.isEmpty()) {
@@ -163,12 +161,12 @@ void OcrBox_Change(OcrSheetState& st, int index)
 void OcrBox_KeyDown(OcrSheetState& st, int index, int& keyCode)
 {
     const OcrSheetTraits& t = st.traits();
-    const OcrControlRef box{Box, index};
+    const OcrControlRef box{ocrctl::Box, index};
     switch (keyCode) {
     case ocrkey::Backspace:
         if (index == 0) {
             st.setImText2(0, QString());
-            st.focus({Text1, 0});
+            st.focus({ocrctl::Text1, 0});
         } else if (!st.imText2(index).trimmed().isEmpty()) {
             st.setImText2(index, QString());
             st.focus(box);
@@ -210,7 +208,7 @@ void OcrBox_KeyDown(OcrSheetState& st, int index, int& keyCode)
 void OcrText1_Change(OcrSheetState& st, int index)
 {
     if (index == 0 && !st.imText1(0).trimmed().isEmpty())
-        st.focus({Box, st.traits().firstBoxAfterText0});
+        st.focus({ocrctl::Box, st.traits().firstBoxAfterText0});
     OcrParty_TextChange(st, index);
 }
 
@@ -225,7 +223,7 @@ void OcrText1_KeyDown(OcrSheetState& st, int index, int& keyCode)
         return;
     if (index == 0) {
         if (st.traits().downFromText0 >= 0)
-            st.focus({Box, st.traits().downFromText0});
+            st.focus({ocrctl::Box, st.traits().downFromText0});
         keyCode = 0;
         return;
     }
@@ -288,10 +286,10 @@ void OcrTab_Click(OcrSheetState& st)
 
 void OcrCaption_Click(OcrSheetState& st, int index)
 {
-    if (st.Timer1Running || !st.has(Caption, index))
+    if (st.Timer1Running || !st.has(ocrctl::Caption, index))
         return;
     const OcrSheetTraits& t = st.traits();
-    QString tag = st.at(Caption, index).Tag;
+    QString tag = st.at(ocrctl::Caption, index).Tag;
     if (t.captionTrimmed)
         tag = tag.trimmed();
     const qsizetype comma = tag.indexOf(u',');
@@ -300,13 +298,13 @@ void OcrCaption_Click(OcrSheetState& st, int index)
     bool ok = false;
     const int box = tag.left(comma).trimmed().toInt(&ok);
     const QString value = tag.mid(comma + 1);
-    if (!ok || !st.has(Box, box))
+    if (!ok || !st.has(ocrctl::Box, box))
         return;
-    if (t.captionNeedsEnabled && !st.at(Box, box).Enabled)
+    if (t.captionNeedsEnabled && !st.at(ocrctl::Box, box).Enabled)
         return;
     if (t.captionFocusesBox)
-        st.focus({Box, box});
-    if (box == t.pairCodeBox && st.has(Box, box + 1)) {
+        st.focus({ocrctl::Box, box});
+    if (box == t.pairCodeBox && st.has(ocrctl::Box, box + 1)) {
         // A code of two digits over two boxes, right-aligned: a second click on it empties both.
         const QString wanted = rightAligned2(value.trimmed());
         const QString present = rightAligned2(st.imText2(box).trimmed() + st.imText2(box + 1).trimmed());
@@ -318,7 +316,7 @@ void OcrCaption_Click(OcrSheetState& st, int index)
             st.setImText2(box + 1, QString(wanted.at(1)));
         }
         if (t.pairFocusSecond)
-            st.focus({Box, box + 1});
+            st.focus({ocrctl::Box, box + 1});
         return;
     }
     const QString present = t.captionTrimmed ? st.imText2(box).trimmed() : st.imText2(box);
@@ -328,10 +326,10 @@ void OcrCaption_Click(OcrSheetState& st, int index)
 void OcrMark_Click(OcrSheetState& st, int index)
 {
     const OcrSheetTraits& t = st.traits();
-    if (t.markClick == OcrMarkClick::None || !isMarkedBox(t, index) || !st.has(Mark, index) ||
-        !st.at(Mark, index).Enabled)
+    if (t.markClick == OcrMarkClick::None || !isMarkedBox(t, index) || !st.has(ocrctl::Mark, index) ||
+        !st.at(ocrctl::Mark, index).Enabled)
         return;
-    const QString text = st.has(Box, index) ? st.imText2(index) : QString();
+    const QString text = st.has(ocrctl::Box, index) ? st.imText2(index) : QString();
     bool toggles = false;
     switch (t.markClick) {
     case OcrMarkClick::ToggleOrWhite:
@@ -359,17 +357,17 @@ void OcrMark_Click(OcrSheetState& st, int index)
 void OcrKind_Click(OcrSheetState& st, int index)
 {
     const OcrSheetTraits& t = st.traits();
-    if (!st.ticked(Kind, index)) {
+    if (!st.ticked(ocrctl::Kind, index)) {
         // Where the kinds decide the business kind, no kind ticked leaves it open.
         if (t.kindOffEmpties && t.codeBoxes > 0) {
             for (int i = 0; i < t.codeBoxes; ++i)
                 st.setImText2(i, QString());
-            st.focus({Box, 0});
+            st.focus({ocrctl::Box, 0});
         }
         return;
     }
-    if (st.TickedKind >= 0 && st.TickedKind != index && st.has(Kind, st.TickedKind))
-        st.setCheck(Kind, st.TickedKind, 0);
+    if (st.TickedKind >= 0 && st.TickedKind != index && st.has(ocrctl::Kind, st.TickedKind))
+        st.setCheck(ocrctl::Kind, st.TickedKind, 0);
     st.TickedKind = index;
     if (index < t.kindCodes.size() && t.codeBoxes > 0) {
         const OcrKindCode& k = t.kindCodes[index];
@@ -379,7 +377,7 @@ void OcrKind_Click(OcrSheetState& st, int index)
     }
     if (t.codeBoxes > 0) {
         const int last = t.codeBoxes - 1;
-        st.focus({Box, t.kindFocusesCode || st.imText2(last).trimmed().isEmpty() ? 0 : last + 1});
+        st.focus({ocrctl::Box, t.kindFocusesCode || st.imText2(last).trimmed().isEmpty() ? 0 : last + 1});
     }
 }
 
@@ -389,38 +387,38 @@ void OcrCheck1_Click(OcrSheetState& st, int index)
         OcrParty_CheckClick(st, index);
         return;
     }
-    if (index >= 0 && index <= 3 && st.has(Text1, index + 1))
-        st.at(Text1, index + 1).Enabled = st.ticked(Check1, index);
-    st.focus({Command, 0});
+    if (index >= 0 && index <= 3 && st.has(ocrctl::Text1, index + 1))
+        st.at(ocrctl::Text1, index + 1).Enabled = st.ticked(ocrctl::Check1, index);
+    st.focus({ocrctl::Command, 0});
 }
 
 void OcrCheck2_Click(OcrSheetState& st, int index)
 {
     const OcrSheetTraits& t = st.traits();
-    const bool on = st.ticked(Check2, index);
+    const bool on = st.ticked(ocrctl::Check2, index);
     if (index == 0) {
-        st.setCheck(Check2, 1, on ? 0 : 1);
-        st.setCheck(Check2, 2, on ? 0 : 1);
+        st.setCheck(ocrctl::Check2, 1, on ? 0 : 1);
+        st.setCheck(ocrctl::Check2, 2, on ? 0 : 1);
     } else if (index == 1) {
         for (int i = t.odometerPanels.first; i <= t.odometerPanels.last; ++i)
-            if (st.has(Panel, i))
-                st.at(Panel, i).Visible = on;
-        if (st.has(Box, t.odometerBox)) {
+            if (st.has(ocrctl::Panel, i))
+                st.at(ocrctl::Panel, i).Visible = on;
+        if (st.has(ocrctl::Box, t.odometerBox)) {
             if (t.odometerBoxHides)
-                st.at(Box, t.odometerBox).Visible = on;
+                st.at(ocrctl::Box, t.odometerBox).Visible = on;
             else
-                st.at(Box, t.odometerBox).Enabled = on;
+                st.at(ocrctl::Box, t.odometerBox).Enabled = on;
         }
     } else if (index == 2) {
         for (int i = t.workshopPanels.first; i <= t.workshopPanels.last; ++i)
-            if (st.has(Panel, i))
-                st.at(Panel, i).Visible = on;
+            if (st.has(ocrctl::Panel, i))
+                st.at(ocrctl::Panel, i).Visible = on;
     }
 }
 
 void OcrPanel_Click(OcrSheetState& st, int index)
 {
-    if (!st.has(Panel, index) || st.at(Panel, index).Tag != QStringLiteral("EDIT○"))
+    if (!st.has(ocrctl::Panel, index) || st.at(ocrctl::Panel, index).Tag != QStringLiteral("EDIT○"))
         return;
     const OcrEditPanels* run = nullptr;
     for (const OcrEditPanels& e : st.traits().editPanels)
@@ -451,22 +449,22 @@ void OcrPanel_Click(OcrSheetState& st, int index)
     const int k = index - run->panels.first;
     switch (st.EditKind) {
     case 0:
-        st.focus({ChangeText, k < 4 ? 4 : k < 7 ? 5 : k < 8 ? 6 : 7});
+        st.focus({ocrctl::ChangeText, k < 4 ? 4 : k < 7 ? 5 : k < 8 ? 6 : 7});
         break;
     case 1:
-        st.focus({ChangeText, k < 3 ? 5 : k < 4 ? 6 : 7});
+        st.focus({ocrctl::ChangeText, k < 3 ? 5 : k < 4 ? 6 : 7});
         break;
     case 2:
-        st.focus({ChangeText, 4});
+        st.focus({ocrctl::ChangeText, 4});
         break;
     default:
-        st.focus({ChangeNumber, 1});
+        st.focus({ocrctl::ChangeNumber, 1});
         break;
     }
     st.MainAreaEnabled = false;
     for (int i = 0; i < 3; ++i)
-        if (st.has(Command, i))
-            st.at(Command, i).Enabled = false;
+        if (st.has(ocrctl::Command, i))
+            st.at(ocrctl::Command, i).Enabled = false;
 }
 
 } // namespace lm::forms

@@ -18,8 +18,6 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-
 // Raises an accessor's result as the error of the access it made.
 void require(DbResult r)
 {
@@ -86,9 +84,9 @@ void controlsOf(OcrSheetState& st, const QString& control, int first, int last, 
 }
 
 // The panels of one control array as the character-box filler writes them.
-print::OcrControls panelsOf(OcrSheetState& st)
+print::OcrControls loadedPanelsOf(OcrSheetState& st)
 {
-    return {Panel, [&st](int i, const QString& v, bool) { st.setSSPanel2(i, v); }};
+    return {ocrctl::Panel, [&st](int i, const QString& v, bool) { st.setSSPanel2(i, v); }};
 }
 
 // A job without plates: its size class and its private or business use (a rental car 3) in the number
@@ -123,8 +121,8 @@ void OcrFill_Mileage(OcrSheetState& st, int first, int count)
 
 void OcrFill_Office(OcrSheetState& st)
 {
-    st.at(Fixed, 4).Text = st.cfg.ocr.OfficeName;
-    st.at(Date, 0).Date = QDate();
+    st.at(ocrctl::Fixed, 4).Text = st.cfg.ocr.OfficeName;
+    st.at(ocrctl::Date, 0).Date = QDate();
 }
 
 void OcrFill_TypeDesignation(OcrSheetState& st, int first)
@@ -134,7 +132,7 @@ void OcrFill_TypeDesignation(OcrSheetState& st, int first)
     if (type.size() == 8)
         type = type.left(5) + (QStringLiteral("0000") + type.mid(5)).right(4);
     if (!type.startsWith(u'9'))
-        print::Ocr_FillCharBoxes(type, int(type.size()), panelsOf(st), first);
+        print::Ocr_FillCharBoxes(type, int(type.size()), loadedPanelsOf(st), first);
 }
 
 void OcrFill_CorpUser(OcrSheetState& st, const OcrSettings& cfg, int certBox)
@@ -154,12 +152,12 @@ void OcrFill_CorpUser(OcrSheetState& st, const OcrSettings& cfg, int certBox)
     if (cfg.remark == 1)
         st.setText1(11, Text_JoinLines(cfg.company, 7));
     OcrFill_Workshop(st);
-    if (st.at(Box, certBox).Visible)
+    if (st.at(ocrctl::Box, certBox).Visible)
         st.setImText2(certBox, cfg.certUpper);
-    st.setCheck(Check1, 2, 1);
-    st.setCheck(Check1, 3, 1);
-    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
-    st.focus({Command, 0});
+    st.setCheck(ocrctl::Check1, 2, 1);
+    st.setCheck(ocrctl::Check1, 3, 1);
+    st.setCheck(ocrctl::Check2, 0, v.電子保適 != 0 ? 1 : 0);
+    st.focus({ocrctl::Command, 0});
 }
 
 void OcrJob_Read(const QString& carId, IndexRec& index, KokyakuRec& kokyaku, SharyoRec& sharyo)
@@ -190,15 +188,15 @@ bool OcrSheet_Open(OcrSheetState& st, const OcrSettings& cfg, const QString& car
     st.BaseLocation = cfg.baseLocation;
     if (t.plateTagsAtLoad)
         for (int i = 0; i < 12; ++i) {
-            OcrCtl& p = st.at(Panel, i);
+            OcrCtl& p = st.at(ocrctl::Panel, i);
             p.Tag = st.CurChukoShinki ? QStringLiteral("EDIT○") : QStringLiteral("EDIT×");
             p.ToolTip = st.CurChukoShinki
                             ? QStringLiteral("ここをクリックすると車両登録番号変更窓が表示されます｡")
                             : QStringLiteral("変更する場合は中断して入力⇒車番変更を実行して下さい｡");
         }
     // The mileage and the workshop code print unless the clerk switches them off.
-    st.at(Check2, 1).Value = 1;
-    st.at(Check2, 2).Value = 1;
+    st.at(ocrctl::Check2, 1).Value = 1;
+    st.at(ocrctl::Check2, 2).Value = 1;
     // 軽OCR2019対応 1 puts a sheet that has a 2019 paper on it; any other value keeps the older paper.
     const bool on2019 = !t.layoutName2019.isEmpty() && cfg.edition2019 == 1;
     st.LayoutName = on2019 ? t.layoutName2019 : t.layoutName;
@@ -215,7 +213,7 @@ bool OcrSheet_Open(OcrSheetState& st, const OcrSettings& cfg, const QString& car
     if (on2019 || st.HasCertInstr) {
         setHidden(st, t.hideWithCertificate);
         if (t.certFormDigit)
-            st.at(Fixed, 3).Text = QStringLiteral("1");
+            st.at(ocrctl::Fixed, 3).Text = QStringLiteral("1");
     } else {
         setHidden(st, t.hideWithoutCertificate);
         for (const OcrControlMove& m : t.moveWithoutCertificate) {
@@ -251,7 +249,7 @@ bool OcrSheet_FirstActivate(OcrSheetState& st)
             t.fill(st, st.cfg);
         if (t.tabCount > 1)
             st.Tab = 0;
-        st.focus({Command, 0});
+        st.focus({ocrctl::Command, 0});
         st.Filling = false;
     } catch (const DbError& e) {
         e.raise();
@@ -354,10 +352,10 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
     if (v.用途 == 6)
         st.setImText2(4, QStringLiteral("－"));
     if (st.CurChukoShinki) {
-        st.setCheck(Kind, 5, 1);
+        st.setCheck(ocrctl::Kind, 5, 1);
         kindAndUse(st, 5, 6);
     } else {
-        st.setCheck(Kind, 5, 0);
+        st.setCheck(ocrctl::Kind, 5, 0);
     }
     if (v.記録簿 == 1 || v.記録簿 == 2)
         st.setImText2(9, QStringLiteral("5"));
@@ -389,17 +387,17 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
     }
     if (cfg.chukoShinkiPrint != 0) {
         for (int k = 0; k < 4; ++k)
-            st.setCheck(Check1, k, 1);
+            st.setCheck(ocrctl::Check1, k, 1);
     } else {
-        controlsOf(st, Box, b.ownerName, b.userAddress + 14 + b.restCount - 1, false);
-        controlsOf(st, Mark, b.ownerAddress + 14, b.ownerAddress + 14 + b.restCount - 1, false);
-        controlsOf(st, Mark, b.userAddress + 14, b.userAddress + 14 + b.restCount - 1, false);
-        controlsOf(st, Text1, 1, 4, false);
-        controlsOf(st, Check1, 0, 3, false);
+        controlsOf(st, ocrctl::Box, b.ownerName, b.userAddress + 14 + b.restCount - 1, false);
+        controlsOf(st, ocrctl::Mark, b.ownerAddress + 14, b.ownerAddress + 14 + b.restCount - 1, false);
+        controlsOf(st, ocrctl::Mark, b.userAddress + 14, b.userAddress + 14 + b.restCount - 1, false);
+        controlsOf(st, ocrctl::Text1, 1, 4, false);
+        controlsOf(st, ocrctl::Check1, 0, 3, false);
     }
     if (!st.BaseLocation.isEmpty())
-        st.at(Combo, 0).Text = st.BaseLocation;
-    const QString base = st.text(Combo, 0);
+        st.at(ocrctl::Combo, 0).Text = st.BaseLocation;
+    const QString base = st.text(ocrctl::Combo, 0);
     if (!st.imText1(4).startsWith(base) || base.isEmpty()) {
         st.setImText2(b.baseSame, QString());
         OcrAddress_Code(st, base, QStringLiteral("使用本拠地"), kBase, b.baseAddress);
@@ -414,23 +412,23 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
         st.setText1(9, Text_JoinLines(cfg.examineeName, 2));
         st.setText1(10, Text_JoinLines(cfg.examineeAddress, 2));
     }
-    if (st.at(Box, 216).Visible)
+    if (st.at(ocrctl::Box, 216).Visible)
         st.setImText2(216, cfg.certUpper);
-    if (st.at(Box, 217).Visible)
+    if (st.at(ocrctl::Box, 217).Visible)
         st.setImText2(217, cfg.certLower);
-    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
+    st.setCheck(ocrctl::Check2, 0, v.電子保適 != 0 ? 1 : 0);
 }
 
 void OcrFill_Sheet3(OcrSheetState& st, const OcrSettings& cfg)
 {
     const SharyoRec& v = st.sharyo;
     if (st.CurChukoShinki) {
-        st.setCheck(Kind, 0, 0);
+        st.setCheck(ocrctl::Kind, 0, 0);
         if (v.用途 == 6)
             st.setImText2(2, QStringLiteral("-"));
         kindAndUse(st, 3, 4);
     } else {
-        st.setCheck(Kind, 0, 1);
+        st.setCheck(ocrctl::Kind, 0, 1);
     }
     st.setImText2(7, v.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
     st.EditChassisNo = v.車台番号;
@@ -447,16 +445,16 @@ void OcrFill_Sheet3(OcrSheetState& st, const OcrSettings& cfg)
     }
     const QString prefecture = OcrPrefecture_Of(vb::StrConv(st.imText1(4), vb::vbNarrow));
     if (!prefecture.isEmpty())
-        st.at(Combo, 0).Text = prefecture;
+        st.at(ocrctl::Combo, 0).Text = prefecture;
     if (cfg.remark == 1) {
         st.setText1(12, Text_JoinLines(cfg.company, 3, 2));
         st.setText1(13, Text_JoinLines(cfg.company, 5, 4));
     }
-    if (st.at(Box, 9).Visible)
+    if (st.at(ocrctl::Box, 9).Visible)
         st.setImText2(9, cfg.certUpper);
     for (int k = 0; k < 4; ++k)
-        st.setCheck(Check1, k, 1);
-    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
+        st.setCheck(ocrctl::Check1, k, 1);
+    st.setCheck(ocrctl::Check2, 0, v.電子保適 != 0 ? 1 : 0);
 }
 
 void OcrFill_Sheet3S(OcrSheetState& st, const OcrSettings& cfg)

@@ -1,6 +1,7 @@
 #include "forms/ocr/ocr_parties.h"
 
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "platform/vb/vb.h"
 #include "print/ocr_address.h"
 #include "print/ocr_names.h"
@@ -12,8 +13,6 @@ namespace lm::forms
 
 namespace
 {
-
-using namespace ocrctl;
 
 const OcrPartyField* partyField(const OcrSheetTraits& t, int index)
 {
@@ -102,10 +101,10 @@ void baseSameRule(OcrSheetState& st)
         st.AddrCodes[kBase].code = (code + QString(12, u' ')).left(12);
         st.BaseLocation = st.AddrWork.都道府県名;
         if (!st.BaseLocation.isEmpty())
-            st.at(Combo, 0).Text = st.BaseLocation;
+            st.at(ocrctl::Combo, 0).Text = st.BaseLocation;
         print::Ocr_ClearBoxesAll(st, b.restCount, b.baseAddress, restCell(st, b.baseAddress));
     } else {
-        OcrAddress_Code(st, st.text(Combo, 0), QStringLiteral("使用本拠地"), kBase, b.baseAddress);
+        OcrAddress_Code(st, st.text(ocrctl::Combo, 0), QStringLiteral("使用本拠地"), kBase, b.baseAddress);
     }
 }
 
@@ -115,7 +114,8 @@ void baseSameOnLeave(OcrSheetState& st, bool edited)
 {
     const OcrPartyBoxes& b = st.traits().partyBoxes;
     const QString address = st.imText1(b.baseField);
-    const bool changed = setSame(st, b.baseSame, !address.isEmpty() && address.startsWith(st.text(Combo, 0)));
+    const bool changed =
+        setSame(st, b.baseSame, !address.isEmpty() && address.startsWith(st.text(ocrctl::Combo, 0)));
     if (!changed && edited && st.imText2(b.baseSame) == QStringLiteral("1"))
         baseSameRule(st);
 }
@@ -151,12 +151,12 @@ void OcrAddress_Code(OcrSheetState& st, const QString& address, const QString& k
 void OcrParty_List(OcrSheetState& st, int index)
 {
     const OcrPartyField* p = partyField(st.traits(), index);
-    if (!p || !st.has(Text1, index) || !st.at(Text1, index).Enabled)
+    if (!p || !st.has(ocrctl::Text1, index) || !st.at(ocrctl::Text1, index).Enabled)
         return;
     if (corpUser(st) && index == 3)
         st.UserNameUnfocused = false;
-    OcrCtl& field = st.at(Text1, index);
-    const QPoint at = st.listPlace ? st.listPlace({Text1, index}) : QPoint();
+    OcrCtl& field = st.at(ocrctl::Text1, index);
+    const QPoint at = st.listPlace ? st.listPlace({ocrctl::Text1, index}) : QPoint();
     QLineEdit edit;
     edit.setText(field.Text);
     edit.setProperty("codeText", field.Tag);
@@ -170,7 +170,7 @@ void OcrParty_List(OcrSheetState& st, int index)
         st.setText1(index, customerValue(st.kokyaku, code, p->name));
     } else if (code == 2) {
         st.setText1(index, QString());
-        st.focus({Text1, index});
+        st.focus({ocrctl::Text1, index});
     } else {
         st.setText1(index, edit.text());
     }
@@ -179,7 +179,7 @@ void OcrParty_List(OcrSheetState& st, int index)
 void OcrParty_GotFocus(OcrSheetState& st, int index)
 {
     st.FocusField = index;
-    st.FocusFieldText = st.has(Text1, index) ? st.imText1(index) : QString();
+    st.FocusFieldText = st.has(ocrctl::Text1, index) ? st.imText1(index) : QString();
     if (corpUser(st) && index == 3)
         st.UserNameUnfocused = false;
 }
@@ -215,7 +215,7 @@ void OcrParty_LostFocus(OcrSheetState& st, int index)
         } else {
             OcrAddress_Code(st, ownerAddress, b.firstKind, kFirstParty, b.ownerAddress);
             if (st.Tab == 2)
-                st.focus({Text1, 3});
+                st.focus({ocrctl::Text1, 3});
         }
         break;
     case 3:
@@ -253,34 +253,34 @@ void OcrParty_BoxChange(OcrSheetState& st, int box)
 void OcrParty_TextChange(OcrSheetState& st, int index)
 {
     if (corpUser(st) && index == 3)
-        st.setCheck(Check1, 0, print::CorpName_Check(st.imText1(3).trimmed()) ? 1 : 0);
+        st.setCheck(ocrctl::Check1, 0, print::CorpName_Check(st.imText1(3).trimmed()) ? 1 : 0);
 }
 
 void OcrParty_CheckClick(OcrSheetState& st, int index)
 {
     if (!corpUser(st))
         return;
-    const bool on = st.ticked(Check1, index);
+    const bool on = st.ticked(ocrctl::Check1, index);
     switch (index) {
     case 0: {
-        OcrCtl& rep = st.at(Text1, 1);
+        OcrCtl& rep = st.at(ocrctl::Text1, 1);
         rep.Visible = on;
         if (on && rep.Text.isEmpty())
             st.setText1(1, st.kokyaku.法人代表者名);
         if (on && !st.FirstActivate && st.UserNameUnfocused)
-            st.focus({Text1, 1});
+            st.focus({ocrctl::Text1, 1});
         break;
     }
     case 2:
-        st.at(Text1, 3).Enabled = on;
-        st.at(Check1, 0).Enabled = on;
-        if (st.at(Text1, 1).Visible)
-            st.at(Text1, 1).Enabled = on;
-        st.focus({Command, 0});
+        st.at(ocrctl::Text1, 3).Enabled = on;
+        st.at(ocrctl::Check1, 0).Enabled = on;
+        if (st.at(ocrctl::Text1, 1).Visible)
+            st.at(ocrctl::Text1, 1).Enabled = on;
+        st.focus({ocrctl::Command, 0});
         break;
     case 3:
-        st.at(Text1, 4).Enabled = on;
-        st.focus({Command, 0});
+        st.at(ocrctl::Text1, 4).Enabled = on;
+        st.focus({ocrctl::Command, 0});
         break;
     default:
         break;
@@ -292,7 +292,7 @@ void OcrCombo_Click(OcrSheetState& st)
     if (!ownerCodes(st))
         return;
     const OcrPartyBoxes& b = st.traits().partyBoxes;
-    const QString text = st.text(Combo, 0);
+    const QString text = st.text(ocrctl::Combo, 0);
     if (!text.isEmpty()) {
         if (st.imText1(b.baseField).startsWith(text)) {
             setSame(st, b.baseSame, true);
@@ -301,7 +301,7 @@ void OcrCombo_Click(OcrSheetState& st)
         }
         st.BaseLocation = text;
     }
-    st.focus({Command, 0});
+    st.focus({ocrctl::Command, 0});
 }
 
 } // namespace lm::forms

@@ -4,6 +4,7 @@
 #include "forms/ocr/ocr_sheet_print.h"
 #include "platform/dao/dao.h"
 #include "platform/printer/print_device.h"
+#include "platform/vb/vb.h"
 #include "print/layout_file.h"
 #include "print/marks.h"
 #include "print/print_target.h"
@@ -17,9 +18,7 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 // The writes of a print, in one transaction.
 template <typename Body> DbResult inTransaction(Body&& body)
@@ -39,7 +38,7 @@ IndexRec readIndex(const QString& carId)
 // The values the clerk settled, stored on copies; the sheet takes the copies once they are committed.
 DbResult storeValues(OcrSheetState& st)
 {
-    const bool eCert = st.value(Check2, 0) == 1;
+    const bool eCert = st.value(ocrctl::Check2, 0) == 1;
     IndexRec idx;
     SharyoRec vehicle;
     KokyakuRec customer = st.kokyaku;
@@ -137,7 +136,7 @@ bool openDocument(const OcrSheetState& st)
 
 bool OcrRepresentative_Stored(const OcrSheetState& st)
 {
-    return st.has(Check1, 0) && st.ticked(Check1, 0) && !st.imText1(1).isEmpty();
+    return st.has(ocrctl::Check1, 0) && st.ticked(ocrctl::Check1, 0) && !st.imText1(1).isEmpty();
 }
 
 OcrPrintEnd OcrPrint_Paper(OcrSheetState& st)

@@ -13,8 +13,6 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-
 QString valueOf(const OcrSheetState& st, const OcrPrintRow& r)
 {
     switch (r.from) {
@@ -27,9 +25,9 @@ QString valueOf(const OcrSheetState& st, const OcrPrintRow& r)
     case OcrFrom::Panel:
         return st.SSPanel2(r.first);
     case OcrFrom::Fixed:
-        return st.text(Fixed, r.first);
+        return st.text(ocrctl::Fixed, r.first);
     case OcrFrom::Combo:
-        return st.text(Combo, 0);
+        return st.text(ocrctl::Combo, 0);
     case OcrFrom::CarId:
         return st.OcrCarId;
     }
@@ -38,7 +36,7 @@ QString valueOf(const OcrSheetState& st, const OcrPrintRow& r)
 
 bool corporate(const OcrSheetState& st)
 {
-    return !st.imText1(1).isEmpty() && st.ticked(Check1, 0);
+    return !st.imText1(1).isEmpty() && st.ticked(ocrctl::Check1, 0);
 }
 
 void setFont(const QString& font)
@@ -91,14 +89,14 @@ void printRow(const OcrSheetState& st, const OcrPrintRow& r)
         break;
     case OcrWay::KindTick:
         for (int i = 0; i < r.count; ++i)
-            if (st.has(Kind, i) && st.ticked(Kind, i)) {
+            if (st.has(ocrctl::Kind, i) && st.ticked(ocrctl::Kind, i)) {
                 print::Print_ItemClip(r.item + QString::number(i), QStringLiteral("ﾚ"), 0, print::AlignLeft,
                                       0, 0, false);
                 break;
             }
         break;
     case OcrWay::EraDate:
-        eraDate(r.item, st.at(Date, r.first).Date);
+        eraDate(r.item, st.at(ocrctl::Date, r.first).Date);
         break;
     case OcrWay::Company:
         for (int k = 1; k <= r.count; ++k)
@@ -119,11 +117,11 @@ bool OcrRow_Prints(const OcrSheetState& st, const OcrPrintRow& r)
     case OcrWhen::ChukoPrint:
         return chuko;
     case OcrWhen::Check1:
-        return st.ticked(Check1, r.arg);
+        return st.ticked(ocrctl::Check1, r.arg);
     case OcrWhen::ChukoPrintCheck1:
-        return chuko && st.ticked(Check1, r.arg);
+        return chuko && st.ticked(ocrctl::Check1, r.arg);
     case OcrWhen::Check2:
-        return st.value(Check2, r.arg) == 1;
+        return st.value(ocrctl::Check2, r.arg) == 1;
     case OcrWhen::Plated:
         return !st.CurChukoShinki;
     case OcrWhen::Office:
@@ -131,17 +129,17 @@ bool OcrRow_Prints(const OcrSheetState& st, const OcrPrintRow& r)
     case OcrWhen::Remark:
         return st.cfg.remark == 1;
     case OcrWhen::ComboPrints:
-        return st.text(Combo, 0) != QStringLiteral("印字しない");
+        return st.text(ocrctl::Combo, 0) != QStringLiteral("印字しない");
     case OcrWhen::CorpRep:
-        return st.ticked(Check1, 2) && corporate(st);
+        return st.ticked(ocrctl::Check1, 2) && corporate(st);
     case OcrWhen::NotCorpRep:
-        return st.ticked(Check1, 2) && !corporate(st);
+        return st.ticked(ocrctl::Check1, 2) && !corporate(st);
     case OcrWhen::RegNoPlated:
         return st.EditRegNo.left(4) != QStringLiteral("中古新規");
     case OcrWhen::Kind:
-        return st.has(Kind, r.arg) && st.ticked(Kind, r.arg);
+        return st.has(ocrctl::Kind, r.arg) && st.ticked(ocrctl::Kind, r.arg);
     case OcrWhen::PlatedOrChuko:
-        return st.ticked(Check1, r.arg) && (!st.CurChukoShinki || chuko);
+        return st.ticked(ocrctl::Check1, r.arg) && (!st.CurChukoShinki || chuko);
     }
     return false;
 }

@@ -13,9 +13,6 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-using namespace ocrrow;
-
 OcrSheetTraits makeSheet1()
 {
     OcrSheetTraits t;
@@ -28,8 +25,9 @@ OcrSheetTraits makeSheet1()
     t.topDivisor = 4;
     t.plateTagsAtLoad = true;
     t.plateFill = OcrPlateFill::InFill;
-    t.hideWithCertificate = {{Caption, 87}, {Box, 17}};
-    t.hideWithoutCertificate = run(Caption, 175, 188) + run(Box, 216, 224) + run(Mark, 219, 224);
+    t.hideWithCertificate = {{ocrctl::Caption, 87}, {ocrctl::Box, 17}};
+    t.hideWithoutCertificate = ocrrow::run(ocrctl::Caption, 175, 188) + ocrrow::run(ocrctl::Box, 216, 224) +
+                               ocrrow::run(ocrctl::Mark, 219, 224);
     t.layoutAdditions = {
         {QStringLiteral("区分マーク"), {QStringLiteral("区分マーク          , 12,  56.00,  49.80")}},
         {QStringLiteral("電子保適"), {QStringLiteral("電子保適            ,  8, 226.25, 173.50")}, true}};
@@ -53,13 +51,14 @@ OcrSheetTraits makeSheet1()
                    {QStringLiteral("1"), QStringLiteral("1")}};
     t.wayBack = {{3, 6}, {4, 1}, {5, 2}, {11, 10}};
     t.markedBoxes = {{55, 76}, {118, 139}, {155, 176}, {219, 224}};
-    t.boxExits = {{215, {Date, 0}}, {218, {}}};
+    t.boxExits = {{215, {ocrctl::Date, 0}}, {218, {}}};
     t.backspaceStays = 82;
     t.boxesWithoutExitKey = {218};
     t.datesWithoutExitKey = {0};
     t.firstBoxAfterText0 = 0;
-    t.comboEnterTarget = {Text1, 11};
-    t.tabFocus = {{{Text1, 0}}, {{Box, 82}, {Box, 140}}, run(Text1, 1, 5)};
+    t.comboEnterTarget = {ocrctl::Text1, 11};
+    t.tabFocus = {
+        {{ocrctl::Text1, 0}}, {{ocrctl::Box, 82}, {ocrctl::Box, 140}}, ocrrow::run(ocrctl::Text1, 1, 5)};
     t.captionNeedsEnabled = true;
     t.captionFocusesBox = true;
     t.captionTrimmed = true;
@@ -88,9 +87,9 @@ OcrSheetTraits makeSheet1()
     t.certLowerPreset = 3;
 
     QVector<OcrPrintRow>& a = t.tableA;
-    a << text(QStringLiteral("１０２０の次"), OcrFrom::Text1, 0)
-      << way(QStringLiteral("申請書チェック"), OcrWay::KindTick, 0, 11)
-      << boxes(QStringLiteral("業務種別"), OcrFrom::Box, 0, 2, 6);
+    a << ocrrow::text(QStringLiteral("１０２０の次"), OcrFrom::Text1, 0)
+      << ocrrow::way(QStringLiteral("申請書チェック"), OcrWay::KindTick, 0, 11)
+      << ocrrow::boxes(QStringLiteral("業務種別"), OcrFrom::Box, 0, 2, 6);
     const char16_t* singles[] = {u"手数料",
                                  u"補助シート",
                                  u"番号指示(種別)",
@@ -109,44 +108,45 @@ OcrSheetTraits makeSheet1()
                                  u"NOx",
                                  u"NOx･PM"};
     for (int i = 0; i < 17; ++i)
-        a << box(QString::fromUtf16(singles[i]), 2 + i);
-    a << box(QStringLiteral("証明書指示1"), 216) << box(QStringLiteral("証明書指示2"), 217)
-      << box(QStringLiteral("車台番号変更"), 19)
-      << boxes(QStringLiteral("所有者コード"), OcrFrom::Box, 77, 5, 6)
-      << box(QStringLiteral("登録識別情報通知"), 218)
-      << boxes(QStringLiteral("登録識別情報"), OcrFrom::Box, 219, 6, 6)
-      << marks(QStringLiteral("登録識別情報マーク"), 219, 6)
-      << boxes(QStringLiteral("希望区分"), OcrFrom::Panel, 35, 3, 6)
-      << text(QStringLiteral("希望かな"), OcrFrom::Panel, 38)
-      << boxes(QStringLiteral("希望４桁番号"), OcrFrom::Panel, 39, 4, 6);
-    plateRows(a, OcrWhen::Always);
+        a << ocrrow::box(QString::fromUtf16(singles[i]), 2 + i);
+    a << ocrrow::box(QStringLiteral("証明書指示1"), 216) << ocrrow::box(QStringLiteral("証明書指示2"), 217)
+      << ocrrow::box(QStringLiteral("車台番号変更"), 19)
+      << ocrrow::boxes(QStringLiteral("所有者コード"), OcrFrom::Box, 77, 5, 6)
+      << ocrrow::box(QStringLiteral("登録識別情報通知"), 218)
+      << ocrrow::boxes(QStringLiteral("登録識別情報"), OcrFrom::Box, 219, 6, 6)
+      << ocrrow::marks(QStringLiteral("登録識別情報マーク"), 219, 6)
+      << ocrrow::boxes(QStringLiteral("希望区分"), OcrFrom::Panel, 35, 3, 6)
+      << ocrrow::text(QStringLiteral("希望かな"), OcrFrom::Panel, 38)
+      << ocrrow::boxes(QStringLiteral("希望４桁番号"), OcrFrom::Panel, 39, 4, 6);
+    ocrrow::plateRows(a, OcrWhen::Always);
     const OcrWhen c = OcrWhen::ChukoPrint;
-    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 23, 6)
-      << marks(QStringLiteral("車台番号マーク"), 12, 23) << box(QStringLiteral("所有権留保解除"), 20, c)
-      << boxes(QStringLiteral("OCR所有者氏名"), OcrFrom::Box, 21, 20, 11, c);
-    addressRows(a, QStringLiteral("所有者住所"), 41, c);
-    a << box(QStringLiteral("所有者氏名同じ"), 82, c)
-      << boxes(QStringLiteral("OCR使用者氏名"), OcrFrom::Box, 83, 20, 11, c)
-      << box(QStringLiteral("所有者住所同じ"), 103, c);
-    addressRows(a, QStringLiteral("使用者住所"), 104, c);
-    a << box(QStringLiteral("使用本拠同じ"), 140);
-    addressRows(a, QStringLiteral("使用本拠住所"), 141);
-    a << boxes(QStringLiteral("型式指定番号"), OcrFrom::Panel, 43, 5, 6)
-      << boxes(QStringLiteral("類別区分番号"), OcrFrom::Panel, 48, 4, 6) << box(QStringLiteral("塗装色"), 177)
-      << box(QStringLiteral("輸入車製作元号"), 178)
-      << boxes(QStringLiteral("輸入車製作年月日"), OcrFrom::Box, 179, 6, 6);
-    tailRows(a, 52, 185, 186, 188);
+    a << ocrrow::boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 23, 6)
+      << ocrrow::marks(QStringLiteral("車台番号マーク"), 12, 23)
+      << ocrrow::box(QStringLiteral("所有権留保解除"), 20, c)
+      << ocrrow::boxes(QStringLiteral("OCR所有者氏名"), OcrFrom::Box, 21, 20, 11, c);
+    ocrrow::addressRows(a, QStringLiteral("所有者住所"), 41, c);
+    a << ocrrow::box(QStringLiteral("所有者氏名同じ"), 82, c)
+      << ocrrow::boxes(QStringLiteral("OCR使用者氏名"), OcrFrom::Box, 83, 20, 11, c)
+      << ocrrow::box(QStringLiteral("所有者住所同じ"), 103, c);
+    ocrrow::addressRows(a, QStringLiteral("使用者住所"), 104, c);
+    a << ocrrow::box(QStringLiteral("使用本拠同じ"), 140);
+    ocrrow::addressRows(a, QStringLiteral("使用本拠住所"), 141);
+    a << ocrrow::boxes(QStringLiteral("型式指定番号"), OcrFrom::Panel, 43, 5, 6)
+      << ocrrow::boxes(QStringLiteral("類別区分番号"), OcrFrom::Panel, 48, 4, 6)
+      << ocrrow::box(QStringLiteral("塗装色"), 177) << ocrrow::box(QStringLiteral("輸入車製作元号"), 178)
+      << ocrrow::boxes(QStringLiteral("輸入車製作年月日"), OcrFrom::Box, 179, 6, 6);
+    ocrrow::tailRows(a, 52, 185, 186, 188);
 
     QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice();
+    b << ocrrow::dateAndOffice();
     // The owner's check boxes stand beside the new owner's fields and decide whether they print; the
     // former owner's lines print with the owner section.
-    b << name(QStringLiteral("新所有者氏名"), 1, 57, OcrWhen::ChukoPrintCheck1, 0)
-      << name(QStringLiteral("新所有者住所"), 2, 75, OcrWhen::ChukoPrintCheck1, 1)
-      << name(QStringLiteral("使用者氏名"), 3, 57, OcrWhen::ChukoPrintCheck1, 2)
-      << name(QStringLiteral("旧所有者氏名"), 5, 57, OcrWhen::ChukoPrint)
-      << name(QStringLiteral("旧所有者住所"), 6, 75, OcrWhen::ChukoPrint)
-      << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
+    b << ocrrow::name(QStringLiteral("新所有者氏名"), 1, 57, OcrWhen::ChukoPrintCheck1, 0)
+      << ocrrow::name(QStringLiteral("新所有者住所"), 2, 75, OcrWhen::ChukoPrintCheck1, 1)
+      << ocrrow::name(QStringLiteral("使用者氏名"), 3, 57, OcrWhen::ChukoPrintCheck1, 2)
+      << ocrrow::name(QStringLiteral("旧所有者氏名"), 5, 57, OcrWhen::ChukoPrint)
+      << ocrrow::name(QStringLiteral("旧所有者住所"), 6, 75, OcrWhen::ChukoPrint)
+      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
       << OcrPrintRow{QStringLiteral("使用の本拠の位置"),
                      OcrWay::Text,
                      OcrFrom::Combo,
@@ -156,11 +156,11 @@ OcrSheetTraits makeSheet1()
                      OcrWhen::ComboPrints,
                      0,
                      {}}
-      << cut(QStringLiteral("登録の原因"), OcrFrom::Text1, 11, 30)
-      << way(QStringLiteral("登録日"), OcrWay::EraDate, 1)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 9)
-      << name(QStringLiteral("使用者住所"), 4, 75, OcrWhen::ChukoPrintCheck1, 3)
-      << cut(QStringLiteral("番号標交付の理由"), OcrFrom::Text1, 12, 70) << tick();
+      << ocrrow::cut(QStringLiteral("登録の原因"), OcrFrom::Text1, 11, 30)
+      << ocrrow::way(QStringLiteral("登録日"), OcrWay::EraDate, 1)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 9)
+      << ocrrow::name(QStringLiteral("使用者住所"), 4, 75, OcrWhen::ChukoPrintCheck1, 3)
+      << ocrrow::cut(QStringLiteral("番号標交付の理由"), OcrFrom::Text1, 12, 70) << ocrrow::tick();
     return t;
 }
 
@@ -176,8 +176,9 @@ OcrSheetTraits makeSheet3()
     t.topDivisor = 10;
     t.plateTagsAtLoad = true;
     t.plateFill = OcrPlateFill::Plated;
-    t.hideWithCertificate = {{Caption, 71}, {Box, 15}};
-    t.hideWithoutCertificate = run(Caption, 94, 99) + QVector<OcrControlRef>{{Box, 9}};
+    t.hideWithCertificate = {{ocrctl::Caption, 71}, {ocrctl::Box, 15}};
+    t.hideWithoutCertificate =
+        ocrrow::run(ocrctl::Caption, 94, 99) + QVector<OcrControlRef>{{ocrctl::Box, 9}};
     t.layoutAdditions = {
         {QStringLiteral("区分マーク"), {QStringLiteral("区分マーク          , 12,  62.00,  67.30")}},
         {QStringLiteral("電子保適"), {QStringLiteral("電子保適            ,  8, 147.50,  98.25")}, true}};
@@ -200,11 +201,11 @@ OcrSheetTraits makeSheet3()
                    {five, {}},
                    {five, {}}};
     t.wayBack = {{1, 0}, {2, 4}, {4, 2}};
-    t.boxExits = {{47, {Date, 0}}};
+    t.boxExits = {{47, {ocrctl::Date, 0}}};
     t.datesWithoutExitKey = {0};
     t.firstBoxAfterText0 = 0;
-    t.comboEnterTarget = {Command, 0};
-    t.tabFocus = {{{Text1, 0}}, run(Text1, 1, 5)};
+    t.comboEnterTarget = {ocrctl::Command, 0};
+    t.tabFocus = {{{ocrctl::Text1, 0}}, ocrrow::run(ocrctl::Text1, 1, 5)};
     t.odometerPanels = {35, 38};
     t.odometerBox = 47;
     t.editPanels = {{{0, 11}, 0}, {{12, 34}, 2}, {{42, 49}, 1}, {{35, 40}, 3}};
@@ -226,32 +227,35 @@ OcrSheetTraits makeSheet3()
     t.certUpperPreset = 1;
 
     QVector<OcrPrintRow>& a = t.tableA;
-    a << text(QStringLiteral("１０３０の次"), OcrFrom::Text1, 0)
-      << way(QStringLiteral("申請書チェック"), OcrWay::KindTick, 0, 10);
+    a << ocrrow::text(QStringLiteral("１０３０の次"), OcrFrom::Text1, 0)
+      << ocrrow::way(QStringLiteral("申請書チェック"), OcrWay::KindTick, 0, 10);
     const char16_t* singles[] = {u"業務種別", u"手数料", u"種別",     u"用途1", u"用途2",
                                  u"標板1",    u"標板2",  u"有効期間", u"出張"};
     for (int i = 0; i < 9; ++i)
-        a << box(QString::fromUtf16(singles[i]), i);
+        a << ocrrow::box(QString::fromUtf16(singles[i]), i);
     const char16_t* later[] = {u"登録証明", u"処理1", u"処理2", u"例外", u"制限解除", u"NOx", u"NOx･PM"};
     for (int i = 0; i < 7; ++i)
-        a << box(QString::fromUtf16(later[i]), 10 + i);
-    a << box(QStringLiteral("証明書指示"), 9) << boxes(QStringLiteral("希望区分"), OcrFrom::Panel, 42, 3, 6)
-      << text(QStringLiteral("希望かな"), OcrFrom::Panel, 45)
-      << boxes(QStringLiteral("希望４桁番号"), OcrFrom::Panel, 46, 4, 6);
-    plateRows(a, OcrWhen::Plated);
-    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 23, 6)
-      << marks(QStringLiteral("車台マーク"), 12, 23);
-    tailRows(a, 35, 47, 17, 19);
+        a << ocrrow::box(QString::fromUtf16(later[i]), 10 + i);
+    a << ocrrow::box(QStringLiteral("証明書指示"), 9)
+      << ocrrow::boxes(QStringLiteral("希望区分"), OcrFrom::Panel, 42, 3, 6)
+      << ocrrow::text(QStringLiteral("希望かな"), OcrFrom::Panel, 45)
+      << ocrrow::boxes(QStringLiteral("希望４桁番号"), OcrFrom::Panel, 46, 4, 6);
+    ocrrow::plateRows(a, OcrWhen::Plated);
+    a << ocrrow::boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 23, 6)
+      << ocrrow::marks(QStringLiteral("車台マーク"), 12, 23);
+    ocrrow::tailRows(a, 35, 47, 17, 19);
 
     QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice() << name(QStringLiteral("所有者氏名"), 1, 85, OcrWhen::Check1, 0)
-      << name(QStringLiteral("所有者住所"), 2, 102, OcrWhen::Check1, 1)
-      << name(QStringLiteral("使用者氏名"), 3, 85, OcrWhen::Check1, 2)
-      << name(QStringLiteral("使用者住所"), 4, 102, OcrWhen::Check1, 3)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 5) << name(QStringLiteral("請求者氏名1"), 7, 85)
-      << name(QStringLiteral("請求者住所1"), 8, 102) << name(QStringLiteral("請求者氏名2"), 9, 85)
-      << name(QStringLiteral("請求者住所2"), 10, 102)
-      << cut(QStringLiteral("交付理由"), OcrFrom::Text1, 11, 110)
+    b << ocrrow::dateAndOffice() << ocrrow::name(QStringLiteral("所有者氏名"), 1, 85, OcrWhen::Check1, 0)
+      << ocrrow::name(QStringLiteral("所有者住所"), 2, 102, OcrWhen::Check1, 1)
+      << ocrrow::name(QStringLiteral("使用者氏名"), 3, 85, OcrWhen::Check1, 2)
+      << ocrrow::name(QStringLiteral("使用者住所"), 4, 102, OcrWhen::Check1, 3)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 5)
+      << ocrrow::name(QStringLiteral("請求者氏名1"), 7, 85)
+      << ocrrow::name(QStringLiteral("請求者住所1"), 8, 102)
+      << ocrrow::name(QStringLiteral("請求者氏名2"), 9, 85)
+      << ocrrow::name(QStringLiteral("請求者住所2"), 10, 102)
+      << ocrrow::cut(QStringLiteral("交付理由"), OcrFrom::Text1, 11, 110)
       << OcrPrintRow{QStringLiteral("使用の本拠の位置"),
                      OcrWay::Text,
                      OcrFrom::Combo,
@@ -261,8 +265,8 @@ OcrSheetTraits makeSheet3()
                      OcrWhen::ComboPrints,
                      0,
                      {}}
-      << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
-      << text(QStringLiteral("車両登録番号"), OcrFrom::CarId, 0) << tick();
+      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
+      << ocrrow::text(QStringLiteral("車両登録番号"), OcrFrom::CarId, 0) << ocrrow::tick();
     return t;
 }
 
@@ -277,8 +281,9 @@ OcrSheetTraits makeSheet3S()
     t.failureTitle = QStringLiteral("OCR申請書(専用3号)印字");
     t.topDivisor = 10;
     t.plateFill = OcrPlateFill::Always;
-    t.hideWithCertificate = {{Caption, 24}, {Box, 8}};
-    t.hideWithoutCertificate = run(Caption, 34, 39) + QVector<OcrControlRef>{{Box, 41}};
+    t.hideWithCertificate = {{ocrctl::Caption, 24}, {ocrctl::Box, 8}};
+    t.hideWithoutCertificate =
+        ocrrow::run(ocrctl::Caption, 34, 39) + QVector<OcrControlRef>{{ocrctl::Box, 41}};
     t.layoutAdditions = {
         {QStringLiteral("区分マーク"), {QStringLiteral("区分マーク          , 12,  58.50,  46.50")}},
         {QStringLiteral("OCR会社名7"),
@@ -296,7 +301,7 @@ OcrSheetTraits makeSheet3S()
     t.commandTips = {QStringLiteral("継続検査申請書（専用５号様式）の印字を行ないます。"),
                      QStringLiteral("継続検査申請書印字処理を中断します。"),
                      QStringLiteral("継続検査申請書（専用５号様式）の印刷プレビュー")};
-    t.boxExits = {{40, {Date, 0}}};
+    t.boxExits = {{40, {ocrctl::Date, 0}}};
     t.firstBoxAfterText0 = 1;
     t.checkEnablesFields = false;
     t.odometerPanels = {35, 38};
@@ -319,18 +324,18 @@ OcrSheetTraits makeSheet3S()
     t.certUpperPreset = 0;
 
     QVector<OcrPrintRow>& a = t.tableA;
-    a << text(QStringLiteral("１３４０の次"), OcrFrom::Text1, 0);
+    a << ocrrow::text(QStringLiteral("１３４０の次"), OcrFrom::Text1, 0);
     const char16_t* singles[] = {u"手数料", u"有効期間", u"出張", u"処理1", u"処理2",
                                  u"例外",   u"制限解除", u"NOx",  u"NOx･PM"};
     for (int i = 0; i < 9; ++i)
-        a << box(QString::fromUtf16(singles[i]), 1 + i);
-    a << box(QStringLiteral("証明書指示"), 41);
-    plateRows(a, OcrWhen::Plated);
-    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 7, 6)
-      << marks(QStringLiteral("車台マーク"), 12, 7);
-    tailRows(a, 35, 40, 10, 12);
+        a << ocrrow::box(QString::fromUtf16(singles[i]), 1 + i);
+    a << ocrrow::box(QStringLiteral("証明書指示"), 41);
+    ocrrow::plateRows(a, OcrWhen::Plated);
+    a << ocrrow::boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 7, 6)
+      << ocrrow::marks(QStringLiteral("車台マーク"), 12, 7);
+    ocrrow::tailRows(a, 35, 40, 10, 12);
 
-    corpUserApplicantRows(t.tableB);
+    ocrrow::corpUserApplicantRows(t.tableB);
     return t;
 }
 

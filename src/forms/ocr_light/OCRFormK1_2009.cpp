@@ -12,9 +12,6 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-using namespace ocrrow;
-
 // The user's (first) and the owner's (second) name and address boxes, the same-as boxes 90, 111 and 150
 // and the base location's boxes.
 OcrPartyBoxes partyBoxes()
@@ -37,7 +34,7 @@ OcrPartyBoxes partyBoxes()
     return b;
 }
 
-OcrSheetTraits makeSheet()
+OcrSheetTraits makeK1Sheet()
 {
     OcrSheetTraits t = OcrLight_BaseTraits();
     t.formName = QStringLiteral("OCRFormK1_2009");
@@ -48,8 +45,9 @@ OcrSheetTraits makeSheet()
     t.certItem = QStringLiteral("証明書指示1");
     t.failureTitle = QStringLiteral("軽OCR申請書(1号)印字");
     // The newer papers have two certificate-instruction boxes under one caption, the older 2009 one box 13.
-    t.hideWithCertificate = {{Caption, 106}};
-    t.hideWithoutCertificate = run(Caption, 121, 124) + QVector<OcrControlRef>{{Box, 84}};
+    t.hideWithCertificate = {{ocrctl::Caption, 106}};
+    t.hideWithoutCertificate =
+        ocrrow::run(ocrctl::Caption, 121, 124) + QVector<OcrControlRef>{{ocrctl::Box, 84}};
     t.layoutAdditions = {
         {QStringLiteral("電子保適"), {QStringLiteral("電子保適            ,  8, 195.50, 174.00")}, true}};
     t.fill = OcrFill_SheetK1;
@@ -66,14 +64,15 @@ OcrSheetTraits makeSheet()
     t.markedBoxes = {{62, 83}, {126, 147}, {165, 186}};
     t.markClick = OcrMarkClick::ToggleNonNumeric;
     t.captionNeedsEnabled = true;
-    t.boxExits = {{83, {Box, 0}}, {244, {Date, 0}}};
+    t.boxExits = {{83, {ocrctl::Box, 0}}, {244, {ocrctl::Date, 0}}};
     t.backspaceStays = 90;
     t.boxesWithoutExitKey = {83, 207};
     t.firstBoxAfterText0 = 0;
     t.downFromText0 = -1;
-    t.comboEnterTarget = {Command, 0};
+    t.comboEnterTarget = {ocrctl::Command, 0};
     // Page 1 starts on the owner's boxes when they print, else on the base location's.
-    t.tabFocus = {{{Text1, 0}}, {{Box, 90}, {Box, 150}}, run(Text1, 1, 5)};
+    t.tabFocus = {
+        {{ocrctl::Text1, 0}}, {{ocrctl::Box, 90}, {ocrctl::Box, 150}}, ocrrow::run(ocrctl::Text1, 1, 5)};
     t.odometerPanels = {49, 52};
     t.odometerBox = 207;
     t.editPanels = {{{0, 11}, 0}, {{12, 31}, 2}, {{41, 48}, 1}, {{49, 54}, 3}};
@@ -105,53 +104,58 @@ OcrSheetTraits makeSheet()
     t.certLowerPreset = 7; // OCR証明初期値(軽1左): the left box 84
 
     QVector<OcrPrintRow>& a = t.tableA;
-    a << text(QStringLiteral("００１０の次"), OcrFrom::Text1, 0);
+    a << ocrrow::text(QStringLiteral("００１０の次"), OcrFrom::Text1, 0);
     const char16_t* singles[] = {u"業務種別", u"車両提示", u"手数料",   u"補助シート", u"用途1",
                                  u"用途2",    u"標板1",    u"標板2",    u"備考欄",     u"処理1",
                                  u"処理2",    u"例外",     u"制限解除", u"証明書指示"};
     for (int i = 0; i < 14; ++i)
-        a << box(QString::fromUtf16(singles[i]), i);
-    a << box(QStringLiteral("証明書指示1"), 13) << box(QStringLiteral("証明書指示2"), 84)
-      << box(QStringLiteral("小板"), 14);
-    kiboRows(a, 41);
-    plateRows(a, OcrWhen::RegNoPlated, 3);
-    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 20, 6)
-      << marks(QStringLiteral("車台マーク"), 12, 20) << box(QStringLiteral("車台番号変更"), 15)
-      << boxes(QStringLiteral("所有者コード"), OcrFrom::Box, 22, 5, 6) << box(QStringLiteral("使用者"), 27)
-      << box(QStringLiteral("流通確認"), 16) << boxes(QStringLiteral("販売店コード1"), OcrFrom::Box, 17, 2, 6)
-      << boxes(QStringLiteral("販売店コード2"), OcrFrom::Box, 19, 3, 6);
+        a << ocrrow::box(QString::fromUtf16(singles[i]), i);
+    a << ocrrow::box(QStringLiteral("証明書指示1"), 13) << ocrrow::box(QStringLiteral("証明書指示2"), 84)
+      << ocrrow::box(QStringLiteral("小板"), 14);
+    ocrrow::kiboRows(a, 41);
+    ocrrow::plateRows(a, OcrWhen::RegNoPlated, 3);
+    a << ocrrow::boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 20, 6)
+      << ocrrow::marks(QStringLiteral("車台マーク"), 12, 20)
+      << ocrrow::box(QStringLiteral("車台番号変更"), 15)
+      << ocrrow::boxes(QStringLiteral("所有者コード"), OcrFrom::Box, 22, 5, 6)
+      << ocrrow::box(QStringLiteral("使用者"), 27) << ocrrow::box(QStringLiteral("流通確認"), 16)
+      << ocrrow::boxes(QStringLiteral("販売店コード1"), OcrFrom::Box, 17, 2, 6)
+      << ocrrow::boxes(QStringLiteral("販売店コード2"), OcrFrom::Box, 19, 3, 6);
     const OcrWhen c = OcrWhen::ChukoPrint;
-    a << boxes(QStringLiteral("OCR使用者氏名"), OcrFrom::Box, 28, 20, 11, c);
-    addressRows(a, QStringLiteral("使用者住所"), 48, c);
-    a << box(QStringLiteral("所有者氏名同じ"), 90, c)
-      << boxes(QStringLiteral("OCR所有者氏名"), OcrFrom::Box, 91, 20, 11, c)
-      << box(QStringLiteral("所有者住所同じ"), 111, c);
-    addressRows(a, QStringLiteral("所有者住所"), 112, c);
-    a << box(QStringLiteral("使用本拠同じ"), 150);
-    addressRows(a, QStringLiteral("使用本拠住所"), 151);
-    a << box(QStringLiteral("使用者?"), 27) << boxes(QStringLiteral("型式指定番号"), OcrFrom::Panel, 32, 5, 6)
-      << boxes(QStringLiteral("類別区分番号"), OcrFrom::Panel, 37, 4, 6)
-      << boxes(QStringLiteral("走行距離"), OcrFrom::Panel, 49, 4, 6, OcrWhen::Check2, 1)
-      << box(QStringLiteral("走行距離?"), 207, OcrWhen::Check2, 1)
-      << boxes(QStringLiteral("整備工場1"), OcrFrom::Panel, 58, 2, 6, OcrWhen::Check2, 2)
-      << boxes(QStringLiteral("整備工場2"), OcrFrom::Panel, 60, 5, 6, OcrWhen::Check2, 2)
-      << box(QStringLiteral("車体塗色"), 187) << box(QStringLiteral("車製作元号"), 200)
-      << boxes(QStringLiteral("車製作年月日"), OcrFrom::Box, 201, 6, 6)
-      << box(QStringLiteral("定期点検"), 215) << box(QStringLiteral("受検形態"), 216);
-    deviceRows(a, 217);
+    a << ocrrow::boxes(QStringLiteral("OCR使用者氏名"), OcrFrom::Box, 28, 20, 11, c);
+    ocrrow::addressRows(a, QStringLiteral("使用者住所"), 48, c);
+    a << ocrrow::box(QStringLiteral("所有者氏名同じ"), 90, c)
+      << ocrrow::boxes(QStringLiteral("OCR所有者氏名"), OcrFrom::Box, 91, 20, 11, c)
+      << ocrrow::box(QStringLiteral("所有者住所同じ"), 111, c);
+    ocrrow::addressRows(a, QStringLiteral("所有者住所"), 112, c);
+    a << ocrrow::box(QStringLiteral("使用本拠同じ"), 150);
+    ocrrow::addressRows(a, QStringLiteral("使用本拠住所"), 151);
+    a << ocrrow::box(QStringLiteral("使用者?"), 27)
+      << ocrrow::boxes(QStringLiteral("型式指定番号"), OcrFrom::Panel, 32, 5, 6)
+      << ocrrow::boxes(QStringLiteral("類別区分番号"), OcrFrom::Panel, 37, 4, 6)
+      << ocrrow::boxes(QStringLiteral("走行距離"), OcrFrom::Panel, 49, 4, 6, OcrWhen::Check2, 1)
+      << ocrrow::box(QStringLiteral("走行距離?"), 207, OcrWhen::Check2, 1)
+      << ocrrow::boxes(QStringLiteral("整備工場1"), OcrFrom::Panel, 58, 2, 6, OcrWhen::Check2, 2)
+      << ocrrow::boxes(QStringLiteral("整備工場2"), OcrFrom::Panel, 60, 5, 6, OcrWhen::Check2, 2)
+      << ocrrow::box(QStringLiteral("車体塗色"), 187) << ocrrow::box(QStringLiteral("車製作元号"), 200)
+      << ocrrow::boxes(QStringLiteral("車製作年月日"), OcrFrom::Box, 201, 6, 6)
+      << ocrrow::box(QStringLiteral("定期点検"), 215) << ocrrow::box(QStringLiteral("受検形態"), 216);
+    ocrrow::deviceRows(a, 217);
 
     QVector<OcrPrintRow>& b = t.tableB;
     const OcrWhen named = OcrWhen::ChukoPrintCheck1;
-    b << dateAndOffice(QStringLiteral("軽協名"))
-      << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
-      << name(QStringLiteral("使用者氏名"), 1, 65, named, 0)
-      << name(QStringLiteral("使用者住所"), 2, 75, named, 1)
-      << name(QStringLiteral("所有者氏名"), 3, 65, named, 2)
-      << name(QStringLiteral("所有者住所"), 4, 75, named, 3)
-      << cut(QStringLiteral("変更事項"), OcrFrom::Text1, 11, 36)
-      << name(QStringLiteral("旧使用者氏名"), 5, 65) << name(QStringLiteral("旧使用者住所"), 6, 75)
-      << name(QStringLiteral("旧所有者氏名"), 7, 65) << name(QStringLiteral("旧所有者住所"), 8, 75)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 9) << tick();
+    b << ocrrow::dateAndOffice(QStringLiteral("軽協名"))
+      << ocrrow::literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
+      << ocrrow::name(QStringLiteral("使用者氏名"), 1, 65, named, 0)
+      << ocrrow::name(QStringLiteral("使用者住所"), 2, 75, named, 1)
+      << ocrrow::name(QStringLiteral("所有者氏名"), 3, 65, named, 2)
+      << ocrrow::name(QStringLiteral("所有者住所"), 4, 75, named, 3)
+      << ocrrow::cut(QStringLiteral("変更事項"), OcrFrom::Text1, 11, 36)
+      << ocrrow::name(QStringLiteral("旧使用者氏名"), 5, 65)
+      << ocrrow::name(QStringLiteral("旧使用者住所"), 6, 75)
+      << ocrrow::name(QStringLiteral("旧所有者氏名"), 7, 65)
+      << ocrrow::name(QStringLiteral("旧所有者住所"), 8, 75)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 9) << ocrrow::tick();
     return t;
 }
 
@@ -166,7 +170,7 @@ void disable(OcrSheetState& st, const QString& control, int first, int last)
 
 const OcrSheetTraits& ocrSheetK1()
 {
-    static const OcrSheetTraits t = makeSheet();
+    static const OcrSheetTraits t = makeK1Sheet();
     return t;
 }
 
@@ -203,19 +207,19 @@ void OcrFill_SheetK1(OcrSheetState& st, const OcrSettings& cfg)
     }
     if (cfg.chukoShinkiPrint == 1) {
         for (int i = 0; i < 4; ++i)
-            st.setCheck(Check1, i, 1);
+            st.setCheck(ocrctl::Check1, i, 1);
     } else {
-        disable(st, Box, 28, 83);
-        disable(st, Box, 90, 147);
-        disable(st, Mark, 62, 83);
-        disable(st, Mark, 126, 147);
-        disable(st, Text1, 1, 4);
-        disable(st, Check1, 0, 3);
+        disable(st, ocrctl::Box, 28, 83);
+        disable(st, ocrctl::Box, 90, 147);
+        disable(st, ocrctl::Mark, 62, 83);
+        disable(st, ocrctl::Mark, 126, 147);
+        disable(st, ocrctl::Text1, 1, 4);
+        disable(st, ocrctl::Check1, 0, 3);
     }
     // The base location: the prefecture found in the user's address, coded unless the address lies there.
     if (!st.BaseLocation.isEmpty()) {
-        st.at(Combo, 0).Text = st.BaseLocation;
-        const QString base = st.text(Combo, 0);
+        st.at(ocrctl::Combo, 0).Text = st.BaseLocation;
+        const QString base = st.text(ocrctl::Combo, 0);
         if (k.使用者住所.startsWith(base)) {
             st.setImText2(b.baseSame, QStringLiteral("1"));
         } else {
@@ -226,11 +230,11 @@ void OcrFill_SheetK1(OcrSheetState& st, const OcrSettings& cfg)
     OcrLight_Examinee(st, cfg, 9);
     OcrFill_Workshop(st);
     OcrFill_Mileage(st, 49, 6);
-    if (st.at(Box, 84).Visible)
+    if (st.at(ocrctl::Box, 84).Visible)
         st.setImText2(84, cfg.certLower);
-    if (st.at(Box, 13).Visible)
+    if (st.at(ocrctl::Box, 13).Visible)
         st.setImText2(13, cfg.certUpper);
-    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
+    st.setCheck(ocrctl::Check2, 0, v.電子保適 != 0 ? 1 : 0);
 }
 
 } // namespace lm::forms

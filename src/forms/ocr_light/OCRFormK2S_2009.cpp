@@ -10,10 +10,7 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-using namespace ocrrow;
-
-OcrSheetTraits makeSheet()
+OcrSheetTraits makeK2SSheet()
 {
     OcrSheetTraits t = OcrLight_BaseTraits();
     t.formName = QStringLiteral("OCRFormK2S_2009");
@@ -28,7 +25,8 @@ OcrSheetTraits makeSheet()
     t.plateFill = OcrPlateFill::Always;
     t.plateMarkFirst = 0;
     t.kiboMarkFirst = -1;
-    t.hideWithoutCertificate = run(Caption, 40, 43) + QVector<OcrControlRef>{{Box, 8}};
+    t.hideWithoutCertificate =
+        ocrrow::run(ocrctl::Caption, 40, 43) + QVector<OcrControlRef>{{ocrctl::Box, 8}};
     t.layoutAdditions = {
         {QStringLiteral("OCR会社名7"),
          {QStringLiteral("OCR会社名5         ,  10,     233,   143.5"),
@@ -46,7 +44,7 @@ OcrSheetTraits makeSheet()
                      QStringLiteral("継続検査申請書印字処理を中断します。"),
                      QStringLiteral("継続検査申請書（軽専用第２号様式）の印刷プレビュー")};
     t.datesWithoutExitKey = {};
-    t.boxExits = {{40, {Date, 0}}};
+    t.boxExits = {{40, {ocrctl::Date, 0}}};
     t.firstBoxAfterText0 = 1;
     t.downFromText0 = 1;
     t.checkEnablesFields = false;
@@ -74,16 +72,18 @@ OcrSheetTraits makeSheet()
     t.certUpperPreset = 4;
 
     QVector<OcrPrintRow>& a = t.tableA;
-    a << text(QStringLiteral("１３４０の次"), OcrFrom::Text1, 0) << box(QStringLiteral("車両提示"), 1)
-      << box(QStringLiteral("手数料"), 2) << box(QStringLiteral("証明書指示"), 8)
-      << box(QStringLiteral("処理1"), 3) << box(QStringLiteral("処理2"), 4) << box(QStringLiteral("例外"), 5)
-      << box(QStringLiteral("制限解除"), 6);
-    plateRows(a, OcrWhen::Plated);
-    a << box(QStringLiteral("小板"), 7) << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 7, 6)
-      << marks(QStringLiteral("車台マーク"), 12, 7);
-    tailRows(a, 35, 40, 10, 12);
+    a << ocrrow::text(QStringLiteral("１３４０の次"), OcrFrom::Text1, 0)
+      << ocrrow::box(QStringLiteral("車両提示"), 1) << ocrrow::box(QStringLiteral("手数料"), 2)
+      << ocrrow::box(QStringLiteral("証明書指示"), 8) << ocrrow::box(QStringLiteral("処理1"), 3)
+      << ocrrow::box(QStringLiteral("処理2"), 4) << ocrrow::box(QStringLiteral("例外"), 5)
+      << ocrrow::box(QStringLiteral("制限解除"), 6);
+    ocrrow::plateRows(a, OcrWhen::Plated);
+    a << ocrrow::box(QStringLiteral("小板"), 7)
+      << ocrrow::boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 7, 6)
+      << ocrrow::marks(QStringLiteral("車台マーク"), 12, 7);
+    ocrrow::tailRows(a, 35, 40, 10, 12);
 
-    corpUserApplicantRows(t.tableB);
+    ocrrow::corpUserApplicantRows(t.tableB);
     return t;
 }
 
@@ -91,7 +91,7 @@ OcrSheetTraits makeSheet()
 
 const OcrSheetTraits& ocrSheetK2S()
 {
-    static const OcrSheetTraits t = makeSheet();
+    static const OcrSheetTraits t = makeK2SSheet();
     return t;
 }
 

@@ -12,15 +12,12 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-using namespace ocrrow;
-
 // The values the car-model master keeps for a figure it does not know.
 constexpr int kUnknownCapacity = 99;
 constexpr int kUnknownWeight = 99999;
 constexpr int kUnknownAxle = 32767;
 
-OcrSheetTraits makeSheet()
+OcrSheetTraits makeK2Sheet()
 {
     OcrSheetTraits t = OcrLight_BaseTraits();
     t.formName = QStringLiteral("OCRFormK2_2009");
@@ -32,9 +29,9 @@ OcrSheetTraits makeSheet()
     t.failureTitle = QStringLiteral("軽OCR申請書(2号)印字");
     // The 2009 paper without the certificate instruction lacks it and the newer fuel codes; "99 その他"
     // takes the place of the first of them.
-    t.hideWithoutCertificate =
-        run(Caption, 60, 61) + run(Caption, 150, 153) + QVector<OcrControlRef>{{Box, 25}};
-    t.moveWithoutCertificate = {{{Caption, 101}, {Caption, 150}}};
+    t.hideWithoutCertificate = ocrrow::run(ocrctl::Caption, 60, 61) + ocrrow::run(ocrctl::Caption, 150, 153) +
+                               QVector<OcrControlRef>{{ocrctl::Box, 25}};
+    t.moveWithoutCertificate = {{{ocrctl::Caption, 101}, {ocrctl::Caption, 150}}};
     t.fill = OcrFill_SheetK2;
     t.tabCount = 3;
     t.tabCaptions = {QStringLiteral("OCR - ①"), QStringLiteral("OCR - ②"), QStringLiteral("氏名・住所欄")};
@@ -47,12 +44,14 @@ OcrSheetTraits makeSheet()
     t.captionTrimmed = true;
     t.pairCodeBox = 23;
     t.pairFocusSecond = true;
-    t.boxExits = {{24, {}}, {156, {Date, 0}}};
+    t.boxExits = {{24, {}}, {156, {ocrctl::Date, 0}}};
     t.backspaceStays = 50;
     t.boxesWithoutExitKey = {24};
     t.firstBoxAfterText0 = 0;
     t.downFromText0 = 0;
-    t.tabFocus = {{{Text1, 0}}, {{Box, 50}}, {{Text1, 1}, {Text1, 2}, {Text1, 5}}};
+    t.tabFocus = {{{ocrctl::Text1, 0}},
+                  {{ocrctl::Box, 50}},
+                  {{ocrctl::Text1, 1}, {ocrctl::Text1, 2}, {ocrctl::Text1, 5}}};
     t.odometerPanels = {12, 15};
     t.odometerBox = 122;
     t.odometerBoxHides = true;
@@ -77,62 +76,68 @@ OcrSheetTraits makeSheet()
     t.certUpperPreset = 6;
 
     QVector<OcrPrintRow>& a = t.tableA;
-    a << literal(QStringLiteral("検査証記入チェック"), QStringLiteral("ﾚ"), OcrWhen::Kind, 0)
-      << literal(QStringLiteral("新規検査等チェック"), QStringLiteral("ﾚ"), OcrWhen::Kind, 1)
-      << text(QStringLiteral("００２０の次"), OcrFrom::Text1, 0);
+    a << ocrrow::literal(QStringLiteral("検査証記入チェック"), QStringLiteral("ﾚ"), OcrWhen::Kind, 0)
+      << ocrrow::literal(QStringLiteral("新規検査等チェック"), QStringLiteral("ﾚ"), OcrWhen::Kind, 1)
+      << ocrrow::text(QStringLiteral("００２０の次"), OcrFrom::Text1, 0);
     const char16_t* singles[] = {u"業務種別", u"手数料", u"補助シート", u"シート順位", u"備考欄",
                                  u"用途1",    u"用途2",  u"標板1",      u"標板2",      u"処理1",
                                  u"処理2",    u"例外",   u"制限解除"};
     for (int i = 0; i < 13; ++i)
-        a << box(QString::fromUtf16(singles[i]), i);
-    a << box(QStringLiteral("証明書指示"), 25) << box(QStringLiteral("車台変更"), 13);
-    kiboRows(a, 75);
-    plateRows(a, OcrWhen::Plated, 3);
-    a << box(QStringLiteral("小板"), 14) << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 95, 20, 6)
-      << marks(QStringLiteral("車台番号マーク"), 95, 20)
-      << boxes(QStringLiteral("形状コード"), OcrFrom::Box, 15, 3, 6)
-      << boxes(QStringLiteral("車名コード"), OcrFrom::Box, 18, 3, 6)
-      << text(QStringLiteral("乗車定員"), OcrFrom::Panel, 43)
-      << text(QStringLiteral("（乗車定員）"), OcrFrom::Panel, 44)
-      << boxes(QStringLiteral("最大積載量"), OcrFrom::Panel, 45, 2, 6)
-      << boxes(QStringLiteral("（最大積載量）"), OcrFrom::Panel, 48, 2, 6)
-      << boxes(QStringLiteral("車両重量"), OcrFrom::Panel, 51, 3, 6)
-      << boxes(QStringLiteral("長さ"), OcrFrom::Panel, 63, 3, 6)
-      << boxes(QStringLiteral("幅"), OcrFrom::Panel, 66, 3, 6)
-      << boxes(QStringLiteral("高さ"), OcrFrom::Panel, 69, 3, 6)
-      << boxes(QStringLiteral("前々軸重"), OcrFrom::Panel, 55, 3, 6)
-      << boxes(QStringLiteral("後々軸重"), OcrFrom::Panel, 59, 3, 6)
-      << boxes(QStringLiteral("車両型式"), OcrFrom::Panel, 16, 15, 6)
-      << marks(QStringLiteral("車両型式マーク"), 16, 15) << box(QStringLiteral("車両型式の末尾"), 21)
-      << boxes(QStringLiteral("原動機型式"), OcrFrom::Panel, 31, 12, 6)
-      << marks(QStringLiteral("原動機型式マーク"), 31, 12) << box(QStringLiteral("原動機型式の末尾"), 22)
-      << boxes(QStringLiteral("燃料"), OcrFrom::Box, 23, 2, 6)
-      << boxes(QStringLiteral("総排気量"), OcrFrom::Panel, 72, 3, 6)
-      << boxes(QStringLiteral("シリアル番号"), OcrFrom::Box, 50, 23, 6)
-      << marks(QStringLiteral("シリアル番号マーク"), 50, 23)
-      << boxes(QStringLiteral("職権打刻位置"), OcrFrom::Box, 73, 3, 6)
-      << box(QStringLiteral("検査事項等コード"), 76);
+        a << ocrrow::box(QString::fromUtf16(singles[i]), i);
+    a << ocrrow::box(QStringLiteral("証明書指示"), 25) << ocrrow::box(QStringLiteral("車台変更"), 13);
+    ocrrow::kiboRows(a, 75);
+    ocrrow::plateRows(a, OcrWhen::Plated, 3);
+    a << ocrrow::box(QStringLiteral("小板"), 14)
+      << ocrrow::boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 95, 20, 6)
+      << ocrrow::marks(QStringLiteral("車台番号マーク"), 95, 20)
+      << ocrrow::boxes(QStringLiteral("形状コード"), OcrFrom::Box, 15, 3, 6)
+      << ocrrow::boxes(QStringLiteral("車名コード"), OcrFrom::Box, 18, 3, 6)
+      << ocrrow::text(QStringLiteral("乗車定員"), OcrFrom::Panel, 43)
+      << ocrrow::text(QStringLiteral("（乗車定員）"), OcrFrom::Panel, 44)
+      << ocrrow::boxes(QStringLiteral("最大積載量"), OcrFrom::Panel, 45, 2, 6)
+      << ocrrow::boxes(QStringLiteral("（最大積載量）"), OcrFrom::Panel, 48, 2, 6)
+      << ocrrow::boxes(QStringLiteral("車両重量"), OcrFrom::Panel, 51, 3, 6)
+      << ocrrow::boxes(QStringLiteral("長さ"), OcrFrom::Panel, 63, 3, 6)
+      << ocrrow::boxes(QStringLiteral("幅"), OcrFrom::Panel, 66, 3, 6)
+      << ocrrow::boxes(QStringLiteral("高さ"), OcrFrom::Panel, 69, 3, 6)
+      << ocrrow::boxes(QStringLiteral("前々軸重"), OcrFrom::Panel, 55, 3, 6)
+      << ocrrow::boxes(QStringLiteral("後々軸重"), OcrFrom::Panel, 59, 3, 6)
+      << ocrrow::boxes(QStringLiteral("車両型式"), OcrFrom::Panel, 16, 15, 6)
+      << ocrrow::marks(QStringLiteral("車両型式マーク"), 16, 15)
+      << ocrrow::box(QStringLiteral("車両型式の末尾"), 21)
+      << ocrrow::boxes(QStringLiteral("原動機型式"), OcrFrom::Panel, 31, 12, 6)
+      << ocrrow::marks(QStringLiteral("原動機型式マーク"), 31, 12)
+      << ocrrow::box(QStringLiteral("原動機型式の末尾"), 22)
+      << ocrrow::boxes(QStringLiteral("燃料"), OcrFrom::Box, 23, 2, 6)
+      << ocrrow::boxes(QStringLiteral("総排気量"), OcrFrom::Panel, 72, 3, 6)
+      << ocrrow::boxes(QStringLiteral("シリアル番号"), OcrFrom::Box, 50, 23, 6)
+      << ocrrow::marks(QStringLiteral("シリアル番号マーク"), 50, 23)
+      << ocrrow::boxes(QStringLiteral("職権打刻位置"), OcrFrom::Box, 73, 3, 6)
+      << ocrrow::box(QStringLiteral("検査事項等コード"), 76);
     for (int n = 1; n <= 5; ++n)
-        a << boxes(QStringLiteral("検査事項等コード") + QString::number(n), OcrFrom::Box, 77 + 3 * (n - 1), 3,
-                   6);
-    a << box(QStringLiteral("定期点検"), 92) << box(QStringLiteral("受検形態"), 93);
-    deviceRows(a, 94);
-    a << boxes(QStringLiteral("走行距離"), OcrFrom::Panel, 12, 4, 6, OcrWhen::Check2, 1)
-      << box(QStringLiteral("走行距離?"), 122, OcrWhen::Check2, 1) << box(QStringLiteral("改造自動車"), 123);
+        a << ocrrow::boxes(QStringLiteral("検査事項等コード") + QString::number(n), OcrFrom::Box,
+                           77 + 3 * (n - 1), 3, 6);
+    a << ocrrow::box(QStringLiteral("定期点検"), 92) << ocrrow::box(QStringLiteral("受検形態"), 93);
+    ocrrow::deviceRows(a, 94);
+    a << ocrrow::boxes(QStringLiteral("走行距離"), OcrFrom::Panel, 12, 4, 6, OcrWhen::Check2, 1)
+      << ocrrow::box(QStringLiteral("走行距離?"), 122, OcrWhen::Check2, 1)
+      << ocrrow::box(QStringLiteral("改造自動車"), 123);
     for (int n = 1; n <= 4; ++n)
-        a << boxes(QStringLiteral("改造内容") + QString::number(n), OcrFrom::Box, 141 + 4 * (n - 1), 4, 6);
-    a << boxes(QStringLiteral("改造通知番号"), OcrFrom::Box, 124, 2, 6)
-      << boxes(QStringLiteral("軽検"), OcrFrom::Box, 126, 4, 11)
-      << boxes(QStringLiteral("第号"), OcrFrom::Box, 130, 4, 6) << box(QStringLiteral("改造通知元号"), 134)
-      << boxes(QStringLiteral("改造通知年月日"), OcrFrom::Box, 135, 6, 6);
+        a << ocrrow::boxes(QStringLiteral("改造内容") + QString::number(n), OcrFrom::Box, 141 + 4 * (n - 1),
+                           4, 6);
+    a << ocrrow::boxes(QStringLiteral("改造通知番号"), OcrFrom::Box, 124, 2, 6)
+      << ocrrow::boxes(QStringLiteral("軽検"), OcrFrom::Box, 126, 4, 11)
+      << ocrrow::boxes(QStringLiteral("第号"), OcrFrom::Box, 130, 4, 6)
+      << ocrrow::box(QStringLiteral("改造通知元号"), 134)
+      << ocrrow::boxes(QStringLiteral("改造通知年月日"), OcrFrom::Box, 135, 6, 6);
 
     QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice(QStringLiteral("軽協名"))
-      << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
-      << name(QStringLiteral("申請者氏名"), 1, 75, OcrWhen::PlatedOrChuko, 0)
-      << name(QStringLiteral("申請者住所"), 2, 80, OcrWhen::PlatedOrChuko, 1)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 3)
-      << text(QStringLiteral("変更事項"), OcrFrom::Text1, 5) << tick();
+    b << ocrrow::dateAndOffice(QStringLiteral("軽協名"))
+      << ocrrow::literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
+      << ocrrow::name(QStringLiteral("申請者氏名"), 1, 75, OcrWhen::PlatedOrChuko, 0)
+      << ocrrow::name(QStringLiteral("申請者住所"), 2, 80, OcrWhen::PlatedOrChuko, 1)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 3)
+      << ocrrow::text(QStringLiteral("変更事項"), OcrFrom::Text1, 5) << ocrrow::tick();
     return t;
 }
 
@@ -152,7 +157,7 @@ void put(QStringList& captions, int firstPanel, const QString& text)
 
 const OcrSheetTraits& ocrSheetK2()
 {
-    static const OcrSheetTraits t = makeSheet();
+    static const OcrSheetTraits t = makeK2Sheet();
     return t;
 }
 

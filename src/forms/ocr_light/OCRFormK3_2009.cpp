@@ -11,10 +11,7 @@ namespace lm::forms
 namespace
 {
 
-using namespace ocrctl;
-using namespace ocrrow;
-
-OcrSheetTraits makeSheet()
+OcrSheetTraits makeK3Sheet()
 {
     OcrSheetTraits t = OcrLight_BaseTraits();
     t.formName = QStringLiteral("OCRFormK3_2009");
@@ -24,7 +21,11 @@ OcrSheetTraits makeSheet()
     t.layoutName2019 = QStringLiteral("OCR(軽3号2019)");
     t.certItem = QStringLiteral("証明書指示");
     t.failureTitle = QStringLiteral("OCR申請書(3号2009)印字");
-    t.hideWithoutCertificate = {{Caption, 23}, {Caption, 24}, {Caption, 31}, {Caption, 32}, {Box, 14}};
+    t.hideWithoutCertificate = {{ocrctl::Caption, 23},
+                                {ocrctl::Caption, 24},
+                                {ocrctl::Caption, 31},
+                                {ocrctl::Caption, 32},
+                                {ocrctl::Box, 14}};
     t.layoutAdditions = {
         {QStringLiteral("電子保適"), {QStringLiteral("電子保適            ,  8, 113.50,  84.25")}, true}};
     t.fill = OcrFill_SheetK3;
@@ -46,10 +47,10 @@ OcrSheetTraits makeSheet()
                    {reissue, {}},
                    {QStringLiteral("7"), {}}};
     t.wayBack = {{2, 0}, {3, 4}};
-    t.boxExits = {{47, {Date, 0}}};
+    t.boxExits = {{47, {ocrctl::Date, 0}}};
     t.firstBoxAfterText0 = 0;
     t.downFromText0 = 1;
-    t.tabFocus = {{{Text1, 0}}, run(Text1, 1, 5)};
+    t.tabFocus = {{{ocrctl::Text1, 0}}, ocrrow::run(ocrctl::Text1, 1, 5)};
     t.odometerPanels = {35, 38};
     t.odometerBox = 47;
     t.editPanels = {{{0, 11}, 0}, {{12, 31}, 2}, {{42, 49}, 1}, {{35, 40}, 3}};
@@ -73,36 +74,36 @@ OcrSheetTraits makeSheet()
     t.certUpperPreset = 5;
 
     QVector<OcrPrintRow>& a = t.tableA;
-    a << text(QStringLiteral("００３０の次"), OcrFrom::Text1, 0);
+    a << ocrrow::text(QStringLiteral("００３０の次"), OcrFrom::Text1, 0);
     const char16_t* singles[] = {u"業務種別", u"車両提示", u"手数料",  u"再交付", u"証明書",
                                  u"用途1",    u"用途2",    u"標板1",   u"標板2",  u"処理1",
                                  u"処理2",    u"例外",     u"制限解除"};
     for (int i = 0; i < 13; ++i)
-        a << box(QString::fromUtf16(singles[i]), i);
-    a << box(QStringLiteral("証明書指示"), 14);
-    kiboRows(a, 42);
-    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 20, 6)
-      << marks(QStringLiteral("車台マーク"), 12, 20);
-    plateRows(a, OcrWhen::Plated, 3);
-    a << box(QStringLiteral("小板"), 13)
-      << boxes(QStringLiteral("整備工場1"), OcrFrom::Panel, 58, 2, 6, OcrWhen::Check2, 2)
-      << boxes(QStringLiteral("整備工場2"), OcrFrom::Panel, 60, 5, 6, OcrWhen::Check2, 2)
-      << box(QStringLiteral("定期点検"), 17) << box(QStringLiteral("受検形態"), 18);
-    deviceRows(a, 19);
-    a << boxes(QStringLiteral("走行距離"), OcrFrom::Panel, 35, 4, 6, OcrWhen::Check2, 1)
-      << box(QStringLiteral("走行距離?"), 47, OcrWhen::Check2, 1);
+        a << ocrrow::box(QString::fromUtf16(singles[i]), i);
+    a << ocrrow::box(QStringLiteral("証明書指示"), 14);
+    ocrrow::kiboRows(a, 42);
+    a << ocrrow::boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 20, 6)
+      << ocrrow::marks(QStringLiteral("車台マーク"), 12, 20);
+    ocrrow::plateRows(a, OcrWhen::Plated, 3);
+    a << ocrrow::box(QStringLiteral("小板"), 13)
+      << ocrrow::boxes(QStringLiteral("整備工場1"), OcrFrom::Panel, 58, 2, 6, OcrWhen::Check2, 2)
+      << ocrrow::boxes(QStringLiteral("整備工場2"), OcrFrom::Panel, 60, 5, 6, OcrWhen::Check2, 2)
+      << ocrrow::box(QStringLiteral("定期点検"), 17) << ocrrow::box(QStringLiteral("受検形態"), 18);
+    ocrrow::deviceRows(a, 19);
+    a << ocrrow::boxes(QStringLiteral("走行距離"), OcrFrom::Panel, 35, 4, 6, OcrWhen::Check2, 1)
+      << ocrrow::box(QStringLiteral("走行距離?"), 47, OcrWhen::Check2, 1);
 
     QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice(QStringLiteral("軽協名"))
-      << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
-      << name(QStringLiteral("申請者氏名"), 1, 70, OcrWhen::Check1, 0)
-      << name(QStringLiteral("申請者住所"), 2, 75, OcrWhen::Check1, 1)
-      << name(QStringLiteral("請求者氏名"), 3, 70, OcrWhen::Check1, 2)
-      << name(QStringLiteral("請求者住所"), 4, 75, OcrWhen::Check1, 3)
-      << cut(QStringLiteral("交付理由"), OcrFrom::Text1, 11, 75)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 5)
-      << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
-      << cut(QStringLiteral("変更事項"), OcrFrom::Text1, 14, 75) << tick();
+    b << ocrrow::dateAndOffice(QStringLiteral("軽協名"))
+      << ocrrow::literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
+      << ocrrow::name(QStringLiteral("申請者氏名"), 1, 70, OcrWhen::Check1, 0)
+      << ocrrow::name(QStringLiteral("申請者住所"), 2, 75, OcrWhen::Check1, 1)
+      << ocrrow::name(QStringLiteral("請求者氏名"), 3, 70, OcrWhen::Check1, 2)
+      << ocrrow::name(QStringLiteral("請求者住所"), 4, 75, OcrWhen::Check1, 3)
+      << ocrrow::cut(QStringLiteral("交付理由"), OcrFrom::Text1, 11, 75)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 5)
+      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
+      << ocrrow::cut(QStringLiteral("変更事項"), OcrFrom::Text1, 14, 75) << ocrrow::tick();
     return t;
 }
 
@@ -110,7 +111,7 @@ OcrSheetTraits makeSheet()
 
 const OcrSheetTraits& ocrSheetK3()
 {
-    static const OcrSheetTraits t = makeSheet();
+    static const OcrSheetTraits t = makeK3Sheet();
     return t;
 }
 
@@ -118,11 +119,11 @@ void OcrFill_SheetK3(OcrSheetState& st, const OcrSettings& cfg)
 {
     const SharyoRec& v = st.sharyo;
     if (st.CurChukoShinki) {
-        st.setCheck(Kind, 0, 0);
+        st.setCheck(ocrctl::Kind, 0, 0);
         OcrLight_UseBoxes(st, 5, 6, false);
     } else {
         // 継続検査, which writes its 2 into 業務種別.
-        st.setCheck(Kind, 0, 1);
+        st.setCheck(ocrctl::Kind, 0, 1);
     }
     st.EditChassisNo = v.車台番号;
     OcrFill_Chassis(st);
@@ -138,11 +139,11 @@ void OcrFill_SheetK3(OcrSheetState& st, const OcrSettings& cfg)
         st.setText1(12, Text_JoinLines(cfg.company, 2));
         st.setText1(13, Text_JoinLines(cfg.company, 4, 3));
     }
-    if (st.at(Box, 14).Visible)
+    if (st.at(ocrctl::Box, 14).Visible)
         st.setImText2(14, cfg.certUpper);
     for (int k = 0; k < 4; ++k)
-        st.setCheck(Check1, k, 1);
-    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
+        st.setCheck(ocrctl::Check1, k, 1);
+    st.setCheck(ocrctl::Check2, 0, v.電子保適 != 0 ? 1 : 0);
 }
 
 } // namespace lm::forms

@@ -7,12 +7,10 @@
 #include "forms/ocr_light/OCRFormK2S_2009.h"
 #include "forms/ocr_light/OCRFormK2_2009.h"
 #include "forms/ocr_light/OCRFormK3_2009.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 namespace lm::forms
 {
-
-using namespace ocrctl;
 
 OcrSheetTraits OcrLight_BaseTraits()
 {

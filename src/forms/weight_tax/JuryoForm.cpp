@@ -12,8 +12,9 @@
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "settings/paths.h"
 #include "store/job_db.h"
@@ -47,7 +48,7 @@ QPushButton* markBox(QWidget* parent, const QString& name)
     return b;
 }
 
-QLabel* caption(const QString& text, QWidget* parent)
+QLabel* juryoCaption(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
@@ -100,10 +101,10 @@ QWidget* JuryoForm::buildFacsimile()
     Label1[0]->setFont(title);
     g->addWidget(Label1[0], row++, 0, 1, 6, Qt::AlignHCenter);
 
-    Label1[1] = caption(QStringLiteral("提出年月日"), SSFrame1[1]);
+    Label1[1] = juryoCaption(QStringLiteral("提出年月日"), SSFrame1[1]);
     imDate1 = new ImDate(SSFrame1[1]);
     imDate1->setObjectName(QStringLiteral("imDate1"));
-    Label1[2] = caption(QStringLiteral("自動車登録番号又は車両番号"), SSFrame1[1]);
+    Label1[2] = juryoCaption(QStringLiteral("自動車登録番号又は車両番号"), SSFrame1[1]);
     SSPanel1[0] = new QLabel(SSFrame1[1]);
     SSPanel1[0]->setObjectName(QStringLiteral("SSPanel1_0"));
     SSPanel1[0]->setFrameShape(QFrame::Panel);
@@ -113,8 +114,8 @@ QWidget* JuryoForm::buildFacsimile()
     g->addWidget(Label1[2], row, 3);
     g->addWidget(SSPanel1[0], row++, 4, 1, 2);
 
-    Label1[3] = caption(QStringLiteral("氏名又は名称"), SSFrame1[1]);
-    Label1[4] = caption(QStringLiteral("住所"), SSFrame1[1]);
+    Label1[3] = juryoCaption(QStringLiteral("氏名又は名称"), SSFrame1[1]);
+    Label1[4] = juryoCaption(QStringLiteral("住所"), SSFrame1[1]);
     for (int i : {1, 2}) {
         imText1[size_t(i)] = new ImText(SSFrame1[1]);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
@@ -124,51 +125,51 @@ QWidget* JuryoForm::buildFacsimile()
         g->addWidget(imText1[size_t(i)], row++, 1, 1, 5);
     }
 
-    Label1[5] = caption(QStringLiteral("有効期間"), SSFrame1[1]);
+    Label1[5] = juryoCaption(QStringLiteral("有効期間"), SSFrame1[1]);
     g->addWidget(Label1[5], row, 0);
     auto* years = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         SSPanel2[size_t(i)] = markBox(SSFrame1[1], QStringLiteral("SSPanel2_%1").arg(i));
         connect(SSPanel2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSPanel2_Click(i); });
-        Label1[size_t(6 + i)] = caption(QStringLiteral("%1年").arg(i + 1), SSFrame1[1]);
+        Label1[size_t(6 + i)] = juryoCaption(QStringLiteral("%1年").arg(i + 1), SSFrame1[1]);
         years->addWidget(SSPanel2[size_t(i)]);
         years->addWidget(Label1[size_t(6 + i)]);
     }
     years->addStretch();
     g->addLayout(years, row++, 1, 1, 5);
 
-    Label1[9] = caption(QStringLiteral("自家用・事業用の別"), SSFrame1[1]);
+    Label1[9] = juryoCaption(QStringLiteral("自家用・事業用の別"), SSFrame1[1]);
     g->addWidget(Label1[9], row, 0);
     auto* use = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         SSPanel3[size_t(i)] = markBox(SSFrame1[1], QStringLiteral("SSPanel3_%1").arg(i));
         connect(SSPanel3[size_t(i)], &QPushButton::clicked, this, [this, i] { SSPanel3_Click(i); });
         Label1[size_t(10 + i)] =
-            caption(i == 0 ? QStringLiteral("自家用") : QStringLiteral("事業用"), SSFrame1[1]);
+            juryoCaption(i == 0 ? QStringLiteral("自家用") : QStringLiteral("事業用"), SSFrame1[1]);
         use->addWidget(SSPanel3[size_t(i)]);
         use->addWidget(Label1[size_t(10 + i)]);
     }
     use->addStretch();
     g->addLayout(use, row++, 1, 1, 5);
 
-    Label1[12] = caption(QStringLiteral("自動車の区分等"), SSFrame1[1]);
+    Label1[12] = juryoCaption(QStringLiteral("自動車の区分等"), SSFrame1[1]);
     g->addWidget(Label1[12], row, 0);
     const char16_t* classes[4] = {u"乗用自動車", u"車両総重量2.5トン以下の貨物自動車", u"二輪の小型自動車",
                                   u"その他の自動車"};
     for (int i = 0; i < 4; ++i) {
         SSPanel4[size_t(i)] = markBox(SSFrame1[1], QStringLiteral("SSPanel4_%1").arg(i));
         connect(SSPanel4[size_t(i)], &QPushButton::clicked, this, [this, i] { SSPanel4_Click(i); });
-        Label1[size_t(13 + i)] = caption(QString::fromUtf16(classes[i]), SSFrame1[1]);
+        Label1[size_t(13 + i)] = juryoCaption(QString::fromUtf16(classes[i]), SSFrame1[1]);
         g->addWidget(SSPanel4[size_t(i)], row, 1);
         g->addWidget(Label1[size_t(13 + i)], row, 2);
         if (i == 0) {
-            Label1[17] = caption(QStringLiteral("車両重量"), SSFrame1[1]);
+            Label1[17] = juryoCaption(QStringLiteral("車両重量"), SSFrame1[1]);
             g->addWidget(Label1[17], row, 3);
             ImNumber1[1] = weightField(SSFrame1[1], 1);
             g->addWidget(ImNumber1[1], row, 4);
         } else if (i == 1 || i == 3) {
             const int first = i == 1 ? 2 : 4;
-            Label1[size_t(17 + i)] = caption(QStringLiteral("車両総重量"), SSFrame1[1]);
+            Label1[size_t(17 + i)] = juryoCaption(QStringLiteral("車両総重量"), SSFrame1[1]);
             g->addWidget(Label1[size_t(17 + i)], row, 3);
             ImNumber1[size_t(first)] = weightField(SSFrame1[1], first);
             ImNumber1[size_t(first + 1)] = weightField(SSFrame1[1], first + 1);
@@ -178,21 +179,21 @@ QWidget* JuryoForm::buildFacsimile()
         ++row;
     }
 
-    Label1[21] = caption(QStringLiteral("検査の種別"), SSFrame1[1]);
+    Label1[21] = juryoCaption(QStringLiteral("検査の種別"), SSFrame1[1]);
     g->addWidget(Label1[21], row, 0);
     auto* kinds = new QHBoxLayout;
     const char16_t* kindNames[5] = {u"新規・持込", u"新規・指定", u"構造変更", u"継続・持込", u"継続・指定"};
     for (int i = 0; i < 5; ++i) {
         SSPanel5[size_t(i)] = markBox(SSFrame1[1], QStringLiteral("SSPanel5_%1").arg(i));
         connect(SSPanel5[size_t(i)], &QPushButton::clicked, this, [this, i] { SSPanel5_Click(i); });
-        Label1[size_t(22 + i)] = caption(QString::fromUtf16(kindNames[i]), SSFrame1[1]);
+        Label1[size_t(22 + i)] = juryoCaption(QString::fromUtf16(kindNames[i]), SSFrame1[1]);
         kinds->addWidget(SSPanel5[size_t(i)]);
         kinds->addWidget(Label1[size_t(22 + i)]);
     }
     kinds->addStretch();
     g->addLayout(kinds, row++, 1, 1, 5);
 
-    Label1[27] = caption(QStringLiteral("納付税額"), SSFrame1[1]);
+    Label1[27] = juryoCaption(QStringLiteral("納付税額"), SSFrame1[1]);
     ImNumber1[0] = new ImNumber(SSFrame1[1]);
     ImNumber1[0]->setObjectName(QStringLiteral("ImNumber1_0"));
     ImNumber1[0]->setRange(-999999, 999999);
@@ -201,7 +202,7 @@ QWidget* JuryoForm::buildFacsimile()
     g->addWidget(Label1[27], row, 0);
     g->addWidget(ImNumber1[0], row++, 1, 1, 2);
 
-    Label1[28] = caption(QStringLiteral("代理人"), SSFrame1[1]);
+    Label1[28] = juryoCaption(QStringLiteral("代理人"), SSFrame1[1]);
     ImText3 = new QPlainTextEdit(SSFrame1[1]);
     ImText3->setObjectName(QStringLiteral("ImText3"));
     ImText3->setReadOnly(true);
@@ -295,7 +296,7 @@ QWidget* JuryoForm::buildSide()
     auto* hint = new QHBoxLayout;
     Picture1 = new QLabel(side);
     Picture1->setObjectName(QStringLiteral("Picture1_0"));
-    Label2 = caption(
+    Label2 = juryoCaption(
         QStringLiteral("任意の税額に変更する場合は自動車区分や有効期間などの条件を先に指定して下さい｡"),
         side);
     hint->addWidget(Picture1);

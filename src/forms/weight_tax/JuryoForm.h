@@ -6,7 +6,7 @@
 // screen's snapshot, runs the rules of juryo_screen and shows the snapshot again.
 
 #include "forms/weight_tax/juryo_screen.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

@@ -6,6 +6,7 @@
 #include "lmstool/code_list.h"
 #include "platform/dao/dao.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "print/layout_file.h"
 #include "print/marks.h"
 #include "print/print_target.h"
@@ -23,7 +24,7 @@ namespace lm::forms
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 int32_t bigger(int32_t first, int32_t second)
 {
@@ -117,7 +118,7 @@ TallyValues tallyValues(const JuryoSnap& s, const JuryoSettings& set, const QDat
 }
 
 // The step bit and the tally row of a slip that reached the printer, in one commit.
-bool markPrinted(const JuryoSnap& s, const TallyPlan& plan, const JuryoShukeiRec& row)
+bool markTallyPrinted(const JuryoSnap& s, const TallyPlan& plan, const JuryoShukeiRec& row)
 {
     return Writes_InTransaction(kJuryoTitle, [&] {
                IndexRec index;
@@ -480,7 +481,7 @@ JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& no
         return JuryoEnd::Stay;
     }
     const JuryoShukeiRec row = Tally_Row(stored, plan, tallyValues(s, set, now));
-    const bool marked = markPrinted(s, plan, row);
+    const bool marked = markTallyPrinted(s, plan, row);
     AllDB_Close();
     if (!marked)
         Msg_Exclamation(QStringLiteral("重量税納付書は印字しましたが印字済みの記録ができませんでした｡") +

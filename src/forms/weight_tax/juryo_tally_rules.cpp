@@ -13,7 +13,7 @@ namespace lm::forms
 namespace
 {
 
-bool hasDate(const QDateTime& d)
+bool tallyHasDate(const QDateTime& d)
 {
     return d.isValid() && d.date().year() > 1900;
 }
@@ -53,7 +53,7 @@ TallyEnd Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stor
         plan = TallyPlan{};
         return TallyEnd::Close;
     }
-    if (!hasDate(stored.印字日)) {
+    if (!tallyHasDate(stored.印字日)) {
         plan.setPrintDate = true;
     } else {
         int yesNo = 4;

@@ -6,7 +6,7 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "jobs/board/board_host.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
 #include "settings/paths.h"

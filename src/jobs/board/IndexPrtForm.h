@@ -3,7 +3,7 @@
 // a print of the list.
 
 #include "jobs/board/board_print.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 #include <memory>

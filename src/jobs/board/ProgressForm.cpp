@@ -8,14 +8,15 @@
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
+#include "jobs/board/board_activate.h"
 #include "jobs/board/board_checks.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_print.h"
 #include "jobs/board/job_delete.h"
-#include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/code_list.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
@@ -55,7 +56,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kHeaderTop = 30, kHeaderHeight = 1365; // design place of the header panels (twips)
 constexpr int kHeaderButtonTop = 510;                // the panels' top below the online-certificate button
 const QString kControlMime = QStringLiteral("application/x-lumesta-control");
-const QString kDeleteTitle = QStringLiteral("作業進捗データ削除");
 
 // Design captions and descriptions of the header panels 0 to 20.
 struct PanelDesign {
@@ -402,7 +402,6 @@ void ProgressForm::Form_Activate()
     ++refreshCount_;
     Timer1.stop();
     Timer2.stop();
-    const bool normal = windowState() == 0;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     runState().InputMode[1] = 0;
@@ -429,34 +428,26 @@ void ProgressForm::Form_Activate()
         if (settings_.mailReserveOn() && boardHost().MailReserve_Fetch)
             boardHost().MailReserve_Fetch();
         applyMenuSet();
-        for (int i = 2; i <= 17; ++i)
-            if (SSPanel1[size_t(i)]->text().isEmpty())
-                SSPanel1[size_t(i)]->setProperty("Tag", QString());
+        for (int i : Board_UntitledPanels(view().panelCaption))
+            SSPanel1[size_t(i)]->setProperty("Tag", QString());
         DispSet(DispType);
         BoardFirstActivate = false;
     }
-    if (normal) {
+    const ActivatePlan plan = Board_ActivatePlan(settings_, windowState());
+    if (plan.normal) {
         placeInMainWindow();
         layoutByConfiguration();
         lastTakenIn_ = boardHost().Line_FileWatch ? boardHost().Line_FileWatch() : 0;
-        if (settings_.marks.HhcType == 5) {
-            if (boardHost().ECRB_ReceiveAll)
-                boardHost().ECRB_ReceiveAll();
-        } else if (boardHost().Hhc_RecvFilesRun) {
-            boardHost().Hhc_RecvFilesRun();
-        }
-        SSCommand1[10]->setVisible(settings_.marks.HhcType == 6);
-        if (settings_.LineCpu != 5 && boardHost().Line_ReserveResend)
+        const std::function<void()>& receive =
+            plan.receive == HandheldReceive::All ? boardHost().ECRB_ReceiveAll : boardHost().Hhc_RecvFilesRun;
+        if (receive)
+            receive();
+        SSCommand1[10]->setVisible(plan.scannerButton);
+        if (plan.reserveResend && boardHost().Line_ReserveResend)
             boardHost().Line_ReserveResend();
         Grid_Update();
-        if (!returnTo_.isEmpty()) {
-            for (int r = 0; r < table_.rowCount; ++r)
-                if (BoardRow_CarId(table_.rows[size_t(r)]) == returnTo_) {
-                    BoardSelRow = r;
-                    break;
-                }
-            returnTo_.clear();
-        }
+        BoardSelRow = Board_ReturnRow(rowCarIds(), returnTo_, BoardSelRow);
+        returnTo_.clear();
         selectRow(BoardSelRow);
         Mark_Set();
         BoardShared& shared = boardShared();
@@ -503,16 +494,17 @@ void ProgressForm::placeInMainWindow()
 
 void ProgressForm::setTimers()
 {
-    if (settings_.RefreshTime != 0) {
-        Timer1.start();
-        Timer2.stop();
-        return;
-    }
-    Timer1.stop();
-    if (settings_.LineConnectMode == 1)
-        Timer2.start();
-    if (settings_.mailReserveOn())
-        Timer1.start();
+    const TimerPlan plan = Board_TimerPlan(settings_);
+    setTimerEnabled(1, plan.timer1);
+    setTimerEnabled(2, plan.timer2);
+}
+
+QStringList ProgressForm::rowCarIds() const
+{
+    QStringList ids;
+    for (int r = 0; r < table_.rowCount; ++r)
+        ids << BoardRow_CarId(table_.rows[size_t(r)]);
+    return ids;
 }
 
 void ProgressForm::Form_Deactivate()
@@ -549,24 +541,20 @@ void ProgressForm::Timer2_Timer()
     // holds for the length of the pass and leaves a folder held by another alone.
     MarkerState& markers = markerState();
     AccessProhibit_Check(markers);
-    if ((markers.ProhibitFileMissing[0] && !markers.LineHeldByOther[0]) ||
-        (markers.ProhibitFileMissing[1] && !markers.LineHeldByOther[1]))
-        AccessProhibit_Write(markers);
     const settings::SysIniSettings& sys = settings::sysIni();
-    auto pending = [](const QString& folder) {
-        return !folder.isEmpty() && boardHost().Line_FileCount && boardHost().Line_FileCount(folder);
+    const auto watch = [&] {
+        return LineWatch{{sys.Line1_SharedDir, sys.Line2_SharedDir},
+                         markers.LineHeldByOther,
+                         markers.ProhibitFileMissing,
+                         settings::paths().LineTempRecvDir};
     };
-    auto lineWaiting = [&](int line, const QString& folder) {
-        return !markers.LineHeldByOther[size_t(line)] && pending(folder);
-    };
-    // The loop ends when a pass takes nothing in, and at most after a fixed number of passes, so a file
-    // the line poll leaves in place never holds the board.
-    for (int pass = 0; pass < 20; ++pass) {
-        if (!lineWaiting(0, sys.Line1_SharedDir) && !lineWaiting(1, sys.Line2_SharedDir) &&
-            !pending(settings::paths().LineTempRecvDir))
+    if (Board_MarkersDue(watch()))
+        AccessProhibit_Write(markers);
+    for (int pass = 0; pass < kLinePassesMax; ++pass) {
+        if (!Board_LineFilesWaiting(watch(), boardHost().Line_FileCount))
             break;
         Form_Activate();
-        if (lastTakenIn_ == 0)
+        if (!Board_LinePassAgain(lastTakenIn_))
             break;
         AccessProhibit_Refresh(markers); // a long run of passes keeps the markers young
     }
@@ -816,42 +804,36 @@ void ProgressForm::layoutByConfiguration()
         if (boardHost().setMenu)
             boardHost().setMenu(item, visible, enabled, QString());
     };
-    menu(QStringLiteral("mnuOpt_H"), s.VintraMode != 0 ? 1 : 0, -1);
     const QString addr = storeState().DataBaseDir + QStringLiteral("/住所/");
-    const bool a = QFile::exists(addr + QStringLiteral("新都道府県.mdb")),
-               b = QFile::exists(addr + QStringLiteral("新新規.mdb"));
-    menu(QStringLiteral("mnuMst_B"), a || b ? 1 : 0, a && b ? 1 : 0);
-    menu(QStringLiteral("mnuInput_J"),
-         s.LineCpuActive == 0 || s.LineCpuActive == 2 || s.LineCpuActive == 6 ? 1 : 0, -1);
-    SSCommand1[3]->setVisible(s.LineCpu == 2);
-    SSCommand1[3]->setEnabled(s.LineCpu == 2);
-    const bool lamps = s.marks.HhcType == 1 || (s.LineConnectMode == 0 && s.LineCpu != 3 && s.LineCpu != 5);
+    const ConfigLayout l = Board_ConfigLayout(s, QFile::exists(addr + QStringLiteral("新都道府県.mdb")),
+                                              QFile::exists(addr + QStringLiteral("新新規.mdb")),
+                                              !s.ScanToolPath.isEmpty() && QFile::exists(s.ScanToolPath));
+    menu(QStringLiteral("mnuOpt_H"), l.optionsMenu, -1);
+    menu(QStringLiteral("mnuMst_B"), l.addressMenuVisible, l.addressMenuEnabled);
+    menu(QStringLiteral("mnuInput_J"), l.lineInputMenu, -1);
+    SSCommand1[3]->setVisible(l.lineButton);
+    SSCommand1[3]->setEnabled(l.lineButton);
     for (int i = 2; i <= 17; ++i)
-        Label1[size_t(i)]->setVisible(lamps);
-    const bool request = s.LinkCpuKind == 2 || (s.LinkCpuKind >= 4 && s.LinkCpuKind <= 8);
-    const bool requestVisible = request && s.LinkCpu != 36;
-    SSCommand1[5]->setVisible(requestVisible);
-    const bool scanner = s.ScannerLinked == 1 && !s.ScanToolPath.isEmpty() && QFile::exists(s.ScanToolPath);
-    SSCommand1[8]->setVisible(scanner);
-    SSCommand1[8]->setEnabled(scanner);
-    // The scanner button stands in the request button's place when that one is hidden, else in its own.
+        Label1[size_t(i)]->setVisible(l.lamps);
+    SSCommand1[5]->setVisible(l.requestButton);
+    SSCommand1[8]->setVisible(l.scannerButton);
+    SSCommand1[8]->setEnabled(l.scannerButton);
     buttonRow_->removeWidget(SSCommand1[8]);
-    buttonRow_->insertWidget(
-        buttonRow_->indexOf(SSCommand1[scannerTakesRequestPlace(requestVisible, scanner) ? 5 : 10]),
-        SSCommand1[8]);
-    if (s.ProductMode) {
+    buttonRow_->insertWidget(buttonRow_->indexOf(SSCommand1[l.scannerInRequestPlace ? 5 : 10]),
+                             SSCommand1[8]);
+    if (!l.flagTool) {
         SSCommand1[7]->setVisible(false);
         SSCommand1[7]->setEnabled(false);
-    } else {
-        // Debug mode: the flag tool of the first drive that holds it; without one the button keeps its state.
-        FlagToolDir = FlagTool_Dir([](const QString& path) {
-            const QString local = cfgpath::toLocal(path);
-            return !local.isEmpty() && QFile::exists(local);
-        });
-        if (!FlagToolDir.isEmpty()) {
-            SSCommand1[7]->setEnabled(true);
-            SSCommand1[7]->setVisible(true);
-        }
+        return;
+    }
+    // Debug mode: the flag tool of the first drive that holds it; without one the button keeps its state.
+    FlagToolDir = FlagTool_Dir([](const QString& path) {
+        const QString local = cfgpath::toLocal(path);
+        return !local.isEmpty() && QFile::exists(local);
+    });
+    if (!FlagToolDir.isEmpty()) {
+        SSCommand1[7]->setEnabled(true);
+        SSCommand1[7]->setVisible(true);
     }
 }
 
@@ -1181,121 +1163,75 @@ void ProgressForm::vehicleSearch()
         runMenu(p.menu);
 }
 
-// The job's details for the delete questions.
-static QString jobDetails(const QString& disp, const QString& id)
-{
-    int msg = 0;
-    KokyakuRec customer;
-    customer.車両ID = id;
-    SharyoRec car;
-    car.車両ID = id;
-    ShashuRec model;
-    model.車両ID = id;
-    const DbResult a = Kokyaku_Access(0, customer, msg), b = Sharyo_Access(0, car, msg),
-                   c = Shashu_Access(0, model, msg);
-    if ((a != DbOk && a != DbNotFound) || (b != DbOk && b != DbNotFound) || (c != DbOk && c != DbNotFound))
-        return QString(QChar(0)); // a read failed: no deletion, no message
-    int16_t carName = 0;
-    QString popular;
-    if (c == DbOk) {
-        carName = model.車名コード;
-        popular = model.通称名;
-    } else if (b == DbOk) {
-        CarModelRec m;
-        m.車種コード = car.車種コード;
-        m.型式指定 = car.型式指定;
-        m.類別区分 = car.類別区分;
-        if (CarModel_Lookup(0, m, msg, car.車種DB) == DbOk) {
-            carName = m.車名コード;
-            popular = m.通称名;
-        }
-    }
-    QString text = disp + QStringLiteral("\r\n");
-    if (a == DbOk)
-        text += customer.依頼者 + QStringLiteral("\r\n");
-    if (carName != 0) {
-        const std::optional<QString> name = CodeList_Name(QStringLiteral("車名"), int(carName));
-        const QString maker = name ? *name : QStringLiteral("メーカー不明");
-        text += maker + QStringLiteral("  ") + popular + QStringLiteral("\r\n");
-    }
-    return vb::StrConv(text, vb::vbWide) + QStringLiteral("\r\n");
-}
-
 void ProgressForm::deleteCommand(bool hidden)
 {
     RunState& rs = runState();
     if (hidden) {
-        const QString text = QStringLiteral("作業進捗画面にあるデータだけを削除します｡") +
-                             QStringLiteral("\r\n") + settings::sysIni().LinkSystemName() +
-                             QStringLiteral("の中間ファイルは無視します｡") + QStringLiteral("\r\n") +
-                             QStringLiteral("キーから指を離してからOKをクリックして下さい｡");
+        const QString text = JobDelete_HiddenText(settings::sysIni().LinkSystemName());
         do
-            Msg_Info(text, QStringLiteral("隠しキー操作による削除"));
+            Msg_Info(text, JobDelete_HiddenTitle);
         while (QApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
     }
     setEnabled(true);
     bool deleted = false;
     const int row = currentRow();
-    // Without a current row (an empty board, or no row chosen) the command does nothing.
-    if (table_.rowCount > 0 && row >= 0 && row < table_.rowCount) {
-        const QString disp = table_.rows[size_t(row)][1].toString();
-        const QString id =
-            table_.rows[size_t(row)][28].toInt() == 1 ? FixedField_Rearrange(disp, true) : disp;
-        rs.CurCarId = id;
+    if (const std::optional<DeleteTarget> target = JobDelete_Target(table_, row)) {
+        rs.CurCarId = target->id;
         if (boardHost().setCurCarIdDisp)
-            boardHost().setCurCarIdDisp(disp);
-        const QString details = id.isEmpty() ? QString(QChar(0)) : jobDetails(disp, id);
-        if (details != QString(QChar(0))) {
-            int msg = 0;
-            IndexRec index;
-            index.車両ID = id;
-            const bool indexRead = Index_Access(0, index, msg) == DbOk;
-            ShashuRec model;
-            model.車両ID = id;
-            SharyoRec car;
-            car.車両ID = id;
-            Shashu_Access(0, model, msg);
-            Sharyo_Access(0, car, msg);
-            AllDB_Close();
-            bool go = true;
-            const LineReserveWarning warning =
-                LineReserve_Warning(details, indexRead ? index.進捗状況1 : 0, settings_);
-            if (warning.kind == LineReserveWarning::Kind::Refuse) {
-                Msg_Critical(warning.text, kDeleteTitle);
-                go = false;
-            } else if (warning.kind == LineReserveWarning::Kind::Ask) {
-                int buttons = 4 + 256;
-                if (Msg_Question(warning.text, kDeleteTitle, buttons) != AnsYes) {
-                    Form_Activate();
-                    go = false;
-                } else if (warning.cancelsReservation) {
-                    rs.FormMode[0] = 1;
-                    runMenu(QStringLiteral("mnuInput_H3"));
-                }
-            }
-            int buttons = 4 + 256;
-            if (go && Msg_Question(details + QStringLiteral("このデータを作業進捗画面から削除しますか？"),
-                                   kDeleteTitle, buttons) == AnsYes) {
-                if (indexRead &&
-                    (uint32_t(index.進捗状況1) & (print::prog1::CompPassed | print::prog1::CompFailed))) {
-                    CarModel_UpdateDate(1, model.車種コード, msg, car.車種DB);
-                    if (settings::mesIni().BrakeTesters == 1)
-                        Wheelbase_UpdateDate(model.型式, car.車種DB, 1);
-                }
-                rs.CurCarId = id;
-                if (Delete_Job(!hidden, false, settings_)) {
-                    deleted = true;
-                    Rows_RemoveAt(table_, row);
-                    rereadGrid();
-                    if (const int next = Board_RowAfterDelete(row, table_.rowCount); next >= 0)
-                        selectRow(next);
-                    Mark_Set();
-                    focusGrid();
-                }
-            }
-        }
+            boardHost().setCurCarIdDisp(target->disp);
+        if (const std::optional<QString> details = JobDelete_Details(target->disp, target->id))
+            deleted = deleteJob(*target, *details, row, hidden);
     }
     hostMenuEnable(true, !deleted && windowState() != 0, false);
+}
+
+// Asks the delete questions for the job and deletes it on Yes; true when it was deleted.
+bool ProgressForm::deleteJob(const DeleteTarget& target, const QString& details, int row, bool hidden)
+{
+    int msg = 0;
+    IndexRec index;
+    index.車両ID = target.id;
+    const bool indexRead = Index_Access(0, index, msg) == DbOk;
+    ShashuRec model;
+    model.車両ID = target.id;
+    SharyoRec car;
+    car.車両ID = target.id;
+    Shashu_Access(0, model, msg);
+    Sharyo_Access(0, car, msg);
+    AllDB_Close();
+    const DeleteQuestions q =
+        JobDelete_Questions(details, indexRead ? std::optional<int32_t>(index.進捗状況1) : std::nullopt,
+                            settings_, settings::mesIni().BrakeTesters);
+    bool yes = true;
+    int buttons = 4 + 256;
+    if (q.warning.kind == LineReserveWarning::Kind::Refuse)
+        Msg_Critical(q.warning.text, JobDelete_Title);
+    else if (q.warning.kind == LineReserveWarning::Kind::Ask)
+        yes = Msg_Question(q.warning.text, JobDelete_Title, buttons) == AnsYes;
+    const WarningAnswer answer = JobDelete_WarningAnswer(q.warning, yes);
+    if (answer.activate)
+        Form_Activate();
+    if (answer.cancelReservation) {
+        runState().FormMode[0] = 1;
+        runMenu(QStringLiteral("mnuInput_H3"));
+    }
+    buttons = 4 + 256;
+    if (!answer.goOn || Msg_Question(q.confirm, JobDelete_Title, buttons) != AnsYes)
+        return false;
+    if (q.modelDates)
+        CarModel_UpdateDate(1, model.車種コード, msg, car.車種DB);
+    if (q.wheelbaseDates)
+        Wheelbase_UpdateDate(model.型式, car.車種DB, 1);
+    runState().CurCarId = target.id;
+    if (!Delete_Job(!hidden, false, settings_))
+        return false;
+    Rows_RemoveAt(table_, row);
+    rereadGrid();
+    if (const int next = Board_RowAfterDelete(row, table_.rowCount); next >= 0)
+        selectRow(next);
+    Mark_Set();
+    focusGrid();
+    return true;
 }
 
 } // namespace lm::jobs

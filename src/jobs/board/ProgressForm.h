@@ -7,7 +7,7 @@
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_layout.h"
 #include "jobs/board/board_timer.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -23,6 +23,8 @@ class QTableView;
 
 namespace lm::jobs
 {
+
+struct DeleteTarget;
 
 // The grid's data source: every cell is read from the board's rows through the bookmark functions.
 class BoardModel : public QAbstractTableModel
@@ -126,10 +128,12 @@ private:
     void layoutByConfiguration();
     void setLamps();
     void setTimers();
+    QStringList rowCarIds() const;
     void selectRow(int row);
     void rereadGrid();
     int currentRow() const;
     void deleteCommand(bool hidden);
+    bool deleteJob(const DeleteTarget& target, const QString& details, int row, bool hidden);
     void vehicleSearch();
     void measuringProgram();
     void restoreSavedPosition(const BoardShared& saved);

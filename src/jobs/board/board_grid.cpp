@@ -50,7 +50,7 @@ namespace
 
 const QString kSource = QStringLiteral("インデックス");
 const QString kTable = QStringLiteral("Fインデックス");
-const QString kTitle = QStringLiteral("インデックス") + QStringLiteral(" データベース");
+const QString kIndexDbTitle = QStringLiteral("インデックス") + QStringLiteral(" データベース");
 
 // A load stopped by something other than an engine error (the 251st row).
 struct LoadStop {
@@ -212,7 +212,7 @@ GridLoadOutcome Grid_Load(BoardTable& table, const GridLoadInput& in, const Boar
             out.endProgram = true;
         if (!out.endProgram) {
             Err_Raise(DbNotOpened, kSource, kTable);
-            DbError_Report(kTitle);
+            DbError_Report(kIndexDbTitle);
         }
         AllDB_Close();
         shared.BoardFirstLoad = false;
@@ -243,14 +243,14 @@ GridLoadOutcome Grid_Load(BoardTable& table, const GridLoadInput& in, const Boar
         out.loaded = true;
     } catch (const dao::DaoError& e) {
         Err_Raise(Frame_ResultOf(e), kSource, kTable);
-        DbError_Report(kTitle);
+        DbError_Report(kIndexDbTitle);
     } catch (const LoadStop& stop) {
         Err_Raise(stop.code, kSource, kTable);
-        DbError_Report(kTitle);
+        DbError_Report(kIndexDbTitle);
     } catch (const DbError& e) {
         Err_Raise(DbTableError, kSource, kTable);
         (void)e;
-        DbError_Report(kTitle);
+        DbError_Report(kIndexDbTitle);
     }
     if (s.LineDouble == 1)
         out.caption = print::ProgressCaption_WithCounts(out.line1Reserve, out.line2Reserve);

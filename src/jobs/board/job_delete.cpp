@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "lmstool/code_list.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -36,7 +37,7 @@ namespace lm::jobs
 namespace
 {
 
-const QString kTitle = QStringLiteral("作業進捗データ削除");
+const QString kJobDeleteTitle = QStringLiteral("作業進捗データ削除");
 
 // Fails the deletion with the accessor's result unless it is one of the accepted ones.
 void expect(DbResult result, std::initializer_list<DbResult> accepted)
@@ -405,6 +406,89 @@ LineReserveWarning LineReserve_Warning(const QString& details, int32_t progress1
     return w;
 }
 
+QString JobDelete_HiddenText(const QString& linkSystemName)
+{
+    return QStringLiteral("作業進捗画面にあるデータだけを削除します｡") + QStringLiteral("\r\n") +
+           linkSystemName + QStringLiteral("の中間ファイルは無視します｡") + QStringLiteral("\r\n") +
+           QStringLiteral("キーから指を離してからOKをクリックして下さい｡");
+}
+
+std::optional<DeleteTarget> JobDelete_Target(const BoardTable& t, int row)
+{
+    if (t.rowCount <= 0 || row < 0 || row >= t.rowCount)
+        return std::nullopt;
+    const BoardRow& r = t.rows[size_t(row)];
+    return DeleteTarget{r[1].toString(), BoardRow_CarId(r)};
+}
+
+std::optional<QString> JobDelete_Details(const QString& disp, const QString& id)
+{
+    if (id.isEmpty())
+        return std::nullopt;
+    int msg = 0;
+    KokyakuRec customer;
+    customer.車両ID = id;
+    SharyoRec car;
+    car.車両ID = id;
+    ShashuRec model;
+    model.車両ID = id;
+    const DbResult a = Kokyaku_Access(0, customer, msg), b = Sharyo_Access(0, car, msg),
+                   c = Shashu_Access(0, model, msg);
+    if ((a != DbOk && a != DbNotFound) || (b != DbOk && b != DbNotFound) || (c != DbOk && c != DbNotFound))
+        return std::nullopt; // a read failed: no deletion, no message
+    int16_t carName = 0;
+    QString popular;
+    if (c == DbOk) {
+        carName = model.車名コード;
+        popular = model.通称名;
+    } else if (b == DbOk) {
+        CarModelRec m;
+        m.車種コード = car.車種コード;
+        m.型式指定 = car.型式指定;
+        m.類別区分 = car.類別区分;
+        if (CarModel_Lookup(0, m, msg, car.車種DB) == DbOk) {
+            carName = m.車名コード;
+            popular = m.通称名;
+        }
+    }
+    QString text = disp + QStringLiteral("\r\n");
+    if (a == DbOk)
+        text += customer.依頼者 + QStringLiteral("\r\n");
+    if (carName != 0) {
+        const std::optional<QString> name = CodeList_Name(QStringLiteral("車名"), int(carName));
+        const QString maker = name ? *name : QStringLiteral("メーカー不明");
+        text += maker + QStringLiteral("  ") + popular + QStringLiteral("\r\n");
+    }
+    return vb::StrConv(text, vb::vbWide) + QStringLiteral("\r\n");
+}
+
+DeleteQuestions JobDelete_Questions(const QString& details, std::optional<int32_t> progress1,
+                                    const BoardSettings& s, int brakeTesters)
+{
+    DeleteQuestions q;
+    q.warning = LineReserve_Warning(details, progress1.value_or(0), s);
+    q.confirm = details + QStringLiteral("このデータを作業進捗画面から削除しますか？");
+    q.modelDates =
+        progress1 && (uint32_t(*progress1) & (print::prog1::CompPassed | print::prog1::CompFailed)) != 0;
+    q.wheelbaseDates = q.modelDates && brakeTesters == 1;
+    return q;
+}
+
+WarningAnswer JobDelete_WarningAnswer(const LineReserveWarning& w, bool yes)
+{
+    switch (w.kind) {
+    case LineReserveWarning::Kind::None:
+        return {};
+    case LineReserveWarning::Kind::Refuse:
+        return {false, false, false};
+    case LineReserveWarning::Kind::Ask:
+        break;
+    }
+    if (!yes)
+        return {false, true, false};
+    return {true, false, w.cancelsReservation};
+}
+
 int ExpiryYears(int kirokubo, int shubetsu, const QString& carIdDisp)
 {
     switch (kirokubo) {
@@ -443,13 +527,13 @@ bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
     if (!marker.otherTerminal().isEmpty()) {
         Msg_Info(QStringLiteral("他の端末『") + marker.otherTerminal() +
                      QStringLiteral("』が削除処理中です｡"),
-                 kTitle);
+                 kJobDeleteTitle);
         return false;
     }
     if (!marker.held()) {
         Msg_Exclamation(QStringLiteral("削除中の目印ファイルを作成できません｡") + QStringLiteral("\r\n") +
                             marker.error(),
-                        kTitle);
+                        kJobDeleteTitle);
         return false;
     }
     bool result = false;

@@ -9,6 +9,7 @@
 #include "jobs/equipment/soubi_register.h"
 #include "lmstool/code_list.h"
 #include "lmstool/set_pattern_handover.h"
+#include "lmstool/ui/code_field.h"
 #include "settings/paths.h"
 #include "store/car_model_master.h"
 
@@ -35,8 +36,6 @@
 namespace lm::jobs
 {
 
-using namespace soubi;
-
 namespace
 {
 
@@ -46,7 +45,7 @@ const int kCodeConfirm[6] = {0, 1, 2, 3, 5, 6};
 // The focus colour, and the plain colour of an entry field without the focus.
 const QColor kFocusColour(0x00, 0xFF, 0xFF);
 const QColor kPlainColour(0xFF, 0xFF, 0xFF);
-constexpr int kTwips = 15;
+constexpr int kSoubiTwips = 15;
 // Grid rows of the set pattern and of the two check items below it.
 constexpr int kPatternRow = 4, kRunTestRow = 6;
 
@@ -127,7 +126,7 @@ void SoubiForm::build()
     codeRow_ = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         SSFrame1[size_t(i + 3)] = codeFrame(QString::fromUtf8(kCodeCaptions[i]), imText1[size_t(i)],
-                                            i == FAxles ? LvCheck1[1] : nullptr);
+                                            i == soubi::FAxles ? LvCheck1[1] : nullptr);
         codeRow_->addWidget(SSFrame1[size_t(i + 3)]);
     }
     grid->addLayout(codeRow_, 1, 0, 1, 4);
@@ -135,7 +134,7 @@ void SoubiForm::build()
     auto* exhaust = new QWidget;
     auto* el = new QHBoxLayout(exhaust);
     el->setContentsMargins(0, 0, 0, 0);
-    el->addWidget(imText1[FExhaust]);
+    el->addWidget(imText1[soubi::FExhaust]);
     el->addWidget(Label1[3] = new QLabel(QStringLiteral("保安基準")));
     SSFrame1[7] = frame(QStringLiteral("排気ガス規制"), exhaust);
     grid->addWidget(SSFrame1[7], 2, 0, 1, 2);
@@ -145,13 +144,14 @@ void SoubiForm::build()
     ol->addWidget(SSOption1[1] = new QRadioButton(QStringLiteral("オパシメータ")));
     SSFrame1[15] = frame(QStringLiteral("排気ガス検査"), opts);
     grid->addWidget(SSFrame1[15], 2, 2);
-    SSFrame1[8] = frame(QStringLiteral("分離ブレーキ有無"), imText1[FSeparate]);
+    SSFrame1[8] = frame(QStringLiteral("分離ブレーキ有無"), imText1[soubi::FSeparate]);
     grid->addWidget(SSFrame1[8], 2, 3);
     const char* numCaptions[4] = {"右灯高さ", "左灯高さ", "ホイールベース", "点検時走行距離"};
     for (int i = 0; i < 8; ++i) {
-        auto* n = ImNumber1[size_t(i)] = i == NRight || i == NLeft ? new LampHeightBox : new QDoubleSpinBox;
+        auto* n = ImNumber1[size_t(i)] =
+            i == soubi::NRight || i == soubi::NLeft ? new LampHeightBox : new QDoubleSpinBox;
         n->setRange(-9999999, 9999999);
-        n->setDecimals(i == NMileage || i == NWheelbase ? 0 : 1);
+        n->setDecimals(i == soubi::NMileage || i == soubi::NWheelbase ? 0 : 1);
         // The value is taken when the entry is finished, so that a minus typed first is not turned
         // round while the clerk is still typing the digits.
         n->setKeyboardTracking(false);
@@ -261,7 +261,7 @@ void SoubiForm::build()
 
 void SoubiForm::Form_Load()
 {
-    s_.set = SoubiSettings::current();
+    s_.set = soubi::SoubiSettings::current();
     s_.FormMode = runState().FormMode[0];
     s_.SbCarId = runState().CurCarId;
     runState().WorkAbort = false;
@@ -273,13 +273,13 @@ void SoubiForm::Form_Load()
         s_.set.MountHeightDetect != 0
             ? QStringLiteral("検査ラインでの計測結果が自動的に反映されるので入力は不要です｡")
             : QStringLiteral("検査ラインで計測する場合は計測予約するまでに必ず入力して下さい｡");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{SSFrame1[9], SSFrame1[10], ImNumber1[NRight], ImNumber1[NLeft]})
+    for (QWidget* w : std::initializer_list<QWidget*>{SSFrame1[9], SSFrame1[10], ImNumber1[soubi::NRight],
+                                                      ImNumber1[soubi::NLeft]})
         w->setToolTip(heightHint);
     showState();
     const int h = s_.set.HhcType;
     if (s_.FormMode == 1) {
-        const SendStart start = Soubi_SendStart(s_);
+        const soubi::SendStart start = Soubi_SendStart(s_);
         s_.PatternMissing = start.patternMissing;
         if (!start.message.isEmpty()) {
             Msg_Critical(start.message, QStringLiteral("装備送信"));
@@ -311,10 +311,10 @@ void SoubiForm::showEvent(QShowEvent* event)
 
 void SoubiForm::focusFirst()
 {
-    if (hasBits(s_.index.進捗状況1, 0x2))
+    if (soubi::hasBits(s_.index.進捗状況1, 0x2))
         SSCommand1[0]->setFocus();
     else
-        imText1[size_t(s_.ShapeKind == 1 ? FParking : FLamps)]->setFocus();
+        imText1[size_t(s_.ShapeKind == 1 ? soubi::FParking : soubi::FLamps)]->setFocus();
 }
 
 void SoubiForm::reloadPatterns()
@@ -358,7 +358,7 @@ void SoubiForm::unloadForm()
 void SoubiForm::showState()
 {
     filling_ = true;
-    const SoubiState& s = s_;
+    const soubi::SoubiState& s = s_;
     SSPanel1[0]->setText(s.SbCarId);
     SSPanel1[1]->setText(s.index.受注番号);
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + s.set.OrderNoTitleLong + QStringLiteral(" 】"));
@@ -384,10 +384,10 @@ void SoubiForm::showState()
         ImNumber1[size_t(i)]->setValue(s.num[size_t(i)]);
         ImNumber1[size_t(i)]->setEnabled(s.numEnabled[size_t(i)]);
     }
-    SSFrame1[9]->setEnabled(s.numEnabled[NRight]);
-    SSFrame1[10]->setEnabled(s.numEnabled[NLeft]);
+    SSFrame1[9]->setEnabled(s.numEnabled[soubi::NRight]);
+    SSFrame1[10]->setEnabled(s.numEnabled[soubi::NLeft]);
     SSFrame1[12]->setVisible(s.wheelbaseVisible);
-    SSFrame1[13]->setEnabled(s.numEnabled[NMileage]);
+    SSFrame1[13]->setEnabled(s.numEnabled[soubi::NMileage]);
     CSComboBox1[1]->setCurrentIndex(s.speedoCode);
     CSComboBox1[1]->setEnabled(s.speedoEnabled && s.set.SpeedoNew == 1);
     SSFrame1[14]->setTitle(s.speedoCaption);
@@ -396,7 +396,7 @@ void SoubiForm::showState()
     SSFrame1[14]->setEnabled(s.speedoEnabled);
     CSComboBox1[0]->clear();
     for (const QString& c : s.patternCodes)
-        CSComboBox1[0]->addItem(Soubi_PatternShown(c), c);
+        CSComboBox1[0]->addItem(soubi::Soubi_PatternShown(c), c);
     CSComboBox1[0]->setCurrentIndex(s.patternPos);
     SSFrame1[11]->setVisible(s.patternItemVisible);
     SSFrame1[16]->setEnabled(s.sstFrameEnabled);
@@ -418,7 +418,7 @@ void SoubiForm::showState()
     SSCommand1[1]->setVisible(h == 5 || ((h == 1 || h == 3 || h == 4) && section));
     SSCommand1[3]->setVisible((h == 2 || h == 1 || h == 3 || h == 4) && section);
     // A vehicle already sent is sent again only on purpose: 再送信 is left out of the Tab order.
-    const bool sent = hasBits(s.index.進捗状況1, 0x4);
+    const bool sent = soubi::hasBits(s.index.進捗状況1, 0x4);
     SSCommand1[1]->setText(sent ? QStringLiteral("再送信") : QStringLiteral(" 送信"));
     SSCommand1[1]->setFocusPolicy(sent ? Qt::ClickFocus : Qt::StrongFocus);
     // The set master reads the record-book kind of the vehicle from the pattern list.
@@ -436,11 +436,11 @@ void SoubiForm::arrangeCodeRow()
     const bool box = !LvCheck1[1]->isHidden();
     int least = 0;
     for (int i = 0; i < 4; ++i)
-        if (!(box && i == FAxles))
+        if (!(box && i == soubi::FAxles))
             least = std::max(least, SSFrame1[size_t(i + 3)]->minimumSizeHint().width());
     for (int i = 0; i < 4; ++i) {
         QGroupBox* f = SSFrame1[size_t(i + 3)];
-        const bool wide = box && i == FAxles;
+        const bool wide = box && i == soubi::FAxles;
         codeRow_->setStretchFactor(f, wide ? 2 : 1);
         f->setMinimumWidth(wide ? std::max(2 * least, f->minimumSizeHint().width()) : least);
     }
@@ -465,9 +465,9 @@ bool SoubiForm::eventFilter(QObject* watched, QEvent* event)
             return codeFieldEvent(i, event) || Screen::eventFilter(watched, event);
     if (comboOrOptionEvent(watched, event))
         return true;
-    if (watched == ImNumber1[NLeft] && event->type() == QEvent::FocusOut && !closed_) {
+    if (watched == ImNumber1[soubi::NLeft] && event->type() == QEvent::FocusOut && !closed_) {
         // The box takes what was typed before the leave rule and the redraw read its value.
-        ImNumber1[NLeft]->interpretText();
+        ImNumber1[soubi::NLeft]->interpretText();
         Soubi_LeftHeightLeft(s_);
         showState();
     }
@@ -512,7 +512,7 @@ bool SoubiForm::codeFieldEvent(int i, QEvent* event)
         return true;
     case QEvent::FocusOut:
         // The headlamp, wheel, axle and exhaust fields clear their own colour on leaving.
-        if (i == FLamps || i == FSpeed || i == FAxles || i == FExhaust)
+        if (i == soubi::FLamps || i == soubi::FSpeed || i == soubi::FAxles || i == soubi::FExhaust)
             paint(f, s_.ShapeKind == 1 ? palette().color(QPalette::Button) : kPlainColour);
         return false;
     default:
@@ -602,19 +602,20 @@ void SoubiForm::codeSelect(int index)
     // The list opens just below the item's frame, a little in from its left edge.
     QGroupBox* box = SSFrame1[size_t(index + 3)];
     const QPoint at = box->mapToGlobal(QPoint(0, box->height()));
-    if (CodeField_Select(at.x() * kTwips + 300, at.y() * kTwips, Soubi_CodeListCaption(s_, index), kind,
-                         s_.code[size_t(index)].code(), imText1[size_t(index)], Soubi_CodeListFilters(s_)))
+    if (CodeField_Select(at.x() * kSoubiTwips + 300, at.y() * kSoubiTwips, Soubi_CodeListCaption(s_, index),
+                         kind, s_.code[size_t(index)].code(), imText1[size_t(index)],
+                         Soubi_CodeListFilters(s_)))
         codeChosen(index);
 }
 
 void SoubiForm::codeChosen(int index)
 {
-    CodeField& c = s_.code[size_t(index)];
+    soubi::CodeField& c = s_.code[size_t(index)];
     c.tag = imText1[size_t(index)]->property("codeText").toString();
     c.text = imText1[size_t(index)]->text();
-    if (index == FExhaust)
+    if (index == soubi::FExhaust)
         Soubi_ExhaustChanged(s_);
-    else if (index == FLamps)
+    else if (index == soubi::FLamps)
         Soubi_LampCountChanged(s_);
     showState();
 }
@@ -628,13 +629,13 @@ void SoubiForm::numberChanged(int index, double value)
         ImNumber1[size_t(index)]->setValue(-value);
         return;
     }
-    if (index >= NSstCentre) {
+    if (index >= soubi::NSstCentre) {
         Soubi_SstNumber(s_, index, value);
         showState();
         return;
     }
     s_.num[size_t(index)] = std::abs(value);
-    if (index == NMileage && !s_.Loading)
+    if (index == soubi::NMileage && !s_.Loading)
         s_.MileageEntered = value > 0;
 }
 
@@ -682,7 +683,7 @@ void SoubiForm::SSCommand1_Click(int index)
     if (index != 0 && index != 1)
         return;
     const bool resend = SSCommand1[1]->text() == QStringLiteral("再送信");
-    const PressOutcome o = Soubi_Press(s_, index, resend);
+    const soubi::PressOutcome o = Soubi_Press(s_, index, resend);
     if (o.close) {
         unloadForm();
         return;

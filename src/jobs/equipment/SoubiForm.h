@@ -4,7 +4,7 @@
 // buttons through them.
 
 #include "jobs/equipment/soubi_state.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QPointer>
 #include <array>

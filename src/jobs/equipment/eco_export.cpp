@@ -18,7 +18,7 @@ namespace
 {
 
 // A text field: commas and line breaks would split the record, so they become blanks.
-QString text(const QString& v)
+QString ecoText(const QString& v)
 {
     QString t = v;
     for (QChar& c : t)
@@ -80,33 +80,33 @@ std::optional<QString> Soubi_EcoLine(const SoubiState& s, QString& reason)
         id.mid(4, 4),
         id.mid(8, 3),
         id.mid(11, 1),
-        text(branch),
-        text(s.index.受注番号),
+        ecoText(branch),
+        ecoText(s.index.受注番号),
         date(s.index.完成予定, ymd),
         date(s.index.受付日, ymd),
-        text(s.index.受付店舗),
-        text(s.index.受付者),
-        text(s.kokyaku.使用者),
-        text(s.kokyaku.使用者住所),
-        text(s.kokyaku.依頼者),
-        text(s.kokyaku.依頼者住所),
-        text(s.kokyaku.依頼者郵便番号),
-        text(s.kokyaku.MailAdrs),
-        text(s.kokyaku.依頼者電話),
+        ecoText(s.index.受付店舗),
+        ecoText(s.index.受付者),
+        ecoText(s.kokyaku.使用者),
+        ecoText(s.kokyaku.使用者住所),
+        ecoText(s.kokyaku.依頼者),
+        ecoText(s.kokyaku.依頼者住所),
+        ecoText(s.kokyaku.依頼者郵便番号),
+        ecoText(s.kokyaku.MailAdrs),
+        ecoText(s.kokyaku.依頼者電話),
         number(s.sharyo.自事),
         number(s.sharyo.用途),
         number(s.sharyo.記録簿),
         date(s.sharyo.初度登録, QStringLiteral("yyyy/MM")),
-        text(s.sharyo.車台番号),
+        ecoText(s.sharyo.車台番号),
         number(s.sharyo.走行距離[0]),
         date(s.sharyo.車検満了日, ymd),
-        text(*carName),
+        ecoText(*carName),
         number(m.車名コード),
-        text(vb::Format(QVariant(s.sharyo.型式指定), QStringLiteral("00000")) + s.sharyo.類別区分),
-        text(m.型式),
-        text(*shape),
+        ecoText(vb::Format(QVariant(s.sharyo.型式指定), QStringLiteral("00000")) + s.sharyo.類別区分),
+        ecoText(m.型式),
+        ecoText(*shape),
         number(m.形状コード),
-        text(m.原動機型式),
+        ecoText(m.原動機型式),
         number(m.定員1),
         number(m.定員2),
         number(m.積載量1),
@@ -117,7 +117,7 @@ std::optional<QString> Soubi_EcoLine(const SoubiState& s, QString& reason)
         number(m.長さ),
         number(m.幅),
         number(m.高さ),
-        text(m.排気量 + (m.排気量kw != 0 ? QStringLiteral("kw") : QString())),
+        ecoText(m.排気量 + (m.排気量kw != 0 ? QStringLiteral("kw") : QString())),
         number(m.前前軸重),
         number(m.前後軸重),
         number(m.後前軸重),
@@ -132,7 +132,7 @@ std::optional<QString> Soubi_EcoLine(const SoubiState& s, QString& reason)
         number(m.・エンジン),
         number(m.・燃料種類),
         number(m.・分離),
-        text(m.通称名),
+        ecoText(m.通称名),
         number(wheelbase)};
     return f.join(u',') + QStringLiteral("\r\n");
 }

@@ -25,7 +25,7 @@ namespace lm::soubi
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kNotSubject = QStringLiteral("この車両は検査対象外です！");
 const QString kElectric = QStringLiteral("この車両は電気自動車です！");
 constexpr int kEngineOfKind[6] = {3, 4, 10, 11, 8, 12};

@@ -7,6 +7,7 @@
 #include "jobs/equipment/soubi_save.h"
 #include "line/hhc_link.h"
 #include "line/line_state.h"
+#include "platform/vb/vb.h"
 #include "print/marks.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -20,7 +21,7 @@ namespace p1 = print::prog1;
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 constexpr int FocusRegister = 200, FocusSend = 201;
 
 bool hasMarkOpen(const QString& marks)

@@ -80,7 +80,7 @@ PatternLines patternLines(const SoubiState& s)
     return p;
 }
 
-void afterCommit(SoubiState& s, int button)
+void afterSoubiCommit(SoubiState& s, int button)
 {
     CarModelRec_Copy(s.modelWork, s.model);
     int msg = 0;
@@ -373,7 +373,7 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
         s.buhin = buhin;
     if (lines.work)
         s.sagyo = sagyo;
-    afterCommit(s, button);
+    afterSoubiCommit(s, button);
     return SaveResult::Saved;
 }
 

@@ -13,12 +13,14 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/entry_keys.h"
+#include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_flows.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
@@ -29,10 +31,11 @@
 #include "jobs/intake/regulation_link.h"
 #include "jobs/intake/shikibetsu_apply.h"
 #include "jobs/intake/weight_rules.h"
-#include "lmstool/PostalLookupDialog.h"
 #include "lmstool/code_list.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/PostalLookupDialog.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -774,23 +777,25 @@ void DoitForm::notBuilt(const QString& what)
 DoitFields DoitForm::fieldsOf() const
 {
     DoitFields f;
-    const auto text = [](const ImText* t) {
-        return TextField{t->text(), t->Tag(), t->isEnabled(), !t->isHidden()};
-    };
     for (size_t i = 0; i < imText1.size(); ++i)
-        f.imText1[i] = text(imText1[i]);
+        f.imText1[i] = Field_Read(*imText1[i]);
     for (size_t i = 0; i < imText2.size(); ++i)
-        f.imText2[i] = text(imText2[i]);
-    f.ImText3 = text(ImText3);
+        f.imText2[i] = Field_Read(*imText2[i]);
+    f.ImText3 = Field_Read(*ImText3);
     for (size_t i = 0; i < imDate1.size(); ++i)
-        f.imDate1[i] = {imDate1[i]->Value().toDate(), imDate1[i]->isEnabled()};
+        f.imDate1[i] = Field_Read(*imDate1[i]);
     for (size_t i = 0; i < ImDate2.size(); ++i)
-        f.ImDate2[i] = {ImDate2[i]->Value().toDate(), ImDate2[i]->isEnabled()};
+        f.ImDate2[i] = Field_Read(*ImDate2[i]);
     f.ImTime2 = ImTime2->Value().toTime();
-    f.ImTime2Enabled = ImTime2->isEnabled();
+    f.ImTime2Enabled = Field_OwnEnabled(*ImTime2);
+    // A number keeps the value it stands for while it shows empty (a weight the car model does not know).
     const auto number = [](const ImNumber* n) {
-        return NumberField{numberFieldStored(n), n->property("tagText").toString(), n->isEnabled(),
-                           !n->isHidden()};
+        NumberField v;
+        v.Value = numberFieldStored(n);
+        v.Tag = n->property("tagText").toString();
+        v.Enabled = Field_OwnEnabled(*n);
+        v.Visible = !n->isHidden();
+        return v;
     };
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i])
@@ -799,12 +804,11 @@ DoitFields DoitForm::fieldsOf() const
     f.ImNumber3 = number(ImNumber3);
     for (size_t i = 0; i < LvCheck1.size(); ++i) {
         f.LvCheck1[i] = LvCheck1[i]->Value();
-        f.LvCheck1Enabled[i] = LvCheck1[i]->isEnabled();
+        f.LvCheck1Enabled[i] = Field_OwnEnabled(*LvCheck1[i]);
     }
     f.LvChoice1 = LvChoice1->Value();
     for (size_t i = 0; i < CSComboBox1.size(); ++i)
-        f.CSComboBox1[i] = {CSComboBox1[i]->Text(), CSComboBox1[i]->currentIndex(),
-                            CSComboBox1[i]->isEnabled()};
+        f.CSComboBox1[i] = Field_Read(*CSComboBox1[i]);
     return f;
 }
 
@@ -813,25 +817,15 @@ void DoitForm::setFields(const DoitFields& f)
     // A fill writes values that belong together (stored records, a checked entry): the identification
     // rules do not derive them again.
     const QScopedValueRollback<bool> quiet(rulesRunning_, true);
-    // Tag first, then the text: a code field's change rule reads the code of the new name.
-    const auto text = [](ImText* t, const TextField& v) {
-        t->setTag(v.Tag);
-        t->setText(v.Text);
-        t->setEnabled(v.Enabled);
-    };
     for (size_t i = 0; i < imText1.size(); ++i)
-        text(imText1[i], f.imText1[i]);
+        Field_Apply(*imText1[i], f.imText1[i]);
     for (size_t i = 0; i < imText2.size(); ++i)
-        text(imText2[i], f.imText2[i]);
-    text(ImText3, f.ImText3);
-    for (size_t i = 0; i < imDate1.size(); ++i) {
-        imDate1[i]->setValue(f.imDate1[i].Value.isValid() ? QVariant(f.imDate1[i].Value) : QVariant());
-        imDate1[i]->setEnabled(f.imDate1[i].Enabled);
-    }
-    for (size_t i = 0; i < ImDate2.size(); ++i) {
-        ImDate2[i]->setValue(f.ImDate2[i].Value.isValid() ? QVariant(f.ImDate2[i].Value) : QVariant());
-        ImDate2[i]->setEnabled(f.ImDate2[i].Enabled);
-    }
+        Field_Apply(*imText2[i], f.imText2[i]);
+    Field_Apply(*ImText3, f.ImText3);
+    for (size_t i = 0; i < imDate1.size(); ++i)
+        Field_Apply(*imDate1[i], f.imDate1[i]);
+    for (size_t i = 0; i < ImDate2.size(); ++i)
+        Field_Apply(*ImDate2[i], f.ImDate2[i]);
     ImTime2->setValue(f.ImTime2.isValid() ? QVariant(f.ImTime2) : QVariant());
     ImTime2->setEnabled(f.ImTime2Enabled);
     const auto number = [](ImNumber* n, int index, const NumberField& v) {
@@ -849,10 +843,8 @@ void DoitForm::setFields(const DoitFields& f)
         LvCheck1[i]->setEnabled(f.LvCheck1Enabled[i]);
     }
     LvChoice1->setValue(f.LvChoice1);
-    for (size_t i = 0; i < CSComboBox1.size(); ++i) {
-        CSComboBox1[i]->setText(f.CSComboBox1[i].Text);
-        CSComboBox1[i]->setEnabled(f.CSComboBox1[i].Enabled);
-    }
+    for (size_t i = 0; i < CSComboBox1.size(); ++i)
+        Field_Apply(*CSComboBox1[i], f.CSComboBox1[i]);
 }
 
 // ---- code lists and formats -------------------------------------------------------------------------
@@ -875,10 +867,10 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
         CodeFieldIndex = -1;
     }
     // 2.
-    const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
     ListRequested = 0;
-    const bool hostBusy = links().HostLinkBusy && links().HostLinkBusy();
-    if (!place || place->kind.isEmpty() || (group == 1 && index == 0 && hostBusy))
+    const auto place = CodeList_ToOpen(group, index, set_.UserVariantA, snap_.s.KirokuboKindList,
+                                       links().HostLinkBusy && links().HostLinkBusy());
+    if (!place)
         return;
     // 3. The leave rule of the address-code or classification field finishes first (a field that still
     // has the focus has not begun to leave).
@@ -890,11 +882,9 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     // A name typed before the list is asked for is looked up first.
     typedNameLeft(group, index);
     // 4. Current code.
-    const QString head = edit->Tag().left(5);
-    const bool office = group == 1 && index == 0;
-    const QVariant code = office ? QVariant(head.trimmed()) : QVariant(int(vb::Val(head)));
+    const QVariant code = CodeList_StartCode(group, index, edit->Tag());
     // 5. Help lines.
-    const QStringList help = CodeList_HelpLines(place->caption, office);
+    const QStringList help = CodeList_HelpLines(place->caption, group == 1 && index == 0);
     Help_Show(help[0], help[1]);
     // 6. The list beside the field.
     const QPoint origin = window()->mapToGlobal(QPoint(0, 0));
@@ -902,17 +892,16 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const int top = origin.y() * kTwips + place->y + (place->fieldRelative ? twipsY(field) : 0);
     CodeField_Select(left, top, place->caption, place->kind, code, edit);
     // 7. The motorcycle record book is for two-wheeled vehicles only.
-    if (group == 2 && index == 3)
-        recordBookRefused(edit, place->kind, code.toInt());
+    recordBookRefused(group, index, edit, place->kind, code.toInt());
     // 8.
     field->setFocus();
 }
 
 // The motorcycle record book chosen for a vehicle that is not two-wheeled is refused and the kind
 // chosen before comes back.
-bool DoitForm::recordBookRefused(ImText* edit, const QString& kind, int previousCode)
+bool DoitForm::recordBookRefused(int group, int index, ImText* edit, const QString& kind, int previousCode)
 {
-    if (snap_.s.ShapeKind == 2 || int(vb::Val(edit->Tag().left(5))) != 3)
+    if (!RecordBook_MotorcycleRefused(group, index, snap_.s.ShapeKind, edit->Tag()))
         return false;
     Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
     codeFieldSet(edit, kind, previousCode);
@@ -940,12 +929,9 @@ bool DoitForm::printsExpiry(const ImText* recordBookField, const ImText* inspect
                             const ImDate* expiryField)
 {
     // Only a date that has passed can be asked about: the record-book layout is chosen only then.
-    const QDate expiry = expiryField->Value().toDate();
-    if (set_.ManryoCheckOn == 0 || !expiry.isValid() || expiry >= env::today())
-        return false;
     const int book = int(vb::Val(recordBookField->Tag().left(5)));
     const int inspection = int(vb::Val(inspectionField->Tag().left(5)));
-    if (book == 9)
+    if (!Expiry_AskDue(set_.ManryoCheckOn, expiryField->Value().toDate(), env::today(), book))
         return false;
     int periodic = 0;
     QString layoutName, pictureName;
@@ -996,52 +982,46 @@ QString DoitForm::CarID_Make() const
 
 void DoitForm::SSCommand1_Click(int index)
 {
-    if (index > 3 || closed_)
-        return;
     DoitState& s = snap_.s;
-    switch (index) {
-    case 1:
+    const CommandPlan p = Command_Click(index, fieldsOf(), s, set_, closed_,
+                                        links().HostLinkActive && links().HostLinkActive());
+    switch (p.step) {
+    case CommandStep::None:
+        return;
+    case CommandStep::HostCancel:
         // A running dealer-host exchange is interrupted; the screen stays.
-        if (links().HostLinkActive && links().HostLinkActive()) {
-            if (set_.LinkCpuKind != 0 && links().HostCancel)
-                links().HostCancel();
-            return;
-        }
-        // A job that the host request created goes again, when the plate or kind holds anything.
-        if (set_.LinkCpuKind != 0 && s.HostRequested) {
-            bool anyText = false;
-            for (int i = 0; i <= 4; ++i)
-                anyText = anyText || !imText1[size_t(i)]->text().isEmpty();
-            if (anyText && links().Delete_Job)
-                links().Delete_Job(s.CurCarId);
-        }
+        if (p.cancelExchange && links().HostCancel)
+            links().HostCancel();
+        return;
+    case CommandStep::Close:
+        if (p.deleteJob && links().Delete_Job)
+            links().Delete_Job(s.CurCarId);
         unloadForm();
         return;
-    case 2:
+    case CommandStep::Reader:
         readerClick();
         return;
-    default:
+    case CommandStep::Register:
+        registerVehicle(index);
+        return;
+    case CommandStep::NumberChange:
         break;
     }
-    if (s.FormMode == 1) {
-        switch (NumberChange_Check(fieldsOf(), s)) {
-        case NumberChangeStep::Refused:
-            Msg_Critical(NumberChangeRefusedText, NumberChangeRefusedTitle);
-            applyRequests();
-            return;
-        case NumberChangeStep::Unchanged:
-            SSCommand1_Click(1);
-            return;
-        case NumberChangeStep::Change:
-            break;
-        }
-        if (links().CarNo_Change)
-            links().CarNo_Change(*this);
-        else
-            changeCarNo();
+    switch (NumberChange_Check(fieldsOf(), s)) {
+    case NumberChangeStep::Refused:
+        Msg_Critical(NumberChangeRefusedText, NumberChangeRefusedTitle);
+        applyRequests();
         return;
+    case NumberChangeStep::Unchanged:
+        SSCommand1_Click(1);
+        return;
+    case NumberChangeStep::Change:
+        break;
     }
-    registerVehicle(index);
+    if (links().CarNo_Change)
+        links().CarNo_Change(*this);
+    else
+        changeCarNo();
 }
 
 // Gives the loaded vehicle the typed number in every table; the screen closes when it did.
@@ -1111,38 +1091,27 @@ void DoitForm::registerVehicle(int index)
     const DoitFields typed = fieldsOf();
     snap_.f = typed;
     RegisterResult r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
-    if (r.writeResult == WriteReloaded && r.outcome == RegisterOutcome::Stay && !s.IntakeCancelled &&
-        !s.IndexFound && !s.KokyakuFound && !s.SharyoFound && !s.KensaFound) {
-        // The typed plate names a vehicle that no table knows: loading it brought nothing to show, so
-        // the registration goes on at once with what was typed.
+    if (Register_RunAgain(r, s)) {
         snap_.f = typed;
         r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
     }
     applyCheckRequests();
-    switch (r.outcome) {
-    case RegisterOutcome::Stay:
-        if (r.writeResult == WriteReloaded)
-            RegNo_Lock();
-        else if (r.writeResult == 9)
-            SSCommand1[0]->setFocus();
-        return;
-    case RegisterOutcome::Close:
-        unloadForm();
-        return;
-    case RegisterOutcome::Saved:
-        break;
+    const RegisterFinish done = Register_Finish(r, s, index, settings::sysIni().VehiclePhoto);
+    if (done.relock)
+        RegNo_Lock();
+    if (done.focusRegister)
+        SSCommand1[0]->setFocus();
+    if (done.saved) {
+        // The board that follows returns to the job just registered (a new one too).
+        jobs::boardShared().LastCarId = CarID_Make();
+        if (done.markScanTaken && links().CarDeed_MarkTaken)
+            links().CarDeed_MarkTaken(s.ScanRecordNo);
+        if (done.photo)
+            LinkProg_Photo(4, CarID_Make(), Photo_Vehicle(snap_), true);
     }
-    // The board that follows returns to the job just registered (a new one too).
-    jobs::boardShared().LastCarId = CarID_Make();
-    // The applied scanner record is taken; the vehicle-photo program gets the vehicle.
-    if (s.ScanRecordUsed && links().CarDeed_MarkTaken)
-        links().CarDeed_MarkTaken(s.ScanRecordNo);
-    if (settings::sysIni().VehiclePhoto == 1)
-        LinkProg_Photo(4, CarID_Make(), Photo_Vehicle(snap_), true);
-    // The record-book print screen, or closing.
-    if (index == 3)
+    if (done.printScreen)
         openPrintScreen();
-    else
+    if (done.close)
         unloadForm();
 }
 
@@ -1290,14 +1259,14 @@ void DoitForm::ImNumber1_LostFocus(int index)
 void DoitForm::Timer1_Timer()
 {
     // The completion time follows the clock until the user sets it; a job in progress keeps its own.
-    if (TimeEditing || snap_.s.IndexFound)
-        return;
     const QTime now = env::now().time();
+    const ClockTick tick = CompletionClock_Tick(TimeEditing != 0, snap_.s.IndexFound, now, Timer1.interval());
+    if (!tick.write)
+        return;
     ClockWriting = kTrue;
     ImTime2->setValue(now);
     ClockWriting = 0;
-    // On the minute from the first whole minute on.
-    if (now.second() == 0 && Timer1.interval() != 60000)
+    if (tick.everyMinute)
         Timer1.setInterval(60000);
 }
 

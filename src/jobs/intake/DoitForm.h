@@ -12,7 +12,7 @@
 #include "jobs/intake/field_help.h"
 #include "links/cardeed.h"
 #include "links/reader_run.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "vehicle/shikibetsu_rule.h"
 
 #include <QFont>
@@ -270,7 +270,7 @@ private:
     void fuelChosen(int before);
     bool typedNamePending(int group, int index) const;
     void typedNameLeft(int group, int index);
-    bool recordBookRefused(ImText* edit, const QString& kind, int previousCode);
+    bool recordBookRefused(int group, int index, ImText* edit, const QString& kind, int previousCode);
     static int cityCodeDigits();
     static QStringList companyLines();
     HelpContext helpContext() const;

@@ -11,6 +11,7 @@
 #include "controls/form_helpers.h"
 #include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_flows.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/field_help.h"
@@ -392,36 +393,23 @@ bool DoitForm::choiceItemEvent(LvChoice* choice, QEvent* event)
 
 // ---- fuel ---------------------------------------------------------------------------------------------
 
-// A fuel chosen from the list: the displacement unit follows it, and for a model code with a regulation
-// the fuel must be one the regulation allows, else it becomes 該当なし (code 9).
+// A fuel chosen from the list: the displacement unit follows it (its own rule runs with the fuel kept),
+// then the fuel is checked against the model code's regulation.
 void DoitForm::fuelChosen(int before)
 {
-    DoitState& s = snap_.s;
-    ImText* fuel = imText1[12];
-    const QString head = fuel->Tag().left(5).trimmed();
-    s.FuelCode = head.isEmpty() ? QStringLiteral("00009") : head;
-    if (head.isEmpty())
-        return;
-    const int after = int(vb::Val(head));
-    const int unit = Fuel_DisplacementUnit(after);
-    if (unit >= 0 && LvChoice1->ListIndex() != unit) {
+    const FuelChoice c = Fuel_Chosen(fieldsOf(), snap_.s, LvChoice1->ListIndex());
+    if (c.unit >= 0) {
         const QScopedValueRollback<bool> keep(fuelSetsUnit_, true);
-        LvChoice1->setListIndex(unit);
+        LvChoice1->setListIndex(c.unit);
     }
-    if (!imText1[9]->text().contains(u'-') || vb::Val(s.EngineKinds[0]) == 9 || s.DispUnitKw != 0)
+    if (!c.checkDue)
         return;
-    const ExhaustRelation relation = DoitExhaustRelation();
-    EngineKinds_Recheck(s, imText1[4]->text(), imText1[9]->text(), after != before && after == 1, relation);
-    QStringList kinds;
-    for (int i = 0; i < s.EngineKindCount; ++i)
-        kinds << s.EngineKinds[size_t(i)];
-    const FuelCheck check = Fuel_CheckAllowed(kinds, s.FuelCode, relation);
-    if (check.allowed)
-        return;
-    if (!check.message.isEmpty())
-        Msg_Exclamation(check.message, fuelMessageTitle());
-    codeFieldSet(fuel, QStringLiteral("燃料種類"), 9);
-    s.FuelCode = QStringLiteral("00009");
+    const FuelCheckStep step =
+        Fuel_CheckChosen(fieldsOf(), snap_.s, before, c.fuelCode, DoitExhaustRelation());
+    if (!step.message.isEmpty())
+        Msg_Exclamation(step.message, fuelMessageTitle());
+    if (step.toNone)
+        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), 9);
 }
 
 } // namespace lm::intake

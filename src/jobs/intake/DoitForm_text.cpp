@@ -13,11 +13,13 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/entry_keys.h"
+#include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_flows.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
@@ -28,9 +30,9 @@
 #include "jobs/intake/regulation_link.h"
 #include "jobs/intake/shikibetsu_apply.h"
 #include "jobs/intake/weight_rules.h"
-#include "lmstool/PostalLookupDialog.h"
 #include "lmstool/code_list.h"
-#include "lmstool/form_dropdowns.h"
+#include "lmstool/ui/PostalLookupDialog.h"
+#include "lmstool/ui/form_dropdowns.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -96,8 +98,7 @@ void DoitForm::typedNameLeft(int group, int index)
         group == 1 ? imText1_Change(index) : imText2_Change(index);
     if (group == 1 && index == 12)
         fuelChosen(o.codeBefore);
-    if (group == 2 && index == 3)
-        recordBookRefused(t, place->kind, o.codeBefore);
+    recordBookRefused(group, index, t, place->kind, o.codeBefore);
 }
 
 void DoitForm::imText1_Change(int index)
@@ -115,49 +116,38 @@ void DoitForm::imText1_Change(int index)
     }
     if (rulesRunning_)
         return;
-    switch (index) {
-    case 0:
+    const TextChange change = TextChange_Rule(index, set_.BaseLocationAuto);
+    switch (change.rule) {
+    case TextChangeRule::Office:
         officeChanged();
-        break;
-    case 1:
-        identChain(ShikibetsuTrigger::ClassNo);
-        break;
-    case 2: {
+        return;
+    case TextChangeRule::Kana: {
         // The kana is stored in full-width hiragana; the rewrite comes back here once.
         const QString kana = Kana_Normalize(imText1[2]->text());
         if (kana != imText1[2]->text()) {
             imText1[2]->setText(kana);
             return;
         }
-        identChain(ShikibetsuTrigger::Kana);
-        break;
+        identChain(change.trigger);
+        return;
     }
-    case 4:
-        identChain(ShikibetsuTrigger::Shubetsu);
-        break;
-    case 5:
-        identChain(ShikibetsuTrigger::Yoto);
-        break;
-    case 6:
-        identChain(ShikibetsuTrigger::Jiji);
-        break;
-    case 7:
+    case TextChangeRule::Ident:
+        identChain(change.trigger);
+        return;
+    case TextChangeRule::BodyShape:
         bodyShapeChanged();
-        break;
-    case 19:
-        if (set_.BaseLocationAuto == 1) {
-            if (const auto p = BaseLocation_Propose(imText1[19]->text(), CSComboBox1[0]->Text(),
-                                                    imText1[0]->text(), companyLines()))
-                CSComboBox1[0]->setText(*p);
-        }
-        break;
-    case 20:
-        // Only the rotor-count sign left over: nothing.
+        return;
+    case TextChangeRule::BaseLocation:
+        if (const auto p = BaseLocation_Propose(imText1[19]->text(), CSComboBox1[0]->Text(),
+                                                imText1[0]->text(), companyLines()))
+            CSComboBox1[0]->setText(*p);
+        return;
+    case TextChangeRule::DisplacementSign:
         if (const QString t = Displacement_ClearSign(imText1[20]->text()); t != imText1[20]->text())
             imText1[20]->setText(t);
-        break;
-    default:
-        break;
+        return;
+    case TextChangeRule::None:
+        return;
     }
 }
 
@@ -317,10 +307,8 @@ int DoitForm::modelCodeEnter(int index)
     ModelLookupActive = kTrue;
     int key = Qt::Key_Return;
     modelCodeCheck(index, &key);
-    if (key == 0)
-        imText1[13]->setFocus();
-    else if (index == 21)
-        imText1[4]->setFocus();
+    ModelCodeEnter_Next(snap_.s, index, key);
+    applyRequests();
     CodePadPending = 0;
     return key;
 }
@@ -539,32 +527,34 @@ void DoitForm::serialLeft()
 bool DoitForm::vehicleLookup()
 {
     DoitState& s = snap_.s;
-    if (imText2[0]->isEnabled())
-        imText2[0]->setText(QString());
     snap_.f = fieldsOf();
+    VehicleLookup_Begin(snap_.f);
+    Field_Apply(*imText2[0], snap_.f.imText2[0]);
     if (!Doit_Read(1, snap_)) {
         unloadForm();
         return false;
     }
     runModelRule();
-    const bool loadNow = s.IndexFound || set_.LinkCpuKind == 0 || set_.LinkCpu == 38;
-    if (!s.IndexFound && (!s.KokyakuFound || !s.SharyoFound)) {
-        // No saved vehicle: a new input, or the outside system is asked for it.
-        if (set_.LinkCpu == 38) {
-            s.NewInput = 0;
-            SSCommand2_Click();
-        } else {
-            s.NewInput = kTrue;
-        }
+    LookupStep step = VehicleLookup_Step(s, set_);
+    if (step == LookupStep::OfferSaved)
+        step = VehicleLookup_Answer(s, savedDataAccepted());
+    switch (step) {
+    case LookupStep::NewInput:
+    case LookupStep::OfferSaved:
         return true;
-    }
-    if (!loadNow && !savedDataAccepted()) {
-        (set_.LinkSearchKey != 0 ? static_cast<QWidget*>(SSCommand2) : imText2[0])->setFocus();
+    case LookupStep::HostRequest:
+        SSCommand2_Click();
         return true;
+    case LookupStep::Declined:
+        (VehicleLookup_Declined(set_) == LookupFocus::RequestButton ? static_cast<QWidget*>(SSCommand2)
+                                                                    : imText2[0])
+            ->setFocus();
+        return true;
+    case LookupStep::Fill:
+        break;
     }
-    s.NewInput = 0;
     Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
-    if (s.IntakeCancelled && !s.IndexFound && set_.LinkCpuKind == 0) {
+    if (VehicleLookup_Closes(s, set_)) {
         unloadForm();
         return false;
     }

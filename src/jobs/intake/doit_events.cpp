@@ -47,7 +47,7 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-const TextField& textOf(const DoitFields& f, int group, int index)
+const TextField& fieldOf(const DoitFields& f, int group, int index)
 {
     return group == 1 ? f.imText1[size_t(index)] : f.imText2[size_t(index)];
 }
@@ -84,7 +84,7 @@ TypedKeyRequest TypedKey_Filter(const DoitFields& f, int group, int index, const
     if (typed.size() != 1 || typed[0].unicode() < 32)
         return r;
     const int ascii = typed[0].unicode();
-    const int passed = group == 1 ? imText1_KeyFilter(index, textOf(f, group, index).Text, ascii)
+    const int passed = group == 1 ? imText1_KeyFilter(index, fieldOf(f, group, index).Text, ascii)
                                   : imText2_KeyFilter(index, ascii);
     r.clearTag = group == 1 && index == 20;
     if (passed == ascii)
@@ -183,6 +183,40 @@ TextFocusRequest TextFocus_Rule(DoitFields& f, const DoitState& s, int group, in
     r.codeFieldActive = index == 15 || index == 18 || index == 21;
     r.codeWithoutDashes = index == 15 || index == 18;
     return r;
+}
+
+TextChange TextChange_Rule(int index, int baseLocationAuto)
+{
+    switch (index) {
+    case 0:
+        return {TextChangeRule::Office};
+    case 1:
+        return {TextChangeRule::Ident, ShikibetsuTrigger::ClassNo};
+    case 2:
+        return {TextChangeRule::Kana, ShikibetsuTrigger::Kana};
+    case 4:
+        return {TextChangeRule::Ident, ShikibetsuTrigger::Shubetsu};
+    case 5:
+        return {TextChangeRule::Ident, ShikibetsuTrigger::Yoto};
+    case 6:
+        return {TextChangeRule::Ident, ShikibetsuTrigger::Jiji};
+    case 7:
+        return {TextChangeRule::BodyShape};
+    case 19:
+        return {baseLocationAuto == 1 ? TextChangeRule::BaseLocation : TextChangeRule::None};
+    case 20:
+        return {TextChangeRule::DisplacementSign};
+    default:
+        return {};
+    }
+}
+
+void ModelCodeEnter_Next(DoitState& s, int index, int keyAfter)
+{
+    if (keyAfter == 0)
+        s.FocusRequest = FieldName("imText1", 13);
+    else if (index == 21)
+        s.FocusRequest = FieldName("imText1", 4);
 }
 
 TextLeaveRule TextLeave_Rule(int group, int index)

@@ -8,6 +8,7 @@
 
 #include "jobs/intake/doit_snapshot.h"
 #include "lmstool/code_list.h"
+#include "vehicle/shikibetsu_rule.h"
 
 #include <QString>
 #include <Qt>
@@ -115,6 +116,26 @@ struct TextFocusRequest {
 };
 TextFocusRequest TextFocus_Rule(DoitFields& f, const DoitState& s, int group, int index,
                                 const TextFocusFacts& facts);
+
+// The rule a change of a certificate text field (imText1) sets off, once the fill's quiet writing is over.
+enum class TextChangeRule {
+    None,
+    Office,           // the plate office: the used-new lock and the plate places follow
+    Ident,            // the identification chain from this field (`trigger`)
+    Kana,             // the kana is normalised first, then the chain runs from it
+    BodyShape,        // the body shape's outcome (axles, engine fields, use)
+    BaseLocation,     // the user's address proposes the base location where the set-up asks for it
+    DisplacementSign, // a rotor-count sign alone is no displacement
+};
+struct TextChange {
+    TextChangeRule rule = TextChangeRule::None;
+    ShikibetsuTrigger trigger = ShikibetsuTrigger::ClassNo;
+};
+TextChange TextChange_Rule(int index, int baseLocationAuto);
+
+// Enter in 型式指定 (13) or 類別区分 (21) after the car-model check: a system code or a failed read (the
+// key used up) sends the focus back to the designation; from the classification the focus goes on to 種別.
+void ModelCodeEnter_Next(DoitState& s, int index, int keyAfter);
 
 // The rule leaving a text field sets off (beside the typed-name check and the resting colour).
 enum class TextLeaveRule {

@@ -23,7 +23,7 @@ namespace lm::intake
 namespace
 {
 
-QString check(int v)
+QString checkMark(int v)
 {
     return v != 0 ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -222,15 +222,15 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
                      : s.KokyakuFound ? (HasStep(s.kokyakuRec.進捗状況1, print::prog1::Equipment) ? kTrue : 0)
                                       : 0;
     if (s.SharyoFound) {
-        f.LvCheck1[8] = check(sh.電子保適);
-        f.LvCheck1[7] = check(sh.旧ナンバープレート);
+        f.LvCheck1[8] = checkMark(sh.電子保適);
+        f.LvCheck1[7] = checkMark(sh.旧ナンバープレート);
         CodeField_SetSilent(QStringLiteral("用途"), sh.用途, f.imText1[5]);
         CodeField_SetSilent(QStringLiteral("自事"), sh.自事, f.imText1[6]);
         CodeField_SetSilent(s.KirokuboKindList, sh.記録簿, f.imText2[3]);
         CodeField_SetSilent(QStringLiteral("検査"), sh.検査, f.imText2[4]);
         f.imDate1[0].Value = dateOf(sh.交付日);
         f.imDate1[1].Value = dateOf(sh.初度登録);
-        f.LvCheck1[5] = check(sh.初度登録月無効);
+        f.LvCheck1[5] = checkMark(sh.初度登録月無効);
         f.imDate1[2].Value = dateOf(sh.車検満了日);
         f.imText1[8].Text = sh.車種DB;
         f.imText1[10].Text = vb::Trim(vb::StrConv(sh.車台番号, vb::vbNarrow));
@@ -242,7 +242,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
             f.imNumber2.Value = sh.走行距離[0];
     }
     if (s.KensaFound)
-        f.LvCheck1[9] = check(s.kensaRec.一人車検);
+        f.LvCheck1[9] = checkMark(s.kensaRec.一人車検);
     if (s.ShashuFound || s.CarModelKnown)
         Shashu_DataSet(snap, relation, s.ShashuFound ? ModelSource::StoredJob : ModelSource::Master);
     if (s.YoyakuFound) {
@@ -259,8 +259,11 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     if (confirmIntake(snap, today)) {
         for (int i : {9, 13, 21, 16})
             f.imText1[i].Tag = f.imText1[i].Text;
-        if (!vb::Trim(s.hokenRec.使用本拠地).isEmpty())
+        if (!vb::Trim(s.hokenRec.使用本拠地).isEmpty()) {
+            // The entry of that name, whatever entry is chosen now.
             f.CSComboBox1[0].Text = s.hokenRec.使用本拠地;
+            f.CSComboBox1[0].ListIndex = -1;
+        }
         if (settings::sysIni().OrderNoDigits() == 0)
             f.imText2[0].Text.clear();
     }
@@ -325,7 +328,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSo
             CodeField_SetSilent(QStringLiteral("燃料種類"), 9, f.imText1[12]);
     }
     for (int i = 0; i < 4; ++i)
-        f.LvCheck1[i] = check(m.軸重不明[i]);
+        f.LvCheck1[i] = checkMark(m.軸重不明[i]);
     if (m.長さ2 + m.幅2 + m.高さ2 != 0) {
         f.ImNumber1[14].Value = m.長さ2;
         f.ImNumber1[15].Value = m.幅2;
@@ -342,6 +345,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSo
     const QString noise = vb::Trim(m.騒音規制年度);
     if (!noise.isEmpty()) {
         f.CSComboBox1[1].Text = noise;
+        f.CSComboBox1[1].ListIndex = -1;
         const bool relative = noise == QStringLiteral("相対値規制");
         f.ImNumber3.Visible = relative;
         if (relative) {

@@ -10,7 +10,7 @@ namespace lm::intake
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 }
 
 QStringList BaseLocation_Items(const QString& baseLocationList)
@@ -211,6 +211,40 @@ QString RegNo_LockTip()
     return QStringLiteral("登録番号は変更できません｡") +
            QStringLiteral("変更が必要な場合は進捗画面に戻して") +
            QStringLiteral("入力⇒車番変更を実行して下さい｡");
+}
+
+std::optional<CodeListPlace> CodeList_ToOpen(int group, int index, bool userVariantA,
+                                             const QString& kirokuboKindList, bool hostBusy)
+{
+    auto place = CodeList_Place(group, index, userVariantA, kirokuboKindList);
+    if (!place || place->kind.isEmpty() || (group == 1 && index == 0 && hostBusy))
+        return std::nullopt;
+    return place;
+}
+
+QVariant CodeList_StartCode(int group, int index, const QString& tag)
+{
+    const QString head = tag.left(5);
+    if (group == 1 && index == 0)
+        return head.trimmed();
+    return int(vb::Val(head));
+}
+
+bool RecordBook_MotorcycleRefused(int group, int index, int shapeKind, const QString& chosenTag)
+{
+    return group == 2 && index == 3 && shapeKind != 2 && int(vb::Val(chosenTag.left(5))) == 3;
+}
+
+bool Expiry_AskDue(int manryoCheckOn, const QDate& expiry, const QDate& today, int recordBook)
+{
+    return manryoCheckOn != 0 && expiry.isValid() && expiry < today && recordBook != 9;
+}
+
+ClockTick CompletionClock_Tick(bool typing, int indexFound, const QTime& now, int interval)
+{
+    if (typing || indexFound)
+        return {};
+    return {true, now.second() == 0 && interval != 60000};
 }
 
 } // namespace lm::intake

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
+#include <QVariant>
 #include <optional>
 
 namespace lm::intake
@@ -57,6 +59,27 @@ bool CodeField_TakesTypedName(int group, int index);
 QStringList CodeList_HelpLines(const QString& caption, bool officeField);
 // The refusal of the motorcycle record book for a vehicle that is not two-wheeled.
 QString CodeList_MotorcycleMessage(const QString& recordBookName);
+// The list a code field opens: none for a field without one, nor for the office while a dealer-host
+// exchange fills the screen.
+std::optional<CodeListPlace> CodeList_ToOpen(int group, int index, bool userVariantA,
+                                             const QString& kirokuboKindList, bool hostBusy);
+// The entry the list starts on, from the field's Tag: the office by its name, the others by code number.
+QVariant CodeList_StartCode(int group, int index, const QString& tag);
+// After the record-book list (imText2 3): the motorcycle record book (code 3) chosen for a vehicle that
+// is not two-wheeled (shape kind 2) is refused, and the kind chosen before comes back.
+bool RecordBook_MotorcycleRefused(int group, int index, int shapeKind, const QString& chosenTag);
+
+// The expiry check asks only about a date that has passed, with the check on, for a record book that has
+// a layout (not 9); the layout then decides whether the expiry is printed at all.
+bool Expiry_AskDue(int manryoCheckOn, const QDate& expiry, const QDate& today, int recordBook);
+
+// A tick of the completion-time clock: the time follows the clock while the clerk is not typing it and
+// the job is a new one; from the first whole minute on the clock ticks once a minute.
+struct ClockTick {
+    bool write = false;
+    bool everyMinute = false;
+};
+ClockTick CompletionClock_Tick(bool typing, int indexFound, const QTime& now, int interval);
 
 // The proposed expiry date from the issue date: unchanged in the current month or later, else the next
 // anniversary not before the current month, less one day. Nothing when the issue date is empty, the

@@ -261,7 +261,7 @@ bool attachAll(const DoitSnapshot& snap, Attached& a, int& result)
 }
 
 // Reports a failure of the registration and gives its result.
-int reportFailure(const std::exception_ptr& failure)
+int reportWriteFailure(const std::exception_ptr& failure)
 {
     int result = DbTableError;
     try {
@@ -325,7 +325,7 @@ void defaultItems(DoitSnapshot& snap)
         check(Kensa_Access(ModeWrite, s.kensaRec, quiet));
         t.commit();
     } catch (...) {
-        reportFailure(std::current_exception());
+        reportWriteFailure(std::current_exception());
     }
 }
 
@@ -425,7 +425,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
     if (attached.noDesignation)
         attached.noDesignation->close();
     if (failure) {
-        result = reportFailure(failure);
+        result = reportWriteFailure(failure);
         AllDB_Close();
         return result;
     }

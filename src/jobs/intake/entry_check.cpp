@@ -23,7 +23,7 @@ namespace
 
 const QString kNone = QStringLiteral("該当なし");
 const QString kUsedNew = QStringLiteral("中古新規");
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 bool emptyOrNone(const TextField& f)
 {

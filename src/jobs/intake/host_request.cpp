@@ -13,14 +13,14 @@ namespace lm::intake
 
 namespace
 {
-const QString kCrlf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 }
 
 std::optional<OrderNoJob> OrderNo_Find(const QString& orderNo, int digits)
 {
     int msg = 0;
     if (JobDb_Open(JobDb::Index, msg) != DbOk) {
-        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡") + kCrlf +
+        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡") + kCrLf +
                             QStringLiteral("作業を中断します｡"),
                         QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ(ｲﾝﾃﾞｯｸｽ)"));
         return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<OrderNoJob> OrderNo_Find(const QString& orderNo, int digits)
         const QString text =
             e.isLockError() ? QStringLiteral("他の処理でｲﾝﾃﾞｯｸｽが使用されている為､ｵｰﾌﾟﾝ出来ませんでした｡")
                             : e.description();
-        Msg_Exclamation(text + kCrlf + QStringLiteral("作業を中断します｡"), QStringLiteral("ﾃｰﾌﾞﾙ(ｲﾝﾃﾞｯｸｽ)"));
+        Msg_Exclamation(text + kCrLf + QStringLiteral("作業を中断します｡"), QStringLiteral("ﾃｰﾌﾞﾙ(ｲﾝﾃﾞｯｸｽ)"));
         found.reset();
     }
     AllDB_Close();
@@ -52,7 +52,7 @@ std::optional<OrderNoJob> OrderNo_Find(const QString& orderNo, int digits)
 
 ReaderQuestion Reader_Question(const DoitSettings& c)
 {
-    const QString invalid = kCrlf + QStringLiteral("既に入力したデータは無効になります｡");
+    const QString invalid = kCrLf + QStringLiteral("既に入力したデータは無効になります｡");
     if (c.QrLink == 1 || c.WebCamLink == 1)
         return {QStringLiteral("車検証QRコード読み取り確認"),
                 QStringLiteral("車検証のQRコードを読み取りますか？") + invalid};
@@ -97,10 +97,10 @@ QString AutoWeight_Question(const QString& ticked, const DoitSettings& c)
     QString text = QStringLiteral("自動算出機能の初期値を") +
                    (on ? QStringLiteral("有効") : QStringLiteral("無効")) + QStringLiteral("にしますか？");
     if (on) {
-        text += kCrlf + kCrlf + QStringLiteral("形状がトレーラーの場合は自動算出機能が働きません｡") + kCrlf +
+        text += kCrLf + kCrLf + QStringLiteral("形状がトレーラーの場合は自動算出機能が働きません｡") + kCrLf +
                 QStringLiteral("定員が計算式の場合は自動算出機能が働きません｡");
         if (c.LinkCpuKind != 0)
-            text += kCrlf + c.LinkSystemName + QStringLiteral("の入力データを正しく表示しない事があります｡");
+            text += kCrLf + c.LinkSystemName + QStringLiteral("の入力データを正しく表示しない事があります｡");
     }
     return text;
 }

@@ -1,6 +1,6 @@
 #include "jobs/intake/regulation_link.h"
 
-#include "lmstool/RegulationChoiceDialog.h"
+#include "lmstool/ui/RegulationChoiceDialog.h"
 
 namespace lm::intake
 {

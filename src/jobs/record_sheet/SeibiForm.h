@@ -7,7 +7,7 @@
 #include "jobs/record_sheet/mark_entry.h"
 #include "jobs/record_sheet/sheet_models.h"
 #include "jobs/record_sheet/sheet_open.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QLabel>
 #include <array>

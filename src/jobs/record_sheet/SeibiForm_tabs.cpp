@@ -16,8 +16,9 @@
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/sheet_lists.h"
 #include "jobs/record_sheet/visit_fields.h"
-#include "lmstool/ItemPopup.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/ItemPopup.h"
+#include "lmstool/ui/code_field.h"
 #include "print/marks.h"
 
 #include <QApplication>
@@ -44,12 +45,12 @@ namespace lm::seibi
 namespace
 {
 
-constexpr int kTwips = 15;
+constexpr int kTabTwips = 15;
 
-QRect pixels(const QRect& twips)
+QRect tabPixels(const QRect& twips)
 {
-    return QRect(twips.left() / kTwips, twips.top() / kTwips, std::max(1, twips.width() / kTwips),
-                 std::max(1, twips.height() / kTwips));
+    return QRect(twips.left() / kTabTwips, twips.top() / kTabTwips, std::max(1, twips.width() / kTabTwips),
+                 std::max(1, twips.height() / kTabTwips));
 }
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
@@ -155,7 +156,7 @@ QWidget* SeibiForm::buildSevereTab()
     SSFrame2_0 = new QGroupBox(page);
     SSFrame2_0->setObjectName(QStringLiteral("SSFrame2_0"));
     const int frameW = s.severeFrame.width() > 0 ? s.severeFrame.width() : 5970;
-    SSFrame2_0->setGeometry(8, 8, frameW / kTwips + 12, s.severeFrame.height() / kTwips + 12);
+    SSFrame2_0->setGeometry(8, 8, frameW / kTabTwips + 12, s.severeFrame.height() / kTabTwips + 12);
     Picture2 = new QLabel(SSFrame2_0);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -163,12 +164,13 @@ QWidget* SeibiForm::buildSevereTab()
     if (!x_.otherTab.obdPicture.isEmpty())
         pic = QPixmap(x_.otherTab.obdPicture);
     Picture2->setPixmap(pic);
-    Picture2->setGeometry(6, 6, pic.width(), s.picture2Height > 0 ? s.picture2Height / kTwips : pic.height());
+    Picture2->setGeometry(6, 6, pic.width(),
+                          s.picture2Height > 0 ? s.picture2Height / kTabTwips : pic.height());
     SSFrame2_10 = new QGroupBox(page);
     SSFrame2_10->setObjectName(QStringLiteral("SSFrame2_10"));
     SSFrame2_10->setVisible(x_.otherTab.used);
     if (x_.otherTab.used) {
-        SSFrame2_10->setGeometry(pixels(x_.otherTab.frame));
+        SSFrame2_10->setGeometry(tabPixels(x_.otherTab.frame));
         QPalette p = SSFrame2_10->palette();
         const uint32_t c = x_.otherTab.frameColour;
         p.setColor(QPalette::Window, QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
@@ -176,7 +178,7 @@ QWidget* SeibiForm::buildSevereTab()
         SSFrame2_10->setPalette(p);
         SSFrame2_0->setVisible(x_.otherTab.severeFrameHeight > 0);
         if (x_.otherTab.severeFrameHeight > 0)
-            SSFrame2_0->resize(SSFrame2_0->width(), x_.otherTab.severeFrameHeight / kTwips + 12);
+            SSFrame2_0->resize(SSFrame2_0->width(), x_.otherTab.severeFrameHeight / kTabTwips + 12);
     }
     // Dates, mileage and the odometer check beside the pictures.
     auto* panel = new QGroupBox(QStringLiteral("【 点検日･整備日･検査日･走行距離 】"), page);
@@ -223,7 +225,7 @@ QWidget* SeibiForm::buildSevereTab()
                 [this, i] { takeField(ImText4[size_t(i)]); });
     }
     // The page reaches down to the other-items frame, so that its last rows can be scrolled to.
-    const int pageHeight = x_.otherTab.used ? std::max(640, pixels(x_.otherTab.frame).bottom() + 16) : 640;
+    const int pageHeight = x_.otherTab.used ? std::max(640, tabPixels(x_.otherTab.frame).bottom() + 16) : 640;
     page->setMinimumSize(1120, pageHeight);
     auto* scroll = new QScrollArea;
     scroll->setWidget(page);
@@ -507,7 +509,7 @@ void SeibiForm::placeItems()
             if (!l.loaded)
                 continue;
             auto* w = new ItemLabelWidget(array, p, parent);
-            w->setGeometry(pixels(l.place));
+            w->setGeometry(tabPixels(l.place));
             QFont f = w->font();
             f.setPointSizeF(l.fontSize);
             w->setFont(f);
@@ -535,7 +537,7 @@ void SeibiForm::placeItems()
                 continue;
             auto* w = new ImText(parent);
             w->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(kArrayNames[a])).arg(p));
-            w->setGeometry(pixels(b.place));
+            w->setGeometry(tabPixels(b.place));
             w->setMaxLength(b.maxLength * 2);
             QFont f = w->font();
             f.setPointSize(10);
@@ -798,8 +800,9 @@ void SeibiForm::openNameList(BoxArray array, int p)
     SheetState& s = x_.s;
     const QPoint sheet = mapToGlobal(QPoint(0, 0));
     const QPoint tab = SSTab1->mapTo(this, QPoint(0, 0));
-    const PickList list = FreeItemList_Place(s, p, sheet.x() * kTwips, sheet.y() * kTwips, tab.x() * kTwips,
-                                             tab.y() * kTwips, SSFrame2_10 && SSFrame2_10->isVisible());
+    const PickList list =
+        FreeItemList_Place(s, p, sheet.x() * kTabTwips, sheet.y() * kTabTwips, tab.x() * kTabTwips,
+                           tab.y() * kTabTwips, SSFrame2_10 && SSFrame2_10->isVisible());
     if (list.noGroup) {
         Msg_Critical(QStringLiteral("リスト表示するための座標が指定されていません！\r\n"
                                     "このプログラムは未完成です！　修正して下さい！"),
@@ -809,8 +812,8 @@ void SeibiForm::openNameList(BoxArray array, int p)
     ImText* w = boxes[size_t(array)][size_t(p)];
     // Boxes without a place of their own (two-wheelers) open their list below the box.
     const QPoint below = w->mapToGlobal(QPoint(0, w->height()));
-    const int x = list.placed ? list.x : below.x() * kTwips;
-    const int y = list.placed ? list.y : below.y() * kTwips;
+    const int x = list.placed ? list.x : below.x() * kTabTwips;
+    const int y = list.placed ? list.y : below.y() * kTabTwips;
     if (!CodeField_Select(x, y, list.title, list.table, list.currentCode, w))
         return;
     ItemBox& b = s.box(array, p);

@@ -12,7 +12,7 @@ namespace lm::seibi
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 bool sagyoDuplicate(const SheetState& s, const QString& name)
 {

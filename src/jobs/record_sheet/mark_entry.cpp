@@ -5,6 +5,7 @@
 #include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/sagyo_auto.h"
 #include "jobs/record_sheet/sheet_lists.h"
+#include "platform/vb/vb.h"
 #include "print/marks.h"
 
 namespace lm::seibi
@@ -13,7 +14,7 @@ namespace lm::seibi
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 bool isGreen(const ItemLabel& l)
 {

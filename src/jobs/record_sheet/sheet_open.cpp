@@ -9,6 +9,7 @@
 #include "jobs/record_sheet/style_items.h"
 #include "jobs/record_sheet/visit_fields.h"
 #include "jobs/record_sheet/visit_load.h"
+#include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
 #include "print/marks.h"
 #include "store/kensa_access.h"
@@ -20,7 +21,7 @@ namespace lm::seibi
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 [[noreturn]] void fail(DbResult r)
 {

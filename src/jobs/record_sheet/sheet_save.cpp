@@ -18,7 +18,7 @@ namespace lm::seibi
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 QDateTime dateValue(const QDate& d)
 {

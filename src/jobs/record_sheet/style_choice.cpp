@@ -1,6 +1,7 @@
 #include "jobs/record_sheet/style_choice.h"
 
 #include "base/config_paths.h"
+#include "platform/vb/vb.h"
 #include "print/style_geometry.h"
 
 #include <QFile>
@@ -11,7 +12,7 @@ namespace lm::seibi
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 QString yearOf(int version)
 {

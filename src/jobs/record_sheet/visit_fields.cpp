@@ -11,7 +11,7 @@ namespace lm::seibi
 namespace
 {
 
-bool axlePresent(const SheetState& s, int a)
+bool sheetAxlePresent(const SheetState& s, int a)
 {
     static const int16_t CarModelRec::*kWeights[4] = {&CarModelRec::前前軸重, &CarModelRec::前後軸重,
                                                       &CarModelRec::後前軸重, &CarModelRec::後後軸重};
@@ -75,7 +75,7 @@ void TyreTab_Setup(SheetState& s)
         f.Label1[size_t(28 + 2 * a)] = TyreLabel_Caption(QStringLiteral("右"));
     }
     for (int a = 0; a < 4; ++a) {
-        if (!axlePresent(s, a)) {
+        if (!sheetAxlePresent(s, a)) {
             f.iCheck2Enabled[size_t(24 + a)] = false;
             f.SSFrame1Enabled[size_t(11 + a)] = false;
             f.Label1Enabled[size_t(11 + a)] = false;

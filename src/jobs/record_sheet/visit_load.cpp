@@ -4,6 +4,7 @@
 #include "jobs/record_sheet/mark_entry.h"
 #include "jobs/record_sheet/sagyo_auto.h"
 #include "lmstool/code_list.h"
+#include "platform/vb/vb.h"
 #include "print/marks.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
@@ -18,14 +19,14 @@ constexpr int kHostLinkError = 21;
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
-QDate dateOf(const QDateTime& d)
+QDate visitDate(const QDateTime& d)
 {
     return d.isValid() && d != dao::zeroDate() ? d.date() : QDate();
 }
 
-[[noreturn]] void fail(DbResult r)
+[[noreturn]] void failVisit(DbResult r)
 {
     throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
@@ -69,7 +70,7 @@ void readSagyo(SheetState& s, SagyoRec& rec, bool notFoundAccepted)
     int msg = 0;
     const DbResult r = Sagyo_Access(ModeRead, rec, msg);
     if (r != DbOk && !(notFoundAccepted && r == DbNotFound))
-        fail(r);
+        failVisit(r);
 }
 
 void readBuhin(SheetState& s, BuhinRec& rec, bool notFoundAccepted)
@@ -79,7 +80,7 @@ void readBuhin(SheetState& s, BuhinRec& rec, bool notFoundAccepted)
     int msg = 0;
     const DbResult r = Buhin_Access(ModeRead, rec, msg);
     if (r != DbOk && !(notFoundAccepted && r == DbNotFound))
-        fail(r);
+        failVisit(r);
 }
 
 void loadWork(SheetState& s)
@@ -224,8 +225,8 @@ void VisitDates_Fill(SheetState& s, const QDate& today, int formMode)
 {
     using namespace print;
     SheetFields& f = s.f;
-    const QDate tenken = dateOf(s.kensa.点検日);
-    const QDate seibi = dateOf(s.kensa.整備日);
+    const QDate tenken = visitDate(s.kensa.点検日);
+    const QDate seibi = visitDate(s.kensa.整備日);
     if (s.set.HhcType == 5 || s.set.HhcType == 6) {
         f.imDate1[0] = tenken;
         f.imDate1[1] = seibi;
@@ -234,7 +235,7 @@ void VisitDates_Fill(SheetState& s, const QDate& today, int formMode)
         f.imDate1[1] = seibi.isValid() && s.set.WorkDateToday[1] != 1 ? seibi : today;
     }
     const bool inspected = hasBits(s.index.進捗状況1, 0xC5040000u);
-    f.imDate1[2] = inspected && s.set.WorkDateToday[2] != 1 ? dateOf(s.hoken.完成検査日) : today;
+    f.imDate1[2] = inspected && s.set.WorkDateToday[2] != 1 ? visitDate(s.hoken.完成検査日) : today;
 
     const int k = s.index.入庫回数;
     f.ImNumber1[2] = s.sharyo.走行距離[0];
@@ -280,7 +281,7 @@ void VisitLists_Load(SheetState& s, const QDate& today, const ServiceParts& part
         int msg = 0;
         const DbResult r = SetMaster_Access(ModeRead, s.setPattern, msg);
         if (r != DbOk)
-            fail(r);
+            failVisit(r);
     }
     if (s.sharyo.検査 == 3) {
         s.service.車両ID = s.SheetCarId;
@@ -288,7 +289,7 @@ void VisitLists_Load(SheetState& s, const QDate& today, const ServiceParts& part
         const DbResult r =
             Service_Access(ModeRead, s.service, s.serviceEst, msg, QString(), std::nullopt, -1);
         if (r != DbOk)
-            fail(r);
+            failVisit(r);
     }
     if (s.inputMode != ModeBuhin)
         loadWork(s);

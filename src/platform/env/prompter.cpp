@@ -1,6 +1,5 @@
 #include "platform/env/prompter.h"
 
-#include "platform/dao/lock_file.h"
 #include "platform/env/env.h"
 
 #include <QDebug>
@@ -20,8 +19,8 @@ public:
     int ask(const MessageRequest& r) override
     {
         qWarning().noquote() << r.title << ":" << r.text;
-        if (r.custom && !r.watchPath.isEmpty())
-            return waitForRelease(r.watchPath);
+        if (r.custom && r.released)
+            return waitForRelease(r.released);
         if (r.custom)
             return r.buttons == 0 || r.buttons == 1 ? AnsOk
                                                     : (r.buttons == 3 || r.buttons == 4 ? AnsYes : AnsCancel);
@@ -44,11 +43,11 @@ public:
 private:
     // A box that watches a lock file closes itself when the other computers let go; without a user
     // to press 中止, waiting is bounded so that a tool never hangs on a database held elsewhere.
-    static int waitForRelease(const QString& lockPath)
+    static int waitForRelease(const std::function<bool()>& released)
     {
         const qint64 end = env::elapsedMs() + unattendedWaitLimitMs;
         for (;;) {
-            if (LockHolders_Text(lockPath).isEmpty())
+            if (released())
                 return AnsOk;
             if (env::elapsedMs() >= end)
                 return AnsCancel;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace lm
 {
@@ -37,7 +38,9 @@ struct MessageRequest {
     int buttons = 0;      // standard: button and default-button bits; custom: button set 0, 1, 3, 4
     QStringList captions; // custom box: captions replacing the set's own (empty: the set's)
     QString watchPath;    // custom box: lock file whose release closes the box by itself
-    int centreX = -1;     // custom box: centre point in twips (-1: centred on the main window)
+    // Custom box with a watched lock file: whether the other computers have let it go.
+    std::function<bool()> released;
+    int centreX = -1; // custom box: centre point in twips (-1: centred on the main window)
     int centreY = -1;
 };
 

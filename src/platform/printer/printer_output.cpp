@@ -1,10 +1,12 @@
 #include "platform/printer/printer_output.h"
 
+#include "platform/printer/toolkit_queues.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,7 +42,7 @@ QStringList installedQueues()
 {
     const auto out = cupsToolOutput("lpstat", {QStringLiteral("-e")});
     if (!out)
-        return QPrinterInfo::availablePrinterNames();
+        return toolkitQueues().queues ? toolkitQueues().queues() : QStringList();
     QStringList queues;
     for (const QString& line : out->split(u'\n', Qt::SkipEmptyParts))
         queues << line.trimmed();
@@ -52,12 +54,49 @@ QString defaultQueue()
 {
     const auto out = cupsToolOutput("lpstat", {QStringLiteral("-d")});
     if (!out)
-        return QPrinterInfo::defaultPrinterName();
+        return toolkitQueues().defaultQueue ? toolkitQueues().defaultQueue() : QString();
     const qsizetype colon = out->indexOf(u':');
     return colon < 0 ? QString() : out->mid(colon + 1).trimmed();
 }
 
+// Draws the pages into a PDF file of the paper's size, the origin at the paper's top-left corner. False
+// (and no file left) when the file cannot be written.
+bool writePdf(const QString& file, const QString& docName, const PaperSpec& paper,
+              const QVector<PrintPage>& pages)
+{
+    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    bool written = false;
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(1200);
+        writer.setTitle(docName);
+        writer.setCreator(QStringLiteral("Lumesta"));
+        writer.setPageLayout(QPageLayout(paper.pageSize, paper.orientation, QMarginsF()));
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            written = true;
+            for (int i = 0; i < pages.size() && written; ++i) {
+                if (i > 0)
+                    written = writer.newPage();
+                if (written)
+                    paintPage(painter, pages[i]);
+            }
+            written = painter.end() && written;
+        }
+    }
+    if (!written)
+        QFile::remove(file);
+    return written;
+}
+
 } // namespace
+
+ToolkitQueues& toolkitQueues()
+{
+    static ToolkitQueues hooks;
+    return hooks;
+}
 
 QString pdfWriterName()
 {
@@ -73,7 +112,7 @@ QStringList availablePrinterNames()
 
 QString defaultPrinterName()
 {
-    const QString name = QPrinterInfo::defaultPrinterName();
+    const QString name = toolkitQueues().defaultQueue ? toolkitQueues().defaultQueue() : defaultQueue();
     return name.isEmpty() ? QStringLiteral("NotFound") : name;
 }
 
@@ -110,52 +149,26 @@ bool PrinterOutput::endDoc()
 {
     if (device_.isEmpty())
         return false;
+    const QString docName = paper().name.isEmpty() ? QStringLiteral("Lumesta") : paper().name;
+    // The pages are dropped once the document was drawn whole; a document that could not be drawn stays.
+    const auto drawn = [this](bool whole) {
+        if (whole)
+            startDoc();
+        return whole;
+    };
+    if (isPdfWriter())
+        return drawn(writePdf(pdfPath_, docName, paper(), pages_));
     // A queue takes the document as a PDF handed to the print system's `lp`, which finds a queue added
     // since the program started; without the tool the toolkit prints to the queue itself.
-    const QString lp = isPdfWriter() ? QString() : cupsTool("lp");
-    // The spool folder only for a document handed to `lp` (the PDF writer writes its file directly).
-    std::optional<QTemporaryDir> spool;
-    QString file = pdfPath_;
-    if (!lp.isEmpty()) {
-        spool.emplace();
-        if (!spool->isValid())
-            return false;
-        file = spool->filePath(QStringLiteral("document.pdf"));
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    if (isPdfWriter() || !lp.isEmpty()) {
-        if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-    } else {
-        printer.setPrinterName(device_);
-        if (printer.printerName() != device_)
-            return false;
-    }
-    printer.setDocName(paper().name.isEmpty() ? QStringLiteral("Lumesta") : paper().name);
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(paper().pageSize, paper().orientation, QMarginsF()));
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    for (int i = 0; i < pages_.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
-            printer.abort();
-            painter.end();
-            return false;
-        }
-        paintPage(painter, pages_[i]);
-    }
-    const bool ended = painter.end();
-    startDoc();
-    if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return false;
+    const QString lp = cupsTool("lp");
     if (lp.isEmpty())
-        return true;
+        return toolkitQueues().print && drawn(toolkitQueues().print({device_, docName, paper(), &pages_}));
+    QTemporaryDir spool;
+    const QString file = spool.filePath(QStringLiteral("document.pdf"));
+    if (!spool.isValid() || !drawn(writePdf(file, docName, paper(), pages_)))
+        return false;
     QProcess submit;
-    submit.start(lp, {QStringLiteral("-d"), device_, QStringLiteral("-t"), printer.docName(), file});
+    submit.start(lp, {QStringLiteral("-d"), device_, QStringLiteral("-t"), docName, file});
     return submit.waitForFinished(60000) && submit.exitStatus() == QProcess::NormalExit &&
            submit.exitCode() == 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Paper output: an installed printer (CUPS queues through Qt PrintSupport), chosen by its exact device
+// Paper output: an installed printer (CUPS queues, see toolkit_queues.h), chosen by its exact device
 // name, or the PDF writer, which the device list offers beside the printers. A document is drawn first
 // and sent whole at its end, so a document whose drawing fails never leaves half a job queued.
 

@@ -1,10 +1,10 @@
 #include "platform/printer/printer_papers.h"
 
 #include "platform/printer/printer_output.h"
+#include "platform/printer/toolkit_queues.h"
 
 #include <QFontDatabase>
 #include <QPageSize>
-#include <QPrinterInfo>
 
 namespace lm::printer
 {
@@ -24,24 +24,28 @@ FontQuery& fontQuery()
     return query;
 }
 
-void addPaper(QList<PrinterPaper>& out, const QPageSize& size)
-{
-    const int number = size.windowsId();
-    if (number > 0)
-        out.append({number, size.name()});
-}
-
 QList<PrinterPaper> pdfWriterPapers()
 {
-    QList<PrinterPaper> out;
+    QList<QPageSize> sizes;
     for (QPageSize::PageSizeId id :
          {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B4, QPageSize::B5, QPageSize::JisB4,
           QPageSize::JisB5, QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid})
-        addPaper(out, QPageSize(id));
-    return out;
+        sizes.append(QPageSize(id));
+    return Printer_PapersOf(sizes);
 }
 
 } // namespace
+
+QList<PrinterPaper> Printer_PapersOf(const QList<QPageSize>& sizes)
+{
+    QList<PrinterPaper> out;
+    for (const QPageSize& size : sizes) {
+        const int number = size.windowsId();
+        if (number > 0)
+            out.append({number, size.name()});
+    }
+    return out;
+}
 
 std::optional<QList<PrinterPaper>> Printer_Papers(const QString& deviceName)
 {
@@ -49,13 +53,9 @@ std::optional<QList<PrinterPaper>> Printer_Papers(const QString& deviceName)
         return paperQuery()(deviceName);
     if (deviceName == pdfWriterName())
         return pdfWriterPapers();
-    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-    if (info.isNull())
+    if (!toolkitQueues().papers)
         return std::nullopt;
-    QList<PrinterPaper> out;
-    for (const QPageSize& size : info.supportedPageSizes())
-        addPaper(out, size);
-    return out;
+    return toolkitQueues().papers(deviceName);
 }
 
 QStringList Printer_Fonts(const QString& deviceName)

@@ -2,12 +2,13 @@
 // What a printer offers the paper and font settings: its papers (the driver's paper numbers with their
 // names, in the driver's order, as the Windows capability query gives them) and the font families a
 // document can be printed in. Both are providers that tests replace; the program asks the installed
-// queue (QPrinterInfo, QPageSize) and the font database.
+// queue (through the toolkit's print support, see toolkit_queues.h) and the font database.
 //
 // Paper numbers are those of Windows (DMPAPER: 8 A3, 9 A4, 12 B4 (JIS), 256 a user size); a page size
 // Qt knows no Windows number for is left out.
 
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,8 @@ struct PrinterPaper {
 // The papers of the printer with this device name; nothing when the printer cannot be asked (not
 // installed, the driver does not answer). The PDF writer offers the common ISO, JIS and US sizes.
 std::optional<QList<PrinterPaper>> Printer_Papers(const QString& deviceName);
+// The page sizes under their paper numbers, in their order; a size without a Windows number is left out.
+QList<PrinterPaper> Printer_PapersOf(const QList<QPageSize>& sizes);
 // The font families a document can be printed in, in the font database's order.
 QStringList Printer_Fonts(const QString& deviceName);
 

@@ -217,4 +217,7 @@ QString LTrimAll(const QString& text);
 QString RTrimAll(const QString& text);
 bool isBlankChar(QChar c);
 
+// The runtime's vbCrLf: the line break of message texts and of the files the program writes.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 } // namespace lm::vb

@@ -10,10 +10,10 @@
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
-#include "lmstool/PostalLookupDialog.h"
-#include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/code_list.h"
-#include "lmstool/form_dropdowns.h"
+#include "lmstool/ui/PostalLookupDialog.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
+#include "lmstool/ui/form_dropdowns.h"
 #include "measure/result_panel.h"
 #include "measure/result_stdtext.h"
 #include "platform/env/env.h"
@@ -61,7 +61,7 @@ namespace
 {
 
 constexpr int kTw = print::kTwipsPerPixel;
-const QString kTitle = QStringLiteral("車両カルテ");
+const QString kKarteTitle = QStringLiteral("車両カルテ");
 const QString kHint = QStringLiteral("計測値にマウスのカーソルを合わせると現時点の合否基準が表示されます｡");
 const QString kReadOnlyNote =
     QStringLiteral("この機能は参照と印字のみに限定されているため表示されている内容は変更できません｡");
@@ -123,7 +123,7 @@ QPixmap closedAt(const QPixmap& picture, int height)
     return out;
 }
 
-QString dateText(const ImDate* d)
+QString imDateText(const ImDate* d)
 {
     return d->Value().isNull() ? QString() : d->text();
 }
@@ -138,7 +138,7 @@ void setDate(ImDate* field, const QDate& date)
 
 KarteForm::KarteForm() : Screen(QStringLiteral("KarteForm"))
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(kKarteTitle);
     showGuidePanel = true;
     build();
 }
@@ -654,7 +654,7 @@ void KarteForm::Form_Activate()
     fillCustomerPage();
     filling_ = true;
     for (int i = 0; i < 5; ++i) {
-        const QString text = dateText(ImDate2[size_t(i)]);
+        const QString text = imDateText(ImDate2[size_t(i)]);
         const bool visit = !ImDate2[size_t(i)]->Value().isNull();
         for (QTabBar* bar : visitTabs) {
             if (bar->count() <= i)
@@ -1165,7 +1165,7 @@ bool KarteForm::printPage(int visit, const QString& copyName)
         printed = Karte_PrintPage(p, PageNo, copyName, &v);
     }
     if (printed == service::SheetPrinted::NotDelivered)
-        Msg_Exclamation(kSheet + QStringLiteral("をプリンターへ送れませんでした｡"), kTitle);
+        Msg_Exclamation(kSheet + QStringLiteral("をプリンターへ送れませんでした｡"), kKarteTitle);
     return printed == service::SheetPrinted::Printed;
 }
 
@@ -1206,7 +1206,7 @@ void KarteForm::printRun()
         }
         if (!ImText6->toPlainText().trimmed().isEmpty())
             Timer1->start();
-        const QString newest = d_.VisitCount > 0 ? dateText(ImDate2[size_t(d_.VisitCount - 1)]) : QString();
+        const QString newest = d_.VisitCount > 0 ? imDateText(ImDate2[size_t(d_.VisitCount - 1)]) : QString();
         if (!ask(prefix + kSheet + QStringLiteral("を印字します｡") + crlf + newest +
                      QStringLiteral("に受け付けた際の顧客車両情報です｡") + crlf + paperLine,
                  title) ||
@@ -1232,9 +1232,9 @@ void KarteForm::printRun()
             if (!c.chosen(i))
                 continue;
             ++PageNo;
-            if (!ask(prefix + kSheet + QStringLiteral("を印字します｡") + crlf + dateText(ImDate2[size_t(i)]) +
-                         QStringLiteral("に受け付けた際の") + section + QStringLiteral("です｡") + crlf +
-                         paperLine,
+            if (!ask(prefix + kSheet + QStringLiteral("を印字します｡") + crlf +
+                         imDateText(ImDate2[size_t(i)]) + QStringLiteral("に受け付けた際の") + section +
+                         QStringLiteral("です｡") + crlf + paperLine,
                      title) ||
                 !printPage(i, copyName))
                 ended = true;

@@ -4,7 +4,7 @@
 // addresses, telephone, postal code, mail address, common name and memo can be changed and saved. The
 // print and the preview of the history sheet run from a choice of the visits' sections.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "measure/result_screen.h"
 #include "reports/chart/karte_print.h"
 

@@ -7,7 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
-#include "lmstool/form_dropdowns.h"
+#include "lmstool/ui/form_dropdowns.h"
 #include "platform/env/prompter.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"

@@ -26,7 +26,7 @@ namespace lm::reports
 namespace
 {
 
-const QString kTitle = QStringLiteral("愛車診断書印字");
+const QString kSindanTitle = QStringLiteral("愛車診断書印字");
 
 // The positions of the four boxes of each list in the rows' tyre and pad arrays: the first axle's
 // left and right wheel, the fourth axle's.
@@ -67,7 +67,7 @@ SindanLoadResult Sindan_Load(SindanJob& job)
         job.vehicle.車両ID = job.carId;
         service::Skr_Require(Sharyo_Access(ModeRead, job.vehicle, msg));
         if (job.vehicle.記録簿 == 9) {
-            Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡"), kTitle);
+            Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡"), kSindanTitle);
             return SindanLoadResult::Closed;
         }
         Report_CarModel(job.carId, job.vehicle, job.shashu, job.model, true);
@@ -94,7 +94,7 @@ SindanLoadResult Sindan_Load(SindanJob& job)
                                           .mid(4)});
     } catch (const DbError& e) {
         e.raise();
-        DbError_Report(kTitle);
+        DbError_Report(kSindanTitle);
         return SindanLoadResult::Failed;
     }
     return SindanLoadResult::Loaded;

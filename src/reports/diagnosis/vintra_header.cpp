@@ -16,12 +16,9 @@ namespace lm::reports
 namespace
 {
 
-void right(const QString& item, const QString& text)
-{
-    print::Print_ItemText(item, text, print::AlignRight, 0, 0, false);
-}
+using recordbook::right;
 
-void fit(const QString& item, const QString& text)
+void fitHeader(const QString& item, const QString& text)
 {
     print::Print_ItemFit(item, text, false);
 }
@@ -30,7 +27,7 @@ void fit(const QString& item, const QString& text)
 void fitOneOrChain(const QString& item, const QString& text, int links)
 {
     if (print::Print_ItemFit(item, text, true) == text) {
-        fit(item, text);
+        fitHeader(item, text);
         return;
     }
     QString rest = text;
@@ -77,15 +74,15 @@ void headerBody(const VintraHeaderInput& in, const VintraHeaderSettings& s)
         dateYearMonthDay(QStringLiteral("受付日"), d, true);
     if (!s.chukoShinki || s.chukoShinkiPrint == 1)
         Vintra_RequesterBlock(in.customer.依頼者, in.customer.依頼者住所);
-    fit(QStringLiteral("自宅電話"), in.customer.依頼者電話);
-    fit(QStringLiteral("勤務先電話"), QString());
+    fitHeader(QStringLiteral("自宅電話"), in.customer.依頼者電話);
+    fitHeader(QStringLiteral("勤務先電話"), QString());
     if (!s.chukoShinki) {
         const VintraRegNo no = VintraRegNo_Of(in.carIdDisp, in.vehicle.旧ナンバープレート != 0);
         if (print::Print_ItemFit(QStringLiteral("車両登録番号"), no.whole, true) == no.whole) {
-            fit(QStringLiteral("車両登録番号"), no.whole);
+            fitHeader(QStringLiteral("車両登録番号"), no.whole);
         } else {
-            fit(QStringLiteral("車両登録番号1"), no.first);
-            fit(QStringLiteral("車両登録番号2"), no.second);
+            fitHeader(QStringLiteral("車両登録番号1"), no.first);
+            fitHeader(QStringLiteral("車両登録番号2"), no.second);
         }
     }
     const QString carName =
@@ -104,7 +101,7 @@ void headerBody(const VintraHeaderInput& in, const VintraHeaderSettings& s)
 void companyLines(const QStringList& lines)
 {
     for (int i = 0; i < 5; ++i)
-        fit(QStringLiteral("会社名%1").arg(i + 1), lines.value(i));
+        fitHeader(QStringLiteral("会社名%1").arg(i + 1), lines.value(i));
 }
 
 } // namespace
@@ -147,7 +144,7 @@ void Vintra_RequesterBlock(const QString& name, const QString& address)
         else
             fitOneOrChain(QStringLiteral("依頼者氏名"), Text_SqueezeBlanks(name), 3);
     } else {
-        fit(QStringLiteral("依頼者氏名"), Text_SqueezeBlanks(name));
+        fitHeader(QStringLiteral("依頼者氏名"), Text_SqueezeBlanks(name));
     }
     if (const int p = recordbook::tripleBlankAt(address); p > 0)
         headAndChain(QStringLiteral("依頼者住所"), address, p, 4);

@@ -12,7 +12,7 @@ namespace lm::reports
 namespace
 {
 
-VintraScheduleParts partsOf(const service::VintraSheetParts& p)
+VintraScheduleParts sheetPartsOf(const service::VintraSheetParts& p)
 {
     VintraScheduleParts out;
     out.inUse = p.inUse;
@@ -64,11 +64,11 @@ service::VintraPrinted Vintra_PrintSheet(const service::VintraSheet& s)
     }
     case service::VintraSheet::Schedule1:
         Print_Header1(in, hs);
-        Print_Schedule1(s.inCharge, partsOf(s.parts), s.step, j);
+        Print_Schedule1(s.inCharge, sheetPartsOf(s.parts), s.step, j);
         break;
     case service::VintraSheet::Schedule2:
         Print_Header2(in, hs);
-        Print_Schedule2(partsOf(s.parts), s.step, j);
+        Print_Schedule2(sheetPartsOf(s.parts), s.step, j);
         break;
     }
     return print::Print_EndDoc() ? service::VintraPrinted::Printed : service::VintraPrinted::NotDelivered;

@@ -6,7 +6,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
-#include "lmstool/form_dropdowns.h"
+#include "lmstool/ui/form_dropdowns.h"
 #include "print/print_target.h"
 #include "recordbook/book_widgets.h"
 #include "recordbook/fuel_defaults.h"
@@ -33,7 +33,7 @@ namespace lm::reports
 namespace
 {
 
-const char* const kCaptions[4] = {" 印字", " 中断", " ﾌﾟﾚﾋﾞｭｰ", "初期値として登録"};
+const char* const kSijiCaptions[4] = {" 印字", " 中断", " ﾌﾟﾚﾋﾞｭｰ", "初期値として登録"};
 
 QGroupBox* frame(const QString& caption, QWidget* content)
 {
@@ -45,7 +45,7 @@ QGroupBox* frame(const QString& caption, QWidget* content)
     return box;
 }
 
-QLabel* panel()
+QLabel* sijiPanel()
 {
     auto* l = new QLabel;
     l->setFrameShape(QFrame::Panel);
@@ -94,7 +94,7 @@ void SijiprtForm::build()
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(6, 6, 6, 6);
     for (QLabel*& p : SSPanel1)
-        p = panel();
+        p = sijiPanel();
     SSFrame1[0] = frame(QStringLiteral("【 車両登録番号 】"), SSPanel1[0]);
     SSFrame1[1] = frame(QStringLiteral("【 受注番号 】"), SSPanel1[1]);
     auto* top = new QHBoxLayout;
@@ -132,7 +132,7 @@ void SijiprtForm::build()
     SSCheck1->setObjectName(QStringLiteral("SSCheck1_1"));
     tanks->addWidget(SSCheck1);
     connect(SSCheck1, &QCheckBox::clicked, this, [this] { SSCheck1_Click(); });
-    SSCommand1[3] = new QPushButton(QString::fromUtf8(kCaptions[3]));
+    SSCommand1[3] = new QPushButton(QString::fromUtf8(kSijiCaptions[3]));
     tanks->addWidget(SSCommand1[3]);
     grid->addWidget(SSFrame1[7], 1, 1, 1, 2);
 
@@ -144,7 +144,7 @@ void SijiprtForm::build()
     grid->addWidget(SSFrame2, 2, 0, 1, 3);
     box->addWidget(SSFrame1[2]);
 
-    QHBoxLayout* buttons = recordbook::CommandRow_Build(SSCommand1.data(), 4, kCaptions, 3, this,
+    QHBoxLayout* buttons = recordbook::CommandRow_Build(SSCommand1.data(), 4, kSijiCaptions, 3, this,
                                                         [this](int i) { SSCommand1_Click(i); });
     SSCommand1[0]->setToolTip(QStringLiteral("作業指示書の印字を行ないます。"));
     SSCommand1[1]->setToolTip(QStringLiteral("作業指示書印字処理を中断します。"));

@@ -28,7 +28,7 @@ namespace lm::reports
 namespace
 {
 
-const QString kTitle = QStringLiteral("作業指示書印字");
+const QString kSijiTitle = QStringLiteral("作業指示書印字");
 
 QDateTime stored(const QDate& d)
 {
@@ -181,15 +181,15 @@ SijiLoadResult Siji_Load(SijiJob& job, const SijiScreenSettings& s,
                         s.beppyo5Special);
     } catch (const DbError& e) {
         e.raise();
-        DbError_Report(kTitle);
+        DbError_Report(kSijiTitle);
         return SijiLoadResult::Failed;
     } catch (const SijiItemError& e) {
-        Msg_Critical(e.text() + QStringLiteral("\r\n作業を中断します｡"), kTitle);
+        Msg_Critical(e.text() + QStringLiteral("\r\n作業を中断します｡"), kSijiTitle);
         return SijiLoadResult::Failed;
     } catch (const print::LayoutError& e) {
         Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + job.layout +
                          QStringLiteral(".txt]を読み込めません｡\r\n作業を中断します｡"),
-                     kTitle);
+                     kSijiTitle);
         (void)e;
         return SijiLoadResult::Failed;
     }

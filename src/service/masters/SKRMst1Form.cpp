@@ -4,8 +4,8 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "settings/paths.h"
 
 #include <QComboBox>

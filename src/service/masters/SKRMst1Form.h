@@ -3,7 +3,7 @@
 // difficulties, inspectors, part units), the list of the kind's rows, and one row at a time in the entry
 // fields with 登録, 削除, 表示消去 and 終了.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "service/masters/mst1_rules.h"
 
 #include <array>

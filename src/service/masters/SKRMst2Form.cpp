@@ -3,8 +3,8 @@
 #include "base/files.h"
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
 

@@ -4,7 +4,7 @@
 // of the chosen part with 変更 and 消去; the thicknesses of tyres, pads and linings, the labour rate, 登録
 // and 中断.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "service/masters/mst2_rules.h"
 
 #include <array>

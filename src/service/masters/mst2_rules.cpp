@@ -21,9 +21,9 @@ namespace lm::service
 namespace
 {
 
-const QString kTitle = QStringLiteral("部品別情報保守");
+const QString kPartInfoTitle = QStringLiteral("部品別情報保守");
 const QString kDbTitle = QStringLiteral("ｻｸﾚﾑ各種情報");
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 QString sysinitPath()
 {
@@ -66,7 +66,7 @@ bool writeKeys(const QList<ini::ProfileKey>& keys)
 {
     if (ini::WriteProfileKeys(keys, sysinitPath()))
         return true;
-    Msg_Exclamation(QStringLiteral("SYSINIT.iniに書き込めませんでした｡"), kTitle);
+    Msg_Exclamation(QStringLiteral("SYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
     return false;
 }
 
@@ -176,7 +176,7 @@ Mst2Load Mst2_Load(Mst2Data& d)
     if (m.parts.isEmpty()) {
         Msg_Critical(QStringLiteral("部品名が登録されていないため処理を中断します。") + kCrLf +
                          QStringLiteral("部品名登録後、再度実行してください。"),
-                     kTitle);
+                     kPartInfoTitle);
         return Mst2Load::Close;
     }
     const int n = int(m.parts.size());
@@ -301,7 +301,7 @@ Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
 {
     if (Msg_Question(QStringLiteral("書き換えられた情報を全て登録します。") + kCrLf +
                          QStringLiteral("よろしいですか。"),
-                     kTitle) != 6)
+                     kPartInfoTitle) != 6)
         return Mst2Saved::Stay;
     if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining})))
         return Mst2Saved::Stay;
@@ -331,7 +331,7 @@ Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
     db->close();
     if (!ini::WritePrivateProfileString(settings::sysinit::kService, settings::sysinit::kLabourRate,
                                         QString::number(labourRate), sysinitPath())) {
-        Msg_Exclamation(QStringLiteral("工賃単価をSYSINIT.iniに書き込めませんでした｡"), kTitle);
+        Msg_Exclamation(QStringLiteral("工賃単価をSYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
         return Mst2Saved::Stay;
     }
     return Mst2Saved::Saved;
@@ -345,7 +345,7 @@ bool Mst2_Cancel(const Mst2Data& d)
     return Msg_Question(
                QStringLiteral("ﾃﾞｰﾀの変更及び追加された場合、書き換えられた情報は全て無効になります。") +
                    kCrLf + QStringLiteral("よろしいですか。"),
-               kTitle, buttons) == 6;
+               kPartInfoTitle, buttons) == 6;
 }
 
 } // namespace lm::service

@@ -6,7 +6,7 @@ namespace lm::service
 namespace
 {
 
-VintraScreenSpec spec()
+VintraScreenSpec aftMent1Spec()
 {
     VintraScreenSpec s;
     s.formName = QStringLiteral("AftMent7y0Form1");
@@ -22,6 +22,6 @@ VintraScreenSpec spec()
 
 } // namespace
 
-AftMent7y0Form1::AftMent7y0Form1() : VintraScreen(spec()) {}
+AftMent7y0Form1::AftMent7y0Form1() : VintraScreen(aftMent1Spec()) {}
 
 } // namespace lm::service

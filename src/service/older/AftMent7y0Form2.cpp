@@ -6,7 +6,7 @@ namespace lm::service
 namespace
 {
 
-VintraScreenSpec spec()
+VintraScreenSpec aftMent2Spec()
 {
     VintraScreenSpec s;
     s.formName = QStringLiteral("AftMent7y0Form2");
@@ -22,6 +22,6 @@ VintraScreenSpec spec()
 
 } // namespace
 
-AftMent7y0Form2::AftMent7y0Form2() : VintraScreen(spec()) {}
+AftMent7y0Form2::AftMent7y0Form2() : VintraScreen(aftMent2Spec()) {}
 
 } // namespace lm::service

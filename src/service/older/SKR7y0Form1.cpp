@@ -6,7 +6,7 @@ namespace lm::service
 namespace
 {
 
-VintraScreenSpec spec()
+VintraScreenSpec skr1Spec()
 {
     VintraScreenSpec s;
     s.formName = QStringLiteral("SKR7y0Form1");
@@ -22,6 +22,6 @@ VintraScreenSpec spec()
 
 } // namespace
 
-SKR7y0Form1::SKR7y0Form1() : VintraScreen(spec()) {}
+SKR7y0Form1::SKR7y0Form1() : VintraScreen(skr1Spec()) {}
 
 } // namespace lm::service

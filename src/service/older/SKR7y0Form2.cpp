@@ -6,7 +6,7 @@ namespace lm::service
 namespace
 {
 
-VintraScreenSpec spec()
+VintraScreenSpec skr2Spec()
 {
     VintraScreenSpec s;
     s.formName = QStringLiteral("SKR7y0Form2");
@@ -22,6 +22,6 @@ VintraScreenSpec spec()
 
 } // namespace
 
-SKR7y0Form2::SKR7y0Form2() : VintraScreen(spec()) {}
+SKR7y0Form2::SKR7y0Form2() : VintraScreen(skr2Spec()) {}
 
 } // namespace lm::service

@@ -14,9 +14,10 @@
 #include "controls/LvGauge.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
-#include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/code_list.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "print/item_marks.h"
@@ -57,7 +58,7 @@ namespace
 
 constexpr int kRowHeight = 22;
 constexpr int kHeaderHeight = 24;
-const QString kErrTitle = QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ");
+const QString kScreenErrTitle = QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ");
 const QString kPaperLine = QStringLiteral("プリンターに用紙をセットし印字可状態にして下さい。");
 
 void paint(QWidget* w, qint32 back, qint32 fore)
@@ -625,7 +626,7 @@ void VintraScreen::loadVehicle()
     const int32_t flags = ops_->inShop() ? ops_->index().進捗状況1 : ops_->customer().進捗状況1;
     stage_ = (uint32_t(flags) & (print::prog1::PrePassed | print::prog1::PreFailed)) == 0 ? 1 : 0;
     if (spec_.family == VintraFamily::ServiceFeature && (uint32_t(flags) & print::prog1::SkInspection) == 0) {
-        Msg_Critical(QStringLiteral("サクレム車検が行われていません｡"), kErrTitle);
+        Msg_Critical(QStringLiteral("サクレム車検が行われていません｡"), kScreenErrTitle);
         return;
     }
     showHead();
@@ -641,7 +642,7 @@ void VintraScreen::loadVehicle()
     startStyle(flags);
     Msg_Critical(QStringLiteral("表示されているのは前回入庫時の総走行距離です｡\r\n"
                                 "必要に応じて現在の総走行距離を修正して下さい！"),
-                 kErrTitle);
+                 kScreenErrTitle);
     ImNumber1[0]->setFocus();
     vehicleLoaded_ = true;
 }

@@ -7,7 +7,7 @@
 // and load it when the mileage field is entered. Every rule is the engine's; this class shows what it
 // returns. What differs between the four screens is their spec (one file per screen).
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "print/skr_marks.h"
 #include "service/older/vintra_ops.h"
 

@@ -108,7 +108,7 @@ template <class Rec> bool followRead(VintraRecords<Rec>& rec)
 }
 
 // The measured values of the screen into the service row and, on a schedule screen, the visit.
-void putWear(VintraRecords1& rec, const VintraSave& s, bool intoVisit)
+void putVintraWear(VintraRecords1& rec, const VintraSave& s, bool intoVisit)
 {
     const auto& v = s.wear.value;
     Service7y0Rec& r = rec.service;
@@ -128,7 +128,7 @@ void putWear(VintraRecords1& rec, const VintraSave& s, bool intoVisit)
     }
 }
 
-void putWear(VintraRecords2& rec, const VintraSave& s, bool intoVisit)
+void putVintraWear(VintraRecords2& rec, const VintraSave& s, bool intoVisit)
 {
     const auto& v = s.wear.value;
     AftMenteRec& r = rec.service;
@@ -199,7 +199,7 @@ template <class Rec> DbResult write(VintraRecords<Rec>& rec, const VintraSave& s
             w.service.交換状態[i] =
                 Vintra_StateOfDates(w.service.前回点検日[i], w.service.交換予定日[i], s.years);
     }
-    putWear(w, s, !s.followUp);
+    putVintraWear(w, s, !s.followUp);
     w.service.担当者 = s.staff;
 
     // LM7y0データ.mdb joins the transaction from its start, so its row commits with the others.

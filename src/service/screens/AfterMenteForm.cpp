@@ -6,10 +6,11 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/twips.h"
-#include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/code_list.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
@@ -39,14 +40,14 @@ namespace lm::service
 namespace
 {
 
-const QString kTitle = QStringLiteral("後日整備");
+const QString kAfterTitle = QStringLiteral("後日整備");
 const QString kMileageTag = QStringLiteral("総走行距離");
 
 } // namespace
 
 AfterMenteForm::AfterMenteForm() : SkrScheduleScreen(QStringLiteral("AfterMenteForm"), SkrScreen::FollowUp)
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(kAfterTitle);
     build();
 }
 
@@ -341,7 +342,7 @@ void AfterMenteForm::Combo1_Click(int index, int choice)
 {
     if (ImNumber1->text().trimmed().isEmpty()) {
         Combo1[size_t(index)]->setCurrentIndex(-1);
-        Msg_Exclamation(QStringLiteral("総走行距離入力後、実行してください。"), kTitle);
+        Msg_Exclamation(QStringLiteral("総走行距離入力後、実行してください。"), kAfterTitle);
         ImNumber1->setFocus();
         return;
     }
@@ -435,11 +436,11 @@ void AfterMenteForm::SSCommand1_Click(int index)
     if (index != 0)
         return;
     if (job_.engine.condition < 0) {
-        Msg_Exclamation(QStringLiteral("運転条件を選択して下さい。"), kTitle);
+        Msg_Exclamation(QStringLiteral("運転条件を選択して下さい。"), kAfterTitle);
         return;
     }
     if (imText1[3]->text().isEmpty()) {
-        Msg_Exclamation(QStringLiteral("車両登録番号が間違っています"), kTitle);
+        Msg_Exclamation(QStringLiteral("車両登録番号が間違っています"), kAfterTitle);
         imText1[0]->setFocus();
         return;
     }
@@ -447,7 +448,7 @@ void AfterMenteForm::SSCommand1_Click(int index)
     if (!vehicleLoaded_ || loadedId_ != vehicleId_) {
         Msg_Exclamation(QStringLiteral("表示されている車両と車両登録番号が違います｡\r\n"
                                        "総走行距離を入力して車両を読み込んでから登録して下さい｡"),
-                        kTitle);
+                        kAfterTitle);
         ImNumber1->setFocus();
         return;
     }

@@ -24,7 +24,7 @@ namespace
 {
 
 const QString kTitle = QStringLiteral("後日整備");
-const QString kNotApplicable = QStringLiteral("／");
+const QString kAfmNotApplicable = QStringLiteral("／");
 
 // A record the vehicle lacks: the information message, and the lookup goes on.
 void missing(const QString& what, const QString& title)
@@ -238,7 +238,7 @@ bool AfterMente_Display(SkrJob& job, SkrView& view)
     const auto& marks = e.work.StateMark;
     for (int j = 0; j < kItemLines; ++j) {
         const int r = e.work.LabelRow[size_t(j)];
-        if (r < 0 || r >= e.partCount() || e.itemMark[size_t(j)] == kNotApplicable)
+        if (r < 0 || r >= e.partCount() || e.itemMark[size_t(j)] == kAfmNotApplicable)
             continue;
         SkrPartRow& p = e.work.PartRow[r];
         if (p.State == StateNow || p.State == StateDone) {

@@ -26,7 +26,7 @@ namespace lm::service
 namespace
 {
 
-const QString kNotApplicable = QStringLiteral("／");
+const QString kLoadNotApplicable = QStringLiteral("／");
 
 QString plainNumber(qint64 v)
 {
@@ -111,7 +111,7 @@ QString visitDate(const QDateTime& d)
     return ImDate_Format(QVariant(d), QStringLiteral("ggge年m月d日"));
 }
 
-void previousPanel(const SkrJob& job, SkrHeader& h)
+void previousLoadedPanel(const SkrJob& job, SkrHeader& h)
 {
     const QString dateCaption = QStringLiteral("前回整備日    ：");
     const QString kmCaption = QStringLiteral("前回走行距離 ：");
@@ -242,7 +242,7 @@ bool SkrMain_Load(SkrJob& job, SkrView& view)
         DbError_Report(title);
         return false;
     }
-    previousPanel(job, view.header);
+    previousLoadedPanel(job, view.header);
     return true;
 }
 
@@ -274,7 +274,7 @@ bool Skr_ItemTableShow(SkrJob& job, SkrView& view, const QString& marks, const Q
         e.itemMark[size_t(n)] = items[n].mark;
         const int r = e.work.LabelRow[size_t(n)];
         if (r >= 0 && r < e.partCount()) {
-            const bool applies = items[n].mark != kNotApplicable && items[n].mark != QStringLiteral("/");
+            const bool applies = items[n].mark != kLoadNotApplicable && items[n].mark != QStringLiteral("/");
             e.grid.at(ColTick, r) = applies ? 1 : 0;
             e.grid.at(ColDiagnosis, r) = 0;
         }
@@ -344,7 +344,7 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
         return false;
     for (int j = 0; j < kItemLines; ++j) {
         const int r = e.work.LabelRow[size_t(j)];
-        if (r < 0 || r >= e.partCount() || e.itemMark[size_t(j)] == kNotApplicable)
+        if (r < 0 || r >= e.partCount() || e.itemMark[size_t(j)] == kLoadNotApplicable)
             continue;
         const uint8_t state = e.work.PartRow[r].State;
         const int mark = state >= StateUserFar        ? 2

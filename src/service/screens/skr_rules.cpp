@@ -12,7 +12,7 @@ namespace lm::service
 namespace
 {
 
-const QString kNotApplicable = QStringLiteral("／");
+const QString kRuleNotApplicable = QStringLiteral("／");
 const QString kNotInScope = QStringLiteral("該当しない項目を選択しました !");
 const QString kNoticeTitle = QStringLiteral("注意ﾒｯｾｰｼﾞ");
 
@@ -258,7 +258,7 @@ SkrRequest Wear_LostFocus(SkrJob& job, int index, float value)
     e.wear[size_t(index)] = value;
     int row = 0;
     if (e.condition >= 0) {
-        const bool front = e.itemMark[23] == kNotApplicable, rear = e.itemMark[24] == kNotApplicable;
+        const bool front = e.itemMark[23] == kRuleNotApplicable, rear = e.itemMark[24] == kRuleNotApplicable;
         if (index <= 3)
             row = kTyreRow;
         else if (!front && !rear)
@@ -407,7 +407,7 @@ SkrRequest StateMark_Click(SkrJob& job, int line)
     SkrRequest q;
     if (line < 0 || line >= kItemLines)
         return q;
-    if (e.itemMark[size_t(line)] == kNotApplicable) {
+    if (e.itemMark[size_t(line)] == kRuleNotApplicable) {
         Msg_Exclamation(kNotInScope, kNoticeTitle);
         return q;
     }

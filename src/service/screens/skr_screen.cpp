@@ -2,7 +2,7 @@
 
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // the schedule tab (conditions, judgements, grid with its meters) and the visual tab, the previous-visit
 // panel, and the events of those parts, which go to the plain rules of skr_rules and show their result.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "service/screens/skr_load.h"
 #include "service/screens/skr_widgets.h"
 

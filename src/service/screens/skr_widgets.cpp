@@ -5,7 +5,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvGauge.h"
 #include "controls/twips.h"
-#include "lmstool/ValueInputDialog.h"
+#include "lmstool/ui/ValueInputDialog.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "print/screen_picture.h"

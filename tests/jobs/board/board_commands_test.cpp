@@ -5,8 +5,8 @@
 
 #include "../../lmstool/dialog_watch.h"
 #include "base/files.h"
-#include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
 #include "platform/ini/ini_file.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"

@@ -2,7 +2,7 @@
 
 #include "jobs/board/board_layout.h"
 #include "jobs/board/board_settings.h"
-#include "lmstool/VehicleSearchDialog.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "store/kokyaku_table.h"

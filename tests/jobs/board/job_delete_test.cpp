@@ -1,12 +1,16 @@
 #include "board_fixture.h"
 
+#include "base/text_helpers.h"
 #include "jobs/board/job_delete.h"
+#include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "settings/paths.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
 #include "store/schema.h"
 #include "store/sharyo_table.h"
+#include "store/shashu_table.h"
 #include "store/yoyaku_table.h"
 
 #include <QDir>
@@ -17,6 +21,7 @@ namespace
 {
 
 using jobs::Delete_Job;
+using Kind = jobs::LineReserveWarning::Kind;
 
 class JobDelete : public BoardTest
 {
@@ -206,6 +211,101 @@ TEST_F(JobDelete, AuxiliaryDeletionWritesNoHistory)
     EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 0, 0, 1, 0, 0, 8000}));
 }
 
+TEST_F(JobDelete, TheQuestionsNameThePlateTheRequesterAndTheCarOrNothingIsAsked)
+{
+    EXPECT_EQ(jobs::JobDelete_Details(CarA, CarA),
+              vb::StrConv(CarA + QStringLiteral("\r\n山田\r\n"), vb::vbWide) + QStringLiteral("\r\n"));
+    // A vehicle of its own car model names its maker (one the maker list does not know) and common name.
+    int msg = 0;
+    ShashuRec model;
+    model.車両ID = CarA;
+    model.車名コード = 999;
+    model.通称名 = QStringLiteral("ミニット");
+    ASSERT_EQ(Shashu_Access(ModeWrite, model, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(jobs::JobDelete_Details(CarA, CarA),
+              vb::StrConv(CarA + QStringLiteral("\r\n山田\r\nメーカー不明  ミニット\r\n"), vb::vbWide) +
+                  QStringLiteral("\r\n"));
+    // A vehicle no table knows shows its plate alone; a row without a vehicle ID asks nothing.
+    EXPECT_EQ(jobs::JobDelete_Details(CarB, CarB),
+              vb::StrConv(CarB + QStringLiteral("\r\n"), vb::vbWide) + QStringLiteral("\r\n"));
+    EXPECT_EQ(jobs::JobDelete_Details(QString(), QString()), std::nullopt);
+}
+
+TEST(DeleteQuestions, TheTargetIsTheCurrentRowsVehicleWithAnOldPlateRearrangedBack)
+{
+    jobs::BoardTable t;
+    t.rowCount = 2;
+    t.rows[0][1] = CarA;
+    t.rows[1][1] = CarB;
+    t.rows[1][28] = 1;
+    for (int row : {-1, 2, 5})
+        EXPECT_EQ(jobs::JobDelete_Target(t, row), std::nullopt) << row;
+    const auto a = jobs::JobDelete_Target(t, 0);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->disp, CarA);
+    EXPECT_EQ(a->id, CarA);
+    const auto b = jobs::JobDelete_Target(t, 1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->disp, CarB);
+    EXPECT_EQ(b->id, FixedField_Rearrange(CarB, true));
+    jobs::BoardTable empty;
+    EXPECT_EQ(jobs::JobDelete_Target(empty, 0), std::nullopt);
+}
+
+TEST(DeleteQuestions, ACompletedInspectionDatesTheCarModelAndItsWheelBaseWhereTestersAreCounted)
+{
+    const QString details = QStringLiteral("品川　５００　あ　１２３４\r\n\r\n");
+    const struct {
+        std::optional<int32_t> progress;
+        int brakeTesters;
+        jobs::LineReserveWarning::Kind warning;
+        bool modelDates, wheelbaseDates;
+    } cases[] = {
+        {std::nullopt, 1, Kind::None, false, false},
+        {0, 1, Kind::None, false, false},
+        {int32_t(print::prog1::CompPassed), 0, Kind::None, true, false},
+        {int32_t(print::prog1::CompPassed), 1, Kind::None, true, true},
+        {int32_t(print::prog1::CompFailed), 1, Kind::None, true, true},
+        {int32_t(print::prog1::CompFailed | 0x400), 2, Kind::Refuse, true, false},
+        {0x400, 1, Kind::Refuse, false, false},
+    };
+    jobs::BoardSettings s;
+    s.LineCpuActive = 3;
+    for (const auto& c : cases) {
+        const jobs::DeleteQuestions q = jobs::JobDelete_Questions(details, c.progress, s, c.brakeTesters);
+        const std::string at = std::to_string(c.progress.value_or(-1)) + "/" + std::to_string(c.brakeTesters);
+        EXPECT_EQ(q.warning.kind, c.warning) << at;
+        EXPECT_EQ(q.modelDates, c.modelDates) << at;
+        EXPECT_EQ(q.wheelbaseDates, c.wheelbaseDates) << at;
+        EXPECT_EQ(q.confirm, details + QStringLiteral("このデータを作業進捗画面から削除しますか？")) << at;
+    }
+}
+
+TEST(DeleteQuestions, TheWarningsAnswerDecidesWhetherTheDeleteQuestionComes)
+{
+    const struct {
+        Kind kind;
+        bool cancels, yes;
+        bool goOn, activate, cancelReservation;
+    } cases[] = {
+        {Kind::None, false, false, true, false, false}, {Kind::Refuse, false, true, false, false, false},
+        {Kind::Ask, false, true, true, false, false},   {Kind::Ask, false, false, false, true, false},
+        {Kind::Ask, true, true, true, false, true},     {Kind::Ask, true, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        jobs::LineReserveWarning w;
+        w.kind = c.kind;
+        w.cancelsReservation = c.cancels;
+        const jobs::WarningAnswer a = jobs::JobDelete_WarningAnswer(w, c.yes);
+        const std::string at =
+            std::to_string(int(c.kind)) + "/" + std::to_string(c.cancels) + "/" + std::to_string(c.yes);
+        EXPECT_EQ(a.goOn, c.goOn) << at;
+        EXPECT_EQ(a.activate, c.activate) << at;
+        EXPECT_EQ(a.cancelReservation, c.cancelReservation) << at;
+    }
+}
+
 TEST(ExpiryYears, ByRecordBookKindAndClassNumber)
 {
     EXPECT_EQ(jobs::ExpiryYears(0, 0, CarA), 2);
@@ -256,7 +356,6 @@ TEST_P(LineReserveWarningTable, KindAndTextFollowTheLineSettings)
                   QString::fromUtf16(c.tail));
 }
 
-using Kind = jobs::LineReserveWarning::Kind;
 constexpr const char16_t* kMeasured = u"作業進捗画面のデータを削除した後､検査ラインで計測を実施した場合\r\n"
                                       u"パソコン側でエラーが発生する恐れがあります｡\r\n"
                                       u"このデータを作業進捗画面から強制的に削除しますか？";

@@ -8,8 +8,8 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/message_box_env.h"
-#include "lmstool/PostalLookupDialog.h"
 #include "lmstool/postal_table.h"
+#include "lmstool/ui/PostalLookupDialog.h"
 #include "settings/paths.h"
 #include "support/qstring_printer.h"
 

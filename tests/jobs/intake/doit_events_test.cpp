@@ -392,6 +392,52 @@ TEST(DoitFieldEntry, EnteringAFieldTrimsItAndPreparesItsEntry)
     }
 }
 
+TEST(DoitChanges, EachCertificateFieldsChangeRule)
+{
+    using intake::TextChangeRule;
+    const struct {
+        int index, baseLocationAuto;
+        TextChangeRule rule;
+        ShikibetsuTrigger trigger;
+    } cases[] = {
+        {0, 0, TextChangeRule::Office, ShikibetsuTrigger::ClassNo},
+        {1, 0, TextChangeRule::Ident, ShikibetsuTrigger::ClassNo},
+        {2, 0, TextChangeRule::Kana, ShikibetsuTrigger::Kana},
+        {3, 0, TextChangeRule::None, ShikibetsuTrigger::ClassNo},
+        {4, 0, TextChangeRule::Ident, ShikibetsuTrigger::Shubetsu},
+        {5, 0, TextChangeRule::Ident, ShikibetsuTrigger::Yoto},
+        {6, 0, TextChangeRule::Ident, ShikibetsuTrigger::Jiji},
+        {7, 0, TextChangeRule::BodyShape, ShikibetsuTrigger::ClassNo},
+        {12, 1, TextChangeRule::None, ShikibetsuTrigger::ClassNo},
+        {19, 0, TextChangeRule::None, ShikibetsuTrigger::ClassNo},
+        {19, 1, TextChangeRule::BaseLocation, ShikibetsuTrigger::ClassNo},
+        {19, 2, TextChangeRule::None, ShikibetsuTrigger::ClassNo},
+        {20, 0, TextChangeRule::DisplacementSign, ShikibetsuTrigger::ClassNo},
+    };
+    for (const auto& c : cases) {
+        const intake::TextChange t = intake::TextChange_Rule(c.index, c.baseLocationAuto);
+        EXPECT_EQ(t.rule, c.rule) << c.index << "/" << c.baseLocationAuto;
+        if (c.rule == TextChangeRule::Ident || c.rule == TextChangeRule::Kana)
+            EXPECT_EQ(t.trigger, c.trigger) << c.index;
+    }
+}
+
+TEST(DoitKeys, EnterInTheModelCodesGoesBackOnARefusalAndOnFromTheClassification)
+{
+    const struct {
+        int index, key;
+        const char16_t* focus;
+    } cases[] = {{13, 0, u"imText1(13)"},
+                 {21, 0, u"imText1(13)"},
+                 {13, Qt::Key_Return, u""},
+                 {21, Qt::Key_Return, u"imText1(4)"}};
+    for (const auto& c : cases) {
+        DoitState s;
+        intake::ModelCodeEnter_Next(s, c.index, c.key);
+        EXPECT_EQ(s.FocusRequest, QString::fromUtf16(c.focus)) << c.index << "/" << c.key;
+    }
+}
+
 TEST(DoitFieldLeave, EachFieldsLeaveRule)
 {
     const struct {

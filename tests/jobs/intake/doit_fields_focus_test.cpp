@@ -12,8 +12,8 @@
 #include "controls/form_helpers.h"
 #include "controls/message_box_env.h"
 #include "jobs/intake/field_help.h"
-#include "lmstool/CodeListDialog.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/CodeListDialog.h"
 #include "platform/vb/vb.h"
 #include "support/qstring_printer.h"
 

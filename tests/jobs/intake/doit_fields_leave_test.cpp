@@ -8,7 +8,7 @@
 #include "controls/ImText.h"
 #include "controls/message_box_env.h"
 #include "jobs/intake/doit_read.h"
-#include "lmstool/PostalLookupDialog.h"
+#include "lmstool/ui/PostalLookupDialog.h"
 #include "platform/dao/dao.h"
 #include "settings/paths.h"
 #include "store/master_samples.h"

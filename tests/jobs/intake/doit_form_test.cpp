@@ -11,7 +11,7 @@
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
 #include "controls/message_box_env.h"
-#include "lmstool/CodeListDialog.h"
+#include "lmstool/ui/CodeListDialog.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
 

@@ -6,7 +6,7 @@
 
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
-#include "lmstool/RegulationChoiceDialog.h"
+#include "lmstool/ui/RegulationChoiceDialog.h"
 #include "support/qstring_printer.h"
 
 #include <QCheckBox>

@@ -57,6 +57,56 @@ TEST(DoitSetUpLists, CaptionShrinksOnePointAtATimeNeverBelowEight)
     EXPECT_EQ(CaptionFit_FontSize(QStringLiteral("受注番号"), 7, 10), 7);
 }
 
+TEST(DoitCodeLists, WhichListOpensWhereItStartsAndTheMotorcycleBookRefused)
+{
+    // The office opens its list unless a dealer-host exchange fills the screen; a field without a list
+    // (型式) or without a kind (the record book with no kinds listed) opens none.
+    EXPECT_TRUE(CodeList_ToOpen(1, 0, false, QString(), false));
+    EXPECT_FALSE(CodeList_ToOpen(1, 0, false, QString(), true));
+    EXPECT_TRUE(CodeList_ToOpen(1, 12, false, QString(), true));
+    EXPECT_FALSE(CodeList_ToOpen(1, 9, false, QString(), false));
+    EXPECT_FALSE(CodeList_ToOpen(2, 3, false, QString(), false));
+    EXPECT_TRUE(CodeList_ToOpen(2, 3, false, QStringLiteral("記録簿2021"), false));
+
+    EXPECT_EQ(CodeList_StartCode(1, 0, QStringLiteral("大宮   01")), QVariant(QStringLiteral("大宮")));
+    EXPECT_EQ(CodeList_StartCode(1, 12, QStringLiteral("00006電気")), QVariant(6));
+    EXPECT_EQ(CodeList_StartCode(2, 3, QString()), QVariant(0));
+
+    const struct {
+        int group, index, shape;
+        const char* tag;
+        bool refused;
+    } cases[] = {{2, 3, 0, "00003", true},  {2, 3, 1, "00003", true},  {2, 3, 2, "00003", false},
+                 {2, 3, 0, "00001", false}, {2, 4, 0, "00003", false}, {1, 3, 0, "00003", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordBook_MotorcycleRefused(c.group, c.index, c.shape, QString::fromLatin1(c.tag)),
+                  c.refused)
+            << c.group << "/" << c.index << "/" << c.shape << "/" << c.tag;
+}
+
+TEST(DoitExpiry, OnlyAPassedExpiryOfABookWithALayoutIsAskedAbout)
+{
+    const QDate today(2024, 6, 3);
+    EXPECT_TRUE(Expiry_AskDue(1, today.addDays(-1), today, 0));
+    EXPECT_FALSE(Expiry_AskDue(1, today, today, 0)) << "today has not passed";
+    EXPECT_FALSE(Expiry_AskDue(1, QDate(), today, 0));
+    EXPECT_FALSE(Expiry_AskDue(0, today.addDays(-1), today, 0)) << "the check is off";
+    EXPECT_FALSE(Expiry_AskDue(1, today.addDays(-1), today, 9)) << "no record book";
+}
+
+TEST(DoitCompletionClock, TheTimeFollowsTheClockUntilTypedAndTicksOnTheMinute)
+{
+    const ClockTick first = CompletionClock_Tick(false, 0, QTime(10, 15, 30), 1000);
+    EXPECT_TRUE(first.write);
+    EXPECT_FALSE(first.everyMinute);
+    const ClockTick minute = CompletionClock_Tick(false, 0, QTime(10, 16, 0), 1000);
+    EXPECT_TRUE(minute.write);
+    EXPECT_TRUE(minute.everyMinute);
+    EXPECT_FALSE(CompletionClock_Tick(false, 0, QTime(10, 17, 0), 60000).everyMinute);
+    EXPECT_FALSE(CompletionClock_Tick(true, 0, QTime(10, 16, 0), 1000).write) << "the clerk types it";
+    EXPECT_FALSE(CompletionClock_Tick(false, -1, QTime(10, 16, 0), 1000).write) << "a job in progress";
+}
+
 TEST(DoitCodeLists, KindsCaptionsAndPlaces)
 {
     const auto office = CodeList_Place(1, 0, false, QString());

@@ -20,8 +20,6 @@ namespace
 
 using namespace lm::intake;
 
-const QDate Today(2024, 6, 3);
-
 class DoitWriteTest : public IntakeTest
 {
 protected:

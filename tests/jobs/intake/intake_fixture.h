@@ -13,8 +13,13 @@
 #include "store/shipped_data.h"
 #include "vehicle/vehicle_id.h"
 
+#include <QDate>
+
 namespace lm::test
 {
+
+// The day the intake's record tests run on.
+inline const QDate Today(2024, 6, 3);
 
 class IntakeTest : public AccessorTest
 {

@@ -15,8 +15,6 @@ namespace
 
 using namespace lm::intake;
 
-const QDate Today(2024, 6, 3);
-
 class RegisterFlowTest : public IntakeTest
 {
 protected:

@@ -1,0 +1,136 @@
+#include "jobs/intake/doit_flows.h"
+
+#include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_write.h"
+#include "jobs/intake/field_rules.h"
+#include "platform/vb/vb.h"
+
+namespace lm::intake
+{
+
+FuelChoice Fuel_Chosen(const DoitFields& f, DoitState& s, int shownUnit)
+{
+    const QString head = f.imText1[12].Tag.left(5).trimmed();
+    s.FuelCode = head.isEmpty() ? QStringLiteral("00009") : head;
+    FuelChoice c;
+    if (head.isEmpty())
+        return c;
+    c.fuelCode = int(vb::Val(head));
+    const int unit = Fuel_DisplacementUnit(c.fuelCode);
+    if (unit >= 0 && shownUnit != unit)
+        c.unit = unit;
+    c.checkDue = true;
+    return c;
+}
+
+FuelCheckStep Fuel_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
+                               const ExhaustRelation& relation)
+{
+    FuelCheckStep step;
+    if (!f.imText1[9].Text.contains(u'-') || vb::Val(s.EngineKinds[0]) == 9 || s.DispUnitKw != 0)
+        return step;
+    EngineKinds_Recheck(s, f.imText1[4].Text, f.imText1[9].Text, chosen != before && chosen == 1, relation);
+    QStringList kinds;
+    for (int i = 0; i < s.EngineKindCount; ++i)
+        kinds << s.EngineKinds[size_t(i)];
+    const FuelCheck check = Fuel_CheckAllowed(kinds, s.FuelCode, relation);
+    if (check.allowed)
+        return step;
+    step.toNone = true;
+    step.message = check.message;
+    s.FuelCode = QStringLiteral("00009");
+    return step;
+}
+
+void VehicleLookup_Begin(DoitFields& f)
+{
+    if (f.imText2[0].Enabled)
+        f.imText2[0].Text.clear();
+}
+
+LookupStep VehicleLookup_Step(DoitState& s, const DoitSettings& set)
+{
+    if (!s.IndexFound && (!s.KokyakuFound || !s.SharyoFound)) {
+        s.NewInput = set.LinkCpu == 38 ? 0 : kTrue;
+        return set.LinkCpu == 38 ? LookupStep::HostRequest : LookupStep::NewInput;
+    }
+    const bool fillNow = s.IndexFound || set.LinkCpuKind == 0 || set.LinkCpu == 38;
+    if (fillNow)
+        s.NewInput = 0;
+    return fillNow ? LookupStep::Fill : LookupStep::OfferSaved;
+}
+
+LookupStep VehicleLookup_Answer(DoitState& s, bool accepted)
+{
+    if (!accepted)
+        return LookupStep::Declined;
+    s.NewInput = 0;
+    return LookupStep::Fill;
+}
+
+LookupFocus VehicleLookup_Declined(const DoitSettings& set)
+{
+    return set.LinkSearchKey != 0 ? LookupFocus::RequestButton : LookupFocus::OrderNo;
+}
+
+bool VehicleLookup_Closes(const DoitState& s, const DoitSettings& set)
+{
+    return s.IntakeCancelled && !s.IndexFound && set.LinkCpuKind == 0;
+}
+
+CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, const DoitSettings& set,
+                          bool closed, bool exchangeRunning)
+{
+    CommandPlan p;
+    if (index > 3 || closed)
+        return p;
+    switch (index) {
+    case 1:
+        if (exchangeRunning) {
+            p.step = CommandStep::HostCancel;
+            p.cancelExchange = set.LinkCpuKind != 0;
+            return p;
+        }
+        p.step = CommandStep::Close;
+        if (set.LinkCpuKind != 0 && s.HostRequested)
+            for (int i = 0; i <= 4; ++i)
+                p.deleteJob = p.deleteJob || !f.imText1[size_t(i)].Text.isEmpty();
+        return p;
+    case 2:
+        p.step = CommandStep::Reader;
+        return p;
+    default:
+        p.step = s.FormMode == 1 ? CommandStep::NumberChange : CommandStep::Register;
+        return p;
+    }
+}
+
+bool Register_RunAgain(const RegisterResult& r, const DoitState& s)
+{
+    return r.writeResult == WriteReloaded && r.outcome == RegisterOutcome::Stay && !s.IntakeCancelled &&
+           !s.IndexFound && !s.KokyakuFound && !s.SharyoFound && !s.KensaFound;
+}
+
+RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int index, int vehiclePhoto)
+{
+    RegisterFinish done;
+    switch (r.outcome) {
+    case RegisterOutcome::Stay:
+        done.relock = r.writeResult == WriteReloaded;
+        done.focusRegister = r.writeResult == 9;
+        return done;
+    case RegisterOutcome::Close:
+        done.close = true;
+        return done;
+    case RegisterOutcome::Saved:
+        break;
+    }
+    done.saved = true;
+    done.markScanTaken = s.ScanRecordUsed != 0;
+    done.photo = vehiclePhoto == 1;
+    done.printScreen = index == 3;
+    done.close = !done.printScreen;
+    return done;
+}
+
+} // namespace lm::intake

@@ -1,0 +1,97 @@
+#pragma once
+// The certificate screen's flows that run over several steps with the clerk or the other rules in
+// between: a fuel chosen from its list, the look-up of the vehicle a typed plate names, and the command
+// buttons with the register command's ending. Each step is a plain function over the screen's field
+// values and working state that returns what the screen does next; the screen shows the questions and
+// opens what a step asks for.
+
+#include "jobs/intake/doit_settings.h"
+#include "jobs/intake/doit_snapshot.h"
+#include "jobs/intake/register_flow.h"
+#include "vehicle/model_rules.h"
+
+#include <QString>
+
+namespace lm::intake
+{
+
+// ---- a fuel chosen -----------------------------------------------------------------------------------
+
+// A fuel chosen from its list (its code in the Tag of 燃料種類, imText1 12): the screen keeps its code (no
+// fuel: 9, nothing more); the displacement unit follows the fuel where the fuel needs another unit than
+// the one shown (`unit`, -1 none; the unit's own rule runs with it), then the regulation check is due.
+struct FuelChoice {
+    int fuelCode = 9; // the chosen fuel
+    int unit = -1;
+    bool checkDue = false;
+};
+FuelChoice Fuel_Chosen(const DoitFields& f, DoitState& s, int shownUnit);
+
+// After the unit: for a model code with a regulation (a dash in 型式, an engine kind known, litres) the
+// engine kinds are looked at again (a change to petrol from another fuel reads them from the top) and
+// the fuel must be one the regulation allows; else the fuel becomes 該当なし (code 9) after the message,
+// when there is one. `before`: the fuel before the list, -1 none.
+struct FuelCheckStep {
+    bool toNone = false;
+    QString message;
+};
+FuelCheckStep Fuel_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
+                               const ExhaustRelation& relation);
+
+// ---- the vehicle of a typed plate --------------------------------------------------------------------
+
+// Before the records of a typed plate are read, an order number that can be entered is forgotten.
+void VehicleLookup_Begin(DoitFields& f);
+
+// After they are read: no saved vehicle makes a new input, or (with the dealer host that is asked for
+// every new plate) the host request; a saved vehicle is filled in at once when the index knows it or no
+// outside system is linked, else the data saved at the previous intake is offered first.
+enum class LookupStep { NewInput, HostRequest, OfferSaved, Declined, Fill };
+LookupStep VehicleLookup_Step(DoitState& s, const DoitSettings& set);
+// The offer answered: Yes fills the screen with the saved data, No leaves it to the outside system.
+LookupStep VehicleLookup_Answer(DoitState& s, bool accepted);
+
+// The offer declined: the clerk asks the outside system instead, on the request button where the system
+// is searched by key, else with the order number.
+enum class LookupFocus { RequestButton, OrderNo };
+LookupFocus VehicleLookup_Declined(const DoitSettings& set);
+
+// After the fill's intake check: a refused intake of a vehicle the index does not know closes the
+// screen when no outside system is linked.
+bool VehicleLookup_Closes(const DoitState& s, const DoitSettings& set);
+
+// ---- the command buttons -------------------------------------------------------------------------------
+
+// A command button (SSCommand1 0 register, 1 cancel, 2 reader, 3 register and print). Cancel interrupts a
+// running dealer-host exchange and the screen stays; else the screen closes, first deleting the job the
+// host request created when the plate or kind holds anything. Register changes the number in the
+// number change, else registers the vehicle. A screen already closed does nothing.
+enum class CommandStep { None, HostCancel, Close, Reader, NumberChange, Register };
+struct CommandPlan {
+    CommandStep step = CommandStep::None;
+    bool cancelExchange = false; // HostCancel: the exchange is interrupted (only with a linked host)
+    bool deleteJob = false;      // Close: the host-requested job goes again
+};
+CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, const DoitSettings& set,
+                          bool closed, bool exchangeRunning);
+
+// The register run reloaded a typed plate that no table knows (loading brought nothing to show): it runs
+// again at once with what was typed.
+bool Register_RunAgain(const RegisterResult& r, const DoitState& s);
+
+// What the register command does with its result: a reloaded plate is locked again; a write refused for
+// the register button (result 9) gives the button the focus; a saved job is the one the board returns
+// to, takes the applied scanner record, goes to the vehicle-photo program where one is linked
+// (`vehiclePhoto` 1), and opens the record-book print screen (button 3) or closes the screen.
+struct RegisterFinish {
+    bool relock = false;
+    bool focusRegister = false;
+    bool close = false;
+    bool saved = false;
+    bool markScanTaken = false;
+    bool photo = false;
+    bool printScreen = false;
+};
+RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int index, int vehiclePhoto);
+
+} // namespace lm::intake

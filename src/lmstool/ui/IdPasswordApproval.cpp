@@ -1,0 +1,105 @@
+#include "lmstool/ui/IdPasswordApproval.h"
+
+#include "print/screen_picture.h"
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace lm
+{
+namespace
+{
+
+using print::kTwipsPerPixel;
+
+// Compares two texts in a time that does not depend on where they first differ.
+bool sameText(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    char16_t diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= char16_t(a[i].unicode() ^ b[i].unicode());
+    return diff == 0;
+}
+
+bool matches(const QString& expectedId, const QString& expectedPassword, const QString& id,
+             const QString& password)
+{
+    if (expectedId.isEmpty() || expectedPassword.isEmpty())
+        return false;
+    return sameText(expectedId, id) & sameText(expectedPassword, password);
+}
+
+} // namespace
+
+IdPasswordResult IdPassword_Check(const IdPasswordRequest& request, const QString& loginId,
+                                  const QString& password)
+{
+    if (loginId.isEmpty() || password.isEmpty())
+        return {};
+    if (!request.issuerMode)
+        return matches(request.expectedId, request.expectedPassword, loginId, password)
+                   ? IdPasswordResult{1, request.expectedId}
+                   : IdPasswordResult{};
+    for (const IdPasswordPerson& p : request.issuers)
+        if (matches(p.loginId, p.password, loginId, password))
+            return {1, p.loginId};
+    return {};
+}
+
+IdPasswordApproval::IdPasswordApproval(const IdPasswordRequest& request, QWidget* parent)
+    : QDialog(parent), request_(request), id_(new QLineEdit(this)), password_(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("IdPasswordApproval"));
+    setWindowTitle(request.title);
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* prompt = new QLabel(request.prompt, this);
+    prompt->setObjectName(QStringLiteral("prompt"));
+    layout->addWidget(prompt);
+    auto* form = new QFormLayout;
+    id_->setObjectName(QStringLiteral("loginId"));
+    password_->setObjectName(QStringLiteral("password"));
+    password_->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("ID"), id_);
+    form->addRow(QStringLiteral("パスワード"), password_);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &IdPasswordApproval::confirm);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Centred over the main window.
+    if (request.mainWidth > 0 && request.mainHeight > 0) {
+        adjustSize();
+        move(std::max(0, (request.mainWidth / kTwipsPerPixel - width()) / 2),
+             std::max(0, (request.mainHeight / kTwipsPerPixel - height()) / 2));
+    }
+}
+
+IdPasswordApproval::~IdPasswordApproval() = default;
+
+void IdPasswordApproval::done(int r)
+{
+    // The typed password does not outlive the dialog in its field, however it is closed.
+    password_->clear();
+    QDialog::done(r);
+}
+
+void IdPasswordApproval::confirm()
+{
+    result_ = IdPassword_Check(request_, id_->text().trimmed(), password_->text());
+    accept();
+}
+
+IdPasswordResult IdPasswordApproval::run(const IdPasswordRequest& request, QWidget* parent)
+{
+    IdPasswordApproval dialog(request, parent);
+    dialog.exec();
+    return dialog.answer();
+}
+
+} // namespace lm

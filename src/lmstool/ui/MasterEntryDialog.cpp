@@ -1,0 +1,182 @@
+#include "lmstool/ui/MasterEntryDialog.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "settings/paths.h"
+#include "store/item_master_rows.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lm
+{
+
+namespace
+{
+using lm::vb::kCrLf;
+const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿へ印字", u"乗用", u"貨物", u"事業用",
+                                    u"トレーラー"};
+} // namespace
+
+MasterEntryDialog::MasterEntryDialog(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("MasterEntryDialog"));
+    auto* box = new QVBoxLayout(this);
+    heading_ = new QLabel(this);
+    box->addWidget(heading_);
+    auto* form = new QFormLayout;
+    code_ = new ImText(this);
+    code_->setObjectName(QStringLiteral("code"));
+    name_ = new ImText(this);
+    name_->setObjectName(QStringLiteral("name"));
+    price_ = new ImNumber(this);
+    price_->setObjectName(QStringLiteral("price"));
+    price_->setRange(0, 9999999);
+    price_->setInputDecimals(0);
+    price_->setDisplayFormat(QStringLiteral("#,##0"));
+    price_->setCaption(QStringLiteral("円"));
+    nameLabel_ = new QLabel(this);
+    priceLabel_ = new QLabel(this);
+    form->addRow(new QLabel(QStringLiteral("コード"), this), code_);
+    form->addRow(nameLabel_, name_);
+    form->addRow(priceLabel_, price_);
+    box->addLayout(form);
+    for (int i = 0; i < 5; ++i) {
+        flags_[size_t(i)] = new QCheckBox(QString::fromUtf16(kFlagCaptions[i]), this);
+        flags_[size_t(i)]->setObjectName(QStringLiteral("flag%1").arg(i));
+        box->addWidget(flags_[size_t(i)]);
+    }
+    auto* buttons = new QHBoxLayout;
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("ok"));
+    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    buttons->addStretch(1);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancel);
+    box->addLayout(buttons);
+    connect(okButton_, &QPushButton::clicked, this, &MasterEntryDialog::ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setMinimumWidth(480);
+}
+
+bool MasterEntryDialog::hasFlags() const
+{
+    return req_.kind == 15 || req_.kind == 16;
+}
+
+MasterEntryDialog::Answer MasterEntryDialog::run(const Request& r)
+{
+    req_ = r;
+    answer_ = Answer{};
+    const char16_t* ops[3] = {u"の追加", u"の変更", u"の削除"};
+    const int op = std::clamp(r.operation, 0, 2);
+    setWindowTitle(r.title + QString::fromUtf16(ops[op]));
+    const char16_t* heads[3] = {u"追加するデータを入力して下さい｡",
+                                u"変更する内容を入力して下さい(コード変更不可)｡",
+                                u"下記のデータをマスターから削除します｡"};
+    heading_->setText(QString::fromUtf16(heads[op]));
+    code_->setMaxLength(r.codeMax);
+    // The name's limit counts characters: a full-width one takes two bytes.
+    name_->setMaxLength(r.nameMax * 2);
+    nameLabel_->setText(r.nameCaption);
+    const bool priced = !r.priceColumn.isEmpty();
+    priceLabel_->setText(r.priceCaption);
+    priceLabel_->setVisible(priced);
+    price_->setVisible(priced);
+    code_->setText(op == Add ? QString() : r.code.trimmed());
+    name_->setText(op == Add ? QString() : r.name);
+    price_->setValue(op == Add ? 0 : qlonglong(r.price));
+    const std::array<int, 5> start = r.flags.value_or(std::array<int, 5>{0, 1, 1, 1, 1});
+    for (int i = 0; i < 5; ++i) {
+        flags_[size_t(i)]->setVisible(hasFlags());
+        flags_[size_t(i)]->setChecked(start[size_t(i)] != 0);
+        flags_[size_t(i)]->setEnabled(op != Delete);
+    }
+    code_->setReadOnly(op != Add);
+    name_->setReadOnly(op == Delete);
+    price_->setReadOnly(op == Delete);
+    okButton_->setText(op == Delete ? QStringLiteral("削除") : QStringLiteral("登録"));
+    if (op == Add)
+        code_->setFocus();
+    else if (op == Change)
+        name_->setFocus();
+    else
+        okButton_->setFocus();
+    exec();
+    return answer_;
+}
+
+void MasterEntryDialog::ok()
+{
+    const QString title = windowTitle();
+    const QString code = code_->text().trimmed();
+    const QString name = name_->text().trimmed();
+    if (code.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("コードを入力して下さい｡"), title);
+        code_->setFocus();
+        return;
+    }
+    if (req_.operation != Delete && name.isEmpty()) {
+        Msg_Exclamation(req_.nameCaption + QStringLiteral("を入力して下さい｡"), title);
+        name_->setFocus();
+        return;
+    }
+    const ItemMasterTarget target{cfgpath::join(settings::paths().DataBaseDir, req_.masterFile), req_.table,
+                                  req_.nameColumn, req_.priceColumn};
+    ItemMasterRow row;
+    row.code = code;
+    row.name = name;
+    if (!req_.priceColumn.isEmpty())
+        row.price = qint64(price_->Value().isNull() ? 0 : price_->Value().toDouble());
+    if (hasFlags()) {
+        std::array<int, 5> f{};
+        for (int i = 0; i < 5; ++i)
+            f[size_t(i)] = flags_[size_t(i)]->isChecked() ? 1 : 0;
+        row.flags = f;
+    }
+    ItemRowOutcome out;
+    if (req_.operation == Delete) {
+        int buttons = 256; // No is the default: Enter never deletes
+        if (Msg_Question(QStringLiteral("コード = ") + code + kCrLf + req_.nameCaption +
+                             QStringLiteral(" = ") + name + kCrLf + kCrLf +
+                             QStringLiteral("上記のデータを削除します｡よろしいですか？"),
+                         title, buttons) != AnsYes)
+            return;
+        out = ItemMaster_DeleteRow(target, code);
+    } else if (req_.operation == Change) {
+        out = ItemMaster_ChangeRow(target, row);
+    } else {
+        out = ItemMaster_AddRow(target, row);
+    }
+    switch (out.result) {
+    case ItemRowResult::Done:
+        answer_ = {true, code};
+        accept();
+        return;
+    case ItemRowResult::CodeTaken:
+        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"),
+                        title);
+        code_->setFocus();
+        return;
+    case ItemRowResult::NotFound:
+        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は登録されていません｡"), title);
+        return;
+    case ItemRowResult::GivenUp:
+        return;
+    case ItemRowResult::Failed:
+        Msg_Exclamation(out.message + kCrLf + QStringLiteral("作業を中断します｡"), title);
+        reject();
+        return;
+    }
+}
+
+} // namespace lm

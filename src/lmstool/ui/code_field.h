@@ -1,0 +1,20 @@
+#pragma once
+// The code list opened for an entry field: the chosen entry's code text goes to the field's tag
+// ("codeText" property), its name to the field's text.
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QLineEdit;
+
+namespace lm
+{
+
+// Opens the code list for a field (CodeList_SelectFor with the field's widget). An empty car name or
+// body shape without caption is cleared without a dialog. True when an entry was taken (or the field
+// cleared).
+bool CodeField_Select(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
+                      QLineEdit* field, const QVector<QVariant>& filters = {});
+
+} // namespace lm

@@ -1,0 +1,39 @@
+#include "lmstool/ui/program_look.h"
+
+#include "print/button_pictures.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QTranslator>
+
+namespace lm
+{
+
+bool Program_LoadTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+QIcon Program_Icon()
+{
+    return QIcon(QPixmap::fromImage(print::ButtonPicture_Draw(print::kProgramPicture)));
+}
+
+void Program_InstallLook(QApplication& app)
+{
+    Program_LoadTranslations();
+    app.setWindowIcon(Program_Icon());
+}
+
+} // namespace lm

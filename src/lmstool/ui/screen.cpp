@@ -1,0 +1,164 @@
+#include "lmstool/ui/screen.h"
+
+#include "base/messages.h"
+#include "print/marks.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace lm
+{
+
+Screen::Screen(const QString& formName, QWidget* parent) : QWidget(parent)
+{
+    // Labels, grid cells and pop-ups of the screens show the private-use mark glyphs through the
+    // program's own font, registered when the first screen is made rather than while the program starts.
+    static const bool markFont = print::MarkGlyphFont_Load();
+    (void)markFont;
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Screen::load()
+{
+    bool unused = false;
+    if (togglesMenus)
+        Menu_Enable(false, unused, keepBoard);
+    Form_Load();
+}
+
+bool Screen::queryClose()
+{
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0)
+        return false;
+    if (togglesMenus)
+        Menu_Enable(true, showGuidePanel, keepBoard);
+    return true;
+}
+
+void Screen::fitWindow()
+{
+    // Before the window is first shown, a caption filled by the loading inside a nested panel does not
+    // reach the frames around that panel, which keep the size measured while it was empty: every item
+    // forgets its measured size, so the window is measured as it will be shown.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->updateGeometry();
+    if (QLayout* l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* window = sub ? static_cast<QWidget*>(sub) : this;
+    window->resize(window->size().expandedTo(window->sizeHint()));
+}
+
+void Screen::placeInArea(int topShare)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea() || sub->isMinimized() || sub->isMaximized() || topShare <= 0)
+        return;
+    const QSize area = sub->mdiArea()->viewport()->size();
+    sub->move(std::max(0, (area.width() - sub->width()) / 2),
+              std::max(0, (area.height() - sub->height()) / topShare));
+}
+
+ScreenHooks& screenHooks()
+{
+    static ScreenHooks hooks;
+    return hooks;
+}
+
+void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)
+{
+    if (screenHooks().menuEnable)
+        screenHooks().menuEnable(enabled, showGuidePanel, keepBoard);
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    if (queryClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+namespace
+{
+QHash<QString, ScreenFactory>& factories()
+{
+    static QHash<QString, ScreenFactory> table;
+    return table;
+}
+} // namespace
+
+void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
+                          const std::function<void()>& activate)
+{
+    const auto run = [closed, activate] {
+        if (!closed())
+            activate();
+    };
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        QObject::connect(sub, &QMdiSubWindow::aboutToActivate, screen,
+                         [screen, run] { QTimer::singleShot(0, screen, run); });
+    screen->show();
+    QTimer::singleShot(0, screen, run);
+}
+
+void Screen_Register(const QString& formName, ScreenFactory factory)
+{
+    factories().insert(formName, std::move(factory));
+}
+
+void Screen_Unregister(const QString& formName)
+{
+    factories().remove(formName);
+}
+
+bool Screen_IsRegistered(const QString& formName)
+{
+    return factories().contains(formName);
+}
+
+Screen* Screen_Create(const QString& formName)
+{
+    const auto it = factories().constFind(formName);
+    return it == factories().constEnd() ? nullptr : (*it)();
+}
+
+} // namespace lm
+
+namespace lm
+{
+
+Screen* Screen_OpenBeside(QWidget* from, const QString& formName, const std::function<void(Screen*)>& prepare)
+{
+    Screen* screen = Screen_Create(formName);
+    if (!screen) {
+        Msg_Critical(QStringLiteral("画面『") + formName +
+                         QStringLiteral("』はこのバージョンに組み込まれていません｡"),
+                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+        return nullptr;
+    }
+    QMdiArea* area = nullptr;
+    for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
+        area = qobject_cast<QMdiArea*>(w);
+    if (prepare)
+        prepare(screen);
+    if (area)
+        area->addSubWindow(screen)->setAttribute(Qt::WA_DeleteOnClose);
+    screen->load();
+    screen->fitWindow();
+    screen->show();
+    return screen;
+}
+
+} // namespace lm

@@ -1,0 +1,3 @@
+#pragma once
+#include "a/own.h"
+#include "b/y.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "c/z.h"
+#include "generated_elsewhere.h"

@@ -1,0 +1,261 @@
+// The certificate screen's fuel choice, the look-up of a typed plate's vehicle and its command buttons,
+// step by step over the screen's snapshot, without the screen.
+#include "jobs/intake/doit_flows.h"
+
+#include "jobs/intake/doit_write.h"
+
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace Qt::StringLiterals;
+using intake::CommandStep;
+using intake::DoitFields;
+using intake::DoitSettings;
+using intake::DoitState;
+using intake::kTrue;
+using intake::LookupStep;
+using intake::RegisterOutcome;
+using intake::RegisterResult;
+
+TEST(DoitFuelChoice, TheFuelSetsTheUnitItNeedsAndIsThenChecked)
+{
+    const struct {
+        QString tag;
+        int shownUnit;
+        QString fuelCode;
+        int unit;
+        bool checkDue;
+    } cases[] = {
+        {QString(), 0, u"00009"_s, -1, false},        // no fuel: 該当なし, nothing more
+        {u"   "_s, 1, u"00009"_s, -1, false},         // blanks are no fuel
+        {u"00006電気"_s, 0, u"00006"_s, 1, true},     // electric: kilowatts
+        {u"00006電気"_s, 1, u"00006"_s, -1, true},    // already kilowatts
+        {u"00001ガソリン"_s, 1, u"00001"_s, 0, true}, // back to litres
+        {u"00002"_s, 0, u"00002"_s, -1, true},
+        {u"00003"_s, 1, u"00003"_s, -1, true}, // a fuel of no unit leaves it
+    };
+    for (const auto& c : cases) {
+        DoitFields f;
+        f.imText1[12].Tag = c.tag;
+        DoitState s;
+        const intake::FuelChoice r = intake::Fuel_Chosen(f, s, c.shownUnit);
+        SCOPED_TRACE(c.tag.toStdString());
+        EXPECT_EQ(s.FuelCode, c.fuelCode);
+        EXPECT_EQ(r.unit, c.unit);
+        EXPECT_EQ(r.checkDue, c.checkDue);
+        if (c.checkDue)
+            EXPECT_EQ(r.fuelCode, c.fuelCode.toInt());
+    }
+}
+
+TEST(DoitFuelChoice, AFuelTheModelCodesRegulationDoesNotAllowBecomesNone)
+{
+    // Row 6 of the regulations holds the model prefix KDX and allows fuel column 1 only.
+    ExhaustRelation relation;
+    relation.marks[6] = u"KDX:"_s;
+    relation.fuel[6][1] = 1;
+    const struct {
+        const char* what;
+        QString model;
+        QString engineKind;
+        int kw;
+        QString fuel;
+        bool toNone;
+    } cases[] = {
+        {"allowed fuel", u"KDX-GDJ150W"_s, u"00007"_s, 0, u"00001"_s, false},
+        {"refused fuel", u"KDX-GDJ150W"_s, u"00007"_s, 0, u"00002"_s, true},
+        {"no model prefix", u"KDXGDJ"_s, u"00007"_s, 0, u"00002"_s, false},
+        {"no engine kind", u"KDX-GDJ150W"_s, u"00009"_s, 0, u"00002"_s, false},
+        {"kilowatts", u"KDX-GDJ150W"_s, u"00007"_s, 1, u"00002"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DoitFields f;
+        f.imText1[4].Text = u"普通"_s;
+        f.imText1[9].Text = c.model;
+        DoitState s;
+        s.EngineKinds[0] = c.engineKind;
+        s.DispUnitKw = uint8_t(c.kw);
+        s.FuelCode = c.fuel;
+        const intake::FuelCheckStep step = intake::Fuel_CheckChosen(f, s, -1, c.fuel.toInt(), relation);
+        EXPECT_EQ(step.toNone, c.toNone);
+        EXPECT_EQ(!step.message.isEmpty(), c.toNone);
+        EXPECT_EQ(s.FuelCode, c.toNone ? u"00009"_s : c.fuel);
+    }
+}
+
+TEST(DoitVehicleLookup, AFoundVehicleIsFilledOfferedOrLeftToTheHost)
+{
+    const struct {
+        const char* what;
+        int index, kokyaku, sharyo;
+        int linkKind, link;
+        LookupStep step;
+        int newInput;
+    } cases[] = {
+        {"nothing saved", 0, 0, 0, 0, 0, LookupStep::NewInput, kTrue},
+        {"customer only", 0, kTrue, 0, 1, 0, LookupStep::NewInput, kTrue},
+        {"nothing, host asked for every plate", 0, 0, 0, 1, 38, LookupStep::HostRequest, 0},
+        {"on the board", kTrue, 0, 0, 1, 5, LookupStep::Fill, 0},
+        {"saved, no outside system", 0, kTrue, kTrue, 0, 0, LookupStep::Fill, 0},
+        {"saved, host asked for every plate", 0, kTrue, kTrue, 1, 38, LookupStep::Fill, 0},
+        {"saved, outside system", 0, kTrue, kTrue, 1, 5, LookupStep::OfferSaved, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DoitState s;
+        s.NewInput = 5; // what the step leaves alone shows
+        s.IndexFound = c.index;
+        s.KokyakuFound = c.kokyaku;
+        s.SharyoFound = c.sharyo;
+        DoitSettings set;
+        set.LinkCpuKind = c.linkKind;
+        set.LinkCpu = c.link;
+        EXPECT_EQ(intake::VehicleLookup_Step(s, set), c.step);
+        EXPECT_EQ(s.NewInput, c.newInput);
+    }
+    DoitState s;
+    s.NewInput = kTrue;
+    EXPECT_EQ(intake::VehicleLookup_Answer(s, false), LookupStep::Declined);
+    EXPECT_EQ(s.NewInput, kTrue);
+    EXPECT_EQ(intake::VehicleLookup_Answer(s, true), LookupStep::Fill);
+    EXPECT_EQ(s.NewInput, 0);
+    DoitSettings set;
+    EXPECT_EQ(intake::VehicleLookup_Declined(set), intake::LookupFocus::OrderNo);
+    set.LinkSearchKey = 1;
+    EXPECT_EQ(intake::VehicleLookup_Declined(set), intake::LookupFocus::RequestButton);
+}
+
+TEST(DoitVehicleLookup, TheOrderNumberIsForgottenWhereItCanBeEnteredAndARefusedNewVehicleCloses)
+{
+    DoitFields f;
+    f.imText2[0].Text = u"123456"_s;
+    f.imText2[0].Enabled = false;
+    intake::VehicleLookup_Begin(f);
+    EXPECT_EQ(f.imText2[0].Text, u"123456"_s);
+    f.imText2[0].Enabled = true;
+    intake::VehicleLookup_Begin(f);
+    EXPECT_TRUE(f.imText2[0].Text.isEmpty());
+
+    const struct {
+        int cancelled, index, linkKind;
+        bool closes;
+    } cases[] = {{kTrue, 0, 0, true}, {0, 0, 0, false}, {kTrue, kTrue, 0, false}, {kTrue, 0, 1, false}};
+    for (const auto& c : cases) {
+        DoitState s;
+        s.IntakeCancelled = c.cancelled;
+        s.IndexFound = c.index;
+        DoitSettings set;
+        set.LinkCpuKind = c.linkKind;
+        EXPECT_EQ(intake::VehicleLookup_Closes(s, set), c.closes) << c.cancelled << c.index << c.linkKind;
+    }
+}
+
+TEST(DoitCommands, EachButtonAsksForItsStepAndCancelCleansUpAfterTheHost)
+{
+    const struct {
+        const char* what;
+        int index;
+        bool closed, running;
+        int linkKind, hostRequested, formMode;
+        QString plateText;
+        CommandStep step;
+        bool cancelExchange, deleteJob;
+    } cases[] = {
+        {"register", 0, false, false, 0, 0, 0, {}, CommandStep::Register, false, false},
+        {"register and print", 3, false, false, 0, 0, 0, {}, CommandStep::Register, false, false},
+        {"number change", 0, false, false, 0, 0, 1, {}, CommandStep::NumberChange, false, false},
+        {"number change and print", 3, false, false, 0, 0, 1, {}, CommandStep::NumberChange, false, false},
+        {"reader", 2, false, false, 0, 0, 0, {}, CommandStep::Reader, false, false},
+        {"no such button", 4, false, false, 0, 0, 0, {}, CommandStep::None, false, false},
+        {"screen closed", 0, true, false, 0, 0, 0, {}, CommandStep::None, false, false},
+        {"cancel", 1, false, false, 0, 0, 0, u"品川"_s, CommandStep::Close, false, false},
+        {"cancel a host job", 1, false, false, 1, kTrue, 0, u"品川"_s, CommandStep::Close, false, true},
+        {"cancel an empty host job", 1, false, false, 1, kTrue, 0, {}, CommandStep::Close, false, false},
+        {"cancel without the host", 1, false, false, 0, kTrue, 0, u"品川"_s, CommandStep::Close, false,
+         false},
+        {"cancel a running exchange", 1, false, true, 1, kTrue, 0, u"品川"_s, CommandStep::HostCancel, true,
+         false},
+        {"running, no host link", 1, false, true, 0, 0, 0, {}, CommandStep::HostCancel, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int field = 0; field <= 4; ++field) {
+            DoitFields f;
+            f.imText1[size_t(field)].Text = c.plateText;
+            DoitState s;
+            s.HostRequested = c.hostRequested;
+            s.FormMode = c.formMode;
+            DoitSettings set;
+            set.LinkCpuKind = c.linkKind;
+            const intake::CommandPlan p = intake::Command_Click(c.index, f, s, set, c.closed, c.running);
+            EXPECT_EQ(p.step, c.step) << field;
+            EXPECT_EQ(p.cancelExchange, c.cancelExchange) << field;
+            EXPECT_EQ(p.deleteJob, c.deleteJob) << field;
+        }
+    }
+}
+
+TEST(DoitCommands, TheRegisterResultDecidesWhatTheScreenDoesNext)
+{
+    using intake::WriteReloaded;
+    const struct {
+        const char* what;
+        RegisterOutcome outcome;
+        int writeResult, index, scanUsed, photo;
+        bool relock, focusRegister, close, saved, markScan, photoOut, printScreen;
+    } cases[] = {
+        {"refused", RegisterOutcome::Stay, 0, 0, 0, 0, false, false, false, false, false, false, false},
+        {"reloaded", RegisterOutcome::Stay, WriteReloaded, 0, 0, 0, true, false, false, false, false, false,
+         false},
+        {"refused for the button", RegisterOutcome::Stay, 9, 0, 0, 0, false, true, false, false, false, false,
+         false},
+        {"failed", RegisterOutcome::Close, 0, 0, kTrue, 1, false, false, true, false, false, false, false},
+        {"saved", RegisterOutcome::Saved, 0, 0, 0, 0, false, false, true, true, false, false, false},
+        {"saved from the scanner", RegisterOutcome::Saved, 0, 0, kTrue, 0, false, false, true, true, true,
+         false, false},
+        {"saved with photos", RegisterOutcome::Saved, 0, 0, 0, 1, false, false, true, true, false, true,
+         false},
+        {"saved for print", RegisterOutcome::Saved, 0, 3, 0, 0, false, false, false, true, false, false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DoitState s;
+        s.ScanRecordUsed = c.scanUsed;
+        const intake::RegisterFinish d =
+            intake::Register_Finish(RegisterResult{c.outcome, c.writeResult}, s, c.index, c.photo);
+        EXPECT_EQ(d.relock, c.relock);
+        EXPECT_EQ(d.focusRegister, c.focusRegister);
+        EXPECT_EQ(d.close, c.close);
+        EXPECT_EQ(d.saved, c.saved);
+        EXPECT_EQ(d.markScanTaken, c.markScan);
+        EXPECT_EQ(d.photo, c.photoOut);
+        EXPECT_EQ(d.printScreen, c.printScreen);
+    }
+}
+
+TEST(DoitCommands, AReloadThatFoundNothingRegistersAgainWithWhatWasTyped)
+{
+    using intake::WriteReloaded;
+    const RegisterResult reloaded{RegisterOutcome::Stay, WriteReloaded};
+    DoitState s;
+    EXPECT_TRUE(intake::Register_RunAgain(reloaded, s));
+    EXPECT_FALSE(intake::Register_RunAgain(RegisterResult{RegisterOutcome::Stay, 0}, s));
+    EXPECT_FALSE(intake::Register_RunAgain(RegisterResult{RegisterOutcome::Saved, WriteReloaded}, s));
+    for (int DoitState::*found : {&DoitState::IndexFound, &DoitState::KokyakuFound, &DoitState::SharyoFound,
+                                  &DoitState::KensaFound, &DoitState::IntakeCancelled}) {
+        DoitState one;
+        one.*found = kTrue;
+        EXPECT_FALSE(intake::Register_RunAgain(reloaded, one));
+    }
+}
+
+} // namespace
+} // namespace lm::test
