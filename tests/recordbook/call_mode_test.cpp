@@ -58,6 +58,14 @@ TEST(CallModeTest, WindowCaptionNamesTheLayout)
     EXPECT_EQ(Layout_Caption(-1), QStringLiteral("様式不明"));
 }
 
+TEST(CallModeTest, ExpiryFrameNamesTheCertificateItIsTakenFrom)
+{
+    EXPECT_EQ(Expiry_Caption(0), QStringLiteral("有効期間満了日"));
+    EXPECT_EQ(Expiry_Caption(1), QStringLiteral("有効期間満了(更新前)"));
+    EXPECT_EQ(Expiry_Caption(2), QStringLiteral("有効期間満了(更新後)"));
+    EXPECT_EQ(Expiry_Caption(3), QStringLiteral("有効期間満了日"));
+}
+
 TEST(CallModeTest, ModeButtonCaptionFollowsTheLoadedMode)
 {
     EXPECT_EQ(CallMode_ButtonCaption(0), QStringLiteral("入検モード"));

@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lm::recordbook
@@ -78,7 +77,7 @@ void setValue(ImNumber* n, int32_t v)
 
 } // namespace
 
-KirokuboForm::KirokuboForm() : Screen(QStringLiteral("KirokuboForm"))
+KirokuboForm::KirokuboForm() : BookForm(QStringLiteral("KirokuboForm"))
 {
     setWindowTitle(QStringLiteral("記録簿印字"));
     build();
@@ -91,20 +90,7 @@ void KirokuboForm::build()
     auto* grid = new QGridLayout(this);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    auto* head = new QHBoxLayout;
-    SSFrame1_[0] = bookFrame(QStringLiteral("【 車両登録番号 】"));
-    SSPanel1_ = new QLabel;
-    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
-    SSFrame1_[0]->layout()->addWidget(SSPanel1_);
-    head->addWidget(SSFrame1_[0]);
-    SSFrame1_[1] = bookFrame(QStringLiteral("【 受注番号 】"));
-    for (int i = 0; i < 2; ++i) {
-        imText1_[size_t(i)] = new QLineEdit;
-        imText1_[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
-    }
-    SSFrame1_[1]->layout()->addWidget(imText1_[0]);
-    SSFrame1_[1]->hide();
-    head->addWidget(SSFrame1_[1]);
+    QHBoxLayout* head = HeadRow_Build(SSFrame1_, SSPanel1_, imText1_);
     left->addLayout(head);
 
     // The acceptance side: the two choices, the dates and the chief mechanic, two frames a row.
@@ -140,11 +126,7 @@ void KirokuboForm::build()
     SSFrame1_[7] = bookFrame(QStringLiteral("整備主任者"));
     SSFrame1_[11] = bookFrame(QStringLiteral("検査員"));
     for (int i = 0; i < 2; ++i) {
-        Combo1_[size_t(i)] = new QComboBox;
-        Combo1_[size_t(i)]->setEditable(true);
-        Combo1_[size_t(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        Combo1_[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        Combo1_[size_t(i)]->setMinimumContentsLength(10);
+        Combo1_[size_t(i)] = NameCombo_Build(i, 10);
         (i == 0 ? SSFrame1_[7] : SSFrame1_[11])->layout()->addWidget(Combo1_[size_t(i)]);
     }
     Combo1_[1]->setToolTip(QStringLiteral("印字しない場合でも必ず入力して下さい！"));
@@ -161,20 +143,11 @@ void KirokuboForm::build()
     for (int i = 0; i < 4; ++i)
         connect(imDate1_[size_t(i)], &ImDate::Change, this, [this] { read(); });
 
-    SSFrame1_[12] = bookFrame(QStringLiteral("【走行距離（点検時/検査時）】"));
-    SSFrame1_[19] = bookFrame(QStringLiteral("燃料タンク"));
-    for (int i = 0; i < 5; ++i) {
-        ImNumber1_[size_t(i)] = new ImNumber;
-        ImNumber1_[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
-        ImNumber1_[size_t(i)]->setRange(0, i < 2 ? 9999999 : 9999);
+    MileageFrames_Build(
+        SSFrame1_, ImNumber1_, SSCheck3_, 9999, this, [this](int i) { ImNumber1_Change(i); },
+        [this] { SSCheck3_Click(); });
+    for (int i = 0; i < 5; ++i)
         ImNumber1_[size_t(i)]->setMaximumWidth(i < 2 ? 110 : 70);
-        (i < 2 ? SSFrame1_[12] : SSFrame1_[19])->layout()->addWidget(ImNumber1_[size_t(i)]);
-        connect(ImNumber1_[size_t(i)], &ImNumber::Change, this, [this, i] { ImNumber1_Change(i); });
-    }
-    SSCheck3_ = new QCheckBox(QStringLiteral("整備時にオドメーターを交換"));
-    SSCheck3_->setObjectName(QStringLiteral("SSCheck3"));
-    connect(SSCheck3_, &QCheckBox::clicked, this, [this] { SSCheck3_Click(); });
-    SSFrame1_[12]->layout()->addWidget(SSCheck3_);
     left->addWidget(SSFrame1_[12]);
     left->addStretch(1);
 
@@ -186,41 +159,19 @@ void KirokuboForm::build()
 
     SSFrame1_[13] = LockFrame_Build(SSPanel2_, SSCheck1_, [this](int p) { SSPanel2_Click(p); });
     right->addWidget(SSFrame1_[13]);
-
-    SSFrame1_[19]->layout()->addWidget(SSCheck1_[12]);
-    SSCommand1_[5] = new QPushButton(u8(kButtonCaptions[5]));
-    SSFrame1_[19]->layout()->addWidget(SSCommand1_[5]);
+    QGridLayout* options = OptionFrames_Build(
+        SSFrame1_, SSCheck1_, SSCommand1_[5], imText1_[1],
+        {QStringLiteral("ホイールボルト増し締め"), QStringLiteral("TEL"), QStringLiteral("リコール")},
+        SSOption3_, SSOption4_);
     right->addWidget(SSFrame1_[19]);
-
-    SSFrame1_[14] = bookFrame(QStringLiteral("ダンプ荷台容積比"));
-    SSFrame1_[14]->layout()->addWidget(SSCheck1_[10]);
-    SSFrame1_[16] = bookFrame(QStringLiteral("ホイールボルト増し締め"));
-    SSFrame1_[16]->layout()->addWidget(SSCheck1_[11]);
-    SSFrame1_[15] = bookFrame(QStringLiteral("TEL"));
     imText1_[1]->setMaximumWidth(160);
-    SSFrame1_[15]->layout()->addWidget(imText1_[1]);
     for (int i = 0; i < 2; ++i) {
         SSCheck2_[size_t(i)] = new QCheckBox(i == 0 ? QStringLiteral("自宅") : QStringLiteral("勤務先"));
         SSCheck2_[size_t(i)]->setObjectName(QStringLiteral("SSCheck2_%1").arg(i));
         SSFrame1_[15]->layout()->addWidget(SSCheck2_[size_t(i)]);
         connect(SSCheck2_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck2_Click(i); });
     }
-    SSFrame1_[17] = bookFrame(QStringLiteral("NR装置"));
-    SSFrame1_[18] = bookFrame(QStringLiteral("リコール"));
-    SSOption3_ = {new ClearableOption(QStringLiteral("有")), new ClearableOption(QStringLiteral("無"))};
-    SSOption4_ = {new ClearableOption(QStringLiteral("対策済")),
-                  new ClearableOption(QStringLiteral("非該当"))};
-    for (ClearableOption* o : SSOption3_)
-        SSFrame1_[17]->layout()->addWidget(o);
-    for (ClearableOption* o : SSOption4_)
-        SSFrame1_[18]->layout()->addWidget(o);
-    auto* extras = new QGridLayout;
-    extras->addWidget(SSFrame1_[14], 0, 0);
-    extras->addWidget(SSFrame1_[16], 0, 1);
-    extras->addWidget(SSFrame1_[15], 1, 0, 1, 2);
-    extras->addWidget(SSFrame1_[17], 2, 0);
-    extras->addWidget(SSFrame1_[18], 2, 1);
-    right->addLayout(extras);
+    right->addLayout(options);
 
     SSFrame2_ = OtherFrame_Build(imText2_);
     imText2_->setMaximumWidth(330);
@@ -245,21 +196,8 @@ void KirokuboForm::Form_Load()
     // The request button follows the call mode until the screen is set up.
     SSCommand1_[4]->setEnabled(mode == 0 || mode == 3);
     CommandPictures_Set(SSCommand1_.data());
-    const int expiry = settings::prt1Number(settings::prtinit::c1::kExpiryMode);
-    SSFrame1_[6]->setTitle(expiry == 1   ? QStringLiteral("有効期間満了(更新前)")
-                           : expiry == 2 ? QStringLiteral("有効期間満了(更新後)")
-                                         : QStringLiteral("有効期間満了日"));
-    preview_ = std::make_unique<Preview>();
-    connect(preview_.get(), &Preview::PrevBtnClick, this, &KirokuboForm::Preview_PrevBtnClick);
-}
-
-void KirokuboForm::showEvent(QShowEvent* event)
-{
-    Screen::showEvent(event);
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            Form_Activate();
-    });
+    SSFrame1_[6]->setTitle(Expiry_Caption(settings::prt1Number(settings::prtinit::c1::kExpiryMode)));
+    makePreview();
 }
 
 void KirokuboForm::Form_Activate()
@@ -278,16 +216,9 @@ void KirokuboForm::Form_Activate()
     activated_ = true;
     const QString carId = runState().CurCarId;
     SSPanel1_->setText(carId);
-    const settings::SysIniSettings& sys = settings::sysIni();
-    const int unlinked = settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo);
-    if (sys.OrderNoDigits() != 0 || unlinked == 1) {
-        SSFrame1_[1]->setTitle(sys.OrderNoDigits() == 1
-                                   ? QStringLiteral("【 受注番号(保存不可) 】")
-                                   : QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
-        SSFrame1_[1]->show();
+    if (OrderFrame_Show(SSFrame1_[1]))
         s_.orderFrameVisible = true;
-    }
-    imText1_[0]->setReadOnly(unlinked == 0);
+    imText1_[0]->setReadOnly(settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo) == 0);
     const bool opened = older::OlderJob_Open(carId, s_.FormMode, env::today(), job_, s_, texts_);
     AllDB_Close();
     if (!opened) {
@@ -481,25 +412,18 @@ void KirokuboForm::imText2_GotFocus()
 
 void KirokuboForm::requests()
 {
-    const QString title = QStringLiteral("依頼事項の確認と編集");
     const QString crlf = QStringLiteral("\r\n");
     QString question;
     if ((job_.in.steps1 & 0x10000u) != 0)
-        question = QStringLiteral("既に記録簿(照合欄など)へ車検証記載事項が印字されています｡") + crlf +
-                   QStringLiteral("依頼事項は編集できますが記録簿へ反映させる必要があるならば") + crlf +
-                   QStringLiteral("新しい記録簿へ印字し直さなければなりません｡") + crlf +
-                   QStringLiteral("このまま処理を続行して依頼事項の確認･編集へ移行しますか？");
+        question = Requests_PrintedQuestion();
     else if (SSOption1_[1]->isChecked())
         question = QStringLiteral("記録簿(照合欄など)へ車検証記載事項を印字しないモードです｡") + crlf +
                    QStringLiteral("依頼事項は編集できますが記録簿へ反映させる必要があるならば") + crlf +
                    QStringLiteral("『車検証記載事項』か『両方』いずれかのモードへ切り替えて下さい｡") + crlf +
                    QStringLiteral("このまま処理を続行して依頼事項の確認･編集へ移行しますか？");
-    if (!question.isEmpty() && Msg_Question(question, title) != 6)
+    if (!question.isEmpty() && Msg_Question(question, Requests_Title()) != 6)
         return;
-    runState().InputMode[0] = 4;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMinimized();
-    Screen_OpenBeside(this, QStringLiteral("SeibiForm"));
+    openRequests();
 }
 
 void KirokuboForm::SSCommand1_Click(int index)
@@ -518,16 +442,11 @@ void KirokuboForm::SSCommand1_Click(int index)
     case 1:
         closeScreen();
         break;
-    case 2: {
-        preview_->Cls();
-        int vpos = 0;
-        if (older::OlderPreview_Command(job_, s_, texts_, *preview_, vpos) == older::OlderEnd::Close) {
-            closeScreen();
-            break;
-        }
-        BookPreview_Show(*preview_, vpos);
+    case 2:
+        showPreview([this](Preview& preview, int& vpos) {
+            return older::OlderPreview_Command(job_, s_, texts_, preview, vpos) != older::OlderEnd::Close;
+        });
         break;
-    }
     case 3: {
         const QString caption = older::BatchToggle(s_, job_.in);
         SSCommand1_[3]->setText(caption);
@@ -549,24 +468,10 @@ void KirokuboForm::SSCommand1_Click(int index)
     }
 }
 
-void KirokuboForm::Preview_PrevBtnClick(int button)
-{
-    preview_->Close();
-    if (button == 3)
-        SSCommand1_Click(0);
-}
-
-void KirokuboForm::closeScreen()
-{
-    Screen_CloseWindow(this);
-}
-
 void KirokuboForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    hide();
-    if (preview_)
-        preview_->Close();
+    hideForUnload();
     // Opened from the record sheet (with or without a handheld terminal): back to it, or it closes too.
     const bool fromSheet = s_.Tag == 4 || s_.Tag == 10;
     const UnloadRoute route = Unload_Route(fromSheet ? 4 : s_.FormMode, QString::number(s_.Tag),

@@ -4,7 +4,7 @@
 // prints, and the print, preview, batch and request buttons. The rules live in older_screen and
 // older_print; this class builds the controls, forwards their events and shows the snapshot back.
 
-#include "lmstool/ui/screen.h"
+#include "recordbook/book_form.h"
 #include "recordbook/older_print.h"
 #include "recordbook/older_screen.h"
 
@@ -24,13 +24,12 @@ namespace lm
 class ClearableOption;
 class ImDate;
 class ImNumber;
-class Preview;
 } // namespace lm
 
 namespace lm::recordbook
 {
 
-class KirokuboForm : public Screen
+class KirokuboForm : public BookForm
 {
     Q_OBJECT
 public:
@@ -39,9 +38,9 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_Activate();
+    void Form_Activate() override;
 
-    void SSCommand1_Click(int index);
+    void SSCommand1_Click(int index) override;
     void SSOption1_Click(int index);
     void SSOption2_Click(int index);
     void SSCheck1_Click(int index);
@@ -50,7 +49,6 @@ public:
     void SSPanel2_Click(int index);
     void ImNumber1_Change(int index);
     void imText2_GotFocus();
-    void Preview_PrevBtnClick(int button);
 
     QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
     QRadioButton* SSOption1(int i) const { return SSOption1_[size_t(i)]; }
@@ -65,14 +63,12 @@ public:
     QComboBox* Combo1(int i) const { return Combo1_[size_t(i)]; }
     QLineEdit* imText1(int i) const { return imText1_[size_t(i)]; }
     QLineEdit* imText2() const { return imText2_; }
-    Preview* preview() const { return preview_.get(); }
     const older::OlderScreen& state() const { return s_; }
     const older::OlderJob& job() const { return job_; }
     // The first activation has read the job and set the screen up.
     bool ready() const { return activated_ && !s_.FirstActivate; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,7 +76,6 @@ private:
     void read();
     void apply();
     void showLists();
-    void closeScreen();
     void requests();
 
     older::OlderJob job_;
@@ -88,7 +83,6 @@ private:
     older::OlderTexts texts_;
     bool activated_ = false;
     bool applying_ = false;
-    std::unique_ptr<Preview> preview_;
 
     QLabel* SSPanel1_ = nullptr;
     std::array<QGroupBox*, 20> SSFrame1_{};

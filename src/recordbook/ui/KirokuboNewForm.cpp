@@ -21,13 +21,10 @@
 #include "recordbook/ui/screen_return.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/key_values.h"
-#include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/index_table.h"
 #include "store/job_db.h"
-#include "store/sagyo_buhin_table.h"
 #include "vehicle/reg_no_fill.h"
 
 #include <QApplication>
@@ -45,7 +42,6 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lm::recordbook
@@ -83,7 +79,7 @@ QDate imDate(const ImDate* d)
 
 } // namespace
 
-KirokuboNewForm::KirokuboNewForm() : Screen(QStringLiteral("KirokuboNewForm"))
+KirokuboNewForm::KirokuboNewForm() : BookForm(QStringLiteral("KirokuboNewForm"))
 {
     setWindowTitle(QStringLiteral("記録簿印字"));
     build();
@@ -98,18 +94,7 @@ void KirokuboNewForm::build()
     auto* grid = new QGridLayout(this);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    auto* head = new QHBoxLayout;
-    auto* plate = bookFrame(QStringLiteral("【 車両登録番号 】"));
-    SSPanel1_ = new QLabel;
-    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
-    plate->layout()->addWidget(SSPanel1_);
-    head->addWidget(plate);
-    SSFrame1_[1] = bookFrame(QStringLiteral("【 受注番号 】"));
-    for (int i = 0; i < 2; ++i)
-        imText1_[size_t(i)] = new QLineEdit;
-    SSFrame1_[1]->layout()->addWidget(imText1_[0]);
-    SSFrame1_[1]->hide();
-    head->addWidget(SSFrame1_[1]);
+    QHBoxLayout* head = HeadRow_Build(SSFrame1_, SSPanel1_, imText1_);
     left->addLayout(head);
 
     auto* selection = new QGroupBox(QStringLiteral("印字データ選択"));
@@ -143,11 +128,7 @@ void KirokuboNewForm::build()
     SSFrame1_[7] = bookFrame(QStringLiteral("整備主任者"));
     SSFrame1_[11] = bookFrame(QStringLiteral("検査員氏名"));
     for (int i = 0; i < 4; ++i) {
-        Combo1_[size_t(i)] = new QComboBox;
-        Combo1_[size_t(i)]->setEditable(true);
-        Combo1_[size_t(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        Combo1_[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        Combo1_[size_t(i)]->setMinimumContentsLength(8);
+        Combo1_[size_t(i)] = NameCombo_Build(i, 8);
         Combo1_[size_t(i)]->installEventFilter(this);
         Combo1_[size_t(i)]->lineEdit()->installEventFilter(this);
         (i == 0 ? SSFrame1_[7] : SSFrame1_[11])->layout()->addWidget(Combo1_[size_t(i)]);
@@ -160,23 +141,15 @@ void KirokuboNewForm::build()
     left->addWidget(SSFrame1_[7]);
     left->addWidget(SSFrame1_[11]);
 
-    SSFrame1_[12] = bookFrame(QStringLiteral("【走行距離（点検時/検査時）】"));
-    SSFrame1_[19] = bookFrame(QStringLiteral("燃料タンク"));
+    MileageFrames_Build(
+        SSFrame1_, ImNumber1_, SSCheck3_, 999, this, [this](int i) { ImNumber1_Change(i); },
+        [this] { SSCheck3_Click(); });
+    // As wide as its largest value: mileages to 9,999,999 km, tanks and litres to 999.
     for (int i = 0; i < 5; ++i) {
-        ImNumber1_[size_t(i)] = new ImNumber;
-        ImNumber1_[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
-        ImNumber1_[size_t(i)]->setRange(0, i < 2 ? 9999999 : 999);
-        // As wide as its largest value: mileages to 9,999,999 km, tanks and litres to 999.
         const QFontMetrics fm(ImNumber1_[size_t(i)]->font());
         ImNumber1_[size_t(i)]->setMaximumWidth(
             fm.horizontalAdvance(i < 2 ? QStringLiteral("9,999,999 ") : QStringLiteral("9999 ")) + 16);
-        (i < 2 ? SSFrame1_[12] : SSFrame1_[19])->layout()->addWidget(ImNumber1_[size_t(i)]);
-        connect(ImNumber1_[size_t(i)], &ImNumber::Change, this, [this, i] { ImNumber1_Change(i); });
     }
-    SSCheck3_ = new QCheckBox(QStringLiteral("整備時にオドメーターを交換"));
-    SSCheck3_->setObjectName(QStringLiteral("SSCheck3"));
-    connect(SSCheck3_, &QCheckBox::clicked, this, [this] { SSCheck3_Click(); });
-    SSFrame1_[12]->layout()->addWidget(SSCheck3_);
     left->addWidget(SSFrame1_[12]);
     left->addStretch(1);
 
@@ -189,35 +162,14 @@ void KirokuboNewForm::build()
     SSFrame1_[13] = LockFrame_Build(SSPanel2_, SSCheck1_, [this](int p) { SSPanel2_Click(p); });
     right->addWidget(SSFrame1_[13]);
 
-    SSFrame1_[19]->layout()->addWidget(SSCheck1_[12]);
-    SSCommand1_[5] = new QPushButton(newFormText(kNewButtonCaptions[5]));
-    SSFrame1_[19]->layout()->addWidget(SSCommand1_[5]);
+    QGridLayout* options =
+        OptionFrames_Build(SSFrame1_, SSCheck1_, SSCommand1_[5], imText1_[1],
+                           {QStringLiteral("ホイールナット/ボルト増し締め"), QStringLiteral("依頼者電話"),
+                            QStringLiteral("リコール車対策")},
+                           SSOption3_, SSOption4_);
     right->addWidget(SSFrame1_[19]);
-
-    SSFrame1_[14] = bookFrame(QStringLiteral("ダンプ荷台容積比"));
-    SSFrame1_[14]->layout()->addWidget(SSCheck1_[10]);
-    SSFrame1_[16] = bookFrame(QStringLiteral("ホイールナット/ボルト増し締め"));
-    SSFrame1_[16]->layout()->addWidget(SSCheck1_[11]);
-    SSFrame1_[15] = bookFrame(QStringLiteral("依頼者電話"));
-    SSFrame1_[15]->layout()->addWidget(imText1_[1]);
-    SSFrame1_[17] = bookFrame(QStringLiteral("NR装置"));
-    SSFrame1_[18] = bookFrame(QStringLiteral("リコール車対策"));
-    const auto options = [](std::array<ClearableOption*, 2>& pair, QGroupBox* f, const char* a,
-                            const char* b) {
-        pair = {new ClearableOption(newFormText(a)), new ClearableOption(newFormText(b))};
-        for (ClearableOption* r : pair)
-            f->layout()->addWidget(r);
-    };
-    options(SSOption5_, SSFrame1_[15], "自宅", "勤務先");
-    options(SSOption3_, SSFrame1_[17], "有", "無");
-    options(SSOption4_, SSFrame1_[18], "対策済", "非該当");
-    auto* extras = new QGridLayout;
-    extras->addWidget(SSFrame1_[14], 0, 0);
-    extras->addWidget(SSFrame1_[16], 0, 1);
-    extras->addWidget(SSFrame1_[15], 1, 0, 1, 2);
-    extras->addWidget(SSFrame1_[17], 2, 0);
-    extras->addWidget(SSFrame1_[18], 2, 1);
-    right->addLayout(extras);
+    OptionPair_Build(SSOption5_, SSFrame1_[15], QStringLiteral("自宅"), QStringLiteral("勤務先"));
+    right->addLayout(options);
 
     SSFrame2_ = OtherFrame_Build(imText2_);
     imText2_->installEventFilter(this);
@@ -243,12 +195,7 @@ void KirokuboNewForm::Form_Load()
     SSCommand1_[3]->setEnabled(false);
     CommandPictures_Set(SSCommand1_.data());
     // The expiry date names the certificate it is taken from.
-    const int expiry = settings::prt1Number(settings::prtinit::c1::kExpiryMode);
-    const QString renewal = expiry == 1   ? QStringLiteral("(更新前)")
-                            : expiry == 2 ? QStringLiteral("(更新後)")
-                                          : QString();
-    SSFrame1_[6]->setTitle(renewal.isEmpty() ? QStringLiteral("有効期間満了日")
-                                             : QStringLiteral("有効期間満了") + renewal);
+    SSFrame1_[6]->setTitle(Expiry_Caption(settings::prt1Number(settings::prtinit::c1::kExpiryMode)));
     // Layouts 15 and 18 print the next inspection to the day, the others to the month.
     const bool toTheDay = layout == 15 || layout == 18;
     imDate1_[4]->setDisplayFormat(toTheDay ? QStringLiteral("ggg ee年mm月dd日")
@@ -257,17 +204,7 @@ void KirokuboNewForm::Form_Load()
     SSCommand1_[6]->setVisible(PhotoButton_Visible(settings::sysIni().VehiclePhoto, mode,
                                                    linkProgState().PhotoPictureDir,
                                                    RegNo_FillBlank(runState().CurCarId), env::now()));
-    preview_ = std::make_unique<Preview>();
-    connect(preview_.get(), &Preview::PrevBtnClick, this, &KirokuboNewForm::Preview_PrevBtnClick);
-}
-
-void KirokuboNewForm::showEvent(QShowEvent* event)
-{
-    Screen::showEvent(event);
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            Form_Activate();
-    });
+    makePreview();
 }
 
 void KirokuboNewForm::Form_Activate()
@@ -284,13 +221,7 @@ void KirokuboNewForm::Form_Activate()
     const QString carId = runState().CurCarId;
     SSPanel1_->setText(carId);
     // The order number, when the shop uses one or enters it for a system that is not linked.
-    const settings::SysIniSettings& sys = settings::sysIni();
-    if (sys.OrderNoDigits() != 0 || settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo) == 1) {
-        SSFrame1_[1]->setTitle(sys.OrderNoDigits() == 1
-                                   ? QStringLiteral("【 受注番号(保存不可) 】")
-                                   : QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
-        SSFrame1_[1]->show();
-    }
+    OrderFrame_Show(SSFrame1_[1]);
     if (!Kirokubo_OpenJob(carId, s_.sel.formMode, env::today(), s_.job)) {
         closeScreen();
         return;
@@ -305,14 +236,9 @@ void KirokuboNewForm::Form_Activate()
     Dates_LeaveExpiry(s_.sel, dateInputs(), env::today());
     const int m = s_.sel.formMode;
     const bool completion = m == 1 || m == 3 || (m >= 8 && m <= 12);
-    if (completion && s_.sel.box[5] && s_.sel.boxEnabled[5]) {
-        CarModelRec model = c.carModel;
-        if (measure::Measure_PrePrintCheck(c.index, s_.job.ctx.kensa, model, c.shashuRow, s_.job.ctx.sharyo,
-                                           QStringLiteral("記録簿の検査結果欄"), QStringLiteral("記録簿"),
-                                           settings::mesIni(0), measure::ResultOptions_Current()) == 7) {
-            closeScreen();
-            return;
-        }
+    if (completion && s_.sel.box[5] && s_.sel.boxEnabled[5] && !BookJob_PrePrintCheck(s_.job.ctx)) {
+        closeScreen();
+        return;
     }
     // The completion screens may switch to the all-in-one mode, except with a dealer link and on the
     // layouts 5 and 12, which print the completion part with their vehicle data.
@@ -330,20 +256,10 @@ void KirokuboNewForm::Form_Activate()
 void KirokuboNewForm::rereadAfterSheet()
 {
     runState().InputMode[0] = 0;
-    RecordBookContext& c = s_.job.ctx;
-    int msg = -1;
-    IndexRec index = c.index;
-    if (Index_Access(ModeRead, index, msg) != DbOk)
+    if (!BookJob_Reread(s_.job.ctx, -1))
         return;
-    c.index = index;
-    SagyoRec sagyo;
-    sagyo.車両ID = index.車両ID;
-    sagyo.入庫回数 = decltype(sagyo.入庫回数)(index.入庫回数);
-    const DbResult r = Sagyo_Access(ModeRead, sagyo, msg);
-    if (r == DbOk || r == DbNotFound)
-        c.sagyo = sagyo;
     // The selection rules go by the job's steps as they stand now.
-    s_.in = SelectionInputs_From(c, settings::paths().ProgramDir);
+    s_.in = SelectionInputs_From(s_.job.ctx, settings::paths().ProgramDir);
 }
 
 void KirokuboNewForm::showJob()
@@ -713,35 +629,23 @@ void KirokuboNewForm::SSCommand1_Click(int index)
     case 1:
         closeScreen();
         break;
-    case 2: {
-        preview_->Cls();
-        int vpos = 0;
-        if (PrintCommand_Preview(s_, *preview_, vpos) == CommandEnd::Close) {
-            closeScreen();
-            break;
-        }
-        BookPreview_Show(*preview_, vpos);
+    case 2:
+        showPreview([this](Preview& preview, int& vpos) {
+            return PrintCommand_Preview(s_, preview, vpos) != CommandEnd::Close;
+        });
         break;
-    }
     case 3:
         switchMode();
         break;
     case 4:
         if (s_.in.HhcType != 5 && s_.in.HhcType != 6 && (s_.in.steps1 & 0x10000u) != 0 &&
-            Msg_Question(QStringLiteral("既に記録簿(照合欄など)へ車検証記載事項が印字されています｡\r\n"
-                                        "依頼事項は編集できますが記録簿へ反映させる必要があるならば\r\n"
-                                        "新しい記録簿へ印字し直さなければなりません｡\r\n"
-                                        "このまま処理を続行して依頼事項の確認･編集へ移行しますか？"),
-                         QStringLiteral("依頼事項の確認と編集")) != 6)
+            Msg_Question(Requests_PrintedQuestion(), Requests_Title()) != 6)
             break;
         // A sheet this screen was opened from makes way for the one that edits the requests.
         if (tag_ == QStringLiteral("10"))
             if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, QStringLiteral("SeibiForm")))
                 sheet->close();
-        runState().InputMode[0] = 4;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->showMinimized();
-        Screen_OpenBeside(this, QStringLiteral("SeibiForm"));
+        openRequests();
         break;
     case 5:
         FuelTank_SaveDefaults(numberOf(ImNumber1_[2]), numberOf(ImNumber1_[3]), numberOf(ImNumber1_[4]),
@@ -755,24 +659,10 @@ void KirokuboNewForm::SSCommand1_Click(int index)
     }
 }
 
-void KirokuboNewForm::Preview_PrevBtnClick(int button)
-{
-    preview_->Close();
-    if (button == 3)
-        SSCommand1_Click(0);
-}
-
-void KirokuboNewForm::closeScreen()
-{
-    Screen_CloseWindow(this);
-}
-
 void KirokuboNewForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    hide();
-    if (preview_)
-        preview_->Close();
+    hideForUnload();
     const UnloadRoute route =
         Unload_Route(runState().FormMode[0], tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
     runState().FormMode[0] = route.formMode;

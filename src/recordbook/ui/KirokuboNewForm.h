@@ -4,8 +4,8 @@
 // rules live in the recordbook modules; this class builds the controls, forwards their events and shows
 // the state back.
 
-#include "lmstool/ui/screen.h"
 #include "recordbook/book_dates.h"
+#include "recordbook/book_form.h"
 #include "recordbook/print_command.h"
 
 #include <array>
@@ -23,13 +23,12 @@ namespace lm
 class ClearableOption;
 class ImDate;
 class ImNumber;
-class Preview;
 } // namespace lm
 
 namespace lm::recordbook
 {
 
-class KirokuboNewForm : public Screen
+class KirokuboNewForm : public BookForm
 {
     Q_OBJECT
 public:
@@ -38,9 +37,9 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_Activate();
+    void Form_Activate() override;
 
-    void SSCommand1_Click(int index);
+    void SSCommand1_Click(int index) override;
     void SSCheck0_Click(int index);
     void SSCheck1_Click(int index);
     void SSCheck3_Click();
@@ -50,7 +49,6 @@ public:
     void Combo1_GotFocus(int index);
     void Combo1_Click(int index);
     void imText2_GotFocus();
-    void Preview_PrevBtnClick(int button);
 
     QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
     QCheckBox* SSCheck0(int i) const { return SSCheck0_[size_t(i)]; }
@@ -66,13 +64,11 @@ public:
     ClearableOption* SSOption3(int i) const { return SSOption3_[size_t(i)]; }
     ClearableOption* SSOption4(int i) const { return SSOption4_[size_t(i)]; }
     ClearableOption* SSOption5(int i) const { return SSOption5_[size_t(i)]; }
-    Preview* preview() const { return preview_.get(); }
     const BookScreen& state() const { return s_; }
     // The first activation has read the job and set the screen up.
     bool ready() const { return activated_ && !loading_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -81,7 +77,6 @@ private:
     void rereadAfterSheet();
     void showSelection();
     void readScreen();
-    void closeScreen();
     void switchMode();
     DateInputs dateInputs() const;
 
@@ -90,7 +85,6 @@ private:
     bool loading_ = true;
     bool activated_ = false;
     bool odoUpdating_ = false;
-    std::unique_ptr<Preview> preview_;
 
     QLabel* SSPanel1_ = nullptr;
     std::array<QGroupBox*, 20> SSFrame1_{};

@@ -1,17 +1,23 @@
 #include "recordbook/ui/book_widgets.h"
 
 #include "base/config_paths.h"
+#include "controls/ClearableOption.h"
+#include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
+#include "settings/sysinit_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +30,102 @@ QGroupBox* bookFrame(const QString& caption)
     auto* box = new QGroupBox(caption);
     new QHBoxLayout(box);
     return box;
+}
+
+QHBoxLayout* HeadRow_Build(BookFrames& frames, QLabel*& plate, std::array<QLineEdit*, 2>& texts)
+{
+    auto* head = new QHBoxLayout;
+    frames[0] = bookFrame(QStringLiteral("【 車両登録番号 】"));
+    plate = new QLabel;
+    plate->setObjectName(QStringLiteral("SSPanel1"));
+    frames[0]->layout()->addWidget(plate);
+    head->addWidget(frames[0]);
+    frames[1] = bookFrame(QStringLiteral("【 受注番号 】"));
+    for (int i = 0; i < 2; ++i) {
+        texts[size_t(i)] = new QLineEdit;
+        texts[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+    }
+    frames[1]->layout()->addWidget(texts[0]);
+    frames[1]->hide();
+    head->addWidget(frames[1]);
+    return head;
+}
+
+bool OrderFrame_Show(QGroupBox* frame)
+{
+    const settings::SysIniSettings& sys = settings::sysIni();
+    if (sys.OrderNoDigits() == 0 && settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo) != 1)
+        return false;
+    frame->setTitle(sys.OrderNoDigits() == 1
+                        ? QStringLiteral("【 受注番号(保存不可) 】")
+                        : QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
+    frame->show();
+    return true;
+}
+
+QComboBox* NameCombo_Build(int index, int chars)
+{
+    auto* c = new QComboBox;
+    c->setEditable(true);
+    c->setObjectName(QStringLiteral("Combo1_%1").arg(index));
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(chars);
+    return c;
+}
+
+void MileageFrames_Build(BookFrames& frames, std::array<ImNumber*, 5>& numbers, QCheckBox*& odo, int tankMax,
+                         QWidget* owner, const std::function<void(int)>& change,
+                         const std::function<void()>& odoClick)
+{
+    frames[12] = bookFrame(QStringLiteral("【走行距離（点検時/検査時）】"));
+    frames[19] = bookFrame(QStringLiteral("燃料タンク"));
+    for (int i = 0; i < 5; ++i) {
+        auto* n = new ImNumber;
+        numbers[size_t(i)] = n;
+        n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
+        n->setRange(0, i < 2 ? 9999999 : tankMax);
+        frames[i < 2 ? 12 : 19]->layout()->addWidget(n);
+        QObject::connect(n, &ImNumber::Change, owner, [change, i] { change(i); });
+    }
+    odo = new QCheckBox(QStringLiteral("整備時にオドメーターを交換"));
+    odo->setObjectName(QStringLiteral("SSCheck3"));
+    QObject::connect(odo, &QCheckBox::clicked, owner, [odoClick] { odoClick(); });
+    frames[12]->layout()->addWidget(odo);
+}
+
+void OptionPair_Build(std::array<ClearableOption*, 2>& pair, QGroupBox* frame, const QString& first,
+                      const QString& second)
+{
+    pair = {new ClearableOption(first), new ClearableOption(second)};
+    for (ClearableOption* o : pair)
+        frame->layout()->addWidget(o);
+}
+
+QGridLayout* OptionFrames_Build(BookFrames& frames, const std::array<QCheckBox*, 13>& boxes,
+                                QPushButton*& registerButton, QLineEdit* phone,
+                                const OptionCaptions& captions, std::array<ClearableOption*, 2>& nr,
+                                std::array<ClearableOption*, 2>& recall)
+{
+    frames[19]->layout()->addWidget(boxes[12]);
+    registerButton = new QPushButton(QStringLiteral("初期値として登録"));
+    frames[19]->layout()->addWidget(registerButton);
+    frames[14] = bookFrame(QStringLiteral("ダンプ荷台容積比"));
+    frames[14]->layout()->addWidget(boxes[10]);
+    frames[16] = bookFrame(captions.nut);
+    frames[16]->layout()->addWidget(boxes[11]);
+    frames[15] = bookFrame(captions.phone);
+    frames[15]->layout()->addWidget(phone);
+    frames[17] = bookFrame(QStringLiteral("NR装置"));
+    frames[18] = bookFrame(captions.recall);
+    OptionPair_Build(nr, frames[17], QStringLiteral("有"), QStringLiteral("無"));
+    OptionPair_Build(recall, frames[18], QStringLiteral("対策済"), QStringLiteral("非該当"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(frames[14], 0, 0);
+    grid->addWidget(frames[16], 0, 1);
+    grid->addWidget(frames[15], 1, 0, 1, 2);
+    grid->addWidget(frames[17], 2, 0);
+    grid->addWidget(frames[18], 2, 1);
+    return grid;
 }
 
 void CheckBoxes_Build(std::array<QCheckBox*, 13>& boxes, const std::array<QString, 5>& captions,

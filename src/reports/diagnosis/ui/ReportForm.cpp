@@ -61,7 +61,7 @@ QLabel* caption(const char16_t* text)
 
 } // namespace
 
-ReportForm::ReportForm() : Screen(QStringLiteral("ReportForm"))
+ReportForm::ReportForm() : SheetForm(QStringLiteral("ReportForm"))
 {
     setWindowTitle(kTitle);
     build();
@@ -218,23 +218,12 @@ void ReportForm::Form_Load()
     first_ = true;
 }
 
-void ReportForm::showEvent(QShowEvent* event)
-{
-    Screen::showEvent(event);
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            Form_Activate();
-    });
-}
-
 void ReportForm::Form_Activate()
 {
     placeInArea(4);
     if (!first_ || closing_)
         return;
-    preview_ = std::make_unique<Preview>();
-    connect(preview_.get(), &Preview::PrevBtnClick, this, &ReportForm::Preview_PrevBtnClick);
-    print::usePrinterTarget();
+    makeSheetPreview();
     runState().WorkAbort = false;
     cancelDown_ = false;
     if (!MasterName_IsSafe(job_.layout)) {
@@ -291,16 +280,9 @@ void ReportForm::fillScreen()
         return address->fontMetrics().horizontalAdvance(text) <= std::max(address->width(), 240);
     };
     const SindanHeader h = Sindan_Header(job_, plate, true, fits);
+    service::VehicleHeader_Show(h, SSPanel1.data());
     SSPanel1[0]->setText(h.reception);
-    SSPanel1[1]->setText(h.name);
-    SSPanel1[2]->setText(h.address1);
-    SSPanel1[3]->setText(h.address2);
-    SSPanel1[4]->setText(h.orderNo);
-    SSPanel1[4]->setVisible(h.orderVisible);
     SSPanel1[5]->setText(h.plate);
-    SSPanel1[6]->setText(h.carName);
-    SSPanel1[7]->setText(h.model);
-    SSPanel1[8]->setText(h.firstRegistration);
     SSPanel1[9]->setText(h.totalKm);
     imText1[0]->setText(h.phone);
     imText1[3]->setText(h.mail);
@@ -428,22 +410,17 @@ void ReportForm::printOrPreview(int index)
                     "愛車診断書を印字します。\r\nプリンターに用紙をセットして印字可能状態にして下さい。"),
                 QStringLiteral("愛車診断書印字確認"), 1) == AnsCancel)
             return;
-        const DbResult saved = Sindan_Save(job_, in);
-        if (saved == DbLocked)
+        if (!storedForPrint(Sindan_Save(job_, in)))
             return;
-        if (saved != DbOk) {
-            closeScreen();
-            return;
-        }
         print::usePrinterTarget();
     } else {
-        preview_->PreviewType = 1;
-        preview_->setFormWidth(14080);
-        preview_->setFormHeight(10400);
-        preview_->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
-        preview_->show();
-        preview_->raise();
-        print::usePreviewTarget(*preview_);
+        preview()->PreviewType = 1;
+        preview()->setFormWidth(14080);
+        preview()->setFormHeight(10400);
+        preview()->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
+        preview()->show();
+        preview()->raise();
+        print::usePreviewTarget(*preview());
     }
     SindanSheet sheet = SindanSheet::current(job_);
     // The sheet prints the values as the boxes show them, stored or not.
@@ -470,37 +447,15 @@ void ReportForm::printOrPreview(int index)
     }
     if (index == 2)
         return;
-    if (printed == service::SheetPrinted::NotDelivered)
-        Msg_Exclamation(QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
-                        kTitle);
-    else if (Sindan_MarkPrinted(job_.carId) != DbOk)
-        Msg_Exclamation(QStringLiteral("愛車診断書は印字しましたが印字済みの記録ができませんでした｡"),
-                        kTitle);
+    Printed_Report(printed, QStringLiteral("愛車診断書"), kTitle,
+                   [this] { return Sindan_MarkPrinted(job_.carId); });
     closeScreen();
-}
-
-void ReportForm::Preview_PrevBtnClick(int BtnNo)
-{
-    if (!preview_)
-        return;
-    preview_->Close();
-    print::usePrinterTarget();
-    if (BtnNo == 3)
-        SSCommand1_Click(0);
-}
-
-void ReportForm::closeScreen()
-{
-    closing_ = true;
-    recordbook::Screen_CloseWindow(this);
 }
 
 void ReportForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    hide();
-    if (preview_)
-        preview_->Close();
+    hideForUnload();
 }
 
 } // namespace lm::reports

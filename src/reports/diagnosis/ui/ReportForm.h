@@ -5,8 +5,8 @@
 // to print; 印字 stores the edited values and prints the sheet, the preview shows it. The rules live in
 // sindan_load and sindan_print; this class builds the controls and forwards their events.
 
-#include "lmstool/ui/screen.h"
 #include "reports/diagnosis/sindan_load.h"
+#include "reports/sheet_form.h"
 
 #include <array>
 #include <memory>
@@ -32,7 +32,7 @@ class SkrJudgeFrame;
 namespace lm::reports
 {
 
-class ReportForm : public Screen
+class ReportForm : public SheetForm
 {
     Q_OBJECT
 public:
@@ -41,17 +41,15 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_Activate();
+    void Form_Activate() override;
 
-    void SSCommand1_Click(int index);
+    void SSCommand1_Click(int index) override;
     void SSPanel3_Click(int index);
     void SSOption1_Click(int index);
     void CSComboBox1_Change(int index);
-    void Preview_PrevBtnClick(int BtnNo);
 
     const SindanJob& job() const { return job_; }
     bool ready() const { return !first_ && !closing_; }
-    Preview* preview() const { return preview_.get(); }
 
     std::array<QGroupBox*, 6> SSFrame1{};
     std::array<QLabel*, 11> SSPanel1{};
@@ -64,7 +62,6 @@ public:
     std::array<QPushButton*, 3> SSCommand1{};
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,14 +70,11 @@ private:
     void fillScreen();
     void rangeMessage(ImNumber* box, double typed, const QString& tag, bool annual);
     void printOrPreview(int index);
-    void closeScreen();
 
     SindanJob job_;
     int32_t yearAvgKm_ = 0;
     bool first_ = true;
-    bool closing_ = false;
     bool cancelDown_ = false;
-    std::unique_ptr<Preview> preview_;
 };
 
 } // namespace lm::reports

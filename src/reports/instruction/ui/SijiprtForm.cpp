@@ -81,7 +81,7 @@ int intOf(const ImNumber* field)
 
 } // namespace
 
-SijiprtForm::SijiprtForm() : Screen(QStringLiteral("SijiprtForm"))
+SijiprtForm::SijiprtForm() : SheetForm(QStringLiteral("SijiprtForm"))
 {
     setWindowTitle(QStringLiteral("指示書印字"));
     build();
@@ -162,15 +162,6 @@ void SijiprtForm::Form_Load()
     notPrinted_ = true;
 }
 
-void SijiprtForm::showEvent(QShowEvent* event)
-{
-    Screen::showEvent(event);
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            Form_Activate();
-    });
-}
-
 void SijiprtForm::Form_Activate()
 {
     placeInArea(4);
@@ -178,9 +169,7 @@ void SijiprtForm::Form_Activate()
         AllDB_Close();
         return;
     }
-    preview_ = std::make_unique<Preview>();
-    connect(preview_.get(), &Preview::PrevBtnClick, this, &SijiprtForm::Preview_PrevBtnClick);
-    print::usePrinterTarget();
+    makeSheetPreview();
     runState().WorkAbort = false;
     const SijiScreenSettings s = SijiScreenSettings::current();
     const service::ServiceHooks& hooks = service::serviceHooks();
@@ -309,55 +298,27 @@ void SijiprtForm::printOrPreview(int index)
     const SijiPrintSettings settings = SijiPrintSettings::current();
     const bool chukoShinki = job_.carId.startsWith(QStringLiteral("中古新規"));
     if (index == 2) {
-        print::usePreviewTarget(*preview_);
-        recordbook::BookPreview_Show(*preview_, 2300);
+        print::usePreviewTarget(*preview());
+        recordbook::BookPreview_Show(*preview(), 2300);
         if (Siji_SheetPrint(job_, in, settings, chukoShinki) == service::SheetPrinted::NoPrinter)
-            preview_->Close();
+            preview()->Close();
         return;
     }
     if (!Siji_PrintConfirm(job_.kind))
         return;
-    const DbResult saved = Siji_Save(job_, in);
-    if (saved == DbLocked)
+    if (!storedForPrint(Siji_Save(job_, in)))
         return;
-    if (saved != DbOk) {
-        closeScreen();
-        return;
-    }
     print::usePrinterTarget();
-    const service::SheetPrinted printed = Siji_SheetPrint(job_, in, settings, chukoShinki);
-    if (printed == service::SheetPrinted::NotDelivered)
-        Msg_Exclamation(QStringLiteral("作業指示書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
-                        QStringLiteral("作業指示書印字"));
-    if (printed == service::SheetPrinted::Printed && Siji_MarkPrinted(job_.carId) != DbOk)
-        Msg_Exclamation(QStringLiteral("作業指示書は印字しましたが印字済みの記録ができませんでした｡"),
-                        QStringLiteral("作業指示書印字"));
+    Printed_Report(Siji_SheetPrint(job_, in, settings, chukoShinki), QStringLiteral("作業指示書"),
+                   QStringLiteral("作業指示書印字"), [this] { return Siji_MarkPrinted(job_.carId); });
     notPrinted_ = false;
     closeScreen();
-}
-
-void SijiprtForm::Preview_PrevBtnClick(int BtnNo)
-{
-    if (!preview_)
-        return;
-    preview_->Close();
-    print::usePrinterTarget();
-    if (BtnNo == 3)
-        SSCommand1_Click(0);
-}
-
-void SijiprtForm::closeScreen()
-{
-    closing_ = true;
-    recordbook::Screen_CloseWindow(this);
 }
 
 void SijiprtForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    hide();
-    if (preview_)
-        preview_->Close();
+    hideForUnload();
     RunState& rs = runState();
     recordbook::UnloadRoute route;
     if (rs.FormMode[0] != 0) {

@@ -5,8 +5,8 @@
 // prints the sheet on the record-book form of the vehicle's kind or shows it in the preview. The rules
 // live in siji_load, siji_items and siji_print; this class builds the controls and forwards their events.
 
-#include "lmstool/ui/screen.h"
 #include "reports/instruction/siji_job.h"
+#include "reports/sheet_form.h"
 
 #include <array>
 #include <memory>
@@ -27,7 +27,7 @@ class Preview;
 namespace lm::reports
 {
 
-class SijiprtForm : public Screen
+class SijiprtForm : public SheetForm
 {
     Q_OBJECT
 public:
@@ -36,19 +36,17 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_Activate();
+    void Form_Activate() override;
 
-    void SSCommand1_Click(int index);
+    void SSCommand1_Click(int index) override;
     void SSCheck1_Click();
     void imNumber2_Change(int index);
     void imText2_GotFocus();
-    void Preview_PrevBtnClick(int BtnNo);
 
     const SijiJob& job() const { return job_; }
     // The inputs as the controls hold them.
     SijiInputs inputs() const;
     bool ready() const { return !firstActivate_ && !closing_; }
-    Preview* preview() const { return preview_.get(); }
 
     std::array<QGroupBox*, 8> SSFrame1{};
     QGroupBox* SSFrame2 = nullptr;
@@ -61,21 +59,17 @@ public:
     std::array<QPushButton*, 4> SSCommand1{};
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void showInputs(const SijiInputs& in);
     void printOrPreview(int index);
-    void closeScreen();
 
     SijiJob job_;
     bool firstActivate_ = true;
     bool notPrinted_ = true;
-    bool closing_ = false;
     bool filling_ = false;
-    std::unique_ptr<Preview> preview_;
 };
 
 } // namespace lm::reports

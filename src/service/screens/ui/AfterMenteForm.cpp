@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "controls/twips.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "lmstool/ui/code_field.h"
@@ -42,16 +43,6 @@ namespace
 const QString kAfterTitle = QStringLiteral("後日整備");
 const QString kMileageTag = QStringLiteral("総走行距離");
 
-QLabel* valuePanel(QWidget* parent, int index)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("SSPanel1_%1").arg(index));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(70);
-    return l;
-}
-
 } // namespace
 
 AfterMenteForm::AfterMenteForm() : SkrScheduleScreen(QStringLiteral("AfterMenteForm"), SkrScreen::FollowUp)
@@ -67,13 +58,10 @@ QWidget* AfterMenteForm::mileageBox() const
 
 QWidget* AfterMenteForm::buildHeader()
 {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("SSFrame1_0"));
-    auto* g = new QGridLayout(frame);
-    g->setContentsMargins(4, 2, 4, 2);
-    g->setVerticalSpacing(2);
+    QGridLayout* g = nullptr;
+    QGroupBox* frame = headerFrame(g);
     for (int i = 0; i < 14; ++i)
-        SSPanel1[size_t(i)] = valuePanel(frame, i);
+        SSPanel1[size_t(i)] = valuePanel(frame, i, 70);
     const int widths[4] = {83, 40, 27, 50};
     auto* plate = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
@@ -90,16 +78,9 @@ QWidget* AfterMenteForm::buildHeader()
     imText1[1]->setMaxLength(3);
     imText1[2]->setMaxLength(2);
     imText1[3]->setMaxLength(4);
-    ImNumber1 = new ImNumber(frame);
-    ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
-    ImNumber1->setRange(0, 999999);
-    ImNumber1->setDisplayFormat(QStringLiteral("######0"));
-    ImNumber1->setInputDecimals(0);
-    ImNumber1->setCaption(QStringLiteral("㎞"));
+    ImNumber1 = mileageBoxBuild(frame);
     ImNumber1->installEventFilter(this);
-    Combo1[3] = new QComboBox(frame);
-    Combo1[3]->setObjectName(QStringLiteral("Combo1_3"));
-    Combo1[3]->setEditable(true);
+    inspectorListBuild(frame);
     const auto cap = [frame](const char16_t* text) { return new QLabel(QString::fromUtf16(text), frame); };
     g->addWidget(cap(u"受付"), 0, 0);
     g->addWidget(SSPanel1[0], 0, 1);
@@ -133,19 +114,13 @@ QWidget* AfterMenteForm::buildHeader()
     g->addWidget(cap(u"Eﾒｰﾙ"), 4, 2);
     g->addWidget(SSPanel1[13], 4, 3, 1, 3);
     SSPanel1[5]->hide();
-    Label6[0] = new QLabel(
-        QStringLiteral("表示された登録No.にマウスを移動すると前回入庫情報が表示されます。"), frame);
-    Label6[0]->setStyleSheet(QStringLiteral("color: red"));
-    g->addWidget(Label6[0], 5, 0, 1, 8);
+    previousHintBuild(frame, g);
     return frame;
 }
 
 void AfterMenteForm::build()
 {
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(4, 4, 4, 4);
-    box->setSpacing(2);
-    box->addWidget(buildHeader());
+    QVBoxLayout* box = screenColumn(buildHeader());
     buildTabs(box, QStringLiteral("整備スケジュールと検査機器による検査結果"),
               QStringLiteral("【 検査機器による検査項目 】"), false);
     auto* buttons = new QHBoxLayout;
@@ -153,26 +128,16 @@ void AfterMenteForm::build()
     const char16_t* captions[] = {u" 登録", u" 中断"};
     const char16_t* tips[] = {u"表示されている内容を登録します。", u"後日整備処理を中断します。"};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromUtf16(captions[i]), this);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        b->setToolTip(QString::fromUtf16(tips[i]));
-        SSCommand1[size_t(i)] = b;
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        SSCommand1[size_t(i)] =
+            commandButton(i, captions[i], tips[i], [this](int b) { SSCommand1_Click(b); });
+        buttons->addWidget(SSCommand1[size_t(i)]);
     }
     SSCommand1[1]->installEventFilter(this);
     box->addLayout(buttons);
     connect(ImNumber1, &ImNumber::Change, this, &AfterMenteForm::ImNumber1_Change);
     connect(ImNumber1, &ImNumber::LostFocus, this, &AfterMenteForm::ImNumber1_LostFocus);
-    connect(ImNumber1, &ImNumber::InvalidRange, this, [this](double typed) {
-        if (cancelHover_)
-            return;
-        const bool lower = typed < ImNumber1->MinValue();
-        const double limit = lower ? ImNumber1->MinValue() : ImNumber1->MaxValue();
-        ImNumber1->setValue(limit);
-        AfterMente_MileageRange(limit, lower, kMileageTag);
-        ImNumber1->setFocus();
-    });
+    clampOutOfRange(ImNumber1,
+                    [](double limit, bool lower) { AfterMente_MileageRange(limit, lower, kMileageTag); });
 }
 
 void AfterMenteForm::Form_Load()
@@ -267,8 +232,9 @@ void AfterMenteForm::imText1_Change(int index)
 void AfterMenteForm::officePick()
 {
     const QPoint at = mapToGlobal(QPoint(0, 0));
-    if (CodeField_Select(at.x() * 15 + 8520, at.y() * 15 + 1500, QStringLiteral("支局名"),
-                         QStringLiteral("支局名"), imText1[0]->Tag().left(5).toInt(), imText1[0]))
+    if (CodeField_Select(Twips_FromPixels(at.x()) + 8520, Twips_FromPixels(at.y()) + 1500,
+                         QStringLiteral("支局名"), QStringLiteral("支局名"),
+                         imText1[0]->Tag().left(5).toInt(), imText1[0]))
         imText1[1]->setFocus();
 }
 
@@ -319,21 +285,11 @@ void AfterMenteForm::Vehicle_Lookup()
 void AfterMenteForm::showHeader()
 {
     const SkrHeader& h = view_.header;
+    showHeaderPanels(h, SSPanel1.data());
     SSPanel1[0]->setText(h.receptionDate.toString());
-    SSPanel1[1]->setText(h.name);
-    SSPanel1[2]->setText(h.address1);
-    SSPanel1[3]->setText(h.address2);
-    SSPanel1[4]->setText(h.orderNo);
-    SSPanel1[4]->setVisible(h.orderVisible);
-    SSPanel1[6]->setText(h.carName);
-    SSPanel1[7]->setText(h.model);
-    SSPanel1[8]->setText(h.firstRegistration);
     SSPanel1[9]->setText(h.annual);
     SSPanel1[10]->setText(h.phone);
     SSPanel1[13]->setText(h.mail);
-    Combo1[3]->setCurrentText(h.inspector);
-    Label6[2]->setText(h.previousDate);
-    Label6[3]->setText(h.previousKm);
     Label6[3]->setStyleSheet(h.previousKmRed ? QStringLiteral("color: red") : QString());
 }
 

@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
+#include "controls/twips.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
@@ -38,16 +39,6 @@ namespace lm::service
 namespace
 {
 
-QLabel* skrValuePanel(QWidget* parent, int index)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("SSPanel1_%1").arg(index));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(80);
-    return l;
-}
-
 QLabel* caption(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
@@ -71,13 +62,10 @@ SKRMainForm::~SKRMainForm() = default;
 
 QWidget* SKRMainForm::buildHeader()
 {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("SSFrame1_0"));
-    auto* g = new QGridLayout(frame);
-    g->setContentsMargins(4, 2, 4, 2);
-    g->setVerticalSpacing(2);
+    QGridLayout* g = nullptr;
+    QGroupBox* frame = headerFrame(g);
     for (int i = 0; i < 10; ++i)
-        SSPanel1[size_t(i)] = skrValuePanel(frame, i);
+        SSPanel1[size_t(i)] = valuePanel(frame, i, 80);
     imDate1 = new ImDate(frame);
     imDate1->setObjectName(QStringLiteral("imDate1_0"));
     imDate1->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
@@ -85,15 +73,8 @@ QWidget* SKRMainForm::buildHeader()
         imText1[size_t(i)] = new ImText(frame);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
     }
-    ImNumber1 = new ImNumber(frame);
-    ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
-    ImNumber1->setRange(0, 999999);
-    ImNumber1->setDisplayFormat(QStringLiteral("######0"));
-    ImNumber1->setInputDecimals(0);
-    ImNumber1->setCaption(QStringLiteral("㎞"));
-    Combo1[3] = new QComboBox(frame);
-    Combo1[3]->setObjectName(QStringLiteral("Combo1_3"));
-    Combo1[3]->setEditable(true);
+    ImNumber1 = mileageBoxBuild(frame);
+    inspectorListBuild(frame);
     g->addWidget(caption(QStringLiteral("受付"), frame), 0, 0);
     g->addWidget(imDate1, 0, 1);
     g->addWidget(caption(QStringLiteral("お客様名"), frame), 0, 2);
@@ -125,19 +106,13 @@ QWidget* SKRMainForm::buildHeader()
     g->addWidget(SSPanel1[9], 4, 3);
     g->addWidget(caption(QStringLiteral("年間平均走行距離"), frame), 4, 4);
     g->addWidget(ImNumber1, 4, 5);
-    Label6[0] = new QLabel(
-        QStringLiteral("表示された登録No.にマウスを移動すると前回入庫情報が表示されます。"), frame);
-    Label6[0]->setStyleSheet(QStringLiteral("color: red"));
-    g->addWidget(Label6[0], 5, 0, 1, 8);
+    previousHintBuild(frame, g);
     return frame;
 }
 
 void SKRMainForm::build()
 {
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(4, 4, 4, 4);
-    box->setSpacing(2);
-    box->addWidget(buildHeader());
+    QVBoxLayout* box = screenColumn(buildHeader());
     buildTabs(box, QStringLiteral("整備スケジュール"), QStringLiteral("検査機器による検査結果"), true);
 
     auto* buttons = new QHBoxLayout;
@@ -148,25 +123,16 @@ void SKRMainForm::build()
                               u"確定印字の愛車診断書印刷プレビュー", u"暫定印字の愛車診断書印刷プレビュー"};
     buttons->addStretch(1);
     for (int i : {3, 4, 0, 2, 1}) {
-        auto* b = new QPushButton(QString::fromUtf16(captions[i]), this);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        b->setToolTip(QString::fromUtf16(tips[i]));
-        SSCommand1[size_t(i)] = b;
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        SSCommand1[size_t(i)] =
+            commandButton(i, captions[i], tips[i], [this](int b) { SSCommand1_Click(b); });
+        buttons->addWidget(SSCommand1[size_t(i)]);
     }
     box->addLayout(buttons);
 
     connect(judges, &SkrJudgeFrame::clicked, this, &SKRMainForm::Label3_Click);
     connect(ImNumber1, &ImNumber::LostFocus, this, &SKRMainForm::ImNumber1_LostFocus);
-    connect(ImNumber1, &ImNumber::InvalidRange, this, [this](double typed) {
-        if (cancelHover_)
-            return;
-        const bool lower = typed < ImNumber1->MinValue();
-        const double limit = lower ? ImNumber1->MinValue() : ImNumber1->MaxValue();
-        ImNumber1->setValue(limit);
+    clampOutOfRange(ImNumber1, [](double limit, bool lower) {
         Mileage_RangeMessage(limit, lower, QStringLiteral("年間平均総走行距離"));
-        ImNumber1->setFocus();
     });
     for (QWidget* w : {static_cast<QWidget*>(SSPanel1[5]), static_cast<QWidget*>(SSCommand1[1]),
                        static_cast<QWidget*>(ImNumber1)})
@@ -241,21 +207,11 @@ void SKRMainForm::showAll()
 {
     const SkrHeader& h = view_.header;
     imDate1->setValue(h.receptionDate);
-    SSPanel1[1]->setText(h.name);
-    SSPanel1[2]->setText(h.address1);
-    SSPanel1[3]->setText(h.address2);
-    SSPanel1[4]->setText(h.orderNo);
-    SSPanel1[4]->setVisible(h.orderVisible);
+    showHeaderPanels(h, SSPanel1.data());
     SSPanel1[5]->setText(h.plate);
-    SSPanel1[6]->setText(h.carName);
-    SSPanel1[7]->setText(h.model);
-    SSPanel1[8]->setText(h.firstRegistration);
     SSPanel1[9]->setText(h.totalKm);
     imText1[0]->setText(h.phone);
     imText1[3]->setText(h.mail);
-    Combo1[3]->setCurrentText(h.inspector);
-    Label6[2]->setText(h.previousDate);
-    Label6[3]->setText(h.previousKm);
     {
         QSignalBlocker block(ImNumber1);
         ImNumber1->setValue(double(job_.engine.annualKm));
@@ -371,7 +327,7 @@ void SKRMainForm::SSCommand1_Click(int index)
         takeBoxes();
         preview_->PreviewType = 1;
         if (QWidget* main = window())
-            preview_->setMainWindowSize(main->width() * 15, main->height() * 15);
+            preview_->setMainWindowSize(Twips_FromPixels(main->width()), Twips_FromPixels(main->height()));
         preview_->setFormWidth(14080);
         preview_->setFormHeight(10400);
         preview_->setZoom(80);

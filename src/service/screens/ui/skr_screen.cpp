@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -21,6 +25,93 @@ SkrScheduleScreen::SkrScheduleScreen(const QString& formName, SkrScreen kind) : 
 {
     job_.screen = kind;
     ask_ = Skr_DialogAsk(this);
+}
+
+QVBoxLayout* SkrScheduleScreen::screenColumn(QWidget* header)
+{
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(4, 4, 4, 4);
+    box->setSpacing(2);
+    box->addWidget(header);
+    return box;
+}
+
+QPushButton* SkrScheduleScreen::commandButton(int index, const char16_t* caption, const char16_t* tip,
+                                              const std::function<void(int)>& click)
+{
+    auto* b = new QPushButton(QString::fromUtf16(caption), this);
+    b->setObjectName(QStringLiteral("SSCommand1_%1").arg(index));
+    b->setToolTip(QString::fromUtf16(tip));
+    connect(b, &QPushButton::clicked, this, [click, index] { click(index); });
+    return b;
+}
+
+QGroupBox* SkrScheduleScreen::headerFrame(QGridLayout*& grid)
+{
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("SSFrame1_0"));
+    grid = new QGridLayout(frame);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(2);
+    return frame;
+}
+
+QLabel* SkrScheduleScreen::valuePanel(QWidget* frame, int index, int minWidth)
+{
+    auto* l = new QLabel(frame);
+    l->setObjectName(QStringLiteral("SSPanel1_%1").arg(index));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(minWidth);
+    return l;
+}
+
+ImNumber* SkrScheduleScreen::mileageBoxBuild(QWidget* frame)
+{
+    auto* n = new ImNumber(frame);
+    n->setObjectName(QStringLiteral("ImNumber1"));
+    n->setRange(0, 999999);
+    n->setDisplayFormat(QStringLiteral("######0"));
+    n->setInputDecimals(0);
+    n->setCaption(QStringLiteral("㎞"));
+    return n;
+}
+
+void SkrScheduleScreen::inspectorListBuild(QWidget* frame)
+{
+    Combo1[3] = new QComboBox(frame);
+    Combo1[3]->setObjectName(QStringLiteral("Combo1_3"));
+    Combo1[3]->setEditable(true);
+}
+
+void SkrScheduleScreen::previousHintBuild(QWidget* frame, QGridLayout* grid)
+{
+    Label6[0] = new QLabel(
+        QStringLiteral("表示された登録No.にマウスを移動すると前回入庫情報が表示されます。"), frame);
+    Label6[0]->setStyleSheet(QStringLiteral("color: red"));
+    grid->addWidget(Label6[0], 5, 0, 1, 8);
+}
+
+void SkrScheduleScreen::clampOutOfRange(ImNumber* box,
+                                        const std::function<void(double limit, bool lower)>& tell)
+{
+    connect(box, &ImNumber::InvalidRange, this, [this, box, tell](double typed) {
+        if (cancelHover_)
+            return;
+        const bool lower = typed < box->MinValue();
+        const double limit = lower ? box->MinValue() : box->MaxValue();
+        box->setValue(limit);
+        tell(limit, lower);
+        box->setFocus();
+    });
+}
+
+void SkrScheduleScreen::showHeaderPanels(const SkrHeader& h, QLabel* const* panels)
+{
+    VehicleHeader_Show(h, panels);
+    Combo1[3]->setCurrentText(h.inspector);
+    Label6[2]->setText(h.previousDate);
+    Label6[3]->setText(h.previousKm);
 }
 
 void SkrScheduleScreen::buildTabs(QVBoxLayout* box, const QString& scheduleCaption,

@@ -12,6 +12,9 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
+class QPushButton;
+class QGroupBox;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -50,6 +53,25 @@ protected:
     // An activation: places the window and resets the pointer; true when the first activation's load
     // is to run now (it then has begun: loading_ is set).
     bool beginFirstActivation();
+    // The screen's column with the header on top.
+    QVBoxLayout* screenColumn(QWidget* header);
+    // A command button SSCommand1(`index`) with its caption and tool tip, reporting to `click`.
+    QPushButton* commandButton(int index, const char16_t* caption, const char16_t* tip,
+                               const std::function<void(int)>& click);
+    // The header's frame SSFrame1(0) with its grid.
+    QGroupBox* headerFrame(QGridLayout*& grid);
+    // A value panel of the header (SSPanel1 `index`) at least `minWidth` wide.
+    static QLabel* valuePanel(QWidget* frame, int index, int minWidth);
+    // The header's mileage box ImNumber1 (whole kilometres to 999,999) and inspector list Combo1(3).
+    ImNumber* mileageBoxBuild(QWidget* frame);
+    void inspectorListBuild(QWidget* frame);
+    // The red hint under the header that the plate shows the previous visit (Label6(0)), on row 5.
+    void previousHintBuild(QWidget* frame, QGridLayout* grid);
+    // A mileage typed out of the box's range: the nearest limit goes in, `tell` says so, the focus stays.
+    void clampOutOfRange(ImNumber* box, const std::function<void(double limit, bool lower)>& tell);
+    // The header's name, address and order panels (SSPanel1 1 to 4), car panels (6 to 8), the inspector
+    // and the previous-visit lines.
+    void showHeaderPanels(const SkrHeader& h, QLabel* const* panels);
     // The tabs under `box` with their captions, the previous-visit panel, and their events.
     void buildTabs(QVBoxLayout* box, const QString& scheduleCaption, const QString& judgeCaption, bool tips);
     // A rule's request: beep, grid, marks, tab, focus.

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "controls/ImNumber.h"
 #include "controls/LvGauge.h"
+#include "controls/twips.h"
 #include "lmstool/ui/ValueInputDialog.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
@@ -392,7 +393,7 @@ SkrVisualTab::SkrVisualTab(QWidget* parent) : QWidget(parent)
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture3->setPixmap(QPixmap(Picture_Path(settings::paths().BmpDir, QStringLiteral("SKR記号.gif"))));
-    Picture3->setFixedSize(8850 / print::kTwipsPerPixel, 6300 / print::kTwipsPerPixel);
+    Picture3->setFixedSize(Twips_ToPixels(8850), Twips_ToPixels(6300));
     box->addWidget(Picture3);
     QFile f(QStringLiteral(":/screens/SkrForm.tsv"));
     const QVector<print::ScreenPlace> places =
@@ -407,8 +408,8 @@ SkrVisualTab::SkrVisualTab(QWidget* parent) : QWidget(parent)
             l->setAlignment(Qt::AlignCenter);
             if (const print::ScreenPlace* p = print::ScreenPlaces_Find(
                     places, l == mark ? QStringLiteral("Label5") : QStringLiteral("Label4"), i))
-                l->setGeometry(p->left / print::kTwipsPerPixel, p->top / print::kTwipsPerPixel,
-                               p->width / print::kTwipsPerPixel, p->height / print::kTwipsPerPixel);
+                l->setGeometry(Twips_ToPixels(p->left), Twips_ToPixels(p->top), Twips_ToPixels(p->width),
+                               Twips_ToPixels(p->height));
         }
         connect(mark, &SkrClickLabel::clicked, this, [this, i] { Q_EMIT markClicked(i); });
     }
@@ -489,6 +490,18 @@ SkrAsk Skr_DialogAsk(QWidget* owner)
             return std::nullopt;
         return v;
     };
+}
+
+void VehicleHeader_Show(const VehicleHeader& h, QLabel* const* panels)
+{
+    panels[1]->setText(h.name);
+    panels[2]->setText(h.address1);
+    panels[3]->setText(h.address2);
+    panels[4]->setText(h.orderNo);
+    panels[4]->setVisible(h.orderVisible);
+    panels[6]->setText(h.carName);
+    panels[7]->setText(h.model);
+    panels[8]->setText(h.firstRegistration);
 }
 
 } // namespace lm::service

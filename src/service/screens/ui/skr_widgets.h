@@ -6,6 +6,7 @@
 
 #include "service/engine/skr_judge.h"
 #include "service/screens/skr_rules.h"
+#include "service/screens/vehicle_header.h"
 
 #include <QAbstractTableModel>
 #include <QGroupBox>
@@ -138,6 +139,10 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The header's name, address and order panels (`panels` 1 to 4, the order panel shown as the header
+// says) and car panels (6 to 8).
+void VehicleHeader_Show(const VehicleHeader& h, QLabel* const* panels);
 
 // The tags of the tyre and pad boxes, used in their messages.
 const std::array<QString, 8>& Wear_Tags();
