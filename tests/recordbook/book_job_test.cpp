@@ -7,6 +7,9 @@
 
 #include "store/db_error.h"
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

@@ -2,7 +2,7 @@
 // did not reach the printer or its printed mark was not stored, and a locked record keeps the screen
 // open while any other fault of the store closes it.
 
-#include "reports/sheet_form.h"
+#include "reports/sheet/ui/sheet_form.h"
 
 #include "platform/env/prompter.h"
 #include "support/scripted_prompter.h"

@@ -4,9 +4,9 @@
 // prints, and the print, preview, batch and request buttons. The rules live in older_screen and
 // older_print; this class builds the controls, forwards their events and shows the snapshot back.
 
-#include "recordbook/book_form.h"
 #include "recordbook/older_print.h"
 #include "recordbook/older_screen.h"
+#include "recordbook/ui/book_form.h"
 
 #include <array>
 #include <memory>

@@ -5,8 +5,8 @@
 // the state back.
 
 #include "recordbook/book_dates.h"
-#include "recordbook/book_form.h"
 #include "recordbook/print_command.h"
+#include "recordbook/ui/book_form.h"
 
 #include <array>
 #include <memory>

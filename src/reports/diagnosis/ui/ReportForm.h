@@ -6,7 +6,7 @@
 // sindan_load and sindan_print; this class builds the controls and forwards their events.
 
 #include "reports/diagnosis/sindan_load.h"
-#include "reports/sheet_form.h"
+#include "reports/sheet/ui/sheet_form.h"
 
 #include <array>
 #include <memory>

@@ -6,7 +6,7 @@
 // live in siji_load, siji_items and siji_print; this class builds the controls and forwards their events.
 
 #include "reports/instruction/siji_job.h"
-#include "reports/sheet_form.h"
+#include "reports/sheet/ui/sheet_form.h"
 
 #include <array>
 #include <memory>

@@ -4,7 +4,7 @@
 // before a print, and the clerk is told when the sheet did not reach the printer or its printed mark was
 // not stored.
 
-#include "recordbook/book_form.h"
+#include "recordbook/ui/book_form.h"
 #include "service/screens/skr_sheet.h"
 #include "store/db_error.h"
 

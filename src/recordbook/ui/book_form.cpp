@@ -1,9 +1,9 @@
-#include "recordbook/book_form.h"
+#include "recordbook/ui/book_form.h"
 
 #include "base/run_state.h"
 #include "controls/Preview.h"
-#include "recordbook/book_widgets.h"
-#include "recordbook/screen_return.h"
+#include "recordbook/ui/book_widgets.h"
+#include "recordbook/ui/screen_return.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>

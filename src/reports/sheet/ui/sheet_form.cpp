@@ -1,4 +1,4 @@
-#include "reports/sheet_form.h"
+#include "reports/sheet/ui/sheet_form.h"
 
 #include "base/messages.h"
 #include "print/print_target.h"
