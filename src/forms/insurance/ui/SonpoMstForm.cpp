@@ -1,4 +1,4 @@
-#include "forms/insurance/SonpoMstForm.h"
+#include "forms/insurance/ui/SonpoMstForm.h"
 
 #include "base/files.h"
 #include "controls/CSComboBox.h"
@@ -8,7 +8,7 @@
 #include "controls/RowsModel.h"
 #include "controls/button_focus.h"
 #include "forms/insurance/insurance_masters.h"
-#include "forms/insurance/picture_buttons.h"
+#include "forms/insurance/ui/picture_buttons.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"

@@ -1,12 +1,12 @@
-#include "forms/ocr_light/ocr_light.h"
+#include "forms/ocr_light/ui/ocr_light.h"
 
 #include "base/text_helpers.h"
-#include "forms/ocr/OcrSheetForm.h"
 #include "forms/ocr/ocr_sheet_state.h"
-#include "forms/ocr_light/OCRFormK1_2009.h"
-#include "forms/ocr_light/OCRFormK2S_2009.h"
-#include "forms/ocr_light/OCRFormK2_2009.h"
-#include "forms/ocr_light/OCRFormK3_2009.h"
+#include "forms/ocr/ui/OcrSheetForm.h"
+#include "forms/ocr_light/ui/OCRFormK1_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2S_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK3_2009.h"
 #include "lmstool/ui/screen.h"
 
 namespace lm::forms

@@ -1,9 +1,9 @@
-#include "forms/ocr_light/OCRFormK3_2009.h"
+#include "forms/ocr_light/ui/OCRFormK3_2009.h"
 
 #include "base/text_helpers.h"
 #include "forms/ocr/ocr_load.h"
 #include "forms/ocr/ocr_print_rows.h"
-#include "forms/ocr_light/ocr_light.h"
+#include "forms/ocr_light/ui/ocr_light.h"
 
 namespace lm::forms
 {

@@ -1,4 +1,4 @@
-#include "forms/insurance/hoklist_screen.h"
+#include "forms/insurance/ui/hoklist_screen.h"
 
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"

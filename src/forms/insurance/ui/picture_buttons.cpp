@@ -1,4 +1,4 @@
-#include "forms/insurance/picture_buttons.h"
+#include "forms/insurance/ui/picture_buttons.h"
 
 #include "base/files.h"
 

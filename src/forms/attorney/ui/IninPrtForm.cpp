@@ -1,4 +1,4 @@
-#include "forms/attorney/IninPrtForm.h"
+#include "forms/attorney/ui/IninPrtForm.h"
 
 #include "base/files.h"
 #include "base/run_state.h"

@@ -1,4 +1,4 @@
-#include "forms/weight_tax/JuryoForm.h"
+#include "forms/weight_tax/ui/JuryoForm.h"
 
 #include "base/ext_process.h"
 #include "base/files.h"

@@ -1,8 +1,8 @@
-#include "forms/ocr_light/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
 
 #include "forms/ocr/ocr_load.h"
 #include "forms/ocr/ocr_print_rows.h"
-#include "forms/ocr_light/ocr_light.h"
+#include "forms/ocr_light/ui/ocr_light.h"
 #include "platform/vb/vb.h"
 #include "store/car_model_master.h"
 

@@ -1,4 +1,4 @@
-#include "forms/insurance/HokListForm.h"
+#include "forms/insurance/ui/HokListForm.h"
 
 #include "base/files.h"
 #include "controls/CSComboBox.h"
@@ -8,7 +8,7 @@
 #include "controls/Preview.h"
 #include "controls/RowsModel.h"
 #include "controls/button_focus.h"
-#include "forms/insurance/picture_buttons.h"
+#include "forms/insurance/ui/picture_buttons.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/page_run.h"
 #include "lmstool/ui/screen_close.h"

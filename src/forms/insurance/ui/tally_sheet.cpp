@@ -1,4 +1,4 @@
-#include "forms/insurance/tally_sheet.h"
+#include "forms/insurance/ui/tally_sheet.h"
 
 #include "base/era_dates.h"
 #include "base/messages.h"

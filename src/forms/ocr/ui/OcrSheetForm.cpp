@@ -1,4 +1,4 @@
-#include "forms/ocr/OcrSheetForm.h"
+#include "forms/ocr/ui/OcrSheetForm.h"
 
 #include "base/files.h"
 #include "base/run_state.h"

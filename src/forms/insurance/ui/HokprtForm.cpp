@@ -1,4 +1,4 @@
-#include "forms/insurance/HokprtForm.h"
+#include "forms/insurance/ui/HokprtForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"

@@ -5,7 +5,7 @@
 // does next; the sheet the print and the preview draw from it.
 
 #include "forms/insurance/premium_tally.h"
-#include "forms/insurance/tally_sheet.h"
+#include "forms/insurance/ui/tally_sheet.h"
 
 #include <QDate>
 #include <array>
