@@ -21,7 +21,7 @@
 #include "lmstool/ui/NameRegistrationDialog.h"
 #include "lmstool/ui/program_look.h"
 #include "mail/ui/mail_screens.h"
-#include "masters/PwdSettingForm.h"
+#include "masters/ui/PwdSettingForm.h"
 #include "measure/ui/ResultForm.h"
 #include "platform/env/prompter.h"
 #include "recordbook/ui/KirokuboNewForm.h"

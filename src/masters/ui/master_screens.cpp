@@ -1,16 +1,16 @@
-#include "masters/master_screens.h"
+#include "masters/ui/master_screens.h"
 
 #include "lmstool/ui/screen.h"
-#include "masters/AdrMstForm.h"
-#include "masters/BSMstForm.h"
-#include "masters/BuhinDefForm.h"
-#include "masters/BuhinTermForm.h"
-#include "masters/CarMstForm.h"
-#include "masters/NameCorrectForm.h"
-#include "masters/OtherMstForm.h"
-#include "masters/PwdSettingForm.h"
-#include "masters/SetMstForm.h"
-#include "masters/UserMstForm.h"
+#include "masters/ui/AdrMstForm.h"
+#include "masters/ui/BSMstForm.h"
+#include "masters/ui/BuhinDefForm.h"
+#include "masters/ui/BuhinTermForm.h"
+#include "masters/ui/CarMstForm.h"
+#include "masters/ui/NameCorrectForm.h"
+#include "masters/ui/OtherMstForm.h"
+#include "masters/ui/PwdSettingForm.h"
+#include "masters/ui/SetMstForm.h"
+#include "masters/ui/UserMstForm.h"
 
 namespace lm::masters
 {

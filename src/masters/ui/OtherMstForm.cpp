@@ -1,4 +1,4 @@
-#include "masters/OtherMstForm.h"
+#include "masters/ui/OtherMstForm.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -7,8 +7,8 @@
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
 #include "lmstool/ui/screen_close.h"
-#include "masters/MasterEditDialog.h"
-#include "masters/row_grid.h"
+#include "masters/ui/MasterEditDialog.h"
+#include "masters/ui/row_grid.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"

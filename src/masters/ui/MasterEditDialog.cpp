@@ -1,4 +1,4 @@
-#include "masters/MasterEditDialog.h"
+#include "masters/ui/MasterEditDialog.h"
 
 #include "base/messages.h"
 #include "platform/dao/dao.h"

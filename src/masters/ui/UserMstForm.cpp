@@ -1,4 +1,4 @@
-#include "masters/UserMstForm.h"
+#include "masters/ui/UserMstForm.h"
 
 #include "base/era_dates.h"
 #include "base/files.h"
@@ -11,7 +11,7 @@
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/customer_delete.h"
-#include "masters/row_grid.h"
+#include "masters/ui/row_grid.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "settings/key_values.h"

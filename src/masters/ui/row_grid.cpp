@@ -1,4 +1,4 @@
-#include "masters/row_grid.h"
+#include "masters/ui/row_grid.h"
 #include <QHeaderView>
 #include <QTableWidget>
 

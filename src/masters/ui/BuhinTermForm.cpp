@@ -1,4 +1,4 @@
-#include "masters/BuhinTermForm.h"
+#include "masters/ui/BuhinTermForm.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -10,8 +10,8 @@
 #include "lmstool/ui/ValueInputDialog.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
-#include "masters/row_grid.h"
 #include "masters/term_apply.h"
+#include "masters/ui/row_grid.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"

@@ -4,6 +4,7 @@
 // current row in the boxes, and 変更, 削除, 追加 through the master entry dialog (a mark work table's
 // instruction and labour are changed on the screen itself).
 
+#include "lmstool/ui/MasterEntryDialog.h"
 #include "lmstool/ui/screen.h"
 #include "masters/bs_master_rules.h"
 

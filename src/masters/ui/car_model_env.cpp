@@ -15,18 +15,6 @@
 namespace lm::masters
 {
 
-QVector<std::pair<QString, QString>> CmEnv::entriesOf(const QString& kind) const
-{
-    auto it = entryCache.find(kind);
-    if (it == entryCache.end()) {
-        QVector<std::pair<QString, QString>> entries;
-        for (const CodeEntry& e : CodeList_Entries(kind, true))
-            entries.push_back({e.codeText, e.name});
-        it = entryCache.emplace(kind, entries).first;
-    }
-    return it->second;
-}
-
 CmEnv CmEnv_Program()
 {
     CmEnv env;

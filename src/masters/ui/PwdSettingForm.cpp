@@ -1,4 +1,4 @@
-#include "masters/PwdSettingForm.h"
+#include "masters/ui/PwdSettingForm.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"

@@ -1,4 +1,4 @@
-#include "masters/BSMstForm.h"
+#include "masters/ui/BSMstForm.h"
 
 #include "base/config_paths.h"
 #include "base/files.h"
@@ -11,7 +11,7 @@
 #include "controls/button_focus.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
-#include "masters/row_grid.h"
+#include "masters/ui/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"

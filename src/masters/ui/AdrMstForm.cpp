@@ -1,4 +1,4 @@
-#include "masters/AdrMstForm.h"
+#include "masters/ui/AdrMstForm.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -6,7 +6,7 @@
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
 #include "lmstool/ui/screen_close.h"
-#include "masters/row_grid.h"
+#include "masters/ui/row_grid.h"
 #include "settings/paths.h"
 #include "store/db_wait.h"
 #include "store/master_paths.h"

@@ -3,7 +3,7 @@
 // new registrant name and password (or, in debug mode, resets or deletes them).
 
 #include "lmstool/ui/screen.h"
-#include "masters/master_screens.h"
+#include "masters/ui/master_screens.h"
 
 #include <array>
 

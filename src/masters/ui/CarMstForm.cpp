@@ -1,4 +1,4 @@
-#include "masters/CarMstForm.h"
+#include "masters/ui/CarMstForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"

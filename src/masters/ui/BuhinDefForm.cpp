@@ -1,4 +1,4 @@
-#include "masters/BuhinDefForm.h"
+#include "masters/ui/BuhinDefForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -9,7 +9,7 @@
 #include "controls/button_focus.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
-#include "masters/row_grid.h"
+#include "masters/ui/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"

@@ -1,4 +1,4 @@
-#include "masters/NameCorrectForm.h"
+#include "masters/ui/NameCorrectForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"

@@ -1,4 +1,4 @@
-#include "masters/SetMstForm.h"
+#include "masters/ui/SetMstForm.h"
 
 #include "base/config_paths.h"
 #include "base/files.h"
@@ -12,8 +12,8 @@
 #include "lmstool/ui/ValueInputDialog.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
-#include "masters/row_grid.h"
 #include "masters/set_convert.h"
+#include "masters/ui/row_grid.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
