@@ -13,6 +13,7 @@
 #include "masters/car_model_display.h"
 #include "masters/car_model_rules.h"
 #include "masters/car_model_save.h"
+#include "masters/ui/car_model_env.h"
 #include "settings/paths.h"
 
 #include <QAbstractTableModel>

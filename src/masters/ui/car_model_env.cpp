@@ -2,7 +2,7 @@
 // the tester set-up of the measurement settings, the record-book edition, the exhaust relation, the code
 // lists and the regulation choice as dialogs.
 
-#include "masters/car_model_snapshot.h"
+#include "masters/ui/car_model_env.h"
 
 #include "base/ext_process.h"
 #include "lmstool/code_list.h"
