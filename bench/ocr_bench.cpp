@@ -10,7 +10,7 @@
 #include "forms/ocr/ocr_load.h"
 #include "forms/ocr/ocr_sheet_print.h"
 #include "forms/ocr/ocr_sheet_state.h"
-#include "forms/ocr_light/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
 #include "print/layout_file.h"

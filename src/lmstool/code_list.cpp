@@ -265,6 +265,16 @@ bool CodeList_SelectFor(int left, int top, const QString& caption, const QString
     return takeResult(runList(r), field);
 }
 
+bool CodeList_SelectText(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
+                         QString& text, QString& tag)
+{
+    const CodeFieldAccess field{text, [&text, &tag](const QString& codeText, const QString& name) {
+                                    tag = codeText;
+                                    text = name;
+                                }};
+    return CodeList_SelectFor(left, top, caption, kind, code, &field);
+}
+
 bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name)
 {
     codeSelection().SelKind = kind;

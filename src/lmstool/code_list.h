@@ -74,6 +74,10 @@ struct CodeFieldAccess {
 // CodeField_Select (lmstool/ui/code_field.h).
 bool CodeList_SelectFor(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
                         const CodeFieldAccess* field, const QVector<QVariant>& filters = {});
+// Opens the code list for a field kept as plain values: its text and its tag (the code text), which take the
+// chosen entry as CodeList_SelectFor's field does.
+bool CodeList_SelectText(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
+                         QString& text, QString& tag);
 // Opens the code list without a field.
 bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name);
 

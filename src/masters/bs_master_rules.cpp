@@ -267,10 +267,10 @@ MasterRows BsMst_LoadRows(const QString& path, const QString& table, const QStri
     return MasterRows_Load({path, table, mode.nameColumn, mode.priceColumn, {sortField}, QString()});
 }
 
-MasterEntryDialog::Request BsMst_EntryRequest(const BsSettings& s, const QString& table, int operation,
-                                              const MasterRow& current, bool flagsShown)
+MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& table, int operation,
+                                        const MasterRow& current, bool flagsShown)
 {
-    MasterEntryDialog::Request r;
+    MasterEntry::Request r;
     const int number = tableNumber(table);
     switch (s.formMode) {
     case 1:
@@ -313,20 +313,20 @@ MasterEntryDialog::Request BsMst_EntryRequest(const BsSettings& s, const QString
     // Every kind gets the table shown: a new row goes into the category the clerk is looking at.
     r.table = table;
     r.operation = operation;
-    if (operation != MasterEntryDialog::Add) {
+    if (operation != MasterEntry::Add) {
         r.code = current.code;
         r.name = current.name;
         r.price = s.formMode == 2 ? 0 : current.price;
-        if (operation == MasterEntryDialog::Change && flagsShown && (r.kind == 15 || r.kind == 16))
+        if (operation == MasterEntry::Change && flagsShown && (r.kind == 15 || r.kind == 16))
             r.flags = current.flags;
     }
     return r;
 }
 
-std::optional<QString> BsMst_Position(int operation, const MasterEntryDialog::Answer& answer,
+std::optional<QString> BsMst_Position(int operation, const MasterEntry::Answer& answer,
                                       const QString& codeBox)
 {
-    if (operation == MasterEntryDialog::Delete)
+    if (operation == MasterEntry::Delete)
         return answer.done ? std::nullopt : std::optional<QString>(codeBox);
     return answer.done ? answer.code : codeBox;
 }

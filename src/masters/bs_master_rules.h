@@ -6,7 +6,7 @@
 // change of a mark work table's instruction. Table and column names in SQL come only from the file's own
 // table list and the families' column names, quoted.
 
-#include "lmstool/ui/MasterEntryDialog.h"
+#include "lmstool/master_entry.h"
 #include "masters/master_rows.h"
 
 #include <QString>
@@ -81,11 +81,11 @@ MasterRows BsMst_LoadRows(const QString& path, const QString& table, const QStri
                           const BsMode& mode);
 
 // The entry dialog's inputs for an operation on the table shown (its current row for a change or delete).
-MasterEntryDialog::Request BsMst_EntryRequest(const BsSettings& s, const QString& table, int operation,
-                                              const MasterRow& current, bool flagsShown);
+MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& table, int operation,
+                                        const MasterRow& current, bool flagsShown);
 // The code the list stands on after the dialog: none after a delete carried out, else the returned code
 // (carried out) or the code box's (given up).
-std::optional<QString> BsMst_Position(int operation, const MasterEntryDialog::Answer& answer,
+std::optional<QString> BsMst_Position(int operation, const MasterEntry::Answer& answer,
                                       const QString& codeBox);
 
 // 変更 of a mark work table row: 指示名 (as typed) and 工賃 of the code's row, in one transaction.

@@ -1,6 +1,7 @@
 #include "masters/car_model_rules.h"
 
 #include "base/messages.h"
+#include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
 #include "vehicle/capacity.h"
 #include "vehicle/value_formats.h"
@@ -801,6 +802,18 @@ void Input_Clear(CmSnapshot& s, const CmEnv& env)
         f.SSOption3 = 0;
         st.SearchJoin = QStringLiteral(" OR ");
     }
+}
+
+QVector<std::pair<QString, QString>> CmEnv::entriesOf(const QString& kind) const
+{
+    auto it = entryCache.find(kind);
+    if (it == entryCache.end()) {
+        QVector<std::pair<QString, QString>> entries;
+        for (const CodeEntry& e : CodeList_Entries(kind, true))
+            entries.push_back({e.codeText, e.name});
+        it = entryCache.emplace(kind, entries).first;
+    }
+    return it->second;
 }
 
 } // namespace lm::masters

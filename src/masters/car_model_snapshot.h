@@ -167,9 +167,6 @@ struct CmEnv {
     mutable std::map<QString, QVector<std::pair<QString, QString>>> entryCache;
 };
 
-// The settings of the program and the services that open the dialogs.
-CmEnv CmEnv_Program();
-
 // The name of the 該当なし database.
 inline const QString kCmNoDesignation = QStringLiteral("該当なし");
 

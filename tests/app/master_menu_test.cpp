@@ -3,8 +3,8 @@
 #include "app_fixture.h"
 
 #include "app/LmMDIForm.h"
-#include "masters/CarMstForm.h"
-#include "masters/NameCorrectForm.h"
+#include "masters/ui/CarMstForm.h"
+#include "masters/ui/NameCorrectForm.h"
 #include "store/schema_masters.h"
 
 #include <QLabel>

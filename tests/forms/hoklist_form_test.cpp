@@ -8,7 +8,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
-#include "forms/insurance/HokListForm.h"
+#include "forms/insurance/ui/HokListForm.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // transfer fee.
 #include "tally_fixture.h"
 
-#include "forms/insurance/hoklist_screen.h"
+#include "forms/insurance/ui/hoklist_screen.h"
 
 namespace lm::test::hoklist_screen_test
 {

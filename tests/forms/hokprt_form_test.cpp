@@ -7,7 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
-#include "forms/insurance/HokprtForm.h"
+#include "forms/insurance/ui/HokprtForm.h"
 #include "lmstool/ui/screen.h"
 #include "print/marks.h"
 

@@ -5,7 +5,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "forms/weight_tax/JuryoForm.h"
+#include "forms/weight_tax/ui/JuryoForm.h"
 #include "lmstool/ui/screen.h"
 #include "support/lists/scripted_code_lists.h"
 

@@ -7,10 +7,10 @@
 
 #include "forms/ocr/ocr_change_entry.h"
 #include "forms/ocr/ocr_parties.h"
-#include "forms/ocr_light/OCRFormK1_2009.h"
-#include "forms/ocr_light/OCRFormK2S_2009.h"
-#include "forms/ocr_light/OCRFormK2_2009.h"
-#include "forms/ocr_light/OCRFormK3_2009.h"
+#include "forms/ocr_light/ui/OCRFormK1_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2S_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK3_2009.h"
 #include "vehicle/vehicle_id.h"
 
 namespace lm::forms::ocr_light_entry_test

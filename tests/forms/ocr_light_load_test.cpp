@@ -5,10 +5,10 @@
 
 #include "ocr_fixture.h"
 
-#include "forms/ocr_light/OCRFormK1_2009.h"
-#include "forms/ocr_light/OCRFormK2S_2009.h"
-#include "forms/ocr_light/OCRFormK2_2009.h"
-#include "forms/ocr_light/OCRFormK3_2009.h"
+#include "forms/ocr_light/ui/OCRFormK1_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2S_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK3_2009.h"
 #include "vehicle/vehicle_id.h"
 
 namespace lm::forms::ocr_light_load_test

@@ -8,10 +8,10 @@
 
 #include "forms/ocr/ocr_change_entry.h"
 #include "forms/ocr/ocr_print_command.h"
-#include "forms/ocr_light/OCRFormK1_2009.h"
-#include "forms/ocr_light/OCRFormK2S_2009.h"
-#include "forms/ocr_light/OCRFormK2_2009.h"
-#include "forms/ocr_light/OCRFormK3_2009.h"
+#include "forms/ocr_light/ui/OCRFormK1_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2S_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK3_2009.h"
 #include "print/marks.h"
 #include "vehicle/vehicle_id.h"
 

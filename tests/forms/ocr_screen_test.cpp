@@ -8,8 +8,8 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
-#include "forms/attorney/IninPrtForm.h"
-#include "forms/ocr/OcrSheetForm.h"
+#include "forms/attorney/ui/IninPrtForm.h"
+#include "forms/ocr/ui/OcrSheetForm.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
 

@@ -5,7 +5,7 @@
 
 #include "paper_sel_fixture.h"
 
-#include "forms/ocr/OcrSheetForm.h"
+#include "forms/ocr/ui/OcrSheetForm.h"
 #include "lmstool/ui/screen_close.h"
 
 #include <QAbstractItemModel>

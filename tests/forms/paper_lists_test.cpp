@@ -6,7 +6,7 @@
 #include "paper_sel_fixture.h"
 
 #include "controls/button_focus.h"
-#include "forms/ocr/OcrSheetForm.h"
+#include "forms/ocr/ui/OcrSheetForm.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "forms/insurance/SonpoMstForm.h"
+#include "forms/insurance/ui/SonpoMstForm.h"
 
 #include <QGroupBox>
 #include <QPointer>

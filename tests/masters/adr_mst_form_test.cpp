@@ -1,7 +1,7 @@
 // The address master driven through its boxes, lists and buttons over the sample address set: a jurisdiction
 // shown, a short town code refused, a town registered and deleted, letters kept out of the code boxes.
 #include "base/run_state.h"
-#include "masters/AdrMstForm.h"
+#include "masters/ui/AdrMstForm.h"
 #include "masters_fixture.h"
 #include "store/master_samples.h"
 #include "store/schema_masters.h"

@@ -8,8 +8,8 @@
 #include "controls/LvChoice.h"
 #include "lmstool/dialog_watch.h"
 #include "lmstool/ui/MasterEntryDialog.h"
-#include "masters/BSMstForm.h"
 #include "masters/bs_master_rules.h"
+#include "masters/ui/BSMstForm.h"
 #include "masters_fixture.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // kind opens on its rows, a receptionist is added, renamed and deleted through the entry dialog, a car name
 // in use is refused, a weight-tax amount is changed, and the reserved rows keep their buttons off.
 #include "controls/ImNumber.h"
-#include "masters/MasterEditDialog.h"
-#include "masters/OtherMstForm.h"
+#include "masters/ui/MasterEditDialog.h"
+#include "masters/ui/OtherMstForm.h"
 #include "masters_fixture.h"
 #include "store/job_db.h"
 

@@ -1,6 +1,6 @@
 // The customer-master password window driven through its boxes and buttons: the current password
 // guards every change, entries are checked before anything is stored.
-#include "masters/PwdSettingForm.h"
+#include "masters/ui/PwdSettingForm.h"
 
 #include "base/run_state.h"
 

@@ -1,7 +1,7 @@
 // The customer master driven through its fields and buttons: the whole list after the repair, a search
 // with a quote, a change answered No and Yes, a board vehicle refused, a vehicle deleted, and the bulk
 // deletion with its two questions and report.
-#include "masters/UserMstForm.h"
+#include "masters/ui/UserMstForm.h"
 #include "masters_fixture.h"
 #include "platform/env/env.h"
 #include "store/job_db.h"

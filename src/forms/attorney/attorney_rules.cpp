@@ -6,7 +6,6 @@
 #include "base/text_helpers.h"
 #include "forms/ocr/ocr_load.h"
 #include "lmstool/code_list.h"
-#include "lmstool/ui/code_field.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
@@ -18,8 +17,6 @@
 #include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/write_check.h"
-
-#include <QLineEdit>
 
 namespace lm::forms
 {
@@ -238,17 +235,15 @@ void Attorney_List(AttorneyState& st, int index)
         return;
     const bool address = index == 3;
     AttorneyField& field = st.fields[size_t(index)];
-    QLineEdit edit;
-    edit.setText(field.Text);
-    edit.setProperty("codeText", field.Tag);
+    QString text = field.Text;
+    QString tag = field.Tag;
     const QPoint at = st.listPlace ? st.listPlace(index) : QPoint();
-    if (!CodeField_Select(at.x(), at.y(),
-                          address ? QStringLiteral("委任者住所") : QStringLiteral("委任者氏名"),
-                          address ? QStringLiteral("使用者の住所") : QStringLiteral("使用者の氏名"),
-                          int(vb::Val(field.Tag.left(5))), &edit))
+    if (!CodeList_SelectText(at.x(), at.y(),
+                             address ? QStringLiteral("委任者住所") : QStringLiteral("委任者氏名"),
+                             address ? QStringLiteral("使用者の住所") : QStringLiteral("使用者の氏名"),
+                             int(vb::Val(field.Tag.left(5))), text, tag))
         return;
-    field.Tag = edit.property("codeText").toString();
-    QString text = edit.text();
+    field.Tag = tag;
     switch (codeSelection().SelCode.toInt()) {
     case 0:
         text = address ? st.kokyaku.使用者住所 : st.kokyaku.使用者;

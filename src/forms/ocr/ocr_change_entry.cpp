@@ -4,12 +4,9 @@
 #include "forms/ocr/ocr_entry_rules.h"
 #include "forms/ocr/ocr_load.h"
 #include "lmstool/code_list.h"
-#include "lmstool/ui/code_field.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "vehicle/value_formats.h"
-
-#include <QLineEdit>
 
 namespace lm::forms
 {
@@ -169,16 +166,15 @@ void OcrChange_MouseDown(OcrSheetState& st, int index)
         return;
     const QPoint at = st.listPlace ? st.listPlace({ocrctl::ChangeText, 0}) : QPoint();
     for (;;) {
-        QLineEdit edit;
-        edit.setText(st.Change.ImText5[4].text);
-        edit.setProperty("codeText", st.Change.ImText5Tag[4]);
-        const int current = int(vb::Val(st.Change.ImText5Tag[4].left(5)));
-        if (!CodeField_Select(at.x(), at.y(), QStringLiteral("支局名"), QStringLiteral("支局名"), current,
-                              &edit))
+        QString text = st.Change.ImText5[4].text;
+        QString tag = st.Change.ImText5Tag[4];
+        const int current = int(vb::Val(tag.left(5)));
+        if (!CodeList_SelectText(at.x(), at.y(), QStringLiteral("支局名"), QStringLiteral("支局名"), current,
+                                 text, tag))
             return; // cancelled: the field stays as it was
-        st.Change.ImText5Tag[4] = edit.property("codeText").toString();
-        st.Change.ImText5[4].text = edit.text();
-        if (!edit.text().isEmpty() && edit.text() != QStringLiteral("0")) {
+        st.Change.ImText5Tag[4] = tag;
+        st.Change.ImText5[4].text = text;
+        if (!text.isEmpty() && text != QStringLiteral("0")) {
             st.focus({ocrctl::ChangeText, 5});
             return;
         }

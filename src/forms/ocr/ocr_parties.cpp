@@ -1,12 +1,9 @@
 #include "forms/ocr/ocr_parties.h"
 
 #include "lmstool/code_list.h"
-#include "lmstool/ui/code_field.h"
 #include "platform/vb/vb.h"
 #include "print/ocr_address.h"
 #include "print/ocr_names.h"
-
-#include <QLineEdit>
 
 namespace lm::forms
 {
@@ -157,14 +154,14 @@ void OcrParty_List(OcrSheetState& st, int index)
         st.UserNameUnfocused = false;
     OcrCtl& field = st.at(ocrctl::Text1, index);
     const QPoint at = st.listPlace ? st.listPlace({ocrctl::Text1, index}) : QPoint();
-    QLineEdit edit;
-    edit.setText(field.Text);
-    edit.setProperty("codeText", field.Tag);
+    QString text = field.Text;
+    QString tag = field.Tag;
     const QVariant current = int(vb::Val(field.Tag.left(5)));
-    if (!CodeField_Select(at.x(), at.y(), p->title,
-                          p->name ? QStringLiteral("氏名２") : QStringLiteral("住所２"), current, &edit))
+    if (!CodeList_SelectText(at.x(), at.y(), p->title,
+                             p->name ? QStringLiteral("氏名２") : QStringLiteral("住所２"), current, text,
+                             tag))
         return;
-    field.Tag = edit.property("codeText").toString();
+    field.Tag = tag;
     const int code = codeSelection().SelCode.toInt();
     if (code == 0 || code == 1) {
         st.setText1(index, customerValue(st.kokyaku, code, p->name));
@@ -172,7 +169,7 @@ void OcrParty_List(OcrSheetState& st, int index)
         st.setText1(index, QString());
         st.focus({ocrctl::Text1, index});
     } else {
-        st.setText1(index, edit.text());
+        st.setText1(index, text);
     }
 }
 

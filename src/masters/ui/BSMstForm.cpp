@@ -1,0 +1,465 @@
+#include "masters/ui/BSMstForm.h"
+
+#include "base/config_paths.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "controls/button_focus.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
+#include "masters/ui/row_grid.h"
+#include "platform/dao/dao_error.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "settings/paths.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lm::masters
+{
+
+namespace
+{
+using lm::vb::kCrLf;
+const QString kMarkTitle = QStringLiteral("目視記号による作業指示の変更");
+const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿へ印字", u"乗用", u"貨物", u"事業用",
+                                    u"トレーラー"};
+} // namespace
+
+BSMstForm::BSMstForm() : Screen(QStringLiteral("BSMstForm"))
+{
+    setWindowTitle(QStringLiteral("作業マスター&部品マスター保守"));
+    build();
+    runEntryDialog = [this](const MasterEntryDialog::Request& r) {
+        if (!dialog_)
+            dialog_ = new MasterEntryDialog(this);
+        return dialog_->run(r);
+    };
+}
+
+BSMstForm::~BSMstForm() = default;
+
+void BSMstForm::build()
+{
+    auto* box = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("部位"), this));
+    CSComboBox1 = new CSComboBox(this);
+    CSComboBox1->setObjectName(QStringLiteral("CSComboBox1"));
+    // Wide enough for the longest description, "記録簿目視連動作業 自家用貨物(2007・2018年様式)".
+    CSComboBox1->setColumnWidths({0, 60});
+    CSComboBox1->setMinimumWidth(320);
+    top->addWidget(CSComboBox1);
+    top->addStretch(1);
+    box->addLayout(top);
+
+    SSFrame1[1] = new QGroupBox(QStringLiteral("【 マスター内容 】"), this);
+    auto* g = new QGridLayout(SSFrame1[1]);
+    for (int i = 0; i < 3; ++i)
+        Label1[size_t(i)] = new QLabel(SSFrame1[1]);
+    for (int i = 0; i < 2; ++i) {
+        ImText1[size_t(i)] = new ImText(SSFrame1[1]);
+        ImText1[size_t(i)]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
+    }
+    ImText1[0]->setReadOnly(true);
+    ImNumber1 = new ImNumber(SSFrame1[1]);
+    ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
+    ImNumber1->setRange(0, 9999999);
+    ImNumber1->setInputDecimals(0);
+    ImNumber1->setDisplayFormat(QStringLiteral("#,##0"));
+    ImNumber1->setCaption(QStringLiteral(" 円"));
+    g->addWidget(Label1[0], 0, 0);
+    g->addWidget(ImText1[0], 0, 1);
+    g->addWidget(Label1[1], 1, 0);
+    g->addWidget(ImText1[1], 1, 1, 1, 3);
+    g->addWidget(Label1[2], 2, 0);
+    g->addWidget(ImNumber1, 2, 1);
+    auto* checks = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        LvCheck1[size_t(i)] = new LvChoice(SSFrame1[1]);
+        LvCheck1[size_t(i)]->setObjectName(QStringLiteral("LvCheck1_%1").arg(i));
+        LvCheck1[size_t(i)]->setContents(QStringLiteral("1;") + QString::fromUtf16(kFlagCaptions[i]));
+        LvCheck1[size_t(i)]->setVisible(false);
+        checks->addWidget(LvCheck1[size_t(i)]);
+    }
+    checks->addStretch(1);
+    g->addLayout(checks, 3, 0, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    const char16_t* captions[3] = {u"変更", u"削除", u"追加"};
+    const char16_t* tips[3] = {u"表示中データの名称を変更します(コード変更不可)",
+                               u"表示中データをマスターから削除します", u"新しいデータを追加します"};
+    auto* focus = new ButtonFocusColour(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf16(captions[i]), SSFrame1[1]);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        b->setToolTip(QString::fromUtf16(tips[i]));
+        SSCommand1[size_t(i)] = b;
+        buttons->addWidget(b);
+        focus->watch(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    buttons->addStretch(1);
+    g->addLayout(buttons, 4, 0, 1, 4);
+    box->addWidget(SSFrame1[1]);
+
+    SSFrame1[2] = new QGroupBox(this);
+    auto* lb = new QVBoxLayout(SSFrame1[2]);
+    QStringList heads{QStringLiteral("コード"), QString(), QString()};
+    for (const char16_t* f : {u"印字", u"乗用", u"貨物", u"事業用", u"ﾄﾚｰﾗｰ"})
+        heads << QString::fromUtf16(f);
+    TDBGrid1 = RowGrid_Make(heads, SSFrame1[2], QStringLiteral("TDBGrid1"));
+    for (int c = 3; c < 8; ++c)
+        TDBGrid1->setColumnHidden(c, true);
+    TDBGrid1->setColumnWidth(0, 140);
+    TDBGrid1->setColumnWidth(1, 360);
+    lb->addWidget(TDBGrid1);
+    SSPanel1 = new QLabel(SSFrame1[2]);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    lb->addWidget(SSPanel1);
+    box->addWidget(SSFrame1[2], 1);
+
+    auto* foot = new QHBoxLayout;
+    SSPanel2 = new QLabel(this);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    foot->addWidget(SSPanel2, 1);
+    const char16_t* endCaptions[3] = {u" 終了", u"取込", u"引渡"};
+    const char16_t* endTips[3] = {u"マスター保守を終了します", u"他社システムが出力したデータを取り込みます",
+                                  u"他社システムへデータを引き渡します"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf16(endCaptions[i]), this);
+        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
+        b->setToolTip(QString::fromUtf16(endTips[i]));
+        // The hand-over to and from other systems has no action: its two buttons stay hidden.
+        b->setVisible(i == 0);
+        SSCommand2[size_t(i)] = b;
+        focus->watch(b);
+        foot->addWidget(b);
+    }
+    box->addLayout(foot);
+    connect(SSCommand2[0], &QPushButton::clicked, this, [this] { closeScreen(); });
+    connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Click(); });
+    connect(TDBGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (row != previous)
+            RowColChange();
+    });
+    connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { HeadClick(c); });
+    connect(ImText1[1], &ImText::Change, this, [this] { boxChanged(); });
+    connect(ImNumber1, &ImNumber::Change, this, [this] { boxChanged(); });
+    setMinimumSize(760, 620);
+}
+
+QString BSMstForm::masterPath() const
+{
+    return cfgpath::join(settings::paths().DataBaseDir, BsMst_MasterFile(set_));
+}
+
+void BSMstForm::Form_Load()
+{
+    Form_LockDropDowns(this);
+    const QString bmp = settings::paths().BmpDir;
+    const auto icon = [&](QPushButton* b, const char16_t* file) {
+        b->setIcon(QIcon(QPixmap(Picture_Path(bmp, QString::fromUtf16(file)))));
+    };
+    icon(SSCommand1[0], u"登録.gif");
+    icon(SSCommand1[2], u"登録.gif");
+    icon(SSCommand1[1], u"削除.gif");
+    icon(SSCommand2[0], u"終了.gif");
+    set_ = BsSettings::current(std::clamp(runState().FormMode[0], 0, 3));
+    mode_ = BsMst_Mode(set_.formMode);
+    SortField = BsMst_SortField(set_);
+    SSFrame1[2]->setTitle(BsMst_ListCaption(SortField));
+    FirstActivate = true;
+    show();
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void BSMstForm::Form_Activate()
+{
+    placeInArea(4);
+    if (!FirstActivate || closed_)
+        return;
+    runState().WorkAbort = false;
+    AddBusy = ChangeBusy = DeleteBusy = false;
+    setWindowTitle(mode_.caption);
+    Label1[0]->setText(mode_.codeLabel);
+    Label1[1]->setText(mode_.nameLabel);
+    Label1[2]->setText(mode_.priceLabel);
+    ImText1[0]->setMaxLength(mode_.parts ? set_.partsCodeDigits : set_.workCodeDigits);
+    ImText1[1]->setMaxLength((mode_.parts ? 40 : 50) * 2);
+    const bool priced = !mode_.priceLabel.isEmpty();
+    Label1[2]->setVisible(priced);
+    ImNumber1->setVisible(priced);
+    TDBGrid1->horizontalHeaderItem(1)->setText(mode_.gridNameCaption);
+    TDBGrid1->setHorizontalHeaderItem(
+        2, new QTableWidgetItem(mode_.parts ? QStringLiteral("単価") : QStringLiteral("工賃")));
+    TDBGrid1->setColumnHidden(2, !priced);
+    TDBGrid1->setColumnWidth(1, priced ? 360 : 460);
+    SSPanel2->setText(QStringLiteral("       一覧タイトルのクリックで表示順序を変更できます "));
+    QStringList entries;
+    try {
+        entries = BsMst_Categories(set_, MasterTables_Read(masterPath()));
+    } catch (const dao::DaoError&) {
+        Err_Raise(DbNotOpened, BsMst_MasterFile(set_).chopped(4), QString());
+        DbError_Report(mode_.caption + QStringLiteral("(Form_Active)"));
+        closeScreen();
+        return;
+    }
+    {
+        QSignalBlocker block(CSComboBox1);
+        CSComboBox1->clear();
+        CSComboBox1->addEntries(entries);
+        CSComboBox1->setCurrentIndex(-1);
+    }
+    ShownListIndex = -1;
+    CSComboBox1->setCurrentIndex(BsMst_Preselect(set_, entries));
+    FirstActivate = false;
+    if (entries.isEmpty())
+        RowColChange();
+}
+
+void BSMstForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    runState().FormMode[0] = 0;
+    if (dialog_)
+        dialog_->deleteLater();
+    dialog_ = nullptr;
+}
+
+bool BSMstForm::showRows(bool recount)
+{
+    return present(BsMst_LoadRows(masterPath(), CurTable, SortField, mode_), recount);
+}
+
+bool BSMstForm::present(const MasterRows& loaded, bool recount)
+{
+    if (!loaded.ok && !loaded.inUse) {
+        Msg_Exclamation(loaded.error + kCrLf + QStringLiteral("作業を中断します｡"),
+                        mode_.caption + QStringLiteral("(CSComboBox1_Click)"));
+        closeScreen();
+        return false;
+    }
+    rows_ = loaded.rows;
+    {
+        QSignalBlocker block(TDBGrid1);
+        TDBGrid1->clearContents();
+        TDBGrid1->setRowCount(int(rows_.size()));
+        for (int i = 0; i < rows_.size(); ++i) {
+            const MasterRow& r = rows_[i];
+            QStringList cells{r.code, r.name, vb::Format(double(r.price), QStringLiteral("#,##0"))};
+            for (int f : r.flags)
+                cells << QString::number(f);
+            for (int c = 0; c < cells.size(); ++c)
+                TDBGrid1->setItem(i, c, new QTableWidgetItem(cells[c]));
+        }
+        if (!rows_.isEmpty())
+            TDBGrid1->setCurrentCell(0, 0);
+    }
+    if (recount) {
+        SSPanel1->setText(BsMst_CountText(loaded.count));
+        ShownListIndex = CSComboBox1->currentIndex();
+    }
+    RowColChange();
+    return loaded.ok;
+}
+
+void BSMstForm::CSComboBox1_Click()
+{
+    const int index = CSComboBox1->currentIndex();
+    if (index < 0 || index == ShownListIndex || closed_)
+        return;
+    AddBusy = ChangeBusy = DeleteBusy = false;
+    CurTable = CSComboBox1->column(index, 0);
+    const BsButtons b = BsMst_CategoryButtons(set_.formMode, CurTable);
+    if (mode_.parts) {
+        SSCommand1[1]->setEnabled(b.remove);
+    } else {
+        SSCommand1[0]->setEnabled(b.change);
+        SSCommand1[1]->setEnabled(b.remove);
+        SSCommand1[2]->setEnabled(b.add);
+        ImText1[1]->setReadOnly(!b.boxesEditable);
+        ImNumber1->setReadOnly(!b.boxesEditable);
+    }
+    if (Db_WaitUnlocked(masterPath()) == 0)
+        return;
+    MasterRows loaded = BsMst_LoadRows(masterPath(), CurTable, SortField, mode_);
+    if (loaded.inUse) {
+        Msg_Exclamation(QStringLiteral("他の処理で[") + CurTable + QStringLiteral("]が使用されているため") +
+                            QStringLiteral("ｵｰﾌﾟﾝできませんでした｡") + kCrLf +
+                            QStringLiteral("分類ﾘｽﾄから削除します｡"),
+                        mode_.caption + QStringLiteral("(CSComboBox1_Click)"));
+        if (FirstActivate) {
+            // The entry stays at the first activation, with an empty list.
+            rows_.clear();
+            TDBGrid1->setRowCount(0);
+            SSPanel1->setText(BsMst_CountText(0));
+            ShownListIndex = index;
+            RowColChange();
+            return;
+        }
+        {
+            QSignalBlocker block(CSComboBox1);
+            CSComboBox1->removeItem(index);
+            CSComboBox1->setCurrentIndex(CSComboBox1->count() > 0 ? 0 : -1);
+        }
+        if (CSComboBox1->currentIndex() < 0)
+            return;
+        CurTable = CSComboBox1->column(0, 0);
+        loaded = BsMst_LoadRows(masterPath(), CurTable, SortField, mode_);
+    }
+    // The flags show (and take the rows' values) for the two flagged visual-item tables.
+    const bool flagged =
+        set_.formMode == 2 && set_.kirokuboVersion >= 2 &&
+        (CurTable.endsWith(QStringLiteral("８０")) || CurTable.endsWith(QStringLiteral("８１")));
+    if (set_.formMode == 2)
+        for (LvChoice* c : LvCheck1)
+            c->setVisible(flagged);
+    if (!present(loaded, true))
+        return;
+    TDBGrid1->setFocus();
+}
+
+void BSMstForm::RowColChange()
+{
+    if (AddBusy || ChangeBusy || DeleteBusy)
+        return;
+    const int row = TDBGrid1->currentRow();
+    const bool none = row < 0 || row >= rows_.size() || rows_[row].code.isNull();
+    const MasterRow r = none ? MasterRow{} : rows_[row];
+    ImText1[0]->setText(none ? QString() : r.code);
+    ImText1[1]->setText(none ? QString() : r.name.trimmed());
+    ImNumber1->setValue(none ? 0 : qlonglong(r.price));
+    if (none || mode_.parts)
+        return;
+    if (markTable()) {
+        for (QPushButton* b : SSCommand1)
+            b->setEnabled(false);
+        keptName_ = ImText1[1]->text();
+        keptPrice_ = ImNumber1->Value().toDouble();
+        return;
+    }
+    for (QPushButton* b : SSCommand1)
+        b->setEnabled(true);
+    if (set_.formMode == 2 && !LvCheck1[0]->isHidden())
+        for (int i = 0; i < 5; ++i)
+            LvCheck1[size_t(i)]->setValue(r.flags[size_t(i)] != 0 ? QStringLiteral("1")
+                                                                  : QStringLiteral("0"));
+}
+
+void BSMstForm::boxChanged()
+{
+    if (mode_.parts || !markTable() || AddBusy || ChangeBusy || DeleteBusy)
+        return;
+    const double price = ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble();
+    SSCommand1[0]->setEnabled(BsMst_MarkChangeEnabled(ImText1[1]->text(), price, keptName_, keptPrice_));
+}
+
+void BSMstForm::HeadClick(int column)
+{
+    const std::optional<BsSort> sort = BsMst_HeaderClick(set_.formMode, column);
+    if (!sort || CSComboBox1->currentIndex() < 0)
+        return;
+    SortField = sort->field;
+    CurTable = CSComboBox1->column(CSComboBox1->currentIndex(), 0);
+    showRows(false);
+    SSFrame1[2]->setTitle(BsMst_ListCaption(sort->word));
+}
+
+void BSMstForm::selectCode(const std::optional<QString>& code)
+{
+    TDBGrid1->setFocus();
+    if (!code)
+        return;
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_[i].code == *code) {
+            TDBGrid1->setCurrentCell(i, 0);
+            return;
+        }
+}
+
+void BSMstForm::SSCommand1_Click(int index)
+{
+    if (closed_ || CurTable.isEmpty())
+        return;
+    if (index == 0 && !mode_.parts && markTable()) {
+        changeMarkWork();
+        return;
+    }
+    const int ops[3] = {MasterEntryDialog::Change, MasterEntryDialog::Delete, MasterEntryDialog::Add};
+    if (index >= 0 && index < 3)
+        runDialog(ops[index]);
+}
+
+void BSMstForm::runDialog(int operation)
+{
+    (operation == MasterEntryDialog::Add      ? AddBusy
+     : operation == MasterEntryDialog::Change ? ChangeBusy
+                                              : DeleteBusy) = true;
+    MasterRow current;
+    current.code = ImText1[0]->text();
+    current.name = ImText1[1]->text();
+    current.price = qint64(ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble());
+    for (int i = 0; i < 5; ++i)
+        current.flags[size_t(i)] = LvCheck1[size_t(i)]->Value() == QStringLiteral("1") ? 1 : 0;
+    const int kept = CSComboBox1->currentIndex();
+    {
+        // The screen lets go of the category while the dialog writes the master.
+        QSignalBlocker block(CSComboBox1);
+        CSComboBox1->setCurrentIndex(-1);
+        TDBGrid1->setRowCount(0);
+        rows_.clear();
+    }
+    const MasterEntryDialog::Request request =
+        BsMst_EntryRequest(set_, CurTable, operation, current, !LvCheck1[0]->isHidden());
+    const MasterEntryDialog::Answer answer = runEntryDialog(request);
+    const std::optional<QString> position = BsMst_Position(operation, answer, current.code);
+    AddBusy = ChangeBusy = DeleteBusy = false;
+    ShownListIndex = -1;
+    CSComboBox1->setCurrentIndex(kept);
+    if (closed_)
+        return;
+    if (ShownListIndex == kept)
+        selectCode(position);
+}
+
+void BSMstForm::changeMarkWork()
+{
+    if (Db_WaitUnlocked(masterPath()) == 0)
+        return;
+    const QString code = ImText1[0]->text();
+    if (Msg_Question(QStringLiteral("このデータを変更しますか？"), kMarkTitle) == AnsYes) {
+        const qint64 price = ImNumber1->isVisible() ? qint64(ImNumber1->Value().toDouble()) : 0;
+        const BsWriteOutcome out =
+            BsMst_ChangeMarkWork(masterPath(), CurTable, code, ImText1[1]->text(), price);
+        if (out.result == BsWrite::Failed)
+            Msg_Exclamation(out.error, kMarkTitle);
+        AddBusy = ChangeBusy = DeleteBusy = false;
+        showRows(false);
+    }
+    selectCode(code);
+}
+
+void BSMstForm::closeScreen()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
+}
+
+} // namespace lm::masters

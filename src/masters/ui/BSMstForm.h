@@ -1,0 +1,94 @@
+#pragma once
+// The master maintenance screen "作業マスター&部品マスター保守" in its four modes (work, parts, visual items,
+// request items, by FormMode): the category list, the rows of the chosen table with their count, the
+// current row in the boxes, and 変更, 削除, 追加 through the master entry dialog (a mark work table's
+// instruction and labour are changed on the screen itself).
+
+#include "lmstool/ui/MasterEntryDialog.h"
+#include "lmstool/ui/screen.h"
+#include "masters/bs_master_rules.h"
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace lm
+{
+class CSComboBox;
+class ImNumber;
+class ImText;
+class LvChoice;
+class MasterEntryDialog;
+} // namespace lm
+
+namespace lm::masters
+{
+
+class BSMstForm : public Screen
+{
+    Q_OBJECT
+public:
+    BSMstForm();
+    ~BSMstForm() override;
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Activate();
+
+    void CSComboBox1_Click();
+    void RowColChange();
+    void HeadClick(int column);
+    void boxChanged();
+    void SSCommand1_Click(int index);
+
+    // How an add, change or delete reaches the entry dialog (the dialog itself unless a caller replaces it).
+    std::function<MasterEntryDialog::Answer(const MasterEntryDialog::Request&)> runEntryDialog;
+
+    const QVector<MasterRow>& rows() const { return rows_; }
+    const QString& currentTable() const { return CurTable; }
+    const QString& sortField() const { return SortField; }
+    const BsSettings& settingsInUse() const { return set_; }
+
+    CSComboBox* CSComboBox1 = nullptr;
+    QTableWidget* TDBGrid1 = nullptr;
+    std::array<ImText*, 2> ImText1{};
+    ImNumber* ImNumber1 = nullptr;
+    std::array<LvChoice*, 5> LvCheck1{};
+    std::array<QPushButton*, 3> SSCommand1{};
+    std::array<QPushButton*, 3> SSCommand2{};
+    std::array<QGroupBox*, 3> SSFrame1{};
+    std::array<QLabel*, 3> Label1{}; // code, name and price box labels
+    QLabel* SSPanel1 = nullptr;
+    QLabel* SSPanel2 = nullptr;
+
+private:
+    void build();
+    // Loads the rows of CurTable in the current order into the grid; the count with it when asked.
+    bool showRows(bool recount);
+    // Shows loaded rows (a failure other than a table in use is reported and closes the screen).
+    bool present(const MasterRows& loaded, bool recount);
+    void selectCode(const std::optional<QString>& code);
+    void runDialog(int operation);
+    void changeMarkWork();
+    void closeScreen();
+    bool markTable() const { return BsMst_IsMarkWorkTable(CurTable); }
+    QString masterPath() const;
+
+    BsSettings set_;
+    BsMode mode_;
+    QVector<MasterRow> rows_;
+    QString CurTable;
+    QString SortField;
+    int ShownListIndex = -1;
+    bool FirstActivate = true;
+    bool AddBusy = false, ChangeBusy = false, DeleteBusy = false;
+    QString keptName_;
+    double keptPrice_ = 0;
+    MasterEntryDialog* dialog_ = nullptr;
+    bool closed_ = false;
+};
+
+} // namespace lm::masters

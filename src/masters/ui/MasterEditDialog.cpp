@@ -1,0 +1,195 @@
+#include "masters/ui/MasterEditDialog.h"
+
+#include "base/messages.h"
+#include "platform/dao/dao.h"
+#include "store/master_paths.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace lm::masters
+{
+
+namespace
+{
+
+bool isTextCode(int masterNo)
+{
+    return masterNo == 3 || (masterNo >= 11 && masterNo <= 14);
+}
+
+QString withoutName(const QString& list, const QString& name)
+{
+    QStringList names = list.split(u':', Qt::SkipEmptyParts);
+    names.removeAll(name);
+    return names.isEmpty() ? QString() : names.join(u':') + u':';
+}
+
+} // namespace
+
+QString MasterEdit_Check(int operation, const QString& code, const QString& name, int codeLength,
+                         const QString& codeFormat, const QVariant& codeMaxValue, int nameLength)
+{
+    const QString c = code.trimmed();
+    if (c.isEmpty())
+        return QStringLiteral("コードを入力して下さい！");
+    if (codeLength > 0 && c.size() > codeLength)
+        return QStringLiteral("コードの桁数が多すぎます！");
+    if (codeFormat == QStringLiteral("9") || codeMaxValue.isValid()) {
+        for (QChar ch : c)
+            if (ch < u'0' || ch > u'9')
+                return QStringLiteral("コードは数字で入力して下さい！");
+        if (codeMaxValue.isValid() && (c.toLongLong() < 1 || c.toLongLong() > codeMaxValue.toLongLong()))
+            return QStringLiteral("コードは1～%1の範囲で入力して下さい！").arg(codeMaxValue.toLongLong());
+    } else if (codeFormat == QStringLiteral("A9")) {
+        for (QChar ch : c)
+            if (!((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z')))
+                return QStringLiteral("コードは英大文字と数字で入力して下さい！");
+    }
+    if (operation != 2 && name.trimmed().isEmpty())
+        return QStringLiteral("名称を入力して下さい！");
+    if (nameLength > 0 && name.trimmed().size() > nameLength)
+        return QStringLiteral("名称が長すぎます！");
+    return QString();
+}
+
+bool MasterEdit_Write(const QString& databasePath, const QString& table, int operation, bool textCode,
+                      const QString& code, const QString& name, const QString& extraColumn,
+                      const QString& extraValue)
+{
+    auto db = dao::Database::open(databasePath);
+    bool done = false;
+    {
+        const QVariant key = textCode ? QVariant(code.trimmed()) : QVariant(code.trimmed().toLongLong());
+        dao::Transaction t = db->beginTrans();
+        dao::Recordset rs = db->openRecordset(table, 0, {{QStringLiteral("コード"), key}});
+        if (operation == 0 && rs.eof()) {
+            rs.addNew();
+            rs.setValue(QStringLiteral("コード"), key);
+            done = true;
+        } else if (operation == 1 && !rs.eof()) {
+            rs.edit();
+            done = true;
+        } else if (operation == 2 && !rs.eof()) {
+            rs.remove();
+            rs.close();
+            t.commit();
+            db->close();
+            return true;
+        }
+        if (done) {
+            rs.setValue(QStringLiteral("名称"), name.trimmed());
+            if (!extraColumn.isEmpty())
+                rs.setValue(extraColumn, extraValue);
+            rs.update();
+            rs.close();
+            t.commit();
+        }
+    }
+    db->close();
+    return done;
+}
+
+MasterEditDialog::MasterEditDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MasterEditDialog"));
+    auto* layout = new QVBoxLayout(this);
+    heading = new QLabel(this);
+    layout->addWidget(heading);
+    auto* form = new QFormLayout;
+    codeEdit = new QLineEdit(this);
+    nameEdit = new QLineEdit(this);
+    extraEdit = new QLineEdit(this);
+    extraLabel = new QLabel(this);
+    form->addRow(QStringLiteral("コード"), codeEdit);
+    form->addRow(QStringLiteral("名称"), nameEdit);
+    form->addRow(extraLabel, extraEdit);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &MasterEditDialog::ok);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QString MasterEditDialog::extraColumn() const
+{
+    if (MasterNo == 6)
+        return QStringLiteral("住所");
+    if (MasterNo == 13)
+        return QStringLiteral("JAコード");
+    return QString();
+}
+
+void MasterEditDialog::Show(int style)
+{
+    Done = false;
+    ResultCode.clear();
+    NewCarNameList = CarNameList;
+    static const char* ops[] = {"追加", "変更", "削除"};
+    const QString op = QString::fromUtf8(ops[qBound(0, Operation, 2)]);
+    setWindowTitle(Title + QStringLiteral("マスター") + op);
+    heading->setText(QStringLiteral("【 ") + Title + QStringLiteral(" 】 ") + op);
+    codeEdit->setText(Operation == 0 ? QString() : Code);
+    codeEdit->setReadOnly(Operation != 0); // a row keeps its code
+    codeEdit->setMaxLength(CodeLength > 0 ? CodeLength : 32767);
+    nameEdit->setText(Operation == 0 ? QString() : Name);
+    nameEdit->setReadOnly(Operation == 2);
+    nameEdit->setMaxLength(NameLength > 0 ? NameLength : 32767);
+    const QString extra = extraColumn();
+    extraLabel->setVisible(!extra.isEmpty());
+    extraEdit->setVisible(!extra.isEmpty());
+    extraLabel->setText(extra);
+    extraEdit->setText(Operation == 0 ? QString() : (MasterNo == 6 ? Address : ExtraCode));
+    extraEdit->setReadOnly(Operation == 2);
+    if (ParentWidth > 0)
+        resize(qMin(ParentWidth * 2 / 3 / 15, 640), height());
+    if (style == 1)
+        exec();
+    else
+        show();
+}
+
+void MasterEditDialog::Close()
+{
+    hide();
+}
+
+void MasterEditDialog::ok()
+{
+    const QString title = windowTitle();
+    const QString problem = MasterEdit_Check(Operation, codeEdit->text(), nameEdit->text(), CodeLength,
+                                             CodeFormat, CodeMaxValue, NameLength);
+    if (!problem.isEmpty()) {
+        Msg_Exclamation(problem, title);
+        return;
+    }
+    if (Operation == 2 &&
+        Msg_Question(QStringLiteral("[") + Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"),
+                     title) != 6)
+        return;
+    try {
+        if (!MasterEdit_Write(Master_FilePath(DatabaseFile), TableName, Operation, isTextCode(MasterNo),
+                              codeEdit->text(), nameEdit->text(), extraColumn(), extraEdit->text())) {
+            Msg_Exclamation(Operation == 0 ? QStringLiteral("このコードは既に登録されています！")
+                                           : QStringLiteral("このコードは登録されていません！"),
+                            title);
+            return;
+        }
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description(), title);
+        return;
+    }
+    Done = true;
+    ResultCode = codeEdit->text().trimmed();
+    if (MasterNo == 4 && Operation == 2)
+        NewCarNameList = withoutName(CarNameList, Name);
+    if (MasterNo == 4 && Operation == 1 && CarNameList.split(u':').contains(Name) &&
+        Name != nameEdit->text().trimmed())
+        NewCarNameList = withoutName(CarNameList, Name) + nameEdit->text().trimmed() + u':';
+    accept();
+}
+
+} // namespace lm::masters

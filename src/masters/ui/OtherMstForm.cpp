@@ -1,0 +1,641 @@
+#include "masters/ui/OtherMstForm.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/ImNumber.h"
+#include "controls/button_focus.h"
+#include "controls/form_helpers.h"
+#include "controls/twips.h"
+#include "lmstool/ui/screen_close.h"
+#include "masters/ui/MasterEditDialog.h"
+#include "masters/ui/row_grid.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_wait.h"
+#include "store/master_paths.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+
+namespace lm::masters
+{
+
+namespace
+{
+
+const char* const kOtherTags[] = {"登録", "削除", "表示消去"};
+
+// The window's width in twips; its height follows the kind (LowerArea_Raise).
+constexpr int kFormWidth = 10410;
+
+// Widths of a kind's fields (in capital letters W) and of its grid columns (twips).
+struct SmKindPlaces {
+    int codeW = 6, nameW = 22, thirdW = 0;
+    std::array<int, 3> columns{900, 7980, 0};
+};
+
+void backColour(QLineEdit* e, const QColor& colour)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, colour);
+    e->setPalette(p);
+}
+
+SmKindPlaces kindPlaces(int kind)
+{
+    switch (kind) {
+    case 0:
+        return {8, 10, 0, {900, 7980, 0}};
+    case 2:
+        return {6, 38, 8, {900, 6720, 1260}};
+    case 3:
+        return {6, 52, 52, {900, 3570, 4410}};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        return {0, 32, 0, {6720, 1080, 1080}};
+    case 12:
+    case 13:
+    case 15:
+        return {6, 52, 0, {900, 7980, 0}};
+    case 14:
+        return {6, 32, 6, {1260, 6720, 900}};
+    default: // 1, 8 to 11
+        return {};
+    }
+}
+
+// The shown text of a stored cell.
+QString shownText(int kind, int column, const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    if (kind == 2 && column == 2) {
+        static const char* const shapes[] = {"なし", "トレーラー", "オートバイ", "トラクタ"};
+        const int n = v.toInt();
+        return n >= 0 && n < 4 ? QString::fromUtf8(shapes[n]) : v.toString();
+    }
+    if (SmallMaster_Kind(kind).group == SmKindGroup::WeightTax && column > 0)
+        return QStringLiteral("¥") + QLocale(QLocale::English).toString(v.toLongLong());
+    return v.toString();
+}
+
+// The whole number a number field holds, or null.
+QVariant valueOf(const ImNumber* e)
+{
+    const QVariant v = e->Value();
+    return v.isNull() ? QVariant() : QVariant(qint64(v.toDouble()));
+}
+
+// The whole number typed into a number field, or null.
+QVariant typedNumber(const ImNumber* e)
+{
+    bool ok = false;
+    const qint64 n = e->text().trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+// What a number field shows the clerk: the typed number while it is edited, else its value.
+QVariant numberIn(const ImNumber* e)
+{
+    return e->hasFocus() ? typedNumber(e) : valueOf(e);
+}
+
+} // namespace
+
+OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstForm"), parent)
+{
+    setWindowTitle(QStringLiteral("各種マスター保守"));
+    // The design places: the entry frame is tall enough for the roomiest kind (three rows, a tall third
+    // field); a kind that needs less raises everything below its fields (LowerArea_Raise).
+    outerFrame = new QFrame(this);
+    outerFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    entryFrame = new QGroupBox(QStringLiteral("【 マスター内容 】"), outerFrame);
+    listFrame = new QGroupBox(QStringLiteral("【 一覧 】"), outerFrame);
+    for (int i = 0; i < 4; ++i)
+        Label1[size_t(i)] = new QLabel(entryFrame);
+    imText2 = new QLineEdit(entryFrame);
+    imText2->setObjectName(QStringLiteral("imText2"));
+    for (int i = 0; i < 3; ++i) {
+        imText1[size_t(i)] = new QLineEdit(entryFrame);
+        imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+        ImNumber1[size_t(i)] = new ImNumber(entryFrame);
+        ImNumber1[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
+        ImNumber1[size_t(i)]->setInputDecimals(0);
+    }
+    // The weight-tax amounts show a yen mark and thousands separators while they are not being edited
+    // (the mark as the program shows it everywhere, U+00A5).
+    for (int i : {1, 2})
+        ImNumber1[size_t(i)]->setDisplayFormat(QStringLiteral("\\¥##,##0"));
+    for (int i = 0; i < 2; ++i) {
+        Line1[size_t(i)] = new QFrame(entryFrame);
+        Line1[size_t(i)]->setFrameStyle(QFrame::HLine | QFrame::Plain);
+        Line1[size_t(i)]->setForegroundRole(i == 0 ? QPalette::Dark : QPalette::Light);
+    }
+    const char* const captions[] = {"変更", "削除", "追加"};
+    const char* const tips[] = {"表示中データの名称を変更します(コード変更不可)",
+                                "表示中データをマスターから削除します", "新しいデータを追加します"};
+    for (int i = 0; i < 3; ++i) {
+        SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), entryFrame);
+        SSCommand1[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    // Tab order in the entry frame: the fields, then 追加, 変更, 削除.
+    setTabOrder(SSCommand1[2], SSCommand1[0]);
+    setTabOrder(SSCommand1[0], SSCommand1[1]);
+    auto* kindCaption = new QLabel(QStringLiteral("種類"), listFrame);
+    Combo1 = new QComboBox(listFrame);
+    SSPanel1 = new QLabel(QStringLiteral("登録件数"), listFrame);
+    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SSPanel1->setAlignment(Qt::AlignCenter);
+    model_ = new QStandardItemModel(this);
+    TDBGrid1 = RowView_Make(model_, listFrame);
+    SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
+    SSCommand2->setToolTip(QStringLiteral("マスター保守を終了します"));
+    const int w = kFormWidth;
+    Twips_Place({{outerFrame, 60, 0, w - 285, 7665},
+                 {entryFrame, 150, 120, w - 585, 2865},
+                 {Line1[0], 120, 2160, w - 750, 15},
+                 {Line1[1], 120, 2180, w - 750, 15},
+                 {SSCommand1[2], w - 4650, 2265, 1260, 480},
+                 {SSCommand1[0], w - 3330, 2265, 1260, 480},
+                 {SSCommand1[1], w - 2010, 2265, 1260, 480},
+                 {listFrame, 150, 3045, w - 585, 4500},
+                 {kindCaption, 240, 345, 600, 270},
+                 {Combo1, 900, 300, 4200, 360},
+                 {SSPanel1, w - 4485, 300, 2400, 360},
+                 {TDBGrid1, 180, 780, w - 945, 3600},
+                 {SSCommand2, w - 1740, 7770, 1380, 450}});
+    setFixedSize(Twips_ToPixels(w), Twips_ToPixels(8340));
+    // The designed places, read once before anything moves.
+    design_ = {Twips_Of(Line1[0]).top(),      Twips_Of(SSCommand1[0]).top(), Twips_Of(SSCommand2).top(),
+               Twips_Of(outerFrame).height(), Twips_Of(entryFrame).height(), Twips_Of(listFrame).top(),
+               Twips_Of(this).height()};
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
+    // The focused button turns cyan.
+    auto* focus = new ButtonFocusColour(this);
+    for (QPushButton* b : {SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand2})
+        focus->watch(b);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_)
+            Combo1_Click();
+    });
+    connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { TDBGrid1_RowColChange(); });
+    connect(imText2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { applyRule(SmField::Text2, t); });
+    connect(imText1[0], &QLineEdit::textChanged, this,
+            [this](const QString& t) { applyRule(SmField::Text1_0, t); });
+    connect(imText1[0], &QLineEdit::editingFinished, this, [this] { imText1_LostFocus(0); });
+    // The number fields' rules run when their number changes: as it is typed, when it is set, and once
+    // more on leaving after typing, for an entry refused there (the value stays). Entering or leaving a
+    // field only changes how its number is shown and runs no rule.
+    for (int i = 0; i < 3; ++i) {
+        ImNumber* n = ImNumber1[size_t(i)];
+        connect(n, &QLineEdit::textEdited, this, [this, i, n] {
+            edited_[size_t(i)] = true;
+            numberRule(i, typedNumber(n));
+        });
+        connect(n, &ImNumber::Change, this, [this, i, n] { numberRule(i, valueOf(n)); });
+        connect(n, &ImNumber::LostFocus, this, [this, i, n] {
+            if (std::exchange(edited_[size_t(i)], false))
+                numberRule(i, valueOf(n));
+        });
+    }
+    // The hold of the shown table is refreshed while the window stays open, so it never looks abandoned.
+    holdRefresh_ = new QTimer(this);
+    holdRefresh_->setInterval(10 * 60 * 1000);
+    connect(holdRefresh_, &QTimer::timeout, this, [this] { hold_.refresh(); });
+}
+
+OtherMstForm::~OtherMstForm() = default;
+
+void OtherMstForm::Form_Load()
+{
+    firstActivate_ = true;
+    Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"登録.gif"},
+                                               {SSCommand1[1], u"削除.gif"},
+                                               {SSCommand1[2], u"登録.gif"},
+                                               {SSCommand2, u"終了.gif"}});
+}
+
+void OtherMstForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    // Each activation centres the window across the main window, a quarter of the room left from its top.
+    placeInArea(4);
+    if (firstActivate_)
+        Form_FirstActivate();
+}
+
+void OtherMstForm::Form_FirstActivate()
+{
+    firstActivate_ = false;
+    MstEditor = std::make_unique<MasterEditDialog>(this);
+    MstEditor->ParentWidth = parentWidget() ? parentWidget()->width() * 15 : 0;
+    MstEditor->ParentHeight = parentWidget() ? parentWidget()->height() * 15 : 0;
+    runState().WorkAbort = false;
+    list_ = SmallMaster_List(settings::prtIni().EJibaiLink(), settings::prtIni().UserVariantA);
+    fillCombo();
+    const int position = SmallMaster_PositionOf(list_, runState().FormMode[0]);
+    holdRefresh_->start();
+    if (position >= 0)
+        Combo1->setCurrentIndex(position);
+    else
+        setButtons(false);
+}
+
+void OtherMstForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    runState().FormMode[0] = 0;
+    hold_.release();
+    if (MstEditor)
+        MstEditor->Close();
+}
+
+void OtherMstForm::fillCombo()
+{
+    filling_ = true;
+    Combo1->clear();
+    for (const SmKindEntry& e : list_)
+        Combo1->addItem(e.caption, e.kind);
+    Combo1->setCurrentIndex(-1);
+    filling_ = false;
+}
+
+void OtherMstForm::Combo1_Click()
+{
+    const QString title = QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)");
+    SmSwitch result = SmSwitch::Unchanged;
+    try {
+        result = SmallMaster_Switch(list_, Combo1->currentIndex(), shown_, hold_,
+                                    [](const QString& path) { return Db_WaitUnlocked(path) != 0; });
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"), title);
+        runState().WorkAbort = true;
+        Screen_Close(this);
+        return;
+    }
+    if (result == SmSwitch::Cancelled) {
+        // The list goes back to the kind that is shown and acted on.
+        filling_ = true;
+        Combo1->setCurrentIndex(shown_.position);
+        filling_ = false;
+        return;
+    }
+    if (result == SmSwitch::Unchanged)
+        return;
+    if (result == SmSwitch::Dropped) {
+        Msg_Exclamation(SmallMaster_InUseMessage(SmallMaster_Kind(Combo1->currentData().toInt()).tableCode),
+                        title);
+        fillCombo();
+        filling_ = true;
+        Combo1->setCurrentIndex(shown_.position);
+        filling_ = false;
+    }
+    busy_ = false;
+    layoutFor(shown_.kind);
+    setButtons(shown_.writable);
+    if (!loadRows())
+        return;
+    TDBGrid1->setFocus();
+}
+
+void OtherMstForm::setButtons(bool enabled)
+{
+    for (QPushButton* b : SSCommand1)
+        b->setEnabled(enabled);
+}
+
+void OtherMstForm::layoutFor(int kind)
+{
+    const SmallMasterKind& k = SmallMaster_Kind(kind);
+    const SmKindPlaces places = kindPlaces(kind);
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{imText2, imText1[0], imText1[1], imText1[2],
+                                                          ImNumber1[0], ImNumber1[1], ImNumber1[2]}) {
+        e->setVisible(false);
+        e->setReadOnly(false);
+        e->setFocusPolicy(Qt::StrongFocus);
+        e->clear();
+        backColour(e, palette().color(QPalette::Base));
+    }
+    for (ImNumber* n : ImNumber1)
+        n->setValue(QVariant());
+    // "n W": the width of n capital letters W in the window's font.
+    const int wTwips = fontMetrics().horizontalAdvance(QLatin1Char('W')) * 15;
+    auto place = [&](QLineEdit* e, int top, int widthW, int maxLength, int height = 360) {
+        // A wide font never carries a field past the end of the separator lines.
+        Twips_Place({{e, 1020, top, std::min(widthW * wTwips, kFormWidth - 630 - 1020), height}});
+        e->setVisible(true);
+        e->setMaxLength(maxLength > 0 ? maxLength : 32767);
+    };
+    auto label = [&](int i, const QString& text, int left, int top, int width, Qt::Alignment align) {
+        Label1[size_t(i)]->setText(text);
+        Label1[size_t(i)]->setAlignment(align | Qt::AlignVCenter);
+        Label1[size_t(i)]->adjustSize();
+        Twips_Place({{Label1[size_t(i)], left, top - 45,
+                      width > 0 ? width : Twips_Of(Label1[size_t(i)]).width(), 360}});
+        Label1[size_t(i)]->setVisible(true);
+    };
+    for (QLabel* l : Label1)
+        l->setVisible(false);
+    label(0, QStringLiteral("コード"), 270, 450, 0, Qt::AlignLeft);
+    label(1, QStringLiteral("名称"), 270, 990, 930, Qt::AlignLeft);
+    switch (k.group) {
+    case SmKindGroup::CodeName:
+    case SmKindGroup::CodeNameExtra:
+        if (kind == 0)
+            place(imText2, 360, places.codeW, k.codeLength);
+        else {
+            // A number field is bounded by its range, not by a length.
+            place(ImNumber1[0], 360, places.codeW, 0);
+            ImNumber1[0]->setRange(0, k.codeMax);
+        }
+        place(imText1[0], 900, places.nameW, k.nameLength);
+        if (k.group == SmKindGroup::CodeNameExtra) {
+            label(2, kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所"), 270, 1530, 930,
+                  Qt::AlignLeft);
+            place(imText1[1], 1440, places.thirdW, kind == 2 ? 0 : 100, kind == 2 ? 405 : 585);
+        }
+        break;
+    case SmKindGroup::WeightTax:
+        label(0, QStringLiteral("車種"), 270, 450, 0, Qt::AlignLeft);
+        place(imText1[0], 360, places.nameW, 30);
+        imText1[0]->setReadOnly(true);
+        imText1[0]->setFocusPolicy(Qt::NoFocus);
+        backColour(imText1[0], palette().color(QPalette::Button));
+        for (int i : {1, 2}) {
+            place(ImNumber1[size_t(i)], 1300, 9, 0);
+            Twips_Move(ImNumber1[size_t(i)], 1020 + (i - 1) * 1700, 1300);
+            ImNumber1[size_t(i)]->setRange(0, 32767);
+            const QRect at = Twips_Of(ImNumber1[size_t(i)]);
+            label(i, i == 1 ? QStringLiteral("自家用") : QStringLiteral("営業用"), at.left(), 990, at.width(),
+                  Qt::AlignHCenter);
+        }
+        label(3, QStringLiteral("金額"), 270, 1410, 0, Qt::AlignLeft);
+        break;
+    case SmKindGroup::ELink:
+        place(imText1[0], 360, places.codeW, k.codeLength);
+        backColour(imText1[0], QColor(255, 255, 192));
+        place(imText1[1], 900, places.nameW, k.nameLength, 405);
+        if (kind == 14) {
+            label(2, QStringLiteral("ＪＡ　　　　　　　　　（省略可能）"), 270, 1530, 0, Qt::AlignLeft);
+            place(imText1[2], 1440, places.thirdW, 2, 405);
+        }
+        break;
+    }
+    SSCommand1[1]->setVisible(k.group != SmKindGroup::WeightTax);
+    SSCommand1[2]->setVisible(k.group != SmKindGroup::WeightTax);
+    raiseLowerArea(k.raise);
+    const int position = shown_.position;
+    entryFrame->setTitle(QStringLiteral("【 ") + (position >= 0 ? list_[position].caption : k.caption) +
+                         QStringLiteral("マスター内容 】"));
+}
+
+void OtherMstForm::raiseLowerArea(int dy)
+{
+    const SmRaisedLayout r = LowerArea_Raise(design_, dy);
+    Twips_SetTop(Line1[0], r.line0Y);
+    Twips_SetTop(Line1[1], r.line1Y);
+    for (QPushButton* b : SSCommand1)
+        Twips_SetTop(b, r.btnTop);
+    Twips_SetTop(SSCommand2, r.closeBtnTop);
+    Twips_SetHeight(entryFrame, r.entryFrameH);
+    Twips_SetTop(listFrame, r.listFrameTop);
+    Twips_SetHeight(outerFrame, r.outerFrameH);
+    setFixedHeight(Twips_ToPixels(r.formH));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->adjustSize();
+}
+
+bool OtherMstForm::loadRows()
+{
+    const int kind = shown_.kind;
+    const QStringList columns = SmallMaster_Columns(kind);
+    model_->clear();
+    QStringList headers = columns;
+    if (kind == 14)
+        headers[2] = QStringLiteral("ＪＡ");
+    model_->setHorizontalHeaderLabels(headers);
+    try {
+        auto db = dao::Database::open(Master_FilePath(SmallMaster_Kind(kind).dbFile), true);
+        {
+            dao::Recordset rs = db->openRecordset(SmallMaster_TableName(*db, kind), dao::dbReadOnly);
+            for (; !rs.eof(); rs.moveNext()) {
+                QList<QStandardItem*> row;
+                for (int c = 0; c < columns.size(); ++c) {
+                    const QVariant v = rs.value(columns[c]);
+                    auto* item = new QStandardItem(shownText(kind, c, v));
+                    item->setData(v, Qt::UserRole);
+                    if (SmallMaster_Kind(kind).group == SmKindGroup::WeightTax && c > 0)
+                        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    row << item;
+                }
+                model_->appendRow(row);
+            }
+        }
+        SSPanel1->setText(RecCount_Text(SmallMaster_Count(*db, kind)));
+        db->close();
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"),
+                        QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)"));
+        runState().WorkAbort = true;
+        Screen_Close(this);
+        return false;
+    }
+    const SmKindPlaces places = kindPlaces(kind);
+    for (int c = 0; c < int(places.columns.size()) && c < model_->columnCount(); ++c)
+        TDBGrid1->setColumnWidth(c, Twips_ToPixels(places.columns[size_t(c)]));
+    if (model_->rowCount() > 0)
+        TDBGrid1->setCurrentIndex(model_->index(0, 0));
+    else
+        TDBGrid1_RowColChange();
+    return true;
+}
+
+QVariant OtherMstForm::cell(int row, int column) const
+{
+    if (row < 0 || row >= model_->rowCount() || column >= model_->columnCount())
+        return {};
+    return model_->item(row, column)->data(Qt::UserRole);
+}
+
+void OtherMstForm::TDBGrid1_RowColChange()
+{
+    if (busy_)
+        return;
+    const int row = TDBGrid1->currentIndex().row();
+    QVariantList cells;
+    if (row >= 0)
+        for (int c = 0; c < model_->columnCount(); ++c)
+            cells << cell(row, c);
+    const SmEntryFields f = SmallMaster_RowCopy(shown_.kind, cells);
+    // Left to right, as the cells come: the name rule has the last word on the buttons.
+    imText2->setText(f.text2);
+    ImNumber1[0]->setValue(f.number[0]);
+    imText1[0]->setText(f.text1[0]);
+    imText1[1]->setText(
+        shown_.kind == 2 ? shownText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
+                         : f.text1[1]);
+    imText1[2]->setText(f.text1[2]);
+    ImNumber1[1]->setValue(f.number[1]);
+    ImNumber1[2]->setValue(f.number[2]);
+    if (f.disableChange || (f.cleared && SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax))
+        SSCommand1[0]->setEnabled(false);
+}
+
+void OtherMstForm::applyRule(SmField field, const QVariant& value, const QVariant& stored)
+{
+    if (!shown_.writable || busy_)
+        return;
+    const std::optional<bool> enabled = SmallMaster_ChangeRule(shown_.kind, field, value, stored);
+    if (!enabled)
+        return;
+    SSCommand1[0]->setEnabled(*enabled);
+    SSCommand1[1]->setEnabled(*enabled);
+}
+
+void OtherMstForm::numberRule(int index, const QVariant& value)
+{
+    if (index == 0) {
+        applyRule(SmField::Number0, value);
+        return;
+    }
+    const int row = TDBGrid1->currentIndex().row();
+    applyRule(index == 1 ? SmField::Number1 : SmField::Number2, value,
+              row < 0 ? QVariant() : cell(row, index));
+}
+
+void OtherMstForm::imText1_LostFocus(int index)
+{
+    if (index == 0)
+        imText1[0]->setText(SmallMaster_TidyName(shown_.kind, imText1[0]->text()));
+}
+
+QString OtherMstForm::codeText() const
+{
+    if (shown_.kind == 0)
+        return imText2->text().trimmed();
+    if (SmallMaster_Kind(shown_.kind).textCode)
+        return imText1[0]->text().trimmed();
+    return numberIn(ImNumber1[0]).toString();
+}
+
+void OtherMstForm::findRow(const dao::Criteria& criteria)
+{
+    // No code known (an empty table): the grid stays where the reload left it.
+    if (criteria.isEmpty())
+        return;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        if (cell(r, 0).toString().trimmed() == criteria[0].value.toString().trimmed()) {
+            TDBGrid1->setCurrentIndex(model_->index(r, 0));
+            return;
+        }
+    }
+}
+
+void OtherMstForm::SSCommand1_Click(int index)
+{
+    if (index < 0 || index > 2 || shown_.position < 0 || !shown_.writable)
+        return;
+    const QString title =
+        SmallMaster_CommandTitle(list_[shown_.position].caption, QString::fromUtf8(kOtherTags[index]));
+    try {
+        if (SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax) {
+            if (index == 0)
+                changeWeightTax(title);
+        } else {
+            const int row = TDBGrid1->currentIndex().row();
+            if (shown_.kind == 1 && index != 2 && row >= 0 && CarNameInUse_Check(cell(row, 1).toString())) {
+                // A renamed or removed car name would leave the vehicles and databases that use it behind.
+                Msg_Exclamation(index == 0 ? QStringLiteral("この車名は使用されているため変更できません！")
+                                           : QStringLiteral("この車名は使用されているため削除できません！"),
+                                title);
+            } else {
+                runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
+            }
+        }
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description(), title);
+    }
+    busy_ = false;
+    TDBGrid1->setFocus();
+}
+
+void OtherMstForm::changeWeightTax(const QString& title)
+{
+    const QString path = Master_FilePath(SmallMaster_Kind(shown_.kind).dbFile);
+    if (Db_WaitUnlocked(path) == 0)
+        return;
+    if (Msg_Question(QStringLiteral("この車種の重量税額を変更しますか？"), title) != 6)
+        return;
+    const QString key = imText1[0]->text();
+    auto db = dao::Database::open(path);
+    const bool changed = WeightTax_Change(*db, shown_.kind, key, numberIn(ImNumber1[1]).toInt(),
+                                          numberIn(ImNumber1[2]).toInt());
+    db->close();
+    if (!changed)
+        Msg_Exclamation(QStringLiteral("変更する車種がありません｡"), title);
+    loadRows();
+    findRow({{QStringLiteral("車種"), key}});
+}
+
+void OtherMstForm::runDialog(int operation)
+{
+    const SmallMasterKind& k = SmallMaster_Kind(shown_.kind);
+    const QString before = codeText();
+    busy_ = true;
+    const int position = shown_.position;
+    // The window lets go of its table while the dialog writes it.
+    hold_.release();
+    MasterEditDialog& d = *MstEditor;
+    d.MasterNo = k.masterNo;
+    d.Title = k.dialogTitle;
+    d.DatabaseFile = k.dbFile;
+    d.TableName = k.dialogTable;
+    d.CodeLength = k.textCode ? k.codeLength : int(QString::number(k.codeMax).size());
+    d.CodeFormat = k.kind == 0 ? QStringLiteral("A9") : k.textCode ? QString() : QStringLiteral("9");
+    d.CodeMaxValue = k.textCode ? QVariant() : QVariant(k.codeMax);
+    d.NameLength = k.nameLength;
+    d.Code = operation == 0 ? QString() : before;
+    d.Name = operation == 0 ? QString() : (k.group == SmKindGroup::ELink ? imText1[1] : imText1[0])->text();
+    d.Address = k.kind == 3 && operation != 0 ? imText1[1]->text() : QString();
+    d.ExtraCode = k.kind == 14 && operation != 0 ? imText1[2]->text() : QString();
+    d.CarNameList = k.kind == 1 ? settings::sysIni().CarModelDbList : QString();
+    d.NameCaption = QStringLiteral("名称");
+    d.NameField = QStringLiteral("名称");
+    d.MaintenanceMode = true;
+    d.Operation = operation;
+    d.Show(1);
+    const bool done = d.Done;
+    const QString result = done ? d.ResultCode : before;
+    if (k.kind == 1 && done)
+        settings::sysIni().CarModelDbList = d.NewCarNameList;
+    d.Close();
+    // Reload the kind as a fresh switch: the table may be held elsewhere by now.
+    shown_.position = -1;
+    busy_ = false;
+    filling_ = true;
+    Combo1->setCurrentIndex(position);
+    filling_ = false;
+    Combo1_Click();
+    if (!(operation == 2 && done))
+        findRow(SmallMaster_CodeCriteria(k.kind, result));
+}
+
+} // namespace lm::masters

@@ -1,0 +1,727 @@
+#include "masters/ui/UserMstForm.h"
+
+#include "base/era_dates.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/button_focus.h"
+#include "controls/form_helpers.h"
+#include "controls/twips.h"
+#include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/screen_close.h"
+#include "masters/customer_delete.h"
+#include "masters/ui/row_grid.h"
+#include "platform/env/env.h"
+#include "platform/vb/vb.h"
+#include "settings/key_values.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+#include "store/job_db.h"
+#include "store/vehicle_delete.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace lm::masters
+{
+
+namespace
+{
+
+// The window's inner size, in twips.
+constexpr int kUserFormWidth = 15090;
+constexpr int kFormHeight = 9225;
+
+const char* const kUserTags[] = {"顧客マスター検索",     "顧客マスター検索",     "顧客マスター変更",
+                                 "顧客マスター指定削除", "顧客マスター一括削除", ""};
+using lm::vb::kCrLf;
+
+// The fields of the detail area that take their text from a code list.
+bool isCodeField(int index)
+{
+    return index == 0 || index == 10 || index == 11;
+}
+
+// Focus that the user moved (not a window or popup coming and going, which would reopen a list that
+// has just closed or search again behind a message box).
+bool userMoved(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+QString tag(int index)
+{
+    return QString::fromUtf8(kUserTags[index]);
+}
+
+// A month typed as "2024/06" or as an era month ("R06年06月"); invalid when it is neither.
+QDate monthOf(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const QDate western = QDate::fromString(t + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    if (western.isValid())
+        return western;
+    const QVariant era = ImDate_ParseEra(t);
+    return era.isNull() ? QDate() : era.toDate();
+}
+
+} // namespace
+
+UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm"), parent)
+{
+    setWindowTitle(QStringLiteral("顧客マスター保守"));
+    setFixedSize(Twips_ToPixels(kUserFormWidth), Twips_ToPixels(kFormHeight));
+    buildDetail();
+    buildList();
+    buildSearchPanel();
+    SSPanel1[1] = new QLabel(this);
+    SSPanel1[1]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The status line's picture sits at its left, in the room its text leaves with leading blanks.
+    Picture1 = new QLabel(SSPanel1[1]);
+    Picture1->move(4, 4);
+    SSPanel1[1]->hide();
+    Twips_Place({{SSPanel1[1], 105, 8640, 13500, 450}, {SSCommand1[5], 13755, 8640, 1230, 450}});
+
+    connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Click(); });
+    // Buttons and the detail and search fields turn cyan while they hold the focus.
+    auto* buttonFocus = new ButtonFocusColour(this);
+    for (QPushButton* b : SSCommand1)
+        buttonFocus->watch(b);
+    for (QPushButton* b : SSCommand2)
+        buttonFocus->watch(b);
+    auto* fieldFocus = new ButtonFocusColour(this, QPalette::Base);
+    for (size_t i = 4; i < imText1.size(); ++i)
+        fieldFocus->watch(imText1[i]);
+    for (QLineEdit* e : imText2)
+        fieldFocus->watch(e);
+    // Esc closes the search panel while it is open, else the window.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (Picture2->isVisible())
+            SSCommand2_Click(1);
+        else
+            Screen_Close(this);
+    });
+    for (QLineEdit* e : imText1)
+        e->installEventFilter(this);
+    connect(LvChoice1[1], &QRadioButton::toggled, this, [this] { LvChoice1_Change(); });
+    connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { TDBGrid1_RowColChange(); });
+}
+
+QLabel* UserMstForm::caption(const char* text, QWidget* parent, int left, int top, int width)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    Twips_Place({{l, left, top + 45, width, 270}});
+    return l;
+}
+
+void UserMstForm::buildDetail()
+{
+    detailFrame = new QGroupBox(QStringLiteral("【 マスター内容 】"), this);
+    Twips_Place({{detailFrame, 105, 60, 14880, 3960}});
+    for (size_t i = 0; i < imText1.size(); ++i) {
+        imText1[i] = new QLineEdit(detailFrame);
+        imText1[i]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+    }
+    // The registration number: office, class, kana and serial; the office and class fields change
+    // places by the row shown (placePlate).
+    for (int i : {0, 1})
+        imText1[size_t(i)]->setToolTip(QStringLiteral("車両登録番号"));
+    imDate1 = new QLabel(detailFrame);
+    imDate1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Twips_Place({{imText1[0], 90, 360, 1170, 360},
+                 {imText1[1], 1335, 360, 630, 360},
+                 {imText1[2], 2010, 360, 420, 360},
+                 {imText1[3], 2475, 360, 870, 360},
+                 {imDate1, 5385, 360, 2505, 360},
+                 {imText1[10], 9105, 360, 2100, 360},
+                 {imText1[11], 12090, 360, 2610, 360},
+                 {imText1[4], 1335, 840, 6000, 360},
+                 {imText1[5], 1335, 1290, 13365, 360},
+                 {imText1[6], 1335, 1740, 6000, 360},
+                 {imText1[7], 1335, 2190, 13365, 360},
+                 {imText1[8], 1335, 2640, 1500, 360},
+                 {imText1[9], 4020, 2640, 2400, 360},
+                 {imText1[12], 7620, 2640, 7080, 360}});
+    caption("最終受付", detailFrame, 4500, 360, 840);
+    caption("受付店舗", detailFrame, 8250, 360, 840);
+    caption("受付者", detailFrame, 11265, 360, 780);
+    caption("使用者氏名", detailFrame, 90, 840, 1200);
+    caption("住所", detailFrame, 90, 1290, 1200);
+    caption("依頼者氏名", detailFrame, 90, 1740, 1200);
+    caption("住所", detailFrame, 90, 2190, 1200);
+    caption("郵便番号", detailFrame, 90, 2640, 1200);
+    caption("電話番号", detailFrame, 3000, 2640, 1000);
+    caption("E-MAIL", detailFrame, 6600, 2640, 1000);
+    const char* const buttonCaptions[] = {"車番検索", "検索条件", "変更", "指定削除", "一括削除", "終了"};
+    const char* const tips[] = {"入力された車両登録番号を検索します。",
+                                "一覧リストに表示する条件を設定します。",
+                                "顧客ﾏｽﾀｰの登録内容を変更します。",
+                                "【マスター内容】に表示されている顧客を削除します。",
+                                "【マスター一覧】に表示されている顧客を一括削除します。",
+                                "顧客マスター保守を終了します。"};
+    for (int i = 0; i < 6; ++i) {
+        SSCommand1[size_t(i)] =
+            new QPushButton(QString::fromUtf8(buttonCaptions[i]),
+                            i == 5 ? static_cast<QWidget*>(this) : static_cast<QWidget*>(detailFrame));
+        SSCommand1[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    // Left to right: 変更, 指定削除, 一括削除, 検索条件, 車番検索.
+    int left = 7875;
+    for (int i : {2, 3, 4, 1, 0}) {
+        Twips_Place({{SSCommand1[size_t(i)], left, 3345, 1320, 480}});
+        left += 1365;
+    }
+}
+
+void UserMstForm::placePlate(bool classFirst)
+{
+    if (classFirst) {
+        Twips_Move(imText1[1], 90, 360);
+        Twips_Move(imText1[0], 810, 360);
+    } else {
+        Twips_Move(imText1[0], 90, 360);
+        Twips_Move(imText1[1], 1335, 360);
+    }
+}
+
+void UserMstForm::buildList()
+{
+    listFrame = new QGroupBox(CustomerFrame_Caption(true), this);
+    Twips_Place({{listFrame, 105, 4080, 14880, 4440}});
+    caption("最終受付", listFrame, 300, 330, 960);
+    CSComboBox1 = new QComboBox(listFrame);
+    LvChoice1[0] = new QRadioButton(QStringLiteral("車両登録№順"), listFrame);
+    LvChoice1[1] = new QRadioButton(QStringLiteral("最終受付日順"), listFrame);
+    LvChoice1[0]->setChecked(true);
+    SSPanel1[0] = new QLabel(QStringLiteral("登録件数"), listFrame);
+    SSPanel1[0]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SSPanel1[0]->setAlignment(Qt::AlignCenter);
+    model_ = new QStandardItemModel(this);
+    TDBGrid1 = RowView_Make(model_, listFrame);
+    Twips_Place({{CSComboBox1, 1305, 330, 4400, 360},
+                 {LvChoice1[0], 5910, 210, 1485, 420},
+                 {LvChoice1[1], 7395, 210, 1485, 420},
+                 {SSPanel1[0], 9000, 345, 2400, 330},
+                 {TDBGrid1, 60, 720, 14760, 3600}});
+}
+
+void UserMstForm::buildSearchPanel()
+{
+    // Opened over the top of the list, so the detail rows stay as they are.
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    Picture2 = panel;
+    Twips_Place({{Picture2, 105, 4800, 14880, 2280}});
+    auto* title = new QLabel(
+        QStringLiteral("検索条件の設定 (指定した文字や日付が含まれるデータを検索します)"), Picture2);
+    title->setObjectName(QStringLiteral("SSPanel2"));
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setAlignment(Qt::AlignCenter);
+    Twips_Place({{title, 15, 15, 14850, 330}});
+    const char* const captions[] = {"使用者氏名", "使用者住所", "依頼者氏名",
+                                    "依頼者住所", "受付店舗",   "受付者"};
+    for (int i = 0; i < 6; ++i)
+        imText2[size_t(i)] = new QLineEdit(Picture2);
+    for (int i = 0; i < 2; ++i) {
+        ImDate2[size_t(i)] = new QLineEdit(Picture2);
+        ImDate2[size_t(i)]->setPlaceholderText(QStringLiteral("yyyy/mm"));
+    }
+    SSCheck1[0] = new QRadioButton(QStringLiteral("いずれかを満たすもの (OR)"), Picture2);
+    SSCheck1[1] = new QRadioButton(QStringLiteral("全てを満たすもの (AND)"), Picture2);
+    SSCheck1[0]->setChecked(true);
+    const char* const panelCaptions[] = {"OK", "ｷｬﾝｾﾙ", "消去"};
+    for (int i = 0; i < 3; ++i) {
+        SSCommand2[size_t(i)] = new QPushButton(QString::fromUtf8(panelCaptions[i]), Picture2);
+        connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+    }
+    for (int row = 0; row < 2; ++row) {
+        caption(captions[row * 2], Picture2, 120, 420 + row * 435, 1200);
+        caption(captions[row * 2 + 1], Picture2, 7200, 420 + row * 435, 1200);
+    }
+    caption("最終受付日", Picture2, 120, 1290, 1200);
+    caption("～", Picture2, 3780, 1290, 300);
+    caption(captions[4], Picture2, 7200, 1290, 1200);
+    caption(captions[5], Picture2, 11250, 1290, 1000);
+    Twips_Place({{imText2[0], 1335, 420, 5700, 360},
+                 {imText2[1], 8415, 420, 6300, 360},
+                 {imText2[2], 1335, 855, 5700, 360},
+                 {imText2[3], 8415, 855, 6300, 360},
+                 {ImDate2[0], 1335, 1290, 2400, 360},
+                 {ImDate2[1], 4125, 1290, 2400, 360},
+                 {imText2[4], 8415, 1290, 2700, 360},
+                 {imText2[5], 12270, 1290, 2445, 360},
+                 {SSCheck1[0], 1335, 1770, 3000, 360},
+                 {SSCheck1[1], 4500, 1770, 3000, 360},
+                 {SSCommand2[2], 10605, 1740, 1320, 420},
+                 {SSCommand2[0], 11970, 1740, 1320, 420},
+                 {SSCommand2[1], 13335, 1740, 1320, 420}});
+    Picture2->hide();
+}
+
+void UserMstForm::searchPanel_Show(bool shown)
+{
+    detailFrame->setEnabled(!shown);
+    listFrame->setEnabled(!shown);
+    Picture2->setVisible(shown);
+    if (shown) {
+        Picture2->raise();
+        imText2[0]->setFocus();
+    }
+}
+
+void UserMstForm::Form_Load()
+{
+    firstActivate_ = true;
+    Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"検索.gif"},
+                                               {SSCommand1[1], u"検索.gif"},
+                                               {SSCommand1[2], u"登録.gif"},
+                                               {SSCommand1[3], u"削除.gif"},
+                                               {SSCommand1[4], u"削除.gif"},
+                                               {SSCommand1[5], u"終了.gif"}});
+    Picture1->setPixmap(
+        QPixmap(Picture_Path(settings::paths().BmpDir, QStringLiteral("情報.gif"))).scaledToHeight(16));
+    periods_ = CustomerPeriod_List(env::today());
+    const QSignalBlocker block(CSComboBox1);
+    CSComboBox1->clear();
+    for (const CustomerPeriod& p : periods_)
+        CSComboBox1->addItem(p.shown);
+    CSComboBox1->setCurrentIndex(-1);
+}
+
+void UserMstForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    // Each activation centres the window across the main window, a tenth of the room left from its top.
+    placeInArea(10);
+    if (firstActivate_)
+        Form_FirstActivate();
+}
+
+bool UserMstForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* at = std::find(imText1.begin(), imText1.end(), watched);
+    if (at == imText1.end())
+        return Screen::eventFilter(watched, event);
+    const int index = int(at - imText1.begin());
+    QLineEdit* field = *at;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        field->setText(field->text().trimmed());
+        if (isCodeField(index) && field->text().isEmpty() && userMoved(reason) && !firstActivate_) {
+            listedOnFocus_ = reason == Qt::MouseFocusReason;
+            DetailCode_Select(index);
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        field->setText(field->text().trimmed());
+        // Leaving the serial number finds the vehicle typed.
+        if (index == 3 && userMoved(reason) && reason != Qt::OtherFocusReason && isVisible())
+            SSCommand1_Click(0);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && isCodeField(index)) {
+            DetailCode_Select(index);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (listedOnFocus_) {
+            listedOnFocus_ = false;
+            break;
+        }
+        if (isCodeField(index) && !field->text().trimmed().isEmpty()) {
+            field->setFocus(Qt::MouseFocusReason);
+            DetailCode_Select(index);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void UserMstForm::DetailCode_Select(int index)
+{
+    if (!isCodeField(index))
+        return;
+    QLineEdit* field = imText1[size_t(index)];
+    // Where the list opens, in twips from the window's top left corner.
+    const QPoint origin = mapToGlobal(QPoint(0, 0)) * 15;
+    const QString kind = index == 10   ? QStringLiteral("受付店舗")
+                         : index == 11 ? QStringLiteral("受付者")
+                                       : QStringLiteral("支局名");
+    const QPoint offset = index == 0 ? QPoint(1800, 2040) : QPoint(10500, 2890);
+    const int code = field->property("codeText").toString().left(5).trimmed().toInt();
+    CodeField_Select(origin.x() + offset.x(), origin.y() + offset.y(), kind, kind, code, field);
+}
+
+void UserMstForm::Form_FirstActivate()
+{
+    if (periods_.isEmpty())
+        Form_Load();
+    firstActivate_ = false;
+    // The repair at opening: every row gets its registration number and its reception dates.
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0) {
+        Screen_Close(this);
+        return;
+    }
+    try {
+        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu));
+        Kokyaku_Repair(*db);
+        db->close();
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description(), QStringLiteral("顧客マスター保守"));
+        Screen_Close(this);
+        return;
+    }
+    CSComboBox1->setCurrentIndex(PeriodAll);
+}
+
+void UserMstForm::refresh(const CustomerQuery& query)
+{
+    SSPanel1[1]->setText(QString(9, u' ') +
+                         QStringLiteral("顧客マスターを読み込んでいます｡　しばらくお待ち下さい｡ "));
+    SSPanel1[1]->show();
+    SSPanel1[1]->repaint();
+    ListCount = 0;
+    try {
+        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu), true);
+        rows_ = CustomerList_Load(*db, query, order_);
+        db->close();
+    } catch (const dao::DaoError& e) {
+        rows_.clear();
+        Msg_Exclamation(e.description(), QStringLiteral("顧客マスター検索"));
+    }
+    model_->clear();
+    model_->setHorizontalHeaderLabels({QStringLiteral("車両登録番号"), QStringLiteral("受付日１回目"),
+                                       QStringLiteral("受付日２回目"), QStringLiteral("受付日３回目"),
+                                       QStringLiteral("受付日４回目"), QStringLiteral("受付日５回目"),
+                                       QStringLiteral("最終受付日")});
+    for (const CustomerRow& r : rows_) {
+        QList<QStandardItem*> items{new QStandardItem(r.車両No)};
+        for (const QDateTime& d : r.受付日)
+            items << new QStandardItem(CustomerDate_Text(d));
+        items << new QStandardItem(CustomerDate_Text(r.最終受付日));
+        model_->appendRow(items);
+    }
+    ListCount = int(rows_.size());
+    TDBGrid1->resizeColumnsToContents();
+    SSPanel1[1]->hide();
+    if (ListCount > 0) {
+        showCount();
+        listFrame->setTitle(CustomerFrame_Caption(ListUnfiltered));
+        TDBGrid1->setCurrentIndex(model_->index(0, 0));
+        TDBGrid1->setFocus();
+        return;
+    }
+    TDBGrid1_RowColChange();
+    QString text = QStringLiteral("指定した条件を満たすデータは存在しません！");
+    if (!ListUnfiltered) {
+        text += kCrLf + QStringLiteral("条件をクリアして全てのデータを表示します｡");
+        clearSearch();
+    }
+    Msg_Exclamation(text, QStringLiteral("顧客マスター検索"));
+}
+
+void UserMstForm::showCount()
+{
+    SSPanel1[0]->setText(CustomerCount_Text(ListCount));
+}
+
+void UserMstForm::CSComboBox1_Click()
+{
+    const int entry = CSComboBox1->currentIndex();
+    if (entry < 0)
+        return;
+    ListUnfiltered = entry == PeriodAll;
+    refresh(periods_[entry].query);
+    SSCommand1[4]->setEnabled(BulkDelete_Offered(entry, ListCount,
+                                                 settings::sysInt(settings::sysinit::kShikibetsuYears),
+                                                 settings::sysInt(settings::sysinit::kUnstockedDelete)));
+    if (ListCount == 0) {
+        if (ListUnfiltered)
+            Screen_Close(this);
+        else
+            CSComboBox1->setCurrentIndex(PeriodAll);
+    }
+}
+
+void UserMstForm::LvChoice1_Change()
+{
+    order_ = LvChoice1[1]->isChecked() ? CustomerOrder::Reception : CustomerOrder::Registration;
+    LvChoice1[0]->setToolTip(order_ == CustomerOrder::Registration
+                                 ? QStringLiteral("車両登録№順(小⇒大)表示中")
+                                 : QStringLiteral("最終受付日順(旧⇒新)表示中"));
+    if (!firstActivate_)
+        CSComboBox1_Click();
+}
+
+int UserMstForm::currentRow() const
+{
+    const int r = TDBGrid1->currentIndex().row();
+    return r >= 0 && r < rows_.size() ? r : -1;
+}
+
+void UserMstForm::TDBGrid1_RowColChange()
+{
+    for (QLineEdit* e : imText1)
+        e->clear();
+    imDate1->clear();
+    const int r = currentRow();
+    if (r < 0)
+        return;
+    const CustomerRow& c = rows_[r];
+    bool classFirst = false;
+    const std::array<QString, 4> plate = CarID_PlateBoxes(c.車両No, c.車両ID, classFirst);
+    placePlate(classFirst);
+    for (int i = 0; i < 4; ++i)
+        imText1[size_t(i)]->setText(plate[size_t(i)].trimmed());
+    const QString texts[] = {c.使用者,     c.使用者住所, c.依頼者, c.依頼者住所, c.依頼者郵便番号,
+                             c.依頼者電話, c.受付店舗,   c.受付者, c.MailAdrs};
+    for (int i = 0; i < 9; ++i)
+        imText1[size_t(4 + i)]->setText(texts[i]);
+    imDate1->setText(CustomerDate_Text(c.最終受付日));
+}
+
+int UserMstForm::find(const QString& title)
+{
+    const QString id =
+        RegNo_FromFields(imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text());
+    if (id.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("車両登録番号を正しく入力して下さい！"), title);
+        (imText1[0]->text().trimmed().isEmpty() ? imText1[0] : imText1[3])->setFocus();
+        return -1;
+    }
+    runState().CurCarId = id;
+    const int r = RegNo_Find(rows_, id);
+    if (r < 0) {
+        Msg_Exclamation(QStringLiteral("顧客マスターに【") + id + QStringLiteral("】は登録されていません！"),
+                        title);
+        if (!rows_.isEmpty())
+            TDBGrid1->setCurrentIndex(model_->index(0, 0));
+        return -1;
+    }
+    // Keep what the user typed into the detail fields: the list moves without filling them again.
+    const std::array<QString, 13> typed = [&] {
+        std::array<QString, 13> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = imText1[i]->text();
+        return t;
+    }();
+    if (currentRow() != r) {
+        TDBGrid1->setCurrentIndex(model_->index(r, 0));
+        if (title == tag(2))
+            for (size_t i = 4; i < typed.size(); ++i)
+                imText1[i]->setText(typed[i]);
+    }
+    return r;
+}
+
+void UserMstForm::SSCommand1_Click(int index)
+{
+    const QString title = tag(index);
+    switch (index) {
+    case 0:
+        find(title);
+        break;
+    case 1:
+        searchPanel_Show(true);
+        break;
+    case 2:
+        change(title);
+        break;
+    case 3:
+        deleteOne(title);
+        break;
+    case 4:
+        deleteBulk(title);
+        break;
+    default:
+        Screen_Close(this);
+    }
+}
+
+void UserMstForm::change(const QString& title)
+{
+    const int r = find(title);
+    if (r < 0)
+        return;
+    int buttons = 4;
+    if (Msg_Question(QStringLiteral("【") + rows_[r].車両No +
+                         QStringLiteral("】 の登録内容を変更して構いませんか？"),
+                     title, buttons) != 6)
+        return;
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return;
+    const CustomerEdit e{imText1[4]->text(),  imText1[5]->text(),  imText1[6]->text(),
+                         imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
+                         imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
+    QString failure;
+    try {
+        Customer_Change(rows_[r].車両ID, e);
+    } catch (const DbError& err) {
+        failure = err.description();
+    } catch (const dao::DaoError& err) {
+        failure = err.description();
+    }
+    AllDB_Close();
+    if (!failure.isEmpty()) {
+        Msg_Exclamation(failure, title);
+        Screen_Close(this);
+        return;
+    }
+    const int keep = r;
+    CSComboBox1_Click();
+    if (keep < rows_.size())
+        TDBGrid1->setCurrentIndex(model_->index(keep, 0));
+}
+
+void UserMstForm::deleteOne(const QString& title)
+{
+    const int r = find(title);
+    if (r < 0)
+        return;
+    int buttons = 256;
+    if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrLf +
+                         QStringLiteral("【") + rows_[r].車両No +
+                         QStringLiteral("】を削除して構いませんか？"),
+                     title, buttons) != 6)
+        return;
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return;
+    const bool deleted = Vehicle_DeleteAll(runState().CurCarId, title);
+    AllDB_Close();
+    if (!deleted)
+        return;
+    const int entry = CSComboBox1->currentIndex();
+    if (ListCount - 1 == 0 && entry != PeriodAll) {
+        CSComboBox1->setCurrentIndex(PeriodAll);
+        return;
+    }
+    CSComboBox1_Click();
+}
+
+void UserMstForm::deleteBulk(const QString& title)
+{
+    const int entry = CSComboBox1->currentIndex();
+    const int years = settings::sysInt(settings::sysinit::kShikibetsuYears);
+    if (!BulkDelete_Offered(entry, ListCount, years, settings::sysInt(settings::sysinit::kUnstockedDelete)))
+        return;
+    const bool boundary = BulkDelete_IsBoundary(entry, years);
+    const QDate cutOff = BulkDelete_CutOff(env::today(), years);
+    for (bool second : {false, true}) {
+        int buttons = 256;
+        if (Msg_Question(BulkDelete_Question(second, boundary, years, cutOff), title, buttons) != 6)
+            return;
+    }
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return;
+    setEnabled(false);
+    SSPanel1[1]->show();
+    const QString running = BulkDelete_RunningText(periods_[entry].shown);
+    const BulkDeleteReport report = BulkDelete_Run(
+        rows_, boundary, cutOff, title,
+        [this](const QString& s) {
+            SSPanel1[1]->setText(s);
+            SSPanel1[1]->repaint();
+        },
+        running);
+    AllDB_Close();
+    setEnabled(true);
+    SSPanel1[1]->hide();
+    Msg_Info(BulkDelete_ReportText(report), title + QStringLiteral("の結果報告"));
+    if (report.total - report.deleted > 0)
+        CSComboBox1_Click();
+    else
+        CSComboBox1->setCurrentIndex(PeriodAll);
+}
+
+void UserMstForm::clearSearch()
+{
+    for (QLineEdit* e : imText2)
+        e->clear();
+    for (QLineEdit* e : ImDate2)
+        e->clear();
+    SSCheck1[0]->setChecked(true);
+}
+
+void UserMstForm::SSCommand2_Click(int index)
+{
+    if (index == 2) {
+        clearSearch();
+        imText2[0]->setFocus();
+        return;
+    }
+    if (index == 1) {
+        clearSearch();
+        searchPanel_Show(false);
+        return;
+    }
+    CustomerSearch s;
+    for (int i = 0; i < 6; ++i)
+        s.texts[size_t(i)] = imText2[size_t(i)]->text();
+    s.fromMonth = monthOf(ImDate2[0]->text());
+    s.toMonth = monthOf(ImDate2[1]->text());
+    s.orJoin = SSCheck1[0]->isChecked();
+    const std::optional<CustomerQuery> query = CustomerSearch_Query(s);
+    const QString title = QStringLiteral("顧客マスター検索条件設定");
+    if (!query) {
+        if (!ListUnfiltered) {
+            Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrLf +
+                                QStringLiteral("全てのデータを表示します｡"),
+                            title);
+            CSComboBox1->setCurrentIndex(PeriodAll);
+        }
+        searchPanel_Show(false);
+        return;
+    }
+    if (!ListUnfiltered) {
+        int buttons = 4;
+        if (Msg_Question(QStringLiteral("指定した条件で絞り込み表示中です｡") + kCrLf +
+                             QStringLiteral("全データ表示に切り換えますか？"),
+                         title, buttons) != 6)
+            return;
+        CSComboBox1->setCurrentIndex(PeriodAll);
+    }
+    ListUnfiltered = false;
+    searchPanel_Show(false);
+    refresh(*query);
+    SSCommand1[4]->setEnabled(false);
+    if (ListCount == 0) {
+        const QSignalBlocker block(CSComboBox1);
+        CSComboBox1->setCurrentIndex(PeriodAll);
+        ListUnfiltered = true;
+        refresh(periods_[PeriodAll].query);
+    }
+}
+
+} // namespace lm::masters
