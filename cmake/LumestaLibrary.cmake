@@ -227,9 +227,14 @@ function(lm_add_test name)
         return()
     endif()
     add_executable(${name} ${sources})
-    # Test sources compile in batches of six: each batch parses the screens' and the store's headers once.
-    # Names at file scope of a test file must therefore differ from those of the other files of its program.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+    # Test sources compile in batches of sixteen: each batch loads the tests' precompiled header and parses
+    # the screens' and the store's headers once. The largest batch (the store's) stays under half a minute
+    # on one core, so no batch is left running alone at the end of a two-core build.
+    # Names at file scope of a test file must therefore differ from those of the other files of its program
+    # (the unity_names_tests test checks that for every pair of files, whatever batch they fall in).
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    list(JOIN ARG_DIRS "," dirs)
+    set_property(GLOBAL APPEND PROPERTY LM_TEST_UNITY_PROGRAMS "${name}=${dirs}")
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
     # Every test source sees the same value printers (one inconsistent source would win at link time):
     # they are part of the tests' shared precompiled header.
@@ -255,6 +260,16 @@ function(lm_add_test name)
     # the discovered tests. The offscreen platform comes from the test preset and the test mains.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers" ${tmpdir} ${lock})
+endfunction()
+
+# lm_add_unity_names_test()
+# The unity_names check over the test programs (unity_names_tests): two sources of one program define the
+# same name at file scope, or a namespace-scope `using namespace` of one source reaches the code of another
+# that lacks it. Either breaks a batch, or changes what a name means there.
+function(lm_add_unity_names_test)
+    get_property(programs GLOBAL PROPERTY LM_TEST_UNITY_PROGRAMS)
+    add_test(NAME unity_names_tests COMMAND ${LM_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/unity_names.py
+        --shared-directives --root ${CMAKE_SOURCE_DIR} ${programs})
 endfunction()
 
 # lm_check_logic_libraries(<targets...>)

@@ -9,10 +9,16 @@ scope is seen by the files after it. This check fails on:
     using-declarations may be repeated word for word (they name the same thing each time);
   - such a name that a header of the source tree also declares in the same namespace or one around it: in a
     batch it hides the header's name from the inline code of that header and from the files after it;
-  - `using namespace X;` at namespace scope: it changes name lookup in the files after it;
+  - `using namespace X;` at namespace scope: it changes name lookup in the files after it. With
+    --shared-directives (the test programs) a directive is accepted where every other file of the library
+    with code in the namespace it reaches has the same directive: then each file sees the same names in a
+    batch as on its own. Code in the global namespace is in every file, so a directive there must be in all
+    of them; a directive in an anonymous namespace reaches the namespace around it (a batch has one
+    anonymous namespace for all its files);
   - a macro that a .cpp defines and does not #undef.
+A gtest value printer (`PrintTo`) is one overload per type: it is told apart by its parameters.
 
-Usage: unity_names.py --root <source folder> <library>=<folder>[,<folder>...] ...
+Usage: unity_names.py [--shared-directives] --root <source folder> <library>=<folder>[,<folder>...] ...
 Each library is the .cpp files directly inside its folders; the headers are every .h below <root>/src.
 Exit status 1 and one line per fault.
 """
@@ -196,15 +202,19 @@ class Scan:
         toks, directives = lex(path.read_text(encoding="utf-8"))
         self.internal = {}  # name -> (namespace, signature or None, in an anonymous namespace)
         self.declared = {}  # name -> set of namespaces (every namespace-scope name; for headers)
-        self.usings = []
+        self.usings = []  # (directive, namespace path: its names, "" for an anonymous namespace)
+        self.opened = {()}  # every namespace path the file has code in
         self.macros = leftover_macros(directives)
         self.walk(toks)
 
-    def note(self, stmt, path, in_anon):
+    def note(self, stmt, path, in_anon, where=()):
         if stmt[:2] == ["using", "namespace"]:
-            self.usings.append(" ".join(stmt))
+            self.usings.append((" ".join(stmt), where))
             return None
         names, kind, signature = declared_names(stmt)
+        if names == ["PrintTo"] and kind == "function":
+            start = stmt.index("PrintTo") + 1
+            names = ["PrintTo" + "".join(stmt[start:close_of(stmt, start)])]
         namespace = "::".join(path)
         for name in names:
             self.declared.setdefault(name, set()).add(namespace)
@@ -222,6 +232,7 @@ class Scan:
             tok = toks[i]
             path = [part for parts, _ in scopes for part in parts]
             in_anon = any(anon for _, anon in scopes)
+            where = tuple(part for parts, anon in scopes for part in (parts or [""] if anon else parts))
             if tok == "}":
                 if scopes:
                     scopes.pop()
@@ -229,13 +240,14 @@ class Scan:
                 i += 1
             elif tok == ";":
                 if stmt:
-                    self.note(stmt, path, in_anon)
+                    self.note(stmt, path, in_anon, where)
                 stmt = []
                 i += 1
             elif tok == "{":
                 if stmt[:1] == ["namespace"] or stmt[:2] == ["inline", "namespace"]:
                     parts = [t for t in stmt if is_identifier(t) and t not in ("namespace", "inline")]
                     scopes.append((parts, not parts))
+                    self.opened.add(where + (tuple(parts) or ("",)))
                     stmt = []
                     i += 1
                     continue
@@ -307,7 +319,50 @@ def encloses(outer, inner):
     return outer == inner or not outer or inner.startswith(outer + "::")
 
 
+def reach(where):
+    """The namespace whose lookups a directive in `where` changes: an anonymous namespace's members are
+    found from the namespace around it."""
+    return where[:where.index("")] if "" in where else where
+
+
+def unshared_directives(scans):
+    """The namespace-scope directives of one library that some other file with code where they reach lacks.
+    `scans` holds (file, Scan). Each fault is told from the smaller side: the files with the directive, or
+    the files without it."""
+    faults = []
+    seen = set()
+    for rel, scan in scans:
+        for using, where in scan.usings:
+            scope = reach(where)
+            if (using, scope) in seen:
+                continue
+            seen.add((using, scope))
+            # A file has it if it has the same directive there, or in a namespace inside it (which its code
+            # is then in).
+            holders = [r for r, o in scans if any(u == using and reach(w) == scope for u, w in o.usings)]
+            lacking = [r for r, o in scans if r not in holders and any(q[:len(scope)] == scope for q in o.opened)
+                       and not any(u == using and reach(w)[:len(scope)] == scope for u, w in o.usings)]
+            if not lacking:
+                continue
+            place = "::".join(scope) or "the global namespace"
+            if len(holders) <= len(lacking):
+                for holder in holders:
+                    more = f" and {len(lacking) - 2} more" if len(lacking) > 2 else ""
+                    faults.append(f"{holder}: '{using};' reaches {place}, where {', '.join(lacking[:2])}{more} "
+                                  f"have code without it (give the file's code a namespace of its own, or the "
+                                  f"directive to every file)")
+            else:
+                for other in lacking:
+                    more = f" and {len(holders) - 1} more" if len(holders) > 1 else ""
+                    faults.append(f"{other}: has code in {place} without '{using};', which {holders[0]}{more} "
+                                  f"have there (give this file the directive too)")
+    return faults
+
+
 def main(argv):
+    shared = argv[:1] == ["--shared-directives"]
+    if shared:
+        argv = argv[1:]
     if len(argv) < 2 or argv[0] != "--root":
         print(__doc__.strip(), file=sys.stderr)
         return 2
@@ -321,10 +376,12 @@ def main(argv):
     for spec in argv[2:]:
         library, _, folders = spec.partition("=")
         owners = {}
+        scans = []
         for folder in folders.split(","):
             for path in sorted((root / folder).glob("*.cpp")):
                 rel = path.relative_to(root).as_posix()
                 scan = Scan(path)
+                scans.append((rel, scan))
                 for name, (namespace, signature, in_anon) in scan.internal.items():
                     owners.setdefault(name, []).append((rel, signature))
                     for outer, header in header_names.get(name, {}).items():
@@ -333,13 +390,16 @@ def main(argv):
                         if signature is None and encloses(outer, namespace) and (in_anon or outer != namespace):
                             faults.append(f"{rel}: '{name}' hides the one that {header} declares")
                             break
-                faults += [f"{rel}: '{using};' at namespace scope" for using in scan.usings]
+                if not shared:
+                    faults += [f"{rel}: '{using};' at namespace scope" for using, _ in scan.usings]
                 faults += [f"{rel}: macro {macro} is not #undef'd" for macro in scan.macros]
         for name, found in sorted(owners.items()):
             signatures = {signature for _, signature in found}
             if len(found) > 1 and (None in signatures or len(signatures) > 1):
                 files = ", ".join(rel for rel, _ in found)
                 faults.append(f"{library}: '{name}' is defined at file scope in {files}")
+        if shared:
+            faults += unshared_directives(scans)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -22,16 +22,18 @@ extern const int kLimit;
 """
 
 
-def run(files):
-    """The fault lines of the check over a library `lib` made of the given .cpp files."""
+def run(files, shared=False):
+    """The fault lines of the check over a library `lib` made of the given .cpp files (with
+    --shared-directives, as the test programs are checked, if `shared`)."""
     with tempfile.TemporaryDirectory() as root:
         (Path(root) / "src/h").mkdir(parents=True)
         (Path(root) / "src/h/api.h").write_text(HEADER, encoding="utf-8")
         (Path(root) / "src/a").mkdir()
         for name, text in files.items():
             (Path(root) / "src/a" / name).write_text(text, encoding="utf-8")
-        result = subprocess.run([sys.executable, str(CHECK), "--root", root, "lib=src/a"], capture_output=True,
-                                text=True, check=False)
+        mode = ["--shared-directives"] if shared else []
+        result = subprocess.run([sys.executable, str(CHECK)] + mode + ["--root", root, "lib=src/a"],
+                                capture_output=True, text=True, check=False)
         faults = result.stdout.splitlines()
         assert (result.returncode == 1) == bool(faults), result
         return faults
@@ -85,6 +87,41 @@ class UnityNames(unittest.TestCase):
                 "const int kLimit = 3;\nFoo::Foo(int a) : a_(a), b_{1} {}\n"
                 "QString inner() { static const QString kOnce = QStringLiteral(\"x\"); return kOnce; }\n}\n")
         self.assertEqual(run({"one.cpp": same, "two.cpp": same.replace("kLimit = 3", "kOther = 4")}), [])
+
+    def test_value_printers_are_told_apart_by_their_type(self):
+        one = "namespace {\nvoid PrintTo(const Row& r, std::ostream* os) {}\n}"
+        self.assertEqual(run({"one.cpp": one, "two.cpp": one.replace("Row", "Cell")}), [])
+        faults = run({"one.cpp": one, "two.cpp": one})
+        self.assertEqual(len(faults), 1, faults)
+        self.assertIn("'PrintTo(constRow&r,std::ostream*os)' is defined at file scope", faults[0])
+
+    def test_shared_directives_pass_only_where_every_file_they_reach_has_them(self):
+        anon = "namespace lm::test {\nnamespace {\n%s\nint %s() { return 1; }\n}\n}\n"
+        cases = {
+            "every file, global": ({"one.cpp": "using namespace lm;\nint one();",
+                                    "two.cpp": "using namespace lm;\nnamespace lm {\nint two();\n}"}, []),
+            "every file, shared anonymous namespace": (
+                {"one.cpp": anon % ("using namespace seibi;", "one"),
+                 "two.cpp": anon % ("using namespace seibi;", "two")}, []),
+            "a file's own namespace": ({"one.cpp": (anon % ("using namespace seibi;", "one")).replace(
+                "lm::test {", "lm::test::one_test {"), "two.cpp": anon % ("", "two")}, []),
+            "one file lacks it": ({"one.cpp": anon % ("using namespace seibi;", "one"), "two.cpp": anon % ("", "two")},
+                                  ["src/a/one.cpp: 'using namespace seibi;' reaches lm::test, where src/a/two.cpp"]),
+            "most files have it, one lacks it": (
+                {"one.cpp": anon % ("using namespace seibi;", "one"), "two.cpp": anon % ("using namespace seibi;", "two"),
+                 "three.cpp": anon % ("", "three")},
+                ["src/a/three.cpp: has code in lm::test without 'using namespace seibi;', which src/a/one.cpp and 1 more"]),
+            "global, reaching namespaced code": (
+                {"one.cpp": "using namespace lm::recordbook;\nint one();",
+                 "two.cpp": "namespace lm::recordbook {\nint two();\n}"},
+                ["src/a/one.cpp: 'using namespace lm :: recordbook;' reaches the global namespace, where src/a/two.cpp"]),
+        }
+        for case, (files, expected) in cases.items():
+            with self.subTest(case):
+                faults = run(files, shared=True)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, start in zip(faults, expected):
+                    self.assertTrue(fault.startswith(start), fault)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_layout.h"
 #include "lmstool/menu_show.h"
-#include "measure/ResultForm.h"
+#include "measure/ui/ResultForm.h"
 #include "service/screens/skr_load.h"
 
 #include <QAction>

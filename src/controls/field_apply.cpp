@@ -3,6 +3,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
+#include "controls/LvChoice.h"
 
 #include <QCheckBox>
 
@@ -65,6 +66,14 @@ void Field_Apply(QCheckBox& w, const CheckField& f)
     applyVisible(w, f.Visible);
 }
 
+void Field_Apply(LvChoice& w, const CheckField& f)
+{
+    const QString value = f.Value == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    if (w.Value() != value)
+        w.setValue(value);
+    w.setEnabled(f.Enabled);
+}
+
 void Field_Apply(CSComboBox& w, const ComboField& f)
 {
     if (itemsOf(w) != f.Items) {
@@ -93,6 +102,11 @@ DateField Field_Read(const ImDate& w)
 CheckField Field_Read(const QCheckBox& w)
 {
     return {w.isChecked() ? 1 : 0, Field_OwnEnabled(w), !w.isHidden()};
+}
+
+CheckField Field_Read(const LvChoice& w)
+{
+    return {w.Value() == QStringLiteral("1") ? 1 : 0, Field_OwnEnabled(w), !w.isHidden()};
 }
 
 ComboField Field_Read(const CSComboBox& w)

@@ -15,6 +15,11 @@ int Twips_ToPixels(int twips)
     return twips / kTwipsPerPixel;
 }
 
+int Twips_FromPixels(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
 void Twips_Place(std::initializer_list<TwipsPlace> places)
 {
     for (const TwipsPlace& p : places)
@@ -40,8 +45,8 @@ void Twips_SetHeight(QWidget* control, int height)
 QRect Twips_Of(const QWidget* control)
 {
     const QRect g = control->geometry();
-    return QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                 g.height() * kTwipsPerPixel);
+    return QRect(Twips_FromPixels(g.x()), Twips_FromPixels(g.y()), Twips_FromPixels(g.width()),
+                 Twips_FromPixels(g.height()));
 }
 
 } // namespace lm

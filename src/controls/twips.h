@@ -12,6 +12,8 @@ namespace lm
 
 // Pixels of a length in twips (a part of a pixel dropped).
 int Twips_ToPixels(int twips);
+// Twips of a length in pixels.
+int Twips_FromPixels(int pixels);
 
 // A control's place within its parent, in twips.
 struct TwipsPlace {

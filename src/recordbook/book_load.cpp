@@ -75,22 +75,6 @@ bool completionOrAll(int m)
     throw DbError(r, QStringLiteral("記録簿印字"), table);
 }
 
-void readParts(BookJob& job, const QString& carId)
-{
-    RecordBookContext& c = job.ctx;
-    const BookSettings& st = c.settings;
-    job.buhin.車両ID = carId;
-    job.buhin.入庫回数 = uint8_t(c.index.入庫回数);
-    int msg = 0;
-    const DbResult r = Buhin_Access(ModeRead, job.buhin, msg);
-    if (r != DbOk && r != DbNotFound)
-        fail(r, QStringLiteral("F部品"));
-    job.limits = PartsLineLimit_For(st.KirokuboKind, st.KirokuboVersion, c.sharyo.検査,
-                                    {st.SheetKind, st.OtherSheetKind});
-    if (r == DbOk)
-        job.parts = PartsList_Build(job.buhin, job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))]);
-}
-
 void fillDates(BookJob& job, const QDate& today)
 {
     const RecordBookContext& c = job.ctx;
@@ -112,22 +96,38 @@ void fillDates(BookJob& job, const QDate& today)
     job.dates = Dates_Initial(in, today);
 }
 
-void fillNames(BookJob& job)
+} // namespace
+
+void BookParts_Read(BookJob& job, const QString& carId, const std::array<int, 5>& limits)
+{
+    RecordBookContext& c = job.ctx;
+    job.buhin.車両ID = carId;
+    job.buhin.入庫回数 = uint8_t(c.index.入庫回数);
+    int msg = 0;
+    const DbResult r = Buhin_Access(ModeRead, job.buhin, msg);
+    if (r != DbOk && r != DbNotFound)
+        fail(r, QStringLiteral("F部品"));
+    job.limits = limits;
+    job.parts = PartsList{};
+    if (r == DbOk)
+        job.parts = PartsList_Build(job.buhin, job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))]);
+}
+
+void BookNames_Read(BookJob& job, int inspectors)
 {
     const RecordBookContext& c = job.ctx;
     const QString dir = settings::paths().DataBaseDir;
-    const settings::SysIniSettings& sys = settings::sysIni();
-    const bool history = sys.key.I[settings::sysinit::kFKensa] == 1;
+    const bool history = settings::sysInt(settings::sysinit::kFKensa) == 1;
     const auto steps = uint32_t(c.index.進捗状況1);
     const QStringList chiefs = NameList_Read(dir, QStringLiteral("M整備主任者"));
     job.names[0] = NameList_Build(chiefs, c.kensa.整備主任者, true, (steps & 0x20000u) != 0);
-    const QStringList inspectors = NameList_Read(dir, QStringLiteral("M検査員"));
+    const QStringList names = NameList_Read(dir, QStringLiteral("M検査員"));
     const QString stored[3] = {c.kensa.検査員氏名1, c.kensa.検査員氏名2, c.kensa.検査員氏名3};
-    for (int i = 0; i < 3; ++i)
-        job.names[size_t(i + 1)] = NameList_Build(inspectors, stored[i], history, (steps & 0x40000u) != 0);
+    for (int i = 0; i < inspectors; ++i)
+        job.names[size_t(i + 1)] = NameList_Build(names, stored[i], history, (steps & 0x40000u) != 0);
 }
 
-void fillMileages(BookJob& job)
+void BookJob_FillMileages(BookJob& job)
 {
     const SharyoRec& v = job.ctx.sharyo;
     const int k = job.ctx.index.入庫回数;
@@ -138,7 +138,77 @@ void fillMileages(BookJob& job)
     }
 }
 
-} // namespace
+bool BookJob_PrePrintCheck(RecordBookContext& c)
+{
+    CarModelRec model = c.carModel;
+    return measure::Measure_PrePrintCheck(c.index, c.kensa, model, c.shashuRow, c.sharyo,
+                                          QStringLiteral("記録簿の検査結果欄"), QStringLiteral("記録簿"),
+                                          settings::mesIni(0), measure::ResultOptions_Current()) != 7;
+}
+
+void BookJob_JudgeBrakes(BookJob& job)
+{
+    // The verdicts the print starts from weigh the stored locks; the panels show each row's own
+    // measurement, so their colours come from a judgement of their own. An unknown body shape is told
+    // once, not once per row.
+    const RecordBookContext& c = job.ctx;
+    const measure::ResultOptions opt = measure::ResultOptions_Current();
+    measure::BrakeVerdicts shown{};
+    for (int row = 0; row < 10; ++row) {
+        if (!measure::Brake_Judge(c.kensa, c.carModel, 1, row, job.verdicts, nullptr, settings::mesIni(0),
+                                  opt))
+            break;
+        measure::Brake_Judge(c.kensa, c.carModel, 1, row, shown, &job.lockColours, settings::mesIni(0), opt);
+    }
+}
+
+bool BookJob_Reread(RecordBookContext& c, int msg)
+{
+    IndexRec index = c.index;
+    if (Index_Access(ModeRead, index, msg) != DbOk)
+        return false;
+    c.index = index;
+    SagyoRec sagyo;
+    sagyo.車両ID = index.車両ID;
+    sagyo.入庫回数 = decltype(sagyo.入庫回数)(index.入庫回数);
+    const DbResult r = Sagyo_Access(ModeRead, sagyo, msg);
+    if (r == DbOk || r == DbNotFound)
+        c.sagyo = sagyo;
+    return true;
+}
+
+bool BookJob_Read(BookJob& job, const QString& carId, int formMode, int ecoMode, const QDate& today,
+                  const BookSettings& bookSettings, const std::function<bool()>& reads)
+{
+    RecordBookContext& c = job.ctx;
+    c.settings = bookSettings;
+    c.today = today;
+    c.dataDir = settings::paths().DataDir;
+    c.FormMode = formMode;
+    try {
+        if (!Context_ReadJob(carId, c)) {
+            Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡") +
+                             QStringLiteral("\r\n") +
+                             QStringLiteral("同一性を開いて様式を指定するか､手書きして下さい｡"),
+                         QStringLiteral("記録簿完検印字"));
+            return false;
+        }
+        if (!print::KirokuStyle_Check(c.sharyo.記録簿, c.kensa))
+            return false;
+        if (!Kirokubo_ImportEco(job, ecoMode, settings::sysIni().EcoCsvOut() != 0))
+            return false;
+        return reads();
+    } catch (const RecordBookError& e) {
+        Msg_Critical(e.text(), QStringLiteral("記録簿印字"));
+        AllDB_Close();
+        return false;
+    } catch (const DbError& e) {
+        Err_Raise(DbResult(e.number()), e.source(), e.description());
+        DbError_Report(QStringLiteral("記録簿印字"));
+        AllDB_Close();
+        return false;
+    }
+}
 
 bool Kirokubo_ImportEco(BookJob& job, int formMode, bool ecoLink)
 {
@@ -168,51 +238,21 @@ bool Kirokubo_ImportEco(BookJob& job, int formMode, bool ecoLink)
 
 bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, BookJob& job)
 {
-    RecordBookContext& c = job.ctx;
-    c.settings = BookSettings_FromLoaded();
-    c.today = today;
-    c.dataDir = settings::paths().DataDir;
-    c.FormMode = formMode;
-    try {
-        if (!Context_ReadJob(carId, c)) {
-            Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡") +
-                             QStringLiteral("\r\n") +
-                             QStringLiteral("同一性を開いて様式を指定するか､手書きして下さい｡"),
-                         QStringLiteral("記録簿完検印字"));
-            return false;
-        }
-        if (!print::KirokuStyle_Check(c.sharyo.記録簿, c.kensa))
-            return false;
-        if (!Kirokubo_ImportEco(job, formMode, settings::sysIni().EcoCsvOut() != 0))
-            return false;
-        readParts(job, carId);
+    const bool read = BookJob_Read(job, carId, formMode, formMode, today, BookSettings_FromLoaded(), [&] {
+        const BookSettings& st = job.ctx.settings;
+        BookParts_Read(job, carId,
+                       PartsLineLimit_For(st.KirokuboKind, st.KirokuboVersion, job.ctx.sharyo.検査,
+                                          {st.SheetKind, st.OtherSheetKind}));
         fillDates(job, today);
-        fillMileages(job);
-        fillNames(job);
-    } catch (const RecordBookError& e) {
-        Msg_Critical(e.text(), QStringLiteral("記録簿印字"));
-        AllDB_Close();
+        BookJob_FillMileages(job);
+        BookNames_Read(job, 3);
+        return true;
+    });
+    if (!read)
         return false;
-    } catch (const DbError& e) {
-        Err_Raise(DbResult(e.number()), e.source(), e.description());
-        DbError_Report(QStringLiteral("記録簿印字"));
-        AllDB_Close();
-        return false;
-    }
-    const measure::ResultOptions opt = measure::ResultOptions_Current();
-    if (completionOrAll(formMode)) {
-        // The verdicts the print starts from weigh the stored locks; the panels show each row's own
-        // measurement, so their colours come from a judgement of their own. An unknown body shape is
-        // told once, not once per row.
-        measure::BrakeVerdicts shown{};
-        for (int row = 0; row < 10; ++row) {
-            if (!measure::Brake_Judge(c.kensa, c.carModel, 1, row, job.verdicts, nullptr, settings::mesIni(0),
-                                      opt))
-                break;
-            measure::Brake_Judge(c.kensa, c.carModel, 1, row, shown, &job.lockColours, settings::mesIni(0),
-                                 opt);
-        }
-    }
+    if (completionOrAll(formMode))
+        BookJob_JudgeBrakes(job);
+    const RecordBookContext& c = job.ctx;
     int periodic = 0;
     if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, periodic, job.layoutName, job.pictureName,
                                    nullptr, false))

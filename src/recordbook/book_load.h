@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace lm::recordbook
 {
@@ -56,5 +57,27 @@ bool Kirokubo_ImportEco(BookJob& job, int formMode, bool ecoLink);
 // Reads the job into `job` for a screen of the call mode. False when the screen must close (the reason
 // has been shown). The chosen style's layout is loaded.
 bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, BookJob& job);
+
+// The steps both record-book screens open a job with.
+// Reads the job of `carId` for a screen of `formMode` with `bookSettings`: its records (a vehicle without a
+// record-book style refused), the style check and the eco-diagnosis marks (offered as for `ecoMode`),
+// then the screen's own `reads`. A fault of a record is told to the clerk; false when the screen must
+// close.
+bool BookJob_Read(BookJob& job, const QString& carId, int formMode, int ecoMode, const QDate& today,
+                  const BookSettings& bookSettings, const std::function<bool()>& reads);
+// The parts of the visit (F部品) with `limits` lines a book kind. Throws DbError when the row cannot be
+// read.
+void BookParts_Read(BookJob& job, const QString& carId, const std::array<int, 5>& limits);
+// The chief-mechanic list and `inspectors` inspector lists from the masters.
+void BookNames_Read(BookJob& job, int inspectors);
+// The previous visit's mileages and the tank count as loaded.
+void BookJob_FillMileages(BookJob& job);
+// The measurements checked before the inspection results print; false when the clerk chose to stop.
+bool BookJob_PrePrintCheck(RecordBookContext& c);
+// The brake verdicts the print starts from, and the colours of the six lock panels.
+void BookJob_JudgeBrakes(BookJob& job);
+// The index row and the work row of the visit read again (they may have changed on the maintenance
+// sheet); false when the index row cannot be read. `msg` is the message flag of the reads.
+bool BookJob_Reread(RecordBookContext& c, int msg);
 
 } // namespace lm::recordbook

@@ -83,6 +83,26 @@ QString Kirokubo_WindowCaption(int formMode, int layout)
     return CallMode_Caption(formMode) + QStringLiteral(" ： ") + Layout_Caption(layout);
 }
 
+QString Expiry_Caption(int expiryMode)
+{
+    return expiryMode == 1   ? QStringLiteral("有効期間満了(更新前)")
+           : expiryMode == 2 ? QStringLiteral("有効期間満了(更新後)")
+                             : QStringLiteral("有効期間満了日");
+}
+
+QString Requests_PrintedQuestion()
+{
+    return QStringLiteral("既に記録簿(照合欄など)へ車検証記載事項が印字されています｡\r\n"
+                          "依頼事項は編集できますが記録簿へ反映させる必要があるならば\r\n"
+                          "新しい記録簿へ印字し直さなければなりません｡\r\n"
+                          "このまま処理を続行して依頼事項の確認･編集へ移行しますか？");
+}
+
+QString Requests_Title()
+{
+    return QStringLiteral("依頼事項の確認と編集");
+}
+
 bool Book_IsRecordBook(int k, const SheetKinds& kinds)
 {
     return k == 0 || k == 3 || (k == 4 && kinds.sheetKind == 99) || (k == 5 && kinds.otherSheetKind == 99);

@@ -23,6 +23,13 @@ QString CallMode_ButtonCaption(int tagMode);
 QString Layout_Caption(int layout);
 // The window caption: the mode caption, " ： " and the layout's name.
 QString Kirokubo_WindowCaption(int formMode, int layout);
+// The expiry date's frame caption for the expiry setting: the certificate it is taken from (1 before the
+// renewal, 2 after it), or neither.
+QString Expiry_Caption(int expiryMode);
+// The question before the job's requests are edited once the vehicle data is printed on the book, and
+// the title of the requests' questions.
+QString Requests_PrintedQuestion();
+QString Requests_Title();
 
 // The sheet settings that decide whether a job prints on the record book.
 struct SheetKinds {

@@ -229,4 +229,28 @@ QString SingleText(float value)
     return measure::BrakeValue_Text(value);
 }
 
+CompletionLamps CompletionLamps_Of(const KensaRec& k)
+{
+    return {k.HLT上下[1][1], k.HLT上下[1][2], k.HLT左右[1][1], k.HLT左右[1][2],
+            k.HLT光度[1][0], k.HLT光度[1][1], k.HLT光度[1][2], k.HLT光度[1][3]};
+}
+
+void ZeroReading_Print(const QString& item, int setting, int wholePattern,
+                       const std::function<void(const QString& item, const QString& text)>& put)
+{
+    switch (setting) {
+    case 0:
+        put(item, FormatPattern(int16_t(wholePattern), 0));
+        break;
+    case 1:
+        put(item, FormatPattern(1, 0));
+        break;
+    case 2:
+        print::Print_ItemText(item, QStringLiteral("0.01以下"), print::AlignCenter, 0, 0, false);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace lm::recordbook

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace lm::recordbook
 {
@@ -79,6 +80,18 @@ BrakePageValues BrakePageValues_Compute(const RecordBookContext& ctx);
 
 // "------", or the configured text when the not-applicable texts are unified (even when empty).
 QString NotApplicableText(const BookSettings& s);
+
+// The stored completion readings of the head lamps: up-down and left-right of the right and left lamp,
+// the intensities of the right sub, right main, left main and left sub lamp.
+struct CompletionLamps {
+    float udR, udL, lrR, lrL;
+    int subR, mainR, mainL, subL;
+};
+CompletionLamps CompletionLamps_Of(const KensaRec& k);
+// A zero CO or HC reading by its setting: 0 in the item's own pattern `wholePattern` (0), 0.0 (1), or
+// "0.01以下" centred at the item (2); `put` prints the first two.
+void ZeroReading_Print(const QString& item, int setting, int wholePattern,
+                       const std::function<void(const QString& item, const QString& text)>& put);
 
 // Value form: right-aligned, ending at the item. Label form: left-aligned, nothing for an empty text.
 void valueAt(const QString& item, const QString& text);

@@ -140,30 +140,15 @@ void coAndHc(const CompletionPage& p, const Exhaust& e)
     }
     if (e.engine != Engine::Petrol || !e.recorded)
         return;
-    const auto zero = [](const QString& item, int setting, int index0) {
-        switch (setting) {
-        case 0:
-            valueAt(item, FormatPattern(int16_t(index0), 0));
-            break;
-        case 1:
-            valueAt(item, FormatPattern(1, 0));
-            break;
-        case 2:
-            print::Print_ItemText(item, QStringLiteral("0.01以下"), print::AlignCenter, 0, 0, false);
-            break;
-        default:
-            break;
-        }
-    };
     const KensaRec& k = p.ctx.kensa;
     if (k.CO[1] != 0)
         valueAt(QStringLiteral("ＣＯ"), FormatPattern(2, k.CO[1]));
     else
-        zero(QStringLiteral("ＣＯ"), p.c().CoZero, 2);
+        ZeroReading_Print(QStringLiteral("ＣＯ"), p.c().CoZero, 2, valueAt);
     if (k.HC[1] != 0)
         valueAt(QStringLiteral("ＨＣ"), FormatPattern(0, k.HC[1]));
     else
-        zero(QStringLiteral("ＨＣ"), p.c().HcZero, 0);
+        ZeroReading_Print(QStringLiteral("ＨＣ"), p.c().HcZero, 0, valueAt);
 }
 
 // The screening value and threshold of the car model's opacity kind; no line for a kind outside the

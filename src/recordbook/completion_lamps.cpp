@@ -23,17 +23,6 @@ const QString kSubR = QStringLiteral("光度(右－副灯)"), kSubL = QStringLit
 const QString kMethod = QStringLiteral("Ｈ測定方法");
 const QString kLampRing = QStringLiteral("○");
 
-// The stored completion values of the lamps.
-struct Lamps {
-    float udR, udL, lrR, lrL;
-    int subR, mainR, mainL, subL;
-};
-Lamps lampsOf(const KensaRec& k)
-{
-    return {k.HLT上下[1][1], k.HLT上下[1][2], k.HLT左右[1][1], k.HLT左右[1][2],
-            k.HLT光度[1][0], k.HLT光度[1][1], k.HLT光度[1][2], k.HLT光度[1][3]};
-}
-
 QString one(double v)
 {
     return FormatPattern(1, v);
@@ -155,7 +144,7 @@ void passingMainRow(const CompletionPage& p)
     valueAt(kMainL, text);
 }
 
-void drivingSubRow(const CompletionPage& p, const Lamps& l)
+void drivingSubRow(const CompletionPage& p, const CompletionLamps& l)
 {
     const CompletionSettings& c = p.c();
     const int lamps = p.ctx.carModel.・前照灯数;
@@ -182,7 +171,7 @@ void drivingSubRow(const CompletionPage& p, const Lamps& l)
 void twoOrFourLamps(const CompletionPage& p, int beam)
 {
     const CarModelRec& m = p.ctx.carModel;
-    const Lamps l = lampsOf(p.ctx.kensa);
+    const CompletionLamps l = CompletionLamps_Of(p.ctx.kensa);
     valueAt(kHeightR, one(m.右灯高さ));
     valueAt(kHeightL, one(m.左灯高さ));
     upDown(kUdR, l.udR);
@@ -209,7 +198,7 @@ void twoOrFourLamps(const CompletionPage& p, int beam)
 void oneLamp(const CompletionPage& p, int beam)
 {
     const CarModelRec& m = p.ctx.carModel;
-    const Lamps l = lampsOf(p.ctx.kensa);
+    const CompletionLamps l = CompletionLamps_Of(p.ctx.kensa);
     const QString na = NotApplicableText(p.s());
     const int side = p.mes().TwoWheelSingleLamp;
     if (side == 1) {

@@ -59,16 +59,6 @@ void strike(const QString& prefix)
     print::Print_SetColor(print::kMagenta);
 }
 
-struct OlderLamps {
-    float udR, udL, lrR, lrL;
-    int subR, mainR, mainL, subL;
-};
-OlderLamps olderLampsOf(const KensaRec& k)
-{
-    return {k.HLT上下[1][1], k.HLT上下[1][2], k.HLT左右[1][1], k.HLT左右[1][2],
-            k.HLT光度[1][0], k.HLT光度[1][1], k.HLT光度[1][2], k.HLT光度[1][3]};
-}
-
 bool dipped(int beam)
 {
     return beam == 2 || beam == 3;
@@ -86,7 +76,7 @@ void olderOverScale(const KakePage& p, int beam)
             kakeMark(stem + QString::fromUtf8(dipped(beam) ? dippedItems[e] : mainItems[e]), text);
 }
 
-void intensities(const KakePage& p, int beam, const OlderLamps& l)
+void intensities(const KakePage& p, int beam, const CompletionLamps& l)
 {
     const CompletionSettings& s = p.cs();
     const int lamps = p.c().carModel.・前照灯数;
@@ -132,7 +122,7 @@ void intensities(const KakePage& p, int beam, const OlderLamps& l)
     kakePut(QStringLiteral("光度(左－副灯)"), left);
 }
 
-void axes(const OlderLamps& l)
+void axes(const CompletionLamps& l)
 {
     if (l.udR > 0)
         kakeMark(QStringLiteral("光軸(右－上下)(上)"), QStringLiteral("=== 上"));
@@ -193,23 +183,6 @@ bool restCoHcEngine(int code)
 bool restSmokeEngine(int code)
 {
     return code == 3 || code == 4 || code == 8 || code == 10 || code == 11 || code == 12;
-}
-
-void zeroValue(const QString& item, int setting, int wholePattern)
-{
-    switch (setting) {
-    case 0:
-        kakePut(item, FormatPattern(int16_t(wholePattern), 0));
-        break;
-    case 1:
-        kakePut(item, FormatPattern(1, 0));
-        break;
-    case 2:
-        print::Print_ItemText(item, QStringLiteral("0.01以下"), print::AlignCenter, 0, 0, false);
-        break;
-    default:
-        break;
-    }
 }
 
 void sight(const KakePage& p)
@@ -349,7 +322,7 @@ void Kake_Headlights(const KakePage& p)
         const CarModelRec& m = p.c().carModel;
         kakePut(QStringLiteral("取付高さ(右)"), olderOneDecimal(m.右灯高さ));
         kakePut(QStringLiteral("取付高さ(左)"), olderOneDecimal(m.左灯高さ));
-        const OlderLamps l = olderLampsOf(p.c().kensa);
+        const CompletionLamps l = CompletionLamps_Of(p.c().kensa);
         axes(l);
         if (p.use() != 4)
             olderOverScale(p, beam);
@@ -492,11 +465,11 @@ void Kake_HornNoiseExhaust(const KakePage& p)
         if (k.CO[1] != 0)
             kakePut(QStringLiteral("ＣＯ"), FormatPattern(2, k.CO[1]));
         else
-            zeroValue(QStringLiteral("ＣＯ"), s.CoZero, 2);
+            ZeroReading_Print(QStringLiteral("ＣＯ"), s.CoZero, 2, kakePut);
         if (k.HC[1] != 0)
             kakePut(QStringLiteral("ＨＣ"), FormatPattern(0, k.HC[1]));
         else
-            zeroValue(QStringLiteral("ＨＣ"), s.HcZero, 0);
+            ZeroReading_Print(QStringLiteral("ＨＣ"), s.HcZero, 0, kakePut);
     }
     smoke(p, exhaust);
 }

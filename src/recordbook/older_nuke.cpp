@@ -229,15 +229,30 @@ void weightsInColour(const OlderBook& b)
     Print_AxleWeights(b.ctx, b.ctx.FrontAxleExtraKg);
 }
 
-} // namespace rules
-
-namespace
-{
-
 bool trailer(const OlderBook& b)
 {
     return b.ctx.BodyShapeClass == 1;
 }
+
+void valuesAndEngine(const OlderBook& b, bool capacityTextRight)
+{
+    const RecordBookContext& c = b.ctx;
+    valuePairs(b, capacityTextRight);
+    if (trailer(b))
+        text(QStringLiteral("原動機型式1"), dashes(6));
+    else
+        printTwoLines(c.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
+                      QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
+    printDimensions(c);
+    text(QStringLiteral("総排気量"), trailer(b) ? dashes(6) : c.carModel.排気量);
+    if (!trailer(b))
+        circle(c.carModel.排気量kw == 1 ? QStringLiteral("総排気量(kw)") : QStringLiteral("総排気量(l)"));
+}
+
+} // namespace rules
+
+namespace
+{
 
 QString privBizWord(const OlderBook& b)
 {
@@ -265,7 +280,7 @@ void layout1Certificate(const OlderBook& b)
     rules::text(QStringLiteral("車名(中央)"), c.CarNameText.left(15));
     rules::text(QStringLiteral("型式(中央)"), c.carModel.型式.left(15));
     rules::text(QStringLiteral("原動機型式(中央)"),
-                trailer(b) ? rules::dashes(6) : c.carModel.原動機型式.left(8));
+                rules::trailer(b) ? rules::dashes(6) : c.carModel.原動機型式.left(8));
     if (rules::hasDate(c.sharyo.初度登録))
         rules::numberIfAbove0(QStringLiteral("初度登録(中央)"), rules::eraYear(c.sharyo.初度登録.date()));
 }
@@ -280,7 +295,7 @@ void layout1Fuel(const OlderBook& b)
         rules::text(QStringLiteral("燃料(該当なし1)"), rules::dashes(15));
         rules::text(QStringLiteral("燃料(該当なし2)"), rules::dashes(15));
     };
-    if (trailer(b)) {
+    if (rules::trailer(b)) {
         strokes();
         return;
     }
@@ -319,17 +334,7 @@ void layout1Specification(const OlderBook& b)
     printTwoLines(c.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 8);
-    rules::valuePairs(b, false);
-    if (trailer(b))
-        rules::text(QStringLiteral("原動機型式1"), rules::dashes(6));
-    else
-        printTwoLines(c.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
-                      QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
-    printDimensions(c);
-    rules::text(QStringLiteral("総排気量"), trailer(b) ? rules::dashes(6) : c.carModel.排気量);
-    if (!trailer(b))
-        rules::circle(c.carModel.排気量kw == 1 ? QStringLiteral("総排気量(kw)")
-                                               : QStringLiteral("総排気量(l)"));
+    rules::valuesAndEngine(b, false);
     layout1Fuel(b);
     rules::otherColumn(b);
     rules::sakurem(b, {0, 1});
@@ -418,21 +423,21 @@ void layout5Specification(const OlderBook& b)
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 11);
     rules::valuePairs(b, false);
-    const QString engine = trailer(b) ? rules::dashes(6) : c.carModel.原動機型式;
+    const QString engine = rules::trailer(b) ? rules::dashes(6) : c.carModel.原動機型式;
     rules::text(QStringLiteral("原動機型式A"), engine);
     rules::text(QStringLiteral("原動機型式B"), engine);
     printDimensions(c);
-    rules::text(QStringLiteral("総排気量"), trailer(b) ? rules::dashes(6) : c.carModel.排気量);
+    rules::text(QStringLiteral("総排気量"), rules::trailer(b) ? rules::dashes(6) : c.carModel.排気量);
     const bool kw = c.carModel.排気量kw == 1;
-    if (!trailer(b)) {
+    if (!rules::trailer(b)) {
         if (kw)
             rules::text(QStringLiteral("総排気量(kw)"), QStringLiteral("ｷﾛﾜｯﾄ"));
         else
             rules::text(QStringLiteral("総排気量(l)"), QStringLiteral("ﾘｯﾄﾙ"));
     }
-    rules::text(QStringLiteral("燃料"), trailer(b) ? rules::dashes(5)
-                                        : kw       ? QStringLiteral("電気")
-                                                   : c.FuelName);
+    rules::text(QStringLiteral("燃料"), rules::trailer(b) ? rules::dashes(5)
+                                        : kw              ? QStringLiteral("電気")
+                                                          : c.FuelName);
     rules::otherColumn(b);
     const QString designation = rules::modelDesignation(b);
     if (!designation.startsWith(u'9')) {

@@ -17,11 +17,6 @@ namespace lm::recordbook::older
 namespace
 {
 
-bool generalTrailer(const OlderBook& b)
-{
-    return b.ctx.BodyShapeClass == 1;
-}
-
 int kindOf(const OlderBook& b)
 {
     return b.ctx.settings.KirokuboKind;
@@ -158,22 +153,6 @@ void bodyNameModel(const OlderBook& b)
     printModelLines(c.carModel.型式, 8);
 }
 
-void valuesAndEngine(const OlderBook& b)
-{
-    const RecordBookContext& c = b.ctx;
-    rules::valuePairs(b, true);
-    if (generalTrailer(b))
-        rules::text(QStringLiteral("原動機型式1"), rules::dashes(6));
-    else
-        printTwoLines(c.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
-                      QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
-    printDimensions(c);
-    rules::text(QStringLiteral("総排気量"), generalTrailer(b) ? rules::dashes(6) : c.carModel.排気量);
-    if (!generalTrailer(b))
-        rules::circle(c.carModel.排気量kw == 1 ? QStringLiteral("総排気量(kw)")
-                                               : QStringLiteral("総排気量(l)"));
-}
-
 // The fuel actions.
 enum class Fuel {
     Nothing,
@@ -248,12 +227,12 @@ void olderFuel(const OlderBook& b)
         rules::circle(QStringLiteral("燃料(") + rules::withoutElectric(name) + QStringLiteral(")"));
     };
     if (kind == 2 && !ringed) {
-        rules::text(QStringLiteral("燃料(北)"), generalTrailer(b) ? rules::dashes(10)
+        rules::text(QStringLiteral("燃料(北)"), rules::trailer(b) ? rules::dashes(10)
                                                 : kw              ? QStringLiteral("電気")
                                                                   : name);
         return;
     }
-    if (generalTrailer(b)) {
+    if (rules::trailer(b)) {
         strokes();
         return;
     }
@@ -439,7 +418,7 @@ void printGeneral(const OlderBook& b, OlderMarks& t)
     rules::weightsInColour(b);
     choices(b);
     bodyNameModel(b);
-    valuesAndEngine(b);
+    rules::valuesAndEngine(b, true);
     olderFuel(b);
     tanksOrOther(b);
     datesRequesterRemarks(b);

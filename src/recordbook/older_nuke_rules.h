@@ -54,6 +54,10 @@ QString modelDesignation(const OlderBook& b);
 // Capacity, maximum load, vehicle weight and gross weight (定員文字 right-aligned when asked).
 void valuePairs(const OlderBook& b, bool capacityTextRight);
 void weightsInColour(const OlderBook& b);
+// A trailer's book: dashes where the engine's values stand.
+bool trailer(const OlderBook& b);
+// The value pairs, then the engine model, the dimensions and the displacement with its unit.
+void valuesAndEngine(const OlderBook& b, bool capacityTextRight);
 
 } // namespace lm::recordbook::older::rules
 

@@ -2,7 +2,6 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "measure/preprint_check.h"
 #include "measure/result_view.h"
 #include "platform/printer/print_device.h"
 #include "print/eco_import.h"
@@ -68,34 +67,6 @@ void readExtras(OlderJob& j, const QString& carId)
     }
 }
 
-void readOlderParts(OlderJob& j, const QString& carId)
-{
-    BookJob& b = j.job;
-    RecordBookContext& c = b.ctx;
-    b.buhin.車両ID = carId;
-    b.buhin.入庫回数 = uint8_t(c.index.入庫回数);
-    int msg = 0;
-    const DbResult r = Buhin_Access(ModeRead, b.buhin, msg);
-    if (r != DbOk && r != DbNotFound)
-        failOlder(r, QStringLiteral("F部品"));
-    b.limits = OlderParts_Lines(c.settings.KirokuboKind);
-    b.parts = PartsList{};
-    if (r == DbOk)
-        b.parts = PartsList_Build(b.buhin, b.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))]);
-}
-
-void readNames(OlderJob& j)
-{
-    const RecordBookContext& c = j.job.ctx;
-    const QString dir = settings::paths().DataBaseDir;
-    const auto steps = uint32_t(c.index.進捗状況1);
-    j.job.names[0] = NameList_Build(NameList_Read(dir, QStringLiteral("M整備主任者")), c.kensa.整備主任者,
-                                    true, (steps & 0x20000u) != 0);
-    j.job.names[1] =
-        NameList_Build(NameList_Read(dir, QStringLiteral("M検査員")), c.kensa.検査員氏名1,
-                       settings::sysInt(settings::sysinit::kFKensa) == 1, (steps & 0x40000u) != 0);
-}
-
 // The loader of this book: the pad timing 3 means the completion section, and without a handheld
 // terminal the tyres always print there.
 void olderPadTiming(BookSettings& s)
@@ -107,20 +78,6 @@ void olderPadTiming(BookSettings& s)
 bool completionOrBatch(int mode)
 {
     return mode == 1 || mode == 3;
-}
-
-void judgeBrakes(OlderJob& j)
-{
-    const RecordBookContext& c = j.job.ctx;
-    const measure::ResultOptions opt = measure::ResultOptions_Current();
-    measure::BrakeVerdicts shown{};
-    for (int row = 0; row < 10; ++row) {
-        if (!measure::Brake_Judge(c.kensa, c.carModel, 1, row, j.job.verdicts, nullptr, settings::mesIni(0),
-                                  opt))
-            break;
-        measure::Brake_Judge(c.kensa, c.carModel, 1, row, shown, &j.job.lockColours, settings::mesIni(0),
-                             opt);
-    }
 }
 
 void fillScreen(OlderJob& j, OlderScreen& s, OlderTexts& t, int formMode, const QDate& today)
@@ -151,11 +108,7 @@ void fillScreen(OlderJob& j, OlderScreen& s, OlderTexts& t, int formMode, const 
     const bool inSlot = slot >= 1 && slot <= 5;
     s.numbers[1] = inSlot ? v.検査時走行距離[size_t(slot)] : 0;
     s.odo = s.odoTag = inSlot && v.ODOメーター交換[size_t(slot)] != 0;
-    if (slot >= 2 && slot <= 5) {
-        j.job.PrevMileage = v.走行距離[size_t(slot - 1)];
-        j.job.PrevInspMileage = v.検査時走行距離[size_t(slot - 1)];
-    }
-    j.job.TankCountLoaded = v.燃料タンク数;
+    BookJob_FillMileages(j.job);
 }
 
 } // namespace
@@ -164,51 +117,28 @@ bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, Older
                    OlderTexts& t)
 {
     BookJob& b = j.job;
-    RecordBookContext& c = b.ctx;
-    c.settings = BookSettings_FromLoaded();
-    olderPadTiming(c.settings);
-    c.today = today;
-    c.dataDir = settings::paths().DataDir;
-    c.FormMode = formMode;
-    try {
-        if (!Context_ReadJob(carId, c)) {
-            Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡") +
-                             QStringLiteral("\r\n") +
-                             QStringLiteral("同一性を開いて様式を指定するか､手書きして下さい｡"),
-                         QStringLiteral("記録簿完検印字"));
-            return false;
-        }
-        if (!print::KirokuStyle_Check(c.sharyo.記録簿, c.kensa))
-            return false;
-        if (!Kirokubo_ImportEco(b, formMode == 1 ? 1 : 0, settings::sysIni().EcoCsvOut() != 0))
-            return false;
+    BookSettings bookSettings = BookSettings_FromLoaded();
+    olderPadTiming(bookSettings);
+    const bool read = BookJob_Read(b, carId, formMode, formMode == 1 ? 1 : 0, today, bookSettings, [&] {
         readExtras(j, carId);
-        readOlderParts(j, carId);
+        BookParts_Read(b, carId, OlderParts_Lines(b.ctx.settings.KirokuboKind));
         if (completionOrBatch(formMode)) {
-            CarModelRec model = c.carModel;
-            if (measure::Measure_PrePrintCheck(c.index, c.kensa, model, c.shashuRow, c.sharyo,
-                                               QStringLiteral("記録簿の検査結果欄"), QStringLiteral("記録簿"),
-                                               settings::mesIni(0), measure::ResultOptions_Current()) == 7)
+            if (!BookJob_PrePrintCheck(b.ctx))
                 return false;
-            const int kind = c.settings.KirokuboKind;
+            const int kind = b.ctx.settings.KirokuboKind;
             j.batchAllowed = kind != 5 && kind != 12;
         }
         fillScreen(j, s, t, formMode, today);
-        readNames(j);
+        BookNames_Read(b, 1);
         for (int i = 0; i < 2; ++i)
             t.combo[size_t(i)] = b.names[size_t(i)].text();
-    } catch (const RecordBookError& e) {
-        Msg_Critical(e.text(), QStringLiteral("記録簿印字"));
-        AllDB_Close();
+        return true;
+    });
+    if (!read)
         return false;
-    } catch (const DbError& e) {
-        Err_Raise(DbResult(e.number()), e.source(), e.description());
-        DbError_Report(QStringLiteral("記録簿印字"));
-        AllDB_Close();
-        return false;
-    }
     if (completionOrBatch(formMode))
-        judgeBrakes(j);
+        BookJob_JudgeBrakes(b);
+    const RecordBookContext& c = b.ctx;
     int paper = 0;
     if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, paper, b.layoutName, b.pictureName,
                                    nullptr, false))
@@ -226,17 +156,8 @@ bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, Older
 void OlderJob_Reread(OlderJob& j)
 {
     RecordBookContext& c = j.job.ctx;
-    int msg = 1;
-    IndexRec index = c.index;
-    if (Index_Access(ModeRead, index, msg) != DbOk)
+    if (!BookJob_Reread(c, 1))
         return;
-    c.index = index;
-    SagyoRec sagyo;
-    sagyo.車両ID = index.車両ID;
-    sagyo.入庫回数 = decltype(sagyo.入庫回数)(index.入庫回数);
-    const DbResult r = Sagyo_Access(ModeRead, sagyo, msg);
-    if (r == DbOk || r == DbNotFound)
-        c.sagyo = sagyo;
     j.in.steps1 = uint32_t(c.index.進捗状況1);
     j.in.orderNo = c.index.受注番号;
 }
@@ -396,23 +317,6 @@ PrintStateInputs OlderSave_Inputs(const OlderJob& j, const OlderScreen& s, const
 namespace
 {
 
-SlipHead olderSlipHead(const RecordBookContext& c)
-{
-    SlipHead h;
-    h.RegNoText = c.RegNoText;
-    h.noPlates = c.CurChukoShinki;
-    h.CarNameText = c.CarNameText;
-    h.model = c.carModel.型式;
-    h.engine = c.carModel.原動機型式;
-    h.chassis = c.sharyo.車台番号;
-    h.firstRegistration = dateOf(c.sharyo.初度登録);
-    h.firstRegMonthInvalid = c.sharyo.初度登録月無効 != 0;
-    h.reception = dateOf(c.kokyaku.受付日[0]);
-    h.user = c.kokyaku.使用者;
-    h.address = c.kokyaku.使用者住所;
-    return h;
-}
-
 // Step 7: the parts slip after the book.
 OlderEnd olderPartsSlip(OlderJob& j, const OlderScreen& s)
 {
@@ -432,7 +336,7 @@ OlderEnd olderPartsSlip(OlderJob& j, const OlderScreen& s)
     print::usePrinterTarget();
     if (!print::Printer_Select(3, QStringLiteral("交換部品票"), p.FormPos[29], p.FormPos[28]))
         return OlderEnd::Close;
-    if (!Print_PartsSlip(j.job.parts, choice.startRow, olderSlipHead(c)))
+    if (!Print_PartsSlip(j.job.parts, choice.startRow, SlipHead_Of(c, false)))
         Msg_Exclamation(QStringLiteral("交換部品票を印字できませんでした｡"),
                         QStringLiteral("交換部品票印字"));
     j.ReturnToSheet = false;

@@ -196,6 +196,29 @@ void blankA4Head(const SlipHead& h)
 
 } // namespace
 
+SlipHead SlipHead_Of(const RecordBookContext& c, bool withMaintenance)
+{
+    const auto date = [](const QDateTime& d) { return d.date().year() > 1900 ? d.date() : QDate(); };
+    SlipHead h;
+    h.RegNoText = c.RegNoText;
+    h.noPlates = c.CurChukoShinki;
+    h.CarNameText = c.CarNameText;
+    h.model = c.carModel.型式;
+    h.engine = c.carModel.原動機型式;
+    h.chassis = c.sharyo.車台番号;
+    h.firstRegistration = date(c.sharyo.初度登録);
+    h.firstRegMonthInvalid = c.sharyo.初度登録月無効 != 0;
+    h.reception = date(c.kokyaku.受付日[0]);
+    h.user = c.kokyaku.使用者;
+    h.address = c.kokyaku.使用者住所;
+    if (withMaintenance) {
+        h.maintenance = date(c.kensa.整備日);
+        h.chief = c.kensa.整備主任者;
+        h.maintSaved = (uint32_t(c.index.進捗状況1) & 0x80u) != 0;
+    }
+    return h;
+}
+
 bool Print_PartsSlip(const PartsList& list, int startRow, const SlipHead& head)
 {
     print::Layout_Load(QStringLiteral("部品票"), false);

@@ -5,6 +5,7 @@
 // do not fit one sheet continue on the next, with the slip's line numbers starting again.
 
 #include "recordbook/parts_list.h"
+#include "recordbook/record_book_context.h"
 
 #include <QDate>
 #include <QString>
@@ -29,6 +30,10 @@ struct SlipHead {
     QString chief;           // 整備主任者
     bool maintSaved = false; // 進捗状況1 0x80: the maintenance results were saved
 };
+
+// The head of the job's slip; the maintenance date, the chief mechanic and whether the results were
+// saved only `withMaintenance`.
+SlipHead SlipHead_Of(const RecordBookContext& c, bool withMaintenance);
 
 // The pre-printed slip (layout "部品票"), rows from startRow. True when the document was delivered.
 bool Print_PartsSlip(const PartsList& list, int startRow, const SlipHead& head);

@@ -64,27 +64,6 @@ RunInputs runInputs(const BookScreen& s, bool preview)
     return in;
 }
 
-SlipHead slipHead(const RecordBookContext& c)
-{
-    SlipHead h;
-    h.RegNoText = c.RegNoText;
-    h.noPlates = c.CurChukoShinki;
-    h.CarNameText = c.CarNameText;
-    h.model = c.carModel.型式;
-    h.engine = c.carModel.原動機型式;
-    h.chassis = c.sharyo.車台番号;
-    const auto date = [](const QDateTime& d) { return d.date().year() > 1900 ? d.date() : QDate(); };
-    h.firstRegistration = date(c.sharyo.初度登録);
-    h.firstRegMonthInvalid = c.sharyo.初度登録月無効 != 0;
-    h.reception = date(c.kokyaku.受付日[0]);
-    h.user = c.kokyaku.使用者;
-    h.address = c.kokyaku.使用者住所;
-    h.maintenance = date(c.kensa.整備日);
-    h.chief = c.kensa.整備主任者;
-    h.maintSaved = (uint32_t(c.index.進捗状況1) & 0x80u) != 0;
-    return h;
-}
-
 // The parts slip after the book, when the mode and the settings offer one.
 CommandEnd partsSlip(BookScreen& s)
 {
@@ -101,8 +80,8 @@ CommandEnd partsSlip(BookScreen& s)
     if (!print::Printer_Select(3, QStringLiteral("交換部品票"), p.FormPos[29], p.FormPos[28]))
         return CommandEnd::Close;
     const bool a4 = settings::prt1Number(settings::prtinit::c1::kPartsSlipBlankA4) != 0;
-    const bool ok = a4 ? Print_PartsSlipA4(s.job.parts, choice.startRow, slipHead(c))
-                       : Print_PartsSlip(s.job.parts, choice.startRow, slipHead(c));
+    const bool ok = a4 ? Print_PartsSlipA4(s.job.parts, choice.startRow, SlipHead_Of(c, true))
+                       : Print_PartsSlip(s.job.parts, choice.startRow, SlipHead_Of(c, true));
     if (!ok)
         Msg_Exclamation(QStringLiteral("交換部品票を印字できませんでした｡"),
                         QStringLiteral("交換部品票印字"));

@@ -48,4 +48,19 @@ int prt4Int(prtinit::c4::Key key)
     return prtIni().cond4.I.value(key);
 }
 
+int sysIntOr(sysinit::SysKey key, int unread)
+{
+    return sysIni().SysIniKey.isEmpty() ? unread : sysInt(key);
+}
+
+int prt1IntOr(prtinit::c1::Key key, int unread)
+{
+    return prtIni().PrtIniKey1.isEmpty() ? unread : prt1Int(key);
+}
+
+int prt2IntOr(prtinit::c2::Key key, int unread)
+{
+    return prtIni().PrtIniKey2.isEmpty() ? unread : prt2Int(key);
+}
+
 } // namespace lm::settings

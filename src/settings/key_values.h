@@ -27,4 +27,10 @@ QString prt2Text(prtinit::c2::Key key);
 // [印字条件4].
 int prt4Int(prtinit::c4::Key key);
 
+// The number of a key, or `unread` while its file's settings are not read yet (the loaders fill the key
+// lists): for code that may run before the program has read its settings.
+int sysIntOr(sysinit::SysKey key, int unread);
+int prt1IntOr(prtinit::c1::Key key, int unread);
+int prt2IntOr(prtinit::c2::Key key, int unread);
+
 } // namespace lm::settings

@@ -6,7 +6,7 @@
 #include "settings/ini_reader.h"
 #include "settings/mesinit_keys.h"
 #include "settings/mesinit_table.h"
-#include "setup/setup_widgets.h"
+#include "setup/number_pattern.h"
 
 #include <cmath>
 

@@ -20,13 +20,6 @@ constexpr int kSlots = 5;
 using fields::field;
 using SharyoFields = fields::FieldList<SharyoRec>;
 
-// An [印字条件1] value of PRTINIT.ini as loaded, or `missing` before the settings are read.
-int printSetting(settings::prtinit::c1::Key key, int missing)
-{
-    // The key list is filled when the settings are read.
-    return settings::prtIni().PrtIniKey1.isEmpty() ? missing : settings::prt1Int(key);
-}
-
 QString slotName(const char* base, int slot)
 {
     return QString::fromUtf8(base) + QString::number(slot);
@@ -158,13 +151,14 @@ void Sharyo_Clear(SharyoRec& rec)
 {
     SharyoRec cleared;
     cleared.車両ID = rec.車両ID;
-    const int oneTank = printSetting(settings::prtinit::c1::kFuelTankOne, 0);
-    cleared.燃料タンク数 = int16_t(oneTank == 1 ? 1 : printSetting(settings::prtinit::c1::kFuelTankCount, 2));
+    const int oneTank = settings::prt1IntOr(settings::prtinit::c1::kFuelTankOne, 0);
+    cleared.燃料タンク数 =
+        int16_t(oneTank == 1 ? 1 : settings::prt1IntOr(settings::prtinit::c1::kFuelTankCount, 2));
     cleared.タンク容量1 =
-        int16_t(cleared.燃料タンク数 < 1 ? 0 : printSetting(settings::prtinit::c1::kFuelTankCap1, 0));
+        int16_t(cleared.燃料タンク数 < 1 ? 0 : settings::prt1IntOr(settings::prtinit::c1::kFuelTankCap1, 0));
     cleared.タンク容量2 =
-        int16_t(cleared.燃料タンク数 < 2 ? 0 : printSetting(settings::prtinit::c1::kFuelTankCap2, 0));
-    if (printSetting(settings::prtinit::c1::kOtherColumn, 1) == 1)
+        int16_t(cleared.燃料タンク数 < 2 ? 0 : settings::prt1IntOr(settings::prtinit::c1::kFuelTankCap2, 0));
+    if (settings::prt1IntOr(settings::prtinit::c1::kOtherColumn, 1) == 1)
         cleared.記録簿その他 = QString(10, QChar(0xFF0D));
     const settings::EHotekiSettings& e = settings::eHotekiIni();
     cleared.電子保適 = (e.Operation == 2 && e.DefaultElectronic == 1) ? 1 : 0;

@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QSet>
 
-namespace lm::test
+namespace lm::test::link_programs_test
 {
 namespace
 {
@@ -375,4 +375,4 @@ TEST_F(LinkProgramTest, DiagnosisSwitchesComeFromEachLinesSettingsFile)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::link_programs_test

@@ -5,7 +5,7 @@
 #include "app_fixture.h"
 
 #include "controls/ImText.h"
-#include "service/older/VintraScreen.h"
+#include "service/older/ui/VintraScreen.h"
 #include "settings/prtinit_keys.h"
 #include "store/older_service.h"
 #include "store/schema.h"

@@ -17,12 +17,12 @@
 #include <QThread>
 
 #include "controls/BusinessCalendarWidget.h"
-#include "jobs/board/ProgressForm.h"
 #include "jobs/board/board_host.h"
+#include "jobs/board/ui/ProgressForm.h"
 #include "platform/dao/lock_file.h"
 #include "platform/process/process.h"
-#include "reservations/ReserveMainForm.h"
 #include "reservations/business_calendar.h"
+#include "reservations/ui/ReserveMainForm.h"
 #include "support/fake_program.h"
 #include "support/permissions.h"
 

@@ -11,7 +11,7 @@ using namespace lm;
 namespace
 {
 
-const QList<cfgpath::Mount> kMounts = {
+const QList<cfgpath::Mount> kMountsWithNas = {
     {QStringLiteral("/dev/vda"), QStringLiteral("/"), QStringLiteral("ext4")},
     {QStringLiteral("//NAS2/data"), QStringLiteral("/mnt/nas"), QStringLiteral("cifs")},
     {QStringLiteral("//nas2/data/sub dir"), QStringLiteral("/mnt/sub dir"), QStringLiteral("cifs")},
@@ -47,7 +47,8 @@ TEST(ConfigPathsTest, MapsEveryFormOfConfiguredPath)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cfgpath::toLocal(QString::fromUtf8(c.configured), kMounts), QString::fromUtf8(c.local))
+        EXPECT_EQ(cfgpath::toLocal(QString::fromUtf8(c.configured), kMountsWithNas),
+                  QString::fromUtf8(c.local))
             << c.configured;
 }
 
@@ -62,7 +63,8 @@ TEST(ConfigPathsTest, HostOfNetworkAndLocalPaths)
         {"/var/lumesta/db", ""},         {"/mnt/d/x", ""},         {"/srv/lookalike/x", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cfgpath::hostOf(QString::fromUtf8(c.path), kMounts), QString::fromUtf8(c.host)) << c.path;
+        EXPECT_EQ(cfgpath::hostOf(QString::fromUtf8(c.path), kMountsWithNas), QString::fromUtf8(c.host))
+            << c.path;
 }
 
 TEST(ConfigPathsTest, JoinsWithOneSeparator)

@@ -4,6 +4,8 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+using namespace lm;
+
 namespace lm
 {
 namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+using namespace lm;
+
 namespace lm
 {
 namespace
 {
 
-const QList<cfgpath::Mount> kMounts{
+const QList<cfgpath::Mount> kMountsWithStick{
     {QStringLiteral("/dev/vda"), QStringLiteral("/"), QStringLiteral("ext4")},
     {QStringLiteral("/dev/sdb1"), QStringLiteral("/media/E"), QStringLiteral("vfat")},
     {QStringLiteral("//srv/share"), QStringLiteral("/mnt/share"), QStringLiteral("cifs")}};
@@ -22,7 +24,7 @@ TEST(RemovableMedium, TheDriveLetterFindsItsMountedVolume)
     };
     for (const Case c : {Case{"E:", "/dev/sdb1"}, Case{"e:\\", "/dev/sdb1"}, Case{"E:\\BACKUP", "/dev/sdb1"},
                          Case{"F:", ""}, Case{"\\\\srv\\share", ""}, Case{"", ""}}) {
-        const auto m = Medium_Find(QString::fromUtf8(c.drive), kMounts);
+        const auto m = Medium_Find(QString::fromUtf8(c.drive), kMountsWithStick);
         EXPECT_EQ(m ? m->device : QString(), QString::fromUtf8(c.device)) << c.drive;
         if (m) {
             EXPECT_EQ(m->mountPoint, QStringLiteral("/media/E"));

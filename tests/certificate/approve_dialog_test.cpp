@@ -2,23 +2,30 @@
 // names in eHoteki.ini, their passwords in the keychain only.
 #include "approve_fixture.h"
 
+#include "certificate/electronic/approvals.h"
+#include "certificate/ui/approval_dialog.h"
+#include "lmstool/ui/IdPasswordApproval.h"
 #include "platform/ini/ini_file.h"
 #include "settings/ehoteki_samples.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
 #include "settings/secrets.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QUuid>
 
 namespace lm::test
 {
 namespace
 {
+
+using namespace certificate;
 
 IdPasswordRequest inspectorRequest()
 {
@@ -56,6 +63,31 @@ TEST(ApproveDialog, TypedPairApprovesOnlyWithOk)
     EXPECT_EQ(typeAndPress(QStringLiteral("I-1"), QStringLiteral("pw-9"), QDialogButtonBox::Ok).result, 0);
     EXPECT_EQ(typeAndPress(QStringLiteral("I-1"), QStringLiteral("pw-1"), QDialogButtonBox::Cancel).result,
               0);
+}
+
+// Installed with the certificate screens, the approvals ask the person through the dialog: the pair typed
+// there approves, and the answer comes back to the approval that asked.
+TEST(ApproveDialog, TheInstalledDialogAnswersTheApprovals)
+{
+    certificate::ApprovalDialog_Install();
+    QTimer typist;
+    typist.setInterval(10);
+    QObject::connect(&typist, &QTimer::timeout, [&typist] {
+        auto* dialog = qobject_cast<IdPasswordApproval*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        typist.stop();
+        dialog->idField()->setText(QStringLiteral("I-1"));
+        dialog->passwordField()->setText(QStringLiteral("pw-1"));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    typist.start();
+    const IdPasswordResult answer = certificate::Approval_Ask(inspectorRequest());
+    certificate::Approval_Dialog() = {};
+    EXPECT_EQ(answer.result, 1);
+    EXPECT_EQ(answer.loginId, QStringLiteral("I-1"));
+    // Without a dialog nobody is approved.
+    EXPECT_EQ(certificate::Approval_Ask(inspectorRequest()).result, 0);
 }
 
 class ApproveDemoPersons : public TestEnv

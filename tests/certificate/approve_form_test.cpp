@@ -5,9 +5,9 @@
 #include "screen_fixture.h"
 #include "screen_open.h"
 
-#include "certificate/HotekiForm.h"
 #include "certificate/electronic/approvals.h"
 #include "certificate/screen/kind_state.h"
+#include "certificate/ui/HotekiForm.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
@@ -32,7 +32,7 @@ namespace
 {
 
 const QString kOrange = QStringLiteral("#ff8000");
-const QString kCyan = QStringLiteral("#00ffff");
+const QString kCyanHex = QStringLiteral("#00ffff");
 
 class ApproveForm : public test::ScreenTest
 {
@@ -115,14 +115,14 @@ TEST_F(ApproveForm, InspectorThenIssuerApproveThroughThePanels)
 
     typedPassword = QStringLiteral("pw-k"); // the password the keychain holds
     form->SSPanel4[0]->click();
-    EXPECT_TRUE(style(0).contains(kCyan));
+    EXPECT_TRUE(style(0).contains(kCyanHex));
     EXPECT_EQ(form->SSPanel4[0]->property("tag").toString(), QStringLiteral("K-01"));
     ASSERT_TRUE(form->SSPanel4[3]->isEnabled());
 
     typedId = QStringLiteral("M-01");
     typedPassword = QStringLiteral("pw-m");
     form->SSPanel4[3]->click();
-    EXPECT_TRUE(style(3).contains(kCyan));
+    EXPECT_TRUE(style(3).contains(kCyanHex));
     EXPECT_TRUE(form->SSCommand1[2]->isEnabled());
 
     // Unticking withdraws every approval.
@@ -155,7 +155,7 @@ TEST_F(ApproveForm, IssuerOnAnotherComputerChoosesFromTheList)
     Q_EMIT form->CSComboBox2->activated(1);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(asked[1].issuerMode);
-    EXPECT_TRUE(form->CSComboBox2->styleSheet().contains(kCyan));
+    EXPECT_TRUE(form->CSComboBox2->styleSheet().contains(kCyanHex));
     EXPECT_EQ(form->SSPanel4[3]->property("tag").toString(), QStringLiteral("M-01"));
     EXPECT_TRUE(form->SSCommand1[2]->isEnabled());
 }

@@ -4,7 +4,8 @@
 // and unknown buttons only close; a failure while a sheet is drawn is reported. And the page saved as the
 // picture of the electronic request.
 
-#include "certificate/print/preview_buttons.h"
+#include "certificate/print/ui/ecopy_picture.h"
+#include "certificate/print/ui/preview_buttons.h"
 #include "controls/Preview.h"
 #include "ecopy_fixture.h"
 #include "support/qstring_printer.h"
@@ -143,7 +144,11 @@ TEST_F(ECopyPreviewTest, ThePictureOfTheRequest)
     const QString png = dir + QStringLiteral("/CAR1.png");
     snap.f.Ins[2] = {QStringLiteral("9876"), QStringLiteral("西損保"), {}, {}, false};
     print::usePrinterTarget();
-    ASSERT_TRUE(Hoteki_SaveECopyPicture(snap, png));
+    // The store writes it through the writer the screens install.
+    ECopyPicture_Install();
+    const bool saved = ECopy_PictureWriter() && ECopy_PictureWriter()(snap, png);
+    ECopy_PictureWriter() = {};
+    ASSERT_TRUE(saved);
     EXPECT_EQ(snap.s.InsPackUp, kTrue);
     const QImage image(png);
     ASSERT_FALSE(image.isNull());

@@ -5,7 +5,7 @@
 
 #include "screen_form_fixture.h"
 
-#include "certificate/print/preview_buttons.h"
+#include "certificate/print/ui/preview_buttons.h"
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "print/layout_file.h"

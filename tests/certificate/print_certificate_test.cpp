@@ -12,6 +12,8 @@ namespace lm::test
 namespace
 {
 
+using namespace certificate;
+
 using certificate::Hoteki_PrintCertificate;
 using print::ItemAlign;
 

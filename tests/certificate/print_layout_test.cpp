@@ -10,12 +10,13 @@
 
 #include <QFile>
 
-namespace lm::test
+namespace lm::test::print_layout_test
 {
 namespace
 {
 
 using namespace print;
+using namespace certificate;
 
 const QString kGenerated = QStringLiteral(LM_DATA_DIR);
 
@@ -145,4 +146,4 @@ TEST_F(PrintLayoutTest, ProofSheetPutsEveryNameOfThePaperCertificateAtItsPlace)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::print_layout_test

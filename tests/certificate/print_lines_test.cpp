@@ -15,6 +15,8 @@ namespace lm::test
 namespace
 {
 
+using namespace certificate;
+
 using certificate::Hoteki_PrintCertificate;
 
 class PrintLinesTest : public CertificatePrintFixture

@@ -10,6 +10,8 @@ namespace lm::test
 namespace
 {
 
+using namespace certificate;
+
 using certificate::Hoteki_PrintSticker;
 
 class PrintStickerTest : public CertificatePrintFixture

@@ -4,6 +4,7 @@
 
 #include "certificate/electronic/oss_link.h"
 #include "certificate/issue/issue_store.h"
+#include "certificate/screen/hoteki_records.h"
 #include "jobs/board/board_grid.h"
 #include "request_fixture.h"
 #include "support/fake_program.h"

@@ -7,6 +7,7 @@
 #include "result_fixture.h"
 
 #include "certificate/electronic/ejibai_return.h"
+#include "certificate/electronic/load_hooks.h"
 #include "platform/codepage/codepage.h"
 #include "print/marks.h"
 #include "settings/paths.h"

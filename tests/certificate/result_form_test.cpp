@@ -5,7 +5,7 @@
 
 #include "result_fixture.h"
 
-#include "certificate/result/eHotekiCheckForm.h"
+#include "certificate/result/ui/eHotekiCheckForm.h"
 #include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImText.h"

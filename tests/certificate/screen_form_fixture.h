@@ -6,7 +6,7 @@
 #include "screen_fixture.h"
 #include "screen_open.h"
 
-#include "certificate/HotekiForm.h"
+#include "certificate/ui/HotekiForm.h"
 #include "settings/ehoteki_settings.h"
 
 #include <QApplication>

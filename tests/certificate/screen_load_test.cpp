@@ -4,6 +4,7 @@
 
 #include "screen_fixture.h"
 
+#include "certificate/electronic/load_hooks.h"
 #include "certificate/screen/hoteki_load.h"
 #include "platform/env/prompter.h"
 #include "store/kensa_access.h"

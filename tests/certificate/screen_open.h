@@ -2,8 +2,8 @@
 // Opens the certificate screen as the menu command does: the print lock taken, then the screen by its
 // registered name, filled on its first activation.
 
-#include "certificate/HotekiForm.h"
 #include "certificate/screen/print_lock.h"
+#include "certificate/ui/HotekiForm.h"
 #include "lmstool/ui/screen.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "screen_form_fixture.h"
 
-#include "certificate/register/DaichoForm.h"
+#include "certificate/register/ui/DaichoForm.h"
 #include "controls/ImNumber.h"
 #include "settings/prtinit_settings.h"
 

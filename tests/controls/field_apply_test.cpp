@@ -5,6 +5,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
+#include "controls/LvChoice.h"
 #include "controls/field_apply.h"
 
 #include "support/qstring_printer.h"
@@ -149,6 +150,29 @@ TEST_F(FieldApplyTest, TheFieldsOfAScreenNotShownYetComeBackAsTheyWereAndShowWit
     off.Visible = true;
     Field_Apply(*t, off);
     EXPECT_TRUE(t->isVisible());
+}
+
+TEST_F(FieldApplyTest, ACheckChoiceTakesItsTickWithOneChangeAndKeepsItsPlaceOnTheScreen)
+{
+    auto* box = new LvChoice(group);
+    box->setContents(QStringLiteral("1;年のみ有効"));
+    group->layout()->addWidget(box);
+    box->show();
+    int changes = 0;
+    QObject::connect(box, &LvChoice::Change, [&] { ++changes; });
+    Field_Apply(*box, CheckField{1, true, true});
+    EXPECT_EQ(box->Value(), QStringLiteral("1"));
+    Field_Apply(*box, Field_Read(*box));
+    EXPECT_EQ(changes, 1);
+    // The screen's layout hides the box; the values do not show it again.
+    box->hide();
+    Field_Apply(*box, CheckField{0, false, true});
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_EQ(box->Value(), QStringLiteral("0"));
+    const CheckField back = Field_Read(*box);
+    EXPECT_EQ(back.Value, 0);
+    EXPECT_FALSE(back.Enabled);
+    EXPECT_FALSE(back.Visible);
 }
 
 TEST_F(FieldApplyTest, AFieldInsideADisabledGroupReadsItsOwnEnabledState)

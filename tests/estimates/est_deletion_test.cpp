@@ -7,7 +7,7 @@
 #include "estimates/est_deletion.h"
 #include "support/qstring_printer.h"
 
-namespace lm::test
+namespace lm::test::est_deletion_test
 {
 namespace
 {
@@ -133,4 +133,4 @@ TEST_F(EstDeletionTest, DeletionTakesTheLinesAndFailsWhole)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_deletion_test

@@ -5,7 +5,7 @@
 #include "est_form_fixture.h"
 
 #include "controls/ImText.h"
-#include "estimates/MitsumoriDelForm.h"
+#include "estimates/ui/MitsumoriDelForm.h"
 
 namespace lm::test
 {

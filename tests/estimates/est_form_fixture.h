@@ -6,7 +6,7 @@
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
-#include "estimates/MitsumoriForm.h"
+#include "estimates/ui/MitsumoriForm.h"
 #include "support/gui/typing.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::est_lines_test
 {
 namespace
 {
@@ -259,4 +259,4 @@ TEST(EstLinesTest, DeleteMovesLinesUpAndKeepsTheTable)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_lines_test

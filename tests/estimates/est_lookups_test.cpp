@@ -10,7 +10,7 @@
 
 #include <QFile>
 
-namespace lm::test
+namespace lm::test::est_lookups_test
 {
 namespace
 {
@@ -197,4 +197,4 @@ TEST(DiscountTest, PremiumAndWeightTaxLinesAreStoredUntaxed)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_lookups_test

@@ -8,7 +8,7 @@
 #include "estimates/est_masters.h"
 #include "support/qstring_printer.h"
 
-namespace lm::test
+namespace lm::test::est_masters_test
 {
 namespace
 {
@@ -163,4 +163,4 @@ TEST_F(EstMasterStoreTest, AFailedMasterWriteAddsNoLine)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_masters_test

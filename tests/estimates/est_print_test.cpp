@@ -22,7 +22,7 @@
 #include <QDir>
 #include <cmath>
 
-namespace lm::test
+namespace lm::test::est_print_test
 {
 namespace
 {
@@ -474,4 +474,4 @@ TEST_F(EstPrintTest, PreprintedItemsAndTheSampleLayout)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_print_test

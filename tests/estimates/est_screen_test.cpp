@@ -9,7 +9,7 @@
 #include "platform/printer/recording_device.h"
 #include "support/pdf_text.h"
 
-namespace lm::test
+namespace lm::test::est_screen_test
 {
 namespace
 {
@@ -357,4 +357,4 @@ TEST_F(EstScreenTest, PreprintedSheetWhenTheLayoutIsThere)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_screen_test

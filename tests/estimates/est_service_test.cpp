@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::est_service_test
 {
 namespace
 {
@@ -181,4 +181,4 @@ TEST(EstServiceTest, DiagnosisButtonsTakeTheirStates)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_service_test

@@ -6,7 +6,7 @@
 
 #include "controls/ImText.h"
 #include "controls/Preview.h"
-#include "estimates/MitsumoriSetForm.h"
+#include "estimates/ui/MitsumoriSetForm.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -10,7 +10,7 @@
 
 #include <QFile>
 
-namespace lm::test
+namespace lm::test::est_settings_test
 {
 namespace
 {
@@ -211,4 +211,4 @@ TEST_F(EstSetPrintTest, TheListReadsTheFiveMasters)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_settings_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::est_stored_test
 {
 namespace
 {
@@ -196,4 +196,4 @@ TEST(EstStoredTest, GuardNamesTheOpenWindow)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::est_stored_test

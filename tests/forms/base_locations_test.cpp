@@ -5,7 +5,7 @@
 
 #include "forms/insurance/base_locations.h"
 
-namespace lm::test
+namespace lm::test::base_locations_test
 {
 namespace
 {
@@ -139,4 +139,4 @@ TEST_F(BaseLocationsTest, RegisterChecksReordersAndWritesEveryKeyAtOnce)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::base_locations_test

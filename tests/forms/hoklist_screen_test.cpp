@@ -6,7 +6,7 @@
 
 #include "forms/insurance/hoklist_screen.h"
 
-namespace lm::test
+namespace lm::test::hoklist_screen_test
 {
 namespace
 {
@@ -162,4 +162,4 @@ TEST_F(HokListScreenTest, TheTransferFeeChangesTheRemittance)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::hoklist_screen_test

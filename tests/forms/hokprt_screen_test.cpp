@@ -5,7 +5,7 @@
 
 #include "print/marks.h"
 
-namespace lm::test
+namespace lm::test::hokprt_screen_test
 {
 namespace
 {
@@ -313,4 +313,4 @@ TEST_F(HokprtTest, ASavedHandPeriodComesBackAsTheNinthEntry)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::hokprt_screen_test

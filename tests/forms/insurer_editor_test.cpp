@@ -5,7 +5,7 @@
 
 #include "forms/insurance/insurer_editor.h"
 
-namespace lm::test
+namespace lm::test::insurer_editor_test
 {
 namespace
 {
@@ -136,4 +136,4 @@ TEST_F(InsurerEditorTest, TheEJibaiRowFillsTheFormalNameAndCode)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::insurer_editor_test

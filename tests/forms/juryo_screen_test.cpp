@@ -5,7 +5,7 @@
 
 #include "print/marks.h"
 
-namespace lm::test
+namespace lm::test::juryo_screen_test
 {
 namespace
 {
@@ -282,4 +282,4 @@ TEST_F(JuryoTest, AnUnsetSlipStyleClosesTheScreen)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::juryo_screen_test

@@ -8,7 +8,7 @@
 #include "forms/ocr/ocr_change_entry.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm::forms
+namespace lm::forms::ocr_change_test
 {
 namespace
 {
@@ -128,4 +128,4 @@ TEST_F(OcrChangeTest, TheOfficeListComesBackUntilChosenAndItsCancelEndsIt)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_change_test

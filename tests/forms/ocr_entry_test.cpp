@@ -4,7 +4,7 @@
 
 #include "ocr_fixture.h"
 
-namespace lm::forms
+namespace lm::forms::ocr_entry_test
 {
 namespace
 {
@@ -188,4 +188,4 @@ TEST_F(OcrEntryTest, OnlyEditablePanelsOpenTheChangeWindow)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_entry_test

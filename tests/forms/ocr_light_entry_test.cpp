@@ -13,7 +13,7 @@
 #include "forms/ocr_light/OCRFormK3_2009.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm::forms
+namespace lm::forms::ocr_light_entry_test
 {
 namespace
 {
@@ -419,4 +419,4 @@ TEST_F(OcrLightEntryTest, TheSpecialSheetsCorporateUserShowsItsRepresentative)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_light_entry_test

@@ -11,7 +11,7 @@
 #include "forms/ocr_light/OCRFormK3_2009.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm::forms
+namespace lm::forms::ocr_light_load_test
 {
 namespace
 {
@@ -415,4 +415,4 @@ TEST_F(OcrLightLoadTest, AJobWhoseCarModelCannotBeFoundClosesTheSheet)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_light_load_test

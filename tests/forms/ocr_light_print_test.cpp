@@ -17,7 +17,7 @@
 
 #include <QDirIterator>
 
-namespace lm::forms
+namespace lm::forms::ocr_light_print_test
 {
 namespace
 {
@@ -342,4 +342,4 @@ TEST_F(OcrLightPrintTest, TheSpecialSheetStoresTheRepresentativeItPrints)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_light_print_test

@@ -26,7 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace lm::forms
+namespace lm::forms::ocr_light_screen_test
 {
 namespace
 {
@@ -239,4 +239,4 @@ TEST_F(OcrLightChooserTest, TheLightListsOpenEachSheetOnTheBoardsJob)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_light_screen_test

@@ -13,7 +13,7 @@
 
 #include <QSet>
 
-namespace lm::forms
+namespace lm::forms::ocr_light_tables_test
 {
 namespace
 {
@@ -310,4 +310,4 @@ TEST(OcrLightTables, EveryPrintedItemIsAnItemOfTheShippedLayouts)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_light_tables_test

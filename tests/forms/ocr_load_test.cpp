@@ -7,7 +7,7 @@
 #include "settings/sysinit_settings.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm::forms
+namespace lm::forms::ocr_load_test
 {
 namespace
 {
@@ -197,4 +197,4 @@ TEST_F(OcrTest, ARecordThatCannotBeReadClosesTheSheetWithItsReport)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_load_test

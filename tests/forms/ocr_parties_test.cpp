@@ -7,7 +7,7 @@
 #include "forms/ocr/ocr_parties.h"
 #include "settings/sysinit_settings.h"
 
-namespace lm::forms
+namespace lm::forms::ocr_parties_test
 {
 namespace
 {
@@ -117,4 +117,4 @@ TEST_F(OcrPartiesTest, TheSpecialSheetFollowsACorporateUsersName)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_parties_test

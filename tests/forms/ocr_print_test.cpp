@@ -19,7 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-namespace lm::forms
+namespace lm::forms::ocr_print_test
 {
 namespace
 {
@@ -245,4 +245,4 @@ TEST_F(OcrPrintTest, TheRepresentativeIsStoredOnlyWhenItPrints)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_print_test

@@ -23,7 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace lm::forms
+namespace lm::forms::ocr_screen_test
 {
 namespace
 {
@@ -191,4 +191,4 @@ TEST_F(OcrChooserTest, TheChooserOpensSheetOneOnTheBoardsJob)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_screen_test

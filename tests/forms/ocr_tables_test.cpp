@@ -8,7 +8,7 @@
 
 #include <QSet>
 
-namespace lm::forms
+namespace lm::forms::ocr_tables_test
 {
 namespace
 {
@@ -191,4 +191,4 @@ TEST(OcrTables, EveryPrintedItemIsAnItemOfTheShippedLayout)
 }
 
 } // namespace
-} // namespace lm::forms
+} // namespace lm::forms::ocr_tables_test

@@ -6,7 +6,7 @@
 
 #include "certificate/result_fixture.h"
 
-#include "certificate/result/eHotekiCheckForm.h"
+#include "certificate/result/ui/eHotekiCheckForm.h"
 #include "forms/OCRPaperSelForm.h"
 #include "lmstool/ui/screen.h"
 #include "settings/prtinit_keys.h"

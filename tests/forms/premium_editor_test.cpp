@@ -7,7 +7,7 @@
 #include "forms/insurance/premium_editor.h"
 #include "platform/vb/vb.h"
 
-namespace lm::test
+namespace lm::test::premium_editor_test
 {
 namespace
 {
@@ -150,4 +150,4 @@ TEST_F(PremiumEditorTest, TheRevisionDateIsSetAndClearedFromEitherTable)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::premium_editor_test

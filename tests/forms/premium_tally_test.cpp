@@ -3,7 +3,7 @@
 // dropped, pages of 20 with running premiums and subtotals, and the remittance amounts.
 #include "tally_fixture.h"
 
-namespace lm::test
+namespace lm::test::premium_tally_test
 {
 namespace
 {
@@ -168,4 +168,4 @@ TEST_F(TallyTest, OffersTheInsurersWithCountedContractsInTheirOrder)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::premium_tally_test

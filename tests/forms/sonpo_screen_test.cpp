@@ -6,7 +6,7 @@
 #include "base/run_state.h"
 #include "forms/insurance/sonpo_screen.h"
 
-namespace lm::test
+namespace lm::test::sonpo_screen_test
 {
 namespace
 {
@@ -190,4 +190,4 @@ TEST_F(SonpoScreenTest, PremiumTabsTablesKindsCodeListAndRevision)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::sonpo_screen_test

@@ -7,7 +7,7 @@
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
 
-namespace lm::test
+namespace lm::test::tally_sheet_test
 {
 namespace
 {
@@ -154,4 +154,4 @@ TEST_F(TallySheetTest, ACancelledFirstQuestionPrintsNothing)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::tally_sheet_test

@@ -1,4 +1,4 @@
-#include "line/ApointForm.h"
+#include "line/ui/ApointForm.h"
 
 #include "controls/LvChoice.h"
 #include "line_fixture.h"

@@ -61,7 +61,7 @@ TEST_F(CarDeedFileTest, ARecordTheFileDoesNotHoldIsNeitherReadNorWritten)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("none.bin"))));
 }
 
-CarDeedValues valuesOf(const std::function<void(CarDeedRecordWriter&)>& fill)
+CarDeedValues deedValuesOf(const std::function<void(CarDeedRecordWriter&)>& fill)
 {
     CarDeedRecordWriter w;
     w.text(90, 3, QStringLiteral("000"))
@@ -82,7 +82,7 @@ TEST(CarDeedValues, PlateFieldsTakeTheScreensForms)
         {QStringLiteral("袖 ヶ浦"), QStringLiteral("５"), QStringLiteral("袖ヶ浦　"), QStringLiteral("   5")},
     };
     for (const auto& c : cases) {
-        const CarDeedValues v = valuesOf([&](CarDeedRecordWriter& w) {
+        const CarDeedValues v = deedValuesOf([&](CarDeedRecordWriter& w) {
             w.text(0, 8, c.office)
                 .text(13, 4, c.serial)
                 .text(8, 3, QStringLiteral("50"))
@@ -121,7 +121,7 @@ TEST(CarDeedValues, DatesCapacityDisplacementAndNoiseYear)
          QStringLiteral("1"), QStringLiteral("0.66"), false},
     };
     for (const auto& c : cases) {
-        const CarDeedValues v = valuesOf([&](CarDeedRecordWriter& w) {
+        const CarDeedValues v = deedValuesOf([&](CarDeedRecordWriter& w) {
             w.text(25, 6, c.first).text(90, 3, c.a).text(93, 3, c.b).text(84, 3, c.one).text(232, 4, c.disp);
             w.text(236, 1, c.fuel);
         });
@@ -131,7 +131,7 @@ TEST(CarDeedValues, DatesCapacityDisplacementAndNoiseYear)
         EXPECT_EQ(v.displacement, c.wantDisp) << c.name;
         EXPECT_EQ(v.displacementKw, c.kw) << c.name;
     }
-    const CarDeedValues d = valuesOf([](CarDeedRecordWriter& w) {
+    const CarDeedValues d = deedValuesOf([](CarDeedRecordWriter& w) {
         w.text(603, 8, QStringLiteral("20260230")).text(17, 8, QStringLiteral("20240415"));
     });
     EXPECT_FALSE(d.expiry.isValid()) << "a day the calendar lacks is no date";
@@ -144,7 +144,7 @@ TEST(CarDeedValues, DatesCapacityDisplacementAndNoiseYear)
 
 TEST(CarDeedValues, NumberFieldsComeInTheScreensOrder)
 {
-    const CarDeedValues v = valuesOf([](CarDeedRecordWriter& w) {
+    const CarDeedValues v = deedValuesOf([](CarDeedRecordWriter& w) {
         w.text(108, 6, QStringLiteral("001250"))
             .text(152, 4, QStringLiteral("4595"))
             .text(176, 5, QStringLiteral("00710"));
@@ -158,7 +158,7 @@ TEST(CarDeedValues, NumberFieldsComeInTheScreensOrder)
 
 TEST(CarDeedValues, RequesterPartyAndCodes)
 {
-    const CarDeedValues v = valuesOf([](CarDeedRecordWriter& w) {
+    const CarDeedValues v = deedValuesOf([](CarDeedRecordWriter& w) {
         w.text(246, 40, QStringLiteral("所有者株式会社")).text(286, 5, QStringLiteral("00012"));
         w.text(291, 80, QStringLiteral("東京都品川区")).text(371, 9, QStringLiteral("000000034"));
         w.text(420, 5, QStringLiteral("00056")).text(505, 9, QStringLiteral("000000078"));

@@ -16,7 +16,7 @@ namespace
 
 using namespace links;
 
-const QString kCar = QStringLiteral("品川　　 500 さ 1234");
+const QString kEcrbCar = QStringLiteral("品川　　 500 さ 1234");
 
 // A record set as the import finds it: a job at visit 1 without marks.
 struct Records {
@@ -183,21 +183,22 @@ protected:
 
 TEST_F(EcrbImportTest, AFileIsTakenIntoItsJobAndArchivedUnderStock)
 {
-    addJob(kCar, 1);
+    addJob(kEcrbCar, 1);
     settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming] = 3;
     const QString file =
-        put(kCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n"
-                                 "点検年月日=2024/06/01\n走行距離=23456\n受入目視=ﾚ*S*ﾚ\n"
-                                 "整備年月日=2024/06/02\n[整備情報(パッド)]\nパッド残厚(左)(前々軸)=8.5\n"
-                                 "[整備情報(タイヤ)]\nタイヤ残溝(右)(後々軸)=6.0\n"));
+        put(kEcrbCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n"
+                                     "点検年月日=2024/06/01\n走行距離=23456\n受入目視=ﾚ*S*ﾚ\n"
+                                     "整備年月日=2024/06/02\n[整備情報(パッド)]\nパッド残厚(左)(前々軸)=8.5\n"
+                                     "[整備情報(タイヤ)]\nタイヤ残溝(右)(後々軸)=6.0\n"));
     ECRB_ReceiveAll();
     EXPECT_FALSE(ECrbBusy());
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Stock"), file)));
-    EXPECT_TRUE(archived(QStringLiteral("Stock"), file)
-                    .endsWith(QStringLiteral("/Stock/20240603/100000/H") + kCar + QStringLiteral(".bin")));
-    const KensaRec k = kensaOf(kCar);
+    EXPECT_TRUE(
+        archived(QStringLiteral("Stock"), file)
+            .endsWith(QStringLiteral("/Stock/20240603/100000/H") + kEcrbCar + QStringLiteral(".bin")));
+    const KensaRec k = kensaOf(kEcrbCar);
     EXPECT_EQ(k.入検目視, QStringLiteral("ﾚ ﾚ"));
     EXPECT_EQ(k.整備結果, QStringLiteral("ﾚSﾚ"));
     EXPECT_EQ(k.点検日, QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
@@ -205,11 +206,11 @@ TEST_F(EcrbImportTest, AFileIsTakenIntoItsJobAndArchivedUnderStock)
     EXPECT_FLOAT_EQ(k.パッド残り[0], 8.5f);
     EXPECT_FLOAT_EQ(k.タイヤ溝[7], 6.0f);
     EXPECT_EQ(k.パッド入力タイミング, 1);
-    const IndexRec idx = indexOf(kCar);
+    const IndexRec idx = indexOf(kEcrbCar);
     EXPECT_EQ(uint32_t(idx.進捗状況1) & 0xA0u, 0xA0u);
     int msg = 0;
     SharyoRec v;
-    v.車両ID = kCar;
+    v.車両ID = kEcrbCar;
     ASSERT_EQ(Sharyo_Access(0, v, msg), DbOk);
     EXPECT_EQ(v.走行距離[0], 23456);
     EXPECT_EQ(v.走行距離[1], 23456);
@@ -218,16 +219,17 @@ TEST_F(EcrbImportTest, AFileIsTakenIntoItsJobAndArchivedUnderStock)
 
 TEST_F(EcrbImportTest, FailuresGoToNotFindOrErrorAndChangeNothing)
 {
-    addJob(kCar, 1);
+    addJob(kEcrbCar, 1);
     const QString unknown =
         put(QStringLiteral("練馬　　 300 あ   12"),
             QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n受入目視=ﾚ\n"));
     QString list = QStringLiteral(";");
     for (int i = 0; i < 31; ++i)
         list += QStringLiteral("N%1;ﾚ;").arg(i);
-    const QString overflow = put(
-        kCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n受入目視=SS\nその他=") +
-                  list + u'\n');
+    const QString overflow =
+        put(kEcrbCar,
+            QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n受入目視=SS\nその他=") +
+                list + u'\n');
     const QString waiting =
         put(QStringLiteral("横浜　　 500 か   77"), QStringLiteral("[ファイル識別情報]\n送信タイミング=\n"));
     bool busyWhileShown = false, guardSaid = false;
@@ -260,8 +262,8 @@ TEST_F(EcrbImportTest, FailuresGoToNotFindOrErrorAndChangeNothing)
 
 TEST_F(EcrbImportTest, AFileThatCannotLeaveTheFolderIsMetOnce)
 {
-    addJob(kCar, 1);
-    const QString file = put(kCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n"));
+    addJob(kEcrbCar, 1);
+    const QString file = put(kEcrbCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n"));
     // Archive folders that are files: no move can succeed.
     for (const QString& kind : {QStringLiteral("Stock"), QStringLiteral("Error")})
         writeFile(folder() + u'/' + kind, "not a folder");
@@ -282,7 +284,7 @@ TEST_F(EcrbImportTest, TheVehicleFileCarriesTheHandheldFrameBytes)
     model.・エンジン = 10;
     KensaRec kensa;
     kensa.オパシ計測 = 1;
-    ASSERT_TRUE(ECRB_SendVehicle(kCar, car, model, kensa));
+    ASSERT_TRUE(ECRB_SendVehicle(kEcrbCar, car, model, kensa));
     const QString file = folder() + QStringLiteral("/H品川　　 500 さ 1234.txt");
     const QByteArray f = readFile(file);
     ASSERT_EQ(f.size(), 255);
@@ -307,7 +309,7 @@ TEST_F(EcrbImportTest, TheVehicleFileCarriesTheHandheldFrameBytes)
 
     car.走行距離[0] = 1234567;
     QString error;
-    EXPECT_FALSE(ECRB_SendVehicle(kCar, car, model, kensa, &error)) << "seven digits cannot be carried";
+    EXPECT_FALSE(ECRB_SendVehicle(kEcrbCar, car, model, kensa, &error)) << "seven digits cannot be carried";
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readFile(file), golden) << "the earlier file stays whole";
 }

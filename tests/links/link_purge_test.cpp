@@ -8,6 +8,8 @@ namespace lm::test
 namespace
 {
 
+using namespace links;
+
 TEST_F(LinksTest, ThePrivacyDeletionRemovesTheLinksDaysPastTheYears)
 {
     const QString data = settings::paths().DataDir, hhc = settings::paths().HhcTempDir;

@@ -5,7 +5,7 @@
 #include "line/line_fixture.h"
 #include "links/ai21_link.h"
 #include "links/bsc_driver.h"
-#include "links/trasas.h"
+#include "links/ui/trasas.h"
 #include "settings/os_check.h"
 #include "settings/prtinit_settings.h"
 

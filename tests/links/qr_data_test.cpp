@@ -14,7 +14,7 @@ namespace
 
 using namespace links;
 
-QrValues valuesOf(std::initializer_list<std::pair<QString, QString>> kv)
+QrValues qrValuesOf(std::initializer_list<std::pair<QString, QString>> kv)
 {
     QrValues v;
     for (const auto& [k, value] : kv)
@@ -67,25 +67,26 @@ TEST(QrPlan, EveryKeyGoesToItsField)
         {QStringLiteral("走行距離計表示値"), QrField::Number2, 0, QrStep::Set, false},
     };
     for (const auto& row : table) {
-        const QrPlan p = QR_Plan(valuesOf({{row.key, QStringLiteral("V1")}}), false, true, {});
+        const QrPlan p = QR_Plan(qrValuesOf({{row.key, QStringLiteral("V1")}}), false, true, {});
         const QrStep* s = stepFor(p, row.field, row.index);
         ASSERT_NE(s, nullptr) << row.key.toStdString();
         EXPECT_EQ(s->kind, row.kind) << row.key.toStdString();
         EXPECT_EQ(s->value, QStringLiteral("V1")) << row.key.toStdString();
         EXPECT_EQ(s->onlyEnabled, row.onlyEnabled) << row.key.toStdString();
     }
-    const QrPlan kind = QR_Plan(valuesOf({{QStringLiteral("種別"), QStringLiteral("軽")},
-                                          {QStringLiteral("自家用/事業用"), QStringLiteral("事業用(営業)")}}),
-                                false, true, {});
+    const QrPlan kind =
+        QR_Plan(qrValuesOf({{QStringLiteral("種別"), QStringLiteral("軽")},
+                            {QStringLiteral("自家用/事業用"), QStringLiteral("事業用(営業)")}}),
+                false, true, {});
     EXPECT_EQ(stepFor(kind, QrField::Text1, 4)->value, QStringLiteral("軽"));
     EXPECT_EQ(stepFor(kind, QrField::Text1, 6)->value, QStringLiteral("事業用"));
 }
 
 TEST(QrPlan, HandlersFollowThePlateAndTheModelKeys)
 {
-    const QrPlan p = QR_Plan(valuesOf({{QStringLiteral("車両番号"), QStringLiteral("1234")},
-                                       {QStringLiteral("型式指定"), QStringLiteral("12345")},
-                                       {QStringLiteral("型式"), QStringLiteral("DBA-ZRE142")}}),
+    const QrPlan p = QR_Plan(qrValuesOf({{QStringLiteral("車両番号"), QStringLiteral("1234")},
+                                         {QStringLiteral("型式指定"), QStringLiteral("12345")},
+                                         {QStringLiteral("型式"), QStringLiteral("DBA-ZRE142")}}),
                              false, true, {});
     QStringList order;
     for (const QrStep& s : p.steps)
@@ -93,16 +94,16 @@ TEST(QrPlan, HandlersFollowThePlateAndTheModelKeys)
     EXPECT_EQ(order, (QStringList{QStringLiteral("0:3"), QStringLiteral("3:3"), QStringLiteral("0:13"),
                                   QStringLiteral("4:13"), QStringLiteral("1:9"), QStringLiteral("5:9")}));
     EXPECT_TRUE(p.ask) << "a model designation lets the overwrite panel ask";
-    EXPECT_FALSE(QR_Plan(valuesOf({{QStringLiteral("型式"), QStringLiteral("X")}}), false, true, {}).ask);
+    EXPECT_FALSE(QR_Plan(qrValuesOf({{QStringLiteral("型式"), QStringLiteral("X")}}), false, true, {}).ask);
 }
 
 TEST(QrPlan, UnstatedValuesAndOtherKindsAreIgnored)
 {
-    const QrPlan p = QR_Plan(valuesOf({{QStringLiteral("使用者氏名"), QStringLiteral("＊")},
-                                       {QStringLiteral("使用者住所"), QStringLiteral("－")},
-                                       {QStringLiteral("乗車定員1"), QStringLiteral("-")},
-                                       {QStringLiteral("車両総重量1"), QStringLiteral("*")},
-                                       {QStringLiteral("種別"), QStringLiteral("小型")}}),
+    const QrPlan p = QR_Plan(qrValuesOf({{QStringLiteral("使用者氏名"), QStringLiteral("＊")},
+                                         {QStringLiteral("使用者住所"), QStringLiteral("－")},
+                                         {QStringLiteral("乗車定員1"), QStringLiteral("-")},
+                                         {QStringLiteral("車両総重量1"), QStringLiteral("*")},
+                                         {QStringLiteral("種別"), QStringLiteral("小型")}}),
                              false, true, {});
     EXPECT_EQ(stepFor(p, QrField::Text1, 17), nullptr);
     EXPECT_EQ(stepFor(p, QrField::Text1, 19), nullptr);
@@ -115,18 +116,18 @@ TEST(QrPlan, ASupplementReadOfAnotherPlateAppliesNothing)
 {
     const QrPlate screen{QStringLiteral("品川　　"), QStringLiteral("500"), QStringLiteral("さ"),
                          QStringLiteral("1234")};
-    const QrValues other = valuesOf({{QStringLiteral("支局名"), QStringLiteral("品川")},
-                                     {QStringLiteral("車両番号"), QStringLiteral("9999")},
-                                     {QStringLiteral("車台番号"), QStringLiteral("ZRE-1")}});
+    const QrValues other = qrValuesOf({{QStringLiteral("支局名"), QStringLiteral("品川")},
+                                       {QStringLiteral("車両番号"), QStringLiteral("9999")},
+                                       {QStringLiteral("車台番号"), QStringLiteral("ZRE-1")}});
     const QrPlan p = QR_Plan(other, true, true, screen);
     EXPECT_TRUE(p.mismatch);
     EXPECT_TRUE(p.steps.empty());
     EXPECT_EQ(p.mismatchText, QStringLiteral("\r\n’品川 ５００ さ １２３４’の車検証を読み取って下さい！"));
 
-    const QrValues same = valuesOf({{QStringLiteral("支局名"), QStringLiteral("品川")},
-                                    {QStringLiteral("車両番号"), QStringLiteral("1234")},
-                                    {QStringLiteral("用途"), QStringLiteral("乗用")},
-                                    {QStringLiteral("車台番号"), QStringLiteral("ZRE-1")}});
+    const QrValues same = qrValuesOf({{QStringLiteral("支局名"), QStringLiteral("品川")},
+                                      {QStringLiteral("車両番号"), QStringLiteral("1234")},
+                                      {QStringLiteral("用途"), QStringLiteral("乗用")},
+                                      {QStringLiteral("車台番号"), QStringLiteral("ZRE-1")}});
     const QrPlan ok = QR_Plan(same, true, true, screen);
     EXPECT_FALSE(ok.mismatch);
     EXPECT_EQ(stepFor(ok, QrField::Text1, 0), nullptr) << "the plate is compared, not written";

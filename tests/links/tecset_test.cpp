@@ -17,12 +17,12 @@ namespace
 
 using namespace links;
 
-const QString kCar = QStringLiteral("品川　　 500 さ 1234");
+const QString kTecsetCar = QStringLiteral("品川　　 500 さ 1234");
 const QString kKey = QStringLiteral("品川____500さ1234");
 
 TEST(TecsetKey, TheKeyOfAVehicleIdAndTheKeysThatStartNothing)
 {
-    EXPECT_EQ(Tecset_VehicleKey(kCar), kKey);
+    EXPECT_EQ(Tecset_VehicleKey(kTecsetCar), kKey);
     EXPECT_EQ(Tecset_VehicleKey(QStringLiteral("練馬　　  30 あ   12")), QStringLiteral("練馬_____30あ__12"));
     EXPECT_EQ(Tecset_VehicleKey(QStringLiteral("袖ヶ浦　 500 　 1234")), QStringLiteral("袖ヶ浦__500　1234"))
         << "an empty kana's full-width blank";
@@ -66,7 +66,7 @@ protected:
         mounts = {{QStringLiteral("/dev/test"), path(QStringLiteral("c")), QStringLiteral("ext4")}};
         QDir().mkpath(path(QStringLiteral("c/SyakenBatch/bin")));
         QDir().mkpath(path(QStringLiteral("c/SyakenBatch/work")));
-        addJob(kCar, 1);
+        addJob(kTecsetCar, 1);
         Tecset_SetWaitLimit(20000);
     }
     void TearDown() override
@@ -96,7 +96,7 @@ protected:
         writeFile(batch(), script.toUtf8());
         QFile::setPermissions(batch(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    void request() { Tecset_DataRequest(kCar, mounts); }
+    void request() { Tecset_DataRequest(kTecsetCar, mounts); }
     QList<cfgpath::Mount> mounts;
 };
 
@@ -158,7 +158,7 @@ TEST_F(TecsetTest, AnAcceptanceResultStoresItsMarksAndTheObdMark)
     request();
     EXPECT_TRUE(prompter.asked.isEmpty())
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
-    const KensaRec k = kensaOf(kCar);
+    const KensaRec k = kensaOf(kTecsetCar);
     EXPECT_EQ(k.入検目視, QString(82, u'ﾚ'));
     EXPECT_EQ(k.OBD診断入検目視, QStringLiteral("ﾚ"));
     EXPECT_TRUE(k.整備結果.isEmpty()) << "the acceptance stage leaves the results";
@@ -184,13 +184,13 @@ TEST_F(TecsetTest, ACompletionResultIsArchivedAndOldDaysPurged)
                                            "<OutputCharCode c=\"0\"/></OtherInspection>")));
     request();
     EXPECT_TRUE(prompter.asked.isEmpty());
-    const KensaRec k = kensaOf(kCar);
+    const KensaRec k = kensaOf(kTecsetCar);
     EXPECT_EQ(k.入検目視.size(), 104);
     EXPECT_EQ(k.整備結果, QStringLiteral("S") + QString(103, u'ﾚ'));
     EXPECT_EQ(k.その他点検名[0], QStringLiteral("追加点検"));
     EXPECT_EQ(k.その他点検記号, QStringLiteral("ﾚ"));
     EXPECT_EQ(k.その他の点検記号①入力タイミング, 0);
-    EXPECT_EQ(uint32_t(indexOf(kCar).進捗状況1) & 0xA0u, 0xA0u);
+    EXPECT_EQ(uint32_t(indexOf(kTecsetCar).進捗状況1) & 0xA0u, 0xA0u);
     EXPECT_FALSE(QFile::exists(resultFile()));
     EXPECT_TRUE(
         QFile::exists(ECRB_ArchiveFolder(settings::paths().HhcTempDir, QStringLiteral("Stock"), env::now()) +

@@ -1,6 +1,6 @@
 // The tread and pad gauge link: the message text as it arrives in pieces, the settings file, and the
 // link against a bridge on 127.0.0.1 that sends readings, closes and is connected again.
-#include "links/trasas.h"
+#include "links/ui/trasas.h"
 
 #include "controls/ImNumber.h"
 #include "host_peer.h"

@@ -293,6 +293,52 @@ TEST_F(CodeListService, AnInstalledAnswererTakesTheListInPlaceOfTheDialog)
     EXPECT_EQ(shown, 1);
 }
 
+// The list for a field without its widget: the field takes the chosen entry (or is cleared for an empty
+// car name), a cancelled list leaves it untouched, and a list without a field takes only the selection.
+TEST_F(CodeListService, AFieldWithoutItsWidgetTakesTheChosenEntry)
+{
+    struct Case {
+        const char* what;
+        QString kind;
+        QVariant code;
+        bool choose; // the list is answered with ガソリン, else cancelled (when it opens)
+        bool withField;
+        bool result;
+        QStringList taken; // code text and name the field took; empty: not touched
+    };
+    const Case cases[] = {
+        {"chosen",
+         QStringLiteral("燃料種類"),
+         3,
+         true,
+         true,
+         true,
+         {QStringLiteral("00001001"), QStringLiteral("ガソリン")}},
+        {"cancelled", QStringLiteral("燃料種類"), 3, false, true, false, {}},
+        {"empty car name, no list", QStringLiteral("車名"), 0, false, true, true, {QString(), QString()}},
+        {"no field", QStringLiteral("燃料種類"), 3, true, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        ScriptedCodeLists lists;
+        if (c.choose)
+            lists.choose(QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
+        else
+            lists.cancel(QStringLiteral("燃料種類"));
+        QStringList taken;
+        const CodeFieldAccess field{
+            QStringLiteral("軽油"),
+            [&taken](const QString& codeText, const QString& name) { taken << codeText << name; }};
+        codeSelection().reset();
+        EXPECT_EQ(CodeList_SelectFor(0, 0, QString(), c.kind, c.code, c.withField ? &field : nullptr),
+                  c.result)
+            << c.what;
+        EXPECT_EQ(taken, c.taken) << c.what;
+        if (c.result && c.choose)
+            EXPECT_EQ(codeSelection().SelName, QStringLiteral("ガソリン")) << c.what;
+        lists.forget();
+    }
+}
+
 TEST(CodeFormConv, AddressCodesTakeDashesOnLeaveAndLoseThemOnEntry)
 {
     struct Case {

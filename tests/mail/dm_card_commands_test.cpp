@@ -7,8 +7,8 @@
 #include "dm_screen_fixture.h"
 
 #include "controls/Preview.h"
-#include "mail/DMPrtForm.h"
 #include "mail/dm_labels.h"
+#include "mail/ui/DMPrtForm.h"
 #include "platform/printer/printer_output.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_settings.h"
@@ -50,30 +50,7 @@ protected:
         DmScreenTest::TearDown();
     }
     // A later-maintenance vehicle: its customer, its inspection in June 2024 and part 1 planned then.
-    QString later(const QString& serial)
-    {
-        const QString disp =
-            CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), serial);
-        int msg = 0;
-        dao::Transaction t = DaoWs().beginTrans();
-        KokyakuRec k;
-        k.車両ID = disp;
-        k.依頼者 = QStringLiteral("見本") + serial;
-        k.依頼者住所 = QStringLiteral("東京都品川区見本町1-2");
-        k.依頼者郵便番号 = QStringLiteral("140-0001");
-        EXPECT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
-        SharyoRec s;
-        s.車両ID = disp;
-        s.車検満了日 = QDateTime(QDate(2024, 6, 15), QTime(0, 0));
-        EXPECT_EQ(Sharyo_Access(ModeWrite, s, msg), DbOk);
-        t.commit();
-        AllDB_Close();
-        exec(dbname::Service, QStringLiteral("Fサービス"),
-             QStringLiteral("INSERT INTO %T (\"車両ID\", \"点検者\", \"処理区分01\", \"交換予定日01\", "
-                            "\"DM発行01\") VALUES (?, ?, 2, ?, 0)"),
-             {RegNo_Convert(disp, 1), QStringLiteral("田中"), QDateTime(QDate(2024, 6, 20), QTime(0, 0))});
-        return disp;
-    }
+    QString later(const QString& serial) { return laterVehicle(serial, 0); }
     QStringList pdfs(const QString& paper) const
     {
         return QDir(settings::paths().DataDir + QStringLiteral("/PDF"))

@@ -5,8 +5,8 @@
 #include "dm_screen_fixture.h"
 #include "mail_fixture.h"
 
-#include "mail/DMPrtForm.h"
 #include "mail/mail_transport.h"
+#include "mail/ui/DMPrtForm.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_db.h"
 #include "support/mail_peer.h"
@@ -48,33 +48,16 @@ protected:
         mailIni({QStringLiteral("DMEM使用=2"), QStringLiteral("EMSMTP=") + smtp,
                  QStringLiteral("EMｱﾄﾞﾚｽ=shop@example.jp"), QStringLiteral("EM署名0=見本工場")});
     }
-    // A customer's vehicle with its inspection in June 2024 and part 1 planned then.
+    // A customer's vehicle with its inspection in June 2024 and part 1 planned then, its mail already
+    // issued once.
     QString vehicle(const QString& serial, const QString& address)
     {
-        const QString disp =
-            CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), serial);
-        int msg = 0;
-        dao::Transaction t = DaoWs().beginTrans();
-        KokyakuRec k;
-        k.車両ID = disp;
-        k.依頼者 = QStringLiteral("見本") + serial;
-        k.受付者 = QStringLiteral("鈴木");
-        k.依頼者住所 = QStringLiteral("東京都品川区見本町1-2");
-        k.依頼者郵便番号 = QStringLiteral("1400001");
-        k.MailAdrs = address;
-        EXPECT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
-        SharyoRec s;
-        s.車両ID = disp;
-        s.車検満了日 = QDateTime(QDate(2024, 6, 15), QTime(0, 0));
-        s.車台番号 = QStringLiteral("X1-") + serial;
-        EXPECT_EQ(Sharyo_Access(ModeWrite, s, msg), DbOk);
-        t.commit();
-        AllDB_Close();
-        exec(dbname::Service, QStringLiteral("Fサービス"),
-             QStringLiteral("INSERT INTO %T (\"車両ID\", \"点検者\", \"処理区分01\", \"交換予定日01\", "
-                            "\"DM発行01\") VALUES (?, ?, 2, ?, 1)"),
-             {RegNo_Convert(disp, 1), QStringLiteral("田中"), QDateTime(QDate(2024, 6, 20), QTime(0, 0))});
-        return disp;
+        return laterVehicle(serial, 1, [&](KokyakuRec& k, SharyoRec& s) {
+            k.受付者 = QStringLiteral("鈴木");
+            k.依頼者郵便番号 = QStringLiteral("1400001");
+            k.MailAdrs = address;
+            s.車台番号 = QStringLiteral("X1-") + serial;
+        });
     }
     QStringList pdfs() const
     {

@@ -8,7 +8,7 @@
 
 #include <QLineF>
 
-namespace lm::test
+namespace lm::test::dm_labels_test
 {
 namespace
 {
@@ -142,4 +142,4 @@ TEST_F(DmLabelPrint, PreviewOutlinesEmptyPlacesAndUnplatedVehicles)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::dm_labels_test

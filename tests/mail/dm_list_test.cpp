@@ -13,14 +13,14 @@
 #include "store/shashu_table.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm::test
+namespace lm::test::dm_list_test
 {
 namespace
 {
 
 using namespace mail;
 
-QDateTime on(int y, int m, int d)
+QDateTime listDay(int y, int m, int d)
 {
     return QDateTime(QDate(y, m, d), QTime(0, 0));
 }
@@ -36,7 +36,7 @@ struct Car {
     QDate plannedPart1;       // later maintenance: part 1 planned on this day
     std::array<QDateTime, 6> visits{};
     std::array<int32_t, 6> km{};
-    QDateTime firstReg = on(2020, 4, 1);
+    QDateTime firstReg = listDay(2020, 4, 1);
 };
 
 class DmOutputTest : public MailTest
@@ -194,7 +194,7 @@ TEST_F(DmOutputTest, GatherReadsTheHitsRecordsAndLeavesOutAVehicleTheSearchNoLon
     // the fields of the vehicle before it.
     exec(dbname::Kakushu, QStringLiteral("F車両"),
          QStringLiteral("UPDATE %T SET \"車検満了日\" = ? WHERE \"車両ID\" = ?"),
-         {on(2025, 6, 15), RegNo_Convert(idOf(b.serial), 1)});
+         {listDay(2025, 6, 15), RegNo_Convert(idOf(b.serial), 1)});
     EXPECT_EQ(DmOut_Gather(src, r[1], v, parts), DmGathered::Skip);
 }
 
@@ -324,23 +324,24 @@ TEST_F(DmOutputTest, LaterMaintenanceListMileagesAndItsEarlierPageEnd)
         Car c;
         c.serial = QString::number(6000 + i);
         c.plannedPart1 = QDate(2024, 6, 20);
-        c.firstReg = on(2020, 5, 1);
+        c.firstReg = listDay(2020, 5, 1);
         if (i == 0) {
             // Last visit in January after one a year before: (30000 - 20000) / 12 a month.
-            c.visits = {on(2024, 1, 10), on(2023, 1, 10), on(2024, 1, 10), {}, {}, {}};
+            c.visits = {listDay(2024, 1, 10), listDay(2023, 1, 10), listDay(2024, 1, 10), {}, {}, {}};
             c.km = {30000, 20000, 30000, 0, 0, 0};
         } else if (i == 1) {
             // The first visit is the only one: measured from the first registration (48 months).
-            c.visits = {on(2024, 1, 10), on(2024, 1, 10), {}, {}, {}, {}};
+            c.visits = {listDay(2024, 1, 10), listDay(2024, 1, 10), {}, {}, {}, {}};
             c.km = {24000, 24000, 0, 0, 0, 0};
         } else if (i == 2) {
             // The visit before lies in the same month: the one before that counts.
-            c.visits = {on(2024, 3, 20), on(2023, 3, 1), on(2024, 3, 1), on(2024, 3, 20), {}, {}};
+            c.visits = {
+                listDay(2024, 3, 20), listDay(2023, 3, 1), listDay(2024, 3, 1), listDay(2024, 3, 20), {}, {}};
             c.km = {13000, 1000, 12500, 13000, 0, 0};
         } else if (i == 3) {
             // Registered this month with its one visit: no average to take.
-            c.firstReg = on(2024, 5, 2);
-            c.visits = {on(2024, 5, 10), on(2024, 5, 10), {}, {}, {}, {}};
+            c.firstReg = listDay(2024, 5, 2);
+            c.visits = {listDay(2024, 5, 10), listDay(2024, 5, 10), {}, {}, {}, {}};
             c.km = {50, 50, 0, 0, 0, 0};
         }
         add(c);
@@ -382,4 +383,4 @@ TEST_F(DmOutputTest, LaterMaintenanceListMileagesAndItsEarlierPageEnd)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::dm_list_test

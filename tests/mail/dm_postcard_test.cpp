@@ -5,7 +5,7 @@
 
 #include "mail/dm_postcard.h"
 
-namespace lm::test
+namespace lm::test::dm_postcard_test
 {
 namespace
 {
@@ -321,4 +321,4 @@ TEST_F(DmPostcardPrint, APrintThatDoesNotReachThePrinterAnswersFalse)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::dm_postcard_test

@@ -11,7 +11,7 @@
 
 #include <QFile>
 
-namespace lm::test
+namespace lm::test::dm_print_pdf_test
 {
 namespace
 {
@@ -110,4 +110,4 @@ TEST_F(DmPrintPdf, PostcardsAndLabelsReachTheirPdfFiles)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::dm_print_pdf_test

@@ -8,8 +8,8 @@
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
-#include "mail/DMPrtForm.h"
-#include "mail/dm_grids.h"
+#include "mail/ui/DMPrtForm.h"
+#include "mail/ui/dm_grids.h"
 #include "platform/codepage/codepage.h"
 #include "vehicle/vehicle_id.h"
 

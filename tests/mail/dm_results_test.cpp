@@ -10,7 +10,7 @@ namespace lm::mail
 namespace
 {
 
-QDateTime on(int y, int m, int d)
+QDateTime resultDay(int y, int m, int d)
 {
     return QDateTime(QDate(y, m, d), QTime(0, 0));
 }
@@ -32,20 +32,25 @@ TEST(DmDueDates, ByKindConditionAndWindow)
         int book;
         QString due;
     } cases[] = {
-        {"inspection", DmInspection, 0, on(2024, 5, 20), 0, QStringLiteral("2024年 05月")},
-        {"private car a year before", DmPeriodic, 0, on(2025, 5, 20), 0, QStringLiteral("2024年 05月")},
-        {"goods vehicle six months before", DmPeriodic, 0, on(2024, 11, 5), 1, QStringLiteral("2024年 05月")},
-        {"business vehicle, 3 months", DmPeriodic, 0, on(2024, 8, 31), 2, QStringLiteral("2024年 05月")},
-        {"business vehicle, 9 months", DmPeriodic, 3, on(2025, 2, 1), 4, QStringLiteral("2024年 05月")},
-        {"business vehicle, 6 months in era form", DmPeriodic, 3, on(2024, 11, 5), 2,
+        {"inspection", DmInspection, 0, resultDay(2024, 5, 20), 0, QStringLiteral("2024年 05月")},
+        {"private car a year before", DmPeriodic, 0, resultDay(2025, 5, 20), 0,
+         QStringLiteral("2024年 05月")},
+        {"goods vehicle six months before", DmPeriodic, 0, resultDay(2024, 11, 5), 1,
+         QStringLiteral("2024年 05月")},
+        {"business vehicle, 3 months", DmPeriodic, 0, resultDay(2024, 8, 31), 2,
+         QStringLiteral("2024年 05月")},
+        {"business vehicle, 9 months", DmPeriodic, 3, resultDay(2025, 2, 1), 4,
+         QStringLiteral("2024年 05月")},
+        {"business vehicle, 6 months in era form", DmPeriodic, 3, resultDay(2024, 11, 5), 2,
          QStringLiteral("令和 06年 05月")},
-        {"business vehicle outside every window", DmPeriodic, 3, on(2024, 7, 1), 2, QString()},
-        {"unknown record book", DmPeriodic, 0, on(2025, 5, 20), 7, QString()},
-        {"later maintenance has none", DmLater, 0, on(2024, 5, 20), 0, QString()},
+        {"business vehicle outside every window", DmPeriodic, 3, resultDay(2024, 7, 1), 2, QString()},
+        {"unknown record book", DmPeriodic, 0, resultDay(2025, 5, 20), 7, QString()},
+        {"later maintenance has none", DmLater, 0, resultDay(2024, 5, 20), 0, QString()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DmDue_Text(c.kind, c.condition, c.expiry, c.book, QDateTime(), may), c.due) << c.name;
-    EXPECT_EQ(DmDue_Text(DmOther, 0, QDateTime(), 0, on(2023, 6, 15), may), QStringLiteral("2023年 06月"));
+    EXPECT_EQ(DmDue_Text(DmOther, 0, QDateTime(), 0, resultDay(2023, 6, 15), may),
+              QStringLiteral("2023年 06月"));
 }
 
 TEST(DmPartSchedule, FromTheServiceRowByPosition)
@@ -55,10 +60,10 @@ TEST(DmPartSchedule, FromTheServiceRowByPosition)
     const auto group = [&](int kind, const QDateTime& planned, int issue, int count, int cost) {
         row << kind << planned << issue << count << cost;
     };
-    group(2, on(2024, 6, 10), 2, 4, 1200); // in the period, mailed by e-mail
-    group(8, on(2024, 9, 1), 0, 1, 500);   // outside the period
-    group(1, on(2024, 6, 1), 0, 0, 0);     // not a replacement
-    group(2, on(2024, 6, 1), 0, 0, 0);     // not selected
+    group(2, resultDay(2024, 6, 10), 2, 4, 1200); // in the period, mailed by e-mail
+    group(8, resultDay(2024, 9, 1), 0, 1, 500);   // outside the period
+    group(1, resultDay(2024, 6, 1), 0, 0, 0);     // not a replacement
+    group(2, resultDay(2024, 6, 1), 0, 0, 0);     // not selected
     QVector<DmPart> parts(4);
     parts[3].selected = 0;
     DmParts_FillFromRow(row, parts, 0, p);

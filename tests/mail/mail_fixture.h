@@ -5,7 +5,7 @@
 #include "reservations/screen_fixture.h"
 
 #include "mail/mail_ini_register.h"
-#include "mail/mail_screens.h"
+#include "mail/ui/mail_screens.h"
 #include "platform/ini/ini_file.h"
 #include "settings/mail_settings.h"
 #include "settings/secrets.h"

@@ -6,7 +6,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
-#include "mail/MailIniForm.h"
+#include "mail/ui/MailIniForm.h"
 #include "support/permissions.h"
 
 #include <QMdiSubWindow>

@@ -4,7 +4,7 @@
 #include "mail_fixture.h"
 
 #include "controls/LvChoice.h"
-#include "mail/MailIniForm.h"
+#include "mail/ui/MailIniForm.h"
 #include "mail/web_package.h"
 #include "support/permissions.h"
 

@@ -22,6 +22,8 @@ namespace lm::test
 namespace
 {
 
+using namespace masters;
+
 class PwdSetting : public RegistryEnv
 {
 protected:

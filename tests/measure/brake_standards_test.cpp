@@ -7,6 +7,8 @@ namespace lm::test
 namespace
 {
 
+using namespace measure;
+
 using measure::RatioOptions;
 
 struct ConvertCase {

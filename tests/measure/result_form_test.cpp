@@ -1,6 +1,6 @@
 // The result review screen offscreen: the stage it shows, the vehicle-number boxes, a missing picture,
 // and (with the debug mode of development builds) a correction and the registration.
-#include "measure/ResultForm.h"
+#include "measure/ui/ResultForm.h"
 
 #include "controls/ImNumber.h"
 #include "measure_fixture.h"

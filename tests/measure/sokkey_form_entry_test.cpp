@@ -4,9 +4,9 @@
 // that follow the class, the smoke item, the sign, the exemption and the double tyres, and a value field
 // entered after a choice's notice.
 #include "controls/ImDate.h"
-#include "measure/SokkeyForm.h"
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
+#include "measure/ui/SokkeyForm.h"
 #include "sokkey_form_fixture.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
-#include "measure/SokkeyForm.h"
+#include "measure/ui/SokkeyForm.h"
 #include "settings/sysinit_keys.h"
 #include "sokkey_fixture.h"
 

@@ -1,8 +1,8 @@
 // What the measuring-key screen opens and links offscreen: the result screen beside the minimised form,
 // restored when the results close, and the gauge link, started only when it is active.
-#include "measure/ResultForm.h"
-#include "measure/SokkeyForm.h"
 #include "measure/gauge_link.h"
+#include "measure/ui/ResultForm.h"
+#include "measure/ui/SokkeyForm.h"
 #include "sokkey_form_fixture.h"
 
 #include <QMdiArea>

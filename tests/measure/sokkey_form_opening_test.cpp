@@ -2,7 +2,7 @@
 // question (and the line that always measures smoke), the later maintenance date, and the eco import that
 // fills the screen while its file goes only with the save.
 #include "controls/ImDate.h"
-#include "measure/SokkeyForm.h"
+#include "measure/ui/SokkeyForm.h"
 #include "print/eco_import.h"
 #include "sokkey_form_fixture.h"
 

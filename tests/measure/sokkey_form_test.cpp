@@ -2,8 +2,8 @@
 // noise tab (and before 登録), the mark labels' cycle, the odometer box that only the mileage changes,
 // 登録 storing the keys of the screen, a trailer's noise class and boxes, the fixed needle item, the
 // per-axle brake locks, the road-test text and tab, and the vehicle panel's display form.
-#include "measure/ResultForm.h"
-#include "measure/SokkeyForm.h"
+#include "measure/ui/ResultForm.h"
+#include "measure/ui/SokkeyForm.h"
 #include "sokkey_form_fixture.h"
 
 #include <QGroupBox>

@@ -11,8 +11,9 @@
 #include <sys/stat.h>
 
 using namespace lm;
-using namespace lm::dao;
 
+namespace lm::dao
+{
 namespace
 {
 
@@ -816,3 +817,4 @@ TEST_F(DaoTest, QueryColumnsTakeTheTablesTypesByNameInAnySpelling)
 }
 
 } // namespace
+} // namespace lm::dao

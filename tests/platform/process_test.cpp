@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+using namespace lm;
+
 namespace lm::process
 {
 namespace

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <functional>
 
-using namespace lm::vb;
+namespace lm::vb
+{
+using namespace lm;
 
 namespace
 {
@@ -488,3 +490,4 @@ TEST(VbText, TrimKeepsFullWidthBlanksTrimAllRemovesThem)
 }
 
 } // namespace
+} // namespace lm::vb

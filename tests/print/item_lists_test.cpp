@@ -6,6 +6,7 @@
 #include "support/test_env.h"
 
 #include "platform/codepage/codepage.h"
+#include "support/shipped_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,6 @@ namespace
 {
 
 using namespace print;
-
-QString shipped(const QString& file)
-{
-    return QDir(QStringLiteral(LM_DATA_DIR)).filePath(file);
-}
 
 QByteArray bytesOf(const QString& path)
 {
@@ -57,7 +53,7 @@ TEST(ShippedItemLists, LinesFollowTheStyleLengthsAndTheServiceParts)
     EXPECT_EQ(lists.size(), 34);
     for (const ListCase& c : lists) {
         SCOPED_TRACE(c.name.toStdString());
-        const QByteArray bytes = bytesOf(shipped(c.name + QStringLiteral(".tbl")));
+        const QByteArray bytes = bytesOf(shippedDataFile(c.name + QStringLiteral(".tbl")));
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
         EXPECT_TRUE(bytes.endsWith("\r\n"));
@@ -67,7 +63,7 @@ TEST(ShippedItemLists, LinesFollowTheStyleLengthsAndTheServiceParts)
         EXPECT_FALSE(cp932::decode(bytes).contains(QChar(0xFFFD)));
 
         QVector<ItemListLine> lines;
-        ASSERT_TRUE(ItemList_Read(shipped(c.name + QStringLiteral(".tbl")), lines));
+        ASSERT_TRUE(ItemList_Read(shippedDataFile(c.name + QStringLiteral(".tbl")), lines));
         StyleLengths s;
         ASSERT_TRUE(kirokuStyleLengths(c.category, c.version, c.kind, true, s));
         ASSERT_EQ(lines.size(), s.main + (s.obd ? 1 : 0) + s.severe);
@@ -109,14 +105,15 @@ TEST(ShippedItemLists, CountsOfEveryList)
                  {"NewITM3(新)", 63}};
     for (const auto& c : cases) {
         QVector<ItemListLine> lines;
-        ASSERT_TRUE(ItemList_Read(shipped(QString::fromUtf8(c.name) + QStringLiteral(".tbl")), lines))
+        ASSERT_TRUE(ItemList_Read(shippedDataFile(QString::fromUtf8(c.name) + QStringLiteral(".tbl")), lines))
             << c.name;
         EXPECT_EQ(lines.size(), c.lines) << c.name;
     }
     // The regional two-wheeler lists are the plain ones.
     for (const char* year : {"(2007)", "(2018)", "(2021)"})
-        EXPECT_EQ(bytesOf(shipped(QStringLiteral("NewITM(二輪)(大阪)%1.tbl").arg(QString::fromUtf8(year)))),
-                  bytesOf(shipped(QStringLiteral("NewITM(二輪)%1.tbl").arg(QString::fromUtf8(year)))));
+        EXPECT_EQ(
+            bytesOf(shippedDataFile(QStringLiteral("NewITM(二輪)(大阪)%1.tbl").arg(QString::fromUtf8(year)))),
+            bytesOf(shippedDataFile(QStringLiteral("NewITM(二輪)%1.tbl").arg(QString::fromUtf8(year)))));
 }
 
 // The service screens find the brake pads and linings by a part of their item's name, the first item
@@ -128,7 +125,7 @@ TEST(ShippedItemLists, PadsAndLiningsAreFoundByName)
     for (const char* list : {"NewITM0(新)", "NewITM1(新)", "NewITM2(新)", "NewITM(乗用)(大阪)(2007)",
                              "NewITM(貨物)(大阪)(2007)", "NewITM(事業用)(大阪)(2007)"}) {
         QVector<ItemListLine> lines;
-        ASSERT_TRUE(ItemList_Read(shipped(QString::fromUtf8(list) + QStringLiteral(".tbl")), lines));
+        ASSERT_TRUE(ItemList_Read(shippedDataFile(QString::fromUtf8(list) + QStringLiteral(".tbl")), lines));
         for (const QString& word : {QStringLiteral("パッド"), QStringLiteral("ライニング")}) {
             int found = 0;
             for (const ItemListLine& l : lines)

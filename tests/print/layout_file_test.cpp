@@ -19,6 +19,8 @@ namespace lm::test
 namespace
 {
 
+using namespace print;
+
 class LayoutFileTest : public TestEnv
 {
 protected:

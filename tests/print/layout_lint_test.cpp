@@ -5,6 +5,7 @@
 #include "print/layout_set.h"
 #include "print_fixture.h"
 #include "support/pdf_text.h"
+#include "support/shipped_data.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,18 +23,13 @@ using namespace print;
 // The generated set: layouts, pictures and copies of the item lists, as the build writes them.
 const QString kGenerated = QStringLiteral(LM_DATA_DIR);
 
-QString shipped(const QString& file)
-{
-    return QDir(kGenerated).filePath(file);
-}
-
 class LayoutLintTest : public PrintFixture
 {
 protected:
     // A copy of a shipped file in the temporary folder, edited line by line.
     void copyEdited(const QString& file, const std::function<void(QStringList&)>& edit)
     {
-        QStringList lines = cp932::decode(readFile(shipped(file))).split(QStringLiteral("\r\n"));
+        QStringList lines = cp932::decode(readFile(shippedDataFile(file))).split(QStringLiteral("\r\n"));
         edit(lines);
         writeFile(path(file), cp932::encode(lines.join(QStringLiteral("\r\n"))));
     }
@@ -244,8 +240,9 @@ TEST_F(LayoutLintTest, LayoutSpecificItemsAreRequiredWhereTheyPrint)
 TEST_F(LayoutLintTest, TheBlankA4SlipIsAFormOfSeparateBoxes)
 {
     QHash<QString, QPointF> at;
-    for (const QString& line : cp932::decode(readFile(shipped(QStringLiteral("部品票(白紙A4横).txt"))))
-                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         cp932::decode(readFile(shippedDataFile(QStringLiteral("部品票(白紙A4横).txt"))))
+             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(','));
         at.insert(f[0].trimmed(), QPointF(f[2].toDouble(), f[3].toDouble()));
     }
@@ -297,7 +294,7 @@ TEST_F(LayoutLintTest, ServiceMarkItemsFollowTheListsMainLines)
         const ShippedLayout* layout = shippedLayout(book);
         ASSERT_NE(layout, nullptr);
         QVector<ItemListLine> lines;
-        ASSERT_TRUE(ItemList_Read(shipped(layout->listName + QStringLiteral(".tbl")), lines));
+        ASSERT_TRUE(ItemList_Read(shippedDataFile(layout->listName + QStringLiteral(".tbl")), lines));
         const QHash<QString, LayoutItemName> table = layoutItemTable(*layout, kGenerated);
         int numbered = 0;
         for (const ItemListLine& line : lines) {
@@ -310,9 +307,9 @@ TEST_F(LayoutLintTest, ServiceMarkItemsFollowTheListsMainLines)
 
     // Removed from the passenger book, the first line's service-mark item is reported by the list check.
     const QString book = QStringLiteral("記録簿(乗用)(2021)"), list = QStringLiteral("NewITM(乗用)(2021)");
-    writeFile(path(list + QStringLiteral(".tbl")), readFile(shipped(list + QStringLiteral(".tbl"))));
+    writeFile(path(list + QStringLiteral(".tbl")), readFile(shippedDataFile(list + QStringLiteral(".tbl"))));
     QVector<ItemListLine> lines;
-    ASSERT_TRUE(ItemList_Read(shipped(list + QStringLiteral(".tbl")), lines));
+    ASSERT_TRUE(ItemList_Read(shippedDataFile(list + QStringLiteral(".tbl")), lines));
     const QString sk = serviceMarkItem(lines.first().name);
     copyEdited(book + QStringLiteral(".txt"), [&sk](QStringList& l) {
         l.removeIf([&sk](const QString& x) { return x.section(QLatin1Char(','), 0, 0).trimmed() == sk; });
@@ -400,7 +397,7 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
     for (const auto& c : kShipped) {
         const QString list = QString::fromUtf16(c.list);
         SCOPED_TRACE(list.toStdString());
-        EXPECT_EQ(cp932::decode(readFile(shipped(list + QStringLiteral(".tbl"))))
+        EXPECT_EQ(cp932::decode(readFile(shippedDataFile(list + QStringLiteral(".tbl"))))
                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
                       .size(),
                   c.lines);
@@ -410,9 +407,9 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
     const QString list = QStringLiteral("NewITM(乗用)(2021)");
     const QString tbl = list + QStringLiteral(".tbl");
     const QString book = QStringLiteral("記録簿(乗用)(2021)");
-    writeFile(path(book + QStringLiteral(".txt")), readFile(shipped(book + QStringLiteral(".txt"))));
+    writeFile(path(book + QStringLiteral(".txt")), readFile(shippedDataFile(book + QStringLiteral(".txt"))));
     const QStringList lines =
-        cp932::decode(readFile(shipped(tbl))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        cp932::decode(readFile(shippedDataFile(tbl))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     const QString obdName = lines[82].section(QLatin1Char(','), 0, 0);
     const struct {
         const char* what;
@@ -435,8 +432,9 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
-        writeFile(path(tbl), readFile(shipped(tbl)));
-        writeFile(path(book + QStringLiteral(".txt")), readFile(shipped(book + QStringLiteral(".txt"))));
+        writeFile(path(tbl), readFile(shippedDataFile(tbl)));
+        writeFile(path(book + QStringLiteral(".txt")),
+                  readFile(shippedDataFile(book + QStringLiteral(".txt"))));
         if (c.editList)
             copyEdited(tbl, c.editList);
         if (c.editLayout)
@@ -471,7 +469,7 @@ TEST_F(LayoutLintTest, RegeneratedSetEqualsTheShippedFiles)
         for (const QString& f : files) {
             const QByteArray made = readFile(QDir(out).filePath(f));
             ASSERT_FALSE(made.isEmpty()) << f.toStdString();
-            EXPECT_EQ(made, readFile(shipped(f))) << f.toStdString();
+            EXPECT_EQ(made, readFile(shippedDataFile(f))) << f.toStdString();
             ++compared;
         }
     }

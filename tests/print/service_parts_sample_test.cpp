@@ -11,6 +11,8 @@ namespace lm::test
 namespace
 {
 
+using namespace print;
+
 TEST(ServicePartsSample, ListsTheServicePartsOfTheItemListsInOrder)
 {
     QStringList names;

@@ -8,6 +8,7 @@
 #include "support/test_env.h"
 
 #include "platform/codepage/codepage.h"
+#include "support/shipped_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +23,6 @@ namespace
 {
 
 using namespace print;
-
-QString shipped(const QString& file)
-{
-    return QDir(QStringLiteral(LM_DATA_DIR)).filePath(file);
-}
 
 TEST(StyleNames, EveryCategoryEditionAndLayout)
 {
@@ -78,11 +74,11 @@ TEST(ShippedStyleSet, EveryStyleHasItsPicturesAndPositionFiles)
     EXPECT_EQ(pictures.size(), 65);
     EXPECT_EQ(positions.size(), 43);
     for (const QString& p : pictures) {
-        EXPECT_TRUE(QFile::exists(shipped(p + QStringLiteral(".gif")))) << p.toStdString();
+        EXPECT_TRUE(QFile::exists(shippedDataFile(p + QStringLiteral(".gif")))) << p.toStdString();
         EXPECT_TRUE(StyleSet_PictureNames().contains(p)) << p.toStdString();
     }
     for (const QString& p : positions)
-        EXPECT_TRUE(QFile::exists(shipped(p + QStringLiteral(".txt")))) << p.toStdString();
+        EXPECT_TRUE(QFile::exists(shippedDataFile(p + QStringLiteral(".txt")))) << p.toStdString();
     const QStringList names = StyleSet_PictureNames();
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()), pictures);
 }
@@ -93,7 +89,7 @@ TEST(ShippedStyleSet, PositionFilesHoldOneRecordPerItem)
 {
     for (const StylePosFile& f : StyleSet_PositionFiles()) {
         SCOPED_TRACE(f.name.toStdString());
-        QFile file(shipped(f.name + QStringLiteral(".txt")));
+        QFile file(shippedDataFile(f.name + QStringLiteral(".txt")));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
@@ -127,7 +123,7 @@ TEST(ShippedStyleSet, PicturesFrameEveryPlaceWithoutOverlap)
 {
     for (const QString& name : StyleSet_PictureNames()) {
         SCOPED_TRACE(name.toStdString());
-        QFile file(shipped(name + QStringLiteral(".gif")));
+        QFile file(shippedDataFile(name + QStringLiteral(".gif")));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(6) == "GIF89a");
         const QImage image(file.fileName());
@@ -152,7 +148,7 @@ TEST(ShippedStyleSet, MaintenancePictureNamesABoxPerItem)
 {
     const QVector<QRect> rects = StyleSet_PictureRects(QStringLiteral("整備(乗用)(2021)"));
     EXPECT_EQ(rects.size(), 82 + 3); // the items and the three advice boxes of the 2021 book
-    const QImage image(shipped(QStringLiteral("整備(乗用)(2021).gif")));
+    const QImage image(shippedDataFile(QStringLiteral("整備(乗用)(2021).gif")));
     // Each item's name is written left of its box.
     for (int i = 0; i < 82; ++i) {
         const QRect px(rects[i].x() / 15, rects[i].y() / 15, rects[i].width() / 15, rects[i].height() / 15);
@@ -162,7 +158,7 @@ TEST(ShippedStyleSet, MaintenancePictureNamesABoxPerItem)
                 ink += image.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_GT(ink, 10) << i;
     }
-    const QImage severe(shipped(QStringLiteral("シビア(乗用)(2021).gif")));
+    const QImage severe(shippedDataFile(QStringLiteral("シビア(乗用)(2021).gif")));
     EXPECT_EQ(severe.width(), (kSevereFrameDesignWidth - 90) / 15);
 }
 
@@ -175,7 +171,7 @@ TEST(ShippedStyleSet, ObdOnlyPicturesNameTheirItem)
         SCOPED_TRACE(name.toStdString());
         const QVector<QRect> rects = StyleSet_PictureRects(name);
         ASSERT_EQ(rects.size(), 1);
-        const QImage image(shipped(name + QStringLiteral(".gif")));
+        const QImage image(shippedDataFile(name + QStringLiteral(".gif")));
         ASSERT_FALSE(image.isNull());
         const QRect px(rects[0].x() / 15, rects[0].y() / 15, rects[0].width() / 15, rects[0].height() / 15);
         int ink = 0;
@@ -203,7 +199,7 @@ TEST_F(StyleSetRegeneration, GeneratorWritesTheShippedFiles)
     const QStringList written = QDir(out).entryList(QDir::Files);
     EXPECT_EQ(written.size(), 65 + 43);
     for (const QString& name : written) {
-        QFile a(QDir(out).filePath(name)), b(shipped(name));
+        QFile a(QDir(out).filePath(name)), b(shippedDataFile(name));
         ASSERT_TRUE(a.open(QIODevice::ReadOnly));
         ASSERT_TRUE(b.open(QIODevice::ReadOnly)) << name.toStdString();
         EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace
@@ -53,6 +56,14 @@ TEST(CallModeTest, WindowCaptionNamesTheLayout)
     EXPECT_EQ(Layout_Caption(18), QStringLiteral("様式18"));
     EXPECT_EQ(Layout_Caption(19), QStringLiteral("様式不明"));
     EXPECT_EQ(Layout_Caption(-1), QStringLiteral("様式不明"));
+}
+
+TEST(CallModeTest, ExpiryFrameNamesTheCertificateItIsTakenFrom)
+{
+    EXPECT_EQ(Expiry_Caption(0), QStringLiteral("有効期間満了日"));
+    EXPECT_EQ(Expiry_Caption(1), QStringLiteral("有効期間満了(更新前)"));
+    EXPECT_EQ(Expiry_Caption(2), QStringLiteral("有効期間満了(更新後)"));
+    EXPECT_EQ(Expiry_Caption(3), QStringLiteral("有効期間満了日"));
 }
 
 TEST(CallModeTest, ModeButtonCaptionFollowsTheLoadedMode)

@@ -8,7 +8,7 @@
 #include "platform/printer/printer_output.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
-#include "recordbook/KirokuboNewForm.h"
+#include "recordbook/ui/KirokuboNewForm.h"
 #include "settings/ini_reader.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"

@@ -4,8 +4,8 @@
 
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
-#include "recordbook/book_widgets.h"
 #include "recordbook/kirokubo_form_fixture.h"
+#include "recordbook/ui/book_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <algorithm>
+
+using namespace lm;
+using namespace lm::recordbook;
 
 namespace lm::recordbook
 {

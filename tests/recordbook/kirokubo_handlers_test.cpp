@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

@@ -4,8 +4,8 @@
 // button, the parts slip of the remaining parts and the inspector the completion print needs.
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
-#include "recordbook/KirokuboForm.h"
 #include "recordbook/kirokubo_form_fixture.h"
+#include "recordbook/ui/KirokuboForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +13,9 @@
 #include <QRadioButton>
 
 #include <algorithm>
+
+using namespace lm;
+using namespace lm::recordbook;
 
 namespace lm::recordbook
 {

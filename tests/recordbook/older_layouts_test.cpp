@@ -14,8 +14,9 @@
 
 using namespace lm;
 using namespace lm::recordbook;
-using namespace lm::recordbook::older;
 
+namespace lm::recordbook::older
+{
 namespace
 {
 
@@ -211,3 +212,4 @@ TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
 }
 
 } // namespace
+} // namespace lm::recordbook::older

@@ -10,8 +10,9 @@
 
 using namespace lm;
 using namespace lm::recordbook;
-using namespace lm::recordbook::older;
 
+namespace lm::recordbook::older
+{
 namespace
 {
 
@@ -173,3 +174,4 @@ TEST_F(OlderMarksTest, MissingOrOverlongListsNameTheirFile)
 }
 
 } // namespace
+} // namespace lm::recordbook::older

@@ -7,6 +7,9 @@
 #include "store/job_db.h"
 #include "store/kensa_access.h"
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook::older
 {
 namespace

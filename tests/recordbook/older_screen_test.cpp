@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 using namespace lm;
-using namespace lm::recordbook::older;
+using namespace lm::recordbook;
 
+namespace lm::recordbook::older
+{
 namespace
 {
 
@@ -273,3 +275,4 @@ TEST_F(OlderScreenTest, CaptionsTitlesAndSections)
 }
 
 } // namespace
+} // namespace lm::recordbook::older

@@ -11,7 +11,9 @@
 
 using namespace lm;
 using namespace lm::recordbook;
-using namespace lm::recordbook::older;
+
+namespace lm::recordbook::older
+{
 using lm::test::kMagentaColour;
 
 namespace
@@ -406,3 +408,4 @@ TEST(OlderParts, TheBookKnowsItsOwnWidthsAndLimits)
 }
 
 } // namespace
+} // namespace lm::recordbook::older

@@ -4,6 +4,9 @@
 #include "recordbook/parts_layouts.h"
 #include "support/qstring_printer.h"
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

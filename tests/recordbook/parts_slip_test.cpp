@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace
@@ -75,6 +78,37 @@ protected:
         return out;
     }
 };
+
+TEST(SlipHeadTest, TheJobsHeadWithTheMaintenanceOnlyWhereTheBookAsksForIt)
+{
+    RecordBookContext c;
+    c.RegNoText = QStringLiteral("品川 500 さ 1234");
+    c.carModel.型式 = QStringLiteral("DBA-GK3");
+    c.sharyo.車台番号 = QStringLiteral("GK3-1234567");
+    c.sharyo.初度登録 = QDateTime(QDate(2019, 4, 1), QTime(0, 0));
+    c.kokyaku.受付日[0] = QDateTime(QDate(1899, 12, 30), QTime(0, 0)); // an empty date as stored
+    c.kokyaku.使用者 = QStringLiteral("佐藤 花子");
+    c.kensa.整備日 = QDateTime(QDate(2024, 5, 28), QTime(0, 0));
+    c.kensa.整備主任者 = QStringLiteral("鈴木");
+    c.index.進捗状況1 = 0x80;
+
+    const SlipHead with = SlipHead_Of(c, true);
+    EXPECT_EQ(with.RegNoText, c.RegNoText);
+    EXPECT_EQ(with.model, QStringLiteral("DBA-GK3"));
+    EXPECT_EQ(with.chassis, QStringLiteral("GK3-1234567"));
+    EXPECT_EQ(with.firstRegistration, QDate(2019, 4, 1));
+    EXPECT_FALSE(with.reception.isValid());
+    EXPECT_EQ(with.user, QStringLiteral("佐藤 花子"));
+    EXPECT_EQ(with.maintenance, QDate(2024, 5, 28));
+    EXPECT_EQ(with.chief, QStringLiteral("鈴木"));
+    EXPECT_TRUE(with.maintSaved);
+
+    const SlipHead without = SlipHead_Of(c, false);
+    EXPECT_EQ(without.chassis, with.chassis);
+    EXPECT_FALSE(without.maintenance.isValid());
+    EXPECT_TRUE(without.chief.isEmpty());
+    EXPECT_FALSE(without.maintSaved);
+}
 
 TEST_F(PartsSlipTest, NoteRowsAreSkippedAndLinesStayConsecutive)
 {

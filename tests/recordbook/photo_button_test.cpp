@@ -5,6 +5,9 @@
 #include "recordbook/photo_button.h"
 #include "support/test_env.h"
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

@@ -6,6 +6,9 @@
 #include "recordbook/record_book_context.h"
 #include "support/qstring_printer.h"
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

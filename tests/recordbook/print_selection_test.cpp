@@ -7,6 +7,9 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

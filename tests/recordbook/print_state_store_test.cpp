@@ -11,6 +11,9 @@
 #include "store/kensa_access.h"
 #include "support/store_files.h"
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

@@ -11,8 +11,8 @@
 #include "lmstool/dialog_watch.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "lmstool/ui/screen.h"
-#include "reports/chart/KarteForm.h"
-#include "reports/report_screens.h"
+#include "reports/chart/ui/KarteForm.h"
+#include "reports/ui/report_screens.h"
 #include "settings/prtinit_keys.h"
 #include "store/dealer_tables.h"
 

@@ -4,10 +4,10 @@
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "print/marks.h"
-#include "reports/diagnosis/ReportForm.h"
-#include "reports/report_screens.h"
+#include "reports/diagnosis/ui/ReportForm.h"
+#include "reports/ui/report_screens.h"
 #include "reports_fixture.h"
-#include "service/screens/skr_widgets.h"
+#include "service/screens/ui/skr_widgets.h"
 #include "support/pdf_text.h"
 
 #include <QApplication>

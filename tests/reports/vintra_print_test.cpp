@@ -4,7 +4,7 @@
 
 #include "platform/printer/printer_output.h"
 #include "reports/diagnosis/vintra_print_sheet.h"
-#include "service/older/VintraScreen.h"
+#include "service/older/ui/VintraScreen.h"
 #include "service/older/vintra_fixture.h"
 #include "support/pdf_text.h"
 
@@ -16,6 +16,8 @@ namespace lm::test
 {
 namespace
 {
+
+using namespace reports;
 
 class VintraPrintTest : public VintraTest
 {

@@ -9,8 +9,8 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/Preview.h"
-#include "reservations/ReserveForm.h"
-#include "reservations/ReserveListForm.h"
+#include "reservations/ui/ReserveForm.h"
+#include "reservations/ui/ReserveListForm.h"
 #include "support/gui/typing.h"
 
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 #include "controls/BusinessCalendarWidget.h"
 #include "controls/ImDate.h"
 #include "controls/Preview.h"
-#include "reservations/ReserveForm.h"
-#include "reservations/ScheduleForm.h"
+#include "reservations/ui/ReserveForm.h"
+#include "reservations/ui/ScheduleForm.h"
 
 #include <QPushButton>
 #include <QScrollBar>

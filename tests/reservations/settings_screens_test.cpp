@@ -10,8 +10,8 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "platform/ini/ini_file.h"
-#include "reservations/CalendarForm.h"
-#include "reservations/HolidaySetForm.h"
+#include "reservations/ui/CalendarForm.h"
+#include "reservations/ui/HolidaySetForm.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -2,10 +2,11 @@
 // part's per-part rows in the same transaction) and the per-part information's change and register (the
 // three tables together, the thicknesses and the labour rate in SYSINIT.ini).
 #include "platform/ini/ini_file.h"
-#include "service/masters/SKRMst2Form.h"
 #include "service/masters/mst1_rules.h"
 #include "service/masters/mst2_rules.h"
-#include "service/screens/SKRMainForm.h"
+#include "service/masters/ui/SKRMst2Form.h"
+#include "service/screens/ui/SKRMainForm.h"
+#include "service/ui/service_screens.h"
 #include "service_fixture.h"
 
 #include <QApplication>

@@ -1,10 +1,12 @@
 // The diagnosis screen opened as the menu opens it: loaded for the board's job, its conditions chosen,
 // a part switched in its grid, then 確定: the service data stored, the sheet printed to the PDF writer
 // and only then the job marked; a sheet that cannot be delivered leaves the mark unset.
+#include "controls/ImNumber.h"
 #include "controls/LvGauge.h"
 #include "platform/printer/printer_output.h"
 #include "print/marks.h"
-#include "service/screens/SKRMainForm.h"
+#include "service/screens/ui/SKRMainForm.h"
+#include "service/ui/service_screens.h"
 #include "service_fixture.h"
 
 #include <QApplication>
@@ -90,6 +92,34 @@ TEST_F(DiagnosisScreenTest, ASheetThatIsNotDeliveredLeavesTheJobUnmarked)
     EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & print::prog1::DiagPrinted, 0u);
     EXPECT_EQ(storedService().最終実行日.date(), QDate(2024, 6, 3))
         << "the values were stored before the print";
+}
+
+TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsLimit)
+{
+    open();
+    const SkrHeader& h = form->view().header;
+    EXPECT_FALSE(h.name.isEmpty());
+    EXPECT_EQ(form->SSPanel1[1]->text(), h.name);
+    EXPECT_EQ(form->SSPanel1[5]->text(), h.plate);
+    EXPECT_EQ(form->SSPanel1[6]->text(), h.carName);
+    EXPECT_EQ(form->SSPanel1[4]->isVisibleTo(form), h.orderVisible);
+    EXPECT_EQ(form->Combo1[3]->currentText(), h.inspector);
+    EXPECT_EQ(form->Label6[3]->text(), h.previousKm);
+
+    prompter.asked.clear();
+    ImNumber* box = form->ImNumber1;
+    box->setRange(100, 5000);
+    Q_EMIT box->InvalidRange(9000);
+    EXPECT_EQ(box->Value().toDouble(), 5000.0);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("年間平均総走行距離入力"));
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("総走行距離は5000kmです。")))
+        << prompter.last().text.toStdString();
+    // The focus the box took gave it the screen's own range again.
+    box->setRange(100, 5000);
+    Q_EMIT box->InvalidRange(20);
+    EXPECT_EQ(box->Value().toDouble(), 100.0);
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("年間平均走行距離に100を下回る")));
 }
 
 TEST_F(DiagnosisScreenTest, AJobWithoutItsScheduleRowIsRefused)

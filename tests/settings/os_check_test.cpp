@@ -5,9 +5,8 @@
 
 #include <QSysInfo>
 
-using namespace lm;
-using namespace lm::settings;
-
+namespace lm::settings
+{
 namespace
 {
 
@@ -122,3 +121,4 @@ TEST_F(OsCheckTest, LinuxIsAKnownCurrentSystem)
 }
 
 } // namespace
+} // namespace lm::settings

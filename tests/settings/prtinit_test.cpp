@@ -3,6 +3,7 @@
 
 #include "base/base_options.h"
 #include "settings/item_lists.h"
+#include "settings/key_values.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 
@@ -194,6 +195,24 @@ TEST_F(PrtIniTest, EraPrintStylesReachTheDateHelpers)
     load(QStringLiteral("[印字条件1]\n元号印字方式=1\n[印字条件2]\n保適元号印字方式=2\n"));
     EXPECT_EQ(baseOptions().EraPrintMode, 1);
     EXPECT_EQ(baseOptions().HotekiEraPrintMode, 2);
+}
+
+// Code that may run before the settings are read (the board's first refresh, a cleared vehicle record)
+// takes its own value until then, and the file's value once it is read.
+TEST_F(PrtIniTest, KeysReadBeforeTheSettingsGiveTheCallersValueUntilTheFileIsRead)
+{
+    settings::sysIni().reset();
+    p.reset();
+    EXPECT_EQ(settings::sysIntOr(settings::sysinit::kUsedNoHistory, 1), 1);
+    EXPECT_EQ(settings::prt1IntOr(settings::prtinit::c1::kFuelTankCount, 2), 2);
+    EXPECT_EQ(settings::prt2IntOr(settings::prtinit::c2::kFiscalStartMonth, 7), 7);
+
+    writeIni(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("[動作条件]\n中古は履歴管理しない=0\n"));
+    settings::SysIni_Read();
+    load(QStringLiteral("[印字条件1]\n燃料タンク数=3\n[印字条件2]\n年間集計開始月=4\n"));
+    EXPECT_EQ(settings::sysIntOr(settings::sysinit::kUsedNoHistory, 1), 0);
+    EXPECT_EQ(settings::prt1IntOr(settings::prtinit::c1::kFuelTankCount, 2), 3);
+    EXPECT_EQ(settings::prt2IntOr(settings::prtinit::c2::kFiscalStartMonth, 7), 4);
 }
 
 TEST_F(PrtIniTest, OffsetsAndStretch)

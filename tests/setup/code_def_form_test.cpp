@@ -5,7 +5,7 @@
 #include "controls/CSComboBox.h"
 #include "lmstool/dialog_watch.h"
 #include "lmstool/ui/CodeEntryDialog.h"
-#include "setup/CodeDefForm.h"
+#include "setup/ui/CodeDefForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "setup/code_def.h"
 #include "vehicle/shikibetsu_rule.h"
 
-namespace lm::test
+namespace lm::test::code_def_test
 {
 namespace
 {
@@ -271,4 +271,4 @@ TEST_F(CodeDefTest, EnterInTheConditionTurnsItToHalfWidth)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::code_def_test

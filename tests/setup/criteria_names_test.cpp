@@ -9,7 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-namespace lm::test
+namespace lm::test::criteria_names_test
 {
 namespace
 {
@@ -338,4 +338,4 @@ TEST_F(NamesTest, AHeldDatabaseIsReportedAndNothingOfThePressSurvives)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::criteria_names_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::mark_convert_test
 {
 namespace
 {
@@ -247,4 +247,4 @@ TEST(MarkConvertWarning, NamesTheFormInForceAndBothFailures)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::mark_convert_test

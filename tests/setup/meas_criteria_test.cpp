@@ -5,7 +5,7 @@
 #include "setup/meas_criteria.h"
 #include "setup/meas_criteria_save.h"
 
-namespace lm::test
+namespace lm::test::meas_criteria_test
 {
 namespace
 {
@@ -245,4 +245,4 @@ TEST_F(CriteriaTest, YearTabsKeepTheEditsOfEveryYear)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::meas_criteria_test

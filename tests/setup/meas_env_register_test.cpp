@@ -5,7 +5,7 @@
 #include "setup/line_choice.h"
 #include "setup/meas_env_register.h"
 
-namespace lm::test
+namespace lm::test::meas_env_register_test
 {
 namespace
 {
@@ -229,4 +229,4 @@ TEST_F(EnvRegisterTest, TheOtherPcsFileIsWrittenAndCopiedHereAndToTheCsvFolder)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::meas_env_register_test

@@ -4,7 +4,7 @@
 
 #include "setup/meas_env.h"
 
-namespace lm::test
+namespace lm::test::meas_env_test
 {
 namespace
 {
@@ -227,4 +227,4 @@ TEST_F(MeasEnvTest, TestersComboLocksTheWheelbaseField)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::meas_env_test

@@ -4,7 +4,7 @@
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
-#include "setup/MeasIniForm1.h"
+#include "setup/ui/MeasIniForm1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

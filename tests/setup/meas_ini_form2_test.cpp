@@ -5,8 +5,8 @@
 
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
-#include "setup/HeadlightPicture.h"
-#include "setup/MeasIniForm2.h"
+#include "setup/ui/HeadlightPicture.h"
+#include "setup/ui/MeasIniForm2.h"
 
 #include <QGroupBox>
 #include <QLabel>

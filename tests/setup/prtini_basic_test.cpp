@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_basic_test
 {
 namespace
 {
@@ -143,4 +143,4 @@ TEST_F(PrtBasic, OneLineSettingsAreCautionedAtEveryRegistration)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_basic_test

@@ -14,10 +14,10 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/secrets.h"
-#include "setup/LayoutPicker.h"
-#include "setup/PrtIniForm1B.h"
 #include "setup/prtini_cert.h"
 #include "setup/prtini_common.h"
+#include "setup/ui/LayoutPicker.h"
+#include "setup/ui/PrtIniForm1B.h"
 
 #include <QAbstractItemView>
 #include <QFile>
@@ -34,7 +34,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_cert_test
 {
 namespace
 {
@@ -352,4 +352,4 @@ TEST_F(CertScreen, RegisterLayoutWithoutSubtotalsAndTheMargins)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_cert_test

@@ -9,8 +9,8 @@
 #include "controls/OffsetAdjuster.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "setup/PrtIniForm1.h"
 #include "setup/prtini_common.h"
+#include "setup/ui/PrtIniForm1.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -9,10 +9,10 @@
 #include "controls/OffsetAdjuster.h"
 #include "platform/printer/printer_papers.h"
 #include "settings/prtinit_settings.h"
-#include "setup/LayoutPicker.h"
-#include "setup/PrtIniForm1A.h"
 #include "setup/prtini_common.h"
 #include "setup/prtini_ocr.h"
+#include "setup/ui/LayoutPicker.h"
+#include "setup/ui/PrtIniForm1A.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_ocr_test
 {
 namespace
 {
@@ -147,4 +147,4 @@ TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_ocr_test

@@ -7,16 +7,16 @@
 #include "platform/printer/printer_output.h"
 #include "platform/printer/printer_papers.h"
 #include "settings/prtinit_settings.h"
-#include "setup/PrtIniForm2.h"
 #include "setup/prtini_common.h"
 #include "setup/prtini_paper.h"
+#include "setup/ui/PrtIniForm2.h"
 
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_paper_test
 {
 namespace
 {
@@ -143,4 +143,4 @@ TEST_F(PaperScreen, TheDefaultsComeBackAndAPr201PrinterIsWarned)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_paper_test

@@ -13,10 +13,10 @@
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "setup/LayoutPicker.h"
-#include "setup/PrtIniForm1C.h"
 #include "setup/prtini_common.h"
-#include "setup/prtini_tax.h"
+#include "setup/ui/LayoutPicker.h"
+#include "setup/ui/PrtIniForm1C.h"
+#include "setup/ui/prtini_tax.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_tax_test
 {
 namespace
 {
@@ -513,4 +513,4 @@ TEST_F(PrtTaxScreen, ThePickerSetsTheFrontAndItsBackAndTheFormatRewritesThePaper
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_tax_test

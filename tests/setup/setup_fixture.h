@@ -10,7 +10,7 @@
 #include "lmstool/ui/screen.h"
 #include "platform/dao/dao.h"
 #include "settings/mesinit_table.h"
-#include "setup/setup_screens.h"
+#include "setup/ui/setup_screens.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"

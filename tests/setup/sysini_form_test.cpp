@@ -9,8 +9,8 @@
 #include "platform/registry/registry.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "setup/SysIniForm.h"
 #include "setup/sysini_tools.h"
+#include "setup/ui/SysIniForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -26,7 +26,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::sysini_test
 {
 namespace
 {
@@ -1425,4 +1425,4 @@ TEST_F(BranchOrderTest, AFailureInThePassesLeavesEveryPriorityAsItWas)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::sysini_test

@@ -4,9 +4,8 @@
 #include "base/run_state.h"
 #include "job_db_fixture.h"
 
-using namespace lm;
-using namespace lm::test;
-
+namespace lm::test
+{
 namespace
 {
 
@@ -170,3 +169,4 @@ TEST_F(AccessorFrameTest, FreeRowNumberFailureIsZeroAndReported)
 }
 
 } // namespace
+} // namespace lm::test

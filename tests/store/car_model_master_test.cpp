@@ -12,13 +12,13 @@ namespace
 
 // ---- pure rules ----------------------------------------------------------------------------------------
 
-struct SizeCase {
+struct MasterSizeCase {
     int16_t l, w, h, el, ew, eh;
 };
 
 TEST(CarModelSizeRule, MillimetresBecomeCentimetresOnlyWhenTheModelIsMeasuredInThem)
 {
-    const SizeCase cases[] = {
+    const MasterSizeCase cases[] = {
         {4695, 1695, 1525, 470, 170, 152}, // half to even: 469.5 -> 470, 152.5 -> 152
         {1200, 249, 380, 1200, 249, 380},  // a long vehicle in centimetres
         {1200, 999, 999, 1200, 999, 999},

@@ -5,8 +5,8 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
-using namespace lm;
-
+namespace lm::test
+{
 namespace
 {
 
@@ -94,3 +94,4 @@ TEST_F(DbErrorReportTest, CaughtErrorIsReportedUnderTheCallersTitle)
 }
 
 } // namespace
+} // namespace lm::test

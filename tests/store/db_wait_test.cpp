@@ -4,9 +4,8 @@
 
 #include <QFile>
 
-using namespace lm;
-using namespace lm::test;
-
+namespace lm::test
+{
 namespace
 {
 
@@ -95,3 +94,4 @@ TEST_F(DbWaitTest, RetryShowsTheCurrentListUntilTheOthersLeave)
 }
 
 } // namespace
+} // namespace lm::test

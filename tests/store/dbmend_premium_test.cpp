@@ -11,9 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
-using namespace lm;
-using namespace lm::test;
-
+namespace lm::test
+{
 namespace
 {
 
@@ -171,3 +170,5 @@ TEST_F(DbMendPremium, TheCheckGivesAnOlderFileTheClassKeyPerIslandKind)
     EXPECT_EQ(both, (QStringList{QStringLiteral("普通=100"), QStringLiteral("普通=70")}));
     EXPECT_THROW(execute(secondKind), dao::DaoError) << "still one row per class and island kind";
 }
+
+} // namespace lm::test

@@ -4,9 +4,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
-using namespace lm;
-using namespace lm::test;
-
+namespace lm::test
+{
 namespace
 {
 
@@ -117,3 +116,4 @@ TEST_F(DbMendTest, OlderKeyIndexesAreRebuiltWithoutRegardToCase)
 }
 
 } // namespace
+} // namespace lm::test

@@ -8,8 +8,8 @@ namespace
 {
 
 const QString Db = QStringLiteral("概算見積.mdb");
-const QString Car = QStringLiteral("品川　　 500 さ 1234"); // display form
-const QString CarDb = QStringLiteral("1234品川　　500さ");  // stored form
+const QString kEstimateCar = QStringLiteral("品川　　 500 さ 1234"); // display form
+const QString kEstimateCarKey = QStringLiteral("1234品川　　500さ"); // stored form
 
 class EstimateDeleteTest : public MasterTest
 {
@@ -36,8 +36,8 @@ protected:
 
 TEST_F(EstimateDeleteTest, DeletesExactlyTheVehiclesEstimatesAndTheirLines)
 {
-    header(CarDb, 12);
-    header(CarDb, 15);
+    header(kEstimateCarKey, 12);
+    header(kEstimateCarKey, 15);
     header(QStringLiteral("9999品川　　500さ"), 20);
     for (int n : {12, 15, 20}) {
         lines(QStringLiteral("D基本料金"), n, 3);
@@ -45,7 +45,7 @@ TEST_F(EstimateDeleteTest, DeletesExactlyTheVehiclesEstimatesAndTheirLines)
     }
     lines(QStringLiteral("Dその他"), 15, 2);
 
-    EXPECT_EQ(Estimate_DeleteForVehicle(4, Car, 0), DbOk);
+    EXPECT_EQ(Estimate_DeleteForVehicle(4, kEstimateCar, 0), DbOk);
     EXPECT_EQ(numbers(QStringLiteral("D概算見積")), (QVariantList{20}));
     EXPECT_EQ(numbers(QStringLiteral("D基本料金")), (QVariantList{20, 20, 20}));
     EXPECT_EQ(numbers(QStringLiteral("D値引き")), (QVariantList{20}));
@@ -57,21 +57,21 @@ TEST_F(EstimateDeleteTest, DeletesExactlyTheVehiclesEstimatesAndTheirLines)
 TEST_F(EstimateDeleteTest, VehicleWithoutEstimatesAndHeaderWithoutNumber)
 {
     lines(QStringLiteral("D基本料金"), 0, 1);
-    EXPECT_EQ(Estimate_DeleteForVehicle(4, Car, 0), DbNotFound);
+    EXPECT_EQ(Estimate_DeleteForVehicle(4, kEstimateCar, 0), DbNotFound);
 
-    header(CarDb, QVariant());
-    EXPECT_EQ(Estimate_DeleteForVehicle(4, Car, 0), DbOk);
+    header(kEstimateCarKey, QVariant());
+    EXPECT_EQ(Estimate_DeleteForVehicle(4, kEstimateCar, 0), DbOk);
     EXPECT_TRUE(numbers(QStringLiteral("D概算見積")).isEmpty());
     EXPECT_EQ(numbers(QStringLiteral("D基本料金")), (QVariantList{0})); // no line touched
 }
 
 TEST_F(EstimateDeleteTest, DeletionBelongsToTheCallersTransaction)
 {
-    header(CarDb, 12);
+    header(kEstimateCarKey, 12);
     lines(QStringLiteral("D整備料金"), 12, 2);
     {
         auto trans = DaoWs().beginTrans();
-        EXPECT_EQ(Estimate_DeleteForVehicle(4, Car, 0), DbOk);
+        EXPECT_EQ(Estimate_DeleteForVehicle(4, kEstimateCar, 0), DbOk);
         trans.rollback();
     }
     EXPECT_EQ(numbers(QStringLiteral("D概算見積")), (QVariantList{12}));
@@ -81,7 +81,7 @@ TEST_F(EstimateDeleteTest, DeletionBelongsToTheCallersTransaction)
 TEST_F(EstimateDeleteTest, AbandonedWaitIsReportedWhenAskedAndShowMsgStays)
 {
     auto other = holdByOtherComputer(Db);
-    EXPECT_EQ(Estimate_DeleteForVehicle(4, Car, -1), DbNotOpened);
+    EXPECT_EQ(Estimate_DeleteForVehicle(4, kEstimateCar, -1), DbNotOpened);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積 データベース"));
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("概算見積.mdb")))
@@ -91,12 +91,12 @@ TEST_F(EstimateDeleteTest, AbandonedWaitIsReportedWhenAskedAndShowMsgStays)
 
 TEST_F(EstimateDeleteTest, HeldDatabaseInsideTheCallersTransactionIsInUseWithoutAWaitBox)
 {
-    header(CarDb, 12);
+    header(kEstimateCarKey, 12);
     auto other = holdByOtherComputer(Db);
     prompter.asked.clear();
     {
         auto trans = DaoWs().beginTrans();
-        EXPECT_EQ(Estimate_DeleteForVehicle(4, Car, 0), DbLocked);
+        EXPECT_EQ(Estimate_DeleteForVehicle(4, kEstimateCar, 0), DbLocked);
         trans.rollback();
     }
     EXPECT_TRUE(prompter.asked.isEmpty()); // no box while the transaction holds its locks

@@ -8,7 +8,7 @@ namespace lm::test
 namespace
 {
 
-const QString kTable = QStringLiteral("Fインデックス");
+const QString kIndexTableName = QStringLiteral("Fインデックス");
 
 class IndexAccess : public AccessorTest
 {
@@ -29,25 +29,25 @@ protected:
 TEST_F(IndexAccess, NewRowTakesLowestFreeBoardNumber)
 {
     putOnBoard(CarB, 1, 1);
-    exec(dbname::Index, kTable,
+    exec(dbname::Index, kIndexTableName,
          QStringLiteral("INSERT INTO %T (車両ID, レコード) VALUES ('x2', 2), ('x4', 4)"));
     IndexRec rec = recFor(QStringLiteral("品川　　 500 さ 1234"));
     rec.受注番号 = QStringLiteral("A-1");
     rec.レコード = 77;
     ASSERT_EQ(call(ModeWrite, rec), DbOk);
-    EXPECT_EQ(cell(dbname::Index, kTable, QStringLiteral("SELECT レコード FROM %T WHERE 車両ID = ?"),
+    EXPECT_EQ(cell(dbname::Index, kIndexTableName, QStringLiteral("SELECT レコード FROM %T WHERE 車両ID = ?"),
                    {QStringLiteral("1234品川　　500さ")})
                   .toInt(),
               3);
     EXPECT_EQ(rec.レコード, 77); // the caller's record is not told the new number
     EXPECT_EQ(storeState().AccDbName, dbname::Index);
-    EXPECT_EQ(storeState().AccTblName, kTable);
+    EXPECT_EQ(storeState().AccTblName, kIndexTableName);
 }
 
 TEST_F(IndexAccess, FailedNumberSearchOfANewRowIsReportedOnce)
 {
     // A board table whose number column is gone: the search for a free number fails.
-    exec(dbname::Index, kTable, QStringLiteral("ALTER TABLE %T RENAME COLUMN レコード TO 番号"));
+    exec(dbname::Index, kIndexTableName, QStringLiteral("ALTER TABLE %T RENAME COLUMN レコード TO 番号"));
     IndexRec rec = recFor(CarA);
     EXPECT_EQ(call(ModeWrite, rec, -1), DbTableError);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -57,7 +57,7 @@ TEST_F(IndexAccess, FailedNumberSearchOfANewRowIsReportedOnce)
 TEST_F(IndexAccess, WriteKeepsKeyAndNumberAndReplacesDataColumns)
 {
     putOnBoard(CarA, 2, 5);
-    exec(dbname::Index, kTable, QStringLiteral("UPDATE %T SET 受注番号 = 'old', 進捗状況1 = 9"));
+    exec(dbname::Index, kIndexTableName, QStringLiteral("UPDATE %T SET 受注番号 = 'old', 進捗状況1 = 9"));
     IndexRec rec = recFor(CarA);
     rec.進捗状況2 = 0x40;
     rec.入庫回数 = 3;
@@ -73,13 +73,13 @@ TEST_F(IndexAccess, WriteKeepsKeyAndNumberAndReplacesDataColumns)
     EXPECT_EQ(back.入庫回数, 3);
     EXPECT_EQ(back.完成予定, rec.完成予定);
     EXPECT_EQ(back.受付日, dao::zeroDate());
-    EXPECT_EQ(rowsOf(dbname::Index, kTable, CarA), 1);
+    EXPECT_EQ(rowsOf(dbname::Index, kIndexTableName, CarA), 1);
 }
 
 TEST_F(IndexAccess, ReadByBoardNumberGivesDisplayIdAndTrimmedFileName)
 {
     putOnBoard(CarA, 1, 4);
-    exec(dbname::Index, kTable,
+    exec(dbname::Index, kIndexTableName,
          QStringLiteral("UPDATE %T SET 車両ファイル名 = '  car.dat ', 完成予定 = NULL"));
     IndexRec rec;
     rec.レコード = 4;
@@ -94,7 +94,7 @@ TEST_F(IndexAccess, NewRowWithoutVehicleIdIsRefused)
     IndexRec rec;
     rec.レコード = 9;
     EXPECT_EQ(call(ModeWrite, rec, -1), DbTableError);
-    EXPECT_EQ(cell(dbname::Index, kTable, QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(), 0);
+    EXPECT_EQ(cell(dbname::Index, kIndexTableName, QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(), 0);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[Fインデックス]が開けません｡\r\n作業を中断します｡"));
 }
@@ -115,7 +115,7 @@ TEST_F(IndexAccess, ExistsReturnsVisitAndChangesNothingElse)
 TEST_F(IndexAccess, NullVisitMakesExistsFail)
 {
     putOnBoard(CarA);
-    exec(dbname::Index, kTable, QStringLiteral("UPDATE %T SET 入庫回数 = NULL"));
+    exec(dbname::Index, kIndexTableName, QStringLiteral("UPDATE %T SET 入庫回数 = NULL"));
     IndexRec rec = recFor(CarA);
     EXPECT_EQ(call(ModeExists, rec), DbTableError);
 }
@@ -128,7 +128,7 @@ TEST_F(IndexAccess, RekeyThenReadByNewId)
     IndexRec back = recFor(CarB);
     ASSERT_EQ(call(ModeRead, back), DbOk);
     EXPECT_EQ(back.レコード, 3);
-    EXPECT_EQ(rowsOf(dbname::Index, kTable, CarA), 0);
+    EXPECT_EQ(rowsOf(dbname::Index, kIndexTableName, CarA), 0);
 }
 
 class IndexModes : public IndexAccess, public ::testing::WithParamInterface<ModeCase>
@@ -148,11 +148,11 @@ TEST_P(IndexModes, FollowTheModeTable)
         EXPECT_EQ(prompter.last().title, QStringLiteral("Fインデックスエラー"));
         EXPECT_EQ(prompter.last().text, CarA + QStringLiteral("が見つかりません｡"));
     }
-    EXPECT_EQ(rowsOf(dbname::Index, kTable, CarA), c.rowAfter ? 1 : 0);
+    EXPECT_EQ(rowsOf(dbname::Index, kIndexTableName, CarA), c.rowAfter ? 1 : 0);
     if (c.mode == ModeRead) {
         EXPECT_EQ(rec.受注番号, QString()); // read, or cleared after a miss
     }
-    EXPECT_EQ(storeState().AccTblName, kTable);
+    EXPECT_EQ(storeState().AccTblName, kIndexTableName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, IndexModes,

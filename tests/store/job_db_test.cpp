@@ -2,9 +2,8 @@
 
 #include <QFileInfo>
 
-using namespace lm;
-using namespace lm::test;
-
+namespace lm::test
+{
 namespace
 {
 
@@ -127,3 +126,4 @@ TEST_F(JobDbOpenTest, WorkspaceTransactionCoversLazilyOpenedDatabases)
 }
 
 } // namespace
+} // namespace lm::test

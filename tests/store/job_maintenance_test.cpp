@@ -13,7 +13,7 @@ namespace lm::test
 namespace
 {
 
-const QString Car = QStringLiteral("品川　　 500 さ 1234");
+const QString kMaintainedCar = QStringLiteral("品川　　 500 さ 1234");
 const QString Key = QStringLiteral("1234品川　　500さ");
 const QString OtherKey = QStringLiteral("   7練馬　　300あ");
 
@@ -106,7 +106,7 @@ TEST_F(JobTables, ShiftMovesVisitsTwoToFiveDownInEveryTable)
     addVisits({1, 2, 3, 4, 5});
     addRow(dbname::Sagyo, QStringLiteral("F作業5"), Key + QStringLiteral("5"), QStringLiteral("untouched"));
     addRow(dbname::Index, QStringLiteral("F検査"), Key + QStringLiteral("5"), QStringLiteral("current"));
-    runState().CurCarId = Car;
+    runState().CurCarId = kMaintainedCar;
 
     EXPECT_EQ(JobHistory_Shift(), -1);
     const QStringList expected{QStringLiteral("1=visit2"), QStringLiteral("2=visit3"),
@@ -123,7 +123,7 @@ TEST_F(JobTables, ShiftMovesVisitsTwoToFiveDownInEveryTable)
 TEST_F(JobTables, ShiftOfSparseAndEmptyHistories)
 {
     addVisits({2, 4});
-    runState().CurCarId = Car;
+    runState().CurCarId = kMaintainedCar;
     EXPECT_EQ(JobHistory_Shift(), -1);
     AllDB_Close();
     for (const Place& p : shiftedTables())
@@ -140,7 +140,7 @@ TEST_F(JobTables, FailureHalfWayLeavesAllThreeFilesUnchanged)
     exec(dbname::Sagyo, QStringLiteral("F作業2"),
          QStringLiteral(
              "CREATE TRIGGER stop_shift BEFORE UPDATE ON \"F作業2\" BEGIN SELECT RAISE(ABORT, 'held'); END"));
-    runState().CurCarId = Car;
+    runState().CurCarId = kMaintainedCar;
 
     EXPECT_EQ(JobHistory_Shift(), 0);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -161,7 +161,7 @@ TEST_F(JobTables, FailureHalfWayLeavesAllThreeFilesUnchanged)
 TEST_F(JobTables, ShiftReportsADatabaseThatCannotBeOpened)
 {
     QFile::remove(dbPath(dbname::Buhin));
-    runState().CurCarId = Car;
+    runState().CurCarId = kMaintainedCar;
     EXPECT_EQ(JobHistory_Shift(), 0);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌｧｲﾙ[部品データ.mdb]が開けません｡\r\n作業を中断します｡"));
@@ -191,7 +191,7 @@ protected:
     void SetUp() override
     {
         JobTables::SetUp();
-        putOnBoard(Car, 2);
+        putOnBoard(kMaintainedCar, 2);
         for (const QString& t : OrphanTables()) {
             const bool slotted = t == QStringLiteral("F検査") || t.startsWith(QStringLiteral("F作業")) ||
                                  t.startsWith(QStringLiteral("F部品"));

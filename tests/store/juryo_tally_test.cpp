@@ -8,7 +8,7 @@ namespace
 {
 
 const QString TallyCar = QStringLiteral("品川　　 500 さ 1234");
-const QString CarDb = QStringLiteral("1234品川　　500さ");
+const QString kTallyCarKey = QStringLiteral("1234品川　　500さ");
 const QString NewCar = QStringLiteral("練馬　　 300 あ    1");
 
 class JuryoTallyTest : public MasterTest
@@ -107,7 +107,7 @@ TEST_F(JuryoTallyTest, MissingRowReadsClearedThenWriteAddsItInStoredForm)
     EXPECT_EQ(rec.重量税額, vb::Currency());
 
     ASSERT_EQ(access(1, rec), DbOk);
-    EXPECT_EQ(ids(), (QVariantList{CarDb}));
+    EXPECT_EQ(ids(), (QVariantList{kTallyCarKey}));
     // A row written from a cleared record holds values, never Null.
     EXPECT_EQ(scalar(QStringLiteral("重量税集計.mdb"),
                      QStringLiteral("SELECT COUNT(*) FROM F重量税集計 WHERE 印字日 IS NULL OR 使用者 IS NULL "
@@ -135,7 +135,7 @@ TEST_F(JuryoTallyTest, EveryMemberRoundTripsAndASecondWriteUpdatesTheOneRow)
 TEST_F(JuryoTallyTest, NullColumnsReadAsClearedValues)
 {
     exec(QStringLiteral("重量税集計.mdb"), QStringLiteral("INSERT INTO F重量税集計 (車両ID) VALUES (?)"),
-         {CarDb});
+         {kTallyCarKey});
     JuryoShukeiRec rec = filled();
     ASSERT_EQ(access(0, rec), DbOk);
     JuryoShukeiRec cleared;

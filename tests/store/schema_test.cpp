@@ -4,9 +4,8 @@
 
 #include <QFileInfo>
 
-using namespace lm;
-using namespace lm::test;
-
+namespace lm::test
+{
 namespace
 {
 
@@ -104,3 +103,4 @@ TEST_F(SchemaTest, MissingFolderIsAnError)
 }
 
 } // namespace
+} // namespace lm::test

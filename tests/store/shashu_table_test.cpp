@@ -10,7 +10,7 @@ namespace lm::test
 namespace
 {
 
-const QString kTable = QStringLiteral("F車種");
+const QString kCarModelTable = QStringLiteral("F車種");
 
 class CarModelCopy : public AccessorTest
 {
@@ -24,7 +24,7 @@ protected:
     DbResult readRow(const QStringList& cols, const QVariantList& values, ShashuRec& rec)
     {
         const QStringList names = QStringList{QStringLiteral("車両ID")} + cols;
-        exec(dbname::Kakushu, kTable,
+        exec(dbname::Kakushu, kCarModelTable,
              QStringLiteral("INSERT INTO %T (%1) VALUES (%2)")
                  .arg(names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u',')),
              QVariantList{RegNo_Convert(CarA, 1)} + values);
@@ -40,7 +40,8 @@ protected:
     }
     QVariant stored(const char* col)
     {
-        return cell(dbname::Kakushu, kTable, QStringLiteral("SELECT %1 FROM %T").arg(QString::fromUtf8(col)));
+        return cell(dbname::Kakushu, kCarModelTable,
+                    QStringLiteral("SELECT %1 FROM %T").arg(QString::fromUtf8(col)));
     }
 };
 
@@ -92,19 +93,19 @@ TEST_F(CarModelCopy, KwOutputIsStoredWithUnitAndForcesFuelKind)
     EXPECT_EQ(stored("・燃料種類").toInt(), 2);
 }
 
-struct SizeCase {
+struct ReadSizeCase {
     const char* name;
     int length, width, height;
     int readLength, readWidth, readHeight;
 };
 
-class SizesOnRead : public CarModelCopy, public ::testing::WithParamInterface<SizeCase>
+class SizesOnRead : public CarModelCopy, public ::testing::WithParamInterface<ReadSizeCase>
 {
 };
 
 TEST_P(SizesOnRead, MillimetresBecomeCentimetres)
 {
-    const SizeCase& c = GetParam();
+    const ReadSizeCase& c = GetParam();
     ShashuRec rec;
     ASSERT_EQ(readRow({QStringLiteral("長さ"), QStringLiteral("幅"), QStringLiteral("高さ"),
                        QStringLiteral("長さ2"), QStringLiteral("幅2"), QStringLiteral("高さ2")},
@@ -119,10 +120,10 @@ TEST_P(SizesOnRead, MillimetresBecomeCentimetres)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SizesOnRead,
-                         ::testing::Values(SizeCase{"All", 4690, 1695, 1445, 469, 170, 144},
-                                           SizeCase{"None", 1200, 249, 380, 1200, 249, 380},
-                                           SizeCase{"WidthHeight", 850, 1700, 1500, 850, 170, 150},
-                                           SizeCase{"LengthWithWidth", 1200, 1700, 380, 120, 170, 380}),
+                         ::testing::Values(ReadSizeCase{"All", 4690, 1695, 1445, 469, 170, 144},
+                                           ReadSizeCase{"None", 1200, 249, 380, 1200, 249, 380},
+                                           ReadSizeCase{"WidthHeight", 850, 1700, 1500, 850, 170, 150},
+                                           ReadSizeCase{"LengthWithWidth", 1200, 1700, 380, 120, 170, 380}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct SlipRead {

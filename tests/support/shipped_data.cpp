@@ -12,6 +12,11 @@ QString shippedDataDir()
     return QStringLiteral(LM_SHIPPED_DATA_DIR);
 }
 
+QString shippedDataFile(const QString& name)
+{
+    return QDir(shippedDataDir()).filePath(name);
+}
+
 namespace
 {
 

@@ -22,11 +22,11 @@ struct BeamCase {
     const char* text;
 };
 
-class HeadlightBeam : public ::testing::TestWithParam<BeamCase>
+class HeadlightBeamRecord : public ::testing::TestWithParam<BeamCase>
 {
 };
 
-TEST_P(HeadlightBeam, SetsRecordAndText)
+TEST_P(HeadlightBeamRecord, SetsRecordAndText)
 {
     const BeamCase& c = GetParam();
     BeamRecord r{c.firstReg, c.monthUnknown, 99};
@@ -35,7 +35,7 @@ TEST_P(HeadlightBeam, SetsRecordAndText)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HeadlightBeam,
+    Cases, HeadlightBeamRecord,
     ::testing::Values(BeamCase{"Aug1998", d(1998, 8, 31), 0, 1, 0, BeamHigh, "Hi"},
                       BeamCase{"Sep1998", d(1998, 9, 1), 0, 1, 0, BeamLow, "Lo"},
                       BeamCase{"YearOnly1998", d(1998, 12, 1), 1, 1, 0, BeamHigh, "Hi"},

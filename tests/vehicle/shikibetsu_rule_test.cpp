@@ -44,7 +44,7 @@ const QStringList RecordBookNames = {QStringLiteral("自家用乗用"), QStringL
 
 // The screen as far as the rules see it, with the chain the field change rules run: a written field
 // re-applies the keys that depend on it.
-struct Screen {
+struct RuleScreen {
     ShikibetsuSnapshot s;
     QString office = QStringLiteral("品川");
     QString recordBook;
@@ -64,13 +64,13 @@ struct Screen {
         const auto code = static_cast<qsizetype>(*o.code);
         switch (o.field) {
         case ShikibetsuField::Jiji:
-            setAndChain(s.jiji, JijiNames[code], &Screen::jijiChanged);
+            setAndChain(s.jiji, JijiNames[code], &RuleScreen::jijiChanged);
             break;
         case ShikibetsuField::Yoto:
-            setAndChain(s.yoto, YotoNames[code], &Screen::yotoChanged);
+            setAndChain(s.yoto, YotoNames[code], &RuleScreen::yotoChanged);
             break;
         case ShikibetsuField::Shubetsu:
-            setAndChain(s.shubetsu, ShubetsuNames[code], &Screen::shubetsuChanged);
+            setAndChain(s.shubetsu, ShubetsuNames[code], &RuleScreen::shubetsuChanged);
             break;
         case ShikibetsuField::RecordBook:
             recordBook = RecordBookNames[code];
@@ -79,7 +79,7 @@ struct Screen {
             break;
         }
     }
-    void setAndChain(QString& field, const QString& value, void (Screen::*changed)())
+    void setAndChain(QString& field, const QString& value, void (RuleScreen::*changed)())
     {
         if (field == value)
             return; // change events fire on real changes only
@@ -119,7 +119,7 @@ class WorkedExamples : public ::testing::TestWithParam<Example>
 TEST_P(WorkedExamples, DeriveAllFourFields)
 {
     const Example& e = GetParam();
-    Screen screen;
+    RuleScreen screen;
     screen.s.gross = QString::fromUtf8(e.gross);
     screen.s.grossBracketed = QStringLiteral("0");
     screen.typeClassNo(QString::fromUtf8(e.classNo));
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WorkedExamplesWithoutPlates, ClassAndKanaDeriveNothing)
 {
-    Screen screen;
+    RuleScreen screen;
     screen.office = QStringLiteral("中古新規");
     screen.typeClassNo(QStringLiteral("300"));
     screen.typeKana(QStringLiteral("さ"));

@@ -15,7 +15,7 @@
 #include "links/ai21_answers.h"
 #include "links/ai21_exchange.h"
 #include "links/ai21_link.h"
-#include "links/trasas.h"
+#include "links/ui/trasas.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,15 +8,12 @@
 #include "certificate/screen/issue_number.h"
 #include "certificate/screen/kind_state.h"
 #include "platform/env/env.h"
-#include "print/screen_picture.h"
 #include "settings/file_moves.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QWidget>
 #include <optional>
 
 namespace lm::certificate
@@ -25,7 +22,6 @@ namespace
 {
 
 constexpr int32_t kApprovalIssuerStored = 0x2000000; // 進捗状況2: the issuer's approval is stored
-using print::kTwipsPerPixel;
 const char* const kPanelCaptions[4] = {"検査員確認①", "検査員確認②", "検査員確認③", "交付者確認"};
 
 // The print buttons that wait for the issuer's approval: 印字, 台帳印字, preview, テスト印字.
@@ -145,17 +141,7 @@ ApprovalDialog& Approval_Dialog()
 
 IdPasswordResult Approval_Ask(IdPasswordRequest request)
 {
-    if (Approval_Dialog())
-        return Approval_Dialog()(request);
-    QWidget* main = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (!main || w->width() * w->height() > main->width() * main->height()))
-            main = w;
-    if (main) {
-        request.mainWidth = main->width() * kTwipsPerPixel;
-        request.mainHeight = main->height() * kTwipsPerPixel;
-    }
-    return IdPasswordApproval::run(request, QApplication::activeWindow());
+    return Approval_Dialog() ? Approval_Dialog()(request) : IdPasswordResult{};
 }
 
 HeldFileError::HeldFileError(const QString& file) : std::runtime_error("held request file"), file_(file) {}

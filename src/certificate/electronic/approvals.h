@@ -8,7 +8,7 @@
 
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/screen/hoteki_settings.h"
-#include "lmstool/ui/IdPasswordApproval.h"
+#include "lmstool/id_password.h"
 
 #include <QDate>
 #include <QString>
@@ -26,8 +26,8 @@ void Approval_Paint(Approval& a, ApprovalColour colour);
 ApprovalColour IssuerList_Colour(const HotekiFields& f);
 void IssuerList_Paint(HotekiFields& f, ApprovalColour colour);
 
-// The dialog that asks one person's login ID and password (unset: the program's own dialog, placed over
-// the main window).
+// The dialog that asks one person's login ID and password: the program's own (ApprovalDialog_Install of the
+// screens) or a test's. Unset, nobody is approved.
 using ApprovalDialog = std::function<IdPasswordResult(const IdPasswordRequest&)>;
 ApprovalDialog& Approval_Dialog();
 IdPasswordResult Approval_Ask(IdPasswordRequest request);

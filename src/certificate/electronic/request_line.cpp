@@ -1,6 +1,6 @@
 #include "certificate/electronic/request_line.h"
 
-#include "certificate/issue/issue_store.h"
+#include "certificate/screen/hoteki_records.h"
 
 #include "base/config_paths.h"
 #include "base/files.h"

@@ -44,7 +44,7 @@ namespace
 // The picture the store leaves beside an electronic request.
 bool storePicture(HotekiSnapshot& snap, const QString& pngPath)
 {
-    return Hoteki_SaveECopyPicture(snap, pngPath);
+    return ECopy_PictureWriter() && ECopy_PictureWriter()(snap, pngPath);
 }
 
 using lm::vb::kCrLf;

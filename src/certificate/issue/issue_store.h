@@ -23,10 +23,6 @@ namespace lm::certificate
 bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
                         const std::function<bool(HotekiSnapshot&, const QString&)>& picture = {});
 
-// The job records as the store fills them from what the screen shows, without writing anything (the
-// progress row as loaded): what the request line of a certificate about to be stored is built from.
-HotekiSnapshot Hoteki_RecordsFromScreen(const HotekiSnapshot& screen);
-
 enum class MarkResult {
     Marked, // the issued bit (and the monthly count of a pending number) committed
     Failed, // nothing changed: the job is not marked and the month file is as it was

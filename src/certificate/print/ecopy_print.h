@@ -14,12 +14,9 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <utility>
 
-namespace lm
-{
-class Preview;
-}
 namespace lm::printer
 {
 class PrintDevice;
@@ -61,12 +58,10 @@ enum class ECopyPrinted {
 };
 ECopyPrinted ECopy_PrintPage(const HotekiSnapshot& snap, printer::PrintDevice* preview);
 
-// The page drawn into a preview and saved as the PNG picture that goes with the electronic request (the
-// insurance rows packed upward, as the service shows them). The picture is written whole or not at all
-// (a temporary file renamed into place). Without a preview of the screen's a hidden one of its own is
-// used, and the print target is given back afterwards. False when nothing was saved (a missing layout or
-// an unwritable folder has been reported; no printer is involved).
-bool Hoteki_SaveECopyPicture(HotekiSnapshot& snap, const QString& pngPath, Preview* preview = nullptr);
+// The writer of the PNG picture that goes with the electronic request: the page drawn on a preview
+// (Hoteki_SaveECopyPicture of the screens, installed with them). Unset, no picture is written.
+using ECopyPictureWriter = std::function<bool(HotekiSnapshot&, const QString& pngPath)>;
+ECopyPictureWriter& ECopy_PictureWriter();
 
 // The values of the page as it prints them, each with the item name (without the part's prefix) it goes
 // to. An item with an empty text prints nothing.

@@ -98,11 +98,6 @@ struct HotekiLoadHooks {
     std::function<StepAnswer(HotekiSnapshot&)> StoredElectronic_Show;
 };
 
-// The hooks of the program: the screen's entry rules, the measurement check, the e-JIBAI return import
-// and the electronic steps (the inspector warning, the permissions, the approvals with the 電子 box and
-// the stored electronic certificate).
-HotekiLoadHooks HotekiLoadHooks_Program();
-
 // The part of the opening before any record is read: the kind items, the plate, designation number and
 // workshop lines, the issue date (today), the requester's address field, the issue-number format and the
 // insurer lists. Sets the state's flags back to their opening values.

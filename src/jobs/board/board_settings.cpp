@@ -2,6 +2,7 @@
 
 #include "base/run_state.h"
 #include "settings/ehoteki_settings.h"
+#include "settings/key_values.h"
 #include "settings/mail_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -9,17 +10,6 @@
 
 namespace lm::jobs
 {
-
-namespace
-{
-
-// A key of a loaded section, `fallback` before the settings are read (the loaders fill the names).
-int keyOr(const QStringList& names, const settings::SectionValues& values, int key, int fallback)
-{
-    return names.isEmpty() ? fallback : int(values.I.value(key));
-}
-
-} // namespace
 
 BoardSettings BoardSettings::fromLoaded()
 {
@@ -50,17 +40,17 @@ BoardSettings BoardSettings::fromLoaded()
     s.VehiclePhoto = sys.VehiclePhoto;
     s.JuryoTallyOn = settings::paths().JuryoTallyOn;
     s.ScanToolPath = settings::paths().ScanReaderDir + settings::paths().ScanReaderExe;
-    s.ScannerLinked = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kScannerLink, 0);
+    s.ScannerLinked = settings::sysIntOr(settings::sysinit::kScannerLink, 0);
     s.ProductMode = runState().ProductMode;
     s.IssuerOtherPc = settings::eHotekiIni().IssuerOtherPc;
-    s.UsedNewNoHistory = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kUsedNoHistory, 1);
-    s.DelKokyakuSharyo = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kFKokyaku, 0);
-    s.DelKensa = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kFKensa, 0);
-    s.DelSagyo = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kFSagyo, 0);
-    s.DelBuhin = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kFBuhin, 0);
-    s.TallyStartMonth = keyOr(prt.PrtIniKey2, prt.cond2, settings::prtinit::c2::kFiscalStartMonth, 1);
-    s.TallyStartDay = keyOr(prt.PrtIniKey2, prt.cond2, settings::prtinit::c2::kFiscalStartDay, 1);
-    s.MonthlyStartDay = keyOr(prt.PrtIniKey2, prt.cond2, settings::prtinit::c2::kMonthStartDay, 1);
+    s.UsedNewNoHistory = settings::sysIntOr(settings::sysinit::kUsedNoHistory, 1);
+    s.DelKokyakuSharyo = settings::sysIntOr(settings::sysinit::kFKokyaku, 0);
+    s.DelKensa = settings::sysIntOr(settings::sysinit::kFKensa, 0);
+    s.DelSagyo = settings::sysIntOr(settings::sysinit::kFSagyo, 0);
+    s.DelBuhin = settings::sysIntOr(settings::sysinit::kFBuhin, 0);
+    s.TallyStartMonth = settings::prt2IntOr(settings::prtinit::c2::kFiscalStartMonth, 1);
+    s.TallyStartDay = settings::prt2IntOr(settings::prtinit::c2::kFiscalStartDay, 1);
+    s.MonthlyStartDay = settings::prt2IntOr(settings::prtinit::c2::kMonthStartDay, 1);
     return s;
 }
 

@@ -323,7 +323,7 @@ NumberChangeStep NumberChange_Check(const DoitFields& f, DoitState& s)
 {
     const auto& t = f.imText1;
     const bool usedNew = t[0].Text == QStringLiteral("中古新規");
-    const bool classFirst = f.LvCheck1[7] == QStringLiteral("1");
+    const bool classFirst = f.LvCheck1[7].Value == 1;
     if (t[3].Text.trimmed().isEmpty() || (t[2].Text.isEmpty() && !usedNew) ||
         (t[1].Text.isEmpty() && classFirst)) {
         s.FocusRequest = FieldName("imText1", 0);
@@ -356,12 +356,11 @@ bool NoiseRegulation_Change(DoitFields& f, const DoitState& s)
 
 AxleBoxOutcome AxleBox_Click(const DoitFields& f, int index, bool filling)
 {
-    const QString ticked = QStringLiteral("1");
     AxleBoxOutcome o;
-    o.zeroWeight = f.LvCheck1[size_t(index)] == ticked && !filling;
+    o.zeroWeight = f.LvCheck1[size_t(index)].Value == 1 && !filling;
     bool any = false;
     for (size_t i = 0; i < 4; ++i)
-        any = any || f.LvCheck1[i] == ticked;
+        any = any || f.LvCheck1[i].Value == 1;
     o.noWeightAny = any ? kTrue : 0;
     return o;
 }

@@ -23,9 +23,9 @@ namespace lm::intake
 namespace
 {
 
-QString checkMark(int v)
+int checkMark(int v)
 {
-    return v != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    return v != 0 ? 1 : 0;
 }
 
 QDate dateOf(const QDateTime& d)
@@ -222,15 +222,15 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
                      : s.KokyakuFound ? (HasStep(s.kokyakuRec.進捗状況1, print::prog1::Equipment) ? kTrue : 0)
                                       : 0;
     if (s.SharyoFound) {
-        f.LvCheck1[8] = checkMark(sh.電子保適);
-        f.LvCheck1[7] = checkMark(sh.旧ナンバープレート);
+        f.LvCheck1[8].Value = checkMark(sh.電子保適);
+        f.LvCheck1[7].Value = checkMark(sh.旧ナンバープレート);
         CodeField_SetSilent(QStringLiteral("用途"), sh.用途, f.imText1[5]);
         CodeField_SetSilent(QStringLiteral("自事"), sh.自事, f.imText1[6]);
         CodeField_SetSilent(s.KirokuboKindList, sh.記録簿, f.imText2[3]);
         CodeField_SetSilent(QStringLiteral("検査"), sh.検査, f.imText2[4]);
         f.imDate1[0].Value = dateOf(sh.交付日);
         f.imDate1[1].Value = dateOf(sh.初度登録);
-        f.LvCheck1[5] = checkMark(sh.初度登録月無効);
+        f.LvCheck1[5].Value = checkMark(sh.初度登録月無効);
         f.imDate1[2].Value = dateOf(sh.車検満了日);
         f.imText1[8].Text = sh.車種DB;
         f.imText1[10].Text = vb::Trim(vb::StrConv(sh.車台番号, vb::vbNarrow));
@@ -242,7 +242,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
             f.imNumber2.Value = sh.走行距離[0];
     }
     if (s.KensaFound)
-        f.LvCheck1[9] = checkMark(s.kensaRec.一人車検);
+        f.LvCheck1[9].Value = checkMark(s.kensaRec.一人車検);
     if (s.ShashuFound || s.CarModelKnown)
         Shashu_DataSet(snap, relation, s.ShashuFound ? ModelSource::StoredJob : ModelSource::Master);
     if (s.YoyakuFound) {
@@ -328,15 +328,15 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSo
             CodeField_SetSilent(QStringLiteral("燃料種類"), 9, f.imText1[12]);
     }
     for (int i = 0; i < 4; ++i)
-        f.LvCheck1[i] = checkMark(m.軸重不明[i]);
+        f.LvCheck1[i].Value = checkMark(m.軸重不明[i]);
     if (m.長さ2 + m.幅2 + m.高さ2 != 0) {
         f.ImNumber1[14].Value = m.長さ2;
         f.ImNumber1[15].Value = m.幅2;
         f.ImNumber1[16].Value = m.高さ2;
-        f.LvCheck1[4] = QStringLiteral("1");
+        f.LvCheck1[4].Value = 1;
     } else {
         f.ImNumber1[14].Value = f.ImNumber1[15].Value = f.ImNumber1[16].Value = 0;
-        f.LvCheck1[4] = QStringLiteral("0");
+        f.LvCheck1[4].Value = 0;
     }
     f.ImNumber1[20].Value = m.定員3;
     f.ImNumber1[21].Value = m.積載量3;

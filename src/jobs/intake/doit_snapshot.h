@@ -31,6 +31,7 @@ namespace lm::intake
 constexpr int kTrue = -1;
 
 // The screen's fields (base/screen_fields.h).
+using lm::CheckField;
 using lm::ComboField;
 using lm::DateField;
 using lm::NumberField;
@@ -45,14 +46,10 @@ struct DoitFields {
     std::array<DateField, 2> ImDate2;  // 0 受付日, 1 完成予定日
     QTime ImTime2;                     // 完成予定 time; a null QTime is no time
     bool ImTime2Enabled = true;
-    std::array<NumberField, 24> ImNumber1; // indices 1-16 and 20-23 exist (0 and 17-19 unused)
-    NumberField imNumber2;                 // 点検時走行距離
-    NumberField ImNumber3;                 // 近接排気騒音基準値
-    std::array<QString, 10> LvCheck1{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                     QStringLiteral("0")}; // "1" ticked, "0" not
-    std::array<bool, 10> LvCheck1Enabled{true, true, true, true, true, true, true, true, true, true};
+    std::array<NumberField, 24> ImNumber1;   // indices 1-16 and 20-23 exist (0 and 17-19 unused)
+    NumberField imNumber2;                   // 点検時走行距離
+    NumberField ImNumber3;                   // 近接排気騒音基準値
+    std::array<CheckField, 10> LvCheck1;     // the check boxes: Value 1 ticked, 0 not
     QString LvChoice1 = QStringLiteral("1"); // displacement unit: "1" litres, "2" kW
     std::array<ComboField, 2> CSComboBox1;   // 0 使用の本拠の位置, 1 騒音規制
 };

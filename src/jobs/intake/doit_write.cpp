@@ -110,7 +110,7 @@ void progressBits(DoitSnapshot& snap)
         if (s.sharyoRec.記録簿 < 5)
             SetSteps(ix.進捗状況2, byBook[s.sharyoRec.記録簿]);
     }
-    const bool eCert = snap.f.LvCheck1[8] == QStringLiteral("1") && snap.f.LvCheck1Enabled[8];
+    const bool eCert = snap.f.LvCheck1[8].Value == 1 && snap.f.LvCheck1[8].Enabled;
     if (eCert)
         SetSteps(ix.進捗状況2, prog2::ECert);
     else
@@ -399,9 +399,9 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
                 shiftHistory(s);
             }
             visitValues(snap);
-            s.sharyoRec.旧ナンバープレート = snap.f.LvCheck1[7] == QStringLiteral("1") ? 1 : 0;
-            s.sharyoRec.電子保適 = snap.f.LvCheck1[8] == QStringLiteral("1") ? 1 : 0;
-            s.kensaRec.一人車検 = snap.f.LvCheck1[9] == QStringLiteral("1") ? 1 : 0;
+            s.sharyoRec.旧ナンバープレート = snap.f.LvCheck1[7].Value;
+            s.sharyoRec.電子保適 = snap.f.LvCheck1[8].Value;
+            s.kensaRec.一人車検 = snap.f.LvCheck1[9].Value;
             if (s.KokyakuFound && (s.HostRequested || !s.IndexFound || s.YoyakuFound) &&
                 !HasStep(s.indexRec.進捗状況1, print::prog1::CertEntered)) {
                 int msg = 0;

@@ -130,7 +130,7 @@ QString missingItemName(const DoitFields& f, int shape)
     for (const auto& [control, name] : names)
         if (first == QLatin1String(control))
             return QString::fromUtf16(name);
-    if (f.imText1[1].Text.isEmpty() && f.LvCheck1[7] == QStringLiteral("1"))
+    if (f.imText1[1].Text.isEmpty() && f.LvCheck1[7].Value == 1)
         return QStringLiteral("自動車登録番号(分類番号)");
     return f.imText1[5].Text == kNone ? QStringLiteral("用途") : QString();
 }
@@ -148,7 +148,7 @@ Flags findings(const DoitFields& f, int shape)
     const bool usedNew = f.imText1[0].Text == kUsedNew;
     if ((f.imText1[2].Text.isEmpty() && !usedNew) ||
         (f.imText1[5].Text == kNone && settings::sysIni().key.I[KeyYotoNoneMissing] == 1) ||
-        (f.imText1[1].Text.isEmpty() && f.LvCheck1[7] == QStringLiteral("1")))
+        (f.imText1[1].Text.isEmpty() && f.LvCheck1[7].Value == 1))
         fl.missing = true;
     for (int i : {0, 3, 5, 7, 8, 9, 10})
         if (f.imText1[i].Text.isEmpty())

@@ -16,9 +16,9 @@ namespace lm::intake
 namespace
 {
 
-uint8_t checkValue(const QString& v)
+uint8_t checkValue(const CheckField& v)
 {
-    return v == QStringLiteral("1") ? 1 : 0;
+    return v.Value == 1 ? 1 : 0;
 }
 
 bool hasFormulaChar(const QString& text)

@@ -35,7 +35,7 @@ constexpr int kECertBox = 8;
 
 bool ticked(const DoitFields& f, int box)
 {
-    return f.LvCheck1[size_t(box)] == QStringLiteral("1");
+    return f.LvCheck1[size_t(box)].Value == 1;
 }
 
 long value(const DoitFields& f, int index)
@@ -62,12 +62,12 @@ void eCertUpdate(DoitSnapshot& snap, const WeightSettings& set)
     in.secondLoad = value(f, 21);
     in.secondWeight = value(f, 22);
     in.secondGross = value(f, 23);
-    in.box = {ticked(f, kECertBox), f.LvCheck1Enabled[kECertBox]};
+    in.box = {ticked(f, kECertBox), f.LvCheck1[kECertBox].Enabled};
     in.eHotekiMode = set.eHotekiMode;
     in.eHotekiDefault = set.eHotekiDefault;
     const CheckState out = ECertCheck_Update(in);
-    f.LvCheck1[kECertBox] = out.ticked ? QStringLiteral("1") : QStringLiteral("0");
-    f.LvCheck1Enabled[kECertBox] = out.enabled;
+    f.LvCheck1[kECertBox].Value = out.ticked ? 1 : 0;
+    f.LvCheck1[kECertBox].Enabled = out.enabled;
 }
 
 } // namespace
@@ -135,9 +135,9 @@ QList<int> NumberField_OnChange(DoitSnapshot& snap, int index, const WeightSetti
     } else if (index >= 10 && index <= kRearRear) {
         const int box = index - 10;
         const CheckState after = AxleBox_AfterChange(value(f, index), f.ImNumber1[size_t(index)].Enabled,
-                                                     {ticked(f, box), f.LvCheck1Enabled[size_t(box)]});
-        f.LvCheck1[size_t(box)] = after.ticked ? QStringLiteral("1") : QStringLiteral("0");
-        f.LvCheck1Enabled[size_t(box)] = after.enabled;
+                                                     {ticked(f, box), f.LvCheck1[size_t(box)].Enabled});
+        f.LvCheck1[size_t(box)].Value = after.ticked ? 1 : 0;
+        f.LvCheck1[size_t(box)].Enabled = after.enabled;
         if (index != kRearRear)
             written = AxleWeight_Apply(snap);
     }

@@ -1,6 +1,7 @@
 #include "lmstool/ui/CodeEntryDialog.h"
 
 #include "base/messages.h"
+#include "controls/twips.h"
 #include "platform/vb/vb.h"
 
 #include <QDialogButtonBox>
@@ -130,7 +131,7 @@ void CodeEntryDialog::Show(int modal)
     result_ = QStringLiteral("@");
     adjustSize();
     if (parentWidth_ > 0 && parentHeight_ > 0)
-        move((parentWidth_ / 15 - width()) / 2, (parentHeight_ / 15 - height()) / 2);
+        move((Twips_ToPixels(parentWidth_) - width()) / 2, (Twips_ToPixels(parentHeight_) - height()) / 2);
     entry_->setFocus();
     exec();
 }

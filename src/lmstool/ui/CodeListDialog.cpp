@@ -1,5 +1,6 @@
 #include "lmstool/ui/CodeListDialog.h"
 
+#include "controls/twips.h"
 #include "lmstool/code_list.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ void CodeListDialog::Show(int positioned)
     setWindowTitle(positioned == 1 && !Caption.isEmpty() ? Caption : Kind);
     fill();
     if (positioned == 1)
-        move(Left / 15, Top / 15);
+        Twips_Move(this, Left, Top);
     Chosen = exec() == QDialog::Accepted && list_->currentRow() >= 0 && list_->currentRow() < entries_.size();
     if (Chosen) {
         CodeText = entries_[list_->currentRow()].codeText;
@@ -58,8 +59,8 @@ void CodeListDialog_Install()
     CodeList_SetOpener([](const CodeListRequest& r) -> std::optional<CodeEntry> {
         CodeListDialog d(QApplication::activeWindow());
         if (QWidget* main = QApplication::activeWindow()) {
-            d.MainWidth = main->width() * 15;
-            d.MainHeight = main->height() * 15;
+            d.MainWidth = Twips_FromPixels(main->width());
+            d.MainHeight = Twips_FromPixels(main->height());
         }
         d.Kind = r.opening.kind;
         d.CurrentCode = r.opening.currentCode;

@@ -5,42 +5,15 @@
 // persons' passwords of the electronic service, never the password of the program's databases; it shows
 // or logs no password.
 
+#include "lmstool/id_password.h"
+
 #include <QDialog>
-#include <QString>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
 
 namespace lm
 {
-
-struct IdPasswordPerson {
-    QString name;
-    QString loginId;
-    QString password;
-};
-
-struct IdPasswordRequest {
-    int mainWidth = 0; // the main window's width and height in twips, for placing the dialog
-    int mainHeight = 0;
-    QString title;
-    bool issuerMode = false;               // false: one inspector's pair; true: the issuer table
-    QString expectedPassword, expectedId;  // the inspector's pair
-    std::vector<IdPasswordPerson> issuers; // the issuers who may approve
-    QString prompt;
-    QString programName;
-};
-
-struct IdPasswordResult {
-    int result = 0; // 0 not approved, else approved
-    QString loginId;
-};
-
-// The login ID approved by a typed pair: the expected pair (inspector) or the first issuer row whose ID
-// and password both match (issuer). An empty ID or password never matches.
-IdPasswordResult IdPassword_Check(const IdPasswordRequest& request, const QString& loginId,
-                                  const QString& password);
 
 class IdPasswordApproval : public QDialog
 {

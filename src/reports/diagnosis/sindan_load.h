@@ -6,6 +6,7 @@
 // after it.
 
 #include "service/engine/skr_judge.h"
+#include "service/screens/vehicle_header.h"
 #include "store/car_model_master.h"
 #include "store/db_error.h"
 #include "store/index_table.h"
@@ -73,10 +74,8 @@ enum class SindanLoadResult { Loaded, Closed, Failed };
 SindanLoadResult Sindan_Load(SindanJob& job);
 
 // The texts of the header and the values of the boxes as the screen first shows them.
-struct SindanHeader {
-    QString reception, name, address1, address2, orderNo, plate, carName, model, firstRegistration, totalKm;
-    bool orderVisible = true;
-    QString phone, mail;
+struct SindanHeader : service::VehicleHeader {
+    QString reception;
 };
 SindanHeader Sindan_Header(const SindanJob& job, const QString& plate, bool requester,
                            const std::function<bool(const QString&)>& fits);

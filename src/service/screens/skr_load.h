@@ -6,6 +6,7 @@
 
 #include "service/engine/skr_judge.h"
 #include "service/screens/skr_job.h"
+#include "service/screens/vehicle_header.h"
 
 #include <QVariant>
 #include <functional>
@@ -22,14 +23,10 @@ struct ServiceHooks {
 ServiceHooks& serviceHooks();
 
 // The header of a service screen.
-struct SkrHeader {
+struct SkrHeader : VehicleHeader {
     QVariant receptionDate;
-    QString name, address1, address2;
-    QString orderNo;
-    bool orderVisible = true;
-    QString plate, carName, model, firstRegistration, totalKm;
     QString annual; // the follow-up screen's annual average panel
-    QString phone, mail, inspector;
+    QString inspector;
     QString previousDate, previousKm; // the previous-visit panel's two lines, captions included
     bool previousKmRed = false;
     QString mileageTip;

@@ -2,7 +2,7 @@
 // a print and the closing.
 #include "register_fixture.h"
 
-#include "certificate/register/DaichoForm.h"
+#include "certificate/register/ui/DaichoForm.h"
 #include "controls/ImNumber.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the arrows, 登録, the preview and the closing sweep.
 #include "report_fixture.h"
 
-#include "certificate/report/HtkReportForm.h"
+#include "certificate/report/ui/HtkReportForm.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"

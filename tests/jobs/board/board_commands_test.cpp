@@ -19,7 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-namespace lm::test
+namespace lm::test::board_commands_test
 {
 namespace
 {
@@ -316,4 +316,4 @@ TEST_F(BoardCommands, EndButtonStopsTheBoardLoaderHidesTheBoardAndClosesASecondL
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::board_commands_test

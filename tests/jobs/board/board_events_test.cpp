@@ -5,7 +5,7 @@
 
 #include <Qt>
 
-namespace lm::test
+namespace lm::test::board_events_test
 {
 namespace
 {
@@ -349,4 +349,4 @@ TEST(BoardButtons, EachButtonHasItsCommandAndTwoFollowTheSetUp)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::board_events_test

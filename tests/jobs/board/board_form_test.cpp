@@ -2,9 +2,10 @@
 
 #include "base/line_markers.h"
 #include "base/messages.h"
-#include "jobs/board/IndexPrtForm.h"
-#include "jobs/board/ProgressForm.h"
+#include "jobs/board/board_captions.h"
 #include "jobs/board/board_checks.h"
+#include "jobs/board/ui/IndexPrtForm.h"
+#include "jobs/board/ui/ProgressForm.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "print/marks.h"
@@ -26,7 +27,7 @@
 #include <QTableView>
 #include <QTest>
 
-namespace lm::test
+namespace lm::test::board_form_test
 {
 namespace
 {
@@ -60,6 +61,27 @@ TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
     EXPECT_EQ(form->panel1(18)->text(), QStringLiteral("受付日"));
     EXPECT_EQ(form->panel1(20)->text(), QStringLiteral("受付者"));
     EXPECT_EQ(form->grid()->model()->index(0, 21).data().toString(), QStringLiteral("佐藤"));
+}
+
+// The record sheet names the board's steps as the open board shows them; a closed board answers nothing,
+// and a board closing does not silence the one open after it.
+TEST_F(BoardForm, TheOpenBoardAnswersItsStepCaptionsUntilItCloses)
+{
+    addJob(job(CarA), 1);
+    open();
+    ASSERT_FALSE(form->panel1(5)->text().isEmpty());
+    EXPECT_EQ(jobs::BoardCaption(5), form->panel1(5)->text());
+    EXPECT_EQ(jobs::BoardCaption(6), form->panel1(6)->text());
+    form->panel1(5)->setText(QStringLiteral("指示"));
+    EXPECT_EQ(jobs::BoardCaption(5), QStringLiteral("指示"));
+
+    auto second = std::make_unique<ProgressForm>();
+    second->panel1(5)->setText(QStringLiteral("二枚目"));
+    form.reset();
+    EXPECT_EQ(jobs::BoardCaption(5), QStringLiteral("二枚目"));
+    second.reset();
+    EXPECT_TRUE(jobs::BoardCaption(5).isEmpty());
+    EXPECT_TRUE(jobs::BoardCaption(6).isEmpty());
 }
 
 TEST_F(BoardForm, ANewBoardReturnsToTheJobSelectedWhenTheLastOneClosed)
@@ -626,4 +648,4 @@ TEST(ProcessListScreen, EnterMovesTheFocusThroughTheChoices)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::board_form_test

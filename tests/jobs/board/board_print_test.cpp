@@ -1,9 +1,9 @@
 #include "board_fixture.h"
 
 #include "controls/Preview.h"
-#include "jobs/board/IndexPrtForm.h"
-#include "jobs/board/ProgressForm.h"
 #include "jobs/board/board_print.h"
+#include "jobs/board/ui/IndexPrtForm.h"
+#include "jobs/board/ui/ProgressForm.h"
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"

@@ -1,6 +1,6 @@
 #include "board_fixture.h"
 
-#include "jobs/board/ProgressForm.h"
+#include "jobs/board/ui/ProgressForm.h"
 #include "print/button_pictures.h"
 #include "settings/paths.h"
 

@@ -12,14 +12,12 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::older_family_move_test
 {
 namespace
 {
 
 using namespace lm::intake;
-
-const QDate Today(2024, 6, 3);
 
 class OlderFamilyMove : public IntakeTest
 {
@@ -110,4 +108,4 @@ TEST_F(OlderFamilyMove, TheCustomRowTakesTheSameWayAndComesBackAtTheNextIntake)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::older_family_move_test

@@ -3,7 +3,7 @@
 // a register refused by a database held elsewhere keeps the screen with its entries, and the repeat stores
 // what one register stores.
 #include "equipment_fixture.h"
-#include "jobs/equipment/SoubiForm.h"
+#include "jobs/equipment/ui/SoubiForm.h"
 #include "settings/sysinit_keys.h"
 #include "support/lists/scripted_code_lists.h"
 #include "support/store_files.h"
@@ -28,6 +28,8 @@ namespace lm::test
 {
 namespace
 {
+
+using namespace soubi;
 
 class SoubiFormTest : public EquipmentTest
 {

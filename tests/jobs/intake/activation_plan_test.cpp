@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::activation_plan_test
 {
 namespace
 {
@@ -180,4 +180,4 @@ TEST(ActivationPlanTest, OpenerAndSettingsDecideTheSetUp)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::activation_plan_test

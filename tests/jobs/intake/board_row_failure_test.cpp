@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::board_row_failure_test
 {
 namespace
 {
@@ -72,4 +72,4 @@ TEST_F(BoardRowFailure, AVehicleAlreadyOnTheBoardNeedsNoFreeRow)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::board_row_failure_test

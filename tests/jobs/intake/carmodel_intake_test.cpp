@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::carmodel_intake_test
 {
 namespace
 {
@@ -237,4 +237,4 @@ TEST_F(ModelEnterRuleTest, LinkedSystemsFromFortyNineKeepTheirFuel)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::carmodel_intake_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::doit_events_test
 {
 namespace
 {
@@ -417,8 +417,9 @@ TEST(DoitChanges, EachCertificateFieldsChangeRule)
     for (const auto& c : cases) {
         const intake::TextChange t = intake::TextChange_Rule(c.index, c.baseLocationAuto);
         EXPECT_EQ(t.rule, c.rule) << c.index << "/" << c.baseLocationAuto;
-        if (c.rule == TextChangeRule::Ident || c.rule == TextChangeRule::Kana)
+        if (c.rule == TextChangeRule::Ident || c.rule == TextChangeRule::Kana) {
             EXPECT_EQ(t.trigger, c.trigger) << c.index;
+        }
     }
 }
 
@@ -537,7 +538,7 @@ TEST(DoitChanges, ATickedAxleHasNoWeightAndAnyTickedBoxIsKept)
     for (const auto& c : cases) {
         DoitFields f;
         for (size_t i = 0; i < c.boxes.size(); ++i)
-            f.LvCheck1[i] = QString::fromLatin1(c.boxes[i]);
+            f.LvCheck1[i].Value = c.boxes[i][0] == '1' ? 1 : 0;
         const AxleBoxOutcome o = AxleBox_Click(f, c.index, c.filling);
         EXPECT_EQ(o.zeroWeight, c.zeroWeight) << c.what;
         EXPECT_EQ(o.noWeightAny, c.noWeightAny) << c.what;
@@ -760,7 +761,7 @@ TEST(DoitPlate, TheNumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
         f.imText1[1].Text = c.classNo;
         f.imText1[2].Text = c.kana;
         f.imText1[3].Text = c.serial;
-        f.LvCheck1[7] = c.classFirst ? u"1"_s : u"0"_s;
+        f.LvCheck1[7].Value = c.classFirst ? 1 : 0;
         DoitState s;
         s.CarNoBefore = u"品川500さ1234"_s;
         EXPECT_EQ(NumberChange_Check(f, s), c.step) << c.what;
@@ -789,4 +790,4 @@ TEST(DoitFocusEvents, AChoiceIsEnteredAndLeftAsAWhole)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::doit_events_test

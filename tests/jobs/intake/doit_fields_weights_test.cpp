@@ -118,7 +118,7 @@ TEST_F(DoitFieldsWeights, RefusedCapacityKeepsTheFocus)
 TEST_F(DoitFieldsWeights, CarModelWithHeavyAxlesIsReportedOnce)
 {
     intake::DoitSnapshot snap;
-    snap.f.LvCheck1[6] = QStringLiteral("1");
+    snap.f.LvCheck1[6].Value = 1;
     CarModelRec& m = snap.s.CurCarModel;
     m.車両重量 = 1500;
     m.前前軸重 = 1600;
@@ -143,7 +143,7 @@ TEST_F(DoitFieldsWeights, CarModelWithHeavyAxlesIsReportedOnce)
 TEST_F(DoitFieldsWeights, UnknownValuesOfTheCarModelShowEmptyAndTypedOnesStick)
 {
     intake::DoitSnapshot snap;
-    snap.f.LvCheck1[6] = QStringLiteral("1");
+    snap.f.LvCheck1[6].Value = 1;
     CarModelRec& m = snap.s.CurCarModel;
     m.定員2 = 99;
     m.積載量1 = m.積載量2 = 99999;

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::doit_fill_test
 {
 namespace
 {
@@ -122,7 +122,7 @@ TEST_F(DoitFillTest, CarModelFillsTheFields)
     EXPECT_EQ(snap.f.imText1[9].Text, QStringLiteral("DBA-ZRE142G"));
     EXPECT_EQ(snap.f.imText1[10].Text, QStringLiteral("KEEP-1"));
     EXPECT_EQ(snap.f.imText1[8].Text, QString()); // car-name code 0
-    EXPECT_EQ(snap.f.LvCheck1[4], QStringLiteral("0"));
+    EXPECT_EQ(snap.f.LvCheck1[4].Value, 0);
     EXPECT_TRUE(snap.f.ImNumber3.Visible);
     EXPECT_EQ(snap.f.ImNumber3.Value, 96);
     EXPECT_EQ(snap.s.EngineKindCount, 1);
@@ -133,4 +133,4 @@ TEST_F(DoitFillTest, CarModelFillsTheFields)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::doit_fill_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::doit_flows_test
 {
 namespace
 {
@@ -49,8 +49,9 @@ TEST(DoitFuelChoice, TheFuelSetsTheUnitItNeedsAndIsThenChecked)
         EXPECT_EQ(s.FuelCode, c.fuelCode);
         EXPECT_EQ(r.unit, c.unit);
         EXPECT_EQ(r.checkDue, c.checkDue);
-        if (c.checkDue)
+        if (c.checkDue) {
             EXPECT_EQ(r.fuelCode, c.fuelCode.toInt());
+        }
     }
 }
 
@@ -258,4 +259,4 @@ TEST(DoitCommands, AReloadThatFoundNothingRegistersAgainWithWhatWasTyped)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::doit_flows_test

@@ -7,7 +7,7 @@
 #include "controls/ImText.h"
 #include "intake_fixture.h"
 #include "jobs/board/board_grid.h"
-#include "jobs/intake/DoitForm.h"
+#include "jobs/intake/ui/DoitForm.h"
 #include "lmstool/code_list.h"
 #include "platform/registry/registry.h"
 #include "settings/ehoteki_settings.h"

@@ -407,7 +407,7 @@ TEST_F(DoitFormTest, FieldsCopyIntoTheSnapshotAndBack)
     f.imText1[8] = {QStringLiteral("トヨタ"), QStringLiteral("00010"), true, true};
     f.imDate1[0].Value = QDate(2022, 6, 10);
     f.ImNumber1[4].Value = 1250;
-    f.LvCheck1[5] = QStringLiteral("1");
+    f.LvCheck1[5].Value = 1;
     f.LvChoice1 = QStringLiteral("2");
     f.ImTime2 = QTime(17, 30);
     form->setFields(f);
@@ -416,7 +416,7 @@ TEST_F(DoitFormTest, FieldsCopyIntoTheSnapshotAndBack)
     EXPECT_EQ(back.imText1[8].Tag, QStringLiteral("00010"));
     EXPECT_EQ(back.imDate1[0].Value, QDate(2022, 6, 10));
     EXPECT_EQ(back.ImNumber1[4].Value, 1250);
-    EXPECT_EQ(back.LvCheck1[5], QStringLiteral("1"));
+    EXPECT_EQ(back.LvCheck1[5].Value, 1);
     EXPECT_EQ(back.LvChoice1, QStringLiteral("2"));
     EXPECT_EQ(back.ImTime2, QTime(17, 30));
     EXPECT_EQ(form->ImTime2->text(), QStringLiteral("PM05時30分"));

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::doit_read_test
 {
 namespace
 {
@@ -155,4 +155,4 @@ TEST_F(DoitReadTest, VehicleSearchPickFillsThePlateInEitherForm)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::doit_read_test

@@ -3,11 +3,11 @@
 // registers again unchanged. A vehicle picked in the board's vehicle search opens with its plate.
 #include "../../lmstool/dialog_watch.h"
 #include "doit_form_fixture.h"
+#include "jobs/board/ui/ProgressForm.h"
 
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "jobs/board/ProgressForm.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::doit_write_test
 {
 namespace
 {
@@ -373,4 +373,4 @@ TEST_F(DoitWriteTest, OlderFamilyModeWritesTheServiceRowOnTheBoard)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::doit_write_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::entry_check_test
 {
 namespace
 {
@@ -87,7 +87,7 @@ TEST_F(EntryCheckTest, MissingItemIsReportedAndTakesTheFocus)
         {"class with old plate",
          [](DoitFields& f) {
              f.imText1[1].Text.clear();
-             f.LvCheck1[7] = QStringLiteral("1");
+             f.LvCheck1[7].Value = 1;
          },
          "", "自動車登録番号(分類番号)"},
     };
@@ -187,4 +187,4 @@ TEST_F(EntryCheckTest, CarDbListIsWrittenToTheSettingsFile)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::entry_check_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::record_values_test
 {
 namespace
 {
@@ -111,7 +111,7 @@ TEST(RecordValuesTest, InsuranceExpiryMovesOnOnlyInsideTheRenewalWindow)
 TEST(RecordValuesTest, SpeedJudgementBoundaryAndOldPlate)
 {
     DoitSnapshot snap = screen();
-    snap.f.LvCheck1[7] = QStringLiteral("1");
+    snap.f.LvCheck1[7].Value = 1;
     const QString id = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
                                   QStringLiteral("1234"));
     // First registration → the speedometer limits: 1 for cars produced from 2007-01-01, 0 before and
@@ -128,4 +128,4 @@ TEST(RecordValuesTest, SpeedJudgementBoundaryAndOldPlate)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::record_values_test

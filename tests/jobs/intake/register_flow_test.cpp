@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::register_flow_test
 {
 namespace
 {
@@ -147,4 +147,4 @@ TEST_F(RegisterFlowTest, EmptyOfficeIsReportedWithTheFocusThere)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::register_flow_test

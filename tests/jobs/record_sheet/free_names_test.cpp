@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::free_names_test
 {
 namespace
 {
@@ -165,4 +165,4 @@ TEST(FreeNames, PickListsOpenWhereTheirGroupAndCategorySay)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::free_names_test

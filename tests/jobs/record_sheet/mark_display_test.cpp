@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::mark_display_test
 {
 namespace
 {
@@ -147,4 +147,4 @@ TEST(MarkDisplay, NamesComeWithTheirMasterLinesAndEmptyNamesAreGrey)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::mark_display_test

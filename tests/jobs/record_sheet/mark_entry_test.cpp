@@ -6,7 +6,7 @@
 #include "print/marks.h"
 #include "sheet_fixture.h"
 
-namespace lm::test
+namespace lm::test::mark_entry_test
 {
 namespace
 {
@@ -174,4 +174,4 @@ TEST_F(MarkEntry, LinkedPartsStopAtAFullListWithOneMessage)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::mark_entry_test

@@ -6,7 +6,7 @@
 #include "jobs/record_sheet/sheet_lists.h"
 #include "sheet_fixture.h"
 
-namespace lm::test
+namespace lm::test::masters_test
 {
 namespace
 {
@@ -254,4 +254,4 @@ TEST_F(ListCommands, APartTakesItsQuantityAndItsLinkedItemsMarks)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::masters_test

@@ -3,8 +3,8 @@
 #include "../../lmstool/dialog_watch.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "jobs/record_sheet/SeibiForm.h"
 #include "jobs/record_sheet/master_list.h"
+#include "jobs/record_sheet/ui/SeibiForm.h"
 #include "jobs/record_sheet/visit_load.h"
 #include "lmstool/ui/FreeEntryDialog.h"
 #include "lmstool/ui/ItemPopup.h"
@@ -24,7 +24,7 @@
 #include <QTableView>
 #include <QTest>
 
-namespace lm::test
+namespace lm::test::seibi_form_test
 {
 namespace
 {
@@ -375,9 +375,9 @@ TEST_F(SeibiFormTest, FocusShowsInTheColoursOfFieldsListsAndButtons)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::seibi_form_test
 
-namespace lm::test
+namespace lm::test::seibi_form_test
 {
 namespace
 {
@@ -423,4 +423,4 @@ TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpenin
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::seibi_form_test

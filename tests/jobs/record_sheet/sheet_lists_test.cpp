@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::sheet_lists_test
 {
 namespace
 {
@@ -149,4 +149,4 @@ TEST(SheetLists, MoveButtonsFollowTheCurrentRowAndTheFixedRowsOfLayout15)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::sheet_lists_test

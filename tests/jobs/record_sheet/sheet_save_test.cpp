@@ -8,7 +8,7 @@
 #include "sheet_fixture.h"
 #include "store/sagyo_buhin_table.h"
 
-namespace lm::test
+namespace lm::test::sheet_save_test
 {
 namespace
 {
@@ -208,4 +208,4 @@ TEST(StepBits, EachModeChangesOnlyItsOwnBits)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::sheet_save_test

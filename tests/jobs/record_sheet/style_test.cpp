@@ -5,7 +5,7 @@
 #include "jobs/record_sheet/style_items.h"
 #include "sheet_fixture.h"
 
-namespace lm::test
+namespace lm::test::style_test
 {
 namespace
 {
@@ -376,4 +376,4 @@ INSTANTIATE_TEST_SUITE_P(Layouts, OtherItemsTabTest, ::testing::ValuesIn(kOtherT
                          });
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::style_test

@@ -6,7 +6,7 @@
 #include "print/marks.h"
 #include "sheet_fixture.h"
 
-namespace lm::test
+namespace lm::test::visit_test
 {
 namespace
 {
@@ -268,4 +268,4 @@ TEST_F(Visit, ANewJobsPartsStopAt120LinesWithOneMessage)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::visit_test

@@ -12,6 +12,8 @@ namespace lm::test
 namespace
 {
 
+using namespace service;
+
 using service::VintraSave;
 
 class VintraDataTest : public VintraTest

@@ -15,6 +15,8 @@ namespace lm::test
 namespace
 {
 
+using namespace service;
+
 using service::VintraEngine;
 using service::VintraFamily;
 using service::VintraGrid;

@@ -8,7 +8,7 @@
 #include "controls/ImText.h"
 #include "controls/LvGauge.h"
 #include "print/item_marks.h"
-#include "service/older/VintraScreen.h"
+#include "service/older/ui/VintraScreen.h"
 #include "service/older/vintra_fixture.h"
 #include "store/kensa_access.h"
 #include "support/lists/scripted_code_lists.h"

@@ -1,0 +1,28 @@
+#pragma once
+// The job records as the certificate's store fills them from what the screen shows: the customer, car-model,
+// vehicle, insurance and certificate rows. The store writes them; the electronic request line is built from
+// them before anything is written.
+
+#include "certificate/hoteki_snapshot.h"
+
+#include <QDateTime>
+
+namespace lm::certificate
+{
+
+// Whether the screen's certificate is an electronic one (the 電子 box ticked).
+bool Hoteki_Electronic(const HotekiFields& f);
+
+// The final application date where it is stored only while the remaining days are under 15.
+QDateTime Hoteki_ConditionalFinalDate(const HotekiFields& f);
+
+// The customer, car-model, vehicle, insurance and certificate rows of the snapshot from the screen's
+// fields; `slot` is the visit slot (1-5; 0: unknown, its mileage and odometer flag stay), `countRow` the
+// issue count's row.
+void HotekiRecords_Fill(HotekiSnapshot& snap, int slot, int countRow);
+
+// The job records as the store fills them from what the screen shows, without writing anything (the
+// progress row as loaded): what the request line of a certificate about to be stored is built from.
+HotekiSnapshot Hoteki_RecordsFromScreen(const HotekiSnapshot& screen);
+
+} // namespace lm::certificate

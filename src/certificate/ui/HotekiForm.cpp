@@ -1,0 +1,1065 @@
+#include "certificate/ui/HotekiForm.h"
+
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "certificate/electronic/approvals.h"
+#include "certificate/print/ui/ecopy_picture.h"
+#include "certificate/print/ui/preview_buttons.h"
+#include "certificate/register/ui/DaichoForm.h"
+#include "certificate/result/ui/eHotekiCheckForm.h"
+#include "certificate/screen/entry_rules.h"
+#include "certificate/screen/hoteki_load.h"
+#include "certificate/screen/kind_state.h"
+#include "certificate/screen/name_select.h"
+#include "certificate/screen/print_lock.h"
+#include "certificate/ui/approval_dialog.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "controls/Preview.h"
+#include "controls/field_apply.h"
+#include "controls/form_helpers.h"
+#include "jobs/board/board_settings.h"
+#include "jobs/board/job_delete.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
+#include "settings/ehoteki_samples.h"
+#include "settings/ehoteki_settings.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
+
+namespace lm::certificate
+{
+namespace
+{
+
+const char* const kButtonCaptions[8] = {"登録", "中断", "印字", "台帳印字", "", "テスト印字", "編集", "送信"};
+
+// Pixels of a field of `chars` full-width characters (the screen keeps within the main window).
+constexpr int kCharWidth = 14;
+
+QLabel* caption(const QString& text)
+{
+    auto* l = new QLabel(text);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* panel(const QString& name)
+{
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+template <class W> W* named(W* w, const QString& name, int index = -1)
+{
+    w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
+    return w;
+}
+
+// A caption label the kind rules enable and grey by its index.
+QLabel* label1(std::array<QLabel*, 54>& labels, int index, const QString& text, bool right = true)
+{
+    QLabel* l = right ? caption(text) : new QLabel(text);
+    labels[size_t(index)] = named(l, QStringLiteral("Label1"), index);
+    return l;
+}
+
+QDate imDate(const ImDate* d)
+{
+    const QVariant v = d->Value();
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+// The value a car model's master keeps for "not known" in the second capacity, the loads and the gross
+// weights: the fields show it empty and keep it for storing.
+std::optional<double> unknownOf(size_t index)
+{
+    const std::optional<int32_t> marker = Hoteki_UnknownMarker(index);
+    return marker ? std::optional<double>(*marker) : std::nullopt;
+}
+
+// Sets a field only where it shows something else, so that an unchanged value fires no change rule.
+void assignNumber(ImNumber* w, const NumberField& n, std::optional<double> unknown)
+{
+    const bool showsUnknown = ImNumber_KeptUnknown(*w) && w->Value().isNull();
+    if (!n.Empty && unknown && n.Value == *unknown) {
+        if (!showsUnknown)
+            ImNumber_ShowKnown(*w, n.Value, unknown);
+        return;
+    }
+    const QVariant now = w->Value();
+    if (showsUnknown || now.isNull() != n.Empty || (!n.Empty && int32_t(now.toDouble()) != n.Value)) {
+        ImNumber_ForgetUnknown(*w);
+        w->setValue(n.Empty ? QVariant() : QVariant(n.Value));
+    }
+}
+
+} // namespace
+
+HotekiForm::Links& HotekiForm::links()
+{
+    static Links l;
+    return l;
+}
+
+HotekiForm::HotekiForm() : Screen(QStringLiteral("HotekiForm"))
+{
+    setWindowTitle(QStringLiteral("保安基準適合証"));
+    build();
+    Timer1.setSingleShot(false);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    LockTimer.setInterval(60 * 1000);
+    connect(&LockTimer, &QTimer::timeout, this,
+            [] { PrintLock_Refresh(settings::paths().DataBaseDir, runState().TerminalName); });
+}
+
+HotekiForm::~HotekiForm()
+{
+    // The controls lose the focus while they are taken down: no rule runs on a screen that is going.
+    closed_ = true;
+    for (QWidget* w : findChildren<QWidget*>())
+        disconnect(w, nullptr, this, nullptr);
+}
+
+// ---- building -------------------------------------------------------------------------------------------
+
+void HotekiForm::build()
+{
+    auto* top = new QVBoxLayout(this);
+    top->setSpacing(0);
+    top->setContentsMargins(6, 4, 6, 4);
+    top->addWidget(buildTitleRow());
+    top->addWidget(buildPhraseRow());
+    top->addWidget(buildCertificateFrame());
+    top->addWidget(buildElectronicFrame());
+    top->addWidget(buildButtons());
+    // The planned-date panel, shown by the final-application date rules.
+    Picture2 = named(new QWidget, QStringLiteral("Picture2"));
+    auto* plan = new QHBoxLayout(Picture2);
+    plan->addWidget(new QLabel(QStringLiteral("適合証の申請予定日を入力し、最後にOKをクリックして下さい。")));
+    ImDate2 = named(new ImDate, QStringLiteral("ImDate2"));
+    plan->addWidget(ImDate2);
+    SSCommand3 = named(new QPushButton(QStringLiteral("OK")), QStringLiteral("SSCommand3"));
+    plan->addWidget(SSCommand3);
+    Picture2->hide();
+    top->addWidget(Picture2);
+    ImDate10 = named(new ImDate, QStringLiteral("ImDate10"));
+    ImDate10->hide();
+    top->addWidget(ImDate10);
+    setMaximumWidth(1000);
+    Label1[12] = Label1_12;
+    wireEvents();
+}
+
+QWidget* HotekiForm::buildTitleRow()
+{
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(QStringLiteral("区分")));
+    CSComboBox1[0] = named(new CSComboBox, QStringLiteral("CSComboBox1"), 0);
+    CSComboBox1[0]->setMinimumWidth(13 * kCharWidth);
+    h->addWidget(CSComboBox1[0]);
+    for (int i = 0; i < 2; ++i) {
+        SSPanel2[size_t(i)] = named(panel(QString()), QStringLiteral("SSPanel2"), i);
+        SSPanel2[size_t(i)]->setText(i == 0 ? QStringLiteral("保") : QStringLiteral("限"));
+        SSPanel3[size_t(i)] = named(panel(QString()), QStringLiteral("SSPanel3"), i);
+        SSPanel3[size_t(i)]->setText(i == 0 ? QStringLiteral("保") : QStringLiteral("限"));
+    }
+    h->addWidget(SSPanel2[0]);
+    h->addWidget(label1(Label1, 1, QStringLiteral("保 安 基 準 適 合 証（控）"), false));
+    h->addWidget(SSPanel2[1]);
+    h->addWidget(label1(Label1, 2, QStringLiteral("限定保安基準適合証（控）"), false));
+    h->addStretch();
+    SSFrame1[0] = named(new QGroupBox, QStringLiteral("SSFrame1"), 0);
+    auto* order = new QHBoxLayout(SSFrame1[0]);
+    order->setContentsMargins(4, 1, 4, 1);
+    Label2 = named(new QLabel, QStringLiteral("Label2"));
+    SSPanel1[1] = panel(QStringLiteral("SSPanel1_1"));
+    SSPanel1[1]->setMinimumWidth(8 * kCharWidth);
+    order->addWidget(Label2);
+    order->addWidget(SSPanel1[1]);
+    h->addWidget(SSFrame1[0]);
+    SSCommand4[0] =
+        named(new QPushButton(QStringLiteral("交付番号を減らす手順")), QStringLiteral("SSCommand4"), 0);
+    SSCommand4[1] =
+        named(new QPushButton(QStringLiteral("交付番号を増やす手順")), QStringLiteral("SSCommand4"), 1);
+    SSCommand4[2] = named(new QPushButton(QStringLiteral("最終検査申請日の算出方法説明")),
+                          QStringLiteral("SSCommand4"), 2);
+    h->addWidget(SSCommand4[0]);
+    h->addWidget(SSCommand4[1]);
+    return row;
+}
+
+// The phrase of the certificate, with the 保 / 限 indicators of its kind.
+QWidget* HotekiForm::buildPhraseRow()
+{
+    auto* row = new QWidget;
+    auto* phrase = new QHBoxLayout(row);
+    phrase->setContentsMargins(0, 0, 0, 0);
+    phrase->addWidget(SSPanel3[0]);
+    phrase->addWidget(label1(Label1, 7, QStringLiteral("次   の   自    動   車"), false));
+    phrase->addWidget(SSPanel3[1]);
+    phrase->addWidget(label1(Label1, 8, QStringLiteral("次の自動車の整備に係る部分"), false));
+    phrase->addWidget(
+        label1(Label1, 9, QStringLiteral("が道路運送車両の保安基準に適合していることを証明する。"), false));
+    phrase->addStretch();
+    return row;
+}
+
+QGroupBox* HotekiForm::buildCertificateFrame()
+{
+    SSFrame1[1] = named(new QGroupBox, QStringLiteral("SSFrame1"), 1);
+    auto* g = new QGridLayout(SSFrame1[1]);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(1);
+    for (int i = 0; i < 13; ++i)
+        imText1[size_t(i)] = named(new ImText, QStringLiteral("imText1"), i);
+    for (int i = 0; i < 10; ++i) {
+        ImNumber1[size_t(i)] = named(new ImNumber, QStringLiteral("ImNumber1"), i);
+        // A minus typed is taken, then turned positive by the field's rule rather than refused.
+        const int most = i == 0 ? 99999999 : 999999;
+        ImNumber1[size_t(i)]->setRange(-most, most);
+        ImNumber1[size_t(i)]->setMaximumWidth(i == 0 ? 8 * kCharWidth : 6 * kCharWidth);
+    }
+    for (int i = 0; i < 9; ++i) {
+        imDate1[size_t(i)] = named(new ImDate, QStringLiteral("imDate1"), i);
+        imDate1[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        imDate1[size_t(i)]->setMaximumWidth(10 * kCharWidth);
+    }
+    for (int i = 0; i < 2; ++i) {
+        imNumber2[size_t(i)] = named(new ImNumber, QStringLiteral("imNumber2"), i);
+        imNumber2[size_t(i)]->setRange(0, 9999999);
+        imNumber2[size_t(i)]->setMaximumWidth(7 * kCharWidth);
+    }
+    imNumber2[0]->setToolTip(QStringLiteral("検査時の走行距離を入力して下さい｡"));
+    imNumber2[1]->setToolTip(QStringLiteral("この値を印字します｡必要に応じて訂正して下さい｡"));
+    ImText5 = named(new ImText, QStringLiteral("ImText5"));
+
+    // Left: the certificate as it prints.
+    int r = 0;
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(new QLabel(QStringLiteral("番号")));
+    numberRow->addWidget(ImNumber1[0]);
+    numberRow->addWidget(imDate1[0]);
+    numberRow->addWidget(label1(Label1, 4, QStringLiteral("交付"), false));
+    numberRow->addStretch();
+    g->addLayout(numberRow, r++, 0, 1, 4);
+    auto* shop = new QVBoxLayout;
+    auto* shopCaptions = new QHBoxLayout;
+    shopCaptions->addWidget(
+        label1(Label1, 5, QStringLiteral("指定自動車整備事業所の氏名 又は名称 /"), false));
+    shopCaptions->addWidget(label1(Label1, 6, QStringLiteral("事業所の名称 及び所在地"), false));
+    shopCaptions->addStretch();
+    shop->addLayout(shopCaptions);
+    for (int i = 0; i < 5; ++i)
+        shop->addWidget(Label3[size_t(i)] = named(new QLabel, QStringLiteral("Label3"), i));
+    auto* designation = new QHBoxLayout;
+    designation->addWidget(label1(Label1, 31, QStringLiteral("指  定  番  号"), false));
+    designation->addWidget(SSPanel1[3] = panel(QStringLiteral("SSPanel1_3")));
+    shop->addLayout(designation);
+    g->addLayout(shop, r++, 0, 1, 4);
+    g->addWidget(caption(QStringLiteral("検査日の年月日")), r, 0);
+    g->addWidget(imDate1[1], r++, 1);
+    g->addWidget(label1(Label1, 13, QStringLiteral("自動車登録番号又は車両番号")), r, 0);
+    auto* plate = new QHBoxLayout;
+    plate->addWidget(SSPanel1[0] = panel(QStringLiteral("SSPanel1_0")));
+    plate->addWidget(SSPanel1[2] = panel(QStringLiteral("SSPanel1_2")));
+    g->addLayout(plate, r++, 1, 1, 3);
+    g->addWidget(label1(Label1, 14, QStringLiteral("車台番号")), r, 0);
+    g->addWidget(imText1[1], r++, 1, 1, 3);
+    g->addWidget(label1(Label1, 50, QStringLiteral("車両型式")), r, 0);
+    g->addWidget(imText1[0], r++, 1, 1, 3);
+    auto* user = new QHBoxLayout;
+    user->addStretch();
+    user->addWidget(label1(Label1, 15, QStringLiteral("使用者")));
+    user->addWidget(label1(Label1, 16, QStringLiteral("氏名又は名称")));
+    g->addLayout(user, r, 0);
+    g->addWidget(imText1[2], r++, 1, 1, 3);
+    g->addWidget(label1(Label1, 17, QStringLiteral("住所")), r, 0);
+    g->addWidget(imText1[3], r++, 1, 1, 3);
+    const auto triple = [&](int labels, const QString& label, QWidget* first, int second, int small,
+                            const QString& unit) {
+        g->addWidget(label1(Label1, labels, label), r, 0);
+        auto* h = new QHBoxLayout;
+        h->addWidget(first);
+        h->addWidget(label1(Label1, labels + 1, QStringLiteral("("), false));
+        auto* lower = new QVBoxLayout;
+        lower->addWidget(ImNumber1[size_t(small)]);
+        lower->addWidget(ImNumber1[size_t(second)]);
+        h->addLayout(lower);
+        h->addWidget(label1(Label1, labels + 2, unit, false));
+        h->addStretch();
+        g->addLayout(h, r++, 1, 1, 3);
+    };
+    triple(18, QStringLiteral("乗車定員"), ImText5, 2, 7, QStringLiteral(")人"));
+    triple(21, QStringLiteral("最大積載量"), ImNumber1[3], 4, 8, QStringLiteral(")kg"));
+    triple(25, QStringLiteral("車両総重量"), ImNumber1[5], 6, 9, QStringLiteral(")kg"));
+    g->addWidget(label1(Label1, 24, QStringLiteral("用途")), r, 0);
+    g->addWidget(imText1[4], r++, 1, 1, 3);
+    g->addWidget(label1(Label1, 28, QStringLiteral("保険期間")), r, 0);
+    auto* period = new QHBoxLayout;
+    period->addWidget(imDate1[2]);
+    period->addWidget(label1(Label1, 29, QStringLiteral("から"), false));
+    period->addWidget(imDate1[3]);
+    period->addWidget(label1(Label1, 30, QStringLiteral("まで"), false));
+    period->addStretch();
+    g->addLayout(period, r++, 1, 1, 3);
+
+    // Right: what the certificate procedure needs beside it.
+    int q = 0;
+    const int c = 4;
+    CSComboBox1[4] = named(new CSComboBox, QStringLiteral("CSComboBox1"), 4);
+    g->addWidget(caption(QStringLiteral("車種区分")), q, c);
+    g->addWidget(CSComboBox1[4], q++, c + 1);
+    const char* const dateCaptions[5] = {"現車検満了", "新車検満了", "現保険満了", "最終申請日",
+                                         "標章交付日"};
+    const int dateLabels[5] = {-1, 53, 44, 45, 46};
+    for (int i = 0; i < 5; ++i) {
+        const QString text = QString::fromUtf8(dateCaptions[i]);
+        g->addWidget(dateLabels[i] < 0 ? caption(text) : label1(Label1, dateLabels[i], text), q, c);
+        g->addWidget(imDate1[size_t(4 + i)], q++, c + 1);
+    }
+    const char* const checks[4] = {"有効期間の残日数を自動算出", "有効期間の残日数が15日未満",
+                                   "保安基準適合標章を交付する", "自重計の枠を印字する"};
+    for (int i = 0; i < 4; ++i) {
+        SSCheck1[size_t(i)] =
+            named(new QCheckBox(QString::fromUtf8(checks[i])), QStringLiteral("SSCheck1"), i);
+        g->addWidget(SSCheck1[size_t(i)], q++, c, 1, 2);
+    }
+    auto* mileage = new QHBoxLayout;
+    mileage->addWidget(label1(Label1, 47, QStringLiteral("距離計"), false));
+    mileage->addWidget(imNumber2[0]);
+    mileage->addWidget(label1(Label1, 48, QStringLiteral("適合証"), false));
+    mileage->addWidget(imNumber2[1]);
+    LvChoice1 = named(new LvChoice, QStringLiteral("LvChoice1"));
+    LvChoice1->setContents(QStringLiteral("1;㎞\r\n2;mile"));
+    mileage->addWidget(LvChoice1);
+    g->addLayout(mileage, q++, c, 1, 2);
+    SSCheck2 = named(new QCheckBox(QStringLiteral("ODOメーター交換")), QStringLiteral("SSCheck2"));
+    g->addWidget(SSCheck2, q++, c, 1, 2);
+    SSPanel1Rows[5] = named(new QGroupBox, QStringLiteral("SSPanel1"), 5);
+    auto* requester = new QHBoxLayout(SSPanel1Rows[5]);
+    requester->setContentsMargins(4, 1, 4, 1);
+    requester->addWidget(label1(Label1, 51, QStringLiteral("整備依頼者"), false));
+    auto* requesterLines = new QVBoxLayout;
+    requesterLines->addWidget(imText1[11]);
+    requesterLines->addWidget(imText1[12]);
+    requester->addLayout(requesterLines);
+    g->addWidget(SSPanel1Rows[5], q++, c, 1, 2);
+
+    // The three insurance rows across the frame: the panels change places, the buttons beside them stay
+    // and act on the row in their place.
+    const int rows = std::max(r, q);
+    auto* insurance = new QWidget;
+    insRows_ = new QGridLayout(insurance);
+    insRows_->setContentsMargins(0, 0, 0, 0);
+    insRows_->setVerticalSpacing(1);
+    for (int n = 0; n < 3; ++n) {
+        // The row's place mark stands at its start rather than in a title, which keeps the screen within
+        // the main window's height.
+        auto* box = named(new QGroupBox, QStringLiteral("SSPanel1"), 6 + n);
+        SSPanel1Rows[size_t(6 + n)] = box;
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(4, 1, 4, 1);
+        h->addWidget(label1(Label1, 41 + n, QString(), false));
+        h->addWidget(label1(Label1, 32 + 3 * n, QStringLiteral("証書番号"), false));
+        h->addWidget(imText1[size_t(5 + 2 * n)]);
+        h->addWidget(label1(Label1, 33 + 3 * n, QStringLiteral("保険会社"), false));
+        CSComboBox1[size_t(1 + n)] = named(new CSComboBox, QStringLiteral("CSComboBox1"), 1 + n);
+        CSComboBox1[size_t(1 + n)]->setMinimumWidth(10 * kCharWidth);
+        h->addWidget(CSComboBox1[size_t(1 + n)]);
+        h->addWidget(label1(Label1, 34 + 3 * n, QStringLiteral("契約者名"), false));
+        h->addWidget(imText1[size_t(6 + 2 * n)]);
+        LvChoice2[size_t(1 + n)] = named(new LvChoice, QStringLiteral("LvChoice2"), 1 + n);
+        LvChoice2[size_t(1 + n)]->setContents(QStringLiteral("1;電子\r\n2;紙"));
+        h->addWidget(LvChoice2[size_t(1 + n)]);
+        insRows_->addWidget(box, n, 0);
+        auto* buttons = new QHBoxLayout;
+        const char* const text[3] = {"消去", "↑", "↓"};
+        for (int b = 0; b < 3; ++b) {
+            auto* button =
+                named(new QPushButton(QString::fromUtf8(text[b])), QStringLiteral("SSCommand2"), n * 3 + b);
+            SSCommand2[size_t(n * 3 + b)] = button;
+            buttons->addWidget(button);
+        }
+        insRows_->addLayout(buttons, n, 1);
+    }
+    g->addWidget(insurance, rows, 0, 1, 6);
+    return SSFrame1[1];
+}
+
+QGroupBox* HotekiForm::buildElectronicFrame()
+{
+    SSFrame2 = named(new QGroupBox, QStringLiteral("SSFrame2"));
+    auto* h = new QHBoxLayout(SSFrame2);
+    h->setContentsMargins(6, 2, 6, 2);
+    SSCheck4[0] = named(new QCheckBox(QStringLiteral("電子")), QStringLiteral("SSCheck4"), 0);
+    SSCheck4[1] =
+        named(new QCheckBox(QStringLiteral("自重計技術基準適合確認")), QStringLiteral("SSCheck4"), 1);
+    SSOption1[0] = named(new QRadioButton(QStringLiteral("OSS申請")), QStringLiteral("SSOption1"), 0);
+    SSOption1[1] = named(new QRadioButton(QStringLiteral("窓口申請")), QStringLiteral("SSOption1"), 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{SSCheck4[0], SSCheck4[1], SSOption1[0], SSOption1[1]})
+        h->addWidget(w);
+    const char* const approvals[4] = {"検査員確認①", "検査員確認②", "検査員確認③", "交付者確認"};
+    for (int i = 0; i < 4; ++i) {
+        SSPanel4[size_t(i)] =
+            named(new QPushButton(QString::fromUtf8(approvals[i])), QStringLiteral("SSPanel4"), i);
+        h->addWidget(SSPanel4[size_t(i)]);
+    }
+    SSPanel4[3]->setToolTip(QStringLiteral("事業場管理責任者または代務者"));
+    CSComboBox2 = named(new CSComboBox, QStringLiteral("CSComboBox2"));
+    CSComboBox2->hide();
+    h->addWidget(CSComboBox2);
+    for (int i = 0; i < 2; ++i)
+        connect(SSCheck4[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck4_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(SSPanel4[size_t(i)], &QPushButton::clicked, this, [this, i] { SSPanel4_Click(i); });
+    connect(CSComboBox2, &QComboBox::activated, this, [this] { CSComboBox2_Click(); });
+    connect(CSComboBox2, &QComboBox::highlighted, this, [this] { CSComboBox2_Change(); });
+    h->addStretch();
+    // The visit's inspectors, beside the approvals they give.
+    Label1_12 =
+        named(new QLabel(QStringLiteral("完検印字時に入力した検査員名")), QStringLiteral("Label1_12"));
+    h->addWidget(Label1_12);
+    return SSFrame2;
+}
+
+QWidget* HotekiForm::buildButtons()
+{
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    SSCheck3 =
+        named(new QCheckBox(QStringLiteral("車検有効期間短縮 または 車検切れ")), QStringLiteral("SSCheck3"));
+    h->addWidget(SSCheck3);
+    // How the final-application date is worked out.
+    h->addWidget(SSCommand4[2]);
+    h->addStretch();
+    for (int i = 0; i < 8; ++i) {
+        auto* b =
+            named(new QPushButton(QString::fromUtf8(kButtonCaptions[i])), QStringLiteral("SSCommand1"), i);
+        SSCommand1[size_t(i)] = b;
+        h->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    SSCommand1[0]->setToolTip(QStringLiteral("保安基準適合証データを登録します。"));
+    SSCommand1[1]->setToolTip(QStringLiteral("保安基準適合証を中断します。"));
+    SSCommand1[3]->setToolTip(QStringLiteral("保安基準適合証交付簿印字処理を行ないます。"));
+    SSCommand1[4]->setToolTip(QStringLiteral("保安基準適合証の印刷プレビュー"));
+    SSCommand1[5]->setToolTip(QStringLiteral("保安基準適合証のテスト印字を行ないます。"));
+    SSCommand1[6]->setToolTip(QStringLiteral("編集可能モードへ切り替えます。"));
+    SSCommand1[7]->setToolTip(QStringLiteral("外部システムへ送信します。"));
+    return row;
+}
+
+// ---- the snapshot ---------------------------------------------------------------------------------------
+
+HotekiFields HotekiForm::fieldsOf() const
+{
+    HotekiFields f = snap_.f; // values the screen keeps beside its controls
+    for (size_t i = 0; i < 13; ++i)
+        f.imText1[i] = Field_Read(*imText1[i]);
+    f.ImText5 = Field_Read(*ImText5);
+    for (size_t i = 0; i < 10; ++i) {
+        NumberField& n = f.ImNumber1[i];
+        const QVariant v = ImNumber1[i]->Value();
+        n.Empty = v.isNull() && !ImNumber_KeptUnknown(*ImNumber1[i]);
+        n.Value = n.Empty ? 0 : int32_t(ImNumber_StoredValue(*ImNumber1[i]));
+        n.Tag = ImNumber1[i]->property("tag").toString();
+        n.Enabled = Field_OwnEnabled(*ImNumber1[i]);
+        n.Visible = !ImNumber1[i]->isHidden();
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        const QVariant v = imNumber2[i]->Value();
+        f.imNumber2[i].Empty = v.isNull();
+        f.imNumber2[i].Value = v.isNull() ? 0 : int32_t(v.toDouble());
+        f.imNumber2[i].Tag = imNumber2[i]->property("tag").toString();
+        f.imNumber2[i].Enabled = Field_OwnEnabled(*imNumber2[i]);
+    }
+    for (size_t i = 0; i < 9; ++i)
+        f.imDate1[i] = Field_Read(*imDate1[i]);
+    f.ImDate2 = imDate(ImDate2);
+    f.PlannedDatePanelVisible = !Picture2->isHidden();
+    for (size_t i = 0; i < 4; ++i)
+        f.SSCheck1[i] = Field_Read(*SSCheck1[i]);
+    f.SSCheck2 = Field_Read(*SSCheck2);
+    f.SSCheck3 = Field_Read(*SSCheck3);
+    for (size_t i = 0; i < 2; ++i)
+        f.SSCheck4[i] = Field_Read(*SSCheck4[i]);
+    f.SSOption1 = SSOption1[0]->isChecked() ? 0 : (SSOption1[1]->isChecked() ? 1 : -1);
+    for (size_t i = 0; i < 5; ++i) {
+        f.CSComboBox1[i] = Field_Read(*CSComboBox1[i]);
+        f.ListDropped[i] = CSComboBox1[i]->view()->isVisible();
+    }
+    f.CSComboBox2 = Field_Read(*CSComboBox2);
+    f.LvChoice1 = LvChoice1->Value();
+    f.LvChoice1Enabled = Field_OwnEnabled(*LvChoice1);
+    for (size_t n = 0; n < 3; ++n) {
+        f.Ins[n].CertNo = imText1[5 + 2 * n]->Text();
+        f.Ins[n].Holder = imText1[6 + 2 * n]->Text();
+        f.Ins[n].Insurer = CSComboBox1[1 + n]->Text();
+        f.Ins[n].PaperOrE = LvChoice2[1 + n]->Value();
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        f.SSPanel4[i].PersonId = SSPanel4[i]->property("tag").toString();
+        f.SSPanel4[i].Enabled = Field_OwnEnabled(*SSPanel4[i]);
+        f.SSPanel4[i].Visible = !SSPanel4[i]->isHidden();
+    }
+    f.ChannelEnabled = Field_OwnEnabled(*SSOption1[0]);
+    for (size_t n = 0; n < 3; ++n)
+        f.InsKindEnabled[n] = Field_OwnEnabled(*LvChoice2[1 + n]);
+    for (size_t i = 0; i < 2; ++i)
+        f.SSCommand4Enabled[i] = Field_OwnEnabled(*SSCommand4[i]);
+    f.CarIdDisp = SSPanel1[0]->text();
+    f.OrderNo = SSPanel1[1]->text();
+    f.OrderNoVisible = !SSFrame1[0]->isHidden();
+    f.KindLetter = SSPanel1[2]->text();
+    f.DesignationNo = SSPanel1[3]->text();
+    for (size_t i = 0; i < 5; ++i)
+        f.WorkshopLines[i] = Label3[i]->text();
+    f.InspectorsText = Label1_12->text();
+    f.OrderNoTitle = Label2->text();
+    for (size_t i = 0; i < 8; ++i) {
+        ButtonState& b = f.SSCommand1[i];
+        b.Caption = SSCommand1[i]->text();
+        b.Tag = SSCommand1[i]->property("tag").toString();
+        b.ToolTip = SSCommand1[i]->toolTip();
+        b.Visible = !SSCommand1[i]->isHidden();
+        b.Enabled = Field_OwnEnabled(*SSCommand1[i]);
+    }
+    f.EntryFrameEnabled = Field_OwnEnabled(*SSFrame1[1]);
+    f.TransmitFrameEnabled = Field_OwnEnabled(*SSFrame2);
+    f.Caption = windowTitle();
+    return f;
+}
+
+void HotekiForm::setFields(const HotekiFields& f)
+{
+    snap_.f = f;
+    // The controls take the values without running their rules; a control is assigned only when its value
+    // differs, so that the field being typed in keeps its caret and its text not yet taken.
+    const bool wasApplying = applying_;
+    applying_ = true;
+    for (size_t i = 0; i < 13; ++i)
+        Field_Apply(*imText1[i], f.imText1[i]);
+    // The insurance rows are kept by panel.
+    for (size_t n = 0; n < 3; ++n) {
+        if (imText1[5 + 2 * n]->Text() != f.Ins[n].CertNo)
+            imText1[5 + 2 * n]->setText(f.Ins[n].CertNo);
+        if (imText1[6 + 2 * n]->Text() != f.Ins[n].Holder)
+            imText1[6 + 2 * n]->setText(f.Ins[n].Holder);
+        LvChoice2[1 + n]->setValue(f.Ins[n].PaperOrE);
+    }
+    Field_Apply(*ImText5, f.ImText5);
+    ImText5->setFixedWidth(f.CapacityWide ? 1650 / 15 : 570 / 15);
+    for (size_t i = 0; i < 10; ++i) {
+        const NumberField& n = f.ImNumber1[i];
+        assignNumber(ImNumber1[i], n, unknownOf(i));
+        ImNumber1[i]->setProperty("tag", n.Tag);
+        ImNumber1[i]->setEnabled(n.Enabled);
+        ImNumber1[i]->setVisible(n.Visible);
+    }
+    ImNumber1[0]->setDisplayFormat(f.IssueNoFormat.isEmpty() ? QStringLiteral("#######0") : f.IssueNoFormat);
+    for (size_t i = 0; i < 2; ++i) {
+        assignNumber(imNumber2[i], f.imNumber2[i], std::nullopt);
+        imNumber2[i]->setProperty("tag", f.imNumber2[i].Tag);
+        imNumber2[i]->setEnabled(f.imNumber2[i].Enabled);
+    }
+    for (size_t i = 0; i < 9; ++i)
+        Field_Apply(*imDate1[i], f.imDate1[i]);
+    if (imDate(ImDate2) != f.ImDate2)
+        ImDate2->setValue(f.ImDate2.isValid() ? QVariant(f.ImDate2) : QVariant());
+    // The panel closing lets go of the focus rather than passing it on: the rule that closes it says
+    // where the focus goes.
+    if (!f.PlannedDatePanelVisible && Picture2->isVisible() && Picture2->isAncestorOf(focusWidget()))
+        focusWidget()->clearFocus();
+    Picture2->setVisible(f.PlannedDatePanelVisible);
+    for (size_t i = 0; i < 4; ++i)
+        Field_Apply(*SSCheck1[i], f.SSCheck1[i]);
+    Field_Apply(*SSCheck2, f.SSCheck2);
+    Field_Apply(*SSCheck3, f.SSCheck3);
+    for (size_t i = 0; i < 2; ++i)
+        Field_Apply(*SSCheck4[i], f.SSCheck4[i]);
+    SSOption1[0]->setAutoExclusive(false);
+    SSOption1[1]->setAutoExclusive(false);
+    SSOption1[0]->setChecked(f.SSOption1 == 0);
+    SSOption1[1]->setChecked(f.SSOption1 == 1);
+    SSOption1[0]->setAutoExclusive(true);
+    SSOption1[1]->setAutoExclusive(true);
+    for (size_t i = 0; i < 5; ++i)
+        Field_Apply(*CSComboBox1[i], f.CSComboBox1[i]);
+    Field_Apply(*CSComboBox2, f.CSComboBox2);
+    LvChoice1->setValue(f.LvChoice1);
+    LvChoice1->setEnabled(f.LvChoice1Enabled);
+    paintApprovals(f);
+    paintRequiredMarks(f);
+    for (size_t i = 0; i < 2; ++i) {
+        SSOption1[i]->setEnabled(f.ChannelEnabled);
+        SSCommand4[i]->setEnabled(f.SSCommand4Enabled[i]);
+    }
+    for (size_t n = 0; n < 3; ++n)
+        LvChoice2[1 + n]->setEnabled(f.InsKindEnabled[n]);
+    SSPanel1[0]->setText(f.CarIdDisp);
+    SSPanel1[1]->setText(f.OrderNo);
+    SSFrame1[0]->setVisible(f.OrderNoVisible);
+    SSPanel1[2]->setText(f.KindLetter);
+    SSPanel1[3]->setText(f.DesignationNo);
+    for (size_t i = 0; i < 5; ++i)
+        Label3[i]->setText(f.WorkshopLines[i]);
+    Label1_12->setText(f.InspectorsText);
+    Label2->setText(f.OrderNoTitle);
+    for (size_t i = 0; i < 8; ++i) {
+        const ButtonState& b = f.SSCommand1[i];
+        SSCommand1[i]->setText(b.Caption);
+        SSCommand1[i]->setProperty("tag", b.Tag);
+        SSCommand1[i]->setToolTip(b.ToolTip);
+        SSCommand1[i]->setVisible(b.Visible);
+        SSCommand1[i]->setEnabled(b.Enabled);
+    }
+    SSFrame1[1]->setEnabled(f.EntryFrameEnabled);
+    SSFrame2->setEnabled(f.TransmitFrameEnabled);
+    // 編集 shows its picture, 取消 in edit mode.
+    const bool editing = f.SSCommand1[6].Caption == QStringLiteral("取消");
+    if (SSCommand1[6]->property("editing").toBool() != editing) {
+        SSCommand1[6]->setProperty("editing", editing);
+        SSCommand1[6]->setIcon(QIcon(QPixmap(Picture_Path(
+            settings::paths().BmpDir, editing ? QStringLiteral("取消.gif") : QStringLiteral("編集.gif")))));
+    }
+    if (!f.Caption.isEmpty())
+        setWindowTitle(f.Caption);
+    applyStates(f);
+    applying_ = wasApplying;
+}
+
+HotekiSnapshot HotekiForm::snapshot() const
+{
+    HotekiSnapshot s = snap_;
+    s.f = fieldsOf();
+    return s;
+}
+
+void HotekiForm::take(const HotekiSnapshot& snap)
+{
+    take(snap, fieldTexts());
+}
+
+std::array<QString, 13> HotekiForm::fieldTexts() const
+{
+    std::array<QString, 13> texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = imText1[i]->Text();
+    return texts;
+}
+
+void HotekiForm::take(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore)
+{
+    snap_.s = snap.s;
+    setFields(snap.f);
+    applyRequests();
+    // A "0" the program puts into a name, address or use field opens its list as a typed one does, once
+    // the screen is filled: the texts the opening puts there open nothing.
+    if (closed_ || loading_ || snap_.s.FirstActivate)
+        return;
+    for (size_t i = 0; i < textsBefore.size(); ++i)
+        if (NameList_HasList(int(i)) && imText1[i]->Text() != textsBefore[i])
+            nameListChanged(int(i));
+}
+
+// ---- events ---------------------------------------------------------------------------------------------
+
+void HotekiForm::Form_Load()
+{
+    Form_LockDropDowns(this);
+    // A rule that sets 電子 runs its click rule with the settings as loaded.
+    kindStateHooks().SSCheck4_Click = [](HotekiSnapshot& snap, int value) {
+        ElectronicCheck_Run(snap, HotekiSettings_Load(), 0, value);
+    };
+    settings::eHotekiIni_Read();
+    set_ = HotekiSettings_Load();
+    HotekiState& s = snap_.s;
+    // The electronic request files set aside while the screen is open.
+    s.DelTmpDir = set_.WaitUploadDir.isEmpty() ? QString() : set_.WaitUploadDir + QStringLiteral("DelTmp/");
+    if (!s.DelTmpDir.isEmpty() && !QDir(s.DelTmpDir).exists()) {
+        try {
+            Dir_CreatePath(s.DelTmpDir);
+        } catch (const std::exception&) {
+            s.DelTmpDir.clear(); // a folder that cannot be made holds nothing to clean up
+        }
+    }
+    placeAtTop();
+    const QString bmp = settings::paths().BmpDir;
+    const auto picture = [&bmp](QPushButton* b, const QString& file) {
+        b->setIcon(QIcon(QPixmap(Picture_Path(bmp, file))));
+    };
+    picture(SSCommand1[1], QStringLiteral("中断.gif"));
+    picture(SSCommand1[0], QStringLiteral("登録.gif"));
+    for (int i : {2, 3, 5})
+        picture(SSCommand1[size_t(i)], QStringLiteral("印刷.gif"));
+    picture(SSCommand1[4], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
+    picture(SSCommand1[6], QStringLiteral("編集.gif"));
+    preview_ = std::make_unique<Preview>();
+    connect(preview_.get(), &Preview::PrevBtnClick, this, &HotekiForm::Preview_PrevBtnClick);
+    QString title = QStringLiteral("保安基準適合証");
+    if (set_.hokkaido())
+        title += QStringLiteral("(北海道版)");
+    if (set_.TestPrint != 0) {
+        SSCommand1[0]->hide();
+        SSCommand1[2]->setToolTip(QStringLiteral("保安基準適合証のテスト印字を行ないます｡"));
+        SSCommand1[2]->setText(SSCommand1[2]->text() + QStringLiteral("テスト"));
+        SSCommand1[5]->hide();
+        title += QStringLiteral("(テスト印字モード)");
+    } else {
+        SSCommand1[0]->show();
+        SSCommand1[2]->setToolTip(QStringLiteral("保安基準適合証の印字を行ないます｡"));
+        SSCommand1[5]->setVisible(set_.TestPrintButtonAlways == 1);
+    }
+    setWindowTitle(title);
+    // 台帳印字, 編集 and 送信 wait for the opening to show them: as the screen first shows they take no
+    // room, which keeps it within the main window with テスト印字 beside the other buttons.
+    for (int i : {3, 6, 7})
+        SSCommand1[size_t(i)]->hide();
+    s.EditCarId = runState().CurCarId;
+    s.HtkCarId = s.EditCarId;
+    s.CurChukoShinki = s.EditCarId.startsWith(QStringLiteral("中古新規")) ? kTrue : 0;
+    s.FirstActivate = true;
+    snap_.f = fieldsOf();
+    if (QWidget* frame = parentWidget())
+        frame->installEventFilter(this);
+    // Every activation of the window places it again.
+    LockTimer.start();
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { Form_Activate(); });
+}
+
+// Centred in the main window, at its top (a minimised or maximised window stays as it is).
+void HotekiForm::placeAtTop()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || frame->isMinimized() || frame->isMaximized())
+        return;
+    if (QWidget* area = frame->parentWidget())
+        frame->move(std::max(0, (area->width() - frame->width()) / 2), 0);
+}
+
+void HotekiForm::Form_Activate()
+{
+    if (closed_)
+        return;
+    placeAtTop();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    // The first activation fills the screen; the messages of the load activate it again meanwhile.
+    if (!snap_.s.FirstActivate || loading_)
+        return;
+    loading_ = true;
+    tellMissingSamplePersons();
+    HotekiSnapshot snap = snapshot();
+    showingValues(snap, [this, &snap] { Hoteki_Load(snap, set_, links().loadHooks); });
+    take(snap);
+    loading_ = false;
+    if (snap_.s.CloseRequest)
+        closeScreen();
+}
+
+// A demo installed without a keychain has no approvers for the electronic certificate: the first opening
+// of a run says why, rather than leaving the electronic certificate missing without a word.
+void HotekiForm::tellMissingSamplePersons()
+{
+    if (runState().SamplePersonsTold || !settings::EHotekiSamples_Missing(settings::paths().DataBaseDir))
+        return;
+    runState().SamplePersonsTold = true;
+    Msg_Exclamation(settings::EHotekiSamples_MissingMessage(), QStringLiteral("電子保適"));
+}
+
+void HotekiForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    Timer1.stop();
+    LockTimer.stop();
+    HotekiSnapshot snap = snapshot();
+    HotekiCloseHooks hooks;
+    hooks.Settings_Reload = links().Settings_Reload ? links().Settings_Reload : [] {
+        settings::PrtIni_Read();
+        return HotekiSettings_Load();
+    };
+    hooks.Delete_Job = links().Delete_Job ? links().Delete_Job : [] {
+        jobs::Delete_Job(true, false, jobs::BoardSettings::fromLoaded());
+    };
+    afterClose_ = Hoteki_Unload(snap, set_, hooks, settings::paths().DataBaseDir, runState().TerminalName);
+    snap_.s = snap.s;
+    hide();
+    if (preview_)
+        preview_->Close();
+    LvChoice1->Release();
+    // The menus come back with the board, unless the issue register takes the screen's place: it opens
+    // once this screen has gone, and disables them again.
+    showGuidePanel = true;
+    keepBoard = false;
+    if (afterClose_ == AfterClose::RegisterOpens) {
+        // From the work area, which stays when this screen has gone.
+        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        auto* area = frame ? frame->mdiArea() : nullptr;
+        if (area) {
+            const auto open = links().Register_Open;
+            QTimer::singleShot(0, area, [area, open] {
+                if (open)
+                    open(area->viewport());
+                else
+                    Screen_OpenBeside(area->viewport(), QStringLiteral("DaichoForm"));
+            });
+        }
+    }
+}
+
+bool HotekiForm::Form_KeyDown(int keyCode)
+{
+    if (closed_ || !Hoteki_KeyDown(snapshot(), keyCode))
+        return false;
+    // The planned-date panel closes, the screen is enabled again and the focus goes back to 現保険満了.
+    runRule([](HotekiSnapshot& snap) { PlanPanel_Toggle(snap, QStringLiteral("imDate1(6)")); });
+    return true;
+}
+
+void HotekiForm::Form_Resize()
+{
+    const QWidget* window = parentWidget() ? parentWidget() : this;
+    if (closed_)
+        return;
+    switch (Hoteki_Resize(snap_, set_, window->isMinimized())) {
+    case ResizeAction::OpenRegister:
+        openRegister(this);
+        break;
+    case ResizeAction::StartPrintTimer:
+        setEnabled(true);
+        Timer1.setInterval(kDeferredPrintDelayMs);
+        Timer1.start();
+        break;
+    case ResizeAction::None:
+        break;
+    }
+}
+
+void HotekiForm::Timer1_Timer()
+{
+    Timer1.stop();
+    if (closed_)
+        return;
+    HotekiSnapshot snap = snapshot();
+    const std::array<QString, 13> textsBefore = fieldTexts();
+    IssueHooks hooks = issueHooks();
+    showingValues(snap, [&snap, &hooks] { Deferred_TimerFired(snap, hooks); });
+    applyIssueRequests(snap, textsBefore);
+}
+
+void HotekiForm::SSCommand1_Click(int index)
+{
+    if (closed_)
+        return;
+    HotekiSnapshot snap = snapshot();
+    const std::array<QString, 13> textsBefore = fieldTexts();
+    IssueHooks hooks = issueHooks();
+    showingValues(snap, [&snap, index, &hooks] { IssueFlow_Click(snap, index, hooks); });
+    applyIssueRequests(snap, textsBefore);
+}
+
+// The issue flow's hooks with the screen's preview, opened as every certificate preview opens.
+IssueHooks HotekiForm::issueHooks()
+{
+    IssueHooks hooks = links().issueHooks;
+    hooks.preview = [this]() -> printer::PrintDevice* {
+        if (preview_)
+            Preview_Prepare(*preview_, 0);
+        return preview_.get();
+    };
+    return hooks;
+}
+
+void HotekiForm::Preview_PrevBtnClick(int BtnNo)
+{
+    if (closed_ || !preview_)
+        return;
+    const IssueHooks& issue = links().issueHooks;
+    PreviewButtonHooks hooks;
+    hooks.printCertificate = issue.printCertificate;
+    hooks.printSticker = issue.printSticker;
+    hooks.loadCertificateLayout = issue.upgradeLayout;
+    hooks.print = [this] { SSCommand1_Click(2); };
+    certificate::Preview_PrevBtnClick(snapshot(), BtnNo, *preview_, hooks);
+}
+
+// What the issue flow asks of the screen afterwards: its fields back, then close, or (北海道) minimise and
+// wait for the register print.
+void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore)
+{
+    const bool close = snap.s.CloseRequest;
+    const bool minimise = snap.s.MinimizeRequest;
+    take(snap, textsBefore);
+    if (close) {
+        closeScreen();
+    } else if (minimise) {
+        QWidget* window = parentWidget() ? parentWidget() : this;
+        window->showMinimized();
+        setEnabled(false);
+    }
+}
+
+void HotekiForm::SSCheck4_Click(int index)
+{
+    runRule([this, index](HotekiSnapshot& snap) {
+        ElectronicCheck_Run(snap, set_, index, snap.f.SSCheck4[size_t(index)].Value);
+    });
+}
+
+void HotekiForm::SSPanel4_Click(int index)
+{
+    runRule([this, index](HotekiSnapshot& snap) { ApprovalPanel_Click(snap, set_, index); });
+}
+
+void HotekiForm::CSComboBox2_Click()
+{
+    runRule([this](HotekiSnapshot& snap) { IssuerList_Select(snap, set_); });
+}
+
+void HotekiForm::CSComboBox2_Change()
+{
+    runRule([](HotekiSnapshot& snap) { IssuerList_Change(snap); });
+}
+
+// The approval panels and the issuer list: pending orange, approved cyan, not in use the button face.
+void HotekiForm::paintApprovals(const HotekiFields& f)
+{
+    const auto colour = [](ApprovalColour c) {
+        switch (c) {
+        case ApprovalColour::Pending:
+            return QStringLiteral("background-color: #ff8000;");
+        case ApprovalColour::Approved:
+            return QStringLiteral("background-color: #00ffff;");
+        case ApprovalColour::NotInUse:
+            break;
+        }
+        return QString();
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        SSPanel4[i]->setProperty("tag", f.SSPanel4[i].PersonId);
+        SSPanel4[i]->setEnabled(f.SSPanel4[i].Enabled);
+        SSPanel4[i]->setVisible(f.SSPanel4[i].Visible);
+        SSPanel4[i]->setStyleSheet(colour(Approval_Colour(f.SSPanel4[i])));
+        if (!f.SSPanel4[i].ToolTip.isEmpty())
+            SSPanel4[i]->setToolTip(f.SSPanel4[i].ToolTip);
+    }
+    CSComboBox2->setVisible(f.IssuerListVisible);
+    CSComboBox2->setStyleSheet(colour(IssuerList_Colour(f)));
+}
+
+// The request's choices as the required-data check left them: a missing one red with white text, the
+// others on the button face.
+void HotekiForm::paintRequiredMarks(const HotekiFields& f)
+{
+    constexpr quint32 kMissingBack = 0x0000FF, kMissingFore = 0xFFFFFF;
+    const QPalette& system = QApplication::palette();
+    const auto mark = [&](QWidget* w, bool missing) {
+        Ctl_ForceColors(w, missing ? kMissingBack : vbColorOf(system.color(QPalette::Button)),
+                        missing ? kMissingFore : vbColorOf(system.color(QPalette::WindowText)));
+    };
+    for (QRadioButton* b : SSOption1)
+        mark(b, f.SSOption1Marked);
+    for (size_t n = 0; n < 3; ++n)
+        mark(LvChoice2[1 + n], f.Ins[n].PaperOrEMarked);
+}
+
+void HotekiForm::ImNumber1_LostFocus(int index)
+{
+    if (index != 0 || closed_)
+        return;
+    HotekiSnapshot snap = snapshot();
+    const std::array<QString, 13> textsBefore = fieldTexts();
+    showingValues(snap, [this, &snap] { IssueNo_LostFocus(snap, set_); });
+    take(snap, textsBefore);
+}
+
+void HotekiForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && escapeKey())
+        return;
+    if (Form_KeyDown(event->key()))
+        return;
+    Screen::keyPressEvent(event);
+}
+
+bool HotekiForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The screen's window is its work-area frame: minimising and restoring happen there.
+    if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, [this] { Form_Resize(); });
+    if (auto* w = qobject_cast<QWidget*>(watched); w && w != parentWidget() && controlEvent(w, event))
+        return true;
+    return Screen::eventFilter(watched, event);
+}
+
+bool HotekiForm::event(QEvent* event)
+{
+    // A screen of its own (outside the main window's work area) is activated itself.
+    if (event->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    return Screen::event(event);
+}
+
+void HotekiForm::openRegister(QWidget* from)
+{
+    if (links().Register_Open) {
+        links().Register_Open(from);
+        return;
+    }
+    if (Screen_OpenBeside(from, QStringLiteral("DaichoForm")))
+        return;
+    // Without the register the screen would stay minimised with its print pending: it comes back at once,
+    // and coming back runs the deferred print as the register's closing would.
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    QTimer::singleShot(0, window, [window] { window->showNormal(); });
+}
+
+void HotekiForm::closeScreen()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
+}
+
+void registerCertificateScreens()
+{
+    Screen_Register(QStringLiteral("HotekiForm"), [] { return new HotekiForm; });
+    ApprovalDialog_Install();
+    ECopyPicture_Install();
+    registerResultCheckScreen();
+    registerRegisterScreens();
+}
+
+} // namespace lm::certificate

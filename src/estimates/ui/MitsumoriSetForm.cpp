@@ -1,0 +1,610 @@
+#include "estimates/ui/MitsumoriSetForm.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/Preview.h"
+#include "controls/button_focus.h"
+#include "estimates/ui/est_widget_helpers.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/page_run.h"
+#include "lmstool/ui/screen_close.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "print/print_target.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+#include "store/master_paths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lm::estimates
+{
+
+namespace
+{
+
+const QString AddTitle = QStringLiteral("概算見積ﾏｽﾀｰ追加･変更");
+const QString DeleteTitle = QStringLiteral("概算見積ﾏｽﾀｰ削除");
+const QString PrintTitle = QStringLiteral("概算見積各種設定内容印字確認");
+const QString PaperDoc = QStringLiteral("概算見積設定内容");
+constexpr int kSetPaperIndex = 18;
+
+const std::array<const char16_t*, kMasterKinds> kKindNames{u"基本料金", u"諸費用", u"その他の整備", u"値引き",
+                                                           u"担当者"};
+
+// The list columns of a kind: the header of each shown column (empty: hidden).
+std::array<QString, 5> columnHeads(int kind)
+{
+    switch (kind) {
+    case KindOther:
+        return {QStringLiteral("非課税"), QStringLiteral("項目名"), QStringLiteral("技術料"),
+                QStringLiteral("数量"), QStringLiteral("単価")};
+    case KindDiscount:
+        return {QString(), QStringLiteral("項目名"), QStringLiteral("金額"), QString(), QString()};
+    case KindPerson:
+        return {QString(), QStringLiteral("担当者名"), QString(), QString(), QString()};
+    default:
+        return {QStringLiteral("非課税"), QStringLiteral("項目名"), QStringLiteral("金額"), QString(),
+                QString()};
+    }
+}
+
+QString masterPath()
+{
+    return Master_Path(QString(), QStringLiteral("概算見積"));
+}
+
+QPushButton* setCommandButton(QWidget* parent, const QString& name, const QString& caption,
+                              const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    return b;
+}
+
+ImNumber* numberBox(QWidget* parent, const QString& name, double min, double max, const QString& format)
+{
+    auto* n = new ImNumber(parent);
+    n->setObjectName(name);
+    n->setRange(min, max);
+    n->setDisplayFormat(format);
+    n->setValue(0);
+    return n;
+}
+
+double valueOf(const ImNumber* n)
+{
+    const QVariant v = n->Value();
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+} // namespace
+
+MitsumoriSetForm::MitsumoriSetForm() : Screen(QStringLiteral("MitsumoriSetForm"))
+{
+    keys_ = new EnterKeys(this);
+    build();
+}
+
+MitsumoriSetForm::~MitsumoriSetForm() = default;
+
+void MitsumoriSetForm::build()
+{
+    setWindowTitle(QStringLiteral("概算見積各種設定"));
+    auto* top = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildMasters(), QStringLiteral("各項目名及び金額の設定"));
+    SSTab1->addTab(buildSettings(), QStringLiteral("その他の設定"));
+    top->addWidget(SSTab1, 1);
+    auto* foot = new QHBoxLayout;
+    SSCommand3[1] = setCommandButton(this, QStringLiteral("SSCommand3_1"), QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"),
+                                     QStringLiteral("概算見積各種設定内容をプレビューします。。"));
+    SSCommand3[0] = setCommandButton(this, QStringLiteral("SSCommand3_0"), QStringLiteral(" 終了"),
+                                     QStringLiteral("概算見積各種設定を終了します。"));
+    foot->addStretch(1);
+    foot->addWidget(SSCommand3[1]);
+    foot->addWidget(SSCommand3[0]);
+    top->addLayout(foot);
+    auto* focus = new ButtonFocusColour(this);
+    for (int i = 0; i < 2; ++i) {
+        focus->watch(SSCommand3[size_t(i)]);
+        connect(SSCommand3[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand3_Click(i); });
+    }
+    for (int i : {0, 1, 3, 4}) {
+        focus->watch(SSCommand1[size_t(i)]);
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    // Enter moves on through the entry area and the settings.
+    keys_->watch(ImNumber1[0], [this] {
+        if (EstSetKind == KindOther)
+            ImNumber1[1]->setFocus();
+        else if (SSCheck1[0]->isVisible())
+            SSCheck1[0]->setFocus();
+        else
+            SSCommand1[0]->setFocus();
+    });
+    keys_->watch(ImNumber1[1], [this] { ImNumber1[2]->setFocus(); });
+    keys_->watch(ImNumber1[2], [this] { SSCheck1[0]->setFocus(); });
+    keys_->watch(SSCheck1[0], [this] { SSCommand1[0]->setFocus(); });
+    keys_->watch(SSCheck1[1], [this] { SSCommand1[4]->setFocus(); });
+    for (QRadioButton* o : SSOption1)
+        keys_->watch(o, [this] { ImNumber1[3]->setFocus(); });
+}
+
+QWidget* MitsumoriSetForm::buildMasters()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    SSFrame1[0] = new QGroupBox(page);
+    SSFrame1[0]->setObjectName(QStringLiteral("SSFrame1_0"));
+    auto* g = new QGridLayout(SSFrame1[0]);
+    const std::array<const char16_t*, 4> labels{u"項目名", u"金額", u"数量", u"単価"};
+    for (int i = 0; i < 4; ++i) {
+        Label1[size_t(i)] = new QLabel(QString::fromUtf16(labels[size_t(i)]), SSFrame1[0]);
+        Label1[size_t(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    }
+    ImText1[0] = new ImText(SSFrame1[0]);
+    ImText1[0]->setObjectName(QStringLiteral("ImText1_0"));
+    ImNumber1[0] =
+        numberBox(SSFrame1[0], QStringLiteral("ImNumber1_0"), -999999, 999999, QStringLiteral("###,##0"));
+    ImNumber1[1] = numberBox(SSFrame1[0], QStringLiteral("ImNumber1_1"), 0, 99.9, QStringLiteral("#0.0"));
+    ImNumber1[1]->setInputDecimals(1);
+    ImNumber1[2] =
+        numberBox(SSFrame1[0], QStringLiteral("ImNumber1_2"), 0, 999999, QStringLiteral("###,##0"));
+    SSCheck1[0] = new QCheckBox(QStringLiteral("非課税(消費税)"), SSFrame1[0]);
+    SSCheck1[0]->setObjectName(QStringLiteral("SSCheck1_0"));
+    g->addWidget(Label1[0], 0, 0);
+    g->addWidget(ImText1[0], 0, 1, 1, 5);
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(Label1[size_t(i + 1)], 1, i * 2);
+        g->addWidget(ImNumber1[size_t(i)], 1, i * 2 + 1);
+    }
+    g->addWidget(SSCheck1[0], 2, 0, 1, 2);
+    g->addWidget(
+        new QLabel(QStringLiteral("金額・単価等は消費税を含まない値を設定してください。"), SSFrame1[0]), 3, 0,
+        1, 6);
+    auto* buttons = new QHBoxLayout;
+    SSCommand1[0] = setCommandButton(SSFrame1[0], QStringLiteral("SSCommand1_0"), QStringLiteral("登録"),
+                                     QStringLiteral("上記内容を登録します。"));
+    SSCommand1[1] = setCommandButton(SSFrame1[0], QStringLiteral("SSCommand1_1"), QStringLiteral("削除"),
+                                     QStringLiteral("表示されているデータを削除します。"));
+    SSCommand1[3] = setCommandButton(SSFrame1[0], QStringLiteral("SSCommand1_3"), QStringLiteral("表示消去"),
+                                     QStringLiteral("上記表示をクリアします。"));
+    for (int i : {0, 1, 3})
+        buttons->addWidget(SSCommand1[size_t(i)]);
+    g->addLayout(buttons, 4, 0, 1, 6);
+    v->addWidget(SSFrame1[0]);
+
+    SSFrame1[1] = new QGroupBox(QStringLiteral("【 一覧 】"), page);
+    SSFrame1[1]->setObjectName(QStringLiteral("SSFrame1_1"));
+    auto* l = new QVBoxLayout(SSFrame1[1]);
+    auto* kindRow = new QHBoxLayout;
+    Label1[4] = new QLabel(QStringLiteral("種類"), SSFrame1[1]);
+    Combo1 = new QComboBox(SSFrame1[1]);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    for (int k = 0; k < kMasterKinds; ++k)
+        Combo1->addItem(QString::fromUtf16(kKindNames[size_t(k)]), k);
+    Combo1->setCurrentIndex(-1);
+    kindRow->addWidget(Label1[4]);
+    kindRow->addWidget(Combo1);
+    kindRow->addStretch(1);
+    l->addLayout(kindRow);
+    TDBGrid1 = new QTableView(SSFrame1[1]);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    model_ = new QStandardItemModel(0, 5, this);
+    TDBGrid1->setModel(model_);
+    TDBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    l->addWidget(TDBGrid1, 1);
+    v->addWidget(SSFrame1[1], 1);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { TDBGrid1_RowColChange(); });
+    return page;
+}
+
+QWidget* MitsumoriSetForm::buildSettings()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    SSFrame1[2] = new QGroupBox(QStringLiteral("【その他の設定】"), page);
+    auto* outer = new QVBoxLayout(SSFrame1[2]);
+    SSFrame1[3] = new QGroupBox(QStringLiteral("消費税率の設定"), SSFrame1[2]);
+    auto* tax = new QGridLayout(SSFrame1[3]);
+    tax->addWidget(new QLabel(QStringLiteral("金額表示方法"), SSFrame1[3]), 0, 0);
+    SSOption1[0] = new QRadioButton(QStringLiteral("総額表示　 （内税）"), SSFrame1[3]);
+    SSOption1[1] = new QRadioButton(QStringLiteral("消費税表示（外税）"), SSFrame1[3]);
+    for (int i = 0; i < 2; ++i) {
+        SSOption1[size_t(i)]->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
+        tax->addWidget(SSOption1[size_t(i)], 0, i + 1);
+        connect(SSOption1[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                EstSetTaxSel = i;
+        });
+    }
+    ImNumber1[3] = numberBox(SSFrame1[3], QStringLiteral("ImNumber1_3"), 0, 99, QStringLiteral("#0"));
+    ImNumber1[3]->setCaption(QStringLiteral("(％)"));
+    tax->addWidget(new QLabel(QStringLiteral("消費税率"), SSFrame1[3]), 1, 0);
+    tax->addWidget(ImNumber1[3], 1, 1);
+    outer->addWidget(SSFrame1[3]);
+    SSFrame1[4] = new QGroupBox(QStringLiteral("見積書No.の設定"), SSFrame1[2]);
+    auto* no = new QGridLayout(SSFrame1[4]);
+    ImNumber1[4] =
+        numberBox(SSFrame1[4], QStringLiteral("ImNumber1_4"), 1, 9999999999.0, QStringLiteral("#########0"));
+    ImNumber1[5] = numberBox(SSFrame1[4], QStringLiteral("ImNumber1_5"), 1, 10, QStringLiteral("#0"));
+    ImNumber1[5]->setCaption(QStringLiteral("桁"));
+    SSCheck1[1] = new QCheckBox(QStringLiteral("頭０は表示しない"), SSFrame1[4]);
+    SSCheck1[1]->setObjectName(QStringLiteral("SSCheck1_1"));
+    no->addWidget(new QLabel(QStringLiteral("現在の見積書No."), SSFrame1[4]), 0, 0);
+    no->addWidget(ImNumber1[4], 0, 1);
+    no->addWidget(new QLabel(QStringLiteral("最大桁数"), SSFrame1[4]), 1, 0);
+    no->addWidget(ImNumber1[5], 1, 1);
+    no->addWidget(new QLabel(QStringLiteral("(※１０桁以内とします)"), SSFrame1[4]), 1, 2);
+    no->addWidget(SSCheck1[1], 2, 0, 1, 2);
+    outer->addWidget(SSFrame1[4]);
+    SSFrame1[5] = new QGroupBox(QStringLiteral("印字する事業者の名称"), SSFrame1[2]);
+    auto* name = new QVBoxLayout(SSFrame1[5]);
+    ImText1_1 = new QPlainTextEdit(SSFrame1[5]);
+    ImText1_1->setObjectName(QStringLiteral("ImText1_1"));
+    name->addWidget(ImText1_1);
+    name->addWidget(new QLabel(QStringLiteral("※４行まで有効"), SSFrame1[5]));
+    name->addWidget(new QLabel(QStringLiteral("(※社印を使用する場合は設定しないでください)"), SSFrame1[5]));
+    outer->addWidget(SSFrame1[5]);
+    SSCommand1[4] = setCommandButton(SSFrame1[2], QStringLiteral("SSCommand1_4"), QStringLiteral("登録"),
+                                     QStringLiteral("上記内容を登録します。"));
+    outer->addWidget(SSCommand1[4], 0, Qt::AlignRight);
+    v->addWidget(SSFrame1[2]);
+    return page;
+}
+
+void MitsumoriSetForm::Form_Load()
+{
+    Form_LockDropDowns(this);
+    for (int i : {0, 4})
+        Button_SetPicture(SSCommand1[size_t(i)], QStringLiteral("登録.gif"));
+    Button_SetPicture(SSCommand1[1], QStringLiteral("削除.gif"));
+    Button_SetPicture(SSCommand1[3], QStringLiteral("消去.gif"));
+    Button_SetPicture(SSCommand3[0], QStringLiteral("終了.gif"));
+    Button_SetPicture(SSCommand3[1], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { Form_Activate(); });
+}
+
+void MitsumoriSetForm::Form_Activate()
+{
+    if (closed_)
+        return;
+    placeInArea(8);
+    if (!EstSetFirst)
+        return;
+    preview_ = std::make_unique<Preview>();
+    connect(preview_.get(), &Preview::PrevBtnClick, this, &MitsumoriSetForm::Preview_PrevBtnClick);
+    runState().WorkAbort = false;
+    EstSetLastPick = -1;
+    const EstSettingsEntry e = EstSettings_FromIni();
+    SSOption1[size_t(e.taxSel)]->setChecked(true);
+    EstSetTaxSel = e.taxSel;
+    ImNumber1[3]->setValue(e.taxRate);
+    ImNumber1[4]->setValue(double(e.currentNo));
+    ImNumber1[5]->setValue(e.digits);
+    SSCheck1[1]->setChecked(e.noLeadingZeros);
+    ImText1_1->setPlainText(QString(e.companyText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Combo1->setCurrentIndex(0);
+    EstSetFirst = false;
+    SSTab1->setCurrentIndex(0);
+    ImText1[0]->setFocus();
+}
+
+void MitsumoriSetForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    if (preview_)
+        preview_->Close();
+    print::usePrinterTarget();
+}
+
+void MitsumoriSetForm::Combo1_Click()
+{
+    const int pick = Combo1->currentIndex();
+    if (pick < 0 || pick == EstSetLastPick)
+        return;
+    EstSetLastPick = pick;
+    EstSetKind = Combo1->itemData(pick).toInt();
+    const int k = EstSetKind;
+    SSFrame1[0]->setTitle(QStringLiteral("【 ") + QString::fromUtf16(kKindNames[size_t(k)]) +
+                          QStringLiteral(" 】"));
+    Label1[0]->setText(k == KindPerson ? QStringLiteral("担当者") : QStringLiteral("項目名"));
+    Label1[1]->setText(k == KindOther ? QStringLiteral("技術料") : QStringLiteral("金額"));
+    Label1[1]->setVisible(k != KindPerson);
+    ImNumber1[0]->setVisible(k != KindPerson);
+    for (int i : {2, 3})
+        Label1[size_t(i)]->setVisible(k == KindOther);
+    ImNumber1[1]->setVisible(k == KindOther);
+    ImNumber1[2]->setVisible(k == KindOther);
+    SSCheck1[0]->setVisible(k <= KindOther);
+    ImText1[0]->setMaximumWidth(k == KindPerson ? 140 : QWIDGETSIZE_MAX);
+    const std::array<QString, 5> heads = columnHeads(k);
+    for (int c = 0; c < 5; ++c) {
+        model_->setHeaderData(c, Qt::Horizontal, heads[size_t(c)]);
+        TDBGrid1->setColumnHidden(c, heads[size_t(c)].isEmpty());
+    }
+    requery(QString());
+    TDBGrid1->setFocus();
+}
+
+void MitsumoriSetForm::requery(const QString& name, int row)
+{
+    try {
+        rows_ = EstMaster_Rows(EstSetKind);
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("概算見積各種設定"));
+        rows_.clear();
+    }
+    model_->removeRows(0, model_->rowCount());
+    for (const EstMasterRow& r : rows_) {
+        QList<QStandardItem*> items;
+        for (int c = 0; c < 5; ++c) {
+            const QVariant& v = r.cells[size_t(c)];
+            QString text = v.toString();
+            if (c == 0)
+                text = v.isNull() || v.toInt() == 0 ? QString() : QStringLiteral("レ");
+            else if (c == 3 && !v.isNull())
+                text = vb::Format(v.toDouble(), QStringLiteral("#0.0"));
+            else if (c >= 2 && !v.isNull())
+                text = vb::Format(v.toDouble(), QStringLiteral("#,##0"));
+            auto* item = new QStandardItem(text);
+            if (c >= 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            items << item;
+        }
+        model_->appendRow(items);
+    }
+    int current = row;
+    if (!name.isEmpty())
+        for (int i = 0; i < rows_.size(); ++i)
+            if (rows_[i].cells[1].toString() == name) {
+                current = i;
+                break;
+            }
+    if (current < 0 && !rows_.isEmpty())
+        current = 0;
+    if (current >= 0 && current < rows_.size())
+        TDBGrid1->setCurrentIndex(model_->index(current, 1));
+    else
+        clearEntry(false);
+}
+
+void MitsumoriSetForm::TDBGrid1_RowColChange()
+{
+    const int r = TDBGrid1->currentIndex().row();
+    if (r < 0 || r >= rows_.size()) {
+        clearEntry(false);
+        return;
+    }
+    const auto& c = rows_[r].cells;
+    ImText1[0]->setText(c[1].toString());
+    if (EstSetKind != KindPerson)
+        ImNumber1[0]->setValue(c[2].isNull() ? QVariant(0) : c[2]);
+    if (EstSetKind == KindOther) {
+        ImNumber1[1]->setValue(c[3].isNull() ? QVariant(0) : c[3]);
+        ImNumber1[2]->setValue(c[4].isNull() ? QVariant(0) : c[4]);
+    }
+    if (SSCheck1[0]->isVisibleTo(this))
+        SSCheck1[0]->setChecked(!c[0].isNull() && c[0].toInt() != 0);
+}
+
+void MitsumoriSetForm::clearEntry(bool focus)
+{
+    ImText1[0]->setText(QString());
+    for (int i = 0; i < 3; ++i)
+        if (ImNumber1[size_t(i)]->isVisibleTo(this))
+            ImNumber1[size_t(i)]->setValue(0);
+    if (SSCheck1[0]->isVisibleTo(this))
+        SSCheck1[0]->setChecked(false);
+    if (focus)
+        ImText1[0]->setFocus();
+}
+
+EstMasterEntry MitsumoriSetForm::entry() const
+{
+    EstMasterEntry e;
+    e.name = ImText1[0]->Text();
+    e.amount = int32_t(valueOf(ImNumber1[0]));
+    e.quantity = valueOf(ImNumber1[1]);
+    e.price = int32_t(valueOf(ImNumber1[2]));
+    e.nonTaxable = SSCheck1[0]->isVisibleTo(this) && SSCheck1[0]->isChecked() ? int16_t(1) : int16_t(0);
+    return e;
+}
+
+void MitsumoriSetForm::SSCommand1_Click(int index)
+{
+    if (closed_)
+        return;
+    // Names are stored and looked up in one form.
+    ImText1[0]->setText(EstName_Normalize(ImText1[0]->Text()));
+    switch (index) {
+    case 0:
+        registerRow();
+        break;
+    case 1:
+        deleteRow();
+        break;
+    case 3:
+        clearEntry(true);
+        break;
+    case 4: {
+        EstSettingsEntry e;
+        e.taxSel = EstSetTaxSel;
+        e.taxRate = int(valueOf(ImNumber1[3]));
+        e.currentNo = qint64(valueOf(ImNumber1[4]));
+        e.digits = int(valueOf(ImNumber1[5]));
+        e.noLeadingZeros = SSCheck1[1]->isChecked();
+        e.companyText = ImText1_1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+        EstSettings_Save(e);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MitsumoriSetForm::registerRow()
+{
+    const EstMasterEntry e = entry();
+    if (e.name.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("項目名を入力してください。"), AddTitle, 0);
+        ImText1[0]->setFocus();
+        return;
+    }
+    if (Db_WaitUnlocked(masterPath()) == 0)
+        return;
+    // Ask first, then write: the write finds the row again in its own transaction.
+    bool exists = false;
+    if (!DbError_Catch(AddTitle, [&] { exists = EstMaster_Exists(EstSetKind, e.name); }))
+        return;
+    const QString question = QStringLiteral("[ ") + e.name +
+                             (exists ? QStringLiteral(" ] を変更してよろしいですか。")
+                                     : QStringLiteral(" ] を追加してよろしいですか。"));
+    if (Msg_Question(question, AddTitle) == AnsYes) {
+        const EstWriteOutcome out = EstMaster_Register(EstSetKind, e);
+        if (out.result == EstWrite::Failed)
+            Msg_Exclamation(QStringLiteral("[ ") + e.name + QStringLiteral(" ] を登録できませんでした。") +
+                                QStringLiteral("\r\n") + out.message,
+                            AddTitle, 0);
+    }
+    requery(e.name);
+}
+
+void MitsumoriSetForm::deleteRow()
+{
+    if (rows_.isEmpty())
+        return;
+    const QString name = ImText1[0]->Text();
+    if (name.isEmpty()) {
+        Msg_Exclamation(EstSetKind == KindPerson ? QStringLiteral("担当者名を入力してください。")
+                                                 : QStringLiteral("項目名を入力してください。"),
+                        DeleteTitle, 0);
+        ImText1[0]->setFocus();
+        return;
+    }
+    if (Db_WaitUnlocked(masterPath()) == 0)
+        return;
+    bool exists = false;
+    if (!DbError_Catch(DeleteTitle, [&] { exists = EstMaster_Exists(EstSetKind, name); }))
+        return;
+    if (!exists) {
+        Msg_Exclamation(name + QStringLiteral(" は登録されていないため削除出来ません。"), DeleteTitle, 0);
+        return;
+    }
+    int buttons = 256;
+    if (Msg_Question(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除してよろしいですか。"),
+                     DeleteTitle, buttons) != AnsYes)
+        return;
+    const int r = std::max(0, TDBGrid1->currentIndex().row());
+    const EstWriteOutcome out = EstMaster_Delete(EstSetKind, name);
+    if (out.result == EstWrite::Failed) {
+        Msg_Exclamation(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除できませんでした。") +
+                            QStringLiteral("\r\n") + out.message,
+                        DeleteTitle, 0);
+        return;
+    }
+    requery(QString(), -2);
+    const int n = int(rows_.size());
+    if (n > 0)
+        TDBGrid1->setCurrentIndex(model_->index(r == n && r != 0 ? r - 1 : std::min(r, n - 1), 1));
+}
+
+void MitsumoriSetForm::SSTab1_Click()
+{
+    const bool settings = SSTab1->currentIndex() == 1;
+    SSCommand3[1]->setVisible(!settings);
+    if (settings)
+        SSOption1[size_t(EstSetTaxSel)]->setFocus();
+    else
+        ImText1[0]->setFocus();
+}
+
+void MitsumoriSetForm::SSCommand3_Click(int index)
+{
+    if (index == 0)
+        closeScreen();
+    else if (index == 1)
+        openPreview();
+}
+
+void MitsumoriSetForm::openPreview()
+{
+    if (!DbError_Catch(QStringLiteral("概算見積各種設定"), [&] { list_ = EstSetList_Read(); }))
+        return;
+    if (!Preview_Start(*preview_, 12540, 10120, 100,
+                       [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); }))
+        return;
+    EstSetPage = 1;
+    EstSet_PrintPage(list_, EstSetPage, env::today());
+}
+
+void MitsumoriSetForm::Preview_PrevBtnClick(int btnNo)
+{
+    Preview_Button(
+        *preview_, btnNo, EstSetPage, list_.pageCount,
+        [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); },
+        [this](int page) { EstSet_PrintPage(list_, page, env::today()); }, [this] { printList(); });
+    if (btnNo == 2 || (btnNo == 3 && !closed_)) {
+        requery(QString());
+        TDBGrid1->setFocus();
+    }
+}
+
+void MitsumoriSetForm::printList()
+{
+    const QString setPaper =
+        QStringLiteral("\n") + QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
+    if (Msg_Exclamation(QStringLiteral("概算見積各種設定内容を印字します。") + setPaper, PrintTitle, 1) !=
+        AnsOk)
+        return;
+    PageRun run;
+    run.title = PrintTitle;
+    run.selectPrinter = [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); };
+    run.printPage = [this](int page) {
+        EstSetPage = page;
+        return EstSet_PrintPage(list_, page, env::today());
+    };
+    run.announcement = [setPaper](int page) {
+        return QString::number(page) + QStringLiteral("枚目の概算見積設定内容を印字します。") + setPaper;
+    };
+    if (Pages_Print(run) == PageRunEnd::NoPrinter)
+        closeScreen();
+}
+
+void MitsumoriSetForm::closeScreen()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
+}
+
+} // namespace lm::estimates

@@ -1,0 +1,1427 @@
+#include "jobs/intake/ui/DoitForm.h"
+
+#include "jobs/intake/host_request.h"
+
+#include "base/ext_process.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/ImTime.h"
+#include "controls/LvChoice.h"
+#include "controls/entry_keys.h"
+#include "controls/field_apply.h"
+#include "controls/form_helpers.h"
+#include "jobs/board/board_grid.h"
+#include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/carno_change.h"
+#include "jobs/intake/doit_events.h"
+#include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_flows.h"
+#include "jobs/intake/doit_read.h"
+#include "jobs/intake/doit_screen.h"
+#include "jobs/intake/doit_write.h"
+#include "jobs/intake/entry_check.h"
+#include "jobs/intake/field_codes.h"
+#include "jobs/intake/field_rules.h"
+#include "jobs/intake/register_flow.h"
+#include "jobs/intake/shikibetsu_apply.h"
+#include "jobs/intake/ui/regulation_link.h"
+#include "jobs/intake/weight_rules.h"
+#include "lmstool/code_list.h"
+#include "lmstool/ui/PostalLookupDialog.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "print/kiroku_style.h"
+#include "print/layout_file.h"
+#include "print/screen_picture.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/shikibetsu_settings.h"
+#include "settings/sysinit_settings.h"
+#include "vehicle/auto_weights.h"
+#include "vehicle/capacity.h"
+#include "vehicle/model_rules.h"
+#include "vehicle/plate_offices.h"
+#include "vehicle/value_formats.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace lm::intake
+{
+
+namespace
+{
+
+constexpr int kTwips = print::kTwipsPerPixel;
+// Form size in twips: the certificate area, the reception area and the command bar.
+constexpr int kFormWidth = 15075;
+constexpr int kFormHeight = 9645;
+
+QRect pixels(const print::ScreenPlace& p)
+{
+    return QRect(p.left / kTwips, p.top / kTwips, p.width / kTwips, p.height / kTwips);
+}
+
+const QVector<print::ScreenPlace>& places()
+{
+    static const QVector<print::ScreenPlace> table = [] {
+        QFile f(QStringLiteral(":/screens/DoitForm.tsv"));
+        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
+                                           : QVector<print::ScreenPlace>{};
+    }();
+    return table;
+}
+
+// Byte lengths and formats of the text fields.
+constexpr int kText1Length[22] = {8,  3, 2, 4,  8,  8,   8,  36, 30,  20, 20,
+                                  24, 0, 5, 50, 13, 100, 50, 13, 100, 6,  4};
+constexpr int kText2Length[9] = {0, 20, 20, 0, 0, 11, 16, 50, 20};
+
+struct NumberDecl {
+    int index;
+    const char16_t* format;
+    int digits;
+};
+constexpr NumberDecl kNumber1[] = {
+    {1, u"#0", 2},     {20, u"#0", 2},    {2, u"####0", 5},     {3, u"####0", 5},    {21, u"####0", 5},
+    {4, u"####0", 5},  {22, u"####0", 5}, {5, u"#####0", 6},    {6, u"#####0", 6},   {23, u"#####0", 6},
+    {7, u"###0", 4},   {8, u"##0", 3},    {9, u"##0", 3},       {10, u"####0", 5},   {11, u"####0", 5},
+    {12, u"####0", 5}, {13, u"####0", 5}, {14, u"( ###0 )", 4}, {15, u"( ##0 )", 3}, {16, u"( ##0 )", 3},
+};
+
+} // namespace
+
+void codeFieldSet(ImText* field, const QString& kind, int code)
+{
+    TextField value{field->text(), field->Tag(), true, true};
+    if (!CodeField_SetSilent(kind, code, value))
+        return;
+    field->setTag(value.Tag);
+    field->setText(value.Text);
+}
+
+void numberFieldShow(ImNumber* field, int index, int32_t value)
+{
+    const std::optional<int32_t> marker = NumberField_UnknownMarker(index);
+    ImNumber_ShowKnown(*field, value, marker ? std::optional<double>(*marker) : std::nullopt);
+}
+
+int32_t numberFieldStored(const ImNumber* field)
+{
+    return int32_t(vb::CLng(ImNumber_StoredValue(*field)));
+}
+
+DoitForm::Links& DoitForm::links()
+{
+    static Links l;
+    return l;
+}
+
+DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
+{
+    setWindowTitle(QStringLiteral("自動車検査証入力"));
+    setFixedSize(kFormWidth / kTwips, kFormHeight / kTwips);
+    buildControls();
+    setUpFields();
+    buildOverwritePanel();
+    // Enter moves on from every entry field as Tab does, after the field's own Enter rule.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (qobject_cast<ImText*>(e) || qobject_cast<ImNumber*>(e) || qobject_cast<ImDate*>(e) ||
+            qobject_cast<ImTime*>(e))
+            EnterKey_SetMovesOn(e, true);
+    recordDesignedPlaces();
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+// ---- building -------------------------------------------------------------------------------------
+
+void DoitForm::buildControls()
+{
+    Picture2 = new QLabel(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(0, 0, 14985 / kTwips, 6735 / kTwips);
+    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const print::ScreenPlace& p : places()) {
+        QWidget* parent = p.area == u'C' ? static_cast<QWidget*>(Picture2) : this;
+        QWidget* w = nullptr;
+        const auto i = size_t(p.index);
+        if (p.control == QStringLiteral("imText1") && i < imText1.size())
+            w = imText1[i] = new ImText(parent);
+        else if (p.control == QStringLiteral("imText2") && i < imText2.size())
+            w = imText2[i] = new ImText(parent);
+        else if (p.control == QStringLiteral("ImText3"))
+            w = ImText3 = new ImText(parent);
+        else if (p.control == QStringLiteral("imDate1") && i < imDate1.size())
+            w = imDate1[i] = new ImDate(parent);
+        else if (p.control == QStringLiteral("ImDate2") && i < ImDate2.size())
+            w = ImDate2[i] = new ImDate(parent);
+        else if (p.control == QStringLiteral("ImTime2"))
+            w = ImTime2 = new ImTime(parent);
+        else if (p.control == QStringLiteral("ImNumber1") && i < ImNumber1.size()) {
+            w = ImNumber1[i] = new ImNumber(parent);
+            ImNumber1[i]->setCaption(p.text);
+        } else if (p.control == QStringLiteral("imNumber2")) {
+            w = imNumber2 = new ImNumber(parent);
+            imNumber2->setCaption(p.text);
+        } else if (p.control == QStringLiteral("ImNumber3"))
+            w = ImNumber3 = new ImNumber(parent);
+        else if (p.control == QStringLiteral("LvCheck1") && i < LvCheck1.size()) {
+            w = LvCheck1[i] = new LvChoice(parent);
+            LvCheck1[i]->setContents(QStringLiteral("1;") + p.text);
+        } else if (p.control == QStringLiteral("LvChoice1")) {
+            w = LvChoice1 = new LvChoice(parent);
+            LvChoice1->setContents(QStringLiteral("1;L\r\n2;kw"));
+        } else if (p.control == QStringLiteral("CSComboBox1") && i < CSComboBox1.size())
+            w = CSComboBox1[i] = new CSComboBox(parent);
+        else if (p.control == QStringLiteral("SSFrame2") && i < SSFrame2.size())
+            w = SSFrame2[i] = new QGroupBox(p.text, parent);
+        else if (p.control == QStringLiteral("SSCommand1") && i < SSCommand1.size())
+            w = SSCommand1[i] = new QPushButton(p.text, parent);
+        else if (p.control == QStringLiteral("SSCommand2"))
+            w = SSCommand2 = new QPushButton(p.text, parent);
+        else if (p.control == QStringLiteral("SSCommand3") && i < SSCommand3.size())
+            w = SSCommand3[i] = new QPushButton(p.text, parent);
+        else if (p.control == QStringLiteral("Label0") && i < Label0.size())
+            w = Label0[i] = new QLabel(p.text, parent);
+        else if (p.control == QStringLiteral("Label1") && i < Label1.size())
+            w = Label1[i] = new QLabel(p.text, parent);
+        else if (p.control == QStringLiteral("SSPanel1")) {
+            auto* panel = new QFrame(parent);
+            panel->setFrameShape(QFrame::Panel);
+            panel->setFrameShadow(QFrame::Sunken);
+            w = SSPanel1 = panel;
+        }
+        if (!w)
+            continue;
+        w->setObjectName(p.control);
+        w->setProperty("index", p.index);
+        w->setProperty("tab", p.tab);
+        w->setGeometry(pixels(p));
+        if (p.hidden)
+            w->hide();
+    }
+    // The help panel: its picture and the two help lines.
+    if (SSPanel1) {
+        Picture1 = new QLabel(SSPanel1);
+        Picture1->setObjectName(QStringLiteral("Picture1"));
+        Picture1->setGeometry(6, 6, 32, 32);
+        for (int i = 0; i < 2; ++i) {
+            Label1[size_t(i)] = new QLabel(SSPanel1);
+            Label1[size_t(i)]->setObjectName(QStringLiteral("Label1"));
+            Label1[size_t(i)]->setProperty("index", i);
+            Label1[size_t(i)]->setGeometry(44, 6 + i * 18, SSPanel1->width() - 50, 16);
+        }
+        Label1[0]->setText(QStringLiteral("各項目の入力に関する簡易ヘルプを表示します"));
+    }
+    ImDate10 = new ImDate(this);
+    ImDate10->setObjectName(QStringLiteral("ImDate10"));
+    ImDate10->setGeometry(0, 0, 1, 1);
+    ImDate10->hide();
+}
+
+void DoitForm::setUpFields()
+{
+    for (size_t i = 0; i < imText1.size(); ++i)
+        if (imText1[i])
+            imText1[i]->setMaxLength(kText1Length[i]);
+    for (size_t i = 0; i < imText2.size(); ++i)
+        if (imText2[i])
+            imText2[i]->setMaxLength(kText2Length[i]);
+    if (imText1[1])
+        imText1[1]->setFormat(QStringLiteral("9A"));
+    if (imText1[3]) {
+        imText1[3]->setFormat(QStringLiteral("9"));
+        imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (ImText3)
+        ImText3->setMaxLength(20);
+    imDate1[1]->setDisplayFormat(QStringLiteral("gggee年mm月"));
+    imDate1[1]->setFormat(QStringLiteral("gee.mm"));
+    for (const NumberDecl& n : kNumber1) {
+        ImNumber* c = ImNumber1[size_t(n.index)];
+        if (!c)
+            continue;
+        c->setDisplayFormat(QString::fromUtf16(n.format));
+        c->setRange(0, std::pow(10.0, n.digits) - 1);
+    }
+    for (int i : {14, 15, 16})
+        ImNumber1[size_t(i)]->setNullText(QStringLiteral("( - )"));
+    imNumber2->setDisplayFormat(QStringLiteral("######0"));
+    imNumber2->setRange(0, 9999999);
+    ImNumber3->setDisplayFormat(QStringLiteral("##0"));
+    ImNumber3->setRange(0, 999);
+    ImNumber3->setToolTip(QStringLiteral("車検証記載値に5dBを加算した値"));
+    CSComboBox1[0]->setEditable(true);
+    CSComboBox1[1]->setEditable(false);
+
+    // Tooltips of the certificate fields and the command buttons.
+    const QString nameTip =
+        QStringLiteral("車検証に所有者コードが記載されている場合は名前より先にコードを入力して下さい｡");
+    const QString addressTip =
+        QStringLiteral("車検証に住所コードが記載されている場合は住所より先にコードを入力して下さい｡");
+    imText1[14]->setToolTip(nameTip);
+    imText1[17]->setToolTip(nameTip);
+    imText1[16]->setToolTip(addressTip);
+    imText1[19]->setToolTip(addressTip);
+    imDate1[2]->setToolTip(
+        QStringLiteral("更新前の車検満了日を指定して下さい。但し閏年の2月28日は受け付けません。"));
+    LvCheck1[5]->setToolTip(QStringLiteral("車検証に月が記載されていない場合はチェックを付けて下さい"));
+    for (int i = 0; i < 4; ++i)
+        LvCheck1[size_t(i)]->setToolTip(QStringLiteral("軸重が記載されていない場合はチェックを付けて下さい"));
+    LvCheck1[4]->setToolTip(
+        QStringLiteral("ここへチェックマークを付けるとカッコ付き寸法データを入力できます"));
+    LvCheck1[6]->setToolTip(QStringLiteral("ここへチェックマークを付けると総重量や軸重を自動算出できます"));
+    LvCheck1[7]->setToolTip(
+        QStringLiteral("分類番号から始まるナンバープレートの場合ここにチェックを付けて下さい"));
+    LvCheck1[8]->setToolTip(QStringLiteral("保安基準適合証を電子申請する場合ここにチェックを付けて下さい"));
+    LvCheck1[9]->setToolTip(QStringLiteral("一人車検の場合ここにチェックを付けて下さい"));
+    SSCommand3[0]->setToolTip(QStringLiteral("左記の自動算出機能を初期値として設定します"));
+    SSCommand2->setToolTip(QStringLiteral("外部接続コンピュータに対してデータ要求を行ないます。"));
+    SSCommand1[0]->setToolTip(QStringLiteral("上記自動車登録番号の車両を登録します。"));
+    SSCommand1[1]->setToolTip(QStringLiteral("自動車検査証入力を中断します。"));
+    SSCommand1[3]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
+
+    // The second rows are half as high as the rows they stand over: a smaller type.
+    for (int i : {14, 15, 16, 20, 21, 22, 23}) {
+        QFont small = ImNumber1[size_t(i)]->font();
+        small.setPixelSize(9);
+        ImNumber1[size_t(i)]->setFont(small);
+    }
+    // The axle checks carry long captions in narrow places.
+    for (int i = 0; i < 4; ++i) {
+        QFont small = LvCheck1[size_t(i)]->font();
+        small.setPixelSize(10);
+        LvCheck1[size_t(i)]->setFont(small);
+    }
+    // Controls that Tab passes over.
+    for (LvChoice* c : LvCheck1)
+        for (int k = 0; k < c->itemCount(); ++k)
+            c->button(k)->setFocusPolicy(Qt::ClickFocus);
+    for (QPushButton* b : SSCommand3)
+        b->setFocusPolicy(Qt::ClickFocus);
+    SSCommand1[3]->setFocusPolicy(Qt::ClickFocus);
+
+    // One handler per event of each control array, with the index.
+    for (size_t i = 0; i < imText1.size(); ++i) {
+        connect(imText1[i], &ImText::Change, this, [this, i] { imText1_Change(int(i)); });
+        imText1[i]->installEventFilter(this);
+    }
+    for (size_t i = 0; i < imText2.size(); ++i) {
+        connect(imText2[i], &ImText::Change, this, [this, i] { imText2_Change(int(i)); });
+        imText2[i]->installEventFilter(this);
+    }
+    connect(ImText3, &ImText::Change, this, [this] { ImText3_Change(); });
+    ImText3->installEventFilter(this);
+    for (size_t i = 0; i < imDate1.size(); ++i) {
+        connect(imDate1[i], &ImDate::Change, this, [this, i] { imDate1_Change(int(i)); });
+        imDate1[i]->installEventFilter(this);
+    }
+    for (size_t i = 0; i < ImDate2.size(); ++i) {
+        connect(ImDate2[i], &ImDate::Change, this, [this, i] { ImDate2_Change(int(i)); });
+        ImDate2[i]->installEventFilter(this);
+    }
+    connect(ImTime2, &ImTime::Change, this, [this] { ImTime2_Change(); });
+    ImTime2->installEventFilter(this);
+    connect(imNumber2, &ImNumber::Change, this, [this] { imNumber2_Change(); });
+    imNumber2->installEventFilter(this);
+    // The choices take the focus in their items.
+    for (LvChoice* c : LvCheck1)
+        for (int k = 0; k < c->itemCount(); ++k)
+            c->button(k)->installEventFilter(this);
+    connect(LvChoice1, &LvChoice::Change, this, [this] { LvChoice1_Click(); });
+    for (int k = 0; k < LvChoice1->itemCount(); ++k)
+        LvChoice1->button(k)->installEventFilter(this);
+    for (size_t i = 0; i < ImNumber1.size(); ++i)
+        if (ImNumber1[i]) {
+            connect(ImNumber1[i], &ImNumber::Change, this, [this, i] { ImNumber1_Change(int(i)); });
+            ImNumber1[i]->installEventFilter(this);
+        }
+    for (size_t i = 0; i < LvCheck1.size(); ++i)
+        connect(LvCheck1[i], &LvChoice::Change, this, [this, i] { LvCheck1_Click(int(i)); });
+    for (size_t i = 0; i < CSComboBox1.size(); ++i) {
+        connect(CSComboBox1[i], &CSComboBox::Change, this, [this, i] { CSComboBox1_Change(int(i)); });
+        CSComboBox1[i]->installEventFilter(this);
+    }
+    for (size_t i = 0; i < SSCommand1.size(); ++i) {
+        connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(int(i)); });
+        SSCommand1[i]->installEventFilter(this);
+    }
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
+    SSCommand2->installEventFilter(this);
+    for (size_t i = 0; i < SSCommand3.size(); ++i)
+        connect(SSCommand3[i], &QPushButton::clicked, this, [this, i] { SSCommand3_Click(int(i)); });
+}
+
+void DoitForm::setTabOrder(bool carNameFirst)
+{
+    QVector<QPair<double, QWidget*>> order;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant tab = w->property("tab");
+        if (!tab.isValid() || tab.toInt() < 0)
+            continue;
+        // The chain links what Tab can reach: a control's focus proxy (the first item of a choice),
+        // nothing that Tab passes over.
+        QWidget* stop = w->focusProxy() ? w->focusProxy() : w;
+        if (!(stop->focusPolicy() & Qt::TabFocus))
+            continue;
+        double at = tab.toInt();
+        // The car name can come before the model designation and classification numbers.
+        if (carNameFirst && w == imText1[8])
+            at = 13.5;
+        order.push_back({at, stop});
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1].second, order[k].second);
+}
+
+int DoitForm::twipsX(const QWidget* w) const
+{
+    return w->mapTo(this, QPoint(0, 0)).x() * kTwips;
+}
+
+int DoitForm::twipsY(const QWidget* w) const
+{
+    return w->mapTo(this, QPoint(0, 0)).y() * kTwips;
+}
+
+void DoitForm::setPicture(QPushButton* button, const QString& file)
+{
+    button->setIcon(file.isEmpty() ? QIcon() : QIcon(QPixmap(Picture_Path(set_.BmpDir, file))));
+    button->setIconSize(QSize(24, 24));
+}
+
+// ---- loading --------------------------------------------------------------------------------------
+
+void DoitForm::Form_Load()
+{
+    set_ = DoitSettings_Load();
+    DoitState& s = snap_.s;
+    s.FormMode = runState().FormMode[0];
+    // 1. The menus are off (the screen base did that); the drop-down buttons the site switches off.
+    Form_LockDropDowns(this);
+    // 2. Centred in the main window, a tenth from its top.
+    placeInArea(10);
+    // 3. Pictures of the buttons and the help panel.
+    setPicture(SSCommand1[0], QStringLiteral("登録.gif"));
+    setPicture(SSCommand1[1], QStringLiteral("中断.gif"));
+    setPicture(SSCommand1[3], QStringLiteral("印刷.gif"));
+    Picture1->setPixmap(QPixmap(Picture_Path(set_.BmpDir, QStringLiteral("情報.gif"))));
+    // 4. The print button only for record books of 2007 and later.
+    SSCommand1[3]->setVisible(set_.KirokuboVersion >= 2);
+    if (s.FormMode == 1)
+        SSCommand1[3]->setEnabled(false);
+    // 5., 6. Reader button.
+    ReaderRequested = 0;
+    QrAfterHost = 0;
+    setReaderButton(ReaderKind_For(set_.QrLink, set_.WebCamLink, set_.ScannerLink));
+    // 7. Digits and the editing keys.
+    KeyCharsAllowed = QStringLiteral("0123456789") + QChar(13) + QChar(9) + QChar(8);
+    // 8. The captions of a user variant; the one-person inspection only for the other one.
+    if (set_.UserVariantA) {
+        SSFrame2[3]->setTitle(QStringLiteral("車庫名"));
+        SSFrame2[4]->setTitle(QStringLiteral("局番号"));
+    }
+    if (!set_.UserVariantB) {
+        LvCheck1[9]->setEnabled(false);
+        LvCheck1[9]->hide();
+    }
+    // 9. The certificate picture.
+    Picture2->setPixmap(QPixmap(Picture_Path(set_.BmpDir, QStringLiteral("検査証.gif"))));
+    // 10. Enabled state by call mode.
+    if (s.FormMode == 1) {
+        for (int i : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21})
+            imText1[size_t(i)]->setEnabled(false);
+        for (ImText* t : imText2)
+            t->setEnabled(false);
+        ImText3->setEnabled(false);
+        for (ImDate* d : imDate1)
+            d->setEnabled(false);
+        for (ImDate* d : ImDate2)
+            d->setEnabled(false);
+        for (int i = 1; i <= 13; ++i)
+            ImNumber1[size_t(i)]->setEnabled(false);
+        ImTime2->setEnabled(false);
+        imNumber2->setEnabled(false);
+        LvChoice1->setEnabled(false);
+        SSCommand2->setEnabled(false);
+        for (CSComboBox* c : CSComboBox1)
+            c->setEnabled(false);
+        for (int i : {0, 1, 2, 3, 4, 6, 7})
+            LvCheck1[size_t(i)]->setEnabled(false);
+        Label1[2]->setEnabled(false);
+    } else {
+        imText2[0]->setFormat(QStringLiteral("Ｚ"));
+    }
+    // 11. Tab order, with the car name first when the car-model search asks for it.
+    setTabOrder(set_.CarModelSearchMode == 1);
+    // 12. The designed font, height and top of 長さ and the bracketed capacity.
+    recordDesignedPlaces();
+    // 13. Base locations.
+    CSComboBox1[0]->setVisible(true);
+    CSComboBox1[0]->setEnabled(s.FormMode != 1);
+    CSComboBox1[0]->addItems(BaseLocation_Items(set_.BaseLocationList));
+    CSComboBox1[0]->setCurrentIndex(-1);
+    // 14. Noise regulation years.
+    CSComboBox1[1]->addItems(NoiseYear_Items(set_.NoiseYearNames));
+    CSComboBox1[1]->setCurrentIndex(-1);
+    ImNumber3->hide();
+    Label1[3]->hide();
+    // 15. Help line position; the first-registration field is taller for its era text.
+    HelpTop = Label1[0]->y() * kTwips;
+    imDate1[1]->resize(imDate1[1]->width(), 465 / kTwips);
+    // 16. Record-book code list.
+    s.KirokuboKindList = KirokuboKindList_For(set_.KirokuboVersion);
+    // 17. Recall button.
+    SSCommand3[1]->setToolTip(set_.RecallSearchUrl);
+    // 18. Electronic conformity certificate.
+    LvCheck1[8]->setEnabled(true);
+    LvCheck1[8]->setValue(set_.EHotekiDefault == 1 && set_.EHotekiMode == 2 ? QStringLiteral("1")
+                                                                            : QStringLiteral("0"));
+    // 19.
+    s.FirstRegChanged = 0;
+    s.MileageEntered = 0;
+    s.FirstActivate = kTrue;
+    show();
+    // The first activation follows once the main window has shown the screen.
+    QMetaObject::invokeMethod(
+        this, [this] { Form_Activate(); }, Qt::QueuedConnection);
+}
+
+void DoitForm::setReaderButton(int readerKind)
+{
+    switch (readerKind) {
+    case 1:
+        ReaderBtn_QR();
+        break;
+    case 2:
+        ReaderBtn_Scan();
+        break;
+    default:
+        ReaderBtn_Off();
+        break;
+    }
+}
+
+namespace
+{
+void applyReaderLayout(DoitForm& f, const ReaderButtonLayout& l, const QString& bmpDir)
+{
+    QPushButton* b = f.SSCommand1[2];
+    b->setIcon(l.picture.isEmpty() ? QIcon() : QIcon(QPixmap(Picture_Path(bmpDir, l.picture))));
+    b->setText(l.caption);
+    b->setEnabled(l.enabled);
+    b->setVisible(l.enabled);
+    f.SSPanel1->setGeometry(l.panelLeft / kTwips, f.SSPanel1->y(), l.panelWidth / kTwips,
+                            f.SSPanel1->height());
+    for (int i = 0; i < 2; ++i)
+        f.Label1[size_t(i)]->resize(f.SSPanel1->width() - 50, f.Label1[size_t(i)]->height());
+}
+} // namespace
+
+void DoitForm::ReaderBtn_QR()
+{
+    applyReaderLayout(*this, ReaderButton_Layout(1, set_.KirokuboVersion), set_.BmpDir);
+}
+
+void DoitForm::ReaderBtn_Scan()
+{
+    applyReaderLayout(*this, ReaderButton_Layout(2, set_.KirokuboVersion), set_.BmpDir);
+}
+
+void DoitForm::ReaderBtn_Off()
+{
+    applyReaderLayout(*this, ReaderButton_Layout(0, set_.KirokuboVersion), set_.BmpDir);
+}
+
+bool DoitForm::event(QEvent* event)
+{
+    // Later activations only give the pointer back (the opener set the hourglass).
+    if (event->type() == QEvent::WindowActivate && activated_) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+    return Screen::event(event);
+}
+
+void DoitForm::Form_Activate()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    activated_ = true;
+    if (snap_.s.FirstActivate == 0)
+        return;
+    firstActivation();
+}
+
+void DoitForm::firstActivation()
+{
+    DoitState& s = snap_.s;
+    const DoitSettings& c = set_;
+    ActivationInput in;
+    in.formMode = s.FormMode;
+    in.openerCarId = runState().CurCarId;
+    in.printVisible = SSCommand1[3]->isVisible();
+    in.readerToolFound = !c.QrToolPath.isEmpty() && QFile::exists(c.QrToolPath);
+    const ActivationPlan plan = Activation_Plan(c, in);
+    // 1. The recall search needs the internet: the same state as the main window's remote support.
+    SSCommand3[1]->setEnabled(runState().RemoteSupportOn);
+    // 2.
+    if (plan.hidePrint)
+        SSCommand1[3]->hide();
+    // 3. Working state.
+    Activation_ResetState(s);
+    DateEditing = TimeEditing = ClockWriting = ListRequested = ListInProgress = 0;
+    ModelLookupActive = CodePadPending = 0;
+    CodeFieldIndex = -1;
+    AxleNoWeightAny = CodeFieldActive = 0;
+    // 4.
+    Timer2.stop();
+    if (plan.readerWatch)
+        Timer2.start(1000);
+    // 5. Defaults.
+    const QDateTime now = env::now();
+    ImDate2[0]->setValue(now.date());
+    ImDate2[1]->setValue(now.date());
+    ImTime2->setValue(now.time());
+    LvCheck1[6]->setValue(plan.autoWeight);
+    Timer1.start(1000);
+    // 6.
+    if (plan.inspectionKindCode0)
+        codeFieldSet(imText2[4], QStringLiteral("検査"), 0);
+    // 7. Vehicle.
+    s.CurCarId = plan.carId;
+    s.FormSubMode = runState().FormMode[1];
+    // The board's hand-offs are for this opening only: a vehicle picked in the search, and a certificate
+    // its scanner run read (the exit code names that record; any other program's exit code is no record).
+    runState().SearchOpen = 0;
+    const int scannedRecord = runState().ScanIntakePending ? runState().ExtExitCode : 0;
+    s.NewInput = s.CurCarId.isEmpty() ? kTrue : 0;
+    if (!s.NewInput && !loadVehicle()) {
+        // The load has said why (a full board, a database error).
+        unloadForm();
+        return;
+    }
+    // 8. - 11. Order number.
+    applyOrderNoSetup(plan.orderNo, c.OrderNoDigits);
+    // 12. A loaded vehicle fills the screen and may ask the intake confirmation.
+    if (!s.NewInput && s.IntakeCheckPending)
+        fillFromRecords();
+    // 13.
+    s.FirstActivate = 0;
+    // 14. Reader offer and the first focus.
+    const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, SSCommand1[2]->isEnabled(), scannedRecord,
+                                               bool(links().Scan_DataSet));
+    if (offer.offer == ReaderOffer::ApplyScan)
+        links().Scan_DataSet(*this);
+    else if (offer.offer == ReaderOffer::Ask &&
+             Msg_Question(offer.question, QStringLiteral("車両登録方法確認")) == AnsYes)
+        ReaderRequested = kTrue;
+    const bool readerRuns = s.NewInput && ReaderRequested;
+    if (readerRuns)
+        SSCommand1_Click(2);
+    focusFirst(First_Focus(c, {s.NewInput != 0, s.HostRequested != 0, readerRuns,
+                               imText1[0]->text().trimmed().isEmpty(), s.CertReaderUsed != 0}));
+    // 15.
+    s.CertReaderUsed = 0;
+    // 16. A refused intake closes the screen; the number change remembers the plate it started from.
+    if (s.IntakeCancelled) {
+        unloadForm();
+        return;
+    }
+    if (s.FormMode == 1)
+        s.CarNoBefore = imText1[0]->text() + imText1[1]->text() + imText1[2]->text() + imText1[3]->text();
+}
+
+// Loads the handed-over vehicle's records (the board's vehicle-search pick in display form too); false
+// when the load refused it.
+bool DoitForm::loadVehicle()
+{
+    DoitState& s = snap_.s;
+    s.CurCarIdDisp = s.CurCarId;
+    s.SearchCarId = RegNo_Convert(s.CurCarId, 1);
+    snap_.f = fieldsOf();
+    if (!Doit_Read(0, snap_))
+        return false;
+    runModelRule();
+    setFields(snap_.f);
+    s.FormSubMode = 0;
+    runState().FormMode[1] = 0;
+    return true;
+}
+
+// Puts the loaded records on the screen (with the intake confirmation) and locks the plate.
+void DoitForm::fillFromRecords()
+{
+    snap_.f = fieldsOf();
+    Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
+    setFields(snap_.f);
+    RegNo_Lock();
+    snap_.s.IntakeCheckPending = 0;
+}
+
+void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
+{
+    SSFrame2[1]->setTitle(o.title);
+    // The field shows its characters full-width (two bytes each): it holds the order number's digits.
+    imText2[0]->setMaxLength(imText2[0]->Format() == QStringLiteral("Ｚ") ? 2 * digits : digits);
+    SSFrame2[1]->setEnabled(o.frameEnabled);
+    if (o.fieldReadOnly)
+        imText2[0]->setReadOnly(*o.fieldReadOnly);
+    if (o.colour != FieldColour::Keep)
+        Ctl_ForceColors(
+            imText2[0],
+            vbColorOf(palette().color(o.colour == FieldColour::Window ? QPalette::Base : QPalette::Button)),
+            0);
+    imText2[0]->setEnabled(o.fieldEnabled);
+    SSCommand2->setEnabled(o.requestEnabled);
+    if (o.requestCovers) {
+        SSCommand2->setGeometry(imText2[0]->x(), SSCommand2->y(), 2810 / kTwips, SSCommand2->height());
+        QPalette p = SSCommand2->palette();
+        p.setColor(QPalette::ButtonText, vbColor(0xFF));
+        SSCommand2->setPalette(p);
+        SSCommand2->raise();
+    }
+    // The caption shrinks to fit its frame.
+    QFont captionFont = SSFrame2[1]->font();
+    const int size =
+        CaptionFit_FontSize(SSFrame2[1]->title(), captionFont.pointSize(), SSFrame2[1]->width() * kTwips);
+    if (size != captionFont.pointSize()) {
+        captionFont.setPointSize(size);
+        SSFrame2[1]->setFont(captionFont);
+    }
+}
+
+void DoitForm::focusFirst(FirstFocus where)
+{
+    switch (where) {
+    case FirstFocus::Office:
+        imText1[0]->setFocus();
+        return;
+    case FirstFocus::IssueDate:
+        imDate1[0]->setFocus();
+        return;
+    case FirstFocus::OrderNo:
+        imText2[0]->setFocus();
+        return;
+    case FirstFocus::Register:
+        SSCommand1[0]->setFocus();
+        return;
+    }
+}
+
+void DoitForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    Timer1.stop();
+    Timer2.stop();
+    // The identification rules come back from the settings file: the screen may have changed them.
+    settings::ShikibetsuIni_Read();
+    runState().FormMode = {0, 0};
+    // The menus come back through the screen base: the guide panel when asked, else the board.
+    showGuidePanel = true;
+    keepBoard = false;
+    hide();
+    for (LvChoice* c : LvCheck1)
+        c->Release();
+    LvChoice1->Release();
+    runState().ExtExitCode = 0;
+    runState().ScanIntakePending = false;
+}
+
+// A field whose entry was refused takes the focus back; the field the user went to is not left then.
+void DoitForm::returnFocus(QWidget* field)
+{
+    focusBack_ = field;
+    field->setFocus();
+    if (field->hasFocus())
+        focusBack_ = nullptr;
+}
+
+void DoitForm::unloadForm()
+{
+    // A command whose click arrives after a leave rule closed the screen does nothing.
+    closed_ = true;
+    if (overwriteWait_)
+        overwriteWait_->quit();
+    Screen_Close(this);
+}
+
+void DoitForm::notBuilt(const QString& what)
+{
+    Msg_Exclamation(what + QStringLiteral("はこのバージョンに組み込まれていません｡"),
+                    QStringLiteral("自動車検査証入力"));
+}
+
+// ---- snapshot -------------------------------------------------------------------------------------
+
+DoitFields DoitForm::fieldsOf() const
+{
+    DoitFields f;
+    for (size_t i = 0; i < imText1.size(); ++i)
+        f.imText1[i] = Field_Read(*imText1[i]);
+    for (size_t i = 0; i < imText2.size(); ++i)
+        f.imText2[i] = Field_Read(*imText2[i]);
+    f.ImText3 = Field_Read(*ImText3);
+    for (size_t i = 0; i < imDate1.size(); ++i)
+        f.imDate1[i] = Field_Read(*imDate1[i]);
+    for (size_t i = 0; i < ImDate2.size(); ++i)
+        f.ImDate2[i] = Field_Read(*ImDate2[i]);
+    f.ImTime2 = ImTime2->Value().toTime();
+    f.ImTime2Enabled = Field_OwnEnabled(*ImTime2);
+    // A number keeps the value it stands for while it shows empty (a weight the car model does not know).
+    const auto number = [](const ImNumber* n) {
+        NumberField v;
+        v.Value = numberFieldStored(n);
+        v.Tag = n->property("tagText").toString();
+        v.Enabled = Field_OwnEnabled(*n);
+        v.Visible = !n->isHidden();
+        return v;
+    };
+    for (size_t i = 0; i < ImNumber1.size(); ++i)
+        if (ImNumber1[i])
+            f.ImNumber1[i] = number(ImNumber1[i]);
+    f.imNumber2 = number(imNumber2);
+    f.ImNumber3 = number(ImNumber3);
+    for (size_t i = 0; i < LvCheck1.size(); ++i)
+        f.LvCheck1[i] = Field_Read(*LvCheck1[i]);
+    f.LvChoice1 = LvChoice1->Value();
+    for (size_t i = 0; i < CSComboBox1.size(); ++i)
+        f.CSComboBox1[i] = Field_Read(*CSComboBox1[i]);
+    return f;
+}
+
+void DoitForm::setFields(const DoitFields& f)
+{
+    // A fill writes values that belong together (stored records, a checked entry): the identification
+    // rules do not derive them again.
+    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
+    for (size_t i = 0; i < imText1.size(); ++i)
+        Field_Apply(*imText1[i], f.imText1[i]);
+    for (size_t i = 0; i < imText2.size(); ++i)
+        Field_Apply(*imText2[i], f.imText2[i]);
+    Field_Apply(*ImText3, f.ImText3);
+    for (size_t i = 0; i < imDate1.size(); ++i)
+        Field_Apply(*imDate1[i], f.imDate1[i]);
+    for (size_t i = 0; i < ImDate2.size(); ++i)
+        Field_Apply(*ImDate2[i], f.ImDate2[i]);
+    ImTime2->setValue(f.ImTime2.isValid() ? QVariant(f.ImTime2) : QVariant());
+    ImTime2->setEnabled(f.ImTime2Enabled);
+    const auto number = [](ImNumber* n, int index, const NumberField& v) {
+        numberFieldShow(n, index, v.Value);
+        n->setProperty("tagText", v.Tag);
+        n->setEnabled(v.Enabled);
+    };
+    for (size_t i = 0; i < ImNumber1.size(); ++i)
+        if (ImNumber1[i])
+            number(ImNumber1[i], int(i), f.ImNumber1[i]);
+    number(imNumber2, 0, f.imNumber2);
+    number(ImNumber3, 0, f.ImNumber3);
+    for (size_t i = 0; i < LvCheck1.size(); ++i)
+        Field_Apply(*LvCheck1[i], f.LvCheck1[i]);
+    LvChoice1->setValue(f.LvChoice1);
+    for (size_t i = 0; i < CSComboBox1.size(); ++i)
+        Field_Apply(*CSComboBox1[i], f.CSComboBox1[i]);
+}
+
+// ---- code lists and formats -------------------------------------------------------------------------
+
+void DoitForm::Help_Show(const QString& line0, const QString& line1)
+{
+    Label1[0]->setText(line0);
+    Label1[1]->setText(line1);
+    // A single line stands centred: 120 twips lower.
+    const int top = HelpTop / kTwips + (line1.isEmpty() ? 120 / kTwips : 0);
+    Label1[0]->move(Label1[0]->x(), top);
+}
+
+void DoitForm::CodeList_Open(QWidget* field, int group, int index)
+{
+    // 1. A pending zero-fill of the model designation or classification field comes first.
+    if (CodePadPending) {
+        modelCodeCheck(CodeFieldIndex);
+        CodePadPending = 0;
+        CodeFieldIndex = -1;
+    }
+    // 2.
+    ListRequested = 0;
+    const auto place = CodeList_ToOpen(group, index, set_.UserVariantA, snap_.s.KirokuboKindList,
+                                       links().HostLinkBusy && links().HostLinkBusy());
+    if (!place)
+        return;
+    // 3. The leave rule of the address-code or classification field finishes first (a field that still
+    // has the focus has not begun to leave).
+    while (CodeFieldActive && !codeEntryHasFocus())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    auto* edit = qobject_cast<ImText*>(field);
+    if (!edit)
+        return;
+    // A name typed before the list is asked for is looked up first.
+    typedNameLeft(group, index);
+    // 4. Current code.
+    const QVariant code = CodeList_StartCode(group, index, edit->Tag());
+    // 5. Help lines.
+    const QStringList help = CodeList_HelpLines(place->caption, group == 1 && index == 0);
+    Help_Show(help[0], help[1]);
+    // 6. The list beside the field.
+    const QPoint origin = window()->mapToGlobal(QPoint(0, 0));
+    const int left = origin.x() * kTwips + place->x + (place->fieldRelative ? twipsX(field) : 0);
+    const int top = origin.y() * kTwips + place->y + (place->fieldRelative ? twipsY(field) : 0);
+    CodeField_Select(left, top, place->caption, place->kind, code, edit);
+    // 7. The motorcycle record book is for two-wheeled vehicles only.
+    recordBookRefused(group, index, edit, place->kind, code.toInt());
+    // 8.
+    field->setFocus();
+}
+
+// The motorcycle record book chosen for a vehicle that is not two-wheeled is refused and the kind
+// chosen before comes back.
+bool DoitForm::recordBookRefused(int group, int index, ImText* edit, const QString& kind, int previousCode)
+{
+    if (!RecordBook_MotorcycleRefused(group, index, snap_.s.ShapeKind, edit->Tag()))
+        return false;
+    Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
+    codeFieldSet(edit, kind, previousCode);
+    return true;
+}
+
+bool DoitForm::codeEntryHasFocus() const
+{
+    const QWidget* f = focusWidget();
+    return f && (f == imText1[15] || f == imText1[18] || f == imText1[21]);
+}
+
+QString DoitForm::CodeFormConv(ImText* ctrl, int convMode)
+{
+    const CodeFormResult r = CodeFormConv_Text(ctrl->text(), ctrl->property("index").toInt(), convMode);
+    if (r.maxLength > 0)
+        ctrl->setMaxLength(r.maxLength);
+    ctrl->setText(r.text);
+    return r.result;
+}
+
+// ---- guards ---------------------------------------------------------------------------------------
+
+bool DoitForm::printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
+                            const ImDate* expiryField)
+{
+    // Only a date that has passed can be asked about: the record-book layout is chosen only then.
+    const int book = int(vb::Val(recordBookField->Tag().left(5)));
+    const int inspection = int(vb::Val(inspectionField->Tag().left(5)));
+    if (!Expiry_AskDue(set_.ManryoCheckOn, expiryField->Value().toDate(), env::today(), book))
+        return false;
+    int periodic = 0;
+    QString layoutName, pictureName;
+    if (!print::Kiroku_SelectStyle(book, inspection, periodic, layoutName, pictureName, nullptr, true))
+        return false;
+    int item = 0;
+    return print::Layout_FindItem(QStringLiteral("有効*"), item);
+}
+
+void DoitForm::Manryo_Check(ImText* recordBookField, ImText* inspectionField, ImDate* expiryField)
+{
+    const bool prints = printsExpiry(recordBookField, inspectionField, expiryField);
+    snap_.f = fieldsOf();
+    snap_.f.imDate1[2].Value = expiryField->Value().toDate();
+    intake::Manryo_Check(snap_, env::today(), prints);
+    if (!snap_.f.imDate1[2].Value.isValid())
+        expiryField->setValue(QVariant());
+}
+
+void DoitForm::RegNo_Lock()
+{
+    const PlateLock lock = RegNo_LockPlan(fieldsOf(), snap_.s);
+    imText1[1]->setReadOnly(false);
+    imText1[2]->setReadOnly(false);
+    Ctl_SetColors(imText1[2], RestPink, 0);
+    if (lock.usedNew) {
+        for (int i : {1, 2}) {
+            imText1[size_t(i)]->setText(QString());
+            imText1[size_t(i)]->setReadOnly(true);
+            Ctl_SetColors(imText1[size_t(i)], RestGrey, 0);
+        }
+    }
+    if (lock.locked) {
+        for (int i = 0; i < 4; ++i) {
+            imText1[size_t(i)]->setReadOnly(true);
+            imText1[size_t(i)]->setFocusPolicy(Qt::ClickFocus);
+            imText1[size_t(i)]->setToolTip(RegNo_LockTip());
+        }
+    }
+}
+
+QString DoitForm::CarID_Make() const
+{
+    return CarID_MakeFrom(fieldsOf());
+}
+
+// ---- commands -------------------------------------------------------------------------------------
+
+void DoitForm::SSCommand1_Click(int index)
+{
+    DoitState& s = snap_.s;
+    const CommandPlan p = Command_Click(index, fieldsOf(), s, set_, closed_,
+                                        links().HostLinkActive && links().HostLinkActive());
+    switch (p.step) {
+    case CommandStep::None:
+        return;
+    case CommandStep::HostCancel:
+        // A running dealer-host exchange is interrupted; the screen stays.
+        if (p.cancelExchange && links().HostCancel)
+            links().HostCancel();
+        return;
+    case CommandStep::Close:
+        if (p.deleteJob && links().Delete_Job)
+            links().Delete_Job(s.CurCarId);
+        unloadForm();
+        return;
+    case CommandStep::Reader:
+        readerClick();
+        return;
+    case CommandStep::Register:
+        registerVehicle(index);
+        return;
+    case CommandStep::NumberChange:
+        break;
+    }
+    switch (NumberChange_Check(fieldsOf(), s)) {
+    case NumberChangeStep::Refused:
+        Msg_Critical(NumberChangeRefusedText, NumberChangeRefusedTitle);
+        applyRequests();
+        return;
+    case NumberChangeStep::Unchanged:
+        SSCommand1_Click(1);
+        return;
+    case NumberChangeStep::Change:
+        break;
+    }
+    if (links().CarNo_Change)
+        links().CarNo_Change(*this);
+    else
+        changeCarNo();
+}
+
+// Gives the loaded vehicle the typed number in every table; the screen closes when it did.
+void DoitForm::changeCarNo()
+{
+    const DoitState& s = snap_.s;
+    CarNoChangeInput in;
+    in.oldId = s.LoadedCarId;
+    in.office = imText1[0]->text();
+    in.classNo = imText1[1]->text();
+    in.kana = imText1[2]->text();
+    in.serial = imText1[3]->text();
+    in.user = imText1[17]->text();
+    in.userAddress = imText1[19]->text();
+    in.shubetsuTag = imText1[4]->Tag();
+    in.engineKind = s.EngineKinds[0];
+    switch (CarNo_Change(in).result) {
+    case CarNoChangeResult::Changed:
+        unloadForm();
+        return;
+    case CarNoChangeResult::Duplicate:
+        imText1[0]->setFocus();
+        return;
+    case CarNoChangeResult::Failed:
+        return;
+    }
+}
+
+// Writes back what the check changed and shows its help lines; moves the focus where it asked.
+bool DoitForm::applyCheckRequests()
+{
+    DoitState& s = snap_.s;
+    setFields(snap_.f);
+    if (!s.HelpLine0.isEmpty() || !s.HelpLine1.isEmpty())
+        Help_Show(s.HelpLine0, s.HelpLine1);
+    return applyRequests();
+}
+
+// What the rules ask of the screen: a beep, and the focus on a field named with its index ("imText1(0)",
+// "ImText3", "ImNumber1(4)"). True when a field took the focus.
+bool DoitForm::applyRequests()
+{
+    DoitState& s = snap_.s;
+    if (s.BeepRequest) {
+        s.BeepRequest = false;
+        prompter().beep(0);
+    }
+    const QString request = s.FocusRequest;
+    s.FocusRequest.clear();
+    if (request.isEmpty())
+        return false;
+    const QString name = request.section(u'(', 0, 0);
+    const int index = request.contains(u'(') ? request.section(u'(', 1).chopped(1).toInt() : 0;
+    for (QWidget* w : findChildren<QWidget*>(name)) {
+        if (w->property("index").toInt() == index) {
+            w->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+void DoitForm::registerVehicle(int index)
+{
+    DoitState& s = snap_.s;
+    const bool prints = printsExpiry(imText2[3], imText2[4], imDate1[2]);
+    const DoitFields typed = fieldsOf();
+    snap_.f = typed;
+    RegisterResult r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
+    if (Register_RunAgain(r, s)) {
+        snap_.f = typed;
+        r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
+    }
+    applyCheckRequests();
+    const RegisterFinish done = Register_Finish(r, s, index, settings::sysIni().VehiclePhoto);
+    if (done.relock)
+        RegNo_Lock();
+    if (done.focusRegister)
+        SSCommand1[0]->setFocus();
+    if (done.saved) {
+        // The board that follows returns to the job just registered (a new one too).
+        jobs::boardShared().LastCarId = CarID_Make();
+        if (done.markScanTaken && links().CarDeed_MarkTaken)
+            links().CarDeed_MarkTaken(s.ScanRecordNo);
+        if (done.photo)
+            LinkProg_Photo(4, CarID_Make(), Photo_Vehicle(snap_), true);
+    }
+    if (done.printScreen)
+        openPrintScreen();
+    if (done.close)
+        unloadForm();
+}
+
+void DoitForm::openPrintScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    runState().FormMode[0] = 5;
+    if (!Screen_OpenBeside(this, QStringLiteral("KirokuboNewForm")))
+        unloadForm();
+}
+
+void DoitForm::SSCommand1_GotFocus(int index)
+{
+    focusColour(SSCommand1[size_t(index)], true);
+    if (index != 0) {
+        const auto [line0, line1] = CommandHelp(set_, index);
+        if (index != 2 || !line0.isEmpty())
+            Help_Show(line0, line1);
+        return;
+    }
+    if (snap_.s.FormMode != 0)
+        return;
+    // The register button shows the verdict of the check in the help lines; nothing is reset.
+    snap_.f = fieldsOf();
+    Entry_Check(snap_, 0);
+    Help_Show(snap_.s.HelpLine0, snap_.s.HelpLine1);
+    snap_.s.FocusRequest.clear();
+}
+
+void DoitForm::Host_DataSet()
+{
+    if (set_.LinkCpuKind == 0)
+        return;
+    DoitState& s = snap_.s;
+    s.NewInput = kTrue;
+    if (!s.CurCarId.isEmpty()) {
+        snap_.f = fieldsOf();
+        if (!Doit_Read(0, snap_)) {
+            unloadForm();
+            return;
+        }
+        runModelRule();
+        s.IntakeCheckPending = 0;
+        Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
+        s.NewInput = 0;
+        if (set_.LinkCpu == 13) {
+            DoitFields& f = snap_.f;
+            if (const auto expiry =
+                    Manryo_Propose(f.imDate1[0].Value, f.imDate1[2].Value, f.imText1[0].Text, env::today()))
+                f.imDate1[2].Value = *expiry;
+        }
+        setFields(snap_.f);
+        RegNo_Lock();
+    }
+    // The fill wrote its values quietly: the rules that derive values from the plate, the vehicle kind
+    // items, the model and the user's address follow the loaded data now.
+    for (int i : {1, 2, 4, 5, 6})
+        imText1_Change(i);
+    imText1_KeyDown(9, Qt::Key_Return, 0);
+    imText1_Change(19);
+}
+
+// ---- field handlers -------------------------------------------------------------------------------
+
+void DoitForm::ImNumber1_Change(int index)
+{
+    if (rulesRunning_)
+        return;
+    snap_.f = fieldsOf();
+    const QList<int> written = NumberField_OnChange(snap_, index, {set_.EHotekiMode, set_.EHotekiDefault});
+    writeNumberRules(written);
+}
+
+// Writes back the number fields and boxes the weight rules changed; their own change rules have run on
+// the snapshot already.
+void DoitForm::writeNumberRules(const QList<int>& written)
+{
+    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
+    for (int i : written)
+        numberFieldShow(ImNumber1[size_t(i)], i, snap_.f.ImNumber1[size_t(i)].Value);
+    for (int box : {0, 1, 2, 3, 8})
+        Field_Apply(*LvCheck1[size_t(box)], snap_.f.LvCheck1[size_t(box)]);
+}
+
+// ---- capacity field ---------------------------------------------------------------------------------
+
+void DoitForm::ImText3_Change()
+{
+    // The layout follows every change of the text, whatever wrote it.
+    ImNumber* bracket = ImNumber1[1];
+    const CapacityChange c = Capacity_OnChange(ImText3->text(), snap_.s.FormMode, bracket->isEnabled());
+    if (c.tag)
+        ImText3->setTag(*c.tag);
+    if (c.bracketValue)
+        bracket->setValue(qlonglong(*c.bracketValue));
+    bracket->setEnabled(c.bracketEnabled);
+    // The wide field reaches over the place of the bracketed capacity on its right.
+    ImText3->resize(c.width / kTwips, ImText3->height());
+    if (c.bracketEnabled)
+        bracket->raise();
+    else
+        ImText3->raise();
+    if (c.text && *c.text != ImText3->text())
+        ImText3->setText(*c.text);
+}
+
+void DoitForm::ImText3_GotFocus()
+{
+    const QString trimmed = ImText3->text().trimmed();
+    ImText3->setText(trimmed.isEmpty() ? QStringLiteral("0") : trimmed);
+    Ctl_SetColors(ImText3, FocusBackColor, 0);
+    showHelp(ImText3_Help());
+}
+
+void DoitForm::ImText3_LostFocus()
+{
+    Ctl_SetColors(ImText3, ImText3_RestColor(snap_.s.ShapeKind), 0);
+    const CapacityLeave r = Capacity_OnLeave(ImText3->text());
+    if (r.text != ImText3->text())
+        ImText3->setText(r.text);
+    ImText3->setTag(r.tag);
+    if (!r.accepted) {
+        Msg_Critical(r.message, capacityMessageTitle());
+        returnFocus(ImText3);
+        return;
+    }
+    snap_.f = fieldsOf();
+    writeNumberRules(GrossWeight_Apply(snap_));
+    identChain(ShikibetsuTrigger::CapacityLeft);
+}
+
+void DoitForm::ImNumber1_LostFocus(int index)
+{
+    numberColors(index, false);
+    // A loading or gross weight left: the record-book kind can depend on it.
+    if (index == 2 || index == 3 || index == 5 || index == 6)
+        identChain(ShikibetsuTrigger::WeightLeft);
+}
+
+void DoitForm::Timer1_Timer()
+{
+    // The completion time follows the clock until the user sets it; a job in progress keeps its own.
+    const QTime now = env::now().time();
+    const ClockTick tick = CompletionClock_Tick(TimeEditing != 0, snap_.s.IndexFound, now, Timer1.interval());
+    if (!tick.write)
+        return;
+    ClockWriting = kTrue;
+    ImTime2->setValue(now);
+    ClockWriting = 0;
+    if (tick.everyMinute)
+        Timer1.setInterval(60000);
+}
+
+void DoitForm::CSComboBox1_GotFocus(int index)
+{
+    CSComboBox* c = CSComboBox1[size_t(index)];
+    if (c->isEnabled())
+        Ctl_ForceColors(c, FocusBackColor, 0);
+    const QStringList help = ComboHelp_Lines(index, set_.KeyboardKind);
+    Help_Show(help[0], help[1]);
+}
+
+void DoitForm::CSComboBox1_LostFocus(int index)
+{
+    Ctl_ForceColors(CSComboBox1[size_t(index)], RestGrey, 0);
+}
+
+void DoitForm::CSComboBox1_KeyPress(int index, int& keyAscii)
+{
+    (void)index;
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        focusNextChild();
+    }
+}
+
+void DoitForm::CSComboBox1_Change(int index)
+{
+    if (index != 1)
+        return;
+    DoitFields f = fieldsOf();
+    const bool relative = NoiseRegulation_Change(f, snap_.s);
+    if (relative)
+        ImNumber3->setValue(f.ImNumber3.Value);
+    ImNumber3->setVisible(relative);
+    Label1[3]->setVisible(relative);
+}
+
+bool DoitForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return Screen::eventFilter(watched, event);
+    const int index = w->property("index").toInt();
+    const QString name = w->objectName();
+    const bool text1 = name == QStringLiteral("imText1");
+    const bool text2 = name == QStringLiteral("imText2");
+    const auto type = event->type();
+    if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
+        FocusEventFacts facts;
+        facts.focusIn = type == QEvent::FocusIn;
+        facts.reason = static_cast<QFocusEvent*>(event)->reason();
+        facts.isTracked = w == focusField_;
+        facts.otherTracked = focusField_ && focusField_ != w;
+        facts.backPending = focusBack_ != nullptr;
+        facts.isBack = w == focusBack_;
+        // The leave rule of a field left meanwhile runs before this field's rules.
+        const FocusStep step = Focus_Step(facts);
+        if (!step.runRule)
+            return Screen::eventFilter(watched, event);
+        if (step.untrack)
+            focusField_ = nullptr;
+        if (step.leaveOther) {
+            QWidget* left = focusField_;
+            focusField_ = nullptr;
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            eventFilter(left, &out);
+        }
+        if (step.track) {
+            // The field a refused entry sent the focus back to has it again.
+            if (w == focusBack_)
+                focusBack_ = nullptr;
+            focusField_ = w;
+            focusByMouse_ = step.byMouse;
+        }
+    }
+    if (text1 || text2) {
+        if (type == QEvent::FocusIn)
+            text1 ? imText1_GotFocus(index) : imText2_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            text1 ? imText1_LostFocus(index) : imText2_LostFocus(index);
+        else if (type == QEvent::MouseButtonPress) {
+            text1 ? imText1_MouseDown(index) : imText2_MouseDown(index);
+        } else if (type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const int shift = int(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
+            int left = key->key();
+            if (text1)
+                left = imText1_KeyDown(index, key->key(), shift);
+            else
+                imText2_KeyDown(index, key->key(), shift);
+            // A key the rule used up goes no further (Enter does not move on).
+            if (TextKey_Rule(fieldsOf(), text1 ? 1 : 2, index, key->key()).used || left == 0)
+                return true;
+            if (filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
+                return true;
+        }
+    } else if (name == QStringLiteral("CSComboBox1")) {
+        if (type == QEvent::FocusIn)
+            CSComboBox1_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            CSComboBox1_LostFocus(index);
+        else if (type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            int ascii = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13 : 0;
+            if (ascii == 13) {
+                CSComboBox1_KeyPress(index, ascii);
+                return true;
+            }
+        }
+    } else if (name == QStringLiteral("ImText3")) {
+        if (type == QEvent::FocusIn)
+            ImText3_GotFocus();
+        else if (type == QEvent::FocusOut)
+            ImText3_LostFocus();
+        else if (type == QEvent::KeyPress) {
+            if (CapacityKey_Refused(static_cast<QKeyEvent*>(event)->text()))
+                return true;
+        }
+    } else if (name == QStringLiteral("ImNumber1")) {
+        if (type == QEvent::FocusIn)
+            ImNumber1_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            ImNumber1_LostFocus(index);
+    } else if (name == QStringLiteral("imNumber2")) {
+        if (type == QEvent::FocusIn)
+            imNumber2_GotFocus();
+        else if (type == QEvent::FocusOut)
+            imNumber2_LostFocus();
+    } else if (name == QStringLiteral("imDate1") || name == QStringLiteral("ImDate2")) {
+        const bool first = name == QStringLiteral("imDate1");
+        if (type == QEvent::FocusIn)
+            first ? imDate1_GotFocus(index) : ImDate2_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            first ? imDate1_LostFocus(index) : ImDate2_LostFocus(index);
+    } else if (name == QStringLiteral("ImTime2")) {
+        if (type == QEvent::FocusIn)
+            ImTime2_GotFocus();
+        else if (type == QEvent::FocusOut)
+            ImTime2_LostFocus();
+    } else if (auto* choice = qobject_cast<LvChoice*>(w->parentWidget())) {
+        return choiceItemEvent(choice, event) || Screen::eventFilter(watched, event);
+    } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusIn) {
+        SSCommand1_GotFocus(index);
+    } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusOut) {
+        SSCommand1_LostFocus(index);
+    } else if (w == SSCommand2 && type == QEvent::FocusIn) {
+        SSCommand2_GotFocus();
+    } else if (w == SSCommand2 && type == QEvent::FocusOut) {
+        SSCommand2_LostFocus();
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+} // namespace lm::intake
+
+namespace lm::jobs
+{
+
+void registerIntakeScreens()
+{
+    Screen_Register(QStringLiteral("DoitForm"), [] { return new intake::DoitForm(); });
+    intake::DoitForm::links().CodeList_Show2 = intake::RegulationChoice_Ask;
+}
+
+} // namespace lm::jobs

@@ -1,0 +1,342 @@
+#include "line/ui/ApointForm.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/LvChoice.h"
+#include "line/apoint_book.h"
+#include "line/comm_ports.h"
+#include "line/line_files.h"
+#include "line/line_reserve.h"
+#include "line/line_state.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lm::line
+{
+
+namespace
+{
+using lm::vb::kCrLf;
+
+const settings::SysIniSettings& apointSys()
+{
+    return settings::sysIni();
+}
+
+QString styleOf(ItemColour c)
+{
+    switch (c) {
+    case ItemColour::Passed:
+        return QStringLiteral("background:#00ff00;color:black;");
+    case ItemColour::Caution:
+        return QStringLiteral("background:#ffff00;color:black;");
+    case ItemColour::Failed:
+        return QStringLiteral("background:#ff0000;color:white;");
+    case ItemColour::Unmeasured:
+        break;
+    }
+    return QString();
+}
+
+// Closes the screen with the window the main window gave it.
+void closeScreen(QWidget* screen)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        sub->close();
+    else
+        screen->close();
+}
+} // namespace
+
+void Line_RegisterScreens()
+{
+    Screen_Register(QStringLiteral("ApointForm"), [] { return new ApointForm; });
+}
+
+ApointForm::ApointForm() : Screen(QStringLiteral("ApointForm"))
+{
+    auto* top = new QVBoxLayout(this);
+    auto* carFrame = new QGroupBox(QStringLiteral("【 車両登録番号 】"), this);
+    carLabel_ = new QLabel(carFrame);
+    (new QHBoxLayout(carFrame))->addWidget(carLabel_);
+    orderFrame_ = new QGroupBox(QStringLiteral("【 受注番号 】"), this);
+    orderLabel_ = new QLabel(orderFrame_);
+    (new QHBoxLayout(orderFrame_))->addWidget(orderLabel_);
+    auto* head = new QHBoxLayout;
+    head->addWidget(carFrame);
+    head->addWidget(orderFrame_);
+    top->addLayout(head);
+    itemFrame_ = new QGroupBox(this);
+    itemFrame_->setToolTip(QStringLiteral("単独で検査する検査項目にチェックを入れてください。(複数選択可)"));
+    auto* grid = new QGridLayout(itemFrame_);
+    for (int i = 0; i < 8; ++i) {
+        SSCheck1_[size_t(i)] =
+            new QCheckBox(QString::fromUtf8(Apoint_Items()[size_t(i)].caption), itemFrame_);
+        SSCheck1_[size_t(i)]->setObjectName(QStringLiteral("SSCheck1_%1").arg(i));
+        SSCheck1_[size_t(i)]->setAutoFillBackground(true);
+        SSCheck1_[size_t(i)]->setEnabled(false);
+        grid->addWidget(SSCheck1_[size_t(i)], i % 4, i / 4);
+        connect(SSCheck1_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck1_Click(i); });
+    }
+    top->addWidget(itemFrame_);
+    const char* captions[6] = {" 予約", " 中断", "全て選択", "全て解除", "不合格のみ", "未計測のみ"};
+    const char* tips[6] = {"【検査項目】で選ばれた項目の検査予約を行ないます。",
+                           "単独検査予約処理を中断します。",
+                           "全ての検査項目にﾁｪｯｸﾏｰｸを付けます｡",
+                           "全ての検査項目のﾁｪｯｸﾏｰｸを外します｡",
+                           "不合格の検査項目だけにﾁｪｯｸﾏｰｸを付けます｡",
+                           ""};
+    auto* select = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        if (*tips[i])
+            b->setToolTip(QString::fromUtf8(tips[i]));
+        SSCommand1_[size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        if (i >= 2)
+            select->addWidget(b);
+    }
+    top->addLayout(select);
+    LvChoice1_ = new LvChoice(this);
+    LvChoice1_->setContents(QStringLiteral("0;検査ライン①\r\n1;検査ライン②"));
+    LvChoice1_->setToolTip(QStringLiteral("どちらの検査ラインへ予約するか選択して下さい"));
+    connect(LvChoice1_, &LvChoice::Change, this, &ApointForm::LvChoice1_Change);
+    top->addWidget(LvChoice1_);
+    note_ = new QLabel(QStringLiteral("前輪ﾌﾞﾚｰｷと後輪ﾌﾞﾚｰｷは主ﾌﾞﾚｰｷだけの計測となります｡"), this);
+    top->addWidget(note_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(SSCommand1_[0]);
+    bottom->addWidget(SSCommand1_[1]);
+    top->addLayout(bottom);
+    const QString pictures[2] = {QStringLiteral("通信.gif"), QStringLiteral("中断.gif")};
+    for (int i = 0; i < 2; ++i) {
+        const QString file = cfgpath::join(settings::paths().BmpDir, pictures[i]);
+        if (QFile::exists(file))
+            SSCommand1_[size_t(i)]->setIcon(QIcon(file));
+    }
+}
+
+void ApointForm::Form_Load()
+{
+    LvChoice1_->setVisible(apointSys().LineDouble != 0);
+    carId_ = runState().CurCarId;
+    firstActivation_ = true;
+}
+
+void ApointForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
+}
+
+void ApointForm::Form_Activate()
+{
+    if (!firstActivation_)
+        return;
+    firstActivation_ = false;
+    runState().WorkAbort = false;
+    coupling_ = false;
+    try {
+        job_ = LineJob_Read(carId_, true);
+        const int formMode = runState().FormMode[0];
+        setWindowTitle(Apoint_Caption(formMode));
+        retest_ = Apoint_IsRetest(formMode);
+        kind_ = formMode % 2;
+        runState().FormMode[0] = kind_;
+        const settings::MesIniSettings& mes = settings::MesIni_Fresh(0);
+        wheelbase_ = Reserve_Wheelbase(job_.model, mes);
+        carLabel_->setText(carId_);
+        orderLabel_->setText(job_.index.受注番号);
+        orderFrame_->setTitle(QStringLiteral("【 ") + apointSys().OrderNoTitleLong() + QStringLiteral(" 】"));
+        orderFrame_->setVisible(apointSys().OrderNoDigits() != 0);
+        const bool own = apointSys().OwnCriteriaJudge() == 1;
+        itemFrame_->setTitle(Apoint_ItemsTitle(own));
+        if (const QString ownNote = Apoint_OwnNote(own); !ownNote.isEmpty())
+            note_->setText(note_->text() + u'\n' + ownNote);
+        const std::optional<QString> order = Apoint_OrderText(mes, job_.model);
+        if (!order)
+            throw DbError(ErrBase + 99, QString(), QStringLiteral("車種データの速度検出が不正です｡"));
+        const ApointItems items = Apoint_Opening(job_, *order, kind_, retest_, own, mes.SmokeTester);
+        offered_ = items.offered;
+        colours_ = items.colours;
+        for (int i = 0; i < 8; ++i) {
+            SSCheck1_[size_t(i)]->setEnabled(offered_[size_t(i)]);
+            if (offered_[size_t(i)])
+                paintItem(i);
+            if (items.ticked[size_t(i)])
+                SSCheck1_[size_t(i)]->setChecked(true);
+        }
+        if (apointSys().LineDouble == 1)
+            usable_ = Reserve_UsableLines(job_.model);
+        for (const QString& line : Apoint_FirstLine(apointSys().LineDouble, usable_))
+            LvChoice1_->setValue(line);
+        SSCommand1_[0]->setFocus();
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("検査予約(Form_Active)"));
+        AllDB_Close();
+        closeScreen(this);
+        return;
+    }
+    AllDB_Close();
+}
+
+void ApointForm::paintItem(int index)
+{
+    SSCheck1_[size_t(index)]->setStyleSheet(styleOf(colours_[size_t(index)]));
+}
+
+void ApointForm::SSCheck1_Click(int index)
+{
+    const int coupled = Apoint_CoupledItem(index);
+    if (coupling_ || coupled < 0)
+        return;
+    coupling_ = true;
+    SSCheck1_[size_t(coupled)]->setChecked(SSCheck1_[size_t(index)]->isChecked());
+    coupling_ = false;
+}
+
+void ApointForm::LvChoice1_Change()
+{
+    const LineChoice choice = Apoint_LineChange(LvChoice1_->Value(), usable_);
+    if (choice.refused)
+        LvChoice1_->setValue(choice.value);
+}
+
+void ApointForm::SSCommand1_Click(int index)
+{
+    if (index == 0) {
+        book();
+        return;
+    }
+    if (index == 1) {
+        closeScreen(this);
+        return;
+    }
+    const std::optional<Selection> s = Apoint_SelectionOf(index);
+    if (!s)
+        return;
+    for (int i = 0; i < 8; ++i)
+        if (offered_[size_t(i)])
+            SSCheck1_[size_t(i)]->setChecked(Apoint_Select(*s, colours_[size_t(i)]));
+    SSCommand1_[0]->setFocus();
+}
+
+ApointScreen ApointForm::screen() const
+{
+    ApointScreen a;
+    a.offered = offered_;
+    for (int i = 0; i < 8; ++i)
+        a.ticked[size_t(i)] = SSCheck1_[size_t(i)]->isChecked();
+    a.lineChoice = LvChoice1_->Value();
+    a.kind = kind_;
+    a.retest = retest_;
+    return a;
+}
+
+void ApointForm::book()
+{
+    if (lineState().CommBusy)
+        return; // a booking already waits for the line
+    const ApointScreen a = screen();
+    const ApointBookPlan plan = Apoint_BookPlan(a, apointSys());
+    if (plan.refused)
+        return;
+    const int line = plan.line;
+    LineDirs_Set(line);
+    if (plan.networked && !Line_ReserveCountChk(line))
+        return;
+    if (Msg_Question(Apoint_ConfirmText(a, carId_, job_, Line_CarName(job_.model), apointSys()),
+                     Apoint_ConfirmTitle(retest_)) != AnsYes)
+        return;
+    const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
+    const auto writeMarks = [&](bool sideSlip) {
+        Reserve_MarksWrite(carId_, [&](IndexRec& rec) {
+            Apoint_Marks(rec, kind_, line, mes.SstDiagnosis == 1 && sideSlip, plan.booking.mask);
+        });
+    };
+    const ApointQuestions ask = Apoint_Questions(a, runState().ProductMode, mes.LowBeamTwoStep,
+                                                 SideSlipDiagnosis_Offered(job_.model, mes));
+    try {
+        if (ask.trial) {
+            const bool lowBeam =
+                ask.lowBeam && Msg_Question(QStringLiteral("すれ違い灯モードでヘッドライトを検査しますか？"),
+                                            QStringLiteral("ヘッドライト検査方法")) == AnsYes;
+            const LowBeamMode mode = Apoint_LowBeam(mes.LowBeamTwoStep, lowBeam);
+            if (Msg_Question(
+                    QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
+                        QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
+                    QStringLiteral("検査予約実行")) == AnsYes) {
+                writeMarks(false);
+                Line_DummyResult(job_.index, mode.intensity, mode.axis, false);
+                closeScreen(this);
+                return;
+            }
+        }
+        bool sideSlip = false;
+        if (ask.sideSlip)
+            sideSlip = Msg_Question(QStringLiteral("サイドスリップの診断機能を使用する") + kCrLf +
+                                        QStringLiteral("設定になっています。") + kCrLf +
+                                        QStringLiteral("サイドスリップの診断を実施しますか？"),
+                                    QStringLiteral("サイドスリップ診断")) == AnsYes;
+        const ApointLink link = Apoint_Link(plan, apointSys(), lineState().ComPortNo);
+        if (!Comm_StatusChk(link.statusNumber, link.statusDir))
+            return;
+        CommPopup_Show(link.popupPort, link.popupText, link.popupCaption);
+        lineState().CommBusy = true;
+        ReserveInput in;
+        in.inspectionKind = kind_;
+        in.items = plan.booking.captions;
+        in.wheelbase = wheelbase_;
+        in.rearSlip = sideSlip;
+        const std::optional<int> klass = Line_BodyClass(job_.model);
+        if (!klass || (in.bodyClass = *klass, !Reserve_Transfer(line, job_, in, true)))
+            throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
+        const ApointAfter after = Apoint_After(plan, apointSys(), mes.SstDiagnosis, sideSlip);
+        if (!after.reserveIni.isEmpty())
+            LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu, after.reserveIni, mes);
+        if (after.sync)
+            Sync_FileTouch(cfgpath::join(lineState().LineSendDir, QStringLiteral("SYNC")));
+        writeMarks(sideSlip);
+    } catch (const DbError& e) {
+        e.raise();
+        if (e.number() != ErrBase + DbAbort)
+            DbError_Report(QStringLiteral("検査ライン計測予約"));
+    } catch (const dao::DaoError& e) {
+        Err_FromDao(e, storeState().AccDbName);
+        DbError_Report(QStringLiteral("検査ライン計測予約"));
+    }
+    lineState().CommBusy = false;
+    CommPopup_Hide();
+    AllDB_Close();
+    closeScreen(this);
+}
+
+void ApointForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    runState().FormMode[0] = 0;
+}
+
+} // namespace lm::line

@@ -1,0 +1,73 @@
+#include "recordbook/ui/book_form.h"
+
+#include "base/run_state.h"
+#include "controls/Preview.h"
+#include "recordbook/ui/book_widgets.h"
+#include "recordbook/ui/screen_return.h"
+
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace lm::recordbook
+{
+
+BookForm::~BookForm() = default;
+
+void BookForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
+}
+
+void BookForm::makePreview()
+{
+    preview_ = std::make_unique<Preview>();
+    connect(preview_.get(), &Preview::PrevBtnClick, this, &BookForm::Preview_PrevBtnClick);
+}
+
+void BookForm::Preview_PrevBtnClick(int button)
+{
+    if (!preview_)
+        return;
+    preview_->Close();
+    previewClosed();
+    if (button == 3)
+        SSCommand1_Click(0);
+}
+
+void BookForm::showPreview(const std::function<bool(Preview& preview, int& vpos)>& draw)
+{
+    preview_->Cls();
+    int vpos = 0;
+    if (!draw(*preview_, vpos)) {
+        closeScreen();
+        return;
+    }
+    BookPreview_Show(*preview_, vpos);
+}
+
+void BookForm::hideForUnload()
+{
+    hide();
+    if (preview_)
+        preview_->Close();
+}
+
+void BookForm::openRequests()
+{
+    runState().InputMode[0] = 4;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    Screen_OpenBeside(this, QStringLiteral("SeibiForm"));
+}
+
+void BookForm::closeScreen()
+{
+    closing_ = true;
+    Screen_CloseWindow(this);
+}
+
+} // namespace lm::recordbook

@@ -1,0 +1,55 @@
+#pragma once
+// What the print screens of the record book and of the sheets do alike as windows: the first activation
+// once the window shows, the preview with its buttons, the maintenance sheet opened over them for the
+// job's requests, and closing.
+
+#include "lmstool/ui/screen.h"
+
+#include <functional>
+#include <memory>
+
+namespace lm
+{
+class Preview;
+}
+
+namespace lm::recordbook
+{
+
+class BookForm : public Screen
+{
+    Q_OBJECT
+public:
+    using Screen::Screen;
+    ~BookForm() override;
+
+    virtual void Form_Activate() = 0;
+    virtual void SSCommand1_Click(int index) = 0;
+    // A button of the preview: the preview closes; its print button prints.
+    void Preview_PrevBtnClick(int button);
+    bool closing() const { return closing_; }
+    Preview* preview() const { return preview_.get(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // What the screen does once its preview has closed, before a print the preview asked for.
+    virtual void previewClosed() {}
+    // The preview window, made when the screen loads.
+    void makePreview();
+    // Draws the book on the cleared preview and shows it scrolled to where `draw` leaves `vpos`; `draw`
+    // false: the screen closes instead.
+    void showPreview(const std::function<bool(Preview& preview, int& vpos)>& draw);
+    // The screen is hidden and its preview closed as it unloads.
+    void hideForUnload();
+    // The maintenance sheet over this screen to edit the job's requests; the screen waits minimised and
+    // reads the job again when it is activated next.
+    void openRequests();
+    void closeScreen();
+
+    bool closing_ = false; // the screen is closing itself
+
+private:
+    std::unique_ptr<Preview> preview_;
+};
+
+} // namespace lm::recordbook

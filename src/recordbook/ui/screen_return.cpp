@@ -1,0 +1,71 @@
+#include "recordbook/ui/screen_return.h"
+
+#include "lmstool/ui/screen.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QTimer>
+
+namespace lm::recordbook
+{
+
+QMdiArea* Screen_WorkArea(QWidget* from)
+{
+    for (QWidget* w = from ? from->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QMdiArea*>(w))
+            return area;
+    return nullptr;
+}
+
+QMdiSubWindow* Screen_OpenerWindow(QWidget* from, const QString& formName)
+{
+    QMdiArea* area = Screen_WorkArea(from);
+    if (!area)
+        return nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == formName)
+            return sub;
+    return nullptr;
+}
+
+void Screen_CloseWindow(QWidget* screen)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        sub->close();
+    else
+        screen->close();
+}
+
+void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route)
+{
+    if (route.action == OpenerAction::Load) {
+        // The measurement-key screen opens once this one has gone, and keeps the menus off.
+        QMdiArea* area = Screen_WorkArea(screen);
+        QWidget* anchor = area ? area->viewport() : nullptr;
+        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp, [anchor, name = route.opener] {
+            bool unused = false;
+            Menu_Enable(false, unused, false);
+            Screen_OpenBeside(anchor, name);
+        });
+        return;
+    }
+    QMdiSubWindow* opener = route.opener.isEmpty() ? nullptr : Screen_OpenerWindow(screen, route.opener);
+    if (!opener)
+        return;
+    if (route.action == OpenerAction::Unload) {
+        opener->close();
+        return;
+    }
+    opener->showNormal();
+    if (route.focusTab && opener->widget())
+        QMetaObject::invokeMethod(opener->widget(), "TabFocus");
+    if (!route.menusBack)
+        QTimer::singleShot(0, opener, [] {
+            bool unused = false;
+            Menu_Enable(false, unused, false);
+        });
+}
+
+} // namespace lm::recordbook

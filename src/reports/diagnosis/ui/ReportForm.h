@@ -1,0 +1,80 @@
+#pragma once
+// "愛車診断書印字": the car diagnosis sheet of the board's job for the vehicles the service screens do not
+// take. It shows the customer and vehicle, the six judgements of the line (clickable without a line), the
+// pads and tyres, the annual average distance and, on the general stationery, the mechanics and the name
+// to print; 印字 stores the edited values and prints the sheet, the preview shows it. The rules live in
+// sindan_load and sindan_print; this class builds the controls and forwards their events.
+
+#include "reports/diagnosis/sindan_load.h"
+#include "reports/sheet/ui/sheet_form.h"
+
+#include <array>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace lm
+{
+class CSComboBox;
+class ImNumber;
+class ImText;
+class Preview;
+} // namespace lm
+
+namespace lm::service
+{
+class SkrJudgeFrame;
+}
+
+namespace lm::reports
+{
+
+class ReportForm : public SheetForm
+{
+    Q_OBJECT
+public:
+    ReportForm();
+    ~ReportForm() override;
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Activate() override;
+
+    void SSCommand1_Click(int index) override;
+    void SSPanel3_Click(int index);
+    void SSOption1_Click(int index);
+    void CSComboBox1_Change(int index);
+
+    const SindanJob& job() const { return job_; }
+    bool ready() const { return !first_ && !closing_; }
+
+    std::array<QGroupBox*, 6> SSFrame1{};
+    std::array<QLabel*, 11> SSPanel1{};
+    std::array<ImText*, 4> imText1{};
+    ImNumber* ImNumber1 = nullptr;
+    std::array<ImNumber*, 8> imNumber2{};
+    service::SkrJudgeFrame* judges = nullptr;
+    std::array<CSComboBox*, 3> CSComboBox1{};
+    std::array<QRadioButton*, 2> SSOption1{};
+    std::array<QPushButton*, 3> SSCommand1{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    QWidget* buildHeader();
+    void fillScreen();
+    void rangeMessage(ImNumber* box, double typed, const QString& tag, bool annual);
+    void printOrPreview(int index);
+
+    SindanJob job_;
+    int32_t yearAvgKm_ = 0;
+    bool first_ = true;
+    bool cancelDown_ = false;
+};
+
+} // namespace lm::reports

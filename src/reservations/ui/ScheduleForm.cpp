@@ -1,0 +1,399 @@
+#include "reservations/ui/ScheduleForm.h"
+
+#include "base/files.h"
+#include "base/messages.h"
+#include "controls/ImDate.h"
+#include "controls/Preview.h"
+#include "controls/button_focus.h"
+#include "controls/form_helpers.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/page_run.h"
+#include "lmstool/ui/screen_close.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "print/print_target.h"
+#include "reservations/reserve_handover.h"
+#include "reservations/reserve_print.h"
+#include "reservations/ui/reserve_chain.h"
+#include "settings/paths.h"
+#include "store/accessor_frame.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace lm::reservations
+{
+
+// The grid's rows: the cells of the schedule as loaded, read only.
+class ScheduleModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setGrid(const ScheduleGrid* grid)
+    {
+        beginResetModel();
+        grid_ = grid;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !grid_ ? 0 : grid_->rowCount();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 11; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!grid_ || !index.isValid())
+            return {};
+        if (role == Qt::DisplayRole)
+            return Schedule_CellText(grid_->rows[index.row()], index.column());
+        if (role == Qt::TextAlignmentRole && index.column() % 2 == 1)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const char16_t* const captions[11] = {
+            u"入庫予定時刻", u"", u"①", u"", u"②", u"", u"③", u"", u"④", u"", u"⑤"};
+        return section >= 0 && section < 11 ? QString::fromUtf16(captions[section]) : QString();
+    }
+
+private:
+    const ScheduleGrid* grid_ = nullptr;
+};
+
+namespace
+{
+
+const QString kScheduleConfirmTitle = QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ印字確認");
+const QString kSetPaper = QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
+
+} // namespace
+
+ScheduleForm::ScheduleForm() : Screen(QStringLiteral("ScheduleForm"))
+{
+    togglesMenus = false;
+    setWindowTitle(QStringLiteral("予約スケジュール"));
+    auto* layout = new QVBoxLayout(this);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(QStringLiteral("日付"), this));
+    imDate1 = new ImDate(this);
+    imDate1->setObjectName(QStringLiteral("imDate1"));
+    imDate1->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+    imDate1->setToolTip(
+        QStringLiteral("左右矢印ボタンで日付の変更が出来ます。　当日は緑、それ以外は黄色で表示されます。"));
+    imDate1->setFixedWidth(170);
+    dateRow->addWidget(imDate1);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(-1000, 1000);
+    HScroll1->setSingleStep(10);
+    HScroll1->setPageStep(1);
+    HScroll1->setFixedWidth(60);
+    dateRow->addWidget(HScroll1);
+    dateRow->addStretch();
+    layout->addLayout(dateRow);
+    const char16_t* helps[2] = {
+        u"入庫予定時刻をダブルクリックすると予約受付を行ないます。\n★マークの無い車両登録番号をダブル"
+        u"クリックすると予約の修正が出来ます。",
+        u"赤色は休日、緑色は当日、黄色は当日以外の営業日"};
+    auto* helpRow = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        helpPictures[size_t(i)] = new QLabel(this);
+        helpRow->addWidget(helpPictures[size_t(i)]);
+        helpRow->addWidget(new QLabel(QString::fromUtf16(helps[i]), this), 1);
+    }
+    layout->addLayout(helpRow);
+    TDBGrid1 = new QTableView(this);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    model_ = new ScheduleModel(this);
+    model_->setGrid(&grid_);
+    TDBGrid1->setModel(model_);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TDBGrid1->verticalHeader()->hide();
+    TDBGrid1->setColumnWidth(0, 100);
+    for (int c = 1; c < 11; ++c)
+        TDBGrid1->setColumnWidth(c, c % 2 == 1 ? 24 : 150);
+    TDBGrid1->setMinimumSize(990, 420);
+    layout->addWidget(TDBGrid1, 1);
+    connect(TDBGrid1, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { Schedule_GridDblClick(i.row(), i.column()); });
+    const char16_t* captions[6] = {u"入庫（一括）", u"予約受付", u"予約状況", u" 中断", u" 印字", u""};
+    const char16_t* tips[6] = {u"表示されている全予約車両の入庫処理を行ないます。",
+                               u"予約受付処理を行ないます。",
+                               u"表示された日の予約車両情報を表示します。",
+                               u"スケジュール表示を中断し予約メイン画面に戻ります。。",
+                               u"",
+                               u""};
+    auto* row = new QHBoxLayout;
+    auto* focusColour = new ButtonFocusColour(this);
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QPushButton(QString::fromUtf16(captions[i]), this);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        b->setToolTip(QString::fromUtf16(tips[i]));
+        b->setMinimumWidth(i == 5 ? 40 : 100);
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        focusColour->watch(b);
+        SSCommand1[size_t(i)] = b;
+        row->addWidget(b);
+    }
+    layout->addLayout(row);
+    connect(imDate1, &ImDate::Change, this, [this] { Schedule_Fill(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, &ScheduleForm::HScroll1_Change);
+    imDate1->installEventFilter(this);
+}
+
+ScheduleForm::~ScheduleForm() = default;
+
+bool ScheduleForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The date is stepped with the arrows, never typed: the focus passes on to the bulk check-in.
+    if (watched == imDate1 && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, [this] { SSCommand1[0]->setFocus(); });
+    return Screen::eventFilter(watched, event);
+}
+
+void ScheduleForm::Form_Load()
+{
+    Form_LockDropDowns(this);
+    const QString bmp = settings::paths().BmpDir;
+    const char16_t* pictures[3] = {u"中断.gif", u"印刷.gif", u"印刷ﾌﾟﾚﾋﾞｭｰ.gif"};
+    for (int i = 0; i < 3; ++i)
+        if (const QString f = Picture_Path(bmp, QString::fromUtf16(pictures[i])); !f.isEmpty())
+            SSCommand1[size_t(3 + i)]->setIcon(QIcon(f));
+    if (SSCommand1[5]->icon().isNull())
+        SSCommand1[5]->setText(QStringLiteral("プレビュー"));
+    const char16_t* helps[2] = {u"注意.gif", u"情報.gif"};
+    for (int i = 0; i < 2; ++i)
+        if (const QString f = Picture_Path(bmp, QString::fromUtf16(helps[i])); !f.isEmpty())
+            helpPictures[size_t(i)]->setPixmap(QPixmap(f));
+    firstActivation_ = true;
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void ScheduleForm::Form_Activate()
+{
+    placeInArea(10);
+    if (!firstActivation_)
+        return;
+    firstActivation_ = false;
+    preview = std::make_unique<Preview>();
+    connect(preview.get(), &Preview::PrevBtnClick, this, &ScheduleForm::Preview_PrevBtnClick);
+    print::usePrinterTarget();
+    const int year = env::today().year();
+    Calendar_Days(holidaySettings(), year);
+    marks_ = Calendar_DaysOfYears(holidaySettings(), year - 1, year + 2);
+    ReturnTo = 0;
+    imDate1->setValue(reserveHandover().ReserveDate.isValid() ? reserveHandover().ReserveDate : env::today());
+    if (grid_.rows.isEmpty())
+        Schedule_Fill();
+    SSCommand1[0]->setFocus();
+}
+
+QDate ScheduleForm::shownDate() const
+{
+    return imDate1->Value().toDate();
+}
+
+void ScheduleForm::Schedule_Fill()
+{
+    const QDate day = shownDate();
+    if (!day.isValid())
+        return;
+    // Today green, another business day yellow, a rest day red.
+    if (Calendar_IsRestDay(marks_, day))
+        Ctl_ForceColors(imDate1, 0x0000FF, 0xFFFFFF);
+    else if (day == env::today())
+        Ctl_ForceColors(imDate1, 0x008000, 0xFFFFFF);
+    else
+        Ctl_ForceColors(imDate1, 0x00FFFF, 0x000000);
+    grid_ = ScheduleGrid{};
+    grid_.day = day;
+    DbResult failure = DbOk;
+    int msg = 0;
+    if (KakushuDB_Open(msg) != 0) {
+        failure = DbNotOpened;
+    } else {
+        try {
+            grid_ = Schedule_Load(*storeState().KakushuDb, holidaySettings(), day);
+        } catch (const dao::DaoError& e) {
+            failure = Frame_ResultOf(e);
+        }
+    }
+    AllDB_Close();
+    model_->setGrid(&grid_);
+    if (failure != DbOk) {
+        Err_Raise(failure, QStringLiteral("各種ﾃﾞｰﾀ"), QStringLiteral("F予約"));
+        DbError_Report(QStringLiteral("ｽｹｼﾞｭｰﾙ表示"));
+        return;
+    }
+    TDBGrid1->setCurrentIndex(model_->index(0, 0));
+    TDBGrid1->scrollToTop();
+}
+
+void ScheduleForm::HScroll1_Change(int value)
+{
+    if (value == 0)
+        return;
+    const QDate day = shownDate();
+    const int days = int(std::lround(value / 10.0));
+    HScroll1->blockSignals(true);
+    HScroll1->setValue(0);
+    HScroll1->blockSignals(false);
+    if (day.isValid() && days != 0)
+        imDate1->setValue(day.addDays(days));
+}
+
+void ScheduleForm::Schedule_GridDblClick(int row, int column)
+{
+    ReserveHandover& h = reserveHandover();
+    const ScheduleClickResult r = Schedule_DblClick(grid_, row, column, holidaySettings().ReserveCapacity);
+    switch (r.what) {
+    case ScheduleClick::Nothing:
+        return;
+    case ScheduleClick::Arrived:
+        Msg_Exclamation(QStringLiteral("この車両は既に入庫処理済です。"), QStringLiteral("車両選択"), 0);
+        return;
+    case ScheduleClick::Full:
+        Msg_Exclamation(Schedule_FullMessage(r.time, holidaySettings().ReserveCapacity),
+                        QStringLiteral("予約受付"), 0);
+        return;
+    case ScheduleClick::Correct:
+        h.ReserveCarId = r.carNo;
+        h.FormMode = 1;
+        break;
+    case ScheduleClick::New:
+        h.FormMode = 0;
+        h.ReserveTime = r.time;
+        break;
+    }
+    h.ReserveFormCaller = EntryCaller::Schedule;
+    h.ReserveDate = shownDate();
+    ReturnTo = 1;
+    Screen_Close(this);
+}
+
+bool ScheduleForm::selectPaper()
+{
+    return print::Printer_Select(18, QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ"), 0, 0);
+}
+
+void ScheduleForm::printOnPaper()
+{
+    if (Msg_Exclamation(imDate1->text() + QStringLiteral("の日付別予約ｽｹｼﾞｭｰﾙを印字します。") +
+                            QStringLiteral("\r\n") + kSetPaper,
+                        kScheduleConfirmTitle, 1) != AnsOk)
+        return;
+    PageRun run;
+    run.title = kScheduleConfirmTitle;
+    run.selectPrinter = [this] { return selectPaper(); };
+    run.printPage = [this](int page) {
+        PageNo = page;
+        return Schedule_PrintPage(grid_, imDate1->text(), page);
+    };
+    run.announcement = [](int page) {
+        return QString::number(page) + QStringLiteral("枚目の日付別予約ｽｹｼﾞｭｰﾙを印字します。") +
+               QStringLiteral("\r\n") + kSetPaper;
+    };
+    Pages_Print(run);
+    // A print run, and a printer not found, end the schedule.
+    ReturnTo = 0;
+    Screen_Close(this);
+}
+
+void ScheduleForm::Preview_PrevBtnClick(int btnNo)
+{
+    const int pages = Print_PageCount(grid_.rowCount(), kScheduleRowsPerPage);
+    Preview_Button(
+        *preview, btnNo, PageNo, pages, [this] { return selectPaper(); },
+        [this](int page) { Schedule_PrintPage(grid_, imDate1->text(), page); }, [this] { printOnPaper(); });
+}
+
+void ScheduleForm::SSCommand1_Click(int index)
+{
+    ReserveHandover& h = reserveHandover();
+    switch (index) {
+    case 0: {
+        const bool today = shownDate() == env::today();
+        int buttons = today ? 0 : 256;
+        const QString text =
+            today ? QStringLiteral("今日の全ての予約車両の入庫処理を行ないます。\r\nよろしいですか？")
+                  : QStringLiteral(
+                        "表示されている日付は今日の日付と違います。\r\n入庫処理(一括)を行ないますか？");
+        if (Msg_Question(text, QStringLiteral("入庫確認"), buttons) != AnsYes)
+            return;
+        if (!Schedule_CheckInAll(grid_)) {
+            ReturnTo = 0;
+            Screen_Close(this);
+            return;
+        }
+        Schedule_Fill();
+        return;
+    }
+    case 1:
+        h.ReserveFormCaller = EntryCaller::Schedule;
+        h.FormMode = 0;
+        h.ReserveDate = shownDate();
+        ReturnTo = 1;
+        break;
+    case 2:
+        h.ListFromSchedule = true;
+        h.ReserveDate = shownDate();
+        ReturnTo = 2;
+        break;
+    case 3:
+        ReturnTo = 0;
+        break;
+    case 4:
+        printOnPaper();
+        return;
+    case 5:
+        if (!Preview_Start(*preview, 12540, 10120, 100, [this] { return selectPaper(); })) {
+            ReturnTo = 0;
+            Screen_Close(this);
+            return;
+        }
+        PageNo = 1;
+        Schedule_PrintPage(grid_, imDate1->text(), 1);
+        return;
+    default:
+        return;
+    }
+    Screen_Close(this);
+}
+
+void ScheduleForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    if (preview)
+        preview->Close();
+    print::usePrinterTarget();
+    AllDB_Close();
+    switch (ReturnTo) {
+    case 1:
+        ReserveChain_Open(this, QStringLiteral("ReserveForm"));
+        break;
+    case 2:
+        ReserveChain_Open(this, QStringLiteral("ReserveListForm"));
+        break;
+    default:
+        ReserveMain_Restore(this);
+        break;
+    }
+}
+
+} // namespace lm::reservations

@@ -1,0 +1,27 @@
+#include "service/older/ui/AftMent7y0Form1.h"
+
+namespace lm::service
+{
+
+namespace
+{
+
+VintraScreenSpec aftMent1Spec()
+{
+    VintraScreenSpec s;
+    s.formName = QStringLiteral("AftMent7y0Form1");
+    s.caption = QStringLiteral("後日整備(サクレム限定)");
+    s.family = VintraFamily::ServiceFeature;
+    s.followUp = true;
+    s.partHeader = QStringLiteral("部品名称");
+    s.wearFrames = {QStringLiteral("タイヤ(前)"), QStringLiteral("タイヤ(後)"),
+                    QStringLiteral("パッド/ライニング(前)"), QStringLiteral("パッド/ライニング(後)")};
+    s.writeTitle = QStringLiteral("サクレム(標準ヴィントラ版)");
+    return s;
+}
+
+} // namespace
+
+AftMent7y0Form1::AftMent7y0Form1() : VintraScreen(aftMent1Spec()) {}
+
+} // namespace lm::service

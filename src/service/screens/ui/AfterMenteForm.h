@@ -1,0 +1,68 @@
+#pragma once
+// The follow-up maintenance screen "後日整備": a vehicle whose schedule was drawn up on the diagnosis
+// screen comes back for the parts put off. The screen finds it by its registration number (typed, picked
+// in the vehicle search, or handed over by the board's search), shows its header and previous visit, and
+// once the total mileage is entered the judgements, marks and schedule; 登録 stores the follow-up work.
+
+#include "service/screens/afm_logic.h"
+#include "service/screens/ui/skr_screen.h"
+
+#include <array>
+
+class QPushButton;
+
+namespace lm
+{
+class ImNumber;
+class ImText;
+} // namespace lm
+
+namespace lm::service
+{
+
+class AfterMenteForm : public SkrScheduleScreen
+{
+    Q_OBJECT
+public:
+    AfterMenteForm();
+
+    void Form_Load() override;
+    void Form_Activate();
+    void SSCommand1_Click(int index);
+    void imText1_Change(int index);
+    // The vehicle lookup of the mileage box's focus: runs when the boxes name another vehicle.
+    void Vehicle_Lookup();
+    void ImNumber1_Change();
+    void ImNumber1_LostFocus();
+    void Combo1_Click(int index, int choice) override;
+    void Screen_Clear();
+
+    bool vehicleLoaded() const { return vehicleLoaded_; }
+    QString vehicleId() const { return vehicleId_; }
+
+    std::array<ImText*, 4> imText1{};
+    ImNumber* ImNumber1 = nullptr;
+    std::array<QLabel*, 14> SSPanel1{};
+    std::array<QPushButton*, 2> SSCommand1{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* mileageBox() const override;
+    bool editing() const override { return SkrScheduleScreen::editing() && vehicleLoaded_; }
+
+private:
+    void build();
+    QWidget* buildHeader();
+    void fillBoxes(const QString& display, const QString& storedId);
+    void showHeader();
+    void showAll();
+    void officePick();
+
+    QString vehicleId_;
+    QString loadedId_; // the vehicle whose records the screen holds
+    bool vehicleLoaded_ = false;
+    bool mileageChanged_ = false;
+    bool lookingUp_ = false;
+};
+
+} // namespace lm::service

@@ -1,0 +1,47 @@
+#pragma once
+// 印字環境-用紙ｻｲｽﾞ設定: the paper of every document, for printing (edited) and for the preview (shown).
+// The printing grid edits the paper table in memory; 登録 writes both tables in one batch and reloads,
+// 中断 reloads them from the file, 初期値 puts the built-in sizes back.
+
+#include "setup/prtini_paper.h"
+#include "setup/ui/PrtIniFrame.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace lm::setup
+{
+
+class PrtIniForm2 : public PrtIniFrame
+{
+    Q_OBJECT
+public:
+    PrtIniForm2();
+
+    void SSCommand1_Click(int index) override;
+    // A paper chosen in column 1, or a direction, width or length committed in columns 3 to 5.
+    void TDBGrid1_Change(int row, int column);
+
+    QTableWidget* TDBGrid1 = nullptr;
+    QTableWidget* TDBGrid2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* imText1 = nullptr;
+
+protected:
+    void fill() override;
+    bool registerAll() override;
+    void cancel() override;
+    void afterTabSwitch(int tab) override;
+
+private:
+    void showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool editable);
+
+    QList<printer::PrinterPaper> papers_;
+    QList<PaperRow> rows_;
+    QString printerName_;
+    bool showing_ = false;
+    bool tabShown_ = false;
+};
+
+} // namespace lm::setup

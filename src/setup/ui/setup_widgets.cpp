@@ -1,0 +1,181 @@
+#include "setup/ui/setup_widgets.h"
+
+#include "base/files.h"
+#include "settings/paths.h"
+#include "setup/number_pattern.h"
+
+#include "controls/BrowseDialog.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/LvChoice.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace lm::setup
+{
+
+QPushButton* commandButton(QWidget* parent, const QString& array, int index, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(array + QStringLiteral("_%1").arg(index));
+    b->setAutoFillBackground(true);
+    return b;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& array, int index, const QString& caption)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(array + QStringLiteral("_%1").arg(index));
+    return c;
+}
+
+QGroupBox* frameOf(std::span<QGroupBox*> frames, const QString& array, int index, const QString& caption,
+                   QWidget* parent)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(array + QStringLiteral("_%1").arg(index));
+    frames[size_t(index)] = f;
+    return f;
+}
+
+QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(name);
+    return r;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    return t;
+}
+
+std::array<QPushButton*, 2> registerButtons(QWidget* parent, const QString& array, QLayout* row)
+{
+    const char16_t* captions[2] = {u" 登録", u" 中断"};
+    const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
+    std::array<QPushButton*, 2> b{};
+    for (int i = 0; i < 2; ++i) {
+        b[size_t(i)] = commandButton(parent, array, i, QString::fromUtf16(captions[i]));
+        b[size_t(i)]->setIcon(QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
+        row->addWidget(b[size_t(i)]);
+    }
+    return b;
+}
+
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height)
+{
+    auto* t = new QPlainTextEdit(parent);
+    t->setObjectName(name);
+    t->setMaximumHeight(height);
+    return t;
+}
+
+LvChoice* choiceOf(QWidget* parent, const QString& name, const QString& items, bool tickList, bool down)
+{
+    auto* c = new LvChoice(parent);
+    c->setObjectName(name);
+    c->setTickList(tickList);
+    c->setContents(items);
+    if (tickList || down)
+        if (auto* box = qobject_cast<QBoxLayout*>(c->layout()))
+            box->setDirection(QBoxLayout::TopToBottom);
+    return c;
+}
+
+CSComboBox* codeCombo(QWidget* parent, const QString& array, int index)
+{
+    auto* c = new CSComboBox(parent);
+    c->setObjectName(array + QStringLiteral("_%1").arg(index));
+    c->setColumnWidths({0, 40});
+    return c;
+}
+
+ImNumber* numberField(QWidget* parent, const QString& array, int index)
+{
+    auto* n = new ImNumber(parent);
+    n->setObjectName(array + QStringLiteral("_%1").arg(index));
+    n->setMaximumWidth(90);
+    return n;
+}
+
+void setGreyed(QWidget* control, bool greyed)
+{
+    QPalette p = control->palette();
+    const QPalette system = QApplication::palette(control);
+    p.setColor(QPalette::Base, greyed ? system.color(QPalette::Button) : system.color(QPalette::Base));
+    control->setPalette(p);
+}
+
+void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, bool enabled, bool greyed)
+{
+    QStringList current;
+    for (int i = 0; i < combo->count(); ++i)
+        current << combo->entry(i);
+    if (current != rows) {
+        combo->clear();
+        combo->addEntries(rows);
+    }
+    combo->setCodeValue(code);
+    combo->setEnabled(enabled);
+    setGreyed(combo, greyed);
+}
+
+void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max)
+{
+    field->setRange(min, max);
+    field->setDisplayFormat(format);
+    field->setInputDecimals(patternDecimals(format));
+    field->setValue(value ? QVariant(*value) : QVariant());
+}
+
+std::optional<double> numberValue(const ImNumber* field)
+{
+    const QVariant v = field->Value();
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+QGroupBox* groupOf(QWidget* parent, const QString& caption, std::initializer_list<QWidget*> widgets)
+{
+    auto* g = new QGroupBox(caption, parent);
+    auto* l = new QVBoxLayout(g);
+    for (QWidget* w : widgets)
+        l->addWidget(w);
+    return g;
+}
+
+QString plainCrlf(const QPlainTextEdit* box)
+{
+    return box->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void showPlain(QPlainTextEdit* box, const QString& text)
+{
+    const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (box->toPlainText() != shown)
+        box->setPlainText(shown);
+}
+
+void Folder_BrowseInto(QLineEdit* text, const QString& title, QWidget* owner)
+{
+    QString folder = Folder_Browse(title, owner, text->text());
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
+        folder += u'\\';
+    text->setText(folder);
+}
+
+} // namespace lm::setup

@@ -1,0 +1,72 @@
+#pragma once
+// The controls the settings screens are made of, created with their form names, and the few steps that
+// show a screen's plain state on them: a code list with its rows, a number field with its format and
+// range, the locked look of a choice the line does not allow.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+class QCheckBox;
+class QGroupBox;
+class QLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace lm
+{
+class CSComboBox;
+class ImNumber;
+class LvChoice;
+} // namespace lm
+
+namespace lm::setup
+{
+
+// The " 登録" and " 中断" buttons of a settings screen with their pictures, added to `row`.
+std::array<QPushButton*, 2> registerButtons(QWidget* parent, const QString& array, QLayout* row);
+
+// A control named "<array>_<index>" as the form's control arrays name theirs.
+QPushButton* commandButton(QWidget* parent, const QString& array, int index, const QString& caption);
+QCheckBox* checkBox(QWidget* parent, const QString& array, int index, const QString& caption);
+// A frame named "<array>_<index>", kept in its place of the form's frame array.
+QGroupBox* frameOf(std::span<QGroupBox*> frames, const QString& array, int index, const QString& caption,
+                   QWidget* parent);
+QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption);
+QLineEdit* textBox(QWidget* parent, const QString& name);
+// A multi-line text box of at most `height` pixels.
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height);
+// An option control of "code;caption" lines; a tick list, or one asked to, reads down the page.
+LvChoice* choiceOf(QWidget* parent, const QString& name, const QString& items, bool tickList = false,
+                   bool down = false);
+// A frame with its caption holding `widgets` one under the other.
+QGroupBox* groupOf(QWidget* parent, const QString& caption, std::initializer_list<QWidget*> widgets);
+// A multi-line box's text with CR LF line ends, as the settings keep it; and such a text shown in the box
+// (set only when it differs, so the cursor stays).
+QString plainCrlf(const QPlainTextEdit* box);
+void showPlain(QPlainTextEdit* box, const QString& text);
+// A list of "code;text" rows that shows the text and keeps the code.
+CSComboBox* codeCombo(QWidget* parent, const QString& array, int index);
+ImNumber* numberField(QWidget* parent, const QString& array, int index);
+
+// A folder chosen with the browse dialog into the box, ending in "\"; a cancelled dialog leaves the text.
+void Folder_BrowseInto(QLineEdit* text, const QString& title, QWidget* owner);
+
+// The locked look: the button-face colour behind the text (or the window colour again).
+void setGreyed(QWidget* control, bool greyed);
+
+// Shows a code list: its rows (replaced only when they differ), the row of a code (none for a code no
+// row has), enabled and locked look.
+void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, bool enabled, bool greyed);
+// Shows a number field: format (also the decimals it takes), range, value (none when empty); its enabled
+// state and look are the caller's.
+void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max);
+std::optional<double> numberValue(const ImNumber* field);
+
+} // namespace lm::setup
