@@ -5,6 +5,7 @@
 #include "lmstool/code_list.h"
 #include "measure/job_model.h"
 #include "measure/sokkey_panel.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/eco_import.h"
 #include "print/item_marks.h"
