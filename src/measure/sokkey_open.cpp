@@ -1,9 +1,11 @@
 #include "measure/sokkey_open.h"
 
+#include "base/messages.h"
 #include "base/run_state.h"
 #include "lmstool/code_list.h"
 #include "measure/job_model.h"
 #include "measure/sokkey_panel.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/eco_import.h"
 #include "print/item_marks.h"
@@ -360,6 +362,30 @@ bool DateOrder_Doubtful(const std::optional<QDate>& maintenance, const std::opti
                         bool visualTabShown, int dateOrderCheck)
 {
     return visualTabShown && dateOrderCheck == 1 && maintenance && inspection && *maintenance > *inspection;
+}
+
+DateOrderAnswer DateOrder_Ask(const std::optional<QDate>& maintenance, const std::optional<QDate>& inspection,
+                              bool visualTabShown, int dateOrderCheck)
+{
+    DateOrderAnswer out;
+    if (!DateOrder_Doubtful(maintenance, inspection, visualTabShown, dateOrderCheck))
+        return out;
+    out.asked = true;
+    int buttons = 4;
+    const bool same =
+        Msg_Question(QStringLiteral("整備日が検査日より後です｡\r\n整備日を検査日と同じ日にしますか？"),
+                     QStringLiteral("整備日と検査日の整合性確認"), buttons) == AnsYes;
+    if (same)
+        out.maintenance = inspection;
+    return out;
+}
+
+bool Sokkey_SmokeGoesOn(const SmokeOpening& smoke)
+{
+    if (!smoke.ask)
+        return true;
+    return Msg_Custom(smoke.prompt, smoke.title, IconQuestion, 4, std::nullopt, true,
+                      QStringLiteral("処理続行:処理中止:")) != AnsNo;
 }
 
 std::array<bool, 10> Sokkey_LockPlan(const SokkeyState& s, const std::array<bool, 4>& switches,

@@ -65,6 +65,8 @@ struct SmokeOpening {
     QString title, prompt;
 };
 SmokeOpening Sokkey_SmokeOpening(const SokkeyState& s, const settings::MesIniSettings& mes);
+// The smoke question of the opening, when it is asked (処理続行 / 処理中止): false when the clerk stops.
+bool Sokkey_SmokeGoesOn(const SmokeOpening& smoke);
 
 // The lamp-system line of the headlamp frame and whether the 2灯式/4灯式 options can be changed.
 struct LampSystem {
@@ -76,6 +78,13 @@ LampSystem Sokkey_LampSystem(int bodyKind, int lowBeamLampCount, uint32_t flags1
 // True when the maintenance date lies after the inspection date and the check asks about it.
 bool DateOrder_Doubtful(const std::optional<QDate>& maintenance, const std::optional<QDate>& inspection,
                         bool visualTabShown, int dateOrderCheck);
+// Asks about a doubtful order: Yes gives the maintenance date the inspection date, No empties it.
+struct DateOrderAnswer {
+    bool asked = false;
+    std::optional<QDate> maintenance;
+};
+DateOrderAnswer DateOrder_Ask(const std::optional<QDate>& maintenance, const std::optional<QDate>& inspection,
+                              bool visualTabShown, int dateOrderCheck);
 
 // Axle i (0-3) has tread and pad fields when its weight or 軸重不明 flag is set.
 std::array<bool, 4> Sokkey_Axles(const CarModelRec& model);

@@ -143,6 +143,20 @@ TEST_F(SokkeyOpen, TheSmokeItemAsksLocksOrOnlyTipsByMeterAndLine)
     SokkeyState petrol;
     petrol.model.・エンジン = 1;
     EXPECT_EQ(Sokkey_SmokeOpening(petrol, mes()).tip, QString()) << "no smoke item, no tip";
+
+    // The question, when it is asked, lets the clerk stop the opening.
+    prompter.asked.clear();
+    SmokeOpening asked;
+    EXPECT_TRUE(Sokkey_SmokeGoesOn(asked));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    asked.ask = true;
+    asked.title = QStringLiteral("黒煙測定");
+    prompter.answer(AnsNo);
+    EXPECT_FALSE(Sokkey_SmokeGoesOn(asked));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, asked.title);
+    prompter.answer(AnsYes);
+    EXPECT_TRUE(Sokkey_SmokeGoesOn(asked));
 }
 
 TEST_F(SokkeyOpen, TheLampSystemLineFollowsTheLineResult)
@@ -179,6 +193,19 @@ TEST_F(SokkeyOpen, TheDateOrderIsAskedOnlyWhenTheMaintenanceDateIsLater)
     EXPECT_FALSE(DateOrder_Doubtful(may10, may9, true, 0)) << "the check is off";
     EXPECT_FALSE(DateOrder_Doubtful(may10, may9, false, 1)) << "the visual tab is hidden";
     EXPECT_FALSE(DateOrder_Doubtful(std::nullopt, may9, true, 1));
+
+    EXPECT_FALSE(DateOrder_Ask(may9, may10, true, 1).asked);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    prompter.answer(AnsYes);
+    DateOrderAnswer a = DateOrder_Ask(may10, may9, true, 1);
+    EXPECT_TRUE(a.asked);
+    EXPECT_EQ(a.maintenance, std::optional<QDate>(may9)) << "the inspection date";
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("整備日と検査日の整合性確認"));
+    prompter.answer(AnsNo);
+    a = DateOrder_Ask(may10, may9, true, 1);
+    EXPECT_TRUE(a.asked);
+    EXPECT_EQ(a.maintenance, std::nullopt) << "emptied";
 }
 
 TEST_F(SokkeyOpen, TheFixedNeedleStaysAtNoSwingWhateverIsStored)

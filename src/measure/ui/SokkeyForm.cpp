@@ -1,7 +1,6 @@
 #include "measure/ui/SokkeyForm.h"
 
 #include "base/config_paths.h"
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
@@ -571,11 +570,7 @@ bool SokkeyForm::askSmoke()
     const SmokeOpening smoke = Sokkey_SmokeOpening(s_, mes());
     SSFrame1_[7]->setToolTip(smoke.tip);
     LvChoice1_[5]->setEnabled(!smoke.locked);
-    if (!smoke.ask)
-        return true;
-    const int answer = Msg_Custom(smoke.prompt, smoke.title, IconQuestion, 4, std::nullopt, true,
-                                  QStringLiteral("処理続行:処理中止:"));
-    if (answer != AnsNo)
+    if (Sokkey_SmokeGoesOn(smoke))
         return true;
     AllDB_Close();
     closeScreen();
@@ -588,14 +583,10 @@ void SokkeyForm::askDateOrder()
         const QVariant v = d->Value();
         return v.isNull() ? std::optional<QDate>() : std::optional<QDate>(v.toDate());
     };
-    if (!DateOrder_Doubtful(date(imDate1_[0]), date(imDate1_[1]), SSTab1_->isTabVisible(1),
-                            s_.set.DateOrderCheck))
-        return;
-    int buttons = 4;
-    const bool same =
-        Msg_Question(QStringLiteral("整備日が検査日より後です｡\r\n整備日を検査日と同じ日にしますか？"),
-                     QStringLiteral("整備日と検査日の整合性確認"), buttons) == AnsYes;
-    imDate1_[0]->setValue(same ? imDate1_[1]->Value() : QVariant());
+    const DateOrderAnswer answer =
+        DateOrder_Ask(date(imDate1_[0]), date(imDate1_[1]), SSTab1_->isTabVisible(1), s_.set.DateOrderCheck);
+    if (answer.asked)
+        imDate1_[0]->setValue(answer.maintenance ? QVariant(*answer.maintenance) : QVariant());
 }
 
 void SokkeyForm::startGaugeLink()
