@@ -148,10 +148,9 @@ function(lm_add_test_pch_owner)
     target_precompile_headers(lm_pch_gui_test PRIVATE ${LM_PCH_TEST_HEADERS} ${LM_PCH_GUI_TEST_HEADERS})
 endfunction()
 
-# Sources of a library per batch (see lm_add_library). Measured on the whole src tree with the compiler cache
-# off: 8 compiled in the least CPU time of 6, 8 and 12; larger batches also leave fewer steps to run side by
-# side on a small machine.
-set(LM_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled in one batch (1: one at a time)")
+# Sources of a library per batch (see lm_add_library). Compiling the whole src tree with the compiler cache
+# off took the least CPU time in batches of 12 (of 1, 8 and 12), and 66 batches still keep two cores busy.
+set(LM_UNITY_BATCH 12 CACHE STRING "Sources of a library compiled in one batch (1: one at a time)")
 
 # lm_add_unity_check(): a test that the sources of every batched library keep to the rules of a batch.
 function(lm_add_unity_check)
