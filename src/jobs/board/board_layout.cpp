@@ -237,4 +237,13 @@ LampRows Lamp_Rows(const BoardSettings& s)
     return r;
 }
 
+LampPaint Lamp_Paint(int label, LampSignal signal, const std::function<bool(int label)>& enabled)
+{
+    if (label < 3 || label > 17 || label == 10 || !enabled(label))
+        return {};
+    if (signal == LampSignal::Idle)
+        return {LampPaint::Kind::Face, {}};
+    return {LampPaint::Kind::Signal, lampColours(signal == LampSignal::On)};
+}
+
 } // namespace lm::jobs

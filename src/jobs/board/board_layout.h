@@ -82,4 +82,15 @@ struct LampRows {
 };
 LampRows Lamp_Rows(const BoardSettings& s);
 
+// What a port signal does to lamp `label`: the signal lamps are labels 3-9 (port 1) and 11-17 (port 2);
+// 2 and 10 are the rows' captions. A lamp outside those, or one whose row is off (`enabled` is asked only
+// for a signal lamp), is left as it is; idle takes the button face, on/off the signal colours.
+enum class LampSignal { Off, On, Idle };
+struct LampPaint {
+    enum class Kind { Leave, Face, Signal };
+    Kind kind = Kind::Leave;
+    LampColours colours{};
+};
+LampPaint Lamp_Paint(int label, LampSignal signal, const std::function<bool(int label)>& enabled);
+
 } // namespace lm::jobs

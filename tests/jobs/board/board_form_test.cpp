@@ -12,6 +12,7 @@
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
+#include "store/sharyo_table.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -125,6 +126,42 @@ TEST_F(BoardForm, PortLampsTakeTheSignalsAtActivationAndFollowTheLinkAfterwards)
     const QColor before = back(12);
     form->Lamp_Show(12, ProgressForm::LampState::On);
     EXPECT_EQ(back(12), before);
+}
+
+// The TECSET request asks about the vehicle as the board shows it and hands the link the vehicle as
+// stored: an old plate's fields are shown rearranged.
+TEST_F(BoardForm, TecsetRequestTakesTheSelectedVehicleAsStored)
+{
+    addJob(job(CarA), 1);
+    addJob(job(CarB), 2);
+    int msg = 0;
+    SharyoRec old;
+    old.車両ID = CarB;
+    old.旧ナンバープレート = 1;
+    ASSERT_EQ(Sharyo_Access(ModeWrite, old, msg), DbOk);
+    AllDB_Close();
+    QStringList requested;
+    jobs::boardHost().Tecset_DataRequest = [&](const QString& id) { requested << id; };
+    open();
+    ASSERT_EQ(form->table().rowCount, 2);
+    const int row = form->table().rows[0][28].toInt() == 1 ? 0 : 1;
+    const QString shown = form->table().rows[size_t(row)][1].toString();
+    ASSERT_EQ(form->table().rows[size_t(row)][28].toInt(), 1);
+    ASSERT_NE(shown, CarB);
+    form->grid()->setCurrentIndex(form->grid()->model()->index(row, 2));
+    prompter.answer(AnsNo);
+    form->SSCommand1_Click(10);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.startsWith(shown + QStringLiteral(" をトヨタ TECSETへ要求します")));
+    EXPECT_TRUE(requested.isEmpty());
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(10);
+    EXPECT_EQ(requested, QStringList{CarB});
+    // The other row, a plate of today's form, goes as shown.
+    form->grid()->setCurrentIndex(form->grid()->model()->index(1 - row, 2));
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(10);
+    EXPECT_EQ(requested, (QStringList{CarB, CarA}));
 }
 
 TEST_F(BoardForm, DefaultDisplayWordWidensTheSecondColumn)

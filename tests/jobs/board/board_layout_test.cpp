@@ -8,6 +8,8 @@
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
 
+#include <vector>
+
 namespace lm::test
 {
 namespace
@@ -129,6 +131,42 @@ TEST(LampRows, SharedFolderLineWithSerialHandheld)
     EXPECT_EQ(r.row1Caption, QStringLiteral("LINE"));
     EXPECT_EQ(jobs::lampColours(true).back, 0x00FF00u);
     EXPECT_EQ(jobs::lampColours(false).fore, 0xFFFFFFu);
+}
+
+TEST(LampPaint, OnlySignalLampsOfAnEnabledRowTakeASignal)
+{
+    using Kind = jobs::LampPaint::Kind;
+    using jobs::LampSignal;
+    // Row 2 (labels 11-17) is off, as without a handheld terminal.
+    const auto enabled = [](int label) { return label < 10; };
+    const struct {
+        int label;
+        LampSignal signal;
+        Kind kind;
+        unsigned back;
+    } cases[] = {
+        {-1, LampSignal::On, Kind::Leave, 0},        {2, LampSignal::On, Kind::Leave, 0},
+        {3, LampSignal::On, Kind::Signal, 0x00FF00}, {9, LampSignal::Off, Kind::Signal, 0xFF0000},
+        {4, LampSignal::Idle, Kind::Face, 0},        {10, LampSignal::On, Kind::Leave, 0},
+        {11, LampSignal::On, Kind::Leave, 0},        {17, LampSignal::Idle, Kind::Leave, 0},
+        {18, LampSignal::On, Kind::Leave, 0},
+    };
+    for (const auto& c : cases) {
+        const jobs::LampPaint p = jobs::Lamp_Paint(c.label, c.signal, enabled);
+        EXPECT_EQ(p.kind, c.kind) << c.label;
+        if (c.kind == Kind::Signal)
+            EXPECT_EQ(p.colours.back, c.back) << c.label;
+    }
+    // Both rows on: the last lamp of port 2 lights; labels outside the lamps are never asked about.
+    std::vector<int> asked;
+    const auto all = [&](int label) {
+        asked.push_back(label);
+        return true;
+    };
+    EXPECT_EQ(jobs::Lamp_Paint(17, LampSignal::On, all).kind, Kind::Signal);
+    EXPECT_EQ(jobs::Lamp_Paint(20, LampSignal::On, all).kind, Kind::Leave);
+    EXPECT_EQ(jobs::Lamp_Paint(10, LampSignal::On, all).kind, Kind::Leave);
+    EXPECT_EQ(asked, std::vector<int>{17});
 }
 
 TEST(DispSetLayout, LampTypesOnTwiceChangesNothingTheSecondTime)

@@ -581,16 +581,17 @@ void ProgressForm::setTimerEnabled(int timer, bool enabled)
 
 void ProgressForm::Lamp_Show(int label, LampState state)
 {
-    if (label < 3 || label > 17 || label == 10 || !Label1[size_t(label)]->isEnabled())
-        return;
-    QLabel* l = Label1[size_t(label)];
-    if (state == LampState::Idle) {
+    const LampSignal signal = state == LampState::Idle ? LampSignal::Idle
+                              : state == LampState::On ? LampSignal::On
+                                                       : LampSignal::Off;
+    const LampPaint p = Lamp_Paint(label, signal, [&](int i) { return Label1[size_t(i)]->isEnabled(); });
+    QLabel* l = p.kind == LampPaint::Kind::Leave ? nullptr : Label1[size_t(label)];
+    if (p.kind == LampPaint::Kind::Face) {
         const QPalette& face = QApplication::palette();
         setColour(l, face.color(QPalette::Button), face.color(QPalette::ButtonText));
-        return;
+    } else if (p.kind == LampPaint::Kind::Signal) {
+        setColour(l, QColor::fromRgb(p.colours.back), QColor::fromRgb(p.colours.fore));
     }
-    const LampColours c = lampColours(state == LampState::On);
-    setColour(l, QColor::fromRgb(c.back), QColor::fromRgb(c.fore));
 }
 
 void ProgressForm::Form_KeyDown(int keyCode, bool ctrl, bool shift)
@@ -1114,27 +1115,24 @@ void ProgressForm::SSCommand1_DragDrop(int index, const QString& sourceName, boo
 
 void ProgressForm::tecsetRequest()
 {
-    // Without a current row the request does nothing.
-    const QString disp = currentCarIdDisp();
-    if (disp.isEmpty())
+    // Without a current row the request does nothing; the link takes the vehicle as stored.
+    const std::optional<DeleteTarget> job = JobDelete_Target(table_, currentRow());
+    if (!job || job->disp.isEmpty())
         return;
-    {
-        int buttons = 4 + 256;
-        const QString id = currentOldPlate() == 1 ? FixedField_Rearrange(disp, true) : disp;
-        if (Msg_Question(disp + QStringLiteral(" をトヨタ TECSETへ要求します") + QStringLiteral("\r\n\r\n") +
-                             QStringLiteral("要求して宜しいですか？"),
-                         QString(), buttons) == AnsYes) {
-            Timer1.stop();
-            Timer2.stop();
-            if (boardHost().mainTimers)
-                boardHost().mainTimers(false);
-            if (boardHost().Tecset_DataRequest)
-                boardHost().Tecset_DataRequest(id);
-            Timer1.start();
-            Timer2.start();
-            if (boardHost().mainTimers)
-                boardHost().mainTimers(true);
-        }
+    int buttons = 4 + 256;
+    if (Msg_Question(job->disp + QStringLiteral(" をトヨタ TECSETへ要求します") + QStringLiteral("\r\n\r\n") +
+                         QStringLiteral("要求して宜しいですか？"),
+                     QString(), buttons) == AnsYes) {
+        Timer1.stop();
+        Timer2.stop();
+        if (boardHost().mainTimers)
+            boardHost().mainTimers(false);
+        if (boardHost().Tecset_DataRequest)
+            boardHost().Tecset_DataRequest(job->id);
+        Timer1.start();
+        Timer2.start();
+        if (boardHost().mainTimers)
+            boardHost().mainTimers(true);
     }
     hostMenuEnable(true, true, false);
 }
