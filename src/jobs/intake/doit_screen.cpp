@@ -53,6 +53,22 @@ QString KirokuboKindList_For(int kirokuboVersion)
     }
 }
 
+LoadPlan Form_LoadPlan(const DoitSettings& set, int formMode)
+{
+    LoadPlan p;
+    p.printVisible = set.KirokuboVersion >= 2;
+    p.printDisabled = formMode == 1;
+    p.readerKind = ReaderKind_For(set.QrLink, set.WebCamLink, set.ScannerLink);
+    p.garageCaptions = set.UserVariantA;
+    p.oneManCheck = set.UserVariantB;
+    p.readOnly = formMode == 1;
+    p.carNameFirst = set.CarModelSearchMode == 1;
+    // The default applies only where the certificate is asked for on every job.
+    p.eHotekiTicked = set.EHotekiDefault == 1 && set.EHotekiMode == 2;
+    p.kirokuboKindList = KirokuboKindList_For(set.KirokuboVersion);
+    return p;
+}
+
 int ReaderKind_For(int qrLink, int webCamLink, int scannerLink)
 {
     if (qrLink == 1 || webCamLink == 1)

@@ -3,6 +3,7 @@
 // reader-button layouts, the code lists of its code fields, the address-code format, the expiry
 // proposal and the fields handed to the photo program.
 
+#include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
 #include "lmstool/link_programs.h"
 
@@ -33,6 +34,20 @@ struct ReaderButtonLayout {
 };
 int ReaderKind_For(int qrLink, int webCamLink, int scannerLink);
 ReaderButtonLayout ReaderButton_Layout(int readerKind, int kirokuboVersion);
+
+// The screen's set-up when it loads, by the site's settings and the call mode (1: the job is only shown).
+struct LoadPlan {
+    bool printVisible = false;   // the print button: record books of 2007 and later
+    bool printDisabled = false;  // shown only: printing is off
+    int readerKind = 0;          // as ReaderKind_For
+    bool garageCaptions = false; // the user variant's frame titles 車庫名 / 局番号
+    bool oneManCheck = true;     // the one-person inspection check (the other user variant only)
+    bool readOnly = false;       // every entry field off
+    bool carNameFirst = false;   // the car name starts the tab order (car-model search by name)
+    bool eHotekiTicked = false;  // the electronic conformity certificate ticked by default
+    QString kirokuboKindList;
+};
+LoadPlan Form_LoadPlan(const DoitSettings& set, int formMode);
 
 // The caption font size that lets a frame's caption fit: one point less while the size is above 8 and
 // the frame is narrower than the caption's CP932 byte count times the whole number nearest size × 9.1.

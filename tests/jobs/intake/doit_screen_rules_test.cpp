@@ -29,6 +29,49 @@ TEST(DoitSetUpLists, BaseLocationsNoiseYearsAndRecordBookKinds)
         EXPECT_EQ(KirokuboKindList_For(version), QString::fromUtf16(kind)) << version;
 }
 
+TEST(DoitSetUpLists, LoadPlanBySiteSettingsAndCallMode)
+{
+    DoitSettings plain;
+    DoitSettings site;
+    site.KirokuboVersion = 2;
+    site.ScannerLink = 1;
+    site.UserVariantA = true;
+    site.UserVariantB = true;
+    site.CarModelSearchMode = 1;
+    site.EHotekiMode = 2;
+    site.EHotekiDefault = 1;
+    DoitSettings askedEachTime = site;
+    askedEachTime.EHotekiMode = 1;
+    const struct {
+        const char* name;
+        const DoitSettings& set;
+        int formMode;
+        bool printVisible, printDisabled;
+        int readerKind;
+        bool garage, oneMan, readOnly, carNameFirst, eHoteki;
+        const char16_t* kinds;
+    } cases[] = {
+        {"defaults", plain, 0, false, false, 0, false, false, false, false, false, u"記録簿"},
+        {"defaults shown only", plain, 1, false, true, 0, false, false, true, false, false, u"記録簿"},
+        {"site", site, 0, true, false, 2, true, true, false, true, true, u"記録簿2007"},
+        {"site shown only", site, 1, true, true, 2, true, true, true, true, true, u"記録簿2007"},
+        {"certificate asked each time", askedEachTime, 0, true, false, 2, true, true, false, true, false,
+         u"記録簿2007"},
+    };
+    for (const auto& c : cases) {
+        const LoadPlan p = Form_LoadPlan(c.set, c.formMode);
+        EXPECT_EQ(p.printVisible, c.printVisible) << c.name;
+        EXPECT_EQ(p.printDisabled, c.printDisabled) << c.name;
+        EXPECT_EQ(p.readerKind, c.readerKind) << c.name;
+        EXPECT_EQ(p.garageCaptions, c.garage) << c.name;
+        EXPECT_EQ(p.oneManCheck, c.oneMan) << c.name;
+        EXPECT_EQ(p.readOnly, c.readOnly) << c.name;
+        EXPECT_EQ(p.carNameFirst, c.carNameFirst) << c.name;
+        EXPECT_EQ(p.eHotekiTicked, c.eHoteki) << c.name;
+        EXPECT_EQ(p.kirokuboKindList, QString::fromUtf16(c.kinds)) << c.name;
+    }
+}
+
 TEST(DoitSetUpLists, ReaderButtonAndHelpPanelByReaderAndEdition)
 {
     EXPECT_EQ(ReaderKind_For(0, 1, 1), 1) << "QR and camera come before the scanner";

@@ -417,6 +417,7 @@ void DoitForm::Form_Load()
     set_ = DoitSettings_Load();
     DoitState& s = snap_.s;
     s.FormMode = runState().FormMode[0];
+    const LoadPlan plan = Form_LoadPlan(set_, s.FormMode);
     // 1. The menus are off (the screen base did that); the drop-down buttons the site switches off.
     Form_LockDropDowns(this);
     // 2. Centred in the main window, a tenth from its top.
@@ -427,28 +428,28 @@ void DoitForm::Form_Load()
     setPicture(SSCommand1[3], QStringLiteral("印刷.gif"));
     Picture1->setPixmap(QPixmap(Picture_Path(set_.BmpDir, QStringLiteral("情報.gif"))));
     // 4. The print button only for record books of 2007 and later.
-    SSCommand1[3]->setVisible(set_.KirokuboVersion >= 2);
-    if (s.FormMode == 1)
+    SSCommand1[3]->setVisible(plan.printVisible);
+    if (plan.printDisabled)
         SSCommand1[3]->setEnabled(false);
     // 5., 6. Reader button.
     ReaderRequested = 0;
     QrAfterHost = 0;
-    setReaderButton(ReaderKind_For(set_.QrLink, set_.WebCamLink, set_.ScannerLink));
+    setReaderButton(plan.readerKind);
     // 7. Digits and the editing keys.
     KeyCharsAllowed = QStringLiteral("0123456789") + QChar(13) + QChar(9) + QChar(8);
     // 8. The captions of a user variant; the one-person inspection only for the other one.
-    if (set_.UserVariantA) {
+    if (plan.garageCaptions) {
         SSFrame2[3]->setTitle(QStringLiteral("車庫名"));
         SSFrame2[4]->setTitle(QStringLiteral("局番号"));
     }
-    if (!set_.UserVariantB) {
+    if (!plan.oneManCheck) {
         LvCheck1[9]->setEnabled(false);
         LvCheck1[9]->hide();
     }
     // 9. The certificate picture.
     Picture2->setPixmap(QPixmap(Picture_Path(set_.BmpDir, QStringLiteral("検査証.gif"))));
     // 10. Enabled state by call mode.
-    if (s.FormMode == 1) {
+    if (plan.readOnly) {
         for (int i : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21})
             imText1[size_t(i)]->setEnabled(false);
         for (ImText* t : imText2)
@@ -473,12 +474,12 @@ void DoitForm::Form_Load()
         imText2[0]->setFormat(QStringLiteral("Ｚ"));
     }
     // 11. Tab order, with the car name first when the car-model search asks for it.
-    setTabOrder(set_.CarModelSearchMode == 1);
+    setTabOrder(plan.carNameFirst);
     // 12. The designed font, height and top of 長さ and the bracketed capacity.
     recordDesignedPlaces();
     // 13. Base locations.
     CSComboBox1[0]->setVisible(true);
-    CSComboBox1[0]->setEnabled(s.FormMode != 1);
+    CSComboBox1[0]->setEnabled(!plan.readOnly);
     CSComboBox1[0]->addItems(BaseLocation_Items(set_.BaseLocationList));
     CSComboBox1[0]->setCurrentIndex(-1);
     // 14. Noise regulation years.
@@ -490,13 +491,12 @@ void DoitForm::Form_Load()
     HelpTop = Label1[0]->y() * kTwips;
     imDate1[1]->resize(imDate1[1]->width(), 465 / kTwips);
     // 16. Record-book code list.
-    s.KirokuboKindList = KirokuboKindList_For(set_.KirokuboVersion);
+    s.KirokuboKindList = plan.kirokuboKindList;
     // 17. Recall button.
     SSCommand3[1]->setToolTip(set_.RecallSearchUrl);
     // 18. Electronic conformity certificate.
     LvCheck1[8]->setEnabled(true);
-    LvCheck1[8]->setValue(set_.EHotekiDefault == 1 && set_.EHotekiMode == 2 ? QStringLiteral("1")
-                                                                            : QStringLiteral("0"));
+    LvCheck1[8]->setValue(plan.eHotekiTicked ? QStringLiteral("1") : QStringLiteral("0"));
     // 19.
     s.FirstRegChanged = 0;
     s.MileageEntered = 0;
