@@ -163,6 +163,27 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
     return v;
 }
 
+RequesterChoice CarDeed_RequesterChoice(int requesterSetting, int useCodesSetting)
+{
+    RequesterChoice c;
+    switch (requesterSetting) {
+    case 1:
+        c.party = RequesterParty::Owner;
+        break;
+    case 2:
+        c.party = RequesterParty::Blank;
+        break;
+    case 3:
+        break;
+    default:
+        c.party = RequesterParty::User;
+        break;
+    }
+    if (useCodesSetting != 2)
+        c.useCodes = useCodesSetting != 1;
+    return c;
+}
+
 RequesterFill CarDeed_Requester(const CarDeedValues& v, RequesterParty party, bool useCodes,
                                 const QString& screenUserName, const QString& screenUserAddress)
 {

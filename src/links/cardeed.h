@@ -80,6 +80,15 @@ struct RequesterFill {
 RequesterFill CarDeed_Requester(const CarDeedValues& v, RequesterParty party, bool useCodes,
                                 const QString& screenUserName, const QString& screenUserAddress);
 
+// How the requester fields are filled after a read, by the site's settings: the requester (0 user,
+// 1 owner, 2 blank, 3 the clerk chooses; others the user) and the certificate's codes (1 not used, 2 the
+// clerk chooses, others used). No value: the screen asks the clerk.
+struct RequesterChoice {
+    std::optional<RequesterParty> party;
+    std::optional<bool> useCodes;
+};
+RequesterChoice CarDeed_RequesterChoice(int requesterSetting, int useCodesSetting);
+
 // Builds a record (tests and the companion simulator write files with it).
 class CarDeedRecordWriter
 {

@@ -181,5 +181,24 @@ TEST(CarDeedValues, RequesterPartyAndCodes)
                 noCodes.userAddrCode.isEmpty());
 }
 
+TEST(CarDeedValues, RequesterChoiceBySettingsOrAsked)
+{
+    using P = RequesterParty;
+    const struct {
+        int requester, codes;
+        std::optional<P> party;
+        std::optional<bool> useCodes;
+    } cases[] = {
+        {0, 0, P::User, true},      {1, 0, P::Owner, true},        {2, 1, P::Blank, false},
+        {3, 0, std::nullopt, true}, {4, 2, P::User, std::nullopt}, {3, 2, std::nullopt, std::nullopt},
+        {-1, 3, P::User, true},
+    };
+    for (const auto& c : cases) {
+        const RequesterChoice r = CarDeed_RequesterChoice(c.requester, c.codes);
+        EXPECT_EQ(r.party, c.party) << c.requester;
+        EXPECT_EQ(r.useCodes, c.useCodes) << c.codes;
+    }
+}
+
 } // namespace
 } // namespace lm::test

@@ -227,19 +227,17 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
     imText1[17]->setText(v.userName);
     imText1[19]->setText(v.userAddress);
     // Whose name fills the requester fields, and whether the certificate's codes are taken.
-    links::RequesterParty party = links::RequesterParty::User;
-    if (set_.CertReaderRequester == 1)
-        party = links::RequesterParty::Owner;
-    else if (set_.CertReaderRequester == 2)
-        party = links::RequesterParty::Blank;
-    else if (set_.CertReaderRequester == 3)
-        party = links::RequesterParty(
-            choose(this, QStringLiteral("依頼者欄に表示する項目を選択してください。"),
-                   {QStringLiteral("使用者"), QStringLiteral("所有者"), QStringLiteral("空白")}));
-    bool useCodes = set_.CertReaderUseCodes != 1;
-    if (set_.CertReaderUseCodes == 2)
-        useCodes = choose(this, QStringLiteral("名称・住所コードを使用するか選択してください。"),
-                          {QStringLiteral("使用する"), QStringLiteral("使用しない")}) == 0;
+    const links::RequesterChoice choice =
+        links::CarDeed_RequesterChoice(set_.CertReaderRequester, set_.CertReaderUseCodes);
+    const links::RequesterParty party =
+        choice.party ? *choice.party
+                     : links::RequesterParty(choose(
+                           this, QStringLiteral("依頼者欄に表示する項目を選択してください。"),
+                           {QStringLiteral("使用者"), QStringLiteral("所有者"), QStringLiteral("空白")}));
+    const bool useCodes = choice.useCodes
+                              ? *choice.useCodes
+                              : choose(this, QStringLiteral("名称・住所コードを使用するか選択してください。"),
+                                       {QStringLiteral("使用する"), QStringLiteral("使用しない")}) == 0;
     const links::RequesterFill req =
         links::CarDeed_Requester(v, party, useCodes, imText1[17]->text(), imText1[19]->text());
     imText1[14]->setText(req.name);
