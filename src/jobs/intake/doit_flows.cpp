@@ -3,7 +3,10 @@
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/field_rules.h"
+#include "jobs/intake/host_request.h"
 #include "platform/vb/vb.h"
+
+#include <tuple>
 
 namespace lm::intake
 {
@@ -103,6 +106,18 @@ CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, co
         p.step = s.FormMode == 1 ? CommandStep::NumberChange : CommandStep::Register;
         return p;
     }
+}
+
+CommandFocusHelp Command_FocusHelp(int index, const DoitState& s, const DoitSettings& set)
+{
+    CommandFocusHelp h;
+    if (index == 0) {
+        h.entryCheck = s.FormMode == 0;
+        return h;
+    }
+    std::tie(h.line0, h.line1) = CommandHelp(set, index);
+    h.show = index != 2 || !h.line0.isEmpty();
+    return h;
 }
 
 bool Register_RunAgain(const RegisterResult& r, const DoitState& s)

@@ -75,6 +75,17 @@ struct CommandPlan {
 CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, const DoitSettings& set,
                           bool closed, bool exchangeRunning);
 
+// The help lines a command button shows when it takes the focus. The register button (0) shows the
+// verdict of the entry check, run over the fields as they stand, and only in the identity input; the
+// reader button (2) shows its lines only where a reader is linked (a first line); cancel and print their
+// two lines.
+struct CommandFocusHelp {
+    bool entryCheck = false; // the check runs and its help lines are shown
+    bool show = false;       // line0 and line1 are shown
+    QString line0, line1;
+};
+CommandFocusHelp Command_FocusHelp(int index, const DoitState& s, const DoitSettings& set);
+
 // The register run reloaded a typed plate that no table knows (loading brought nothing to show): it runs
 // again at once with what was typed.
 bool Register_RunAgain(const RegisterResult& r, const DoitState& s);

@@ -258,5 +258,43 @@ TEST(DoitCommands, AReloadThatFoundNothingRegistersAgainWithWhatWasTyped)
     }
 }
 
+TEST(DoitCommands, EachButtonShowsItsHelpOrTheEntryChecksVerdict)
+{
+    const QString cancel0 = u"表示されている自動車検査証記載事項等のデータを登録せずに処理を中断します｡"_s;
+    const QString cancel1 = u"変更した項目のデータは無効となります｡"_s;
+    const QString qr = u"自動車検査証に記載されているQRバーコードを読み取るツールを起動します｡"_s;
+    const QString scanner = u"自動車検査証をスキャナで読み取るツールを起動します｡"_s;
+    const QString print = u"表示されている自動車検査証記載事項等のデータを指定整備記録簿へ印字します｡"_s;
+    const struct {
+        int index, formMode, qr, webCam, scanner;
+        bool entryCheck, show;
+        QString line0, line1;
+    } cases[] = {
+        {0, 0, 0, 0, 0, true, false, {}, {}},  // register: the check's verdict
+        {0, 1, 1, 0, 0, false, false, {}, {}}, // nothing in the number change
+        {1, 1, 0, 0, 0, false, true, cancel0, cancel1}, {2, 0, 1, 0, 1, false, true, qr, {}},
+        {2, 0, 0, 1, 0, false, true, qr, {}},           {2, 0, 0, 0, 1, false, true, scanner, {}},
+        {2, 0, 0, 0, 0, false, false, {}, {}}, // no reader: the lines stay as they are
+        {3, 0, 0, 0, 0, false, true, print, {}},
+    };
+    for (const auto& c : cases) {
+        DoitState s;
+        s.FormMode = c.formMode;
+        DoitSettings set;
+        set.QrLink = c.qr;
+        set.WebCamLink = c.webCam;
+        set.ScannerLink = c.scanner;
+        const intake::CommandFocusHelp h = intake::Command_FocusHelp(c.index, s, set);
+        SCOPED_TRACE(testing::Message() << "button " << c.index << " mode " << c.formMode << " reader "
+                                        << c.qr << c.webCam << c.scanner);
+        EXPECT_EQ(h.entryCheck, c.entryCheck);
+        EXPECT_EQ(h.show, c.show);
+        if (c.show) {
+            EXPECT_EQ(h.line0, c.line0);
+            EXPECT_EQ(h.line1, c.line1);
+        }
+    }
+}
+
 } // namespace
 } // namespace lm::test::doit_flows_test

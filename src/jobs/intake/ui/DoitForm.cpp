@@ -1123,13 +1123,10 @@ void DoitForm::openPrintScreen()
 void DoitForm::SSCommand1_GotFocus(int index)
 {
     focusColour(SSCommand1[size_t(index)], true);
-    if (index != 0) {
-        const auto [line0, line1] = CommandHelp(set_, index);
-        if (index != 2 || !line0.isEmpty())
-            Help_Show(line0, line1);
-        return;
-    }
-    if (snap_.s.FormMode != 0)
+    const CommandFocusHelp help = Command_FocusHelp(index, snap_.s, set_);
+    if (help.show)
+        Help_Show(help.line0, help.line1);
+    if (!help.entryCheck)
         return;
     // The register button shows the verdict of the check in the help lines; nothing is reset.
     snap_.f = fieldsOf();
