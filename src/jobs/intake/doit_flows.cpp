@@ -1,9 +1,13 @@
 #include "jobs/intake/doit_flows.h"
 
 #include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/field_rules.h"
+#include "jobs/intake/host_request.h"
 #include "platform/vb/vb.h"
+
+#include <tuple>
 
 namespace lm::intake
 {
@@ -105,6 +109,18 @@ CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, co
     }
 }
 
+CommandFocusHelp Command_FocusHelp(int index, const DoitState& s, const DoitSettings& set)
+{
+    CommandFocusHelp h;
+    if (index == 0) {
+        h.entryCheck = s.FormMode == 0;
+        return h;
+    }
+    std::tie(h.line0, h.line1) = CommandHelp(set, index);
+    h.show = index != 2 || !h.line0.isEmpty();
+    return h;
+}
+
 bool Register_RunAgain(const RegisterResult& r, const DoitState& s)
 {
     return r.writeResult == WriteReloaded && r.outcome == RegisterOutcome::Stay && !s.IntakeCancelled &&
@@ -131,6 +147,32 @@ RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int 
     done.printScreen = index == 3;
     done.close = !done.printScreen;
     return done;
+}
+
+HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set)
+{
+    HostDataPlan p;
+    if (set.LinkCpuKind == 0)
+        return p;
+    p.run = true;
+    p.readJob = !s.CurCarId.isEmpty();
+    // The plate's change rules and the vehicle-kind items, Enter in the model code, the user's address.
+    p.rules = {{1, false}, {2, false}, {4, false}, {5, false}, {6, false}, {9, true}, {19, false}};
+    return p;
+}
+
+void HostData_Read(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,
+                   const ExhaustRelation& relation)
+{
+    DoitFields& f = snap.f;
+    DoitState& s = snap.s;
+    s.IntakeCheckPending = 0;
+    Nyuko_Check(snap, today, relation);
+    s.NewInput = 0;
+    if (set.LinkCpu != 13)
+        return;
+    if (const auto expiry = Manryo_Propose(f.imDate1[0].Value, f.imDate1[2].Value, f.imText1[0].Text, today))
+        f.imDate1[2].Value = *expiry;
 }
 
 } // namespace lm::intake

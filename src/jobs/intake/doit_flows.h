@@ -10,7 +10,9 @@
 #include "jobs/intake/register_flow.h"
 #include "vehicle/model_rules.h"
 
+#include <QDate>
 #include <QString>
+#include <vector>
 
 namespace lm::intake
 {
@@ -75,6 +77,17 @@ struct CommandPlan {
 CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, const DoitSettings& set,
                           bool closed, bool exchangeRunning);
 
+// The help lines a command button shows when it takes the focus. The register button (0) shows the
+// verdict of the entry check, run over the fields as they stand, and only in the identity input; the
+// reader button (2) shows its lines only where a reader is linked (a first line); cancel and print their
+// two lines.
+struct CommandFocusHelp {
+    bool entryCheck = false; // the check runs and its help lines are shown
+    bool show = false;       // line0 and line1 are shown
+    QString line0, line1;
+};
+CommandFocusHelp Command_FocusHelp(int index, const DoitState& s, const DoitSettings& set);
+
 // The register run reloaded a typed plate that no table knows (loading brought nothing to show): it runs
 // again at once with what was typed.
 bool Register_RunAgain(const RegisterResult& r, const DoitState& s);
@@ -93,5 +106,28 @@ struct RegisterFinish {
     bool printScreen = false;
 };
 RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int index, int vehiclePhoto);
+
+// ---- the dealer host's data -------------------------------------------------------------------------
+
+// The dealer host has written its data into the job: nothing without an outside link. Else the screen
+// takes it as new input; where a job is shown (CurCarId) it is read again, the model rule and the
+// intake check run, the fields are written and the plate is locked. Then the rules that derive values
+// from the plate, the vehicle-kind items, the model and the user's address run over the loaded data,
+// in `rules`' order (a change rule of imText1, or Enter in the field).
+struct HostDataRule {
+    int index = 0;
+    bool enter = false;
+};
+struct HostDataPlan {
+    bool run = false;
+    bool readJob = false;
+    std::vector<HostDataRule> rules;
+};
+HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set);
+
+// After the job is read: its intake check runs, the shown job is no new input any more, and host 13
+// proposes the expiry from the issue date (Manryo_Propose) where it sent none.
+void HostData_Read(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,
+                   const ExhaustRelation& relation);
 
 } // namespace lm::intake

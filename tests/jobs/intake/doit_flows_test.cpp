@@ -2,7 +2,10 @@
 // step by step over the screen's snapshot, without the screen.
 #include "jobs/intake/doit_flows.h"
 
+#include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_write.h"
+
+#include "intake_fixture.h"
 
 #include "support/qstring_printer.h"
 
@@ -256,6 +259,122 @@ TEST(DoitCommands, AReloadThatFoundNothingRegistersAgainWithWhatWasTyped)
         one.*found = kTrue;
         EXPECT_FALSE(intake::Register_RunAgain(reloaded, one));
     }
+}
+
+TEST(DoitCommands, EachButtonShowsItsHelpOrTheEntryChecksVerdict)
+{
+    const QString cancel0 = u"表示されている自動車検査証記載事項等のデータを登録せずに処理を中断します｡"_s;
+    const QString cancel1 = u"変更した項目のデータは無効となります｡"_s;
+    const QString qr = u"自動車検査証に記載されているQRバーコードを読み取るツールを起動します｡"_s;
+    const QString scanner = u"自動車検査証をスキャナで読み取るツールを起動します｡"_s;
+    const QString print = u"表示されている自動車検査証記載事項等のデータを指定整備記録簿へ印字します｡"_s;
+    const struct {
+        int index, formMode, qr, webCam, scanner;
+        bool entryCheck, show;
+        QString line0, line1;
+    } cases[] = {
+        {0, 0, 0, 0, 0, true, false, {}, {}},  // register: the check's verdict
+        {0, 1, 1, 0, 0, false, false, {}, {}}, // nothing in the number change
+        {1, 1, 0, 0, 0, false, true, cancel0, cancel1}, {2, 0, 1, 0, 1, false, true, qr, {}},
+        {2, 0, 0, 1, 0, false, true, qr, {}},           {2, 0, 0, 0, 1, false, true, scanner, {}},
+        {2, 0, 0, 0, 0, false, false, {}, {}}, // no reader: the lines stay as they are
+        {3, 0, 0, 0, 0, false, true, print, {}},
+    };
+    for (const auto& c : cases) {
+        DoitState s;
+        s.FormMode = c.formMode;
+        DoitSettings set;
+        set.QrLink = c.qr;
+        set.WebCamLink = c.webCam;
+        set.ScannerLink = c.scanner;
+        const intake::CommandFocusHelp h = intake::Command_FocusHelp(c.index, s, set);
+        SCOPED_TRACE(testing::Message() << "button " << c.index << " mode " << c.formMode << " reader "
+                                        << c.qr << c.webCam << c.scanner);
+        EXPECT_EQ(h.entryCheck, c.entryCheck);
+        EXPECT_EQ(h.show, c.show);
+        if (c.show) {
+            EXPECT_EQ(h.line0, c.line0);
+            EXPECT_EQ(h.line1, c.line1);
+        }
+    }
+}
+
+TEST(DoitHostData, TheHostsDataIsReadWhereAJobIsShownAndTheDerivingRulesFollow)
+{
+    const struct {
+        int linkKind;
+        QString carId;
+        bool run, readJob;
+    } cases[] = {
+        {0, u"品川　　 500 さ 1234"_s, false, false}, // no outside link: nothing
+        {1, QString(), true, false},
+        {2, u"品川　　 500 さ 1234"_s, true, true},
+    };
+    for (const auto& c : cases) {
+        DoitState s;
+        s.CurCarId = c.carId;
+        DoitSettings set;
+        set.LinkCpuKind = c.linkKind;
+        set.LinkCpu = 13;
+        const intake::HostDataPlan p = intake::HostData_Plan(s, set);
+        SCOPED_TRACE(testing::Message() << "link " << c.linkKind << " job " << c.carId.toStdString());
+        EXPECT_EQ(p.run, c.run);
+        EXPECT_EQ(p.readJob, c.readJob);
+        std::vector<std::pair<int, bool>> rules;
+        for (const intake::HostDataRule& r : p.rules)
+            rules.emplace_back(r.index, r.enter);
+        const std::vector<std::pair<int, bool>> expected =
+            c.run ? std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {4, false}, {5, false},
+                                                      {6, false}, {9, true},  {19, false}}
+                  : std::vector<std::pair<int, bool>>{};
+        EXPECT_EQ(rules, expected);
+    }
+}
+
+// The job the host filled, read back from its real vehicle record.
+class DoitHostDataReadTest : public IntakeTest
+{
+protected:
+    void vehicle(const QDate& issue, const QDate& expiry)
+    {
+        exec(dbname::Kakushu, u"F車両"_s,
+             u"INSERT INTO %T (車両ID, 交付日, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, ?, 0, "
+             u"'90000', '1000')"_s,
+             {RegNo_Convert(CarA, 1), issue.toString(Qt::ISODate),
+              expiry.isValid() ? QVariant(expiry.toString(Qt::ISODate)) : QVariant()});
+        addSystemModel(u"90000"_s, u"1000"_s);
+    }
+    intake::DoitSnapshot readBack(int host)
+    {
+        intake::DoitSnapshot snap;
+        snap.s.CurCarId = CarA;
+        snap.s.NewInput = kTrue;
+        snap.s.IntakeCheckPending = 1;
+        EXPECT_TRUE(intake::Doit_Read(0, snap));
+        DoitSettings set;
+        set.LinkCpuKind = 1;
+        set.LinkCpu = host;
+        intake::HostData_Read(snap, set, Today, ExhaustRelation{});
+        EXPECT_EQ(snap.s.NewInput, 0);
+        EXPECT_EQ(snap.s.IntakeCheckPending, 0);
+        EXPECT_TRUE(prompter.asked.isEmpty());
+        return snap;
+    }
+};
+
+TEST_F(DoitHostDataReadTest, Host13ProposesTheExpiryTheHostLeftEmpty)
+{
+    vehicle(QDate(2021, 3, 15), QDate());
+    EXPECT_EQ(readBack(13).f.imDate1[2].Value, QDate(2025, 3, 14));
+}
+
+TEST_F(DoitHostDataReadTest, OtherHostsAndAGivenExpiryKeepTheDate)
+{
+    vehicle(QDate(2021, 3, 15), QDate());
+    EXPECT_FALSE(readBack(1).f.imDate1[2].Value.isValid());
+    exec(dbname::Kakushu, u"F車両"_s, u"UPDATE %T SET 車検満了日 = ?"_s,
+         {u"2024-07-03"_s}); // a month ahead: no intake question
+    EXPECT_EQ(readBack(13).f.imDate1[2].Value, QDate(2024, 7, 3));
 }
 
 } // namespace

@@ -1123,13 +1123,10 @@ void DoitForm::openPrintScreen()
 void DoitForm::SSCommand1_GotFocus(int index)
 {
     focusColour(SSCommand1[size_t(index)], true);
-    if (index != 0) {
-        const auto [line0, line1] = CommandHelp(set_, index);
-        if (index != 2 || !line0.isEmpty())
-            Help_Show(line0, line1);
-        return;
-    }
-    if (snap_.s.FormMode != 0)
+    const CommandFocusHelp help = Command_FocusHelp(index, snap_.s, set_);
+    if (help.show)
+        Help_Show(help.line0, help.line1);
+    if (!help.entryCheck)
         return;
     // The register button shows the verdict of the check in the help lines; nothing is reset.
     snap_.f = fieldsOf();
@@ -1140,35 +1137,28 @@ void DoitForm::SSCommand1_GotFocus(int index)
 
 void DoitForm::Host_DataSet()
 {
-    if (set_.LinkCpuKind == 0)
+    const HostDataPlan plan = HostData_Plan(snap_.s, set_);
+    if (!plan.run)
         return;
-    DoitState& s = snap_.s;
-    s.NewInput = kTrue;
-    if (!s.CurCarId.isEmpty()) {
+    snap_.s.NewInput = kTrue;
+    if (plan.readJob) {
         snap_.f = fieldsOf();
         if (!Doit_Read(0, snap_)) {
             unloadForm();
             return;
         }
         runModelRule();
-        s.IntakeCheckPending = 0;
-        Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
-        s.NewInput = 0;
-        if (set_.LinkCpu == 13) {
-            DoitFields& f = snap_.f;
-            if (const auto expiry =
-                    Manryo_Propose(f.imDate1[0].Value, f.imDate1[2].Value, f.imText1[0].Text, env::today()))
-                f.imDate1[2].Value = *expiry;
-        }
+        HostData_Read(snap_, set_, env::today(), DoitExhaustRelation());
         setFields(snap_.f);
         RegNo_Lock();
     }
-    // The fill wrote its values quietly: the rules that derive values from the plate, the vehicle kind
-    // items, the model and the user's address follow the loaded data now.
-    for (int i : {1, 2, 4, 5, 6})
-        imText1_Change(i);
-    imText1_KeyDown(9, Qt::Key_Return, 0);
-    imText1_Change(19);
+    // The fill wrote its values quietly: the rules that derive values follow the loaded data now.
+    for (const HostDataRule& rule : plan.rules) {
+        if (rule.enter)
+            imText1_KeyDown(rule.index, Qt::Key_Return, 0);
+        else
+            imText1_Change(rule.index);
+    }
 }
 
 // ---- field handlers -------------------------------------------------------------------------------
