@@ -157,7 +157,9 @@ HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set)
     p.run = true;
     p.readJob = !s.CurCarId.isEmpty();
     // The plate's change rules and the vehicle-kind items, Enter in the model code, the user's address.
-    p.rules = {{1, false}, {2, false}, {4, false}, {5, false}, {6, false}, {9, true}, {19, false}};
+    using K = TextFieldRule::Kind;
+    p.rules = {{K::Change, 1}, {K::Change, 2}, {K::Change, 4}, {K::Change, 5},
+               {K::Change, 6}, {K::Enter, 9},  {K::Change, 19}};
     return p;
 }
 
@@ -173,6 +175,40 @@ void HostData_Read(DoitSnapshot& snap, const DoitSettings& set, const QDate& tod
         return;
     if (const auto expiry = Manryo_Propose(f.imDate1[0].Value, f.imDate1[2].Value, f.imText1[0].Text, today))
         f.imDate1[2].Value = *expiry;
+}
+
+std::optional<std::vector<TextFieldRule>> CarDeed_PlateRules(const DoitState& s)
+{
+    if (s.IntakeCancelled)
+        return std::nullopt;
+    std::vector<TextFieldRule> rules;
+    if (!s.SharyoFound)
+        for (int i : {1, 2, 4, 5, 6, 19})
+            rules.push_back({TextFieldRule::Kind::Change, i});
+    return rules;
+}
+
+std::vector<TextFieldRule> CarDeed_ModelRules(const DoitState& s, const DoitSettings& set)
+{
+    using K = TextFieldRule::Kind;
+    std::vector<TextFieldRule> rules;
+    if (!s.ShashuFound)
+        rules.push_back({K::Enter, 9});
+    rules.push_back({K::Leave, 15});
+    if (set.CertReaderRequester != 2)
+        rules.push_back({K::Enter, 16});
+    rules.push_back({K::Leave, 18});
+    rules.push_back({K::Enter, 21, true});
+    return rules;
+}
+
+std::optional<QString> CarDeed_WeightBox(const DoitState& s, const DoitSettings& set, bool followedUp,
+                                         const QString& designation, const QString& category)
+{
+    const bool designationKnown = vb::Val(designation) != 0 && vb::Val(category) != 0;
+    if (followedUp && !s.ShashuFound && !designationKnown)
+        return std::nullopt;
+    return set.AutoWeightCalc == 1 ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 } // namespace lm::intake

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace lm::intake
@@ -113,15 +114,20 @@ RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int 
 // takes it as new input; where a job is shown (CurCarId) it is read again, the model rule and the
 // intake check run, the fields are written and the plate is locked. Then the rules that derive values
 // from the plate, the vehicle-kind items, the model and the user's address run over the loaded data,
-// in `rules`' order (a change rule of imText1, or Enter in the field).
-struct HostDataRule {
+// in `rules`' order.
+// A rule of a text field (imText1) run after values were written into it quietly: its change rule,
+// Enter in it, or leaving it.
+struct TextFieldRule {
+    enum class Kind { Change, Enter, Leave };
+    Kind kind = Kind::Change;
     int index = 0;
-    bool enter = false;
+    bool freshModelLookup = false; // the model look-up starts afresh before this rule runs
+    bool operator==(const TextFieldRule&) const = default;
 };
 struct HostDataPlan {
     bool run = false;
     bool readJob = false;
-    std::vector<HostDataRule> rules;
+    std::vector<TextFieldRule> rules;
 };
 HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set);
 
@@ -129,5 +135,22 @@ HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set);
 // proposes the expiry from the issue date (Manryo_Propose) where it sent none.
 void HostData_Read(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,
                    const ExhaustRelation& relation);
+
+// ---- the certificate reader's record ------------------------------------------------------------------
+
+// After a reader's record is on the screen and the plate's serial was left, the follow-up rules run in
+// two stages, each decided when the one before has run, because those rules can find the vehicle or the
+// model or cancel the intake. The plate's stage: nothing more where the intake was cancelled (no value);
+// else the plate's change rules and the user's address where the vehicle was not found.
+std::optional<std::vector<TextFieldRule>> CarDeed_PlateRules(const DoitState& s);
+// The model's stage: Enter in the model code where the model was not found, leaving the owner's name,
+// Enter in the requester's name unless the reader leaves the requester blank, leaving the user's name,
+// and Enter in the type designation with a fresh model look-up.
+std::vector<TextFieldRule> CarDeed_ModelRules(const DoitState& s, const DoitSettings& set);
+// The automatic weight box at the end ("1" when the site calculates weights): left as it is only where
+// the follow-up rules ran and neither the model nor the type designation (category and designation
+// number both non-zero) is known.
+std::optional<QString> CarDeed_WeightBox(const DoitState& s, const DoitSettings& set, bool followedUp,
+                                         const QString& designation, const QString& category);
 
 } // namespace lm::intake

@@ -321,14 +321,64 @@ TEST(DoitHostData, TheHostsDataIsReadWhereAJobIsShownAndTheDerivingRulesFollow)
         EXPECT_EQ(p.run, c.run);
         EXPECT_EQ(p.readJob, c.readJob);
         std::vector<std::pair<int, bool>> rules;
-        for (const intake::HostDataRule& r : p.rules)
-            rules.emplace_back(r.index, r.enter);
+        for (const intake::TextFieldRule& r : p.rules)
+            rules.emplace_back(r.index, r.kind == intake::TextFieldRule::Kind::Enter);
         const std::vector<std::pair<int, bool>> expected =
             c.run ? std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {4, false}, {5, false},
                                                       {6, false}, {9, true},  {19, false}}
                   : std::vector<std::pair<int, bool>>{};
         EXPECT_EQ(rules, expected);
     }
+}
+
+// The follow-up rules after a certificate reader's record is on the screen: each stage from the state the
+// stage before left, and the weight box at the end.
+TEST(DoitCarDeed, FollowUpRulesByWhatTheEarlierRulesFound)
+{
+    using K = intake::TextFieldRule::Kind;
+    using Rules = std::vector<intake::TextFieldRule>;
+    DoitState s;
+    s.IntakeCancelled = kTrue;
+    EXPECT_FALSE(intake::CarDeed_PlateRules(s)) << "a cancelled intake runs no follow-up";
+    s.IntakeCancelled = 0;
+    EXPECT_EQ(intake::CarDeed_PlateRules(s), (Rules{{K::Change, 1},
+                                                    {K::Change, 2},
+                                                    {K::Change, 4},
+                                                    {K::Change, 5},
+                                                    {K::Change, 6},
+                                                    {K::Change, 19}}));
+    s.SharyoFound = kTrue;
+    EXPECT_EQ(intake::CarDeed_PlateRules(s), Rules{}) << "a found vehicle keeps its plate's values";
+
+    const struct {
+        int modelFound;
+        int requester;
+        Rules expected;
+    } cases[] = {
+        {0, 3, {{K::Enter, 9}, {K::Leave, 15}, {K::Enter, 16}, {K::Leave, 18}, {K::Enter, 21, true}}},
+        {kTrue, 0, {{K::Leave, 15}, {K::Enter, 16}, {K::Leave, 18}, {K::Enter, 21, true}}},
+        {0, 2, {{K::Enter, 9}, {K::Leave, 15}, {K::Leave, 18}, {K::Enter, 21, true}}},
+    };
+    for (const auto& c : cases) {
+        DoitState m;
+        m.ShashuFound = c.modelFound;
+        DoitSettings set;
+        set.CertReaderRequester = c.requester;
+        EXPECT_EQ(intake::CarDeed_ModelRules(m, set), c.expected)
+            << "model found " << c.modelFound << " requester " << c.requester;
+    }
+
+    DoitSettings set;
+    DoitState unknown;
+    EXPECT_EQ(intake::CarDeed_WeightBox(unknown, set, false, u"0"_s, u"0"_s), u"1"_s)
+        << "without follow-ups the box is set";
+    EXPECT_FALSE(intake::CarDeed_WeightBox(unknown, set, true, u"12345"_s, u"0"_s))
+        << "neither the model nor a whole type designation: the box is left";
+    EXPECT_EQ(intake::CarDeed_WeightBox(unknown, set, true, u"12345"_s, u"0012"_s), u"1"_s);
+    DoitState found;
+    found.ShashuFound = kTrue;
+    set.AutoWeightCalc = 0;
+    EXPECT_EQ(intake::CarDeed_WeightBox(found, set, true, QString(), QString()), u"0"_s);
 }
 
 // The job the host filled, read back from its real vehicle record.

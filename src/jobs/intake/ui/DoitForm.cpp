@@ -1153,11 +1153,25 @@ void DoitForm::Host_DataSet()
         RegNo_Lock();
     }
     // The fill wrote its values quietly: the rules that derive values follow the loaded data now.
-    for (const HostDataRule& rule : plan.rules) {
-        if (rule.enter)
-            imText1_KeyDown(rule.index, Qt::Key_Return, 0);
-        else
+    runTextRules(plan.rules);
+}
+
+void DoitForm::runTextRules(const std::vector<TextFieldRule>& rules)
+{
+    for (const TextFieldRule& rule : rules) {
+        if (rule.freshModelLookup)
+            ModelLookupActive = 0;
+        switch (rule.kind) {
+        case TextFieldRule::Kind::Change:
             imText1_Change(rule.index);
+            break;
+        case TextFieldRule::Kind::Enter:
+            imText1_KeyDown(rule.index, Qt::Key_Return, 0);
+            break;
+        case TextFieldRule::Kind::Leave:
+            imText1_LostFocus(rule.index);
+            break;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "jobs/intake/activation_plan.h"
 #include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/doit_flows.h"
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
 #include "jobs/intake/field_help.h"
@@ -71,6 +72,8 @@ public:
     // After the dealer host stored a vehicle (its ID in state().CurCarId): loads and fills it again and
     // re-runs the rules of the fields that derive values from others. Nothing without an outside link.
     void Host_DataSet();
+    // Runs text-field rules a plain step decided, in order, as the field events would.
+    void runTextRules(const std::vector<TextFieldRule>& rules);
 
     // Command buttons: 0 register, 1 cancel, 2 reader, 3 register and print.
     void SSCommand1_Click(int index);

@@ -269,6 +269,7 @@ void DoitForm::CarDeed_DataSet(const std::optional<links::CarDeedValues>& record
     DoitState& s = snap_.s;
     LvCheck1[6]->setValue(QStringLiteral("0"));
     const bool applied = record.has_value();
+    bool followedUp = false;
     // While the record's values and their rules are applied, no code list opens on a focus.
     CodePopupSuppress = kTrue;
     const auto done = qScopeGuard([this] { CodePopupSuppress = 0; });
@@ -279,25 +280,14 @@ void DoitForm::CarDeed_DataSet(const std::optional<links::CarDeedValues>& record
         // The record marked at registration is this one, whatever a later reader run returns.
         s.ScanRecordNo = recordNo;
         imText1_LostFocus(3);
-        if (!s.IntakeCancelled) {
-            if (!s.SharyoFound)
-                for (int i : {1, 2, 4, 5, 6, 19})
-                    imText1_Change(i);
-            if (!s.ShashuFound)
-                imText1_KeyDown(9, kEnter, 0);
-            imText1_LostFocus(15);
-            if (set_.CertReaderRequester != 2)
-                imText1_KeyDown(16, kEnter, 0);
-            imText1_LostFocus(18);
-            ModelLookupActive = 0;
-            imText1_KeyDown(21, kEnter, 0);
-            const bool designationKnown =
-                vb::Val(imText1[13]->text()) != 0 && vb::Val(imText1[21]->text()) != 0;
-            if (!s.ShashuFound && !designationKnown)
-                return;
+        if (const auto plateRules = CarDeed_PlateRules(s)) {
+            runTextRules(*plateRules);
+            runTextRules(CarDeed_ModelRules(s, set_));
+            followedUp = true;
         }
     }
-    LvCheck1[6]->setValue(set_.AutoWeightCalc == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    if (const auto box = CarDeed_WeightBox(s, set_, followedUp, imText1[13]->text(), imText1[21]->text()))
+        LvCheck1[6]->setValue(*box);
 }
 
 void DoitForm::QR_DataSet(const QString& path)
