@@ -373,8 +373,8 @@ def main(argv):
             for namespace in namespaces:
                 header_names.setdefault(name, {}).setdefault(namespace, header.relative_to(root).as_posix())
     faults = []
-    for spec in argv[2:]:
-        library, _, folders = spec.partition("=")
+    for library_arg in argv[2:]:
+        library, _, folders = library_arg.partition("=")
         owners = {}
         scans = []
         for folder in folders.split(","):
