@@ -23,24 +23,46 @@ namespace lm
 {
 
 // A job table: the columns of its record (`fields`), its accessor's modes 0 and 1 (`access`, silent with a
-// message flag 0), and whether a save may add a row that is not stored (`addsMissing`; a board row that is
-// gone means the job left the board, and is never brought back by a save).
+// message flag 0), whether a save may add a row that is not stored (`addsMissing`; a board row that is
+// gone means the job left the board, and is never brought back by a save), and for a table whose columns
+// pack several values (progress bits, mark strings, tyre and pad digits, name lists) `refine`, which merges
+// those element by element after the column merge.
 template <class Rec> struct JobRow;
+
+// The element-wise merges of the packed columns (JobRow<...>::refine).
+void Index_MergePacked(IndexRec& row, const IndexRec& base, const IndexRec& edited, const IndexRec& now);
+void Kokyaku_MergePacked(KokyakuRec& row, const KokyakuRec& base, const KokyakuRec& edited,
+                         const KokyakuRec& now);
+void Sharyo_MergePacked(SharyoRec& row, const SharyoRec& base, const SharyoRec& edited, const SharyoRec& now);
+void Kensa_MergePacked(KensaRec& row, const KensaRec& base, const KensaRec& edited, const KensaRec& now);
 
 template <> struct JobRow<IndexRec> {
     static fields::FieldList<IndexRec> fields() { return Index_Fields(); }
     static DbResult access(int mode, IndexRec& r, int& m) { return Index_Access(mode, r, m); }
     static constexpr bool addsMissing = false;
+    static void refine(IndexRec& row, const IndexRec& base, const IndexRec& edited, const IndexRec& now)
+    {
+        Index_MergePacked(row, base, edited, now);
+    }
 };
 template <> struct JobRow<KokyakuRec> {
     static fields::FieldList<KokyakuRec> fields() { return Kokyaku_Fields(); }
     static DbResult access(int mode, KokyakuRec& r, int& m) { return Kokyaku_Access(mode, r, m); }
     static constexpr bool addsMissing = true;
+    static void refine(KokyakuRec& row, const KokyakuRec& base, const KokyakuRec& edited,
+                       const KokyakuRec& now)
+    {
+        Kokyaku_MergePacked(row, base, edited, now);
+    }
 };
 template <> struct JobRow<SharyoRec> {
     static fields::FieldList<SharyoRec> fields() { return Sharyo_Fields(); }
     static DbResult access(int mode, SharyoRec& r, int& m) { return Sharyo_Access(mode, r, m); }
     static constexpr bool addsMissing = true;
+    static void refine(SharyoRec& row, const SharyoRec& base, const SharyoRec& edited, const SharyoRec& now)
+    {
+        Sharyo_MergePacked(row, base, edited, now);
+    }
 };
 template <> struct JobRow<HokenRec> {
     static fields::FieldList<HokenRec> fields() { return Hoken_Fields(); }
@@ -57,6 +79,10 @@ template <> struct JobRow<KensaRec> {
     static fields::FieldList<KensaRec> fields() { return Kensa_Fields(KensaSettings::current()); }
     static DbResult access(int mode, KensaRec& r, int& m) { return Kensa_Access(mode, r, m); }
     static constexpr bool addsMissing = true;
+    static void refine(KensaRec& row, const KensaRec& base, const KensaRec& edited, const KensaRec& now)
+    {
+        Kensa_MergePacked(row, base, edited, now);
+    }
 };
 // The lines of visit rec.入庫回数.
 template <> struct JobRow<BuhinRec> {
@@ -116,6 +142,16 @@ template <class Rec> bool JobRow_ReadInto(Rec& rec)
     return true;
 }
 
+// The three-way merge of a job row (Row_Merge over the table's columns, then its packed columns element by
+// element): the row to write over `now`.
+template <class Rec> Rec JobRow_Merge(const Rec& base, const Rec& edited, const Rec& now)
+{
+    Rec row = Row_Merge(base, edited, now, JobRow<Rec>::fields()).row;
+    if constexpr (requires { JobRow<Rec>::refine(row, base, edited, now); })
+        JobRow<Rec>::refine(row, base, edited, now);
+    return row;
+}
+
 // Writes a job row inside the caller's transaction; a failing write throws WriteFailed.
 template <class Rec> void JobRow_Write(Rec& rec)
 {
@@ -124,7 +160,8 @@ template <class Rec> void JobRow_Write(Rec& rec)
 
 // The save of one job row inside the caller's transaction (Writes_InTransactionQuiet): the row is read again
 // with the key of `edited`; the columns the screen changed from `base` (the row as it read it) take the
-// edited values, every other column keeps what is stored now; `own` then sets the columns the save computes
+// edited values, every other column keeps what is stored now (a packed column element by element, see
+// JobRow_Merge); `own` then sets the columns the save computes
 // from the stored row (bits, counters, visit slots). A row that is not stored is added as edited (a board
 // row that is gone fails with 4). Returns the row written, for the screen to take once committed.
 template <class Rec>
@@ -135,7 +172,7 @@ Rec JobRow_Save(const Rec& base, const Rec& edited,
     const bool stored = JobRow_ReadInto(now);
     if (!stored && !JobRow<Rec>::addsMissing)
         throw WriteFailed{DbNotFound};
-    Rec row = stored ? Row_Merge(base, edited, now, JobRow<Rec>::fields()).row : edited;
+    Rec row = stored ? JobRow_Merge(base, edited, now) : edited;
     if (own)
         own(row);
     JobRow_Write(row);

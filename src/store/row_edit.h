@@ -37,6 +37,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -100,7 +102,8 @@ QStringList Row_Changed(const Rec& before, const Rec& after, const fields::Field
 // no column stores stay as the save has them); every listed column the edit left as it was in `base` takes
 // the value stored in `now`.
 template <class Rec>
-RowMerge<Rec> Row_Merge(const Rec& base, const Rec& edited, const Rec& now, const fields::FieldList<Rec>& list)
+RowMerge<Rec> Row_Merge(const Rec& base, const Rec& edited, const Rec& now,
+                        const fields::FieldList<Rec>& list)
 {
     RowMerge<Rec> m{edited, {}, {}};
     for (const fields::Field<Rec>& f : list) {
@@ -116,6 +119,21 @@ RowMerge<Rec> Row_Merge(const Rec& base, const Rec& edited, const Rec& now, cons
     }
     return m;
 }
+
+// Finer than a column, for a column that packs several values (a digit or mark per position, a list of
+// names, a word of bits): each element the edit changed from `base` takes the edited element, every other
+// the element stored now. `into` is the merged row's member.
+template <class T, std::size_t N>
+void Row_MergeElements(std::array<T, N>& into, const std::array<T, N>& base, const std::array<T, N>& edited,
+                       const std::array<T, N>& now)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        into[i] = edited[i] == base[i] ? now[i] : edited[i];
+}
+// The same per character of a mark string, when the three strings are of one length (else `into` stays).
+void Row_MergeChars(QString& into, const QString& base, const QString& edited, const QString& now);
+// The same per bit of a word of flags (progress bits).
+void Row_MergeBits(int32_t& into, int32_t base, int32_t edited, int32_t now);
 
 // The listed columns of `from` set into `into`, every other member of `into` kept: the columns a save owns
 // outright, taken onto the row as stored now.
@@ -138,7 +156,8 @@ fields::FieldList<Rec> Row_Only(const fields::FieldList<Rec>& list, const QStrin
     return out;
 }
 
-// ---- the guarded save of a row two workstations edit -------------------------------------------------------
+// ---- the guarded save of a row two workstations edit
+// -------------------------------------------------------
 
 // What a guarded save found and did.
 struct RowGuard {
