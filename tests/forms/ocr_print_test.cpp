@@ -244,5 +244,19 @@ TEST_F(OcrPrintTest, TheRepresentativeIsStoredOnlyWhenItPrints)
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("新しい代表"));
 }
 
+TEST_F(OcrPrintTest, TheRepresentativeChangesNoOtherColumnOfTheCustomer)
+{
+    test::OcrJob j;
+    j.user = QStringLiteral("鈴木運送(株)");
+    addOcrJob(j);
+    OcrSheetState st = open(ocrSheet3S());
+    st.setText1(1, QStringLiteral("代表取締役 鈴木一郎"));
+    changeCustomerElsewhere();
+    prompter.defaultAnswer = 1;
+    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("代表取締役 鈴木一郎"));
+    expectCustomerChangeStands();
+}
+
 } // namespace
 } // namespace lm::forms::ocr_print_test
