@@ -267,6 +267,29 @@ DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString
                       });
 }
 
+DbResult CarModel_SetCommonName(const CarModelRec& rec, const QString& commonName, int& ShowMsg,
+                                const QString& carName)
+{
+    return Master_Run(carModelDb(carName), kCarModelTable, ShowMsg,
+                      [&](dao::Database& db, MasterCall&) -> DbResult {
+                          dao::Transaction t = db.beginTrans();
+                          auto rs = db.openRecordset(kCarModelTable, dao::dbDenyWrite);
+                          if (findModel(rs, rec, CarModelRead)) {
+                              rs.edit();
+                              rs.setValue(QStringLiteral("通称名"), fields::Conv<QString>::to(commonName));
+                          } else {
+                              CarModelRec added = rec;
+                              added.通称名 = commonName;
+                              CarModel_NormalizeSideSlip(added, 1);
+                              rs.addNew();
+                              writeCarModel(rs, added);
+                          }
+                          rs.update();
+                          t.commit();
+                          return DbOk;
+                      });
+}
+
 DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString& carName,
                              NotFoundFlag /*ShowNotFound: no not-found message exists here*/)
 {

@@ -147,6 +147,12 @@ inline const QString NoDesignationCarName = QStringLiteral("該当なし");
 DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString& carName,
                          NotFoundFlag ShowNotFound = std::nullopt);
 
+// Gives the master's model of `rec`'s keys (in 車種\<carName>.mdb) the common name 通称名, read and written
+// in one transaction of the master: every other column stays as stored, whatever another workstation wrote
+// there. A model the master lacks is added as `rec` with that name. ShowMsg as CarModel_Lookup.
+DbResult CarModel_SetCommonName(const CarModelRec& rec, const QString& commonName, int& ShowMsg,
+                                const QString& carName);
+
 // Stamps 更新日 of the row with this 車種コード with today's date (mode 1); other modes only search.
 DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString& carName,
                              NotFoundFlag ShowNotFound = std::nullopt);
