@@ -267,24 +267,39 @@ DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString
                       });
 }
 
-DbResult CarModel_SetCommonName(const CarModelRec& rec, const QString& commonName, int& ShowMsg,
-                                const QString& carName)
+DbResult CarModel_WriteColumns(const CarModelRec& rec, const QStringList& columns, int& ShowMsg,
+                               const QString& carName, bool carryShared)
 {
+    CarModelRec model = rec;
+    // The stored limits always follow the centre form.
+    CarModel_NormalizeSideSlip(model, 1);
     return Master_Run(carModelDb(carName), kCarModelTable, ShowMsg,
                       [&](dao::Database& db, MasterCall&) -> DbResult {
                           dao::Transaction t = db.beginTrans();
                           auto rs = db.openRecordset(kCarModelTable, dao::dbDenyWrite);
-                          if (findModel(rs, rec, CarModelRead)) {
+                          if (findModel(rs, model, CarModelRead)) {
                               rs.edit();
-                              rs.setValue(QStringLiteral("通称名"), fields::Conv<QString>::to(commonName));
+                              for (const CarModelField& f : CarModel_Fields()) {
+                                  if (!columns.contains(f.field.column.name))
+                                      continue;
+                                  const std::optional<QVariant> v =
+                                      f.masterWrite ? f.masterWrite(model) : f.field.write(model);
+                                  if (v)
+                                      rs.setValue(f.field.column.name, *v);
+                              }
                           } else {
-                              CarModelRec added = rec;
-                              added.通称名 = commonName;
-                              CarModel_NormalizeSideSlip(added, 1);
                               rs.addNew();
-                              writeCarModel(rs, added);
+                              writeCarModel(rs, model);
                           }
                           rs.update();
+                          if (carryShared && carName != NoDesignationCarName) {
+                              QVector<CarModelShared> carried;
+                              for (const CarModelShared& v : CarModel_AccessorShared(model))
+                                  if (columns.contains(v.column))
+                                      carried << v;
+                              if (!carried.isEmpty())
+                                  CarModel_PropagateShared(db, model.型式指定, carried, true);
+                          }
                           t.commit();
                           return DbOk;
                       });

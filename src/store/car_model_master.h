@@ -147,11 +147,13 @@ inline const QString NoDesignationCarName = QStringLiteral("該当なし");
 DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString& carName,
                          NotFoundFlag ShowNotFound = std::nullopt);
 
-// Gives the master's model of `rec`'s keys (in 車種\<carName>.mdb) the common name 通称名, read and written
-// in one transaction of the master: every other column stays as stored, whatever another workstation wrote
-// there. A model the master lacks is added as `rec` with that name. ShowMsg as CarModel_Lookup.
-DbResult CarModel_SetCommonName(const CarModelRec& rec, const QString& commonName, int& ShowMsg,
-                                const QString& carName);
+// Writes the columns `columns` of `rec` into the master's model of `rec`'s keys (in 車種\<carName>.mdb),
+// read and written in one transaction of the master: every other column stays as stored, whatever another
+// workstation wrote there. A model the master lacks is added as `rec`. With `carryShared` the model-wide
+// columns among `columns` are carried to the other classification numbers of the type designation too
+// (as mode 11 carries them), in the same transaction. ShowMsg as CarModel_Lookup.
+DbResult CarModel_WriteColumns(const CarModelRec& rec, const QStringList& columns, int& ShowMsg,
+                               const QString& carName, bool carryShared = false);
 
 // Stamps 更新日 of the row with this 車種コード with today's date (mode 1); other modes only search.
 DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString& carName,

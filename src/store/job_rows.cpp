@@ -42,4 +42,9 @@ void Kensa_MergePacked(KensaRec& row, const KensaRec& base, const KensaRec& edit
     Row_MergeElements(row.HLT_OVS, base.HLT_OVS, edited.HLT_OVS, now.HLT_OVS);
 }
 
+void Shashu_MergePacked(ShashuRec& row, const ShashuRec&, const ShashuRec&, const ShashuRec&)
+{
+    CarModel_NormalizeSideSlip(row, 0);
+}
+
 } // namespace lm

@@ -13,6 +13,7 @@
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
+#include "store/shashu_table.h"
 #include "store/write_check.h"
 #include "store/yoyaku_table.h"
 
@@ -35,6 +36,7 @@ void Kokyaku_MergePacked(KokyakuRec& row, const KokyakuRec& base, const KokyakuR
                          const KokyakuRec& now);
 void Sharyo_MergePacked(SharyoRec& row, const SharyoRec& base, const SharyoRec& edited, const SharyoRec& now);
 void Kensa_MergePacked(KensaRec& row, const KensaRec& base, const KensaRec& edited, const KensaRec& now);
+void Shashu_MergePacked(ShashuRec& row, const ShashuRec& base, const ShashuRec& edited, const ShashuRec& now);
 
 template <> struct JobRow<IndexRec> {
     static fields::FieldList<IndexRec> fields() { return Index_Fields(); }
@@ -62,6 +64,17 @@ template <> struct JobRow<SharyoRec> {
     static void refine(SharyoRec& row, const SharyoRec& base, const SharyoRec& edited, const SharyoRec& now)
     {
         Sharyo_MergePacked(row, base, edited, now);
+    }
+};
+// The vehicle's own car model: merged by the stored side-slip pairs, whose centre form then follows them (an
+// edit of the centre form reaches the pairs with CarModel_NormalizeSideSlip(rec, 1) before the save).
+template <> struct JobRow<ShashuRec> {
+    static fields::FieldList<ShashuRec> fields() { return Shashu_Fields(); }
+    static DbResult access(int mode, ShashuRec& r, int& m) { return Shashu_Access(mode, r, m); }
+    static constexpr bool addsMissing = true;
+    static void refine(ShashuRec& row, const ShashuRec& base, const ShashuRec& edited, const ShashuRec& now)
+    {
+        Shashu_MergePacked(row, base, edited, now);
     }
 };
 template <> struct JobRow<HokenRec> {

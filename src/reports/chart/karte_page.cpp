@@ -276,8 +276,10 @@ DbResult Karte_SaveCar(KarteData& d, const KarteEdits& e)
         return DbOk;
     // The car-model master of the car name, shared by every vehicle of the model, takes the new common
     // name and nothing else (a row for the model is added when it has none).
+    CarModelRec named = w.model;
+    named.通称名 = e.commonName;
     int quiet = 0;
-    if (CarModel_SetCommonName(w.model, e.commonName, quiet, w.vehicle.車種DB) != DbOk)
+    if (CarModel_WriteColumns(named, {QStringLiteral("通称名")}, quiet, w.vehicle.車種DB) != DbOk)
         Msg_Exclamation(QStringLiteral("車両通称名を車種マスター[") + w.vehicle.車種DB +
                             QStringLiteral("]に登録できませんでした｡"),
                         QStringLiteral("カルテ顧客車両データ書き込み"));
