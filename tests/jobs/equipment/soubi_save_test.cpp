@@ -7,7 +7,6 @@
 #include "platform/codepage/codepage.h"
 #include "print/marks.h"
 #include "store/car_model_master.h"
-#include "store/shipped_data.h"
 
 namespace lm::test
 {
@@ -47,7 +46,6 @@ TEST_F(SoubiSave, RegisterStoresTheCodesAndItsBitKeepingOthers)
 
 TEST_F(SoubiSave, TheRowsAndTheCarModelMasterKeepWhatAnotherStationStoredMeanwhile)
 {
-    ShippedData_Fill(dbDir, ShippedSet::Samples);
     addJob(0, p1::Registered);
     exec(dbname::Index, QStringLiteral("F車両"),
          QStringLiteral("UPDATE %T SET 車種DB = 'ルメスタ自動車', 型式指定 = '12345', 類別区分 = '0001'"));
