@@ -40,6 +40,9 @@ void Kensa_MergePacked(KensaRec& row, const KensaRec& base, const KensaRec& edit
     Row_MergeElements(row.ブレーキロック, base.ブレーキロック, edited.ブレーキロック, now.ブレーキロック);
     Row_MergeElements(row.Wタイヤ, base.Wタイヤ, edited.Wタイヤ, now.Wタイヤ);
     Row_MergeElements(row.HLT_OVS, base.HLT_OVS, edited.HLT_OVS, now.HLT_OVS);
+    // Each stage's verdict word holds a field per test: a save changes the fields of its own tests.
+    for (size_t stage = 0; stage < row.判定.size(); ++stage)
+        Row_MergeBits(row.判定[stage], base.判定[stage], edited.判定[stage], now.判定[stage]);
 }
 
 void Shashu_MergePacked(ShashuRec& row, const ShashuRec&, const ShashuRec&, const ShashuRec&)
