@@ -4,12 +4,7 @@
 #include "hokprt_fixture.h"
 
 #include "print/marks.h"
-
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QThread>
-#include <future>
-#include <thread>
+#include "support/late_commit.h"
 
 namespace lm::test::hokprt_screen_test
 {
@@ -206,25 +201,8 @@ TEST_F(HokprtTest, TheSaveKeepsWhatAnotherStationStoredInTheInsuranceAndBoardRow
          QStringLiteral("UPDATE %T SET 完成検査日 = ?, 証明書番号1 = ?, 標章 = 1 WHERE 車両ID = ?"),
          {QDateTime(QDate(2024, 6, 10), QTime()), QStringLiteral("J-4242"), RegNo_Convert(CarA, 1)});
     // And while the save starts, another workstation is committing a step of the job's board row.
-    const QString file = dbFile(dbname::Index);
-    std::promise<void> holding;
-    std::thread other([&] {
-        {
-            QSqlDatabase db =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("board-step"));
-            db.setDatabaseName(file);
-            db.open();
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            q.exec(QStringLiteral("UPDATE Fインデックス SET 進捗状況1 = IFNULL(進捗状況1, 0) | 256"));
-            holding.set_value();
-            QThread::msleep(300);
-            q.exec(QStringLiteral("COMMIT"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("board-step"));
-    });
-    ASSERT_EQ(holding.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    test::LateCommit other(dbFile(dbname::Index),
+                           QStringLiteral("UPDATE Fインデックス SET 進捗状況1 = IFNULL(進捗状況1, 0) | 256"));
     const SaveEnd end = Hokprt_Save(s, settings(), 2);
     other.join();
     EXPECT_EQ(end, SaveEnd::Go) << prompter.titledTexts().join(u'\n').toStdString();
