@@ -201,6 +201,38 @@ TEST_F(JuryoTest, AReprintAnsweredYesNoNoKeepsTheRowsDatesAndMark)
     EXPECT_EQ(row->重量税額.toDouble(), 24600) << "the other columns are the slip's";
 }
 
+TEST_F(JuryoTest, AStampTheTallyProgramPutsOnTheRowDuringThePrintStays)
+{
+    addJob();
+    setSteps(print::prog1::Registered | print::prog1::WeightTax);
+    JuryoShukeiRec before;
+    before.車両ID = CarA;
+    before.印字日 = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
+    before.提出日 = QDateTime(QDate(2024, 5, 2), QTime());
+    before.集計日 = QDateTime(QDate(2024, 5, 10), QTime());
+    before.識別 = 1;
+    writeTallyRow(before);
+    JuryoSnap s;
+    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    prompter.asked.clear();
+    for (int a : {AnsYes, AnsNo, AnsNo, AnsOk})
+        prompter.answer(a);
+    // While the clerk sets the slip in the printer, the tally program on another computer stamps the row.
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title == QStringLiteral("重量税納付書印字確認"))
+            exec(QStringLiteral("重量税集計"), QStringLiteral("F重量税集計"),
+                 QStringLiteral("UPDATE %T SET 集計日 = ?, 識別 = 2"),
+                 {QDateTime(QDate(2024, 6, 3), QTime())});
+    };
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    prompter.onAsk = {};
+    const std::optional<JuryoShukeiRec> row = tallyRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->集計日, QDateTime(QDate(2024, 6, 3), QTime()));
+    EXPECT_EQ(row->識別, 2);
+    EXPECT_EQ(row->重量税額.toDouble(), 24600) << "the slip's own columns";
+}
+
 TEST_F(JuryoTest, AReprintNotToBeTalliedLeavesTheRow)
 {
     addJob();
