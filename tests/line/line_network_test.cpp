@@ -8,6 +8,7 @@
 #include "lmstool/link_programs.h"
 #include "platform/ini/ini_file.h"
 #include "print/marks.h"
+#include "support/late_commit.h"
 #include "support/lists/scripted_code_lists.h"
 
 namespace lm::test
