@@ -40,9 +40,8 @@ QString conflictText(const QList<ini::KeyConflict>& conflicts)
 
 QString Unencodable_Text(const QString& field, const QString& character, const QString& file)
 {
-    return QStringLiteral("『") + field + QStringLiteral("』の「") + character +
-           QStringLiteral("」はﾌｧｲﾙ[") + fileName(file) + QStringLiteral("]に書き込めない文字です｡") +
-           kCrLf + kNothingChanged;
+    return QStringLiteral("『") + field + QStringLiteral("』の「") + character + QStringLiteral("」はﾌｧｲﾙ[") +
+           fileName(file) + QStringLiteral("]に書き込めない文字です｡") + kCrLf + kNothingChanged;
 }
 
 QString Registration_Text(const ini::WriteReport& r)

@@ -3,6 +3,9 @@
 
 #include "settings/register_position.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace lm::test
 {
 namespace
@@ -58,12 +61,62 @@ TEST_F(RegisterPositionTest, WriterKeepsBothFilesAndMemoryInStep)
     EXPECT_EQ(p.lastNo, 0);
 }
 
-TEST_F(RegisterPositionTest, AHostFileThatCannotBeWrittenIsReported)
+TEST_F(RegisterPositionTest, AHostFileThatCannotBeWrittenIsReportedAndNeitherFileChanges)
 {
     settings::sysIni().OtherPcDbUse = 1;
     settings::paths().DataBaseDir = path(QStringLiteral("gone/DataBase"));
     EXPECT_FALSE(settings::RegisterPosition_Write({0, 3, 5}));
-    EXPECT_EQ(settings::RegisterPosition_Read(localFile()).row, 3);
+    EXPECT_EQ(settings::RegisterPosition_Read(localFile()).row, 0);
+}
+
+TEST_F(RegisterPositionTest, AdvanceFromAPositionTheFileNoLongerHoldsWritesNothing)
+{
+    settings::sysIni().OtherPcDbUse = 1;
+    // This run read row 7 of number 0; another workstation printed up to number 12 on row 12 meanwhile.
+    const settings::RegisterPosition read = settings::RegisterPosition_Read(hostFile());
+    ASSERT_TRUE(settings::RegisterPosition_Write({0, 12, 12}));
+    const settings::PositionUpdate u = settings::RegisterPosition_Advance(read, {0, 9, 2});
+    EXPECT_EQ(u.result, settings::PositionResult::Moved);
+    EXPECT_EQ(u.stored.lastNo, 12);
+    for (const QString& f : {localFile(), hostFile()})
+        EXPECT_EQ(settings::RegisterPosition_Read(f).lastNo, 12) << f.toStdString();
+    // From what the file holds the step goes through.
+    EXPECT_EQ(settings::RegisterPosition_Advance(u.stored, {0, 13, 13}).result,
+              settings::PositionResult::Written);
+    EXPECT_EQ(settings::RegisterPosition_Read(hostFile()).lastNo, 13);
+}
+
+// Four workstations sharing the host's position, each advancing it by one row and one number 150 times
+// from what the file holds: every advance counts.
+TEST_F(RegisterPositionTest, FourWorkstationsAdvancingTheSharedPositionLoseNoAdvance)
+{
+    settings::sysIni().OtherPcDbUse = 1;
+    ASSERT_TRUE(settings::RegisterPosition_Write({0, 0, 0}));
+    std::vector<pid_t> children;
+    for (int w = 0; w < 4; ++w) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0; i < 150; ++i) {
+                const settings::PositionUpdate u =
+                    settings::RegisterPosition_Update([](const settings::RegisterPosition& stored) {
+                        return std::optional<settings::RegisterPosition>(
+                            {0, stored.row % 20 + 1, stored.lastNo + 1});
+                    });
+                if (u.result != settings::PositionResult::Written)
+                    _exit(1);
+            }
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (const QString& f : {hostFile(), localFile()})
+        EXPECT_EQ(settings::RegisterPosition_Read(f).lastNo, 600) << f.toStdString();
 }
 
 } // namespace
