@@ -65,7 +65,11 @@ QStringList nameList(const QString& section, const QString& nameKey, const QStri
 
 void HolidayIni_Read()
 {
-    const QString file = HolidayIni_Path();
+    holidaySettings() = HolidayIni_Load(HolidayIni_Path());
+}
+
+HolidaySettings HolidayIni_Load(const QString& file)
+{
     HolidaySettings s;
     s.ClosingWeekday[0] = intKey(k::kRule1, k::kWeekday, 1, file);
     s.ClosingWeeks[0] = intKey(k::kRule1, k::kWeeks, 0, file);
@@ -86,7 +90,7 @@ void HolidayIni_Read()
     s.ReserveEndTime = textKey(k::kSchedule, k::kEndTime, QStringLiteral("17:00"), file);
     s.ReserveInterval = intKey(k::kSchedule, k::kInterval, 30, file);
     s.ReserveCapacity = intKey(k::kSchedule, k::kCapacity, 5, file);
-    holidaySettings() = s;
+    return s;
 }
 
 QDate MonthDay_Date(const QString& monthDay, int year)

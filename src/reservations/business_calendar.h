@@ -49,6 +49,8 @@ QString HolidayIni_Path();
 // the non-empty entries under keys 1..20 (national) and 1..100 (company), whatever the stored counts say;
 // special business days are keys 1 to 日数; the name lists the non-empty names of keys 1..20.
 void HolidayIni_Read();
+// The same load of a given file into a struct of its own (a command reading the file under its lock).
+HolidaySettings HolidayIni_Load(const QString& file);
 
 // Month and day of an "mm/dd" text in a year; invalid when the text is no date of that year (02/30, or
 // 02/29 in a common year).

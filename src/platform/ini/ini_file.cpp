@@ -528,13 +528,15 @@ void Baseline::accept(const QList<KeyConflict>& conflicts)
     }
 }
 
-void Baseline::settle(const QList<ProfileKey>& written)
+void Baseline::settle(const WriteReport& written)
 {
     if (!taken_)
         return;
-    for (const ProfileKey& k : written)
-        entries_.insert(keyId(k.section, k.key),
-                        Entry{k.value, k.value.isNull() ? std::nullopt : std::optional(storedForm(k.value))});
+    for (const auto& [file, k] : written.written)
+        if (file == file_)
+            entries_.insert(
+                keyId(k.section, k.key),
+                Entry{k.value, k.value.isNull() ? std::nullopt : std::optional(storedForm(k.value))});
 }
 
 WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit)
@@ -599,7 +601,7 @@ WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool(
         for (const ProfileKey& k : p.edits)
             if (applyKey(p.doc, k)) {
                 p.changed = true;
-                report.written.push_back(k);
+                report.written.push_back({p.file, k});
             }
         if (p.changed && !(p.out = prepareFile(p.file, serialise(p.doc))))
             return fail(WriteStatus::Failed, p.file);

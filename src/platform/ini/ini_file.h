@@ -56,6 +56,8 @@ struct KeyConflict {
     QString mine;                  // the screen's value (null: the screen removes the key)
 };
 
+struct WriteReport;
+
 // What a settings screen showed of one file when it opened: the keys its registration would have written
 // then, and the file's own text of each of them at that moment. A registration that hands it over writes
 // only the keys changed on the screen since (every other key keeps what the file holds by then, whoever
@@ -71,8 +73,10 @@ public:
     // The conflicts were shown to the clerk: their newer values count as seen, so registering again
     // writes the screen's values over them.
     void accept(const QList<KeyConflict>& conflicts);
-    // The file now holds these keys as the screen does (after a registration that stays on the screen).
-    void settle(const QList<ProfileKey>& written);
+    // After a registration that stays on the screen: the keys it wrote are now shown and stored as the
+    // screen has them (a key it left alone keeps its opening values, so another workstation's change of
+    // it is still told when the screen changes it later).
+    void settle(const WriteReport& written);
 
     struct Entry {
         QString shown;
@@ -108,12 +112,12 @@ enum class WriteStatus {
 
 struct WriteReport {
     WriteStatus status = WriteStatus::Unchanged;
-    QString file;                 // the file of a failure or a refusal
-    QList<KeyConflict> conflicts; // Conflict
-    ProfileKey refused;           // Unencodable: the key whose text cannot be written
-    QString character;            // ... and its first character without a CP932 form
-    bool partly = false;          // Failed: files replaced before this one stay replaced
-    QList<ProfileKey> written;    // the keys that changed a file, of every file in order
+    QString file;                                  // the file of a failure or a refusal
+    QList<KeyConflict> conflicts;                  // Conflict
+    ProfileKey refused;                            // Unencodable: the key whose text cannot be written
+    QString character;                             // ... and its first character without a CP932 form
+    bool partly = false;                           // Failed: files replaced before this one stay replaced
+    QList<std::pair<QString, ProfileKey>> written; // (file, key) of each key that changed a file, in order
     bool ok() const { return status == WriteStatus::Written || status == WriteStatus::Unchanged; }
 };
 
