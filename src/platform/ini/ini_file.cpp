@@ -472,9 +472,12 @@ void merge(const FileWrite& w, const QList<ProfileKey>& keys, const Document& do
 {
     for (const ProfileKey& k : keys) {
         const Baseline::Entry* opened = w.baseline ? w.baseline->find(k.section, k.key) : nullptr;
-        if (opened && opened->shown == k.value && opened->shown.isNull() == k.value.isNull())
-            continue; // as the screen showed it: whatever the file holds stays
         const std::optional<QString> now = storedText(doc, k.section, k.key);
+        // As the screen showed it: whatever the file holds stays. A key the file lacks still gets the
+        // value the screen showed (the file is built whole, as its other readers expect).
+        if (opened && opened->shown == k.value && opened->shown.isNull() == k.value.isNull() &&
+            (now || k.value.isNull()))
+            continue;
         if (opened && now != opened->stored && !holds(now, k.value)) {
             conflicts.push_back({w.file, k.section, k.key, now, k.value});
             continue;

@@ -61,8 +61,8 @@ struct WriteReport;
 // What a settings screen showed of one file when it opened: the keys its registration would have written
 // then, and the file's own text of each of them at that moment. A registration that hands it over writes
 // only the keys changed on the screen since (every other key keeps what the file holds by then, whoever
-// wrote it); a key changed on the screen that another workstation changed meanwhile to another value is
-// a conflict, and nothing is written.
+// wrote it; a key the file lacks gets the value shown); a key changed on the screen that another
+// workstation changed meanwhile to another value is a conflict, and nothing is written.
 class Baseline
 {
 public:
