@@ -10,6 +10,7 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 namespace lm::measure
@@ -153,7 +154,10 @@ bool BrakeUnit_Convert(int newUnit, bool showMessage, int lineNo, const QString&
                                 return texts.keys;
                             }}});
     if (!r.ok()) {
-        IniWrite_Failed(file.isEmpty() ? MesIni_FileName(line) : file, title);
+        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") +
+                            QFileInfo(file.isEmpty() ? MesIni_FileName(line) : file).fileName() +
+                            QStringLiteral("]に書き込めません｡\r\nブレーキの基準値は換算されていません｡"),
+                        title);
         return false;
     }
     MesIniSettings& m = mesIni(line);

@@ -8,6 +8,7 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -229,10 +230,19 @@ QList<ini::ProfileKey> Backup_Keys(const SysIniSnapshot& s)
 QList<std::pair<QString, QList<ini::ProfileKey>>> BackupLog_Writes(const SysIniSnapshot& s,
                                                                    const QString& dataBaseDir)
 {
-    return {{cfgpath::join(dataBaseDir, sysinit::kBackupLog),
-             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[0]}}},
+    // A workstation that uses another's databases keeps its own database destination in its program
+    // folder: the shared folder's BACKUP.LOG is the host's, which its tidy program reads.
+    QString dbFolder = dataBaseDir;
+    if (s.share.value != 0) {
+        dbFolder = cfgpath::join(s.ctx.ProgramDir, QStringLiteral("DataBase"));
+        QDir().mkpath(cfgpath::toLocal(dbFolder));
+    }
+    return {{cfgpath::join(dbFolder, sysinit::kBackupLog),
+             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[0],
+               QStringLiteral("データベースのバックアップ先")}}},
             {cfgpath::join(s.ctx.DataDir, sysinit::kBackupLog),
-             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[1]}}}};
+             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[1],
+               QStringLiteral("設定ファイルのバックアップ先")}}}};
 }
 
 void Share_Change(SysIniSnapshot& s)
