@@ -108,11 +108,14 @@ QString PrtBasic_UpperAddressCaption(const PrtBasicSnapshot& s);
 inline const QString kPrtBasicTitle = QStringLiteral("印字環境-基本設定");
 
 // 登録: when the edition changed and this workstation works on its own database, the stored marks are
-// converted first (a failure is told and the three edition boxes go back to their values at the fill,
-// so the edition written stays the one the stored marks have); then every key is written in one batch,
-// the print settings reloaded and the one-line caution shown while one of those settings is on. False
-// when the file could not be written (reported; the screen stays open).
-bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister);
+// converted under the file's lock once its replacement is ready, from the edition the file holds then, and
+// the file is replaced only after they converted (a failed conversion is told and the three edition boxes
+// go back to their values at the fill, so the edition written stays the one the stored marks have); a
+// file that cannot be written converts nothing. Then the keys the screen changed since `opened` (every key
+// without one) are written in one batch, the print settings reloaded and the one-line caution shown while
+// one of those settings is on. False when the file could not be written (reported; the screen stays open).
+bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister,
+                       ini::Baseline* opened = nullptr);
 
 // A number as the files keep it: decimal text, a point only when it has decimals (one decimal kept).
 QString Number_Text(double v);

@@ -964,29 +964,41 @@ void PrtIniForm1::SSCommand0_Click(int index)
         panelBack();
         return;
     }
-    auto& c1 = prtIni().cond1.I;
-    const int kind = CSComboBox0[0]->codeValue().toInt();
-    prtIni().ProcessListKind = kind == 8 ? 1 : 0;
-    c1[0] = kind;
-    c1[121] = CSComboBox0[1]->codeValue().toInt();
-    c1[123] = CSComboBox0[2]->codeValue().toInt();
-    c1[102] = CSComboBox0[3]->codeValue().toInt();
+    // The chosen kind goes into the registration, not into memory: memory follows the file once it is
+    // written, and a registration that fails leaves both as they were. The other three lists are written
+    // from the panel's lists themselves.
+    panelKind_ = CSComboBox0[0]->codeValue().toInt();
     SSCommand1[0]->setEnabled(true);
     SSCommand1_Click(0);
+}
+
+void PrtIniForm1::memoryValues()
+{
+    snap_.KirokuboKind = panelKind_.value_or(prtIni().KirokuboKind());
+    snap_.IndexListKind = panelKind_ ? (*panelKind_ == 8 ? 1 : 0) : prtIni().ProcessListKind;
+}
+
+QList<ini::ProfileKey> PrtIniForm1::shownKeys()
+{
+    collect();
+    memoryValues();
+    return PrtBasic_Keys(snap_);
 }
 
 bool PrtIniForm1::registerAll()
 {
     collect();
-    snap_.KirokuboKind = prtIni().KirokuboKind();
-    snap_.IndexListKind = prtIni().ProcessListKind;
-    const bool done = PrtBasic_Register(snap_, [this] {
-        // Every set pattern is written anew in the current form before the conversion runs again; the
-        // screen takes no input meanwhile.
-        setEnabled(false);
-        masters::SetPatterns_Convert();
-        setEnabled(true);
-    });
+    memoryValues();
+    const bool done = PrtBasic_Register(
+        snap_,
+        [this] {
+            // Every set pattern is written anew in the current form before the conversion runs again; the
+            // screen takes no input meanwhile.
+            setEnabled(false);
+            masters::SetPatterns_Convert();
+            setEnabled(true);
+        },
+        &opened());
     if (!done)
         apply();
     return done;

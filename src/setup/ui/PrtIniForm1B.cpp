@@ -736,10 +736,17 @@ void PrtIniForm1B::apply()
     applying_ = false;
 }
 
+QList<ini::ProfileKey> PrtIniForm1B::shownKeys()
+{
+    collect();
+    snap_.onlineOpened = ini::Baseline(PrtCert_OnlineFile(), PrtCert_OnlineKeys(snap_));
+    return PrtCert_Keys(snap_);
+}
+
 bool PrtIniForm1B::registerAll()
 {
     collect();
-    return PrtCert_Register(snap_);
+    return PrtCert_Register(snap_, &opened());
 }
 
 } // namespace lm::setup

@@ -210,9 +210,14 @@ void PrtIniForm2::SSCommand1_Click(int index)
         Msg_Exclamation(warning, kPaperResetTitle);
 }
 
+QList<ini::ProfileKey> PrtIniForm2::shownKeys()
+{
+    return Paper_Keys(settings::printerNameInUse());
+}
+
 bool PrtIniForm2::registerAll()
 {
-    return PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle());
+    return PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened());
 }
 
 void PrtIniForm2::cancel()
