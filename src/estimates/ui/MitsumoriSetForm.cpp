@@ -304,6 +304,7 @@ void MitsumoriSetForm::Form_Activate()
     runState().WorkAbort = false;
     EstSetLastPick = -1;
     const EstSettingsEntry e = EstSettings_FromIni();
+    settingsShown_ = ini::Baseline(EstSettings_File(), EstSettings_Keys(e));
     SSOption1[size_t(e.taxSel)]->setChecked(true);
     EstSetTaxSel = e.taxSel;
     ImNumber1[3]->setValue(e.taxRate);
@@ -463,7 +464,7 @@ void MitsumoriSetForm::SSCommand1_Click(int index)
         e.digits = int(valueOf(ImNumber1[5]));
         e.noLeadingZeros = SSCheck1[1]->isChecked();
         e.companyText = ImText1_1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-        EstSettings_Save(e);
+        EstSettings_Save(e, &settingsShown_);
         break;
     }
     default:
