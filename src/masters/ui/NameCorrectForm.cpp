@@ -1,5 +1,7 @@
 #include "masters/ui/NameCorrectForm.h"
 
+#include "settings/registration.h"
+
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -201,7 +203,13 @@ void NameCorrectForm::SSCommand1_Click(int index)
     }
     if (ShownKind == NcEJibai) {
         bool ok = true;
-        const QStringList refused = NameConv_WriteIni(ConvRows, NameConv_IniPath(), &ok);
+        ini::WriteReport report;
+        const QStringList refused = NameConv_WriteIni(ConvRows, NameConv_IniPath(), &ok, &report);
+        // A name the file cannot hold (Škoda, Mégane): nothing is written and the name is told.
+        if (report.status == ini::WriteStatus::Unencodable) {
+            settings::Registration_Told(report, QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
+            return;
+        }
         if (!refused.isEmpty())
             Msg_Exclamation(
                 QStringLiteral("次の車名は車名変換用INIﾌｧｲﾙに書き込めないため登録しませんでした。") + kCrLf +
