@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/window_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -42,6 +43,7 @@ QPlainTextEdit* linesField(QWidget* parent, int index)
 {
     auto* t = new QPlainTextEdit(parent);
     t->setObjectName(QStringLiteral("ImText1_%1").arg(index));
+    Cp932Entry_Guard(t);
     t->setTabChangesFocus(true);
     t->setFixedHeight(t->fontMetrics().lineSpacing() * 6 + 12);
     return t;

@@ -7,6 +7,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "masters/set_convert.h"
 #include "settings/prtinit_settings.h"
 #include "setup/ui/setup_widgets.h"
@@ -248,14 +249,17 @@ void PrtIniForm1::build()
     for (int i = 0; i < 10; ++i) {
         ImText3[size_t(i)] = new QPlainTextEdit(this);
         ImText3[size_t(i)]->setObjectName(QStringLiteral("ImText3_%1").arg(i));
+        Cp932Entry_Guard(ImText3[size_t(i)]);
         ImText3[size_t(i)]->setPlaceholderText(i % 2 == 0 ? kKindNames[i / 2] : QString());
         ImText3[size_t(i)]->setMaximumHeight(80);
     }
     companyText = new QPlainTextEdit(this);
     companyText->setObjectName(QStringLiteral("imText1_0"));
+    Cp932Entry_Guard(companyText);
     companyText->setMaximumHeight(90);
     runningTestText = new QPlainTextEdit(this);
     runningTestText->setObjectName(QStringLiteral("imText2_8"));
+    Cp932Entry_Guard(runningTestText);
     runningTestText->setPlaceholderText(QStringLiteral("スピードメーター"));
     runningTestText->setMaximumHeight(140);
     imText1[8]->setPlaceholderText(QStringLiteral("タイヤ/パッドの新品は"));
