@@ -44,28 +44,30 @@ void Cp932Entry_Guard(QLineEdit* box)
 void Cp932Entry_Guard(QPlainTextEdit* box)
 {
     QPointer<QPlainTextEdit> guarded(box);
-    QObject::connect(box->document(), &QTextDocument::contentsChange, box, [guarded](int from, int, int added) {
-        // Only what the clerk puts in (the box has the focus); the program's assignments stand.
-        if (!guarded || !guarded->hasFocus() || added <= 0)
-            return;
-        QTextCursor c(guarded->document());
-        c.setPosition(from);
-        c.setPosition(from + added, QTextCursor::KeepAnchor);
-        const QString typed = c.selectedText();
-        if (Cp932_Holds(typed))
-            return;
-        QString kept;
-        for (qsizetype i = 0; i < typed.size(); ++i) {
-            const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size();
-            const QString ch = typed.mid(i, pair ? 2 : 1);
-            if (Cp932_Holds(ch) || ch == QChar(QChar::ParagraphSeparator))
-                kept += ch == QChar(QChar::ParagraphSeparator) ? QStringLiteral("\n") : ch;
-            if (pair)
-                ++i;
-        }
-        prompter().beep(0);
-        c.insertText(kept);
-    });
+    QObject::connect(box->document(), &QTextDocument::contentsChange, box,
+                     [guarded](int from, int, int added) {
+                         // Only what the clerk puts in (the box has the focus); the program's assignments
+                         // stand.
+                         if (!guarded || !guarded->hasFocus() || added <= 0)
+                             return;
+                         QTextCursor c(guarded->document());
+                         c.setPosition(from);
+                         c.setPosition(from + added, QTextCursor::KeepAnchor);
+                         const QString typed = c.selectedText();
+                         if (Cp932_Holds(typed))
+                             return;
+                         QString kept;
+                         for (qsizetype i = 0; i < typed.size(); ++i) {
+                             const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size();
+                             const QString ch = typed.mid(i, pair ? 2 : 1);
+                             if (Cp932_Holds(ch) || ch == QChar(QChar::ParagraphSeparator))
+                                 kept += ch == QChar(QChar::ParagraphSeparator) ? QStringLiteral("\n") : ch;
+                             if (pair)
+                                 ++i;
+                         }
+                         prompter().beep(0);
+                         c.insertText(kept);
+                     });
 }
 
 } // namespace lm
