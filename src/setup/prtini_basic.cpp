@@ -392,6 +392,27 @@ QList<ini::ProfileKey> PrtBasic_Keys(const PrtBasicSnapshot& shown)
     return out;
 }
 
+namespace
+{
+
+// Lines of a box's text; a final line end starts a line of its own.
+int lineCount(const QString& text)
+{
+    return int(text.count(u'\n')) + 1;
+}
+
+} // namespace
+
+int RunningTest_FontSize(const QString& text)
+{
+    return lineCount(text) > 7 ? 10 : 11;
+}
+
+bool RunningTest_EnterPastBox(const QString& text)
+{
+    return lineCount(text) >= 7;
+}
+
 QString PrtBasic_UpperAddressCaption(const PrtBasicSnapshot& s)
 {
     return basicVal(s.combo1[0]) != 0 ? QStringLiteral("依頼者住所(上部)")

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -262,6 +263,13 @@ void PrtIniForm1::build()
     Cp932Entry_Guard(runningTestText);
     runningTestText->setPlaceholderText(QStringLiteral("スピードメーター"));
     runningTestText->setMaximumHeight(140);
+    // From the 8th line on the text is shown smaller; an Enter past the 7th line warns (the line is taken).
+    connect(runningTestText, &QPlainTextEdit::textChanged, this, [this] {
+        QFont f = runningTestText->font();
+        f.setPointSize(RunningTest_FontSize(runningTestText->toPlainText()));
+        runningTestText->setFont(f);
+    });
+    runningTestText->installEventFilter(this);
     imText1[8]->setPlaceholderText(QStringLiteral("タイヤ/パッドの新品は"));
     imText1[9]->setPlaceholderText(QStringLiteral("H測定不可車両時の定型文"));
     const char16_t* prompts[4] = {u"前部霧灯", u"排気騒音など", u"ディーゼル排煙", u"タイヤロック"};
@@ -858,6 +866,15 @@ void PrtIniForm1::afterTabSwitch(int tab)
 
 bool PrtIniForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == runningTestText && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            RunningTest_EnterPastBox(runningTestText->toPlainText())) {
+            Msg_Exclamation(kRunningTestWarning, kRunningTestTitle);
+            runningTestText->setFocus();
+        }
+        return false; // the key goes on: the line is entered
+    }
     if (watched == SSTab1->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
         SSTab1_DblClick(static_cast<QMouseEvent*>(event)->modifiers());
         return true;
