@@ -3,8 +3,10 @@
 #include "base/config_paths.h"
 #include "base/files.h"
 #include "base/messages.h"
+#include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "settings/drive_type.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
@@ -157,6 +159,16 @@ bool BackupPath_Check(SysIniSnapshot& s, int index, const FolderProbe& probe)
 {
     QString& box = s.backupPath[size_t(index)];
     const QString up = box.trimmed().toUpper();
+    // BACKUP.LOG is a CP932 file: a destination it cannot hold is refused before any folder is made.
+    if (const QString c = cp932::unencodable(box); !c.isEmpty()) {
+        Msg_Exclamation(settings::Unencodable_Text(index == 0
+                                                       ? QStringLiteral("データベースのバックアップ先")
+                                                       : QStringLiteral("設定ファイルのバックアップ先"),
+                                                   c, sysinit::kBackupLog),
+                        kBackupTitle);
+        box = s.OldBackupPaths[size_t(index)];
+        return false;
+    }
     if (sameAsSource(s, index)) {
         sameFolderMessage();
         return false;

@@ -181,5 +181,28 @@ TEST_F(PrtIniForm1Test, TheKindPanelRegistersTheNewEditionOrPutsTheListsBack)
     EXPECT_EQ(settings::prtIni().ProcessListKind, 1);
 }
 
+// A kind panel registration that cannot write PRTINIT.ini leaves the kind in memory as the file has it
+// (it used to keep 8 in memory while the file said 0), and the message that nothing changed is true.
+TEST_F(PrtIniForm1Test, AFailedKindPanelRegistrationLeavesMemoryAsTheFile)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n記録簿の種類=0\n"));
+    ASSERT_TRUE(f);
+    const QByteArray before = fileBytes();
+    f->SSTab1->setCurrentIndex(0);
+    f->SSTab1_DblClick(Qt::ControlModifier | Qt::ShiftModifier);
+    f->CSComboBox0[0]->setCodeValue(QStringLiteral("8"));
+    QFile::setPermissions(setup::PrtIni_File(), QFileDevice::ReadOwner);
+    prompter.answer(AnsYes);
+    f->SSCommand0[0]->click();
+    settle();
+    QFile::setPermissions(setup::PrtIni_File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[PRTINIT.ini]に書き込めません｡\r\n設定は変更されていません｡"));
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(settings::prtIni().KirokuboKind(), 0);
+    EXPECT_EQ(settings::prtIni().ProcessListKind, 0);
+    EXPECT_FALSE(area->subWindowList().isEmpty()) << "the screen stays for another try";
+}
+
 } // namespace
 } // namespace lm::test

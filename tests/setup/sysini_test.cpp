@@ -729,6 +729,45 @@ TEST_F(SysIniRulesTest, AClientNeverWritesTheSharedBackupLog)
               QStringLiteral("NOP"));
 }
 
+// A backup destination BACKUP.LOG cannot hold is refused where it is left: no folder is made, the box gets
+// its former destination back, and the registration writes the files as they were.
+TEST_F(SysIniRulesTest, ABackupFolderTheFileCannotHoldIsRefusedAndNotMade)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    SysIniSnapshot s = snapshot();
+    const QString old = s.backupPath[1];
+    const QString josé = path(QStringLiteral("home/josé/バックアップ")), año = path(QStringLiteral("Año😀"));
+    for (const QString& typed : {josé, año}) {
+        prompter.answer(AnsYes); // "make it?" would be answered Yes
+        Backup_Leave(s, 1, typed, FolderProbe::program());
+        EXPECT_FALSE(QFileInfo::exists(typed)) << typed.toStdString();
+        EXPECT_EQ(s.backupPath[1], old);
+        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("『設定ファイルのバックアップ先』の「")))
+            << prompter.last().text.toStdString();
+    }
+    EXPECT_TRUE(
+        prompter.last().text.contains(QStringLiteral("「ñ」はﾌｧｲﾙ[BACKUP.LOG]に書き込めない文字です")));
+}
+
+TEST_F(SysIniRulesTest, APageTextSysinitCannotHoldRefusesTheRegistration)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    SysIniRecord r;
+    SysIniSink sink = recording(r);
+    sink.writeFiles = [](const QList<ini::FileWrite>& writes) { return ini::WriteFiles(writes); };
+    SysIniSnapshot s = snapshot();
+    SysIni_Opened(s);
+    s.OrderNoTitleLong = QStringLiteral("Año😀");
+    const QString sys = dataFile(QStringLiteral("SYSINIT.ini"));
+    const QByteArray before = readFile(sys);
+    EXPECT_EQ(SysIni_Register(s, sink), RegisterResult::Refused);
+    EXPECT_EQ(readFile(sys), before);
+    EXPECT_TRUE(
+        prompter.last().text.contains(QStringLiteral("「ñ」はﾌｧｲﾙ[SYSINIT.ini]に書き込めない文字です")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(r.registry.isEmpty()) << "nothing after the files either";
+}
+
 TEST_F(SysIniRulesTest, SharingWithoutTheDatabasesStopsBeforeAnyWrite)
 {
     load(QStringLiteral("[動作条件]\nHHC種別=3\n"));
