@@ -108,15 +108,20 @@ QList<ini::ProfileKey> pageKeys(SysIniSnapshot& s, bool adopt)
     return keys;
 }
 
-// Step 10's order number without a link and step 11's PRTINIT.ini keys.
-QList<ini::ProfileKey> prtKeys(const SysIniSnapshot& s, QList<ini::ProfileKey>& sysKeys)
+// Step 10's order number without a link and step 11's PRTINIT.ini keys. Only `sysKeys` given runs the
+// printer step (its questions, the printer chosen, the papers reset): the baseline at opening asks for the
+// keys alone.
+QList<ini::ProfileKey> prtKeys(const SysIniSnapshot& s, QList<ini::ProfileKey>* sysKeys)
 {
     const settings::PrtIniSettings& prt = settings::prtIni();
     const int unlinked = s.OrderNoDigits != 0 ? 0 : prt.cond1.I[settings::prtinit::c1::kUnlinkedOrderNo];
     QList<ini::ProfileKey> keys{{settings::prtinit::kCond1,
                                  prt.PrtIniKey1.value(settings::prtinit::c1::kUnlinkedOrderNo),
                                  QString::number(unlinked)}};
-    keys << Basic_PrinterStep(s, sysKeys).prtKeys;
+    if (sysKeys)
+        keys << Basic_PrinterStep(s, *sysKeys).prtKeys;
+    else
+        keys << Basic_HandwrittenKey(s);
     keepEmptyKeys(keys);
     return keys;
 }
@@ -156,8 +161,8 @@ SysIniSink SysIniSink::program()
 void SysIni_Opened(SysIniSnapshot& s)
 {
     SysIniSnapshot shown = s;
-    QList<ini::ProfileKey> sysKeys = pageKeys(shown, false);
-    const QList<ini::ProfileKey> prt = prtKeys(shown, sysKeys);
+    const QList<ini::ProfileKey> sysKeys = pageKeys(shown, false);
+    const QList<ini::ProfileKey> prt = prtKeys(shown, nullptr);
     s.sysOpened = ini::Baseline(cfgpath::join(s.ctx.DataDir, sysinit::kFileName), sysKeys);
     s.prtOpened = ini::Baseline(cfgpath::join(s.ctx.DataDir, settings::prtinit::kFileName), prt);
 }
@@ -201,7 +206,7 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     plan.brakeUnit = kind.brakeUnit;
     plan.romQuestion = kind.romQuestion;
     // Step 11: hand-written work instructions, the printer and the papers.
-    plan.prtinit << prtKeys(s, plan.sysinit);
+    plan.prtinit << prtKeys(s, &plan.sysinit);
     // Step 12: the eco-diagnosis exchange's copy of MESINIT.ini, when the exchange was on.
     if (sys.EcoCsvOut() != 0 && !sys.CSVDataDir.isEmpty())
         plan.ecoCopy = {cfgpath::join(s.ctx.DataDir, settings::mesinit::kLine1File), sys.CSVDataDir};

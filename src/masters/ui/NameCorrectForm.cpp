@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -44,10 +46,16 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
-        if (choices_.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        // The names go into the e-JIBAI name-conversion file and the conversion tables (CP932).
+        if (choices_.isEmpty()) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto* line = qobject_cast<QLineEdit*>(editor))
+                Cp932Entry_Guard(line);
+            return editor;
+        }
         auto* box = new QComboBox(parent);
         box->setEditable(true);
+        Cp932Entry_Guard(box->lineEdit());
         box->addItems(choices_);
         box->setMaxVisibleItems(16);
         return box;

@@ -9,6 +9,7 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
@@ -159,6 +160,8 @@ HolidaySetForm::HolidaySetForm() : Screen(QStringLiteral("HolidaySetForm"))
     CSComboBox1[2] = new CSComboBox(special);
     CSComboBox1[2]->setObjectName(QStringLiteral("CSComboBox1_2"));
     CSComboBox1[2]->setEditable(true);
+    // The holiday's name goes into HOLIDAY.ini, a CP932 file.
+    Cp932Entry_Guard(CSComboBox1[2]->lineEdit());
     CSComboBox1[2]->installEventFilter(this);
     sg->addWidget(CSComboBox1[2], 1, 1);
     sg->addWidget(new QLabel(QStringLiteral("設定日"), special), 2, 0);
