@@ -1,5 +1,6 @@
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
+#include "support/processes.h"
 #include "support/test_env.h"
 
 #include <QFile>
@@ -403,19 +404,7 @@ bool countUp(const QString& file, int n)
 
 TEST_F(IniFileTest, ReadModifyWriteUnderTheLockLosesNoStepAcrossProcesses)
 {
-    std::vector<pid_t> children;
-    for (int p = 0; p < 4; ++p) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0)
-            _exit(countUp(file(), 150) ? 0 : 1);
-        children.push_back(pid);
-    }
-    for (pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    EXPECT_TRUE(test::Processes_RunAll(4, [this](int) { return countUp(file(), 150); }));
     EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("共有"), QStringLiteral("回数"), 0, file()), 600);
 }
 

@@ -4,8 +4,7 @@
 #include "reservations/holiday_settings.h"
 #include "support/permissions.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/processes.h"
 
 namespace lm::test
 {
@@ -184,24 +183,13 @@ TEST_F(HolidaySettingsTest, AFailedWriteChangesNothing)
 TEST_F(HolidaySettingsTest, FourWorkstationsAddingHolidaysLoseNone)
 {
     HolidayIni_Read();
-    std::vector<pid_t> children;
-    for (int w = 0; w < 4; ++w) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            for (int i = 0; i < 20; ++i)
-                if (CompanyHoliday_Register(QStringLiteral("休暇%1").arg(w), {QDate(2024, 1 + w, 1 + i)}) !=
-                    HolidayWrite::Done)
-                    _exit(1);
-            _exit(0);
-        }
-        children.push_back(pid);
-    }
-    for (pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    EXPECT_TRUE(Processes_RunAll(4, [](int w) {
+        for (int i = 0; i < 20; ++i)
+            if (CompanyHoliday_Register(QStringLiteral("休暇%1").arg(w), {QDate(2024, 1 + w, 1 + i)}) !=
+                HolidayWrite::Done)
+                return false;
+        return true;
+    }));
     HolidayIni_Read();
     const QVector<CalendarEntry>& rows = holidaySettings().CompanyHolidays;
     EXPECT_EQ(rows.size(), 80);

@@ -3,8 +3,7 @@
 
 #include "settings/register_position.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/processes.h"
 
 namespace lm::test
 {
@@ -92,29 +91,17 @@ TEST_F(RegisterPositionTest, FourWorkstationsAdvancingTheSharedPositionLoseNoAdv
 {
     settings::sysIni().OtherPcDbUse = 1;
     ASSERT_TRUE(settings::RegisterPosition_Write({0, 0, 0}));
-    std::vector<pid_t> children;
-    for (int w = 0; w < 4; ++w) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            for (int i = 0; i < 150; ++i) {
-                const settings::PositionUpdate u =
-                    settings::RegisterPosition_Update([](const settings::RegisterPosition& stored) {
-                        return std::optional<settings::RegisterPosition>(
-                            {0, stored.row % 20 + 1, stored.lastNo + 1});
-                    });
-                if (u.result != settings::PositionResult::Written)
-                    _exit(1);
-            }
-            _exit(0);
+    EXPECT_TRUE(test::Processes_RunAll(4, [](int) {
+        for (int i = 0; i < 150; ++i) {
+            const settings::PositionUpdate u =
+                settings::RegisterPosition_Update([](const settings::RegisterPosition& stored) {
+                    return std::optional<settings::RegisterPosition>({0, stored.row % 20 + 1, stored.lastNo + 1});
+                });
+            if (u.result != settings::PositionResult::Written)
+                return false;
         }
-        children.push_back(pid);
-    }
-    for (pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return true;
+    }));
     for (const QString& f : {hostFile(), localFile()})
         EXPECT_EQ(settings::RegisterPosition_Read(f).lastNo, 600) << f.toStdString();
 }

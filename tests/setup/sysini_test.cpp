@@ -111,6 +111,13 @@ protected:
         sink.exists = [&r, this](const QString& p) { return r.present.contains(p) || QFileInfo::exists(p); };
         return sink;
     }
+    // The recording sink with the settings files really written (the registry and ports still recorded).
+    SysIniSink writingFiles(SysIniRecord& r)
+    {
+        SysIniSink sink = recording(r);
+        sink.writeFiles = [](const QList<ini::FileWrite>& writes) { return ini::WriteFiles(writes); };
+        return sink;
+    }
     static QString valueOf(const QList<ini::ProfileKey>& keys, const QString& key)
     {
         QString v = QStringLiteral("(missing)");
@@ -680,8 +687,7 @@ TEST_F(SysIniRulesTest, ASettingsFileThatCannotBeWrittenIsReportedAndNoFileIsWri
 {
     load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
     SysIniRecord r;
-    SysIniSink sink = recording(r);
-    sink.writeFiles = [](const QList<ini::FileWrite>& writes) { return ini::WriteFiles(writes); };
+    const SysIniSink sink = writingFiles(r);
     SysIniSnapshot s = snapshot();
     SysIni_Opened(s);
     Basic_IntervalLeave(s, QStringLiteral("35"));
@@ -713,8 +719,7 @@ TEST_F(SysIniRulesTest, AClientNeverWritesTheSharedBackupLog)
              QStringLiteral("[ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ]\nBackPath=E:\\SERVERBACKUP\\\n"));
     const QByteArray hostLog = readFile(shared + QStringLiteral("BACKUP.LOG"));
     SysIniRecord r;
-    SysIniSink sink = recording(r);
-    sink.writeFiles = [](const QList<ini::FileWrite>& writes) { return ini::WriteFiles(writes); };
+    const SysIniSink sink = writingFiles(r);
     SysIniSnapshot s = snapshot();
     SysIni_Opened(s);
     s.share.value = 1;
@@ -753,8 +758,7 @@ TEST_F(SysIniRulesTest, APageTextSysinitCannotHoldRefusesTheRegistration)
 {
     load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
     SysIniRecord r;
-    SysIniSink sink = recording(r);
-    sink.writeFiles = [](const QList<ini::FileWrite>& writes) { return ini::WriteFiles(writes); };
+    const SysIniSink sink = writingFiles(r);
     SysIniSnapshot s = snapshot();
     SysIni_Opened(s);
     s.OrderNoTitleLong = QStringLiteral("Año😀");
