@@ -184,7 +184,9 @@ QString ReserveQuery_AllCaption()
 
 QString ReserveQuery_WeekCaption(const QDate& today)
 {
-    return ReserveQuery_PeriodCaption(today, today.addDays(7));
+    // The caption names the days the list holds.
+    const ReserveQuery week = ReserveQuery_Week(today);
+    return ReserveQuery_PeriodCaption(week.from, week.to);
 }
 
 QString ReserveQuery_PeriodCaption(const QDate& start, const QDate& end)
