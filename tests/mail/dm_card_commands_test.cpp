@@ -15,8 +15,12 @@
 #include "store/job_db.h"
 #include "support/pdf_text.h"
 
+#include "platform/dao/lock_file.h"
+
 #include <QFrame>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QToolButton>
 
 namespace lm::test
@@ -106,6 +110,87 @@ TEST_F(DmCardCommands, MessageSidePreviewedThenPrintedMarksThePartsOnlyOnPaper)
         text << w.text;
     EXPECT_TRUE(text.join(u' ').contains(QStringLiteral("2024年06月"))) << text.join(u' ').toStdString();
     EXPECT_EQ(issued(a), 1) << "the postcard's bit, after the print";
+}
+
+// Another workstation writing サクレム(D).mdb: its entry in the lock file and the file's write lock (readers
+// still read), taken while the print question is up and let go on `release`.
+class HeldServiceDb
+{
+public:
+    explicit HeldServiceDb(const QString& dbDir)
+    {
+        const QString file = dbDir + QStringLiteral("/サクレム(D).mdb");
+        entry_ = dao::LockFileEntry::acquire(dao::LockFile_PathFor(file), QStringLiteral("PC02"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(file);
+        held_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~HeldServiceDb() { release(); }
+    bool held() const { return held_; }
+    void release()
+    {
+        entry_.reset();
+        if (QSqlDatabase::contains(kName)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(kName);
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(kName);
+        }
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("other-workstation");
+    std::unique_ptr<dao::LockFileEntry> entry_;
+    bool held_ = false;
+};
+
+TEST_F(DmCardCommands, PostcardsPrintedWhileTheServiceDataIsHeldWaitThenNameWhatWasNotRecorded)
+{
+    const QString a = later(QStringLiteral("1234")), b = later(QStringLiteral("5678"));
+    DMPrtForm* f = search(0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmRows.size(), 2);
+    std::unique_ptr<HeldServiceDb> other;
+    const QString waitTitle = QStringLiteral("データベース書き込み待機");
+    // The other workstation holds the file from the print question on; the clerk gives up each wait.
+    int waits = 0;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title == QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"))
+            other = std::make_unique<HeldServiceDb>(dbDir);
+        if (r.title != waitTitle)
+            return;
+        ++waits;
+        prompter.answer(2); // 中止
+    };
+    click(f->SSCommand1[3]);
+    ASSERT_TRUE(other && other->held());
+    ASSERT_EQ(pdfs(QStringLiteral("DM裏面(縦1列)")).size(), 1) << "the postcards printed";
+    EXPECT_EQ(waits, 2) << "each vehicle's record waits for the other workstation";
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("次の車両のはがきは印刷しましたが、DM発行の記録が出来ませんでした。\r\n") +
+                  a.trimmed() + QStringLiteral("\r\n") + b.trimmed());
+    for (const MessageRequest& r : prompter.asked)
+        EXPECT_FALSE(r.text.contains(QStringLiteral("作業を中断します"))) << r.text.toStdString();
+    other->release();
+    EXPECT_EQ(issued(a), 0);
+
+    // Printed again while held: the other workstation finishes while the clerk waits, and both are
+    // recorded.
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title == QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"))
+            other = std::make_unique<HeldServiceDb>(dbDir);
+        if (r.title == waitTitle)
+            other->release();
+    };
+    const qsizetype before = prompter.asked.size();
+    click(f->SSCommand1[3]);
+    EXPECT_EQ(issued(a), 1);
+    EXPECT_EQ(issued(b), 1);
+    EXPECT_NE(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ")) << prompter.last().text.toStdString();
+    EXPECT_GT(prompter.asked.size(), before);
 }
 
 TEST_F(DmCardCommands, AMissingLayoutIsSaidByNameAndNothingPrints)

@@ -502,7 +502,7 @@ void DMPrtForm::DmMsg_Show()
     loading_ = true;
     DmMsgText& shown = DmMsg.text[0];
     const DmMsgText& own = DmMsg.text[size_t(k + 1)];
-    shown.body = own.body.toUpper();
+    shown.body = own.body; // as the clerk typed it: an address or a name keeps its case
     shown.kindText = own.kindText;
     shown.partHead = own.partHead;
     imText1[0]->setText(shown.kindText);
