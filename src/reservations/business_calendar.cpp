@@ -206,17 +206,19 @@ CalendarMarks Calendar_Days(HolidaySettings& s, int year)
     if (!s.NationalHolidays.isEmpty()) {
         for (CalendarEntry& e : s.NationalHolidays) {
             QDate d;
+            bool moved = false;
             if (e.name == kComingOfAge || e.name == kSportsDay) {
                 const int month = e.name == kComingOfAge ? 1 : 10;
                 d = secondMonday(month < s.FiscalStartMonth ? year + 1 : year, month);
                 e.monthDay = d.toString(QStringLiteral("MM/dd"));
             } else {
                 d = MonthDay_Date(e.monthDay, year);
-                if (d.isValid() && d.dayOfWeek() == Qt::Sunday)
+                moved = d.isValid() && d.dayOfWeek() == Qt::Sunday;
+                if (moved)
                     d = d.addDays(1);
             }
             if (d.isValid())
-                marks.national << CalendarDay{d, e.name, e.name};
+                marks.national << CalendarDay{d, e.name, e.name, moved};
         }
         const QString bridge = QStringLiteral("特別連休");
         marks.national << CalendarDay{QDate(year, 5, 4), bridge, bridge};

@@ -95,6 +95,7 @@ struct CalendarDay {
     QDate date;
     QString key;
     QString caption;
+    bool moved = false; // a national holiday moved from its Sunday to the Monday after
 };
 
 // What a calendar shows of the business calendar in one year: the special business days (HW), the
