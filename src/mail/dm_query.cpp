@@ -97,8 +97,10 @@ DmPartColumns DmPart_Columns(DmServiceTable table, int slot)
 {
     const QString nn = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
     if (table == DmServiceTable::Current)
-        return {QStringLiteral("処理区分") + nn, QStringLiteral("交換予定日") + nn, QStringLiteral("DM発行") + nn};
-    return {QStringLiteral("交換状態") + nn, QStringLiteral("交換予定日") + nn, QStringLiteral("予備値") + nn};
+        return {QStringLiteral("処理区分") + nn, QStringLiteral("交換予定日") + nn,
+                QStringLiteral("DM発行") + nn};
+    return {QStringLiteral("交換状態") + nn, QStringLiteral("交換予定日") + nn,
+            QStringLiteral("予備値") + nn};
 }
 
 DmPeriod DmPeriod_Of(const QDate& startMonth, const QDate& endMonth)

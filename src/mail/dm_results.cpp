@@ -112,8 +112,8 @@ bool DmPartList_Read(int vintraMode, int sindanLimit, QVector<DmPart>& parts, QS
     try {
         auto db = dao::Database::open(storeState().DataBaseDir + u'/' + file, true);
         dao::Recordset rs =
-            current ? db->openQuery(QStringLiteral("SELECT \"コード\", \"名称\" FROM ") + db->qualified(table) +
-                                    QStringLiteral(" ORDER BY \"コード\", rowid"))
+            current ? db->openQuery(QStringLiteral("SELECT \"コード\", \"名称\" FROM ") +
+                                    db->qualified(table) + QStringLiteral(" ORDER BY \"コード\", rowid"))
                     : db->openQuery(QStringLiteral("SELECT \"部品名\" FROM ") + db->qualified(table) +
                                     QStringLiteral(" ORDER BY rowid"));
         QVector<int> taken;
@@ -312,8 +312,8 @@ DbResult recordIn(Rec& rec, Access access, Issue issue, const QVector<DmPart>& p
     return r;
 }
 
-DbResult recordRow(DmServiceTable table, const QString& carIdDisp, const QVector<DmPart>& parts, int condition,
-                   uint8_t bits)
+DbResult recordRow(DmServiceTable table, const QString& carIdDisp, const QVector<DmPart>& parts,
+                   int condition, uint8_t bits)
 {
     int quiet = 0;
     switch (table) {
@@ -326,21 +326,21 @@ DbResult recordRow(DmServiceTable table, const QString& carIdDisp, const QVector
             [&](int mode, ServiceRec& r) {
                 return Service_Access(mode, r, est, quiet, QString(), std::nullopt, -1);
             },
-            [](ServiceRec& r) -> auto& { return r.DM発行; }, parts, condition, bits);
+            [](ServiceRec & r) -> auto& { return r.DM発行; }, parts, condition, bits);
     }
     case DmServiceTable::OlderStandard: {
         Service7y0Rec rec;
         rec.車両ID = carIdDisp;
         return recordIn(
             rec, [&](int mode, Service7y0Rec& r) { return SKR_ServiceRec(mode, r, quiet, QString(), 0); },
-            [](Service7y0Rec& r) -> auto& { return r.予備値; }, parts, condition, bits);
+            [](Service7y0Rec & r) -> auto& { return r.予備値; }, parts, condition, bits);
     }
     case DmServiceTable::OlderCustom: {
         AftMenteRec rec;
         rec.車両ID = carIdDisp;
         return recordIn(
             rec, [&](int mode, AftMenteRec& r) { return AftMente_ServiceRec(mode, r, quiet, QString(), 0); },
-            [](AftMenteRec& r) -> auto& { return r.予備値; }, parts, condition, bits);
+            [](AftMenteRec & r) -> auto& { return r.予備値; }, parts, condition, bits);
     }
     }
     return DbTableError;
@@ -373,9 +373,8 @@ DbResult DmIssue_Record(DmServiceTable table, const QString& carIdDisp, const QV
     }
     AllDB_Close();
     if (r != DbOk)
-        qCWarning(lcMail).noquote() << "DM issue bits of" << carIdDisp.trimmed()
-                                  << "not recorded, result" << int(r) << storeState().AccDbName
-                                  << storeState().AccTblName;
+        qCWarning(lcMail).noquote() << "DM issue bits of" << carIdDisp.trimmed() << "not recorded, result"
+                                    << int(r) << storeState().AccDbName << storeState().AccTblName;
     return r;
 }
 

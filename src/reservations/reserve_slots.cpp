@@ -7,6 +7,7 @@
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "vehicle/vehicle_id.h"
 
 #include <QRegularExpression>
 
@@ -86,14 +87,18 @@ std::optional<QTime> ReserveTime_Parse(const QString& text)
     return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
 }
 
-int Reserve_SlotCount(dao::Database& db, const QDate& day, const ReserveSlot& slot)
+int Reserve_SlotCount(dao::Database& db, const QDate& day, const ReserveSlot& slot,
+                      const QString& exceptCarId)
 {
-    dao::Recordset rs =
-        db.openQuery(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 入庫予定日 >= ? AND 入庫予定日 < ? AND "
-                                    "substr(入庫予定時刻, 12) >= ? AND substr(入庫予定時刻, 12) < ?")
-                         .arg(db.qualified(kSlotTable)),
-                     {Reserve_DayText(day), Reserve_DayText(day.addDays(1)), Reserve_TimeText(slot.start),
-                      Reserve_TimeText(slot.end)});
+    QVariantList params{Reserve_DayText(day), Reserve_DayText(day.addDays(1)), Reserve_TimeText(slot.start),
+                        Reserve_TimeText(slot.end)};
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 入庫予定日 >= ? AND 入庫予定日 < ? AND "
+                                 "substr(入庫予定時刻, 12) >= ? AND substr(入庫予定時刻, 12) < ?");
+    if (!exceptCarId.isEmpty()) {
+        sql += QStringLiteral(" AND 車両ID <> ?");
+        params << RegNo_Convert(exceptCarId, 1);
+    }
+    dao::Recordset rs = db.openQuery(sql.arg(db.qualified(kSlotTable)), params);
     return rs.eof() ? 0 : rs.value(0).toInt();
 }
 

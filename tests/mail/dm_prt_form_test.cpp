@@ -260,8 +260,9 @@ TEST_F(DmPrtFormTest, EditedMessagesAreSavedOnlyWhenTheQuestionIsAnsweredOk)
 TEST_F(DmPrtFormTest, TheMessageKeepsTheCaseItWasTypedIn)
 {
     const QString url = QStringLiteral("https://www.example.jp/Yoyaku?id=Ab12");
-    writeFile(dataDir + u'/' + mail::DmMsg_FileName(2),
-              cp932::encode(QStringLiteral("車検のご案内\r\n見出し\r\nご予約は ") + url + QStringLiteral("\r\n")));
+    writeFile(
+        dataDir + u'/' + mail::DmMsg_FileName(2),
+        cp932::encode(QStringLiteral("車検のご案内\r\n見出し\r\nご予約は ") + url + QStringLiteral("\r\n")));
     DMPrtForm* f = openForm();
     ASSERT_TRUE(f);
     f->LvChoice1[0]->setListIndex(1);
@@ -281,7 +282,8 @@ TEST_F(DmPrtFormTest, TheMessageKeepsTheCaseItWasTypedIn)
     prompter.answer(AnsOk);
     f->SSCommand1[6]->click();
     settle();
-    EXPECT_TRUE(cp932::decode(readFile(dataDir + u'/' + mail::DmMsg_FileName(2))).contains(url + QStringLiteral("\r\n Tel")));
+    EXPECT_TRUE(cp932::decode(readFile(dataDir + u'/' + mail::DmMsg_FileName(2)))
+                    .contains(url + QStringLiteral("\r\n Tel")));
 }
 
 TEST_F(DmPrtFormTest, AnEmptyPartTableOpensWithoutMessagesOrTexts)
@@ -312,14 +314,15 @@ TEST_F(DmPrtFormTest, APartDeletedOnTheMastersLeavesEveryOtherPartOnItsOwnSchedu
          {QDateTime(QDate(2024, 6, 25), QTime(0, 0)), id});
     const QString m = QStringLiteral("サクレム(M)");
     const auto nameOf = [&](int code) {
-        return cell(m, QStringLiteral("N部品名"), QStringLiteral("SELECT \"名称\" FROM %T WHERE \"コード\" = ?"),
-                    {code})
+        return cell(m, QStringLiteral("N部品名"),
+                    QStringLiteral("SELECT \"名称\" FROM %T WHERE \"コード\" = ?"), {code})
             .toString();
     };
     const QString third = nameOf(3), fourth = nameOf(4);
     exec(m, QStringLiteral("N部品名"), QStringLiteral("DELETE FROM %T WHERE \"コード\" IN (2, 4)"), {});
     exec(m, QStringLiteral("N部品名"),
-         QStringLiteral("INSERT INTO %T (\"コード\", \"名称\") VALUES (4, ?), (30, 'ありえない部品')"), {fourth});
+         QStringLiteral("INSERT INTO %T (\"コード\", \"名称\") VALUES (4, ?), (30, 'ありえない部品')"),
+         {fourth});
     DMPrtForm* f = openForm();
     ASSERT_TRUE(f);
     ASSERT_EQ(f->DmParts.size(), 23) << "no slot 2; code 30 holds no schedule";
@@ -338,8 +341,8 @@ TEST_F(DmPrtFormTest, TheOlderFamilySearchesAndRecordsInItsOwnTable)
 {
     ASSERT_GE(schema::Schema_CreateOlderFamily(dbDir), 0);
     settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 1;
-    const QString disp = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
-                                    QStringLiteral("77"));
+    const QString disp =
+        CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("77"));
     const QString id = RegNo_Convert(disp, 1);
     exec(dbname::Kakushu, QStringLiteral("F顧客"),
          QStringLiteral("INSERT INTO %T (\"車両ID\", \"依頼者\", \"受付者\") VALUES (?, ?, ?)"),

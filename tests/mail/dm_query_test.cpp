@@ -48,17 +48,19 @@ protected:
             ASSERT_TRUE(q.exec(parts + QLatin1Char(')')));
             // The older family's custom table: 車両ID, 平均距離, 使用条件, then per part its state, last
             // check, planned date, last mileage and mail state.
-            QString older = QStringLiteral("CREATE TABLE \"F後日整備\" (\"車両ID\" TEXT, \"平均距離\" INTEGER, "
-                                           "\"使用条件\" INTEGER");
+            QString older =
+                QStringLiteral("CREATE TABLE \"F後日整備\" (\"車両ID\" TEXT, \"平均距離\" INTEGER, "
+                               "\"使用条件\" INTEGER");
             for (int j = 1; j <= 2; ++j)
-                older += QStringLiteral(", \"交換状態%1\" INTEGER, \"前回点検日%1\" TEXT, \"交換予定日%1\" TEXT, "
-                                        "\"前回点検距離%1\" INTEGER, \"予備値%1\" INTEGER")
-                             .arg(j, 2, 10, QLatin1Char('0'));
+                older +=
+                    QStringLiteral(", \"交換状態%1\" INTEGER, \"前回点検日%1\" TEXT, \"交換予定日%1\" TEXT, "
+                                   "\"前回点検距離%1\" INTEGER, \"予備値%1\" INTEGER")
+                        .arg(j, 2, 10, QLatin1Char('0'));
             ASSERT_TRUE(q.exec(older + QLatin1Char(')')));
             // c: part 2 due later (state 5) in May, mailed by postcard; d: part 1 due now (1), not scheduled.
-            ASSERT_TRUE(q.exec(QStringLiteral(
-                "INSERT INTO \"F後日整備\" VALUES ('c', 0, 0, 255, NULL, NULL, 0, 0, 5, NULL, "
-                "'2024-05-10 00:00:00', 0, 1)")));
+            ASSERT_TRUE(q.exec(
+                QStringLiteral("INSERT INTO \"F後日整備\" VALUES ('c', 0, 0, 255, NULL, NULL, 0, 0, 5, NULL, "
+                               "'2024-05-10 00:00:00', 0, 1)")));
             ASSERT_TRUE(q.exec(QStringLiteral(
                 "INSERT INTO \"F後日整備\" VALUES ('d', 0, 0, 1, NULL, '2024-05-10 00:00:00', 0, 0, 0, "
                 "NULL, NULL, 0, 0)")));

@@ -3,6 +3,7 @@
 
 #include "mail_fixture.h"
 
+#include "base/messages.h"
 #include "mail/mail_transport.h"
 #include "mail/reserve_mail.h"
 #include "support/mail_peer.h"
@@ -219,13 +220,24 @@ TEST_F(ReserveMailTest, ABookedVehicleIsAnsweredOrReplacedOnlyForItsOwnSender)
                     .startsWith(QStringLiteral("既に 2024年06月11日 AM09時00分 にご予約があります")))
         << sentText(peer.sent()[1].data).toStdString();
     EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
-    // A change (kind 1) from another address: neither replaced nor answered.
-    peer.addMail(rawMail("stranger@example.jp", mail::kReserveSubject,
-                         formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40"),
-                                             QStringLiteral("1:変更")))));
-    fetch();
-    EXPECT_EQ(peer.sent().size(), 2);
-    EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
+    // A change (kind 1) from another address, also one whose display name holds the owner's address:
+    // not replaced, answered as booked without the booking's day or time, taken off the server.
+    for (const QByteArray& from :
+         {QByteArray("stranger@example.jp"), QByteArray("\"owner@example.jp\" <stranger@example.jp>"),
+          QByteArray("\"<owner@example.jp>\" <stranger@example.jp>")}) {
+        const qsizetype before = peer.sent().size();
+        peer.addMail(rawMail(from, mail::kReserveSubject,
+                             formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40"),
+                                                 QStringLiteral("1:変更")))));
+        fetch();
+        ASSERT_EQ(peer.sent().size(), before + 1) << from.toStdString();
+        EXPECT_EQ(peer.sent().last().to, QList<QByteArray>{"stranger@example.jp"});
+        const QString answer = sentText(peer.sent().last().data);
+        EXPECT_TRUE(answer.startsWith(QStringLiteral("既に   にご予約があります"))) << answer.toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("06月11日"))) << "the other booking is not told";
+        EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
+        EXPECT_TRUE(peer.mailbox().isEmpty());
+    }
     // The same change from the owner replaces the booking.
     peer.addMail(rawMail("Owner <OWNER@example.jp>", mail::kReserveSubject,
                          formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40"),
@@ -233,8 +245,99 @@ TEST_F(ReserveMailTest, ABookedVehicleIsAnsweredOrReplacedOnlyForItsOwnSender)
     fetch();
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(plannedDay(), QDate(2024, 6, 12));
-    EXPECT_EQ(peer.sent().size(), 3);
+    EXPECT_EQ(peer.sent().size(), 6);
     EXPECT_TRUE(peer.mailbox().isEmpty());
+}
+
+TEST_F(ReserveMailTest, AnArrivedRowIsNoBookingAndIsBookedOver)
+{
+    const QString id = mail::MailCarId(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
+                                       QStringLiteral("41"));
+    book(id, QDate(2024, 6, 3), QTime(9, 0), 1); // checked in on the board, no mail address
+    peer.addMail(rawMail("c@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/11 10:00"), QStringLiteral("41")))));
+    fetch();
+    ASSERT_EQ(peer.sent().size(), 1);
+    EXPECT_TRUE(sentText(peer.sent()[0].data).startsWith(QStringLiteral("見本　花子 様 2024年06月11日")))
+        << sentText(peer.sent()[0].data).toStdString();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT \"入庫\" FROM %T")).toInt(), 0);
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT \"MailAdrs\" FROM %T"))
+                  .toString(),
+              QStringLiteral("c@example.jp"));
+    EXPECT_TRUE(peer.mailbox().isEmpty());
+}
+
+TEST_F(ReserveMailTest, RestDaysAreTheCalendarsOwn)
+{
+    // Sundays closed; 成人の日 stored as 01/08, a Sunday holiday on 02/23, a special business Sunday.
+    holiday({QStringLiteral("[定休日①]"), QStringLiteral("曜日=1"), QStringLiteral("週=-1"),
+             QStringLiteral("[国民の祝日]"), QStringLiteral("月日1=01/08"),
+             QStringLiteral("祝日名1=成人の日"), QStringLiteral("月日2=02/23"),
+             QStringLiteral("祝日名2=天皇誕生日"), QStringLiteral("[臨時営業日]"), QStringLiteral("日数=1"),
+             QStringLiteral("月日1=03/02"), QStringLiteral("営業日1=臨時-1"),
+             QStringLiteral("[予約スケジュール]"), QStringLiteral("開始時刻=09:00"),
+             QStringLiteral("終了時刻=17:00"), QStringLiteral("時間間隔=60"), QStringLiteral("予約台数=2")});
+    struct Case {
+        QString when, serial;
+        bool booked;
+    } cases[] = {{QStringLiteral("2025/01/08 10:00"), QStringLiteral("61"), true},
+                 {QStringLiteral("2025/01/13 10:00"), QStringLiteral("62"), false},
+                 {QStringLiteral("2025/02/24 10:00"), QStringLiteral("63"), false},
+                 {QStringLiteral("2025/03/02 10:00"), QStringLiteral("64"), true}};
+    for (const Case& c : cases)
+        peer.addMail(rawMail("c@example.jp", mail::kReserveSubject, formBody(formValues(c.when, c.serial))));
+    fetch();
+    ASSERT_EQ(peer.sent().size(), qsizetype(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(sentText(peer.sent()[i].data).startsWith(QStringLiteral("休業日")), !cases[i].booked)
+            << cases[i].when.toStdString();
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(ReserveMailTest, ARequestNobodyCouldBeToldOfStaysForTheClerk)
+{
+    QStringList status;
+    messageHooks().showStatus = [&](const QString& text, const QColor&, const QColor&) { status << text; };
+    // A body whose bytes are no UTF-8, a sender without an address, and a refusal whose answer fails.
+    QByteArray broken =
+        rawMail("c@example.jp", mail::kReserveSubject,
+                formBody(formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("71"))));
+    broken.replace(QStringLiteral("見本").toUtf8(), cp932::encode(QStringLiteral("見本")));
+    peer.addMail(broken);
+    peer.addMail(rawMail("undisclosed-recipients:;", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/10 11:00"), QStringLiteral("72")))));
+    peer.addMail(rawMail("c@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/09 10:00"), QStringLiteral("73")))));
+    peer.setRefuseMail(true);
+    fetch();
+    messageHooks().showStatus = nullptr;
+    EXPECT_EQ(rows(), 0) << "no booking with replacement characters, none for nobody";
+    EXPECT_TRUE(peer.sent().isEmpty());
+    EXPECT_EQ(peer.mailbox().size(), 3);
+    EXPECT_EQ(status,
+              QStringList{QStringLiteral("受付できない予約依頼ﾒｰﾙが 3件 ﾒｰﾙｻｰﾊﾞｰに残っています　　")});
+    EXPECT_TRUE(notices().isEmpty());
+}
+
+TEST_F(ReserveMailTest, ABookingWhoseAnswerFailedIsAnsweredAtTheNextFetch)
+{
+    peer.addMail(rawMail("c@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("81")))));
+    peer.setRefuseMail(true);
+    fetch();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(peer.mailbox().size(), 1) << "booked but not answered: kept";
+    peer.setRefuseMail(false);
+    fetch();
+    ASSERT_EQ(peer.sent().size(), 1);
+    EXPECT_TRUE(
+        sentText(peer.sent()[0].data).startsWith(QStringLiteral("見本　花子 様 2024年06月10日 AM10時00分")))
+        << "the same request is its own booking: " << sentText(peer.sent()[0].data).toStdString();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(peer.mailbox().isEmpty());
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("ﾒｰﾙによる車検/整備予約が 1件 入りました")});
 }
 
 TEST_F(ReserveMailTest, UnreadableMailsStayOnTheServerUnanswered)
@@ -277,14 +380,16 @@ TEST_F(ReserveMailTest, WithoutAnSmtpServerTheBookingIsTakenSilently)
         << "a long remark is not cut";
 }
 
-TEST_F(ReserveMailTest, ASenderWithALineBreakGetsNoAnswer)
+TEST_F(ReserveMailTest, ASenderWithALineBreakIsNoAddressAndNothingIsBooked)
 {
     mail::MailTransport t(10);
     const mail::ParseResult r = mail::MailReserve_Parse(
         t, QStringLiteral("x@example.jp\r\nBcc: y@example.jp"),
         formBody(formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("9"))));
-    EXPECT_TRUE(r.booked);
+    EXPECT_FALSE(r.booked);
     EXPECT_FALSE(r.reply.has_value());
+    EXPECT_EQ(r.outcome, mail::MailOutcome::Keep);
+    EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(peer.sent().isEmpty());
 }
 
@@ -294,7 +399,7 @@ TEST(MailReserveRead, PlateModelCodesAndSender)
     v[12].clear();
     v[17] = QStringLiteral("1234");
     v[18] = QStringLiteral("7");
-    const auto req = mail::MailReserve_Read(QStringLiteral("Name <a@example.jp>"), formBody(v));
+    const auto req = mail::MailReserve_Read(QStringLiteral("a@example.jp"), formBody(v));
     ASSERT_TRUE(req.has_value());
     EXPECT_EQ(req->rec.車両No, QStringLiteral("品川　　 500 　   12"));
     EXPECT_EQ(req->rec.型式指定, QStringLiteral("01234"));

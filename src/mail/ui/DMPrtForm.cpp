@@ -385,7 +385,8 @@ void DMPrtForm::Form_Activate()
 void DMPrtForm::loadPartNames()
 {
     QString error;
-    if (!DmPartList_Read(settings::prtIni().VintraMode(), settings::prtIni().SindanLimit(), DmParts, &error)) {
+    if (!DmPartList_Read(settings::prtIni().VintraMode(), settings::prtIni().SindanLimit(), DmParts,
+                         &error)) {
         DmDbError_Show(DbTableError, error);
         return;
     }
