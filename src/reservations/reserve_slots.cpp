@@ -102,7 +102,7 @@ int Reserve_SlotCount(dao::Database& db, const QDate& day, const ReserveSlot& sl
     return rs.eof() ? 0 : rs.value(0).toInt();
 }
 
-int Reserve_CountSlot(const QString& dateText, const QString& timeText)
+int Reserve_CountSlot(const QString& dateText, const QString& timeText, const QString& exceptCarId)
 {
     const std::optional<QDate> day = ReserveDate_Parse(dateText);
     const std::optional<QTime> time = ReserveTime_Parse(timeText);
@@ -119,7 +119,7 @@ int Reserve_CountSlot(const QString& dateText, const QString& timeText)
         failure = DbNotOpened;
     } else {
         try {
-            count = Reserve_SlotCount(*storeState().KakushuDb, *day, *slot);
+            count = Reserve_SlotCount(*storeState().KakushuDb, *day, *slot, exceptCarId);
         } catch (const dao::DaoError& e) {
             failure = Frame_ResultOf(e);
         }
