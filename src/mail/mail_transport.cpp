@@ -64,8 +64,9 @@ private:
     int m_seconds;
 };
 
-// Server certificates are checked against the system's root authorities.
-vmime::shared_ptr<vmime::security::cert::certificateVerifier> systemVerifier()
+// Server certificates are checked against the system's root authorities, read once per run (the bundle
+// holds some hundred certificates; reading it for every mail slowed each answer of a fetch).
+vmime::shared_ptr<vmime::security::cert::certificateVerifier> loadSystemVerifier()
 {
     auto verifier = vmime::make_shared<vmime::security::cert::defaultCertificateVerifier>();
     std::vector<vmime::shared_ptr<vmime::security::cert::X509Certificate>> roots;
@@ -84,6 +85,14 @@ vmime::shared_ptr<vmime::security::cert::certificateVerifier> systemVerifier()
         }
     }
     verifier->setX509RootCAs(roots);
+    return verifier;
+}
+
+vmime::shared_ptr<vmime::security::cert::certificateVerifier> systemVerifier()
+{
+    static std::once_flag once;
+    static vmime::shared_ptr<vmime::security::cert::certificateVerifier> verifier;
+    std::call_once(once, [] { verifier = loadSystemVerifier(); });
     return verifier;
 }
 

@@ -202,12 +202,15 @@ std::optional<Decision> decideAndBook(MailRequest& req)
         // Another sender's booking is neither changed nor told.
         if (holder == Holder::Other)
             return refuse(ReplyBooked, std::nullopt);
-        if (holder == Holder::Own && req.requestKind == 0) {
-            // The same request again (its answer may have failed before): it is the booking.
-            const bool same = existing->入庫予定日.date() == req.rec.入庫予定日.date() &&
-                              existing->入庫予定時刻.time() == req.rec.入庫予定時刻.time();
-            return refuse(same ? ReplyOk : ReplyBooked, existing);
-        }
+        // The same request again (a fetch whose answer or delete failed, another board's fetch of the
+        // same mail): the sender's booking of that day and time, pending or arrived since, is its result.
+        const bool same = existing && sameAddress(req.sender, existing->MailAdrs) &&
+                          existing->入庫予定日.date() == req.rec.入庫予定日.date() &&
+                          existing->入庫予定時刻.time() == req.rec.入庫予定時刻.time();
+        if (same)
+            return refuse(ReplyOk, existing);
+        if (holder == Holder::Own && req.requestKind == 0)
+            return refuse(ReplyBooked, existing);
         if (Holiday_Check(req.rec.入庫予定日.date()))
             return refuse(ReplyHoliday, existing);
         const std::optional<ReserveSlot> slot =

@@ -41,9 +41,15 @@ int CheckIn_VisitCount(const QString& carIdDisp)
     return CountFilled5(dates) + 1;
 }
 
-BookingStep Reserve_CheckIn(const QString& carIdDisp)
+BookingStep Reserve_CheckIn(const QString& carIdDisp, YoyakuRec* checkedIn)
 {
     int msg = 0;
+    // Both files are opened (past their wait for other computers) before the transaction, so that it
+    // takes their write locks together at its start: a file opened inside it would wait for the others'
+    // lock entries while this one holds the first file's write lock, and another workstation waiting for
+    // that lock would wait with it until its time-out.
+    IndexDB_Open(msg);
+    KakushuDB_Open(msg);
     dao::Transaction t = DaoWs().beginTrans();
     YoyakuRec reservation;
     reservation.車両ID = carIdDisp;
@@ -67,6 +73,8 @@ BookingStep Reserve_CheckIn(const QString& carIdDisp)
     reservation.入庫 = 1;
     accept(Yoyaku_Access(ModeWrite, reservation, msg, QString(), 0), {DbOk});
     t.commit();
+    if (checkedIn)
+        *checkedIn = reservation;
     return BookingStep::Done;
 }
 

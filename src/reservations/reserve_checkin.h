@@ -19,7 +19,8 @@ enum class BookingStep { Done, Arrived, Gone, Changed };
 // cancelled meanwhile is said, not checked in again. Throws DbError for an accessor's failure (its
 // database as the source, its table as the description) and dao::DaoError for an engine error; nothing
 // is then kept.
-BookingStep Reserve_CheckIn(const QString& carIdDisp);
+// `checkedIn` receives the booking as it was checked in.
+BookingStep Reserve_CheckIn(const QString& carIdDisp, YoyakuRec* checkedIn = nullptr);
 
 // Deletes the vehicle's pending reservation when it is still as `shown` (the list's row) in the list's
 // columns; a booking checked in, cancelled or changed meanwhile is left as it is. Throws like the check-in.
