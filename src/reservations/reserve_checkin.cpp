@@ -81,7 +81,7 @@ BookingStep Reserve_CheckIn(const QString& carIdDisp, YoyakuRec* checkedIn)
 QStringList Reserve_ShownColumns()
 {
     return {QStringLiteral("入庫予定日"), QStringLiteral("入庫予定時刻"), QStringLiteral("依頼者"),
-            QStringLiteral("依頼者住所"), QStringLiteral("依頼者電話"), QStringLiteral("入庫方法"),
+            QStringLiteral("依頼者住所"), QStringLiteral("依頼者電話"),   QStringLiteral("入庫方法"),
             QStringLiteral("検査"),       QStringLiteral("代車"),         QStringLiteral("入庫")};
 }
 

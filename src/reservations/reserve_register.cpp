@@ -257,9 +257,9 @@ void refuseCorrection(ReserveEntry& e, const RowGuard& g, const std::optional<Yo
         s.Close = true;
         return;
     }
-    const bool show = Msg_Question(Row_RefusalText(g, name) + kCrLf +
-                                       QStringLiteral("保存されている内容を表示しますか？"),
-                                   e.f.Caption) == AnsYes;
+    const bool show =
+        Msg_Question(Row_RefusalText(g, name) + kCrLf + QStringLiteral("保存されている内容を表示しますか？"),
+                     e.f.Caption) == AnsYes;
     if (stored) {
         if (show)
             Entry_FillFromBooking(e, *stored);
@@ -291,9 +291,8 @@ void Entry_Register(ReserveEntry& e, const QDate& today)
     const bool newReservation = s.FormMode == 0;
     // A correction that keeps its day and time keeps its place; one that moves is a new booking of the
     // slot, its own row not counted.
-    const bool moves =
-        newReservation || e.f.imDate1[kPlannedDay] != s.yoyaku.入庫予定日.date() ||
-        QTime(e.f.imTime1->hour(), e.f.imTime1->minute()) != s.yoyaku.入庫予定時刻.time();
+    const bool moves = newReservation || e.f.imDate1[kPlannedDay] != s.yoyaku.入庫予定日.date() ||
+                       QTime(e.f.imTime1->hour(), e.f.imTime1->minute()) != s.yoyaku.入庫予定時刻.time();
     const QString ownId = newReservation ? QString() : s.ReserveCarId;
     if (moves && !slotFree(e, ownId))
         return;

@@ -45,6 +45,7 @@ int Reserve_SlotCount(dao::Database& kakushu, const QDate& day, const ReserveSlo
 // The number of reservations in the slot of the time on the date (the row of `exceptCarId` left out when
 // given); -1 when the time lies in no slot or either text is no date or time (no database is touched).
 // On a database error the error is reported ("各種データ データベース", WorkAbort set) and the count is 0.
-int Reserve_CountSlot(const QString& dateText, const QString& timeText, const QString& exceptCarId = QString());
+int Reserve_CountSlot(const QString& dateText, const QString& timeText,
+                      const QString& exceptCarId = QString());
 
 } // namespace lm::reservations

@@ -126,12 +126,10 @@ class Day
 public:
     Day(quint32 seed, int cars, const QString& computer) : random_(seed), cars_(cars), computer_(computer) {}
 
-    int lastKind = 0;
     bool step()
     {
         const int car = 1 + int(random_.bounded(cars_));
-        lastKind = int(random_.bounded(10));
-        switch (lastKind) {
+        switch (random_.bounded(10)) {
         case 0:
         case 1:
         case 2:
@@ -160,7 +158,8 @@ private:
     // A slot seen over its places after a commit is the fault this run looks for.
     void checkSlot(const QTime& t)
     {
-        const int n = Reserve_CountSlot(kDay.toString(QStringLiteral("yyyy/MM/dd")), t.toString(QStringLiteral("HH:mm")));
+        const int n = Reserve_CountSlot(kDay.toString(QStringLiteral("yyyy/MM/dd")),
+                                        t.toString(QStringLiteral("HH:mm")));
         AllDB_Close();
         if (n > holidaySettings().ReserveCapacity)
             say(QStringLiteral("OVER %1 %2").arg(t.toString(QStringLiteral("HH:mm"))).arg(n));
@@ -292,9 +291,6 @@ int runDay(const QString& dataDir, const QStringList& args)
     sinceFetch.start();
     int steps = 0, refused = 0, fetches = 0;
     while (run.elapsed() < args[6].toLongLong()) {
-        QElapsedTimer one;
-        one.start();
-        std::fprintf(stderr, "DBG %s step at %lld\n", qPrintable(args[3]), run.elapsed());
         try {
             (day.step() ? steps : refused) += 1;
         } catch (const std::exception&) {
@@ -302,9 +298,6 @@ int runDay(const QString& dataDir, const QStringList& args)
             AllDB_Close();
             ++refused;
         }
-        if (one.elapsed() > 1000)
-            std::fprintf(stderr, "DBG %s slow step %d: %lld at %lld\n", qPrintable(args[3]), day.lastKind, one.elapsed(), run.elapsed());
-        std::fprintf(stderr, "DBG %s step %d done at %lld\n", qPrintable(args[3]), day.lastKind, run.elapsed());
         if (board && sinceFetch.elapsed() >= 200) {
             mail::MailTransport transport(10);
             mail::MailReserve_Fetch(transport);
@@ -314,7 +307,6 @@ int runDay(const QString& dataDir, const QStringList& args)
         }
     }
     setPrompter(nullptr);
-    std::fprintf(stderr, "DBG loop end %lld\n", run.elapsed());
     say(QStringLiteral("END %1 %2 %3").arg(steps).arg(refused).arg(fetches));
     return 0;
 }

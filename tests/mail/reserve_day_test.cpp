@@ -29,9 +29,9 @@ constexpr int kWorkstations = 8, kBoards = 2, kCars = 60;
 // What a run's committed steps did to each vehicle's pending bookings (by token): made by a booking, a
 // correction or a mail, and taken by a correction, a check-in or a cancel.
 struct Ledger {
-    QHash<QString, QString> madeOn;       // token -> car
-    QHash<QString, int> taken;            // token -> how often a step started from it
-    QSet<QString> arrived;                // tokens checked in
+    QHash<QString, QString> madeOn; // token -> car
+    QHash<QString, int> taken;      // token -> how often a step started from it
+    QSet<QString> arrived;          // tokens checked in
     QStringList faults;
 
     void made(const QString& car, const QString& token)
@@ -45,7 +45,8 @@ struct Ledger {
         if (madeOn.value(token) != car)
             faults << QStringLiteral("car %1: a step from %2, which was never its booking").arg(car, token);
         if (++taken[token] > 1)
-            faults << QStringLiteral("car %1: booking %2 taken twice (one step wrote over another)").arg(car, token);
+            faults << QStringLiteral("car %1: booking %2 taken twice (one step wrote over another)")
+                          .arg(car, token);
     }
     // The steps of every workstation: what they made first, then what they took, whatever the order in
     // which the outputs are read.
@@ -85,14 +86,16 @@ protected:
         // A Tuesday: 16 slots of 30 minutes from 09:00, three places each, for 60 vehicles.
         holiday({QStringLiteral("[定休日①]"), QStringLiteral("曜日=1"), QStringLiteral("週=-1"),
                  QStringLiteral("[予約スケジュール]"), QStringLiteral("開始時刻=09:00"),
-                 QStringLiteral("終了時刻=17:00"), QStringLiteral("時間間隔=30"), QStringLiteral("予約台数=3")});
+                 QStringLiteral("終了時刻=17:00"), QStringLiteral("時間間隔=30"),
+                 QStringLiteral("予約台数=3")});
         peer.setAccount("shop", "pw");
         AllDB_Close();
         storeState().reset();
     }
     static QString car(int n)
     {
-        return CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QString::number(n));
+        return CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                          QString::number(n));
     }
     // Request n of the run: a customer of its own asking for one of the day's times for a vehicle.
     QByteArray request(int n, QRandomGenerator& random)
@@ -118,14 +121,19 @@ TEST_F(ReserveDay, EightWorkstationsAndMailedRequestsLoseNoBookingAndOverfillNoS
     QDir().mkpath(barrier);
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int w = 0; w < kWorkstations; ++w) {
-        QStringList args{QStringLiteral("day"),   dbDir,           QStringLiteral("WS%1").arg(w + 1),
-                         dataDir,                 QString::number(1000 + w), QString::number(millis),
-                         barrier,                 QString::number(kCars)};
+        QStringList args{QStringLiteral("day"),
+                         dbDir,
+                         QStringLiteral("WS%1").arg(w + 1),
+                         dataDir,
+                         QString::number(1000 + w),
+                         QString::number(millis),
+                         barrier,
+                         QString::number(kCars)};
         if (w < kBoards)
             args << QStringLiteral("127.0.0.1:%1").arg(peer.popPort())
                  << QStringLiteral("127.0.0.1:%1").arg(peer.smtpPort());
         auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QStringLiteral(LM_RESERVE_WORKER), args);
         ASSERT_TRUE(p->waitForStarted());
         workers.push_back(std::move(p));
@@ -143,13 +151,9 @@ TEST_F(ReserveDay, EightWorkstationsAndMailedRequestsLoseNoBookingAndOverfillNoS
     QString output;
     for (auto& p : workers) {
         ASSERT_TRUE(p->waitForFinished(millis + 120000)) << "a workstation did not end";
-        std::printf("finished at %lld\n%s", run.elapsed(), p->readAllStandardError().constData());
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
         output += QString::fromUtf8(p->readAllStandardOutput());
     }
-    for (const QString& line : output.split(u'\n'))
-        if (line.startsWith(QStringLiteral("END")))
-            std::printf("%s (%lld ms)\n", qPrintable(line), run.elapsed());
 
     Ledger ledger;
     ledger.read(output);
@@ -177,7 +181,8 @@ TEST_F(ReserveDay, EightWorkstationsAndMailedRequestsLoseNoBookingAndOverfillNoS
     int unanswered = 0;
     for (int n = 1; n <= requests; ++n) {
         const QByteArray from = "From: r" + QByteArray::number(n) + "@example.jp";
-        const bool kept = std::any_of(left.begin(), left.end(), [&](const QByteArray& m) { return m.startsWith(from); });
+        const bool kept =
+            std::any_of(left.begin(), left.end(), [&](const QByteArray& m) { return m.startsWith(from); });
         if (!kept && answers.value(QStringLiteral("r%1@example.jp").arg(n)) == 0)
             ++unanswered;
     }
@@ -198,12 +203,14 @@ TEST_F(ReserveDay, EightWorkstationsAndMailedRequestsLoseNoBookingAndOverfillNoS
             ++perSlot[QStringLiteral("%1:%2").arg(t.hour()).arg(t.minute() < 30 ? 0 : 30)];
             if (rs.value(2).toInt() != 0) {
                 if (!ledger.arrived.contains(token))
-                    ledger.faults << QStringLiteral("car %1 arrived as %2, never checked in").arg(carNo, token);
+                    ledger.faults
+                        << QStringLiteral("car %1 arrived as %2, never checked in").arg(carNo, token);
                 continue;
             }
             standing << token;
             if (ledger.madeOn.value(token) != carNo)
-                ledger.faults << QStringLiteral("car %1 holds %2, which no step made for it").arg(carNo, token);
+                ledger.faults
+                    << QStringLiteral("car %1 holds %2, which no step made for it").arg(carNo, token);
             if (ledger.taken.value(token) != 0)
                 ledger.faults << QStringLiteral("car %1 holds %2, which a step replaced").arg(carNo, token);
         }
@@ -218,18 +225,22 @@ TEST_F(ReserveDay, EightWorkstationsAndMailedRequestsLoseNoBookingAndOverfillNoS
     EXPECT_TRUE(ledger.faults.isEmpty()) << ledger.faults.mid(0, 20).join(u'\n').toStdString();
 
     // The figures of the run, and enough of each kind of step that the run means something.
-    const int steps = int(output.count(QStringLiteral("\nEND ")) + (output.startsWith(QStringLiteral("END ")) ? 1 : 0));
-    EXPECT_EQ(steps, kWorkstations) << output.right(2000).toStdString();
-    int booked = 0, corrected = 0, checkedIn = 0, cancelled = 0;
+    int ended = 0, booked = 0, corrected = 0, checkedIn = 0, cancelled = 0, tried = 0;
     for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
-        booked += line.startsWith(QStringLiteral("B ")) ? 1 : 0;
-        corrected += line.startsWith(QStringLiteral("C ")) ? 1 : 0;
-        checkedIn += line.startsWith(QStringLiteral("I ")) ? 1 : 0;
-        cancelled += line.startsWith(QStringLiteral("X ")) ? 1 : 0;
+        const QStringList w = line.split(u' ');
+        booked += w[0] == QLatin1String("B") ? 1 : 0;
+        corrected += w[0] == QLatin1String("C") ? 1 : 0;
+        checkedIn += w[0] == QLatin1String("I") ? 1 : 0;
+        cancelled += w[0] == QLatin1String("X") ? 1 : 0;
+        if (w[0] == QLatin1String("END")) {
+            ++ended;
+            tried += w.value(1).toInt() + w.value(2).toInt();
+        }
     }
-    std::printf("reserve day: %lld ms, %d booked, %d corrected, %d checked in, %d cancelled, %d requests "
-                "(%d booked by mail, %d answers, %d left on the server)\n",
-                millis, booked, corrected, checkedIn, cancelled, requests, int(mailedMade.size()),
+    EXPECT_EQ(ended, kWorkstations);
+    std::printf("reserve day: %lld ms, %d steps tried, %d booked, %d corrected, %d checked in, %d cancelled; "
+                "%d requests, %d booked by mail, %d answers, %d left on the server\n",
+                millis, tried, booked, corrected, checkedIn, cancelled, requests, int(mailedMade.size()),
                 int(peer.sent().size()), int(left.size()));
     EXPECT_GT(booked, 0);
     EXPECT_GT(corrected, 0);

@@ -11,7 +11,7 @@ namespace lm::test
 
 // The 22 values of a web-form request in their order (value 7 the wanted date and time).
 inline QStringList formValues(const QString& when, const QString& serial,
-                       const QString& kind = QStringLiteral("0:新規"))
+                              const QString& kind = QStringLiteral("0:新規"))
 {
     return {QStringLiteral("見本　花子"),
             QStringLiteral("ﾐﾎﾝ"),

@@ -110,9 +110,11 @@ TEST_F(CheckIn, CancelAndCheckInMeetTheBookingAsStoredNow)
         BookingStep step;
         QString text;
     } cases[] = {
-        {"moved to another time", QStringLiteral("UPDATE %T SET 入庫予定時刻 = '1899-12-30 14:00:00' WHERE 車両ID = ?"),
+        {"moved to another time",
+         QStringLiteral("UPDATE %T SET 入庫予定時刻 = '1899-12-30 14:00:00' WHERE 車両ID = ?"),
          BookingStep::Changed,
-         QStringLiteral("予約【品川　　 500 さ    1】は他の端末で変更されています｡\r\n表示し直した内容を確認して下さい｡")},
+         QStringLiteral("予約【品川　　 500 さ    "
+                        "1】は他の端末で変更されています｡\r\n表示し直した内容を確認して下さい｡")},
         {"checked in", QStringLiteral("UPDATE %T SET 入庫 = 1 WHERE 車両ID = ?"), BookingStep::Arrived,
          QStringLiteral("車両登録番号[") + car(1) + QStringLiteral("]は既に入庫済みです。")},
         {"cancelled", QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"), BookingStep::Gone,

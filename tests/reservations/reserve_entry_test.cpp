@@ -374,7 +374,8 @@ TEST_F(Entry, ACorrectionMeetsTheBookingAsStoredNow)
         bool closes;
     } cases[] = {
         {"checked in", QStringLiteral("UPDATE %T SET 入庫 = 1 WHERE 車両ID = ?"),
-         QStringLiteral("車両登録番号[") + car(1) + QStringLiteral("]は他の端末で入庫処理されています。"), true},
+         QStringLiteral("車両登録番号[") + car(1) + QStringLiteral("]は他の端末で入庫処理されています。"),
+         true},
         {"cancelled", QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"),
          QStringLiteral("予約【品川　　 500 さ    1】は他の端末で削除されています｡"), true},
         {"its phone changed", QStringLiteral("UPDATE %T SET 依頼者電話 = '03-9999-0000' WHERE 車両ID = ?"),
@@ -407,8 +408,9 @@ TEST_F(Entry, ACorrectionMeetsTheBookingAsStoredNow)
     prompter.answer(AnsYes);
     Entry_Register(e, EntryToday);
     EXPECT_EQ(prompter.last().text,
-              QStringLiteral("予約【品川　　 500 さ    1】は他の端末で変更されています｡\r\n保存されている内容を確認して"
-                             "から登録し直して下さい｡\r\n保存されている内容を表示しますか？"));
+              QStringLiteral(
+                  "予約【品川　　 500 さ    1】は他の端末で変更されています｡\r\n保存されている内容を確認して"
+                  "から登録し直して下さい｡\r\n保存されている内容を表示しますか？"));
     EXPECT_FALSE(e.s.Close);
     EXPECT_EQ(e.f.imText1[kReqPhone].Text, QStringLiteral("03-1111-2222")) << "Yes shows the stored values";
     EXPECT_EQ(e.f.imText1[kMemo].Text, QString());
@@ -427,9 +429,10 @@ TEST_F(Entry, ANewBookingMeetsOneStoredSinceTheLookup)
     ASSERT_TRUE(Vehicle_Prefill(e, EntryToday));
     AllDB_Close();
     exec(dbname::Kakushu, QStringLiteral("F予約"),
-         QStringLiteral("INSERT INTO %T (車両ID, 車両No, 入庫予定日, 入庫予定時刻, 入庫, 依頼者, MailAdrs, 受付者) "
-                        "VALUES (?, ?, '2024-06-05 00:00:00', '1899-12-30 11:00:00', 0, '見本 花子', "
-                        "'h@example.jp', 'メール予約')"),
+         QStringLiteral(
+             "INSERT INTO %T (車両ID, 車両No, 入庫予定日, 入庫予定時刻, 入庫, 依頼者, MailAdrs, 受付者) "
+             "VALUES (?, ?, '2024-06-05 00:00:00', '1899-12-30 11:00:00', 0, '見本 花子', "
+             "'h@example.jp', 'メール予約')"),
          {RegNo_Convert(car(3), 1), car(3)});
     Entry_Register(e, EntryToday);
     EXPECT_EQ(prompter.last().title, QStringLiteral("予約登録"));
@@ -474,8 +477,9 @@ TEST_F(Entry, ACorrectionThatMovesItsDayOrTimeIsCheckedAsANewBooking)
     // Another day's free slot takes it.
     EXPECT_TRUE(moveTo(car(1), QTime(10, 0), EntryDay.addDays(1)));
     EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F予約"),
-                   QStringLiteral("SELECT COUNT(*) FROM %T WHERE 入庫予定日 = '2024-06-04 00:00:00' AND "
-                                  "substr(入庫予定時刻, 12) >= '10:00:00' AND substr(入庫予定時刻, 12) < '10:30:00'"))
+                   QStringLiteral(
+                       "SELECT COUNT(*) FROM %T WHERE 入庫予定日 = '2024-06-04 00:00:00' AND "
+                       "substr(入庫予定時刻, 12) >= '10:00:00' AND substr(入庫予定時刻, 12) < '10:30:00'"))
                   .toInt(),
               5);
 }
