@@ -7,6 +7,7 @@
 #include "store/db_error.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
 #include "store/service_table.h"
@@ -298,52 +299,31 @@ bool mergeIssue(std::array<uint8_t, N>& issue, const QVector<DmPart>& parts, int
     return changed;
 }
 
-// The vehicle's service row read and, when a part takes the bits, written again, inside the caller's
-// transaction; `access` is the row's accessor (read 0, write 1), `issue` its mail-state array.
-template <class Rec, class Access, class Issue>
-DbResult recordIn(Rec& rec, Access access, Issue issue, const QVector<DmPart>& parts, int condition,
-                  uint8_t bits)
+// The vehicle's service row read inside the caller's transaction and, when a part takes the bits,
+// written again; `issue` is the row's mail-state array. A vehicle without a row has nothing to record.
+template <class Rec, size_t N>
+void recordIn(const QString& carIdDisp, std::array<uint8_t, N> Rec::*issue, const QVector<DmPart>& parts,
+              int condition, uint8_t bits)
 {
-    DbResult r = access(ModeRead, rec);
-    if (r != DbOk)
-        return r;
-    if (mergeIssue(issue(rec), parts, condition, bits))
-        r = access(ModeWrite, rec);
-    return r;
+    Rec row;
+    row.車両ID = carIdDisp;
+    if (!JobRow_ReadInto(row))
+        throw WriteFailed{DbNotFound};
+    if (mergeIssue(row.*issue, parts, condition, bits))
+        JobRow_Write(row);
 }
 
-DbResult recordRow(DmServiceTable table, const QString& carIdDisp, const QVector<DmPart>& parts,
-                   int condition, uint8_t bits)
+void recordRow(DmServiceTable table, const QString& carIdDisp, const QVector<DmPart>& parts, int condition,
+               uint8_t bits)
 {
-    int quiet = 0;
     switch (table) {
-    case DmServiceTable::Current: {
-        ServiceRec sched;
-        ServiceEstRec est;
-        sched.車両ID = carIdDisp;
-        return recordIn(
-            sched,
-            [&](int mode, ServiceRec& r) {
-                return Service_Access(mode, r, est, quiet, QString(), std::nullopt, -1);
-            },
-            [](ServiceRec & r) -> auto& { return r.DM発行; }, parts, condition, bits);
+    case DmServiceTable::Current:
+        return recordIn(carIdDisp, &ServiceRec::DM発行, parts, condition, bits);
+    case DmServiceTable::OlderStandard:
+        return recordIn(carIdDisp, &Service7y0Rec::予備値, parts, condition, bits);
+    case DmServiceTable::OlderCustom:
+        return recordIn(carIdDisp, &AftMenteRec::予備値, parts, condition, bits);
     }
-    case DmServiceTable::OlderStandard: {
-        Service7y0Rec rec;
-        rec.車両ID = carIdDisp;
-        return recordIn(
-            rec, [&](int mode, Service7y0Rec& r) { return SKR_ServiceRec(mode, r, quiet, QString(), 0); },
-            [](Service7y0Rec & r) -> auto& { return r.予備値; }, parts, condition, bits);
-    }
-    case DmServiceTable::OlderCustom: {
-        AftMenteRec rec;
-        rec.車両ID = carIdDisp;
-        return recordIn(
-            rec, [&](int mode, AftMenteRec& r) { return AftMente_ServiceRec(mode, r, quiet, QString(), 0); },
-            [](AftMenteRec & r) -> auto& { return r.予備値; }, parts, condition, bits);
-    }
-    }
-    return DbTableError;
 }
 
 } // namespace
@@ -363,11 +343,10 @@ DbResult DmIssue_Record(DmServiceTable table, const QString& carIdDisp, const QV
         dao::Transaction t = DaoWs().beginTrans();
         if (olderDb)
             olderDb->close();
-        r = recordRow(table, carIdDisp, parts, condition, bits);
-        if (r == DbOk)
-            t.commit();
-        else
-            t.rollback();
+        recordRow(table, carIdDisp, parts, condition, bits);
+        t.commit();
+    } catch (const WriteFailed& f) {
+        r = f.result;
     } catch (const dao::DaoError& e) {
         r = Frame_ResultOf(e);
     }

@@ -103,6 +103,22 @@ int checkIn(int cars)
     return 0;
 }
 
+// A new reservation of 品川 500 さ <serial> opened on the day and time, its plate typed.
+ReserveEntry newEntry(const QDate& day, const QTime& time, int serial)
+{
+    ReserveEntry e;
+    ReserveHandover h;
+    h.ReserveDate = day;
+    h.ReserveTime = time;
+    Entry_Open(e, h);
+    EntryFields& f = e.f;
+    f.imText1[kOffice].Text = QStringLiteral("品川");
+    f.imText1[kClassNo].Text = QStringLiteral("500");
+    f.imText1[kKana].Text = QStringLiteral("さ");
+    f.imText1[kNumber].Text = QString::number(serial);
+    return e;
+}
+
 bool waitForGo(const QString& barrier)
 {
     QDeadlineTimer deadline(60000);
@@ -173,16 +189,8 @@ private:
     }
     bool book(int car)
     {
-        ReserveEntry e;
-        ReserveHandover h;
-        h.ReserveDate = kDay;
-        h.ReserveTime = slotTime();
-        Entry_Open(e, h);
+        ReserveEntry e = newEntry(kDay, slotTime(), car);
         EntryFields& f = e.f;
-        f.imText1[kOffice].Text = QStringLiteral("品川");
-        f.imText1[kClassNo].Text = QStringLiteral("500");
-        f.imText1[kKana].Text = QStringLiteral("さ");
-        f.imText1[kNumber].Text = QString::number(car);
         // The lookup refuses a vehicle booked already and asks about an arrived one (Yes).
         if (!Vehicle_Prefill(e, QDate(2024, 6, 3))) {
             AllDB_Close();
@@ -315,16 +323,8 @@ int registerOne(const QString& dataDir, int serial, const QString& barrier, cons
 {
     settings::paths().DataDir = dataDir;
     HolidayIni_Read();
-    ReserveEntry e;
-    ReserveHandover h;
-    h.ReserveDate = QDate(2024, 6, 4);
-    h.ReserveTime = QTime(10, 0);
-    Entry_Open(e, h);
+    ReserveEntry e = newEntry(kDay, QTime(10, 0), serial);
     EntryFields& f = e.f;
-    f.imText1[kOffice].Text = QStringLiteral("品川");
-    f.imText1[kClassNo].Text = QStringLiteral("500");
-    f.imText1[kKana].Text = QStringLiteral("さ");
-    f.imText1[kNumber].Text = QString::number(serial);
     f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
     f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
     f.imText1[kReqName].Text = QStringLiteral("依頼者 %1").arg(serial);

@@ -19,8 +19,6 @@
 
 #include <QFrame>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QToolButton>
 
 namespace lm::test
@@ -112,60 +110,39 @@ TEST_F(DmCardCommands, MessageSidePreviewedThenPrintedMarksThePartsOnlyOnPaper)
     EXPECT_EQ(issued(a), 1) << "the postcard's bit, after the print";
 }
 
-// Another workstation writing サクレム(D).mdb: its entry in the lock file and the file's write lock (readers
-// still read), taken while the print question is up and let go on `release`.
-class HeldServiceDb
-{
-public:
-    explicit HeldServiceDb(const QString& dbDir)
-    {
-        const QString file = dbDir + QStringLiteral("/サクレム(D).mdb");
-        entry_ = dao::LockFileEntry::acquire(dao::LockFile_PathFor(file), QStringLiteral("PC02"));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(file);
-        held_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
-    }
-    ~HeldServiceDb() { release(); }
-    bool held() const { return held_; }
-    void release()
-    {
-        entry_.reset();
-        if (QSqlDatabase::contains(kName)) {
-            {
-                QSqlDatabase db = QSqlDatabase::database(kName);
-                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(kName);
-        }
-    }
-
-private:
-    static inline const QString kName = QStringLiteral("other-workstation");
-    std::unique_ptr<dao::LockFileEntry> entry_;
-    bool held_ = false;
-};
-
+// Another workstation writing サクレム(D).mdb from the print question on: its entry in the lock file and the
+// file's write lock (readers still read).
 TEST_F(DmCardCommands, PostcardsPrintedWhileTheServiceDataIsHeldWaitThenNameWhatWasNotRecorded)
 {
     const QString a = later(QStringLiteral("1234")), b = later(QStringLiteral("5678"));
     DMPrtForm* f = search(0);
     ASSERT_TRUE(f);
     ASSERT_EQ(f->DmRows.size(), 2);
-    std::unique_ptr<HeldServiceDb> other;
+    const QString file = dbFile(dbname::Service);
+    std::unique_ptr<WriteLock> writing;
+    std::unique_ptr<dao::LockFileEntry> entry;
+    const auto hold = [&](const MessageRequest& r) {
+        if (r.title != QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"))
+            return false;
+        entry = dao::LockFileEntry::acquire(dao::LockFile_PathFor(file), QStringLiteral("PC02"));
+        writing = std::make_unique<WriteLock>(file);
+        return true;
+    };
+    const auto release = [&] {
+        writing.reset();
+        entry.reset();
+    };
     const QString waitTitle = QStringLiteral("データベース書き込み待機");
-    // The other workstation holds the file from the print question on; the clerk gives up each wait.
+    // The clerk gives up each wait.
     int waits = 0;
     prompter.onAsk = [&](const MessageRequest& r) {
-        if (r.title == QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"))
-            other = std::make_unique<HeldServiceDb>(dbDir);
-        if (r.title != waitTitle)
+        if (hold(r) || r.title != waitTitle)
             return;
         ++waits;
         prompter.answer(2); // 中止
     };
     click(f->SSCommand1[3]);
-    ASSERT_TRUE(other && other->held());
+    ASSERT_TRUE(writing);
     ASSERT_EQ(pdfs(QStringLiteral("DM裏面(縦1列)")).size(), 1) << "the postcards printed";
     EXPECT_EQ(waits, 2) << "each vehicle's record waits for the other workstation";
     EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ"));
@@ -174,16 +151,14 @@ TEST_F(DmCardCommands, PostcardsPrintedWhileTheServiceDataIsHeldWaitThenNameWhat
                   a.trimmed() + QStringLiteral("\r\n") + b.trimmed());
     for (const MessageRequest& r : prompter.asked)
         EXPECT_FALSE(r.text.contains(QStringLiteral("作業を中断します"))) << r.text.toStdString();
-    other->release();
+    release();
     EXPECT_EQ(issued(a), 0);
 
     // Printed again while held: the other workstation finishes while the clerk waits, and both are
     // recorded.
     prompter.onAsk = [&](const MessageRequest& r) {
-        if (r.title == QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"))
-            other = std::make_unique<HeldServiceDb>(dbDir);
-        if (r.title == waitTitle)
-            other->release();
+        if (!hold(r) && r.title == waitTitle)
+            release();
     };
     const qsizetype before = prompter.asked.size();
     click(f->SSCommand1[3]);
