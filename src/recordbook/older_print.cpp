@@ -376,6 +376,7 @@ Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mod
     c.hoken = fill.records.hoken;
     c.index.受注番号 = fill.records.index.受注番号;
     c.index.進捗状況1 = int32_t(fill.valueBits.apply1(uint32_t(c.index.進捗状況1)));
+    c.index.進捗状況2 = int32_t(fill.valueBits.apply2(uint32_t(c.index.進捗状況2)));
     j.job.verdicts = verdicts;
     if (!j.job.EcoMarks.isEmpty())
         print::EcoDiag_CsvDelete();
