@@ -320,8 +320,8 @@ void Kake_Headlights(const KakePage& p)
             kakePut(QString::fromUtf8(item), kSix);
     } else if (judged(p.verdict(VgHeadlamp))) {
         const CarModelRec& m = p.c().carModel;
-        kakePut(QStringLiteral("取付高さ(右)"), olderOneDecimal(m.右灯高さ));
-        kakePut(QStringLiteral("取付高さ(左)"), olderOneDecimal(m.左灯高さ));
+        kakePut(QStringLiteral("取付高さ(右)"), lampHeightText(m.右灯高さ));
+        kakePut(QStringLiteral("取付高さ(左)"), lampHeightText(m.左灯高さ));
         const CompletionLamps l = CompletionLamps_Of(p.c().kensa);
         axes(l);
         if (p.use() != 4)

@@ -278,6 +278,27 @@ TEST_F(ModelValues, BrakesMeasuredOverWeightsTheMasterDoesNotHoldPrintEveryForce
         }
 }
 
+TEST_F(ModelValues, LampHeightsTheMasterDoesNotHoldPrintNothing)
+{
+    judge(VgHeadlamp, 1);
+    const QStringList items = {QStringLiteral("取付高さ(右)"), QStringLiteral("取付高さ(左)")};
+    // The master's marker as the read keeps it (single precision), and a height it holds.
+    const float unknown = float(kLampHeightUnknown);
+    for (int edition : {1, 4})
+        for (const auto& [right, left] : {std::pair{unknown, unknown}, std::pair{70.0f, unknown}}) {
+            SCOPED_TRACE(QStringLiteral("edition %1, right %2").arg(edition).arg(right).toStdString());
+            ctx.carModel.右灯高さ = right;
+            ctx.carModel.左灯高さ = left;
+            layoutOf(items);
+            printCompletion(edition);
+            EXPECT_EQ(textAt(QStringLiteral("取付高さ(右)")), right == unknown ? QString() : QStringLiteral("70.0"));
+            EXPECT_EQ(textAt(QStringLiteral("取付高さ(左)")), QString());
+            for (const printer::PrintPage& page : rec.pages())
+                for (const printer::PrintOp& op : page)
+                    EXPECT_FALSE(op.text.contains(QStringLiteral("999.8"))) << op.text.toStdString();
+        }
+}
+
 TEST_F(ModelValues, TheLoadBedRatioPrintsNoLoadTheMasterDoesNotKnow)
 {
     ctx.controls.SSCheck1[10] = true;
