@@ -32,11 +32,13 @@ bool Brakes_Unjudged(const KensaRec& k, const CarModelRec& md, int stage)
 {
     const bool anyAxle = md.前前軸重 || md.前後軸重 || md.後前軸重 || md.後後軸重 || md.軸重不明[0] ||
                          md.軸重不明[1] || md.軸重不明[2] || md.軸重不明[3];
-    return anyAxle && (noVerdict(k, stage, VgMainBrake) || (md.・駐車位置 != 9 && noVerdict(k, stage, VgParkingBrake)) ||
-                       (md.・分離 != 9 && noVerdict(k, stage, VgSeparateBrake)));
+    return anyAxle &&
+           (noVerdict(k, stage, VgMainBrake) || (md.・駐車位置 != 9 && noVerdict(k, stage, VgParkingBrake)) ||
+            (md.・分離 != 9 && noVerdict(k, stage, VgSeparateBrake)));
 }
 
-bool Stage_Unmeasured(const KensaRec& k, const CarModelRec& md, int stage, const settings::MesIniSettings& mes)
+bool Stage_Unmeasured(const KensaRec& k, const CarModelRec& md, int stage,
+                      const settings::MesIniSettings& mes)
 {
     const int column = Order_Column(md.・速度検出);
     const size_t st = size_t(stage & 1);
@@ -48,7 +50,8 @@ bool Stage_Unmeasured(const KensaRec& k, const CarModelRec& md, int stage, const
         } else if (e == QStringLiteral("前輪ブレーキ") || e == QStringLiteral("後輪ブレーキ")) {
             missing |= Brakes_Unjudged(k, md, stage);
         } else if (e == QStringLiteral("スピードメーター")) {
-            missing |= k.SMT走行テスト識別[st] == 0 && md.・速度検出 != 9 && noVerdict(k, stage, VgSpeedometer);
+            missing |=
+                k.SMT走行テスト識別[st] == 0 && md.・速度検出 != 9 && noVerdict(k, stage, VgSpeedometer);
         } else if (e == QStringLiteral("排気ガス")) {
             bool counts = md.排気量kw == 0 && md.・エンジン != 9;
             if (counts && (md.・燃料種類 == 1 || md.・燃料種類 == 8))

@@ -24,6 +24,7 @@ bool Brakes_Unjudged(const KensaRec& k, const CarModelRec& md, int stage);
 // Whether an item of the line's measuring order that the vehicle has is left without a safety verdict:
 // side slip (steered axle), the brakes as above, the speedometer (unless a road test stands for it), the
 // exhaust (a diesel's smoke only where the line's smoke tester suits the record) and the headlamps.
-bool Stage_Unmeasured(const KensaRec& k, const CarModelRec& md, int stage, const settings::MesIniSettings& mes);
+bool Stage_Unmeasured(const KensaRec& k, const CarModelRec& md, int stage,
+                      const settings::MesIniSettings& mes);
 
 } // namespace lm::measure

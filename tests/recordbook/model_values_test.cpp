@@ -291,7 +291,8 @@ TEST_F(ModelValues, LampHeightsTheMasterDoesNotHoldPrintNothing)
             ctx.carModel.左灯高さ = left;
             layoutOf(items);
             printCompletion(edition);
-            EXPECT_EQ(textAt(QStringLiteral("取付高さ(右)")), right == unknown ? QString() : QStringLiteral("70.0"));
+            EXPECT_EQ(textAt(QStringLiteral("取付高さ(右)")),
+                      right == unknown ? QString() : QStringLiteral("70.0"));
             EXPECT_EQ(textAt(QStringLiteral("取付高さ(左)")), QString());
             for (const printer::PrintPage& page : rec.pages())
                 for (const printer::PrintOp& op : page)
