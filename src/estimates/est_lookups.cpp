@@ -138,9 +138,10 @@ int32_t Premium_Lookup(const QVector<PremiumRow>& rows, const QString& classCode
 {
     if (periodCode < 0 || periodCode > 6)
         return 0;
+    // Both names without the blanks around them: a class stored with blanks is the same class.
     const QString code = vb::TrimAll(classCode);
     for (const PremiumRow& r : rows)
-        if (r.vehicleClass == code)
+        if (vb::TrimAll(r.vehicleClass) == code)
             return r.premiums[size_t(periodCode)];
     return 0;
 }

@@ -115,6 +115,11 @@ TEST_F(EstLookupStoreTest, PremiumsWithinTheIslandKind)
     EXPECT_EQ(Premium_Lookup(mainland, QStringLiteral(" 自家用乗用 "), 3), 10024);
     EXPECT_EQ(Premium_Lookup(mainland, QStringLiteral("自家用乗用"), 0), 10001);
     EXPECT_EQ(Premium_Lookup(mainland, QStringLiteral("自家用乗用"), 6), 10037);
+    // A class stored with blanks around its name is the same class.
+    QVector<PremiumRow> padded = mainland;
+    for (PremiumRow& r : padded)
+        r.vehicleClass = QStringLiteral("　") + r.vehicleClass + QStringLiteral(" ");
+    EXPECT_EQ(Premium_Lookup(padded, QStringLiteral("自家用乗用"), 6), 10037);
     EXPECT_EQ(Premium_Lookup(Premium_ListLoad(1), QStringLiteral("自家用乗用"), 3), 20024);
     // A class missing from the kind, and a kind without rows.
     EXPECT_EQ(Premium_Lookup(Premium_ListLoad(1), QStringLiteral("軽自動車"), 3), 0);
