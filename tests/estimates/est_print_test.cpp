@@ -2,6 +2,7 @@
 // lines and pages, the document kinds and tax modes, the long lists of the totals boxes, the items of the
 // sheet and the sample layout.
 
+#include "estimates/est_grid_model.h"
 #include "estimates/est_preprinted.h"
 #include "estimates/est_print.h"
 
@@ -371,6 +372,22 @@ TEST_F(EstPrintTest, TheTotalsOnPaperAreTheScreensAndAddUp)
                     EXPECT_EQ(number(grand->text) - number(tax->text), est_mixed::kMixedNet) << what;
                 }
             }
+}
+
+TEST_F(EstPrintTest, ALineShowsOnScreenAsItPrints)
+{
+    // 15 yen at 10 % with the tax included: 16.5 shows and prints as one amount, rounded as the totals
+    // round (halves to even).
+    EstModel m = printModel(0);
+    EstPick_Insert(m, GrpBasic, {qint16(0), QStringLiteral("点検"), 15, {}, {}});
+    EstPick_Insert(m, GrpBasic, {qint16(0), QStringLiteral("点検"), 25, {}, {}});
+    const EstGridModel grid(m, GrpBasic);
+    const QVector<EstPrintLine> lines = EstPrint_BuildLines(m);
+    ASSERT_EQ(lines.size(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(grid.index(r, col::Amount).data().toString(), lines[r].cells[1].text) << r;
+    EXPECT_EQ(lines[0].cells[1].text, QStringLiteral("16"));
+    EXPECT_EQ(lines[1].cells[1].text, QStringLiteral("28")); // 27.5
 }
 
 TEST_F(EstPrintTest, LongListsCloseUpAndTooLongOnesAreRefused)
