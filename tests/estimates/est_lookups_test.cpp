@@ -146,6 +146,22 @@ TEST(DiscountTest, TheDiscountBringsTheScreensOwnTotalToTheFinalAmount)
         Discount_Apply(m, row, *d);
         EXPECT_EQ(m.totals.grandTotal, 100);
     }
+    // 5,000 basic, 10,000 technical fee and 20,000 parts at 10 %, 20,000 untaxed expenses: the cases where
+    // a discount lands exactly, 54,997 among them (no more a yen short), and a final amount of 0.
+    const struct {
+        int mode;
+        int32_t final, discount;
+    } exact[] = {{0, 55000, -3182}, {0, 54997, -3185}, {1, 55000, -3182}, {0, 0, -53182}};
+    for (const auto& c : exact) {
+        EstModel m = est_mixed::emptyEstimate(c.mode, 10);
+        est_mixed::addFee(m, GrpBasic, 0, QStringLiteral("点検"), 5000);
+        EstPick_Insert(m, GrpOther, {qint16(0), QStringLiteral("整備"), 10000, 1, 20000});
+        est_mixed::addFee(m, GrpExpense, 1, QStringLiteral("印紙"), 20000);
+        const int row = openDiscount(m);
+        EXPECT_EQ(Discount_Solve(m, row, c.final), std::optional<int32_t>(c.discount)) << c.final;
+        Discount_Apply(m, row, c.discount);
+        EXPECT_EQ(m.totals.grandTotal, c.final) << c.final;
+    }
     // Every rate and mode over a line of every kind: each final amount is met, or missed by one yen where
     // a yen of discount moves the total by two, and the one-yen correction of the tax field closes that.
     for (float rate : {5.0f, 8.0f, 10.0f})

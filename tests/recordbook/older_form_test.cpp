@@ -45,6 +45,20 @@ protected:
     {
         return openScreen<KirokuboForm>(QStringLiteral("KirokuboForm"), mode);
     }
+    // A job with its acceptance marks, completion marks and a passed main brake, in batch mode.
+    KirokuboForm* openBatchJob()
+    {
+        addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
+        changeKensa([](KensaRec& k) {
+            k.入検目視 = QString(90, QChar(u'ﾚ'));
+            k.完検目視 = QStringLiteral("ﾚﾚﾚ");
+            Verdict_Set(k.判定[1], VgMainBrake, 1, 1);
+            k.BT右[1] = {310, 0, 0, 250};
+            k.BT左[1] = {300, 0, 0, 240};
+        });
+        prompter.defaultAnswer = 6;
+        return openOlder(3);
+    }
     QStringList pdfTexts(const QString& file)
     {
         QVector<test::PdfWord> words;
@@ -68,16 +82,7 @@ TEST_F(OlderFormTest, VehicleWithoutAStyleIsRefused)
 
 TEST_F(OlderFormTest, BatchPrintToPdfStoresTheMarksOnceDelivered)
 {
-    addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
-    changeKensa([](KensaRec& k) {
-        k.入検目視 = QString(90, QChar(u'ﾚ'));
-        k.完検目視 = QStringLiteral("ﾚﾚﾚ");
-        Verdict_Set(k.判定[1], VgMainBrake, 1, 1);
-        k.BT右[1] = {310, 0, 0, 250};
-        k.BT左[1] = {300, 0, 0, 240};
-    });
-    prompter.defaultAnswer = 6;
-    KirokuboForm* form = openOlder(3);
+    KirokuboForm* form = openBatchJob();
     ASSERT_NE(form, nullptr) << (prompter.asked.isEmpty() ? std::string()
                                                           : prompter.last().text.toStdString());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("全国標準 ： 記録簿（一括）印字"));
@@ -115,16 +120,7 @@ TEST_F(OlderFormTest, AMissingPictureDisablesOnlyThePreviewAndTheBookPrints)
     // The picture folder lacks the book's picture: the print goes on the pre-printed paper all the same.
     QTemporaryDir pictures;
     settings::paths().BmpDir = pictures.path();
-    addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
-    changeKensa([](KensaRec& k) {
-        k.入検目視 = QString(90, QChar(u'ﾚ'));
-        k.完検目視 = QStringLiteral("ﾚﾚﾚ");
-        Verdict_Set(k.判定[1], VgMainBrake, 1, 1);
-        k.BT右[1] = {310, 0, 0, 250};
-        k.BT左[1] = {300, 0, 0, 240};
-    });
-    prompter.defaultAnswer = 6;
-    KirokuboForm* form = openOlder(3);
+    KirokuboForm* form = openBatchJob();
     ASSERT_NE(form, nullptr);
     form->Combo1(1)->setEditText(QStringLiteral("検査 一郎"));
     const qsizetype before = prompter.asked.size();
