@@ -34,18 +34,18 @@ struct KeyList {
     }
 };
 
-const QString kSettingsTitle = QStringLiteral("予約管理の設定");
-const QString kNameField = QStringLiteral("休日名");
+const QString kHolidaySettingsTitle = QStringLiteral("予約管理の設定");
+const QString kHolidayNameField = QStringLiteral("休日名");
 
 // What a command decided from the file as it stands: its keys, or a refusal told after the lock is given
 // back (a message never waits for the clerk while the file is locked), or nothing to do.
-struct Refusal {
+struct HolidayRefusal {
     QString text, title;
     bool critical = false;
 };
-using Decision = std::variant<KeyList, Refusal, std::monostate>;
+using HolidayDecision = std::variant<KeyList, HolidayRefusal, std::monostate>;
 
-Refusal fullRefusal(HolidayKind kind)
+HolidayRefusal fullListRefusal(HolidayKind kind)
 {
     return {QStringLiteral("これ以上登録できません。"),
             kind == HolidayKind::National ? QStringLiteral("国民の祝日の登録")
@@ -56,11 +56,11 @@ Refusal fullRefusal(HolidayKind kind)
 // A command over the file: `decide` runs under the file's lock on the settings the file holds then, so
 // free key numbers, running numbers and counts are those of the file, whatever other workstations wrote
 // since this one loaded it. Then the reload, so memory follows the file.
-HolidayWrite update(const std::function<Decision(const HolidaySettings& now)>& decide,
+HolidayWrite update(const std::function<HolidayDecision(const HolidaySettings& now)>& decide,
                     const ini::Baseline* opened = nullptr)
 {
     const QString file = HolidayIni_Path();
-    Decision decision = std::monostate{};
+    HolidayDecision decision = std::monostate{};
     const ini::WriteReport r =
         ini::WriteFiles({ini::FileWrite{file, {}, opened, [&]() -> std::optional<QList<ini::ProfileKey>> {
                                             decision = decide(HolidayIni_Load(file));
@@ -68,7 +68,7 @@ HolidayWrite update(const std::function<Decision(const HolidaySettings& now)>& d
                                                 return list->keys;
                                             return std::nullopt;
                                         }}});
-    if (const Refusal* no = std::get_if<Refusal>(&decision)) {
+    if (const HolidayRefusal* no = std::get_if<HolidayRefusal>(&decision)) {
         HolidayIni_Read();
         if (no->critical)
             Msg_Critical(no->text, no->title);
@@ -78,7 +78,7 @@ HolidayWrite update(const std::function<Decision(const HolidaySettings& now)>& d
     }
     if (std::holds_alternative<std::monostate>(decision) && r.status == ini::WriteStatus::GivenUp)
         return HolidayWrite::Nothing;
-    if (!settings::Registration_Told(r, kSettingsTitle))
+    if (!settings::Registration_Told(r, kHolidaySettingsTitle))
         return r.status == ini::WriteStatus::Failed ? HolidayWrite::WriteFailed : HolidayWrite::Refused;
     HolidayIni_Read();
     return HolidayWrite::Done;
@@ -87,7 +87,7 @@ HolidayWrite update(const std::function<Decision(const HolidaySettings& now)>& d
 // A command whose keys do not depend on what the file holds.
 HolidayWrite write(const KeyList& list)
 {
-    return update([&](const HolidaySettings&) { return Decision(list); });
+    return update([&](const HolidaySettings&) { return HolidayDecision(list); });
 }
 
 QString holidayMd(const QDate& d)
@@ -140,17 +140,18 @@ HolidayWrite NationalHoliday_Register(const QString& name, const QDate& day)
 {
     if (name.isEmpty() || !day.isValid())
         return HolidayWrite::Nothing;
-    return update([&](const HolidaySettings& s) -> Decision {
+    return update([&](const HolidaySettings& s) -> HolidayDecision {
         for (const CalendarEntry& e : s.NationalHolidays)
             if (e.name == name)
-                return Refusal{QStringLiteral("｢") + name + QStringLiteral("｣は既に登録されています。"),
-                               QStringLiteral("休日名エラー")};
+                return HolidayRefusal{QStringLiteral("｢") + name +
+                                          QStringLiteral("｣は既に登録されています。"),
+                                      QStringLiteral("休日名エラー")};
         const QVector<int> keys = freeKeys(s.NationalHolidays, k::kNationalKeys, 1);
         if (keys.isEmpty())
-            return fullRefusal(HolidayKind::National);
+            return fullListRefusal(HolidayKind::National);
         const QString n = QString::number(keys[0]);
         KeyList list;
-        list.add(k::kNational, k::kNationalName + n, name, kNameField);
+        list.add(k::kNational, k::kNationalName + n, name, kHolidayNameField);
         list.add(k::kNational, k::kMonthDay + n, holidayMd(day));
         list.add(k::kNational, k::kNationalCount, s.NationalHolidayCount() + 1);
         return list;
@@ -161,7 +162,7 @@ HolidayWrite CompanyHoliday_Register(const QString& name, const QVector<QDate>& 
 {
     if (name.isEmpty() || days.isEmpty())
         return HolidayWrite::Nothing;
-    return update([&](const HolidaySettings& s) -> Decision {
+    return update([&](const HolidaySettings& s) -> HolidayDecision {
         // The running numbers go on from the highest the name has (the name may itself hold a "-").
         int run = 0;
         for (const CalendarEntry& e : s.CompanyHolidays)
@@ -169,12 +170,12 @@ HolidayWrite CompanyHoliday_Register(const QString& name, const QVector<QDate>& 
                 run = std::max(run, StoredName_Number(e.name));
         const QVector<int> keys = freeKeys(s.CompanyHolidays, k::kCompanyKeys, int(days.size()));
         if (keys.size() < days.size())
-            return fullRefusal(HolidayKind::Company);
+            return fullListRefusal(HolidayKind::Company);
         KeyList list;
         for (qsizetype i = 0; i < days.size(); ++i) {
             const QString n = QString::number(keys[i]);
             list.add(k::kCompany, k::kCompanyName + n, name + u'-' + QString::number(run + int(i) + 1),
-                     kNameField);
+                     kHolidayNameField);
             list.add(k::kCompany, k::kMonthDay + n, holidayMd(days[i]));
         }
         list.add(k::kCompany, k::kCompanyCount, s.CompanyHolidayCount() + int(days.size()));
@@ -192,17 +193,17 @@ HolidayWrite Holiday_Delete(HolidayKind kind, int row)
     if (row < 0 || row >= shown.size())
         return HolidayWrite::Nothing;
     const CalendarEntry entry = shown[row];
-    return update([&](const HolidaySettings& s) -> Decision {
+    return update([&](const HolidaySettings& s) -> HolidayDecision {
         const QVector<CalendarEntry>& rows = rowsOf(s);
         const auto at = std::find_if(rows.begin(), rows.end(), [&](const CalendarEntry& e) {
             return e.keyNo == entry.keyNo && e.name == entry.name && e.monthDay == entry.monthDay;
         });
         // The row shown was changed or deleted by another workstation: nothing is deleted blindly.
         if (at == rows.end())
-            return Refusal{QStringLiteral("この休日は他の端末で変更または削除されています。") + kCrLf +
-                               QStringLiteral("表示を更新しましたので確かめてください。"),
-                           national ? QStringLiteral("国民の祝日の削除")
-                                    : QStringLiteral("会社の休日の削除")};
+            return HolidayRefusal{QStringLiteral("この休日は他の端末で変更または削除されています。") + kCrLf +
+                                      QStringLiteral("表示を更新しましたので確かめてください。"),
+                                  national ? QStringLiteral("国民の祝日の削除")
+                                           : QStringLiteral("会社の休日の削除")};
         const QString section = national ? k::kNational : k::kCompany;
         const QString n = QString::number(entry.keyNo);
         KeyList list;
@@ -216,7 +217,7 @@ HolidayWrite Holiday_Delete(HolidayKind kind, int row)
 int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount)
 {
     int added = 0;
-    const HolidayWrite r = update([&](const HolidaySettings& s) -> Decision {
+    const HolidayWrite r = update([&](const HolidaySettings& s) -> HolidayDecision {
         CalendarRule rule;
         rule.setRules(s.ClosingWeekday, s.ClosingWeeks);
         int count = s.SpecialBusinessDayCount();
@@ -243,7 +244,7 @@ int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount)
 
 HolidayWrite Holidays_Clear()
 {
-    return update([](const HolidaySettings& s) -> Decision {
+    return update([](const HolidaySettings& s) -> HolidayDecision {
         KeyList list;
         list.add(k::kRule1, k::kWeekday, 1);
         list.add(k::kRule1, k::kWeeks, 0);
@@ -281,21 +282,21 @@ QStringList NameList_Merge(const QStringList& opened, const QStringList& edited,
 
 HolidayWrite HolidayNames_Register(const HolidayNameLists& opened, const HolidayNameLists& edited)
 {
-    return update([&](const HolidaySettings& s) -> Decision {
+    return update([&](const HolidaySettings& s) -> HolidayDecision {
         KeyList list;
         const QStringList lists[2] = {
             NameList_Merge(opened.company, edited.company, s.CompanyHolidayNames),
             NameList_Merge(opened.national, edited.national, s.NationalHolidayNames)};
         for (int i = 0; i < 2; ++i)
             if (lists[i].size() > k::kNameKeys)
-                return fullRefusal(i == 0 ? HolidayKind::Company : HolidayKind::National);
+                return fullListRefusal(i == 0 ? HolidayKind::Company : HolidayKind::National);
         const auto names = [&](const QString& section, const QString& countKey, const QString& nameKey,
                                const QStringList& values) {
             const int count = int(values.size());
             list.add(section, countKey, count);
             for (int i = 1; i <= k::kNameKeys; ++i)
                 list.add(section, nameKey + QString::number(i), i <= count ? values[i - 1] : QString(),
-                         kNameField);
+                         kHolidayNameField);
         };
         names(k::kCompanyNames, k::kCompanyNameCount, k::kCompanyName, lists[0]);
         names(k::kNationalNames, k::kNationalNameCount, k::kNationalName, lists[1]);

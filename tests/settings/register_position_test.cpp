@@ -93,10 +93,11 @@ TEST_F(RegisterPositionTest, FourWorkstationsAdvancingTheSharedPositionLoseNoAdv
     ASSERT_TRUE(settings::RegisterPosition_Write({0, 0, 0}));
     EXPECT_TRUE(test::Processes_RunAll(4, [](int) {
         for (int i = 0; i < 150; ++i) {
-            const settings::PositionUpdate u =
-                settings::RegisterPosition_Update([](const settings::RegisterPosition& stored) {
-                    return std::optional<settings::RegisterPosition>({0, stored.row % 20 + 1, stored.lastNo + 1});
-                });
+            const settings::PositionUpdate u = settings::RegisterPosition_Update([](const settings::
+                                                                                        RegisterPosition&
+                                                                                            stored) {
+                return std::optional<settings::RegisterPosition>({0, stored.row % 20 + 1, stored.lastNo + 1});
+            });
             if (u.result != settings::PositionResult::Written)
                 return false;
         }
