@@ -282,19 +282,15 @@ bool readDocument(const QString& file, Document& doc)
     return true;
 }
 
-// Reads the current file under the lock, lets `edit` change it, and replaces the file when changed.
-// Returns false when the file could not be locked or written. An edit that the file holds already is
-// no write and takes no lock (the lock file is written and synced, which a start would wait for); a
-// writer meanwhile makes it as if that edit had come just before.
-template <typename Edit> bool modifyFile(const QString& file, Edit edit)
+// Under the file's lock: reads the current file, lets `edit` change it, and replaces the file when
+// changed. False when the file could not be locked, read or written.
+template <typename Edit> bool editLocked(const QString& file, Edit edit)
 {
-    Document doc;
-    if (readDocument(file, doc) && !edit(doc))
-        return true;
     QLockFile lock(file + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs))
         return false;
+    Document doc;
     if (!readDocument(file, doc))
         return false;
     if (!edit(doc))
@@ -304,6 +300,18 @@ template <typename Edit> bool modifyFile(const QString& file, Edit edit)
     std::lock_guard guard(cache().mutex);
     cache().entries.remove(file);
     return true;
+}
+
+// Reads the current file under the lock, lets `edit` change it, and replaces the file when changed.
+// Returns false when the file could not be locked or written. An edit that the file holds already is
+// no write and takes no lock (the lock file is written and synced, which a start would wait for); a
+// writer meanwhile makes it as if that edit had come just before.
+template <typename Edit> bool modifyFile(const QString& file, Edit edit)
+{
+    Document doc;
+    if (readDocument(file, doc) && !edit(doc))
+        return true;
+    return editLocked(file, edit);
 }
 
 // A line break inside a written name or value would end the line early and let the rest of the text
@@ -385,9 +393,12 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     return cp932::leftBytes(value, bufferBytes - 1);
 }
 
-int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file)
+namespace
 {
-    const auto value = readValue(section, key, file);
+
+// The leading integer of a value, as GetPrivateProfileInt reads it.
+int leadingInt(const std::optional<QString>& value, int def)
+{
     if (!value || value->isEmpty())
         return def;
     const QString& s = *value;
@@ -400,6 +411,27 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int def, co
         n = std::min<qint64>(n * 10 + (s[i].unicode() - u'0'), qint64(1) << 32);
     // The routine's result is a 32-bit word: larger numbers wrap as they did there.
     return int(quint32(negative ? -n : n));
+}
+
+// The keys of a batch applied to a document in list order; true when it changed.
+bool applyKeys(Document& doc, const QList<ProfileKey>& keys)
+{
+    bool changed = false;
+    for (const ProfileKey& k : keys)
+        changed |= k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
+    return changed;
+}
+
+} // namespace
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file)
+{
+    return leadingInt(readValue(section, key, file), def);
+}
+
+int ProfileView::number(const QString& section, const QString& key, int def) const
+{
+    return leadingInt(value(section, key), def);
 }
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
@@ -428,12 +460,18 @@ bool DeleteProfileSection(const QString& section, const QString& file)
 
 bool WriteProfileKeys(const QList<ProfileKey>& keys, const QString& file)
 {
-    return modifyFile(file, [&](Document& doc) {
-        bool changed = false;
-        for (const ProfileKey& k : keys)
-            changed |=
-                k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
-        return changed;
+    return modifyFile(file, [&](Document& doc) { return applyKeys(doc, keys); });
+}
+
+bool EditProfileKeys(const QString& file, const std::function<QList<ProfileKey>(const ProfileView&)>& plan)
+{
+    return editLocked(file, [&](Document& doc) {
+        const ProfileView view([&doc](const QString& section, const QString& key) -> std::optional<QString> {
+            const auto range = findSection(doc, section);
+            const int at = range ? findKey(doc, *range, key) : -1;
+            return at < 0 ? std::nullopt : std::optional<QString>(unquote(doc.lines[at].value));
+        });
+        return applyKeys(doc, plan(view));
     });
 }
 
