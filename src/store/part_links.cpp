@@ -42,7 +42,8 @@ void entryKeys(QList<ini::ProfileKey>& keys, const QString& section, int n, cons
 
 // The section's entries 1 to 登録数, by the reading rules of PartLinks_Load, from `text` (trimmed, with
 // "NotFound" for a missing key) and `number` (the profile routine's integer read).
-template <class Text, class Number> QVector<PartLink> readSection(const QString& section, Text text, Number number)
+template <class Text, class Number>
+QVector<PartLink> readSection(const QString& section, Text text, Number number)
 {
     QVector<PartLink> links;
     const int count = number(section, QStringLiteral("登録数"));

@@ -129,6 +129,8 @@ TEST_F(OtherMstFormTest, ReceptionistAddedRenamedAndDeleted)
 
     prompter.answer(6);
     withDialog(1, [](MasterEditDialog&) {});
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[新人 次郎]を削除します｡\r\nよろしいですか？"));
+    EXPECT_EQ(prompter.last().buttons, 4 + 256) << "Yes/No with No as the default";
     EXPECT_EQ(rows(), before);
     EXPECT_TRUE(values(QStringLiteral("各種マスター.mdb"),
                        QStringLiteral("SELECT 名称 FROM M受付者 WHERE コード = 7"))
@@ -166,6 +168,40 @@ TEST_F(OtherMstFormTest, UsedCarNameRefusedAndReservedRowsProtected)
             EXPECT_FALSE(form->SSCommand1[1]->isEnabled());
         }
     }
+}
+
+TEST_F(OtherMstFormTest, ACarNameAVehicleNamesByItsCodeIsRenamedButNotDeleted)
+{
+    open(1);
+    select(0);
+    const int code = cellText(0, 0).toInt();
+    auto db = dao::Database::open(dbFile(dbname::Index));
+    db->execute(QStringLiteral("INSERT INTO F車種 (車両ID, 車名コード) VALUES (?, ?)"),
+                {QStringLiteral("   1品川500あ"), code});
+    db->close();
+    const QVariantList names =
+        values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT 名称 FROM M車名 ORDER BY rowid"));
+    bool dialogShown = false, clicked = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        dialogShown = !clicked && form->MstEditor->isVisible();
+        if (dialogShown)
+            form->MstEditor->reject();
+    });
+    form->SSCommand1_Click(1);
+    clicked = true;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため削除できません！"));
+    EXPECT_EQ(
+        values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT 名称 FROM M車名 ORDER BY rowid")),
+        names);
+    prompter.asked.clear();
+    withDialog(0, [](MasterEditDialog& d) { d.nameEdit->setText(QStringLiteral("新しい車名")); });
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "the code stays, so the vehicle keeps its car name";
+    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 名称 FROM M車名 WHERE コード = ?"), {code}),
+              QVariantList{QStringLiteral("新しい車名")});
 }
 
 TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
@@ -249,6 +285,51 @@ TEST_F(OtherMstFormTest, WeightTaxAmountShowsFormattedOutsideEditing)
     EXPECT_EQ(amount->Value().toDouble(), 12346.0);
     EXPECT_EQ(amount->text(), QStringLiteral("¥12,346"));
     EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
+}
+
+// An emptied amount is refused naming its field, whichever of the two it is; the row keeps its amounts.
+TEST_F(OtherMstFormTest, AnEmptiedWeightTaxAmountIsRefusedNamingTheField)
+{
+    run(QStringLiteral("各種マスター.mdb"), QStringLiteral("DELETE FROM M重量税13年経過"));
+    run(QStringLiteral("各種マスター.mdb"),
+        QStringLiteral("INSERT INTO M重量税13年経過 (車種, 自家用, 営業用) VALUES ('軽自動車', 4100, 2600)"));
+    open(6);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    select(0);
+    const QString stored = QStringLiteral("4100/2600");
+    const auto row = [this] {
+        return values(QStringLiteral("各種マスター.mdb"),
+                      QStringLiteral("SELECT 自家用 || '/' || 営業用 FROM M重量税13年経過"));
+    };
+    struct Case {
+        int emptied, typed;
+        const char* message;
+    };
+    const Case cases[] = {{2, 1, "営業用の重量税額を入力して下さい｡"},
+                          {1, 2, "自家用の重量税額を入力して下さい｡"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        select(0);
+        ImNumber* emptied = form->ImNumber1[size_t(c.emptied)];
+        emptied->setFocus(Qt::TabFocusReason);
+        emptied->selectAll();
+        QTest::keyClick(emptied, Qt::Key_Delete);
+        ImNumber* typed = form->ImNumber1[size_t(c.typed)];
+        typed->setFocus(Qt::TabFocusReason);
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("12345"));
+        ASSERT_TRUE(form->SSCommand1[0]->isEnabled()) << "the other amount's edit enables 変更 again";
+        prompter.asked.clear();
+        prompter.answer(6);
+        form->SSCommand1_Click(0);
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(prompter.last().title, QStringLiteral("重量税(13年経過)マスター登録"));
+        EXPECT_EQ(row(), QVariantList{stored});
+        EXPECT_TRUE(emptied->hasFocus());
+        prompter.answers.clear();
+    }
 }
 
 // Places of a few controls by kind: the fields at their rows, and everything below them raised by the

@@ -201,8 +201,9 @@ void raiseCounter(const QString& file, int n)
 {
     for (int i = 0; i < n; ++i)
         ini::EditProfileKeys(file, [](const ini::ProfileView& now) {
-            return QList<ini::ProfileKey>{{QStringLiteral("S"), QStringLiteral("n"),
-                                           QString::number(now.number(QStringLiteral("S"), QStringLiteral("n"), 0) + 1)}};
+            return QList<ini::ProfileKey>{
+                {QStringLiteral("S"), QStringLiteral("n"),
+                 QString::number(now.number(QStringLiteral("S"), QStringLiteral("n"), 0) + 1)}};
         });
 }
 

@@ -185,7 +185,8 @@ TEST_F(PartLinkFile, FourWorkstationsLinkingAtOnceKeepEveryLinkAndItsPartsRow)
     const int each = 5;
     for (const QString& t : terminals)
         ASSERT_TRUE(ws.start(Workstations::helper(QStringLiteral("lm_link_adder")), t,
-                             {QFileInfo(place.file).absolutePath(), dbDir, t, path(QStringLiteral("barrier")), QString::number(each)}));
+                             {QFileInfo(place.file).absolutePath(), dbDir, t, path(QStringLiteral("barrier")),
+                              QString::number(each)}));
     ASSERT_TRUE(ws.go());
     for (const Workstations::Ended& e : ws.finish())
         EXPECT_EQ(e.exitCode, 0) << e.terminal.toStdString() << e.err.toStdString();

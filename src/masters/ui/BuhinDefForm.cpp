@@ -43,7 +43,8 @@ const QString kCaption = QStringLiteral("交換部品と目視点検項目との
 const QString kSearch = QStringLiteral("検索");
 const QString kSearchNext = QStringLiteral("次検索");
 // A command that met the section changed by another workstation since the list was shown.
-const QString kLinksChanged = QStringLiteral("関連付けデータが他の端末で変更されています｡") + QStringLiteral("\r\n") +
+const QString kLinksChanged = QStringLiteral("関連付けデータが他の端末で変更されています｡") +
+                              QStringLiteral("\r\n") +
                               QStringLiteral("最新の内容を表示しますので確認して下さい｡");
 const QString kLinkPaper = QStringLiteral("部品関連付けデータ");
 const QString kGuideList =

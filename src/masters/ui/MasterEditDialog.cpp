@@ -166,9 +166,12 @@ void MasterEditDialog::ok()
         Msg_Exclamation(problem, title);
         return;
     }
+    // A deletion is asked with No as the default, as every other deletion of the masters: Enter keeps the
+    // row.
+    int noDefault = 256;
     if (Operation == 2 &&
-        Msg_Question(QStringLiteral("[") + Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"),
-                     title) != 6)
+        Msg_Question(QStringLiteral("[") + Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"), title,
+                     noDefault) != 6)
         return;
     try {
         if (!MasterEdit_Write(Master_FilePath(DatabaseFile), TableName, Operation, isTextCode(MasterNo),

@@ -418,7 +418,8 @@ bool applyKeys(Document& doc, const QList<ProfileKey>& keys)
 {
     bool changed = false;
     for (const ProfileKey& k : keys)
-        changed |= k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
+        changed |=
+            k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
     return changed;
 }
 
