@@ -228,6 +228,10 @@ protected:
     void open(int sindanLimit)
     {
         settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = sindanLimit;
+        // The wear thicknesses a shop's settings hold from the start.
+        const double shipped[6] = {8.0, 1.6, 10.0, 3.0, 5.0, 1.0};
+        for (int i = 0; i < 6; ++i)
+            settings::sysIni().key.R[settings::sysinit::kTyreNew + i] = shipped[i];
         form = new BuhinTermForm;
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->load();
@@ -266,6 +270,38 @@ TEST_F(TermScreen, OkStoresTheIntervalsAndThenTheThicknesses)
     EXPECT_TRUE(readFile(dataFile(QStringLiteral("SYSINIT.ini")))
                     .contains(cp932::encode(QStringLiteral("パッド限界=2.5\r\n"))));
     EXPECT_FLOAT_EQ(settings::sysIni().PadLimit(), 2.5f) << "the settings are read again";
+}
+
+TEST_F(TermScreen, OkIsRefusedNamingAThicknessThatIsEmptyZeroOrNotBelowItsNewValue)
+{
+    struct Case {
+        int field;
+        QVariant value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, QVariant(), "ブレーキ･パッドの使用限界の厚さを入力して下さい｡"},
+        {0, 0.0, "タイヤの新品の厚さは0より大きい値を入力して下さい｡"},
+        {5, 7.5, "ブレーキ･シュー＆ライニングの使用限界は新品より小さい値を入力して下さい｡"},
+        {1, 8.0, "タイヤの使用限界は新品より小さい値を入力して下さい｡"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        open(1);
+        form->TDBGrid1->setCurrentCell(2, 0);
+        form->ImNumber1[3]->setValue(77);
+        form->imNumber2[4]->setValue(5.0);
+        form->imNumber2[size_t(c.field)]->setValue(c.value);
+        const TermRead before = Term_ReadRows(TermTable, QStringLiteral("t"));
+        form->SSCommand1[0]->click();
+        EXPECT_EQ(prompter.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(prompter.last().title, QStringLiteral("部品交換時期"));
+        EXPECT_TRUE(form->isVisible()) << "the screen stays with what was typed";
+        EXPECT_EQ(form->imNumber2[size_t(c.field)]->Value(), c.value);
+        EXPECT_EQ(Term_ReadRows(TermTable, QStringLiteral("t")).rows[2].intervals, before.rows[2].intervals);
+        EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("SYSINIT.ini"))));
+        delete form.data();
+    }
 }
 
 TEST_F(TermScreen, CancelAndAnApplyAnsweredNoDiscardEveryEdit)

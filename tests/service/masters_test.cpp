@@ -138,6 +138,23 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     EXPECT_EQ(prices[6], 0);
     EXPECT_TRUE(d.changed);
 
+    // A pair that no schedule can reckon with is refused naming its field; 登録 refuses any such pair.
+    EXPECT_EQ(Mst2_ThicknessCheck(Thickness::Pad, {10.0, QVariant()})->message,
+              QStringLiteral("ブレーキ･パッドの使用限界の厚さを入力して下さい｡"));
+    EXPECT_EQ(Mst2_ThicknessCheck(Thickness::Lining, {5.0, 7.5})->message,
+              QStringLiteral("ブレーキ･シュー＆ライニングの使用限界は新品より小さい値を入力して下さい｡"));
+    EXPECT_EQ(Mst2_ThicknessCheck(Thickness::Tyre, {0.0, 1.6})->field, 0);
+    EXPECT_FALSE(Mst2_ThicknessCheck(Thickness::Tyre, {8.0, 1.6}));
+    EXPECT_FALSE(Mst2_ThicknessCheck(Thickness::None, {}));
+    const QString padLimit = sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界"));
+    Mst2_SetThickness(Thickness::Pad, 1, 12.0f);
+    EXPECT_EQ(Mst2_Register(d, 9000), Mst2Saved::Stay);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ブレーキ･パッドの使用限界は新品より小さい値を入力して下さい｡"));
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界")), padLimit)
+        << "nothing written";
+    Mst2_SetThickness(Thickness::Pad, 1, 3.0f);
+
     // Another workstation holds the database: no table changes, the rate is not written.
     {
         WriteLock lock(masterPath());

@@ -16,6 +16,7 @@
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "settings/wear_limits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -149,9 +150,8 @@ void BuhinTermForm::build()
     box->addWidget(SSFrame1[2], 1);
 
     auto* wear = new QHBoxLayout;
-    const char16_t* wearTitles[3] = {u"タイヤ", u"ブレーキ･パッド", u"ブレーキ･シュー＆ライニング"};
     for (int f = 0; f < 3; ++f) {
-        SSFrame1[size_t(3 + f)] = new QGroupBox(QString::fromUtf16(wearTitles[f]), this);
+        SSFrame1[size_t(3 + f)] = new QGroupBox(settings::WearPart_Name(f), this);
         auto* row = new QHBoxLayout(SSFrame1[size_t(3 + f)]);
         for (int k = 0; k < 2; ++k) {
             const int i = 2 * f + k;
@@ -431,11 +431,19 @@ void BuhinTermForm::SSCommand1_Click(int index)
 
 void BuhinTermForm::okCommand()
 {
+    std::array<QVariant, 6> typed;
+    for (int i = 0; i < 6; ++i)
+        typed[size_t(i)] = imNumber2[size_t(i)]->Value();
+    if (const std::optional<settings::WearRefusal> refused = settings::WearLimits_Check(typed)) {
+        Msg_Exclamation(refused->message, kTermTitle);
+        imNumber2[size_t(refused->field)]->setFocus();
+        return;
+    }
     if (!Term_WriteRows(table_, rows_, kTermTitle))
         return;
     std::array<double, 6> thick{};
     for (int i = 0; i < 6; ++i)
-        thick[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
+        thick[size_t(i)] = typed[size_t(i)].toDouble();
     if (!Term_WriteThicknesses(thick))
         Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡"), kTermTitle);
     closeScreen();

@@ -257,6 +257,33 @@ void Mst2_SetThickness(Thickness t, int which, float value)
         settings::sysIni().key.R[keyIndex(t, which)] = value;
 }
 
+namespace
+{
+
+// The six thicknesses as held, with `pair` taken from its boxes.
+std::array<QVariant, 6> heldThicknesses(Thickness pair, const std::array<QVariant, 2>& boxes)
+{
+    std::array<QVariant, 6> values;
+    for (const Thickness t : {Thickness::Tyre, Thickness::Pad, Thickness::Lining})
+        for (int which = 0; which < 2; ++which) {
+            const int k = keyIndex(t, which);
+            values[size_t(k - settings::sysinit::kTyreNew)] =
+                t == pair ? boxes[size_t(which)] : QVariant(settings::sysIni().key.R[k]);
+        }
+    return values;
+}
+
+} // namespace
+
+std::optional<settings::WearRefusal> Mst2_ThicknessCheck(Thickness t, const std::array<QVariant, 2>& boxes)
+{
+    if (t == Thickness::None)
+        return std::nullopt;
+    const std::optional<settings::WearRefusal> r = settings::WearLimits_Check(heldThicknesses(t, boxes));
+    // Only a fault of this pair refuses its 変更: the other pairs are checked when they are stored.
+    return r && r->field / 2 == (keyIndex(t, 0) - settings::sysinit::kTyreNew) / 2 ? r : std::nullopt;
+}
+
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs)
 {
     const QString titles[3] = {QStringLiteral("交換時期変更"), QStringLiteral("部品代金登録"),
@@ -303,6 +330,10 @@ Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
                          QStringLiteral("よろしいですか。"),
                      kPartInfoTitle) != 6)
         return Mst2Saved::Stay;
+    if (const auto refused = settings::WearLimits_Check(heldThicknesses(Thickness::None, {}))) {
+        Msg_Exclamation(refused->message, kPartInfoTitle);
+        return Mst2Saved::Stay;
+    }
     if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining})))
         return Mst2Saved::Stay;
     const QString path = cfgpath::join(storeState().DataBaseDir, QStringLiteral("サクレム(M).mdb"));
