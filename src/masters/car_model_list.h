@@ -110,6 +110,9 @@ struct CmDuplicate {
     QString carName; // the database that holds the key, or that could not be asked
 };
 CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo);
+// The refusal of a key that a car-name database holds (Found) or that one could not be asked for
+// (Unchecked), naming that database.
+QString KeyDup_Text(const CmDuplicate& duplicate, const QString& typeNo, const QString& classNo);
 
 // False, after its message, when the shown key is a system row of the 該当なし database (kind 1 save,
 // 4 delete).

@@ -21,8 +21,8 @@ std::optional<WearRefusal> WearLimits_Check(const std::array<QVariant, 6>& value
     }
     for (int i = 1; i < 6; i += 2)
         if (values[size_t(i)].toDouble() >= values[size_t(i - 1)].toDouble())
-            return WearRefusal{WearPart_Name(i / 2) + QStringLiteral("の使用限界は新品より小さい値を入力して下さい｡"),
-                               i};
+            return WearRefusal{
+                WearPart_Name(i / 2) + QStringLiteral("の使用限界は新品より小さい値を入力して下さい｡"), i};
     return std::nullopt;
 }
 

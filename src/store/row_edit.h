@@ -100,7 +100,8 @@ QStringList Row_Changed(const Rec& before, const Rec& after, const fields::Field
 // no column stores stay as the save has them); every listed column the edit left as it was in `base` takes
 // the value stored in `now`.
 template <class Rec>
-RowMerge<Rec> Row_Merge(const Rec& base, const Rec& edited, const Rec& now, const fields::FieldList<Rec>& list)
+RowMerge<Rec> Row_Merge(const Rec& base, const Rec& edited, const Rec& now,
+                        const fields::FieldList<Rec>& list)
 {
     RowMerge<Rec> m{edited, {}, {}};
     for (const fields::Field<Rec>& f : list) {
@@ -138,7 +139,8 @@ fields::FieldList<Rec> Row_Only(const fields::FieldList<Rec>& list, const QStrin
     return out;
 }
 
-// ---- the guarded save of a row two workstations edit -------------------------------------------------------
+// ---- the guarded save of a row two workstations edit
+// -------------------------------------------------------
 
 // What a guarded save found and did.
 struct RowGuard {

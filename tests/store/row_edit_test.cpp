@@ -92,10 +92,7 @@ TEST_F(RowEditTest, TheSavesOwnBitsAreSetOnTheBoardRowAsStoredNow)
     exec(dbname::Index, QStringLiteral("Fインデックス"),
          QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 受注番号 = ? WHERE 車両ID = ?"),
          {0x4, QStringLiteral("R-77"), RegNo_Convert(CarA, 1)});
-    ASSERT_EQ(save([&] {
-                  JobRow_Save(base, base, [](IndexRec& now) { now.進捗状況1 |= 0x10; });
-              }),
-              DbOk);
+    ASSERT_EQ(save([&] { JobRow_Save(base, base, [](IndexRec& now) { now.進捗状況1 |= 0x10; }); }), DbOk);
     const IndexRec now = stored(key);
     EXPECT_EQ(now.進捗状況1, 0x14);
     EXPECT_EQ(now.受注番号, QStringLiteral("R-77"));
@@ -174,7 +171,8 @@ TEST_F(RowEditTest, APartsSaveKeepsALineAddedMeanwhile)
     EXPECT_EQ(now.数量[1], 2.0f);
 }
 
-// ---- rows two workstations edit: refused when changed or gone -----------------------------------------------
+// ---- rows two workstations edit: refused when changed or gone
+// -----------------------------------------------
 
 // A master row of a database of its own: a code and two columns the master screen edits.
 struct MasterRow {
@@ -213,7 +211,8 @@ protected:
     }
     std::optional<MasterRow> read(dao::Database& db)
     {
-        dao::Recordset rs = db.openRecordset(QStringLiteral("M顧客"), dao::dbReadOnly, {{QStringLiteral("コード"), 1}});
+        dao::Recordset rs =
+            db.openRecordset(QStringLiteral("M顧客"), dao::dbReadOnly, {{QStringLiteral("コード"), 1}});
         if (rs.eof())
             return std::nullopt;
         MasterRow r;
@@ -287,17 +286,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GuardedMasterCases,
     ::testing::Values(
         GuardCase{"Unchanged", [](dao::Database&) {}, RowGuard::Saved, {}, QStringLiteral("03-9999"), {}},
-        GuardCase{"SameValueWrittenAgain", exec1("UPDATE M顧客 SET 電話 = '03-1111'"), RowGuard::Saved, {},
-                  QStringLiteral("03-9999"), {}},
-        GuardCase{"NameChanged", exec1("UPDATE M顧客 SET 名称 = '山田商事'"), RowGuard::Changed,
-                  {QStringLiteral("名称")}, QStringLiteral("03-1111"),
+        GuardCase{"SameValueWrittenAgain",
+                  exec1("UPDATE M顧客 SET 電話 = '03-1111'"),
+                  RowGuard::Saved,
+                  {},
+                  QStringLiteral("03-9999"),
+                  {}},
+        GuardCase{"NameChanged",
+                  exec1("UPDATE M顧客 SET 名称 = '山田商事'"),
+                  RowGuard::Changed,
+                  {QStringLiteral("名称")},
+                  QStringLiteral("03-1111"),
                   QStringLiteral("顧客マスター【山田商店】は他の端末で変更されています｡\r\n"
                                  "保存されている内容を確認してから登録し直して下さい｡")},
-        GuardCase{"PhoneChanged", exec1("UPDATE M顧客 SET 電話 = '03-2222'"), RowGuard::Changed,
-                  {QStringLiteral("電話")}, QStringLiteral("03-2222"),
+        GuardCase{"PhoneChanged",
+                  exec1("UPDATE M顧客 SET 電話 = '03-2222'"),
+                  RowGuard::Changed,
+                  {QStringLiteral("電話")},
+                  QStringLiteral("03-2222"),
                   QStringLiteral("顧客マスター【山田商店】は他の端末で変更されています｡\r\n"
                                  "保存されている内容を確認してから登録し直して下さい｡")},
-        GuardCase{"Deleted", exec1("DELETE FROM M顧客"), RowGuard::Gone, {}, std::nullopt,
+        GuardCase{"Deleted",
+                  exec1("DELETE FROM M顧客"),
+                  RowGuard::Gone,
+                  {},
+                  std::nullopt,
                   QStringLiteral("顧客マスター【山田商店】は他の端末で削除されています｡")}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -320,7 +333,8 @@ TEST_F(GuardedMasterTest, ARowKeptAsColumnValuesIsGuardedTheSameWay)
 {
     const QStringList columns{QStringLiteral("名称"), QStringLiteral("電話")};
     const auto values = [&](dao::Database& db) -> std::optional<RowValues> {
-        dao::Recordset rs = db.openRecordset(QStringLiteral("M顧客"), dao::dbReadOnly, {{QStringLiteral("コード"), 1}});
+        dao::Recordset rs =
+            db.openRecordset(QStringLiteral("M顧客"), dao::dbReadOnly, {{QStringLiteral("コード"), 1}});
         if (rs.eof())
             return std::nullopt;
         return Row_ValuesIn(rs, columns);
@@ -330,13 +344,16 @@ TEST_F(GuardedMasterTest, ARowKeptAsColumnValuesIsGuardedTheSameWay)
         screen->execute(QStringLiteral("UPDATE M顧客 SET 電話 = '03-9999' WHERE コード = 1"));
     };
     other->execute(QStringLiteral("UPDATE M顧客 SET 名称 = '山田商事'"));
-    const RowGuard g = Row_SaveIfUnchanged(*screen, opened, [&] { return values(*screen); }, writePhone);
+    const RowGuard g = Row_SaveIfUnchanged(
+        *screen, opened, [&] { return values(*screen); }, writePhone);
     EXPECT_EQ(g.outcome, RowGuard::Changed);
     EXPECT_EQ(g.changed, QStringList{QStringLiteral("名称")});
     EXPECT_EQ(read(*other)->電話, QStringLiteral("03-1111"));
 
     const RowValues reopened = *values(*screen);
-    EXPECT_EQ(Row_SaveIfUnchanged(*screen, reopened, [&] { return values(*screen); }, writePhone).outcome,
+    EXPECT_EQ(Row_SaveIfUnchanged(
+                  *screen, reopened, [&] { return values(*screen); }, writePhone)
+                  .outcome,
               RowGuard::Saved);
     EXPECT_EQ(read(*other)->電話, QStringLiteral("03-9999"));
 }
