@@ -81,15 +81,6 @@ void propagate(CmSnapshot& s, CmList& list, const QString& t, const QVector<CarM
     s.v.Frame1Enabled = true;
 }
 
-RowValues only(const RowValues& row, const QStringList& columns)
-{
-    RowValues out;
-    for (const auto& [column, value] : row)
-        if (columns.contains(column))
-            out.push_back({column, value});
-    return out;
-}
-
 QStringList namesOf(const RowValues& row)
 {
     QStringList out;
@@ -147,20 +138,20 @@ CmSaveEnd changeRow(const CmSnapshot& s, const CmEnv& env, const CmOpened& opene
     const QStringList edited = Row_Changed(opened.shown, columns);
     QStringList compared = edited;
     compared << QStringLiteral("型式指定") << QStringLiteral("類別区分");
-    const RowValues written = only(columns, edited);
+    const RowValues written = Row_Only(columns, edited);
     std::optional<dao::Transaction> wheelbaseTrans;
     if (env.BrakeUnitCount == 1)
         wheelbaseTrans.emplace(DaoWs().beginTrans());
     auto db = CmList_Open(opened.carName, false);
     const RowGuard g = Row_SaveIfUnchanged(
-        *db, only(opened.stored, compared),
+        *db, Row_Only(opened.stored, compared),
         [&]() -> std::optional<RowValues> {
             auto rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kSaveTable) +
                                         QStringLiteral(" WHERE rowid = ?"),
                                     {opened.rowid}, kSaveTable);
             if (rs.eof())
                 return std::nullopt;
-            return Row_ValuesIn(rs, namesOf(only(opened.stored, compared)));
+            return Row_ValuesIn(rs, namesOf(Row_Only(opened.stored, compared)));
         },
         [&] {
             if (!written.isEmpty()) {
