@@ -288,6 +288,7 @@ void BuhinTermForm::Form_Activate()
         closeScreen();
         return;
     }
+    opened_ = read;
     rows_ = read.rows;
     showRows(TDBGrid1);
     const settings::SysIniSettings& s = settings::sysIni();
@@ -439,7 +440,7 @@ void BuhinTermForm::okCommand()
         imNumber2[size_t(refused->field)]->setFocus();
         return;
     }
-    if (!Term_WriteRows(table_, rows_, kTermTitle))
+    if (!Term_WriteRows(table_, opened_, rows_, kTermTitle))
         return;
     std::array<double, 6> thick{};
     for (int i = 0; i < 6; ++i)
@@ -526,14 +527,16 @@ void BuhinTermForm::apply()
                      QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽへの反映"), buttons) == AnsYes) {
         LvGauge1->setVisible(true);
         meterText->setVisible(true);
-        const bool ok = NewSetting_Apply(slots_, [this](int percent) {
+        const TermApplied applied = NewSetting_Apply(slots_, opened_, [this](int percent) {
             LvGauge1->setValue(percent);
             meterText->setText(QString::number(percent) + QStringLiteral("％終了"));
             LvGauge1->repaint();
         });
         LvGauge1->setVisible(false);
         meterText->setVisible(false);
-        if (!ok)
+        if (applied == TermApplied::Refused)
+            return; // the new list stays, to be applied again once the clerk has looked at the table
+        if (applied == TermApplied::Failed)
             Msg_Critical(QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの更新に失敗しました！") + kCrLf +
                              QStringLiteral("交換時期ﾒﾝﾃﾅﾝｽ処理を中断します｡") + kCrLf,
                          QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ更新ｴﾗｰ！"));
