@@ -339,7 +339,8 @@ TEST_F(PartLinkScreen, SixtyTwoLinksPrintOnTwoA3Pages)
     doc.today = QDate(2024, 6, 3);
     for (int i = 0; i < 62; ++i) {
         PartLink l;
-        l.code = QStringLiteral("P%1").arg(i);
+        // The first row holds a part code of the widest the parts master stores (15 characters).
+        l.code = i == 0 ? QStringLiteral("WWWWWWWWWWWWWWW") : QStringLiteral("P%1").arg(i);
         l.name = i == 0 ? QString(60, QChar(u'長')) : QStringLiteral("部品%1").arg(i);
         l.position = i;
         doc.rows << LinkRow{l, QStringLiteral("項目%1").arg(i), LinkMarkChar(0)};
@@ -367,6 +368,15 @@ TEST_F(PartLinkScreen, SixtyTwoLinksPrintOnTwoA3Pages)
     for (const QString& t : texts)
         if (t.startsWith(u'長'))
             EXPECT_LT(t.size(), 60) << "a name wider than 90 mm is cut";
+    int codes = 0;
+    for (const printer::PrintOp& op : rec.finished()[0])
+        if (op.text.startsWith(QStringLiteral("WWW"))) {
+            ++codes;
+            EXPECT_LT(op.x1 + printer::measureTextWidth(op.style, op.text), 50)
+                << "the code ends before the name";
+            EXPECT_NEAR(op.x1, 26.5, 0.01);
+        }
+    EXPECT_EQ(codes, 1);
     doc.page = 2;
     EXPECT_TRUE(LinkList_PrintPage(doc));
     QStringList second;
