@@ -227,6 +227,8 @@ TEST_F(CarMstFormTest, TheNoDesignationListOffersTheRenumbering)
     form->CSComboBox1[0]->setCurrentIndex(1);
     EXPECT_EQ(form->SSPanel2_0->text(), "登録件数 = 1件");
     EXPECT_FALSE(form->SSCommand4->isHidden());
+    EXPECT_EQ(form->SSCommand4->toolTip(),
+              QStringLiteral("使われていないデータを削除して自動ナンバーリングします｡"));
     prompter.asked.clear();
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
     ASSERT_EQ(prompter.asked.size(), 1);

@@ -361,6 +361,30 @@ TEST_F(SetPatterns, TheEquipmentScreensVehicleFixesTheCategoryAndATwoWheelerIsRe
     EXPECT_TRUE(patterns().contains(QStringLiteral("T冬")));
 }
 
+// The equipment screen opening on a vehicle's pattern reports an unreadable pattern list as a database
+// error, so a table in use reads as held rather than as missing.
+TEST_F(SetPatterns, TheEquipmentScreenReportsAnUnreadablePatternListAsADatabaseError)
+{
+    AllDB_Close();
+    run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DROP TABLE \"Mセット\""));
+    form = new SetMstForm;
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->setHandOver({1, QStringLiteral("冬"), 0});
+    form->load();
+    QApplication::processEvents();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ｾｯﾄﾏｽﾀｰ内容確認"));
+    EXPECT_NE(prompter.last().text, QStringLiteral("Mｾｯﾄ-ﾃｰﾌﾞﾙが開けません。"));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closes";
+
+    // The 修正/削除 list keeps its own messages.
+    QStringList names;
+    EXPECT_FALSE(SetPatterns_Names(1, names));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("Mｾｯﾄ-ﾃｰﾌﾞﾙが開けません。"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+}
+
 TEST_F(SetPatterns, TheConversionFitsEveryPatternSkipsAMissingStyleAndRestoresFormMode)
 {
     for (const auto& [key, kind] : {std::pair{QStringLiteral("P一"), 0}, std::pair{QStringLiteral("T二"), 1},

@@ -379,7 +379,7 @@ void SetMstForm::Form_Activate()
             CSComboBox2->setVisible(true);
             imText1_0->setVisible(false);
             QStringList names;
-            if (!SetPatterns_Names(category_, names)) {
+            if (!SetPatterns_Names(category_, names, SetNamesFailure::DbError)) {
                 closeScreen();
                 return;
             }
