@@ -42,6 +42,20 @@ protected:
             .toInt();
     }
     const MstKind& kind(int i) const { return Mst1_Kinds()[i]; }
+    // Another workstation's statement on the master.
+    void other(const QString& sql)
+    {
+        auto db = dao::Database::open(masterPath());
+        db->execute(sql);
+        db->close();
+    }
+    std::optional<MstRow> listed(int code)
+    {
+        for (const MstRow& r : Mst1_Rows(kind(0), QStringLiteral("t")).value_or(QVector<MstRow>()))
+            if (r.code == code)
+                return r;
+        return std::nullopt;
+    }
     MstEntry entry(int number, const QString& name, int unit = -1) const
     {
         MstEntry e;
@@ -85,6 +99,70 @@ TEST_F(MastersTest, ANewNameIsAskedBeforeItIsWrittenAndStoredFullWidth)
     EXPECT_FALSE(Mst1_Register(conditions, entry(11, QStringLiteral("条件11"))).changed);
     EXPECT_EQ(prompter.last().text, QStringLiteral("これ以上登録できません。"));
     EXPECT_EQ(Mst1_CountText(conditions, 10), QStringLiteral("登録件数 = 10件 (最大10件)"));
+}
+
+TEST_F(MastersTest, APartNumberOutsideTheTwentyFourSlotsIsRefused)
+{
+    const MstKind& parts = kind(0);
+    for (int number : {0, 25, 30}) {
+        SCOPED_TRACE(number);
+        prompter.asked.clear();
+        prompter.answer(6);
+        const MstResult r = Mst1_Register(parts, entry(number, QStringLiteral("新しい部品"), 1));
+        EXPECT_FALSE(r.changed);
+        EXPECT_EQ(r.focus, MstFocus::Number);
+        ASSERT_EQ(prompter.asked.size(), 1) << "refused before the question";
+        EXPECT_EQ(prompter.last().text, QStringLiteral("部品番号は１～２４で入力してください。"));
+        EXPECT_EQ(count(QStringLiteral("N部品名"), QStringLiteral("コード = ?"), {number}), 0);
+        prompter.answers.clear();
+    }
+    // The other kinds keep their numbers 0 to 99.
+    prompter.answer(6);
+    EXPECT_TRUE(Mst1_Register(kind(1), entry(30, QStringLiteral("条件30"))).changed);
+}
+
+// Another workstation changes a part after this screen listed it.
+TEST_F(MastersTest, ARegisterWritesOnlyWhatTheEntryChangedAndIsRefusedOverARowChangedElsewhere)
+{
+    const MstKind& parts = kind(0);
+    other(QStringLiteral("UPDATE N部品名 SET 単位 = 1, 部品コード = 'A' WHERE コード = 16"));
+    const std::optional<MstRow> shown = listed(16);
+    ASSERT_TRUE(shown);
+    other(QStringLiteral("UPDATE N部品名 SET 部品コード = 'B' WHERE コード = 16"));
+    MstEntry e = entry(16, shown->name, 2);
+    e.partCode = shown->partCode; // the entry as the list filled it
+    prompter.answer(6);
+    EXPECT_TRUE(Mst1_Register(parts, e, shown).changed);
+    EXPECT_EQ(value(QStringLiteral("SELECT 単位 || '/' || 部品コード FROM N部品名 WHERE コード = 16")),
+              QVariant(QStringLiteral("2/B")));
+
+    // The unit changed elsewhere too: refused, nothing written.
+    const std::optional<MstRow> again = listed(16);
+    other(QStringLiteral("UPDATE N部品名 SET 単位 = 3 WHERE コード = 16"));
+    e = entry(16, again->name, 4);
+    e.partCode = QStringLiteral("C");
+    prompter.answer(6);
+    const MstResult r = Mst1_Register(parts, e, again);
+    EXPECT_FALSE(r.changed);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("[ 16 ]-[ ") + again->name +
+                  QStringLiteral("　]は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 単位 || '/' || 部品コード FROM N部品名 WHERE コード = 16")),
+              QVariant(QStringLiteral("3/B")));
+
+    // A number another workstation adds while the question is open.
+    other(QStringLiteral("DELETE FROM N部品名 WHERE コード = 20"));
+    prompter.onAsk = [&](const MessageRequest&) {
+        prompter.onAsk = nullptr;
+        other(QStringLiteral("INSERT INTO N部品名 (コード, 名称, 単位) VALUES (20, 'よその部品', 1)"));
+    };
+    prompter.answer(6);
+    EXPECT_TRUE(Mst1_Register(parts, entry(20, QStringLiteral("こちらの部品"), 1)).refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[ 20 ]-[ こちらの部品　]は他の端末で登録されています｡"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = 20")),
+              QVariant(QStringLiteral("よその部品")));
 }
 
 TEST_F(MastersTest, BuiltInPartsStayAndAnotherPartGoesWithItsRows)
