@@ -137,6 +137,46 @@ TEST_F(OtherMstFormTest, ReceptionistAddedRenamedAndDeleted)
                     .isEmpty());
 }
 
+// Another workstation edits the row while the entry dialog is open (the window lets go of its table then).
+TEST_F(OtherMstFormTest, TheEntryDialogWritesOnlyWhatWasChangedAndIsRefusedOverARowChangedMeanwhile)
+{
+    run(QStringLiteral("各種マスター.mdb"),
+        QStringLiteral(
+            "INSERT INTO Mディーラー (コード, 名称, 住所) VALUES (777, '旧ディーラー', '旧住所')"));
+    open(3);
+    int row = -1;
+    for (int r = 0; r < rows(); ++r)
+        if (cellText(r, 0) == QStringLiteral("777"))
+            row = r;
+    ASSERT_GE(row, 0);
+    select(row);
+    const auto dealer = [&] {
+        return values(QStringLiteral("各種マスター.mdb"),
+                      QStringLiteral("SELECT 名称 || '/' || 住所 FROM Mディーラー WHERE コード = 777"));
+    };
+    // The name is changed here, the address there: both stay.
+    withDialog(0, [&](MasterEditDialog& d) {
+        run(QStringLiteral("各種マスター.mdb"),
+            QStringLiteral("UPDATE Mディーラー SET 住所 = 'よその住所' WHERE コード = 777"));
+        d.nameEdit->setText(QStringLiteral("新ディーラー"));
+    });
+    EXPECT_EQ(dealer(), QVariantList{QStringLiteral("新ディーラー/よその住所")});
+
+    // The name changed there too: refused in the dialog, nothing written.
+    QTimer::singleShot(0, form.get(), [this] {
+        run(QStringLiteral("各種マスター.mdb"),
+            QStringLiteral("UPDATE Mディーラー SET 名称 = 'よその名前' WHERE コード = 777"));
+        form->MstEditor->nameEdit->setText(QStringLiteral("こちらの名前"));
+        form->MstEditor->ok();
+        EXPECT_TRUE(form->MstEditor->isVisible()) << "the dialog stays with what was typed";
+        form->MstEditor->reject();
+    });
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[新ディーラー]は他の端末で変更されています｡\r\n"
+                                                   "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(dealer(), QVariantList{QStringLiteral("よその名前/よその住所")});
+}
+
 TEST_F(OtherMstFormTest, UsedCarNameRefusedAndReservedRowsProtected)
 {
     open(1);

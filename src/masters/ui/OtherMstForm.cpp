@@ -627,6 +627,11 @@ void OtherMstForm::runDialog(int operation)
     d.Address = k.kind == 3 && operation != 0 ? imText1[1]->text() : QString();
     d.ExtraCode = k.kind == 14 && operation != 0 ? imText1[2]->text() : QString();
     d.CarNameList = k.kind == 1 ? settings::sysIni().CarModelDbList : QString();
+    // The row as the grid shows it from the table, whatever the fields were typed over with.
+    const int row = TDBGrid1->currentIndex().row();
+    d.Stored = operation != 0 && row >= 0 ? std::optional<MasterEditShown>(MasterEditShown{
+                                                cell(row, 1).toString(), cell(row, 2).toString()})
+                                          : std::nullopt;
     d.NameCaption = QStringLiteral("名称");
     d.NameField = QStringLiteral("名称");
     d.MaintenanceMode = true;
