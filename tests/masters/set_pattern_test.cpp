@@ -238,6 +238,44 @@ TEST_F(SetPatterns, AnExistingPatternLoadsIsChangedAfterTheQuestionAndIsDeleted)
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
 }
 
+// Another workstation changes or deletes the pattern this screen has loaded.
+TEST_F(SetPatterns, ARegisterOverAPatternChangedOrDeletedElsewhereIsRefused)
+{
+    SetRec rec;
+    rec.テーブル名 = QStringLiteral("P定期");
+    rec.受入目視記号 = QStringLiteral("__");
+    rec.SagyoTblNo[0] = 1;
+    rec.SagyoCode[0] = QStringLiteral("W1");
+    int show = 0;
+    {
+        dao::Transaction t = DaoWs().beginTrans();
+        ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
+        t.commit();
+    }
+    AllDB_Close();
+    open();
+    form->LvChoice1->setValue(QStringLiteral("1"));
+    form->CSComboBox2->setCurrentIndex(0);
+    form->CSComboBox2_Click();
+    ASSERT_EQ(form->works().size(), 1);
+    // Stored there after the load: this screen's register would put the old marks back.
+    run(QStringLiteral("セットマスター.mdb"),
+        QStringLiteral("UPDATE \"Mセット\" SET 受入目視記号 = 'LL' WHERE テーブル名 = 'P定期'"));
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("自家用乗用パターン登録"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("自家用乗用パターン【定期】は他の端末で変更されています｡\r\n"
+                             "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(stored(QStringLiteral("P定期"), 2).toString(), QStringLiteral("LL"));
+    EXPECT_TRUE(form->isVisible()) << "what was set stays on the screen";
+
+    run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM \"Mセット\""));
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("自家用乗用パターン【定期】は他の端末で削除されています｡"));
+    EXPECT_TRUE(patterns().isEmpty()) << "not brought back";
+}
+
 TEST_F(SetPatterns, EnterInTheSearchTextSearchesTheMasterListLiterally)
 {
     open();
