@@ -207,7 +207,7 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     const Mst2Inputs tyres = Mst2_RowInputs(d, 0, 2 * 10);
     EXPECT_EQ(tyres.part, QStringLiteral(" タイヤの状態"));
     ASSERT_EQ(Mst2_Thickness(tyres.part), Thickness::Tyre);
-    Mst2_SetThickness(Thickness::Tyre, 1, 1.6f);
+    Mst2_SetThickness(Thickness::Tyre, 1, 1.5f);
     std::array<double, 20> prices = Mst2_RowInputs(d, 1, 0).values;
     prices[0] = 12345;
     prices[6] = 99; // vehicle class 7 has no name
@@ -241,7 +241,7 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     }
     EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 3000);
     EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("6000"));
-    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界")), QStringLiteral("1.6"));
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界")), QStringLiteral("1.5"));
 
     // A part without rows gets them; every named part is written.
     {
@@ -256,6 +256,46 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     EXPECT_EQ(count(QStringLiteral("N部品代"), QStringLiteral("1 = 1")), 24);
     EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("9000"));
     EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ新品")), QStringLiteral("8"));
+}
+
+// Another workstation changes prices and a thickness after this screen loaded the per-part information.
+TEST_F(MastersTest, PerPartRegisterWritesOnlyWhatWasChangedAndIsRefusedOverACellChangedElsewhere)
+{
+    Mst2Data d;
+    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    other(QStringLiteral("UPDATE N部品代 SET 部品代3 = 777 WHERE 部品コード = 2"));
+    ini::WritePrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界"),
+                                   QStringLiteral("2.5"),
+                                   settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+    std::array<double, 20> prices = Mst2_RowInputs(d, 1, 0).values;
+    prices[0] = 4321;
+    ASSERT_TRUE(Mst2_Change(d, 1, 0, QStringLiteral(" エンジン"), prices));
+    prompter.answer(6);
+    EXPECT_EQ(Mst2_Register(d, 6000), Mst2Saved::Saved);
+    EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 4321);
+    EXPECT_EQ(value(QStringLiteral("SELECT 部品代3 FROM N部品代 WHERE 部品コード = 2")).toInt(), 777)
+        << "another part's price stays";
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界")), QStringLiteral("2.5"))
+        << "a thickness this screen did not change stays";
+
+    // The same price changed elsewhere: refused, nothing written.
+    Mst2Data again;
+    ASSERT_EQ(Mst2_Load(again), Mst2Load::Loaded);
+    other(QStringLiteral("UPDATE N部品代 SET 部品代1 = 1111 WHERE 部品コード = 1"));
+    prices = Mst2_RowInputs(again, 1, 0).values;
+    prices[0] = 2222;
+    prices[1] = 3333;
+    ASSERT_TRUE(Mst2_Change(again, 1, 0, QStringLiteral(" エンジン"), prices));
+    prompter.answer(6);
+    EXPECT_EQ(Mst2_Register(again, 6000), Mst2Saved::Stay);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("【エンジン・オイルの汚れ、量】は他の端末で変更されています｡\r\n"
+                             "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 || '/' || 部品代2 FROM N部品代 WHERE 部品コード = 1"))
+                  .toString(),
+              QStringLiteral("1111/") +
+                  value(QStringLiteral("SELECT 部品代2 FROM N部品代 WHERE 部品コード = 1")).toString());
+    EXPECT_NE(value(QStringLiteral("SELECT 部品代2 FROM N部品代 WHERE 部品コード = 1")).toInt(), 3333);
 }
 
 TEST_F(MastersTest, TheScreensRefuseMastersWithoutConditionsOrParts)

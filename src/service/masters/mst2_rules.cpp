@@ -13,6 +13,7 @@
 #include "store/db_error.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/row_edit.h"
 #include "store/service_masters.h"
 
 namespace lm::service
@@ -90,41 +91,77 @@ qint64 cellValue(const QVariant& v)
     return v.isValid() && !v.isNull() ? qint64(vb::Val(v.toString())) : 0;
 }
 
+// A cell another workstation changed since the load: the part it belongs to.
+struct ChangedElsewhere {
+    QString part;
+};
+
 void writeTable(dao::Database& db, const Mst2Data& d, int t)
 {
     const PartTable& pt = kTables[t];
     const QVector<MstCells>& cells = cellsOf(d, t);
+    const QVector<MstCells>* loaded = d.loaded ? &(*d.loaded)[size_t(t)] : nullptr;
     const QString table = db.qualified(pt.table);
+    const QString rowOfPart = QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + table +
+                              QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)");
     for (int i = 0; i < d.partCodes.size(); ++i) {
         const int row = t == 0 ? 2 * i : i;
         if (row >= cells.size() || cells[row][0].toString().isEmpty())
             continue;
-        QStringList sets;
-        QVariantList values;
+        RowValues mine, base;
         for (int s = 0; s < pt.stems.size(); ++s)
             for (int k = 1; k <= 10; ++k) {
-                sets << u'"' + pt.stems[s] + QString::number(k) + QStringLiteral("\" = ?");
-                values << cellValue(cells[row + s][size_t(k + 1)]);
+                const QString column = pt.stems[s] + QString::number(k);
+                mine.push_back({column, cellValue(cells[row + s][size_t(k + 1)])});
+                if (loaded && row + s < loaded->size())
+                    base.push_back({column, cellValue((*loaded)[row + s][size_t(k + 1)])});
             }
-        QVariantList update = values;
-        update << d.partCodes[i];
-        const int changed =
-            db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',') +
-                           QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + table +
-                           QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
-                       update);
-        if (changed == 0) {
-            QStringList columns{QStringLiteral("\"部品コード\"")};
-            for (int s = 0; s < pt.stems.size(); ++s)
-                for (int k = 1; k <= 10; ++k)
-                    columns << u'"' + pt.stems[s] + QString::number(k) + u'"';
-            QVariantList insert{d.partCodes[i]};
-            insert += values;
-            db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(u',') +
-                           QStringLiteral(") VALUES (") +
-                           QStringList(insert.size(), QStringLiteral("?")).join(u',') + u')',
-                       insert);
+        const QStringList changed = loaded ? Row_Changed(base, mine) : QStringList();
+        const QStringList columns = [&] {
+            QStringList out;
+            for (const auto& [column, value] : mine)
+                out << column;
+            return out;
+        }();
+        // The part's row as stored now, a Null value as 0 as the screen shows it.
+        std::optional<RowValues> now;
+        {
+            dao::Recordset rs = db.openQuery(QStringLiteral("SELECT * FROM ") + table + rowOfPart,
+                                             {d.partCodes[i]}, pt.table);
+            if (!rs.eof()) {
+                now = Row_ValuesIn(rs, columns);
+                for (auto& [column, value] : *now)
+                    value = cellValue(value);
+            }
         }
+        if (now && loaded && changed.isEmpty())
+            continue; // nothing changed here: what is stored stays
+        if (now && loaded && !Row_Changed(Row_Only(base, changed), Row_Only(*now, changed)).isEmpty())
+            throw ChangedElsewhere{cells[row][0].toString().trimmed()};
+        if (now) {
+            const RowValues written = loaded ? Row_Only(mine, changed) : mine;
+            QStringList sets;
+            QVariantList values;
+            for (const auto& [column, value] : written) {
+                sets << u'"' + column + QStringLiteral("\" = ?");
+                values << value;
+            }
+            values << d.partCodes[i];
+            db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',') +
+                           rowOfPart,
+                       values);
+            continue;
+        }
+        QStringList quoted{QStringLiteral("\"部品コード\"")};
+        QVariantList insert{d.partCodes[i]};
+        for (const auto& [column, value] : mine) {
+            quoted << u'"' + column + u'"';
+            insert << value;
+        }
+        db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + quoted.join(u',') +
+                       QStringLiteral(") VALUES (") +
+                       QStringList(insert.size(), QStringLiteral("?")).join(u',') + u')',
+                   insert);
     }
 }
 
@@ -210,6 +247,9 @@ Mst2Load Mst2_Load(Mst2Data& d)
         if (const int i = int(d.partCodes.indexOf(v.partCode)); i >= 0)
             for (int k = 0; k < 10; ++k)
                 d.workTime[i][size_t(k + 2)] = v.v[size_t(k)];
+    d.loaded = std::array<QVector<MstCells>, 3>{d.interval, d.price, d.workTime};
+    for (int k = 0; k < 6; ++k)
+        d.thicknessAtLoad[size_t(k)] = settings::sysIni().key.R[settings::sysinit::kTyreNew + k];
     return Mst2Load::Loaded;
 }
 
@@ -334,7 +374,17 @@ Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
         Msg_Exclamation(refused->message, kPartInfoTitle);
         return Mst2Saved::Stay;
     }
-    if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining})))
+    // Only the pairs changed on this screen: another screen's thicknesses stored meanwhile stay.
+    QVector<Thickness> changedPairs;
+    for (const Thickness t : {Thickness::Tyre, Thickness::Pad, Thickness::Lining})
+        for (int which = 0; which < 2; ++which) {
+            const int k = keyIndex(t, which);
+            if (float(settings::sysIni().key.R[k]) !=
+                    float(d.thicknessAtLoad[size_t(k - settings::sysinit::kTyreNew)]) &&
+                !changedPairs.contains(t))
+                changedPairs << t;
+        }
+    if (!changedPairs.isEmpty() && !writeKeys(thicknessKeys(changedPairs)))
         return Mst2Saved::Stay;
     const QString path = cfgpath::join(storeState().DataBaseDir, QStringLiteral("サクレム(M).mdb"));
     if (Db_WaitUnlocked(path) == 0)
@@ -358,6 +408,11 @@ Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
         db.reset();
         reportDao(e, kTables[std::min(t, 2)].table);
         return e.isLockError() ? Mst2Saved::Stay : Mst2Saved::Close;
+    } catch (const ChangedElsewhere& c) {
+        db->close();
+        Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("【") + c.part + u'】'),
+                        kPartInfoTitle);
+        return Mst2Saved::Stay;
     }
     db->close();
     if (!ini::WritePrivateProfileString(settings::sysinit::kService, settings::sysinit::kLabourRate,

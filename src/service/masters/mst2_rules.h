@@ -26,6 +26,9 @@ struct Mst2Data {
     QVector<MstCells> price;
     QVector<MstCells> workTime;
     bool changed = false;
+    // The data as loaded (for 登録: only what was changed since is written) and the six thicknesses then.
+    std::optional<std::array<QVector<MstCells>, 3>> loaded;
+    std::array<double, 6> thicknessAtLoad{};
     int rowCount(int tab) const
     {
         return tab == 0 ? int(interval.size()) : tab == 1 ? int(price.size()) : int(workTime.size());
@@ -62,8 +65,10 @@ std::optional<settings::WearRefusal> Mst2_ThicknessCheck(Thickness t, const std:
 // with its message and its inputs become 0. False when there is no part (the inputs then 0). On tab 0 a
 // tyre, pad or lining part writes its thickness pair to SYSINIT.ini.
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs);
-// 登録: the question, the six thicknesses (refused with a message, the screen staying, when one of them is
-// not one a schedule can reckon with), the three tables in one transaction, then the labour rate.
+// 登録: the question, the thickness pairs changed since the load (refused with a message, the screen
+// staying, when one of the six is not one a schedule can reckon with), the cells of the three tables changed
+// since the load, over the rows as stored now (refused, nothing written, when another workstation changed
+// one of those cells meanwhile), the three tables in one transaction, then the labour rate.
 // True when everything was written (the screen closes); false when the screen stays.
 enum class Mst2Saved { Saved, Stay, Close };
 Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate);
