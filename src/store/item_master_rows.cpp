@@ -95,7 +95,7 @@ bool findCode(dao::Database& db, const QString& table, dao::Recordset& rs, const
 // The columns a row's values go to, with those values as the table stores them (the flags the table has).
 RowValues valuesOf(const dao::Recordset& rs, const ItemMasterTarget& t, const ItemMasterRow& row)
 {
-    RowValues out{{t.nameColumn, row.name.trimmed()}};
+    RowValues out{{t.nameColumn, row.name}};
     if (row.price && !t.priceColumn.isEmpty())
         out.push_back({t.priceColumn, *row.price});
     if (row.flags)
@@ -105,13 +105,13 @@ RowValues valuesOf(const dao::Recordset& rs, const ItemMasterTarget& t, const It
     return out;
 }
 
-// The row's values as stored, in the form the screens show them: a Null price or flag is 0, a name is
-// compared without its surrounding blanks.
+// The row's values as stored, in the form the screens show them: a Null price or flag is 0, a Null name
+// empty.
 RowValues storedValues(const dao::Recordset& rs, const ItemMasterTarget& t, const QStringList& columns)
 {
     RowValues out = Row_ValuesIn(rs, columns);
     for (auto& [column, value] : out)
-        value = column == t.nameColumn ? QVariant(value.toString().trimmed())
+        value = column == t.nameColumn ? QVariant(value.toString())
                                        : QVariant(value.isNull() ? 0 : value.toLongLong());
     return out;
 }

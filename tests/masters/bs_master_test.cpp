@@ -369,6 +369,29 @@ TEST_F(BsMasterScreen, AMarkWorkTableIsChangedOnTheScreenAfterTheQuestion)
               QVariantList{QStringLiteral(" 交換作業 /2500")})
         << "the name as typed, untrimmed";
     EXPECT_EQ(currentCode(), code);
+
+    // Another workstation's fee stays under this screen's name change; its name change refuses this one's.
+    run(QStringLiteral("作業マスター.mdb"),
+        QStringLiteral("UPDATE M作業８６ SET 工賃 = 3100 WHERE コード = ?"), {code});
+    form->ImText1[1]->setText(QStringLiteral("分解作業"));
+    prompter.answer(AnsYes);
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業８６ WHERE コード = ?"), {code}),
+              QVariantList{QStringLiteral("分解作業/3100")});
+    run(QStringLiteral("作業マスター.mdb"),
+        QStringLiteral("UPDATE M作業８６ SET 指示名 = 'よそ' WHERE コード = ?"), {code});
+    form->ImText1[1]->setText(QStringLiteral("こちら"));
+    prompter.answer(AnsYes);
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("コード [") + code.trimmed() +
+                  QStringLiteral("]は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(form->ImText1[1]->text(), QStringLiteral("こちら")) << "what was typed stays";
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 FROM M作業８６ WHERE コード = ?"), {code}),
+              QVariantList{QStringLiteral("よそ")});
 }
 
 TEST_F(BsMasterScreen, AHeaderClickOrdersByNameUntilTheScreenCloses)
