@@ -2,6 +2,7 @@
 
 #include "store/db_error.h"
 #include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include "base/messages.h"
 #include "base/text_helpers.h"
@@ -100,8 +101,7 @@ bool storeName(dao::Database& db, const QString& table, const dao::Criteria& key
                            QStringLiteral(" = ? WHERE ") + where.join(QStringLiteral(" AND ")),
                        QVariantList{name} + keyValues);
         });
-        if (g.outcome == RowGuard::Failed)
-            throw dao::DaoError(currentError().number, currentError().description);
+        Row_ThrowIfFailed(g);
         if (g.outcome != RowGuard::Saved) {
             Msg_Exclamation(Row_RefusalText(g, rowName), title);
             return false;

@@ -9,6 +9,7 @@
 #include "store/db_wait.h"
 #include "store/job_db.h"
 #include "store/row_edit.h"
+#include "store/row_write.h"
 #include "store/wheelbase_master.h"
 #include "vehicle/value_formats.h"
 
@@ -81,14 +82,6 @@ void propagate(CmSnapshot& s, CmList& list, const QString& t, const QVector<CarM
     s.v.Frame1Enabled = true;
 }
 
-QStringList namesOf(const RowValues& row)
-{
-    QStringList out;
-    for (const auto& [column, value] : row)
-        out << column;
-    return out;
-}
-
 // The row of the key as stored now (the columns asked for), with its rowid, found as the save finds it: by
 // the two texts, failing that by 車種コード. Nullopt when there is none.
 std::optional<std::pair<qint64, RowValues>> storedRow(dao::Database& db, const QString& t, const QString& r,
@@ -151,26 +144,14 @@ CmSaveEnd changeRow(const CmSnapshot& s, const CmEnv& env, const CmOpened& opene
                                     {opened.rowid}, kSaveTable);
             if (rs.eof())
                 return std::nullopt;
-            return Row_ValuesIn(rs, namesOf(Row_Only(opened.stored, compared)));
+            return Row_ValuesIn(rs, Row_Columns(Row_Only(opened.stored, compared)));
         },
         [&] {
-            if (!written.isEmpty()) {
-                QStringList sets;
-                QVariantList params;
-                for (const auto& [column, value] : written) {
-                    sets << u'"' + column + QStringLiteral("\" = ?");
-                    params << value;
-                }
-                params << opened.rowid;
-                db->execute(QStringLiteral("UPDATE ") + db->qualified(kSaveTable) + QStringLiteral(" SET ") +
-                                sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
-                            params);
-            }
+            Row_UpdateColumns(*db, kSaveTable, written, QStringLiteral("rowid = ?"), {opened.rowid});
             storeWheelbase(s, env, &opened);
         });
     db->close();
-    if (g.outcome == RowGuard::Failed)
-        throw dao::DaoError(currentError().number, currentError().description);
+    Row_ThrowIfFailed(g);
     if (g.outcome != RowGuard::Saved)
         return {CmSaveEnd::Refused,
                 Row_RefusalText(g, QStringLiteral("型式指定･類別区分番号 [") + t + u'-' + r + u']')};

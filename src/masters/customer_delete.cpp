@@ -3,6 +3,7 @@
 #include "base/era_dates.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/row_write.h"
 #include "store/vehicle_delete.h"
 #include "vehicle/vehicle_id.h"
 
@@ -72,19 +73,8 @@ RowGuard Customer_Change(const QString& carIdDb, const CustomerEdit& atOpening, 
             return Row_Only(*now, changed);
         },
         [&] {
-            if (changed.isEmpty())
-                return;
-            QStringList sets;
-            QVariantList params;
-            for (const auto& [column, value] : Row_Only(mine, changed)) {
-                sets << column + QStringLiteral(" = ?");
-                params << value;
-            }
-            params << carIdDb;
-            db->execute(QStringLiteral("UPDATE ") + db->qualified(QStringLiteral("F顧客")) +
-                            QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
-                            QStringLiteral(" WHERE 車両ID = ?"),
-                        params);
+            Row_UpdateColumns(*db, QStringLiteral("F顧客"), Row_Only(mine, changed),
+                              QStringLiteral("車両ID = ?"), {carIdDb});
         });
     if (stored)
         *stored = now ? std::optional<CustomerEdit>(editOf(*now)) : std::nullopt;

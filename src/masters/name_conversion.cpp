@@ -1,6 +1,7 @@
 #include "masters/name_conversion.h"
 
 #include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_error.h"
@@ -142,8 +143,7 @@ bool NameConv_Save(int kind, const QVector<NcRow>& loaded, const QVector<NcRow>&
                                     QStringLiteral(" SET \"名称1\" = ? WHERE rowid = ") + first,
                                 {r.converted, source});
                 });
-            if (g.outcome == RowGuard::Failed)
-                throw dao::DaoError(currentError().number, currentError().description);
+            Row_ThrowIfFailed(g);
             if (g.outcome != RowGuard::Saved) {
                 t.rollback();
                 db->close();

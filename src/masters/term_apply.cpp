@@ -12,6 +12,7 @@
 #include "store/db_wait.h"
 #include "store/job_db.h"
 #include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include <cmath>
 
@@ -185,19 +186,9 @@ bool Term_WriteRows(const QString& table, const TermRead& opened, const QVector<
                     return Row_Only(termValues(termRowOf(rs, 0)), changed);
                 },
                 [&] {
-                    QStringList sets;
-                    QVariantList params;
-                    for (const auto& [column, value] : Row_Only(mine, changed)) {
-                        sets << quoteIdent(column) + QStringLiteral(" = ?");
-                        params << value;
-                    }
-                    params << id;
-                    db->execute(QStringLiteral("UPDATE ") + db->qualified(table) + QStringLiteral(" SET ") +
-                                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
-                                params);
+                    Row_UpdateColumns(*db, table, Row_Only(mine, changed), QStringLiteral("rowid = ?"), {id});
                 });
-            if (g.outcome == RowGuard::Failed)
-                throw dao::DaoError(currentError().number, currentError().description);
+            Row_ThrowIfFailed(g);
             if (g.outcome != RowGuard::Saved) {
                 t.rollback();
                 db->close();

@@ -93,7 +93,7 @@ bool findCode(dao::Database& db, const QString& table, dao::Recordset& rs, const
 }
 
 // The columns a row's values go to, with those values as the table stores them (the flags the table has).
-RowValues valuesOf(const dao::Recordset& rs, const ItemMasterTarget& t, const ItemMasterRow& row)
+RowValues itemValues(const dao::Recordset& rs, const ItemMasterTarget& t, const ItemMasterRow& row)
 {
     RowValues out{{t.nameColumn, row.name}};
     if (row.price && !t.priceColumn.isEmpty())
@@ -113,14 +113,6 @@ RowValues storedValues(const dao::Recordset& rs, const ItemMasterTarget& t, cons
     for (auto& [column, value] : out)
         value = column == t.nameColumn ? QVariant(value.toString())
                                        : QVariant(value.isNull() ? 0 : value.toLongLong());
-    return out;
-}
-
-QStringList namesOf(const RowValues& row)
-{
-    QStringList out;
-    for (const auto& [column, value] : row)
-        out << column;
     return out;
 }
 
@@ -175,10 +167,11 @@ ItemRowOutcome ItemMaster_ChangeRow(const ItemMasterTarget& target, const ItemMa
     return run(target, [&](dao::Database& db, const QString& table, dao::Recordset& rs) {
         if (!findCode(db, table, rs, row.code))
             return ItemRowResult::NotFound;
-        const RowValues mine = valuesOf(rs, target, row);
-        const QStringList changed = shown ? Row_Changed(valuesOf(rs, target, *shown), mine) : namesOf(mine);
-        if (shown && !Row_Changed(Row_Only(valuesOf(rs, target, *shown), changed),
-                                  Row_Only(storedValues(rs, target, namesOf(mine)), changed))
+        const RowValues mine = itemValues(rs, target, row);
+        const QStringList changed =
+            shown ? Row_Changed(itemValues(rs, target, *shown), mine) : Row_Columns(mine);
+        if (shown && !Row_Changed(Row_Only(itemValues(rs, target, *shown), changed),
+                                  Row_Only(storedValues(rs, target, Row_Columns(mine)), changed))
                           .isEmpty())
             return ItemRowResult::Changed;
         if (changed.isEmpty())
@@ -200,8 +193,8 @@ ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QStrin
         if (shown) {
             ItemMasterRow asked = *shown;
             asked.flags.reset(); // the question names the name and the price only
-            const RowValues then = valuesOf(rs, target, asked);
-            if (!Row_Changed(then, storedValues(rs, target, namesOf(then))).isEmpty())
+            const RowValues then = itemValues(rs, target, asked);
+            if (!Row_Changed(then, storedValues(rs, target, Row_Columns(then))).isEmpty())
                 return ItemRowResult::Changed;
         }
         rs.remove();

@@ -88,6 +88,14 @@ RowValues Row_Only(const RowValues& row, const QStringList& columns)
     return out;
 }
 
+QStringList Row_Columns(const RowValues& row)
+{
+    QStringList out;
+    for (const auto& [column, value] : row)
+        out << column;
+    return out;
+}
+
 RowMerge<RowValues> Row_Merge(const RowValues& base, const RowValues& edited, const RowValues& now)
 {
     RowMerge<RowValues> m{edited, {}, {}};

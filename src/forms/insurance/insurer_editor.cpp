@@ -127,10 +127,7 @@ InsurerEditEnd Insurer_Register(const InsurerFields& fields, const std::optional
             if (listed) {
                 const RowValues base = valuesOf(*listed);
                 const QStringList changed = Row_Changed(base, written);
-                QStringList names;
-                for (const auto& [column, value] : base)
-                    names << column;
-                RowValues now = Row_ValuesIn(rs, names);
+                RowValues now = Row_ValuesIn(rs, Row_Columns(base));
                 for (auto& [column, value] : now)
                     value = value.toString(); // as the list reads them
                 if (!Row_Changed(Row_Only(base, changed), Row_Only(now, changed)).isEmpty()) {

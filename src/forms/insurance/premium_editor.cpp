@@ -50,12 +50,7 @@ RowValues valuesOf(const PremiumRow& row)
 // The row's stored values in the form the list reads them (a Null premium 0, a Null code empty).
 RowValues storedValues(const dao::Recordset& rs)
 {
-    RowValues out = Row_ValuesIn(rs, [] {
-        QStringList columns;
-        for (const auto& [column, value] : valuesOf({}))
-            columns << column;
-        return columns;
-    }());
+    RowValues out = Row_ValuesIn(rs, Row_Columns(valuesOf({})));
     for (auto& [column, value] : out)
         value =
             column == QStringLiteral("車種コード") ? QVariant(value.toString()) : QVariant(value.toDouble());

@@ -5,6 +5,7 @@
 #include "store/db_error.h"
 #include "store/master_paths.h"
 #include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -95,9 +96,7 @@ MasterEditEnd MasterEdit_Write(const QString& databasePath, const QString& table
         shownValues.push_back({extraColumn, shown.extra});
         written.push_back({extraColumn, extraValue});
     }
-    QStringList compared;
-    for (const auto& [column, value] : shownValues)
-        compared << column;
+    const QStringList compared = Row_Columns(shownValues);
     const RowGuard g = Row_SaveIfUnchanged(
         *db, shownValues,
         [&]() -> std::optional<RowValues> {
@@ -122,8 +121,7 @@ MasterEditEnd MasterEdit_Write(const QString& databasePath, const QString& table
                 rs.setValue(column, value);
             rs.update();
         });
-    if (g.outcome == RowGuard::Failed)
-        throw dao::DaoError(currentError().number, currentError().description);
+    Row_ThrowIfFailed(g);
     return g.outcome == RowGuard::Gone      ? MasterEditEnd::NotFound
            : g.outcome == RowGuard::Changed ? MasterEditEnd::Changed
                                             : MasterEditEnd::Done;

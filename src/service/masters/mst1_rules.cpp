@@ -8,6 +8,7 @@
 #include "store/db_wait.h"
 #include "store/job_db.h"
 #include "store/row_edit.h"
+#include "store/row_write.h"
 
 namespace lm::service
 {
@@ -259,21 +260,10 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::o
                                : std::nullopt;
                 },
                 [&] {
-                    if (changed.isEmpty())
-                        return;
-                    QStringList sets;
-                    QVariantList params;
-                    for (const auto& [column, value] : Row_Only(mine, changed)) {
-                        sets << u'"' + column + QStringLiteral("\" = ?");
-                        params << value;
-                    }
-                    params << code;
-                    db->execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"コード\" = ?"),
-                                params);
+                    Row_UpdateColumns(*db, kind.table, Row_Only(mine, changed),
+                                      QStringLiteral("\"コード\" = ?"), {code});
                 });
-            if (g.outcome == RowGuard::Failed)
-                throw dao::DaoError(currentError().number, currentError().description);
+            Row_ThrowIfFailed(g);
             if (g.outcome != RowGuard::Saved) {
                 db->close();
                 Msg_Exclamation(Row_RefusalText(g, rowName(code, base.value(1).second.toString())),

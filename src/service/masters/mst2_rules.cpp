@@ -14,6 +14,7 @@
 #include "store/db_wait.h"
 #include "store/job_db.h"
 #include "store/row_edit.h"
+#include "store/row_write.h"
 #include "store/service_masters.h"
 
 namespace lm::service
@@ -102,8 +103,9 @@ void writeTable(dao::Database& db, const Mst2Data& d, int t)
     const QVector<MstCells>& cells = cellsOf(d, t);
     const QVector<MstCells>* loaded = d.loaded ? &(*d.loaded)[size_t(t)] : nullptr;
     const QString table = db.qualified(pt.table);
-    const QString rowOfPart = QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + table +
-                              QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)");
+    const QString partRow = QStringLiteral("rowid = (SELECT rowid FROM ") + table +
+                            QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)");
+    const QString rowOfPart = QStringLiteral(" WHERE ") + partRow;
     for (int i = 0; i < d.partCodes.size(); ++i) {
         const int row = t == 0 ? 2 * i : i;
         if (row >= cells.size() || cells[row][0].toString().isEmpty())
@@ -117,12 +119,7 @@ void writeTable(dao::Database& db, const Mst2Data& d, int t)
                     base.push_back({column, cellValue((*loaded)[row + s][size_t(k + 1)])});
             }
         const QStringList changed = loaded ? Row_Changed(base, mine) : QStringList();
-        const QStringList columns = [&] {
-            QStringList out;
-            for (const auto& [column, value] : mine)
-                out << column;
-            return out;
-        }();
+        const QStringList columns = Row_Columns(mine);
         // The part's row as stored now, a Null value as 0 as the screen shows it.
         std::optional<RowValues> now;
         {
@@ -139,17 +136,8 @@ void writeTable(dao::Database& db, const Mst2Data& d, int t)
         if (now && loaded && !Row_Changed(Row_Only(base, changed), Row_Only(*now, changed)).isEmpty())
             throw ChangedElsewhere{cells[row][0].toString().trimmed()};
         if (now) {
-            const RowValues written = loaded ? Row_Only(mine, changed) : mine;
-            QStringList sets;
-            QVariantList values;
-            for (const auto& [column, value] : written) {
-                sets << u'"' + column + QStringLiteral("\" = ?");
-                values << value;
-            }
-            values << d.partCodes[i];
-            db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',') +
-                           rowOfPart,
-                       values);
+            Row_UpdateColumns(db, pt.table, loaded ? Row_Only(mine, changed) : mine, partRow,
+                              {d.partCodes[i]});
             continue;
         }
         QStringList quoted{QStringLiteral("\"部品コード\"")};
