@@ -2,6 +2,7 @@
 
 #include "masters/car_model_save.h"
 #include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include "masters/car_model_rules.h"
 #include "platform/dao/dao.h"
@@ -303,32 +304,16 @@ void Row_Disp(CmSnapshot& s, const CmEnv& env, CmList& list)
 
 bool CmRow_Write(const QString& carName, const CmRow& read, const QHash<QString, QVariant>& changes)
 {
-    QStringList sets;
-    QVariantList params;
-    RowValues asRead;
+    RowValues asRead, normal;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-        sets << u'"' + it.key() + QStringLiteral("\" = ?");
-        params << it.value();
         asRead.push_back({it.key(), read.value(it.key())});
+        normal.push_back({it.key(), it.value()});
     }
-    params << read.rowid;
     auto db = CmList_Open(carName, false);
     // Only over the values just read: a column another workstation wrote meanwhile keeps its value.
     const RowGuard g = Row_SaveIfUnchanged(
-        *db, asRead,
-        [&]() -> std::optional<RowValues> {
-            auto rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kDisplayTable) +
-                                        QStringLiteral(" WHERE rowid = ?"),
-                                    {read.rowid}, kDisplayTable);
-            if (rs.eof())
-                return std::nullopt;
-            return Row_ValuesIn(rs, changes.keys());
-        },
-        [&] {
-            db->execute(QStringLiteral("UPDATE ") + db->qualified(kDisplayTable) + QStringLiteral(" SET ") +
-                            sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
-                        params);
-        });
+        *db, asRead, [&] { return CmRow_Stored(*db, read.rowid, changes.keys()); },
+        [&] { Row_UpdateColumns(*db, kDisplayTable, normal, QStringLiteral("rowid = ?"), {read.rowid}); });
     db->close();
     return g.outcome == RowGuard::Saved;
 }

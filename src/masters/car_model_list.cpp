@@ -232,6 +232,16 @@ std::shared_ptr<dao::Database> CmList_Open(const QString& carName, bool readOnly
     return Master_Open(how, cancelled);
 }
 
+std::optional<RowValues> CmRow_Stored(dao::Database& db, qint64 rowid, const QStringList& columns)
+{
+    auto rs = db.openQuery(QStringLiteral("SELECT * FROM ") + db.qualified(kListTable) +
+                               QStringLiteral(" WHERE rowid = ?"),
+                           {rowid}, kListTable);
+    if (rs.eof())
+        return std::nullopt;
+    return Row_ValuesIn(rs, columns);
+}
+
 namespace
 {
 

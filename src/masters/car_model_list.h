@@ -6,6 +6,7 @@
 // system rows.
 
 #include "masters/car_model_snapshot.h"
+#include "store/row_edit.h"
 
 #include <QHash>
 #include <memory>
@@ -58,6 +59,8 @@ private:
 QString CmList_Path(const QString& carName);
 // Opens a car-name database on a connection of its own, without a lock wait (throws dao::DaoError).
 std::shared_ptr<dao::Database> CmList_Open(const QString& carName, bool readOnly);
+// The listed columns of the M車種 row `rowid` as stored now; nullopt when it is gone (throws dao::DaoError).
+std::optional<RowValues> CmRow_Stored(dao::Database& db, qint64 rowid, const QStringList& columns);
 
 // The list of a range choice: 0 all, 1 00000-04999, n >= 2 (n + 3) x 1000 to that + 999.
 CmListQuery CmList_RangeQuery(int range);

@@ -138,14 +138,7 @@ CmSaveEnd changeRow(const CmSnapshot& s, const CmEnv& env, const CmOpened& opene
     auto db = CmList_Open(opened.carName, false);
     const RowGuard g = Row_SaveIfUnchanged(
         *db, Row_Only(opened.stored, compared),
-        [&]() -> std::optional<RowValues> {
-            auto rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kSaveTable) +
-                                        QStringLiteral(" WHERE rowid = ?"),
-                                    {opened.rowid}, kSaveTable);
-            if (rs.eof())
-                return std::nullopt;
-            return Row_ValuesIn(rs, Row_Columns(Row_Only(opened.stored, compared)));
-        },
+        [&] { return CmRow_Stored(*db, opened.rowid, Row_Columns(Row_Only(opened.stored, compared))); },
         [&] {
             Row_UpdateColumns(*db, kSaveTable, written, QStringLiteral("rowid = ?"), {opened.rowid});
             storeWheelbase(s, env, &opened);

@@ -10,10 +10,9 @@
 #include "platform/env/prompter.h"
 #include "store/part_links.h"
 
+#include "barrier.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QThread>
 
 using namespace lm;
 
@@ -31,16 +30,8 @@ int main(int argc, char** argv)
     setUnattendedWaitLimitMs(60000);
     const PartLinkPlace place{PartLinks_File(args[1]), PartLinks_Section(0),
                               args[2] + QStringLiteral("/部品マスター.mdb"), PartLinks_PartsTable(0)};
-    QFile ready(barrier + u'/' + terminal + QStringLiteral(".ready"));
-    if (!ready.open(QIODevice::WriteOnly))
+    if (!Barrier_Pass(barrier, terminal))
         return 4;
-    ready.close();
-    QDeadlineTimer deadline(60000);
-    while (!QFile::exists(barrier + QStringLiteral("/go"))) {
-        if (deadline.hasExpired())
-            return 5;
-        QThread::msleep(5);
-    }
     int failed = 0;
     for (int i = 0; i < count; ++i) {
         PartLink l;

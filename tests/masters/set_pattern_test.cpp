@@ -86,6 +86,22 @@ protected:
         db->close();
         return out;
     }
+    // The private-passenger pattern 定期: accept marks "__" and one work item.
+    void storeRegularPattern()
+    {
+        SetRec rec;
+        rec.テーブル名 = QStringLiteral("P定期");
+        rec.受入目視記号 = QStringLiteral("__");
+        rec.SagyoTblNo[0] = 1;
+        rec.SagyoCode[0] = QStringLiteral("W1");
+        int show = 0;
+        {
+            dao::Transaction t = DaoWs().beginTrans();
+            ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
+            t.commit();
+        }
+        AllDB_Close();
+    }
     QStringList patterns()
     {
         QStringList out;
@@ -190,18 +206,7 @@ TEST_F(SetPatterns, ANewPatternStoresItsMarksWorksAndParts)
 
 TEST_F(SetPatterns, AnExistingPatternLoadsIsChangedAfterTheQuestionAndIsDeleted)
 {
-    SetRec rec;
-    rec.テーブル名 = QStringLiteral("P定期");
-    rec.受入目視記号 = QStringLiteral("__");
-    rec.SagyoTblNo[0] = 1;
-    rec.SagyoCode[0] = QStringLiteral("W1");
-    int show = 0;
-    {
-        dao::Transaction t = DaoWs().beginTrans();
-        ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
-        t.commit();
-    }
-    AllDB_Close();
+    storeRegularPattern();
     open();
     // A new pattern under a name that exists asks before it replaces it.
     form->imText1_0->setText(QStringLiteral("定期"));
@@ -241,18 +246,7 @@ TEST_F(SetPatterns, AnExistingPatternLoadsIsChangedAfterTheQuestionAndIsDeleted)
 // Another workstation changes or deletes the pattern this screen has loaded.
 TEST_F(SetPatterns, ARegisterOverAPatternChangedOrDeletedElsewhereIsRefused)
 {
-    SetRec rec;
-    rec.テーブル名 = QStringLiteral("P定期");
-    rec.受入目視記号 = QStringLiteral("__");
-    rec.SagyoTblNo[0] = 1;
-    rec.SagyoCode[0] = QStringLiteral("W1");
-    int show = 0;
-    {
-        dao::Transaction t = DaoWs().beginTrans();
-        ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
-        t.commit();
-    }
-    AllDB_Close();
+    storeRegularPattern();
     open();
     form->LvChoice1->setValue(QStringLiteral("1"));
     form->CSComboBox2->setCurrentIndex(0);
