@@ -370,6 +370,22 @@ TEST_F(OtherMstFormTest, AnEmptiedWeightTaxAmountIsRefusedNamingTheField)
         EXPECT_TRUE(emptied->hasFocus());
         prompter.answers.clear();
     }
+    // After the message the clerk types the amount and clicks 変更 while the window has not been activated
+    // again (the message box took the activation): the typed amount is the one written.
+    QWidget other;
+    ImNumber* amount = form->ImNumber1[1];
+    amount->setFocus(Qt::TabFocusReason);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("4300"));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(amount->hasFocus());
+    form->ImNumber1[2]->setValue(2600);
+    prompter.answer(6);
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車種の重量税額を変更しますか？"));
+    EXPECT_EQ(row(), QVariantList{QStringLiteral("4300/2600")});
 }
 
 // Places of a few controls by kind: the fields at their rows, and everything below them raised by the

@@ -109,10 +109,17 @@ QVariant typedNumber(const ImNumber* e)
     return ok ? QVariant(n) : QVariant();
 }
 
-// What a number field shows the clerk: the typed number while it is edited, else its value.
+// What a number field shows the clerk: nothing for an empty field, the typed number while it is edited
+// (its text plain digits, not yet taken into its value: the window may have lost the focus meanwhile),
+// else its value.
 QVariant numberIn(const ImNumber* e)
 {
-    return e->hasFocus() ? typedNumber(e) : valueOf(e);
+    if (e->text().trimmed().isEmpty())
+        return QVariant();
+    const QVariant typed = typedNumber(e);
+    if (!typed.isNull() && typed.toDouble() >= e->MinValue() && typed.toDouble() <= e->MaxValue())
+        return typed;
+    return valueOf(e);
 }
 
 } // namespace
