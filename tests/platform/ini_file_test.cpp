@@ -197,6 +197,54 @@ TEST_F(IniFileTest, WritingWhatTheFileHoldsNeedsNoLock)
     EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));
 }
 
+// Raises the counter [S] n by one, n times, each raise decided on what the file holds under its lock.
+void raiseCounter(const QString& file, int n)
+{
+    for (int i = 0; i < n; ++i)
+        ini::EditProfileKeys(file, [](const ini::ProfileView& now) {
+            return QList<ini::ProfileKey>{
+                {QStringLiteral("S"), QStringLiteral("n"),
+                 QString::number(now.number(QStringLiteral("S"), QStringLiteral("n"), 0) + 1)}};
+        });
+}
+
+TEST_F(IniFileTest, AnEditDecidesOnWhatTheFileHoldsUnderItsLock)
+{
+    writeText(QStringLiteral("[S]\r\nk = \"quoted\" \r\nn=7abc\r\n"));
+    QString seen;
+    int number = 0;
+    const QByteArray before = readFile(file());
+    EXPECT_TRUE(ini::EditProfileKeys(file(), [&](const ini::ProfileView& now) {
+        seen = now.text(QStringLiteral("s"), QStringLiteral("K"), QStringLiteral("<def>"));
+        number = now.number(QStringLiteral("S"), QStringLiteral("n"), -1);
+        EXPECT_FALSE(now.value(QStringLiteral("S"), QStringLiteral("none")).has_value());
+        return QList<ini::ProfileKey>{};
+    }));
+    EXPECT_EQ(seen, QStringLiteral("quoted")) << "read as GetPrivateProfileString reads";
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(readFile(file()), before) << "an empty plan writes nothing";
+
+    // Another writer holds the lock: the plan never runs and nothing is written.
+    {
+        QLockFile other(file() + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        bool ran = false;
+        EXPECT_FALSE(ini::EditProfileKeys(file(), [&](const ini::ProfileView&) {
+            ran = true;
+            return QList<ini::ProfileKey>{{QStringLiteral("S"), QStringLiteral("n"), QStringLiteral("0")}};
+        }));
+        EXPECT_FALSE(ran);
+    }
+
+    // Two writers raising one counter lose no raise.
+    writeText(QStringLiteral("[S]\r\nn=0\r\n"));
+    std::thread a(raiseCounter, file(), 30);
+    std::thread b(raiseCounter, file(), 30);
+    a.join();
+    b.join();
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("n")), QStringLiteral("60"));
+}
+
 // Writes keys <prefix>0 .. <prefix>n-1 into one section.
 void writeKeys(const QString& file, const QString& prefix, int n)
 {

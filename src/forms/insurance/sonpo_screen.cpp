@@ -113,6 +113,11 @@ PremiumEdit premiumEdit(const PremiumTab& p)
     e.tableItem = p.tableItem();
     e.kind = p.kind;
     e.row = p.edit;
+    for (const PremiumRow& r : p.rows)
+        if (r.name == p.edit.name) {
+            e.listed = r;
+            break;
+        }
     return e;
 }
 
@@ -450,7 +455,13 @@ void Insurer_Command(SonpoSnap& s, int index)
         return;
     case 1: {
         const QString name = i.fields[0];
-        const InsurerEditEnd end = Insurer_Register(i.fields);
+        std::optional<InsurerFields> listed;
+        for (const InsurerListRow& r : i.rows)
+            if (r.named && r.fields[0] == name) {
+                listed = r.fields;
+                break;
+            }
+        const InsurerEditEnd end = Insurer_Register(i.fields, listed);
         s.focus = focusOn(SonpoFocus::InsurerField, 0);
         if (end == InsurerEditEnd::Refused || end == InsurerEditEnd::GaveUp)
             return;

@@ -6,6 +6,7 @@
 // them; every other way out discards them.
 
 #include "lmstool/ui/screen.h"
+#include "masters/term_apply.h"
 #include "masters/term_rules.h"
 #include "platform/ini/ini_file.h"
 
@@ -85,6 +86,7 @@ private:
     void closeScreen();
 
     QString table_;
+    TermRead opened_; // the table as read at opening
     QVector<TermRow> rows_;
     int current_ = 0;
     TermSlots slots_{};

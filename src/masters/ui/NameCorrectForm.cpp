@@ -173,8 +173,10 @@ void NameCorrectForm::Combo1_Click()
         return;
     }
     // An empty table leaves the list as it was.
-    if (!loaded.rows.isEmpty() || kind == NcEJibai)
+    if (!loaded.rows.isEmpty() || kind == NcEJibai) {
         ConvRows = loaded.rows;
+        loadedRows_ = loaded.rows;
+    }
     showRows(loaded.choices);
     ShownKind = kind;
     if (TDBGrid1->rowCount() > 0)
@@ -211,11 +213,20 @@ void NameCorrectForm::SSCommand1_Click(int index)
     }
     if (ShownKind == NcEJibai) {
         bool ok = true;
+        QStringList changedElsewhere;
         ini::WriteReport report;
-        const QStringList refused = NameConv_WriteIni(ConvRows, NameConv_IniPath(), &ok, &report);
+        const QStringList refused =
+            NameConv_WriteIni(loadedRows_, ConvRows, NameConv_IniPath(), &ok, &changedElsewhere, &report);
         // A name the file cannot hold (Škoda, Mégane): nothing is written and the name is told.
         if (report.status == ini::WriteStatus::Unencodable) {
             settings::Registration_Told(report, QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
+            return;
+        }
+        if (!changedElsewhere.isEmpty()) {
+            Msg_Exclamation(QStringLiteral("次の車名は他の端末で変更されています｡") + kCrLf +
+                                changedElsewhere.join(kCrLf) + kCrLf +
+                                QStringLiteral("保存されている内容を確認してから登録し直して下さい｡"),
+                            QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
             return;
         }
         if (!refused.isEmpty())
@@ -230,18 +241,20 @@ void NameCorrectForm::SSCommand1_Click(int index)
         }
         Msg_Info(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。") + kCrLf + kEndLine,
                  QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
+        loadedRows_ = ConvRows; // what the file holds now, for the next 登録
         return;
     }
     if (ShownKind < 0)
         return;
     try {
-        if (!NameConv_Save(ShownKind, ConvRows))
+        if (!NameConv_Save(ShownKind, loadedRows_, ConvRows))
             return;
     } catch (const DbError& e) {
         e.raise();
         fail();
         return;
     }
+    loadedRows_ = ConvRows;
     Msg_Info(Combo1->itemText(ShownKind) + QStringLiteral("の自動変換用ﾃﾞｰﾀﾍﾞｰｽを書き換えました。") + kCrLf +
                  kEndLine,
              QStringLiteral("自動変換ﾃﾞｰﾀﾍﾞｰｽ更新"));

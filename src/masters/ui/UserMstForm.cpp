@@ -589,8 +589,11 @@ void UserMstForm::change(const QString& title)
                          imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
                          imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
     QString failure;
+    RowGuard g;
     try {
-        Customer_Change(rows_[r].車両ID, e);
+        g = Customer_Change(rows_[r].車両ID, CustomerEdit_FromRow(rows_[r]), e);
+        if (g.outcome == RowGuard::Failed)
+            failure = currentError().description;
     } catch (const DbError& err) {
         failure = err.description();
     } catch (const dao::DaoError& err) {
@@ -600,6 +603,19 @@ void UserMstForm::change(const QString& title)
     if (!failure.isEmpty()) {
         Msg_Exclamation(failure, title);
         Screen_Close(this);
+        return;
+    }
+    // Changed or deleted on another workstation since the list was read: nothing written, the typed
+    // fields stay.
+    if (g.outcome == RowGuard::Gone) {
+        Msg_Exclamation(QStringLiteral("顧客マスターに【") + rows_[r].車両No +
+                            QStringLiteral("】は登録されていません！"),
+                        title);
+        return;
+    }
+    if (g.outcome == RowGuard::Changed) {
+        Msg_Exclamation(Row_RefusalText(g, QStringLiteral("顧客マスター【") + rows_[r].車両No + u'】'),
+                        title);
         return;
     }
     const int keep = r;

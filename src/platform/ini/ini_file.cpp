@@ -636,9 +636,12 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     return cp932::leftBytes(value, bufferBytes - 1);
 }
 
-int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file)
+namespace
 {
-    const auto value = readValue(section, key, file);
+
+// The leading integer of a value, as GetPrivateProfileInt reads it.
+int leadingInt(const std::optional<QString>& value, int def)
+{
     if (!value || value->isEmpty())
         return def;
     const QString& s = *value;
@@ -651,6 +654,28 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int def, co
         n = std::min<qint64>(n * 10 + (s[i].unicode() - u'0'), qint64(1) << 32);
     // The routine's result is a 32-bit word: larger numbers wrap as they did there.
     return int(quint32(negative ? -n : n));
+}
+
+// The keys of a batch applied to a document in list order; true when it changed.
+bool applyKeys(Document& doc, const QList<ProfileKey>& keys)
+{
+    bool changed = false;
+    for (const ProfileKey& k : keys)
+        changed |=
+            k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
+    return changed;
+}
+
+} // namespace
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file)
+{
+    return leadingInt(readValue(section, key, file), def);
+}
+
+int ProfileView::number(const QString& section, const QString& key, int def) const
+{
+    return leadingInt(value(section, key), def);
 }
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
@@ -680,6 +705,29 @@ bool DeleteProfileSection(const QString& section, const QString& file)
 bool WriteProfileKeys(const QList<ProfileKey>& keys, const QString& file)
 {
     return WriteFiles({FileWrite{file, keys}}).ok();
+}
+
+bool EditProfileKeys(const QString& file, const std::function<QList<ProfileKey>(const ProfileView&)>& plan,
+                     WriteReport* report)
+{
+    // The plan runs under the file's lock (WriteFiles takes it before it plans) over the file as it is read
+    // then.
+    FileWrite w{file, {}};
+    w.plan = [&]() -> std::optional<QList<ProfileKey>> {
+        Document doc;
+        if (!readDocument(file, doc))
+            return std::nullopt;
+        const ProfileView view([&doc](const QString& section, const QString& key) -> std::optional<QString> {
+            const auto range = findSection(doc, section);
+            const int at = range ? findKey(doc, *range, key) : -1;
+            return at < 0 ? std::nullopt : std::optional<QString>(unquote(doc.lines[at].value));
+        });
+        return plan(view);
+    };
+    const WriteReport written = WriteFiles({w});
+    if (report)
+        *report = written;
+    return written.ok();
 }
 
 QStringList ProfileSectionNames(const QString& file)

@@ -128,6 +128,37 @@ struct WriteReport {
 // up) and every file is renamed into place. A write the files hold already locks nothing.
 WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit = {});
 
+// What a file holds at one moment, as the plan of EditProfileKeys reads it: values and numbers by the rules
+// of GetPrivateProfileString and GetPrivateProfileInt.
+class ProfileView
+{
+public:
+    using Lookup = std::function<std::optional<QString>(const QString& section, const QString& key)>;
+    explicit ProfileView(Lookup lookup) : lookup_(std::move(lookup)) {}
+    // The value (trimmed, one pair of enclosing quotes removed); nullopt when the key is missing.
+    std::optional<QString> value(const QString& section, const QString& key) const
+    {
+        return lookup_(section, key);
+    }
+    QString text(const QString& section, const QString& key, const QString& def) const
+    {
+        return value(section, key).value_or(def);
+    }
+    int number(const QString& section, const QString& key, int def) const;
+
+private:
+    Lookup lookup_;
+};
+
+// A change that depends on what the file holds: under the file's lock the file is read as it stands now,
+// `plan` is handed that content and returns the keys to write, and these are written as WriteProfileKeys
+// writes them, before the lock is let go, so that no other writer comes between the read and the write.
+// The plan runs once, and only with the lock held; an empty list writes nothing. Returns false, with the
+// file as it was, when the file could not be locked (the plan did not run), read or written.
+// `report`, when given, receives what WriteFiles reports (a refused character among them).
+bool EditProfileKeys(const QString& file, const std::function<QList<ProfileKey>(const ProfileView&)>& plan,
+                     WriteReport* report = nullptr);
+
 // Names of the sections of a file, and of the keys of one section, in file order.
 QStringList ProfileSectionNames(const QString& file);
 QStringList ProfileKeyNames(const QString& section, const QString& file);
