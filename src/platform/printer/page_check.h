@@ -1,0 +1,41 @@
+#pragma once
+// A check of a drawn document that nothing on its paper covers anything else: a text's box (its advance
+// from the first to the last inked character, one line of its font high, from the metrics the device
+// measures with) overlapping another text's, a rule, a box edge or a filled bar drawn through it, a
+// circle's outline cutting it, or a text or circle running off the paper. A touch within a tenth of a
+// millimetre is not counted: a row of text set on the pitch of its font just meets the next.
+
+#include "platform/printer/print_device.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+namespace lm::printer
+{
+
+struct PaperFault {
+    enum Kind { TextOverText, TextOverRule, OffPaper };
+    Kind kind = TextOverText;
+    int page = 0;      // 0-based
+    QString text;      // the text at fault ("<mark>" for a drawn mark glyph, "<circle>" for a circle)
+    QRectF box;        // its box, mm
+    QString other;     // the text or rule it covers; empty for OffPaper
+    QRectF otherBox;   // the box of what it covers (a rule: the segment's bounds)
+    QString describe() const;
+};
+
+// How far two drawn things may meet before they count as covering each other, mm.
+inline constexpr double kPaperTouchMm = 0.1;
+
+// The box of a recorded text (mm): from the left of its first non-blank character to the end of its last,
+// one font line high from its top; empty for a text of blanks only. A mark glyph's box is its outline's.
+QRectF Op_InkBox(const PrintOp& op);
+
+// Every fault of one page on paper of the given size (mm, as drawn).
+QVector<PaperFault> Page_Faults(const PrintPage& page, QSizeF paperMm, int pageIndex = 0);
+// Every fault of every page.
+QVector<PaperFault> Document_Faults(const QVector<PrintPage>& pages, QSizeF paperMm);
+
+} // namespace lm::printer
