@@ -707,7 +707,8 @@ void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
     const LayoutDoc d = LayoutDoc::PartsList;
     for (int n = 1; n <= kPartsLines; ++n) {
         addOnce(out, QStringLiteral("部品名(%1)").arg(n), d, 30);
-        addOnce(out, QStringLiteral("部品数量(%1)").arg(n), d, 6);
+        // The book's column prints the quantity ending at its item.
+        addOnce(out, QStringLiteral("部品数量(%1)").arg(n), d, 6, R);
         if (kind == 15)
             addOnce(out, QStringLiteral("部品名(%1)抹消").arg(n), d, 21);
     }

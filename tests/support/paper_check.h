@@ -7,12 +7,25 @@
 
 #include "paper_known_findings.h"
 #include "platform/printer/recording_device.h"
+#include "settings/paper_sizes.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace lm::test
 {
+
+// The paper of every document, on paper and in the preview, as a fresh installation has it (the entries'
+// defaults under the print settings in memory).
+inline void PaperTables_Defaults()
+{
+    for (int row = 0; row < settings::kPaperDocCount; ++row) {
+        settings::parsePaperEntry(settings::defaultPaperEntry(row, false),
+                                  settings::paperSizeTbl()[size_t(row)]);
+        settings::parsePaperEntry(settings::defaultPaperEntry(row, true),
+                                  settings::paperSizeTblPv()[size_t(row)]);
+    }
+}
 
 // The known finding of a document, or nullptr.
 inline const KnownPaperFinding* PaperFinding_Known(const QString& document)
@@ -23,9 +36,12 @@ inline const KnownPaperFinding* PaperFinding_Known(const QString& document)
     return nullptr;
 }
 
-// What the check finds on a list of pages, one fault a line (at most `limit`, then a count of the rest).
+// What the check finds on a list of pages, one fault a line (at most `limit`, then a count of the rest;
+// every one with LM_PAPER_FAULTS_ALL set, for a look at a whole document).
 inline QString PaperFaults_Text(const QVector<printer::PaperFault>& faults, int limit = 12)
 {
+    if (qEnvironmentVariableIsSet("LM_PAPER_FAULTS_ALL"))
+        limit = int(faults.size());
     QStringList lines;
     for (const printer::PaperFault& f : faults) {
         if (lines.size() == limit) {
@@ -57,9 +73,9 @@ inline ::testing::AssertionResult PaperIsClean(const QVector<printer::PrintPage>
     }
     if (faults.isEmpty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << document.toStdString() << " (" << paperMm.width() << " x "
-                                         << paperMm.height() << " mm):\n"
-                                         << PaperFaults_Text(faults).toStdString();
+    return ::testing::AssertionFailure()
+           << document.toStdString() << " (" << paperMm.width() << " x " << paperMm.height() << " mm):\n"
+           << PaperFaults_Text(faults).toStdString();
 }
 
 // The check of the document on a recording target, on the paper it was opened with.

@@ -18,7 +18,20 @@ bool isBlank(QChar c)
 struct Drawn {
     QRectF box;
     QString name;
+    const PrintOp* op = nullptr;
 };
+
+// Whether two drawn texts are one text drawn twice at one place in one style: on paper that is one text
+// (a section that prints a value another section of the same page prints too).
+bool sameText(const Drawn& a, const Drawn& b)
+{
+    if (!a.op || !b.op || a.op->kind != PrintOp::Text || b.op->kind != PrintOp::Text)
+        return false;
+    const TextStyle &s = a.op->style, &t = b.op->style;
+    return a.op->text == b.op->text && std::abs(a.op->x1 - b.op->x1) < 0.01 &&
+           std::abs(a.op->y1 - b.op->y1) < 0.01 && s.fontName == t.fontName && s.fontSize == t.fontSize &&
+           s.bold == t.bold && s.color == t.color;
+}
 
 QString boxText(const QRectF& r)
 {
@@ -94,7 +107,7 @@ QRectF ellipseBounds(const PrintOp& op)
 
 QString ruleName(const PrintOp& op)
 {
-    const QString kind = op.kind == PrintOp::Line ? QStringLiteral("rule")
+    const QString kind = op.kind == PrintOp::Line  ? QStringLiteral("rule")
                          : op.kind == PrintOp::Box ? QStringLiteral("box edge")
                                                    : QStringLiteral("filled bar");
     return QStringLiteral("%1 (%2, %3)–(%4, %5)")
@@ -144,7 +157,8 @@ QRectF Op_InkBox(const PrintOp& op)
 {
     if (op.kind == PrintOp::Path) {
         const QRectF b = op.path.boundingRect();
-        return QRectF(op.x1 + b.left() * op.x2, op.y1 + b.top() * op.x2, b.width() * op.x2, b.height() * op.x2);
+        return QRectF(op.x1 + b.left() * op.x2, op.y1 + b.top() * op.x2, b.width() * op.x2,
+                      b.height() * op.x2);
     }
     if (op.kind != PrintOp::Text)
         return {};
@@ -171,7 +185,7 @@ QVector<PaperFault> Page_Faults(const PrintPage& page, QSizeF paperMm, int pageI
         case PrintOp::Path: {
             const QRectF box = Op_InkBox(op);
             if (!box.isEmpty())
-                texts.append({box, op.kind == PrintOp::Text ? op.text : QStringLiteral("<mark>")});
+                texts.append({box, op.kind == PrintOp::Text ? op.text : QStringLiteral("<mark>"), &op});
             break;
         }
         case PrintOp::Line:
@@ -184,13 +198,14 @@ QVector<PaperFault> Page_Faults(const PrintPage& page, QSizeF paperMm, int pageI
             break;
         }
     }
-    const QRectF paper = QRectF(QPointF(0, 0), paperMm).adjusted(-kPaperTouchMm, -kPaperTouchMm, kPaperTouchMm,
-                                                                 kPaperTouchMm);
+    const QRectF paper =
+        QRectF(QPointF(0, 0), paperMm).adjusted(-kPaperTouchMm, -kPaperTouchMm, kPaperTouchMm, kPaperTouchMm);
     auto fault = [&](PaperFault::Kind kind, const Drawn& d, const QString& other, const QRectF& otherBox) {
         out.append({kind, pageIndex, d.name, d.box, other, otherBox});
     };
     // Texts against texts, in order of their tops: a text can only meet those starting above its bottom.
-    std::sort(texts.begin(), texts.end(), [](const Drawn& a, const Drawn& b) { return a.box.top() < b.box.top(); });
+    std::sort(texts.begin(), texts.end(),
+              [](const Drawn& a, const Drawn& b) { return a.box.top() < b.box.top(); });
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const Drawn& a = texts.at(i);
         if (!paper.contains(a.box))
@@ -198,20 +213,23 @@ QVector<PaperFault> Page_Faults(const PrintPage& page, QSizeF paperMm, int pageI
         const QRectF inner = shrunk(a.box);
         for (qsizetype j = i + 1; j < texts.size() && texts.at(j).box.top() < inner.bottom(); ++j) {
             const Drawn& b = texts.at(j);
-            if (inner.intersects(b.box) && shrunk(b.box).intersects(a.box))
+            if (inner.intersects(b.box) && shrunk(b.box).intersects(a.box) && !sameText(a, b))
                 fault(PaperFault::TextOverText, a, b.name, b.box);
         }
         for (const PrintOp* r : rules)
             if (ruleCrosses(*r, inner))
-                fault(PaperFault::TextOverRule, a, ruleName(*r), QRectF(QPointF(r->x1, r->y1), QPointF(r->x2, r->y2)));
+                fault(PaperFault::TextOverRule, a, ruleName(*r),
+                      QRectF(QPointF(r->x1, r->y1), QPointF(r->x2, r->y2)));
         for (const PrintOp* c : circles)
             if (outlineCuts(*c, inner))
-                fault(PaperFault::TextOverRule, a, QStringLiteral("circle at (%1, %2)").arg(c->x1, 0, 'f', 1).arg(c->y1, 0, 'f', 1),
+                fault(PaperFault::TextOverRule, a,
+                      QStringLiteral("circle at (%1, %2)").arg(c->x1, 0, 'f', 1).arg(c->y1, 0, 'f', 1),
                       ellipseBounds(*c));
     }
     for (const PrintOp* c : circles)
         if (!paper.contains(ellipseBounds(*c)))
-            out.append({PaperFault::OffPaper, pageIndex, QStringLiteral("<circle>"), ellipseBounds(*c), {}, {}});
+            out.append(
+                {PaperFault::OffPaper, pageIndex, QStringLiteral("<circle>"), ellipseBounds(*c), {}, {}});
     return out;
 }
 

@@ -3,7 +3,8 @@
 // from the first to the last inked character, one line of its font high, from the metrics the device
 // measures with) overlapping another text's, a rule, a box edge or a filled bar drawn through it, a
 // circle's outline cutting it, or a text or circle running off the paper. A touch within a tenth of a
-// millimetre is not counted: a row of text set on the pitch of its font just meets the next.
+// millimetre is not counted: a row of text set on the pitch of its font just meets the next. One text
+// drawn twice at one place in one style is one text on paper.
 
 #include "platform/printer/print_device.h"
 
@@ -18,11 +19,11 @@ namespace lm::printer
 struct PaperFault {
     enum Kind { TextOverText, TextOverRule, OffPaper };
     Kind kind = TextOverText;
-    int page = 0;      // 0-based
-    QString text;      // the text at fault ("<mark>" for a drawn mark glyph, "<circle>" for a circle)
-    QRectF box;        // its box, mm
-    QString other;     // the text or rule it covers; empty for OffPaper
-    QRectF otherBox;   // the box of what it covers (a rule: the segment's bounds)
+    int page = 0;    // 0-based
+    QString text;    // the text at fault ("<mark>" for a drawn mark glyph, "<circle>" for a circle)
+    QRectF box;      // its box, mm
+    QString other;   // the text or rule it covers; empty for OffPaper
+    QRectF otherBox; // the box of what it covers (a rule: the segment's bounds)
     QString describe() const;
 };
 

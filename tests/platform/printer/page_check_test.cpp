@@ -42,6 +42,9 @@ TEST_F(PageCheck, TextsSideBySideAndInTheirBoxesPass)
     rec.drawEllipse(101.5, 51.7, 4, 1);
     rec.drawText(100, 60, QStringLiteral("距離"));
     rec.drawText(100, 60, QStringLiteral("          123km"));
+    // One value drawn twice at its place by two sections of the page.
+    rec.drawText(100, 70, QStringLiteral("12"));
+    rec.drawText(100, 70, QStringLiteral("12"));
     rec.newPage();
     rec.drawText(0.05, 0.05, QStringLiteral("A"));
     EXPECT_TRUE(faults().isEmpty()) << faults().value(0).describe().toStdString();
@@ -59,26 +62,28 @@ TEST_F(PageCheck, EachFaultIsNamedWithWhatItCovers)
 {
     const FaultCase cases[] = {
         {"a text starting inside the first",
-         [](printer::RecordingDevice& r, double w) { r.drawText(20 + w - 3, 20.5, QStringLiteral("999,999")); },
+         [](printer::RecordingDevice& r, double w) {
+             r.drawText(20 + w - 3, 20.5, QStringLiteral("999,999"));
+         },
          PaperFault::TextOverText, "999,999"},
         {"a unit over a right-aligned value",
          [](printer::RecordingDevice& r, double w) { r.drawText(20 + w - 1, 22, QStringLiteral("mm")); },
          PaperFault::TextOverText, "mm"},
-        {"the same text twice at its place",
-         [](printer::RecordingDevice& r, double) { r.drawText(20, 20, QStringLiteral("見本自動車株式会社")); },
+        {"the same text again half a millimetre lower",
+         [](printer::RecordingDevice& r, double) {
+             r.drawText(20, 20.5, QStringLiteral("見本自動車株式会社"));
+         },
          PaperFault::TextOverText, "見本自動車株式会社"},
         {"a column rule through the text",
          [](printer::RecordingDevice& r, double) { r.drawLine(40, 10, 40, 60); }, PaperFault::TextOverRule,
          "rule"},
-        {"a slanted rule through it",
-         [](printer::RecordingDevice& r, double) { r.drawLine(10, 15, 60, 26); }, PaperFault::TextOverRule,
-         "rule"},
+        {"a slanted rule through it", [](printer::RecordingDevice& r, double) { r.drawLine(10, 15, 60, 26); },
+         PaperFault::TextOverRule, "rule"},
         {"the frame's right edge inside the text",
          [](printer::RecordingDevice& r, double) { r.drawBox(15, 15, 45, 30); }, PaperFault::TextOverRule,
          "box edge"},
-        {"a filled bar over it",
-         [](printer::RecordingDevice& r, double) { r.fillBox(25, 21, 30, 21.6); }, PaperFault::TextOverRule,
-         "filled bar"},
+        {"a filled bar over it", [](printer::RecordingDevice& r, double) { r.fillBox(25, 21, 30, 21.6); },
+         PaperFault::TextOverRule, "filled bar"},
         {"a circle's outline cutting it",
          [](printer::RecordingDevice& r, double) { r.drawEllipse(20, 21.7, 9, 1); }, PaperFault::TextOverRule,
          "circle"},
@@ -115,7 +120,8 @@ TEST_F(PageCheck, ADrawnMarkCountsAsText)
     rec.fillPath(22, 20.5, 3, ring);
     const QVector<PaperFault> found = faults();
     ASSERT_EQ(found.size(), 1);
-    EXPECT_TRUE(found.first().describe().contains(QStringLiteral("<mark>"))) << found.first().describe().toStdString();
+    EXPECT_TRUE(found.first().describe().contains(QStringLiteral("<mark>")))
+        << found.first().describe().toStdString();
 }
 
 // The recorder checks its document on its own paper: a landscape A4 holds what a portrait one does not.
