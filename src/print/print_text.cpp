@@ -337,8 +337,10 @@ std::optional<FittedItem> fittedItem(const QString& itemName)
 
 void shiftedText(const QString& itemName, const QString& text, double dx, double dy)
 {
-    if (const std::optional<FittedItem> f = fittedItem(itemName))
-        outputText(f->x + dx, f->y + dy, text);
+    if (const std::optional<FittedItem> f = fittedItem(itemName)) {
+        const int i = findPrintItem(itemName);
+        outputText(f->x + dx, f->y + dy, fittedToRoom(*f->t, i, text, loadedLayout().LayoutSize[i]));
+    }
 }
 
 } // namespace

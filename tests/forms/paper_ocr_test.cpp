@@ -35,7 +35,8 @@ struct SheetCase {
     int edition2019;
 };
 
-class OcrPaper : public test::OcrPrintFixture, public ::testing::WithParamInterface<std::tuple<SheetCase, bool>>
+class OcrPaper : public test::OcrPrintFixture,
+                 public ::testing::WithParamInterface<std::tuple<SheetCase, bool>>
 {
 protected:
     void SetUp() override
@@ -56,8 +57,8 @@ protected:
     void widestSettings()
     {
         cfg.chukoShinkiPrint = 1;
-        cfg.company = {wideText(30), wideText(30), wideText(30), wideText(30), wideText(30), wideText(30),
-                       wideText(30)};
+        cfg.company = {wideText(30), wideText(30), wideText(30), wideText(30),
+                       wideText(30), wideText(30), wideText(30)};
         cfg.examineeName = {wideText(25), wideText(25)};
         cfg.examineeAddress = {wideText(50), wideText(50)};
         cfg.ocr.OfficeName = wideText(10);
@@ -102,26 +103,29 @@ TEST_P(OcrPaper, TheSheetKeepsEveryValueInItsRoom)
     if (full)
         fillEverything(st);
     drawn(st);
-    EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName +
+                                            (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
 }
 
 const SheetCase kSheets[] = {
-    {"sheet1", ocrSheet1, false, 1},     {"sheet3", ocrSheet3, false, 1},
-    {"sheet3S", ocrSheet3S, false, 1},   {"light1_2009", ocrSheetK1, true, 0},
-    {"light1_2019", ocrSheetK1, true, 1}, {"light2_2009", ocrSheetK2, true, 0},
-    {"light2_2019", ocrSheetK2, true, 1}, {"light3_2009", ocrSheetK3, true, 0},
-    {"light3_2019", ocrSheetK3, true, 1}, {"light2S_2009", ocrSheetK2S, true, 0},
+    {"sheet1", ocrSheet1, false, 1},        {"sheet3", ocrSheet3, false, 1},
+    {"sheet3S", ocrSheet3S, false, 1},      {"light1_2009", ocrSheetK1, true, 0},
+    {"light1_2019", ocrSheetK1, true, 1},   {"light2_2009", ocrSheetK2, true, 0},
+    {"light2_2019", ocrSheetK2, true, 1},   {"light3_2009", ocrSheetK3, true, 0},
+    {"light3_2019", ocrSheetK3, true, 1},   {"light2S_2009", ocrSheetK2S, true, 0},
     {"light2S_2019", ocrSheetK2S, true, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(EverySheet, OcrPaper, ::testing::Combine(::testing::ValuesIn(kSheets), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(EverySheet, OcrPaper,
+                         ::testing::Combine(::testing::ValuesIn(kSheets), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<SheetCase, bool>>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_widest" : "_empty");
                          });
 
 // The power of attorney and the application request.
-class AttorneyPaper : public test::OcrPrintFixture, public ::testing::WithParamInterface<std::tuple<int, bool>>
+class AttorneyPaper : public test::OcrPrintFixture,
+                      public ::testing::WithParamInterface<std::tuple<int, bool>>
 {
 };
 
@@ -156,10 +160,12 @@ TEST_P(AttorneyPaper, TheFormKeepsEveryValueInItsRoom)
     print::usePreviewTarget(rec);
     ASSERT_TRUE(print::Printer_Select(formMode == 0 ? 26 : 27, st.layoutName, 0, 0));
     Attorney_Draw(st);
-    EXPECT_TRUE(test::PaperIsClean(rec, st.layoutName + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    EXPECT_TRUE(test::PaperIsClean(rec, st.layoutName +
+                                            (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, AttorneyPaper, ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(BothForms, AttorneyPaper,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
 
 } // namespace
 } // namespace lm::forms::paper_ocr_test

@@ -132,7 +132,8 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     col.limit = PartsLineLimit_For(c.layout, c.version, 0, {})[size_t(c.use)];
     PartsList list = PartsList_Build(parts, col.limit);
     Print_Parts1(list, col);
-    EXPECT_TRUE(test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    EXPECT_TRUE(
+        test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
 }
 
 std::vector<BookCase> everyBook()

@@ -3,13 +3,13 @@
 // the shipped layouts through the recording target, with no text over another, over a rule or off the
 // paper.
 #include "karte_fixture.h"
+#include "print/report_layouts.h"
 #include "reports/chart/karte_print.h"
 #include "reports/diagnosis/sindan_print.h"
 #include "reports/diagnosis/vintra_header.h"
 #include "reports/diagnosis/vintra_sheets.h"
 #include "reports/instruction/siji_load.h"
 #include "reports/instruction/siji_print.h"
-#include "print/report_layouts.h"
 #include "support/paper_check.h"
 
 namespace lm::test
@@ -49,23 +49,23 @@ protected:
         KartePrint p;
         KartePage& g = p.page;
         p.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-        g.imText1[8] = wideText(10);        // maker (code list name)
-        g.imText1[9] = narrowText(20);      // model
+        g.imText1[8] = wideText(10);   // maker (code list name)
+        g.imText1[9] = narrowText(20); // model
         g.imText1[13] = QStringLiteral("88888");
         g.imText1[21] = QStringLiteral("8888");
-        g.imText1[10] = narrowText(20);     // chassis
-        g.imText2[8] = wideText(10);        // common name, 20 bytes
-        g.imText1[11] = narrowText(24);     // engine
+        g.imText1[10] = narrowText(20); // chassis
+        g.imText2[8] = wideText(10);    // common name, 20 bytes
+        g.imText1[11] = narrowText(24); // engine
         g.imText1[20] = QStringLiteral("88.888");
         g.date1 = {QDate(2028, 12, 28), QDate(2028, 12, 1), QDate(2028, 12, 28)};
-        g.imText1[17] = wideText(25);       // user, 50 bytes
-        g.imText1[19] = wideText(50);       // user's address, 100 bytes
+        g.imText1[17] = wideText(25); // user, 50 bytes
+        g.imText1[19] = wideText(50); // user's address, 100 bytes
         g.imText1[14] = wideText(25);
         g.imText1[16] = wideText(50);
         g.imText2[5] = QStringLiteral("888-8888888");
         g.imText2[6] = narrowText(16, u'8');
         g.imText2[7] = narrowText(50, u'w');
-        g.imText2[0] = wideText(20);        // insurer
+        g.imText2[0] = wideText(20); // insurer
         g.imText2[1] = narrowText(20, u'8');
         g.imText2[2] = QStringLiteral("令和10年12月28日 ～ 令和13年12月28日");
         g.imText2[3] = narrowText(10, u'8');
@@ -94,16 +94,18 @@ protected:
         v.mileage = 9999999;
         for (int r = 0; r < 60; ++r) {
             v.work.append({r + 1, QStringLiteral("W"), wideText(40), 0, QStringLiteral("○")});
-            v.parts.append({r + 1, QStringLiteral("P"), wideText(40), 999.9f, QStringLiteral("A")});
+            v.parts.append({r + 1, QStringLiteral("P"), wideText(40), 99.9f, QStringLiteral("A")});
         }
+        // The 40th part line not used: the lines after it still do not print below the list.
+        v.parts[39].quantity = 0;
         for (int w = 0; w < 8; ++w) {
             v.kensa.タイヤ溝[size_t(w)] = v.kensa.タイヤ溝[size_t(w + 8)] = 88.8f;
             v.kensa.パッド残り[size_t(w)] = 88.8f;
         }
         v.kensa.Wタイヤ = {1, 1, 1, 1};
-        v.marks = {QStringLiteral("○"), QStringLiteral("×"), QStringLiteral("△"), QStringLiteral("／"),
-                   QStringLiteral("○"), QStringLiteral("×"), QStringLiteral("△"), QStringLiteral("／"),
-                   QStringLiteral("○")};
+        v.marks = {QStringLiteral("○"),  QStringLiteral("×"),  QStringLiteral("△"),
+                   QStringLiteral("／"), QStringLiteral("○"),  QStringLiteral("×"),
+                   QStringLiteral("△"),  QStringLiteral("／"), QStringLiteral("○")};
         v.cert.certNo = narrowText(10, u'8');
         v.cert.stickerIssued = QStringLiteral("有");
         v.cert.certDate = v.cert.stickerDate = v.cert.applicationDate = QDate(2028, 12, 28);
@@ -127,6 +129,13 @@ TEST_F(ChartPaper, EveryPageAtItsWidestAndEmptiestOnBothPapers)
         check(p, 0, nullptr, paper + QStringLiteral(" 1枚目 widest"));
         const KarteVisitPage v = widestVisit();
         check(p, 1, &v, paper + QStringLiteral(" 2枚目 widest"));
+        QStringList notices;
+        for (const printer::PrintOp& op : rec.finished().value(0))
+            if (op.kind == printer::PrintOp::Text && op.text.contains(QStringLiteral("この他に")))
+                notices << op.text;
+        EXPECT_EQ(notices,
+                  QStringList({QStringLiteral("＊＊＊＊＊＊＊　この他に２１点あり　＊＊＊＊＊＊＊"),
+                               QStringLiteral("＊＊＊＊＊＊＊　この他に２０点あり　＊＊＊＊＊＊＊")}));
         KartePrint empty;
         empty.dupForm = dup;
         empty.layout = p.layout;
@@ -225,9 +234,10 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
             }
             print::usePreviewTarget(rec);
             ASSERT_EQ(Sindan_SheetPrint(s), service::SheetPrinted::Printed);
-            EXPECT_TRUE(PaperIsClean(rec, QStringLiteral("愛車診断 VintraMode %1 %2")
-                                              .arg(mode)
-                                              .arg(full ? QStringLiteral("widest") : QStringLiteral("empty"))));
+            EXPECT_TRUE(
+                PaperIsClean(rec, QStringLiteral("愛車診断 VintraMode %1 %2")
+                                      .arg(mode)
+                                      .arg(full ? QStringLiteral("widest") : QStringLiteral("empty"))));
         }
     }
 }
@@ -276,8 +286,8 @@ TEST_F(SheetsPaper, TheOlderFamilysDiagnosisAndScheduleSheetsAtTheirWidestAndEmp
         }
         const QString suffix = full ? QStringLiteral(" widest") : QStringLiteral(" empty");
         for (int sheet = 0; sheet < 3; ++sheet) {
-            print::Layout_Load(sheet == 0 ? QStringLiteral("愛車診断(診断)") : QStringLiteral("愛車診断(整備)"),
-                               false);
+            print::Layout_Load(
+                sheet == 0 ? QStringLiteral("愛車診断(診断)") : QStringLiteral("愛車診断(整備)"), false);
             openRecorder();
             if (sheet == 2)
                 Print_Header2(in, hs);
