@@ -44,13 +44,11 @@ double alignedLeft(double x, const QString& text, int align)
     return x;
 }
 
-// A value at item i in the size `size`: set smaller a quarter point a step when it is wider than the room
-// the layout's design gives the item, down to the smallest fitting size, and cut there when it still does
-// not fit. The target's size is left at the size chosen.
-QString fittedToRoom(printer::PrintDevice& t, int i, const QString& value, double size)
+// A value in the size `size`: set smaller a quarter point a step when it is wider than `room` mm (0: no
+// limit), down to the smallest fitting size, and cut there when it still does not fit. The target's size
+// is left at the size chosen. fittedToRoom: the room the layout's design gives item i.
+QString fittedToWidth(printer::PrintDevice& t, const QString& value, double size, double room)
 {
-    const LoadedLayout& l = loadedLayout();
-    const double room = i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0;
     t.setFontSize(size);
     if (room <= 0 || value.isEmpty() || textWidthMm(value) <= room)
         return value;
@@ -64,6 +62,12 @@ QString fittedToRoom(printer::PrintDevice& t, int i, const QString& value, doubl
     QString head = Text_FitWidth(value, float(room), rest);
     printState().PrtKeepBlanks = keep;
     return head;
+}
+
+QString fittedToRoom(printer::PrintDevice& t, int i, const QString& value, double size)
+{
+    const LoadedLayout& l = loadedLayout();
+    return fittedToWidth(t, value, size, i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0);
 }
 
 bool isBrakeRatioItem(const QString& name)
@@ -180,6 +184,17 @@ void Print_TextAt(int size, float x, float y, const QString& text, bool bold, in
     setText(*t, size, bold);
     const PrintState& s = printState();
     outputText(alignedLeft(x + s.PrtOfsX, text, align), y - s.PrtOfsY, text);
+}
+
+void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align)
+{
+    printer::PrintDevice* t = target();
+    if (!t)
+        return;
+    setText(*t, size, bold);
+    const QString fitted = fittedToWidth(*t, text, size, width);
+    const PrintState& s = printState();
+    outputText(alignedLeft(x + s.PrtOfsX, fitted, align), y - s.PrtOfsY, fitted);
 }
 
 void Print_TextVertical(int size, float x, float y, const QString& text, bool bold)
