@@ -31,11 +31,12 @@ protected:
     // One vehicle at its widest, one with nothing but its plate.
     QVector<DmOutSlot> slots(bool full)
     {
-        const QString plate = CarID_Make(QStringLiteral("尾張小牧"), QStringLiteral("330"), QStringLiteral("あ"),
-                                         full ? QStringLiteral("1234") : QStringLiteral("5678"));
+        const QString plate =
+            CarID_Make(QStringLiteral("尾張小牧"), QStringLiteral("330"), QStringLiteral("あ"),
+                       full ? QStringLiteral("1234") : QStringLiteral("5678"));
         if (full)
-            store({plate, wideDmText(25), QStringLiteral("東京都 ") + wideDmText(49), QStringLiteral("999-9999"),
-                   QString(20, u'W')});
+            store({plate, wideDmText(25), QStringLiteral("東京都 ") + wideDmText(49),
+                   QStringLiteral("999-9999"), QString(20, u'W')});
         else
             store({plate, QString(), QString(), QString(), QString()});
         QVector<DmOutSlot> out = inspectionSlots();
@@ -78,7 +79,8 @@ protected:
     {
         openOn(false);
         printer::PaperSpec paper;
-        paper.pageSize = QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        paper.pageSize =
+            QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
         rec.setPaper(paper);
     }
 };
@@ -103,9 +105,10 @@ TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
                         all += s;
                     const DmCardRun r = run(full, kind, paperType);
                     ASSERT_TRUE(front ? DmCardFront_Print(r, all) : DmCardBack_Print(r, all));
-                    EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
-                                                   layout + QStringLiteral(" DM%1 ").arg(kind) +
-                                                       (full ? QStringLiteral("widest") : QStringLiteral("empty"))));
+                    EXPECT_TRUE(
+                        test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                           layout + QStringLiteral(" DM%1 ").arg(kind) +
+                                               (full ? QStringLiteral("widest") : QStringLiteral("empty"))));
                 }
     }
 }
@@ -125,7 +128,8 @@ TEST_F(DmPaper, TheLabelSheetAtItsWidestAndEmptiest)
         set.honorific = QStringLiteral("様");
         ASSERT_TRUE(DmLabel_Print(twelve, 1, set));
         EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
-                                       full ? QStringLiteral("タックシール widest") : QStringLiteral("タックシール empty")));
+                                       full ? QStringLiteral("タックシール widest")
+                                            : QStringLiteral("タックシール empty")));
     }
 }
 
