@@ -53,7 +53,8 @@ protected:
             l = wideCertText(30);
         for (lm::CheckField& c : f.SSCheck1)
             c.Value = 1;
-        set.Company = {wideCertText(30), wideCertText(30), wideCertText(30), wideCertText(30), wideCertText(30)};
+        set.Company = {wideCertText(30), wideCertText(30), wideCertText(30), wideCertText(30),
+                       wideCertText(30)};
         set.CertifyNo = QString(10, u'8');
         set.TargetVehicleText = wideCertText(10);
         set.EraPrint = 1;

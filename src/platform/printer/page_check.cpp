@@ -21,6 +21,17 @@ struct Drawn {
     const PrintOp* op = nullptr;
 };
 
+// Whether `ring` is a "○" drawn round one character of `word`: about as high as the word and centred
+// within a character's width of the character it marks (the way a choice printed on the page is marked).
+bool ringRound(const Drawn& ring, const Drawn& word)
+{
+    if (!ring.op || ring.op->kind != PrintOp::Text || ring.op->text.trimmed() != QStringLiteral("○"))
+        return false;
+    const double w = ring.box.width();
+    return ring.box.height() >= 0.8 * word.box.height() && word.box.left() > ring.box.left() - w / 2 &&
+           word.box.left() < ring.box.right();
+}
+
 // Whether two drawn texts are one text drawn twice at one place in one style: on paper that is one text
 // (a section that prints a value another section of the same page prints too).
 bool sameText(const Drawn& a, const Drawn& b)
@@ -153,25 +164,32 @@ QString PaperFault::describe() const
     return where + QStringLiteral(" covers 「%1」 %2").arg(other, boxText(otherBox));
 }
 
-QRectF Op_InkBox(const PrintOp& op)
+QVector<QRectF> Op_InkBoxes(const PrintOp& op)
 {
     if (op.kind == PrintOp::Path) {
         const QRectF b = op.path.boundingRect();
-        return QRectF(op.x1 + b.left() * op.x2, op.y1 + b.top() * op.x2, b.width() * op.x2,
-                      b.height() * op.x2);
+        return {
+            QRectF(op.x1 + b.left() * op.x2, op.y1 + b.top() * op.x2, b.width() * op.x2, b.height() * op.x2)};
     }
+    QVector<QRectF> out;
     if (op.kind != PrintOp::Text)
-        return {};
-    qsizetype from = 0, to = op.text.size();
-    while (from < to && isBlank(op.text.at(from)))
-        ++from;
-    while (to > from && isBlank(op.text.at(to - 1)))
-        --to;
-    if (from == to)
-        return {};
-    const double left = from == 0 ? 0 : measureTextWidth(op.style, op.text.left(from));
-    const double right = measureTextWidth(op.style, op.text.left(to));
-    return QRectF(op.x1 + left, op.y1, right - left, measureTextHeight(op.style, op.text));
+        return out;
+    const double height = measureTextHeight(op.style, op.text);
+    qsizetype from = 0;
+    while (from < op.text.size()) {
+        while (from < op.text.size() && isBlank(op.text.at(from)))
+            ++from;
+        qsizetype to = from;
+        while (to < op.text.size() && !isBlank(op.text.at(to)))
+            ++to;
+        if (to == from)
+            break;
+        const double left = from == 0 ? 0 : measureTextWidth(op.style, op.text.left(from));
+        const double right = measureTextWidth(op.style, op.text.left(to));
+        out.append(QRectF(op.x1 + left, op.y1, right - left, height));
+        from = to;
+    }
+    return out;
 }
 
 QVector<PaperFault> Page_Faults(const PrintPage& page, QSizeF paperMm, int pageIndex)
@@ -182,12 +200,11 @@ QVector<PaperFault> Page_Faults(const PrintPage& page, QSizeF paperMm, int pageI
     for (const PrintOp& op : page) {
         switch (op.kind) {
         case PrintOp::Text:
-        case PrintOp::Path: {
-            const QRectF box = Op_InkBox(op);
-            if (!box.isEmpty())
-                texts.append({box, op.kind == PrintOp::Text ? op.text : QStringLiteral("<mark>"), &op});
+        case PrintOp::Path:
+            for (const QRectF& box : Op_InkBoxes(op))
+                if (!box.isEmpty())
+                    texts.append({box, op.kind == PrintOp::Text ? op.text : QStringLiteral("<mark>"), &op});
             break;
-        }
         case PrintOp::Line:
         case PrintOp::Box:
         case PrintOp::FillBox:
@@ -213,7 +230,8 @@ QVector<PaperFault> Page_Faults(const PrintPage& page, QSizeF paperMm, int pageI
         const QRectF inner = shrunk(a.box);
         for (qsizetype j = i + 1; j < texts.size() && texts.at(j).box.top() < inner.bottom(); ++j) {
             const Drawn& b = texts.at(j);
-            if (inner.intersects(b.box) && shrunk(b.box).intersects(a.box) && !sameText(a, b))
+            if (a.op != b.op && inner.intersects(b.box) && shrunk(b.box).intersects(a.box) &&
+                !sameText(a, b) && !ringRound(a, b) && !ringRound(b, a))
                 fault(PaperFault::TextOverText, a, b.name, b.box);
         }
         for (const PrintOp* r : rules)

@@ -45,6 +45,11 @@ TEST_F(PageCheck, TextsSideBySideAndInTheirBoxesPass)
     // One value drawn twice at its place by two sections of the page.
     rec.drawText(100, 70, QStringLiteral("12"));
     rec.drawText(100, 70, QStringLiteral("12"));
+    // A choice printed on the page and its "○", and the dots of a date drawn between its parts.
+    rec.drawText(100, 80, QStringLiteral("有 ・ 無"));
+    rec.drawText(100 - 0.1, 80 - 0.2, QStringLiteral("○"));
+    rec.drawText(150, 80, QStringLiteral("    ・   ・"));
+    rec.drawText(150 + width(QStringLiteral("    ・")), 80, QStringLiteral("06"));
     rec.newPage();
     rec.drawText(0.05, 0.05, QStringLiteral("A"));
     EXPECT_TRUE(faults().isEmpty()) << faults().value(0).describe().toStdString();
@@ -74,6 +79,9 @@ TEST_F(PageCheck, EachFaultIsNamedWithWhatItCovers)
              r.drawText(20, 20.5, QStringLiteral("見本自動車株式会社"));
          },
          PaperFault::TextOverText, "見本自動車株式会社"},
+        {"a ring over the middle of a long word",
+         [](printer::RecordingDevice& r, double w) { r.drawText(20 + w / 2, 20, QStringLiteral("○")); },
+         PaperFault::TextOverText, "○"},
         {"a column rule through the text",
          [](printer::RecordingDevice& r, double) { r.drawLine(40, 10, 40, 60); }, PaperFault::TextOverRule,
          "rule"},
