@@ -1008,8 +1008,9 @@ QVector<LayoutItemName> partsSlipItemNames(bool blankA4)
                              QStringLiteral("型式"), QStringLiteral("お客様名"), QStringLiteral("エンジン"),
                              QStringLiteral("車台番号"), QStringLiteral("お客様住所")})
         addOnce(out, f, d, 0);
+    // A part's name keeps within its column of the form (10 pt, 102 mm).
     for (int k = 1; k <= kSlipLines; ++k) {
-        addOnce(out, QStringLiteral("部品名(%1)").arg(k), d, 0);
+        addOnce(out, QStringLiteral("部品名(%1)").arg(k), d, 48);
         addOnce(out, QStringLiteral("部品数量(%1)").arg(k), d, 0);
     }
     return out;

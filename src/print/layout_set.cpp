@@ -599,8 +599,11 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<PlacedItem>& fixed
                     break;
                 }
             if (clear) {
-                out.append(
-                    {layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)), QRectF(x, y, own, h)});
+                // A circle's item is its centre in the middle of its room and its size the radius.
+                const double r = h / 2;
+                out.append({n.circle ? layoutLine(n.name, fmt(r), fmt(x + r), fmt(y + r))
+                                     : layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)),
+                            QRectF(x, y, own, h)});
                 if (beside) {
                     out.append(
                         {layoutLine(beside->name, fmt(size), fmt(itemX(*beside, x + own, size)), fmt(y)),

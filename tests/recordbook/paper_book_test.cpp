@@ -8,8 +8,11 @@
 #include "recordbook/certificate_line.h"
 #include "recordbook/completion_run.h"
 #include "recordbook/parts_list.h"
+#include "recordbook/parts_slip.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/paper_sizes.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
 #include "support/paper_check.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,56 @@ INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, BookPaper,
                                     "_v" + std::to_string(c.version) +
                                     (std::get<1>(info.param) ? "_widest" : "_empty");
                          });
+
+// The parts slips, pre-printed and blank A4, with two sheets of parts of the longest names and a head at
+// its widest, and with nothing in them.
+class SlipPaper : public test::BookFixture
+{
+protected:
+    void SetUp() override
+    {
+        BookFixture::SetUp();
+        test::PaperTables_Defaults();
+    }
+};
+
+TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
+{
+    for (const bool a4 : {false, true})
+        for (const bool full : {true, false}) {
+            SlipHead h;
+            BuhinRec parts;
+            if (full) {
+                h.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
+                h.CarNameText = wideText(10);
+                h.model = QString(20, u'W');
+                h.engine = QString(24, u'W');
+                h.chassis = QString(20, u'W');
+                h.firstRegistration = h.reception = h.maintenance = QDate(2028, 12, 28);
+                h.user = wideText(25);
+                h.address = wideText(50);
+                h.chief = wideText(10);
+                h.maintSaved = true;
+                for (int r = 0; r < 45; ++r) {
+                    parts.区分[size_t(r)] = QStringLiteral("A");
+                    parts.部品名[size_t(r)] = wideText(40);
+                    parts.数量[size_t(r)] = 99.9f;
+                }
+            }
+            const PartsList list = PartsList_Build(parts, 0);
+            settings::prtIni().cond1.I[settings::prtinit::c1::kPartsSlipBlankA4] = a4 ? 1 : 0;
+            test::PaperTables_Defaults();
+            print::usePreviewTarget(rec);
+            ASSERT_TRUE(print::Printer_Select(3, QStringLiteral("部品票"), 0, 0));
+            if (a4)
+                Print_PartsSlipA4(list, 0, h);
+            else
+                Print_PartsSlip(list, 0, h);
+            EXPECT_TRUE(
+                test::PaperIsClean(rec, (a4 ? QStringLiteral("部品票(白紙A4横)") : QStringLiteral("部品票")) +
+                                            (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+        }
+}
 
 } // namespace
 } // namespace lm::recordbook

@@ -70,13 +70,14 @@ TEST_P(RegisterPaper, EverySheetKeepsItsRowsInTheirColumns)
     Daicho_Command(s, 0);
     ASSERT_FALSE(sheets.sheets.isEmpty());
     EXPECT_TRUE(PaperIsClean(sheets.sheets, sheets.paper().sizeMm(),
-                             QString::fromUtf8(layout) + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+                             QString::fromUtf8(layout) +
+                                 (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, RegisterPaper,
-                         ::testing::Combine(::testing::Values("F-610", "台帳(様式1)", "台帳(様式2)", "台帳(様式3)",
-                                                              "台帳(様式4)", "台帳(様式5)", "台帳(様式6)",
-                                                              "台帳(様式7)", "台帳(北海道)"),
+                         ::testing::Combine(::testing::Values("F-610", "台帳(様式1)", "台帳(様式2)",
+                                                              "台帳(様式3)", "台帳(様式4)", "台帳(様式5)",
+                                                              "台帳(様式6)", "台帳(様式7)", "台帳(北海道)"),
                                             ::testing::Bool()));
 
 } // namespace
