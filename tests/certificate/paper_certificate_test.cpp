@@ -13,6 +13,8 @@ namespace lm::test
 namespace
 {
 
+using namespace certificate;
+
 QString wideCertText(int n)
 {
     const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");

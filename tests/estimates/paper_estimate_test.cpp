@@ -141,7 +141,8 @@ TEST_F(EstimatePaper, ThePreprintedSheetAtItsWidestAndEmptiest)
         print::Layout_Load(QStringLiteral("見積書"), false);
         EstPrint_Preprinted(d);
         EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(),
-                                 full ? QStringLiteral("見積書(プレ印刷) widest") : QStringLiteral("見積書(プレ印刷) empty")));
+                                 full ? QStringLiteral("見積書(プレ印刷) widest")
+                                      : QStringLiteral("見積書(プレ印刷) empty")));
         print::usePrinterTarget();
     }
 }

@@ -130,7 +130,8 @@ TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)
     print::usePreviewTarget(rec);
     ASSERT_TRUE(TallySheet_Select());
     Page_Print(sheet, 1);
-    EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(), QStringLiteral("保険料集計表 widest")));
+    EXPECT_TRUE(
+        test::PaperIsClean(rec.finished(), rec.paper().sizeMm(), QStringLiteral("保険料集計表 widest")));
 }
 
 } // namespace

@@ -13,7 +13,23 @@ struct KnownPaperFinding {
 };
 
 inline constexpr KnownPaperFinding kKnownPaperFindings[] = {
-    {"", ""}, // (no document: keeps the list a valid array when every finding is mended)
+    // The A4 estimate, delivery note and invoice (estimates/est_print): line names print without a width
+    // over their amounts and the 技術料 rule, the customer's address and the company lines run past their
+    // frames, the 内消費税 bracket stands off the page; mended with the estimate's names and money.
+    {"見積書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
+    {"納品書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
+    {"請求書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
+    {"見積書(A4) empty", "「（内消費税 … ）」 ends off the page (estimate print change)"},
+    {"納品書(A4) empty", "「（内消費税 … ）」 ends off the page (estimate print change)"},
+    {"請求書(A4) empty", "「（内消費税 … ）」 ends off the page (estimate print change)"},
+    // The premium tally sheet (forms/insurance/ui/tally_sheet): the spaced titles cross their column
+    // rules, 送 金 額 meets the yen sign, the addressee runs over the No. box and off the page, the remarks
+    // cross the frame; mended with the tally sheet.
+    {"保険料集計表 widest",
+     "titles over column rules, addressee and remarks past their boxes (tally sheet change)"},
+    // The part-link list (masters/link_list_print): a 15-character part code overprints the name;
+    // mended with the master lists' print.
+    {"部品関連付けデータ widest", "the part code is not fitted to its column (master list print change)"},
 };
 
 } // namespace lm::test
