@@ -8,6 +8,7 @@
 #include "settings/sysinit_keys.h"
 #include "store/car_model_master.h"
 #include "store/dealer_tables.h"
+#include "store/hoken_table.h"
 #include "store/service_parts.h"
 #include "store/sharyo_table.h"
 
@@ -241,6 +242,27 @@ TEST_F(KarteTest, TheSaveWritesOnlyTheEditedFieldsAndKeepsAnotherStationsChanges
     AllDB_Close();
     EXPECT_EQ(master.通称名, QStringLiteral("ルメスタ"));
     EXPECT_TRUE(d.model.通称名.isEmpty()) << "the chart's car model keeps its old name";
+}
+
+// A job on the board whose certificate holds its insurer, certificate number and period shows them,
+// although the customer row takes the job's steps only when the job leaves the board.
+TEST_F(KarteTest, TheInsuranceTheCertificateHoldsShowsForAJobOnTheBoard)
+{
+    addVisits(1);
+    HokenRec h;
+    h.車両ID = CarA;
+    h.保険会社名1 = QStringLiteral("見本損保");
+    h.証明書番号1 = QStringLiteral("AB12345678");
+    h.保険期間自 = QDateTime(QDate(2024, 6, 20), QTime());
+    h.保険期間至 = QDateTime(QDate(2026, 7, 20), QTime());
+    write([&](int& m) { return Hoken_Access(ModeWrite, h, m); });
+    AllDB_Close();
+    const KarteData d = loaded();
+    ASSERT_EQ(d.customer.進捗状況1, 0) << "the customer row has no steps while the job is on the board";
+    const KartePage page = Karte_FillPage(d, 4);
+    EXPECT_EQ(page.imText2[0], QStringLiteral("見本損保"));
+    EXPECT_EQ(page.imText2[1], QStringLiteral("AB12345678"));
+    EXPECT_EQ(page.imText2[2], QStringLiteral("令和06年06月20日 ～ 令和08年07月20日"));
 }
 
 TEST(KartePageCount, OnePageAndOneForEachChosenVisit)
