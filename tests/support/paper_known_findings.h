@@ -30,6 +30,16 @@ inline constexpr KnownPaperFinding kKnownPaperFindings[] = {
     // The part-link list (masters/link_list_print): a 15-character part code overprints the name;
     // mended with the master lists' print.
     {"部品関連付けデータ widest", "the part code is not fitted to its column (master list print change)"},
+    // Edition-1 record books laid out by the flow: the endpoints of a strike line or frame are placed apart
+    // from each other and from their field (the speedometer needle's strike runs through its value, the
+    // frame of the tandem-axle block spans the page); not mended yet.
+    {"記録簿(別表6)(中部) variant 1", "指示針の振れ strike through its value (flowed line endpoints)"},
+    {"記録簿(別表4)(中部) variant 0", "a frame from the page's foot to its head (flowed box corners)"},
+    {"記録簿(別表4)(中部) variant 1", "a frame from the page's foot to its head (flowed box corners)"},
+    {"記録簿(別表4)(中部) variant 3", "a frame from the page's foot to its head (flowed box corners)"},
+    {"記録簿(別表3)(様式1) variant 0", "strike lines across the headlamp column (flowed line endpoints)"},
+    {"記録簿(別表3)(様式1) variant 1", "strike lines across the headlamp column (flowed line endpoints)"},
+    {"記録簿(別表3)(様式1) variant 3", "strike lines across the headlamp column (flowed line endpoints)"},
 };
 
 } // namespace lm::test

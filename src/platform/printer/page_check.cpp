@@ -174,7 +174,11 @@ QVector<QRectF> Op_InkBoxes(const PrintOp& op)
     QVector<QRectF> out;
     if (op.kind != PrintOp::Text)
         return out;
-    const double height = measureTextHeight(op.style, op.text);
+    // One character cell high: the em of the font in the middle of its line (a font's line is higher
+    // than its characters, and lines set on the em touch without their ink meeting).
+    const double line = measureTextHeight(op.style, op.text);
+    const double em = std::min(line, op.style.fontSize * 25.4 / 72.0);
+    const double top = op.y1 + (line - em) / 2, height = em;
     qsizetype from = 0;
     while (from < op.text.size()) {
         while (from < op.text.size() && isBlank(op.text.at(from)))
@@ -186,7 +190,7 @@ QVector<QRectF> Op_InkBoxes(const PrintOp& op)
             break;
         const double left = from == 0 ? 0 : measureTextWidth(op.style, op.text.left(from));
         const double right = measureTextWidth(op.style, op.text.left(to));
-        out.append(QRectF(op.x1 + left, op.y1, right - left, height));
+        out.append(QRectF(op.x1 + left, top, right - left, height));
         from = to;
     }
     return out;

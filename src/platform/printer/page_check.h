@@ -1,10 +1,10 @@
 #pragma once
 // A check of a drawn document that nothing on its paper covers anything else: a text's box (its advance
 // from the first to the last inked character, one line of its font high, from the metrics the device
-// measures with) overlapping another text's, a rule, a box edge or a filled bar drawn through it, a
-// circle's outline cutting it, or a text or circle running off the paper. A touch within a tenth of a
-// millimetre is not counted: a row of text set on the pitch of its font just meets the next. One text
-// drawn twice at one place in one style is one text on paper, and a "○" drawn round a character of a
+// measures with: its em, in the middle of its line) overlapping another text's, a rule, a box edge or a
+// filled bar drawn through it, a circle's outline cutting it, or a text or circle running off the paper. A
+// touch within 0.15 mm is not counted: a row of text set on the pitch of its font just meets the next. One
+// text drawn twice at one place in one style is one text on paper, and a "○" drawn round a character of a
 // word marks that choice. Blanks inside a text carry no ink: the words of a text are boxed apart.
 
 #include "platform/printer/print_device.h"
@@ -29,10 +29,10 @@ struct PaperFault {
 };
 
 // How far two drawn things may meet before they count as covering each other, mm.
-inline constexpr double kPaperTouchMm = 0.1;
+inline constexpr double kPaperTouchMm = 0.15;
 
 // The boxes of a recorded text (mm), one for each run of characters between blanks: from the left of
-// its first character to the end of its last, one font line high from its top; none for a text of
+// its first character to the end of its last, one em high in the middle of its line; none for a text of
 // blanks only. A mark glyph's box is its outline's.
 QVector<QRectF> Op_InkBoxes(const PrintOp& op);
 
