@@ -15,15 +15,6 @@ namespace
 
 using namespace certificate;
 
-QString wideCertText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
-
 class CertificatePaper : public ECopyFixture
 {
 protected:
@@ -34,11 +25,11 @@ protected:
         f.CarIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
         f.imText1[0].Text = QString(20, u'W');
         f.imText1[1].Text = QString(20, u'W');
-        f.imText1[2].Text = wideCertText(25);
-        f.imText1[3].Text = wideCertText(50);
+        f.imText1[2].Text = test::PaperWide(25);
+        f.imText1[3].Text = test::PaperWide(50);
         f.imText1[4].Text = QStringLiteral("自家用");
-        f.imText1[11].Text = wideCertText(25);
-        f.imText1[12].Text = wideCertText(50);
+        f.imText1[11].Text = test::PaperWide(25);
+        f.imText1[12].Text = test::PaperWide(50);
         f.ImText5.Text = QStringLiteral("99");
         f.ImNumber1[0].Value = 999999;
         for (int i : {2, 3, 4, 5, 6, 7, 8, 9})
@@ -47,22 +38,22 @@ protected:
             d.Value = QDate(2028, 12, 28);
         f.imNumber2[0].Value = f.imNumber2[1].Value = 9999900;
         for (certificate::InsuranceRow& r : f.Ins)
-            r = {QString(20, u'8'), wideCertText(20), wideCertText(25), {}, false};
+            r = {QString(20, u'8'), test::PaperWide(20), test::PaperWide(25), {}, false};
         f.KindLetter = QStringLiteral("予");
         f.DesignationNo = QString(10, u'8');
         f.OrderNo = QString(20, u'8');
         for (QString& l : f.WorkshopLines)
-            l = wideCertText(30);
+            l = test::PaperWide(30);
         for (lm::CheckField& c : f.SSCheck1)
             c.Value = 1;
-        set.Company = {wideCertText(30), wideCertText(30), wideCertText(30), wideCertText(30),
-                       wideCertText(30)};
+        set.Company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                       test::PaperWide(30)};
         set.CertifyNo = QString(10, u'8');
-        set.TargetVehicleText = wideCertText(10);
+        set.TargetVehicleText = test::PaperWide(10);
         set.EraPrint = 1;
         set.MileageUnitCircle = 1;
         set.LastApplicationMagenta = 1;
-        snap.s.InspectorTable[0][0] = wideCertText(10);
+        snap.s.InspectorTable[0][0] = test::PaperWide(10);
     }
     void emptied()
     {

@@ -22,15 +22,6 @@ namespace
 
 using namespace lm::estimates;
 
-QString wideEstText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
-
 class EstimatePaper : public TestEnv
 {
 protected:
@@ -64,7 +55,7 @@ protected:
             return m;
         for (int group : {GrpBasic, GrpExpense, GrpMaint, GrpOther, GrpDiscount})
             for (int i = 0; i < 4; ++i)
-                EstPick_Insert(m, group, {qint16(0), wideEstText(30), 999999, 99, 999999});
+                EstPick_Insert(m, group, {qint16(0), test::PaperWide(30), 999999, 99, 999999});
         return m;
     }
     static EstPrintData data(bool full, int kind)
@@ -75,16 +66,16 @@ protected:
             return d;
         d.estimateNo = QString(7, u'8');
         d.issueDate = QStringLiteral("令和 10年12月28日");
-        d.category = wideEstText(10);
-        d.person = wideEstText(10);
+        d.category = test::PaperWide(10);
+        d.person = test::PaperWide(10);
         for (QString& p : d.panel)
             p = QString(16, u'8');
         d.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-        d.customer = wideEstText(25);
-        d.address = wideEstText(50);
+        d.customer = test::PaperWide(25);
+        d.address = test::PaperWide(50);
         d.postal = QStringLiteral("888-8888");
         d.phone = QString(16, u'8');
-        d.company = {wideEstText(30), wideEstText(30), wideEstText(30), wideEstText(30)};
+        d.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30)};
         return d;
     }
 };
@@ -121,19 +112,19 @@ TEST_F(EstimatePaper, ThePreprintedSheetAtItsWidestAndEmptiest)
     for (const bool full : {true, false}) {
         EstPreprintData d;
         if (full) {
-            d.customer = wideEstText(50);
-            d.address = wideEstText(90);
+            d.customer = test::PaperWide(50);
+            d.address = test::PaperWide(90);
             d.issueDate = QStringLiteral("令和 10年12月28日");
             d.hasJob = true;
             d.delivery = QDateTime(QDate(2028, 12, 28), QTime(12, 30));
             d.office = QStringLiteral("尾張小牧");
             d.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-            d.carName = wideEstText(10) + u' ' + wideEstText(10);
+            d.carName = test::PaperWide(10) + u' ' + test::PaperWide(10);
             d.firstRegistration = QStringLiteral("令和 10年12月");
             d.typeDesignation = QStringLiteral("88888-8888");
             d.mileage = 9999999;
-            d.company = {wideEstText(30), wideEstText(30), wideEstText(30), wideEstText(30)};
-            d.person = wideEstText(10);
+            d.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30)};
+            d.person = test::PaperWide(10);
         }
         printer::RecordingDevice rec;
         print::usePreviewTarget(rec);

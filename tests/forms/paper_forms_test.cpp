@@ -15,15 +15,6 @@ namespace lm::forms::paper_forms_test
 namespace
 {
 
-QString wideFormText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
-
 class FormsPaper : public test::TallyTest
 {
 protected:
@@ -57,16 +48,16 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
             SlipValues v;
             if (full) {
                 v.submission = QDate(2028, 12, 28);
-                v.name = wideFormText(25);
-                v.address = wideFormText(50);
+                v.name = test::PaperWide(25);
+                v.address = test::PaperWide(50);
                 v.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
                 v.chassis = QString(20, u'W');
                 v.years = 3;
                 v.tax = 9999999;
                 v.weight = 99999;
                 v.inspectionKind = 4;
-                v.company = {wideFormText(30), wideFormText(30), wideFormText(30), wideFormText(30),
-                             wideFormText(30)};
+                v.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                             test::PaperWide(30), test::PaperWide(30)};
             }
             int index = 0;
             open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
@@ -87,22 +78,22 @@ TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
                 v.orderNo = QString(16, u'8');
                 v.applied = v.start = v.end = v.expiry = QDate(2028, 12, 28);
                 v.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-                v.class1 = v.class2 = wideFormText(9);
+                v.class1 = v.class2 = test::PaperWide(9);
                 v.periodText = QStringLiteral("37");
                 v.periodValue = QStringLiteral("37");
-                v.base = wideFormText(12);
+                v.base = test::PaperWide(12);
                 v.jaCode = QStringLiteral("88");
                 v.premium = 99999999;
-                v.address = wideFormText(50);
+                v.address = test::PaperWide(50);
                 v.kana = QString(40, u'ｱ');
-                v.name = wideFormText(25);
-                v.representative = wideFormText(15);
+                v.name = test::PaperWide(25);
+                v.representative = test::PaperWide(15);
                 v.phone = QString(16, u'8');
                 v.chassis = QString(20, u'W');
                 v.jaBranch = v.jaChassisCode = v.promoter = QString(10, u'8');
-                v.jaCoop = wideFormText(15);
+                v.jaCoop = test::PaperWide(15);
                 v.relation = 1;
-                v.specialUse = wideFormText(12);
+                v.specialUse = test::PaperWide(12);
                 v.fee = v.net = 99999999;
                 v.agencyCodes = {QString(20, u'8'), QString(20, u'8'), QString(20, u'8'), QString(20, u'8')};
             }
@@ -116,13 +107,13 @@ TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
 TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)
 {
     for (int n = 1; n <= 20; ++n)
-        contract(false, QStringLiteral("V%1").arg(n), QString(20, u'8'), wideFormText(20), wideFormText(25),
-                 99999999, QDate(2024, 6, 1 + n));
+        contract(false, QStringLiteral("V%1").arg(n), QString(20, u'8'), test::PaperWide(20),
+                 test::PaperWide(25), 99999999, QDate(2024, 6, 1 + n));
     TallyData t = tally({});
     TallyInsurer insurer;
-    insurer.name = wideFormText(20);
-    insurer.addressee = wideFormText(40);
-    insurer.agency = {wideFormText(20), wideFormText(20), QString(10, u'8'), QString(4, u'8')};
+    insurer.name = test::PaperWide(20);
+    insurer.addressee = test::PaperWide(40);
+    insurer.agency = {test::PaperWide(20), test::PaperWide(20), QString(10, u'8'), QString(4, u'8')};
     TallySheet sheet;
     sheet.tally = &t;
     sheet.insurer = &insurer;

@@ -19,15 +19,6 @@ namespace
 
 using namespace ocrctl;
 
-QString wideText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
-
 struct SheetCase {
     const char* name;
     const OcrSheetTraits& (*traits)();
@@ -48,20 +39,20 @@ protected:
     static test::OcrJob widestJob()
     {
         test::OcrJob j;
-        j.user = j.owner = wideText(25);
-        j.userAddress = j.ownerAddress = QStringLiteral("東京都") + wideText(47);
-        j.representative = wideText(25);
+        j.user = j.owner = test::PaperWide(25);
+        j.userAddress = j.ownerAddress = QStringLiteral("東京都") + test::PaperWide(47);
+        j.representative = test::PaperWide(25);
         j.chassis = QString(20, u'W');
         return j;
     }
     void widestSettings()
     {
         cfg.chukoShinkiPrint = 1;
-        cfg.company = {wideText(30), wideText(30), wideText(30), wideText(30),
-                       wideText(30), wideText(30), wideText(30)};
-        cfg.examineeName = {wideText(25), wideText(25)};
-        cfg.examineeAddress = {wideText(50), wideText(50)};
-        cfg.ocr.OfficeName = wideText(10);
+        cfg.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                       test::PaperWide(30), test::PaperWide(30), test::PaperWide(30)};
+        cfg.examineeName = {test::PaperWide(25), test::PaperWide(25)};
+        cfg.examineeAddress = {test::PaperWide(50), test::PaperWide(50)};
+        cfg.ocr.OfficeName = test::PaperWide(10);
     }
     // Every box, panel and check of the opened sheet filled, every date set.
     static void fillEverything(OcrSheetState& st)
@@ -137,12 +128,12 @@ TEST_P(AttorneyPaper, TheFormKeepsEveryValueInItsRoom)
     a.powerOfAttorney = a.requestForm = 1;
     test::OcrJob j = full ? test::OcrJob{} : test::OcrJob{};
     if (full) {
-        j.user = j.owner = wideText(25);
-        j.userAddress = j.ownerAddress = QStringLiteral("東京都") + wideText(47);
-        a.agentName = {wideText(25), wideText(25), QString()};
-        a.agentAddress = {wideText(50), wideText(50), QString()};
-        a.examineeName = {wideText(25), wideText(25)};
-        a.examineeAddress = {wideText(50), wideText(50)};
+        j.user = j.owner = test::PaperWide(25);
+        j.userAddress = j.ownerAddress = QStringLiteral("東京都") + test::PaperWide(47);
+        a.agentName = {test::PaperWide(25), test::PaperWide(25), QString()};
+        a.agentAddress = {test::PaperWide(50), test::PaperWide(50), QString()};
+        a.examineeName = {test::PaperWide(25), test::PaperWide(25)};
+        a.examineeAddress = {test::PaperWide(50), test::PaperWide(50)};
     } else {
         j.user = j.owner = j.userAddress = j.ownerAddress = QString();
         a.agentName = {QString(), QString(), QString()};
@@ -153,7 +144,7 @@ TEST_P(AttorneyPaper, TheFormKeepsEveryValueInItsRoom)
     ASSERT_TRUE(Attorney_Open(st, a, formMode, runState().CurCarId));
     ASSERT_TRUE(Attorney_FirstActivate(st, QDate(2028, 12, 28)));
     if (full) {
-        st.fields[2].Text = wideText(40);
+        st.fields[2].Text = test::PaperWide(40);
         st.fields[4].Text = QString(25, u'ア');
     }
     print::Layout_Load(st.layoutName, false);

@@ -16,15 +16,6 @@ namespace lm::mail
 namespace
 {
 
-QString wideDmText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
-
 class DmPaper : public test::DmPrintTest
 {
 protected:
@@ -35,20 +26,20 @@ protected:
             CarID_Make(QStringLiteral("尾張小牧"), QStringLiteral("330"), QStringLiteral("あ"),
                        full ? QStringLiteral("1234") : QStringLiteral("5678"));
         if (full)
-            store({plate, wideDmText(25), QStringLiteral("東京都 ") + wideDmText(49),
+            store({plate, test::PaperWide(25), QStringLiteral("東京都 ") + test::PaperWide(49),
                    QStringLiteral("999-9999"), QString(20, u'W')});
         else
             store({plate, QString(), QString(), QString(), QString()});
         QVector<DmOutSlot> out = inspectionSlots();
         for (DmOutSlot& s : out) {
-            s.row.person = full ? wideDmText(10) : QString();
-            s.vehicle.carName = full ? wideDmText(20) : QString();
+            s.row.person = full ? test::PaperWide(10) : QString();
+            s.vehicle.carName = full ? test::PaperWide(20) : QString();
             s.vehicle.model = full ? QString(20, u'W') : QString();
             s.vehicle.dueDate = QDate(2028, 12, 1);
             if (full) {
                 s.parts.resize(30);
                 for (DmPart& p : s.parts) {
-                    p.name = wideDmText(20);
+                    p.name = test::PaperWide(20);
                     p.planned = QDate(2028, 12, 1);
                     p.inPeriod = 1;
                     p.count = 9;
@@ -62,17 +53,18 @@ protected:
     {
         DmCardRun r;
         r.kind = kind;
-        r.kindText = full ? wideDmText(10) : QString();
-        r.partHead = full ? wideDmText(24) : QString();
+        r.kindText = full ? test::PaperWide(10) : QString();
+        r.partHead = full ? test::PaperWide(24) : QString();
         QStringList message;
         for (int i = 0; i < 30 && full; ++i)
-            message << wideDmText(30);
+            message << test::PaperWide(30);
         r.message = DmMsg_Split(message.join(QStringLiteral("\r\n")), kind);
         r.settings.paperType = paperType;
         r.settings.honorificPrint = 1;
         r.settings.honorific = QStringLiteral("様");
         if (full)
-            r.settings.companies = {wideDmText(30), wideDmText(30), wideDmText(30), wideDmText(30)};
+            r.settings.companies = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                                    test::PaperWide(30)};
         return r;
     }
     void openOnPaper(double width, double height)

@@ -25,15 +25,6 @@ namespace lm::recordbook
 namespace
 {
 
-QString wideText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
-
 const char* const kUses[5] = {"乗用", "貨物", "事業用", "二輪", "トレーラー"};
 
 // A record book: layout (KirokuboKind), use class and regulation edition (2 to 4).
@@ -57,18 +48,18 @@ protected:
     }
     void widest()
     {
-        ctx.kokyaku.使用者 = ctx.kokyaku.依頼者 = wideText(25);
-        ctx.kokyaku.使用者住所 = ctx.kokyaku.依頼者住所 = wideText(50);
+        ctx.kokyaku.使用者 = ctx.kokyaku.依頼者 = test::PaperWide(25);
+        ctx.kokyaku.使用者住所 = ctx.kokyaku.依頼者住所 = test::PaperWide(50);
         ctx.kokyaku.依頼者電話 = QString(13, u'8');
-        ctx.kokyaku.受付店舗 = wideText(20);
+        ctx.kokyaku.受付店舗 = test::PaperWide(20);
         ctx.sharyo.車台番号 = QString(20, u'W');
         ctx.sharyo.初度登録 = QDateTime(QDate(2028, 12, 1), QTime());
         ctx.sharyo.交付日 = QDateTime(QDate(2028, 12, 28), QTime());
         ctx.sharyo.走行距離[0] = ctx.sharyo.走行距離[1] = 999999;
         ctx.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
-        ctx.CarNameText = wideText(10);
-        ctx.KindName = ctx.UseName = ctx.FuelName = ctx.PrivBizName = wideText(4);
-        ctx.BodyShapeName = wideText(10);
+        ctx.CarNameText = test::PaperWide(10);
+        ctx.KindName = ctx.UseName = ctx.FuelName = ctx.PrivBizName = test::PaperWide(4);
+        ctx.BodyShapeName = test::PaperWide(10);
         ctx.carModel.型式 = QString(20, u'W');
         ctx.carModel.原動機型式 = QString(24, u'W');
         ctx.carModel.型式指定 = QStringLiteral("88888");
@@ -83,25 +74,27 @@ protected:
         ctx.kensa.入検目視 = ctx.kensa.整備結果 = QString(140, QChar(u'ﾚ'));
         ctx.kensa.点検日 = QDateTime(QDate(2028, 12, 28), QTime());
         for (int i = 0; i < 5; ++i) {
-            ctx.kensa.その他点検名[size_t(i)] = wideText(20);
-            ctx.kensa.アドバイス[size_t(i)] = wideText(40);
+            ctx.kensa.その他点検名[size_t(i)] = test::PaperWide(20);
+            ctx.kensa.アドバイス[size_t(i)] = test::PaperWide(40);
         }
         ctx.kensa.その他点検記号 = QStringLiteral("AAAAA");
         for (int r = 0; r < 60; ++r) {
             ctx.sagyo.区分[size_t(r)] = QStringLiteral("C");
-            ctx.sagyo.指示名[size_t(r)] = wideText(40);
+            ctx.sagyo.指示名[size_t(r)] = test::PaperWide(40);
         }
-        ctx.controls.Combo1 = {wideText(10), wideText(10), wideText(10), wideText(10)};
+        ctx.controls.Combo1 = {test::PaperWide(10), test::PaperWide(10), test::PaperWide(10),
+                               test::PaperWide(10)};
         for (DateField& d : ctx.controls.imDate1)
             d.Value = QDate(2028, 12, 28);
         ctx.controls.ImNumber1[0].Value = ctx.controls.ImNumber1[1].Value = 999999;
         ctx.controls.imText1_0 = QString(20, u'8');
-        ctx.controls.imText2 = wideText(30);
+        ctx.controls.imText2 = test::PaperWide(30);
         ctx.controls.imText1_1 = QString(13, u'8');
-        ctx.settings.KirokuboCompany = {wideText(30), wideText(30), wideText(30), wideText(30), wideText(30)};
+        ctx.settings.KirokuboCompany = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                                        test::PaperWide(30), test::PaperWide(30)};
         for (int k = 0; k < 5; ++k) {
-            ctx.settings.RequestLines[size_t(k)] = QStringList(15, wideText(40));
-            ctx.settings.RemarkLines[size_t(k)] = QStringList(10, wideText(40));
+            ctx.settings.RequestLines[size_t(k)] = QStringList(15, test::PaperWide(40));
+            ctx.settings.RemarkLines[size_t(k)] = QStringList(10, test::PaperWide(40));
         }
         ctx.sharyo.適合証交付番号 = 99999999;
         ctx.LastIssueNo = 99999999;
@@ -126,7 +119,7 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     if (full)
         for (int r = 0; r < 60; ++r) {
             parts.区分[size_t(r)] = QStringLiteral("A");
-            parts.部品名[size_t(r)] = wideText(40);
+            parts.部品名[size_t(r)] = test::PaperWide(40);
             parts.数量[size_t(r)] = 99.9f;
         }
     PartsColumn col;
@@ -180,18 +173,18 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
             BuhinRec parts;
             if (full) {
                 h.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
-                h.CarNameText = wideText(10);
+                h.CarNameText = test::PaperWide(10);
                 h.model = QString(20, u'W');
                 h.engine = QString(24, u'W');
                 h.chassis = QString(20, u'W');
                 h.firstRegistration = h.reception = h.maintenance = QDate(2028, 12, 28);
-                h.user = wideText(25);
-                h.address = wideText(50);
-                h.chief = wideText(10);
+                h.user = test::PaperWide(25);
+                h.address = test::PaperWide(50);
+                h.chief = test::PaperWide(10);
                 h.maintSaved = true;
                 for (int r = 0; r < 45; ++r) {
                     parts.区分[size_t(r)] = QStringLiteral("A");
-                    parts.部品名[size_t(r)] = wideText(40);
+                    parts.部品名[size_t(r)] = test::PaperWide(40);
                     parts.数量[size_t(r)] = 99.9f;
                 }
             }

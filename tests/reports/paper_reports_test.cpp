@@ -19,15 +19,7 @@ namespace
 
 using namespace reports;
 
-// Full-width text of n characters, half-width text of n letters or digits.
-QString wideText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
+// Half-width text of n letters or digits.
 QString narrowText(int n, QChar c = u'W')
 {
     return QString(n, c);
@@ -49,23 +41,23 @@ protected:
         KartePrint p;
         KartePage& g = p.page;
         p.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-        g.imText1[8] = wideText(10);   // maker (code list name)
-        g.imText1[9] = narrowText(20); // model
+        g.imText1[8] = test::PaperWide(10); // maker (code list name)
+        g.imText1[9] = narrowText(20);      // model
         g.imText1[13] = QStringLiteral("88888");
         g.imText1[21] = QStringLiteral("8888");
-        g.imText1[10] = narrowText(20); // chassis
-        g.imText2[8] = wideText(10);    // common name, 20 bytes
-        g.imText1[11] = narrowText(24); // engine
+        g.imText1[10] = narrowText(20);     // chassis
+        g.imText2[8] = test::PaperWide(10); // common name, 20 bytes
+        g.imText1[11] = narrowText(24);     // engine
         g.imText1[20] = QStringLiteral("88.888");
         g.date1 = {QDate(2028, 12, 28), QDate(2028, 12, 1), QDate(2028, 12, 28)};
-        g.imText1[17] = wideText(25); // user, 50 bytes
-        g.imText1[19] = wideText(50); // user's address, 100 bytes
-        g.imText1[14] = wideText(25);
-        g.imText1[16] = wideText(50);
+        g.imText1[17] = test::PaperWide(25); // user, 50 bytes
+        g.imText1[19] = test::PaperWide(50); // user's address, 100 bytes
+        g.imText1[14] = test::PaperWide(25);
+        g.imText1[16] = test::PaperWide(50);
         g.imText2[5] = QStringLiteral("888-8888888");
         g.imText2[6] = narrowText(16, u'8');
         g.imText2[7] = narrowText(50, u'w');
-        g.imText2[0] = wideText(20); // insurer
+        g.imText2[0] = test::PaperWide(20); // insurer
         g.imText2[1] = narrowText(20, u'8');
         g.imText2[2] = QStringLiteral("令和10年12月28日 ～ 令和13年12月28日");
         g.imText2[3] = narrowText(10, u'8');
@@ -76,11 +68,11 @@ protected:
             g.mileage[size_t(i)] = 9999999;
         QStringList memo;
         for (int i = 0; i < 45; ++i)
-            memo << wideText(50);
+            memo << test::PaperWide(50);
         g.memo = memo.join(QStringLiteral("\r\n"));
         p.lastReception = QStringLiteral("令和10年12月28日");
-        p.shop = wideText(20);
-        p.receptionist = wideText(20);
+        p.shop = test::PaperWide(20);
+        p.receptionist = test::PaperWide(20);
         for (int i = 0; i < 5; ++i)
             p.choice.work[size_t(i)] = p.choice.inspection[size_t(i)] = true;
         return p;
@@ -93,8 +85,8 @@ protected:
         v.date = QDate(2028, 12, 28);
         v.mileage = 9999999;
         for (int r = 0; r < 60; ++r) {
-            v.work.append({r + 1, QStringLiteral("W"), wideText(40), 0, QStringLiteral("○")});
-            v.parts.append({r + 1, QStringLiteral("P"), wideText(40), 99.9f, QStringLiteral("A")});
+            v.work.append({r + 1, QStringLiteral("W"), test::PaperWide(40), 0, QStringLiteral("○")});
+            v.parts.append({r + 1, QStringLiteral("P"), test::PaperWide(40), 99.9f, QStringLiteral("A")});
         }
         // The 40th part line not used: the lines after it still do not print below the list.
         v.parts[39].quantity = 0;
@@ -151,8 +143,8 @@ protected:
     // The records of a job with every text at the longest its field takes and every number at its largest.
     static void widestRecords(Job& j)
     {
-        j.customer.使用者 = j.customer.依頼者 = wideText(25);
-        j.customer.使用者住所 = j.customer.依頼者住所 = wideText(50);
+        j.customer.使用者 = j.customer.依頼者 = test::PaperWide(25);
+        j.customer.使用者住所 = j.customer.依頼者住所 = test::PaperWide(50);
         j.customer.依頼者電話 = narrowText(13, u'8');
         j.customer.受付日[0] = j.customer.受付日[1] = QDateTime(QDate(2028, 12, 28), QTime());
         j.vehicle.車台番号 = narrowText(20);
@@ -173,17 +165,17 @@ protected:
         j.kensa.入検目視 = QString(140, QChar(u'ﾚ'));
         j.kensa.その他点検記号 = QStringLiteral("AAAAA");
         for (int i = 0; i < 5; ++i) {
-            j.kensa.その他点検名[size_t(i)] = wideText(20);
-            j.kensa.アドバイス[size_t(i)] = wideText(40);
+            j.kensa.その他点検名[size_t(i)] = test::PaperWide(20);
+            j.kensa.アドバイス[size_t(i)] = test::PaperWide(40);
         }
         for (int r = 0; r < 60; ++r) {
             j.work.区分[size_t(r)] = r % 2 ? QStringLiteral("C") : QString();
             j.work.コード[size_t(r)] = narrowText(15, u'8');
-            j.work.指示名[size_t(r)] = wideText(40);
+            j.work.指示名[size_t(r)] = test::PaperWide(40);
             j.work.処置[size_t(r)] = QStringLiteral("_");
             j.parts.区分[size_t(r)] = QStringLiteral("A");
             j.parts.コード[size_t(r)] = narrowText(15, u'8');
-            j.parts.部品名[size_t(r)] = wideText(40);
+            j.parts.部品名[size_t(r)] = test::PaperWide(40);
             j.parts.数量[size_t(r)] = 99.9f;
         }
     }
@@ -210,9 +202,10 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
         j.paper = QStringLiteral("愛車診断書");
         if (full) {
             j.kensa.判定[1] = -1;
-            j.work.JudgeText = {wideText(4), wideText(4), wideText(4), wideText(4), wideText(4), wideText(4)};
+            j.work.JudgeText = {test::PaperWide(4), test::PaperWide(4), test::PaperWide(4),
+                                test::PaperWide(4), test::PaperWide(4), test::PaperWide(4)};
             for (int n = 0; n < 30; ++n)
-                j.partsList.append({wideText(40), QStringLiteral("99.9")});
+                j.partsList.append({test::PaperWide(40), QStringLiteral("99.9")});
             j.values = Sindan_Values(j.kensa, j.model, 1, 1);
         }
         for (const int mode : {0, 1, 2}) {
@@ -221,15 +214,16 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
             if (full) {
                 s.phones = {narrowText(13, u'8'), narrowText(13, u'8'), narrowText(13, u'8')};
                 s.plate = QStringLiteral("尾張小牧 330 あ 12-34");
-                s.carName = wideText(20);
+                s.carName = test::PaperWide(20);
                 s.model = narrowText(20);
                 s.totalKm = QStringLiteral("999999");
                 s.chassis = narrowText(20);
                 s.annual = 9999999;
                 s.wear.fill(88.8);
-                s.companies = {wideText(30), wideText(30), wideText(30), wideText(30), wideText(30)};
+                s.companies = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                               test::PaperWide(30), test::PaperWide(30)};
                 s.mechanicShown = true;
-                s.mechanics = {wideText(10), wideText(10), wideText(10)};
+                s.mechanics = {test::PaperWide(10), test::PaperWide(10), test::PaperWide(10)};
                 s.mechanicTags = Sindan_MechanicTags(s.mechanics);
             }
             print::usePreviewTarget(rec);
@@ -260,8 +254,10 @@ TEST_F(SheetsPaper, TheOlderFamilysDiagnosisAndScheduleSheetsAtTheirWidestAndEmp
             in.customer = widest.customer;
             in.vehicle = widest.vehicle;
             in.model = widest.model;
-            hs.companies = {wideText(30), wideText(30), wideText(30), wideText(30), wideText(30)};
-            judges = {wideText(4), wideText(4), wideText(4), wideText(4), wideText(4), wideText(4)};
+            hs.companies = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                            test::PaperWide(30), test::PaperWide(30)};
+            judges = {test::PaperWide(4), test::PaperWide(4), test::PaperWide(4),
+                      test::PaperWide(4), test::PaperWide(4), test::PaperWide(4)};
             print::Layout_Load(QStringLiteral("愛車診断(診断)"), false);
             // The visual-check items: every item of the layout but the sheet's own.
             QStringList own;
@@ -276,10 +272,10 @@ TEST_F(SheetsPaper, TheOlderFamilysDiagnosisAndScheduleSheetsAtTheirWidestAndEmp
             }
             for (VintraWear& w : d.wear)
                 w = {88.8, QStringLiteral("88.8")};
-            d.inCharge = wideText(10);
+            d.inCharge = test::PaperWide(10);
             for (int f = 0; f < 24; ++f) {
                 parts.inUse << true;
-                parts.names << wideText(20);
+                parts.names << test::PaperWide(20);
                 parts.states << (f % 6);
                 parts.due << env::today().addMonths(f - 3);
             }
@@ -332,7 +328,7 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     SijiInputs in = Siji_InitialInputs(job, SijiScreenSettings::current());
     if (full) {
         in.mileage = 9999999;
-        in.other = wideText(30);
+        in.other = test::PaperWide(30);
         in.otherEnabled = true;
         in.tanksEnabled = true;
         in.tankCount = 9;

@@ -17,15 +17,6 @@ namespace
 
 using namespace reservations;
 
-QString wideReserveText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
-
 class ReservePaper : public ReservationTest
 {
 protected:
@@ -56,23 +47,23 @@ TEST_F(ReservePaper, TheListAtItsWidestAndEmptiest)
             l.rest = QStringLiteral(" 330 あ 12-34");
             l.day = QStringLiteral("28年12月28日");
             l.time = QStringLiteral("23 : 59");
-            l.requester = wideReserveText(25);
-            l.address = wideReserveText(50);
+            l.requester = test::PaperWide(25);
+            l.address = test::PaperWide(50);
             l.phone = QString(16, u'8');
-            l.memo = wideReserveText(50);
+            l.memo = test::PaperWide(50);
             l.firstReg = l.expiry = QStringLiteral("28年12月");
             l.mileage = QStringLiteral("9999999 km");
             l.modelNo = QStringLiteral("88888-8888");
-            l.carName = wideReserveText(10);
+            l.carName = test::PaperWide(10);
             l.model = QString(20, u'W');
             l.work = QStringLiteral("ｻｸﾚﾑ");
             l.arrival = QStringLiteral("引取");
             l.loanCar = QStringLiteral("不要");
-            l.staff = wideReserveText(6);
+            l.staff = test::PaperWide(6);
         }
         ReserveListRun run;
         run.count = 20;
-        run.caption = wideReserveText(8);
+        run.caption = test::PaperWide(8);
         run.today = QDate(2028, 12, 28);
         run.printTime = QTime(23, 59);
         ASSERT_TRUE(print::Printer_Select(22, QStringLiteral("入庫予定車両情報"), 0, 0));

@@ -27,6 +27,16 @@ inline void PaperTables_Defaults()
     }
 }
 
+// A full-width text of `n` characters, an address-like run, for a field at its widest.
+inline QString PaperWide(int n)
+{
+    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
+    QString out;
+    while (out.size() < n)
+        out += pattern;
+    return out.left(n);
+}
+
 // The known finding of a document, or nullptr.
 inline const KnownPaperFinding* PaperFinding_Known(const QString& document)
 {

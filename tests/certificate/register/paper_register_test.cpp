@@ -13,15 +13,6 @@ namespace
 
 using namespace certificate;
 
-QString wideRegisterText(int n)
-{
-    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
-    QString out;
-    while (out.size() < n)
-        out += pattern;
-    return out.left(n);
-}
-
 class RegisterPaper : public RegisterTest, public ::testing::WithParamInterface<std::tuple<const char*, bool>>
 {
 protected:
@@ -29,28 +20,17 @@ protected:
     {
         const QString id = CarID_Make(QStringLiteral("尾張小牧"), QStringLiteral("330"), QStringLiteral("あ"),
                                       QString::number(n));
-        DaichoRec d;
-        d.車両ID = id;
-        d.交付番号 = n;
-        d.適合証交付日 = QDateTime(QDate(2024, 6, 3), QTime(0, 0));
-        int m = 0;
-        ASSERT_EQ(Daicho_Access(ModeWrite, d, m), DbOk);
-        HokenRec h;
-        h.車両ID = id;
-        h.車種 = 2;
-        h.標章 = 1;
-        h.車台番号 = QString(20, u'W');
-        h.整備依頼者名 = wideRegisterText(25);
-        h.整備依頼者住所 = wideRegisterText(50);
-        h.車名 = wideRegisterText(10);
-        h.型式 = QString(20, u'W');
-        h.証明書番号1 = QString(20, u'8');
-        h.保険会社名1 = wideRegisterText(20);
-        h.保険契約者1 = wideRegisterText(25);
-        h.使用本拠地 = wideRegisterText(50);
-        h.完成検査日 = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
-        ASSERT_EQ(Hoken_Access(ModeWrite, h, m), DbOk);
-        AllDB_Close();
+        addCertificate(n, 2, 1, id, true, 0, [](HokenRec& h) {
+            h.車台番号 = QString(20, u'W');
+            h.整備依頼者名 = PaperWide(25);
+            h.整備依頼者住所 = PaperWide(50);
+            h.車名 = PaperWide(10);
+            h.型式 = QString(20, u'W');
+            h.証明書番号1 = QString(20, u'8');
+            h.保険会社名1 = PaperWide(20);
+            h.保険契約者1 = PaperWide(25);
+            h.使用本拠地 = PaperWide(50);
+        });
     }
 };
 
