@@ -131,7 +131,8 @@ bool NameConv_Save(int kind, const QVector<NcRow>& rows)
     return true;
 }
 
-QStringList NameConv_WriteIni(const QVector<NcRow>& rows, const QString& file, bool* ok)
+QStringList NameConv_WriteIni(const QVector<NcRow>& rows, const QString& file, bool* ok,
+                              ini::WriteReport* report)
 {
     QList<ini::ProfileKey> keys;
     QStringList refused;
@@ -139,13 +140,15 @@ QStringList NameConv_WriteIni(const QVector<NcRow>& rows, const QString& file, b
         if (!keyIsSafe(r.source) || r.converted.contains(u'\r') || r.converted.contains(u'\n'))
             refused << r.source;
         else
-            keys.push_back({kSection, r.source, r.converted});
+            keys.push_back({kSection, r.source, r.converted, QStringLiteral("車名 ") + r.source});
     }
-    bool written = true;
+    ini::WriteReport r;
     if (!keys.isEmpty())
-        written = ini::WriteProfileKeys(keys, file);
+        r = ini::WriteFiles({ini::FileWrite{file, keys}});
     if (ok)
-        *ok = written;
+        *ok = r.ok();
+    if (report)
+        *report = r;
     return refused;
 }
 

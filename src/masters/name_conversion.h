@@ -3,6 +3,7 @@
 // (source name, converted name) with the master's names offered for the converted one, their save, and
 // the car-name list of the e-JIBAI link with its file 車名(eJIBAI).ini.
 
+#include "platform/ini/ini_file.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -39,8 +40,11 @@ bool NameConv_Save(int kind, const QVector<NcRow>& rows);
 // The e-JIBAI file: one key per row in row order, a key already there keeps its place, new ones go to
 // the end, none is removed. A car name the file cannot hold as a key ("=", "[", "]", a leading ";",
 // a line break, or blank) and a value with a line break are not written; their car names are returned.
-// Nothing is written (no file made) for an empty list. `ok` false when the file could not be written.
-QStringList NameConv_WriteIni(const QVector<NcRow>& rows, const QString& file, bool* ok = nullptr);
+// Nothing is written (no file made) for an empty list. `ok` false when the file could not be written, or
+// when a car name or its conversion has a character CP932 lacks: then nothing at all is written and
+// `report` says which (the writer's report, for the screen's message).
+QStringList NameConv_WriteIni(const QVector<NcRow>& rows, const QString& file, bool* ok = nullptr,
+                              ini::WriteReport* report = nullptr);
 // The half-width katakana form of a car name that the e-JIBAI list offers when the file has none.
 QString NameConv_Narrow(const QString& name);
 

@@ -6,6 +6,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -153,15 +154,26 @@ bool Term_WriteRows(const QString& table, const QVector<TermRow>& rows, const QS
     }
 }
 
-bool Term_WriteThicknesses(const std::array<double, 6>& values)
+QList<ini::ProfileKey> Term_ThicknessKeys(const std::array<double, 6>& values)
 {
     const QStringList keys = settings::sysinit::kSysIniKeyList.split(u':');
     QList<ini::ProfileKey> batch;
     for (int i = 0; i < 6; ++i)
         batch << ini::ProfileKey{settings::sysinit::kMasters, keys.value(settings::sysinit::kTyreNew + i),
                                  vb::Format(values[size_t(i)])};
-    if (!ini::WriteProfileKeys(batch,
-                               cfgpath::join(settings::paths().DataDir, QStringLiteral("SYSINIT.ini"))))
+    return batch;
+}
+
+QString Term_SysIniFile()
+{
+    return cfgpath::join(settings::paths().DataDir, QStringLiteral("SYSINIT.ini"));
+}
+
+bool Term_WriteThicknesses(const std::array<double, 6>& values, ini::Baseline* shown, const QString& title)
+{
+    const ini::WriteReport r =
+        ini::WriteFiles({ini::FileWrite{Term_SysIniFile(), Term_ThicknessKeys(values), shown}});
+    if (!settings::Registration_Told(r, title, {shown}))
         return false;
     settings::SysIni_Read();
     return true;

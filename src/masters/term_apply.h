@@ -5,6 +5,7 @@
 // the parts' new positions, all in one transaction of the workspace.
 
 #include "masters/term_rules.h"
+#include "platform/ini/ini_file.h"
 
 #include <functional>
 
@@ -21,9 +22,15 @@ TermRead Term_ReadRows(const QString& table, const QString& title);
 // `title`) when it failed or the wait was given up (not reported).
 bool Term_WriteRows(const QString& table, const QVector<TermRow>& rows, const QString& title);
 
-// Writes the six wear thicknesses (tyre, pad, lining; new and limit) into SYSINIT.ini [ﾏｽﾀｰ関係] in one
-// replacement of the file and reloads the operating settings. False when the file could not be written.
-bool Term_WriteThicknesses(const std::array<double, 6>& values);
+// The six wear-thickness keys (tyre, pad, lining; new and limit) of SYSINIT.ini [ﾏｽﾀｰ関係] with values.
+QList<ini::ProfileKey> Term_ThicknessKeys(const std::array<double, 6>& values);
+// SYSINIT.ini of the data folder.
+QString Term_SysIniFile();
+// Writes the thicknesses the screen changed since it showed `shown` (all six without one) in one
+// replacement of the file and reloads the operating settings. False, told under `title`, when the file
+// could not be written or a value another workstation changed meanwhile (nothing written).
+bool Term_WriteThicknesses(const std::array<double, 6>& values, ini::Baseline* shown = nullptr,
+                           const QString& title = QStringLiteral("部品交換時期"));
 
 // The apply. `progress` receives the percentage done after each slice of records. False, with nothing
 // changed, when the lock wait was given up (no message), when the custom table holds fewer than 24 rows

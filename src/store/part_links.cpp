@@ -6,6 +6,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/db_wait.h"
@@ -89,11 +90,16 @@ public:
     // Writes the file, then commits; a file that cannot be written rolls the table back.
     LinkChange finish(const QList<ini::ProfileKey>& keys)
     {
-        if (!ini::WriteProfileKeys(keys, place_.file)) {
+        const ini::WriteReport written = ini::WriteFiles({ini::FileWrite{place_.file, keys}});
+        if (!written.ok()) {
             end();
-            Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + place_.file + QStringLiteral("]に書き込めません｡") +
-                                QStringLiteral("\r\n") + QStringLiteral("作業を中断します｡"),
-                            kTitle);
+            // A part name BUHIN.ini (CP932) cannot hold is named with its character; nothing is written.
+            Msg_Exclamation(
+                written.status == ini::WriteStatus::Unencodable
+                    ? settings::Unencodable_Text(written.refused.key, written.character, place_.file)
+                    : QStringLiteral("ﾌｧｲﾙ[") + place_.file + QStringLiteral("]に書き込めません｡") +
+                          QStringLiteral("\r\n") + QStringLiteral("作業を中断します｡"),
+                kTitle);
             return LinkChange::Failed;
         }
         try {

@@ -364,5 +364,31 @@ TEST(NameConversionIni, NamesThatWouldBreakTheFileAreRefusedAndTheOthersWritten)
     EXPECT_FALSE(QFile::exists(none));
 }
 
+// A car name or a conversion CP932 lacks ("Škoda", "Renault Mégane") refuses the whole write: the file
+// stays byte for byte, the name and the character are told (it used to write "?koda").
+TEST(NameConversionIni, ANameTheFileCannotHoldRefusesTheWrite)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("車名(eJIBAI).ini"));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("トヨタ"),
+                                               QStringLiteral("ﾄﾖﾀ"), file));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray before = in.readAll();
+    in.close();
+    for (const NcRow& row : {NcRow{QStringLiteral("Škoda"), QStringLiteral("ｼｭｺﾀﾞ")},
+                             NcRow{QStringLiteral("ルノー"), QStringLiteral("Renault Mégane")}}) {
+        bool ok = true;
+        ini::WriteReport report;
+        NameConv_WriteIni({{QStringLiteral("良い名"), QStringLiteral("ﾖｲ")}, row}, file, &ok, &report);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(report.status, ini::WriteStatus::Unencodable);
+        EXPECT_EQ(report.refused.field, QStringLiteral("車名 ") + row.source);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), before);
+        in.close();
+    }
+}
+
 } // namespace
 } // namespace lm::test

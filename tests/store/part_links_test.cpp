@@ -64,6 +64,22 @@ TEST_F(PartLinkFile, TheFirstLinkWritesTheCountAndEntryOneAndThePartsRow)
         << "CP932 with CR LF";
 }
 
+// A part name BUHIN.ini cannot hold: refused with the key and the character, neither file nor table
+// changed (the name used to go in as "?").
+TEST_F(PartLinkFile, APartNameTheFileCannotHoldIsRefused)
+{
+    add(link(QStringLiteral("P001"), QStringLiteral("エンジンオイル"), 5, 2));
+    const QByteArray before = readFile(place.file);
+    EXPECT_EQ(
+        PartLinks_Add(place, load(), link(QStringLiteral("P002"), QStringLiteral("Señal ランプ"), 6, 2)),
+        LinkChange::Failed);
+    EXPECT_EQ(readFile(place.file), before);
+    EXPECT_EQ(partRows(), QVariantList{QStringLiteral("P001")});
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("『部品名2』の「ñ」はﾌｧｲﾙ[BUHIN.ini]に書き込めない")))
+        << prompter.last().text.toStdString();
+}
+
 TEST_F(PartLinkFile, EntriesOfTwoDigitsAreNumberedWithoutLeadingZeros)
 {
     for (int i = 0; i < 11; ++i)

@@ -11,6 +11,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -135,6 +136,9 @@ void baseFill(BaseTab& b, const SonpoSettings& set)
         settings::IniWrite_Failed(sysinitPath(), kBaseTitle);
     b.fee = vb::Val(y.JibaiFee);
     b.transferFee = vb::Val(y.JibaiTransferFee);
+    bool moved = false;
+    b.shown = ini::Baseline(sysinitPath(),
+                            BaseRegister_Keys(BaseRows_Collect(b.rows, moved), *b.fee, *b.transferFee));
     basePickLayout(b, set);
 }
 
@@ -157,10 +161,14 @@ void baseRegister(SonpoSnap& s)
     const BaseRows collected = BaseRows_Collect(b.rows, moved);
     if (Msg_Question(BaseRegister_Question(moved), kBaseTitle) == AnsYes) {
         b.rows = collected;
-        if (ini::WriteProfileKeys(BaseRegister_Keys(collected, *b.fee, *b.transferFee), sysinitPath()))
-            settings::sysIni().JibaiBase = BaseLocations_Join(collected);
-        else
-            settings::IniWrite_Failed(sysinitPath(), kBaseTitle);
+        // Only what the tab changed since it was filled; a key another workstation changed meanwhile is told.
+        const ini::WriteReport r = ini::WriteFiles(
+            {ini::FileWrite{sysinitPath(), BaseRegister_Keys(collected, *b.fee, *b.transferFee), &b.shown}});
+        if (settings::Registration_Told(r, kBaseTitle, {&b.shown})) {
+            b.shown.settle(r);
+            settings::sysIni().JibaiBase = ini::GetPrivateProfileString(
+                settings::sysinit::kJibai, JibaiKey(0), QString(), sysinitPath());
+        }
     }
     s.focus = focusOn(SonpoFocus::BaseField, 0);
     s.iniChanged = true;

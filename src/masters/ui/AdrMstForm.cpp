@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
@@ -46,6 +47,8 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
         if (i < 4) // code boxes take digits only
             imText1[size_t(i)]->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[0-9]*")), imText1[size_t(i)]));
+        else // the address names reach the CP932 files
+            Cp932Entry_Guard(imText1[size_t(i)]);
     }
     entry->addWidget(new QLabel(QString::fromUtf8(labels[0]), this), 0, 0);
     auto* code = new QHBoxLayout;

@@ -293,8 +293,12 @@ void BuhinTermForm::Form_Activate()
     const settings::SysIniSettings& s = settings::sysIni();
     const float thick[6] = {s.TyreNew(),  s.TyreLimit(), s.PadNew(),
                             s.PadLimit(), s.LiningNew(), s.LiningLimit()};
-    for (int i = 0; i < 6; ++i)
+    std::array<double, 6> shown{};
+    for (int i = 0; i < 6; ++i) {
         imNumber2[size_t(i)]->setValue(std::round(double(thick[i]) * 10) / 10);
+        shown[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
+    }
+    thicknessShown_ = ini::Baseline(Term_SysIniFile(), Term_ThicknessKeys(shown));
     // The fields take the first row before the condition is set: choosing ノーマル checks its two
     // fields into the row, which must then hold the row's own values, never empty fields.
     if (!rows_.isEmpty())
@@ -436,8 +440,9 @@ void BuhinTermForm::okCommand()
     std::array<double, 6> thick{};
     for (int i = 0; i < 6; ++i)
         thick[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
-    if (!Term_WriteThicknesses(thick))
-        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡"), kTermTitle);
+    // The rows are in the database already; the screen stays open to try the thicknesses again.
+    if (!Term_WriteThicknesses(thick, &thicknessShown_, kTermTitle))
+        return;
     closeScreen();
 }
 

@@ -7,6 +7,7 @@
 
 #include "lmstool/ui/screen.h"
 #include "masters/term_rules.h"
+#include "platform/ini/ini_file.h"
 
 #include <array>
 #include <functional>
@@ -72,6 +73,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ini::Baseline thicknessShown_; // the six thicknesses as the screen showed them, with the file then
     void build();
     void showRows(QTableWidget* grid);
     void showRow(int row);

@@ -1,6 +1,7 @@
 #include "masters/ui/MasterEditDialog.h"
 
 #include "base/messages.h"
+#include "controls/cp932_entry.h"
 #include "platform/dao/dao.h"
 #include "store/master_paths.h"
 
@@ -103,6 +104,9 @@ MasterEditDialog::MasterEditDialog(QWidget* parent) : QDialog(parent)
     codeEdit = new QLineEdit(this);
     nameEdit = new QLineEdit(this);
     extraEdit = new QLineEdit(this);
+    // The masters' names reach the CP932 files (exchange files, the e-JIBAI file, exports).
+    for (QLineEdit* e : {codeEdit, nameEdit, extraEdit})
+        Cp932Entry_Guard(e);
     extraLabel = new QLabel(this);
     form->addRow(QStringLiteral("コード"), codeEdit);
     form->addRow(QStringLiteral("名称"), nameEdit);

@@ -1,9 +1,12 @@
 #include "masters/ui/NameCorrectForm.h"
 
+#include "settings/registration.h"
+
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
@@ -16,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -42,10 +46,16 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
-        if (choices_.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        // The names go into the e-JIBAI name-conversion file and the conversion tables (CP932).
+        if (choices_.isEmpty()) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto* line = qobject_cast<QLineEdit*>(editor))
+                Cp932Entry_Guard(line);
+            return editor;
+        }
         auto* box = new QComboBox(parent);
         box->setEditable(true);
+        Cp932Entry_Guard(box->lineEdit());
         box->addItems(choices_);
         box->setMaxVisibleItems(16);
         return box;
@@ -201,7 +211,13 @@ void NameCorrectForm::SSCommand1_Click(int index)
     }
     if (ShownKind == NcEJibai) {
         bool ok = true;
-        const QStringList refused = NameConv_WriteIni(ConvRows, NameConv_IniPath(), &ok);
+        ini::WriteReport report;
+        const QStringList refused = NameConv_WriteIni(ConvRows, NameConv_IniPath(), &ok, &report);
+        // A name the file cannot hold (Škoda, Mégane): nothing is written and the name is told.
+        if (report.status == ini::WriteStatus::Unencodable) {
+            settings::Registration_Told(report, QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
+            return;
+        }
         if (!refused.isEmpty())
             Msg_Exclamation(
                 QStringLiteral("次の車名は車名変換用INIﾌｧｲﾙに書き込めないため登録しませんでした。") + kCrLf +

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
 #include "lmstool/code_list.h"
@@ -143,6 +144,8 @@ void UserMstForm::buildDetail()
     for (size_t i = 0; i < imText1.size(); ++i) {
         imText1[i] = new QLineEdit(detailFrame);
         imText1[i]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+        // A customer's names and addresses reach the CP932 files (e-JIBAI, line and handheld files).
+        Cp932Entry_Guard(imText1[i]);
     }
     // The registration number: office, class, kana and serial; the office and class fields change
     // places by the row shown (placePlate).

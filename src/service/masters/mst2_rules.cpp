@@ -8,6 +8,7 @@
 #include "service/screens/skr_load.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -62,12 +63,18 @@ QList<ini::ProfileKey> thicknessKeys(const QVector<Thickness>& pairs)
     return keys;
 }
 
-bool writeKeys(const QList<ini::ProfileKey>& keys)
+// The thickness keys the screen changed since it loaded (see Mst2Data::thicknessShown).
+bool writeKeys(const QList<ini::ProfileKey>& keys, ini::Baseline& shown)
 {
-    if (ini::WriteProfileKeys(keys, sysinitPath()))
-        return true;
-    Msg_Exclamation(QStringLiteral("SYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
-    return false;
+    const ini::WriteReport r = ini::WriteFiles({ini::FileWrite{sysinitPath(), keys, &shown}});
+    if (r.status == ini::WriteStatus::Failed) {
+        Msg_Exclamation(QStringLiteral("SYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
+        return false;
+    }
+    if (!settings::Registration_Told(r, kPartInfoTitle, {&shown}))
+        return false;
+    shown.settle(r);
+    return true;
 }
 
 // The per-part tables: the table, the stem of its value columns, the list of each stem.
@@ -210,6 +217,8 @@ Mst2Load Mst2_Load(Mst2Data& d)
         if (const int i = int(d.partCodes.indexOf(v.partCode)); i >= 0)
             for (int k = 0; k < 10; ++k)
                 d.workTime[i][size_t(k + 2)] = v.v[size_t(k)];
+    d.thicknessShown =
+        ini::Baseline(sysinitPath(), thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining}));
     return Mst2Load::Loaded;
 }
 
@@ -270,7 +279,7 @@ bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std:
     }
     if (tab == 0)
         if (const Thickness t = Mst2_Thickness(partCaption); t != Thickness::None)
-            writeKeys(thicknessKeys({t}));
+            writeKeys(thicknessKeys({t}), d.thicknessShown);
     const int m = tab == 0 ? row - row % 2 : row;
     for (int k = 1; k <= 10; ++k) {
         const QString& panel = d.panels[size_t(10 * tab + k - 1)];
@@ -297,13 +306,13 @@ bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std:
     return true;
 }
 
-Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
+Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate)
 {
     if (Msg_Question(QStringLiteral("書き換えられた情報を全て登録します。") + kCrLf +
                          QStringLiteral("よろしいですか。"),
                      kPartInfoTitle) != 6)
         return Mst2Saved::Stay;
-    if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining})))
+    if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining}), d.thicknessShown))
         return Mst2Saved::Stay;
     const QString path = cfgpath::join(storeState().DataBaseDir, QStringLiteral("サクレム(M).mdb"));
     if (Db_WaitUnlocked(path) == 0)

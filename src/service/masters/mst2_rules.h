@@ -4,6 +4,7 @@
 // labour rate and the new and limit thicknesses of tyres, pads and linings of SYSINIT.ini. Nothing reaches
 // the database before 登録, which writes the three tables in one transaction and the labour rate after it.
 
+#include "platform/ini/ini_file.h"
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -23,6 +24,9 @@ struct Mst2Data {
     QVector<MstCells> price;
     QVector<MstCells> workTime;
     bool changed = false;
+    // The tyre, pad and lining thickness keys as the screen loaded them from memory, with the file's values
+    // then: only the ones it changed are written.
+    ini::Baseline thicknessShown;
     int rowCount(int tab) const
     {
         return tab == 0 ? int(interval.size()) : tab == 1 ? int(price.size()) : int(workTime.size());
@@ -57,7 +61,7 @@ bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std:
 // 登録: the question, the six thicknesses, the three tables in one transaction, then the labour rate.
 // True when everything was written (the screen closes); false when the screen stays.
 enum class Mst2Saved { Saved, Stay, Close };
-Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate);
+Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate);
 // 中断 after a change asks first; true when the screen may close.
 bool Mst2_Cancel(const Mst2Data& d);
 
