@@ -13,15 +13,12 @@ struct KnownPaperFinding {
 };
 
 inline constexpr KnownPaperFinding kKnownPaperFindings[] = {
-    // The A4 estimate, delivery note and invoice (estimates/est_print): line names print without a width
-    // over their amounts and the 技術料 rule, the customer's address and the company lines run past their
-    // frames, the 内消費税 bracket stands off the page; mended with the estimate's names and money.
+    // The A4 estimate, delivery note and invoice (estimates/est_print): at their widest the line names
+    // print over their amounts and the 技術料 rule, the customer's address and the company lines run past
+    // their frames; mended with the estimate's names.
     {"見積書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
     {"納品書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
     {"請求書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
-    {"見積書(A4) empty", "「（内消費税 … ）」 ends off the page (estimate print change)"},
-    {"納品書(A4) empty", "「（内消費税 … ）」 ends off the page (estimate print change)"},
-    {"請求書(A4) empty", "「（内消費税 … ）」 ends off the page (estimate print change)"},
     // The premium tally sheet (forms/insurance/ui/tally_sheet): the spaced titles cross their column
     // rules, 送 金 額 meets the yen sign, the addressee runs over the No. box and off the page, the remarks
     // cross the frame; mended with the tally sheet.
