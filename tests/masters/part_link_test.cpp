@@ -13,6 +13,7 @@
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/paper_check.h"
 #include "support/pdf_text.h"
 #include "support/shipped_data.h"
 
@@ -323,6 +324,34 @@ TEST_F(PartLinkScreen, APartNameSearchTakesTheTextLiterally)
     EXPECT_EQ(form->parts()[0].code, QStringLiteral("X3"));
     form->SSCommand2[0]->click();
     EXPECT_GT(form->parts().size(), 3) << "closing the box shows the whole table";
+}
+
+// The part-link list on paper with the longest codes and names a link holds, and with empty rows.
+TEST_F(PartLinkScreen, TheListOnPaperAtItsWidestAndEmptiest)
+{
+    test::PaperTables_Defaults();
+    for (const bool full : {true, false}) {
+        LinkListDoc doc;
+        doc.kindText = QStringLiteral("自家用乗用 (別表6)");
+        doc.section = QStringLiteral("自家用乗用");
+        doc.today = QDate(2028, 12, 28);
+        for (int i = 0; i < 61; ++i) {
+            PartLink l;
+            l.code = full ? QString(15, u'W') : QString();
+            l.name = full ? QString(40, QChar(u'長')) : QString();
+            l.position = 99;
+            doc.rows << LinkRow{l, full ? QString(40, QChar(u'項')) : QString(), LinkMarkChar(0)};
+        }
+        printer::RecordingDevice rec;
+        print::usePreviewTarget(rec);
+        ASSERT_TRUE(print::Printer_Select(0, QStringLiteral("部品関連付けデータ"), 0, 0));
+        LinkList_Font();
+        LinkList_PrintPage(doc);
+        EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                       full ? QStringLiteral("部品関連付けデータ widest")
+                                            : QStringLiteral("部品関連付けデータ empty")));
+        print::usePrinterTarget();
+    }
 }
 
 TEST_F(PartLinkScreen, SixtyTwoLinksPrintOnTwoA3Pages)

@@ -333,6 +333,16 @@ TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
         EXPECT_EQ(form->SSTab1->currentIndex(), mode);
+        // Each list has its header band over its value columns.
+        const char* bands[3] = {"運 転 条 件", "車　　格", "難 易 度"};
+        for (int tab = 0; tab < 3; ++tab) {
+            const QLabel* band = form->findChild<QLabel*>(QStringLiteral("SSPanel3_%1").arg(tab));
+            ASSERT_TRUE(band) << tab;
+            EXPECT_EQ(band->text(), QString::fromUtf8(bands[tab]));
+            const QWidget* list = form->findChild<QWidget*>(QStringLiteral("TDBGrid1_%1").arg(tab));
+            ASSERT_TRUE(list);
+            EXPECT_EQ(band->parentWidget(), list->parentWidget()) << "in the list's frame";
+        }
         delete form.data();
     }
 }
