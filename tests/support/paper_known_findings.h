@@ -24,9 +24,6 @@ inline constexpr KnownPaperFinding kKnownPaperFindings[] = {
     // cross the frame; mended with the tally sheet.
     {"保険料集計表 widest",
      "titles over column rules, addressee and remarks past their boxes (tally sheet change)"},
-    // The part-link list (masters/link_list_print): a 15-character part code overprints the name;
-    // mended with the master lists' print.
-    {"部品関連付けデータ widest", "the part code is not fitted to its column (master list print change)"},
     // Edition-1 record books laid out by the flow: the endpoints of a strike line or frame are placed apart
     // from each other and from their field (the speedometer needle's strike runs through its value, the
     // frame of the tandem-axle block spans the page); not mended yet.
