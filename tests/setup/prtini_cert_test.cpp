@@ -63,6 +63,9 @@ protected:
         printer::setFontQuery([](const QString&) { return QStringList{QStringLiteral("ＭＳ Ｐゴシック")}; });
         settings::eHotekiIni_Read();
         codeDb(false); // the masters, with no inspector
+        // The record-book pictures lie in the data folder, as an installation without a Bmp folder has them
+        // (an empty folder would put them in the working folder of the test run).
+        settings::paths().BmpDir = path(QStringLiteral("data"));
     }
     void TearDown() override
     {
