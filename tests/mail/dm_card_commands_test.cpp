@@ -15,6 +15,8 @@
 #include "store/job_db.h"
 #include "support/pdf_text.h"
 
+#include "platform/dao/lock_file.h"
+
 #include <QFrame>
 #include <QPushButton>
 #include <QToolButton>
@@ -108,6 +110,64 @@ TEST_F(DmCardCommands, MessageSidePreviewedThenPrintedMarksThePartsOnlyOnPaper)
     EXPECT_EQ(issued(a), 1) << "the postcard's bit, after the print";
 }
 
+// Another workstation writing サクレム(D).mdb from the print question on: its entry in the lock file and the
+// file's write lock (readers still read).
+TEST_F(DmCardCommands, PostcardsPrintedWhileTheServiceDataIsHeldWaitThenNameWhatWasNotRecorded)
+{
+    const QString a = later(QStringLiteral("1234")), b = later(QStringLiteral("5678"));
+    DMPrtForm* f = search(0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmRows.size(), 2);
+    const QString file = dbFile(dbname::Service);
+    std::unique_ptr<WriteLock> writing;
+    std::unique_ptr<dao::LockFileEntry> entry;
+    const auto hold = [&](const MessageRequest& r) {
+        if (r.title != QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"))
+            return false;
+        entry = dao::LockFileEntry::acquire(dao::LockFile_PathFor(file), QStringLiteral("PC02"));
+        writing = std::make_unique<WriteLock>(file);
+        return true;
+    };
+    const auto release = [&] {
+        writing.reset();
+        entry.reset();
+    };
+    const QString waitTitle = QStringLiteral("データベース書き込み待機");
+    // The clerk gives up each wait.
+    int waits = 0;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (hold(r) || r.title != waitTitle)
+            return;
+        ++waits;
+        prompter.answer(2); // 中止
+    };
+    click(f->SSCommand1[3]);
+    ASSERT_TRUE(writing);
+    ASSERT_EQ(pdfs(QStringLiteral("DM裏面(縦1列)")).size(), 1) << "the postcards printed";
+    EXPECT_EQ(waits, 2) << "each vehicle's record waits for the other workstation";
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("次の車両のはがきは印刷しましたが、DM発行の記録が出来ませんでした。\r\n") +
+                  a.trimmed() + QStringLiteral("\r\n") + b.trimmed());
+    for (const MessageRequest& r : prompter.asked)
+        EXPECT_FALSE(r.text.contains(QStringLiteral("作業を中断します"))) << r.text.toStdString();
+    release();
+    EXPECT_EQ(issued(a), 0);
+
+    // Printed again while held: the other workstation finishes while the clerk waits, and both are
+    // recorded.
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (!hold(r) && r.title == waitTitle)
+            release();
+    };
+    const qsizetype before = prompter.asked.size();
+    click(f->SSCommand1[3]);
+    EXPECT_EQ(issued(a), 1);
+    EXPECT_EQ(issued(b), 1);
+    EXPECT_NE(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ")) << prompter.last().text.toStdString();
+    EXPECT_GT(prompter.asked.size(), before);
+}
+
 TEST_F(DmCardCommands, AMissingLayoutIsSaidByNameAndNothingPrints)
 {
     later(QStringLiteral("1234"));
@@ -154,6 +214,73 @@ TEST_F(DmCardCommands, LabelPanelStartsAtTheChosenLabel)
         found = found || (w.text.startsWith(QStringLiteral("見本1234")) &&
                           qAbs(ptToMm(w.xMin) - at.x()) < 2 && qAbs(ptToMm(w.yMin) - at.y()) < 2);
     EXPECT_TRUE(found) << "the name on label 5";
+}
+
+// An address that does not fit its lines even after they are cut again is named to the clerk before
+// anything prints: a cancel prints nothing, an OK prints it whole (its last line set smaller).
+TEST_F(DmCardCommands, AnAddressThatDoesNotFitIsNamedBeforeThePrint)
+{
+    // The longest its column holds: 50 full-width characters (beyond a label's two lines, within a
+    // postcard's five), 100 half-width ones (beyond both).
+    const QString wide = QStringLiteral("東京都 ") + QString(46, QChar(0x4E01));
+    const QString narrow = QStringLiteral("Tokyo ") + QString(94, u'X');
+    laterVehicle(QStringLiteral("1111"), 0, [&](KokyakuRec& k, SharyoRec&) { k.依頼者住所 = wide; });
+    laterVehicle(QStringLiteral("2222"), 0, [&](KokyakuRec& k, SharyoRec&) { k.依頼者住所 = narrow; });
+    laterVehicle(QStringLiteral("3333"), 0);
+    DMPrtForm* f = search(0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmRows.size(), 3);
+    struct Case {
+        bool labels;
+        QString paper;
+        QStringList named, notNamed;
+        QChar whole; // a character of the address printed whole (as the PDF's text gives it)
+        int count;
+    };
+    const Case cases[] = {
+        {true,
+         QStringLiteral("タックシール"),
+         {QStringLiteral("見本1111"), QStringLiteral("見本2222")},
+         {QStringLiteral("見本3333")},
+         QChar(0x4E01),
+         46},
+        {false,
+         QStringLiteral("DM表面(縦1列)"),
+         {QStringLiteral("見本2222")},
+         {QStringLiteral("見本1111"), QStringLiteral("見本3333")},
+         QChar(u'X'),
+         94},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper.toStdString());
+        const auto start = [&] {
+            if (!c.labels) {
+                click(f->SSCommand1[1]);
+                return;
+            }
+            click(f->SSCommand1[7]);
+            click(f->SSCommand2[0]);
+        };
+        prompter.answer(AnsOk);     // the print's own question
+        prompter.answer(AnsCancel); // the vehicles named
+        start();
+        EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"));
+        for (const QString& n : c.named)
+            EXPECT_TRUE(prompter.last().text.contains(n)) << qPrintable(prompter.last().text);
+        for (const QString& n : c.notNamed)
+            EXPECT_FALSE(prompter.last().text.contains(n)) << qPrintable(prompter.last().text);
+        EXPECT_TRUE(pdfs(c.paper).isEmpty());
+        prompter.answer(AnsOk);
+        prompter.answer(AnsOk);
+        start();
+        ASSERT_EQ(pdfs(c.paper).size(), 1);
+        QVector<PdfWord> words;
+        ASSERT_TRUE(pdfWords(settings::paths().DataDir + QStringLiteral("/PDF/") + pdfs(c.paper)[0], words));
+        QString all;
+        for (const PdfWord& w : words)
+            all += w.text;
+        EXPECT_EQ(all.count(c.whole), c.count) << "every character of the address: " << all.toStdString();
+    }
 }
 
 } // namespace

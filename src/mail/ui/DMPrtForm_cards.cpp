@@ -113,6 +113,20 @@ QVector<DmOutSlot> DMPrtForm::gatherSlots(bool& stop)
     return slots;
 }
 
+void DMPrtForm::DmCard_Record(const QVector<DmOutSlot>& slots, int condition)
+{
+    QStringList unrecorded;
+    const DmSearchPlan plan = outSource().plan;
+    for (const DmOutSlot& s : slots)
+        if (s.filled && !DmIssue_RecordWaiting(plan, s.vehicle.carId, s.parts, condition, 1))
+            unrecorded << s.vehicle.carId.trimmed();
+    // The next search for vehicles not yet mailed would list these again: the clerk is told which.
+    if (!unrecorded.isEmpty())
+        Msg_Exclamation(QStringLiteral("次の車両のはがきは印刷しましたが、DM発行の記録が出来ませんでした。") +
+                            QStringLiteral("\r\n") + unrecorded.join(QStringLiteral("\r\n")),
+                        QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ"));
+}
+
 void DMPrtForm::DmCard_Command(int index)
 {
     DmLabelMode = false;
@@ -141,13 +155,15 @@ void DMPrtForm::DmCard_Command(int index)
             return;
         }
         const DmCardRun run = cardRun();
+        if (front && !DmNotFitting_Confirm(DmOut_LinesNotFitting(slots, false, run.settings))) {
+            print::Print_AbortDoc();
+            return;
+        }
         const bool printed = front ? DmCardFront_Print(run, slots) : DmCardBack_Print(run, slots);
         // The message side of later maintenance tells the planned parts: their mail is recorded once the
         // postcards reached the printer.
         if (printed && !front && run.kind == DmLater)
-            for (const DmOutSlot& s : slots)
-                if (s.filled)
-                    DmIssue_Record(s.vehicle.carId, s.parts, run.condition, 1, false);
+            DmCard_Record(slots, run.condition);
         return;
     }
     Preview& p = previewObject();
@@ -197,7 +213,7 @@ void DMPrtForm::SSCommand2_Click(int index)
                 if (print::Printer_Select(24, kLabelLayout, pos[kLabelH], pos[kLabelV])) {
                     DmOutRows_Make();
                     const QVector<DmOutSlot> slots = gatherSlots(stop);
-                    if (stop)
+                    if (stop || !DmNotFitting_Confirm(DmOut_LinesNotFitting(slots, true, s)))
                         print::Print_AbortDoc();
                     else
                         DmLabel_Print(slots, DmLabelStart, s);

@@ -153,6 +153,21 @@ QByteArray encode(const QString& text, bool* ok)
     return result;
 }
 
+QString unencodable(const QString& text)
+{
+    const std::lock_guard<std::mutex> lock(converterMutex());
+    const auto* u = reinterpret_cast<const char16_t*>(text.utf16());
+    for (int i = 0; i < text.size(); ++i) {
+        int n = 1;
+        if (QChar::isHighSurrogate(u[i]) && i + 1 < text.size() && QChar::isLowSurrogate(u[i + 1]))
+            n = 2;
+        if (encodeUnit(u + i, n).isEmpty())
+            return text.mid(i, n);
+        i += n - 1;
+    }
+    return QString();
+}
+
 QString decode(const QByteArray& bytes)
 {
     const std::lock_guard<std::mutex> lock(converterMutex());

@@ -10,6 +10,8 @@ namespace lm::cp932
 
 // Text to CP932 bytes. A character that CP932 cannot hold becomes "?" and clears *ok.
 QByteArray encode(const QString& text, bool* ok = nullptr);
+// The first character of the text (a whole surrogate pair) that CP932 cannot hold; empty when it holds all.
+QString unencodable(const QString& text);
 // CP932 bytes to text. Invalid sequences become U+FFFD.
 QString decode(const QByteArray& bytes);
 // Byte length of the text in CP932 (a full-width character counts 2, half-width katakana 1).
