@@ -178,23 +178,6 @@ protected:
         return r;
     }
 
-    // Another workstation changes the requester and the address of the job's customer on its own connection
-    // (in whichever database holds the row).
-    void changeCustomerElsewhere()
-    {
-        for (const QString& db : {dbname::Index, dbname::Kakushu})
-            exec(db, QStringLiteral("F顧客"),
-                 QStringLiteral("UPDATE %T SET 依頼者 = ?, 依頼者住所 = ? WHERE 車両ID = ?"),
-                 {QStringLiteral("他端末の依頼者"), QStringLiteral("大阪府大阪市北区1-1"),
-                  RegNo_Convert(job.carId, 1)});
-    }
-    void expectCustomerChangeStands()
-    {
-        const KokyakuRec c = storedCustomer();
-        EXPECT_EQ(c.依頼者, QStringLiteral("他端末の依頼者"));
-        EXPECT_EQ(c.依頼者住所, QStringLiteral("大阪府大阪市北区1-1"));
-    }
-
     QString posDir;
     forms::OcrSettings cfg;
     OcrJob job;

@@ -285,12 +285,7 @@ TEST_F(OcrPrintTest, TheRepresentativeChangesNoOtherColumnOfTheCustomer)
     j.user = QStringLiteral("鈴木運送(株)");
     addOcrJob(j);
     OcrSheetState st = open(ocrSheet3S());
-    st.setText1(1, QStringLiteral("代表取締役 鈴木一郎"));
-    changeCustomerElsewhere();
-    prompter.defaultAnswer = 1;
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
-    EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("代表取締役 鈴木一郎"));
-    expectCustomerChangeStands();
+    expectOnlyTheRepresentativeStored(st);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "print/marks.h"
 #include "service_fixture.h"
 #include "store/kensa_codec.h"
-#include "store/line_layout.h"
 #include "support/store_files.h"
 
 namespace lm::test
@@ -234,16 +233,7 @@ protected:
         line.部品名[0] = QStringLiteral("他端末の部品");
         line.区分[0] = QStringLiteral("A");
         line.数量[0] = 2.0f;
-        const lines::GroupColumns g = lines::packGroup(line, 1, 0);
-        withDb(dbname::Index, [&](dao::Database& db) {
-            dao::Recordset rs = db.openRecordset(QStringLiteral("F部品1"));
-            ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), key + QStringLiteral("1")));
-            rs.edit();
-            rs.setValue(1, g.codes);
-            rs.setValue(2, g.actions);
-            rs.setValue(3, g.texts);
-            rs.update();
-        });
+        storePartsLinesElsewhere(CarA, 1, line);
     }
     void expectTheyStand(bool partsLine)
     {

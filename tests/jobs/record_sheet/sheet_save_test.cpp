@@ -6,7 +6,6 @@
 #include "jobs/record_sheet/sheet_save.h"
 #include "print/marks.h"
 #include "sheet_fixture.h"
-#include "store/line_layout.h"
 #include "store/sagyo_buhin_table.h"
 
 namespace lm::test::sheet_save_test
@@ -98,16 +97,7 @@ TEST_F(SheetSave, TheRowsKeepWhatAnotherStationStoredWhileTheSheetWasOpen)
     two.部品名[1] = QStringLiteral("他端末の部品");
     two.数量[1] = 1;
     two.区分[1] = QStringLiteral("A");
-    const lines::GroupColumns g = lines::packGroup(two, 1, 0);
-    withDb(dbname::Index, [&](dao::Database& db) {
-        dao::Recordset rs = db.openRecordset(QStringLiteral("F部品1"));
-        ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), key + QStringLiteral("1")));
-        rs.edit();
-        rs.setValue(1, g.codes);
-        rs.setValue(2, g.actions);
-        rs.setValue(3, g.texts);
-        rs.update();
-    });
+    storePartsLinesElsewhere(CarA, 1, two);
     ASSERT_TRUE(Sheet_Register(x.s)) << messages().join(u'\n').toStdString();
     const KensaRec k = storedKensa();
     EXPECT_EQ(k.適合証交付番号, 4242);
