@@ -167,16 +167,7 @@ TEST_F(JuryoTest, TheFirstPrintPutsTheSlipOnPaperThenTheBitAndTheRow)
 
 TEST_F(JuryoTest, AReprintAnsweredYesNoNoKeepsTheRowsDatesAndMark)
 {
-    addJob();
-    setSteps(print::prog1::Registered | print::prog1::WeightTax);
-    JuryoShukeiRec before;
-    before.車両ID = CarA;
-    before.印字日 = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
-    before.集計日 = QDateTime(QDate(2024, 5, 10), QTime());
-    before.提出日 = QDateTime(QDate(2024, 5, 2), QTime());
-    before.識別 = 1;
-    before.重量税額 = vb::Currency::fromDouble(1000);
-    writeTallyRow(before);
+    const JuryoShukeiRec before = addPrintedAndTalliedJob();
     JuryoSnap s;
     ASSERT_EQ(open(s), JuryoEnd::Stay);
     s.submission = QDate(2024, 6, 5);
@@ -203,15 +194,7 @@ TEST_F(JuryoTest, AReprintAnsweredYesNoNoKeepsTheRowsDatesAndMark)
 
 TEST_F(JuryoTest, AStampTheTallyProgramPutsOnTheRowDuringThePrintStays)
 {
-    addJob();
-    setSteps(print::prog1::Registered | print::prog1::WeightTax);
-    JuryoShukeiRec before;
-    before.車両ID = CarA;
-    before.印字日 = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
-    before.提出日 = QDateTime(QDate(2024, 5, 2), QTime());
-    before.集計日 = QDateTime(QDate(2024, 5, 10), QTime());
-    before.識別 = 1;
-    writeTallyRow(before);
+    addPrintedAndTalliedJob();
     JuryoSnap s;
     ASSERT_EQ(open(s), JuryoEnd::Stay);
     prompter.asked.clear();
