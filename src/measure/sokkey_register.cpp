@@ -389,6 +389,7 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
     // The car-model master follows the vehicle in the columns this screen changed, on its row as stored
     // now (a model it lacks is added); a failure there does not undo the registration.
     CarModelRec_Copy(s.master, s.model);
+    CarModel_KeysOf(s.sharyo, s.master);
     const QString carName = s.sharyo.車種DB;
     int msg = 0;
     if (!carName.trimmed().isEmpty() &&

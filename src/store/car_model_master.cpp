@@ -270,6 +270,8 @@ DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString
 DbResult CarModel_WriteColumns(const CarModelRec& rec, const QStringList& columns, int& ShowMsg,
                                const QString& carName, bool carryShared)
 {
+    if (rec.型式指定.trimmed().isEmpty())
+        return DbNotFound;
     CarModelRec model = rec;
     // The stored limits always follow the centre form.
     CarModel_NormalizeSideSlip(model, 1);
@@ -387,6 +389,15 @@ void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu)
         model = car;
     else
         car = model;
+}
+
+void CarModel_KeysOf(const SharyoRec& vehicle, CarModelRec& model)
+{
+    if (vehicle.型式指定.trimmed().isEmpty())
+        return;
+    model.車種コード = vehicle.車種コード;
+    model.型式指定 = vehicle.型式指定;
+    model.類別区分 = vehicle.類別区分;
 }
 
 void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec& shashu, CarModelRec& model)

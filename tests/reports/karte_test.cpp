@@ -246,13 +246,17 @@ TEST_F(KarteTest, TheSaveWritesOnlyTheEditedFieldsAndKeepsAnotherStationsChanges
 
 TEST_F(KarteTest, TheSaveTouchesTheSharedCarModelOnlyForANewCommonNameAndThenOnlyItsName)
 {
+    // The vehicle record names the model; the vehicle's own copy of it carries no keys and a weight of its
+    // own.
     Job j = sampleJob(2);
-    j.model.型式指定 = QStringLiteral("12345");
-    j.model.類別区分 = QStringLiteral("0001");
-    j.model.車両重量 = 1000; // the vehicle's own copy
+    j.vehicle.型式指定 = QStringLiteral("12345");
+    j.vehicle.類別区分 = QStringLiteral("0001");
+    j.model.車両重量 = 1000;
     addJob(j);
     // The shared master row of the model, as the shop keeps it for every vehicle of the model.
     CarModelRec master = j.model;
+    master.型式指定 = QStringLiteral("12345");
+    master.類別区分 = QStringLiteral("0001");
     master.車両重量 = 1200;
     master.通称名 = QStringLiteral("マスター通称");
     int quiet = 0;
@@ -278,6 +282,11 @@ TEST_F(KarteTest, TheSaveTouchesTheSharedCarModelOnlyForANewCommonNameAndThenOnl
     EXPECT_EQ(storedMaster().通称名, QStringLiteral("新しい通称"));
     EXPECT_EQ(storedMaster().車両重量, 1200) << "only the common name is written";
     EXPECT_EQ(stored(keyed<ShashuRec>(), Shashu_Access).車両重量, 1000);
+    auto db = dao::Database::open(dbDir + QStringLiteral("/車種/ルメスタ自動車.mdb"), true);
+    EXPECT_EQ(
+        db->openQuery(QStringLiteral("SELECT COUNT(*) FROM M車種 WHERE 型式指定 = ''")).value(0).toInt(), 0)
+        << "no model without keys is added";
+    db->close();
 }
 
 // A job on the board whose certificate holds its insurer, certificate number and period shows them,

@@ -334,6 +334,7 @@ CarNoChangeOutcome CarNo_Change(const CarNoChangeInput& in)
     // the one read above); only a model read above is written, never an empty record.
     if (model.model) {
         CarModelRec car = *model.model;
+        CarModel_KeysOf(sharyo, car);
         QStringList columns{QStringLiteral("・種別")};
         const QString engine = in.engineKind.trimmed();
         if (car.・エンジン == 9 && !engine.isEmpty() && vb::Val(engine) != 9) {

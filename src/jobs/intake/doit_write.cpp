@@ -322,6 +322,7 @@ void afterCommit(DoitState& s)
         if (!s.CarModelKnown || !Row_SameValue(f.write(s.LookupCarModel), f.write(s.CurCarModel)))
             columns << f.column.name;
     CarModelRec_Copy(s.LookupCarModel, s.CurCarModel);
+    CarModel_KeysOf(s.sharyoRec, s.LookupCarModel);
     int msg = 0;
     CarModel_WriteColumns(s.LookupCarModel, columns, msg, s.sharyoRec.車種DB);
 }

@@ -281,6 +281,7 @@ DbResult Karte_SaveCar(KarteData& d, const KarteEdits& e)
     // The car-model master of the car name, shared by every vehicle of the model, takes the new common
     // name and nothing else (a row for the model is added when it has none).
     CarModelRec named = w.model;
+    CarModel_KeysOf(w.vehicle, named);
     named.通称名 = e.commonName;
     int quiet = 0;
     if (CarModel_WriteColumns(named, {QStringLiteral("通称名")}, quiet, w.vehicle.車種DB) != DbOk)
