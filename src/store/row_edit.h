@@ -7,12 +7,14 @@
 //    Row_Merge. The columns the screen edited (edited differs from base) take the edited value; every
 //    other column keeps what is stored now, whatever another workstation wrote there meanwhile. The
 //    columns the save computes itself (progress bits, counters, visit slots) are then set on the merged
-//    row by the save, from what is stored now. JobRow_Save (store/job_rows.h) does read, merge and write
-//    through a job table's accessor.
+//    row by the save, from what is stored now. A column that packs several values (progress bits, mark
+//    strings, tyre and pad digits, name lists) merges element by element (Row_MergeElements, _Chars,
+//    _Bits). JobRow_Save (store/job_rows.h) does read, merge and write through a job table's accessor;
+//    JobRow_Update sets a save's own columns on the row as stored now.
 //
 //        Writes_InTransactionQuiet([&] {
 //            w.customer = JobRow_Save(job.customer, w.customer);
-//            JobRow_Save(job.index, w.index, [&](IndexRec& now) { now.進捗状況1 |= bit; });
+//            JobRow_Update(key, [&](IndexRec& now) { now.進捗状況1 |= bit; });
 //        });
 //
 //  - A row two workstations edit in the same columns (a booking, a master row): Row_SaveIfUnchanged. The
