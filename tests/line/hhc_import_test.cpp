@@ -8,6 +8,7 @@
 #include "settings/ini_reader.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "support/late_commit.h"
 
 namespace lm::test
 {
@@ -147,6 +148,31 @@ TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
     EXPECT_TRUE(k.入検目視.startsWith(QStringLiteral("$ﾚ_")));
     EXPECT_TRUE(k.整備結果.startsWith(QStringLiteral("$ﾚ_")));
     EXPECT_TRUE(uint32_t(indexOf(CarA).進捗状況1) & 0x20);
+}
+
+TEST_F(HhcImport, AnImportKeepsWhatAnotherStationIsCommittingToTheVisit)
+{
+    HhcVehicle v;
+    v.carIdDisp = CarA;
+    v.mileage = 51000;
+    QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
+    b1.replace(47, 8, "20261201");
+    b1.replace(55, 3, cp932::encode(QStringLiteral("$ﾚ_")));
+    QByteArray b2 = Hhc_FrameInit();
+    b2.replace(1, 8, "00000000");
+    const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
+    writeFile(file, b1 + b2);
+    // The workspace waits for the other station's lock as long as a workstation would.
+    AllDB_Close();
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    test::LateCommit other(dbFile(dbname::Index), QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242"));
+    EXPECT_TRUE(Hhc_ImportFile(file, 1));
+    other.join();
+    EXPECT_TRUE(other.committed());
+    const KensaRec k = kensaOf(CarA);
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_TRUE(k.入検目視.startsWith(QStringLiteral("$ﾚ_"))) << "the import's own marks";
 }
 
 // A PDA still writing its file, or a copy cut short: the file stays, untouched, for a later pass.
