@@ -4,12 +4,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace lm::cp932
 {
 
 // Text to CP932 bytes. A character that CP932 cannot hold becomes "?" and clears *ok.
 QByteArray encode(const QString& text, bool* ok = nullptr);
+// The first character of the text (a whole surrogate pair) that CP932 cannot hold; empty when it holds all.
+QString unencodable(const QString& text);
 // CP932 bytes to text. Invalid sequences become U+FFFD.
 QString decode(const QByteArray& bytes);
 // Byte length of the text in CP932 (a full-width character counts 2, half-width katakana 1).
@@ -21,5 +24,15 @@ int charCode(QChar c);
 QString charOfCode(int code);
 // The first `maxBytes` bytes' worth of whole characters of the text.
 QString leftBytes(const QString& text, int maxBytes);
+
+// The CP932 bytes of the text, or nothing when a character has no CP932 form: a writer that must not
+// change what it writes uses this and refuses the write (naming `unencodable(text)`), never a "?".
+std::optional<QByteArray> encodeExact(const QString& text);
+// The length of the longest head of at most `maxBytes` bytes that ends on a whole character (a lead
+// byte is never parted from its trail byte).
+int wholeBytes(const QByteArray& bytes, int maxBytes);
+// A fixed-width field of `width` bytes: the text's whole characters that fit, padded with blanks; nothing
+// when a character has no CP932 form.
+std::optional<QByteArray> fixedField(const QString& text, int width);
 
 } // namespace lm::cp932
