@@ -139,6 +139,12 @@ bool Text_ToBytes(IndexedBytes& bytes, int start, const QString& text)
     return true;
 }
 
+QString Cp932_RefusalText(const QString& field, const QString& character, const QString& where)
+{
+    return QStringLiteral("『") + field + QStringLiteral("』の「") + character + QStringLiteral("」は") +
+           where + QStringLiteral("に書き込めない文字です｡");
+}
+
 namespace
 {
 
