@@ -21,6 +21,8 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
+#include <QScopeGuard>
+
 namespace lm::app
 {
 
@@ -37,10 +39,12 @@ links::Ai21SessionResult session(int mode, const QString& orderNo)
     a.hostCancelled = false;
     a.hostLinkActive = settings::sysIni().LinkCpu() == 1;
     gHostBusy = true;
-    const links::Ai21SessionResult r = links::Ai21_Session(mode, orderNo);
-    gHostBusy = false;
-    a.hostLinkActive = false;
-    return r;
+    // The flags fall whatever ends the session, or the screens would wait on a host that is gone.
+    const auto clear = qScopeGuard([&a] {
+        gHostBusy = false;
+        a.hostLinkActive = false;
+    });
+    return links::Ai21_Session(mode, orderNo);
 }
 
 QString scannerFile()

@@ -93,9 +93,16 @@ bool headerGood(const QString& command, const QString& checkStep, bool instructi
         dataError(4, result, false);
         return false;
     }
-    if (countError != 0 && Ai21_ItemCount(s.blocks[0]) == 0) {
-        dataError(countError, QString(), false);
-        return false;
+    if (countError != 0) {
+        const std::optional<int> count = Ai21_ItemCount(s.blocks[0]);
+        if (!count) {
+            dataError(11, s.text(0, 16, 4), false);
+            return false;
+        }
+        if (*count == 0) {
+            dataError(countError, QString(), false);
+            return false;
+        }
     }
     return true;
 }
@@ -131,7 +138,8 @@ bool listRequest(const QString& command, const QString& key, const QString& what
         const QByteArray frame = Bsc_ReceivedText();
         if (n == 0) {
             a.store.blocks[0] = frame;
-            count = Ai21_ItemCount(frame);
+            // A count that is no number takes no items; the header check refuses it.
+            count = Ai21_ItemCount(frame).value_or(0);
             a.store.instructions.clear();
             a.store.parts.clear();
             continue;
