@@ -73,6 +73,13 @@ void Links_Wire()
         std::optional<links::CarDeedValues> values;
         if (const std::optional<links::CarDeedRecord> r = links::CarDeed_Read(scannerFile(), record))
             values = links::CarDeed_Values(*r);
+        // A record with a number its field cannot hold fills nothing: the clerk is told which.
+        if (values && !values->refusal.isEmpty()) {
+            Msg_Exclamation(values->refusal + QStringLiteral("\r\n") +
+                                QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡"),
+                            QStringLiteral("車検証読取"));
+            values.reset();
+        }
         f.CarDeed_DataSet(values, record);
     };
     d.CarDeed_MarkTaken = [](int record) { links::CarDeed_MarkTaken(scannerFile(), record); };
