@@ -132,7 +132,7 @@ std::optional<ECrbFileValues> ECRB_ReadValues(const QString& path)
 
 bool ECRB_IsMarkCode(QChar c)
 {
-    return !print::markOfCode(c, true).isEmpty();
+    return !print::MarkString_Stranger(QString(c));
 }
 
 std::optional<int32_t> ECRB_Mileage(const QString& text)
@@ -161,10 +161,9 @@ QString ECRB_ThicknessRefusal(const QString& key, const QString& text)
 
 QString ECRB_MarksRefusal(const QString& key, const QString& marks)
 {
-    for (const QChar c : marks)
-        if (!ECRB_IsMarkCode(c))
-            return key + u'[' + marks + QStringLiteral("]に目視記号でない文字「") + c +
-                   QStringLiteral("」があります｡");
+    if (const std::optional<QChar> c = print::MarkString_Stranger(marks))
+        return key + u'[' + marks + QStringLiteral("]に目視記号でない文字「") + *c +
+               QStringLiteral("」があります｡");
     return QString();
 }
 
