@@ -442,7 +442,7 @@ void ECRB_ReceiveAll()
 }
 
 std::optional<QByteArray> ECRB_VehicleFrame(const QString& carIdDisp, const SharyoRec& car,
-                                            const CarModelRec& model, const KensaRec& kensa)
+                                            const CarModelRec& model, const KensaRec& kensa, QString* refusal)
 {
     line::HhcVehicle v;
     v.carIdDisp = carIdDisp;
@@ -452,7 +452,8 @@ std::optional<QByteArray> ECRB_VehicleFrame(const QString& carIdDisp, const Shar
     v.mileage = car.走行距離[0];
     v.engine = model.・エンジン;
     v.opacity = kensa.オパシ計測;
-    std::optional<QByteArray> f = line::Hhc_FillFrame(QByteArray(line::kHhcFrameSize, char(0xFF)), v);
+    std::optional<QByteArray> f =
+        line::Hhc_FillFrame(QByteArray(line::kHhcFrameSize, char(0xFF)), v, refusal);
     if (f)
         (*f)[252] = char(0xFF); // no check byte in the file
     return f;
@@ -473,9 +474,10 @@ bool ECRB_SendVehicle(const QString& carIdDisp, const SharyoRec& car, const CarM
             *error = text;
         return false;
     };
-    const std::optional<QByteArray> frame = ECRB_VehicleFrame(carIdDisp, car, model, kensa);
+    QString refusal;
+    const std::optional<QByteArray> frame = ECRB_VehicleFrame(carIdDisp, car, model, kensa, &refusal);
     if (!frame)
-        return failed(QStringLiteral("点検時走行距離が6桁を超えているため送信できません。"));
+        return failed(refusal);
     const QString name = ECRB_OutFileName(carIdDisp);
     if (!FileName_IsSafe(name))
         return failed(name + QStringLiteral("は使えないファイル名です｡"));

@@ -86,9 +86,11 @@ bool ECRB_BusyGuard();
 // How long an import waits for a file whose 送信タイミング holds no stage yet, in milliseconds.
 void ECRB_SetTimingWait(int ms);
 
-// The 255-byte vehicle frame for e-CRB; nothing when the mileage cannot be carried in six digits.
+// The 255-byte vehicle frame for e-CRB; nothing, with the reason, when the mileage cannot be carried in
+// six digits or a text holds a character CP932 lacks.
 std::optional<QByteArray> ECRB_VehicleFrame(const QString& carIdDisp, const SharyoRec& car,
-                                            const CarModelRec& model, const KensaRec& kensa);
+                                            const CarModelRec& model, const KensaRec& kensa,
+                                            QString* refusal = nullptr);
 // The file name of a vehicle's frame.
 QString ECRB_OutFileName(const QString& carIdDisp);
 // Writes the vehicle file of the exchange folder whole (a temporary file renamed into place). False with
