@@ -1,6 +1,7 @@
 #include "line/line_builders.h"
 
 #include "base/run_state.h"
+#include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -125,6 +126,8 @@ QString ReserveRefusal_Text(ReserveRefusal r)
     switch (r) {
     case ReserveRefusal::ClassLetter:
         return QStringLiteral("分類番号の先頭の文字が検査ラインへ送信できない文字です｡");
+    case ReserveRefusal::VehicleText:
+        return QStringLiteral("車両番号に検査ラインへ送信できない文字があります｡");
     case ReserveRefusal::TooManyItems:
         return QStringLiteral("検査項目が多すぎるため検査ラインへ予約できません｡");
     case ReserveRefusal::DriveColumn:
@@ -213,7 +216,8 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
     for (int p = 39; p <= 53; ++p)
         f.set(p, '/');
     if (!VehicleNo_Put(in.index.車両ID, f, 5, env.ClassAlpha))
-        return ReserveRefusal::ClassLetter;
+        return cp932::unencodable(in.index.車両ID).isEmpty() ? ReserveRefusal::ClassLetter
+                                                             : ReserveRefusal::VehicleText;
     f.setNum(20, md.前前軸重 + driverAxle1);
     f.setNum(22, in.vehicle.記録簿 != 0 ? md.前後軸重 : 0);
     f.setNum(24, in.vehicle.記録簿 != 0 ? md.後前軸重 : 0);

@@ -84,6 +84,14 @@ TEST(LineFrameTest, VehicleNumberFieldBytes)
     EXPECT_EQ(field.mid(4, 8), cp932::encode(QStringLiteral("品川　　")));
     EXPECT_EQ(field.mid(12, 2), QByteArray("\x2C\x01", 2));
     EXPECT_EQ(uint8_t(field[14]), 0xBB); // ｻ
+
+    // A letter-coded class of a double-byte character and a letter: two bytes, never one and a half.
+    EXPECT_EQ(ClassField(Plate_Split(QStringLiteral("品川　　 Ａ1  さ 1234")), false),
+              cp932::encode(QStringLiteral("Ａ")));
+    LineFrame untouched;
+    EXPECT_FALSE(VehicleNo_Put(QStringLiteral("Mé川　　 300 さ 1234"), untouched, 5, false))
+        << "an office CP932 lacks";
+    EXPECT_EQ(untouched.bytes(), LineFrame().bytes()) << "nothing written";
 }
 
 class LineBuilderTest : public LineTest
