@@ -57,7 +57,7 @@ public:
     void line(const QString& text)
     {
         if (file_)
-            file_->write(cp932::encode(text) + "\r\n");
+            file_->write(cp932::encodeEscaped(text) + "\r\n"); // a log keeps every character
     }
     ~ExchangeLog()
     {

@@ -252,7 +252,8 @@ void clsWinSock::logWrite()
             crlf;
     QFile f(file);
     if (f.open(QIODevice::Append))
-        f.write(cp932::encode(text));
+        // A log keeps every character: one CP932 lacks is written as its code point.
+        f.write(cp932::encodeEscaped(text));
 }
 
 void clsWinSock::logClean()

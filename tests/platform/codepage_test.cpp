@@ -93,3 +93,10 @@ TEST(Cp932, AFixedFieldHoldsWholeCharactersPaddedWithBlanks)
     EXPECT_FALSE(cp932::fixedField(QStringLiteral("𠮷"), 4).has_value());
     EXPECT_EQ(cp932::wholeBytes(QByteArray("A\x95\x69", 3), 2), 1);
 }
+
+TEST(Cp932, ALogWritesACharacterCp932LacksAsItsCodePoint)
+{
+    EXPECT_EQ(cp932::encodeEscaped(QStringLiteral("田𠮷é")),
+              cp932::encode(QStringLiteral("田")) + "&#x20BB7;&#xE9;");
+    EXPECT_EQ(cp932::encodeEscaped(QStringLiteral("ABC")), QByteArray("ABC"));
+}

@@ -253,6 +253,22 @@ int wholeBytes(const QByteArray& bytes, int maxBytes)
     return at;
 }
 
+QByteArray encodeEscaped(const QString& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString c = text.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+        if (const std::optional<QByteArray> b = encodeExact(c))
+            out += *b;
+        else
+            out += "&#x" + QByteArray::number(c.toUcs4().value(0), 16).toUpper() + ';';
+    }
+    return out;
+}
+
 std::optional<QByteArray> fixedField(const QString& text, int width)
 {
     const std::optional<QByteArray> bytes = encodeExact(text);
