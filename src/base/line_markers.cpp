@@ -173,4 +173,11 @@ void AccessProhibit_Refresh(MarkerState& s)
     }
 }
 
+bool LineHostFile_Write(const QString& path, const QString& hostName)
+{
+    const std::optional<QByteArray> bytes = cp932::encodeExact(hostName + QStringLiteral("\r\n"));
+    QFile f(path);
+    return bytes && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(*bytes) == bytes->size();
+}
+
 } // namespace lm

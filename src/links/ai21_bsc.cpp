@@ -33,7 +33,9 @@ bool send(const QString& request, const QString& step)
 {
     BscState& b = bscState();
     b.sendBuffer.fill('\0');
-    const QByteArray bytes = cp932::encode(request).leftJustified(kAi21TextSize, ' ', true);
+    // The request's key was checked by the session: the text has a CP932 form.
+    const QByteArray bytes =
+        cp932::fixedField(request, kAi21TextSize).value_or(QByteArray(kAi21TextSize, ' '));
     b.sendBuffer.replace(0, bytes.size(), bytes);
     ai21().stepText = step;
     return Bsc_SendText(kAi21TextSize);

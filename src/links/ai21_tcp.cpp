@@ -39,9 +39,10 @@ TcpSettings tcpSettings()
     return t;
 }
 
+// A field of the request record: whole characters (the session refused a key CP932 lacks).
 QByteArray fieldBytes(const QString& text, int length)
 {
-    return cp932::encode(text).leftJustified(length, ' ', true);
+    return cp932::fixedField(text, length).value_or(QByteArray(length, ' '));
 }
 
 // Checks an answer's header (block 0); false with the data error set.

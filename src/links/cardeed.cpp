@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <stdexcept>
 
 namespace lm::links
 {
@@ -242,7 +243,11 @@ CarDeedRecordWriter::CarDeedRecordWriter()
 
 CarDeedRecordWriter& CarDeedRecordWriter::text(int offset, int length, const QString& value)
 {
-    QByteArray b = cp932::encode(value).left(length);
+    // Whole characters of the field; a text the reader's CP932 record cannot carry is the caller's mistake.
+    const std::optional<QByteArray> encoded = cp932::encodeExact(value);
+    if (!encoded)
+        throw std::invalid_argument("a reader record field has no CP932 form");
+    const QByteArray b = encoded->left(cp932::wholeBytes(*encoded, length));
     for (int i = 0; i < b.size(); ++i)
         rec_.bytes[offset + i] = b[i];
     for (int i = int(b.size()); i < length; ++i)

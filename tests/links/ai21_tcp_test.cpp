@@ -287,6 +287,15 @@ TEST_F(Ai21TcpTest, HostNumbersThatTheirFieldsCannotHoldAreToldNeverCast)
     EXPECT_FALSE(ai21().hostLinkActive);
 }
 
+TEST_F(Ai21TcpTest, AnOrderNumberCp932LacksRequestsNothing)
+{
+    EXPECT_EQ(Ai21_Session(Ai21ModeVehicle, QStringLiteral("4567é")).result, 0);
+    EXPECT_TRUE(peer.requests.isEmpty()) << "never a \"?\" in the host's key";
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("『受注番号』の「é」はトヨタ新ａｉ２１への要求に書き込めない文字です｡"));
+}
+
 TEST_F(Ai21TcpTest, AListHeaderWhoseCountIsNoNumberIsADataError)
 {
     addJob(kFetched, 2, 0x1);
