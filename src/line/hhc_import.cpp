@@ -35,11 +35,7 @@ namespace p1 = print::prog1;
 namespace p2 = print::prog2;
 const QString kTitle = QStringLiteral("HHCﾃﾞｰﾀ受信ｴﾗｰ");
 
-// An import failure: an accessor result (with its database and table) or a value that does not convert.
-struct ImportError {
-    int code = 0; // accessor result; 0 for a conversion error
-    QString source, description;
-};
+using ImportError = HhcImportError;
 
 void accept(DbResult r, bool notFoundOk = false)
 {
@@ -111,14 +107,7 @@ bool openMark(const QString& marks)
     return marks.contains(u':') || marks.contains(u' ');
 }
 
-// The job's records as an import reads and writes them.
-struct Job {
-    IndexRec index;
-    SharyoRec sharyo;
-    KensaRec kensa;
-    HokenRec hoken;
-    bool completion = false;
-};
+using Job = HhcJob;
 
 void readJob(Job& j, const QString& carId)
 {
@@ -243,11 +232,8 @@ QString wheelLabel(int w)
            QString::fromUtf16(kAxles[w / 2]) + u')';
 }
 
-void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carId, int hhcType)
+void applyBlocks(Job& j, const QByteArray& b1, const QByteArray& b2, int hhcType)
 {
-    Job j;
-    j.completion = b1.size() > 20 && b1[20] == '4';
-    readJob(j, carId);
     odometer(j, odometerOf(blockField(b1, 42, 6)));
     const QDateTime d =
         dateOf(blockField(b1, 48, 4) + u'/' + blockField(b1, 52, 2) + u'/' + blockField(b1, 54, 2));
@@ -324,10 +310,9 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
         setBit(j.index.進捗状況2, p2::AcceptVisualGaps, openMark(k.入検目視));
         setBit(j.index.進捗状況2, p2::AcceptSheet, true);
     }
-    writeJob(j);
 }
 
-void tabletImport(const QString& path, const QString& carId)
+void applyTablet(Job& j, const QString& path)
 {
     const auto get = [&](const QString& section, const QString& key,
                          const QString& def = QStringLiteral("0")) {
@@ -339,8 +324,6 @@ void tabletImport(const QString& path, const QString& carId)
         const QString v = get(progress, key, QString());
         return v == QStringLiteral("入力済み") || (transferred && v == QStringLiteral("転送済み"));
     };
-    Job j;
-    readJob(j, carId);
     KensaRec& k = j.kensa;
     if (done(QStringLiteral("受入目視"), false)) {
         odometer(j, odometerOf(get(visual, QStringLiteral("走行距離"))));
@@ -418,10 +401,20 @@ void tabletImport(const QString& path, const QString& carId)
         if (k.測定キー != 0)
             setBit(j.index.進捗状況1, p1::MeasureKeys, true);
     }
-    writeJob(j);
 }
 
 } // namespace
+
+void Hhc_ApplyBlocks(HhcJob& j, const QByteArray& b1, const QByteArray& b2, int hhcType)
+{
+    j.completion = b1.size() > 20 && b1[20] == '4';
+    applyBlocks(j, b1, b2, hhcType);
+}
+
+void Hhc_ApplyTablet(HhcJob& j, const QString& path)
+{
+    applyTablet(j, path);
+}
 
 QString Hhc_MergeMarks(const QString& accept, QString results, int n)
 {
@@ -484,7 +477,12 @@ bool Hhc_ImportFile(const QString& path, int hhcType)
     if (hhcType == 4) {
         // Characters 2-16 of the name: the vehicle's display ID.
         const QString carId = name.mid(1, 15);
-        return transaction(path, [&] { tabletImport(path, carId); });
+        return transaction(path, [&] {
+            Job j;
+            readJob(j, carId);
+            Hhc_ApplyTablet(j, path);
+            writeJob(j);
+        });
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -502,7 +500,13 @@ bool Hhc_ImportFile(const QString& path, int hhcType)
             throw ImportError{DbNotFound, QString(), QStringLiteral("Fインデックス")};
         });
     const QString carId = recv.mid(1, recv.size() - 5);
-    return transaction(path, [&] { blockImport(b1, b2, carId, hhcType); });
+    return transaction(path, [&] {
+        Job j;
+        j.completion = b1.size() > 20 && b1[20] == '4';
+        readJob(j, carId);
+        Hhc_ApplyBlocks(j, b1, b2, hhcType);
+        writeJob(j);
+    });
 }
 
 void Hhc_RecvFilesRun()
