@@ -137,10 +137,10 @@ void fuzzEcrb(const QByteArray& input)
     using namespace lm::links;
     const QString path = inputFile(input, ".bin");
     if (const std::optional<ECrbFileValues> v = ECRB_ReadValues(path); v && !ECRB_Refusal(*v)) {
-        IndexRec index;
+        lm::IndexRec index;
         index.入庫回数 = 1;
-        SharyoRec car;
-        KensaRec kensa;
+        lm::SharyoRec car;
+        lm::KensaRec kensa;
         try {
             ECRB_Apply(*v, index, car, kensa, 3);
         } catch (const std::out_of_range&) {
@@ -152,7 +152,8 @@ void fuzzEcrb(const QByteArray& input)
             require(thickness(mm));
         for (float mm : kensa.タイヤ溝)
             require(thickness(mm));
-        require(isMarkString(kensa.入検目視) && isMarkString(kensa.整備結果) && isMarkString(kensa.その他点検記号));
+        require(isMarkString(kensa.入検目視) && isMarkString(kensa.整備結果) &&
+                isMarkString(kensa.その他点検記号));
     }
     QFile::remove(path);
 }

@@ -141,8 +141,13 @@ bool Text_ToBytes(IndexedBytes& bytes, int start, const QString& text)
 
 QString Cp932_RefusalText(const QString& field, const QString& character, const QString& where)
 {
-    return QStringLiteral("『") + field + QStringLiteral("』の「") + character + QStringLiteral("」は") +
-           where + QStringLiteral("に書き込めない文字です｡");
+    // The code point too: the screen's font may have no glyph for the character (𠮷 shows as a blank).
+    QStringList points;
+    for (const char32_t cp : character.toUcs4())
+        points << QStringLiteral("U+") +
+                      QStringLiteral("%1").arg(uint(cp), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("『") + field + QStringLiteral("』の「") + character + QStringLiteral("」(") +
+           points.join(u' ') + QStringLiteral(")は") + where + QStringLiteral("に書き込めない文字です｡");
 }
 
 namespace

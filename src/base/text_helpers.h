@@ -52,8 +52,9 @@ QString Bytes_ToAnsiText(const IndexedBytes& bytes, int start, int16_t length, b
 // outside the array or a character has no CP932 form.
 bool Text_ToBytes(IndexedBytes& bytes, int start, const QString& text);
 
-// The refusal of a text that a CP932 file or frame cannot carry: "『<field>』の「<character>」は" + where +
-// "に書き込めない文字です｡" (where: a file, a link). The character is the one cp932::unencodable names.
+// The refusal of a text that a CP932 file or frame cannot carry: "『<field>』の「<character>」(U+<code
+// point>)は" + where + "に書き込めない文字です｡" (where: a file, a link). The character is the one
+// cp932::unencodable names; its code point is shown too, as a font may have no glyph for it.
 QString Cp932_RefusalText(const QString& field, const QString& character, const QString& where);
 
 // The characters of a text as a reader counts them, for fixed rows of boxes and fixed-width fields: one

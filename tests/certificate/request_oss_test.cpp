@@ -199,7 +199,7 @@ TEST_F(RequestOssTest, RefusalsLeaveNothingForTheBoard)
          QStringLiteral("保適データを書き出せませんでした。")},
         {"a name CP932 lacks",
          [](HotekiSnapshot& s) { s.s.HtkKokyaku.使用者 = QStringLiteral("𠮷田　太郎"); },
-         QStringLiteral("『使用者氏名』の「𠮷」は連携ﾌｧｲﾙに書き込めない文字です｡\r\n"
+         QStringLiteral("『使用者氏名』の「𠮷」(U+20BB7)は連携ﾌｧｲﾙに書き込めない文字です｡\r\n"
                         "保適データを書き出せませんでした。")},
         // Last: the program stays removed.
         {"program missing", [this](HotekiSnapshot&) { QFile::remove(program); },

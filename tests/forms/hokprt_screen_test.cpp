@@ -279,20 +279,20 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
 {
     // 𠮷 (common in family names) and letters such as é have no CP932 form: the insurer would receive "?".
     struct Case {
-        QString field, character;
+        QString field, character; // the character with its code point, as the message names it
         std::function<void(HokprtSnap&)> type;
     };
     const Case cases[] = {
-        {QStringLiteral("契約者の氏名"), QStringLiteral("𠮷"),
+        {QStringLiteral("契約者の氏名"), QStringLiteral("𠮷」(U+20BB7"),
          [](HokprtSnap& s) { s.name = QStringLiteral("𠮷田　太郎"); }},
-        {QStringLiteral("契約者の住所"), QStringLiteral("ñ"),
+        {QStringLiteral("契約者の住所"), QStringLiteral("ñ」(U+00F1"),
          [](HokprtSnap& s) { s.address = QStringLiteral("東京都品川区España通り1"); }},
-        {QStringLiteral("カナ氏名"), QStringLiteral("😀"),
+        {QStringLiteral("カナ氏名"), QStringLiteral("😀」(U+1F600"),
          [](HokprtSnap& s) {
              s.ja = true;
              s.kana = QStringLiteral("ﾖｼﾀﾞ😀");
          }},
-        {QStringLiteral("車台番号"), QStringLiteral("é"),
+        {QStringLiteral("車台番号"), QStringLiteral("é」(U+00E9"),
          [](HokprtSnap& s) { s.chassis = QStringLiteral("ABé-1"); }},
     };
     const QString launcher = installLauncher();
@@ -314,7 +314,7 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
         EXPECT_EQ(prompter.asked[0].title, QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"));
         EXPECT_EQ(prompter.asked[0].text,
                   QStringLiteral("『") + c.field + QStringLiteral("』の「") + c.character +
-                      QStringLiteral("」はe-JIBAIの申込ﾌｧｲﾙに書き込めない文字です｡\r\n"
+                      QStringLiteral(")はe-JIBAIの申込ﾌｧｲﾙに書き込めない文字です｡\r\n"
                                      "e-JIBAIへは送信しません｡別の文字に置き換えて下さい｡"));
         EXPECT_FALSE(recordedArguments(launcher, 200)) << "no launcher started";
         EXPECT_FALSE(QFile::exists(paramFile)) << "no file written";
@@ -333,7 +333,7 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
     prompter.asked.clear();
     EXPECT_EQ(Hokprt_Send(s, settings(), {}), HokEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("『車名』の「é」は")))
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("『車名』の「é」(U+00E9)は")))
         << prompter.asked[0].text.toStdString();
     EXPECT_FALSE(recordedArguments(launcher, 200));
 }

@@ -81,7 +81,8 @@ TEST(HhcFrame, FieldsTakeWholeCharactersAndACharacterCp932LacksSendsNothing)
     v.chassis = QStringLiteral("ABé-1");
     QString refusal;
     EXPECT_FALSE(Hhc_FillFrame(Hhc_FrameInit(), v, &refusal).has_value());
-    EXPECT_EQ(refusal, QStringLiteral("『車台番号』の「é」はﾊﾝﾄﾞﾍﾙﾄﾞへの送信ﾃﾞｰﾀに書き込めない文字です｡"));
+    EXPECT_EQ(refusal,
+              QStringLiteral("『車台番号』の「é」(U+00E9)はﾊﾝﾄﾞﾍﾙﾄﾞへの送信ﾃﾞｰﾀに書き込めない文字です｡"));
 
     QByteArray frame = Hhc_FrameInit();
     EXPECT_EQ(HhcFrame_SetMarks(frame, QStringLiteral("ﾚ∠") + QChar(0x2603), QString()),

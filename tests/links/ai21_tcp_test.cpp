@@ -293,7 +293,7 @@ TEST_F(Ai21TcpTest, AnOrderNumberCp932LacksRequestsNothing)
     EXPECT_TRUE(peer.requests.isEmpty()) << "never a \"?\" in the host's key";
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text,
-              QStringLiteral("『受注番号』の「é」はトヨタ新ａｉ２１への要求に書き込めない文字です｡"));
+              QStringLiteral("『受注番号』の「é」(U+00E9)はトヨタ新ａｉ２１への要求に書き込めない文字です｡"));
 }
 
 TEST_F(Ai21TcpTest, AListHeaderWhoseCountIsNoNumberIsADataError)

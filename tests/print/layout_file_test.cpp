@@ -155,8 +155,9 @@ TEST_F(LayoutFileTest, AnItemNameCp932LacksRewritesNothing)
                                {QStringLiteral("𠮷点検者                , 9,   11.5,  388.4")});
         ADD_FAILURE() << "the rewrite went on";
     } catch (const print::LayoutError& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()),
-                  QStringLiteral("『𠮷点検者』の「𠮷」はﾚｲｱｳﾄﾌｧｲﾙ[記録簿.txt]に書き込めない文字です｡"));
+        EXPECT_EQ(
+            QString::fromStdString(e.what()),
+            QStringLiteral("『𠮷点検者』の「𠮷」(U+20BB7)はﾚｲｱｳﾄﾌｧｲﾙ[記録簿.txt]に書き込めない文字です｡"));
     }
     EXPECT_EQ(readFile(file), before) << "never a \"?\" for the character";
     EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("記録簿.org"))));

@@ -101,8 +101,9 @@ TEST_F(EcoExport, ACharacterTheCsvCannotHoldWritesNoFileAndIsNamed)
     EXPECT_FALSE(Soubi_EcoExport(s));
     EXPECT_FALSE(QFile::exists(file())) << "never a file with a ? in the name";
     ASSERT_FALSE(prompter.asked.isEmpty());
-    EXPECT_EQ(prompter.last().text, QStringLiteral("『依頼者』の「𠮷」はCSVﾌｧｲﾙに書き込めない文字です｡\r\n"
-                                                   "CSVﾌｧｲﾙは作成されませんでした。"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("『依頼者』の「𠮷」(U+20BB7)はCSVﾌｧｲﾙに書き込めない文字です｡\r\n"
+                             "CSVﾌｧｲﾙは作成されませんでした。"));
 }
 
 } // namespace
