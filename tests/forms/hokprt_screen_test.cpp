@@ -281,6 +281,7 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
     struct Case {
         QString field, character; // the character with its code point, as the message names it
         std::function<void(HokprtSnap&)> type;
+        std::function<void()> stored = {}; // what the job holds before the screen opens
     };
     const Case cases[] = {
         {QStringLiteral("契約者の氏名"), QStringLiteral("𠮷」(U+20BB7"),
@@ -294,6 +295,13 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
          }},
         {QStringLiteral("車台番号"), QStringLiteral("é」(U+00E9"),
          [](HokprtSnap& s) { s.chassis = QStringLiteral("ABé-1"); }},
+        // Last: the car name goes as the vehicle's model database names it when the conversion file has
+        // no entry.
+        {QStringLiteral("車名"), QStringLiteral("é」(U+00E9"), [](HokprtSnap&) {},
+         [this] {
+             vehicle.車種DB = QStringLiteral("Mégane");
+             writeVehicle();
+         }},
     };
     const QString launcher = installLauncher();
     addInsuredJob();
@@ -301,6 +309,8 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
     const QString paramFile = settings::paths().DataDir + QStringLiteral("/e_jibaiprm.ini");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.toStdString());
+        if (c.stored)
+            c.stored();
         HokprtSnap s;
         ASSERT_EQ(open(s), HokEnd::Stay);
         fill(s);
@@ -321,21 +331,6 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
         EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
         EXPECT_EQ(steps(2) & print::prog2::InsuranceEJibai, 0u) << "the job stays unmarked";
     }
-    // The car name goes as the vehicle's model database names it when the conversion file has no entry.
-    vehicle.車種DB = QStringLiteral("Mégane");
-    writeVehicle();
-    HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
-    fill(s);
-    Insurer_Chosen(s, settings(), false);
-    Premium_Lookup(s, settings(), 0);
-    ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
-    prompter.asked.clear();
-    EXPECT_EQ(Hokprt_Send(s, settings(), {}), HokEnd::Stay);
-    ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("『車名』の「é」(U+00E9)は")))
-        << prompter.asked[0].text.toStdString();
-    EXPECT_FALSE(recordedArguments(launcher, 200));
 }
 
 TEST_F(HokprtTest, ASavedHandPeriodComesBackAsTheNinthEntry)

@@ -57,6 +57,13 @@ QString resultXml(const QString& status, int marks, const QString& engineer = QS
     return x;
 }
 
+// A result file the request refuses, and the message that says why.
+struct RefusedResult {
+    const char* name;
+    QString xml;
+    QString text;
+};
+
 class TecsetTest : public LinksTest
 {
 protected:
@@ -97,6 +104,20 @@ protected:
         QFile::setPermissions(batch(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     void request() { Tecset_DataRequest(kTecsetCar, mounts); }
+    // Each result file is refused with its message under the screen's title, and nothing is stored.
+    template <size_t N> void expectStoresNothing(const RefusedResult (&cases)[N])
+    {
+        for (const RefusedResult& c : cases) {
+            prompter.asked.clear();
+            writeBatch(0, c.xml);
+            const QByteArray before = databases();
+            request();
+            ASSERT_EQ(prompter.asked.size(), 1) << c.name;
+            EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ")) << c.name;
+            EXPECT_EQ(prompter.last().text, c.text) << c.name;
+            EXPECT_EQ(databases(), before) << c.name;
+        }
+    }
     QList<cfgpath::Mount> mounts;
 };
 
@@ -205,11 +226,7 @@ TEST_F(TecsetTest, ACompletionResultIsArchivedAndOldDaysPurged)
 
 TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
 {
-    const struct {
-        const char* name;
-        QString xml;
-        QString text;
-    } cases[] = {
+    const RefusedResult cases[] = {
         {"no list of inspections",
          QString(resultXml(QStringLiteral("39"), 82))
              .replace(QStringLiteral("InspectionList>"), QStringLiteral("Other>")),
@@ -234,16 +251,7 @@ TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
         {"not XML", QStringLiteral("<Root><unclosed></Root>"),
          QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
     };
-    for (const auto& c : cases) {
-        prompter.asked.clear();
-        writeBatch(0, c.xml);
-        const QByteArray before = databases();
-        request();
-        ASSERT_EQ(prompter.asked.size(), 1) << c.name;
-        EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ")) << c.name;
-        EXPECT_EQ(prompter.last().text, c.text) << c.name;
-        EXPECT_EQ(databases(), before) << c.name;
-    }
+    expectStoresNothing(cases);
 }
 
 TEST_F(TecsetTest, AValueTheJobCannotTakeStoresNothingAndTheScreenSaysWhy)
@@ -256,11 +264,7 @@ TEST_F(TecsetTest, AValueTheJobCannotTakeStoresNothingAndTheScreenSaysWhy)
     QString deep = QStringLiteral("<Root>");
     for (int i = 0; i < 300000; ++i)
         deep += QStringLiteral("<a>");
-    const struct {
-        const char* name;
-        QString xml;
-        QString text;
-    } cases[] = {
+    const RefusedResult cases[] = {
         {"mileage beyond 32 bits", mileage("99999999999"),
          QStringLiteral("TECSETの結果の走行距離[99999999999]は距離(0～999999km)として扱えません｡")},
         {"negative mileage", mileage("-5"),
@@ -286,16 +290,7 @@ TEST_F(TecsetTest, AValueTheJobCannotTakeStoresNothingAndTheScreenSaysWhy)
         {"elements nested without end", deep,
          QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
     };
-    for (const auto& c : cases) {
-        prompter.asked.clear();
-        writeBatch(0, c.xml);
-        const QByteArray before = databases();
-        request();
-        ASSERT_EQ(prompter.asked.size(), 1) << c.name;
-        EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ")) << c.name;
-        EXPECT_EQ(prompter.last().text, c.text) << c.name;
-        EXPECT_EQ(databases(), before) << c.name;
-    }
+    expectStoresNothing(cases);
 }
 
 TEST_F(TecsetTest, TheShippedSampleResultReadsWhole)
