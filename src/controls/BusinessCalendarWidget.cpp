@@ -130,10 +130,17 @@ void BusinessCalendarWidget::removeDay(const QString& styleKey, int position)
 QString BusinessCalendarWidget::captionOf(const QDate& date) const
 {
     QStringList captions;
+    bool substitute = false;
     for (const DayStyle& s : styles_)
-        for (const Day& d : s.days)
-            if (d.date == date && !d.caption.isEmpty() && !captions.contains(d.caption))
+        for (const Day& d : s.days) {
+            if (d.date != date)
+                continue;
+            substitute = substitute || d.substitute;
+            if (!d.caption.isEmpty() && !captions.contains(d.caption))
                 captions << d.caption;
+        }
+    if (substitute && !substituteText_.isEmpty())
+        captions << substituteText_;
     return captions.join(u'\n');
 }
 

@@ -27,6 +27,7 @@ public:
         QDate date;
         QString key;
         QString caption;
+        bool substitute = false; // a holiday moved here from the Sunday before
     };
     // A group of days in one colour ("HW", "NH", "CH").
     struct DayStyle {
@@ -51,8 +52,11 @@ public:
     void addDay(const QString& styleKey, const Day& day);
     // Removes day `position` (from 1) of a group.
     void removeDay(const QString& styleKey, int position);
-    // The captions of the days of a date, joined by a line break ("" when none).
+    // The captions of the days of a date, joined by a line break ("" when none); a moved holiday's day
+    // adds the substitute-holiday text, when one is set, as a line of its own.
     QString captionOf(const QDate& date) const;
+    void setSubstituteHolidayText(const QString& text) { substituteText_ = text; }
+    QString substituteHolidayText() const { return substituteText_; }
     // The groups holding a date (by key).
     QStringList stylesOf(const QDate& date) const;
 
@@ -125,6 +129,7 @@ private:
     bool multi_ = false;
     QVector<QDate> selection_;
     QHash<QDate, QString> badges_;
+    QString substituteText_;
     QToolButton* prev_ = nullptr;
     QToolButton* next_ = nullptr;
 };

@@ -46,12 +46,15 @@ QStringList captionsOf(int grid)
     }
 }
 
+// A cell in its column's pattern; an amount as the print shows it (a fraction rounded as the totals round).
 QString formatted(const EstCell& c, const QString& pattern)
 {
     if (isEmptyText(c))
         return QString();
     if (c.typeId() == QMetaType::QString)
         return c.toString();
+    if (pattern == QStringLiteral("###,###"))
+        return EstAmount_Text(c);
     return vb::Format(cellNumber(c), pattern);
 }
 

@@ -17,6 +17,9 @@ struct EstItemPrep {
     double minAmount = 0, maxAmount = 999999;
     bool quantityShown = false; // ImNumber3(1), ImNumber3(2)
     bool checkShown = true;     // SSCheck3
+    // SSCheck3 at every opening: unticked, so that a new labour or parts item is taxed unless the clerk
+    // ticks it; a tick given in another group's window does not carry over.
+    bool nonTaxable = false;
 };
 EstItemPrep EstItem_Prepare(int group);
 

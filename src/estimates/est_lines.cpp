@@ -3,7 +3,10 @@
 #include "base/messages.h"
 #include "platform/vb/vb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace lm::estimates
 {
@@ -21,12 +24,6 @@ EstRow blankRow(int group)
 bool isEmptyPick(const QVariant& v)
 {
     return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
-}
-
-// A running sum: the sum plus the row's value, rounded to whole yen (halves to even).
-void addTo(int32_t& sum, double value)
-{
-    sum = int32_t(vb::Round(double(sum) + value));
 }
 
 EstCell& cell(EstModel& m, int group, int row, int column)
@@ -55,51 +52,104 @@ void setLabel(EstModel& m, int index, int32_t value)
     m.shown.label[size_t(index)] = EstLabel_Text(value);
 }
 
-// The maintenance tax and total, at the end of the routines of groups 0, 2, 3 and 4.
+int32_t toLong(int64_t v)
+{
+    return int32_t(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// A line's amount as a net sum: taxable when its setter gave it a tax.
+EstNetSum lineSum(const EstModel& m, const EstRow& row, int amountCol, int taxCol)
+{
+    const int64_t net = EstLine_Net(m, row, amountCol, taxCol);
+    return {net, cellNumber(row[taxCol]) != 0 ? net : 0};
+}
+
+// The parts of a work line: the net unit price times the quantity, in whole yen (halves to even); none
+// while the parts price is empty.
+EstNetSum partsSum(const EstModel& m, const EstRow& row, int price, int qty, int parts, int unitTax)
+{
+    if (isEmptyText(row[parts]))
+        return {};
+    const double unitNet = EstLine_Net(m, row, price, unitTax);
+    const int64_t net = int64_t(vb::Round(unitNet * cellNumber(row[qty])));
+    return {net, cellNumber(row[unitTax]) != 0 ? net : 0};
+}
+
+EstNetSum maintenanceNet(const EstTotals& t)
+{
+    return t.basicNet + t.techNet[0] + t.techNet[1] + t.partsNet[0] + t.partsNet[1] + t.discountNet;
+}
+
+// The maintenance tax and total, at the end of the routines of groups 0, 2, 3 and 4: one rounding of the
+// block's taxable lines.
 void maintenanceTotal(EstModel& m)
 {
     EstTotals& t = m.totals;
-    const int32_t net = t.techFee + t.basicTotal + t.partsFee + t.discountTotal;
-    if (m.taxMode != 0) {
-        t.maintTax = t.groupTax[2] + t.groupTax[0] + t.groupTax[3] + t.groupTax[4];
+    const EstNetSum net = maintenanceNet(t);
+    t.maintTax = toLong(EstTax_Of(m, net.taxable));
+    if (m.taxMode != 0)
         m.shown.maintTaxField = t.maintTax;
-        t.maintTotal = net + t.maintTax;
-    } else {
-        t.maintTotal = net;
-    }
+    t.maintTotal = toLong(net.net + t.maintTax);
     setLabel(m, 5, t.maintTotal);
+}
+
+// The expense block: the estimate's one tax less the maintenance block's, so that the two block totals
+// add up to the net plus the estimate's tax.
+void expenseBlock(EstModel& m)
+{
+    EstTotals& t = m.totals;
+    const EstNetSum all = maintenanceNet(t) + t.expenseNet;
+    t.estimateTax = toLong(EstTax_Of(m, all.taxable));
+    t.expenseTax = t.estimateTax - t.maintTax;
+    t.expenseTotal = toLong(t.expenseNet.net + t.expenseTax);
+    t.expenseSum = m.taxMode != 0 ? toLong(t.expenseNet.net) : t.expenseTotal;
+    m.sumLines[7][1] = t.expenseSum;
+    setLabel(m, 6, t.expenseSum);
+    if (m.taxMode != 0)
+        setLabel(m, 7, t.expenseTax);
+    setLabel(m, 8, t.expenseTotal);
 }
 
 void techAndParts(EstModel& m)
 {
     EstTotals& t = m.totals;
-    t.techFee = t.techTotal[1] + t.techTotal[0];
-    t.partsFee = t.partsTotal[1] + t.partsTotal[0];
+    t.techFee = EstShown_Sum(m, t.techNet[0] + t.techNet[1]);
+    t.partsFee = EstShown_Sum(m, t.partsNet[0] + t.partsNet[1]);
     setLabel(m, 1, t.techFee);
     setLabel(m, 2, t.partsFee);
 }
 
-// Groups 2 and 3: technical fees, parts prices and the tax of both (the unit tax times the quantity).
-void workGroupTotal(EstModel& m, int group, int i, int tech, int qty, int parts, int techTax, int unitTax)
+// Groups 2 and 3: technical fees and parts prices, each line's net in whole yen.
+void workGroupTotal(EstModel& m, int group, int i, int tech, int qty, int price, int parts, int techTax,
+                    int unitTax)
 {
     EstTotals& t = m.totals;
-    t.techTotal[size_t(i)] = 0;
-    t.partsTotal[size_t(i)] = 0;
-    t.groupTax[size_t(group)] = 0;
+    EstNetSum techSum, partSum;
     for (int r = 0; r < m.lineCount[size_t(group)]; ++r) {
         const EstRow& row = m.lines[size_t(group)][r];
-        if (!isEmptyText(row[tech]))
-            addTo(t.techTotal[size_t(i)], cellNumber(row[tech]));
-        if (!isEmptyText(row[parts]))
-            addTo(t.partsTotal[size_t(i)], cellNumber(row[parts]));
-        addTo(t.groupTax[size_t(group)],
-              cellNumber(row[techTax]) + cellNumber(row[unitTax]) * cellNumber(row[qty]));
+        techSum += lineSum(m, row, tech, techTax);
+        partSum += partsSum(m, row, price, qty, parts, unitTax);
     }
+    t.techNet[size_t(i)] = techSum;
+    t.partsNet[size_t(i)] = partSum;
+    t.techTotal[size_t(i)] = EstShown_Sum(m, techSum);
+    t.partsTotal[size_t(i)] = EstShown_Sum(m, partSum);
+    t.groupTax[size_t(group)] = toLong(EstTax_Of(m, techSum.taxable + partSum.taxable));
     EstRow& sum = m.sumLines[size_t(group + 6)];
     sum[1] = t.techTotal[size_t(i)];
     sum[4] = t.partsTotal[size_t(i)];
     techAndParts(m);
     maintenanceTotal(m);
+}
+
+// Groups 0, 1 and 4: the amount cells of the group's lines.
+EstNetSum feeGroupSum(const EstModel& m, int group)
+{
+    EstNetSum sum;
+    for (int r = 0; r < m.lineCount[size_t(group)]; ++r)
+        sum += lineSum(m, m.lines[size_t(group)][r], col::Amount, col::Tax);
+    return sum;
 }
 
 } // namespace
@@ -123,6 +173,33 @@ double cellNumber(const EstCell& c)
     return c.toDouble();
 }
 
+int64_t EstTax_Of(const EstModel& m, int64_t taxable)
+{
+    const double rate = double(m.taxRate);
+    if (rate != std::floor(rate))
+        return int64_t(vb::Round(rate * double(taxable) / 100.0));
+    // Whole percent: the exact quotient of rate x net by 100, halves to even.
+    const int64_t p = taxable * int64_t(rate);
+    int64_t q = p / 100;
+    const int64_t rem = std::abs(p % 100);
+    if (rem > 50 || (rem == 50 && q % 2 != 0))
+        q += p < 0 ? -1 : 1;
+    return q;
+}
+
+int32_t EstShown_Sum(const EstModel& m, const EstNetSum& sum)
+{
+    return toLong(m.taxMode != 0 ? sum.net : sum.net + EstTax_Of(m, sum.taxable));
+}
+
+int32_t EstLine_Net(const EstModel& m, const EstRow& row, int amountCol, int taxCol)
+{
+    if (isEmptyText(row[amountCol]))
+        return 0;
+    const double shown = cellNumber(row[amountCol]);
+    return vb::CLng(m.taxMode != 0 ? shown : shown - cellNumber(row[taxCol]));
+}
+
 QString EstLabel_Text(int32_t value)
 {
     return vb::Format(double(value), QStringLiteral("#,###,##0")) + QStringLiteral("  ");
@@ -132,7 +209,7 @@ QString EstAmount_Text(const EstCell& c)
 {
     if (isEmptyText(c))
         return QString();
-    return vb::Format(cellNumber(c), QStringLiteral("###,###"));
+    return vb::Format(vb::Round(cellNumber(c)), QStringLiteral("###,###"));
 }
 
 void EstReset(EstModel& m)
@@ -194,13 +271,9 @@ void DiscountLine_SetAmount(EstModel& m, int16_t flag, int32_t amount, int row)
 void BasicTotal_Calc(EstModel& m)
 {
     EstTotals& t = m.totals;
-    t.basicTotal = 0;
-    t.groupTax[0] = 0;
-    for (int r = 0; r < m.lineCount[0]; ++r) {
-        const EstRow& row = m.lines[0][r];
-        addTo(t.basicTotal, cellNumber(row[col::Amount]));
-        addTo(t.groupTax[0], cellNumber(row[col::Tax]));
-    }
+    t.basicNet = feeGroupSum(m, GrpBasic);
+    t.basicTotal = EstShown_Sum(m, t.basicNet);
+    t.groupTax[0] = toLong(EstTax_Of(m, t.basicNet.taxable));
     m.sumLines[6][1] = t.basicTotal;
     setLabel(m, 0, t.basicTotal);
     maintenanceTotal(m);
@@ -209,60 +282,44 @@ void BasicTotal_Calc(EstModel& m)
 void ExpenseTotal_Calc(EstModel& m)
 {
     EstTotals& t = m.totals;
-    t.expenseSum = 0;
-    t.groupTax[1] = 0;
-    for (int r = 0; r < m.lineCount[1]; ++r) {
-        const EstRow& row = m.lines[1][r];
-        if (isEmptyText(row[col::Amount]))
-            continue;
-        addTo(t.expenseSum, cellNumber(row[col::Amount]));
-        addTo(t.groupTax[1], cellNumber(row[col::Tax]));
-    }
-    m.sumLines[7][1] = t.expenseSum;
-    setLabel(m, 6, t.expenseSum);
-    if (m.taxMode != 0) {
-        t.expenseTax = t.groupTax[1];
-        setLabel(m, 7, t.expenseTax);
-        t.expenseTotal = t.expenseTax + t.expenseSum;
-    } else {
-        t.expenseTotal = t.expenseSum;
-    }
-    setLabel(m, 8, t.expenseTotal);
+    t.expenseNet = feeGroupSum(m, GrpExpense);
+    t.groupTax[1] = toLong(EstTax_Of(m, t.expenseNet.taxable));
+    expenseBlock(m);
 }
 
 void MaintTotal_Calc(EstModel& m)
 {
-    workGroupTotal(m, GrpMaint, 0, col::MTech, col::MQty, col::MParts, col::MTechTax, col::MUnitTax);
+    workGroupTotal(m, GrpMaint, 0, col::MTech, col::MQty, col::MPrice, col::MParts, col::MTechTax,
+                   col::MUnitTax);
 }
 
 void OtherTotal_Calc(EstModel& m)
 {
-    workGroupTotal(m, GrpOther, 1, col::OTech, col::OQty, col::OParts, col::OTechTax, col::OUnitTax);
+    workGroupTotal(m, GrpOther, 1, col::OTech, col::OQty, col::OPrice, col::OParts, col::OTechTax,
+                   col::OUnitTax);
 }
 
 void DiscountTotal_Calc(EstModel& m)
 {
     EstTotals& t = m.totals;
-    t.discountTotal = 0;
-    t.groupTax[4] = 0;
-    for (int r = 0; r < m.lineCount[4]; ++r) {
-        const EstRow& row = m.lines[4][r];
-        if (!isEmptyText(row[col::Amount]))
-            addTo(t.discountTotal, cellNumber(row[col::Amount]));
-        addTo(t.groupTax[4], cellNumber(row[col::Tax]));
-    }
+    t.discountNet = feeGroupSum(m, GrpDiscount);
+    t.discountTotal = EstShown_Sum(m, t.discountNet);
+    t.groupTax[4] = toLong(EstTax_Of(m, t.discountNet.taxable));
     m.sumLines[10][1] = t.discountTotal;
     setLabel(m, 3, t.discountTotal);
     maintenanceTotal(m);
 }
 
+// The expense block follows the maintenance block's tax; the grand total is the two blocks, which is the
+// net plus the estimate's tax (less a correction of the maintenance tax made by hand).
 void GrandTotal_Calc(EstModel& m)
 {
     EstTotals& t = m.totals;
+    expenseBlock(m);
     t.grandTotal = t.expenseTotal + t.maintTotal;
     setLabel(m, 9, t.grandTotal);
     if (m.taxMode == 0) {
-        t.includedTax = t.groupTax[1] + t.groupTax[0] + t.groupTax[2] + t.groupTax[3] + t.groupTax[4];
+        t.includedTax = t.estimateTax;
         m.shown.includedTaxField = t.includedTax;
     }
 }
@@ -403,11 +460,11 @@ bool TaxField_Enter(EstModel& m, int field, int32_t value)
     EstTotals& t = m.totals;
     shown = value;
     if (field == 4) {
-        t.maintTotal = value + (t.techFee + t.basicTotal + t.partsFee + t.discountTotal);
+        t.maintTotal = toLong(value + maintenanceNet(t).net);
         setLabel(m, 5, t.maintTotal);
         t.grandTotal = t.expenseTotal + t.maintTotal;
     } else {
-        t.grandTotal = t.grandTotal + (m.taxBefore - value);
+        t.grandTotal = t.grandTotal + (value - m.taxBefore);
     }
     setLabel(m, 9, t.grandTotal);
     return true;

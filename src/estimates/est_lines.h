@@ -1,9 +1,15 @@
 #pragma once
 // The lines and totals of an estimate: the tables of the five line groups (and of the maintenance-fee
 // window's parts list), the line setters that write an amount with its consumption tax, the group and
-// grand totals as running sums rounded half to even, the two ways of showing the tax, the one-yen
-// correction of the shown tax, and the line edits that the pick list and the delete buttons make. Plain
-// functions over one EstModel; the screen shows what they leave.
+// grand totals, the two ways of showing the tax, the one-yen correction of the shown tax, and the line
+// edits that the pick list and the delete buttons make. Plain functions over one EstModel; the screen
+// shows what they leave.
+//
+// Money: every total is summed from the lines' net amounts in whole yen, and each tax is taken once from
+// a net sum (rate x taxable net / 100, halves to even). The estimate's tax is one rounding of all its
+// taxable lines; the maintenance block's tax is one rounding of its own lines and the expenses carry the
+// rest, so that the maintenance total plus the expense total is the grand total in either display mode,
+// and the grand total less the included tax is the net.
 
 #include <QString>
 #include <QStringList>
@@ -54,8 +60,26 @@ constexpr int SMark = 0, SName = 1, STech = 2, SQty = 3, SPrice = 4, SParts = 5;
 // Columns of the tables behind the grids 0 to 10.
 constexpr std::array<int, 11> kGridCols{4, 4, 8, 9, 4, 6, 2, 2, 5, 5, 2};
 
+// A net sum in whole yen and the part of it that bears tax.
+struct EstNetSum {
+    int64_t net = 0;
+    int64_t taxable = 0;
+    EstNetSum& operator+=(const EstNetSum& o)
+    {
+        net += o.net;
+        taxable += o.taxable;
+        return *this;
+    }
+    friend EstNetSum operator+(EstNetSum a, const EstNetSum& b) { return a += b; }
+};
+
 struct EstTotals {
-    std::array<int32_t, kGroups> groupTax{}; // EstGroupTax
+    // The net sums behind the totals: basic fees, expenses, discounts, and the technical fees and parts
+    // of group 2 (index 0) and group 3 (index 1).
+    EstNetSum basicNet, expenseNet, discountNet;
+    std::array<EstNetSum, 2> techNet{}, partsNet{};
+    int32_t estimateTax = 0;                 // the tax of every taxable line of the estimate
+    std::array<int32_t, kGroups> groupTax{}; // EstGroupTax: the group's own rounded tax
     std::array<int32_t, 2> techTotal{};      // EstTechTotal: group 2, group 3
     std::array<int32_t, 2> partsTotal{};     // EstPartsTotal: group 2, group 3
     int32_t basicTotal = 0;                  // EstBasicTotal
@@ -90,9 +114,18 @@ struct EstModel {
     int32_t taxBefore = 0; // EstTaxBefore
 };
 
+// The tax of a net sum: the rate times the sum over 100, rounded once, halves to even.
+int64_t EstTax_Of(const EstModel& m, int64_t taxable);
+// A total as the display mode shows it: the net sum, or the net sum and its rounded tax.
+int32_t EstShown_Sum(const EstModel& m, const EstNetSum& sum);
+// The net amount of a line's amount cell in whole yen (0 when empty): the cell with the tax shown apart,
+// the cell less its tax cell with the tax included.
+int32_t EstLine_Net(const EstModel& m, const EstRow& row, int amountCol, int taxCol);
+
 // The label text of a total: "#,###,##0" and two blanks.
 QString EstLabel_Text(int32_t value);
-// The amount format of the grids and of the print ("###,###": a zero shows as nothing).
+// The amount format of the grids and of the print ("###,###": a zero shows as nothing), a fraction
+// rounded as the totals round (halves to even).
 QString EstAmount_Text(const EstCell& c);
 
 // EstReset: every group empty (one blank row shown), the summary rows "合 計 金 額", every total 0.
@@ -142,7 +175,7 @@ void OtherLine_SetKind(EstModel& m, int row, int kind);
 const QStringList& OtherLine_KindNames();
 
 // The tax fields' one-yen correction. `field` 4 is ImNumber1(4) (tax apart), 10 ImNumber1(10) (tax
-// included).
+// included); the total moves with the corrected tax in both, so that it stays the net plus its tax.
 void TaxField_GotFocus(EstModel& m, int field);
 // Enter in the field with the typed value: false after the message (the field gets the computed value
 // back); true when the totals took it.

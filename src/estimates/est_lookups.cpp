@@ -138,9 +138,10 @@ int32_t Premium_Lookup(const QVector<PremiumRow>& rows, const QString& classCode
 {
     if (periodCode < 0 || periodCode > 6)
         return 0;
+    // Both names without the blanks around them: a class stored with blanks is the same class.
     const QString code = vb::TrimAll(classCode);
     for (const PremiumRow& r : rows)
-        if (r.vehicleClass == code)
+        if (vb::TrimAll(r.vehicleClass) == code)
             return r.premiums[size_t(periodCode)];
     return 0;
 }
@@ -175,45 +176,35 @@ void ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount)
 
 std::optional<int32_t> Discount_Solve(const EstModel& m, int row, double finalAmount)
 {
-    if (!std::isfinite(finalAmount) || finalAmount < 0)
+    if (!std::isfinite(finalAmount) || finalAmount < 0 || finalAmount > double(kLongMax))
         return std::nullopt;
-    const double target = vb::Round(finalAmount - double(m.totals.expenseTotal));
-    if (target < double(kLongMin) || target > double(kLongMax))
+    if (row < 0 || row >= m.lineCount[GrpDiscount])
         return std::nullopt;
-    const int64_t t = int64_t(target);
-    // Every line of the same name as the one worked on is left out of the other discounts.
-    const EstTable& lines = m.lines[GrpDiscount];
-    const QString name = row < lines.size() ? lines[row].value(col::Name).toString() : QString();
-    int64_t others = 0;
-    for (int i = 0; i < m.lineCount[GrpDiscount] && i < lines.size(); ++i)
-        if (lines[i].value(col::Name).toString() != name)
-            others = int64_t(vb::Round(double(others) + cellNumber(lines[i].value(col::Amount))));
-    const int64_t fixed = int64_t(m.totals.techFee) + m.totals.basicTotal + m.totals.partsFee + others;
-    // The factor as the runtime holds it: single precision, used in double-precision products.
-    const double factor = double(float(1.0f + m.taxRate / 100.0f));
+    const int64_t target = int64_t(vb::Round(finalAmount));
+    // The candidate goes on a copy of the estimate, whose grand total is then what the screen would show.
+    EstModel trial = m;
     const auto total = [&](int64_t d) {
-        return int64_t(m.taxMode != 0 ? vb::Round(factor * double(fixed + d))
-                                      : vb::Round(factor * double(d) + double(fixed)));
+        Discount_Apply(trial, row, int32_t(d));
+        return int64_t(trial.totals.grandTotal);
     };
-    int64_t d = int64_t(m.taxMode != 0 ? vb::Round(double(t) / factor - double(fixed))
-                                       : vb::Round(double(t - fixed) / factor));
-    // Walk towards the target one yen at a time; stop on it, or when the total jumps over it.
+    // Each yen of discount moves the total by a yen and its tax: start where that lands on the target.
+    const double factor = 1.0 + double(m.taxRate) / 100.0;
+    const int64_t base = total(0);
+    int64_t d = int64_t(vb::Round(double(target - base) / factor));
+    // Walk towards the target one yen at a time; stop on it, or when the total jumps over it (then it is
+    // one yen off, which the tax field corrects).
     int step = 0;
-    for (int guard = 0; guard < 100000; ++guard) {
+    for (int guard = 0; guard < 1000; ++guard) {
+        if (d < kLongMin || d > kLongMax)
+            return std::nullopt;
         const int64_t T = total(d);
-        if (T == t)
+        if (T == target)
             break;
-        if (T > t) {
-            --d;
-            if (step > 0)
-                break;
-            step = -1;
-        } else {
-            ++d;
-            if (step < 0)
-                break;
-            step = 1;
-        }
+        const int dir = T > target ? -1 : 1;
+        d += dir;
+        if (step == -dir)
+            break; // back on the side the walk started from
+        step = dir;
     }
     if (d < kLongMin || d > kLongMax)
         return std::nullopt;

@@ -74,8 +74,10 @@ void ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount);
 
 // ---- discount from a final amount
 
-// The net discount of line `row` of the discounts that brings the estimate to `finalAmount`; nothing when
-// the amount is refused (negative, or a target outside the whole-yen range).
+// The net discount of line `row` of the discounts that brings the estimate's grand total, as the screen
+// computes it with every other line as it stands, to `finalAmount`: exactly, or one yen off where a yen
+// of discount moves the total by two (the tax field's one-yen correction closes that). Nothing when the
+// amount is refused (negative, or a target outside the whole-yen range) or the row is no discount line.
 std::optional<int32_t> Discount_Solve(const EstModel& m, int row, double finalAmount);
 // The line takes it and the totals follow.
 void Discount_Apply(EstModel& m, int row, int32_t discount);

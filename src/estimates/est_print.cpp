@@ -20,6 +20,13 @@ constexpr double kPtToMm = 25.4 / 72.0;
 // The top of a list row stands this far above its box's total rule at the lowest.
 constexpr double kRuleGap = 0.5;
 constexpr double kExpenseTop = 228, kDiscountTop = 246, kTotalRule = 276;
+// The rules a name ends before: the body's 技術料 column, the amount columns of the expense and the
+// discount boxes; a name keeps this far clear of its rule.
+constexpr double kBodyNameRule = 121, kExpenseNameRule = 51, kDiscountNameRule = 118.5, kNameGap = 1;
+// The company lines run from x 130 to the frame's right edge; a line too wide at 11 pt is printed a point
+// smaller at a time, down to 8 pt, before anything is cut.
+constexpr double kCompanyX = 130, kCompanyEnd = 199;
+constexpr int kCompanySize = 11, kCompanySmallest = 8;
 
 EstPrintLine heading(const QString& text)
 {
@@ -73,6 +80,13 @@ QString trimmed(const QString& label)
 void text(int size, double x, double y, const QString& s, int align = 0)
 {
     Print_TextAt(size, float(x), float(y), s, false, align);
+}
+
+// A name from x, cut to end before the rule at `rule`.
+void name(int size, double x, double y, const QString& s, double rule)
+{
+    QString rest;
+    text(size, x, y, print::Text_FitWidth(s, float(rule - kNameGap - x), rest, float(size)));
 }
 
 const QString& shownLabel(const EstModel& m, int i)
@@ -162,8 +176,11 @@ void printFrame(const EstModel& m, const EstPrintData& d)
         if (!kClosing[size_t(d.docKind)].second.isEmpty())
             text(10, 150, 261, kClosing[size_t(d.docKind)].second);
     }
-    if (included)
-        text(10, 154, 254, QStringLiteral("（内消費税") + QString(21, u' ') + QStringLiteral("）"));
+    // The included tax is printed between the word and its closing bracket, which ends inside the box.
+    if (included) {
+        text(10, 154, 254, QStringLiteral("（内消費税"));
+        text(10, 195.3, 254, QStringLiteral("）"));
+    }
 }
 
 void pageNo(const EstPrintRun& run, const EstPrintData& d)
@@ -190,8 +207,13 @@ void customer(const EstPrintData& d)
         const QString line = d.company.value(i, QStringLiteral("NotFound"));
         if (line == QStringLiteral("NotFound"))
             continue;
+        const float room = float(kCompanyEnd - kCompanyX);
+        int size = kCompanySize;
         QString dropped;
-        text(11, 130, 35 + 4 * i, print::Text_FitWidth(line, 65, dropped, 11));
+        QString head = print::Text_FitWidth(line, room, dropped, float(size));
+        while (!dropped.isEmpty() && size > kCompanySmallest)
+            head = print::Text_FitWidth(line, room, dropped, float(--size));
+        text(size, kCompanyX, 35 + 4 * i, head);
     }
 }
 
@@ -211,13 +233,15 @@ void vehicle(const EstPrintData& d)
     text(10, 174, 76.5, d.person);
 }
 
-// The list rows of a box: name left, amount right, closed up when they are many.
-void boxRows(const QVector<std::pair<QString, QString>>& rows, double nameX, double amountX, double top)
+// The list rows of a box: name left up to the box's amount column, amount right, closed up when they are
+// many.
+void boxRows(const QVector<std::pair<QString, QString>>& rows, double nameX, double nameRule, double amountX,
+             double top)
 {
     const EstBoxRows layout = EstPrint_BoxRows(int(rows.size()), top, kTotalRule);
     for (int r = 0; r < rows.size(); ++r) {
         const double y = top + layout.pitch * r;
-        text(layout.size, nameX, y, rows[r].first);
+        name(layout.size, nameX, y, rows[r].first, nameRule);
         text(layout.size, amountX, y, rows[r].second, 1);
     }
 }
@@ -247,21 +271,23 @@ QVector<std::pair<QString, QString>> discountRows(const EstModel& m)
     return rows;
 }
 
+// The technical fees and the basic fees as one total, with its own tax when the amounts include it.
 int32_t technicalTotal(const EstModel& m)
 {
-    return m.totals.techFee + m.totals.basicTotal;
+    const EstTotals& t = m.totals;
+    return EstShown_Sum(m, t.basicNet + t.techNet[0] + t.techNet[1]);
 }
 
 void totalsBoxes(const EstModel& m)
 {
-    boxRows(expenseRows(m), 14, 76, kExpenseTop);
+    boxRows(expenseRows(m), 14, kExpenseNameRule, 76, kExpenseTop);
     text(10, 76, 278, trimmed(shownLabel(m, 8)), 1);
 
     text(10, 81.5, 236, QStringLiteral("技術料"));
     text(10, 143, 236, vb::Format(double(technicalTotal(m)), QStringLiteral("#,###,##0")), 1);
     text(10, 81.5, 241, QStringLiteral("部品代"));
     text(10, 143, 241, trimmed(shownLabel(m, 2)), 1);
-    boxRows(discountRows(m), 81.5, 143.5, kDiscountTop);
+    boxRows(discountRows(m), 81.5, kDiscountNameRule, 143.5, kDiscountTop);
     text(10, 143.5, 278, trimmed(shownLabel(m, 5)), 1);
 
     printer::PrintDevice* target = print::printState().PrtTarget;
@@ -392,7 +418,10 @@ bool Est_PrintPage(EstPrintRun& run, const EstModel& m, const EstPrintData& d)
             if (c > 0 && l.kind <= c)
                 continue;
             const EstPrintCell& cellText = l.cells[size_t(c)];
-            text(10, cellText.x, y, cellText.text, cellText.align);
+            if (c == 0)
+                name(10, cellText.x, y, cellText.text, kBodyNameRule);
+            else
+                text(10, cellText.x, y, cellText.text, cellText.align);
         }
     }
     if (last) {

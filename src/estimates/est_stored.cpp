@@ -61,22 +61,13 @@ void markList(EstService& s, const EstMaintLine& l)
                         EstSvc_PartsPriceText(quantity, price)};
 }
 
-// The stored amount of a cell: 0 when empty; the cell less its tax when the amounts include the tax.
-int32_t netOf(const EstModel& m, const EstRow& row, int amountCol, int taxCol)
-{
-    if (isEmptyText(row[amountCol]))
-        return 0;
-    const double shown = cellNumber(row[amountCol]);
-    return vb::CLng(m.taxMode != 0 ? shown : shown - cellNumber(row[taxCol]));
-}
-
 QVector<EstFeeLine> draftFees(const EstModel& m, int group)
 {
     QVector<EstFeeLine> out;
     for (int r = 0; r < m.lineCount[size_t(group)]; ++r) {
         const EstRow& row = m.lines[size_t(group)][r];
         out.push_back({vb::CInt(cellNumber(row[col::Flag])), row[col::Name].toString(),
-                       netOf(m, row, col::Amount, col::Tax)});
+                       EstLine_Net(m, row, col::Amount, col::Tax)});
     }
     return out;
 }
@@ -125,9 +116,9 @@ void EstDraft_Lines(const EstModel& m, StoredEstimate& out)
         const EstRow& row = m.lines[GrpMaint][r];
         EstMaintLine l;
         l.項目名 = row[col::MName].toString();
-        l.技術料 = netOf(m, row, col::MTech, col::MTechTax);
+        l.技術料 = EstLine_Net(m, row, col::MTech, col::MTechTax);
         l.数量 = cellNumber(row[col::MQty]);
-        l.単価 = netOf(m, row, col::MPrice, col::MUnitTax);
+        l.単価 = EstLine_Net(m, row, col::MPrice, col::MUnitTax);
         l.部品コード = vb::CInt(cellNumber(row[col::MCode]));
         out.maint.push_back(l);
     }
@@ -139,9 +130,9 @@ void EstDraft_Lines(const EstModel& m, StoredEstimate& out)
         if (!isEmptyText(row[col::OKind]))
             l.区分 = vb::CInt(cellNumber(row[col::OKind]));
         l.項目名 = row[col::OName].toString();
-        l.技術料 = netOf(m, row, col::OTech, col::OTechTax);
+        l.技術料 = EstLine_Net(m, row, col::OTech, col::OTechTax);
         l.数量 = cellNumber(row[col::OQty]);
-        l.単価 = netOf(m, row, col::OPrice, col::OUnitTax);
+        l.単価 = EstLine_Net(m, row, col::OPrice, col::OUnitTax);
         out.other.push_back(l);
     }
 }

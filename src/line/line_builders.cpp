@@ -23,18 +23,6 @@ LineEnv LineEnv::current()
     return e;
 }
 
-QString Order_Wide(const QString& name)
-{
-    return vb::StrConv(name.trimmed(), vb::vbWide);
-}
-
-int Order_Column(int speedDetection)
-{
-    if (speedDetection == 2 || speedDetection == 9)
-        return 1;
-    return speedDetection == 0 || speedDetection == 1 ? speedDetection : -1;
-}
-
 namespace
 {
 // Brake values go out x10 in percent and x100 in N/kg.

@@ -4,6 +4,7 @@
 // Builders are pure: they take the served line's settings and the job's records and return the frame.
 
 #include "line/line_frame.h"
+#include "measure/stage_gaps.h"
 #include "settings/mesinit_settings.h"
 #include "store/car_model_master.h"
 #include "store/index_table.h"
@@ -59,9 +60,8 @@ bool Reserve_IsHeld(const LineFrame& frame, bool beamSwap, bool headlightOnly);
 
 LineFrame Line_CalibrateFrame();
 
-// The measurement names the line's order holds, converted to full width ("ｽﾋﾟｰﾄﾞﾒｰﾀｰ" -> "スピードメーター").
-QString Order_Wide(const QString& name);
-// The drive column of the measuring order for a speed-detection code (0 front, 1 rear; -1 none).
-int Order_Column(int speedDetection);
+// The measuring order's names and drive column (kept with the stage rules that read them too).
+using measure::Order_Column;
+using measure::Order_Wide;
 
 } // namespace lm::line

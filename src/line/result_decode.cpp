@@ -3,6 +3,7 @@
 #include "line/line_builders.h"
 #include "measure/brake_standards.h"
 #include "print/marks.h"
+#include "store/stage_verdict.h"
 
 #include <cmath>
 
@@ -468,43 +469,15 @@ DecodeMarks Result_Decode(LineFrame& f, KensaRec& k, SharyoRec& vehicle, CarMode
             }
         }
     }
-    // Stage verdict and step bits.
-    const uint32_t pass = s == 0 ? print::prog1::PrePassed : print::prog1::CompPassed;
-    const uint32_t fail = s == 0 ? print::prog1::PreFailed : print::prog1::CompFailed;
-    const bool passed = Verdict_Passed(k.判定[st]);
-    uint32_t p1 = u(index.進捗状況1) & ~(print::prog1::LineReservations | pass | fail);
-    p1 |= mk.anyGroup && passed ? pass : fail;
+    // Stage verdict and step bits: a result that leaves an item of the line's order without a verdict
+    // has not judged the vehicle.
+    const bool missing = measure::Stage_Unmeasured(k, md, s, mes);
+    const StageVerdict verdict =
+        mk.anyGroup ? StageVerdict_Fold(!Verdict_Passed(k.判定[st]), missing) : StageVerdict::Failed;
+    const uint32_t p1 = StageVerdict_Apply(u(index.進捗状況1) & ~print::prog1::LineReservations, s, verdict);
     index.進捗状況1 = int32_t(p1);
     index.進捗状況2 = int32_t(u(index.進捗状況2) & ~print::prog2::OnLine2);
     index.汎用フラグ1 = int32_t(u(index.汎用フラグ1) & ~0xFFu);
-    // Missing measurements of the stage.
-    const int column = Order_Column(md.・速度検出);
-    bool missing = false;
-    const auto unmeasured = [&](int group) {
-        const int v = Verdict_Safety(k.判定[st], group);
-        return v == 0 || v == 3;
-    };
-    const bool anyAxle = md.前前軸重 || md.前後軸重 || md.後前軸重 || md.後後軸重 || md.軸重不明[0] ||
-                         md.軸重不明[1] || md.軸重不明[2] || md.軸重不明[3];
-    for (int i = 0; column >= 0 && i <= 8; ++i) {
-        const QString e = Order_Wide(mes.MeasOrder[size_t(column)][size_t(i)]);
-        if (e == QStringLiteral("サイドスリップ"))
-            missing |= md.・軸操舵 != 9 && unmeasured(VgSideSlip);
-        else if (e == QStringLiteral("前輪ブレーキ") || e == QStringLiteral("後輪ブレーキ"))
-            missing |=
-                anyAxle && (unmeasured(VgMainBrake) || (md.・駐車位置 != 9 && unmeasured(VgParkingBrake)) ||
-                            (md.・分離 != 9 && unmeasured(VgSeparateBrake)));
-        else if (e == QStringLiteral("スピードメーター"))
-            missing |= k.SMT走行テスト識別[st] == 0 && md.・速度検出 != 9 && unmeasured(VgSpeedometer);
-        else if (e == QStringLiteral("排気ガス")) {
-            bool counts = md.排気量kw == 0 && md.・エンジン != 9;
-            if (counts && (md.・燃料種類 == 1 || md.・燃料種類 == 8))
-                counts = (mes.SmokeTester == 1 && k.オパシ計測 == 0) ||
-                         (mes.SmokeTester == 2 && k.オパシ計測 == 1) || mes.SmokeTester == 3;
-            missing |= counts && unmeasured(VgExhaust);
-        } else if (e == QStringLiteral("ヘッドライト"))
-            missing |= md.・前照灯数 != 9 && unmeasured(VgHeadlamp);
-    }
     const uint32_t gap = s == 0 ? print::prog2::PreUnmeasured : print::prog2::CompUnmeasured;
     index.進捗状況2 = int32_t(missing ? u(index.進捗状況2) | gap : u(index.進捗状況2) & ~gap);
     return mk;

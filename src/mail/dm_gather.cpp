@@ -178,7 +178,7 @@ DmGathered DmOut_Gather(const DmOutSource& src, const DmRow& row, DmOutVehicle& 
     v.custName = customer == DbOk ? v.customer.依頼者 : QString();
     v.staff = src.personChoice == 0 ? (customer == DbOk ? v.customer.受付者 : QString())
                                     : field(u"点検者").toString();
-    DmParts_FillFromRow(hit, partsOut, src.vintraMode, src.plan.period);
+    DmParts_FillFromRow(hit, partsOut, src.plan.service, src.plan.period);
     return finish(v, single);
 }
 

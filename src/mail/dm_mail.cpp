@@ -1,6 +1,7 @@
 #include "mail/dm_mail.h"
 
 #include "base/messages.h"
+#include "mail/mail_log.h"
 #include "mail/mail_transport.h"
 #include "platform/vb/vb.h"
 #include "settings/mail_settings.h"
@@ -57,6 +58,25 @@ QString DmMail_Body(const DmMailItem& item, const QString& kindText, const QStri
     return lines.join(kCrLf) + kCrLf;
 }
 
+QString DmMail_FailureText(const DmMailItem& item, const QString& smtpServer, MailFailure failure)
+{
+    const QString server = QStringLiteral("ﾒｰﾙｻｰﾊﾞｰ[") + MailServer_Parse(smtpServer, 25).host + u']';
+    QString why;
+    switch (failure) {
+    case MailFailure::Connect:
+        why = server + QStringLiteral("に接続できませんでした｡");
+        break;
+    case MailFailure::Deliver:
+        why = server + QStringLiteral("がﾒｰﾙを受け付けませんでした｡");
+        break;
+    default:
+        why = QStringLiteral("送信するﾒｰﾙを作成できませんでした｡");
+        break;
+    }
+    return item.carId.trimmed() + QStringLiteral(" (") + item.address.trimmed() +
+           QStringLiteral(") へのﾒｰﾙを送信できませんでした｡") + kCrLf + why;
+}
+
 DmMailRun DmMail_SendAll(MailTransport& transport, const QList<DmMailItem>& items, const QString& kindText,
                          const std::function<void(int index)>& sentOne)
 {
@@ -79,12 +99,17 @@ DmMailRun DmMail_SendAll(MailTransport& transport, const QList<DmMailItem>& item
             continue;
         }
         QString error;
+        MailFailure failure = MailFailure::None;
         if (!transport.send(m.Smtp,
                             {m.Address, item.address.trimmed(), kindText,
                              DmMail_Body(item, kindText, m.Signature), attachment},
-                            &error)) {
-            run.failures << error;
-            Msg_Critical(error, QStringLiteral("ﾒｰﾙ送信ｴﾗｰ"));
+                            &error, &failure)) {
+            // The clerk reads what failed; the library's own words go to the log.
+            qCWarning(lcMail).noquote() << "direct mail of" << item.carId.trimmed() << "to"
+                                        << item.address.trimmed() << "not sent:" << error;
+            const QString text = DmMail_FailureText(item, m.Smtp, failure);
+            run.failures << text;
+            Msg_Critical(text, QStringLiteral("ﾒｰﾙ送信ｴﾗｰ"));
             continue;
         }
         ++run.sent;

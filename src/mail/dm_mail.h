@@ -12,6 +12,7 @@ namespace lm::mail
 {
 
 class MailTransport;
+enum class MailFailure;
 
 // What the mail of one vehicle says (gathered from the vehicle's records and the postcard's lines).
 struct DmMailItem {
@@ -30,6 +31,10 @@ struct DmMailItem {
 QString DmMail_Zip(const QString& zip);
 // The body: CR LF lines, ending with the six signature lines ("NotFound" lines empty) and a CR LF.
 QString DmMail_Body(const DmMailItem& item, const QString& kindText, const QStringList& signature);
+
+// What the clerk is told of a mail that did not go out: the vehicle and its address, and what failed
+// (the server not reached, the server refusing the mail, or the mail not made).
+QString DmMail_FailureText(const DmMailItem& item, const QString& smtpServer, MailFailure failure);
 
 struct DmMailRun {
     int sent = 0;

@@ -38,21 +38,19 @@ struct Where {
     }
 };
 
-void laterMaintenance(const DmSearchInput& in, const DmPeriod& p, Where& w)
+void laterMaintenance(const DmSearchInput& in, DmServiceTable table, const DmPeriod& p, Where& w)
 {
-    for (int j = 0; j < in.parts.size(); ++j) {
-        if (!in.parts[j])
-            continue;
-        const QString nn = QStringLiteral("%1").arg(j + 1, 2, 10, QLatin1Char('0'));
-        const QString kind = col(QStringLiteral("処理区分") + nn);
-        const QString scheduled = in.vintraMode == 0 ? QStringLiteral("(%1 = 2 OR %1 = 8)").arg(kind)
-                                                     : QStringLiteral("(%1 >= 2 AND %1 <= 8)").arg(kind);
-        const QString issued = col(QStringLiteral("DM発行") + nn);
+    for (const int slot : in.partSlots) {
+        const DmPartColumns c = DmPart_Columns(table, slot);
+        const QString kind = col(c.kind);
+        const QString scheduled = table == DmServiceTable::Current
+                                      ? QStringLiteral("(%1 = 2 OR %1 = 8)").arg(kind)
+                                      : QStringLiteral("(%1 >= 2 AND %1 <= 8)").arg(kind);
+        const QString issued = col(c.issue);
         const QString tail = in.condition == 1   ? QStringLiteral(" AND %1 = 0").arg(issued)
                              : in.condition == 2 ? QStringLiteral(" AND %1 <> 0").arg(issued)
                                                  : QString();
-        w.pieces << QStringLiteral("(%1 AND (%2 BETWEEN ? AND ?)%3)")
-                        .arg(scheduled, col(QStringLiteral("交換予定日") + nn), tail);
+        w.pieces << QStringLiteral("(%1 AND (%2 BETWEEN ? AND ?)%3)").arg(scheduled, col(c.planned), tail);
         w.params << at(p.start) << at(p.end);
     }
 }
@@ -88,6 +86,23 @@ void periodic(int condition, const DmPeriod& p, Where& w)
 
 } // namespace
 
+DmServiceTable DmServiceTable_Of(int vintraMode, int sindanLimit)
+{
+    if (vintraMode == 0)
+        return DmServiceTable::Current;
+    return sindanLimit == 1 ? DmServiceTable::OlderStandard : DmServiceTable::OlderCustom;
+}
+
+DmPartColumns DmPart_Columns(DmServiceTable table, int slot)
+{
+    const QString nn = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
+    if (table == DmServiceTable::Current)
+        return {QStringLiteral("処理区分") + nn, QStringLiteral("交換予定日") + nn,
+                QStringLiteral("DM発行") + nn};
+    return {QStringLiteral("交換状態") + nn, QStringLiteral("交換予定日") + nn,
+            QStringLiteral("予備値") + nn};
+}
+
 DmPeriod DmPeriod_Of(const QDate& startMonth, const QDate& endMonth)
 {
     const QDate s(startMonth.year(), startMonth.month(), 1);
@@ -102,8 +117,8 @@ QDate DmPeriod_StartPlus(const QDate& start, int n)
 
 QDate DmPeriod_EndPlus(const QDate& end, int n)
 {
-    if (n == 12)
-        return end.addYears(1);
+    // The last day of the month n months on, for a year as for 3, 6 and 9 months: the end of February
+    // a year before a leap year reaches its 29th.
     return QDate(end.year(), end.month(), 1).addMonths(n + 1).addDays(-1);
 }
 
@@ -120,11 +135,13 @@ DmSearchPlan DmSearch_Plan(const DmSearchInput& in)
     q.table = QStringLiteral("DM顧客");
     switch (in.kind) {
     case DmLater:
-        q.dbFile = in.vintraMode == 0 ? QStringLiteral("サクレム(D).mdb") : QStringLiteral("LM7y0データ.mdb");
-        q.table = in.vintraMode == 0    ? QStringLiteral("DMサービス")
-                  : in.sindanLimit == 1 ? QStringLiteral("Fサービス")
-                                        : QStringLiteral("F後日整備");
-        laterMaintenance(in, p, w);
+        plan.service = DmServiceTable_Of(in.vintraMode, in.sindanLimit);
+        q.dbFile = plan.service == DmServiceTable::Current ? QStringLiteral("サクレム(D).mdb")
+                                                           : QStringLiteral("LM7y0データ.mdb");
+        q.table = plan.service == DmServiceTable::Current         ? QStringLiteral("DMサービス")
+                  : plan.service == DmServiceTable::OlderStandard ? QStringLiteral("Fサービス")
+                                                                  : QStringLiteral("F後日整備");
+        laterMaintenance(in, plan.service, p, w);
         break;
     case DmInspection:
         w.between(QStringLiteral("車検満了日"), p.start, p.end,

@@ -2,10 +2,14 @@
 
 #include "base/era_dates.h"
 #include "base/text_helpers.h"
+#include "mail/mail_log.h"
 #include "platform/dao/dao.h"
 #include "store/db_error.h"
+#include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kokyaku_table.h"
+#include "store/older_service.h"
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
 #include "vehicle/vehicle_id.h"
@@ -51,9 +55,9 @@ QDate windowTest(const QDate& x, const DmPeriod& p, bool* eraForSix)
     return QDate();
 }
 
-bool scheduled(int kind, int vintraMode)
+bool scheduled(int kind, bool currentFamily)
 {
-    return vintraMode == 0 ? (kind == 2 || kind == 8) : (kind >= 2 && kind <= 8);
+    return currentFamily ? (kind == 2 || kind == 8) : (kind >= 2 && kind <= 8);
 }
 
 } // namespace
@@ -100,24 +104,35 @@ QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordB
     return dueText(due, era);
 }
 
-bool DmPartNames_Read(int vintraMode, int sindanLimit, QStringList& names, QString* error)
+bool DmPartList_Read(int vintraMode, int sindanLimit, QVector<DmPart>& parts, QString* error)
 {
-    const QString file =
-        vintraMode == 0 ? QStringLiteral("サクレム(M).mdb") : QStringLiteral("LM7y0データ.mdb");
-    const QString table = vintraMode == 0    ? QStringLiteral("N部品名")
-                          : sindanLimit == 1 ? QStringLiteral("M交換時期")
-                                             : QStringLiteral("M交換時期（カスタム）");
-    const QString column = vintraMode == 0 ? QStringLiteral("名称") : QStringLiteral("部品名");
-    names.clear();
+    const bool current = vintraMode == 0;
+    const QString file = current ? QStringLiteral("サクレム(M).mdb") : QStringLiteral("LM7y0データ.mdb");
+    const QString table = current ? QStringLiteral("N部品名") : Term_TableOf(sindanLimit == 1 ? 1 : 0);
+    parts.clear();
     try {
         auto db = dao::Database::open(storeState().DataBaseDir + u'/' + file, true);
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(table));
-        for (; !rs.eof(); rs.moveNext())
-            names << rs.value(column).toString();
+        dao::Recordset rs =
+            current ? db->openQuery(QStringLiteral("SELECT \"コード\", \"名称\" FROM ") +
+                                    db->qualified(table) + QStringLiteral(" ORDER BY \"コード\", rowid"))
+                    : db->openQuery(QStringLiteral("SELECT \"部品名\" FROM ") + db->qualified(table) +
+                                    QStringLiteral(" ORDER BY rowid"));
+        QVector<int> taken;
+        for (int row = 1; !rs.eof(); rs.moveNext(), ++row) {
+            DmPart p;
+            p.slot = current ? rs.value(0).toInt() : row;
+            p.name = rs.value(current ? 1 : 0).toString();
+            // Only a slot of the 24 of the service rows holds a part's schedule.
+            if (p.slot < 1 || p.slot > ServiceItems || taken.contains(p.slot))
+                continue;
+            taken << p.slot;
+            parts << p;
+        }
         rs.close();
         db->close();
     } catch (const std::exception& e) {
         AllDB_Close();
+        parts.clear();
         if (error)
             *error = file + u' ' + table + QStringLiteral(": ") + QString::fromLocal8Bit(e.what());
         return false;
@@ -137,25 +152,25 @@ void DmParts_Clear(QVector<DmPart>& parts)
     }
 }
 
-void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode,
+void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, DmServiceTable table,
                          const DmPeriod& period)
 {
     DmParts_Clear(parts);
-    for (int j = 0; j < parts.size(); ++j) {
-        DmPart& p = parts[j];
-        if (p.selected != 1)
+    const bool current = table == DmServiceTable::Current;
+    for (DmPart& p : parts) {
+        if (p.selected != 1 || p.slot < 1)
             continue;
-        const int at = (vintraMode == 0 ? 2 : 3) + 5 * j;
-        if (!scheduled(row.value(at).toInt(), vintraMode)) {
+        const int at = (current ? 2 : 3) + 5 * (p.slot - 1);
+        if (!scheduled(row.value(at).toInt(), current)) {
             p.plan = QStringLiteral("該当せず");
             continue;
         }
-        const QDate planned = row.value(vintraMode == 0 ? at + 1 : at + 2).toDateTime().date();
+        const QDate planned = row.value(current ? at + 1 : at + 2).toDateTime().date();
         p.planned = planned;
         p.inPeriod = period.start <= planned && planned <= period.end ? 1 : 0;
         p.plan = p.inPeriod ? monthText(planned) : QStringLiteral("検索範囲外");
-        p.issue = row.value(vintraMode == 0 ? at + 2 : at + 4);
-        if (vintraMode == 0) {
+        p.issue = row.value(current ? at + 2 : at + 4);
+        if (current) {
             p.count = row.value(at + 3).toDouble();
             p.cost = row.value(at + 4).toDouble();
         }
@@ -246,13 +261,13 @@ bool DmHits_Read(const DmSearchPlan& plan, DmHits& hits, QString* error)
     return ok;
 }
 
-bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPart>& parts, int vintraMode)
+bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPart>& parts)
 {
     DmParts_Clear(parts);
     QVariantList values;
     if (DmHit_Read(plan, row, values) != DmHit::Found)
         return false;
-    DmParts_FillFromRow(values, parts, vintraMode, plan.period);
+    DmParts_FillFromRow(values, parts, plan.service, plan.period);
     return true;
 }
 
@@ -266,41 +281,94 @@ bool DmIssue_Records(const DmPart& part, int condition, uint8_t bits)
     return part.inPeriod == 1 && (condition == 0 || condition == 1) && (part.issue.toInt() & bits) == 0;
 }
 
-bool DmIssue_Record(const QString& carIdDisp, const QVector<DmPart>& parts, int condition, uint8_t bits,
-                    bool preview)
+namespace
+{
+
+// Adds the bits to the mail state of each part that takes them; false when none does.
+template <size_t N>
+bool mergeIssue(std::array<uint8_t, N>& issue, const QVector<DmPart>& parts, int condition, uint8_t bits)
+{
+    bool changed = false;
+    for (const DmPart& p : parts) {
+        if (p.slot < 1 || size_t(p.slot) > N || !DmIssue_Records(p, condition, bits))
+            continue;
+        uint8_t& v = issue[size_t(p.slot - 1)];
+        v = DmIssue_Merge(v, bits);
+        changed = true;
+    }
+    return changed;
+}
+
+// The vehicle's service row read inside the caller's transaction and, when a part takes the bits,
+// written again; `issue` is the row's mail-state array. A vehicle without a row has nothing to record.
+template <class Rec, size_t N>
+void recordIn(const QString& carIdDisp, std::array<uint8_t, N> Rec::*issue, const QVector<DmPart>& parts,
+              int condition, uint8_t bits)
+{
+    Rec row;
+    row.車両ID = carIdDisp;
+    if (!JobRow_ReadInto(row))
+        throw WriteFailed{DbNotFound};
+    if (mergeIssue(row.*issue, parts, condition, bits))
+        JobRow_Write(row);
+}
+
+void recordRow(DmServiceTable table, const QString& carIdDisp, const QVector<DmPart>& parts, int condition,
+               uint8_t bits)
+{
+    switch (table) {
+    case DmServiceTable::Current:
+        return recordIn(carIdDisp, &ServiceRec::DM発行, parts, condition, bits);
+    case DmServiceTable::OlderStandard:
+        return recordIn(carIdDisp, &Service7y0Rec::予備値, parts, condition, bits);
+    case DmServiceTable::OlderCustom:
+        return recordIn(carIdDisp, &AftMenteRec::予備値, parts, condition, bits);
+    }
+}
+
+} // namespace
+
+DbResult DmIssue_Record(DmServiceTable table, const QString& carIdDisp, const QVector<DmPart>& parts,
+                        int condition, uint8_t bits, bool preview)
 {
     if (preview)
-        return true;
-    ServiceRec sched;
-    ServiceEstRec est;
-    sched.車両ID = carIdDisp;
-    int msg = -1;
+        return DbOk;
+    const bool older = table != DmServiceTable::Current;
+    DbResult r = DbOk;
     try {
+        // LM7y0データ.mdb joins the transaction from its start; the accessor takes the attachment over.
+        std::shared_ptr<dao::Database> olderDb;
+        if (older)
+            olderDb = DaoWs().openDatabase(JobDb_Path(dbname::OlderFamily), OlderFamilyAlias);
         dao::Transaction t = DaoWs().beginTrans();
-        if (Service_Access(ModeRead, sched, est, msg, QString(), std::nullopt, -1) != DbOk) {
-            t.rollback();
-            AllDB_Close();
-            return false;
-        }
-        bool changed = false;
-        for (int j = 0; j < parts.size() && j < ServiceItems; ++j) {
-            if (!DmIssue_Records(parts[j], condition, bits))
-                continue;
-            sched.DM発行[size_t(j)] = DmIssue_Merge(sched.DM発行[size_t(j)], bits);
-            changed = true;
-        }
-        if (changed && Service_Access(ModeWrite, sched, est, msg, QString(), std::nullopt, -1) != DbOk) {
-            t.rollback();
-            AllDB_Close();
-            return false;
-        }
+        if (olderDb)
+            olderDb->close();
+        recordRow(table, carIdDisp, parts, condition, bits);
         t.commit();
-    } catch (const std::exception&) {
-        AllDB_Close();
-        return false;
+    } catch (const WriteFailed& f) {
+        r = f.result;
+    } catch (const dao::DaoError& e) {
+        r = Frame_ResultOf(e);
     }
     AllDB_Close();
-    return true;
+    if (r != DbOk)
+        qCWarning(lcMail).noquote() << "DM issue bits of" << carIdDisp.trimmed() << "not recorded, result"
+                                    << int(r) << storeState().AccDbName << storeState().AccTblName;
+    return r;
+}
+
+bool DmIssue_RecordWaiting(const DmSearchPlan& plan, const QString& carIdDisp, const QVector<DmPart>& parts,
+                           int condition, uint8_t bits)
+{
+    const QString path = storeState().DataBaseDir + u'/' + plan.query.dbFile;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (Db_WaitUnlocked(path) == 0)
+            return false;
+        const DbResult r = DmIssue_Record(plan.service, carIdDisp, parts, condition, bits, false);
+        if (r != DbLocked)
+            return r == DbOk;
+    }
+    return false;
 }
 
 DmBuild DmResult_Build(const DmSearchPlan& plan, int kind, int condition, int personChoice, int vintraMode)

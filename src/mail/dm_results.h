@@ -3,6 +3,7 @@
 // schedule read from its service row, and the mail state bits of a part.
 
 #include "mail/dm_query.h"
+#include "store/db_error.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -28,13 +29,9 @@ QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordB
 QDate DmDue_Month(int kind, int condition, const QDateTime& expiry, int recordBook,
                   const QDateTime& lastVisit, const DmPeriod& period, bool* era = nullptr);
 
-// The part names of the list in table order: N部品名 of サクレム(M).mdb, or for the older family the
-// replacement-period table of LM7y0データ.mdb (its custom one unless the diagnosis limit is 1). False with
-// the reason when the database or the table could not be read.
-bool DmPartNames_Read(int vintraMode, int sindanLimit, QStringList& names, QString* error);
-
 // One part of the part list as the lower grid and the outputs show it.
 struct DmPart {
+    int slot = 0; // the part's group (1 to 24) in the vehicle's service row
     int selected = 1;
     QString name;
     QString plan;     // "yyyy年 mm月", "検索範囲外", "該当せず" or empty
@@ -45,10 +42,18 @@ struct DmPart {
     double cost = 0;
 };
 
-// Fills the schedule of a vehicle from its service row (values by position): the current family's
-// groups start at 2 + 5 j (kind, planned date, mail state, count, cost), the older family's at 3 + 5 j
-// (kind, -, planned date, -, mail state).
-void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode,
+// The part list: for the current family the rows of N部品名 of サクレム(M).mdb in コード order, each tied
+// to the slot its コード names (a code outside 1 to 24, or one taken by an earlier row, holds no schedule
+// and is left out, as the service screens do); for the older family the rows of the replacement-period
+// table of LM7y0データ.mdb (its custom one unless the diagnosis limit is 1), row n the slot n. False with
+// the reason when the database or the table could not be read.
+bool DmPartList_Read(int vintraMode, int sindanLimit, QVector<DmPart>& parts, QString* error);
+
+// Fills the schedule of a vehicle from its service row of `table` (values by position): each part's
+// group of five columns for its slot starts at 2 + 5 (slot - 1) in the current family (kind, planned
+// date, mail state, count, cost), at 3 + 5 (slot - 1) in the older family (kind, -, planned date, -,
+// mail state).
+void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, DmServiceTable table,
                          const DmPeriod& period);
 // Clears the schedule as when no service row is found.
 void DmParts_Clear(QVector<DmPart>& parts);
@@ -82,16 +87,22 @@ struct DmHits {
 };
 bool DmHits_Read(const DmSearchPlan& plan, DmHits& hits, QString* error = nullptr);
 
-// Records the mail of a vehicle (display-form ID) in its service schedule: `bits` added to the mail state
-// of every part that DmIssue_Records takes, in one write. A preview records nothing. Returns false when
-// the schedule could not be read or written (nothing changed).
-bool DmIssue_Record(const QString& carIdDisp, const QVector<DmPart>& parts, int condition, uint8_t bits,
-                    bool preview);
+// Records the mail of a vehicle (display-form ID) in its service row of `table`: `bits` added to the
+// mail state of every part that DmIssue_Records takes, read and written in one transaction. A preview
+// records nothing. Silent: DbOk when recorded (or nothing to record), the accessor's result otherwise
+// (DbLocked when another workstation holds the table), nothing changed then.
+DbResult DmIssue_Record(DmServiceTable table, const QString& carIdDisp, const QVector<DmPart>& parts,
+                        int condition, uint8_t bits, bool preview);
+// The same after the clerk's wait for the search's database: while another workstation holds it the
+// self-closing wait box is shown (中止 gives up), and a write that still meets a held table is tried
+// again after the next wait, three times at most. False when the mail could not be recorded.
+bool DmIssue_RecordWaiting(const DmSearchPlan& plan, const QString& carIdDisp, const QVector<DmPart>& parts,
+                           int condition, uint8_t bits);
 
 // The schedule of result row `row` read again from the search's own table (its hit found by the
 // vehicle ID in stored form; an old plate turned back first). False with nothing filled when the row is
 // missing or the table could not be read; the parts are cleared first in every case.
-bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPart>& parts, int vintraMode);
+bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPart>& parts);
 
 // The result build of a search: the rows in the order the query returns them, the count message, and
 // whether a failed customer read asks the screen to close (the accessor has reported it).

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <vmime/contentTypeField.hpp>
 #include <vmime/platforms/posix/posixHandler.hpp>
@@ -63,8 +64,9 @@ private:
     int m_seconds;
 };
 
-// Server certificates are checked against the system's root authorities.
-vmime::shared_ptr<vmime::security::cert::certificateVerifier> systemVerifier()
+// Server certificates are checked against the system's root authorities, read once per run (the bundle
+// holds some hundred certificates; reading it for every mail slowed each answer of a fetch).
+vmime::shared_ptr<vmime::security::cert::certificateVerifier> loadSystemVerifier()
 {
     auto verifier = vmime::make_shared<vmime::security::cert::defaultCertificateVerifier>();
     std::vector<vmime::shared_ptr<vmime::security::cert::X509Certificate>> roots;
@@ -86,6 +88,14 @@ vmime::shared_ptr<vmime::security::cert::certificateVerifier> systemVerifier()
     return verifier;
 }
 
+vmime::shared_ptr<vmime::security::cert::certificateVerifier> systemVerifier()
+{
+    static std::once_flag once;
+    static vmime::shared_ptr<vmime::security::cert::certificateVerifier> verifier;
+    std::call_once(once, [] { verifier = loadSystemVerifier(); });
+    return verifier;
+}
+
 void prepare(vmime::net::service& service, int timeout)
 {
     service.setProperty("connection.tls", true);
@@ -94,25 +104,38 @@ void prepare(vmime::net::service& service, int timeout)
     service.setCertificateVerifier(systemVerifier());
 }
 
-// The text of a received part by its charset; a part that names none is CP932, as the shops' mailers wrote.
-QString decodeText(const std::string& bytes, const vmime::shared_ptr<const vmime::header>& header)
+// The text of a received part by its charset; a part that names none is CP932, as the shops' mailers
+// wrote. Nothing when the bytes are no text of that charset, or the charset is unknown: such a text
+// would reach the booking with replacement characters.
+std::optional<QString> decodeText(const std::string& bytes,
+                                  const vmime::shared_ptr<const vmime::header>& header)
 {
     const QByteArray raw = QByteArray::fromStdString(bytes);
+    const auto asCp932 = [&]() -> std::optional<QString> {
+        // CP932 maps no byte sequence to U+FFFD: one in the text marks bytes that did not decode.
+        QString text = cp932::decode(raw);
+        return text.contains(QChar::ReplacementCharacter) ? std::nullopt : std::optional<QString>(text);
+    };
     auto field = vmime::dynamicCast<vmime::contentTypeField>(header->findField(vmime::fields::CONTENT_TYPE));
     if (!field || !field->hasCharset())
-        return cp932::decode(raw);
+        return asCp932();
     const vmime::charset cs = field->getCharset();
-    if (cs == vmime::charset(vmime::charsets::UTF_8))
-        return QString::fromUtf8(raw);
     const QString name = fromUtf8(cs.getName()).toLower();
+    if (name == QLatin1String("utf-8") || name == QLatin1String("utf8")) {
+        QStringDecoder utf(QStringDecoder::Utf8);
+        QString text = utf(raw);
+        return utf.hasError() ? std::nullopt : std::optional<QString>(text);
+    }
     if (name == QLatin1String("shift_jis") || name == QLatin1String("windows-31j") ||
         name == QLatin1String("cp932") || name == QLatin1String("x-sjis"))
-        return cp932::decode(raw);
+        return asCp932();
     std::string out;
     try {
-        vmime::charset::convert(bytes, out, cs, vmime::charset(vmime::charsets::UTF_8));
+        vmime::charsetConverterOptions strict;
+        strict.silentlyReplaceInvalidSequences = false;
+        vmime::charset::convert(bytes, out, cs, vmime::charset(vmime::charsets::UTF_8), strict);
     } catch (const vmime::exception&) {
-        return cp932::decode(raw);
+        return std::nullopt;
     }
     return fromUtf8(out);
 }
@@ -179,18 +202,26 @@ MailTransport::~MailTransport()
     popClose();
 }
 
-bool MailTransport::send(const QString& smtpServer, const OutgoingMail& mail, QString* error)
+bool MailTransport::send(const QString& smtpServer, const OutgoingMail& mail, QString* error,
+                         MailFailure* failure)
 {
+    MailFailure stage = MailFailure::Message;
     const auto fail = [&](const QString& why) {
         if (error)
             *error = why;
+        if (failure)
+            *failure = stage;
         return false;
     };
+    if (failure)
+        *failure = MailFailure::None;
     if (!Mail_HeaderSafe(mail.from) || !Mail_HeaderSafe(mail.to) || !Mail_HeaderSafe(mail.subject))
         return fail(QStringLiteral("header value with a line break"));
     const MailServer server = MailServer_Parse(smtpServer, 25);
-    if (server.host.isEmpty())
+    if (server.host.isEmpty()) {
+        stage = MailFailure::Connect;
         return fail(QStringLiteral("no SMTP server"));
+    }
     usePlatform();
     try {
         vmime::messageBuilder mb;
@@ -200,12 +231,18 @@ bool MailTransport::send(const QString& smtpServer, const OutgoingMail& mail, QS
         mb.getTextPart()->setCharset(vmime::charset(vmime::charsets::UTF_8));
         mb.getTextPart()->setText(vmime::make_shared<vmime::stringContentHandler>(utf8(mail.body)));
         if (!mail.attachment.isEmpty()) {
+            // The name goes into the part's header as a parameter (vmime quotes it and encodes what is
+            // not ASCII by RFC 2231); a control character would break the header line, so it is refused.
+            const QString name = QFileInfo(mail.attachment).fileName();
+            for (const QChar c : name)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                    return fail(QStringLiteral("attachment name with a control character"));
             QFile f(mail.attachment);
             if (!f.open(QIODevice::ReadOnly))
                 return fail(QStringLiteral("attachment not readable: ") + mail.attachment);
             auto data = vmime::make_shared<vmime::stringContentHandler>(f.readAll().toStdString());
             mb.appendAttachment(vmime::make_shared<vmime::fileAttachment>(
-                data, vmime::word(utf8(QFileInfo(mail.attachment).fileName())),
+                data, vmime::word(utf8(name), vmime::charset(vmime::charsets::UTF_8)),
                 vmime::mediaType("application/octet-stream")));
         }
         const auto message = mb.construct();
@@ -213,7 +250,9 @@ bool MailTransport::send(const QString& smtpServer, const OutgoingMail& mail, QS
         auto transport = session->getTransport(vmime::utility::url("smtp", utf8(server.host), server.port));
         prepare(*transport, m_timeout);
         transport->setProperty("options.need-authentication", false);
+        stage = MailFailure::Connect;
         transport->connect();
+        stage = MailFailure::Deliver;
         transport->send(message);
         transport->disconnect();
         return true;
@@ -264,9 +303,14 @@ std::optional<MailStatus> MailTransport::popStatus(int number)
             st.subject = fromUtf8(f->getValue<vmime::text>()->getConvertedText(vmime::charsets::UTF_8));
         if (auto f = header->findField(vmime::fields::FROM)) {
             const auto box = f->getValue<vmime::mailbox>();
-            const QString address = fromUtf8(box->getEmail().toString());
-            const QString name = fromUtf8(box->getName().getConvertedText(vmime::charsets::UTF_8));
-            st.sender = name.isEmpty() ? address : name + QStringLiteral(" <") + address + QLatin1Char('>');
+            const vmime::emailAddress& email = box->getEmail();
+            // A From without a domain (a bare name, a group) gets this computer's host name from the
+            // parser: that is no address of the sender's.
+            const bool ownHost =
+                email.getDomainName().getBuffer() == vmime::platform::getHandler()->getHostName();
+            if (!email.isEmpty() && !ownHost)
+                st.address = fromUtf8(email.toString());
+            st.name = fromUtf8(box->getName().getConvertedText(vmime::charsets::UTF_8));
         }
         return st;
     } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 #include "mail/reserve_mail.h"
 
 #include "base/messages.h"
+#include "mail/mail_log.h"
 #include "mail/mail_transport.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
@@ -80,7 +81,8 @@ QString timeText(const QDateTime& t)
                .arg(t.time().minute(), 2, 10, QLatin1Char('0'));
 }
 
-QString expand(const QString& tpl, const MailRequest& req, const YoyakuRec& existing)
+// `existing` is the vehicle's booking the answer may tell (%d, %t); none for another sender's.
+QString expand(const QString& tpl, const MailRequest& req, const std::optional<YoyakuRec>& existing)
 {
     QString out;
     for (qsizetype i = 0; i < tpl.size(); ++i) {
@@ -104,13 +106,15 @@ QString expand(const QString& tpl, const MailRequest& req, const YoyakuRec& exis
             out += dateText(req.rec.入庫予定日);
             break;
         case u'd':
-            out += dateText(existing.入庫予定日);
+            if (existing)
+                out += dateText(existing->入庫予定日);
             break;
         case u'T':
             out += timeText(req.rec.入庫予定時刻);
             break;
         case u't':
-            out += timeText(existing.入庫予定時刻);
+            if (existing)
+                out += timeText(existing->入庫予定時刻);
             break;
         default:
             break; // %K and unknown codes stand for nothing
@@ -130,49 +134,100 @@ QString lineText(const QString& l)
     return l == QLatin1String("NotFound") ? QString() : l;
 }
 
-// The booked row of the vehicle: 1 found, 0 not found, -1 a database failure.
-int existingBooking(const QString& carId, YoyakuRec& existing)
-{
-    existing = YoyakuRec{};
-    existing.車両ID = carId;
-    int msg = 0;
-    const DbResult r = Yoyaku_Access(ModeRead, existing, msg, QString(), 0);
-    AllDB_Close();
-    return r == DbOk ? 1 : r == DbNotFound ? 0 : -1;
-}
-
 bool sameAddress(const QString& a, const QString& b)
 {
     return !a.trimmed().isEmpty() && a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// Books the request: the slot is counted again under the write lock, so that another workstation's
-// booking in the same moment cannot overfill it. Nothing when the write failed; ReplyFull when the
-// slot filled up meanwhile.
-std::optional<int> book(MailRequest& req)
+// The answers the shop sends at all: a server and its own address.
+bool answersOn()
+{
+    const settings::MailSettings& m = settings::mailIni();
+    return !m.Smtp.trimmed().isEmpty() && !m.Address.trimmed().isEmpty();
+}
+
+// A parsed mailbox address an answer can go to.
+bool answerable(const QString& sender)
+{
+    return !sender.trimmed().isEmpty() && Mail_HeaderSafe(sender) && sender.contains(QLatin1Char('@'));
+}
+
+// What a request meets in the vehicle's row: no booking (no row, or an arrived one), the sender's own
+// pending booking, or another sender's.
+enum class Holder { None, Own, Other };
+Holder holderOf(const std::optional<YoyakuRec>& row, const QString& sender)
+{
+    if (!row || row->入庫 != 0)
+        return Holder::None;
+    return sameAddress(sender, row->MailAdrs) ? Holder::Own : Holder::Other;
+}
+
+// The request decided against the vehicle's row and the slot, and booked when both allow it, in one write
+// transaction: a booking another workstation or mail made in the meantime is met, never overwritten,
+// and the slot is counted under the write lock. Nothing when the database failed.
+struct Decision {
+    int reply = ReplyOk;
+    bool booked = false;
+    std::optional<YoyakuRec> shown; // the booking the answer may tell
+};
+std::optional<Decision> decideAndBook(MailRequest& req)
 {
     using namespace reservations;
-    req.rec.予約日 = env::now();
-    req.rec.使用者.clear();
-    req.rec.使用者住所.clear();
-    req.rec.受付者 = QStringLiteral("メール予約");
-    req.rec.車両ID = req.rec.車両No;
-    req.rec.入庫 = 0;
+    Decision d;
     try {
         dao::Transaction t = DaoWs().beginTrans();
         int msg = 0;
         if (KakushuDB_Open(msg) != 0) {
             t.rollback();
+            AllDB_Close();
             return std::nullopt;
         }
-        const std::optional<ReserveSlot> slot =
-            Reserve_SlotOf(holidaySettings(), req.rec.入庫予定時刻.time());
-        if (slot && Reserve_SlotCount(*storeState().KakushuDb, req.rec.入庫予定日.date(), *slot) >=
-                        holidaySettings().ReserveCapacity) {
+        YoyakuRec row;
+        row.車両ID = req.rec.車両No;
+        const DbResult read = Yoyaku_Access(ModeRead, row, msg, QString(), 0);
+        if (read != DbOk && read != DbNotFound) {
             t.rollback();
             AllDB_Close();
-            return ReplyFull;
+            return std::nullopt;
         }
+        const std::optional<YoyakuRec> existing = read == DbOk ? std::optional<YoyakuRec>(row) : std::nullopt;
+        const Holder holder = holderOf(existing, req.sender);
+        const auto refuse = [&](int kind, const std::optional<YoyakuRec>& shown) {
+            t.rollback();
+            AllDB_Close();
+            d.reply = kind;
+            d.shown = shown;
+            return d;
+        };
+        // Another sender's booking is neither changed nor told.
+        if (holder == Holder::Other)
+            return refuse(ReplyBooked, std::nullopt);
+        // The same request again (a fetch whose answer or delete failed, another board's fetch of the
+        // same mail): the sender's booking of that day and time, pending or arrived since, is its result.
+        const bool same = existing && sameAddress(req.sender, existing->MailAdrs) &&
+                          existing->入庫予定日.date() == req.rec.入庫予定日.date() &&
+                          existing->入庫予定時刻.time() == req.rec.入庫予定時刻.time();
+        if (same)
+            return refuse(ReplyOk, existing);
+        if (holder == Holder::Own && req.requestKind == 0)
+            return refuse(ReplyBooked, existing);
+        if (Holiday_Check(req.rec.入庫予定日.date()))
+            return refuse(ReplyHoliday, existing);
+        const std::optional<ReserveSlot> slot =
+            Reserve_SlotOf(holidaySettings(), req.rec.入庫予定時刻.time());
+        if (!slot)
+            return refuse(ReplyOutside, existing);
+        // A change of the sender's own booking leaves its old place.
+        const QString replaced = holder == Holder::Own ? req.rec.車両No : QString();
+        if (Reserve_SlotCount(*storeState().KakushuDb, req.rec.入庫予定日.date(), *slot, replaced) >=
+            holidaySettings().ReserveCapacity)
+            return refuse(ReplyFull, existing);
+        req.rec.予約日 = env::now();
+        req.rec.使用者.clear();
+        req.rec.使用者住所.clear();
+        req.rec.受付者 = QStringLiteral("メール予約");
+        req.rec.車両ID = req.rec.車両No;
+        req.rec.入庫 = 0;
         msg = -1;
         if (Yoyaku_Access(ModeWrite, req.rec, msg) != DbOk) {
             t.rollback();
@@ -192,22 +247,28 @@ std::optional<int> book(MailRequest& req)
         return std::nullopt;
     }
     AllDB_Close();
-    return ReplyOk;
+    d.booked = true;
+    return d;
 }
 
-// Sends the answer when the shop has a server and an address and the sender is a plain address.
-bool reply(MailTransport& transport, int kind, const MailRequest& req, const YoyakuRec& existing)
+// Sends the answer; false when it did not go out (no server or address, a send failure).
+bool reply(MailTransport& transport, int kind, const MailRequest& req, const std::optional<YoyakuRec>& shown)
 {
     const settings::MailSettings& m = settings::mailIni();
-    if (m.Smtp.trimmed().isEmpty() || m.Address.trimmed().isEmpty() || req.sender.trimmed().isEmpty() ||
-        !Mail_HeaderSafe(req.sender))
+    if (!answersOn())
         return false;
     QString attachment;
     const QString form = settings::paths().DataDir + QStringLiteral("/Form/mailform.zip");
     if (kind >= ReplyFull && QFileInfo::exists(form))
         attachment = form;
-    return transport.send(m.Smtp, {m.Address, req.sender, kReplySubject,
-                                   MailReserve_ReplyBody(kind, req, existing), attachment});
+    QString error;
+    if (transport.send(
+            m.Smtp,
+            {m.Address, req.sender, kReplySubject, MailReserve_ReplyBody(kind, req, shown), attachment},
+            &error))
+        return true;
+    qCWarning(lcMail).noquote() << "reservation answer to" << req.sender << "not sent:" << error;
+    return false;
 }
 
 } // namespace
@@ -288,15 +349,14 @@ std::optional<MailRequest> MailReserve_Read(const QString& sender, const QString
     r.型式 = v[20];
     r.メモ = v[21].trimmed();
     r.車両No = MailCarId(v[10], v[11], v[12], v[13]);
-    const qsizetype lt = sender.indexOf(QLatin1Char('<')), gt = sender.indexOf(QLatin1Char('>'));
-    req.sender = lt >= 0 && gt > lt ? sender.mid(lt + 1, gt - lt - 1) : sender;
+    req.sender = sender.trimmed();
     r.MailAdrs = req.sender;
     req.requestKind = *kind;
     req.inspectionText = v[7];
     return req;
 }
 
-QString MailReserve_ReplyBody(int kind, const MailRequest& req, const YoyakuRec& existing)
+QString MailReserve_ReplyBody(int kind, const MailRequest& req, const std::optional<YoyakuRec>& existing)
 {
     QString tpl;
     for (const QString& l : replyLines(kind))
@@ -320,45 +380,19 @@ ParseResult MailReserve_Parse(MailTransport& transport, const QString& sender, c
 {
     ParseResult result;
     std::optional<MailRequest> req = MailReserve_Read(sender, body);
-    if (!req)
-        return result; // unreadable: no booking, no answer, left on the server
-    YoyakuRec existing;
-    const int found = existingBooking(req->rec.車両No, existing);
-    if (found < 0)
+    // Unreadable, or from no address an answer could go to: no booking, no answer, left for the clerk.
+    if (!req || !answerable(req->sender))
         return result;
-    result.outcome = MailOutcome::Done;
-    if (found == 1 && !sameAddress(req->sender, existing.MailAdrs))
-        return result; // another sender's booking is neither changed nor disclosed
-    const auto answer = [&](int kind) {
-        if (reply(transport, kind, *req, existing))
-            result.reply = kind;
-    };
-    if (found == 1 && req->requestKind == 0) {
-        answer(ReplyBooked);
+    const std::optional<Decision> d = decideAndBook(*req);
+    if (!d)
         return result;
-    }
-    if (reservations::Holiday_Check(req->rec.入庫予定日.date())) {
-        answer(ReplyHoliday);
-        return result;
-    }
-    const int count =
-        reservations::Reserve_CountSlot(req->rec.入庫予定日.toString(QStringLiteral("yyyy/MM/dd")),
-                                        req->rec.入庫予定時刻.toString(QStringLiteral("hh:mm")));
-    if (count == -1) {
-        answer(ReplyOutside);
-        return result;
-    }
-    if (count >= reservations::holidaySettings().ReserveCapacity) {
-        answer(ReplyFull);
-        return result;
-    }
-    const std::optional<int> booked = book(*req);
-    if (!booked) {
-        result.outcome = MailOutcome::Keep;
-        return result;
-    }
-    result.booked = *booked == ReplyOk;
-    answer(*booked);
+    result.booked = d->booked;
+    if (reply(transport, d->reply, *req, d->shown))
+        result.reply = d->reply;
+    // Taken off the server once answered; a booking of a shop that sends no answers is its own result.
+    // A refusal nobody was told of stays for the clerk.
+    const bool taken = result.reply || (d->reply == ReplyOk && !answersOn());
+    result.outcome = taken ? MailOutcome::Done : MailOutcome::Keep;
     return result;
 }
 
@@ -366,25 +400,34 @@ void MailReserve_Fetch(MailTransport& transport)
 {
     const settings::MailSettings& m = settings::mailIni();
     const int n = transport.popOpen(m.Pop, m.User, m.Password);
-    int reserveCount = 0;
+    int reserveCount = 0, kept = 0;
     for (int i = 1; i <= n; ++i) {
         const std::optional<MailStatus> st = transport.popStatus(i);
         if (!st || !st->subject.contains(kReserveSubject))
             continue;
+        // A body that does not decode in its charset is kept as an unreadable one is.
         const std::optional<QString> body = transport.popBody(i);
-        if (!body)
-            continue;
-        const ParseResult r = MailReserve_Parse(transport, st->sender, *body);
+        const ParseResult r = body ? MailReserve_Parse(transport, st->address, *body) : ParseResult{};
         if (r.booked)
             ++reserveCount;
         if (r.outcome == MailOutcome::Done)
             transport.popDelete(i);
+        else
+            ++kept;
     }
     transport.popClose();
+    if (kept > 0)
+        Status_Show(MailReserve_KeptText(kept));
     if (reserveCount > 0)
         Msg_Info(QStringLiteral("ﾒｰﾙによる車検/整備予約が ") + QString::number(reserveCount) +
                      QStringLiteral("件 入りました"),
                  QStringLiteral("ﾒｰﾙ予約"), 0);
+}
+
+QString MailReserve_KeptText(int count)
+{
+    return QStringLiteral("受付できない予約依頼ﾒｰﾙが ") + QString::number(count) +
+           QStringLiteral("件 ﾒｰﾙｻｰﾊﾞｰに残っています");
 }
 
 } // namespace lm::mail

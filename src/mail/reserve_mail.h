@@ -31,19 +31,22 @@ struct MailRequest {
     QString sender;         // the address the answer goes to
 };
 
-// The request of a mail, or nothing when the body does not read: fewer than 22 values, a code without
-// ":" or with no number 0-255 before it, a date, time or number that does not convert.
+// The request of a mail from `sender` (the parsed address of its From field), or nothing when the body
+// does not read: fewer than 22 values, a code without ":" or with no number 0-255 before it, a date,
+// time or number that does not convert.
 std::optional<MailRequest> MailReserve_Read(const QString& sender, const QString& body);
 
 // The plate display form of the four plate values of a form.
 QString MailCarId(const QString& office, const QString& classNo, const QString& kana, const QString& serial);
 
 // The answer body of a result: the reply text of the kind with its codes expanded, the request's
-// summary and the signature.
-QString MailReserve_ReplyBody(int kind, const MailRequest& req, const YoyakuRec& existing);
+// summary and the signature. `existing` is the vehicle's booking that %d and %t tell; without one (the
+// booking of another sender) they stand for nothing.
+QString MailReserve_ReplyBody(int kind, const MailRequest& req, const std::optional<YoyakuRec>& existing);
 
-// What became of one mail: taken off the server, or left there for the next fetch (unreadable, a
-// database failure, a failed write).
+// What became of one mail: taken off the server (booked and answered, refused and told why, or booked
+// by a shop that sends no answers), or left there for the clerk and the next fetch (unreadable, no
+// address to answer, a database failure, an answer that did not go out).
 enum class MailOutcome { Done, Keep };
 struct ParseResult {
     MailOutcome outcome = MailOutcome::Keep;
@@ -51,10 +54,14 @@ struct ParseResult {
     std::optional<int> reply; // the kind answered, if an answer was sent
 };
 
-// Reads, decides, books and answers one mail.
+// Reads, decides, books and answers one mail of `sender`, the parsed address of its From field. An
+// arrived row of the vehicle is no booking; another sender's pending booking is answered as booked
+// without its date or time; the sender's own is told, or replaced by a change (request kind not 0).
 ParseResult MailReserve_Parse(MailTransport& transport, const QString& sender, const QString& body);
 
-// The whole fetch over the configured mailbox; a notice tells how many reservations came in.
+// The whole fetch over the configured mailbox; a notice tells how many reservations came in, and the
+// main window's status line how many requests stay on the server for the clerk.
 void MailReserve_Fetch(MailTransport& transport);
+QString MailReserve_KeptText(int count);
 
 } // namespace lm::mail

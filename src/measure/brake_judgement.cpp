@@ -3,6 +3,9 @@
 #include "base/messages.h"
 #include "lmstool/code_list.h"
 #include "measure/brake_standards.h"
+#include "measure/stage_gaps.h"
+#include "print/marks.h"
+#include "store/stage_verdict.h"
 
 #include <cstdlib>
 
@@ -209,10 +212,7 @@ bool Brake_JudgeStore(IndexRec& job, KensaRec& kensa, const CarModelRec& model, 
                       int stage, const std::array<int, 10>& lockBoxes, int bodyKind,
                       const settings::MesIniSettings& mes, const ResultOptions& opt)
 {
-    const uint32_t passBit = stage == 0 ? 0x10000000u : 0x40000000u;
-    const uint32_t failBit = stage == 0 ? 0x20000000u : 0x80000000u;
-    uint32_t progress = uint32_t(job.進捗状況1);
-    if ((progress & (passBit | failBit)) == 0)
+    if (StageVerdict_Read(uint32_t(job.進捗状況1), stage) == StageVerdict::None)
         return true;
     // The body shape is asked once: an unknown shape leaves both records as they were.
     const std::optional<int> kind = Brake_BodyKind(model);
@@ -256,9 +256,12 @@ bool Brake_JudgeStore(IndexRec& job, KensaRec& kensa, const CarModelRec& model, 
     };
     word |= fields(safety, 0) | fields(own, 16);
     judged.判定[size_t(stage)] = int32_t(word);
-    progress &= ~(passBit | failBit);
-    progress |= (word & 0x2AAAu) != 0 ? failBit : passBit;
-    job.進捗状況1 = int32_t(progress);
+    // A brake (or another item of the line's order) left without a verdict has not passed the vehicle.
+    const bool gaps = Brakes_Unjudged(judged, model, stage) || Stage_Unmeasured(judged, model, stage, mes);
+    job.進捗状況1 = int32_t(
+        StageVerdict_Apply(uint32_t(job.進捗状況1), stage, StageVerdict_Fold((word & 0x2AAAu) != 0, gaps)));
+    const uint32_t gapBit = stage == 0 ? print::prog2::PreUnmeasured : print::prog2::CompUnmeasured;
+    job.進捗状況2 = int32_t(gaps ? uint32_t(job.進捗状況2) | gapBit : uint32_t(job.進捗状況2) & ~gapBit);
     kensa = judged;
     return true;
 }

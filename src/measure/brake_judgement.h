@@ -40,8 +40,10 @@ bool Brake_Judge(const KensaRec& kensa, const CarModelRec& model, int stage, int
                  BrakePanels* panels, const settings::MesIniSettings& mes, const ResultOptions& opt);
 
 // Re-judges every row of the stage from the records, with the lock marks taken from lockBoxes, and folds
-// the verdicts into kensa.判定[stage] and job.進捗状況1 (in memory; the caller writes both). Does nothing
-// when the stage has no result; an unknown body shape gives one message and changes nothing (false).
+// the verdicts into kensa.判定[stage] and the stage's verdict in job.進捗状況1 (failed, not judged when a
+// brake or another item of the line's order has no verdict, passed) with its gap bit in 進捗状況2 (in
+// memory; the caller writes both). Does nothing when the stage has no result; an unknown body shape gives
+// one message and changes nothing (false).
 bool Brake_JudgeStore(IndexRec& job, KensaRec& kensa, const CarModelRec& model, BrakeVerdicts& verdicts,
                       int stage, const std::array<int, 10>& lockBoxes, int bodyKind,
                       const settings::MesIniSettings& mes, const ResultOptions& opt);

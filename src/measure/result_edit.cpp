@@ -5,14 +5,17 @@
 #include "measure/result_brake.h"
 #include "measure/result_sections.h"
 #include "measure/smoke_average.h"
+#include "measure/stage_gaps.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "print/screen_picture.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/juryo_tally.h"
 #include "store/kensa_access.h"
+#include "store/stage_verdict.h"
 
 #include <cmath>
 
@@ -385,6 +388,7 @@ Collected Result_Collect(const ResultState& s, const settings::MesIniSettings& m
         }
     }
     k.判定[p] = int32_t(word);
+    out.gaps = Brakes_Unjudged(k, s.model, int(p)) || Stage_Unmeasured(k, s.model, int(p), mes);
     return out;
 }
 
@@ -415,10 +419,13 @@ RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTa
         };
         index.車両ID = s.SavedCarId;
         check(Index_Access(ModeRead, index, msg));
-        const bool pre = s.InspPhase == 0;
-        const uint32_t bit =
-            c.allPassed ? (pre ? 0x10000000u : 0x40000000u) : (pre ? 0x20000000u : 0x80000000u);
-        index.進捗状況1 = int32_t((uint32_t(index.進捗状況1) & 0x0FFFFFFFu) | bit);
+        // All four inspection bits go; the stage gets its verdict, and its gap mark follows.
+        const int stage = s.InspPhase == 0 ? 0 : 1;
+        index.進捗状況1 = int32_t(StageVerdict_Apply(uint32_t(index.進捗状況1) & 0x0FFFFFFFu, stage,
+                                                     StageVerdict_Fold(!c.allPassed, c.gaps)));
+        const uint32_t gap = stage == 0 ? print::prog2::PreUnmeasured : print::prog2::CompUnmeasured;
+        index.進捗状況2 =
+            int32_t(c.gaps ? uint32_t(index.進捗状況2) | gap : uint32_t(index.進捗状況2) & ~gap);
         JuryoShukeiRec tally;
         if (juryoTallyOn) {
             tally.車両ID = s.SavedCarId;

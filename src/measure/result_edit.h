@@ -56,16 +56,18 @@ void Result_CommitChoice(ResultState& s, int index, const Choice& choice, const 
 void Result_ClearMarks(ResultState& s, const ResultOptions& opt);
 
 // The stage's F検査 values and verdict bits from the display, on a copy; allPassed is false after any
-// statutory failure (or an axle of unknown weight).
+// statutory failure (or an axle of unknown weight); gaps tells that an item the vehicle has (a brake, or
+// one of the line's order) is left without a verdict, so that a stage without a failure is not judged.
 struct Collected {
     KensaRec kensa;
     bool allPassed = true;
+    bool gaps = false;
 };
 Collected Result_Collect(const ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt);
 
-// Registers the collected stage: reads Fインデックス inside the transaction, sets the stage's pass or fail
-// bit, writes F検査, the weight-tax tally row (when the tally is in use) and Fインデックス, and commits.
-// The screen's records take the copies only after the commit.
+// Registers the collected stage: reads Fインデックス inside the transaction, sets the stage's verdict
+// (failed, not judged, passed) with its gap mark, writes F検査, the weight-tax tally row (when the tally is
+// in use) and Fインデックス, and commits. The screen's records take the copies only after the commit.
 enum class RegisterOutcome { Saved, KeepOpen, Close };
 RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn);
 // The screen closes after a registration that saved or that ended the screen; it stays for a retry.

@@ -1,6 +1,7 @@
 #include "measure/sokkey_register.h"
 
 #include "base/messages.h"
+#include "measure/stage_gaps.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "print/eco_import.h"
@@ -12,6 +13,7 @@
 #include "store/juryo_tally.h"
 #include "store/kensa_access.h"
 #include "store/master_paths.h"
+#include "store/stage_verdict.h"
 #include "store/write_check.h"
 
 #include <cmath>
@@ -244,7 +246,8 @@ void Sokkey_StepBits(uint32_t& f1, uint32_t& f2, const QString& marks, int32_t p
         f2 &= ~p2::KeysFlagged;
 }
 
-void Sokkey_RoadTest(const SokkeyState& s, KensaRec& k, uint32_t& f1, uint32_t& f2)
+void Sokkey_RoadTest(const SokkeyState& s, KensaRec& k, const CarModelRec& model,
+                     const settings::MesIniSettings& mes, uint32_t& f1, uint32_t& f2)
 {
     if (k.SMT走行テスト識別[1] != 1) {
         k.SMT走行テスト識別[1] = 0;
@@ -256,19 +259,16 @@ void Sokkey_RoadTest(const SokkeyState& s, KensaRec& k, uint32_t& f1, uint32_t& 
     k.SMT走行テスト内容[1] = s.screen.roadTestText;
     replaceBits(k.判定[1], kSpeedoFields,
                 uint32_t(s.SpeedoVerdict[0]) | (uint32_t(s.SpeedoVerdict[1]) * 0x10000u));
-    if ((f1 & (p1::CompPassed | p1::CompFailed)) == 0)
+    if (StageVerdict_Read(f1, 1) == StageVerdict::None)
         return;
-    f2 &= ~p2::CompUnmeasured;
-    bool failed = false;
+    bool failed = false, gaps = Brakes_Unjudged(k, model, 1) || Stage_Unmeasured(k, model, 1, mes);
     for (int g = 0; g < 7; ++g) {
         const uint32_t field = (uint32_t(k.判定[1]) >> (2 * g)) & 3u;
-        if (field == 2)
-            failed = true;
-        else if (field == 3)
-            f2 |= p2::CompUnmeasured;
+        failed = failed || field == 2;
+        gaps = gaps || field == 3;
     }
-    f1 &= ~(p1::CompPassed | p1::CompFailed);
-    f1 |= failed ? p1::CompFailed : p1::CompPassed;
+    f2 = gaps ? f2 | p2::CompUnmeasured : f2 & ~p2::CompUnmeasured;
+    f1 = StageVerdict_Apply(f1, 1, StageVerdict_Fold(failed, gaps));
 }
 
 SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings& mes,
@@ -317,7 +317,8 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         index.進捗状況2 = int32_t(f2);
         Brake_JudgeStore(index, r.kensa, r.model, verdicts, 1, s.screen.locks, s.BodyKind, mes, opt);
         f1 = uint32_t(index.進捗状況1);
-        Sokkey_RoadTest(s, r.kensa, f1, f2);
+        f2 = uint32_t(index.進捗状況2);
+        Sokkey_RoadTest(s, r.kensa, r.model, mes, f1, f2);
         index.進捗状況1 = int32_t(f1);
         index.進捗状況2 = int32_t(f2);
         Write_Check(Index_Access(ModeWrite, index, quiet));

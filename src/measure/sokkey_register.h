@@ -36,8 +36,10 @@ SokkeyRecords Sokkey_Fill(const SokkeyState& s, const settings::MesIniSettings& 
 void Sokkey_StepBits(uint32_t& flags1, uint32_t& flags2, const QString& marks, int32_t passFail);
 
 // The road test: the speedometer reading and text, its verdict in the completion verdict word and, once
-// the completion result is in, the job's completion pass or fail from the safety groups.
-void Sokkey_RoadTest(const SokkeyState& s, KensaRec& kensa, uint32_t& flags1, uint32_t& flags2);
+// the completion result is in, the job's completion verdict from the safety groups: failed, not judged
+// when an item has no verdict (3) or one the vehicle has was left unmeasured, passed.
+void Sokkey_RoadTest(const SokkeyState& s, KensaRec& kensa, const CarModelRec& model,
+                     const settings::MesIniSettings& mes, uint32_t& flags1, uint32_t& flags2);
 
 enum class SokkeyRegistered {
     Saved,

@@ -4,6 +4,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
+#include "store/stage_verdict.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -436,22 +437,30 @@ QString measureCell(uint32_t f1, uint32_t f2, bool& reserved)
     if (has(f1, prog1::CompSingle))
         return QStringLiteral("完単");
     reserved = false;
+    // A stage not judged (both bits), or passed by a result with items left unmeasured, has not passed.
     const bool compGaps = has(f2, prog2::CompUnmeasured), preGaps = has(f2, prog2::PreUnmeasured);
-    if (has(f1, prog1::CompFailed))
-        return compGaps ? QStringLiteral("完△") : QStringLiteral("完※");
-    if (has(f1, prog1::CompPassed))
-        return compGaps ? QStringLiteral("完▲") : QStringLiteral("完●");
+    const auto stageText = [](StageVerdict v, bool gaps, const QString& stage) {
+        switch (v) {
+        case StageVerdict::NotJudged:
+            return stage + QStringLiteral("▲");
+        case StageVerdict::Failed:
+            return stage + (gaps ? QStringLiteral("△") : QStringLiteral("※"));
+        case StageVerdict::Passed:
+            return stage + (gaps ? QStringLiteral("▲") : QStringLiteral("●"));
+        case StageVerdict::None:
+            break;
+        }
+        return QString();
+    };
+    if (const StageVerdict v = StageVerdict_Read(f1, 1); v != StageVerdict::None)
+        return stageText(v, compGaps, QStringLiteral("完"));
     reserved = true;
     if (has(f1, prog1::PreReserved | prog1::PreReserved2))
         return QStringLiteral("前予");
     if (has(f1, prog1::PreSingle))
         return QStringLiteral("前単");
     reserved = false;
-    if (has(f1, prog1::PreFailed))
-        return preGaps ? QStringLiteral("前△") : QStringLiteral("前※");
-    if (has(f1, prog1::PrePassed))
-        return preGaps ? QStringLiteral("前▲") : QStringLiteral("前●");
-    return {};
+    return stageText(StageVerdict_Read(f1, 0), preGaps, QStringLiteral("前"));
 }
 
 QString certificateCell(uint32_t f1, uint32_t f2, bool& stickerUnconfirmed)
@@ -581,7 +590,7 @@ QString MarkLegend(int column, const MarkLegendSettings& s)
         return b(u"●") + QStringLiteral("入力済　") + b(u"▲") + QStringLiteral("入力済(未入力項目あり)");
     case 9:
         return QStringLiteral("<左側> [完]完成検査　[前]前検査　") + QStringLiteral("<右側> ") + b(u"●") +
-               QStringLiteral("合格　") + b(u"▲") + QStringLiteral("未計測あり合格　") + b(u"※") +
+               QStringLiteral("合格　") + b(u"▲") + QStringLiteral("未判定(未計測あり)　") + b(u"※") +
                QStringLiteral("不合格　") + b(u"△") + QStringLiteral("未計測あり不合格　") +
                QStringLiteral("[予][単]検査予約済");
     case 11:

@@ -204,11 +204,11 @@ void Kake_BrakeUnit(const CompletionPage& p)
 
 void Kake_AxleRows(const CompletionPage& p)
 {
-    if (!judged(p.verdict(VgMainBrake)))
+    if (!MainBrake_Printed(p.ctx, p.brake))
         return;
     for (int a = 0; a < 4; ++a) {
         const Axle x = axleOf(p, a);
-        if (x.stored > 0)
+        if (x.stored > 0 && !p.brake.axle[size_t(a)].untested())
             weighedAxle(p, x);
         else if (x.unknown)
             unknownWeightAxle(p, x);
@@ -219,7 +219,7 @@ void Kake_AxleRows(const CompletionPage& p)
 
 void Kake_BrakeTotals(const CompletionPage& p)
 {
-    if (!judged(p.verdict(VgMainBrake)))
+    if (!MainBrake_Printed(p.ctx, p.brake))
         return;
     const CompletionSettings& c = p.c();
     const BrakePageValues& b = p.brake;
@@ -238,7 +238,7 @@ void Kake_BrakeTotals(const CompletionPage& p)
         return;
     }
     valueAt(QStringLiteral("制動力(計)"), FormatWhole(b.total));
-    valueAt(QStringLiteral("制動力(計%)"), FormatRatio(p, b.totalRatio));
+    valueAt(QStringLiteral("制動力(計%)"), VehicleRatio_Text(b, FormatRatio(p, b.totalRatio)));
     if (!p.is19()) {
         labelAt(QStringLiteral("制動力(計単位)"), L(p, 0));
         labelAt(QStringLiteral("制動力(計%単位)"), L(p, 1));
@@ -247,7 +247,7 @@ void Kake_BrakeTotals(const CompletionPage& p)
         labelAt(QStringLiteral("制動力(計単位N)"), nMark(p, false));
         labelAt(QStringLiteral("制動力(計%単位N)"), nMark(p, true));
     }
-    if (p.trailer() && b.totalRatio < b.lockStd && c.TrailerSumNg == 1) {
+    if (p.trailer() && b.vehicleWeightKnown && b.totalRatio < b.lockStd && c.TrailerSumNg == 1) {
         for (int a = 0; a < 4; ++a) {
             const Axle x = axleOf(p, a);
             if (x.stored > 0 && b.axle[size_t(a)].sumRatio < b.lockStd)
@@ -263,10 +263,10 @@ namespace
 
 void parkingBrake(const CompletionPage& p)
 {
-    if (!judged(p.verdict(VgParkingBrake)))
+    const BrakePageValues& b = p.brake;
+    if (!ParkingBrake_Printed(p.ctx, b))
         return;
     const CompletionSettings& c = p.c();
-    const BrakePageValues& b = p.brake;
     if (!p.is5() && c.TrailerParking == 1) {
         if (p.is19()) {
             strikeField(QStringLiteral("制動力(手動)欄"));
@@ -277,7 +277,7 @@ void parkingBrake(const CompletionPage& p)
         return;
     }
     const int position = p.ctx.carModel.・駐車位置;
-    if (b.parkingRatio < b.stdTable[0][5] && hasPattern(QStringLiteral("2ﾃﾞﾌ車(*")) &&
+    if (b.vehicleWeightKnown && b.parkingRatio < b.stdTable[0][5] && hasPattern(QStringLiteral("2ﾃﾞﾌ車(*")) &&
         (position == 6 || position == 7) && c.TwoDiffParkingNg == 1) {
         labelAt(QStringLiteral("2ﾃﾞﾌ車(走行ﾃｽﾄ)"), QStringLiteral("走行ﾃｽﾄ"));
         labelAt(QStringLiteral("2ﾃﾞﾌ車(良)"), QStringLiteral("良"));
@@ -286,7 +286,7 @@ void parkingBrake(const CompletionPage& p)
         return;
     }
     valueAt(QStringLiteral("制動力(手動)"), FormatWhole(b.parking));
-    valueAt(QStringLiteral("制動力(手動%)"), FormatRatio(p, b.parkingRatio));
+    valueAt(QStringLiteral("制動力(手動%)"), VehicleRatio_Text(b, FormatRatio(p, b.parkingRatio)));
     if (p.is19())
         return;
     labelAt(QStringLiteral("制動力(手動単位)"), L(p, 0));
@@ -312,7 +312,8 @@ void separateBrakeValues(const CompletionPage& p)
     const BrakePageValues& b = p.brake;
     valueAt(QStringLiteral("分離制動力"), FormatWhole(b.separate));
     valueAt(QStringLiteral("分離制動力(%)"),
-            FormatBrake(p.ctx.BrakeUnit() == 0 ? 1 : 7, b.separateRatio, p.mes().BrakeNDecimals));
+            VehicleRatio_Text(
+                b, FormatBrake(p.ctx.BrakeUnit() == 0 ? 1 : 7, b.separateRatio, p.mes().BrakeNDecimals)));
     const bool sameAsK = !layout5 && (p.kind() == 10 || p.kind() == 14);
     labelAt(QStringLiteral("分離制動力(単位N)"), sameAsK ? L(p, 2) : L(p, 3));
     labelAt(QStringLiteral("分離制動力(%単位N)"), sameAsK ? L(p, 4) : L(p, 5));
@@ -342,7 +343,8 @@ void Kake_SeparateFrame(const CompletionPage& p)
     labelAt(QStringLiteral("分離ﾌﾞﾚｰｷ"), QStringLiteral("分離ﾌﾞﾚｰｷ"));
     labelAt(QStringLiteral("制動力"), QStringLiteral("制動力"));
     valueAt(QStringLiteral("分離ﾌﾞﾚｰｷ(Kg)"), FormatWhole(p.brake.separate));
-    valueAt(QStringLiteral("分離ﾌﾞﾚｰｷ(%)"), FormatRatio(p, p.brake.separateRatio));
+    valueAt(QStringLiteral("分離ﾌﾞﾚｰｷ(%)"),
+            VehicleRatio_Text(p.brake, FormatRatio(p, p.brake.separateRatio)));
     labelAt(QStringLiteral("分離ﾌﾞﾚｰｷ(Kg単位)"), L(p, 0));
     labelAt(QStringLiteral("分離ﾌﾞﾚｰｷ(%単位)"), L(p, 1));
     if (p.ctx.controls.SSCheck1[9])

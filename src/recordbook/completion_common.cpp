@@ -107,9 +107,11 @@ BrakePageValues BrakePageValues_Compute(const RecordBookContext& ctx)
         a.diffRatio = measure::BrakeRatio_Up(a.diff, ratioWeight(a.weight), unit, opt);
         a.sumRatio = measure::BrakeRatio_Down(a.right + a.left, ratioWeight(a.weight), unit, opt);
         a.weightKnown = AxleWeight_Known(int(std::min<qint64>(stored[i], 32767)));
+        a.measured = a.right != 0 || a.left != 0 || a.diff != 0;
         if (m.軸重不明[i] == 1 || stored[i] > 0)
             v.total += a.right + a.left;
     }
+    v.vehicleWeightKnown = CarModel_ValueKnown(m.車両重量, kVehicleWeightUnknown);
     const qint64 vehicle = qint64(m.車両重量) + ctx.DriverWeightTotal();
     v.totalRatio = measure::BrakeRatio_Down(v.total, ratioWeight(vehicle), unit, opt);
     v.parking = float(k.BT駐車[1]) * scale;
@@ -131,6 +133,32 @@ BrakePageValues BrakePageValues_Compute(const RecordBookContext& ctx)
     }
     v.lockStd = unit == 0 ? 50.0f : unit == 1 ? 4.9f : 0.0f;
     return v;
+}
+
+bool MainBrake_Printed(const RecordBookContext& ctx, const BrakePageValues& b)
+{
+    const int v = CompletionVerdict(ctx.kensa, VgMainBrake);
+    if (judged(v))
+        return true;
+    bool measured = false, weightsHeld = b.vehicleWeightKnown;
+    const CarModelRec& m = ctx.carModel;
+    const int stored[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
+    for (size_t i = 0; i < 4; ++i) {
+        measured = measured || b.axle[i].measured;
+        weightsHeld = weightsHeld && (stored[i] <= 0 || b.axle[i].weightKnown);
+    }
+    return v == 0 && measured && !weightsHeld;
+}
+
+bool ParkingBrake_Printed(const RecordBookContext& ctx, const BrakePageValues& b)
+{
+    const int v = CompletionVerdict(ctx.kensa, VgParkingBrake);
+    return judged(v) || (v == 0 && b.parking != 0 && !b.vehicleWeightKnown);
+}
+
+QString VehicleRatio_Text(const BrakePageValues& b, const QString& ratio)
+{
+    return b.vehicleWeightKnown ? ratio : QString();
 }
 
 CompletionPage CompletionPage_Prepare(const RecordBookContext& ctx)

@@ -39,6 +39,10 @@ struct BrakeAxleValue {
     float diffRatio = 0, sumRatio = 0;
     // The master holds the axle's weight: its ratios are printed (none over the master's "unknown").
     bool weightKnown = true;
+    bool measured = false; // a force of the axle was measured
+    // An axle the master lists only with its "not held" weight and no force measured: left out of the
+    // test, it prints as an axle the vehicle does not have.
+    bool untested() const { return !weightKnown && !measured; }
 };
 
 // Texts of the unit fields: 0 force unit, 1 ratio unit, 2-5 the marks of the kg and N fields.
@@ -49,6 +53,8 @@ struct BrakePageValues {
     float total = 0, totalRatio = 0;
     float parking = 0, parkingRatio = 0;
     float separate = 0, separateRatio = 0;
+    // The master holds the vehicle weight: the total, parking and separate ratios are printed.
+    bool vehicleWeightKnown = true;
     std::array<std::array<float, 11>, 2> stdTable{};
     BrakeUnitLabels unitLabels;
     float lockStd = 0;
@@ -77,6 +83,14 @@ struct CompletionPage {
 // weight the records can hold stops the page.
 CompletionPage CompletionPage_Prepare(const RecordBookContext& ctx);
 BrakePageValues BrakePageValues_Compute(const RecordBookContext& ctx);
+
+// Whether the brake block prints: the main brake (the parking brake) was judged, or it was measured but
+// could not be judged over a weight the car model does not hold. Every measured force prints then; only
+// the ratios over an unknown weight stay empty.
+bool MainBrake_Printed(const RecordBookContext& ctx, const BrakePageValues& b);
+bool ParkingBrake_Printed(const RecordBookContext& ctx, const BrakePageValues& b);
+// A ratio over the vehicle weight as printed: nothing while the master does not hold the weight.
+QString VehicleRatio_Text(const BrakePageValues& b, const QString& ratio);
 
 // "------", or the configured text when the not-applicable texts are unified (even when empty).
 QString NotApplicableText(const BookSettings& s);

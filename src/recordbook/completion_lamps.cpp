@@ -5,6 +5,7 @@
 
 #include "base/text_helpers.h"
 #include "recordbook/completion_sections.h"
+#include "recordbook/model_values.h"
 #include "store/kensa_record.h"
 
 #include <cmath>
@@ -36,8 +37,8 @@ bool passing(int beam)
 void unmeasurable(const CompletionPage& p)
 {
     const CarModelRec& m = p.ctx.carModel;
-    valueAt(kHeightR, one(m.右灯高さ));
-    valueAt(kHeightL, one(m.左灯高さ));
+    valueAt(kHeightR, lampHeightText(m.右灯高さ));
+    valueAt(kHeightL, lampHeightText(m.左灯高さ));
     for (const QString& item : {kUdR, kUdL, kLrR, kLrL, kMainR, kMainL})
         valueAt(item, p.c().UnmeasurableText);
     if (p.is19()) {
@@ -172,8 +173,8 @@ void twoOrFourLamps(const CompletionPage& p, int beam)
 {
     const CarModelRec& m = p.ctx.carModel;
     const CompletionLamps l = CompletionLamps_Of(p.ctx.kensa);
-    valueAt(kHeightR, one(m.右灯高さ));
-    valueAt(kHeightL, one(m.左灯高さ));
+    valueAt(kHeightR, lampHeightText(m.右灯高さ));
+    valueAt(kHeightL, lampHeightText(m.左灯高さ));
     upDown(kUdR, l.udR);
     upDown(kUdL, l.udL);
     valueAt(kUdR, one(std::abs(l.udR)));
@@ -202,7 +203,7 @@ void oneLamp(const CompletionPage& p, int beam)
     const QString na = NotApplicableText(p.s());
     const int side = p.mes().TwoWheelSingleLamp;
     if (side == 1) {
-        valueAt(kHeightR, one(m.右灯高さ));
+        valueAt(kHeightR, lampHeightText(m.右灯高さ));
         valueAt(kHeightL, na);
         upDown(kUdR, l.udR);
         valueAt(kUdR, one(std::abs(l.udR)));
@@ -212,7 +213,7 @@ void oneLamp(const CompletionPage& p, int beam)
         valueAt(kLrL, na);
     } else if (side == 0) {
         valueAt(kHeightR, na);
-        valueAt(kHeightL, one(m.左灯高さ));
+        valueAt(kHeightL, lampHeightText(m.左灯高さ));
         upDown(kUdL, l.udL);
         valueAt(kUdR, na);
         valueAt(kUdL, one(std::abs(l.udL)));

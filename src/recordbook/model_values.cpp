@@ -95,4 +95,9 @@ void Print_ValuePairs(const RecordBookContext& ctx, const ValuePairStyle& style)
         right(QStringLiteral("車両総重量1"), modelPairText(na, m.総重量1, true, kGrossWeightUnknown));
 }
 
+QString lampHeightText(double height)
+{
+    return LampHeight_Known(height) ? FormatPattern(1, height) : QString();
+}
+
 } // namespace lm::recordbook

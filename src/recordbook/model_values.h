@@ -24,6 +24,8 @@ QString axleWeightText(const QString& na, qint64 weight, qint64 extra);
 // The first maximum load in tonnes ("###.###") for the load-bed ratio; nothing when the master does not
 // know it.
 QString loadTonnesText(const CarModelRec& m);
+// A lamp's mounting height (cm, one decimal); nothing when the master does not hold it.
+QString lampHeightText(double height);
 // Whether the car model gives second values: a second capacity, load or gross weight it knows above 0.
 bool hasSecondValues(const CarModelRec& m);
 

@@ -340,7 +340,7 @@ void Kake_Axles(const KakePage& p)
     const CarModelRec& m = p.c().carModel;
     const int weights[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
     for (int a = 0; a < 4; ++a) {
-        if (weights[a] > 0)
+        if (weights[a] > 0 && !p.brake.axle[size_t(a)].untested())
             knownAxle(p, a);
         else if (m.軸重不明[size_t(a)] == 1)
             unknownAxle(p, a);
@@ -363,9 +363,9 @@ void Kake_Totals(const KakePage& p)
         return;
     }
     kakePut(QStringLiteral("制動力(計)"), whole(p.sumKnown));
-    kakePut(QStringLiteral("制動力(計%)"), p.ratio(p.totalRatio));
+    kakePut(QStringLiteral("制動力(計%)"), VehicleRatio_Text(p.brake, p.ratio(p.totalRatio)));
     unitMarks(p, QStringLiteral("制動力(計"));
-    if (p.trailer() && p.totalRatio < p.allLockLimit && s.TrailerSumNg == 1) {
+    if (p.trailer() && p.brake.vehicleWeightKnown && p.totalRatio < p.allLockLimit && s.TrailerSumNg == 1) {
         const CarModelRec& m = c.carModel;
         const int weights[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
         for (int a = 0; a < 4; ++a)
@@ -381,12 +381,12 @@ namespace
 
 void parking(const KakePage& p)
 {
-    if (!judged(p.verdict(VgParkingBrake)))
+    if (!ParkingBrake_Printed(p.c(), p.brake))
         return;
     const CompletionSettings& s = p.cs();
     int index = 0;
     const int pos = p.c().carModel.・駐車位置;
-    if (print::Layout_FindItem(QStringLiteral("2ﾃﾞﾌ車(*"), index) &&
+    if (p.brake.vehicleWeightKnown && print::Layout_FindItem(QStringLiteral("2ﾃﾞﾌ車(*"), index) &&
         p.brake.parkingRatio < p.brake.stdTable[0][5] && (pos == 6 || pos == 7) && s.TwoDiffParkingNg == 1) {
         kakeMark(QStringLiteral("2ﾃﾞﾌ車(走行ﾃｽﾄ)"), QStringLiteral("走行ﾃｽﾄ"));
         kakeMark(QStringLiteral("2ﾃﾞﾌ車(良)"), QStringLiteral("良"));
@@ -395,7 +395,7 @@ void parking(const KakePage& p)
         return;
     }
     kakePut(QStringLiteral("制動力(手動)"), whole(p.brake.parking));
-    kakePut(QStringLiteral("制動力(手動%)"), p.ratio(p.brake.parkingRatio));
+    kakePut(QStringLiteral("制動力(手動%)"), VehicleRatio_Text(p.brake, p.ratio(p.brake.parkingRatio)));
     unitMarks(p, QStringLiteral("制動力(手動"));
 }
 
@@ -408,7 +408,7 @@ void Print_Kake(const OlderBook& b)
     print::Print_SetColor(print::kMagenta);
     Kake_ExhaustBox(p);
     Kake_DateAndMileage(p);
-    if (judged(p.verdict(VgMainBrake))) {
+    if (MainBrake_Printed(b.ctx, p.brake)) {
         Kake_Axles(p);
         Kake_Totals(p);
     }

@@ -320,8 +320,8 @@ void Kake_Headlights(const KakePage& p)
             kakePut(QString::fromUtf8(item), kSix);
     } else if (judged(p.verdict(VgHeadlamp))) {
         const CarModelRec& m = p.c().carModel;
-        kakePut(QStringLiteral("取付高さ(右)"), olderOneDecimal(m.右灯高さ));
-        kakePut(QStringLiteral("取付高さ(左)"), olderOneDecimal(m.左灯高さ));
+        kakePut(QStringLiteral("取付高さ(右)"), lampHeightText(m.右灯高さ));
+        kakePut(QStringLiteral("取付高さ(左)"), lampHeightText(m.左灯高さ));
         const CompletionLamps l = CompletionLamps_Of(p.c().kensa);
         axes(l);
         if (p.use() != 4)
@@ -534,7 +534,8 @@ void Kake_Closing(const KakePage& p)
             kakeMark(QStringLiteral("分離ﾌﾞﾚｰｷ"), QStringLiteral("分離ﾌﾞﾚｰｷ"));
             kakeMark(QStringLiteral("制動力"), QStringLiteral("制動力"));
             kakePut(QStringLiteral("分離ﾌﾞﾚｰｷ(Kg)"), FormatPattern(0, p.brake.separate));
-            kakePut(QStringLiteral("分離ﾌﾞﾚｰｷ(%)"), p.ratio(p.brake.separateRatio));
+            kakePut(QStringLiteral("分離ﾌﾞﾚｰｷ(%)"),
+                    VehicleRatio_Text(p.brake, p.ratio(p.brake.separateRatio)));
             kakeMark(QStringLiteral("分離ﾌﾞﾚｰｷ(Kg単位)"), p.unit[0]);
             kakeMark(QStringLiteral("分離ﾌﾞﾚｰｷ(%単位)"), p.unit[1]);
             if (c.controls.SSCheck1[9])

@@ -260,12 +260,15 @@ void askOlderMaxLoad(OlderJob& j)
                                                  c.carModel.積載量1, c.carModel.積載量2, c.carModel.積載量3);
 }
 
-bool selectOlderStyle(OlderJob& j, bool preview)
+// The style of this run. The preview button goes with it: a book whose picture is missing loses only its
+// preview, the print goes on (the picture is the preview's background, the paper is pre-printed).
+bool selectOlderStyle(OlderJob& j, OlderScreen& s, bool preview)
 {
     const RecordBookContext& c = j.job.ctx;
     int paper = 0;
+    const print::ButtonHandle previewButton{[] { return true; }, [&s](bool on) { s.previewButton = on; }};
     if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, paper, j.job.layoutName, j.job.pictureName,
-                                   nullptr, true))
+                                   &previewButton, true))
         return false;
     // This run's choice gives the paper (the overhaul book on layouts 0 and 3 prints on the book's own).
     j.PaperNo = paper;
@@ -376,6 +379,7 @@ Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mod
     c.hoken = fill.records.hoken;
     c.index.受注番号 = fill.records.index.受注番号;
     c.index.進捗状況1 = int32_t(fill.valueBits.apply1(uint32_t(c.index.進捗状況1)));
+    c.index.進捗状況2 = int32_t(fill.valueBits.apply2(uint32_t(c.index.進捗状況2)));
     j.job.verdicts = verdicts;
     if (!j.job.EcoMarks.isEmpty())
         print::EcoDiag_CsvDelete();
@@ -422,7 +426,7 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
         askOlderMaxLoad(j);
     j.MaxLoadAsked = false;
     runState().FormMode[0] = s.FormMode;
-    if (!selectOlderStyle(j, false)) {
+    if (!selectOlderStyle(j, s, false)) {
         j.ReturnToSheet = false;
         return OlderEnd::Close;
     }
@@ -454,7 +458,7 @@ OlderEnd OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t, 
     j.MaxLoadAsked = true;
     runState().FormMode[0] = s.FormMode;
     print::usePreviewTarget(preview);
-    if (!selectOlderStyle(j, true))
+    if (!selectOlderStyle(j, s, true))
         return OlderEnd::Stay;
     vpos = s.FormMode == 1 && j.job.ctx.settings.KirokuboKind == 12 ? 9750 : 0;
     const OlderBook book = OlderBook_For(j, s, t);

@@ -82,6 +82,7 @@ struct OlderScreen {
     bool batchButton = false;    // SSCommand1(3) enabled
     bool batchOn = false;        // the toggle shows the mode of the call (batch mode on)
     bool registerButton = false; // SSCommand1(5)
+    bool previewButton = true;   // SSCommand1(2) enabled: off once the book's picture is found missing
 
     int PrintDataChoice = -1, VisualDataChoice = -1;
 };

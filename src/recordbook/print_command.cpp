@@ -140,6 +140,7 @@ BookPrinted printBook(BookScreen& s)
     s.job.ctx.hoken = fill.records.hoken;
     s.job.ctx.index.受注番号 = fill.records.index.受注番号;
     s.job.ctx.index.進捗状況1 = int32_t(fill.valueBits.apply1(uint32_t(s.job.ctx.index.進捗状況1)));
+    s.job.ctx.index.進捗状況2 = int32_t(fill.valueBits.apply2(uint32_t(s.job.ctx.index.進捗状況2)));
     s.job.verdicts = verdicts;
     // The imported marks are stored now: the device's file of the vehicle has served.
     if (!s.job.EcoMarks.isEmpty())

@@ -71,6 +71,14 @@ PrintStateFill PrintState_Fill(const PrintRecords& job, const PrintStateInputs& 
             f.valueBits.set1 = after & verdictBits;
             f.valueBits.clear1 = verdictBits & ~after;
         }
+        // The gap mark of the completion result follows the same judgement.
+        const uint32_t gap = p2::CompUnmeasured;
+        const uint32_t gapBefore = uint32_t(job.index.進捗状況2) & gap,
+                       gapAfter = uint32_t(judged.進捗状況2) & gap;
+        if (gapBefore != gapAfter) {
+            f.valueBits.set2 = gapAfter;
+            f.valueBits.clear2 = gap & ~gapAfter;
+        }
         f.writeKensa = true;
     }
     const uint32_t s1 = f.valueBits.apply1(uint32_t(job.index.進捗状況1));

@@ -63,7 +63,7 @@ QStringList nameList(const QString& section, const QString& nameKey, const QStri
 
 } // namespace
 
-void HolidayIni_Read()
+HolidaySettings HolidayIni_Load()
 {
     const QString file = HolidayIni_Path();
     HolidaySettings s;
@@ -86,7 +86,12 @@ void HolidayIni_Read()
     s.ReserveEndTime = textKey(k::kSchedule, k::kEndTime, QStringLiteral("17:00"), file);
     s.ReserveInterval = intKey(k::kSchedule, k::kInterval, 30, file);
     s.ReserveCapacity = intKey(k::kSchedule, k::kCapacity, 5, file);
-    holidaySettings() = s;
+    return s;
+}
+
+void HolidayIni_Read()
+{
+    holidaySettings() = HolidayIni_Load();
 }
 
 QDate MonthDay_Date(const QString& monthDay, int year)
@@ -206,17 +211,19 @@ CalendarMarks Calendar_Days(HolidaySettings& s, int year)
     if (!s.NationalHolidays.isEmpty()) {
         for (CalendarEntry& e : s.NationalHolidays) {
             QDate d;
+            bool moved = false;
             if (e.name == kComingOfAge || e.name == kSportsDay) {
                 const int month = e.name == kComingOfAge ? 1 : 10;
                 d = secondMonday(month < s.FiscalStartMonth ? year + 1 : year, month);
                 e.monthDay = d.toString(QStringLiteral("MM/dd"));
             } else {
                 d = MonthDay_Date(e.monthDay, year);
-                if (d.isValid() && d.dayOfWeek() == Qt::Sunday)
+                moved = d.isValid() && d.dayOfWeek() == Qt::Sunday;
+                if (moved)
                     d = d.addDays(1);
             }
             if (d.isValid())
-                marks.national << CalendarDay{d, e.name, e.name};
+                marks.national << CalendarDay{d, e.name, e.name, moved};
         }
         const QString bridge = QStringLiteral("特別連休");
         marks.national << CalendarDay{QDate(year, 5, 4), bridge, bridge};
@@ -265,17 +272,8 @@ bool Calendar_IsRestDay(const CalendarMarks& marks, const QDate& date)
 
 bool Holiday_Check(const QDate& date)
 {
-    const QString file = HolidayIni_Path();
-    const QString noDate = QStringLiteral("NoDate");
-    for (const QString& section : {k::kCompany, k::kNational})
-        for (int n = 1;; ++n) {
-            const QString v = IniStr_Get(section, k::kMonthDay + QString::number(n), noDate, file);
-            if (v == noDate)
-                break;
-            if (!v.isEmpty() && MonthDay_Date(v, date.year()) == date)
-                return true;
-        }
-    return calendarRule().isRestDay(date);
+    // The screens' own rule over the file as it is now (another workstation may have changed it).
+    return Calendar_IsRestDay(Calendar_DaysOfYears(HolidayIni_Load(), date.year(), date.year()), date);
 }
 
 } // namespace lm::reservations

@@ -1,8 +1,8 @@
 #pragma once
 // The workshop's business calendar: HOLIDAY.ini loaded into one settings struct (weekly closing rules,
 // national and company holidays, special business days, fiscal-year start, the reservation window), the
-// shared weekly-rule object, the days a calendar marks in a year, and the two rest-day tests: one over a
-// prepared calendar, one straight from the file for the mailed reservations.
+// shared weekly-rule object, the days a calendar marks in a year, and the rest-day test of a prepared
+// calendar, which the mailed reservations apply to the file as it is now.
 
 #include <QDate>
 #include <QString>
@@ -45,9 +45,11 @@ HolidaySettings& holidaySettings();
 // DataDir/HOLIDAY.ini.
 QString HolidayIni_Path();
 
-// Loads the whole file into holidaySettings(). A missing file or key gives the defaults. Holidays are
-// the non-empty entries under keys 1..20 (national) and 1..100 (company), whatever the stored counts say;
-// special business days are keys 1 to 日数; the name lists the non-empty names of keys 1..20.
+// The whole file as it is now. A missing file or key gives the defaults. Holidays are the non-empty
+// entries under keys 1..20 (national) and 1..100 (company), whatever the stored counts say; special
+// business days are keys 1 to 日数; the name lists the non-empty names of keys 1..20.
+HolidaySettings HolidayIni_Load();
+// Loads the whole file into holidaySettings().
 void HolidayIni_Read();
 
 // Month and day of an "mm/dd" text in a year; invalid when the text is no date of that year (02/30, or
@@ -95,6 +97,7 @@ struct CalendarDay {
     QDate date;
     QString key;
     QString caption;
+    bool moved = false; // a national holiday moved from its Sunday to the Monday after
 };
 
 // What a calendar shows of the business calendar in one year: the special business days (HW), the
@@ -122,8 +125,9 @@ CalendarMarks Calendar_DaysOfYears(const HolidaySettings& s, int firstYear, int 
 // the years marked compare by date, days of other years by month and day.
 bool Calendar_IsRestDay(const CalendarMarks& marks, const QDate& date);
 
-// Holiday or weekly closing day, from HOLIDAY.ini itself and the shared rule object: the stored
-// month/days of the company and the national holidays in the date's year, without moved holidays.
+// Rest day of the mailed reservations: the calendar's own rule (Calendar_IsRestDay) over the marks of
+// the date's year, from HOLIDAY.ini as it is now: moved holidays, 成人の日 and 体育の日 on their Mondays
+// and 4 May are rest days, a special business day is none.
 bool Holiday_Check(const QDate& date);
 
 } // namespace lm::reservations

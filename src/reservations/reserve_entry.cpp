@@ -169,6 +169,14 @@ void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
         s.Close = true;
         return;
     }
+    Entry_FillFromBooking(e, y);
+    focus(e, QStringLiteral("SSCommand1(1)"));
+}
+
+void Entry_FillFromBooking(ReserveEntry& e, const YoyakuRec& y)
+{
+    EntryFields& f = e.f;
+    EntryState& s = e.s;
     const std::array<QString, 4> plate = CarID_Parts(s.ReserveCarId);
     setText(e, kOffice, plate[0]);
     setText(e, kClassNo, plate[1]);
@@ -198,7 +206,6 @@ void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
     setText(e, kMemo, y.メモ);
     // Filled by the program, not typed: no formatting or search is due on leaving them.
     s.AddrCodeTyped = s.ModelNoTyped = s.CarNameTyped = false;
-    focus(e, QStringLiteral("SSCommand1(1)"));
 }
 
 QString RegNo_Build(const EntryFields& f)

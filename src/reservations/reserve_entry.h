@@ -111,6 +111,9 @@ void CodeField_Lookup(EntryTextField& field, const QString& kind, int code);
 // (its absence reported as "<車両ID>が見つかりません｡" closes the screen).
 void Entry_Open(ReserveEntry& e, const ReserveHandover& h);
 
+// The fields of a correction from a stored booking of its vehicle (the plate from ReserveCarId).
+void Entry_FillFromBooking(ReserveEntry& e, const YoyakuRec& y);
+
 // The vehicle ID of the four plate fields (display form).
 QString RegNo_Build(const EntryFields& f);
 
@@ -138,9 +141,13 @@ bool CarModel_Search(ReserveEntry& e, const QString& modelNo, const QString& cla
 // The next expiry on or after today: a year at a time for record-book kinds 1, 2 and 4, two otherwise.
 QDate Expiry_RollForward(const QDate& expiry, int recordKind, const QDate& today);
 
-// 予約登録 / 予約修正: the checks, the window and the capacity of the slot (counted again inside the write),
-// and the write of the row in one transaction with the delete of the old row of a changed vehicle. The
-// screen stays open on a refusal and on a table held by another workstation, and closes otherwise.
+// 予約登録 / 予約修正: the checks, the window and the capacity of the slot (a correction that moves its day
+// or time is checked as a new booking, its own row not counted), and the write of the row in one
+// transaction with the delete of the old row of a changed vehicle. Inside the transaction the slot is
+// counted again, a pending booking of the vehicle refuses a new one ("…は既に予約済みです。"), and a
+// correction's booking must be as the screen opened it: checked in or cancelled meanwhile, the screen
+// says so and closes; changed, it says so and offers the stored values. The screen stays open on a
+// refusal and on a table held by another workstation, and closes otherwise.
 void Entry_Register(ReserveEntry& e, const QDate& today);
 
 // The stored reservation's 初度登録 as the field shows it: its year and month (the registration stores

@@ -131,6 +131,23 @@ QString Reserve_TimeText(const QTime& time)
     return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
+YoyakuRec ReserveRow_Booking(const ReserveRow& row)
+{
+    YoyakuRec b;
+    b.車両ID = row.車両No;
+    b.車両No = row.車両No;
+    b.入庫予定日 = row.入庫予定日;
+    b.入庫予定時刻 = row.入庫予定時刻;
+    b.依頼者 = row.依頼者;
+    b.依頼者住所 = row.依頼者住所;
+    b.依頼者電話 = row.依頼者電話;
+    b.入庫方法 = uint8_t(row.入庫方法);
+    b.検査 = uint8_t(row.検査);
+    b.代車 = uint8_t(row.代車);
+    b.入庫 = 0;
+    return b;
+}
+
 ReserveQuery ReserveQuery_Day(const QDate& day)
 {
     return ReserveQuery{ListMode::Day, day, day, false};
@@ -184,7 +201,9 @@ QString ReserveQuery_AllCaption()
 
 QString ReserveQuery_WeekCaption(const QDate& today)
 {
-    return ReserveQuery_PeriodCaption(today, today.addDays(7));
+    // The caption names the days the list holds.
+    const ReserveQuery week = ReserveQuery_Week(today);
+    return ReserveQuery_PeriodCaption(week.from, week.to);
 }
 
 QString ReserveQuery_PeriodCaption(const QDate& start, const QDate& end)

@@ -4,6 +4,8 @@
 // value (mode and bound dates); its rows are read with bound parameters, never from SQL text built of
 // data.
 
+#include "store/yoyaku_table.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -59,6 +61,10 @@ struct ReserveRow {
     int 車名コード = 0, 検査 = 0, 入庫方法 = 0, 代車 = 0;
     QString 車両ID; // stored form
 };
+
+// The booking a list row shows, in the columns the list reads (a pending one: lists show those only), for
+// a command that must find it as shown.
+YoyakuRec ReserveRow_Booking(const ReserveRow& row);
 
 // The ORDER BY terms of the query's list.
 QString ReserveQuery_OrderOf(const ReserveQuery& q);

@@ -12,6 +12,8 @@
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/row_edit.h"
+#include "store/write_check.h"
 
 namespace lm::reservations
 {
@@ -73,13 +75,14 @@ void refuseFullSlot(ReserveEntry& e)
     e.s.FocusRequest = QStringLiteral("imTime1");
 }
 
-// The window and the slot's capacity before anything is written; false when refused.
-bool slotFree(ReserveEntry& e)
+// The window and the slot's capacity before anything is written; false when refused. A correction's own
+// row (`ownId`) is not counted: it leaves its old place.
+bool slotFree(ReserveEntry& e, const QString& ownId)
 {
     const HolidaySettings& s = holidaySettings();
     runState().WorkAbort = false;
     const int n = Reserve_CountSlot(e.f.imDate1[kPlannedDay].toString(QStringLiteral("yyyy/MM/dd")),
-                                    e.f.imTime1->toString(QStringLiteral("HH:mm")));
+                                    e.f.imTime1->toString(QStringLiteral("HH:mm")), ownId);
     if (n == -1) {
         Msg_Exclamation(QStringLiteral("入力した時間(") + timeText(e.f) + QStringLiteral(")は開始時間(") +
                             hhnn(s.ReserveStartTime) + QStringLiteral(")～終了時間(") +
@@ -142,6 +145,11 @@ YoyakuRec filledRecord(const ReserveEntry& e, const QString& id, const QDate& to
     return r;
 }
 
+QString bookedText(const QString& id)
+{
+    return QStringLiteral("車両登録番号[") + id + QStringLiteral("]は既に予約済みです。") + kCrLf;
+}
+
 // A correction that moves the reservation to another vehicle: what that vehicle's own row allows.
 // False stays on the screen (the user said no, or the vehicle is booked); the screen closes on a
 // database failure.
@@ -158,14 +166,114 @@ bool otherVehicleFree(ReserveEntry& e, const QString& id)
         return false;
     }
     if (other.入庫 == 0) {
-        Msg_Exclamation(QStringLiteral("車両登録番号[") + id + QStringLiteral("]は既に予約済みです。") +
-                            kCrLf,
-                        kCorrection);
+        Msg_Exclamation(bookedText(id), kCorrection);
         return false;
     }
     return Msg_Question(QStringLiteral("車両登録番号[") + id + QStringLiteral("]は既に入庫済みです。") +
                             kCrLf + QStringLiteral("予約登録しますか？"),
                         kCorrection) == AnsYes;
+}
+
+// Why the write was refused inside its transaction: another pending booking of the vehicle, or the slot
+// filled meanwhile.
+enum class Refusal { None, Booked, Full };
+
+struct Refused {
+    Refusal why;
+};
+
+// Inside the write: a pending booking of `id` that the write would replace refuses it (an arrived row is
+// no booking), and the slot is counted again under the write lock, the corrected row's own place left out.
+void checkInTransaction(const ReserveEntry& e, const QString& id, const QString& ownId, bool countSlot)
+{
+    YoyakuRec now;
+    now.車両ID = id;
+    int msg = 0;
+    const DbResult r = Yoyaku_Access(ModeRead, now, msg, QString(), 0);
+    if (r != DbNotFound) {
+        Write_Check(r);
+        if (id != ownId && now.入庫 == 0)
+            throw Refused{Refusal::Booked};
+    }
+    if (!countSlot)
+        return;
+    msg = 0;
+    if (KakushuDB_Open(msg) != 0)
+        throw WriteFailed{DbNotOpened};
+    const std::optional<ReserveSlot> slot = Reserve_SlotOf(holidaySettings(), *e.f.imTime1);
+    if (slot && Reserve_SlotCount(*storeState().KakushuDb, e.f.imDate1[kPlannedDay], *slot, ownId) >=
+                    holidaySettings().ReserveCapacity)
+        throw Refused{Refusal::Full};
+}
+
+// The writes of a registration, inside the caller's transaction: the old row of a moved reservation
+// deleted, the row written.
+void writeRows(const EntryState& s, bool moved, YoyakuRec& row)
+{
+    if (moved) {
+        YoyakuRec old;
+        old.車両ID = s.ReserveCarId;
+        int msg = 0;
+        const DbResult r = Yoyaku_Access(ModeDelete, old, msg, QString(), 0);
+        if (r != DbNotFound)
+            Write_Check(r);
+    }
+    if (reserveWriteProbe())
+        reserveWriteProbe()();
+    int msg = 0;
+    Write_Check(Yoyaku_Access(ModeWrite, row, msg));
+}
+
+// The booking as stored now, read inside the save's transaction; nothing when it is gone.
+std::optional<YoyakuRec> bookingNow(const QString& id)
+{
+    YoyakuRec now;
+    now.車両ID = id;
+    int msg = 0;
+    const DbResult r = Yoyaku_Access(ModeRead, now, msg, QString(), 0);
+    if (r == DbNotFound)
+        return std::nullopt;
+    Write_Check(r);
+    return now;
+}
+
+// A correction the guard refused: said, and the screen reloads. A booking checked in or cancelled on
+// another workstation is no longer this screen's to correct: the screen goes back to the list. A booking
+// changed there is offered: Yes shows the stored values, No keeps what was typed; either way the next
+// 予約修正 compares with the row as stored now.
+void refuseCorrection(ReserveEntry& e, const RowGuard& g, const std::optional<YoyakuRec>& stored)
+{
+    EntryState& s = e.s;
+    const QString name = QStringLiteral("予約【") + s.ReserveCarId.trimmed() + QStringLiteral("】");
+    if (g.outcome == RowGuard::Gone) {
+        Msg_Exclamation(Row_RefusalText(g, name), e.f.Caption);
+        s.Close = true;
+        return;
+    }
+    if (stored && stored->入庫 != 0) {
+        Msg_Exclamation(QStringLiteral("車両登録番号[") + s.ReserveCarId +
+                            QStringLiteral("]は他の端末で入庫処理されています。"),
+                        e.f.Caption);
+        s.Close = true;
+        return;
+    }
+    const bool show =
+        Msg_Question(Row_RefusalText(g, name) + kCrLf + QStringLiteral("保存されている内容を表示しますか？"),
+                     e.f.Caption) == AnsYes;
+    if (stored) {
+        if (show)
+            Entry_FillFromBooking(e, *stored);
+        s.yoyaku = *stored;
+    }
+}
+
+// What a refusal inside the write says; the screen stays open.
+void sayRefusal(ReserveEntry& e, Refusal why, const QString& id)
+{
+    if (why == Refusal::Booked)
+        Msg_Exclamation(bookedText(id), e.s.FormMode == 0 ? QStringLiteral("予約登録") : kCorrection);
+    else if (why == Refusal::Full)
+        refuseFullSlot(e);
 }
 
 } // namespace
@@ -181,7 +289,12 @@ void Entry_Register(ReserveEntry& e, const QDate& today)
         return;
     }
     const bool newReservation = s.FormMode == 0;
-    if (newReservation && !slotFree(e))
+    // A correction that keeps its day and time keeps its place; one that moves is a new booking of the
+    // slot, its own row not counted.
+    const bool moves = newReservation || e.f.imDate1[kPlannedDay] != s.yoyaku.入庫予定日.date() ||
+                       QTime(e.f.imTime1->hour(), e.f.imTime1->minute()) != s.yoyaku.入庫予定時刻.time();
+    const QString ownId = newReservation ? QString() : s.ReserveCarId;
+    if (moves && !slotFree(e, ownId))
         return;
     const QString id = RegNo_Build(e.f);
     const bool moved = !newReservation && id != s.ReserveCarId;
@@ -195,50 +308,43 @@ void Entry_Register(ReserveEntry& e, const QDate& today)
             return;
     }
     YoyakuRec row = filledRecord(e, id, today);
-    // One transaction: the old row of a moved reservation goes only with the new one written, and the
-    // slot is counted again under the write lock, so two workstations cannot both take its last place.
-    DbResult r = DbOk;
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        int msg = -1;
-        if (moved) {
-            YoyakuRec old;
-            old.車両ID = s.ReserveCarId;
-            r = Yoyaku_Access(ModeDelete, old, msg, QString(), 0);
-            if (r == DbNotFound)
-                r = DbOk;
-        }
-        if (r == DbOk && reserveWriteProbe())
-            reserveWriteProbe()();
-        if (r == DbOk && newReservation) {
-            msg = 0;
-            if (KakushuDB_Open(msg) != 0)
-                throw DbError::fromResult(DbNotOpened, QStringLiteral("各種データ"), QStringLiteral("F予約"));
-            const std::optional<ReserveSlot> slot = Reserve_SlotOf(holidaySettings(), *e.f.imTime1);
-            if (slot && Reserve_SlotCount(*storeState().KakushuDb, e.f.imDate1[kPlannedDay], *slot) >=
-                            holidaySettings().ReserveCapacity) {
-                t.rollback();
-                refuseFullSlot(e);
-                return;
+    // One transaction: the rows read again and the slot counted again under the write lock, so that
+    // another workstation's booking, check-in or change made since this screen read them is met, never
+    // written over; the old row of a moved reservation goes only with the new one written. A correction
+    // is the guarded save of a row two workstations edit: the booking as stored now must be the one the
+    // screen opened.
+    Refusal refusal = Refusal::None;
+    RowGuard guard;
+    std::optional<YoyakuRec> stored;
+    const auto write = [&] {
+        checkInTransaction(e, id, ownId, moves);
+        writeRows(s, moved, row);
+    };
+    const DbResult r = Writes_InTransactionQuiet(
+        [&] {
+            try {
+                if (newReservation) {
+                    write();
+                    return;
+                }
+                guard = Row_SaveIfUnchanged(
+                    DaoWs(), s.yoyaku, Yoyaku_Fields(), [&] { return bookingNow(s.ReserveCarId); }, write,
+                    &stored);
+            } catch (const Refused& why) {
+                refusal = why.why;
             }
-            msg = -1;
-        }
-        if (r == DbOk)
-            r = Yoyaku_Access(ModeWrite, row, msg);
-        if (r != DbOk) {
-            t.rollback();
-        } else {
-            t.commit();
-        }
-    } catch (const dao::DaoError& err) {
-        // A commit or a count that met another workstation's lock: reported, the screen stays for a retry.
-        r = Frame_ResultOf(err);
-        Err_Raise(r, QStringLiteral("各種データ"), QStringLiteral("F予約"));
-        DbError_Report(QStringLiteral("各種データ データベース"));
-    } catch (const DbError& err) {
-        r = err.number() - ErrBase;
-        err.raise();
-        DbError_Report(QStringLiteral("各種データ データベース"));
+            if (guard.outcome == RowGuard::Failed)
+                throw WriteFailed{guard.result};
+        },
+        QStringLiteral("各種データ データベース"));
+    AllDB_Close();
+    if (refusal != Refusal::None) {
+        sayRefusal(e, refusal, id);
+        return;
+    }
+    if (guard.outcome == RowGuard::Changed || guard.outcome == RowGuard::Gone) {
+        refuseCorrection(e, guard, stored);
+        return;
     }
     if (r == DbOk)
         s.yoyaku = row;

@@ -7,6 +7,7 @@
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "vehicle/vehicle_id.h"
 
 #include <QRegularExpression>
 
@@ -86,18 +87,22 @@ std::optional<QTime> ReserveTime_Parse(const QString& text)
     return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
 }
 
-int Reserve_SlotCount(dao::Database& db, const QDate& day, const ReserveSlot& slot)
+int Reserve_SlotCount(dao::Database& db, const QDate& day, const ReserveSlot& slot,
+                      const QString& exceptCarId)
 {
-    dao::Recordset rs =
-        db.openQuery(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 入庫予定日 >= ? AND 入庫予定日 < ? AND "
-                                    "substr(入庫予定時刻, 12) >= ? AND substr(入庫予定時刻, 12) < ?")
-                         .arg(db.qualified(kSlotTable)),
-                     {Reserve_DayText(day), Reserve_DayText(day.addDays(1)), Reserve_TimeText(slot.start),
-                      Reserve_TimeText(slot.end)});
+    QVariantList params{Reserve_DayText(day), Reserve_DayText(day.addDays(1)), Reserve_TimeText(slot.start),
+                        Reserve_TimeText(slot.end)};
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 入庫予定日 >= ? AND 入庫予定日 < ? AND "
+                                 "substr(入庫予定時刻, 12) >= ? AND substr(入庫予定時刻, 12) < ?");
+    if (!exceptCarId.isEmpty()) {
+        sql += QStringLiteral(" AND 車両ID <> ?");
+        params << RegNo_Convert(exceptCarId, 1);
+    }
+    dao::Recordset rs = db.openQuery(sql.arg(db.qualified(kSlotTable)), params);
     return rs.eof() ? 0 : rs.value(0).toInt();
 }
 
-int Reserve_CountSlot(const QString& dateText, const QString& timeText)
+int Reserve_CountSlot(const QString& dateText, const QString& timeText, const QString& exceptCarId)
 {
     const std::optional<QDate> day = ReserveDate_Parse(dateText);
     const std::optional<QTime> time = ReserveTime_Parse(timeText);
@@ -114,7 +119,7 @@ int Reserve_CountSlot(const QString& dateText, const QString& timeText)
         failure = DbNotOpened;
     } else {
         try {
-            count = Reserve_SlotCount(*storeState().KakushuDb, *day, *slot);
+            count = Reserve_SlotCount(*storeState().KakushuDb, *day, *slot, exceptCarId);
         } catch (const dao::DaoError& e) {
             failure = Frame_ResultOf(e);
         }

@@ -37,12 +37,15 @@ std::optional<QDate> ReserveDate_Parse(const QString& text);
 // A planned time as a text: "hh:mm", "hh:mm:ss", "hhmm" or "hh時mm分".
 std::optional<QTime> ReserveTime_Parse(const QString& text);
 
-// The reservations booked on the day in the slot, whatever their check-in state.
-int Reserve_SlotCount(dao::Database& kakushu, const QDate& day, const ReserveSlot& slot);
+// The reservations booked on the day in the slot, whatever their check-in state; the row of the vehicle
+// `exceptCarId` (display form) is not counted when given: the save that replaces it.
+int Reserve_SlotCount(dao::Database& kakushu, const QDate& day, const ReserveSlot& slot,
+                      const QString& exceptCarId = QString());
 
-// The number of reservations in the slot of the time on the date; -1 when the time lies in no slot or
-// either text is no date or time (no database is touched). On a database error the error is reported
-// ("各種データ データベース", WorkAbort set) and the count is 0.
-int Reserve_CountSlot(const QString& dateText, const QString& timeText);
+// The number of reservations in the slot of the time on the date (the row of `exceptCarId` left out when
+// given); -1 when the time lies in no slot or either text is no date or time (no database is touched).
+// On a database error the error is reported ("各種データ データベース", WorkAbort set) and the count is 0.
+int Reserve_CountSlot(const QString& dateText, const QString& timeText,
+                      const QString& exceptCarId = QString());
 
 } // namespace lm::reservations

@@ -75,6 +75,11 @@ const HokenFields& hokenFields()
 
 } // namespace
 
+const fields::FieldList<HokenRec>& Hoken_Fields()
+{
+    return hokenFields();
+}
+
 DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewId,
                       const NotFoundFlag& ShowNotFound, int FromHistory)
 {

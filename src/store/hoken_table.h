@@ -4,6 +4,7 @@
 
 #include "platform/vb/vb.h"
 #include "store/accessor_frame.h"
+#include "store/record_fields.h"
 #include "store/schema.h"
 
 #include <QDateTime>
@@ -68,6 +69,9 @@ struct HokenRec {
 // 6 re-key, 10 clear the record without touching a database.
 DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewId = QString(),
                       const NotFoundFlag& ShowNotFound = std::nullopt, int FromHistory = 0);
+
+// The data columns of F保険 after 車両ID, as the accessor reads and writes them.
+const fields::FieldList<HokenRec>& Hoken_Fields();
 
 schema::Table Hoken_TableDecl();
 

@@ -44,6 +44,11 @@ const HotekiRecFields& hotekiFields()
 
 } // namespace
 
+const fields::FieldList<HotekiRec>& Hoteki_Fields()
+{
+    return hotekiFields();
+}
+
 DbResult Hoteki_Access(int mode, HotekiRec& rec, int& ShowMsg, const QString& NewId,
                        const NotFoundFlag& ShowNotFound, int FromHistory)
 {

@@ -3,6 +3,7 @@
 // is on the board.
 
 #include "store/accessor_frame.h"
+#include "store/record_fields.h"
 #include "store/schema.h"
 
 #include <QDateTime>
@@ -43,6 +44,9 @@ struct HotekiRec {
 // 6 re-key, 10 clear the record without touching a database.
 DbResult Hoteki_Access(int mode, HotekiRec& rec, int& ShowMsg, const QString& NewId = QString(),
                        const NotFoundFlag& ShowNotFound = std::nullopt, int FromHistory = 0);
+
+// The data columns of F保適 after 車両ID, as the accessor reads and writes them.
+const fields::FieldList<HotekiRec>& Hoteki_Fields();
 
 schema::Table Hoteki_TableDecl();
 

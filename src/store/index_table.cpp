@@ -136,6 +136,11 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
 
 } // namespace
 
+const fields::FieldList<IndexRec>& Index_Fields()
+{
+    return indexFields();
+}
+
 schema::Table Index_TableDecl()
 {
     // The board number is unique as well: two jobs never share a row of the board.

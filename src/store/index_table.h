@@ -3,6 +3,7 @@
 // every record accessor and answers whether a vehicle is in progress (mode 8).
 
 #include "store/accessor_frame.h"
+#include "store/record_fields.h"
 #include "store/schema.h"
 
 #include <QDateTime>
@@ -39,6 +40,10 @@ DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewI
                       const NotFoundFlag& ShowNotFound = std::nullopt);
 
 // Fインデックス as the schema creates it, from the accessor's own field list.
+// The data columns of Fインデックス (レコード included; mode 1 never writes it) after 車両ID, as the accessor
+// reads and writes them.
+const fields::FieldList<IndexRec>& Index_Fields();
+
 schema::Table Index_TableDecl();
 
 } // namespace lm

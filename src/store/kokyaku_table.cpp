@@ -60,6 +60,11 @@ DbResult countRows(dao::Recordset& rs, bool showNotFound)
 
 } // namespace
 
+const fields::FieldList<KokyakuRec>& Kokyaku_Fields()
+{
+    return kokyakuFields();
+}
+
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
                         const NotFoundFlag& ShowNotFound)
 {

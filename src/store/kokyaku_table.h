@@ -3,6 +3,7 @@
 // インデックス.mdb while the vehicle is on the board.
 
 #include "store/accessor_frame.h"
+#include "store/record_fields.h"
 #include "store/schema.h"
 
 #include <QDateTime>
@@ -38,6 +39,9 @@ struct KokyakuRec {
 // 各種データ.mdb into storeState().CustomerCount.
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                         const NotFoundFlag& ShowNotFound = std::nullopt);
+
+// The data columns of F顧客 after 車両ID, as the accessor reads and writes them.
+const fields::FieldList<KokyakuRec>& Kokyaku_Fields();
 
 schema::Table Kokyaku_TableDecl();
 

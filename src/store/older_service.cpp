@@ -186,6 +186,16 @@ DbResult olderAccess(int mode, Rec& rec, int& ShowMsg, const QString& NewId, con
 
 } // namespace
 
+const fields::FieldList<Service7y0Rec>& SKR_ServiceFields()
+{
+    return standardFields();
+}
+
+const fields::FieldList<AftMenteRec>& AftMente_ServiceFields()
+{
+    return customFields();
+}
+
 DbResult SKR_ServiceRec(int mode, Service7y0Rec& rec, int& ShowMsg, const QString& NewId,
                         const NotFoundFlag& ShowNotFound)
 {

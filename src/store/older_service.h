@@ -77,6 +77,11 @@ DbResult SKR_ServiceRec(int mode, Service7y0Rec& rec, int& ShowMsg, const QStrin
 DbResult AftMente_ServiceRec(int mode, AftMenteRec& rec, int& ShowMsg, const QString& NewId = QString(),
                              const NotFoundFlag& ShowNotFound = std::nullopt);
 
+// The stored columns of the standard and of the custom row after 車両ID, as the accessors read and write
+// them.
+const fields::FieldList<Service7y0Rec>& SKR_ServiceFields();
+const fields::FieldList<AftMenteRec>& AftMente_ServiceFields();
+
 // Fサービス7y0 (インデックス.mdb), Fサービス (LM7y0データ.mdb) and F後日整備 (both), and the two
 // replacement-interval tables of LM7y0データ.mdb.
 QVector<schema::Table> OlderService_TableDecls();

@@ -270,6 +270,38 @@ QVector<schema::Table> familyTables(const LineFamily& f, const QString& descript
 
 } // namespace
 
+const fields::FieldList<SagyoRec>& Sagyo_LineFields()
+{
+    static const fields::FieldList<SagyoRec> list = [] {
+        fields::FieldList<SagyoRec> l;
+        for (int i = 0; i < LineCount; ++i) {
+            const QString n = QString::number(i + 1);
+            l << fields::field(QStringLiteral("区分") + n, &SagyoRec::区分, i)
+              << fields::field(QStringLiteral("コード") + n, &SagyoRec::コード, i)
+              << fields::field(QStringLiteral("処置") + n, &SagyoRec::処置, i)
+              << fields::field(QStringLiteral("指示名") + n, &SagyoRec::指示名, i);
+        }
+        return l;
+    }();
+    return list;
+}
+
+const fields::FieldList<BuhinRec>& Buhin_LineFields()
+{
+    static const fields::FieldList<BuhinRec> list = [] {
+        fields::FieldList<BuhinRec> l;
+        for (int i = 0; i < LineCount; ++i) {
+            const QString n = QString::number(i + 1);
+            l << fields::field(QStringLiteral("区分") + n, &BuhinRec::区分, i)
+              << fields::field(QStringLiteral("コード") + n, &BuhinRec::コード, i)
+              << fields::field(QStringLiteral("数量") + n, &BuhinRec::数量, i)
+              << fields::field(QStringLiteral("部品名") + n, &BuhinRec::部品名, i);
+        }
+        return l;
+    }();
+    return list;
+}
+
 DbResult Sagyo_Access(int mode, SagyoRec& rec, int& ShowMsg, const QString& NewId,
                       const NotFoundFlag& ShowNotFound)
 {

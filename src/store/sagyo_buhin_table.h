@@ -5,6 +5,7 @@
 
 #include "store/accessor_frame.h"
 #include "store/line_records.h"
+#include "store/record_fields.h"
 #include "store/schema.h"
 
 namespace lm
@@ -17,6 +18,11 @@ DbResult Sagyo_Access(int mode, SagyoRec& rec, int& ShowMsg, const QString& NewI
                       const NotFoundFlag& ShowNotFound = std::nullopt);
 DbResult Buhin_Access(int mode, BuhinRec& rec, int& ShowMsg, const QString& NewId = QString(),
                       const NotFoundFlag& ShowNotFound = std::nullopt);
+
+// The lines of a visit as the columns of a record ("区分1", "コード1" ... "部品名120"), for a save that
+// compares and merges a visit's lines one by one; the tables store them packed (line_layout.h).
+const fields::FieldList<SagyoRec>& Sagyo_LineFields();
+const fields::FieldList<BuhinRec>& Buhin_LineFields();
 
 // F作業1..5 and F部品1..5, columns by position: 車両ID, then per group code, action, text, spare.
 QVector<schema::Table> Sagyo_TableDecls();

@@ -126,6 +126,16 @@ DbResult runPass(const Target& t, int mode, const QString& carIdDisp, const QStr
 
 } // namespace
 
+const fields::FieldList<ServiceRec>& Service_ScheduleFields()
+{
+    return scheduleFields();
+}
+
+const fields::FieldList<ServiceEstRec>& Service_EstimateFields()
+{
+    return estimateFields();
+}
+
 DbResult Service_Access(int mode, ServiceRec& sched, ServiceEstRec& est, int& ShowMsg, const QString& NewId,
                         const NotFoundFlag& ShowNotFound, int Which)
 {

@@ -46,6 +46,10 @@ struct ServiceEstRec {
 DbResult Service_Access(int mode, ServiceRec& sched, ServiceEstRec& est, int& ShowMsg, const QString& NewId,
                         const NotFoundFlag& ShowNotFound, int Which);
 
+// The data columns of the schedule and of the estimate after 車両ID, as the accessor reads and writes them.
+const fields::FieldList<ServiceRec>& Service_ScheduleFields();
+const fields::FieldList<ServiceEstRec>& Service_EstimateFields();
+
 // Fサービス (also as Fサービス4300 in インデックス.mdb) and F見積.
 schema::Table Service_ScheduleDecl(const QString& name, int databases);
 schema::Table Service_EstimateDecl();

@@ -147,6 +147,11 @@ void writeRecord(SharyoRec& rec, dao::Recordset& rs)
 
 } // namespace
 
+const fields::FieldList<SharyoRec>& Sharyo_Fields()
+{
+    return sharyoFields();
+}
+
 void Sharyo_Clear(SharyoRec& rec)
 {
     SharyoRec cleared;

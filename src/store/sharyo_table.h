@@ -57,6 +57,9 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
 // print and electronic-certificate settings in memory.
 void Sharyo_Clear(SharyoRec& rec);
 
+// The data columns of F車両 after 車両ID, as the accessor reads and writes them.
+const fields::FieldList<SharyoRec>& Sharyo_Fields();
+
 schema::Table Sharyo_TableDecl();
 
 } // namespace lm

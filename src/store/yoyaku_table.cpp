@@ -47,6 +47,11 @@ const YoyakuFields& yoyakuFields()
 
 } // namespace
 
+const fields::FieldList<YoyakuRec>& Yoyaku_Fields()
+{
+    return yoyakuFields();
+}
+
 DbResult Yoyaku_Access(int mode, YoyakuRec& rec, int& ShowMsg, const QString& NewId,
                        const NotFoundFlag& ShowNotFound)
 {

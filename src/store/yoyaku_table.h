@@ -2,6 +2,7 @@
 // F予約: the workshop reservation of a vehicle. It lives only in 各種データ.mdb.
 
 #include "store/accessor_frame.h"
+#include "store/record_fields.h"
 #include "store/schema.h"
 
 #include <QDateTime>
@@ -43,6 +44,9 @@ struct YoyakuRec {
 // Modes 0 read, 1 write, 4 delete, 6 re-key; always on 各種データ.mdb.
 DbResult Yoyaku_Access(int mode, YoyakuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                        const NotFoundFlag& ShowNotFound = std::nullopt);
+
+// The data columns of F予約 after 車両ID, as the accessor reads and writes them.
+const fields::FieldList<YoyakuRec>& Yoyaku_Fields();
 
 schema::Table Yoyaku_TableDecl();
 

@@ -1,8 +1,9 @@
-// The estimate's lines and totals: the tax of a line by display mode, the running sums rounded half to
-// even, the totals of both modes, the one-yen correction, the pick list's insertion and the deletion.
+// The estimate's lines and totals: the tax of a line by display mode, each tax one rounding of a net sum,
+// the totals of both modes, the one-yen correction, the pick list's insertion and the deletion.
 
 #include "estimates/est_lines.h"
 
+#include "est_mixed_lines.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
 
@@ -127,18 +128,20 @@ TEST(EstLinesTest, TotalsOfBothModesAgreeOnTheGrandTotal)
     }
 }
 
-TEST(EstLinesTest, GroupTaxRoundsTheRunningSumHalfToEven)
+TEST(EstLinesTest, GroupTaxIsOneRoundingOfTheNetSum)
 {
+    // Three lines at 5 %: the tax of 30 yen (1.5) and of 90 yen (4.5), each rounded once, halves to even.
     struct Case {
         int32_t amount;
         int32_t tax;
     };
-    for (const Case c : {Case{10, 0}, Case{30, 6}})
+    for (const Case c : {Case{10, 2}, Case{30, 4}})
         for (int mode : {0, 1}) {
             EstModel m = freshModel(mode, 5);
             for (int i = 0; i < 3; ++i)
                 addBasic(m, 0, c.amount);
             EXPECT_EQ(m.totals.groupTax[0], c.tax) << c.amount << " " << mode;
+            EXPECT_EQ(m.totals.grandTotal, 3 * c.amount + c.tax) << c.amount << " " << mode;
         }
     // A maintenance line: unit price 1,000 net, quantity 1.5, at 5 % with the tax included.
     EstModel m = freshModel(0, 5);
@@ -156,6 +159,65 @@ TEST(EstLinesTest, GroupTaxRoundsTheRunningSumHalfToEven)
     EXPECT_EQ(m.totals.partsTotal[0], 1575);
     EXPECT_EQ(m.totals.groupTax[2], 75);
     EXPECT_EQ(m.shown.label[2], QStringLiteral("1,575  "));
+}
+
+TEST(EstLinesTest, OneGrandTotalInBothModesWithTheTaxRoundedOnce)
+{
+    // Equal taxed fees: the grand total is the net and one rounding of its tax, shown apart or included.
+    struct Run {
+        float rate;
+        int count;
+        int32_t amount;
+        int32_t total, tax;
+    };
+    for (const Run& r :
+         {Run{10, 10, 15, 165, 15}, Run{10, 20, 25, 550, 50}, Run{10, 6, 105, 693, 63}, Run{5, 3, 30, 94, 4}})
+        for (int mode : {0, 1}) {
+            const EstModel m = est_mixed::equalFees(mode, r.rate, r.count, r.amount);
+            const std::string what = QStringLiteral("%1 x %2 at %3 %, mode %4")
+                                         .arg(r.count)
+                                         .arg(r.amount)
+                                         .arg(r.rate)
+                                         .arg(mode)
+                                         .toStdString();
+            EXPECT_EQ(m.totals.grandTotal, r.total) << what;
+            EXPECT_EQ(mode == 0 ? m.shown.includedTaxField : m.shown.maintTaxField, r.tax) << what;
+            EXPECT_EQ(m.shown.label[9], EstLabel_Text(r.total)) << what;
+        }
+
+    // A line of every kind. The maintenance tax is one rounding of the block's taxable net (16,553 yen:
+    // 827.65, 1,324.24, 1,655.3), the estimate's tax (included, or the two taxes shown apart together) one
+    // rounding of every taxable line (19,886 yen: 994.3, 1,590.88, 1,988.6).
+    struct Mixed {
+        float rate;
+        int32_t maintTax, estimateTax;
+    };
+    for (const Mixed& c : {Mixed{5, 828, 994}, Mixed{8, 1324, 1591}, Mixed{10, 1655, 1989}}) {
+        const int32_t grand = int32_t(est_mixed::kMixedNet) + c.estimateTax;
+        for (int mode : {0, 1}) {
+            const EstModel m = est_mixed::mixedEstimate(mode, c.rate);
+            const EstTotals& t = m.totals;
+            const std::string what = QStringLiteral("%1 %, mode %2").arg(c.rate).arg(mode).toStdString();
+            EXPECT_EQ(t.grandTotal, grand) << what;
+            EXPECT_EQ(t.maintTotal, est_mixed::kMixedMaintNet + c.maintTax) << what;
+            EXPECT_EQ(t.expenseTotal, est_mixed::kMixedExpenseNet + c.estimateTax - c.maintTax) << what;
+            EXPECT_EQ(t.maintTotal + t.expenseTotal, t.grandTotal) << what;
+            EXPECT_EQ(m.shown.label[5], EstLabel_Text(t.maintTotal)) << what;
+            EXPECT_EQ(m.shown.label[8], EstLabel_Text(t.expenseTotal)) << what;
+            if (mode == 0) {
+                EXPECT_EQ(m.shown.includedTaxField, c.estimateTax) << what;
+                EXPECT_EQ(t.grandTotal - m.shown.includedTaxField, est_mixed::kMixedNet) << what;
+            } else {
+                EXPECT_EQ(m.shown.maintTaxField, c.maintTax) << what;
+                EXPECT_EQ(m.shown.label[7], EstLabel_Text(c.estimateTax - c.maintTax)) << what;
+                // Net amounts shown apart: the labels add up to the net of each block.
+                EXPECT_EQ(int64_t(t.basicTotal) + t.techFee + t.partsFee + t.discountTotal,
+                          est_mixed::kMixedMaintNet)
+                    << what;
+                EXPECT_EQ(t.expenseSum, est_mixed::kMixedExpenseNet) << what;
+            }
+        }
+    }
 }
 
 TEST(EstLinesTest, DiscountLowersTheTaxOfEitherMode)
@@ -199,11 +261,11 @@ TEST(EstLinesTest, OneYenCorrectionOfEitherTaxField)
     addBasic(inc, 0, 10000);
     TaxField_GotFocus(inc, 10);
     EXPECT_TRUE(TaxField_Enter(inc, 10, 501));
-    EXPECT_EQ(inc.totals.grandTotal, 10499); // raising the included tax lowers the total
+    EXPECT_EQ(inc.totals.grandTotal, 10501); // the total stays the net plus the included tax
     EXPECT_EQ(inc.shown.includedTaxField, 501);
     TaxField_GotFocus(inc, 10);
     EXPECT_TRUE(TaxField_Enter(inc, 10, 502)); // each focus takes the corrected value as its start
-    EXPECT_EQ(inc.totals.grandTotal, 10498);
+    EXPECT_EQ(inc.totals.grandTotal, 10502);
     EstPick_Insert(inc, GrpExpense, {qint16(1), QStringLiteral("印紙"), 100, {}, {}});
     EXPECT_EQ(inc.shown.includedTaxField, 500);
     EXPECT_EQ(inc.totals.grandTotal, 10600);

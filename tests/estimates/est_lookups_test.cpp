@@ -3,10 +3,12 @@
 // discount that brings the estimate to a final amount.
 
 #include "est_fixture.h"
+#include "est_mixed_lines.h"
 
 #include "estimates/est_lookups.h"
 #include "store/db_error.h"
 #include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
 
 #include <QFile>
 
@@ -113,6 +115,11 @@ TEST_F(EstLookupStoreTest, PremiumsWithinTheIslandKind)
     EXPECT_EQ(Premium_Lookup(mainland, QStringLiteral(" 自家用乗用 "), 3), 10024);
     EXPECT_EQ(Premium_Lookup(mainland, QStringLiteral("自家用乗用"), 0), 10001);
     EXPECT_EQ(Premium_Lookup(mainland, QStringLiteral("自家用乗用"), 6), 10037);
+    // A class stored with blanks around its name is the same class.
+    QVector<PremiumRow> padded = mainland;
+    for (PremiumRow& r : padded)
+        r.vehicleClass = QStringLiteral("　") + r.vehicleClass + QStringLiteral(" ");
+    EXPECT_EQ(Premium_Lookup(padded, QStringLiteral("自家用乗用"), 6), 10037);
     EXPECT_EQ(Premium_Lookup(Premium_ListLoad(1), QStringLiteral("自家用乗用"), 3), 20024);
     // A class missing from the kind, and a kind without rows.
     EXPECT_EQ(Premium_Lookup(Premium_ListLoad(1), QStringLiteral("軽自動車"), 3), 0);
@@ -120,42 +127,76 @@ TEST_F(EstLookupStoreTest, PremiumsWithinTheIslandKind)
     EXPECT_EQ(Premium_Lookup(mainland, QStringLiteral("自家用乗用"), 7), 0);
 }
 
-// An estimate whose totals are as the discount cases give them.
-EstModel discountModel(int mode, int32_t basic, int32_t tech, int32_t parts, int32_t expenses)
+// The discount line of an estimate, its amount still open.
+int openDiscount(EstModel& m, const QString& name = QStringLiteral("特別値引き"))
 {
-    EstModel m;
-    m.taxMode = mode;
-    m.taxRate = 10;
-    EstReset(m);
-    EstPick_Insert(m, GrpDiscount, {qint16(0), QStringLiteral("値引き"), QVariant(), {}, {}});
-    m.totals.basicTotal = basic;
-    m.totals.techFee = tech;
-    m.totals.partsFee = parts;
-    m.totals.expenseTotal = expenses;
-    return m;
+    return EstPick_Insert(m, GrpDiscount, {qint16(0), name, QVariant(), {}, {}});
 }
 
-TEST(DiscountTest, TheDiscountThatMeetsTheFinalAmount)
+TEST(DiscountTest, TheDiscountBringsTheScreensOwnTotalToTheFinalAmount)
 {
+    ScriptedPrompter prompter;
+    // Ten 15-yen fees at 10 % shown apart, final amount 100: 91 yen net and 9 yen tax.
+    {
+        EstModel m = est_mixed::equalFees(1, 10, 10, 15);
+        const int row = openDiscount(m);
+        const std::optional<int32_t> d = Discount_Solve(m, row, 100);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(*d, -59);
+        Discount_Apply(m, row, *d);
+        EXPECT_EQ(m.totals.grandTotal, 100);
+    }
+    // 5,000 basic, 10,000 technical fee and 20,000 parts at 10 %, 20,000 untaxed expenses: the cases where
+    // a discount lands exactly, 54,997 among them (no more a yen short), and a final amount of 0.
     const struct {
         int mode;
-        int32_t basic, tech, parts;
-        double final;
-        int32_t discount;
-    } cases[] = {
-        {0, 5500, 11000, 22000, 55000, -3182},
-        {0, 5500, 11000, 22000, 54997, -3185}, // the total jumps over: one yen short
-        {1, 5000, 10000, 20000, 55000, -3182},
-        {0, 5500, 11000, 22000, 0, -53182}, // 0 is accepted: the estimate comes to its expenses
-    };
-    for (const auto& c : cases) {
-        const EstModel m = discountModel(c.mode, c.basic, c.tech, c.parts, 20000);
-        EXPECT_EQ(Discount_Solve(m, 0, c.final), std::optional<int32_t>(c.discount)) << c.final;
+        int32_t final, discount;
+    } exact[] = {{0, 55000, -3182}, {0, 54997, -3185}, {1, 55000, -3182}, {0, 0, -53182}};
+    for (const auto& c : exact) {
+        EstModel m = est_mixed::emptyEstimate(c.mode, 10);
+        est_mixed::addFee(m, GrpBasic, 0, QStringLiteral("点検"), 5000);
+        EstPick_Insert(m, GrpOther, {qint16(0), QStringLiteral("整備"), 10000, 1, 20000});
+        est_mixed::addFee(m, GrpExpense, 1, QStringLiteral("印紙"), 20000);
+        const int row = openDiscount(m);
+        EXPECT_EQ(Discount_Solve(m, row, c.final), std::optional<int32_t>(c.discount)) << c.final;
+        Discount_Apply(m, row, c.discount);
+        EXPECT_EQ(m.totals.grandTotal, c.final) << c.final;
     }
-    // Refused: a negative amount, and a target beyond whole yen.
-    const EstModel m = discountModel(0, 5500, 11000, 22000, 20000);
-    EXPECT_FALSE(Discount_Solve(m, 0, -1));
-    EXPECT_FALSE(Discount_Solve(m, 0, 1e12));
+    // Every rate and mode over a line of every kind: each final amount is met, or missed by one yen where
+    // a yen of discount moves the total by two, and the one-yen correction of the tax field closes that.
+    for (float rate : {5.0f, 8.0f, 10.0f})
+        for (int mode : {0, 1})
+            for (int32_t final : {47000, 45001, 40000, 33333, 28000, 0}) {
+                EstModel m = est_mixed::mixedEstimate(mode, rate);
+                const int row = openDiscount(m);
+                const std::string what =
+                    QStringLiteral("%1 %, mode %2, %3").arg(rate).arg(mode).arg(final).toStdString();
+                const std::optional<int32_t> d = Discount_Solve(m, row, final);
+                ASSERT_TRUE(d) << what;
+                Discount_Apply(m, row, *d);
+                const int32_t off = m.totals.grandTotal - final;
+                ASSERT_LE(std::abs(off), 1) << what;
+                if (off != 0) {
+                    const int field = mode == 0 ? 10 : 4;
+                    TaxField_GotFocus(m, field);
+                    const int32_t tax = mode == 0 ? m.shown.includedTaxField : m.shown.maintTaxField;
+                    EXPECT_TRUE(TaxField_Enter(m, field, tax - off)) << what;
+                    EXPECT_EQ(m.totals.grandTotal, final) << what;
+                }
+                // The total stays the net plus its tax, the correction included.
+                const int64_t net = est_mixed::kMixedNet + *d;
+                if (mode == 0)
+                    EXPECT_EQ(m.totals.grandTotal - m.shown.includedTaxField, net) << what;
+                else
+                    EXPECT_EQ(m.totals.grandTotal - m.shown.maintTaxField - m.totals.expenseTax, net) << what;
+            }
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    // Refused: a negative amount, a target beyond whole yen, a row that is no discount line.
+    EstModel m = est_mixed::mixedEstimate(0, 10);
+    const int row = openDiscount(m);
+    EXPECT_FALSE(Discount_Solve(m, row, -1));
+    EXPECT_FALSE(Discount_Solve(m, row, 1e12));
+    EXPECT_FALSE(Discount_Solve(m, row + 1, 40000));
 }
 
 TEST(DiscountTest, TheLineAndTheTotalsFollow)
@@ -168,18 +209,20 @@ TEST(DiscountTest, TheLineAndTheTotalsFollow)
     EstPick_Insert(m, GrpBasic, {qint16(0), QStringLiteral("点検"), 5000, {}, {}});
     EstPick_Insert(m, GrpOther, {qint16(0), QStringLiteral("整備"), 10000, 1, 20000});
     EstPick_Insert(m, GrpExpense, {qint16(1), QStringLiteral("印紙"), 20000, {}, {}});
-    EstPick_Insert(m, GrpDiscount, {qint16(0), QStringLiteral("値引き"), QVariant(), {}, {}});
+    openDiscount(m, QStringLiteral("値引き"));
     EstPick_Insert(m, GrpDiscount, {qint16(0), QStringLiteral("値引き"), -100, {}, {}});
     EstPick_Insert(m, GrpDiscount, {qint16(0), QStringLiteral("会員"), -1000, {}, {}});
     AllTotals_Calc(m);
     ASSERT_EQ(m.totals.basicTotal, 5500);
-    // The line of the same name does not count as another discount; 会員 does.
+    // Every other discount line stays as it is and counts, the one of the same name too: only the
+    // double-clicked line takes the result, and the estimate comes to the final amount.
     const std::optional<int32_t> d = Discount_Solve(m, 0, 55000);
     ASSERT_TRUE(d);
     Discount_Apply(m, 0, *d);
-    EXPECT_EQ(*d, -2182);
+    EXPECT_EQ(*d, -2082);
     EXPECT_EQ(m.lines[GrpDiscount][1][col::Amount].toDouble(), -110); // untouched
-    EXPECT_EQ(m.totals.grandTotal, 55000 - 110);
+    EXPECT_EQ(m.totals.grandTotal, 55000);
+    EXPECT_EQ(m.shown.includedTaxField, 3182);
 }
 
 TEST(DiscountTest, PremiumAndWeightTaxLinesAreStoredUntaxed)

@@ -2,9 +2,11 @@
 // lines and pages, the document kinds and tax modes, the long lists of the totals boxes, the items of the
 // sheet and the sample layout.
 
+#include "estimates/est_grid_model.h"
 #include "estimates/est_preprinted.h"
 #include "estimates/est_print.h"
 
+#include "est_mixed_lines.h"
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
 #include "platform/vb/vb.h"
@@ -260,13 +262,132 @@ TEST_F(EstPrintTest, DocumentKindsAndTaxModes)
             for (const printer::PrintOp& op : page)
                 taxRows += op.kind == printer::PrintOp::Text && op.text == QStringLiteral("消費税");
             EXPECT_EQ(taxRows, mode == 0 ? 0 : 2);
-            EXPECT_EQ(find(page, QStringLiteral("（内消費税                     ）")) != nullptr, mode == 0);
+            // The included tax between its word and its closing bracket, the bracket inside the box.
+            const printer::PrintOp* open = find(page, QStringLiteral("（内消費税"));
+            const printer::PrintOp* close = find(page, QStringLiteral("）"));
+            EXPECT_EQ(open != nullptr, mode == 0);
+            EXPECT_EQ(close != nullptr, mode == 0);
+            if (mode == 0 && open && close) {
+                const QString tax =
+                    vb::Format(double(m.shown.includedTaxField), QStringLiteral("#,###,##0")) +
+                    QStringLiteral(".-");
+                const printer::PrintOp* amount = find(page, tax);
+                ASSERT_NE(amount, nullptr);
+                EXPECT_LT(open->x1 + printer::measureTextWidth(open->style, open->text), amount->x1);
+                EXPECT_LE(amount->x1 + printer::measureTextWidth(amount->style, amount->text), close->x1);
+                EXPECT_LE(close->x1 + printer::measureTextWidth(close->style, close->text), 199);
+            }
             bool boxTo260 = false;
             for (const printer::PrintOp& op : page)
                 boxTo260 |=
                     op.kind == printer::PrintOp::Box && op.x1 == 149 && op.y2 == (mode == 0 ? 260 : 254);
             EXPECT_TRUE(boxTo260) << mode;
         }
+}
+
+TEST_F(EstPrintTest, NamesEndBeforeTheirAmountsAndCompanyLinesPrintWhole)
+{
+    const QString insurance = QStringLiteral("自賠責保険料（２５ヶ月・本土・自家用乗用）");
+    const QString discount = QStringLiteral("特別値引き（会員様ご紹介キャンペーン）");
+    const QString work = QString(30, u'作');
+    const QString basic = QString(40, u'基');
+    const QString company = QStringLiteral("品川区見本町1-2-3 TEL 03-0000-0000");
+    for (int mode : {0, 1}) {
+        EstModel m = printModel(mode);
+        EstPick_Insert(m, GrpBasic, {qint16(0), basic, 999999, {}, {}});
+        EstPick_Insert(m, GrpOther, {qint16(0), work, 999999, 9.9, 999999});
+        EstPick_Insert(m, GrpExpense, {qint16(1), insurance, 999999, {}, {}});
+        EstPick_Insert(m, GrpDiscount, {qint16(0), discount, -999999, {}, {}});
+        EstPrintData d = printData(2);
+        d.company = {QStringLiteral("ルメスタ自動車"), company, QStringLiteral("NotFound"),
+                     QStringLiteral("NotFound")};
+        const printer::PrintPage page = record(m, d).at(0);
+        // Each name ends clear of the rule of the column its amount stands in.
+        struct Name {
+            QString text;
+            double rule;
+        };
+        int names = 0;
+        for (const Name& n : {Name{insurance, 51}, Name{discount, 118.5}, Name{work, 121}, Name{basic, 121}})
+            for (const printer::PrintOp& op : page) {
+                if (op.kind != printer::PrintOp::Text || op.text.isEmpty() || !n.text.startsWith(op.text) ||
+                    op.text.size() < 4)
+                    continue;
+                ++names;
+                EXPECT_LT(op.x1 + printer::measureTextWidth(op.style, op.text), n.rule)
+                    << op.text.toStdString() << " mode " << mode;
+            }
+        EXPECT_EQ(names, 5) << mode; // the work name twice: its line and its parts line
+        // The amounts beside them print whole.
+        EXPECT_NE(find(page, mode == 0 ? QStringLiteral("▲1,099,999") : QStringLiteral("▲999,999")), nullptr);
+        EXPECT_NE(find(page, QStringLiteral("999,999")), nullptr);
+        // The company line prints whole within the page's frame, smaller where 11 pt would not fit.
+        const printer::PrintOp* line = find(page, company);
+        ASSERT_NE(line, nullptr) << mode;
+        EXPECT_DOUBLE_EQ(line->x1, 130);
+        EXPECT_LE(line->x1 + printer::measureTextWidth(line->style, line->text), 199);
+        EXPECT_GE(line->style.fontSize, 8);
+        const printer::PrintOp* first = find(page, QStringLiteral("ルメスタ自動車"));
+        ASSERT_NE(first, nullptr);
+        EXPECT_DOUBLE_EQ(first->style.fontSize, 11);
+    }
+}
+
+TEST_F(EstPrintTest, TheTotalsOnPaperAreTheScreensAndAddUp)
+{
+    // The page reads the screen's totals; on paper ① + ② is the grand total and, with the tax included,
+    // the grand total less the included tax is the net. The same page is the delivery note and the invoice.
+    const auto number = [](const QString& t) {
+        QString digits = t;
+        digits.remove(u',').remove(QStringLiteral(".-"));
+        return digits.toLongLong();
+    };
+    for (float rate : {5.0f, 8.0f, 10.0f})
+        for (int mode : {0, 1})
+            for (int kind : {0, 1, 2}) {
+                EstModel m = est_mixed::mixedEstimate(mode, rate);
+                const printer::PrintPage page = record(m, printData(kind)).at(0);
+                const std::string what =
+                    QStringLiteral("%1 %, mode %2, kind %3").arg(rate).arg(mode).arg(kind).toStdString();
+                const printer::PrintOp* grand =
+                    find(page, vb::TrimAll(m.shown.label[9]) + QStringLiteral(".-"));
+                const printer::PrintOp* expenses = nullptr;
+                const printer::PrintOp* maintenance = nullptr;
+                for (const printer::PrintOp& op : page)
+                    if (op.kind == printer::PrintOp::Text && qFuzzyCompare(op.y1, 278.0)) {
+                        if (op.text == vb::TrimAll(m.shown.label[8]))
+                            expenses = &op;
+                        if (op.text == vb::TrimAll(m.shown.label[5]))
+                            maintenance = &op;
+                    }
+                ASSERT_NE(grand, nullptr) << what;
+                ASSERT_NE(expenses, nullptr) << what;
+                ASSERT_NE(maintenance, nullptr) << what;
+                EXPECT_EQ(number(expenses->text) + number(maintenance->text), number(grand->text)) << what;
+                if (mode == 0) {
+                    const printer::PrintOp* tax =
+                        find(page, vb::Format(double(m.shown.includedTaxField), QStringLiteral("#,###,##0")) +
+                                       QStringLiteral(".-"));
+                    ASSERT_NE(tax, nullptr) << what;
+                    EXPECT_EQ(number(grand->text) - number(tax->text), est_mixed::kMixedNet) << what;
+                }
+            }
+}
+
+TEST_F(EstPrintTest, ALineShowsOnScreenAsItPrints)
+{
+    // 15 yen at 10 % with the tax included: 16.5 shows and prints as one amount, rounded as the totals
+    // round (halves to even).
+    EstModel m = printModel(0);
+    EstPick_Insert(m, GrpBasic, {qint16(0), QStringLiteral("点検"), 15, {}, {}});
+    EstPick_Insert(m, GrpBasic, {qint16(0), QStringLiteral("点検"), 25, {}, {}});
+    const EstGridModel grid(m, GrpBasic);
+    const QVector<EstPrintLine> lines = EstPrint_BuildLines(m);
+    ASSERT_EQ(lines.size(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(grid.index(r, col::Amount).data().toString(), lines[r].cells[1].text) << r;
+    EXPECT_EQ(lines[0].cells[1].text, QStringLiteral("16"));
+    EXPECT_EQ(lines[1].cells[1].text, QStringLiteral("28")); // 27.5
 }
 
 TEST_F(EstPrintTest, LongListsCloseUpAndTooLongOnesAreRefused)

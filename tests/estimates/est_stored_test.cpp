@@ -5,6 +5,8 @@
 #include "estimates/est_stored.h"
 
 #include "estimates/est_windows.h"
+
+#include "est_mixed_lines.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
 
@@ -65,6 +67,29 @@ TEST(EstStoredTest, NetAmountsOfBothModesAndTheirReload)
     EstDraft_Lines(apart, again);
     EXPECT_EQ(again.basic[0].金額, EstAmount(1000));
     EXPECT_EQ(again.other[0].単価, EstAmount(1500));
+}
+
+TEST(EstStoredTest, AnEstimateReloadedInEitherModeComesToTheTotalItWasStoredWith)
+{
+    for (float rate : {5.0f, 8.0f, 10.0f})
+        for (int written : {0, 1}) {
+            const EstModel m = est_mixed::mixedEstimate(written, rate);
+            StoredEstimate e;
+            EstDraft_Lines(m, e);
+            for (int read : {0, 1}) {
+                EstModel back = storedModel(read, rate);
+                EstService s = twoParts();
+                EstReload_Lines(back, s, e);
+                const std::string what = QStringLiteral("%1 %, written %2, read %3")
+                                             .arg(rate)
+                                             .arg(written)
+                                             .arg(read)
+                                             .toStdString();
+                EXPECT_EQ(back.totals.grandTotal, m.totals.grandTotal) << what;
+                EXPECT_EQ(back.totals.maintTotal, m.totals.maintTotal) << what;
+                EXPECT_EQ(back.totals.expenseTotal, m.totals.expenseTotal) << what;
+            }
+        }
 }
 
 TEST(EstStoredTest, ReloadMarksTheListAndKeepsEmptyAmounts)

@@ -80,6 +80,39 @@ TEST_F(EstWindowsTest, ItemRegistrationKeepsOneMasterRow)
     EXPECT_EQ(child<ImNumber>("ImNumber3_0")->MinValue(), -999999);
 }
 
+TEST_F(EstWindowsTest, EveryRegistrationWindowOpensTaxed)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    // A statutory fee registered non-taxable among the expenses.
+    QTest::mouseClick(f->SSCommand2[11], Qt::LeftButton);
+    auto* box = child<QCheckBox>("SSCheck3");
+    ASSERT_NE(box, nullptr);
+    child<ImText>("ImText3_0")->setText(QStringLiteral("印紙代"));
+    child<ImNumber>("ImNumber3_0")->setValue(1100);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->isChecked());
+    QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
+    // Within one opening the tick stays for the next item of the same kind.
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
+    // Labour of the other maintenance: the window opens taxed, and the line bears its tax.
+    for (int button : {13, 10}) {
+        QTest::mouseClick(f->SSCommand2[size_t(button)], Qt::LeftButton);
+        EXPECT_FALSE(box->isChecked()) << button;
+        QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
+    }
+    QTest::mouseClick(f->SSCommand2[13], Qt::LeftButton);
+    child<ImText>("ImText3_0")->setText(QStringLiteral("ヘッドライト調整"));
+    child<ImNumber>("ImNumber3_0")->setValue(2000);
+    QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
+    const estimates::EstModel& m = f->screen().model;
+    ASSERT_EQ(m.lineCount[estimates::GrpOther], 1);
+    EXPECT_EQ(m.lines[estimates::GrpOther][0][estimates::col::OFlag].toInt(), 0);
+    // Tax included at 5 %: the fee shows 2,100 and the estimate comes to it and the untaxed 1,100.
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("3,200  "));
+}
+
 TEST_F(EstWindowsTest, WeightTaxFromTheVehicleStoredNonTaxable)
 {
     MitsumoriForm* f = loadForm();

@@ -175,6 +175,13 @@ TEST_F(EJibaiFileTest, ApplicationsThatMustNotBeSent)
     v.carId = QStringLiteral("中古新規 ");
     EXPECT_THROW(EJibaiParam_Keys(v, lookups(), QStringLiteral("M保険料")), DbError)
         << "an office not in M支局名";
+    // A class the premium table no longer holds: refused, so the screen stays for another choice.
+    {
+        EJibaiLookups gone = lookups();
+        gone.classCode = [](const QString&) -> std::optional<QString> { return std::nullopt; };
+        const ParamResult r = EJibaiParam_Keys(values(), gone, QStringLiteral("M保険料"));
+        EXPECT_TRUE(r.refusal.startsWith(QStringLiteral("車種 = ["))) << r.refusal.toStdString();
+    }
     // Without plates the contractor block goes only with 中古新規印字.
     EJibaiLookups l = lookups();
     l.officeCode = [](const QString&) -> std::optional<QString> { return QStringLiteral("9999"); };

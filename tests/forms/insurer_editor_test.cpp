@@ -42,9 +42,9 @@ TEST_F(InsurerEditorTest, TheQuestionWarnsOfTheCertificatesTwoLines)
         {"一二三四五六七八", "x", true,
          "適合証には「一二三四」と「五六七八」のように上下2段で分割印字されます｡\r\n"
          "損保会社名 = [一二三四五六七八] を追加してよろしいですか？"},
+        // Since the certificate prints a longer name whole, in two halves, nothing is said to be lost.
         {"一二三四五六七八九十", " ", true,
-         "適合証には「一二三四」と「五六七八」のように上下2段で分割印字されます｡\r\n"
-         "9文字目以降の「九十」は印字する事ができません｡\r\n"
+         "適合証には「一二三四五」と「六七八九十」のように上下2段で分割印字されます｡\r\n"
          "本システムで保険集計表を発行する場合は正式社名も登録して下さい｡\r\n"
          "損保会社名 = [一二三四五六七八九十] を追加してよろしいですか？"},
     };

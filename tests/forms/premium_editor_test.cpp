@@ -61,6 +61,29 @@ TEST_F(PremiumEditorTest, AClassOfOneNameStandsOnceInEachIslandKind)
         EXPECT_EQ(kind0[i].priority, i + 1) << kind0[i].name.toStdString();
 }
 
+TEST_F(PremiumEditorTest, AClassTypedWithBlanksIsStoredAndFoundInOneForm)
+{
+    // Blanks around the typed name (half and full width) are not part of it: the application lists the
+    // class, reads its premium and its e-JIBAI code by the name it lists.
+    prompter.answer(AnsYes);
+    EXPECT_EQ(Premium_Register(edit(QStringLiteral(" 特殊車両　"), 0)), PremiumEditEnd::Done);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("車種 = [特殊車両] を追加してよろしいですか？"));
+    const QStringList listed = PremiumClasses_Read(kPremiumTable, 0);
+    ASSERT_TRUE(listed.contains(QStringLiteral("特殊車両")));
+    EXPECT_FALSE(listed.contains(QStringLiteral(" 特殊車両　")));
+    EXPECT_EQ(Premium_Read(kPremiumTable, 0, QStringLiteral("特殊車両"), QStringLiteral("24ヶ月")), 4000.0);
+    EXPECT_EQ(PremiumClass_Code(kPremiumTable, 0, QStringLiteral("特殊車両")), QStringLiteral("099"));
+    // Typed again with other blanks, it is the same class: changed, not added a second time.
+    prompter.answer(AnsYes);
+    EXPECT_EQ(Premium_Register(edit(QStringLiteral("特殊車両 "), 0)), PremiumEditEnd::Done);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("車種 = [特殊車両] を変更してよろしいですか？"));
+    EXPECT_EQ(PremiumClasses_Read(kPremiumTable, 0).count(QStringLiteral("特殊車両")), 1);
+    // A class missing from the table has no premium and no code, and the lookup does not fail.
+    EXPECT_EQ(Premium_Read(kPremiumTable, 0, QStringLiteral("無い車種"), QStringLiteral("24ヶ月")),
+              std::nullopt);
+    EXPECT_EQ(PremiumClass_Code(kPremiumTable, 0, QStringLiteral("無い車種")), std::nullopt);
+}
+
 TEST_F(PremiumEditorTest, ChangingAClassKeepsItsNameAndRenumbersOnlyItsKind)
 {
     const QStringList otherKind = premiumOrder(QStringLiteral("M保険料"), 2);

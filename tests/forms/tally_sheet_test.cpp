@@ -110,6 +110,53 @@ TEST_F(TallySheetTest, PrintsOneDocumentPerSheetWithTheTotalsOnTheLast)
     EXPECT_FALSE(find(last, QStringLiteral("\\")));
 }
 
+TEST_F(TallySheetTest, EveryValueStaysInItsBoxAtItsWidest)
+{
+    // The widest values: a formal name of forty characters, remarks lines of forty, agency lines and
+    // spoiled certificates wider than their columns; the sheet drawn on the recording target.
+    insurer.addressee = QString(40, u'損');
+    insurer.agency =
+        QStringList{QString(30, u'う'), QString(30, u'え'), QString(30, u'お'), QString(30, u'か')};
+    t.PageTexts[0][0] = QString(40, u'あ') + QStringLiteral("\r\n") + QString(40, u'い');
+    t.PageTexts[0][1] = QString(40, u'S');
+    printer::RecordingDevice rec;
+    print::usePreviewTarget(rec);
+    ASSERT_TRUE(TallySheet_Select());
+    Page_Print(sheet, 1);
+    print::usePrinterTarget();
+    ASSERT_EQ(rec.finished().size(), 1);
+    const printer::PrintPage& page = rec.finished().at(0);
+    const auto right = [](const printer::PrintOp& op) {
+        return op.x1 + printer::measureTextWidth(op.style, op.text);
+    };
+    QString remarks;
+    int agency = 0;
+    for (const printer::PrintOp& op : page) {
+        if (op.kind != printer::PrintOp::Text || op.text.isEmpty())
+            continue;
+        if (op.text.startsWith(u'損')) {
+            EXPECT_LT(right(op), 160) << "the addressee ends before the No. box";
+            EXPECT_GE(op.style.fontSize, 9);
+        }
+        if (op.text.contains(QStringLiteral("送")) && op.text.contains(QStringLiteral("額")))
+            EXPECT_LT(right(op), 160) << "the caption ends before the amount column";
+        if (op.text.startsWith(u'あ') || op.text.startsWith(u'い')) {
+            EXPECT_LT(right(op), 190) << "a remarks line inside the frame";
+            remarks += op.text;
+        }
+        if (op.text.startsWith(u'う') || op.text.startsWith(u'え') || op.text.startsWith(u'お') ||
+            op.text.startsWith(u'か')) {
+            EXPECT_LT(right(op), 111) << "an agency line before the seal";
+            ++agency;
+        }
+        if (op.text.startsWith(u'S'))
+            EXPECT_LT(right(op), 83) << "a spoiled certificate before the seal column";
+    }
+    // Wrapped lines keep every character of the two remarks lines.
+    EXPECT_EQ(remarks, QString(40, u'あ') + QString(40, u'い'));
+    EXPECT_EQ(agency, 4);
+}
+
 TEST_F(TallySheetTest, StrokesCancelTheTotalsOfEverySheetButTheLast)
 {
     printer::RecordingDevice rec;

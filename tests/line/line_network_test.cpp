@@ -124,8 +124,9 @@ TEST_F(LineNetworkTest, SecondLinesDiagnosisFileCarriesItsOwnSideSlipRanges)
     EXPECT_EQ(key("社内合格範囲②"), QStringLiteral("-2"));
 }
 
-// A result frame of the completion inspection for row 7: side slip, front brake and headlight passed.
-QByteArray resultFrame(const QString& car, int row, const QByteArray& classBytes = {})
+// A result frame of the completion inspection for row 7: side slip, front brake, parking brake (unless
+// left out), speedometer, exhaust and headlight passed: every item of the line's order.
+QByteArray resultFrame(const QString& car, int row, const QByteArray& classBytes = {}, bool parking = true)
 {
     LineFrame f = Line_FrameStart(4);
     for (int p = 5; p <= 251; ++p)
@@ -143,9 +144,19 @@ QByteArray resultFrame(const QString& car, int row, const QByteArray& classBytes
     f.set(161, 1);
     f.set(162, 1);
     f.set(167, 1);
+    if (parking) {
+        f.setNum(63, 250);
+        f.set(163, 1);
+    }
+    f.setNum(71, 385); // 38.5 km/h shown at 40
+    f.set(165, 1);
+    f.setNum(73, 10); // CO 0.10 %, HC 20 ppm
+    f.setNum(75, 20);
+    f.set(166, 1);
     f.set(212, uint8_t(row));
     f.set(213, 1);
-    const QByteArray codes("\x02\x03\x01", 3);
+    const QByteArray codes =
+        parking ? QByteArray("\x02\x03\x07\x0F\x10\x01", 6) : QByteArray("\x02\x03\x0F\x10\x01", 5);
     for (int p = 214; p <= 228; ++p)
         f.set(p, p - 214 < codes.size() ? uint8_t(codes[p - 214]) : 47);
     VehicleNo_Put(car, f, 229, false);
@@ -184,13 +195,33 @@ TEST_F(LineNetworkTest, PolledResultLandsInTheJobWithItsPassMark)
     EXPECT_EQ(Verdict_Safety(k.判定[1], VgMainBrake), 1);
     EXPECT_EQ(Verdict_Safety(k.判定[1], VgHeadlamp), 1);
     EXPECT_EQ(Verdict_Beam(k.判定[1]), 1);
-    const uint32_t f1 = uint32_t(indexOf(NetCar).進捗状況1);
-    EXPECT_EQ(f1 & print::prog1::CompPassed, print::prog1::CompPassed);
+    const IndexRec job = indexOf(NetCar);
+    const uint32_t f1 = uint32_t(job.進捗状況1);
+    EXPECT_EQ(f1 & (print::prog1::CompPassed | print::prog1::CompFailed), print::prog1::CompPassed);
+    EXPECT_EQ(uint32_t(job.進捗状況2) & print::prog2::CompUnmeasured, 0u);
     EXPECT_EQ(f1 & print::prog1::LineReservations, 0u);
     const QString log = settings::paths().LineRecvDir;
     EXPECT_EQ(QDir(log + QStringLiteral("/全て")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     EXPECT_EQ(QDir(log + QStringLiteral("/結果取込")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     EXPECT_TRUE(QFile::exists(oa() + QStringLiteral("SYNC")));
+}
+
+TEST_F(LineNetworkTest, AResultThatLeavesAnItemOfTheVehicleUnmeasuredHasNotPassed)
+{
+    // The line's order measures the parking brake, which the vehicle has; a result without it passes
+    // every item it holds but has not judged the vehicle: both bits, the gap mark, "完▲" on the board.
+    ASSERT_TRUE(reserve());
+    writeFile(fa() + CarNo, resultFrame(NetCar, 7, {}, false));
+    EXPECT_EQ(Line_FileWatch(), 1);
+    const KensaRec k = kensaOf(NetCar);
+    EXPECT_EQ(Verdict_Safety(k.判定[1], VgMainBrake), 1);
+    EXPECT_EQ(Verdict_Safety(k.判定[1], VgParkingBrake), 0);
+    const IndexRec job = indexOf(NetCar);
+    const uint32_t both = print::prog1::CompPassed | print::prog1::CompFailed;
+    EXPECT_EQ(uint32_t(job.進捗状況1) & both, both);
+    EXPECT_EQ(uint32_t(job.進捗状況2) & print::prog2::CompUnmeasured, print::prog2::CompUnmeasured);
+    EXPECT_EQ(print::Progress_Mark(uint32_t(job.進捗状況1), uint32_t(job.進捗状況2), {}).cell(9),
+              QStringLiteral("完▲"));
 }
 
 TEST_F(LineNetworkTest, NumericClassIsTriedInItsPaddedForms)

@@ -15,6 +15,8 @@
 #include "store/job_db.h"
 #include "support/pdf_text.h"
 
+#include "platform/dao/lock_file.h"
+
 #include <QFrame>
 #include <QPushButton>
 #include <QToolButton>
@@ -106,6 +108,64 @@ TEST_F(DmCardCommands, MessageSidePreviewedThenPrintedMarksThePartsOnlyOnPaper)
         text << w.text;
     EXPECT_TRUE(text.join(u' ').contains(QStringLiteral("2024年06月"))) << text.join(u' ').toStdString();
     EXPECT_EQ(issued(a), 1) << "the postcard's bit, after the print";
+}
+
+// Another workstation writing サクレム(D).mdb from the print question on: its entry in the lock file and the
+// file's write lock (readers still read).
+TEST_F(DmCardCommands, PostcardsPrintedWhileTheServiceDataIsHeldWaitThenNameWhatWasNotRecorded)
+{
+    const QString a = later(QStringLiteral("1234")), b = later(QStringLiteral("5678"));
+    DMPrtForm* f = search(0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmRows.size(), 2);
+    const QString file = dbFile(dbname::Service);
+    std::unique_ptr<WriteLock> writing;
+    std::unique_ptr<dao::LockFileEntry> entry;
+    const auto hold = [&](const MessageRequest& r) {
+        if (r.title != QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"))
+            return false;
+        entry = dao::LockFileEntry::acquire(dao::LockFile_PathFor(file), QStringLiteral("PC02"));
+        writing = std::make_unique<WriteLock>(file);
+        return true;
+    };
+    const auto release = [&] {
+        writing.reset();
+        entry.reset();
+    };
+    const QString waitTitle = QStringLiteral("データベース書き込み待機");
+    // The clerk gives up each wait.
+    int waits = 0;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (hold(r) || r.title != waitTitle)
+            return;
+        ++waits;
+        prompter.answer(2); // 中止
+    };
+    click(f->SSCommand1[3]);
+    ASSERT_TRUE(writing);
+    ASSERT_EQ(pdfs(QStringLiteral("DM裏面(縦1列)")).size(), 1) << "the postcards printed";
+    EXPECT_EQ(waits, 2) << "each vehicle's record waits for the other workstation";
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("次の車両のはがきは印刷しましたが、DM発行の記録が出来ませんでした。\r\n") +
+                  a.trimmed() + QStringLiteral("\r\n") + b.trimmed());
+    for (const MessageRequest& r : prompter.asked)
+        EXPECT_FALSE(r.text.contains(QStringLiteral("作業を中断します"))) << r.text.toStdString();
+    release();
+    EXPECT_EQ(issued(a), 0);
+
+    // Printed again while held: the other workstation finishes while the clerk waits, and both are
+    // recorded.
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (!hold(r) && r.title == waitTitle)
+            release();
+    };
+    const qsizetype before = prompter.asked.size();
+    click(f->SSCommand1[3]);
+    EXPECT_EQ(issued(a), 1);
+    EXPECT_EQ(issued(b), 1);
+    EXPECT_NE(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ")) << prompter.last().text.toStdString();
+    EXPECT_GT(prompter.asked.size(), before);
 }
 
 TEST_F(DmCardCommands, AMissingLayoutIsSaidByNameAndNothingPrints)

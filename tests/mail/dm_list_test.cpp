@@ -94,7 +94,7 @@ protected:
         in.condition = condition;
         in.startMonth = QDate(2024, 6, 1);
         in.endMonth = QDate(2024, 6, 1);
-        in.parts = {true};
+        in.partSlots = {1};
         DmOutSource src;
         src.plan = DmSearch_Plan(in);
         src.kind = kind;
@@ -110,6 +110,7 @@ protected:
     static QVector<DmPart> partList()
     {
         QVector<DmPart> parts(1);
+        parts[0].slot = 1;
         parts[0].name = QStringLiteral("エンジンオイル");
         return parts;
     }

@@ -116,9 +116,30 @@ TEST_F(DmMailTest, AFailingServerIsReportedPerVehicleAndMarksNothing)
     EXPECT_EQ(run.refused, QStringList{QStringLiteral("C")});
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("ﾒｰﾙ送信ｴﾗｰ"), QStringLiteral("ﾒｰﾙ送信ｴﾗｰ"),
                                      QStringLiteral("ﾒｰﾙ送信ｴﾗｰ")}));
+    // Said in Japanese: the vehicle, its address and the server that refused the mail.
+    EXPECT_EQ(
+        prompter.asked[0].text,
+        QStringLiteral("A (a@example.jp) へのﾒｰﾙを送信できませんでした｡\r\nﾒｰﾙｻｰﾊﾞｰ[127.0.0.1]がﾒｰﾙを受け付け"
+                       "ませんでした｡"));
+    EXPECT_EQ(run.failures[0], prompter.asked[0].text);
+    // A server nobody answers at.
+    QString gone;
+    {
+        MailPeer closed;
+        gone = QStringLiteral("127.0.0.1:%1").arg(closed.smtpPort());
+    }
+    configure(QStringLiteral("1"), gone);
+    send({dmVehicle(QStringLiteral("a@example.jp"), QStringLiteral("A"))}, &marked);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral(
+                  "A (a@example.jp) へのﾒｰﾙを送信できませんでした｡\r\nﾒｰﾙｻｰﾊﾞｰ[127.0.0.1]に接続できません"
+                  "でした｡"));
+    for (const MessageRequest& r : prompter.asked)
+        EXPECT_FALSE(r.text.contains(QStringLiteral("Error"))) << "no library text: " << r.text.toStdString();
+    prompter.asked.clear();
     configure(QStringLiteral("1"), QString());
     EXPECT_EQ(send({dmVehicle(QStringLiteral("a@example.jp"), QStringLiteral("A"))}, &marked).sent, 0);
-    EXPECT_EQ(prompter.asked.size(), 3) << "no server: nothing sent, nothing said";
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "no server: nothing sent, nothing said";
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "mail/ui/DMPrtForm.h"
 #include "mail/ui/dm_grids.h"
 #include "platform/codepage/codepage.h"
+#include "settings/prtinit_settings.h"
+#include "store/older_service.h"
+#include "store/schema.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QGroupBox>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 
 namespace lm::test
 {
@@ -35,6 +39,11 @@ protected:
     {
         MailTest::SetUp();
         mailIni({QStringLiteral("DMEM使用=0")});
+    }
+    void TearDown() override
+    {
+        settings::prtIni().reset();
+        MailTest::TearDown();
     }
     DMPrtForm* openForm() { return open<DMPrtForm>(QStringLiteral("DMPrtForm")); }
     // A customer's vehicle due in June 2024 with part 1 planned on the expiry.
@@ -75,7 +84,7 @@ protected:
     // A message body as its box shows it.
     static QString shown(const QString& body)
     {
-        return body.toUpper().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return QString(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     int partRows()
     {
@@ -248,6 +257,35 @@ TEST_F(DmPrtFormTest, EditedMessagesAreSavedOnlyWhenTheQuestionIsAnsweredOk)
     }
 }
 
+TEST_F(DmPrtFormTest, TheMessageKeepsTheCaseItWasTypedIn)
+{
+    const QString url = QStringLiteral("https://www.example.jp/Yoyaku?id=Ab12");
+    writeFile(
+        dataDir + u'/' + mail::DmMsg_FileName(2),
+        cp932::encode(QStringLiteral("車検のご案内\r\n見出し\r\nご予約は ") + url + QStringLiteral("\r\n")));
+    DMPrtForm* f = openForm();
+    ASSERT_TRUE(f);
+    f->LvChoice1[0]->setListIndex(1);
+    settle();
+    EXPECT_EQ(f->imText1Body->toPlainText(), QStringLiteral("ご予約は ") + url + u'\n');
+    // An edit, the box left, another kind and back: the text as typed.
+    f->imText1Body->setFocus();
+    f->imText1Body->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f->imText1Body, QStringLiteral(" Tel"));
+    f->imText1[0]->setFocus();
+    settle();
+    f->LvChoice1[0]->setListIndex(2);
+    settle();
+    f->LvChoice1[0]->setListIndex(1);
+    settle();
+    EXPECT_EQ(f->imText1Body->toPlainText(), QStringLiteral("ご予約は ") + url + QStringLiteral("\n Tel"));
+    prompter.answer(AnsOk);
+    f->SSCommand1[6]->click();
+    settle();
+    EXPECT_TRUE(cp932::decode(readFile(dataDir + u'/' + mail::DmMsg_FileName(2)))
+                    .contains(url + QStringLiteral("\r\n Tel")));
+}
+
 TEST_F(DmPrtFormTest, AnEmptyPartTableOpensWithoutMessagesOrTexts)
 {
     exec(QStringLiteral("サクレム(M)"), QStringLiteral("N部品名"), QStringLiteral("DELETE FROM %T"), {});
@@ -265,6 +303,83 @@ TEST_F(DmPrtFormTest, AnEmptyPartTableOpensWithoutMessagesOrTexts)
     EXPECT_EQ(cp932::decode(readFile(dataDir + u'/' + mail::DmMsg_FileName(1))),
               QStringLiteral("種類\r\n見出し\r\n本文\r\n"))
         << "unread messages are not saved over";
+}
+
+TEST_F(DmPrtFormTest, APartDeletedOnTheMastersLeavesEveryOtherPartOnItsOwnSchedule)
+{
+    const QString id = vehicle("1234", QStringLiteral("見本 甲"), QDate(2024, 6, 10));
+    // Part 3 planned in June too; the service masters delete part 2 and store part 4's row first.
+    exec(dbname::Service, QStringLiteral("Fサービス"),
+         QStringLiteral("UPDATE %T SET \"処理区分03\" = 2, \"交換予定日03\" = ? WHERE \"車両ID\" = ?"),
+         {QDateTime(QDate(2024, 6, 25), QTime(0, 0)), id});
+    const QString m = QStringLiteral("サクレム(M)");
+    const auto nameOf = [&](int code) {
+        return cell(m, QStringLiteral("N部品名"),
+                    QStringLiteral("SELECT \"名称\" FROM %T WHERE \"コード\" = ?"), {code})
+            .toString();
+    };
+    const QString third = nameOf(3), fourth = nameOf(4);
+    exec(m, QStringLiteral("N部品名"), QStringLiteral("DELETE FROM %T WHERE \"コード\" IN (2, 4)"), {});
+    exec(m, QStringLiteral("N部品名"),
+         QStringLiteral("INSERT INTO %T (\"コード\", \"名称\") VALUES (4, ?), (30, 'ありえない部品')"),
+         {fourth});
+    DMPrtForm* f = openForm();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmParts.size(), 23) << "no slot 2; code 30 holds no schedule";
+    EXPECT_EQ(f->DmParts[1].slot, 3);
+    EXPECT_EQ(f->DmParts[1].name, third);
+    EXPECT_EQ(f->DmParts[2].name, fourth) << "in code order";
+    EXPECT_EQ(f->DmParts.last().slot, 24) << "the last part is searched too";
+    months(f, QDate(2024, 6, 1), QDate(2024, 6, 1));
+    QTableView* parts = f->grids->partsView();
+    EXPECT_EQ(cellText(parts, 1, 1), third);
+    EXPECT_EQ(cellText(parts, 1, 2), QStringLiteral("2024年 06月")) << "part 3's plan under part 3's name";
+    EXPECT_EQ(cellText(parts, 2, 2), QStringLiteral("該当せず"));
+}
+
+TEST_F(DmPrtFormTest, TheOlderFamilySearchesAndRecordsInItsOwnTable)
+{
+    ASSERT_GE(schema::Schema_CreateOlderFamily(dbDir), 0);
+    settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 1;
+    const QString disp =
+        CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("77"));
+    const QString id = RegNo_Convert(disp, 1);
+    exec(dbname::Kakushu, QStringLiteral("F顧客"),
+         QStringLiteral("INSERT INTO %T (\"車両ID\", \"依頼者\", \"受付者\") VALUES (?, ?, ?)"),
+         {id, QStringLiteral("見本 旧"), QStringLiteral("受付")});
+    exec(dbname::Kakushu, QStringLiteral("F車両"),
+         QStringLiteral("INSERT INTO %T (\"車両ID\", \"車検満了日\", \"記録簿\") VALUES (?, ?, 0)"),
+         {id, QDateTime(QDate(2024, 9, 1), QTime(0, 0))});
+    // Part 2 due later (state 5) on 12 June; the other parts not in the schedule.
+    exec(dbname::OlderFamily, QStringLiteral("F後日整備"),
+         QStringLiteral("INSERT INTO %T (\"車両ID\", \"交換状態02\", \"交換予定日02\", \"予備値02\", "
+                        "\"担当者\") VALUES (?, 5, ?, 0, '佐藤')"),
+         {id, QDateTime(QDate(2024, 6, 12), QTime(0, 0))});
+    DMPrtForm* f = openForm();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmParts.size(), 24) << "the custom interval table's rows";
+    months(f, QDate(2024, 6, 1), QDate(2024, 6, 1));
+    QTableView* cars = f->grids->vehicles();
+    ASSERT_EQ(cars->model()->rowCount(), 1) << f->Label1->text().toStdString();
+    EXPECT_EQ(cellText(cars, 0, 2), QStringLiteral("見本 旧"));
+    EXPECT_EQ(cellText(cars, 0, 4), QStringLiteral("佐藤")) << "the older family's person in charge";
+    EXPECT_EQ(cellText(f->grids->partsView(), 1, 2), QStringLiteral("2024年 06月"));
+    EXPECT_EQ(cellText(f->grids->partsView(), 0, 2), QStringLiteral("該当せず"));
+
+    ASSERT_TRUE(mail::DmIssue_RecordWaiting(f->DmPlan, disp, f->DmParts, 0, 2));
+    const auto issued = [&](int slot) {
+        return cell(dbname::OlderFamily, QStringLiteral("F後日整備"),
+                    QStringLiteral("SELECT \"予備値%1\" FROM %T WHERE \"車両ID\" = ?")
+                        .arg(slot, 2, 10, QLatin1Char('0')),
+                    {id})
+            .toInt();
+    };
+    EXPECT_EQ(issued(2), 2) << "the e-mail bit in the older family's mail state";
+    EXPECT_EQ(issued(1), 0);
+    f->LvChoice1[1]->setListIndex(1); // DM未発行
+    settle();
+    EXPECT_EQ(cars->model()->rowCount(), 0);
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("該当する車両はありません"));
 }
 
 TEST(DmDbErrorText, ByResultCode)

@@ -65,8 +65,10 @@ TEST(DmPartSchedule, FromTheServiceRowByPosition)
     group(1, resultDay(2024, 6, 1), 0, 0, 0);     // not a replacement
     group(2, resultDay(2024, 6, 1), 0, 0, 0);     // not selected
     QVector<DmPart> parts(4);
+    for (int j = 0; j < 4; ++j)
+        parts[j].slot = j + 1;
     parts[3].selected = 0;
-    DmParts_FillFromRow(row, parts, 0, p);
+    DmParts_FillFromRow(row, parts, DmServiceTable::Current, p);
     EXPECT_EQ(parts[0].plan, QStringLiteral("2024年 06月"));
     EXPECT_EQ(parts[0].inPeriod, 1);
     EXPECT_EQ(parts[0].issue.toInt(), 2);
@@ -82,6 +84,35 @@ TEST(DmPartSchedule, FromTheServiceRowByPosition)
     EXPECT_FALSE(DmIssue_Records(parts[0], 1, 2)) << "already holds the e-mail bit";
     EXPECT_FALSE(DmIssue_Records(parts[0], 2, 1)) << "a search of mailed vehicles records nothing";
     EXPECT_FALSE(DmIssue_Records(parts[1], 0, 1)) << "outside the period";
+
+    // A list whose part of slot 2 was deleted: each part reads its own slot's group.
+    QVector<DmPart> gap(2);
+    gap[0].slot = 1;
+    gap[1].slot = 3;
+    DmParts_FillFromRow(row, gap, DmServiceTable::Current, p);
+    EXPECT_EQ(gap[0].plan, QStringLiteral("2024年 06月"));
+    EXPECT_EQ(gap[1].plan, QStringLiteral("該当せず")) << "slot 3, not slot 2's 検索範囲外";
+}
+
+TEST(DmPartSchedule, OlderFamilyGroupsFromPositionThree)
+{
+    const DmPeriod p = DmPeriod_Of(QDate(2024, 5, 1), QDate(2024, 6, 1));
+    QVariantList row{QStringLiteral("1234品川500さ"), 8000, 1};
+    const auto group = [&](int state, const QDateTime& planned, int issue) {
+        row << state << resultDay(2023, 6, 1) << planned << 30000 << issue;
+    };
+    group(5, resultDay(2024, 6, 10), 1); // due later, in the period, mailed by postcard
+    group(1, resultDay(2024, 6, 10), 0); // due now: not a planned replacement
+    group(8, resultDay(2024, 9, 1), 0);  // outside the period
+    QVector<DmPart> parts(3);
+    for (int j = 0; j < 3; ++j)
+        parts[j].slot = j + 1;
+    DmParts_FillFromRow(row, parts, DmServiceTable::OlderCustom, p);
+    EXPECT_EQ(parts[0].plan, QStringLiteral("2024年 06月"));
+    EXPECT_EQ(parts[0].issue.toInt(), 1);
+    EXPECT_EQ(parts[0].count * parts[0].cost, 0) << "no estimate in the older family";
+    EXPECT_EQ(parts[1].plan, QStringLiteral("該当せず"));
+    EXPECT_EQ(parts[2].plan, QStringLiteral("検索範囲外"));
 }
 
 } // namespace

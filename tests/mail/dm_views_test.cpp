@@ -68,8 +68,7 @@ TEST_F(DmViewsTest, CustomersAndSchedulesAreSearchedThroughTheViews)
          QStringLiteral("INSERT INTO %T (\"車両ID\", \"EstInt03\", \"EstLong1_03\") VALUES (?, 4, 1200)"),
          {QStringLiteral("1234品川500さ")});
     in.kind = mail::DmLater;
-    in.parts = QVector<bool>(24, false);
-    in.parts[2] = true;
+    in.partSlots = {3};
     EXPECT_EQ(search(in, QStringLiteral("点検者")), QStringList{QStringLiteral("田中")});
     // The part's group by position: kind, planned date, mail state, count, cost.
     auto db = dao::Database::open(dbDir + QStringLiteral("/サクレム(D).mdb"), true);
@@ -121,7 +120,7 @@ protected:
         in.condition = 0;
         in.startMonth = QDate(2024, 6, 1);
         in.endMonth = QDate(2024, 6, 1);
-        in.parts = {true};
+        in.partSlots = {1};
         return mail::DmSearch_Plan(in);
     }
 };
@@ -190,18 +189,19 @@ TEST_F(DmIssueRecordTest, BitsAddUpAfterTheMailAndPreviewsRecordNothing)
                         "(?, 2, ?, 0)"),
          {stored, QDateTime(QDate(2024, 6, 10), QTime(0, 0))});
     QVector<mail::DmPart> parts(1);
+    parts[0].slot = 1;
     parts[0].inPeriod = 1;
     parts[0].issue = 0;
-    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 0, 1, true));
+    EXPECT_EQ(mail::DmIssue_Record(mail::DmServiceTable::Current, disp, parts, 0, 1, true), DbOk);
     EXPECT_EQ(issued(stored), 0) << "a preview records nothing";
-    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 2, 2, false));
+    EXPECT_EQ(mail::DmIssue_Record(mail::DmServiceTable::Current, disp, parts, 2, 2, false), DbOk);
     EXPECT_EQ(issued(stored), 0) << "a search of mailed vehicles records nothing";
-    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 1, 2, false));
+    EXPECT_EQ(mail::DmIssue_Record(mail::DmServiceTable::Current, disp, parts, 1, 2, false), DbOk);
     EXPECT_EQ(issued(stored), 2);
     parts[0].issue = 2;
-    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 0, 1, false));
+    EXPECT_EQ(mail::DmIssue_Record(mail::DmServiceTable::Current, disp, parts, 0, 1, false), DbOk);
     EXPECT_EQ(issued(stored), 3);
-    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 0, 2, false));
+    EXPECT_EQ(mail::DmIssue_Record(mail::DmServiceTable::Current, disp, parts, 0, 2, false), DbOk);
     EXPECT_EQ(issued(stored), 3) << "marking twice with the same bits changes nothing";
 }
 

@@ -71,7 +71,8 @@ TEST(MailTransport, SendsUtf8TextWithEncodedSubjectAndReadsItBack)
     const auto st = t.popStatus(1);
     ASSERT_TRUE(st.has_value());
     EXPECT_EQ(st->subject, m.subject);
-    EXPECT_EQ(st->sender, m.from);
+    EXPECT_EQ(st->address, m.from);
+    EXPECT_EQ(st->name, QString());
     EXPECT_EQ(t.popBody(1).value_or(QString()), m.body);
     t.popClose();
     EXPECT_TRUE(peer.popCommands().contains("PASS ****"));
@@ -92,6 +93,39 @@ TEST(MailTransport, OneAttachmentGoesAsItsFileName)
     const QByteArray data = peer.sent().value(0).data;
     EXPECT_TRUE(data.contains("mailform.zip")) << data.toStdString();
     EXPECT_TRUE(data.contains(QByteArray("PK\x03\x04zipbytes", 12).toBase64())) << data.toStdString();
+}
+
+TEST(MailTransport, AnAttachmentNameIsQuotedAndEncodedOrRefused)
+{
+    QTemporaryDir dir;
+    const auto file = [&](const QString& name) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK");
+        return f.fileName();
+    };
+    MailPeer peer;
+    MailTransport t(10);
+    const auto mailWith = [&](const QString& path) {
+        return OutgoingMail{QStringLiteral("a@example.jp"), QStringLiteral("b@example.jp"),
+                            QStringLiteral("s"), QStringLiteral("body"), path};
+    };
+    // A quote and a name that is not ASCII: one header parameter each, nothing of them raw.
+    ASSERT_TRUE(t.send(smtpOf(peer), mailWith(file(QStringLiteral("予約\"form.zip")))));
+    const QByteArray data = peer.sent().value(0).data;
+    EXPECT_FALSE(data.contains("\xe4\xba\x88")) << "raw UTF-8 in a header: " << data.toStdString();
+    EXPECT_FALSE(data.contains("filename=\"\xe4")) << data.toStdString();
+    EXPECT_TRUE(data.contains("filename*")) << "the RFC 2231 form: " << data.toStdString();
+    ASSERT_TRUE(t.send(smtpOf(peer), mailWith(file(QStringLiteral("form\"x.zip")))));
+    EXPECT_TRUE(peer.sent().value(1).data.contains("filename=\"form\\\"x.zip\""))
+        << "the quote escaped inside the quoted name: " << peer.sent().value(1).data.toStdString();
+    // A line break in the name could add a header line: refused, nothing sent.
+    for (const QString& name : {QStringLiteral("a\r\nX-Injected: 1.zip"), QStringLiteral("tab\t.zip")}) {
+        QString error;
+        EXPECT_FALSE(t.send(smtpOf(peer), mailWith(file(name)), &error)) << name.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(peer.sent().size(), 2);
 }
 
 TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
@@ -145,7 +179,8 @@ TEST(MailTransport, Pop3DecodesByCharsetLoginAndDeletesAtLogout)
     const auto first = t.popStatus(1);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->subject, QStringLiteral("Re: 車検/整備予約依頼"));
-    EXPECT_EQ(first->sender, QStringLiteral("山田 <yamada@example.jp>"));
+    EXPECT_EQ(first->address, QStringLiteral("yamada@example.jp"));
+    EXPECT_EQ(first->name, QStringLiteral("山田"));
     // An 8-bit body loses the line break that ends the message.
     EXPECT_EQ(t.popBody(1).value_or(QString()), QStringLiteral("お名前=鈴木"));
     EXPECT_EQ(t.popBody(2).value_or(QString()), QStringLiteral("山田"));
@@ -155,6 +190,43 @@ TEST(MailTransport, Pop3DecodesByCharsetLoginAndDeletesAtLogout)
     ASSERT_EQ(peer.mailbox().size(), 1);
     EXPECT_TRUE(peer.mailbox()[0].contains("Subject: hello"));
     EXPECT_FALSE(peer.popCommands().contains("PASS secret"));
+}
+
+TEST(MailTransport, ABodyThatDoesNotDecodeInItsCharsetIsNotRead)
+{
+    MailPeer peer;
+    const auto mail = [](const QByteArray& type, const QByteArray& body) {
+        return "From: c@example.jp\r\nSubject: s\r\n" + type + "\r\n\r\n" + body;
+    };
+    const QByteArray cp932Name = cp932::encode(QStringLiteral("名前=鈴木\r\n"));
+    struct Case {
+        const char* why;
+        QByteArray raw;
+        std::optional<QString> body;
+    } cases[] = {
+        {"CP932 bytes said to be UTF-8", mail("Content-Type: text/plain; charset=UTF-8", cp932Name),
+         std::nullopt},
+        {"a stray CP932 lead byte", mail("Content-Type: text/plain; charset=Shift_JIS", "a=\x81\r\n"),
+         std::nullopt},
+        {"no charset: CP932 with a stray lead byte", mail("Content-Type: text/plain", "a=\x81\r\n"),
+         std::nullopt},
+        {"a charset nobody knows", mail("Content-Type: text/plain; charset=x-unknown-9", "a=b\r\n"),
+         std::nullopt},
+        {"broken ISO-2022-JP",
+         mail("Content-Type: text/plain; charset=ISO-2022-JP", "\x1b$B\xff\xfe\x1b(B\r\n"), std::nullopt},
+        {"CP932 as declared", mail("Content-Type: text/plain; charset=Shift_JIS", cp932Name),
+         QStringLiteral("名前=鈴木")},
+        {"UTF-8 as declared",
+         mail("Content-Type: text/plain; charset=UTF-8", QStringLiteral("名前=鈴木\r\n").toUtf8()),
+         QStringLiteral("名前=鈴木")},
+    };
+    for (const Case& c : cases)
+        peer.addMail(c.raw);
+    MailTransport t(10);
+    ASSERT_EQ(t.popOpen(popOf(peer), QStringLiteral("user"), QStringLiteral("pass")), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(t.popBody(i + 1), cases[i].body) << cases[i].why;
+    t.popClose();
 }
 
 } // namespace

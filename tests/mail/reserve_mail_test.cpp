@@ -2,7 +2,9 @@
 // books in F予約 and the answers it sends over SMTP.
 
 #include "mail_fixture.h"
+#include "reserve_mail_forms.h"
 
+#include "base/messages.h"
 #include "mail/mail_transport.h"
 #include "mail/reserve_mail.h"
 #include "support/mail_peer.h"
@@ -11,83 +13,6 @@ namespace lm::test
 {
 namespace
 {
-
-// The 22 values of a web-form request in their order (value 7 the wanted date and time).
-QStringList formValues(const QString& when, const QString& serial,
-                       const QString& kind = QStringLiteral("0:新規"))
-{
-    return {QStringLiteral("見本　花子"),
-            QStringLiteral("ﾐﾎﾝ"),
-            QStringLiteral("140-0001"),
-            QStringLiteral("品川区見本町1"),
-            QStringLiteral("03-0000-1234"),
-            kind,
-            when,
-            QStringLiteral("1:車検"),
-            QStringLiteral("0:持込"),
-            QStringLiteral("1:要"),
-            QStringLiteral("品川"),
-            QStringLiteral("500"),
-            QStringLiteral("あ"),
-            serial,
-            QStringLiteral("2019/04/01"),
-            QStringLiteral("2024/07/31"),
-            QStringLiteral("35000"),
-            QStringLiteral("1234"),
-            QStringLiteral("7"),
-            QStringLiteral("1:ルメスタ自動車"),
-            QStringLiteral("DBA-X1"),
-            QStringLiteral("オイル交換も")};
-}
-
-QString formBody(const QStringList& values)
-{
-    QString body;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        body += QStringLiteral("f%1=").arg(i + 1) + values[i] + QStringLiteral("\r\n");
-    return body;
-}
-
-QByteArray rawMail(const QByteArray& from, const QString& subject, const QString& body)
-{
-    return "From: " + from + "\r\nSubject: =?UTF-8?B?" + subject.toUtf8().toBase64() +
-           "?=\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" +
-           body.toUtf8();
-}
-
-// The text body of a sent mail, its transfer encoding undone.
-QString sentText(const QByteArray& data)
-{
-    const qsizetype split = data.indexOf("\r\n\r\n");
-    QByteArray head = data.left(split), body = data.mid(split + 4);
-    // A multipart mail: the first part's header and body.
-    if (const qsizetype b = head.indexOf("boundary="); b >= 0) {
-        QByteArray boundary = head.mid(b + 9);
-        boundary = boundary.left(boundary.indexOf("\r\n")).replace('"', "");
-        const qsizetype first = body.indexOf("--" + boundary);
-        const qsizetype end = body.indexOf("\r\n--" + boundary, first + 1);
-        const QByteArray part = body.mid(first, end - first);
-        const qsizetype ps = part.indexOf("\r\n\r\n");
-        head = part.left(ps);
-        body = part.mid(ps + 4);
-    }
-    const QByteArray lower = head.toLower();
-    if (lower.contains("content-transfer-encoding: base64"))
-        return QString::fromUtf8(QByteArray::fromBase64(body.replace("\r\n", "")));
-    if (lower.contains("content-transfer-encoding: quoted-printable")) {
-        QByteArray out;
-        body.replace("=\r\n", "");
-        for (qsizetype i = 0; i < body.size(); ++i)
-            if (body[i] == '=' && i + 2 < body.size() + 1) {
-                out += char(body.mid(i + 1, 2).toInt(nullptr, 16));
-                i += 2;
-            } else {
-                out += body[i];
-            }
-        return QString::fromUtf8(out);
-    }
-    return QString::fromUtf8(body);
-}
 
 class ReserveMailTest : public MailTest
 {
@@ -219,13 +144,24 @@ TEST_F(ReserveMailTest, ABookedVehicleIsAnsweredOrReplacedOnlyForItsOwnSender)
                     .startsWith(QStringLiteral("既に 2024年06月11日 AM09時00分 にご予約があります")))
         << sentText(peer.sent()[1].data).toStdString();
     EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
-    // A change (kind 1) from another address: neither replaced nor answered.
-    peer.addMail(rawMail("stranger@example.jp", mail::kReserveSubject,
-                         formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40"),
-                                             QStringLiteral("1:変更")))));
-    fetch();
-    EXPECT_EQ(peer.sent().size(), 2);
-    EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
+    // A change (kind 1) from another address, also one whose display name holds the owner's address:
+    // not replaced, answered as booked without the booking's day or time, taken off the server.
+    for (const QByteArray& from :
+         {QByteArray("stranger@example.jp"), QByteArray("\"owner@example.jp\" <stranger@example.jp>"),
+          QByteArray("\"<owner@example.jp>\" <stranger@example.jp>")}) {
+        const qsizetype before = peer.sent().size();
+        peer.addMail(rawMail(from, mail::kReserveSubject,
+                             formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40"),
+                                                 QStringLiteral("1:変更")))));
+        fetch();
+        ASSERT_EQ(peer.sent().size(), before + 1) << from.toStdString();
+        EXPECT_EQ(peer.sent().last().to, QList<QByteArray>{"stranger@example.jp"});
+        const QString answer = sentText(peer.sent().last().data);
+        EXPECT_TRUE(answer.startsWith(QStringLiteral("既に   にご予約があります"))) << answer.toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("06月11日"))) << "the other booking is not told";
+        EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
+        EXPECT_TRUE(peer.mailbox().isEmpty());
+    }
     // The same change from the owner replaces the booking.
     peer.addMail(rawMail("Owner <OWNER@example.jp>", mail::kReserveSubject,
                          formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40"),
@@ -233,8 +169,99 @@ TEST_F(ReserveMailTest, ABookedVehicleIsAnsweredOrReplacedOnlyForItsOwnSender)
     fetch();
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(plannedDay(), QDate(2024, 6, 12));
-    EXPECT_EQ(peer.sent().size(), 3);
+    EXPECT_EQ(peer.sent().size(), 6);
     EXPECT_TRUE(peer.mailbox().isEmpty());
+}
+
+TEST_F(ReserveMailTest, AnArrivedRowIsNoBookingAndIsBookedOver)
+{
+    const QString id = mail::MailCarId(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
+                                       QStringLiteral("41"));
+    book(id, QDate(2024, 6, 3), QTime(9, 0), 1); // checked in on the board, no mail address
+    peer.addMail(rawMail("c@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/11 10:00"), QStringLiteral("41")))));
+    fetch();
+    ASSERT_EQ(peer.sent().size(), 1);
+    EXPECT_TRUE(sentText(peer.sent()[0].data).startsWith(QStringLiteral("見本　花子 様 2024年06月11日")))
+        << sentText(peer.sent()[0].data).toStdString();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT \"入庫\" FROM %T")).toInt(), 0);
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT \"MailAdrs\" FROM %T"))
+                  .toString(),
+              QStringLiteral("c@example.jp"));
+    EXPECT_TRUE(peer.mailbox().isEmpty());
+}
+
+TEST_F(ReserveMailTest, RestDaysAreTheCalendarsOwn)
+{
+    // Sundays closed; 成人の日 stored as 01/08, a Sunday holiday on 02/23, a special business Sunday.
+    holiday({QStringLiteral("[定休日①]"), QStringLiteral("曜日=1"), QStringLiteral("週=-1"),
+             QStringLiteral("[国民の祝日]"), QStringLiteral("月日1=01/08"),
+             QStringLiteral("祝日名1=成人の日"), QStringLiteral("月日2=02/23"),
+             QStringLiteral("祝日名2=天皇誕生日"), QStringLiteral("[臨時営業日]"), QStringLiteral("日数=1"),
+             QStringLiteral("月日1=03/02"), QStringLiteral("営業日1=臨時-1"),
+             QStringLiteral("[予約スケジュール]"), QStringLiteral("開始時刻=09:00"),
+             QStringLiteral("終了時刻=17:00"), QStringLiteral("時間間隔=60"), QStringLiteral("予約台数=2")});
+    struct Case {
+        QString when, serial;
+        bool booked;
+    } cases[] = {{QStringLiteral("2025/01/08 10:00"), QStringLiteral("61"), true},
+                 {QStringLiteral("2025/01/13 10:00"), QStringLiteral("62"), false},
+                 {QStringLiteral("2025/02/24 10:00"), QStringLiteral("63"), false},
+                 {QStringLiteral("2025/03/02 10:00"), QStringLiteral("64"), true}};
+    for (const Case& c : cases)
+        peer.addMail(rawMail("c@example.jp", mail::kReserveSubject, formBody(formValues(c.when, c.serial))));
+    fetch();
+    ASSERT_EQ(peer.sent().size(), qsizetype(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(sentText(peer.sent()[i].data).startsWith(QStringLiteral("休業日")), !cases[i].booked)
+            << cases[i].when.toStdString();
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(ReserveMailTest, ARequestNobodyCouldBeToldOfStaysForTheClerk)
+{
+    QStringList status;
+    messageHooks().showStatus = [&](const QString& text, const QColor&, const QColor&) { status << text; };
+    // A body whose bytes are no UTF-8, a sender without an address, and a refusal whose answer fails.
+    QByteArray broken =
+        rawMail("c@example.jp", mail::kReserveSubject,
+                formBody(formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("71"))));
+    broken.replace(QStringLiteral("見本").toUtf8(), cp932::encode(QStringLiteral("見本")));
+    peer.addMail(broken);
+    peer.addMail(rawMail("undisclosed-recipients:;", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/10 11:00"), QStringLiteral("72")))));
+    peer.addMail(rawMail("c@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/09 10:00"), QStringLiteral("73")))));
+    peer.setRefuseMail(true);
+    fetch();
+    messageHooks().showStatus = nullptr;
+    EXPECT_EQ(rows(), 0) << "no booking with replacement characters, none for nobody";
+    EXPECT_TRUE(peer.sent().isEmpty());
+    EXPECT_EQ(peer.mailbox().size(), 3);
+    EXPECT_EQ(status,
+              QStringList{QStringLiteral("受付できない予約依頼ﾒｰﾙが 3件 ﾒｰﾙｻｰﾊﾞｰに残っています　　")});
+    EXPECT_TRUE(notices().isEmpty());
+}
+
+TEST_F(ReserveMailTest, ABookingWhoseAnswerFailedIsAnsweredAtTheNextFetch)
+{
+    peer.addMail(rawMail("c@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("81")))));
+    peer.setRefuseMail(true);
+    fetch();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(peer.mailbox().size(), 1) << "booked but not answered: kept";
+    peer.setRefuseMail(false);
+    fetch();
+    ASSERT_EQ(peer.sent().size(), 1);
+    EXPECT_TRUE(
+        sentText(peer.sent()[0].data).startsWith(QStringLiteral("見本　花子 様 2024年06月10日 AM10時00分")))
+        << "the same request is its own booking: " << sentText(peer.sent()[0].data).toStdString();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(peer.mailbox().isEmpty());
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("ﾒｰﾙによる車検/整備予約が 1件 入りました")});
 }
 
 TEST_F(ReserveMailTest, UnreadableMailsStayOnTheServerUnanswered)
@@ -277,14 +304,16 @@ TEST_F(ReserveMailTest, WithoutAnSmtpServerTheBookingIsTakenSilently)
         << "a long remark is not cut";
 }
 
-TEST_F(ReserveMailTest, ASenderWithALineBreakGetsNoAnswer)
+TEST_F(ReserveMailTest, ASenderWithALineBreakIsNoAddressAndNothingIsBooked)
 {
     mail::MailTransport t(10);
     const mail::ParseResult r = mail::MailReserve_Parse(
         t, QStringLiteral("x@example.jp\r\nBcc: y@example.jp"),
         formBody(formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("9"))));
-    EXPECT_TRUE(r.booked);
+    EXPECT_FALSE(r.booked);
     EXPECT_FALSE(r.reply.has_value());
+    EXPECT_EQ(r.outcome, mail::MailOutcome::Keep);
+    EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(peer.sent().isEmpty());
 }
 
@@ -294,7 +323,7 @@ TEST(MailReserveRead, PlateModelCodesAndSender)
     v[12].clear();
     v[17] = QStringLiteral("1234");
     v[18] = QStringLiteral("7");
-    const auto req = mail::MailReserve_Read(QStringLiteral("Name <a@example.jp>"), formBody(v));
+    const auto req = mail::MailReserve_Read(QStringLiteral("a@example.jp"), formBody(v));
     ASSERT_TRUE(req.has_value());
     EXPECT_EQ(req->rec.車両No, QStringLiteral("品川　　 500 　   12"));
     EXPECT_EQ(req->rec.型式指定, QStringLiteral("01234"));

@@ -3,6 +3,7 @@
 #include "measure/brake_judgement.h"
 
 #include "measure_fixture.h"
+#include "print/marks.h"
 #include "store/index_table.h"
 
 namespace lm::test
@@ -118,20 +119,23 @@ struct WeightCase {
     std::array<int, 4> rows; // safety verdicts of rows 0 (front axle), 6 (rear axle), 8 (parking), 10 (total)
     uint32_t main;           // main-brake field of the stored word: 0x4 pass, 0x8 fail, 0 neither
     uint32_t parking;        // parking field: 0x10 pass, 0x20 fail, 0 neither
+    uint32_t stage; // the job's completion bits: 0x40000000 passed, 0x80000000 failed, both not judged
 };
 
 TEST_F(BrakeJudgementTest, WeightsTheMasterDoesNotHoldLeaveTheirRowsUnjudged)
 {
     // Parking and the main-brake total are taken over the vehicle weight, the axle rows over their axle
     // weight: a weight the master does not hold (99999, 32767) gives no ratio, so its rows neither pass
-    // nor fail, and the stored word and the job's bit are folded from the rows that are judged. The same
-    // forces pass every row over known weights; one kilogram under the marker is a weight again.
+    // nor fail, and the stored word is folded from the rows that are judged. A main or parking brake left
+    // without a verdict leaves the vehicle not judged: it has not passed. The same forces pass every row
+    // over known weights; one kilogram under the marker is a weight again.
+    constexpr uint32_t passed = 0x40000000u, failed = 0x80000000u, notJudged = passed | failed;
     const WeightCase cases[] = {
-        {"all weights known", 800, 600, 1400, {1, 1, 1, 1}, 0x4, 0x10},
-        {"vehicle weight unknown", 800, 600, 99999, {1, 1, 0, 0}, 0, 0},
-        {"front axle weight unknown", 32767, 600, 1400, {0, 1, 1, 1}, 0x4, 0x10},
-        {"front axle and vehicle weight unknown", 32767, 600, 99999, {0, 1, 0, 0}, 0, 0},
-        {"vehicle weight just under its marker", 800, 600, 99998, {1, 1, 2, 2}, 0x8, 0x20},
+        {"all weights known", 800, 600, 1400, {1, 1, 1, 1}, 0x4, 0x10, passed},
+        {"vehicle weight unknown", 800, 600, 99999, {1, 1, 0, 0}, 0, 0, notJudged},
+        {"front axle weight unknown", 32767, 600, 1400, {0, 1, 1, 1}, 0x4, 0x10, passed},
+        {"front axle and vehicle weight unknown", 32767, 600, 99999, {0, 1, 0, 0}, 0, 0, notJudged},
+        {"vehicle weight just under its marker", 800, 600, 99998, {1, 1, 2, 2}, 0x8, 0x20, failed},
     };
     for (const WeightCase& c : cases) {
         CarModelRec m = ordinaryCar();
@@ -152,8 +156,13 @@ TEST_F(BrakeJudgementTest, WeightsTheMasterDoesNotHoldLeaveTheirRowsUnjudged)
         EXPECT_EQ(word & 0xCu, c.main) << c.name;
         EXPECT_EQ(word & 0x30u, c.parking) << c.name;
         EXPECT_EQ(word & 0x3u, 0x1u) << c.name << ": other items kept";
-        const uint32_t bit = (word & 0x2AAAu) != 0 ? 0x80000000u : 0x40000000u;
-        EXPECT_EQ(uint32_t(job.進捗状況1) & 0xC0000000u, bit) << c.name;
+        EXPECT_EQ(uint32_t(job.進捗状況1) & 0xC0000000u, c.stage) << c.name;
+        // The board reads it, and the gap mark of the result follows.
+        EXPECT_EQ(print::Progress_Mark(uint32_t(job.進捗状況1), uint32_t(job.進捗状況2), {}).cell(9),
+                  c.stage == notJudged ? QStringLiteral("完▲")
+                  : c.stage == failed  ? QStringLiteral("完※")
+                                       : QStringLiteral("完●"))
+            << c.name;
     }
 }
 

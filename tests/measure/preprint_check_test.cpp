@@ -1,6 +1,8 @@
 // The check before a results print: nothing to say, refusals of the certificate, stops and questions.
 #include "measure/preprint_check.h"
 
+#include "measure/brake_judgement.h"
+
 #include "measure_fixture.h"
 
 namespace lm::test
@@ -89,6 +91,31 @@ TEST_F(PrePrintCheckTest, MainBrakeFailAsksOrStopsByTheGuard)
     EXPECT_TRUE(prompter.last().text.contains(lockNote));
     EXPECT_EQ(prompter.last().icon, IconExclamation);
     EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("処理を中断します！")));
+}
+
+TEST_F(PrePrintCheckTest, BrakesNotJudgedOverAnUnknownVehicleWeightAreReportedByBothDocuments)
+{
+    // The brakes judged again over a car model without a vehicle weight: the stage is not judged, and
+    // the record book's and the certificate's check say which brakes have no verdict.
+    model.車両重量 = kVehicleWeightUnknown;
+    kensa.BT左[1][0] = kensa.BT右[1][0] = 400;
+    kensa.BT左[1][3] = kensa.BT右[1][3] = 200;
+    kensa.BT駐車[1] = 400;
+    job.進捗状況1 |= int32_t(0x40000000u); // the line's result came in as passed
+    BrakeVerdicts v{};
+    ASSERT_TRUE(Brake_JudgeStore(job, kensa, model, v, 1, {}, 0, mes(), opt));
+    EXPECT_EQ(uint32_t(job.進捗状況1) & 0xC0000000u, 0xC0000000u);
+    opt.HumanErrorGuard = 1;
+    for (const char* document : {"記録簿", "適合証"}) {
+        prompter.asked.clear();
+        EXPECT_EQ(check(QString::fromUtf8(document)), 7) << document;
+        ASSERT_EQ(prompter.asked.size(), 1) << document;
+        EXPECT_TRUE(prompter.last().text.contains(QStringLiteral(" ⇒ 主ブレーキは計測が行われていません！")))
+            << document;
+        EXPECT_TRUE(
+            prompter.last().text.contains(QStringLiteral(" ⇒ 駐車ブレーキは計測が行われていません！")))
+            << document;
+    }
 }
 
 TEST_F(PrePrintCheckTest, HeadlightPassedBySightHasNoLine)

@@ -256,6 +256,24 @@ TEST_F(ResultFormDebugTest, BrakeForceBeyondTheColumnIsCorrectedAndRegistered)
     delete form;
 }
 
+// Registered without a failure but with the parking brake, which the car has, still unmeasured: the
+// vehicle has not passed, the completion is not judged (both bits) and its gap mark is set.
+TEST_F(ResultFormDebugTest, ARegistrationWithoutAFailureButWithAGapIsNotJudged)
+{
+    addJob(0x40000000u);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    form->SSCommand1(0)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const KensaRec k = storedKensa();
+    EXPECT_EQ(uint32_t(k.判定[1]) & 0xC, 0x4u);  // the main brake passed
+    EXPECT_EQ(uint32_t(k.判定[1]) & 0x30, 0x0u); // the parking brake has no verdict
+    const IndexRec job = storedIndex();
+    EXPECT_EQ(uint32_t(job.進捗状況1) & 0xF0000000u, 0xC0000000u);
+    EXPECT_EQ(uint32_t(job.進捗状況2) & 0x40000u, 0x40000u);
+    delete form;
+}
+
 // A sign is chosen from its code list, opened with the item's title, its entries and the current code;
 // the speedometer is judged again with the new sign. A cancelled list changes nothing.
 TEST_F(ResultFormDebugTest, SignChosenFromTheCodeListJudgesTheSpeedometerAgain)

@@ -216,16 +216,26 @@ TEST_F(SokkeyRegister, RoadTestSetsTheCompletionVerdictFromTheSafetyGroups)
     KensaRec k = s.kensa;
     Verdict_Set(k.判定[1], VgExhaust, 3, 0);
     uint32_t f1 = p1::CompPassed, f2 = 0;
-    Sokkey_RoadTest(s, k, f1, f2);
+    Sokkey_RoadTest(s, k, s.model, mes(), f1, f2);
     EXPECT_FLOAT_EQ(k.SMT[1], 30.9f);
     EXPECT_EQ(Verdict_Safety(k.判定[1], VgSpeedometer), 2);
     EXPECT_EQ(f1, p1::CompFailed);
     EXPECT_EQ(f2, p2::CompUnmeasured);
 
+    // A road test within the limits and an item with no verdict (3): the vehicle is not judged.
+    s.screen.speedoError = 1.0;
+    s.SpeedoVerdict = Speedo_Judge(s.screen.speedoError, 0, 0, mes()).verdict;
+    f1 = p1::CompPassed;
+    f2 = 0;
+    Sokkey_RoadTest(s, k, s.model, mes(), f1, f2);
+    EXPECT_EQ(Verdict_Safety(k.判定[1], VgSpeedometer), 1);
+    EXPECT_EQ(f1, p1::CompPassed | p1::CompFailed);
+    EXPECT_EQ(f2, p2::CompUnmeasured);
+
     k.SMT走行テスト識別[1] = 0;
     k.SMT走行テスト内容[1] = QStringLiteral("text");
     f1 = p1::CompPassed;
-    Sokkey_RoadTest(s, k, f1, f2);
+    Sokkey_RoadTest(s, k, s.model, mes(), f1, f2);
     EXPECT_EQ(k.SMT走行テスト内容[1], QString());
     EXPECT_EQ(f1, p1::CompPassed) << "without a road test the verdict bits stay";
 }

@@ -220,6 +220,86 @@ TEST_F(ModelValues, Layout6CompletionPrintsNoAxleOrVehicleWeightTheMasterDoesNot
         }
 }
 
+TEST_F(ModelValues, BrakesMeasuredOverWeightsTheMasterDoesNotHoldPrintEveryForceAndNoSuchRatio)
+{
+    // The forces of the front and rear axle and of the parking brake were measured; the verdicts are those
+    // the brake judgement leaves: a main brake or parking brake over an unknown vehicle weight has none.
+    ctx.kensa.BT右[1][0] = 300;
+    ctx.kensa.BT左[1][0] = 290;
+    ctx.kensa.BT差[1][0] = 10;
+    ctx.kensa.BT右[1][3] = 200;
+    ctx.kensa.BT左[1][3] = 190;
+    ctx.kensa.BT差[1][3] = 10;
+    ctx.kensa.BT駐車[1] = 250;
+    ctx.carModel.・駐車位置 = 1;
+    struct Case {
+        const char* name;
+        int16_t front;
+        int32_t vehicle;
+        int verdict; // main and parking
+    };
+    const Case cases[] = {
+        {"vehicle weight unknown", 600, kVehicleWeightUnknown, 0},
+        {"front axle unknown", 32767, 1100, 1},
+        {"front axle and vehicle weight unknown", 32767, kVehicleWeightUnknown, 0},
+    };
+    const QStringList items = {QStringLiteral("前々軸制動力(右)"),    QStringLiteral("前々軸制動力(左)"),
+                               QStringLiteral("前々軸制動力(差)"),    QStringLiteral("前々軸制動力(差%)"),
+                               QStringLiteral("後々軸制動力(右)"),    QStringLiteral("後々軸制動力(差%)"),
+                               QStringLiteral("後々軸制動力(軸重%)"), QStringLiteral("前後軸制動力(右)"),
+                               QStringLiteral("制動力(計)"),          QStringLiteral("制動力(計%)"),
+                               QStringLiteral("制動力(手動)"),        QStringLiteral("制動力(手動%)")};
+    for (int edition : {1, 4})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("edition %1: ").arg(edition).toStdString() + c.name);
+            knownModel(ctx);
+            ctx.carModel.前前軸重 = c.front;
+            ctx.carModel.前後軸重 = 32767; // listed without a weight, not measured: no such axle
+            ctx.carModel.車両重量 = c.vehicle;
+            ctx.kensa.判定[1] = 0;
+            judge(VgMainBrake, c.verdict);
+            judge(VgParkingBrake, c.verdict);
+            layoutOf(items);
+            printCompletion(edition);
+            const bool frontKnown = c.front != 32767, vehicleKnown = c.vehicle != kVehicleWeightUnknown;
+            EXPECT_EQ(textAt(QStringLiteral("前々軸制動力(右)")), QStringLiteral("300"));
+            EXPECT_EQ(textAt(QStringLiteral("前々軸制動力(左)")), QStringLiteral("290"));
+            EXPECT_EQ(textAt(QStringLiteral("前々軸制動力(差)")), QStringLiteral("10"));
+            EXPECT_EQ(textAt(QStringLiteral("前々軸制動力(差%)")).isEmpty(), !frontKnown);
+            EXPECT_EQ(textAt(QStringLiteral("後々軸制動力(右)")), QStringLiteral("200"));
+            EXPECT_FALSE(textAt(QStringLiteral("後々軸制動力(差%)")).isEmpty());
+            EXPECT_FALSE(textAt(QStringLiteral("後々軸制動力(軸重%)")).isEmpty());
+            EXPECT_EQ(textAt(QStringLiteral("前後軸制動力(右)")), QStringLiteral("------"));
+            EXPECT_EQ(textAt(QStringLiteral("制動力(計)")), QStringLiteral("980"));
+            EXPECT_EQ(textAt(QStringLiteral("制動力(計%)")).isEmpty(), !vehicleKnown);
+            EXPECT_EQ(textAt(QStringLiteral("制動力(手動)")), QStringLiteral("250"));
+            EXPECT_EQ(textAt(QStringLiteral("制動力(手動%)")).isEmpty(), !vehicleKnown);
+            EXPECT_EQ(markersPrinted(), QStringList());
+        }
+}
+
+TEST_F(ModelValues, LampHeightsTheMasterDoesNotHoldPrintNothing)
+{
+    judge(VgHeadlamp, 1);
+    const QStringList items = {QStringLiteral("取付高さ(右)"), QStringLiteral("取付高さ(左)")};
+    // The master's marker as the read keeps it (single precision), and a height it holds.
+    const float unknown = float(kLampHeightUnknown);
+    for (int edition : {1, 4})
+        for (const auto& [right, left] : {std::pair{unknown, unknown}, std::pair{70.0f, unknown}}) {
+            SCOPED_TRACE(QStringLiteral("edition %1, right %2").arg(edition).arg(right).toStdString());
+            ctx.carModel.右灯高さ = right;
+            ctx.carModel.左灯高さ = left;
+            layoutOf(items);
+            printCompletion(edition);
+            EXPECT_EQ(textAt(QStringLiteral("取付高さ(右)")),
+                      right == unknown ? QString() : QStringLiteral("70.0"));
+            EXPECT_EQ(textAt(QStringLiteral("取付高さ(左)")), QString());
+            for (const printer::PrintPage& page : rec.pages())
+                for (const printer::PrintOp& op : page)
+                    EXPECT_FALSE(op.text.contains(QStringLiteral("999.8"))) << op.text.toStdString();
+        }
+}
+
 TEST_F(ModelValues, TheLoadBedRatioPrintsNoLoadTheMasterDoesNotKnow)
 {
     ctx.controls.SSCheck1[10] = true;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -44,6 +45,20 @@ protected:
     {
         return openScreen<KirokuboForm>(QStringLiteral("KirokuboForm"), mode);
     }
+    // A job with its acceptance marks, completion marks and a passed main brake, in batch mode.
+    KirokuboForm* openBatchJob()
+    {
+        addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
+        changeKensa([](KensaRec& k) {
+            k.入検目視 = QString(90, QChar(u'ﾚ'));
+            k.完検目視 = QStringLiteral("ﾚﾚﾚ");
+            Verdict_Set(k.判定[1], VgMainBrake, 1, 1);
+            k.BT右[1] = {310, 0, 0, 250};
+            k.BT左[1] = {300, 0, 0, 240};
+        });
+        prompter.defaultAnswer = 6;
+        return openOlder(3);
+    }
     QStringList pdfTexts(const QString& file)
     {
         QVector<test::PdfWord> words;
@@ -67,16 +82,7 @@ TEST_F(OlderFormTest, VehicleWithoutAStyleIsRefused)
 
 TEST_F(OlderFormTest, BatchPrintToPdfStoresTheMarksOnceDelivered)
 {
-    addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
-    changeKensa([](KensaRec& k) {
-        k.入検目視 = QString(90, QChar(u'ﾚ'));
-        k.完検目視 = QStringLiteral("ﾚﾚﾚ");
-        Verdict_Set(k.判定[1], VgMainBrake, 1, 1);
-        k.BT右[1] = {310, 0, 0, 250};
-        k.BT左[1] = {300, 0, 0, 240};
-    });
-    prompter.defaultAnswer = 6;
-    KirokuboForm* form = openOlder(3);
+    KirokuboForm* form = openBatchJob();
     ASSERT_NE(form, nullptr) << (prompter.asked.isEmpty() ? std::string()
                                                           : prompter.last().text.toStdString());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("全国標準 ： 記録簿（一括）印字"));
@@ -107,6 +113,31 @@ TEST_F(OlderFormTest, BatchPrintToPdfStoresTheMarksOnceDelivered)
     EXPECT_EQ(storedSteps() & ~0xC0000000u,
               0x1u | 0x10u | 0x20u | 0x10000u | 0x20000u | 0x40000u | 0x40u | 0x100000u);
     EXPECT_NE(storedSteps() & 0xC0000000u, 0u);
+}
+
+TEST_F(OlderFormTest, AMissingPictureDisablesOnlyThePreviewAndTheBookPrints)
+{
+    // The picture folder lacks the book's picture: the print goes on the pre-printed paper all the same.
+    QTemporaryDir pictures;
+    settings::paths().BmpDir = pictures.path();
+    KirokuboForm* form = openBatchJob();
+    ASSERT_NE(form, nullptr);
+    form->Combo1(1)->setEditText(QStringLiteral("検査 一郎"));
+    const qsizetype before = prompter.asked.size();
+    // The preview has no picture to show: its button goes grey, and the print of its window still prints.
+    form->SSCommand1(2)->click();
+    EXPECT_FALSE(form->SSCommand1(2)->isEnabled());
+    ASSERT_TRUE(form->preview()->isVisible());
+    prompter.defaultAnswer = 1;
+    form->Preview_PrevBtnClick(3);
+    QString said;
+    for (qsizetype i = before; i < prompter.asked.size(); ++i)
+        said +=
+            prompter.asked[i].title + QStringLiteral(": ") + prompter.asked[i].text + QStringLiteral("\n");
+    EXPECT_FALSE(said.contains(QStringLiteral("ビットマップ"))) << said.toStdString();
+    ASSERT_EQ(pdfs().size(), 1) << said.toStdString();
+    EXPECT_TRUE(pdfTexts(pdfs()[0]).join(QString()).contains(QStringLiteral("3100")));
+    EXPECT_EQ(storedSteps() & 0x40000u, 0x40000u); // the completion section is marked printed
 }
 
 TEST_F(OlderFormTest, ALockedSaveKeepsTheScreenOpenAndStoresNothing)

@@ -138,21 +138,59 @@ TEST_F(CalendarDays, RestDayOfAPreparedCalendar)
     EXPECT_EQ(m.special[1].caption, QStringLiteral("臨時"));
 }
 
-TEST_F(CalendarDays, HolidayCheckReadsTheFileAsStored)
+// The shipped calendar's rules (Sundays and the 2nd and 4th Saturdays closed, the year from April), its
+// moving holidays as stored, and a Sunday opened for business.
+QStringList shippedCalendarOf2025()
 {
-    holiday({QStringLiteral("[会社の休日]"), QStringLiteral("月日1="), QStringLiteral("月日2=01/08"),
-             QStringLiteral("[国民の祝日]"), QStringLiteral("月日1=11/03")});
-    EXPECT_TRUE(Holiday_Check(QDate(2024, 1, 8)));
-    EXPECT_TRUE(Holiday_Check(QDate(2031, 1, 8)));
-    EXPECT_TRUE(Holiday_Check(QDate(2024, 11, 3)));
-    // No Monday after a holiday on a Sunday, no 4 May.
-    EXPECT_FALSE(Holiday_Check(QDate(2024, 11, 4)));
-    EXPECT_FALSE(Holiday_Check(QDate(2024, 5, 4)));
-    // The weekly rules as the board handed them on.
-    EXPECT_FALSE(Holiday_Check(QDate(2024, 6, 2)));
-    holidaySettings().ClosingWeeks[0] = -1;
-    CalendarRule_SetLoaded();
-    EXPECT_TRUE(Holiday_Check(QDate(2024, 6, 2)));
+    return {QStringLiteral("[定休日①]"),    QStringLiteral("曜日=1"),
+            QStringLiteral("週=-1"),        QStringLiteral("[定休日②]"),
+            QStringLiteral("曜日=7"),       QStringLiteral("週=10"),
+            QStringLiteral("[国民の祝日]"), QStringLiteral("祝日数=4"),
+            QStringLiteral("月日1=01/08"),  QStringLiteral("祝日名1=成人の日"),
+            QStringLiteral("月日2=02/23"),  QStringLiteral("祝日名2=天皇誕生日"),
+            QStringLiteral("月日3=10/08"),  QStringLiteral("祝日名3=体育の日"),
+            QStringLiteral("月日4=11/23"),  QStringLiteral("祝日名4=勤労感謝の日"),
+            QStringLiteral("[会社の休日]"), QStringLiteral("月日1="),
+            QStringLiteral("月日2=01/02"),  QStringLiteral("休日名2=年末年始休暇-1"),
+            QStringLiteral("[臨時営業日]"), QStringLiteral("日数=1"),
+            QStringLiteral("月日1=03/02"),  QStringLiteral("営業日1=臨時-1"),
+            QStringLiteral("[年度開始]"),   QStringLiteral("開始月=4")};
+}
+
+TEST_F(CalendarDays, MailedRestDaysAreTheCalendarsOwn)
+{
+    holiday(shippedCalendarOf2025());
+    const CalendarMarks shown = Calendar_DaysOfYears(holidaySettings(), 2025, 2025);
+    struct Case {
+        QDate date;
+        bool rest;
+        const char* why;
+    } cases[] = {
+        {QDate(2025, 1, 8), false, "成人の日's stored day is an open Wednesday"},
+        {QDate(2025, 1, 13), true, "成人の日 on the second Monday"},
+        {QDate(2025, 10, 8), false, "体育の日's stored day"},
+        {QDate(2025, 10, 13), true, "体育の日 on the second Monday"},
+        {QDate(2025, 2, 23), true, "a Sunday"},
+        {QDate(2025, 2, 24), true, "天皇誕生日 moved from its Sunday"},
+        {QDate(2025, 11, 24), true, "勤労感謝の日 moved from its Sunday"},
+        {QDate(2025, 3, 2), false, "a Sunday opened as a special business day"},
+        {QDate(2025, 5, 4), true, "特別連休"},
+        {QDate(2025, 1, 2), true, "a company holiday"},
+        {QDate(2025, 6, 14), true, "the second Saturday"},
+        {QDate(2025, 6, 21), false, "the third Saturday"},
+        {QDate(2025, 6, 18), false, "a Wednesday"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Holiday_Check(c.date), c.rest) << c.why;
+        EXPECT_EQ(Calendar_IsRestDay(shown, c.date), c.rest) << "the screens' calendar: " << c.why;
+    }
+    // The file as it is now: a company holiday another workstation stored after this one loaded it.
+    const HolidaySettings loaded = holidaySettings();
+    QStringList later = shippedCalendarOf2025();
+    later.insert(later.indexOf(QStringLiteral("[臨時営業日]")), QStringLiteral("月日3=06/18"));
+    holiday(later);
+    holidaySettings() = loaded;
+    EXPECT_TRUE(Holiday_Check(QDate(2025, 6, 18))) << "read from the file, not the settings in memory";
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(ListAndEntry, TheModesWithTheirCountsAndCaptions)
     EXPECT_EQ(listed(l), (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
     EXPECT_EQ(l->SSCommand2[0]->text(), QStringLiteral("06月03日"));
     EXPECT_EQ(l->SSCommand2[1]->text(), QStringLiteral("06年 06月"));
-    EXPECT_EQ(l->SSCommand2[3]->text(), QStringLiteral("06月03日 ～ 06月10日"));
+    EXPECT_EQ(l->SSCommand2[3]->text(), QStringLiteral("06月03日 ～ 06月09日"));
     EXPECT_EQ(l->SSCommand2[4]->text(), QStringLiteral("前日(06月02日)までの残"));
     EXPECT_EQ((QStringList{count(l, 0), count(l, 5), count(l, 1), count(l, 2), count(l, 3), count(l, 4)}),
               (QStringList{"2", "1", "4", "5", "2", "1"}));

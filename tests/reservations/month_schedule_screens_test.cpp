@@ -67,6 +67,23 @@ TEST_F(MonthAndSchedule, PendingCountsOfTheDays)
     EXPECT_EQ(c->badge(QDate(2024, 6, 5)), std::nullopt);
 }
 
+TEST_F(MonthAndSchedule, AHolidayMovedFromItsSundaySaysSoOnTheMonthScreen)
+{
+    // 3 November 2024 is a Sunday: 文化の日 is held on Monday the 4th.
+    holiday({QStringLiteral("[定休日①]"), QStringLiteral("曜日=1"), QStringLiteral("週=-1"),
+             QStringLiteral("[国民の祝日]"), QStringLiteral("祝日数=2"), QStringLiteral("月日1=11/03"),
+             QStringLiteral("祝日名1=文化の日"), QStringLiteral("月日2=11/23"),
+             QStringLiteral("祝日名2=勤労感謝の日")});
+    ReserveMainForm* month = openMonth();
+    ASSERT_TRUE(month);
+    BusinessCalendarWidget* c = month->imCalendar1;
+    EXPECT_EQ(c->substituteHolidayText(), QStringLiteral("振替休日"));
+    EXPECT_EQ(c->captionOf(QDate(2024, 11, 4)), QStringLiteral("文化の日\n振替休日"));
+    EXPECT_EQ(c->captionOf(QDate(2024, 11, 3)), QString()) << "the Sunday itself carries no mark";
+    EXPECT_EQ(c->captionOf(QDate(2024, 11, 23)), QStringLiteral("勤労感謝の日"))
+        << "a Saturday holiday stays";
+}
+
 TEST_F(MonthAndSchedule, ADayToItsScheduleAndBack)
 {
     book(car(1), QDate(2024, 6, 5), QTime(9, 0));

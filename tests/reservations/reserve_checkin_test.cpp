@@ -89,15 +89,59 @@ TEST_F(CheckIn, AFailureKeepsNeitherTheJobNorTheMark)
     EXPECT_EQ(arrived(car(1)), 0);
 }
 
-TEST_F(CheckIn, CancelByKey)
+// The booking as a list showed it, changed on another connection before the clerk's click.
+TEST_F(CheckIn, CancelAndCheckInMeetTheBookingAsStoredNow)
 {
+    const QString kaku = dbname::Kakushu, table = QStringLiteral("F予約");
     book(car(1), CheckInDay, QTime(9, 0));
     book(car(2), CheckInDay, QTime(9, 0));
-    EXPECT_TRUE(Reserve_Cancel(car(1)));
-    EXPECT_FALSE(Reserve_Cancel(car(1)));
+    const auto shownOf = [&](const QString& id) {
+        YoyakuRec r;
+        r.車両ID = id;
+        int msg = 0;
+        EXPECT_EQ(Yoyaku_Access(ModeRead, r, msg), DbOk);
+        AllDB_Close();
+        return r;
+    };
+    const YoyakuRec one = shownOf(car(1)), two = shownOf(car(2));
+    struct Case {
+        const char* name;
+        QString meanwhile;
+        BookingStep step;
+        QString text;
+    } cases[] = {
+        {"moved to another time",
+         QStringLiteral("UPDATE %T SET 入庫予定時刻 = '1899-12-30 14:00:00' WHERE 車両ID = ?"),
+         BookingStep::Changed,
+         QStringLiteral("予約【品川　　 500 さ    "
+                        "1】は他の端末で変更されています｡\r\n表示し直した内容を確認して下さい｡")},
+        {"checked in", QStringLiteral("UPDATE %T SET 入庫 = 1 WHERE 車両ID = ?"), BookingStep::Arrived,
+         QStringLiteral("車両登録番号[") + car(1) + QStringLiteral("]は既に入庫済みです。")},
+        {"cancelled", QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"), BookingStep::Gone,
+         QStringLiteral("予約【品川　　 500 さ    1】は他の端末で削除されています｡")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(kaku, table, QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"), {RegNo_Convert(car(1), 1)});
+        book(car(1), CheckInDay, QTime(9, 0));
+        exec(kaku, table, c.meanwhile, {RegNo_Convert(car(1), 1)});
+        const QByteArray before = readFile(dbFile(kaku));
+        EXPECT_EQ(Reserve_Cancel(car(1), one), c.step);
+        AllDB_Close();
+        EXPECT_EQ(readFile(dbFile(kaku)), before) << "nothing deleted";
+        EXPECT_EQ(BookingStep_Text(c.step, car(1)), c.text);
+    }
+    // As shown: cancelled, and the other vehicle's booking stays.
+    EXPECT_EQ(Reserve_Cancel(car(2), two), BookingStep::Done);
     AllDB_Close();
-    EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(1)), 0);
-    EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(2)), 1);
+    EXPECT_EQ(rowsOf(kaku, table, car(2)), 0);
+    // A check-in of a booking checked in or cancelled meanwhile writes nothing and says so.
+    book(car(3), CheckInDay, QTime(9, 0), 1);
+    EXPECT_EQ(Reserve_CheckIn(car(3)), BookingStep::Arrived);
+    EXPECT_EQ(Reserve_CheckIn(car(4)), BookingStep::Gone);
+    AllDB_Close();
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(3)), 0);
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(4)), 0);
 }
 
 // A workstation checking reservations in, killed at random moments: each reservation it reached is either

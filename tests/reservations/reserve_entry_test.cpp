@@ -362,6 +362,128 @@ TEST_F(Entry, ACorrectionToAnotherVehicle)
     EXPECT_EQ(reservations(), 2);
 }
 
+// Another workstation's change to a booking after this screen opened it for correction, made on a
+// connection of its own: the correction is not written over it.
+TEST_F(Entry, ACorrectionMeetsTheBookingAsStoredNow)
+{
+    const QString kaku = dbname::Kakushu, table = QStringLiteral("F予約");
+    struct Case {
+        const char* name;
+        QString meanwhile; // the other workstation's statement on the vehicle's row
+        QString message;   // the start of what the screen says
+        bool closes;
+    } cases[] = {
+        {"checked in", QStringLiteral("UPDATE %T SET 入庫 = 1 WHERE 車両ID = ?"),
+         QStringLiteral("車両登録番号[") + car(1) + QStringLiteral("]は他の端末で入庫処理されています。"),
+         true},
+        {"cancelled", QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"),
+         QStringLiteral("予約【品川　　 500 さ    1】は他の端末で削除されています｡"), true},
+        {"its phone changed", QStringLiteral("UPDATE %T SET 依頼者電話 = '03-9999-0000' WHERE 車両ID = ?"),
+         QStringLiteral("予約【品川　　 500 さ    1】は他の端末で変更されています｡"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(kaku, table, QStringLiteral("DELETE FROM %T"));
+        book(car(1), EntryDay, QTime(9, 0));
+        ReserveEntry e = correction(car(1));
+        ASSERT_FALSE(e.s.Close);
+        e.f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
+        e.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
+        e.f.imText1[kMemo].Text = QStringLiteral("代車希望");
+        exec(kaku, table, c.meanwhile, {RegNo_Convert(car(1), 1)});
+        const QByteArray before = readFile(dbFile(kaku));
+        prompter.answer(AnsNo);
+        Entry_Register(e, EntryToday);
+        ASSERT_FALSE(prompter.asked.isEmpty());
+        EXPECT_TRUE(prompter.last().text.startsWith(c.message)) << prompter.last().text.toStdString();
+        EXPECT_EQ(e.s.Close, c.closes);
+        EXPECT_EQ(readFile(dbFile(kaku)), before) << "nothing written";
+    }
+    // Changed: No kept what was typed; the next 予約修正 goes over the row as stored now.
+    ReserveEntry e = correction(car(1));
+    e.f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
+    e.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
+    exec(kaku, table, QStringLiteral("UPDATE %T SET 依頼者電話 = '03-1111-2222'"));
+    e.f.imText1[kMemo].Text = QStringLiteral("代車希望");
+    prompter.answer(AnsYes);
+    Entry_Register(e, EntryToday);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral(
+                  "予約【品川　　 500 さ    1】は他の端末で変更されています｡\r\n保存されている内容を確認して"
+                  "から登録し直して下さい｡\r\n保存されている内容を表示しますか？"));
+    EXPECT_FALSE(e.s.Close);
+    EXPECT_EQ(e.f.imText1[kReqPhone].Text, QStringLiteral("03-1111-2222")) << "Yes shows the stored values";
+    EXPECT_EQ(e.f.imText1[kMemo].Text, QString());
+    e.f.imText1[kMemo].Text = QStringLiteral("代車希望");
+    Entry_Register(e, EntryToday);
+    EXPECT_TRUE(e.s.Close);
+    EXPECT_EQ(stored(car(1)).依頼者電話, QStringLiteral("03-1111-2222"));
+    EXPECT_EQ(stored(car(1)).メモ, QStringLiteral("代車希望"));
+}
+
+// A booking stored on another connection (another workstation, or a mail) after this screen looked the
+// vehicle up without one.
+TEST_F(Entry, ANewBookingMeetsOneStoredSinceTheLookup)
+{
+    ReserveEntry e = newEntry(QStringLiteral("3"));
+    ASSERT_TRUE(Vehicle_Prefill(e, EntryToday));
+    AllDB_Close();
+    exec(dbname::Kakushu, QStringLiteral("F予約"),
+         QStringLiteral(
+             "INSERT INTO %T (車両ID, 車両No, 入庫予定日, 入庫予定時刻, 入庫, 依頼者, MailAdrs, 受付者) "
+             "VALUES (?, ?, '2024-06-05 00:00:00', '1899-12-30 11:00:00', 0, '見本 花子', "
+             "'h@example.jp', 'メール予約')"),
+         {RegNo_Convert(car(3), 1), car(3)});
+    Entry_Register(e, EntryToday);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("予約登録"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("車両登録番号[") + car(3) + QStringLiteral("]は既に予約済みです。\r\n"));
+    EXPECT_FALSE(e.s.Close);
+    const YoyakuRec kept = stored(car(3));
+    EXPECT_EQ(kept.MailAdrs, QStringLiteral("h@example.jp")) << "the mailed booking stands";
+    EXPECT_EQ(kept.入庫予定日.date(), QDate(2024, 6, 5));
+    // An arrived row is no booking: the screen books over it.
+    exec(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("UPDATE %T SET 入庫 = 1"));
+    Entry_Register(e, EntryToday);
+    EXPECT_TRUE(e.s.Close);
+    EXPECT_EQ(stored(car(3)).入庫予定日.date(), EntryDay);
+}
+
+TEST_F(Entry, ACorrectionThatMovesItsDayOrTimeIsCheckedAsANewBooking)
+{
+    for (int n = 1; n <= 5; ++n)
+        book(car(100 + n), EntryDay, QTime(10, 0));
+    book(car(1), EntryDay, QTime(11, 0));
+    const auto moveTo = [&](const QString& carId, const QTime& t, const QDate& d = EntryDay) {
+        ReserveEntry c = correction(carId);
+        c.f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
+        c.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
+        c.f.imTime1 = t;
+        c.f.imDate1[kPlannedDay] = d;
+        Entry_Register(c, EntryToday);
+        return c.s.Close;
+    };
+    EXPECT_FALSE(moveTo(car(1), QTime(10, 0))) << "into the full slot";
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("既に 5台 の予約が入っているため")));
+    EXPECT_FALSE(moveTo(car(1), QTime(23, 30))) << "outside the window";
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("入力した時間(23時30分)は開始時間")));
+    EXPECT_EQ(stored(car(1)).入庫予定時刻.time(), QTime(11, 0));
+    EXPECT_FALSE(moveTo(car(1), QTime(10, 0), EntryDay)) << "nothing else moved";
+    // A booking of the full slot keeps its place, or moves within it: its own row is not counted.
+    prompter.asked.clear();
+    EXPECT_TRUE(moveTo(car(101), QTime(10, 0)));
+    EXPECT_TRUE(moveTo(car(102), QTime(10, 15)));
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+    // Another day's free slot takes it.
+    EXPECT_TRUE(moveTo(car(1), QTime(10, 0), EntryDay.addDays(1)));
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F予約"),
+                   QStringLiteral(
+                       "SELECT COUNT(*) FROM %T WHERE 入庫予定日 = '2024-06-04 00:00:00' AND "
+                       "substr(入庫予定時刻, 12) >= '10:00:00' AND substr(入庫予定時刻, 12) < '10:30:00'"))
+                  .toInt(),
+              5);
+}
+
 // Two workstations registering the last place of a slot at once: one is refused.
 TEST_F(Entry, TwoWorkstationsForTheLastPlace)
 {

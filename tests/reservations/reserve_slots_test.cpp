@@ -114,7 +114,7 @@ TEST_F(ListQueries, FiveModesAndTheLoanCars)
     EXPECT_EQ(listed(ReserveQuery_LoanCars(today)).size(), 2);
     EXPECT_EQ(ReserveQuery_DayCaption(today), QStringLiteral("06月03日"));
     EXPECT_EQ(ReserveQuery_MonthCaption(today), QStringLiteral("06年 06月"));
-    EXPECT_EQ(ReserveQuery_WeekCaption(today), QStringLiteral("06月03日 ～ 06月10日"));
+    EXPECT_EQ(ReserveQuery_WeekCaption(today), QStringLiteral("06月03日 ～ 06月09日"));
     EXPECT_EQ(ReserveQuery_LeftOverCaption(today.addDays(-1)), QStringLiteral("前日(06月02日)までの残"));
 }
 

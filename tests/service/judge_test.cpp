@@ -126,7 +126,8 @@ TEST(SkrJudge, ClicksCycleAndWriteTheWordsAndTheStepBit)
         EXPECT_EQ(labels[JudgeHorn].text, QString::fromUtf16(horn[i])) << i;
     }
     EXPECT_EQ(uint32_t(k.合否), bits(4, 1) | bits(6, 1) | bits(8, 1));
-    EXPECT_EQ(judgeBit, 0x10000000u);
+    // The horn passed and nothing else judged: no failure is no pass, the stage is not judged.
+    EXPECT_EQ(judgeBit, 0x30000000u);
     Skr_Judge_Show2(JudgeSideSlip, work, k, 0, in, labels, judgeBit);
     Skr_Judge_Show2(JudgeSideSlip, work, k, 0, in, labels, judgeBit);
     Skr_Judge_Show2(JudgeSideSlip, work, k, 0, in, labels, judgeBit);
@@ -143,6 +144,23 @@ TEST(SkrJudge, ClicksCycleAndWriteTheWordsAndTheStepBit)
     Skr_Judge_Show2(JudgeExhaust, work, k, 0, in, fresh, judgeBit);
     EXPECT_EQ(fresh[JudgeExhaust].text, QString());
     EXPECT_EQ(fresh[JudgeExhaust].back, kJudgeWhite);
+
+    // Every label of the vehicle passed: the stage passed. A box-shaped body is judged on brake and horn.
+    for (const int body : {0, 1}) {
+        JudgeInputs judged;
+        judged.bodyShapeNo = body;
+        JudgeLabels all;
+        KensaRec kr;
+        uint32_t bit = 0;
+        for (int i = 0; i < 6; ++i)
+            if (body == 0 || i == JudgeBrake || i == JudgeHorn)
+                Skr_Judge_Show2(i, work, kr, 1, judged, all, bit);
+        EXPECT_EQ(bit, 0x40000000u) << body;
+        Skr_Judge_Show2(JudgeBrake, work, kr, 1, judged, all, bit); // the brake to 不合格
+        EXPECT_EQ(bit, 0x80000000u) << body;
+        Skr_Judge_Show2(JudgeBrake, work, kr, 1, judged, all, bit); // and empty again
+        EXPECT_EQ(bit, 0xC0000000u) << body;
+    }
 }
 
 } // namespace

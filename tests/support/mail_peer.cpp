@@ -356,6 +356,17 @@ void MailPeer::servePop(int fd)
     c.send("+OK POP3 mail peer ready\r\n");
     QByteArray user;
     bool in = false;
+    // The maildrop's lock goes with the session, however it ends.
+    struct Unlock {
+        MailPeer& peer;
+        bool& in;
+        ~Unlock()
+        {
+            std::lock_guard g(peer.m_mutex);
+            if (in)
+                peer.m_popLocked = false;
+        }
+    } unlock{*this, in};
     QList<QByteArray> box;
     std::set<int> deleted;
     QByteArray l;
@@ -379,12 +390,16 @@ void MailPeer::servePop(int fd)
             c.send("+OK\r\n");
         } else if (verb == "PASS") {
             std::lock_guard g(m_mutex);
-            if (user == m_user && arg == m_password) {
+            if (user != m_user || arg != m_password) {
+                c.send("-ERR authentication failed\r\n");
+            } else if (m_popLocked) {
+                // One session at a time holds the maildrop, as a POP3 server's exclusive lock does.
+                c.send("-ERR [IN-USE] maildrop locked\r\n");
+            } else {
                 in = true;
+                m_popLocked = true;
                 box = loadBox();
                 c.send("+OK logged in\r\n");
-            } else {
-                c.send("-ERR authentication failed\r\n");
             }
         } else if (verb == "QUIT") {
             if (in && !deleted.empty()) {

@@ -2,7 +2,8 @@
 // A scripted SMTP and POP3 server on 127.0.0.1 for the mail tests and the demo's mail simulator. It runs
 // on threads of its own (the program's mail calls block), one per connection, keeps every line a
 // client sent, and holds a mailbox of raw messages. POP3 deletions take effect at QUIT, as on a real
-// server. With a spool folder the mailbox lives in files (inbox/*.eml) and sent mails are kept in sent/.
+// server, and one session at a time holds the mailbox (a second login is refused while it does). With a
+// spool folder the mailbox lives in files (inbox/*.eml) and sent mails are kept in sent/.
 
 #include <QByteArray>
 #include <QList>
@@ -69,6 +70,7 @@ private:
     QStringList m_deliverTo;
     QString m_spool;
     bool m_refuse = false;
+    bool m_popLocked = false; // a POP3 session holds the maildrop
     QList<QByteArray> m_box;
     QList<Sent> m_sent;
     QList<QByteArray> m_pop, m_smtp;

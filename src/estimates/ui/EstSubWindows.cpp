@@ -179,6 +179,7 @@ public:
             price_->setValue(0);
         }
         check_->setVisible(p.checkShown);
+        check_->setChecked(p.nonTaxable);
         name_->setText(QString());
         name_->setFocus();
     }

@@ -228,9 +228,15 @@ ParamResult EJibaiParam_Keys(const EJibaiValues& v, const EJibaiLookups& lookups
         k += EJibai_PhoneParts(v.phone);
         k += EJibai_PostalParts(v.postal);
     }
+    // A class the premium table no longer holds (another workstation deleted it) is refused, the screen
+    // stays for another choice.
     const std::optional<QString> classCode = lookups.classCode(v.cls.trimmed());
-    if (!classCode)
-        throw DbError::fromResult(DbNotFound, QStringLiteral("保険料"), classTable);
+    if (!classCode) {
+        r.refusal = QStringLiteral("車種 = [") + v.cls.trimmed() + QStringLiteral("] が") + classTable +
+                    QStringLiteral("にないため e-JIBAI へ送信できません｡") + QStringLiteral("\r\n") +
+                    QStringLiteral("車種を選び直して下さい｡");
+        return r;
+    }
     k.append({QStringLiteral("自動車の種別"), *classCode});
     k.append({QStringLiteral("離島区分"),
               v.islandKind == 1 || v.islandKind == 3 ? QStringLiteral("1") : QStringLiteral("2")});

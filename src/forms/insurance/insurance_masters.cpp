@@ -36,7 +36,23 @@ dao::Criteria ofKind(int islandKind)
     return {{QStringLiteral("離島識別"), islandKind}};
 }
 
+// Moves to the first row of the class, its stored name compared in the one form (a row saved with blanks
+// around its name before names were stored so is found too). False when there is none.
+bool toClass(dao::Recordset& rs, const QString& className)
+{
+    const QString wanted = PremiumClass_Name(className);
+    for (; !rs.eof(); rs.moveNext())
+        if (PremiumClass_Name(rs.value(QStringLiteral("車種")).toString()) == wanted)
+            return true;
+    return false;
+}
+
 } // namespace
+
+QString PremiumClass_Name(const QString& name)
+{
+    return vb::TrimAll(name);
+}
 
 QString PremiumTable_Wanted(const QDate& start, double revisionSerial)
 {
@@ -68,7 +84,7 @@ std::optional<double> Premium_Read(const QString& table, int islandKind, const Q
         return premium;
     Master_Read(kPremiumDb, kPremiumDb, table, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(table, dao::dbReadOnly, ofKind(islandKind), QStringLiteral("優先度"));
-        if (rs.findFirst(QStringLiteral("車種"), className.trimmed()))
+        if (toClass(rs, className))
             premium = rs.value(column).toDouble(); // an empty cell counts 0
         return DbOk;
     });
@@ -82,9 +98,8 @@ std::optional<QString> PremiumClass_Code(const QString& table, int islandKind, c
         return code;
     Master_Read(kPremiumDb, kPremiumDb, table, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(table, dao::dbReadOnly, ofKind(islandKind), QStringLiteral("優先度"));
-        if (!rs.findFirst(QStringLiteral("車種"), className.trimmed()))
-            return DbNotFound;
-        code = rs.value(QStringLiteral("車種コード")).toString();
+        if (toClass(rs, className))
+            code = rs.value(QStringLiteral("車種コード")).toString();
         return DbOk;
     });
     return code;
@@ -125,7 +140,8 @@ bool PremiumClass_MoveToTop(const QString& table, int islandKind, const QString&
                 rs.setValue(QStringLiteral("優先度"), position);
                 rs.update();
             }
-            if (chosen == 0 && vb::Trim(rs.value(QStringLiteral("車種")).toString()) == className.trimmed())
+            if (chosen == 0 && PremiumClass_Name(rs.value(QStringLiteral("車種")).toString()) ==
+                                   PremiumClass_Name(className))
                 chosen = position;
         }
         if (chosen > 1) {

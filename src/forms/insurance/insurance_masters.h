@@ -23,6 +23,9 @@ inline const QString kRevisedPremiumTable = QStringLiteral("M保険料新");
 // The table of a start date: M保険料新 from the revision date on (a revision date of 0 keeps M保険料).
 QString PremiumTable_Wanted(const QDate& start, double revisionSerial);
 
+// The one form of a premium class name, in which it is stored and looked up: without the half- or
+// full-width blanks around it.
+QString PremiumClass_Name(const QString& name);
 // The classes of a table for an island kind, in 優先度 order. Source "保険料", the table.
 QStringList PremiumClasses_Read(const QString& table, int islandKind);
 // The premium of a class for a period (its column named by the period's text, "12ヶ月"); nothing when the

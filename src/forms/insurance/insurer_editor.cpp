@@ -78,12 +78,11 @@ QString Insurer_Question(const QString& name, const QString& formal, bool adding
 {
     QString q;
     if (name.size() > 4) {
-        // The certificate prints the name in two lines of four characters.
-        q += QStringLiteral("適合証には「") + name.left(4) + QStringLiteral("」と「") + name.mid(4, 4) +
+        // The certificate prints the name in two lines of four characters; a longer one whole, in two
+        // halves printed smaller.
+        const int split = name.size() > 8 ? int((name.size() + 1) / 2) : 4;
+        q += QStringLiteral("適合証には「") + name.left(split) + QStringLiteral("」と「") + name.mid(split) +
              QStringLiteral("」のように") + QStringLiteral("上下2段で分割印字されます｡\r\n");
-        if (name.size() > 8)
-            q += QStringLiteral("9文字目以降の「") + name.mid(8) +
-                 QStringLiteral("」は印字する事ができません｡\r\n");
     }
     if (vb::Trim(formal).isEmpty())
         q += QStringLiteral("本システムで保険集計表を発行する場合は正式社名も登録して下さい｡\r\n");

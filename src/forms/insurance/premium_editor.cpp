@@ -132,8 +132,11 @@ QString PremiumCount_Text(int count)
            QStringLiteral("件");
 }
 
-PremiumEditEnd Premium_Register(const PremiumEdit& e)
+PremiumEditEnd Premium_Register(const PremiumEdit& typed)
 {
+    // The class is stored in the one form every lookup uses.
+    PremiumEdit e = typed;
+    e.row.name = PremiumClass_Name(typed.row.name);
     const QString item = itemText(PremiumTable_Items(), e.tableItem);
     const QString table = PremiumTable_OfItem(e.tableItem);
     QString title = item + QStringLiteral("マスター(") + itemText(IslandKind_Items(), e.kind) + u')';

@@ -384,21 +384,15 @@ void DMPrtForm::Form_Activate()
 // is saved over their files at exit.
 void DMPrtForm::loadPartNames()
 {
-    QStringList names;
     QString error;
-    if (!DmPartNames_Read(settings::prtIni().VintraMode(), settings::prtIni().SindanLimit(), names, &error)) {
+    if (!DmPartList_Read(settings::prtIni().VintraMode(), settings::prtIni().SindanLimit(), DmParts,
+                         &error)) {
         DmDbError_Show(DbTableError, error);
         return;
     }
-    DmParts.clear();
-    for (const QString& n : names) {
-        DmPart p;
-        p.name = n;
-        DmParts << p;
-    }
     DmPartsOut = DmParts;
     grids->reloadParts();
-    if (names.isEmpty())
+    if (DmParts.isEmpty())
         return; // an empty part table: no message, no message texts
     for (const QString& failure : DmMsg_Load(settings::paths().DataDir, DmMsg))
         DmDbError_Show(-1, failure);
@@ -459,7 +453,8 @@ void DMPrtForm::DmSearch_Run()
     in.vintraMode = settings::prtIni().VintraMode();
     in.sindanLimit = settings::prtIni().SindanLimit();
     for (const DmPart& p : DmParts)
-        in.parts << (p.selected == 1);
+        if (p.selected == 1)
+            in.partSlots << p.slot;
     const DmSearchPlan plan = DmSearch_Plan(in);
     if (plan.action == DmSearchPlan::Nothing)
         return;
@@ -497,7 +492,7 @@ void DMPrtForm::fillParts(int row)
         DmParts_Clear(DmParts);
         return;
     }
-    DmParts_FillForRow(DmPlan, DmRows[row], DmParts, settings::prtIni().VintraMode());
+    DmParts_FillForRow(DmPlan, DmRows[row], DmParts);
 }
 
 void DMPrtForm::DmMsg_Show()
@@ -508,7 +503,7 @@ void DMPrtForm::DmMsg_Show()
     loading_ = true;
     DmMsgText& shown = DmMsg.text[0];
     const DmMsgText& own = DmMsg.text[size_t(k + 1)];
-    shown.body = own.body.toUpper();
+    shown.body = own.body; // as the clerk typed it: an address or a name keeps its case
     shown.kindText = own.kindText;
     shown.partHead = own.partHead;
     imText1[0]->setText(shown.kindText);
@@ -775,7 +770,8 @@ void DMPrtForm::DmMail_Send()
         MailTransport transport;
         DmMail_SendAll(transport, items, imText1[0]->text(), [&](int i) {
             // The mail went out: its parts are marked as mailed.
-            if (src.kind == DmLater && !DmIssue_Record(items[i].carId, schedules[i], src.condition, 2, false))
+            if (src.kind == DmLater &&
+                !DmIssue_RecordWaiting(src.plan, items[i].carId, schedules[i], src.condition, 2))
                 Msg_Exclamation(
                     items[i].carId.trimmed() +
                         QStringLiteral(" のメールは送信しましたが、DM発行の記録が出来ませんでした。"),

@@ -65,6 +65,9 @@ public:
     void DmMail_Send();
     // The postcard commands: 1 and 2 the address side printed or previewed, 3 and 4 the message side.
     void DmCard_Command(int index);
+    // The mail of the postcards printed recorded in their service rows, waiting for a held database with
+    // the clerk's consent; the vehicles that could not be recorded are named.
+    void DmCard_Record(const QVector<DmOutSlot>& slots, int condition);
     void Preview_PrevBtnClick(int btnNo);
 
     std::array<QGroupBox*, 11> SSFrame1{};

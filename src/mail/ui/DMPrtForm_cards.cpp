@@ -113,6 +113,20 @@ QVector<DmOutSlot> DMPrtForm::gatherSlots(bool& stop)
     return slots;
 }
 
+void DMPrtForm::DmCard_Record(const QVector<DmOutSlot>& slots, int condition)
+{
+    QStringList unrecorded;
+    const DmSearchPlan plan = outSource().plan;
+    for (const DmOutSlot& s : slots)
+        if (s.filled && !DmIssue_RecordWaiting(plan, s.vehicle.carId, s.parts, condition, 1))
+            unrecorded << s.vehicle.carId.trimmed();
+    // The next search for vehicles not yet mailed would list these again: the clerk is told which.
+    if (!unrecorded.isEmpty())
+        Msg_Exclamation(QStringLiteral("次の車両のはがきは印刷しましたが、DM発行の記録が出来ませんでした。") +
+                            QStringLiteral("\r\n") + unrecorded.join(QStringLiteral("\r\n")),
+                        QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ"));
+}
+
 void DMPrtForm::DmCard_Command(int index)
 {
     DmLabelMode = false;
@@ -145,9 +159,7 @@ void DMPrtForm::DmCard_Command(int index)
         // The message side of later maintenance tells the planned parts: their mail is recorded once the
         // postcards reached the printer.
         if (printed && !front && run.kind == DmLater)
-            for (const DmOutSlot& s : slots)
-                if (s.filled)
-                    DmIssue_Record(s.vehicle.carId, s.parts, run.condition, 1, false);
+            DmCard_Record(slots, run.condition);
         return;
     }
     Preview& p = previewObject();

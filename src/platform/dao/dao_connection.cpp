@@ -451,6 +451,10 @@ void Connection::openConnection(const QString& uri)
         throw e;
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A double-quoted name is always a table or column: SQLite would otherwise take one it does not know
+    // for a text, and a query naming a column its table lacks would quietly find nothing.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db_, busyTimeoutMs);
     try {
         exec(QStringLiteral("PRAGMA journal_mode = DELETE"));

@@ -329,6 +329,7 @@ void KirokuboForm::apply()
     SSCommand1_[3]->setEnabled(s.batchButton);
     SSCommand1_[4]->setEnabled(s.requestsButton);
     SSCommand1_[5]->setEnabled(s.registerButton);
+    SSCommand1_[2]->setEnabled(s.previewButton);
     applying_ = false;
 }
 
@@ -446,6 +447,8 @@ void KirokuboForm::SSCommand1_Click(int index)
         showPreview([this](Preview& preview, int& vpos) {
             return older::OlderPreview_Command(job_, s_, texts_, preview, vpos) != older::OlderEnd::Close;
         });
+        if (isVisible())
+            apply(); // the preview button goes grey where the book's picture is missing
         break;
     case 3: {
         const QString caption = older::BatchToggle(s_, job_.in);

@@ -543,7 +543,11 @@ void ReserveListForm::checkIn()
     if (Db_WaitUnlocked(JobDb_Path(dbname::Kakushu)) == 0)
         return;
     try {
-        Reserve_CheckIn(id);
+        const BookingStep step = Reserve_CheckIn(id);
+        AllDB_Close();
+        // Checked in or cancelled on another workstation meanwhile: said, and the list shows it so.
+        if (step != BookingStep::Done)
+            Msg_Exclamation(BookingStep_Text(step, id), title);
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(title);
@@ -574,6 +578,7 @@ void ReserveListForm::cancel()
         return;
     }
     const QString no = rows_[row].車両No;
+    const YoyakuRec shown = ReserveRow_Booking(rows_[row]);
     if (Msg_Question(QStringLiteral("[") + no + QStringLiteral("] の予約を取消してよろしいですか。"),
                      title) != AnsYes) {
         h.ListCount = int(rows_.size());
@@ -583,7 +588,11 @@ void ReserveListForm::cancel()
     if (Db_WaitUnlocked(JobDb_Path(dbname::Kakushu)) == 0)
         return;
     try {
-        Reserve_Cancel(no);
+        // Only the booking as the list shows it is cancelled: one checked in or changed meanwhile stays.
+        const BookingStep step = Reserve_Cancel(no, shown);
+        AllDB_Close();
+        if (step != BookingStep::Done)
+            Msg_Exclamation(BookingStep_Text(step, no), title);
     } catch (const DbError& e) {
         Err_Raise(e.number() - ErrBase, QStringLiteral("****"), kListTable);
         DbError_Report(title);

@@ -102,6 +102,8 @@ void ReserveMainForm::Form_Activate()
     if (!firstActivation_ || closing_)
         return;
     marks_ = Calendar_SetHolidays(*imCalendar1, env::today());
+    // A holiday moved from its Sunday says so in its tip.
+    imCalendar1->setSubstituteHolidayText(QStringLiteral("振替休日"));
     FirstShownDate = imCalendar1->firstShown();
     firstActivation_ = false;
     if (ReserveCount_Show())

@@ -35,7 +35,7 @@ CalendarMarks Calendar_SetHolidays(BusinessCalendarWidget& calendar, const QDate
                              std::max({year + 2, calendar.lastShown().year(), shown.year()}));
     const auto add = [&](const QString& key, const QVector<CalendarDay>& days) {
         for (const CalendarDay& d : days)
-            calendar.addDay(key, {d.date, d.key, d.caption});
+            calendar.addDay(key, {d.date, d.key, d.caption, d.moved});
     };
     add(QStringLiteral("HW"), marks.special);
     add(QStringLiteral("NH"), marks.national);

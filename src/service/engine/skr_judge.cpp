@@ -2,6 +2,7 @@
 
 #include "settings/mesinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "store/stage_verdict.h"
 
 namespace lm::service
 {
@@ -156,7 +157,9 @@ void Skr_Judge_Show2(int index, SkrWorkRec& work, KensaRec& kensa, int stage, co
 
     uint32_t word = uint32_t(kensa.判定[size_t(stage & 1)]);
     uint32_t second = uint32_t(kensa.合否);
-    bool any = false, failed = false;
+    // A box-shaped body is judged on its brake and horn only; every other vehicle on all six.
+    const bool box = in.bodyShapeNo == 1;
+    bool any = false, failed = false, unjudged = false;
     for (int i = 0; i < 6; ++i) {
         QString t = labels[size_t(i)].text;
         if (t != kPass && t != kCaution && t != kFail)
@@ -166,6 +169,7 @@ void Skr_Judge_Show2(int index, SkrWorkRec& work, KensaRec& kensa, int stage, co
         work.JudgeText[size_t(kTextOf[i])] = t;
         any = any || !t.isEmpty();
         failed = failed || t == kFail;
+        unjudged = unjudged || (t.isEmpty() && (!box || i == JudgeBrake || i == JudgeHorn));
         const int mainValue = t == kFail ? 2 : t.isEmpty() ? 0 : 1;
         if (i == JudgeHorn) {
             for (const int shift : {4, 6, 8})
@@ -182,7 +186,7 @@ void Skr_Judge_Show2(int index, SkrWorkRec& work, KensaRec& kensa, int stage, co
     kensa.判定[size_t(stage & 1)] = int32_t(word);
     kensa.合否 = int32_t(second);
     if (any)
-        judgeBit = stage == 0 ? (failed ? 0x20000000u : 0x10000000u) : (failed ? 0x80000000u : 0x40000000u);
+        judgeBit = StageVerdict_Apply(0, stage == 0 ? 0 : 1, StageVerdict_Fold(failed, unjudged));
 }
 
 } // namespace lm::service

@@ -55,8 +55,9 @@ bool Judge_SmokeCase(const JudgeInputs& in, const KensaRec& kensa);
 // Fills the six labels and JudgeText from the result words of set `stage`.
 void Skr_Judge_Show(SkrWorkRec& work, const KensaRec& kensa, int stage, const JudgeInputs& in,
                     JudgeLabels& labels);
-// Steps the clicked label and writes all six into the result words of set `stage` and JudgeText; the
-// job's pass or fail step bit goes to `judgeBit` while any label shows a text.
+// Steps the clicked label and writes all six into the result words of set `stage` and JudgeText; while
+// any label shows a text, the stage's verdict bits go to `judgeBit`: failed, not judged while a label the
+// vehicle has is empty, passed.
 void Skr_Judge_Show2(int index, SkrWorkRec& work, KensaRec& kensa, int stage, const JudgeInputs& in,
                      JudgeLabels& labels, uint32_t& judgeBit);
 

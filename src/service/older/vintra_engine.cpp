@@ -9,6 +9,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/stage_verdict.h"
 #include "vehicle/vehicle_id.h"
 
 #include <algorithm>
@@ -921,6 +922,8 @@ VintraJudges VintraEngine::judges(bool scheduleScreen, const CarModelRec& model,
     j[3] = judgeLook(head);
     j[4] = judgeLook(gas);
     j[5] = judgeLook(horn);
+    for (int c = 1; c <= 4; ++c)
+        j[size_t(c)].applies = !s;
     return j;
 }
 
@@ -967,7 +970,9 @@ std::optional<uint32_t> VintraEngine::Judge_Toggle(int& labelIndex, VintraJudges
         next = settings_.ownCriteria == 1 && cell != 5 ? QStringLiteral("注意") : QStringLiteral("不合格");
     else if (j.back == kVintraYellow)
         next = QStringLiteral("不合格");
+    const bool applies = j.applies;
     j = judgeLook(next);
+    j.applies = applies;
 
     // The codes of the six cells into the visit's words: safety standard low, in-house high.
     int32_t& W = kensa.判定[size_t(stage == 0 ? 0 : 1)];
@@ -1002,16 +1007,17 @@ std::optional<uint32_t> VintraEngine::Judge_Toggle(int& labelIndex, VintraJudges
     for (int shift : {4, 6, 8})
         put(kensa.合否, shift, horn);
 
-    bool any = false, failed = false;
+    bool any = false, failed = false, unjudged = false;
     for (int c = 0; c < 6; ++c) {
-        any = any || !judges[size_t(c)].caption.isEmpty();
-        failed = failed || (c < 5 && judges[size_t(c)].caption == QStringLiteral("不合格"));
+        const VintraJudge& j = judges[size_t(c)];
+        any = any || !j.caption.isEmpty();
+        failed = failed || (c < 5 && j.caption == QStringLiteral("不合格"));
+        unjudged = unjudged || (j.applies && j.caption.isEmpty());
     }
     if (!any)
         return 0u;
-    if (failed)
-        return stage == 0 ? 0x20000000u : 0x80000000u;
-    return stage == 0 ? 0x10000000u : 0x40000000u;
+    // A cell of the vehicle left empty leaves the stage not judged: no failure is no pass.
+    return StageVerdict_Apply(0, stage == 0 ? 0 : 1, StageVerdict_Fold(failed, unjudged));
 }
 
 // ---- inputs

@@ -127,6 +127,7 @@ struct VintraJudge {
     QString caption;
     qint32 back = kVintraGrey;
     qint32 fore = 0;
+    bool applies = true; // the vehicle is judged on it (a box-shaped body on its brake and horn only)
 };
 // Cells 24-29: brake, speedometer, side slip, headlight, exhaust gas, horn and noise.
 using VintraJudges = std::array<VintraJudge, 6>;
@@ -247,8 +248,8 @@ public:
     VintraJudges Judge_Set2(bool scheduleScreen, const CarModelRec& model, const KensaRec& kensa,
                             const AftMenteRec& rec, int bodyShapeNo, int stage, VintraWear& wear) const;
     // Steps a judgement cell (item labels 17-22 act on their cell, 24-29) and writes all six into the
-    // visit's bits. The job's pass or fail bit (0 with every cell blank); nothing for a click that does
-    // not act.
+    // visit's bits. The stage's verdict bits (failed, not judged while a cell of the vehicle is blank,
+    // passed; 0 with every cell blank); nothing for a click that does not act.
     std::optional<uint32_t> Judge_Toggle(int& labelIndex, VintraJudges& judges, KensaRec& kensa,
                                          int engineKind, int stage) const;
 

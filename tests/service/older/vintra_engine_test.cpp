@@ -576,20 +576,22 @@ TEST_F(VintraEngineTest, JudgementsShownAndToggled)
     EXPECT_EQ(cycle(e, 24, 3), (QStringList{"合格", "不合格", ""}));
     EXPECT_EQ(cycle(eo, 29, 3), (QStringList{"合格", "不合格", ""}));
 
-    // Each cell's bits, and the job's bit.
+    // Each cell's bits, and the job's bits: one cell judged and the others blank leaves the stage not
+    // judged (both bits); a failure fails it.
+    constexpr uint32_t notJudged = 0xC0000000u;
     struct BitCase {
         int label, clicks;
         int32_t word, goukaku;
         uint32_t result;
     };
     const BitCase bitCases[] = {
-        {24, 1, (1 << 2) | (1 << 4) | (1 << 18) | (1 << 20), 0, 0x40000000u},
-        {24, 2, (1 << 2) | (1 << 4) | (2 << 18) | (2 << 20), 0, 0x40000000u},
+        {24, 1, (1 << 2) | (1 << 4) | (1 << 18) | (1 << 20), 0, notJudged},
+        {24, 2, (1 << 2) | (1 << 4) | (2 << 18) | (2 << 20), 0, notJudged},
         {25, 3, (2 << 8) | (2 << 24), 0, 0x80000000u},
-        {26, 1, (1 << 0) | (1 << 16), 0, 0x40000000u},
-        {27, 1, (1 << 12) | (1 << 28), 0, 0x40000000u},
-        {28, 1, (1 << 10) | (1 << 26), 0, 0x40000000u},
-        {29, 2, 0, (2 << 4) | (2 << 6) | (2 << 8), 0x40000000u},
+        {26, 1, (1 << 0) | (1 << 16), 0, notJudged},
+        {27, 1, (1 << 12) | (1 << 28), 0, notJudged},
+        {28, 1, (1 << 10) | (1 << 26), 0, notJudged},
+        {29, 2, 0, (2 << 4) | (2 << 6) | (2 << 8), notJudged},
         {29, 3, 0, 0, 0u},
     };
     for (const BitCase& c : bitCases) {
@@ -610,7 +612,27 @@ TEST_F(VintraEngineTest, JudgementsShownAndToggled)
     service::VintraJudges cells;
     KensaRec kensa;
     int index = 24;
-    EXPECT_EQ(e.Judge_Toggle(index, cells, kensa, 2, 0), 0x10000000u);
+    EXPECT_EQ(e.Judge_Toggle(index, cells, kensa, 2, 0), 0x30000000u);
+    // Every cell passed: the stage passed; a box-shaped body's blank cells (its shown judgements leave
+    // only brake and horn to judge) do not hold it back.
+    {
+        service::VintraJudges all;
+        KensaRec k2;
+        std::optional<uint32_t> bits;
+        for (int label = 24; label <= 29; ++label) {
+            int l = label;
+            bits = e.Judge_Toggle(l, all, k2, 2, 1);
+        }
+        EXPECT_EQ(bits, std::optional<uint32_t>(0x40000000u));
+        service::VintraJudges box;
+        for (int c = 1; c <= 4; ++c)
+            box[size_t(c)].applies = false;
+        for (int label : {24, 29}) {
+            int l = label;
+            bits = e.Judge_Toggle(l, box, k2, 2, 1);
+        }
+        EXPECT_EQ(bits, std::optional<uint32_t>(0x40000000u));
+    }
     index = 28;
     EXPECT_FALSE(e.Judge_Toggle(index, cells, kensa, 10, 0).has_value());
     EXPECT_EQ(cells[4].caption, QString());

@@ -122,11 +122,12 @@ TEST_F(VintraScreenTest, ServiceFeatureScheduleComputesEditsAndSaves)
     EXPECT_EQ(form->LvGauge1[size_t(belt)]->BarColor(), kVintraGreen);
     EXPECT_EQ(form->LvGauge1[size_t(belt)]->Value(), 3);
 
-    // A judgement click reaches the job's bits with the save.
+    // A judgement click reaches the job's bits with the save: the brake passed and the rest unjudged
+    // leave the completion not judged (both bits).
     form->Label3_Click(24);
     form->SSCommand1_Click(0);
     EXPECT_TRUE(form->closed());
-    EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered | 0x40000000u);
+    EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered | 0xC0000000u);
     const Service7y0Rec stored = storedService<Service7y0Rec>();
     EXPECT_EQ(stored.使用条件, 2);
     EXPECT_EQ(stored.交換状態[size_t(belt)], 8);

@@ -46,6 +46,23 @@ void tallyCaption(int size, float x, float y, const char16_t* text)
     Print_TextAt(size, x, y, QString::fromUtf16(text), false, print::AlignLeft);
 }
 
+// A value kept clear of the rule at `rule`: its head that fits, blanks and all, and the rest for the caller.
+QString headBefore(const QString& text, float x, float rule, int size, QString& rest)
+{
+    bool& keep = print::printState().PrtKeepBlanks;
+    const bool kept = keep;
+    keep = true;
+    const QString head = print::Text_FitWidth(text, rule - 1 - x, rest, float(size));
+    keep = kept;
+    return head;
+}
+
+void textBefore(int size, float x, float y, const QString& text, float rule)
+{
+    QString rest;
+    Print_TextAt(size, x, y, headBefore(text, x, rule, size, rest), false, print::AlignLeft);
+}
+
 QString count(int32_t n)
 {
     return vb::Format(double(n), QStringLiteral("##0"));
@@ -117,7 +134,8 @@ void drawForm()
     tallyCaption(11, 107, 174, u"代   理   店   手   数   料");
     tallyCaption(11, 107, 179.5f, u"差  引  正  味  保  険  料");
     tallyCaption(11, 107, 185, u"振    込    手    数    料");
-    tallyCaption(11, 107, 190.5f, u"送           金           額");
+    // Spaced like the captions above it, so that it ends before the amount column's rule at 160.
+    tallyCaption(11, 107, 190.5f, u"送          金          額");
     tallyCaption(11, 26, 179.5f, u"書  損  証  明  書  番  号");
     tallyCaption(11, 89, 179.5f, u"印");
     tallyCaption(11, 107, 196, u"備      考");
@@ -193,16 +211,40 @@ void drawPageTexts(const TallySheet& sheet, int page)
     const QStringList texts =
         page - 1 < t.PageTexts.size() ? t.PageTexts[page - 1] : QStringList(kTallyPageTexts);
     for (int j = 1; j <= 7; ++j)
-        Print_TextAt(10, 19, 179.5f + 5.5f * float(j), texts.value(j), false, print::AlignLeft);
-    // The remarks: at most four lines.
+        textBefore(10, 19, 179.5f + 5.5f * float(j), texts.value(j), 83);
+    // The remarks: at most four lines, each within the frame; a line too wide for it goes on in the slot
+    // below, down to the fifth.
     QStringList remarks(5);
     Text_SplitLines(remarks, texts.value(0));
-    for (int j = 0; j <= 4; ++j)
-        Print_TextAt(10, 100, 201 + 4 * float(j), remarks[j], false, print::AlignLeft);
+    int slot = 0;
+    for (int j = 0; j < 4 && slot <= 4; ++j) {
+        QString line = remarks[j];
+        do {
+            QString rest;
+            Print_TextAt(10, 100, 201 + 4 * float(slot++), headBefore(line, 100, 190, 10, rest), false,
+                         print::AlignLeft);
+            line = rest;
+        } while (!line.isEmpty() && slot <= 4);
+    }
     Print_TextAt(11, 60, 228.5f, sheet.remitDate, false, print::AlignLeft);
+    // The agency lines end before the seal's "印" at 111.
     if (sheet.insurer)
         for (int j = 0; j <= 3; ++j)
-            Print_TextAt(11, 42, 243 + 5 * float(j), sheet.insurer->agency.value(j), false, print::AlignLeft);
+            textBefore(11, 42, 243 + 5 * float(j), sheet.insurer->agency.value(j), 111);
+}
+
+// The addressee (the insurer's formal name and "  御中") ends before the No. box at 160: a long name is
+// printed a point smaller at a time, down to 9 points, before anything is cut.
+void addresseeLine(const QString& addressee)
+{
+    if (auto* t = print::printState().PrtTarget)
+        t->setBold(true); // measured as it prints
+    int size = 14;
+    QString rest;
+    QString head = headBefore(addressee, 22, 160, size, rest);
+    while (!rest.isEmpty() && size > 9)
+        head = headBefore(addressee, 22, 160, --size, rest);
+    Print_TextAt(size, 22, 35, head, true, print::AlignLeft);
 }
 
 } // namespace
@@ -225,7 +267,7 @@ bool Page_Print(const TallySheet& sheet, int page)
     Print_TextAt(12, 170, 22, QStringLiteral("(%1/%2)").arg(page).arg(t.PageCount), false, print::AlignLeft);
     const QString addressee = sheet.insurer ? sheet.insurer->addressee + QStringLiteral("  御中")
                                             : QString(30, u' ') + QStringLiteral("御中");
-    Print_TextAt(14, 22, 35, addressee, true, print::AlignLeft);
+    addresseeLine(addressee);
     drawLines(sheet, page);
     drawTotals(t, page);
     drawPageTexts(sheet, page);

@@ -1,0 +1,128 @@
+#include "store/row_edit.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace lm
+{
+
+namespace
+{
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isWhole(const QVariant& v)
+{
+    return isNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+}
+
+const QVariant* valueOf(const RowValues& row, const QString& column)
+{
+    for (const auto& [name, value] : row)
+        if (name == column)
+            return &value;
+    return nullptr;
+}
+
+} // namespace
+
+bool Row_SameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    if (isNumber(a) && isNumber(b)) {
+        if (isWhole(a) && isWhole(b))
+            return a.toLongLong() == b.toLongLong();
+        return a.toDouble() == b.toDouble();
+    }
+    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime)
+        return a.toDateTime() == b.toDateTime();
+    return a.toString() == b.toString();
+}
+
+RowValues Row_ValuesIn(const dao::Recordset& rs, const QStringList& columns)
+{
+    RowValues out;
+    out.reserve(columns.size());
+    for (const QString& c : columns)
+        out.push_back({c, rs.value(c)});
+    return out;
+}
+
+QStringList Row_Changed(const RowValues& before, const RowValues& after)
+{
+    QStringList out;
+    for (const auto& [column, value] : after) {
+        const QVariant* was = valueOf(before, column);
+        if (!was || !Row_SameValue(*was, value))
+            out << column;
+    }
+    return out;
+}
+
+RowMerge<RowValues> Row_Merge(const RowValues& base, const RowValues& edited, const RowValues& now)
+{
+    RowMerge<RowValues> m{edited, {}, {}};
+    for (auto& [column, value] : m.row) {
+        const QVariant* was = valueOf(base, column);
+        const QVariant* there = valueOf(now, column);
+        if (was && Row_SameValue(*was, value)) {
+            if (there)
+                value = *there;
+            continue;
+        }
+        m.edited << column;
+        if (was && there && !Row_SameValue(*there, *was) && !Row_SameValue(*there, value))
+            m.conflicts << column;
+    }
+    return m;
+}
+
+QString Row_RefusalText(const RowGuard& g, const QString& rowName)
+{
+    switch (g.outcome) {
+    case RowGuard::Changed:
+        return rowName + QStringLiteral("は他の端末で変更されています｡\r\n"
+                                        "保存されている内容を確認してから登録し直して下さい｡");
+    case RowGuard::Gone:
+        return rowName + QStringLiteral("は他の端末で削除されています｡");
+    default:
+        return QString();
+    }
+}
+
+namespace detail
+{
+
+QString sourceName(const dao::Database& db)
+{
+    return QFileInfo(db.path()).completeBaseName();
+}
+
+QString sourceName(const dao::Workspace&)
+{
+    return QStringLiteral("DaoWs");
+}
+
+} // namespace detail
+
+} // namespace lm

@@ -1,0 +1,225 @@
+#pragma once
+// Saving a row that other workstations may have changed since a screen read it. A screen keeps the row as
+// it read it (`base`) and the row as the clerk left it (`edited`); the save reads the row again inside its
+// own transaction (`now`) and works out, column by column over the table's field list, what to write:
+//
+//  - A job row (board row, customer, vehicle, inspection, parts and work lines, insurance, service rows):
+//    Row_Merge. The columns the screen edited (edited differs from base) take the edited value; every
+//    other column keeps what is stored now, whatever another workstation wrote there meanwhile. The
+//    columns the save computes itself (progress bits, counters, visit slots) are then set on the merged
+//    row by the save, from what is stored now. JobRow_Save (store/job_rows.h) does read, merge and write
+//    through a job table's accessor.
+//
+//        Writes_InTransactionQuiet([&] {
+//            w.customer = JobRow_Save(job.customer, w.customer);
+//            JobRow_Save(job.index, w.index, [&](IndexRec& now) { now.進捗状況1 |= bit; });
+//        });
+//
+//  - A row two workstations edit in the same columns (a booking, a master row): Row_SaveIfUnchanged. The
+//    row as stored now must still be the row the screen read (in the compared columns); a row changed or
+//    gone meanwhile refuses the save, nothing is written, and the caller shows Row_RefusalText under the
+//    row's name, keeps what was typed and can offer the stored row it gets back. It runs on the workspace
+//    or on a master database's own connection alike.
+//
+//        const RowGuard g = Row_SaveIfUnchanged(*db, opened, CustomerMaster_Fields(), readNow, write, &now);
+//        if (g.outcome != RowGuard::Saved) Msg_Exclamation(Row_RefusalText(g, name), title);
+//
+// Values are compared as the columns would store them (each field's write), so two members that store the
+// same value count as the same.
+
+#include "platform/dao/dao.h"
+#include "store/accessor_frame.h"
+#include "store/db_error.h"
+#include "store/record_fields.h"
+#include "store/write_check.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace lm
+{
+
+// ---- values of a row by column ---------------------------------------------------------------------------
+
+// The values of some columns of one row, in the order given: the form in which screens that write a
+// recordset column by column keep a row.
+using RowValues = QVector<std::pair<QString, QVariant>>;
+
+// Whether two column values are the same stored value: Null only equals Null, numbers compare as numbers
+// whatever their width, dates as dates, anything else as text.
+bool Row_SameValue(const QVariant& a, const QVariant& b);
+
+// The values of the listed columns of the current row of a set (Null as a null variant).
+RowValues Row_ValuesIn(const dao::Recordset& rs, const QStringList& columns);
+
+// The columns of `after` whose value is not the same in `before` (a column `before` lacks counts as
+// changed), in the order of `after`.
+QStringList Row_Changed(const RowValues& before, const RowValues& after);
+
+// The outcome of a three-way merge of one row.
+template <class Row> struct RowMerge {
+    Row row;               // the row to write
+    QStringList edited;    // the columns taken from the edited row
+    QStringList conflicts; // edited here and changed to another value there meanwhile (the edit wins)
+};
+
+// Three images of one row's columns (the columns of `edited`): each column the edit changed from `base`
+// takes the edited value, every other column the value of `now`.
+RowMerge<RowValues> Row_Merge(const RowValues& base, const RowValues& edited, const RowValues& now);
+
+// ---- records by field list -------------------------------------------------------------------------------
+
+// The values a record's listed columns would be stored with.
+template <class Rec> RowValues Row_ValuesOf(const Rec& rec, const fields::FieldList<Rec>& list)
+{
+    RowValues out;
+    out.reserve(list.size());
+    for (const fields::Field<Rec>& f : list)
+        out.push_back({f.column.name, f.write(rec)});
+    return out;
+}
+
+// The listed columns in which two records would store different values.
+template <class Rec>
+QStringList Row_Changed(const Rec& before, const Rec& after, const fields::FieldList<Rec>& list)
+{
+    QStringList out;
+    for (const fields::Field<Rec>& f : list)
+        if (!Row_SameValue(f.write(before), f.write(after)))
+            out << f.column.name;
+    return out;
+}
+
+// Three-way merge of a record by its field list. The result starts from `edited` (so its key and the members
+// no column stores stay as the save has them); every listed column the edit left as it was in `base` takes
+// the value stored in `now`.
+template <class Rec>
+RowMerge<Rec> Row_Merge(const Rec& base, const Rec& edited, const Rec& now,
+                        const fields::FieldList<Rec>& list)
+{
+    RowMerge<Rec> m{edited, {}, {}};
+    for (const fields::Field<Rec>& f : list) {
+        const QVariant mine = f.write(edited);
+        const QVariant there = f.write(now);
+        if (Row_SameValue(mine, f.write(base))) {
+            f.read(m.row, there);
+            continue;
+        }
+        m.edited << f.column.name;
+        if (!Row_SameValue(there, f.write(base)) && !Row_SameValue(there, mine))
+            m.conflicts << f.column.name;
+    }
+    return m;
+}
+
+// The listed columns of `from` set into `into`, every other member of `into` kept: the columns a save owns
+// outright, taken onto the row as stored now.
+template <class Rec>
+void Row_Take(Rec& into, const Rec& from, const fields::FieldList<Rec>& list, const QStringList& columns)
+{
+    for (const fields::Field<Rec>& f : list)
+        if (columns.contains(f.column.name))
+            f.read(into, f.write(from));
+}
+
+// The fields of a list whose columns are named (in the list's order), for a save that owns only those.
+template <class Rec>
+fields::FieldList<Rec> Row_Only(const fields::FieldList<Rec>& list, const QStringList& columns)
+{
+    fields::FieldList<Rec> out;
+    for (const fields::Field<Rec>& f : list)
+        if (columns.contains(f.column.name))
+            out << f;
+    return out;
+}
+
+// ---- the guarded save of a row two workstations edit
+// -------------------------------------------------------
+
+// What a guarded save found and did.
+struct RowGuard {
+    enum Outcome { Saved, Changed, Gone, Failed };
+    Outcome outcome = Saved;
+    QStringList changed;    // Changed: the compared columns another workstation changed
+    DbResult result = DbOk; // Failed: the result of the failing read or write (or of the engine error)
+};
+
+// The message of a refused save, naming the row ("顧客マスター【山田太郎】" ...): changed or deleted on
+// another workstation; empty for a save that was not refused.
+QString Row_RefusalText(const RowGuard& g, const QString& rowName);
+
+namespace detail
+{
+// The source an engine error of the connection is reported under: the database's name, or the workspace.
+QString sourceName(const dao::Database& db);
+QString sourceName(const dao::Workspace& ws);
+
+// One transaction of `conn`: reads the row, refuses it when `changedIn` names a column or it is gone,
+// else writes and commits.
+template <class Conn, class Rec>
+RowGuard guardedSave(Conn& conn, const std::function<std::optional<Rec>()>& readNow,
+                     const std::function<QStringList(const Rec& now)>& changedIn,
+                     const std::function<void()>& write, std::optional<Rec>* stored)
+{
+    RowGuard g;
+    try {
+        dao::Transaction t = conn.beginTrans();
+        std::optional<Rec> now = readNow();
+        if (stored)
+            *stored = now;
+        if (!now) {
+            g.outcome = RowGuard::Gone;
+            return g;
+        }
+        g.changed = changedIn(*now);
+        if (!g.changed.isEmpty()) {
+            g.outcome = RowGuard::Changed;
+            return g;
+        }
+        write();
+        t.commit();
+    } catch (const WriteFailed& f) {
+        g.outcome = RowGuard::Failed;
+        g.result = f.result;
+    } catch (const dao::DaoError& e) {
+        Err_FromDao(e, sourceName(conn));
+        g.outcome = RowGuard::Failed;
+        g.result = Frame_ResultOf(e);
+    }
+    return g;
+}
+} // namespace detail
+
+// The save of a row that two workstations edit in the same columns, in one transaction of `conn` (the
+// workspace, DaoWs(), or a master's own dao::Database): `readNow` reads the row as stored now (nullopt when
+// it is gone); unless it still stores what `atOpening` stores in every column of `compared`, nothing is
+// written and the outcome says Changed (with the columns) or Gone. Otherwise `write` stores the screen's
+// row and the transaction commits. A WriteFailed or engine error thrown by either rolls back (Failed; an
+// engine error becomes the current error, for DbError_Report); nothing is shown here. `stored` receives the
+// row as read now, for the screen to offer.
+template <class Conn, class Rec>
+RowGuard Row_SaveIfUnchanged(Conn& conn, const Rec& atOpening, const fields::FieldList<Rec>& compared,
+                             const std::type_identity_t<std::function<std::optional<Rec>()>>& readNow,
+                             const std::function<void()>& write, std::optional<Rec>* stored = nullptr)
+{
+    return detail::guardedSave<Conn, Rec>(
+        conn, readNow, [&](const Rec& now) { return Row_Changed(atOpening, now, compared); }, write, stored);
+}
+
+// The same for a row kept as column values (Row_ValuesIn): the columns of `atOpening` are compared.
+template <class Conn>
+RowGuard Row_SaveIfUnchanged(Conn& conn, const RowValues& atOpening,
+                             const std::function<std::optional<RowValues>()>& readNow,
+                             const std::function<void()>& write, std::optional<RowValues>* stored = nullptr)
+{
+    return detail::guardedSave<Conn, RowValues>(
+        conn, readNow, [&](const RowValues& now) { return Row_Changed(now, atOpening); }, write, stored);
+}
+
+} // namespace lm

@@ -1,0 +1,432 @@
+// Saving rows another workstation changed since a screen read them: the job-row save that keeps every
+// column the screen did not edit as stored now, and the guarded save that refuses a row changed or gone
+// meanwhile, on the workspace and on a master database's own connection. The other workstation is a
+// connection of its own on the same files.
+#include "accessor_fixture.h"
+
+#include "store/job_rows.h"
+#include "store/kensa_codec.h"
+#include "store/yoyaku_table.h"
+#include "support/store_files.h"
+
+namespace lm::test
+{
+namespace
+{
+
+class RowEditTest : public AccessorTest
+{
+protected:
+    template <class Rec> Rec stored(const Rec& key)
+    {
+        Rec r = key;
+        EXPECT_TRUE(JobRow_ReadInto(r));
+        return r;
+    }
+    template <class Rec> void put(Rec r)
+    {
+        int msg = 0;
+        ASSERT_EQ(JobRow<Rec>::access(ModeWrite, r, msg), DbOk);
+    }
+    // The save of a screen: one transaction of the workspace.
+    DbResult save(const std::function<void()>& body) { return Writes_InTransactionQuiet(body); }
+};
+
+KokyakuRec customerOf(const QString& id)
+{
+    KokyakuRec c;
+    c.車両ID = id;
+    c.依頼者 = QStringLiteral("山田太郎");
+    c.依頼者電話 = QStringLiteral("03-1111-1111");
+    c.MailAdrs = QStringLiteral("old@example.jp");
+    c.メモ = QStringLiteral("最初のメモ");
+    return c;
+}
+
+// ---- job rows: the columns the screen did not edit keep what is stored now --------------------------------
+
+TEST_F(RowEditTest, ACustomerSaveKeepsAnotherStationsColumnsAndTakesTheEditsOnly)
+{
+    put(customerOf(CarA));
+    const KokyakuRec base = stored(customerOf(CarA));
+    // Meanwhile another workstation changes the requester and the phone.
+    exec(dbname::Kakushu, QStringLiteral("F顧客"),
+         QStringLiteral("UPDATE %T SET 依頼者 = ?, 依頼者電話 = ? WHERE 車両ID = ?"),
+         {QStringLiteral("他端末の依頼者"), QStringLiteral("03-2222-2222"), RegNo_Convert(CarA, 1)});
+    KokyakuRec edited = base;
+    edited.MailAdrs = QStringLiteral("new@example.jp");
+    edited.依頼者電話 = QStringLiteral("03-9999-9999");
+
+    KokyakuRec written;
+    ASSERT_EQ(save([&] { written = JobRow_Save(base, edited); }), DbOk);
+    const KokyakuRec now = stored(customerOf(CarA));
+    EXPECT_EQ(now.依頼者, QStringLiteral("他端末の依頼者")) << "not edited here: the other station's value";
+    EXPECT_EQ(now.MailAdrs, QStringLiteral("new@example.jp"));
+    EXPECT_EQ(now.依頼者電話, QStringLiteral("03-9999-9999")) << "edited on both: the save's edit";
+    EXPECT_EQ(now.メモ, QStringLiteral("最初のメモ"));
+    EXPECT_EQ(written.依頼者, now.依頼者) << "the screen takes what was written";
+
+    const RowMerge<KokyakuRec> m = Row_Merge(base, edited, now, Kokyaku_Fields());
+    EXPECT_EQ(m.edited, (QStringList{QStringLiteral("依頼者電話"), QStringLiteral("MailAdrs")}));
+}
+
+TEST(RowMerge, ThreeWayMergeOfColumnValues)
+{
+    const auto v = [](const char* a, const char* b, const char* c) {
+        return RowValues{{QStringLiteral("A"), QString::fromUtf8(a)},
+                         {QStringLiteral("B"), QString::fromUtf8(b)},
+                         {QStringLiteral("C"), QString::fromUtf8(c)}};
+    };
+    const RowMerge<RowValues> m = Row_Merge(v("a", "b", "c"), v("a", "B1", "C1"), v("A2", "b", "C2"));
+    EXPECT_EQ(m.row, v("A2", "B1", "C1"));
+    EXPECT_EQ(m.edited, (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(m.conflicts, QStringList{QStringLiteral("C")});
+}
+
+TEST_F(RowEditTest, TheSavesOwnBitsAreSetOnTheBoardRowAsStoredNow)
+{
+    putOnBoard(CarA);
+    IndexRec key;
+    key.車両ID = CarA;
+    const IndexRec base = stored(key);
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 受注番号 = ? WHERE 車両ID = ?"),
+         {0x4, QStringLiteral("R-77"), RegNo_Convert(CarA, 1)});
+    ASSERT_EQ(save([&] { JobRow_Save(base, base, [](IndexRec& now) { now.進捗状況1 |= 0x10; }); }), DbOk);
+    const IndexRec now = stored(key);
+    EXPECT_EQ(now.進捗状況1, 0x14);
+    EXPECT_EQ(now.受注番号, QStringLiteral("R-77"));
+}
+
+TEST_F(RowEditTest, ABoardRowGoneMeanwhileFailsTheSaveAndNothingIsWritten)
+{
+    putOnBoard(CarA);
+    put(customerOf(CarA));
+    IndexRec key;
+    key.車両ID = CarA;
+    const IndexRec base = stored(key);
+    const KokyakuRec customer = stored(customerOf(CarA));
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"),
+         {RegNo_Convert(CarA, 1)});
+    const QByteArray before = databases();
+    KokyakuRec edited = customer;
+    edited.メモ = QStringLiteral("書いたメモ");
+    EXPECT_EQ(save([&] {
+                  JobRow_Save(customer, edited);
+                  JobRow_Update(base, [](IndexRec& now) { now.進捗状況1 |= 0x10; });
+              }),
+              DbNotFound);
+    EXPECT_EQ(databases(), before) << "the customer write before it was rolled back";
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 0);
+}
+
+TEST_F(RowEditTest, AnInspectionSaveKeepsTheCertificateNumberAndTyreStoredMeanwhile)
+{
+    KensaRec key;
+    key.車両ID = CarA;
+    key.VisitSlot = 1;
+    KensaRec first = key;
+    first.タイヤ溝[0] = 5.0f;
+    put(first);
+    const KensaRec base = stored(key);
+    // Meanwhile another workstation issues certificate 4242 and measures the third tyre at 6.5 mm.
+    std::array<float, 16> tyres = base.タイヤ溝;
+    tyres[2] = 6.5f;
+    exec(dbname::Kakushu, QStringLiteral("F検査"),
+         QStringLiteral("UPDATE %T SET 適合証交付番号 = ?, タイヤ溝 = ? WHERE 車両ID = ?"),
+         {4242, kensa::TenthsDigits_Encode(tyres), RegNo_Convert(CarA, 1) + QStringLiteral("1")});
+    KensaRec edited = base;
+    edited.整備結果 = QStringLiteral("ﾚﾚﾚ");
+    ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
+    const KensaRec now = stored(key);
+    EXPECT_EQ(now.適合証交付番号, 4242);
+    EXPECT_FLOAT_EQ(now.タイヤ溝[2], 6.5f);
+    EXPECT_FLOAT_EQ(now.タイヤ溝[0], 5.0f);
+    EXPECT_EQ(now.整備結果, QStringLiteral("ﾚﾚﾚ"));
+}
+
+TEST_F(RowEditTest, APartsSaveKeepsALineAddedMeanwhile)
+{
+    BuhinRec key;
+    key.車両ID = CarA;
+    key.入庫回数 = 1;
+    BuhinRec first = key;
+    first.コード[0] = QStringLiteral("P1");
+    first.部品名[0] = QStringLiteral("オイル");
+    first.数量[0] = 1.0f;
+    put(first);
+    const BuhinRec base = stored(key);
+    // Another workstation adds a second line (through its own accessor call on the stored row).
+    BuhinRec other = base;
+    other.コード[1] = QStringLiteral("P2");
+    other.部品名[1] = QStringLiteral("フィルター");
+    other.数量[1] = 2.0f;
+    put(other);
+    BuhinRec edited = base;
+    edited.数量[0] = 3.0f;
+    ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
+    const BuhinRec now = stored(key);
+    EXPECT_EQ(now.数量[0], 3.0f);
+    EXPECT_EQ(now.コード[1].trimmed(), QStringLiteral("P2")) << "stored codes come back padded";
+    EXPECT_EQ(now.数量[1], 2.0f);
+}
+
+// ---- rows two workstations edit: refused when changed or gone
+// -----------------------------------------------
+
+// A master row of a database of its own: a code and two columns the master screen edits.
+struct MasterRow {
+    int32_t コード = 0;
+    QString 名称;
+    QString 電話;
+};
+
+const fields::FieldList<MasterRow>& masterFields()
+{
+    static const fields::FieldList<MasterRow> list{fields::field(QStringLiteral("名称"), &MasterRow::名称),
+                                                   fields::field(QStringLiteral("電話"), &MasterRow::電話)};
+    return list;
+}
+
+class GuardedMasterTest : public RowEditTest
+{
+protected:
+    void SetUp() override
+    {
+        RowEditTest::SetUp();
+        file = path(QStringLiteral("各種マスター.mdb"));
+        dao::createDatabaseFile(file);
+        auto db = dao::Database::open(file);
+        db->execute(QStringLiteral("CREATE TABLE M顧客 (コード INTEGER, 名称 TEXT, 電話 TEXT)"));
+        db->execute(QStringLiteral("INSERT INTO M顧客 VALUES (1, '山田商店', '03-1111')"));
+        db->close();
+        screen = dao::Database::open(file);
+        other = dao::Database::open(file);
+    }
+    void TearDown() override
+    {
+        screen->close();
+        other->close();
+        RowEditTest::TearDown();
+    }
+    std::optional<MasterRow> read(dao::Database& db)
+    {
+        dao::Recordset rs =
+            db.openRecordset(QStringLiteral("M顧客"), dao::dbReadOnly, {{QStringLiteral("コード"), 1}});
+        if (rs.eof())
+            return std::nullopt;
+        MasterRow r;
+        r.コード = 1;
+        fields::readFields(r, rs, masterFields());
+        return r;
+    }
+    void write(dao::Database& db, const MasterRow& r)
+    {
+        dao::Recordset rs = db.openRecordset(QStringLiteral("M顧客"), 0, {{QStringLiteral("コード"), 1}});
+        rs.edit();
+        fields::writeFields(r, rs, masterFields());
+        rs.update();
+    }
+    RowGuard saveTyped(const MasterRow& opened, const MasterRow& typed, std::optional<MasterRow>* now)
+    {
+        return Row_SaveIfUnchanged(
+            *screen, opened, masterFields(), [&] { return read(*screen); }, [&] { write(*screen, typed); },
+            now);
+    }
+
+    QString file;
+    std::shared_ptr<dao::Database> screen, other;
+};
+
+struct GuardCase {
+    const char* name;
+    std::function<void(dao::Database& other)> meanwhile;
+    RowGuard::Outcome outcome;
+    QStringList changed;
+    std::optional<QString> phoneAfter; // nullopt: the row is gone
+    QString text;
+};
+
+void PrintTo(const GuardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GuardedMasterCases : public GuardedMasterTest, public ::testing::WithParamInterface<GuardCase>
+{
+};
+
+TEST_P(GuardedMasterCases, TheSaveIsRefusedOverARowChangedOrGoneMeanwhile)
+{
+    const GuardCase& c = GetParam();
+    const MasterRow opened = *read(*screen);
+    MasterRow typed = opened;
+    typed.電話 = QStringLiteral("03-9999");
+    c.meanwhile(*other);
+    std::optional<MasterRow> now;
+    const RowGuard g = saveTyped(opened, typed, &now);
+    EXPECT_EQ(g.outcome, c.outcome);
+    EXPECT_EQ(g.changed, c.changed);
+    const std::optional<MasterRow> after = read(*other);
+    ASSERT_EQ(after.has_value(), c.phoneAfter.has_value());
+    if (after)
+        EXPECT_EQ(after->電話, *c.phoneAfter);
+    EXPECT_EQ(now.has_value(), after.has_value()) << "the stored row is offered";
+    if (now && after)
+        EXPECT_EQ(now->名称, after->名称);
+    EXPECT_EQ(Row_RefusalText(g, QStringLiteral("顧客マスター【山田商店】")), c.text);
+    EXPECT_EQ(typed.電話, QStringLiteral("03-9999")) << "what was typed stays";
+}
+
+const auto exec1 = [](const char* sql) {
+    return [sql](dao::Database& db) { db.execute(QString::fromUtf8(sql)); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GuardedMasterCases,
+    ::testing::Values(
+        GuardCase{"Unchanged", [](dao::Database&) {}, RowGuard::Saved, {}, QStringLiteral("03-9999"), {}},
+        GuardCase{"SameValueWrittenAgain",
+                  exec1("UPDATE M顧客 SET 電話 = '03-1111'"),
+                  RowGuard::Saved,
+                  {},
+                  QStringLiteral("03-9999"),
+                  {}},
+        GuardCase{"NameChanged",
+                  exec1("UPDATE M顧客 SET 名称 = '山田商事'"),
+                  RowGuard::Changed,
+                  {QStringLiteral("名称")},
+                  QStringLiteral("03-1111"),
+                  QStringLiteral("顧客マスター【山田商店】は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡")},
+        GuardCase{"PhoneChanged",
+                  exec1("UPDATE M顧客 SET 電話 = '03-2222'"),
+                  RowGuard::Changed,
+                  {QStringLiteral("電話")},
+                  QStringLiteral("03-2222"),
+                  QStringLiteral("顧客マスター【山田商店】は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡")},
+        GuardCase{"Deleted",
+                  exec1("DELETE FROM M顧客"),
+                  RowGuard::Gone,
+                  {},
+                  std::nullopt,
+                  QStringLiteral("顧客マスター【山田商店】は他の端末で削除されています｡")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GuardedMasterTest, ALockHeldByAnotherStationFailsTheSaveWithoutWriting)
+{
+    const MasterRow opened = *read(*screen);
+    MasterRow typed = opened;
+    typed.電話 = QStringLiteral("03-9999");
+    RowGuard g;
+    {
+        WriteLock lock(file);
+        g = saveTyped(opened, typed, nullptr);
+    }
+    EXPECT_EQ(g.outcome, RowGuard::Failed);
+    EXPECT_EQ(g.result, DbLocked);
+    EXPECT_EQ(read(*other)->電話, QStringLiteral("03-1111"));
+}
+
+TEST_F(GuardedMasterTest, ARowKeptAsColumnValuesIsGuardedTheSameWay)
+{
+    const QStringList columns{QStringLiteral("名称"), QStringLiteral("電話")};
+    const auto values = [&](dao::Database& db) -> std::optional<RowValues> {
+        dao::Recordset rs =
+            db.openRecordset(QStringLiteral("M顧客"), dao::dbReadOnly, {{QStringLiteral("コード"), 1}});
+        if (rs.eof())
+            return std::nullopt;
+        return Row_ValuesIn(rs, columns);
+    };
+    const RowValues opened = *values(*screen);
+    const auto writePhone = [&] {
+        screen->execute(QStringLiteral("UPDATE M顧客 SET 電話 = '03-9999' WHERE コード = 1"));
+    };
+    other->execute(QStringLiteral("UPDATE M顧客 SET 名称 = '山田商事'"));
+    const RowGuard g = Row_SaveIfUnchanged(
+        *screen, opened, [&] { return values(*screen); }, writePhone);
+    EXPECT_EQ(g.outcome, RowGuard::Changed);
+    EXPECT_EQ(g.changed, QStringList{QStringLiteral("名称")});
+    EXPECT_EQ(read(*other)->電話, QStringLiteral("03-1111"));
+
+    const RowValues reopened = *values(*screen);
+    EXPECT_EQ(Row_SaveIfUnchanged(
+                  *screen, reopened, [&] { return values(*screen); }, writePhone)
+                  .outcome,
+              RowGuard::Saved);
+    EXPECT_EQ(read(*other)->電話, QStringLiteral("03-9999"));
+}
+
+TEST_F(RowEditTest, ABookingCheckedInMeanwhileRefusesTheCorrectionOnTheWorkspace)
+{
+    YoyakuRec booking;
+    booking.車両ID = CarA;
+    booking.依頼者 = QStringLiteral("山田太郎");
+    put(booking);
+    const YoyakuRec opened = stored(booking);
+    exec(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("UPDATE %T SET 入庫 = 1 WHERE 車両ID = ?"),
+         {RegNo_Convert(CarA, 1)});
+    YoyakuRec typed = opened;
+    typed.メモ = QStringLiteral("代車希望");
+    const QByteArray before = databases();
+    const RowGuard g = Row_SaveIfUnchanged(
+        DaoWs(), opened, Yoyaku_Fields(),
+        [&]() -> std::optional<YoyakuRec> {
+            YoyakuRec now = typed;
+            int msg = 0;
+            const DbResult r = Yoyaku_Access(ModeRead, now, msg);
+            if (r == DbNotFound)
+                return std::nullopt;
+            Write_Check(r);
+            return now;
+        },
+        [&] { put(typed); });
+    AllDB_Close();
+    EXPECT_EQ(g.outcome, RowGuard::Changed);
+    EXPECT_EQ(g.changed, QStringList{QStringLiteral("入庫")});
+    EXPECT_EQ(databases(), before);
+}
+
+// ---- comparing stored values ---------------------------------------------------------------------------
+
+struct SameCase {
+    const char* name;
+    QVariant a, b;
+    bool same;
+};
+
+void PrintTo(const SameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SameValueCases : public ::testing::TestWithParam<SameCase>
+{
+};
+
+TEST_P(SameValueCases, ComparesAsTheColumnStoresThem)
+{
+    EXPECT_EQ(Row_SameValue(GetParam().a, GetParam().b), GetParam().same);
+    EXPECT_EQ(Row_SameValue(GetParam().b, GetParam().a), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SameValueCases,
+    ::testing::Values(SameCase{"IntAndLong", QVariant(5), QVariant(qint64(5)), true},
+                      SameCase{"IntAndDouble", QVariant(5), QVariant(5.0), true},
+                      SameCase{"SingleAsStored", QVariant(double(6.5f)), QVariant(6.5), true},
+                      SameCase{"OtherNumber", QVariant(5), QVariant(6), false},
+                      SameCase{"NullAndNull", QVariant(), QVariant(), true},
+                      SameCase{"NullAndEmptyText", QVariant(), QVariant(QStringLiteral("")), false},
+                      SameCase{"NullAndZero", QVariant(), QVariant(0), false},
+                      SameCase{"Texts", QVariant(QStringLiteral("ｱ")), QVariant(QStringLiteral("ｱ")), true},
+                      SameCase{"TextsDiffer", QVariant(QStringLiteral("ｱ")), QVariant(QStringLiteral("ア")),
+                               false},
+                      SameCase{"Dates", QVariant(dao::zeroDate()), QVariant(dao::zeroDate()), true},
+                      SameCase{"DatesDiffer", QVariant(dao::zeroDate()),
+                               QVariant(QDateTime(QDate(2024, 6, 1), QTime(0, 0))), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace lm::test
