@@ -77,6 +77,16 @@ protected:
         p.cond1.I[settings::prtinit::c1::kKirokuboVersion] = 4;
         addJob(CarA, 1);
     }
+    // Block 1 of an upload of CarA: its odometer reading and the date 2026/12/01.
+    static QByteArray dated(int32_t mileage)
+    {
+        HhcVehicle v;
+        v.carIdDisp = CarA;
+        v.mileage = mileage;
+        QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
+        b1.replace(47, 8, "20261201");
+        return b1;
+    }
     QString tablet(const QString& text)
     {
         const QString file =
@@ -123,11 +133,7 @@ TEST_F(HhcImport, AnUnknownVehicleIsDiscardedWithNothingStored)
 
 TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
 {
-    HhcVehicle v;
-    v.carIdDisp = CarA;
-    v.mileage = 51000;
-    QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
-    b1.replace(47, 8, "20261201");
+    QByteArray b1 = dated(51000);
     b1.replace(55, 3, cp932::encode(QStringLiteral("$ﾚ_")));
     QByteArray b2 = Hhc_FrameInit();
     b2.replace(1, 8, "00000000");
@@ -214,11 +220,7 @@ TEST_F(HhcImport, AnOdometerOutOfRangeFailsTheImport)
 // clamped ("99999" to 99.9 mm), cast ("1e40" into a Single) or shifted (a stray lead byte among the marks).
 TEST_F(HhcImport, AValueItsColumnCannotTakeFailsTheImportAndIsNamed)
 {
-    HhcVehicle v;
-    v.carIdDisp = CarA;
-    v.mileage = 51000;
-    QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
-    b1.replace(47, 8, "20261201");
+    QByteArray b1 = dated(51000);
     b1[20] = '4'; // a completion import: the measured values of block 2 are taken
     const QByteArray before = databases();
     const struct {
