@@ -556,7 +556,10 @@ int main(int argc, char** argv)
     const lm::masters::TermPlan plan = lm::masters::TermPlan_Of(slots);
     const int rounds = lm::bench::roundsArgument(app.arguments(), kRounds);
     const auto ours = [&](int) {
-        const double ms = lm::bench::timedMs([&] { lm::masters::NewSetting_Apply(slots, {}); });
+        // The table as the screen read it when it opened, before the apply of this round.
+        const lm::masters::TermRead opened =
+            lm::masters::Term_ReadRows(lm::TermCustomTable, QStringLiteral("bench"));
+        const double ms = lm::bench::timedMs([&] { lm::masters::NewSetting_Apply(slots, opened, {}); });
         lm::AllDB_Close();
         return ms;
     };

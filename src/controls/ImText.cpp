@@ -1,5 +1,6 @@
 #include "controls/ImText.h"
 
+#include "controls/cp932_entry.h"
 #include "controls/entry_keys.h"
 
 #include "platform/codepage/codepage.h"
@@ -26,7 +27,9 @@ public:
         if (owner_->assigning())
             return Acceptable;
         const std::optional<QString> conformed = owner_->conformed(input);
-        if (!conformed || (owner_->MaxLength() > 0 && cp932::byteLength(*conformed) > owner_->MaxLength())) {
+        // A character CP932 lacks would be counted as one byte and written as "?": refused outright.
+        if (!conformed || (owner_->Cp932Only() && !Cp932_Holds(*conformed)) ||
+            (owner_->MaxLength() > 0 && cp932::byteLength(*conformed) > owner_->MaxLength())) {
             owner_->noteRefused();
             return Invalid;
         }

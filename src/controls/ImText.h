@@ -1,7 +1,8 @@
 #pragma once
 // Text-entry control: a byte limit counted in CP932 (a full-width character counts two), an input format
-// ("9" digits, "9A" digits and capital letters, "Ｚ" full-width characters, empty: anything) and a Tag
-// text. Change fires whenever the text really changes, by typing or by the program's assignment.
+// ("9" digits, "9A" digits and capital letters, "Ｚ" full-width characters, empty: anything), only
+// characters CP932 holds, and a Tag text. Change fires whenever the text really changes, by typing or by the
+// program's assignment.
 
 #include <QLineEdit>
 #include <functional>
@@ -41,6 +42,12 @@ public:
     bool Edited() const { return edited_; }
     QString ProgramText() const { return programText_; }
 
+    // Whether the field takes only characters CP932 holds (on unless switched off): its value goes into the
+    // program's CP932 files (settings, exchange files, the e-JIBAI file, exports), and a character CP932
+    // lacks is refused where it is typed, with a beep.
+    bool Cp932Only() const { return cp932Only_; }
+    void setCp932Only(bool on) { cp932Only_ = on; }
+
     // The drop-down of the control's kind (switched off by the site settings).
     bool DropDownEnabled() const { return dropDownEnabled_; }
     void setDropDownEnabled(bool enabled) { dropDownEnabled_ = enabled; }
@@ -63,6 +70,7 @@ private:
     QString format_;
     Conform conform_;
     bool dropDownEnabled_ = true;
+    bool cp932Only_ = true;
     bool assigning_ = false;
     bool userEditing_ = false;
     bool edited_ = false;

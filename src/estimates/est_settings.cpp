@@ -1,5 +1,7 @@
 #include "estimates/est_settings.h"
 
+#include "settings/registration.h"
+
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "platform/ini/ini_file.h"
@@ -21,12 +23,12 @@ namespace
 
 const QString kSettingsTitle = QStringLiteral("概算見積");
 
-QString sysinitFile()
+} // namespace
+
+QString EstSettings_File()
 {
     return settings::paths().DataDir + u'/' + sk::kFileName;
 }
-
-} // namespace
 
 EstSettingsEntry EstSettings_FromIni()
 {
@@ -53,14 +55,8 @@ QStringList EstSettings_CompanyLines(const QString& text)
     return lines;
 }
 
-bool EstSettings_Save(const EstSettingsEntry& e)
+QList<ini::ProfileKey> EstSettings_Keys(const EstSettingsEntry& e)
 {
-    const int32_t largest = EstimateNo_Limit(EstimateNo_Digits(e.digits));
-    if (e.currentNo < 1 || e.currentNo > largest) {
-        Msg_Exclamation(QStringLiteral("現在の見積書No.は%1以下で設定してください。").arg(largest),
-                        kSettingsTitle, 0);
-        return false;
-    }
     QList<ini::ProfileKey> keys{
         {sk::kEstimate, sk::kTaxDisplay, QString::number(e.taxSel == 0 ? 0 : 1)},
         {sk::kEstimate, sk::kTaxRate, QString::number(e.taxRate)},
@@ -69,18 +65,36 @@ bool EstSettings_Save(const EstSettingsEntry& e)
         {sk::kEstimate, sk::kEstimateFormat, e.noLeadingZeros ? QStringLiteral("1") : QStringLiteral("0")}};
     const QStringList lines = EstSettings_CompanyLines(e.companyText);
     for (int i = 0; i < 4; ++i)
-        keys.push_back(
-            {sk::kEstimate, QString::number(i) + sk::kEstimateCompany, lines.value(i, QStringLiteral(""))});
+        keys.push_back({sk::kEstimate, QString::number(i) + sk::kEstimateCompany,
+                        lines.value(i, QStringLiteral("")), QStringLiteral("印字会社名")});
     // An empty line is written as an empty value, not as a deletion.
     for (ini::ProfileKey& k : keys)
         if (k.value.isNull())
             k.value = QStringLiteral("");
-    if (!ini::WriteProfileKeys(keys, sysinitFile())) {
+    return keys;
+}
+
+bool EstSettings_Save(const EstSettingsEntry& e, ini::Baseline* opened)
+{
+    const int32_t largest = EstimateNo_Limit(EstimateNo_Digits(e.digits));
+    if (e.currentNo < 1 || e.currentNo > largest) {
+        Msg_Exclamation(QStringLiteral("現在の見積書No.は%1以下で設定してください。").arg(largest),
+                        kSettingsTitle, 0);
+        return false;
+    }
+    // Only what the screen changed: the estimate number other workstations advanced meanwhile stays.
+    const ini::WriteReport r =
+        ini::WriteFiles({ini::FileWrite{EstSettings_File(), EstSettings_Keys(e), opened}});
+    if (r.status == ini::WriteStatus::Failed) {
         Msg_Critical(sk::kFileName + QStringLiteral("に設定値を書き込めませんでした。") +
                          QStringLiteral("\r\n") + QStringLiteral("設定値は登録されていません。"),
                      kSettingsTitle, 0);
         return false;
     }
+    if (!settings::Registration_Told(r, kSettingsTitle, {opened}))
+        return false;
+    if (opened)
+        opened->settle(r);
     settings::MitsumoriIni_Read();
     Msg_Info(QStringLiteral("設定値を登録しました。"), kSettingsTitle, 0);
     return true;

@@ -3,6 +3,7 @@
 // "概算見積各種設定内容" of the five item masters, 18 rows of each master a page.
 
 #include "estimates/est_masters.h"
+#include "platform/ini/ini_file.h"
 
 #include <QDate>
 #include <QString>
@@ -25,10 +26,16 @@ struct EstSettingsEntry {
 EstSettingsEntry EstSettings_FromIni();
 // The company lines of the text: the first four, the rest dropped.
 QStringList EstSettings_CompanyLines(const QString& text);
-// Saves the settings in one write of SYSINIT.ini and reads them back. Messages: the current number above
-// the largest the counter can hold; a failed write (naming SYSINIT.ini, the file unchanged); or
-// "設定値を登録しました。". True when saved.
-bool EstSettings_Save(const EstSettingsEntry& e);
+// SYSINIT.ini of the data folder, which keeps [概算見積].
+QString EstSettings_File();
+// The keys of [概算見積] the settings page writes.
+QList<ini::ProfileKey> EstSettings_Keys(const EstSettingsEntry& e);
+// Saves the settings in one write of SYSINIT.ini and reads them back; with the page's baseline only the
+// keys it changed since it was filled (the estimate number that other workstations advance meanwhile stays
+// theirs unless the clerk changed it). Messages: the current number above the largest the counter can hold;
+// a failed write (naming SYSINIT.ini, the file unchanged); a text the file cannot hold or a key another
+// workstation changed meanwhile; or "設定値を登録しました。". True when saved.
+bool EstSettings_Save(const EstSettingsEntry& e, ini::Baseline* opened = nullptr);
 
 // ---- the settings list
 

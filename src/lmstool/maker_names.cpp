@@ -100,8 +100,12 @@ QString CodeTable_AddName(const QString& kind, int code, const QString& name)
         return QStringLiteral("%1の登録先がありません｡").arg(kind);
     try {
         auto db = dao::Database::open(Master_FilePath(decl->database));
+        // The code is looked for and the row added in one transaction: another workstation adding the same
+        // code meanwhile is seen.
+        dao::Transaction t = db->beginTrans();
         const TableUse use = tableUse(*db, *decl);
         if (use.codes.contains(code)) {
+            t.rollback();
             db->close();
             return QStringLiteral("ｺｰﾄﾞ %1 は既に使用されています｡\r\n別のｺｰﾄﾞを指定して下さい｡").arg(code);
         }
@@ -115,6 +119,7 @@ QString CodeTable_AddName(const QString& kind, int code, const QString& name)
             rs.setValue(decl->numberColumn, 0);
         rs.update();
         rs.close();
+        t.commit();
         db->close();
         return {};
     } catch (const std::exception& e) {

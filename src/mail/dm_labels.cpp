@@ -1,5 +1,7 @@
 #include "mail/dm_labels.h"
 
+#include "base/messages.h"
+#include "platform/env/prompter.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -11,15 +13,18 @@ namespace
 {
 
 // A text at a label item: the item's own size and place (as stored) plus the label's corner, through
-// the document's print offsets. Nothing when the layout lacks the item.
+// the document's print offsets, kept within the room its layout gives it. Nothing when the layout lacks
+// the item.
 void labelText(const QString& item, const QPointF& corner, const QString& text, int align)
 {
-    if (print::findPrintItem(item) == 0 || text.isEmpty())
+    const int i = print::findPrintItem(item);
+    if (i == 0 || text.isEmpty())
         return;
     int size = 0;
     float x = 0, y = 0;
     print::Layout_ItemValues(item, size, x, y);
-    print::Print_TextAt(size, x + float(corner.x()), y + float(corner.y()), text, false, align);
+    print::Print_TextFitted(size, x + float(corner.x()), y + float(corner.y()), text,
+                            print::loadedLayout().LayoutRoom.value(i), false, align);
 }
 
 void drawLabel(const DmOutSlot& slot, const QPointF& corner, const DmPrintSettings& s)
@@ -59,8 +64,40 @@ bool labelSheetPrints(const QVector<DmOutSlot>& slots, const DmLabelRange& r)
 
 DmLabelLines DmLabel_Lines(const DmOutVehicle& v, const DmPrintSettings& s)
 {
-    return {DmLines_Cut(DmName_WithHonorific(v.custName, s.honorificPrint == 1, s.honorific), 2, 21, false),
-            DmLines_Cut(v.custAddr, 2, 21, true)};
+    return {DmLines_Cut(DmName_WithHonorific(v.custName, s.honorificPrint == 1, s.honorific), 2,
+                        kDmLabelWidth, false),
+            DmLines_Cut(v.custAddr, 2, kDmLabelWidth, true)};
+}
+
+QStringList DmOut_LinesNotFitting(const QVector<DmOutSlot>& slots, bool labels, const DmPrintSettings& s)
+{
+    QStringList out;
+    for (const DmOutSlot& slot : slots) {
+        if (!slot.filled)
+            continue;
+        const DmOutVehicle& v = slot.vehicle;
+        bool fits = false;
+        if (labels) {
+            const DmLabelLines l = DmLabel_Lines(v, s);
+            fits = DmLines_Fit(l.name, kDmLabelWidth) && DmLines_Fit(l.addr, kDmLabelWidth);
+        } else {
+            fits = DmCard_LinesFit(DmCard_Lines(v.custName, v.custAddr, s.honorificPrint == 1, s.honorific));
+        }
+        if (!fits)
+            out << (DmOut_NoPlates(v) ? v.chassisNo : v.regNoText) + QStringLiteral("　") +
+                       v.custName.trimmed();
+    }
+    return out;
+}
+
+bool DmNotFitting_Confirm(const QStringList& vehicles)
+{
+    if (vehicles.isEmpty())
+        return true;
+    const QString text = QStringLiteral("次の車両の宛名または住所は行に収まりません｡") +
+                         QStringLiteral("\r\n") + vehicles.join(QStringLiteral("\r\n")) +
+                         QStringLiteral("\r\n") + QStringLiteral("小さな文字で印字します｡よろしいですか？");
+    return Msg_Exclamation(text, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"), 1) == AnsOk;
 }
 
 QPointF DmLabelSheet::at(int k) const

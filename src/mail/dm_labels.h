@@ -11,12 +11,21 @@ namespace lm::mail
 {
 
 inline constexpr int kDmLabelsPerSheet = 12;
+// The characters of a label's name and address lines.
+inline constexpr int kDmLabelWidth = 21;
 
 // Name and address lines of a label, 21 characters each, in full-width characters.
 struct DmLabelLines {
     QStringList name, addr;
 };
 DmLabelLines DmLabel_Lines(const DmOutVehicle& v, const DmPrintSettings& s);
+
+// The vehicles of the output places whose name or address does not fit the lines of a postcard
+// (`labels` false) or of a label, each as its plate (the chassis number of a vehicle without plates)
+// and the customer's name. Their lines print smaller to fit; the clerk is told before the print.
+QStringList DmOut_LinesNotFitting(const QVector<DmOutSlot>& slots, bool labels, const DmPrintSettings& s);
+// Names those vehicles to the clerk before a print: true when the print goes on (none to name, or OK).
+bool DmNotFitting_Confirm(const QStringList& vehicles);
 
 // The sheet of the loaded label layout: label 1's top-left corner, a label's size and the pitch of the
 // columns and rows (mm, as stored).

@@ -3,6 +3,8 @@
 #include "base/era_dates.h"
 #include "platform/vb/vb.h"
 
+#include <algorithm>
+
 namespace lm::mail
 {
 
@@ -33,8 +35,9 @@ QString partLine(const DmPart& p, int condition)
         line += u' ' + p.name;
     line = (line + QString(21, kWideBlank)).left(21) + u' ';
     const QString amount = vb::Format(p.count * p.cost, QStringLiteral("###,##0"));
+    // Right-aligned in 8, every digit kept.
     if (vb::Val(QString(amount).remove(u',')) != 0)
-        line += QChar(0x00A5) + (QString(8, u' ') + amount).right(8);
+        line += QChar(0x00A5) + amount.rightJustified(8, u' ');
     return line;
 }
 
@@ -47,20 +50,29 @@ QString DmName_WithHonorific(const QString& name, bool honorificOn, const QStrin
 
 QStringList DmLines_Cut(const QString& text, int count, int width, bool moveAfterBlank)
 {
+    // Cut as typed (a half-width letter and its voiced mark are two characters), each line then widened.
     QStringList lines;
-    for (int k = 0; k < count; ++k)
-        lines << vb::StrConv(text.mid(qsizetype(k) * width, width), vb::vbWide);
-    for (int k = 0; moveAfterBlank && k + 1 < count; ++k) {
-        QString& line = lines[k];
-        qsizetype at = 0;
-        while (at < line.size() && !isBlank(line[at]))
-            ++at;
-        if (at == line.size())
-            continue;
-        lines[k + 1] = line.mid(at + 1) + lines[k + 1];
-        line.truncate(at + 1);
+    QString rest = text;
+    for (int k = 0; k < count; ++k) {
+        // The last line keeps whatever is left: nothing of a name or an address is dropped.
+        qsizetype n = k == count - 1 ? rest.size() : std::min<qsizetype>(width, rest.size());
+        // A line breaks after its first blank when what follows still fits the lines left.
+        const qsizetype roomAfter = qsizetype(count - k - 1) * width;
+        for (qsizetype at = 1; moveAfterBlank && k < count - 1 && at < n; ++at)
+            if (isBlank(rest[at])) {
+                if (rest.size() - (at + 1) <= roomAfter)
+                    n = at + 1;
+                break;
+            }
+        lines << vb::StrConv(rest.left(n), vb::vbWide);
+        rest = rest.mid(n);
     }
     return lines;
+}
+
+bool DmLines_Fit(const QStringList& lines, int width)
+{
+    return std::all_of(lines.begin(), lines.end(), [width](const QString& l) { return l.size() <= width; });
 }
 
 DmCardLines DmCard_Lines(const QString& custName, const QString& custAddr, bool honorificOn,
@@ -75,6 +87,11 @@ DmCardLines DmCard_Lines(const QString& custName, const QString& custAddr, bool 
     }
     out.addr = DmLines_Cut(custAddr, 5, 16, true);
     return out;
+}
+
+bool DmCard_LinesFit(const DmCardLines& lines)
+{
+    return DmLines_Fit(lines.name, 16) && DmLines_Fit(lines.addr, 16);
 }
 
 QStringList DmMsg_AddVehicleLines(const DmVehicleInput& in)

@@ -5,6 +5,7 @@
 #include "settings/ini_reader.h"
 #include "settings/mail_settings.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "settings/secrets.h"
 
 namespace lm::mail
@@ -68,24 +69,25 @@ QList<ini::ProfileKey> MailIni_Keys(int formMode, const MailIniValues& v)
     const QStringList k = keyNames();
     QList<ini::ProfileKey> keys;
     // A null value would delete the key: an empty line is written as an empty value.
-    const auto put = [&](const QString& key, const QString& value) {
-        keys << ini::ProfileKey{mailinit::kSection, key, value.isNull() ? QStringLiteral("") : value};
+    const auto put = [&](const QString& key, const QString& value, const char16_t* field = nullptr) {
+        keys << ini::ProfileKey{mailinit::kSection, key, value.isNull() ? QStringLiteral("") : value,
+                                field ? QString::fromUtf16(field) : QString()};
     };
-    const auto putLines = [&](int index, const QString& text) {
+    const auto putLines = [&](int index, const QString& text, const char16_t* field) {
         const QStringList lines = MailLines_Split(text);
         for (int i = 0; i < mailinit::kLineCount; ++i)
-            put(k[index] + QString::number(i), lines[i]);
+            put(k[index] + QString::number(i), lines[i], field);
     };
     put(formMode != 0 ? k[1] : k[0], v.use);
-    put(k[2], v.pop);
-    put(k[3], v.smtp);
-    put(k[4], v.user);
+    put(k[2], v.pop, kMailTextCaptions[1]);
+    put(k[3], v.smtp, kMailTextCaptions[0]);
+    put(k[4], v.user, kMailTextCaptions[2]);
     put(k[5], QStringLiteral(""));
-    put(k[6], v.address);
-    putLines(7, v.signature);
+    put(k[6], v.address, kMailTextCaptions[4]);
+    putLines(7, v.signature, kMailSignatureCaption);
     put(k[8], QString::number(v.interval));
     for (int i = 0; i < 5; ++i)
-        putLines(9 + i, v.replies[size_t(i)]);
+        putLines(9 + i, v.replies[size_t(i)], kMailReplyCaptions[size_t(i)]);
     return keys;
 }
 
@@ -94,17 +96,31 @@ QString MailIni_PasswordEntry()
     return mailinit::kFileName + QLatin1Char('/') + keyNames()[5];
 }
 
-MailIniResult MailIni_Register(int formMode, const MailIniValues& v)
+QString MailIni_File()
 {
-    using settings::KeychainStatus;
-    const KeychainStatus stored = v.password.isEmpty()
-                                      ? settings::keychainDelete(MailIni_PasswordEntry())
-                                      : settings::keychainWrite(MailIni_PasswordEntry(), v.password);
-    if (stored == KeychainStatus::Unavailable)
+    return cfgpath::join(settings::paths().DataDir, mailinit::kFileName);
+}
+
+MailIniResult MailIni_Register(int formMode, const MailIniValues& v, ini::Baseline* opened,
+                               const QString& title)
+{
+    settings::KeychainChange password;
+    password.set(MailIni_PasswordEntry(), v.password);
+    bool keychainTook = true, keychainChanged = false;
+    const ini::WriteReport r =
+        ini::WriteFiles({ini::FileWrite{MailIni_File(), MailIni_Keys(formMode, v), opened}}, [&] {
+            keychainTook = keychainChanged = password.apply();
+            return keychainTook;
+        });
+    if (!keychainTook)
         return MailIniResult::KeychainFailed;
-    const QString file = cfgpath::join(settings::paths().DataDir, mailinit::kFileName);
-    if (!ini::WriteProfileKeys(MailIni_Keys(formMode, v), file))
+    if (r.status == ini::WriteStatus::Failed) {
+        if (keychainChanged)
+            password.undo();
         return MailIniResult::WriteFailed;
+    }
+    if (!settings::Registration_Told(r, title, {opened}))
+        return MailIniResult::Refused;
     settings::MailIni_Read();
     return MailIniResult::Ok;
 }

@@ -24,6 +24,14 @@ struct MailIniValues {
     int interval = 0;
 };
 
+// The captions of the screen's fields, which also name a field in a refusal's message: the five one-line
+// fields (SMTP, POP, user, password, address), the signature and the five replies.
+inline constexpr std::array<const char16_t*, 5> kMailTextCaptions = {
+    u"送信ｻｰﾊﾞｰ(SMTP)", u"受信ｻｰﾊﾞｰ(POP)", u"POP接続ﾕｰｻﾞｰ名", u"POP接続ﾊﾟｽﾜｰﾄﾞ", u"ﾒｰﾙｱﾄﾞﾚｽ"};
+inline constexpr const char16_t* kMailSignatureCaption = u"送信元署名";
+inline constexpr std::array<const char16_t*, 5> kMailReplyCaptions = {
+    u"予約完了用", u"予約済み用", u"予約空きなし用", u"作業時間外用", u"定休日/休日用"};
+
 // Six stored lines as the field shows them: each followed by CR LF; "NotFound" shows as an empty line.
 QString MailLines_Show(const QStringList& lines);
 // A field's text as its six lines: split at each line break, lines after the sixth dropped.
@@ -39,9 +47,20 @@ QList<ini::ProfileKey> MailIni_Keys(int formMode, const MailIniValues& v);
 // The keychain entry of the POP3 password.
 QString MailIni_PasswordEntry();
 
-enum class MailIniResult { Ok, KeychainFailed, WriteFailed };
-// Stores the password in the keychain, then every key in one write of the file, then reloads the
-// settings. A failed step leaves the file as it was.
-MailIniResult MailIni_Register(int formMode, const MailIniValues& v);
+// DataDir/MAILINIT.ini.
+QString MailIni_File();
+
+enum class MailIniResult {
+    Ok,
+    KeychainFailed, // the keychain did not take the password: neither it nor the file changed
+    WriteFailed,    // the file could not be written: neither it nor the keychain changed
+    Refused,        // a text the file cannot hold, or keys another workstation changed meanwhile (told)
+};
+// Writes the keys the screen changed since it showed `opened` (every key without one) and the password
+// as one step: the file is locked, checked and prepared, then the keychain takes the password, then the
+// file is replaced; the keychain gets its former value back when the file cannot be replaced after all.
+// Then the settings are read again. A refusal is told under `title`.
+MailIniResult MailIni_Register(int formMode, const MailIniValues& v, ini::Baseline* opened = nullptr,
+                               const QString& title = QStringLiteral("メール環境"));
 
 } // namespace lm::mail

@@ -1,5 +1,9 @@
 #include "masters/address_codes.h"
 
+#include "store/db_error.h"
+#include "store/row_edit.h"
+#include "store/row_write.h"
+
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "platform/dao/dao.h"
@@ -59,6 +63,66 @@ template <typename F> auto withDatabase(const QString& path, bool readOnly, F&& 
         ~Closer() { db.close(); }
     } closer{*db};
     return work(*db);
+}
+
+// Opens a table of the database to see that it can be read (throws dao::DaoError).
+void openTable(dao::Database& db, const QString& table)
+{
+    db.openQuery(QStringLiteral("SELECT * FROM ") + db.qualified(table) + QStringLiteral(" LIMIT 0"), {},
+                 table);
+}
+
+// Stores the name of the city or town row `key` after its question: changes the stored name `asked` (the
+// name the question named) or adds the row when `asked` is none, in one transaction over the row as
+// stored now. Another workstation's change or deletion of that row, or its add of the same code, since
+// the question refuses the write with a message naming the row (`rowName`, under `title`); false then.
+bool storeName(dao::Database& db, const QString& table, const dao::Criteria& key, const QString& column,
+               const std::optional<QString>& asked, const QString& name, const QString& rowName,
+               const QString& title)
+{
+    QStringList where;
+    QVariantList keyValues;
+    for (const dao::Condition& c : key) {
+        where << c.column + QStringLiteral(" = ?");
+        keyValues << c.value;
+    }
+    const auto readNow = [&]() -> std::optional<RowValues> {
+        dao::Recordset rs =
+            db.openQuery(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + db.qualified(table) +
+                             QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
+                         keyValues, table);
+        if (rs.eof())
+            return std::nullopt;
+        return Row_ValuesIn(rs, {column});
+    };
+    if (asked) {
+        const RowGuard g = Row_SaveIfUnchanged(db, RowValues{{column, *asked}}, readNow, [&] {
+            db.execute(QStringLiteral("UPDATE ") + db.qualified(table) + QStringLiteral(" SET ") + column +
+                           QStringLiteral(" = ? WHERE ") + where.join(QStringLiteral(" AND ")),
+                       QVariantList{name} + keyValues);
+        });
+        Row_ThrowIfFailed(g);
+        if (g.outcome != RowGuard::Saved) {
+            Msg_Exclamation(Row_RefusalText(g, rowName), title);
+            return false;
+        }
+        return true;
+    }
+    dao::Transaction t = db.beginTrans();
+    if (readNow()) {
+        Msg_Exclamation(rowName + QStringLiteral("は他の端末で登録されています｡"), title);
+        return false;
+    }
+    QStringList columns;
+    for (const dao::Condition& c : key)
+        columns << c.column;
+    columns << column;
+    db.execute(QStringLiteral("INSERT INTO ") + db.qualified(table) + QStringLiteral(" (") +
+                   columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')',
+               keyValues + QVariantList{name});
+    t.commit();
+    return true;
 }
 
 QVector<AdrItem> items(const QString& path, const QString& sql, const QVariantList& params)
@@ -354,8 +418,15 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
     }
     state.jurisDbName = name;
     const QString pc = b[0].trimmed(), cc = b[1].trimmed(), tc = townCode(b);
+    // The step the registration reached: each table is opened before anything is written, so that a
+    // failure names the table that could not be opened.
+    int step = 0;
     try {
         return withDatabase(path, false, [&](dao::Database& db) {
+            openTable(db, kCities);
+            step = 1;
+            openTable(db, kTowns);
+            step = 2;
             auto stored = [&](const QString& table, const dao::Criteria& key, const QString& column) {
                 dao::Recordset rs = db.openRecordset(table, dao::dbReadOnly, key);
                 return rs.eof() ? std::optional<QString>()
@@ -373,16 +444,9 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
                          name + (city ? QStringLiteral("マスター変更登録")
                                       : QStringLiteral("マスター追加登録"))))
                     return false;
-                if (city)
-                    db.execute(
-                        QStringLiteral(
-                            "UPDATE M市区郡 SET 市区郡名 = ? WHERE 都道府県コード = ? AND 市区郡コード = ?"),
-                        {b[5], pc, cc});
-                else
-                    db.execute(
-                        QStringLiteral(
-                            "INSERT INTO M市区郡 (都道府県コード, 市区郡コード, 市区郡名) VALUES (?, ?, ?)"),
-                        {pc, cc, b[5]});
+                if (!storeName(db, kCities, cityKey, QStringLiteral("市区郡名"), city, b[5],
+                               u'[' + b[4] + b[5] + u']', name + QStringLiteral("マスター登録")))
+                    return false;
             }
             if (b[6].trimmed().isEmpty())
                 return true;
@@ -398,21 +462,20 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
             if (!ask(q + kCrLf + QStringLiteral("よろしいですか？"),
                      name + (town ? QStringLiteral("マスター変更登録") : QStringLiteral("マスター追加登録"))))
                 return false;
-            if (town)
-                db.execute(QStringLiteral("UPDATE M町村小字 SET 町村小字名 = ? WHERE 都道府県コード = ? AND "
-                                          "市区郡コード = ? AND 町村小字コード = ?"),
-                           {b[6], pc, cc, tc});
-            else
-                db.execute(
-                    QStringLiteral("INSERT INTO M町村小字 (都道府県コード, 市区郡コード, 町村小字コード, "
-                                   "町村小字名) VALUES (?, ?, ?, ?)"),
-                    {pc, cc, tc, b[6]});
-            return true;
+            return storeName(db, kTowns, townKey, QStringLiteral("町村小字名"), town, b[6],
+                             place + b[6] + u']', name + QStringLiteral("マスター登録"));
         });
     } catch (const dao::DaoError&) {
-        Msg_Exclamation(QStringLiteral("住所マスター登録中にエラーが発生しました！") + kCrLf +
-                            QStringLiteral("登録処理を中断します！"),
-                        errTitle);
+        static const char16_t* const steps[2] = {u"[住所マスター登録] テーブルオープンエラー①！",
+                                                 u"[住所マスター登録] テーブルオープンエラー②！"};
+        if (step < 2)
+            Msg_Exclamation(QString::fromUtf16(steps[step]) + kCrLf + u'[' + name + QStringLiteral("]の[") +
+                                (step == 0 ? kCities : kTowns) + QStringLiteral("]が開けません！"),
+                            errTitle);
+        else
+            Msg_Exclamation(QStringLiteral("住所マスター登録中にエラーが発生しました！") + kCrLf +
+                                QStringLiteral("登録処理を中断します！"),
+                            errTitle);
         return false;
     }
 }
@@ -428,8 +491,11 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
         return false;
     }
     const QString place = u'[' + b[4] + b[5];
+    bool opened = false;
     try {
         return withDatabase(path, false, [&](dao::Database& db) {
+            openTable(db, kTowns);
+            opened = true;
             const QVariantList key{b[0].trimmed(), b[1].trimmed(), townCode(b), b[6]};
             dao::Recordset rs =
                 db.openQuery(QStringLiteral("SELECT 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? "
@@ -453,8 +519,11 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
             return true;
         });
     } catch (const dao::DaoError&) {
-        Msg_Exclamation(QStringLiteral("住所マスター削除中にエラーが発生しました！") + kCrLf +
-                            QStringLiteral("削除処理を中断します！"),
+        Msg_Exclamation(opened ? QStringLiteral("住所マスター削除中にエラーが発生しました！") + kCrLf +
+                                     QStringLiteral("削除処理を中断します！")
+                               : QStringLiteral("[住所マスター削除] テーブルオープンエラー！") + kCrLf +
+                                     u'[' + state.jurisDbName + QStringLiteral("]の[") + kTowns +
+                                     QStringLiteral("]が開けません！"),
                         errTitle);
         return false;
     }

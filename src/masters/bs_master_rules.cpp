@@ -1,5 +1,8 @@
 #include "masters/bs_master_rules.h"
 
+#include "store/item_master_rows.h"
+#include "store/row_edit.h"
+
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
 #include "platform/vb/vb.h"
@@ -332,31 +335,24 @@ std::optional<QString> BsMst_Position(int operation, const MasterEntry::Answer& 
 }
 
 BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, const QString& code,
-                                    const QString& name, qint64 price)
+                                    const QString& name, qint64 price, const std::optional<MasterRow>& listed)
 {
-    std::shared_ptr<dao::Database> db;
-    try {
-        db = dao::Database::open(path);
-        dao::Transaction t = db->beginTrans();
-        BsWrite r = BsWrite::NotFound;
-        {
-            dao::Recordset rs = db->openRecordset(table, dao::dbDenyWrite);
-            if (rs.findFirst(QStringLiteral("コード"), code)) {
-                rs.edit();
-                rs.setValue(QStringLiteral("指示名"), name);
-                rs.setValue(QStringLiteral("工賃"), price);
-                rs.update();
-                r = BsWrite::Done;
-            }
-            rs.close();
-        }
-        t.commit();
-        db->close();
-        return {r, QString()};
-    } catch (const dao::DaoError& e) {
-        if (db)
-            db->close();
-        return {BsWrite::Failed, e.description()};
+    ItemMasterRow row{code, name, price, std::nullopt};
+    std::optional<ItemMasterRow> shown;
+    if (listed)
+        shown = ItemMasterRow{listed->code, listed->name, listed->price, std::nullopt};
+    const ItemRowOutcome out =
+        ItemMaster_ChangeRow({path, table, QStringLiteral("指示名"), QStringLiteral("工賃")}, row, shown);
+    switch (out.result) {
+    case ItemRowResult::Done:
+        return {BsWrite::Done, QString()};
+    case ItemRowResult::NotFound:
+        return {BsWrite::NotFound, QString()};
+    case ItemRowResult::Changed:
+        return {BsWrite::Changed, Row_RefusalText(RowGuard{RowGuard::Changed},
+                                                  QStringLiteral("コード [") + code.trimmed() + u']')};
+    default:
+        return {BsWrite::Failed, out.message};
     }
 }
 

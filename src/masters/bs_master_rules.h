@@ -88,13 +88,16 @@ MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& tabl
 std::optional<QString> BsMst_Position(int operation, const MasterEntry::Answer& answer,
                                       const QString& codeBox);
 
-// 変更 of a mark work table row: 指示名 (as typed) and 工賃 of the code's row, in one transaction.
-enum class BsWrite { Done, NotFound, Failed };
+// 変更 of a mark work table row: 指示名 (as typed) and 工賃 of the code's row, in one transaction; with
+// `listed` (the row as the list read it) only those that differ from it, over the row as stored now, and
+// refused (Changed, with its message in `error`) when another workstation changed one of them meanwhile.
+enum class BsWrite { Done, NotFound, Changed, Failed };
 struct BsWriteOutcome {
     BsWrite result = BsWrite::Failed;
     QString error;
 };
 BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, const QString& code,
-                                    const QString& name, qint64 price);
+                                    const QString& name, qint64 price,
+                                    const std::optional<MasterRow>& listed = std::nullopt);
 
 } // namespace lm::masters

@@ -6,6 +6,7 @@
 #include "platform/vb/vb.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm::masters
 {
@@ -61,16 +62,31 @@ QVector<JobTable> jobTables()
             {st.IndexDb, QStringLiteral("F車種")}};
 }
 
-bool usedByJobs(const QVector<JobTable>& tables, const ModelKey& k)
+bool usedByJobs(const QVector<JobTable>& tables, const QVariant& type, const QVariant& category)
 {
     for (const JobTable& j : tables) {
         auto rs = j.db->openQuery(QStringLiteral("SELECT 1 FROM ") + j.db->qualified(j.table) +
                                       QStringLiteral(" WHERE \"型式指定\" = ? AND \"類別区分\" = ? LIMIT 1"),
-                                  {k.type, k.category});
+                                  {type, category});
         if (!rs.eof())
             return true;
     }
     return false;
+}
+
+bool usedByJobs(const QVector<JobTable>& tables, const ModelKey& k)
+{
+    return usedByJobs(tables, k.type, k.category);
+}
+
+// Whether a model row other than `k` holds the key.
+bool heldByModel(dao::Database& nd, const ModelKey& k, const QString& type, const QString& category)
+{
+    auto rs = nd.openQuery(
+        QStringLiteral("SELECT 1 FROM ") + nd.qualified(kTable) +
+            QStringLiteral(" WHERE \"型式指定\" = ? AND \"類別区分\" = ? AND rowid <> ? LIMIT 1"),
+        {type, category, k.rowid}, kTable);
+    return !rs.eof();
 }
 
 void renumberJobs(const QVector<JobTable>& tables, const ModelKey& k, int code, const QString& type,
@@ -123,11 +139,24 @@ bool renumberAll(dao::Database& nd, CmRenumber& out)
         return false;
     const QVector<JobTable> tables = jobTables();
     int n = kFirstSystemCode;
+    const auto keyOf = [](int number) {
+        const QString digits = QString::number(number);
+        return std::pair<QString, QString>{digits.left(5), digits.mid(5, 4)};
+    };
     for (const ModelKey& k : kept) {
-        const QString digits = QString::number(n);
-        const QString type = digits.left(5), category = digits.mid(5, 4);
+        const bool used = usedByJobs(tables, k);
+        // A number whose key job rows hold (left by a model deleted earlier) or another model holds is
+        // passed over: the model would become theirs.
+        for (;;) {
+            const auto [type, category] = keyOf(n);
+            const bool own = k.type.toString() == type && k.category.toString() == category;
+            if (own || (!usedByJobs(tables, type, category) && !heldByModel(nd, k, type, category)))
+                break;
+            ++n;
+        }
+        const auto [type, category] = keyOf(n);
         const qint64 stored = k.code.isNull() ? -1 : qint64(vb::CDbl(k.code));
-        if (usedByJobs(tables, k)) {
+        if (used) {
             if (stored != n)
                 renumberJobs(tables, k, n, type, category);
         } else if (stored != 89999999 && stored != kFirstSystemCode) {
@@ -190,6 +219,36 @@ void CommonName_Unify(CmSnapshot& s, const CmEnv& env, CmList& list, const CmLis
     s.v.Frame1Enabled = true;
     if (hooks.showCurrent && list.current >= 0)
         hooks.showCurrent(s, list);
+}
+
+QStringList CarModel_JobsUsing(const QString& typeNo, const QString& classNo)
+{
+    int show = 0;
+    if (KakushuDB_Open(show) != 0 || IndexDB_Open(show) != 0)
+        throw dao::DaoError(dao::ErrFileNotFound,
+                            QStringLiteral("ﾌｧｲﾙ[各種データ.mdb]または[インデックス.mdb]が開けません｡"));
+    QStringList ids;
+    for (const JobTable& j : jobTables()) {
+        auto rs = j.db->openQuery(QStringLiteral("SELECT \"車両ID\" FROM ") + j.db->qualified(j.table) +
+                                      QStringLiteral(" WHERE \"型式指定\" = ? AND \"類別区分\" = ?"),
+                                  {typeNo, classNo});
+        for (; !rs.eof(); rs.moveNext())
+            if (const QString id = rs.value(0).toString(); !ids.contains(id))
+                ids << id;
+    }
+    AllDB_Close();
+    return ids;
+}
+
+QString CarModelInUse_Text(const QString& key, const QStringList& carIds)
+{
+    constexpr int named = 5;
+    QString text = key + QStringLiteral(" は次の車両で使われているため削除できません｡");
+    for (int i = 0; i < carIds.size() && i < named; ++i)
+        text += kCrLf + QStringLiteral("　") + RegNo_Convert(carIds[i], 0).trimmed();
+    if (carIds.size() > named)
+        text += kCrLf + QStringLiteral("　他%1台").arg(carIds.size() - named);
+    return text;
 }
 
 CmRenumber CarModel_Renumber()

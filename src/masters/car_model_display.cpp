@@ -1,5 +1,9 @@
 #include "masters/car_model_display.h"
 
+#include "masters/car_model_save.h"
+#include "store/row_edit.h"
+#include "store/row_write.h"
+
 #include "masters/car_model_rules.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
@@ -277,28 +281,41 @@ void Row_Disp(CmSnapshot& s, const CmEnv& env, CmList& list)
         std::optional<CmRow> row = CmList_Row(list, list.current);
         if (!row || row->value(QStringLiteral("型式指定")).isNull())
             return;
+        const CmRow read = *row;
         const QHash<QString, QVariant> changes = Row_Fill(s, env, *row);
-        if (!changes.isEmpty())
-            CmRow_Write(list.carName, row->rowid, changes);
+        // The row as stored once the display is done: made normal, unless another workstation changed
+        // those columns since the read (then as read).
+        const CmRow& stored = changes.isEmpty() || CmRow_Write(list.carName, read, changes) ? *row : read;
+        CmOpened opened;
+        opened.carName = list.carName;
+        opened.rowid = row->rowid;
+        opened.shown = CarModel_ShownColumns(s);
+        for (const auto& [column, value] : opened.shown)
+            opened.stored.push_back({column, stored.value(column)});
+        opened.wheelbaseRead = env.BrakeUnitCount == 1;
+        opened.wheelbase = s.f.ImNumber1[11].Value;
+        opened.wheelbaseModel = s.f.imText1[3].Text;
+        opened.wheelbaseCar = s.f.imText1[1].Text;
+        s.s.Opened = opened;
     } catch (const std::exception&) {
         // A row another workstation holds, a value out of range: the display ends here, the row unchanged.
     }
 }
 
-void CmRow_Write(const QString& carName, qint64 rowid, const QHash<QString, QVariant>& changes)
+bool CmRow_Write(const QString& carName, const CmRow& read, const QHash<QString, QVariant>& changes)
 {
-    QStringList sets;
-    QVariantList params;
+    RowValues asRead, normal;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-        sets << u'"' + it.key() + QStringLiteral("\" = ?");
-        params << it.value();
+        asRead.push_back({it.key(), read.value(it.key())});
+        normal.push_back({it.key(), it.value()});
     }
-    params << rowid;
     auto db = CmList_Open(carName, false);
-    db->execute(QStringLiteral("UPDATE ") + db->qualified(kDisplayTable) + QStringLiteral(" SET ") +
-                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
-                params);
+    // Only over the values just read: a column another workstation wrote meanwhile keeps its value.
+    const RowGuard g = Row_SaveIfUnchanged(
+        *db, asRead, [&] { return CmRow_Stored(*db, read.rowid, changes.keys()); },
+        [&] { Row_UpdateColumns(*db, kDisplayTable, normal, QStringLiteral("rowid = ?"), {read.rowid}); });
     db->close();
+    return g.outcome == RowGuard::Saved;
 }
 
 } // namespace lm::masters

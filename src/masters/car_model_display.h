@@ -16,9 +16,12 @@ QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row);
 // The row display of the list's current row (the grid's row change): nothing while the entry frame is
 // closed, the display is held, no car name is offered, no row is current or its 型式指定 is Null. Waits
 // while another computer holds the database; a failure after that ends the display without a message.
+// The shown row is kept for the save (CmState::Opened).
 void Row_Disp(CmSnapshot& s, const CmEnv& env, CmList& list);
 
-// Writes the changed columns of a row (throws dao::DaoError).
-void CmRow_Write(const QString& carName, qint64 rowid, const QHash<QString, QVariant>& changes);
+// Writes the changed columns of a row `read` a moment ago, in one transaction and only while they still
+// hold what was read; false when another workstation changed them meanwhile (nothing written). Throws
+// dao::DaoError.
+bool CmRow_Write(const QString& carName, const CmRow& read, const QHash<QString, QVariant>& changes);
 
 } // namespace lm::masters

@@ -133,22 +133,13 @@ void addCheck(CmSnapshot& s, const CmEnv& env)
     }
     showStatus(s, QStringLiteral("型式･類別の重複チェック中です｡ しばらくお待ち下さい｡"));
     const CmDuplicate dup = KeyDup_Find(typeNo, classNo);
-    if (dup.kind == CmDuplicate::Found) {
-        showStatus(s, QStringLiteral("指定した型式･類別は既に登録されています｡"));
-        s.v.StatusRed = true;
-        Msg_Exclamation(key + kCrLf + u'[' + dup.carName + QStringLiteral("] に登録されています｡") + kCrLf +
-                            QStringLiteral("重複しない型式指定･類別区分を指定して下さい｡"),
-                        kAddTitle, 0);
-        s.v.Focus = QStringLiteral("ImText3(0)");
-    } else if (dup.kind == CmDuplicate::Unchecked) {
+    if (dup.kind != CmDuplicate::Free) {
         // A database that is held or cannot be read may hold the key: the add waits until it can be asked.
-        showStatus(s, QStringLiteral("型式･類別の重複を確認できません｡"));
+        showStatus(s, dup.kind == CmDuplicate::Found
+                          ? QStringLiteral("指定した型式･類別は既に登録されています｡")
+                          : QStringLiteral("型式･類別の重複を確認できません｡"));
         s.v.StatusRed = true;
-        Msg_Exclamation(QStringLiteral("型式指定･類別区分番号 [") + typeNo + u'-' + classNo +
-                            QStringLiteral("] の重複を") + kCrLf + u'[' + dup.carName +
-                            QStringLiteral("] で確認できないため追加できません｡") + kCrLf +
-                            QStringLiteral("他の端末の処理が終わってから追加し直して下さい｡"),
-                        kAddTitle, 0);
+        Msg_Exclamation(KeyDup_Text(dup, typeNo, classNo), kAddTitle, 0);
         s.v.Focus = QStringLiteral("ImText3(0)");
     } else {
         Input_Clear(s, env);
@@ -239,6 +230,16 @@ std::shared_ptr<dao::Database> CmList_Open(const QString& carName, bool readOnly
     how.readOnly = readOnly;
     bool cancelled = false;
     return Master_Open(how, cancelled);
+}
+
+std::optional<RowValues> CmRow_Stored(dao::Database& db, qint64 rowid, const QStringList& columns)
+{
+    auto rs = db.openQuery(QStringLiteral("SELECT * FROM ") + db.qualified(kListTable) +
+                               QStringLiteral(" WHERE rowid = ?"),
+                           {rowid}, kListTable);
+    if (rs.eof())
+        return std::nullopt;
+    return Row_ValuesIn(rs, columns);
 }
 
 namespace
@@ -593,6 +594,18 @@ CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo)
         }
     }
     return {};
+}
+
+QString KeyDup_Text(const CmDuplicate& duplicate, const QString& typeNo, const QString& classNo)
+{
+    const QString key = QStringLiteral("型式指定･類別区分番号 [") + typeNo + u'-' + classNo + u']';
+    if (duplicate.kind == CmDuplicate::Found)
+        return key + QStringLiteral(" は") + kCrLf + u'[' + duplicate.carName +
+               QStringLiteral("] に登録されています｡") + kCrLf +
+               QStringLiteral("重複しない型式指定･類別区分を指定して下さい｡");
+    return key + QStringLiteral(" の重複を") + kCrLf + u'[' + duplicate.carName +
+           QStringLiteral("] で確認できないため追加できません｡") + kCrLf +
+           QStringLiteral("他の端末の処理が終わってから追加し直して下さい｡");
 }
 
 bool SysCode_Guard(const CmSnapshot& s, int kind)

@@ -6,6 +6,7 @@
 // system rows.
 
 #include "masters/car_model_snapshot.h"
+#include "store/row_edit.h"
 
 #include <QHash>
 #include <memory>
@@ -58,6 +59,8 @@ private:
 QString CmList_Path(const QString& carName);
 // Opens a car-name database on a connection of its own, without a lock wait (throws dao::DaoError).
 std::shared_ptr<dao::Database> CmList_Open(const QString& carName, bool readOnly);
+// The listed columns of the M車種 row `rowid` as stored now; nullopt when it is gone (throws dao::DaoError).
+std::optional<RowValues> CmRow_Stored(dao::Database& db, qint64 rowid, const QStringList& columns);
 
 // The list of a range choice: 0 all, 1 00000-04999, n >= 2 (n + 3) x 1000 to that + 999.
 CmListQuery CmList_RangeQuery(int range);
@@ -110,6 +113,9 @@ struct CmDuplicate {
     QString carName; // the database that holds the key, or that could not be asked
 };
 CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo);
+// The refusal of a key that a car-name database holds (Found) or that one could not be asked for
+// (Unchecked), naming that database.
+QString KeyDup_Text(const CmDuplicate& duplicate, const QString& typeNo, const QString& classNo);
 
 // False, after its message, when the shown key is a system row of the 該当なし database (kind 1 save,
 // 4 delete).

@@ -8,6 +8,8 @@
 #include "platform/vb/vb.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/row_edit.h"
+#include "store/row_write.h"
 #include "store/wheelbase_master.h"
 #include "vehicle/value_formats.h"
 
@@ -45,16 +47,6 @@ const QStringList& carriedColumns()
     return names;
 }
 
-// Finds the row of the key in the whole table: by the two texts, failing that by 車種コード.
-bool findKey(dao::Recordset& rs, const QString& t, const QString& r)
-{
-    if (rs.findFirst({{QStringLiteral("型式指定"), t}, {QStringLiteral("類別区分"), r}}))
-        return true;
-    const QString digits = QString::number(qint64(vb::Val(t))) +
-                           QStringLiteral("%1").arg(qint64(vb::Val(r)), 4, 10, QChar(u'0'));
-    return rs.findFirst(QStringLiteral("車種コード"), digits.toLongLong());
-}
-
 void failed(const std::exception& e)
 {
     Msg_Exclamation(Cm_ErrorText(e) + kCrLf + QStringLiteral("作業を中断します｡"),
@@ -66,8 +58,7 @@ bool yes(const QString& prompt, const QString& title, int buttons)
     return Msg_Question(prompt, title, buttons) == AnsYes;
 }
 
-void propagate(CmSnapshot& s, CmList& list, const QString& t,
-               const QVector<std::pair<QString, QVariant>>& written)
+void propagate(CmSnapshot& s, CmList& list, const QString& t, const QVector<CarModelShared>& carried)
 {
     if (!yes(QStringLiteral("型式指定№で共通するデータを違う類別区分№へ反映しますか？") + kCrLf +
                  QStringLiteral("但し対象となる件数によっては時間がかかるかもしれません｡"),
@@ -80,7 +71,7 @@ void propagate(CmSnapshot& s, CmList& list, const QString& t,
         const QStringList listed = CmList_CategoriesOf(list, t);
         if (!listed.isEmpty()) {
             auto db = CmList_Open(list.carName, false);
-            CarModel_PropagateShared(*db, t, CarModel_Carried(written), false, listed);
+            CarModel_PropagateShared(*db, t, carried, false, listed);
             db->close();
             list.forgetPages(); // the sister rows show what they took
         }
@@ -91,35 +82,143 @@ void propagate(CmSnapshot& s, CmList& list, const QString& t,
     s.v.Frame1Enabled = true;
 }
 
-// Writes the row and, with one brake tester per line, the wheelbase: both or neither.
-void writeRow(CmSnapshot& s, const CmEnv& env, const QString& carName, bool add,
-              const QVector<std::pair<QString, QVariant>>& columns)
+// The row of the key as stored now (the columns asked for), with its rowid, found as the save finds it: by
+// the two texts, failing that by 車種コード. Nullopt when there is none.
+std::optional<std::pair<qint64, RowValues>> storedRow(dao::Database& db, const QString& t, const QString& r,
+                                                      const QStringList& columns)
+{
+    const QString select = QStringLiteral("SELECT rowid AS \"rowid\", * FROM ") + db.qualified(kSaveTable);
+    const auto found = [&](const QString& where,
+                           const QVariantList& params) -> std::optional<std::pair<qint64, RowValues>> {
+        auto rs = db.openQuery(select + QStringLiteral(" WHERE ") + where + QStringLiteral(" LIMIT 1"),
+                               params, kSaveTable);
+        if (rs.eof())
+            return std::nullopt;
+        return std::pair<qint64, RowValues>{rs.value(0).toLongLong(), Row_ValuesIn(rs, columns)};
+    };
+    if (auto row = found(QStringLiteral("\"型式指定\" = ? AND \"類別区分\" = ?"), {t, r}))
+        return row;
+    const QString digits = QString::number(qint64(vb::Val(t))) +
+                           QStringLiteral("%1").arg(qint64(vb::Val(r)), 4, 10, QChar(u'0'));
+    return found(QStringLiteral("\"車種コード\" = ?"), {digits.toLongLong()});
+}
+
+// What a save came to.
+struct CmSaveEnd {
+    enum Kind { Saved, Refused } kind = Saved;
+    QString message; // Refused: the message for the clerk
+};
+
+// The wheelbase, with one brake tester per line, when the save adds the model or its field or key fields
+// changed since the display (inside the workspace transaction the caller holds).
+void storeWheelbase(const CmSnapshot& s, const CmEnv& env, const CmOpened* opened)
+{
+    if (env.BrakeUnitCount != 1)
+        return;
+    if (opened && opened->wheelbaseRead && opened->wheelbase == s.f.ImNumber1[11].Value &&
+        opened->wheelbaseModel == s.f.imText1[3].Text && opened->wheelbaseCar == s.f.imText1[1].Text)
+        return;
+    QString model = s.f.imText1[3].Text;
+    int16_t wheelbase = vb::CInt(s.f.ImNumber1[11].Value);
+    Wheelbase_Lookup(model, s.f.imText1[1].Text, wheelbase, 1);
+}
+
+// The change of the shown model: the columns the clerk changed since the display, over the row as stored
+// now; refused when another workstation changed one of them, or the key, or deleted the row meanwhile.
+CmSaveEnd changeRow(const CmSnapshot& s, const CmEnv& env, const CmOpened& opened, const RowValues& columns)
 {
     const QString t = s.f.SSPanel1[0], r = s.f.SSPanel1[1];
+    const QStringList edited = Row_Changed(opened.shown, columns);
+    QStringList compared = edited;
+    compared << QStringLiteral("型式指定") << QStringLiteral("類別区分");
+    const RowValues written = Row_Only(columns, edited);
     std::optional<dao::Transaction> wheelbaseTrans;
     if (env.BrakeUnitCount == 1)
         wheelbaseTrans.emplace(DaoWs().beginTrans());
-    auto db = CmList_Open(carName, false);
-    dao::Transaction trans = db->beginTrans();
-    {
-        auto rs = db->openRecordset(kSaveTable, dao::dbDenyWrite);
-        if (!add && findKey(rs, t, r))
-            rs.edit();
-        else
-            rs.addNew();
-        for (const auto& [column, value] : columns)
-            rs.setValue(column, value);
-        rs.update();
-    }
-    if (env.BrakeUnitCount == 1) {
-        QString model = s.f.imText1[3].Text;
-        int16_t wheelbase = vb::CInt(s.f.ImNumber1[11].Value);
-        Wheelbase_Lookup(model, s.f.imText1[1].Text, wheelbase, 1);
-    }
-    trans.commit();
+    auto db = CmList_Open(opened.carName, false);
+    const RowGuard g = Row_SaveIfUnchanged(
+        *db, Row_Only(opened.stored, compared),
+        [&] { return CmRow_Stored(*db, opened.rowid, Row_Columns(Row_Only(opened.stored, compared))); },
+        [&] {
+            Row_UpdateColumns(*db, kSaveTable, written, QStringLiteral("rowid = ?"), {opened.rowid});
+            storeWheelbase(s, env, &opened);
+        });
+    db->close();
+    Row_ThrowIfFailed(g);
+    if (g.outcome != RowGuard::Saved)
+        return {CmSaveEnd::Refused,
+                Row_RefusalText(g, QStringLiteral("型式指定･類別区分番号 [") + t + u'-' + r + u']')};
     if (wheelbaseTrans)
         wheelbaseTrans->commit();
+    return {};
+}
+
+// The add of a new key: every car-name database of the list is taken for writing, in one order for every
+// workstation, while the key is looked for in each and the row is added, so that two workstations adding
+// one key into two databases cannot both store it.
+CmSaveEnd addRow(const CmSnapshot& s, const CmEnv& env, const QString& carName, const RowValues& columns)
+{
+    const QString t = s.f.SSPanel1[0], r = s.f.SSPanel1[1];
+    QStringList names = CmList_CarNames();
+    if (!names.contains(carName))
+        names << carName;
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return CmList_Path(a) < CmList_Path(b); });
+    std::optional<dao::Transaction> wheelbaseTrans;
+    if (env.BrakeUnitCount == 1)
+        wheelbaseTrans.emplace(DaoWs().beginTrans());
+    struct Held {
+        QString name;
+        std::shared_ptr<dao::Database> db;
+        std::optional<dao::Transaction> trans;
+    };
+    std::vector<Held> held;
+    const auto closeAll = [&] {
+        for (Held& h : held) {
+            h.trans.reset();
+            h.db->close();
+        }
+    };
+    try {
+        for (const QString& name : names) {
+            Held& h = held.emplace_back(Held{name, CmList_Open(name, false), std::nullopt});
+            h.trans.emplace(h.db->beginTrans());
+        }
+        for (Held& h : held) {
+            if (storedRow(*h.db, t, r, {}).has_value()) {
+                closeAll();
+                return {CmSaveEnd::Refused, KeyDup_Text({CmDuplicate::Found, h.name}, t, r)};
+            }
+        }
+        for (Held& h : held) {
+            if (h.name != carName)
+                continue;
+            auto rs = h.db->openRecordset(kSaveTable, dao::dbDenyWrite);
+            rs.addNew();
+            for (const auto& [column, value] : columns)
+                rs.setValue(column, value);
+            rs.update();
+            rs.close();
+            storeWheelbase(s, env, nullptr);
+            h.trans->commit();
+        }
+    } catch (...) {
+        closeAll();
+        throw;
+    }
+    closeAll();
+    if (wheelbaseTrans)
+        wheelbaseTrans->commit();
+    return {};
+}
+
+// The values the sister rows take: the saved row's shared columns as stored now.
+QVector<CarModelShared> storedShared(const QString& carName, const QString& t, const QString& r)
+{
+    auto db = CmList_Open(carName, true);
+    const auto row = storedRow(*db, t, r, carriedColumns());
     db->close();
+    return row ? CarModel_Carried(row->second) : QVector<CarModelShared>();
 }
 
 void showSaved(CmSnapshot& s, CmList& list, const CmListHooks& hooks, const QString& t, const QString& r)
@@ -138,57 +237,83 @@ void showSaved(CmSnapshot& s, CmList& list, const CmListHooks& hooks, const QStr
 
 } // namespace
 
-QVector<std::pair<QString, QVariant>> CarModel_SaveColumns(const CmSnapshot& s)
+namespace
+{
+
+// The save's columns from the fields. A code field whose code is missing or not a number, or a value too
+// large for its column, throws; with `tolerant` its columns are Null instead (the fields as a display
+// showed them, for the comparison of the save).
+QVector<std::pair<QString, QVariant>> saveColumns(const CmSnapshot& s, bool tolerant)
 {
     const CmFields& f = s.f;
     const QString t = f.SSPanel1[0], r = f.SSPanel1[1];
     QVector<std::pair<QString, QVariant>> c;
-    c.push_back({QStringLiteral("車種コード"), vb::CLng(QVariant(t + r))});
-    c.push_back({QStringLiteral("型式指定"), t});
-    c.push_back({QStringLiteral("類別区分"), r});
+    const auto add = [&](const QString& column, const std::function<QVariant()>& value) {
+        if (!tolerant) {
+            c.push_back({column, value()});
+            return;
+        }
+        try {
+            c.push_back({column, value()});
+        } catch (const std::exception&) {
+            c.push_back({column, QVariant()});
+        }
+    };
+    const auto byte = [](const CmText& field) { return int(vb::CByte(double(fieldCode(field)))); };
+    add(QStringLiteral("車種コード"), [&] { return QVariant(vb::CLng(QVariant(t + r))); });
+    add(QStringLiteral("型式指定"), [&] { return QVariant(t); });
+    add(QStringLiteral("類別区分"), [&] { return QVariant(r); });
     const std::pair<const char*, bool> firstRow[] = {
         {"定員1", false},  {"定員2", false},  {"積載量1", true}, {"積載量2", true}, {"車両重量", true},
         {"総重量1", true}, {"総重量2", true}, {"長さ", false},   {"幅", false},     {"高さ", false}};
     for (int i = 0; i < 10; ++i) {
         const double v = f.ImNumber1[size_t(i + 1)].Value;
-        c.push_back({QString::fromUtf8(firstRow[i].first),
-                     firstRow[i].second ? QVariant(vb::CLng(v)) : QVariant(vb::CInt(v))});
+        add(QString::fromUtf8(firstRow[i].first),
+            [&] { return firstRow[i].second ? QVariant(vb::CLng(v)) : QVariant(vb::CInt(v)); });
     }
     const char* axles[] = {"前前軸重", "前後軸重", "後前軸重", "後後軸重"};
     for (int i = 0; i < 4; ++i)
-        c.push_back({QString::fromUtf8(axles[i]), vb::CInt(f.ImNumber1[size_t(12 + i)].Value)});
-    c.push_back({QStringLiteral("右灯高さ"), double(vb::CSng(f.ImNumber1[17].Value))});
-    c.push_back({QStringLiteral("左灯高さ"), double(vb::CSng(f.ImNumber1[16].Value))});
-    c.push_back({QStringLiteral("通称名"), f.imText1[2].Text});
-    c.push_back({QStringLiteral("型式"), f.imText1[3].Text});
-    c.push_back({QStringLiteral("原動機型式"), f.imText1[6].Text});
-    c.push_back({QStringLiteral("排気量"),
-                 f.imText1[7].Text + (f.LvChoice1 == 1 ? QStringLiteral("kw") : QString())});
-    c.push_back({QStringLiteral("車名コード"), fieldCode(f.imText1[1])});
-    c.push_back({QStringLiteral("形状コード"), fieldCode(f.imText1[4])});
+        add(QString::fromUtf8(axles[i]),
+            [&] { return QVariant(vb::CInt(f.ImNumber1[size_t(12 + i)].Value)); });
+    add(QStringLiteral("右灯高さ"), [&] { return QVariant(double(vb::CSng(f.ImNumber1[17].Value))); });
+    add(QStringLiteral("左灯高さ"), [&] { return QVariant(double(vb::CSng(f.ImNumber1[16].Value))); });
+    add(QStringLiteral("通称名"), [&] { return QVariant(f.imText1[2].Text); });
+    add(QStringLiteral("型式"), [&] { return QVariant(f.imText1[3].Text); });
+    add(QStringLiteral("原動機型式"), [&] { return QVariant(f.imText1[6].Text); });
+    add(QStringLiteral("排気量"),
+        [&] { return QVariant(f.imText1[7].Text + (f.LvChoice1 == 1 ? QStringLiteral("kw") : QString())); });
+    add(QStringLiteral("車名コード"), [&] { return QVariant(fieldCode(f.imText1[1])); });
+    add(QStringLiteral("形状コード"), [&] { return QVariant(fieldCode(f.imText1[4])); });
     const std::pair<const char*, int> kinds[] = {{"・種別", 10},     {"・前照灯数", 5}, {"・速度検出", 11},
                                                  {"・駐車位置", 12}, {"・軸操舵", 13},  {"・燃料種類", 8}};
     for (const auto& [column, field] : kinds)
-        c.push_back({QString::fromUtf8(column), int(vb::CByte(double(fieldCode(f.imText1[size_t(field)]))))});
+        add(QString::fromUtf8(column), [&] { return QVariant(byte(f.imText1[size_t(field)])); });
     // The exhaust field holds an opacity-meter kind for the fuels measured by opacity.
-    const int k = vb::CByte(double(fieldCode(f.imText1[9])));
-    const int fuel = vb::CByte(double(fieldCode(f.imText1[8])));
-    if (fuel == 1 || fuel == 8) {
-        static const int engineOfOpacity[] = {3, 4, 10, 11, 8, 12};
-        const bool known = k >= 0 && k <= 5;
-        c.push_back({QStringLiteral("オパシ車種"), known ? k : 9});
-        c.push_back({QStringLiteral("・エンジン"), known ? engineOfOpacity[k] : 9});
-    } else {
-        c.push_back({QStringLiteral("・エンジン"), k});
-        c.push_back({QStringLiteral("オパシ車種"), 9});
-    }
-    c.push_back({QStringLiteral("・分離"), int(vb::CByte(double(fieldCode(f.imText1[14]))))});
-    c.push_back({QStringLiteral("装備2"), 0});
-    c.push_back({QStringLiteral("定員文字"), f.imText2.Text});
+    static const int engineOfOpacity[] = {3, 4, 10, 11, 8, 12};
+    const auto opacityFuel = [&] {
+        const int fuel = byte(f.imText1[8]);
+        return fuel == 1 || fuel == 8;
+    };
+    const auto known = [&] {
+        const int k = byte(f.imText1[9]);
+        return k >= 0 && k <= 5;
+    };
+    add(QStringLiteral("・エンジン"), [&] {
+        const int k = byte(f.imText1[9]);
+        return QVariant(opacityFuel() ? (known() ? engineOfOpacity[k] : 9) : k);
+    });
+    add(QStringLiteral("オパシ車種"), [&] {
+        const int k = byte(f.imText1[9]);
+        return QVariant(opacityFuel() && known() ? k : 9);
+    });
+    add(QStringLiteral("・分離"), [&] { return QVariant(byte(f.imText1[14])); });
+    add(QStringLiteral("装備2"), [] { return QVariant(0); });
+    add(QStringLiteral("定員文字"), [&] { return QVariant(f.imText2.Text); });
     const char* sizes2[] = {"長さ2", "幅2", "高さ2"};
     for (int i = 0; i < 3; ++i)
-        c.push_back({QString::fromUtf8(sizes2[i]), vb::CInt(f.ImNumber1[size_t(18 + i)].Value)});
-    c.push_back({QStringLiteral("SST判定種別"), int(vb::CByte(double(f.LvCheck1)))});
+        add(QString::fromUtf8(sizes2[i]),
+            [&] { return QVariant(vb::CInt(f.ImNumber1[size_t(18 + i)].Value)); });
+    add(QStringLiteral("SST判定種別"), [&] { return QVariant(int(vb::CByte(double(f.LvCheck1)))); });
     // Each criterion as its lower and upper limit, each a sign flag and a magnitude.
     int f1 = 0, f2 = 0, f3 = 0, f4 = 0;
     float v1 = 0, v2 = 0, v3 = 0, v4 = 0;
@@ -196,20 +321,32 @@ QVector<std::pair<QString, QVariant>> CarModel_SaveColumns(const CmSnapshot& s)
     float centreS = vb::CSng(f.ImNumber1[21].Value), halfS = vb::CSng(f.ImNumber1[22].Value);
     float centreI = vb::CSng(f.ImNumber1[23].Value), halfI = vb::CSng(f.ImNumber1[24].Value);
     SignedPairs_Normalize(f1, v1, f2, v2, f3, v3, f4, v4, dirS, centreS, halfS, dirI, centreI, halfI, 1);
-    c.push_back({QStringLiteral("SSTフラグ1_保安"), f1});
-    c.push_back({QStringLiteral("SST基準値1_保安"), double(v1)});
-    c.push_back({QStringLiteral("SSTフラグ2_保安"), f2});
-    c.push_back({QStringLiteral("SST基準値2_保安"), double(v2)});
-    c.push_back({QStringLiteral("SSTフラグ1_社内"), f3});
-    c.push_back({QStringLiteral("SST基準値1_社内"), double(v3)});
-    c.push_back({QStringLiteral("SSTフラグ2_社内"), f4});
-    c.push_back({QStringLiteral("SST基準値2_社内"), double(v4)});
-    c.push_back({QStringLiteral("四輪操舵"), vb::CInt(double(f.iCheck2))});
-    c.push_back({QStringLiteral("定員3"), vb::CInt(f.ImNumber1[0].Value)});
-    c.push_back({QStringLiteral("積載量3"), vb::CLng(f.ImNumber1[25].Value)});
-    c.push_back({QStringLiteral("車両重量2"), vb::CLng(f.ImNumber1[26].Value)});
-    c.push_back({QStringLiteral("総重量3"), vb::CLng(f.ImNumber1[27].Value)});
+    add(QStringLiteral("SSTフラグ1_保安"), [&] { return QVariant(f1); });
+    add(QStringLiteral("SST基準値1_保安"), [&] { return QVariant(double(v1)); });
+    add(QStringLiteral("SSTフラグ2_保安"), [&] { return QVariant(f2); });
+    add(QStringLiteral("SST基準値2_保安"), [&] { return QVariant(double(v2)); });
+    add(QStringLiteral("SSTフラグ1_社内"), [&] { return QVariant(f3); });
+    add(QStringLiteral("SST基準値1_社内"), [&] { return QVariant(double(v3)); });
+    add(QStringLiteral("SSTフラグ2_社内"), [&] { return QVariant(f4); });
+    add(QStringLiteral("SST基準値2_社内"), [&] { return QVariant(double(v4)); });
+    add(QStringLiteral("四輪操舵"), [&] { return QVariant(vb::CInt(double(f.iCheck2))); });
+    add(QStringLiteral("定員3"), [&] { return QVariant(vb::CInt(f.ImNumber1[0].Value)); });
+    add(QStringLiteral("積載量3"), [&] { return QVariant(vb::CLng(f.ImNumber1[25].Value)); });
+    add(QStringLiteral("車両重量2"), [&] { return QVariant(vb::CLng(f.ImNumber1[26].Value)); });
+    add(QStringLiteral("総重量3"), [&] { return QVariant(vb::CLng(f.ImNumber1[27].Value)); });
     return c;
+}
+
+} // namespace
+
+QVector<std::pair<QString, QVariant>> CarModel_SaveColumns(const CmSnapshot& s)
+{
+    return saveColumns(s, false);
+}
+
+QVector<std::pair<QString, QVariant>> CarModel_ShownColumns(const CmSnapshot& s)
+{
+    return saveColumns(s, true);
 }
 
 QVector<CarModelShared> CarModel_Carried(const QVector<std::pair<QString, QVariant>>& written)
@@ -234,17 +371,26 @@ void CarModel_Save(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHo
         return;
     const QString t = s.f.SSPanel1[0], r = s.f.SSPanel1[1];
     QVector<std::pair<QString, QVariant>> columns;
-    bool found = false;
+    std::optional<qint64> found;
     try {
         columns = CarModel_SaveColumns(s);
         auto db = CmList_Open(carName, true);
-        {
-            auto rs = db->openRecordset(kSaveTable, dao::dbReadOnly);
-            found = findKey(rs, t, r);
-        }
+        if (const auto row = storedRow(*db, t, r, {}))
+            found = row->first;
         db->close();
     } catch (const std::exception& e) {
         failed(e);
+        return;
+    }
+    // A stored key is changed only as the row display showed it; one stored meanwhile by another workstation
+    // under a key this screen prepared for an add, or held by another car name, is refused.
+    const std::optional<CmOpened>& opened = s.s.Opened;
+    const bool shown = found && opened && opened->carName == carName && opened->rowid == *found;
+    CmDuplicate duplicate = found && !shown ? CmDuplicate{CmDuplicate::Found, carName} : CmDuplicate{};
+    if (!found)
+        duplicate = KeyDup_Find(t, r);
+    if (duplicate.kind != CmDuplicate::Free) {
+        Msg_Exclamation(KeyDup_Text(duplicate, t, r), kSaveTitle, 0);
         return;
     }
     const QString verb = found ? QStringLiteral("変更") : QStringLiteral("追加");
@@ -252,15 +398,29 @@ void CarModel_Save(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHo
                  QStringLiteral("してよろしいですか？"),
              kSaveTitle, 4))
         return;
+    CmSaveEnd end;
     try {
-        writeRow(s, env, carName, !found, columns);
+        end = found ? changeRow(s, env, *opened, columns) : addRow(s, env, carName, columns);
     } catch (const std::exception& e) {
         failed(e);
         return;
     }
+    if (end.kind == CmSaveEnd::Refused) {
+        // What was typed stays; the list shows the stored row when the clerk moves to it.
+        Msg_Exclamation(end.message, kSaveTitle, 0);
+        return;
+    }
     CarList_Load(s, env, list, {});
-    if (carName != kCmNoDesignation)
-        propagate(s, list, t, columns);
+    if (carName != kCmNoDesignation) {
+        QVector<CarModelShared> carried;
+        try {
+            carried = storedShared(carName, t, r);
+        } catch (const std::exception& e) {
+            failed(e);
+        }
+        if (!carried.isEmpty())
+            propagate(s, list, t, carried);
+    }
     showSaved(s, list, hooks, t, r);
 }
 
@@ -279,10 +439,7 @@ void CarModel_Delete(CmSnapshot& s, const CmEnv& env, CmList& list, const CmList
         bool found = false;
         {
             auto db = CmList_Open(carName, true);
-            {
-                auto rs = db->openRecordset(kSaveTable, dao::dbReadOnly);
-                found = findKey(rs, t, r);
-            }
+            found = storedRow(*db, t, r, {}).has_value();
             db->close();
         }
         if (!found) {
@@ -291,14 +448,34 @@ void CarModel_Delete(CmSnapshot& s, const CmEnv& env, CmList& list, const CmList
                             kDeleteTitle, 0);
             return;
         }
+        // A model without a type designation that a vehicle still names would hand its key to another
+        // vehicle's model at the next renumbering.
+        if (carName == kCmNoDesignation) {
+            if (const QStringList users = CarModel_JobsUsing(t, r); !users.isEmpty()) {
+                Msg_Exclamation(CarModelInUse_Text(key, users), kDeleteTitle, 0);
+                return;
+            }
+        }
         if (!yes(key + QStringLiteral(" ") + QStringLiteral(" を削除してよろしいですか？"), kDeleteTitle,
                  256))
             return;
         auto db = CmList_Open(carName, false);
         {
-            auto rs = db->openRecordset(kSaveTable, dao::dbDenyWrite);
-            if (findKey(rs, t, r))
-                rs.remove();
+            dao::Transaction trans = db->beginTrans();
+            const auto row = storedRow(*db, t, r, {});
+            // A vehicle that took the model while the question was open keeps it.
+            const QStringList users = carName == kCmNoDesignation ? CarModel_JobsUsing(t, r) : QStringList();
+            if (!users.isEmpty()) {
+                trans.rollback();
+                db->close();
+                Msg_Exclamation(CarModelInUse_Text(key, users), kDeleteTitle, 0);
+                return;
+            }
+            if (row)
+                db->execute(QStringLiteral("DELETE FROM ") + db->qualified(kSaveTable) +
+                                QStringLiteral(" WHERE rowid = ?"),
+                            {row->first});
+            trans.commit();
         }
         db->close();
     } catch (const std::exception& e) {

@@ -12,10 +12,17 @@ namespace lm::masters
 // (a code field whose code is missing or not a number, or a value too large for its column, throws), the
 // exhaust code of the fuels 1 and 8, and the side-slip criteria as stored limits.
 QVector<std::pair<QString, QVariant>> CarModel_SaveColumns(const CmSnapshot& s);
-// What the save carries to the sister rows, with the values it has just written.
+// The same columns from the fields as a row display left them: a column whose field cannot give its value
+// (a code field without its code) is Null instead of an error.
+QVector<std::pair<QString, QVariant>> CarModel_ShownColumns(const CmSnapshot& s);
+// What the save carries to the sister rows, from the saved row's values.
 QVector<CarModelShared> CarModel_Carried(const QVector<std::pair<QString, QVariant>>& written);
 
-// 登録 and 削除 of the shown model.
+// 登録 and 削除 of the shown model. 登録 of a stored key writes only the columns the clerk changed since the
+// row display, over the row as stored now, and is refused (what was typed kept) when another workstation
+// changed one of them or deleted the row meanwhile; a new key is looked for in every car-name database again
+// inside the save. The sister rows take the saved row's shared values as stored. 削除 of a 該当なし model
+// that a vehicle or a booking names is refused, naming them.
 void CarModel_Save(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHooks& hooks);
 void CarModel_Delete(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHooks& hooks);
 

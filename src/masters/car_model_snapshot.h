@@ -92,6 +92,20 @@ struct CmListQuery {
     bool byModel = false;       // holds the 車両型式 condition
 };
 
+// The model the row display last showed, kept for its save: the save writes only the columns the clerk
+// changed since (the save's columns as the fields showed them) and refuses when another workstation changed
+// one of them meanwhile (the row as it was stored then).
+struct CmOpened {
+    QString carName;
+    qint64 rowid = 0;
+    QVector<std::pair<QString, QVariant>> shown;  // the save's columns as the fields showed them (a code
+                                                  // field without its code: Null)
+    QVector<std::pair<QString, QVariant>> stored; // the save's columns as stored
+    bool wheelbaseRead = false;                   // the display read the wheelbase master
+    double wheelbase = 0;                         // ImNumber1(11) as shown
+    QString wheelbaseModel, wheelbaseCar;         // the wheelbase's key fields (型式, 車名) as shown
+};
+
 // The screen's working values.
 struct CmState {
     QString CarName;      // the chosen car-name database (CSComboBox1(0))
@@ -102,7 +116,8 @@ struct CmState {
     QString SearchJoin = QStringLiteral(" OR ");
     CmListQuery ListSql;
     int ListCount = 0;
-    QString PendingTypeNo; // the type designation of an accepted add, until a row is shown
+    QString PendingTypeNo;          // the type designation of an accepted add, until a row is shown
+    std::optional<CmOpened> Opened; // the model shown by the row display; none after an add's key
     bool DisplayHold = false;
     bool FillingFields = false;
     int ShapeKind = 0;

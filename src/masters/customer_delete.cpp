@@ -3,6 +3,7 @@
 #include "base/era_dates.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/row_write.h"
 #include "store/vehicle_delete.h"
 #include "vehicle/vehicle_id.h"
 
@@ -15,25 +16,69 @@ CustomerEdit CustomerEdit_FromRow(const CustomerRow& r)
             r.依頼者電話, r.MailAdrs,   r.受付店舗, r.受付者};
 }
 
-bool Customer_Change(const QString& carIdDb, const CustomerEdit& e)
+namespace
+{
+
+const QStringList& customerColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("使用者"),     QStringLiteral("使用者住所"),     QStringLiteral("依頼者"),
+        QStringLiteral("依頼者住所"), QStringLiteral("依頼者郵便番号"), QStringLiteral("依頼者電話"),
+        QStringLiteral("MailAdrs"),   QStringLiteral("受付店舗"),       QStringLiteral("受付者")};
+    return columns;
+}
+
+RowValues valuesOf(const CustomerEdit& e)
+{
+    const QString v[] = {e.使用者,     e.使用者住所, e.依頼者,   e.依頼者住所, e.依頼者郵便番号,
+                         e.依頼者電話, e.MailAdrs,   e.受付店舗, e.受付者};
+    RowValues out;
+    for (int i = 0; i < customerColumns().size(); ++i)
+        out.push_back({customerColumns()[i], v[i]});
+    return out;
+}
+
+CustomerEdit editOf(const RowValues& row)
+{
+    const auto text = [&](int i) { return row.value(i).second.toString(); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8)};
+}
+
+} // namespace
+
+RowGuard Customer_Change(const QString& carIdDb, const CustomerEdit& atOpening, const CustomerEdit& edited,
+                         std::optional<CustomerEdit>* stored)
 {
     int show = 0;
     const int opened = KakushuDB_Open(show);
     if (opened != 0)
         throw DbError::fromResult(DbResult(opened), dbname::Kakushu, QStringLiteral("F顧客"));
     std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Kakushu);
-    dao::Transaction t = DaoWs().beginTrans();
-    const int n =
-        db->execute(QStringLiteral("UPDATE ") + db->qualified(QStringLiteral("F顧客")) +
-                        QStringLiteral(" SET 使用者 = ?, 使用者住所 = ?, 依頼者 = ?, 依頼者住所 = ?, "
-                                       "依頼者郵便番号 = ?, 依頼者電話 = ?, MailAdrs = ?, 受付店舗 = ?, "
-                                       "受付者 = ? WHERE 車両ID = ?"),
-                    {e.使用者, e.使用者住所, e.依頼者, e.依頼者住所, e.依頼者郵便番号, e.依頼者電話,
-                     e.MailAdrs, e.受付店舗, e.受付者, carIdDb});
-    if (n != 1)
-        return false;
-    t.commit();
-    return true;
+    const RowValues base = valuesOf(atOpening), mine = valuesOf(edited);
+    const QStringList changed = Row_Changed(base, mine);
+    std::optional<RowValues> now;
+    const RowGuard g = Row_SaveIfUnchanged(
+        DaoWs(), Row_Only(base, changed),
+        [&]() -> std::optional<RowValues> {
+            auto rs =
+                db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(QStringLiteral("F顧客")) +
+                                  QStringLiteral(" WHERE 車両ID = ?"),
+                              {carIdDb});
+            if (rs.eof())
+                return std::nullopt;
+            now = Row_ValuesIn(rs, customerColumns());
+            // As the list reads them: a Null text is an empty one.
+            for (auto& [column, value] : *now)
+                value = value.toString();
+            return Row_Only(*now, changed);
+        },
+        [&] {
+            Row_UpdateColumns(*db, QStringLiteral("F顧客"), Row_Only(mine, changed),
+                              QStringLiteral("車両ID = ?"), {carIdDb});
+        });
+    if (stored)
+        *stored = now ? std::optional<CustomerEdit>(editOf(*now)) : std::nullopt;
+    return g;
 }
 
 QDate BulkDelete_CutOff(const QDate& today, int configuredYears)

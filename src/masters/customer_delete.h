@@ -4,10 +4,12 @@
 // with its whole history in a transaction of its own), with its questions, progress text and report.
 
 #include "masters/customer_list.h"
+#include "store/row_edit.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace lm::masters
 {
@@ -18,9 +20,13 @@ struct CustomerEdit {
 };
 CustomerEdit CustomerEdit_FromRow(const CustomerRow& row);
 
-// Writes the nine columns of the vehicle's (stored form) F顧客 row in 各種データ.mdb in one transaction of
-// the workspace; nothing else changes. False when the row is gone. Throws DaoError / DbError.
-bool Customer_Change(const QString& carIdDb, const CustomerEdit& edit);
+// The change of the vehicle's (stored form) F顧客 row in 各種データ.mdb, in one transaction of the workspace:
+// of the nine columns only those `edited` changes from `atOpening` (the row as listed) are written, over
+// the row as stored now; every other column keeps what another workstation may have stored meanwhile.
+// Refused (nothing written) when another workstation changed one of those columns, or deleted the row,
+// since it was listed; `stored` then receives the row as stored now. Failed with the engine error current.
+RowGuard Customer_Change(const QString& carIdDb, const CustomerEdit& atOpening, const CustomerEdit& edited,
+                         std::optional<CustomerEdit>* stored = nullptr);
 
 // The cut-off of the bulk deletion: today less the retention years (at least 1).
 QDate BulkDelete_CutOff(const QDate& today, int configuredYears);

@@ -25,11 +25,16 @@ void text(float x, float y, const QString& s, int align = print::AlignLeft, int 
     print::Print_TextAt(size, x, y, s, false, align);
 }
 
-QString fitted(const QString& s)
+// The head of a text that fits `width` mm at size 10.
+QString fitted(const QString& s, float width = 90)
 {
     QString rest;
-    return print::Text_FitWidth(s, 90, rest, 10);
+    return print::Text_FitWidth(s, width, rest, 10);
 }
+
+// The part code's column: from its x to the part name's, less a gap, so that a long code never runs
+// into the name.
+constexpr float kCodeX = 26.5f, kNameX = 50, kColumnGap = 1;
 
 } // namespace
 
@@ -83,8 +88,8 @@ bool LinkList_PrintPage(LinkListDoc& doc)
     for (int i = first; i < last; ++i) {
         const LinkRow& r = doc.rows[i];
         const float y = 35 + 6.0f * float(i - first);
-        text(26.5f, y, r.link.code);
-        text(50, y, fitted(r.link.name));
+        text(kCodeX, y, fitted(r.link.code, kNameX - kCodeX - kColumnGap));
+        text(kNameX, y, fitted(r.link.name));
         text(153, y, vb::Format(double(r.link.position + 1), QStringLiteral("##0")), print::AlignRight);
         text(165, y, fitted(r.itemName));
         text(269, y, r.markChar);

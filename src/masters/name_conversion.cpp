@@ -1,5 +1,8 @@
 #include "masters/name_conversion.h"
 
+#include "store/row_edit.h"
+#include "store/row_write.h"
+
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_error.h"
 #include "platform/ini/ini_file.h"
@@ -106,22 +109,50 @@ NcList NameConv_Load(int kind)
     return out;
 }
 
-bool NameConv_Save(int kind, const QVector<NcRow>& rows)
+bool NameConv_Save(int kind, const QVector<NcRow>& loaded, const QVector<NcRow>& rows)
 {
     const QString path = Master_FilePath(kConv + QStringLiteral(".mdb"));
     if (Db_WaitUnlocked(path) == 0)
         return false;
     const QString table = NameConv_Table(kind);
     auto db = openOrRaise(kConv, table, false);
+    const QString column = QStringLiteral("名称1");
     try {
         dao::Transaction t = db->beginTrans();
         const QString q = db->qualified(table);
         // The source name matches as a value, whatever characters it holds; the first row of it only.
-        const QString update = QStringLiteral("UPDATE ") + q +
-                               QStringLiteral(" SET \"名称1\" = ? WHERE rowid = (SELECT rowid FROM ") + q +
-                               QStringLiteral(" WHERE \"名称2\" = ? ORDER BY rowid LIMIT 1)");
-        for (const NcRow& r : rows)
-            db->execute(update, {r.converted, vb::Trim(r.source)});
+        const QString first = QStringLiteral("(SELECT rowid FROM ") + q +
+                              QStringLiteral(" WHERE \"名称2\" = ? ORDER BY rowid LIMIT 1)");
+        for (int i = 0; i < rows.size() && i < loaded.size(); ++i) {
+            const NcRow& r = rows[i];
+            if (r.converted == loaded[i].converted)
+                continue;
+            const QString source = vb::Trim(r.source);
+            const RowGuard g = Row_SaveIfUnchanged(
+                *db, RowValues{{column, loaded[i].converted}},
+                [&]() -> std::optional<RowValues> {
+                    auto rs = db->openQuery(QStringLiteral("SELECT \"名称1\" FROM ") + q +
+                                                QStringLiteral(" WHERE rowid = ") + first,
+                                            {source});
+                    if (rs.eof())
+                        return RowValues{{column, loaded[i].converted}}; // no row of that name: skipped
+                    return RowValues{{column, rs.value(0).toString()}};
+                },
+                [&] {
+                    db->execute(QStringLiteral("UPDATE ") + q +
+                                    QStringLiteral(" SET \"名称1\" = ? WHERE rowid = ") + first,
+                                {r.converted, source});
+                });
+            Row_ThrowIfFailed(g);
+            if (g.outcome != RowGuard::Saved) {
+                t.rollback();
+                db->close();
+                Msg_Exclamation(
+                    Row_RefusalText(g, QStringLiteral("【") + r.source + QStringLiteral("】の変換後の名称")),
+                    QStringLiteral("自動変換ﾃﾞｰﾀﾍﾞｰｽ更新"));
+                return false;
+            }
+        }
         t.commit();
     } catch (const dao::DaoError& e) {
         db->close();
@@ -131,21 +162,42 @@ bool NameConv_Save(int kind, const QVector<NcRow>& rows)
     return true;
 }
 
-QStringList NameConv_WriteIni(const QVector<NcRow>& rows, const QString& file, bool* ok)
+QStringList NameConv_WriteIni(const QVector<NcRow>& loaded, const QVector<NcRow>& rows, const QString& file,
+                              bool* ok, QStringList* changedElsewhere, ini::WriteReport* report)
 {
-    QList<ini::ProfileKey> keys;
-    QStringList refused;
-    for (const NcRow& r : rows) {
-        if (!keyIsSafe(r.source) || r.converted.contains(u'\r') || r.converted.contains(u'\n'))
-            refused << r.source;
-        else
-            keys.push_back({kSection, r.source, r.converted});
-    }
+    QStringList refused, conflicts;
     bool written = true;
-    if (!keys.isEmpty())
-        written = ini::WriteProfileKeys(keys, file);
+    if (!rows.isEmpty())
+        written = ini::EditProfileKeys(
+            file,
+            [&](const ini::ProfileView& now) {
+                refused.clear();
+                conflicts.clear();
+                QList<ini::ProfileKey> keys;
+                for (int i = 0; i < rows.size(); ++i) {
+                    const NcRow& r = rows[i];
+                    if (!keyIsSafe(r.source) || r.converted.contains(u'\r') || r.converted.contains(u'\n')) {
+                        refused << r.source;
+                        continue;
+                    }
+                    const std::optional<QString> stored = now.value(kSection, r.source);
+                    const bool edited = i >= loaded.size() || r.converted != loaded[i].converted;
+                    if (stored && !edited)
+                        continue; // the file's value stays, whatever another workstation wrote
+                    // The value the screen showed for a key the file holds: its own, or the offered one.
+                    const QString shown = stored && !stored->trimmed().isEmpty() ? stored->trimmed()
+                                                                                 : NameConv_Narrow(r.source);
+                    if (stored && i < loaded.size() && shown != loaded[i].converted)
+                        conflicts << r.source;
+                    keys.push_back({kSection, r.source, r.converted, QStringLiteral("車名 ") + r.source});
+                }
+                return conflicts.isEmpty() ? keys : QList<ini::ProfileKey>();
+            },
+            report);
     if (ok)
         *ok = written;
+    if (changedElsewhere)
+        *changedElsewhere = conflicts;
     return refused;
 }
 

@@ -3,6 +3,7 @@
 // (source name, converted name) with the master's names offered for the converted one, their save, and
 // the car-name list of the e-JIBAI link with its file 車名(eJIBAI).ini.
 
+#include "platform/ini/ini_file.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -32,15 +33,23 @@ QString NameConv_IniPath();
 // Loads the list of a kind; throws DbError (source 各種マスター or 各種変換, the table as description).
 NcList NameConv_Load(int kind);
 // Writes column 1 into 名称1 of the first row of the kind's table whose 名称2 equals column 0 (trimmed),
-// all rows in one transaction; rows without a match are skipped. False when the user gave up waiting
+// for the rows whose column 1 differs from `loaded` (the list as the screen loaded it), in one
+// transaction; rows without a match are skipped. A row another workstation corrected meanwhile refuses the
+// whole save with a message naming it (nothing written). False when refused or the user gave up waiting
 // for the database (nothing written); throws DbError when the write failed (nothing written).
-bool NameConv_Save(int kind, const QVector<NcRow>& rows);
+bool NameConv_Save(int kind, const QVector<NcRow>& loaded, const QVector<NcRow>& rows);
 
-// The e-JIBAI file: one key per row in row order, a key already there keeps its place, new ones go to
-// the end, none is removed. A car name the file cannot hold as a key ("=", "[", "]", a leading ";",
-// a line break, or blank) and a value with a line break are not written; their car names are returned.
-// Nothing is written (no file made) for an empty list. `ok` false when the file could not be written.
-QStringList NameConv_WriteIni(const QVector<NcRow>& rows, const QString& file, bool* ok = nullptr);
+// The e-JIBAI file, decided under its lock on what it holds: a row whose key the file lacks is added (at
+// the end, in row order), a row whose name differs from `loaded` is written over its key, every other key
+// keeps what the file holds; none is removed. A car name the file cannot hold as a key ("=", "[", "]", a
+// leading ";", a line break, or blank) and a value with a line break are not written; their car names are
+// returned. A changed row whose key another workstation changed meanwhile refuses the whole write (its car
+// name in `changedElsewhere`). Nothing is written (no file made) for an empty list. `ok` false when the
+// file could not be written, or when a car name or its conversion has a character CP932 lacks: then
+// nothing at all is written and `report` says which (the writer's report, for the screen's message).
+QStringList NameConv_WriteIni(const QVector<NcRow>& loaded, const QVector<NcRow>& rows, const QString& file,
+                              bool* ok = nullptr, QStringList* changedElsewhere = nullptr,
+                              ini::WriteReport* report = nullptr);
 // The half-width katakana form of a car name that the e-JIBAI list offers when the file has none.
 QString NameConv_Narrow(const QString& name);
 

@@ -49,14 +49,6 @@ QVector<LinkRow> LinkRows_Of(const QVector<PartLink>& entries, const QStringList
     return rows;
 }
 
-QVector<PartLink> LinkRows_Entries(const QVector<LinkRow>& rows)
-{
-    QVector<PartLink> out;
-    for (const LinkRow& r : rows)
-        out << r.link;
-    return out;
-}
-
 int LinkItem_AutoSearch(const QString& partName, const QStringList& items)
 {
     const QString wide = vb::StrConv(partName, vb::vbWide);
@@ -134,6 +126,17 @@ int LinkRow_Search(const QVector<LinkRow>& rows, int from, const QString& partNa
         const bool item = rows[r].itemName == itemName;
         if (!partName.isEmpty() && !itemName.isEmpty() ? part && item : partName.isEmpty() ? item : part)
             return r;
+    }
+    return -1;
+}
+
+int LinkRow_Find(const QVector<LinkRow>& rows, const PartLink& link)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const PartLink& l = rows[i].link;
+        if (l.code == link.code && l.name == link.name && l.position == link.position &&
+            l.markNo == link.markNo)
+            return i;
     }
     return -1;
 }

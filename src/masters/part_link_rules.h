@@ -33,7 +33,6 @@ struct LinkRow {
     QString markChar;
 };
 QVector<LinkRow> LinkRows_Of(const QVector<PartLink>& entries, const QStringList& items);
-QVector<PartLink> LinkRows_Entries(const QVector<LinkRow>& rows);
 
 // Automatic item search: the first item that holds the longest head of the part's name (both made full
 // width); -1 when not even the first character is found.
@@ -59,6 +58,9 @@ QString LinkDelete_Question(const LinkRow& row);
 // The search from row `from`: the first row that matches the part name, the item name, or both when
 // both are given; -1 when none.
 int LinkRow_Search(const QVector<LinkRow>& rows, int from, const QString& partName, const QString& itemName);
+
+// The row of the list that shows `link` (code, part name, item and mark); -1 when none does.
+int LinkRow_Find(const QVector<LinkRow>& rows, const PartLink& link);
 
 // The row that is current after row `deleted` was removed from a list now `count` long.
 int LinkRow_AfterDelete(int deleted, int count);

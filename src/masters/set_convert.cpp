@@ -7,6 +7,7 @@
 #include "print/kiroku_style.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/master_paths.h"
 #include "store/set_master.h"
@@ -30,29 +31,35 @@ private:
 
 } // namespace
 
-bool SetPatterns_Names(int category, QStringList& names)
+bool SetPatterns_Names(int category, QStringList& names, SetNamesFailure told)
 {
     names.clear();
     const QString title = QStringLiteral("注意ﾒｯｾｰｼﾞ");
+    const auto report = [&](DbResult result, const QString& message) {
+        if (told == SetNamesFailure::DbError) {
+            Err_Raise(result, QStringLiteral("ｾｯﾄﾏｽﾀｰ"), QStringLiteral("Mｾｯﾄ"));
+            DbError_Report(QStringLiteral("ｾｯﾄﾏｽﾀｰ内容確認"));
+        } else {
+            Msg_Exclamation(message, title);
+        }
+        return false;
+    };
     std::shared_ptr<dao::Database> db;
     try {
         db = dao::Database::open(Master_FilePath(QStringLiteral("セットマスター.mdb")), true);
     } catch (const dao::DaoError&) {
-        Msg_Exclamation(QStringLiteral("ｾｯﾄﾏｽﾀｰ-ﾌｧｲﾙが開けません。") + QStringLiteral("\r\n") +
-                            QStringLiteral("位置 : ") + settings::paths().DataBaseDir,
-                        title);
-        return false;
+        return report(DbNotOpened, QStringLiteral("ｾｯﾄﾏｽﾀｰ-ﾌｧｲﾙが開けません。") + QStringLiteral("\r\n") +
+                                       QStringLiteral("位置 : ") + settings::paths().DataBaseDir);
     }
     try {
         dao::Recordset rs = db->openRecordset(QStringLiteral("Mセット"), dao::dbReadOnly,
                                               {{QStringLiteral("種別"), category}});
         for (; !rs.eof(); rs.moveNext())
             names << rs.value(QStringLiteral("テーブル名")).toString().mid(1);
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& e) {
         names.clear();
         db->close();
-        Msg_Exclamation(QStringLiteral("Mｾｯﾄ-ﾃｰﾌﾞﾙが開けません。"), title);
-        return false;
+        return report(e.isLockError() ? DbLocked : DbTableError, QStringLiteral("Mｾｯﾄ-ﾃｰﾌﾞﾙが開けません。"));
     }
     db->close();
     return true;

@@ -7,6 +7,7 @@
 #include "store/job_db.h"
 #include "store/master_paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -291,22 +292,44 @@ dao::Criteria SmallMaster_CodeCriteria(int kind, const QString& code)
 namespace
 {
 
-// True when `column` of `table` in the database at `path` holds `name` (read-only, closed again).
-bool namedIn(const QString& path, const QString& table, const QString& column, const QString& name)
+// True when `column` of `table` in the database at `path` holds `value` (read-only, closed again).
+bool namedIn(const QString& path, const QString& table, const QString& column, const QVariant& value)
 {
     auto db = dao::Database::open(path, true);
     bool found = false;
     {
-        dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly, {{column, name}});
+        dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly, {{column, value}});
         found = !rs.eof();
     }
     db->close();
     return found;
 }
 
+// True when a model of any car-model database of the folder names the car-name code. Files of the folder
+// that hold no model table (the wheelbases) are passed over.
+bool modelsName(int code)
+{
+    const QString folder = QFileInfo(Master_Path(QStringLiteral("車種"), QStringLiteral("x"))).absolutePath();
+    const QString models = QStringLiteral("M車種");
+    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.mdb")}, QDir::Files)) {
+        auto db = dao::Database::open(file.absoluteFilePath(), true);
+        bool found = false;
+        if (db->tableNames().contains(models)) {
+            dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 1 FROM ") + db->qualified(models) +
+                                                  QStringLiteral(" WHERE \"車名コード\" = ? LIMIT 1"),
+                                              {code});
+            found = !rs.eof();
+        }
+        db->close();
+        if (found)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-bool CarNameInUse_Check(const QString& name)
+bool CarNameInUse_Check(const QString& name, std::optional<int> code)
 {
     const QString vehicles = QStringLiteral("F車両");
     const QString carDb = QStringLiteral("車種DB");
@@ -320,7 +343,13 @@ bool CarNameInUse_Check(const QString& name)
     if (MasterName_IsSafe(name.trimmed()) &&
         QFileInfo::exists(Master_Path(QStringLiteral("車種"), name.trimmed())))
         inUse = true;
-    return inUse;
+    if (inUse || !code)
+        return inUse;
+    // Vehicles, reservations and models that name the car by its code would show no car name.
+    const QString byCode = QStringLiteral("車名コード");
+    return namedIn(JobDb_Path(dbname::Index), QStringLiteral("F車種"), byCode, *code) ||
+           namedIn(JobDb_Path(dbname::Kakushu), QStringLiteral("F車種"), byCode, *code) ||
+           namedIn(JobDb_Path(dbname::Kakushu), QStringLiteral("F予約"), byCode, *code) || modelsName(*code);
 }
 
 QString SmallMaster_HoldPath(int kind)
@@ -414,6 +443,15 @@ SmSwitch SmallMaster_Switch(QVector<SmKindEntry>& list, int position, SmShown& s
         }
     }
     return SmSwitch::Dropped;
+}
+
+std::optional<SmRefusal> WeightTax_Check(const QVariant& privateUse, const QVariant& businessUse)
+{
+    if (privateUse.isNull())
+        return SmRefusal{QStringLiteral("自家用の重量税額を入力して下さい｡"), 1};
+    if (businessUse.isNull())
+        return SmRefusal{QStringLiteral("営業用の重量税額を入力して下さい｡"), 2};
+    return std::nullopt;
 }
 
 bool WeightTax_Change(dao::Database& db, int kind, const QString& key, int privateUse, int businessUse)

@@ -106,8 +106,10 @@ QString SmallMaster_CommandTitle(const QString& caption, const QString& tag);
 dao::Criteria SmallMaster_CodeCriteria(int kind, const QString& code);
 
 // True when a car name is used by a vehicle on the board or in the history, by a wheelbase row (only with
-// BrakeUnitCount 1), or has a car-model database of its own. Throws DaoError when a database cannot be read.
-bool CarNameInUse_Check(const QString& name);
+// BrakeUnitCount 1), or has a car-model database of its own; with its `code`, also when a vehicle's model
+// (F車種 of both job databases), a reservation or a model of any car-model database names that code.
+// Throws DaoError when a database cannot be read.
+bool CarNameInUse_Check(const QString& name, std::optional<int> code = std::nullopt);
 
 // This workstation's hold of the table a small-master window shows: a marker file beside the database that
 // other workstations meet as a table in use (3008); they can still read the table. A marker left by this
@@ -152,6 +154,14 @@ SmSwitch SmallMaster_Switch(QVector<SmKindEntry>& list, int position, SmShown& s
                             const std::function<bool(const QString& dbPath)>& wait);
 // The message of a table held elsewhere.
 QString SmallMaster_InUseMessage(const QString& tableCode);
+
+// A weight-tax change with an empty amount field (1 自家用, 2 営業用) is refused naming the field: the slip
+// would charge 0 yen for it. Nullopt when both fields hold an amount.
+struct SmRefusal {
+    QString message;
+    int field = 0;
+};
+std::optional<SmRefusal> WeightTax_Check(const QVariant& privateUse, const QVariant& businessUse);
 
 // Writes the two amounts of the weight-tax row `key` (kinds 4-7) in one transaction. False when no row has
 // the key. Throws DaoError.

@@ -6,11 +6,14 @@
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include <cmath>
 
@@ -86,6 +89,46 @@ GroupUpdate groupUpdate(dao::Database& db, const QString& table, const TermPlan&
     return u;
 }
 
+// The name and the six intervals, in column order, as the screen reads and writes them.
+QStringList termColumns()
+{
+    QStringList columns{quoteIdent(QStringLiteral("部品名"))};
+    for (int i = 0; i < TermIntervals; ++i)
+        columns << quoteIdent(Term_ColumnName(i));
+    return columns;
+}
+
+// A row from the query's columns from `first` on (termColumns order).
+TermRow termRowOf(const dao::Recordset& rs, int first)
+{
+    TermRow r;
+    r.部品名 = rs.value(first).toString();
+    for (int i = 0; i < TermIntervals; ++i)
+        r.intervals[size_t(i)] = rs.value(first + 1 + i).toInt();
+    return r;
+}
+
+// The rows of an interval table as stored, in stored order.
+QVector<TermRow> storedRows(dao::Database& db, const QString& table)
+{
+    QVector<TermRow> rows;
+    dao::Recordset rs =
+        db.openQuery(QStringLiteral("SELECT ") + termColumns().join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM ") + db.qualified(table) + QStringLiteral(" ORDER BY rowid"),
+                     {}, table);
+    for (; !rs.eof(); rs.moveNext())
+        rows << termRowOf(rs, 0);
+    return rows;
+}
+
+RowValues termValues(const TermRow& r)
+{
+    RowValues out{{QStringLiteral("部品名"), r.部品名}};
+    for (int i = 0; i < TermIntervals; ++i)
+        out.push_back({Term_ColumnName(i), r.intervals[size_t(i)]});
+    return out;
+}
+
 } // namespace
 
 TermRead Term_ReadRows(const QString& table, const QString& title)
@@ -94,20 +137,14 @@ TermRead Term_ReadRows(const QString& table, const QString& title)
     std::shared_ptr<dao::Database> db;
     try {
         db = dao::Database::open(JobDb_Path(dbname::OlderFamily), true);
-        QStringList columns{quoteIdent(QStringLiteral("部品名"))};
-        for (int i = 0; i < TermIntervals; ++i)
-            columns << quoteIdent(Term_ColumnName(i));
         {
-            dao::Recordset rs = db->openQuery(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                                                  QStringLiteral(" FROM ") + db->qualified(table) +
-                                                  QStringLiteral(" ORDER BY rowid"),
-                                              {}, table);
+            dao::Recordset rs = db->openQuery(
+                QStringLiteral("SELECT rowid, ") + termColumns().join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM ") + db->qualified(table) + QStringLiteral(" ORDER BY rowid"),
+                {}, table);
             for (; !rs.eof(); rs.moveNext()) {
-                TermRow r;
-                r.部品名 = rs.value(0).toString();
-                for (int i = 0; i < TermIntervals; ++i)
-                    r.intervals[size_t(i)] = rs.value(1 + i).toInt();
-                out.rows << r;
+                out.ids << rs.value(0).toLongLong();
+                out.rows << termRowOf(rs, 1);
             }
         }
         db->close();
@@ -117,11 +154,13 @@ TermRead Term_ReadRows(const QString& table, const QString& title)
             db->close();
         report(e, table, title);
         out.rows.clear();
+        out.ids.clear();
     }
     return out;
 }
 
-bool Term_WriteRows(const QString& table, const QVector<TermRow>& rows, const QString& title)
+bool Term_WriteRows(const QString& table, const TermRead& opened, const QVector<TermRow>& rows,
+                    const QString& title)
 {
     if (Db_WaitUnlocked(dbname::OlderFamily) == 0)
         return false;
@@ -129,18 +168,36 @@ bool Term_WriteRows(const QString& table, const QVector<TermRow>& rows, const QS
     try {
         db = dao::Database::open(JobDb_Path(dbname::OlderFamily));
         dao::Transaction t = db->beginTrans();
-        const QVector<qint64> ids = rowIds(*db, table);
-        QStringList sets{quoteIdent(QStringLiteral("部品名")) + QStringLiteral(" = ?")};
-        for (int i = 0; i < TermIntervals; ++i)
-            sets << quoteIdent(Term_ColumnName(i)) + QStringLiteral(" = ?");
-        const QString sql = QStringLiteral("UPDATE ") + db->qualified(table) + QStringLiteral(" SET ") +
-                            sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
-        for (int r = 0; r < rows.size() && r < ids.size(); ++r) {
-            QVariantList params{rows[r].部品名};
-            for (int32_t v : rows[r].intervals)
-                params << v;
-            params << ids[r];
-            db->execute(sql, params);
+        for (int r = 0; r < rows.size() && r < opened.rows.size() && r < opened.ids.size(); ++r) {
+            const RowValues base = termValues(opened.rows[r]), mine = termValues(rows[r]);
+            const QStringList changed = Row_Changed(base, mine);
+            if (changed.isEmpty())
+                continue;
+            const qint64 id = opened.ids[r];
+            const RowGuard g = Row_SaveIfUnchanged(
+                *db, Row_Only(base, changed),
+                [&]() -> std::optional<RowValues> {
+                    dao::Recordset rs =
+                        db->openQuery(QStringLiteral("SELECT ") + termColumns().join(QStringLiteral(", ")) +
+                                          QStringLiteral(" FROM ") + db->qualified(table) +
+                                          QStringLiteral(" WHERE rowid = ?"),
+                                      {id}, table);
+                    if (rs.eof())
+                        return std::nullopt;
+                    return Row_Only(termValues(termRowOf(rs, 0)), changed);
+                },
+                [&] {
+                    Row_UpdateColumns(*db, table, Row_Only(mine, changed), QStringLiteral("rowid = ?"), {id});
+                });
+            Row_ThrowIfFailed(g);
+            if (g.outcome != RowGuard::Saved) {
+                t.rollback();
+                db->close();
+                Msg_Exclamation(Row_RefusalText(g, QStringLiteral("【") + opened.rows[r].部品名.trimmed() +
+                                                       QStringLiteral("】の交換時期")),
+                                title);
+                return false;
+            }
         }
         t.commit();
         db->close();
@@ -153,43 +210,66 @@ bool Term_WriteRows(const QString& table, const QVector<TermRow>& rows, const QS
     }
 }
 
-bool Term_WriteThicknesses(const std::array<double, 6>& values)
+QList<ini::ProfileKey> Term_ThicknessKeys(const std::array<double, 6>& values)
 {
     const QStringList keys = settings::sysinit::kSysIniKeyList.split(u':');
     QList<ini::ProfileKey> batch;
     for (int i = 0; i < 6; ++i)
         batch << ini::ProfileKey{settings::sysinit::kMasters, keys.value(settings::sysinit::kTyreNew + i),
                                  vb::Format(values[size_t(i)])};
-    if (!ini::WriteProfileKeys(batch,
-                               cfgpath::join(settings::paths().DataDir, QStringLiteral("SYSINIT.ini"))))
+    return batch;
+}
+
+QString Term_SysIniFile()
+{
+    return cfgpath::join(settings::paths().DataDir, QStringLiteral("SYSINIT.ini"));
+}
+
+bool Term_WriteThicknesses(const std::array<double, 6>& values, ini::Baseline* shown, const QString& title)
+{
+    const ini::WriteReport r =
+        ini::WriteFiles({ini::FileWrite{Term_SysIniFile(), Term_ThicknessKeys(values), shown}});
+    if (!settings::Registration_Told(r, title, {shown}))
         return false;
     settings::SysIni_Read();
     return true;
 }
 
-bool NewSetting_Apply(const TermSlots& slots, const std::function<void(int percent)>& progress)
+TermApplied NewSetting_Apply(const TermSlots& slots, const TermRead& opened,
+                             const std::function<void(int percent)>& progress)
 {
     if (Db_WaitUnlocked(dbname::OlderFamily) == 0 || Db_WaitUnlocked(dbname::Index) == 0)
-        return false;
+        return TermApplied::Failed;
     const TermPlan plan = TermPlan_Of(slots);
     std::shared_ptr<dao::Database> older;
     QString step = kTitleA;
     QString table = TermCustomTable;
     try {
         older = DaoWs().openDatabase(JobDb_Path(dbname::OlderFamily), OlderFamilyAlias);
-        // A table of fewer than 24 rows cannot take the new list: refused before anything changes.
-        const QVector<qint64> ids = rowIds(*older, TermCustomTable);
-        if (ids.size() < TermCustomRows) {
-            older->close();
-            Err_Raise(DbNotFound, dbname::OlderFamily, TermCustomTable);
-            DbError_Report(kTitleA);
-            return false;
-        }
         int quiet = 0;
         if (IndexDB_Open(quiet) != DbOk)
             throw dao::DaoError(dao::ErrFileNotFound, dbname::Index);
         std::shared_ptr<dao::Database> index = JobDb_Handle(JobDb::Index);
         dao::Transaction t = DaoWs().beginTrans();
+        // A table of fewer than 24 rows cannot take the new list: refused before anything changes.
+        const QVector<qint64> ids = rowIds(*older, TermCustomTable);
+        if (ids.size() < TermCustomRows) {
+            t.rollback();
+            older->close();
+            Err_Raise(DbNotFound, dbname::OlderFamily, TermCustomTable);
+            DbError_Report(kTitleA);
+            return TermApplied::Failed;
+        }
+        // The new list carries the parts' intervals as the screen read them: a table another workstation
+        // changed since would have its change put back.
+        if (storedRows(*older, TermCustomTable) != opened.rows || ids != opened.ids) {
+            t.rollback();
+            older->close();
+            Msg_Exclamation(QStringLiteral("交換時期の設定は他の端末で変更されています｡\r\n") +
+                                QStringLiteral("保存されている内容を確認してから反映し直して下さい｡"),
+                            QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽへの反映"));
+            return TermApplied::Refused;
+        }
         QStringList sets{quoteIdent(QStringLiteral("部品名")) + QStringLiteral(" = ?")};
         for (int i = 0; i < TermIntervals; ++i)
             sets << quoteIdent(Term_ColumnName(i)) + QStringLiteral(" = ?");
@@ -231,12 +311,12 @@ bool NewSetting_Apply(const TermSlots& slots, const std::function<void(int perce
         }
         t.commit();
         older->close();
-        return true;
+        return TermApplied::Done;
     } catch (const dao::DaoError& e) {
         if (older)
             older->close();
         report(e, table, step);
-        return false;
+        return TermApplied::Failed;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "measure/brake_standards.h"
 
+#include "platform/ini/ini_file.h"
+
 #include "base/messages.h"
 #include "platform/vb/vb.h"
 #include "settings/ini_reader.h"
@@ -8,6 +10,7 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 namespace lm::measure
@@ -127,24 +130,45 @@ bool BrakeUnit_Convert(int newUnit, bool showMessage, int lineNo, const QString&
 {
     using namespace settings;
     const int line = lineNo == 2 ? 1 : 0;
-    MesIniSettings converted = mesIni(line);
-    const int oldUnit = converted.BrakeUnit;
-    BrakeStd_Convert(converted, newUnit);
-    converted.BrakeUnit = newUnit;
-    if (!MesIni_Write(MesPlan::BrakeUnit, converted, file)) {
-        IniWrite_Failed(file.isEmpty() ? MesIni_FileName(line) : file,
-                        QStringLiteral("検査ライン側ブレーキ単位確認"));
+    const QString title = QStringLiteral("検査ライン側ブレーキ単位確認");
+    // Converted from the limits the file holds under its lock, not from a copy read earlier: a file that
+    // another workstation converted already is left as it is.
+    MesIniSettings converted;
+    int oldUnit = newUnit;
+    QString badKey;
+    ini::WriteReport r;
+    r.status = ini::WriteStatus::Failed;
+    if (!file.isEmpty())
+        r = ini::WriteFiles(
+            {ini::FileWrite{file, {}, nullptr, [&]() -> std::optional<QList<ini::ProfileKey>> {
+                                converted = MesIni_Load(file);
+                                oldUnit = converted.BrakeUnit;
+                                if (oldUnit == newUnit)
+                                    return QList<ini::ProfileKey>();
+                                BrakeStd_Convert(converted, newUnit);
+                                const MesTexts texts =
+                                    MesIni_Texts(MesIni_Plan(MesPlan::BrakeUnit), converted);
+                                badKey = texts.badKey;
+                                if (!badKey.isEmpty())
+                                    return std::nullopt;
+                                return texts.keys;
+                            }}});
+    if (!r.ok()) {
+        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") +
+                            QFileInfo(file.isEmpty() ? MesIni_FileName(line) : file).fileName() +
+                            QStringLiteral("]に書き込めません｡\r\nブレーキの基準値は換算されていません｡"),
+                        title);
         return false;
     }
     MesIniSettings& m = mesIni(line);
     m.BrakeUnit = newUnit;
     m.BrakeStd = converted.BrakeStd;
-    if (showMessage) {
+    if (showMessage && oldUnit != newUnit) {
         const QString pct = QStringLiteral("％"), nkg = QStringLiteral("N/㎏");
         Msg_Info(QStringLiteral("ブレーキ合否判定用の保安基準と社内基準を\r\n") + (oldUnit == 0 ? pct : nkg) +
                      QStringLiteral("単位から") + (newUnit == 0 ? pct : nkg) +
                      QStringLiteral("単位に換算しました｡"),
-                 QStringLiteral("検査ライン側ブレーキ単位確認"));
+                 title);
     }
     return true;
 }

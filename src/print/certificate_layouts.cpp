@@ -216,11 +216,12 @@ QStringList eCertificateLayoutLines()
         struct Rule {
             double x1, y1, x2, y2;
         };
+        // (The rule at x 140 parts the load from the use; the insurance period below spans the row.)
         static const Rule kRules[kECertificateRuleLines] = {
             {10, 13, 200, 13},   {10, 57, 200, 57},    {10, 64, 200, 64},   {10, 78, 200, 78},
             {10, 84, 200, 84},   {10, 90, 200, 90},    {10, 96, 200, 96},   {10, 112, 200, 112},
             {10, 118, 200, 118}, {10, 13, 10, 118},    {200, 13, 200, 118}, {44, 57, 44, 96},
-            {19, 64, 19, 78},    {105, 57, 105, 64},   {75, 78, 75, 96},    {140, 78, 140, 90},
+            {19, 64, 19, 78},    {105, 57, 105, 64},   {75, 78, 75, 96},    {140, 78, 140, 84},
             {105, 96, 105, 112}, {125, 112, 125, 118}, {10, 38, 200, 38},
         };
         for (int n = 0; n < kECertificateRuleLines; ++n) {

@@ -2,6 +2,7 @@
 
 #include "base/text_helpers.h"
 #include "print/layout_index.h"
+#include "print/layout_set.h"
 
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -164,6 +165,7 @@ void Layout_Load(const QString& layoutName, bool scaleFlag)
     l.LayoutOpt5 = QVector<quint8>(n + 1);
     l.LayoutOpt6 = QVector<qint16>(n + 1);
     l.LayoutOpt7 = QStringList(n + 1);
+    l.LayoutRoom = QVector<float>(n + 1);
     for (int i = 1; i <= n; ++i)
         Layout_ParseLine(layoutName, l.LayoutLines[i], i, scaleFlag);
 }
@@ -191,6 +193,12 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
     if (!fields[5].isEmpty())
         l.LayoutOpt6[index] = qint16(roundedInRange(fields[5], -32768, 32767, QStringLiteral("field 6")));
     l.LayoutOpt7[index] = fields[6];
+    if (index < l.LayoutRoom.size()) {
+        const int columns = layoutValueColumns(layoutName, fields[0].trimmed());
+        l.LayoutRoom[index] = columns > 0 ? float(layoutTextWidth(columns, l.LayoutSize[index])) *
+                                                (scaleFlag ? l.LayoutScale : 1.0f)
+                                          : 0.0f;
+    }
 }
 
 LayoutItemIndex& Layout_ItemIndex()

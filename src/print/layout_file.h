@@ -32,7 +32,10 @@ struct LoadedLayout {
     QVector<quint8> LayoutOpt5;   // field 5 of every other layout
     QVector<qint16> LayoutOpt6;   // field 6
     QStringList LayoutOpt7;       // field 7
-    float LayoutScale = 1.0f;     // current document's scale factors (percent / 100)
+    // The room the design of a shipped layout gives the item's value (its widest value at the item's
+    // size), mm; 0 for an item the design gives none (a layout of the shop's own, a name not in its table).
+    QVector<float> LayoutRoom;
+    float LayoutScale = 1.0f; // current document's scale factors (percent / 100)
     float LayoutScaleY = 1.0f;
 
     void reset() { *this = LoadedLayout{}; }

@@ -707,7 +707,8 @@ void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
     const LayoutDoc d = LayoutDoc::PartsList;
     for (int n = 1; n <= kPartsLines; ++n) {
         addOnce(out, QStringLiteral("部品名(%1)").arg(n), d, 30);
-        addOnce(out, QStringLiteral("部品数量(%1)").arg(n), d, 6);
+        // The book's column prints the quantity ending at its item.
+        addOnce(out, QStringLiteral("部品数量(%1)").arg(n), d, 6, R);
         if (kind == 15)
             addOnce(out, QStringLiteral("部品名(%1)抹消").arg(n), d, 21);
     }
@@ -1007,8 +1008,9 @@ QVector<LayoutItemName> partsSlipItemNames(bool blankA4)
                              QStringLiteral("型式"), QStringLiteral("お客様名"), QStringLiteral("エンジン"),
                              QStringLiteral("車台番号"), QStringLiteral("お客様住所")})
         addOnce(out, f, d, 0);
+    // A part's name keeps within its column of the form (10 pt, 102 mm).
     for (int k = 1; k <= kSlipLines; ++k) {
-        addOnce(out, QStringLiteral("部品名(%1)").arg(k), d, 0);
+        addOnce(out, QStringLiteral("部品名(%1)").arg(k), d, 48);
         addOnce(out, QStringLiteral("部品数量(%1)").arg(k), d, 0);
     }
     return out;

@@ -45,6 +45,7 @@ struct LayoutItemName {
     LayoutDoc doc = LayoutDoc::VehicleData;
     int valueChars = 0; // widest value the print puts there, in half-width columns
     ItemAlign align = ItemAlign::Left;
+    bool circle = false; // the print draws a circle there: the item is its centre, its size its radius (mm)
 };
 
 // The names a record book of layout `kind` (0 to 21), use class `use` (0 乗用 … 4 トレーラー) and

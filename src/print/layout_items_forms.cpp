@@ -132,8 +132,9 @@ QVector<LayoutItemName> insuranceItemNames(bool ja)
         addItem(out, QStringLiteral("組合名"), d, 30);
         addItem(out, QStringLiteral("車台番号コード"), d, 10);
         addItem(out, QStringLiteral("車台番号"), d, 30);
-        addItem(out, QStringLiteral("組合との関係1"), d, 2);
-        addItem(out, QStringLiteral("組合との関係2"), d, 2);
+        // The circle round the member's or non-member's word of the form.
+        for (const char* n : {"組合との関係1", "組合との関係2"})
+            out.append({QString::fromUtf8(n), d, 2, ItemAlign::Left, true});
         addItem(out, QStringLiteral("推進担当者コード"), d, 10);
     } else {
         addItem(out, QStringLiteral("特種車の用途"), d, 24);

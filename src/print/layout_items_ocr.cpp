@@ -169,12 +169,12 @@ QVector<LayoutItemName> sheet1Items()
         .boxes(QStringLiteral("輸入車製作年月日"), 6);
     mileageAndWorkshop(n);
     deviceItems(n);
-    n.text(QStringLiteral("新所有者氏名"), 57)
-        .text(QStringLiteral("新所有者住所"), 75)
-        .text(QStringLiteral("使用者氏名"), 57)
-        .text(QStringLiteral("使用者住所"), 75)
-        .text(QStringLiteral("旧所有者氏名"), 57)
-        .text(QStringLiteral("旧所有者住所"), 75)
+    n.lines(QStringLiteral("新所有者氏名"), 57)
+        .lines(QStringLiteral("新所有者住所"), 75)
+        .lines(QStringLiteral("使用者氏名"), 57)
+        .lines(QStringLiteral("使用者住所"), 75)
+        .lines(QStringLiteral("旧所有者氏名"), 57)
+        .lines(QStringLiteral("旧所有者住所"), 75)
         .text(QStringLiteral("使用の本拠の位置"), 20)
         .text(QStringLiteral("登録の原因"), 30)
         .date(QStringLiteral("登録日"))
@@ -200,10 +200,10 @@ QVector<LayoutItemName> sheet3Items()
     n.boxes(QStringLiteral("車台番号"), 23).boxes(QStringLiteral("車台マーク"), 23);
     mileageAndWorkshop(n);
     deviceItems(n);
-    n.text(QStringLiteral("所有者氏名"), 85)
-        .text(QStringLiteral("所有者住所"), 102)
-        .text(QStringLiteral("使用者氏名"), 85)
-        .text(QStringLiteral("使用者住所"), 102)
+    n.lines(QStringLiteral("所有者氏名"), 85)
+        .lines(QStringLiteral("所有者住所"), 102)
+        .lines(QStringLiteral("使用者氏名"), 85)
+        .lines(QStringLiteral("使用者住所"), 102)
         .text(QStringLiteral("請求者氏名1"), 85)
         .text(QStringLiteral("請求者住所1"), 102)
         .text(QStringLiteral("請求者氏名2"), 85)
@@ -231,7 +231,7 @@ QVector<LayoutItemName> sheet3SItems()
     n.lines(QStringLiteral("法人名称"), 85)
         .text(QStringLiteral("法人代表者"), 85)
         .text(QStringLiteral("使用者氏名"), 85)
-        .text(QStringLiteral("使用者住所"), 102)
+        .lines(QStringLiteral("使用者住所"), 102)
         .text(QStringLiteral("車両登録番号"), 35);
     companyItems(n, 7);
     examineeItems(n);

@@ -453,9 +453,25 @@ QVector<PlacedItem> slipA4Lines()
     return out;
 }
 
-// The lines that the upgrade would add or correct, so that it finds the layout complete.
+// The lines that the upgrade would add or correct, so that it finds the layout complete. Each keeps the
+// room of its widest value free (as the table gives it), not only its name's.
 QVector<PlacedItem> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>& names)
 {
+    QHash<QString, LayoutItemName> byName;
+    for (const LayoutItemName& n : names)
+        if (!byName.contains(n.name))
+            byName.insert(n.name, n);
+    const auto fixedRect = [&byName](const QString& line) {
+        const QRectF nameRect = lm::print::fixedRect(line);
+        const auto it = byName.constFind(line.section(QLatin1Char(','), 0, 0).trimmed());
+        if (it == byName.constEnd())
+            return nameRect;
+        LayoutItemName value = *it;
+        value.name.clear();
+        const QStringList f = line.split(QLatin1Char(','));
+        return nameRect.united(valueBox(value, f.value(2).trimmed().toDouble(),
+                                        f.value(3).trimmed().toDouble(), f.value(1).trimmed().toDouble()));
+    };
     QVector<PlacedItem> out;
     if (l.type == ShippedType::SlipA4)
         return slipA4Lines();
@@ -583,8 +599,11 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<PlacedItem>& fixed
                     break;
                 }
             if (clear) {
-                out.append(
-                    {layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)), QRectF(x, y, own, h)});
+                // A circle's item is its centre in the middle of its room and its size the radius.
+                const double r = h / 2;
+                out.append({n.circle ? layoutLine(n.name, fmt(r), fmt(x + r), fmt(y + r))
+                                     : layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)),
+                            QRectF(x, y, own, h)});
                 if (beside) {
                     out.append(
                         {layoutLine(beside->name, fmt(size), fmt(itemX(*beside, x + own, size)), fmt(y)),
@@ -720,6 +739,24 @@ QHash<QString, LayoutItemName> layoutItemTable(const ShippedLayout& layout, cons
         if (!table.contains(n.name))
             table.insert(n.name, n);
     return table;
+}
+
+int layoutValueColumns(const QString& layoutName, const QString& itemName)
+{
+    // Built once per layout name: every item of every loaded layout asks.
+    thread_local QHash<QString, QHash<QString, int>> columns;
+    auto it = columns.find(layoutName);
+    if (it == columns.end()) {
+        QHash<QString, int> byName;
+        const ShippedLayout sample = estimateSampleLayout();
+        const ShippedLayout* shipped = layoutName == sample.name ? &sample : shippedLayout(layoutName);
+        if (shipped)
+            for (const LayoutItemName& n : tableNames(*shipped))
+                if (!byName.contains(n.name))
+                    byName.insert(n.name, n.valueChars);
+        it = columns.insert(layoutName, byName);
+    }
+    return it->value(itemName);
 }
 
 QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)

@@ -71,6 +71,11 @@ QVector<LayoutItemName> requiredItemNames(const ShippedLayout& layout, const QSt
 // `listFolder`, the lines of its item list too (marks, left-aligned).
 QHash<QString, LayoutItemName> layoutItemTable(const ShippedLayout& layout, const QString& listFolder);
 
+// The widest value (half-width columns) the design of the shipped layout `layoutName` gives the item, or 0
+// when the layout is not a shipped one or its table does not name the item. The print layer fits a value
+// wider than that into the room.
+int layoutValueColumns(const QString& layoutName, const QString& itemName);
+
 // Where an item's value prints, in millimetres: a box as wide as its widest value or its name, whichever
 // is wider, starting at X, ending at X or centred on X as the item is aligned.
 QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt);

@@ -11,7 +11,8 @@ namespace
 
 using align::L;
 
-// One item of a direct-mail layout: name, font size, place (mm) and widest value (half-width columns).
+// One item of a direct-mail layout: name, font size, place (mm) and widest value (half-width columns):
+// the room up to the card's edge, its frame or the label's, which the print keeps a value within.
 struct MailItem {
     QString name;
     double size, x, y;
@@ -40,9 +41,9 @@ QVector<MailItem> frontItems()
     for (int k = 0; k < 7; ++k)
         out.append({QStringLiteral("郵便番号%1").arg(k + 1), 14, kZipLeft[k] + 1.6, kZipTop + 1.5, 1});
     for (int k = 0; k < 5; ++k)
-        out.append({QStringLiteral("住所%1").arg(k + 1), 11, 12, 26 + 5.0 * k, 40});
+        out.append({QStringLiteral("住所%1").arg(k + 1), 11, 12, 26 + 5.0 * k, 37});
     for (int k = 0; k < 3; ++k)
-        out.append({QStringLiteral("宛名%1").arg(k + 1), 13, 16, 55 + 6.5 * k, 32});
+        out.append({QStringLiteral("宛名%1").arg(k + 1), 13, 16, 55 + 6.5 * k, 30});
     const double bottom = kFrameTop + 5 * kFrameRow;
     out.append({QStringLiteral("表枠左上"), 9, kFrameLeft, kFrameTop, 2});
     out.append({QStringLiteral("表枠右下"), 9, kFrameRight, bottom, 2});
@@ -58,7 +59,7 @@ QVector<MailItem> frontItems()
         const QString title = QString::fromUtf16(rows[r][0]);
         out.append({title + u'1', 8, kFrameLeft + 2.5, top + 2, 10});
         out.append({title + u'2', 8, kFrameLeft + 2.5, top + 5.2, 10});
-        out.append({QString::fromUtf16(rows[r][1]), 10, kFrameMid + 3, top + 3, 36});
+        out.append({QString::fromUtf16(rows[r][1]), 10, kFrameMid + 3, top + 3, 30});
     }
     for (int k = 0; k < 4; ++k)
         out.append({QStringLiteral("会社名%1").arg(k + 1), 9, kFrameLeft, bottom + 3 + 3.5 * k, 30});
@@ -70,8 +71,8 @@ QVector<MailItem> backItems()
 {
     QVector<MailItem> out;
     for (int k = 0; k < kMessageLines; ++k)
-        out.append({QStringLiteral("DMメッセージ%1").arg(k + 1), 10, 5, 9 + 4.6 * k, 48});
-    out.append({QStringLiteral("担当者氏名"), 9, 50, 130, 26});
+        out.append({QStringLiteral("DMメッセージ%1").arg(k + 1), 10, 5, 9 + 4.6 * k, 43});
+    out.append({QStringLiteral("担当者氏名"), 9, 50, 130, 24});
     out.append({QStringLiteral("裏枠左上"), 9, 3, 6, 2});
     out.append({QStringLiteral("裏枠右下"), 9, 97, 136, 2});
     return out;
@@ -104,10 +105,10 @@ QVector<MailItem> tackSealItems()
             {QStringLiteral("ラベルサイズ"), 9, 86.4, 38.1, 2},
             {QStringLiteral("ラベルピッチ"), 9, 101.6, 42.3, 2},
             {QStringLiteral("郵便番号"), 10, 12, 3, 10},
-            {QStringLiteral("住所1"), 10, 12, 8.5, 42},
-            {QStringLiteral("住所2"), 10, 12, 13.5, 42},
-            {QStringLiteral("宛名1"), 10, 12, 20, 42},
-            {QStringLiteral("宛名2"), 10, 12, 26, 42},
+            {QStringLiteral("住所1"), 10, 12, 8.5, 37},
+            {QStringLiteral("住所2"), 10, 12, 13.5, 37},
+            {QStringLiteral("宛名1"), 10, 12, 20, 37},
+            {QStringLiteral("宛名2"), 10, 12, 26, 37},
             {QStringLiteral("登録番号"), 9, 84, 31, 22, ItemAlign::Right}};
 }
 

@@ -127,15 +127,16 @@ QStringList sheet1()
         .add(QStringLiteral("整備工場1"), 12, 88, 132)
         .add(QStringLiteral("整備工場2"), 12, 104, 132);
     devices(l, 140, 132, 4, 10);
-    l.add(QStringLiteral("新所有者氏名"), 10, 10, 156)
-        .add(QStringLiteral("新所有者住所"), 10, 72, 156)
+    // The names (57 mm) and addresses (75 mm) of the three parties, each on one line or two.
+    l.split(QStringLiteral("新所有者氏名"), 10, 10, 156)
+        .split(QStringLiteral("新所有者住所"), 10, 72, 156)
         .add(QStringLiteral("使用の本拠の位置"), 10, 155, 156)
-        .add(QStringLiteral("使用者氏名"), 10, 10, 164)
-        .add(QStringLiteral("使用者住所"), 10, 72, 164)
+        .split(QStringLiteral("使用者氏名"), 10, 10, 164)
+        .split(QStringLiteral("使用者住所"), 10, 72, 164)
         .add(QStringLiteral("登録の原因"), 10, 155, 164)
         .date(QStringLiteral("登録日"), 10, 210, 164)
-        .add(QStringLiteral("旧所有者氏名"), 10, 10, 172)
-        .add(QStringLiteral("旧所有者住所"), 10, 72, 172)
+        .split(QStringLiteral("旧所有者氏名"), 10, 10, 172)
+        .split(QStringLiteral("旧所有者住所"), 10, 72, 172)
         .add(QStringLiteral("電子保適"), 8, 226.25, 173.5)
         .add(QStringLiteral("番号標交付の理由"), 10, 155, 180);
     company(l, 4, 10, 182, 5);
@@ -169,10 +170,10 @@ QStringList sheet3()
         .add(QStringLiteral("車台マーク"), 12, 10, 82.5);
     devices(l, 10, 88, 7, 0);
     l.add(QStringLiteral("電子保適"), 8, 147.5, 98.25)
-        .add(QStringLiteral("所有者氏名"), 10, 10, 108)
-        .add(QStringLiteral("所有者住所"), 10, 100, 108)
-        .add(QStringLiteral("使用者氏名"), 10, 10, 118)
-        .add(QStringLiteral("使用者住所"), 10, 100, 118);
+        .split(QStringLiteral("所有者氏名"), 10, 10, 108)
+        .split(QStringLiteral("所有者住所"), 10, 100, 108)
+        .split(QStringLiteral("使用者氏名"), 10, 10, 118)
+        .split(QStringLiteral("使用者住所"), 10, 100, 118);
     examinee(l, 10, 132, 142);
     l.add(QStringLiteral("請求者氏名1"), 10, 100, 150)
         .add(QStringLiteral("請求者住所1"), 10, 100, 156)
@@ -208,11 +209,12 @@ QStringList sheet3S()
         .add(QStringLiteral("法人名称2"), 12, 40, 111)
         .add(QStringLiteral("法人代表者"), 12, 40, 115)
         .add(QStringLiteral("使用者氏名"), 12, 40, 113)
-        .add(QStringLiteral("使用者住所"), 10, 40, 125)
+        .split(QStringLiteral("使用者住所"), 10, 40, 125)
         .add(QStringLiteral("車両登録番号"), 10, 40, 140)
         .add(QStringLiteral("電子保適"), 8, 27, 155.25);
     examinee(l, 160, 111, 125);
-    company(l, 7, 233, 123.5, 5);
+    // The company lines below the examinee, as wide as the examinee's lines.
+    company(l, 7, 160, 137, 5);
     return l.take();
 }
 
@@ -397,7 +399,7 @@ QStringList light2S()
     l.split(QStringLiteral("使用者氏名"), 12, 40, 85).split(QStringLiteral("使用者住所"), 10, 40, 100);
     l.add(QStringLiteral("車両登録番号"), 10, 40, 120).add(QStringLiteral("電子保適"), 8, 17, 167.25);
     examinee(l, 160, 87, 100);
-    company(l, 7, 233, 123.5, 5);
+    company(l, 7, 160, 128, 5);
     return l.take();
 }
 

@@ -1,9 +1,11 @@
 #include "print/ocr_names.h"
 
 #include "base/text_helpers.h"
+#include "platform/printer/page_check.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
 #include "print/ocr_boxes.h"
+#include "print/print_target.h"
 #include "print/print_text.h"
 
 namespace lm::print
@@ -14,72 +16,108 @@ namespace
 
 using lm::vb::kCrLf;
 
-void printAt(const QString& item, const QString& text)
-{
-    Print_ItemClip(item, text, 0, AlignLeft, 0, 0, false);
-}
-
 bool hasItem(const QString& name)
 {
     int index = 0;
     return Layout_FindItem(name, index);
 }
 
+// The font size of an item of the loaded layout (0 when it has none).
+float itemSize(const QString& name)
+{
+    int index = 0;
+    return Layout_FindItem(name, index) ? loadedLayout().LayoutSize[index] : 0.0f;
+}
+
+// The size of the two lines "1" and "2" of an item: their own, or smaller where a line of that size would
+// reach the line below it.
+float twoLineSize(const QString& one, const QString& two)
+{
+    float size = itemSize(one);
+    printer::PrintDevice* t = printState().PrtTarget;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, s = 0;
+    Layout_ItemPos(one, x1, y1, s);
+    Layout_ItemPos(two, x2, y2, s);
+    const double pitch = double(y2) - double(y1) - printer::kPaperTouchMm;
+    if (!t || pitch <= 0)
+        return size;
+    t->setFontSize(size);
+    while (size - 0.25f >= kSmallestFitSize && t->textHeight(QStringLiteral("あ")) > pitch) {
+        size -= 0.25f;
+        t->setFontSize(size);
+    }
+    return size;
+}
+
+// A name or address given on one line or over the item's lines "1" and "2": at the line break typed, at
+// a run of three blanks, or where the text outgrows `width` in the lines' own font size. Every line keeps
+// to `width` (set smaller when it is wider); without the two-line items the text stands on one line.
+void printSplit(const QString& typed, const QString& itemName, float width)
+{
+    const QString t = Text_SqueezeBlanks(typed);
+    const QString one = itemName + QStringLiteral("1"), two = itemName + QStringLiteral("2");
+    if (!hasItem(one)) {
+        Ocr_PrintFitted(itemName, t, width);
+        return;
+    }
+    const float size = twoLineSize(one, two);
+    const auto both = [&](const QString& first, const QString& second) {
+        Ocr_PrintFitted(one, first, width, size);
+        Ocr_PrintFitted(two, second, width, size);
+    };
+    const qsizetype p = t.indexOf(kCrLf);
+    if (p >= 0) {
+        both(t.left(p), t.mid(p + 2));
+        return;
+    }
+    const qsizetype q = findThreeBlanks(typed);
+    if (q >= 0) {
+        both(Text_SqueezeBlanks(typed.left(q)), Text_SqueezeBlanks(typed.mid(q + 3)));
+        return;
+    }
+    QString rest;
+    Text_FitWidth(t, width, rest, itemSize(one));
+    if (rest.isEmpty()) {
+        Ocr_PrintFitted(itemName, t, width);
+        return;
+    }
+    // Split in the size the two lines print in.
+    const QString head = Text_FitWidth(t, width, rest, size);
+    both(head, rest);
+}
+
 } // namespace
+
+void Ocr_PrintFitted(const QString& itemName, const QString& text, float width, float size)
+{
+    if (size <= 0)
+        size = itemSize(itemName);
+    if (size <= 0 || text.isEmpty())
+        return;
+    if (width <= 0 || text.trimmed().isEmpty()) {
+        Print_ItemClip(itemName, text, 0, AlignLeft, 0, 0, false, size);
+        return;
+    }
+    Print_FitFontSize(itemName, text, size, width, AlignLeft);
+}
 
 void Ocr_OwnerName_Split(const OcrSheet& form, const QString& itemName, int index, float width, int repIndex)
 {
-    const QString typed = form.imText1(index);
-    const QString t = Text_SqueezeBlanks(typed);
-    const QString one = itemName + QStringLiteral("1"), two = itemName + QStringLiteral("2");
-    const qsizetype p = t.indexOf(kCrLf);
-    if (p >= 0) {
-        if (hasItem(one)) {
-            printAt(one, t.left(p));
-            printAt(two, t.mid(p + 2));
-        } else {
-            printAt(itemName, t);
-        }
-    } else {
-        QString rest;
-        const QString head = Text_FitWidth(t, width, rest);
-        const qsizetype q = findThreeBlanks(typed);
-        if (!hasItem(one)) {
-            printAt(itemName, t);
-        } else if (q >= 0) {
-            printAt(one, Text_SqueezeBlanks(typed.left(q)));
-            printAt(two, Text_SqueezeBlanks(typed.mid(q + 3)));
-        } else if (!rest.isEmpty()) {
-            printAt(one, head);
-            printAt(two, rest);
-        } else {
-            printAt(itemName, t);
-        }
-    }
+    printSplit(form.imText1(index), itemName, width);
     if (itemName == QStringLiteral("法人名称") && repIndex >= 0)
-        printAt(QStringLiteral("法人代表者"), form.imText1(repIndex));
+        Ocr_PrintFitted(QStringLiteral("法人代表者"), form.imText1(repIndex), width);
 }
 
-void Ocr_PrintApplicant(const OcrSheet& form, int index)
+void Ocr_PrintApplicant(const OcrSheet& form, int index, float width)
 {
-    const QString name = form.imText1(index);
-    const qsizetype p = name.indexOf(kCrLf);
-    if (p < 0) {
-        printAt(QStringLiteral("受検者氏名"), name);
-    } else {
-        printAt(QStringLiteral("受検者氏名1"), name.left(p));
-        printAt(QStringLiteral("受検者氏名2"), name.mid(p + 2));
-    }
+    printSplit(form.imText1(index), QStringLiteral("受検者氏名"), width);
     const QString address = form.imText1(index + 1);
     const qsizetype a = address.indexOf(kCrLf);
-    if (a < 0) {
-        printAt(QStringLiteral("受検者住所"), address);
-    } else if (address.left(a).trimmed().isEmpty() && form.formName() == QStringLiteral("OCRForm1")) {
-        printAt(QStringLiteral("受検者住所1"), address.mid(a + 2));
-    } else {
-        printAt(QStringLiteral("受検者住所1"), address.left(a));
-        printAt(QStringLiteral("受検者住所2"), address.mid(a + 2));
-    }
+    // Sheet no. 1's address without its first line starts on the first line.
+    if (a >= 0 && address.left(a).trimmed().isEmpty() && form.formName() == QStringLiteral("OCRForm1"))
+        printSplit(address.mid(a + 2), QStringLiteral("受検者住所"), width);
+    else
+        printSplit(address, QStringLiteral("受検者住所"), width);
 }
 
 bool CorpName_Check(const QString& name)

@@ -73,6 +73,8 @@ bool selectDocument(int paperIndex, const QString& paperName, float offsetX, flo
         printer::PaperSpec paper;
         paper.name = paperName;
         paper.pageSize = printer::paperPageSize(256, row.FormName, row.Width, row.Height);
+        // A landscape form is drawn across its length in the preview as on paper.
+        paper.orientation = row.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
         target.setPaper(paper);
     } else {
         printer::PrinterOutput& out = appPrinter();

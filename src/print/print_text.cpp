@@ -45,6 +45,32 @@ double alignedLeft(double x, const QString& text, int align)
     return x;
 }
 
+// A value in the size `size`: set smaller a quarter point a step when it is wider than `room` mm (0: no
+// limit), down to the smallest fitting size, and cut there when it still does not fit. The target's size
+// is left at the size chosen. fittedToRoom: the room the layout's design gives item i.
+QString fittedToWidth(printer::PrintDevice& t, const QString& value, double size, double room)
+{
+    t.setFontSize(size);
+    if (room <= 0 || value.isEmpty() || textWidthMm(value) <= room)
+        return value;
+    while (size - 0.25 >= kSmallestFitSize && textWidthMm(value) > room) {
+        size -= 0.25;
+        t.setFontSize(size);
+    }
+    QString rest;
+    const bool keep = printState().PrtKeepBlanks;
+    printState().PrtKeepBlanks = true;
+    QString head = Text_FitWidth(value, float(room), rest);
+    printState().PrtKeepBlanks = keep;
+    return head;
+}
+
+QString fittedToRoom(printer::PrintDevice& t, int i, const QString& value, double size)
+{
+    const LoadedLayout& l = loadedLayout();
+    return fittedToWidth(t, value, size, i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0);
+}
+
 bool isBrakeRatioItem(const QString& name)
 {
     static const QStringList kItems = {QStringLiteral("8%以下(前々軸)"), QStringLiteral("8%以下(前後軸)"),
@@ -168,6 +194,17 @@ void Print_TextAt(int size, float x, float y, const QString& text, bool bold, in
     outputText(alignedLeft(x + s.PrtOfsX, text, align), y - s.PrtOfsY, text);
 }
 
+void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align)
+{
+    printer::PrintDevice* t = target();
+    if (!t)
+        return;
+    setText(*t, size, bold);
+    const QString fitted = fittedToWidth(*t, text, size, width);
+    const PrintState& s = printState();
+    outputText(alignedLeft(x + s.PrtOfsX, fitted, align), y - s.PrtOfsY, fitted);
+}
+
 void Print_TextVertical(int size, float x, float y, const QString& text, bool bold)
 {
     printer::PrintDevice* t = target();
@@ -191,8 +228,9 @@ void Print_ItemText(const QString& itemName, const QString& value, int align, fl
     const LoadedLayout& l = loadedLayout();
     const PrintState& s = printState();
     setText(*t, l.LayoutSize[i], bold);
-    const double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, value, align);
-    outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, value);
+    const QString text = fittedToRoom(*t, i, value, l.LayoutSize[i]);
+    const double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align);
+    outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, text);
 }
 
 void Print_ItemClip(const QString& itemName, const QString& value, float width, int align, float dx, float dy,
@@ -204,12 +242,15 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
         return;
     const LoadedLayout& l = loadedLayout();
     const PrintState& s = printState();
-    setText(*t, size == -1 ? l.LayoutSize[i] : size, bold);
-    double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, value, align);
+    const double pt = size == -1 ? l.LayoutSize[i] : size;
+    setText(*t, pt, bold);
+    // Without a width of its own a value keeps to the room the layout gives the item.
+    const QString text = width == 0 ? fittedToRoom(*t, i, value, pt) : value;
+    double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align);
     if (isBrakeRatioItem(itemName) && settings::mesIni().BrakeUnit == 1)
         x -= 5;
     QString rest;
-    outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, Text_FitWidth(value, width, rest));
+    outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, Text_FitWidth(text, width, rest));
 }
 
 QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize)
@@ -250,6 +291,12 @@ QString Text_FitWidth(const QString& text, float width, QString& rest, float fon
 
 void Print_FitFontSize(const QString& itemName, const QString& value, float& size, float width, int align)
 {
+    // The room the layout gives the item bounds the width asked for.
+    const int i = findPrintItem(itemName);
+    const LoadedLayout& l = loadedLayout();
+    if (const float room = i > 0 && i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0f;
+        room > 0 && (width <= 0 || room < width))
+        width = room;
     float dy = 0;
     QString rest;
     Text_FitWidth(value, width, rest, size);
@@ -313,8 +360,10 @@ std::optional<FittedItem> fittedItem(const QString& itemName)
 
 void shiftedText(const QString& itemName, const QString& text, double dx, double dy)
 {
-    if (const std::optional<FittedItem> f = fittedItem(itemName))
-        outputText(f->x + dx, f->y + dy, text);
+    if (const std::optional<FittedItem> f = fittedItem(itemName)) {
+        const int i = findPrintItem(itemName);
+        outputText(f->x + dx, f->y + dy, fittedToRoom(*f->t, i, text, loadedLayout().LayoutSize[i]));
+    }
 }
 
 } // namespace

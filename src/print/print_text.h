@@ -34,6 +34,9 @@ QStringList Text_Clusters(const QString& text);
 qsizetype Text_ClusterCut(const QString& text, qsizetype count);
 
 void Print_TextAt(int size, float x, float y, const QString& text, bool bold, int align);
+// Print_TextAt kept within `width` mm: a wider text is set smaller to fit (cut only below the smallest
+// fitting size).
+void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align);
 void Print_TextVertical(int size, float x, float y, const QString& text, bool bold);
 void Print_ItemText(const QString& itemName, const QString& value, int align, float dx, float dy, bool bold);
 void Print_ItemClip(const QString& itemName, const QString& value, float width, int align, float dx, float dy,

@@ -97,16 +97,18 @@ void chartFirstPage(QVector<Placed>& out, bool lines)
     pair(4, u"タイトル(登録日)", u"登録日", 24, true);
     pair(5, u"タイトル(満了日)", u"満了日", 30, false);
     pair(5, u"タイトル(最終受付)", u"最終受付日", 24, true);
-    pair(6, u"タイトル(使用者)", u"使用者氏名", 80, false);
-    out.append({s(u"使用者住所"), 9, v1, y(7), 0, 80, L});
-    pair(8, u"タイトル(依頼者)", u"依頼者氏名", 80, false);
-    out.append({s(u"依頼者住所"), 9, v1, y(9), 0, 80, L});
-    out.append({s(u"依頼者郵便№"), 9, v1, y(10), 0, 18, L});
-    out.append({s(u"依頼者電話№"), 9, 86, y(10), 0, 24, L});
-    out.append({s(u"依頼者E-MAIL"), 9, 130, y(10), 0, 38, L});
+    // The rows that span the table hold 76 columns up to its right rule; the postal code, telephone and
+    // mail address share row 10.
+    pair(6, u"タイトル(使用者)", u"使用者氏名", 76, false);
+    out.append({s(u"使用者住所"), 9, v1, y(7), 0, 76, L});
+    pair(8, u"タイトル(依頼者)", u"依頼者氏名", 76, false);
+    out.append({s(u"依頼者住所"), 9, v1, y(9), 0, 76, L});
+    out.append({s(u"依頼者郵便№"), 9, v1, y(10), 0, 17, L});
+    out.append({s(u"依頼者電話№"), 9, 86, y(10), 0, 22, L});
+    out.append({s(u"依頼者E-MAIL"), 9, 130, y(10), 0, 35, L});
     pair(11, u"タイトル(自賠責)", u"自賠責損保社名", 30, false);
     pair(11, u"タイトル(証書№)", u"自賠責証書№", 24, true);
-    pair(12, u"タイトル(保険期間)", u"保険期間", 80, false);
+    pair(12, u"タイトル(保険期間)", u"保険期間", 76, false);
     pair(13, u"タイトル(適合証)(1枚目)", u"適合証交付№(1枚目)", 12, false);
     out.append({s(u"適合証交付日(1枚目)"), 9, 108, y(13), 0, 16, R});
     pair(13, u"タイトル(標章)(1枚目)", u"標章交付有無(1枚目)", 2, true);
@@ -139,9 +141,11 @@ void chartFirstPage(QVector<Placed>& out, bool lines)
     const double tableTop = y(0) - 1, tableBottom = y(16) - 1;
     for (double x : {12.0, 50.0, 198.0})
         rule(out, false, ++m, kFirst, x, tableTop, x, tableBottom);
+    // Rows 6 to 10 and the insurance period (row 12) span the table: the middle rules leave them out.
     for (double x : {110.0, 148.0}) {
         rule(out, false, ++m, kFirst, x, tableTop, x, y(6) - 1);
-        rule(out, false, ++m, kFirst, x, y(11) - 1, x, tableBottom);
+        rule(out, false, ++m, kFirst, x, y(11) - 1, x, y(12) - 1);
+        rule(out, false, ++m, kFirst, x, y(13) - 1, x, tableBottom);
     }
     for (double x : {12.0, 198.0}) {
         rule(out, false, ++m, kFirst, x, tableBottom, x, 150);
@@ -167,11 +171,12 @@ void chartVisitPage(QVector<Placed>& out, bool lines)
     for (int w = 0; w < 8; ++w) {
         const QString p = s(kWheels[w]);
         const double ty = 203 + 7 * w;
-        out.append({QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("(内)項目名"), 7, 14, ty, 0, 36, L});
+        // The wheel's name, its value ending at the value item and the unit "mm" just after it.
+        out.append({QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("(内)項目名"), 7, 14, ty, 0, 8, L});
         out.append({QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("内"), 7, 60, ty, 0, 6, R});
-        out.append({QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("(外)項目名"), 7, 14, ty + 3.5, 0, 36, L});
+        out.append({QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("(外)項目名"), 7, 14, ty + 3.5, 0, 8, L});
         out.append({QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("外"), 7, 60, ty + 3.5, 0, 6, R});
-        out.append({QStringLiteral("ﾗｲﾆﾝｸﾞ") + p + QStringLiteral("項目名"), 7, 110, ty, 0, 36, L});
+        out.append({QStringLiteral("ﾗｲﾆﾝｸﾞ") + p + QStringLiteral("項目名"), 7, 110, ty, 0, 8, L});
         out.append({QStringLiteral("ﾗｲﾆﾝｸﾞ") + p, 7, 156, ty, 0, 6, R});
     }
     out.append({s(u"タイトル(計測結果)"), 8, 14, 262, 0, 80, L});

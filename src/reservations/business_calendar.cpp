@@ -65,7 +65,11 @@ QStringList nameList(const QString& section, const QString& nameKey, const QStri
 
 HolidaySettings HolidayIni_Load()
 {
-    const QString file = HolidayIni_Path();
+    return HolidayIni_Load(HolidayIni_Path());
+}
+
+HolidaySettings HolidayIni_Load(const QString& file)
+{
     HolidaySettings s;
     s.ClosingWeekday[0] = intKey(k::kRule1, k::kWeekday, 1, file);
     s.ClosingWeeks[0] = intKey(k::kRule1, k::kWeeks, 0, file);

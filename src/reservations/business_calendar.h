@@ -49,6 +49,8 @@ QString HolidayIni_Path();
 // entries under keys 1..20 (national) and 1..100 (company), whatever the stored counts say; special
 // business days are keys 1 to 日数; the name lists the non-empty names of keys 1..20.
 HolidaySettings HolidayIni_Load();
+// The same load of a given file (a command reading the file under its lock).
+HolidaySettings HolidayIni_Load(const QString& file);
 // Loads the whole file into holidaySettings().
 void HolidayIni_Read();
 

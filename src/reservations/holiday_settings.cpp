@@ -6,8 +6,10 @@
 #include "reservations/business_calendar.h"
 #include "reservations/holiday_keys.h"
 #include "settings/ini_reader.h"
+#include "settings/registration.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace lm::reservations
 {
@@ -22,9 +24,9 @@ using lm::vb::kCrLf;
 struct KeyList {
     QList<ini::ProfileKey> keys;
     // An empty value stays in the file as "key=" (a null value would remove the key).
-    void add(const QString& section, const QString& key, const QString& value)
+    void add(const QString& section, const QString& key, const QString& value, const QString& field = {})
     {
-        keys << ini::ProfileKey{section, key, value.isNull() ? QStringLiteral("") : value};
+        keys << ini::ProfileKey{section, key, value.isNull() ? QStringLiteral("") : value, field};
     }
     void add(const QString& section, const QString& key, int value)
     {
@@ -32,15 +34,60 @@ struct KeyList {
     }
 };
 
-// One replacement of the file, then the reload; a failed replacement is reported and changes nothing.
-HolidayWrite write(const KeyList& list)
+const QString kHolidaySettingsTitle = QStringLiteral("予約管理の設定");
+const QString kHolidayNameField = QStringLiteral("休日名");
+
+// What a command decided from the file as it stands: its keys, or a refusal told after the lock is given
+// back (a message never waits for the clerk while the file is locked), or nothing to do.
+struct HolidayRefusal {
+    QString text, title;
+    bool critical = false;
+};
+using HolidayDecision = std::variant<KeyList, HolidayRefusal, std::monostate>;
+
+HolidayRefusal fullListRefusal(HolidayKind kind)
 {
-    if (!ini::WriteProfileKeys(list.keys, HolidayIni_Path())) {
-        settings::IniWrite_Failed(HolidayIni_Path(), QStringLiteral("予約管理の設定"));
-        return HolidayWrite::WriteFailed;
+    return {QStringLiteral("これ以上登録できません。"),
+            kind == HolidayKind::National ? QStringLiteral("国民の祝日の登録")
+                                          : QStringLiteral("会社の休日の登録"),
+            true};
+}
+
+// A command over the file: `decide` runs under the file's lock on the settings the file holds then, so
+// free key numbers, running numbers and counts are those of the file, whatever other workstations wrote
+// since this one loaded it. Then the reload, so memory follows the file.
+HolidayWrite update(const std::function<HolidayDecision(const HolidaySettings& now)>& decide,
+                    const ini::Baseline* opened = nullptr)
+{
+    const QString file = HolidayIni_Path();
+    HolidayDecision decision = std::monostate{};
+    const ini::WriteReport r =
+        ini::WriteFiles({ini::FileWrite{file, {}, opened, [&]() -> std::optional<QList<ini::ProfileKey>> {
+                                            decision = decide(HolidayIni_Load(file));
+                                            if (const KeyList* list = std::get_if<KeyList>(&decision))
+                                                return list->keys;
+                                            return std::nullopt;
+                                        }}});
+    if (const HolidayRefusal* no = std::get_if<HolidayRefusal>(&decision)) {
+        HolidayIni_Read();
+        if (no->critical)
+            Msg_Critical(no->text, no->title);
+        else
+            Msg_Exclamation(no->text, no->title);
+        return HolidayWrite::Refused;
     }
+    if (std::holds_alternative<std::monostate>(decision) && r.status == ini::WriteStatus::GivenUp)
+        return HolidayWrite::Nothing;
+    if (!settings::Registration_Told(r, kHolidaySettingsTitle))
+        return r.status == ini::WriteStatus::Failed ? HolidayWrite::WriteFailed : HolidayWrite::Refused;
     HolidayIni_Read();
     return HolidayWrite::Done;
+}
+
+// A command whose keys do not depend on what the file holds.
+HolidayWrite write(const KeyList& list)
+{
+    return update([&](const HolidaySettings&) { return HolidayDecision(list); });
 }
 
 QString holidayMd(const QDate& d)
@@ -64,14 +111,6 @@ int highestKey(const QVector<CalendarEntry>& rows)
     for (const CalendarEntry& e : rows)
         last = std::max(last, e.keyNo);
     return last;
-}
-
-HolidayWrite refuseFull(HolidayKind kind)
-{
-    Msg_Critical(QStringLiteral("これ以上登録できません。"), kind == HolidayKind::National
-                                                                 ? QStringLiteral("国民の祝日の登録")
-                                                                 : QStringLiteral("会社の休日の登録"));
-    return HolidayWrite::Refused;
 }
 
 } // namespace
@@ -99,125 +138,170 @@ HolidayWrite FiscalStart_Register(int month)
 
 HolidayWrite NationalHoliday_Register(const QString& name, const QDate& day)
 {
-    const HolidaySettings& s = holidaySettings();
     if (name.isEmpty() || !day.isValid())
         return HolidayWrite::Nothing;
-    for (const CalendarEntry& e : s.NationalHolidays)
-        if (e.name == name) {
-            Msg_Exclamation(QStringLiteral("｢") + name + QStringLiteral("｣は既に登録されています。"),
-                            QStringLiteral("休日名エラー"));
-            return HolidayWrite::Refused;
-        }
-    const QVector<int> keys = freeKeys(s.NationalHolidays, k::kNationalKeys, 1);
-    if (keys.isEmpty())
-        return refuseFull(HolidayKind::National);
-    const QString n = QString::number(keys[0]);
-    KeyList list;
-    list.add(k::kNational, k::kNationalName + n, name);
-    list.add(k::kNational, k::kMonthDay + n, holidayMd(day));
-    list.add(k::kNational, k::kNationalCount, s.NationalHolidayCount() + 1);
-    return write(list);
+    return update([&](const HolidaySettings& s) -> HolidayDecision {
+        for (const CalendarEntry& e : s.NationalHolidays)
+            if (e.name == name)
+                return HolidayRefusal{QStringLiteral("｢") + name +
+                                          QStringLiteral("｣は既に登録されています。"),
+                                      QStringLiteral("休日名エラー")};
+        const QVector<int> keys = freeKeys(s.NationalHolidays, k::kNationalKeys, 1);
+        if (keys.isEmpty())
+            return fullListRefusal(HolidayKind::National);
+        const QString n = QString::number(keys[0]);
+        KeyList list;
+        list.add(k::kNational, k::kNationalName + n, name, kHolidayNameField);
+        list.add(k::kNational, k::kMonthDay + n, holidayMd(day));
+        list.add(k::kNational, k::kNationalCount, s.NationalHolidayCount() + 1);
+        return list;
+    });
 }
 
 HolidayWrite CompanyHoliday_Register(const QString& name, const QVector<QDate>& days)
 {
-    const HolidaySettings& s = holidaySettings();
     if (name.isEmpty() || days.isEmpty())
         return HolidayWrite::Nothing;
-    // The running numbers go on from the highest the name has (the name may itself hold a "-").
-    int run = 0;
-    for (const CalendarEntry& e : s.CompanyHolidays)
-        if (StoredName_Base(e.name) == name)
-            run = std::max(run, StoredName_Number(e.name));
-    const QVector<int> keys = freeKeys(s.CompanyHolidays, k::kCompanyKeys, int(days.size()));
-    if (keys.size() < days.size())
-        return refuseFull(HolidayKind::Company);
-    KeyList list;
-    for (qsizetype i = 0; i < days.size(); ++i) {
-        const QString n = QString::number(keys[i]);
-        list.add(k::kCompany, k::kCompanyName + n, name + u'-' + QString::number(run + int(i) + 1));
-        list.add(k::kCompany, k::kMonthDay + n, holidayMd(days[i]));
-    }
-    list.add(k::kCompany, k::kCompanyCount, s.CompanyHolidayCount() + int(days.size()));
-    return write(list);
+    return update([&](const HolidaySettings& s) -> HolidayDecision {
+        // The running numbers go on from the highest the name has (the name may itself hold a "-").
+        int run = 0;
+        for (const CalendarEntry& e : s.CompanyHolidays)
+            if (StoredName_Base(e.name) == name)
+                run = std::max(run, StoredName_Number(e.name));
+        const QVector<int> keys = freeKeys(s.CompanyHolidays, k::kCompanyKeys, int(days.size()));
+        if (keys.size() < days.size())
+            return fullListRefusal(HolidayKind::Company);
+        KeyList list;
+        for (qsizetype i = 0; i < days.size(); ++i) {
+            const QString n = QString::number(keys[i]);
+            list.add(k::kCompany, k::kCompanyName + n, name + u'-' + QString::number(run + int(i) + 1),
+                     kHolidayNameField);
+            list.add(k::kCompany, k::kMonthDay + n, holidayMd(days[i]));
+        }
+        list.add(k::kCompany, k::kCompanyCount, s.CompanyHolidayCount() + int(days.size()));
+        return list;
+    });
 }
 
 HolidayWrite Holiday_Delete(HolidayKind kind, int row)
 {
-    const HolidaySettings& s = holidaySettings();
     const bool national = kind == HolidayKind::National;
-    const QVector<CalendarEntry>& rows = national ? s.NationalHolidays : s.CompanyHolidays;
-    if (row < 0 || row >= rows.size())
+    const auto rowsOf = [national](const HolidaySettings& s) -> const QVector<CalendarEntry>& {
+        return national ? s.NationalHolidays : s.CompanyHolidays;
+    };
+    const QVector<CalendarEntry>& shown = rowsOf(holidaySettings());
+    if (row < 0 || row >= shown.size())
         return HolidayWrite::Nothing;
-    const QString section = national ? k::kNational : k::kCompany;
-    const QString n = QString::number(rows[row].keyNo);
-    KeyList list;
-    list.add(section, national ? k::kNationalCount : k::kCompanyCount, int(rows.size()) - 1);
-    list.add(section, k::kMonthDay + n, QString());
-    list.add(section, (national ? k::kNationalName : k::kCompanyName) + n, QString());
-    return write(list);
+    const CalendarEntry entry = shown[row];
+    return update([&](const HolidaySettings& s) -> HolidayDecision {
+        const QVector<CalendarEntry>& rows = rowsOf(s);
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const CalendarEntry& e) {
+            return e.keyNo == entry.keyNo && e.name == entry.name && e.monthDay == entry.monthDay;
+        });
+        // The row shown was changed or deleted by another workstation: nothing is deleted blindly.
+        if (at == rows.end())
+            return HolidayRefusal{QStringLiteral("この休日は他の端末で変更または削除されています。") + kCrLf +
+                                      QStringLiteral("表示を更新しましたので確かめてください。"),
+                                  national ? QStringLiteral("国民の祝日の削除")
+                                           : QStringLiteral("会社の休日の削除")};
+        const QString section = national ? k::kNational : k::kCompany;
+        const QString n = QString::number(entry.keyNo);
+        KeyList list;
+        list.add(section, national ? k::kNationalCount : k::kCompanyCount, int(rows.size()) - 1);
+        list.add(section, k::kMonthDay + n, QString());
+        list.add(section, (national ? k::kNationalName : k::kCompanyName) + n, QString());
+        return list;
+    });
 }
 
 int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount)
 {
-    const HolidaySettings& s = holidaySettings();
-    CalendarRule& rule = calendarRule();
-    rule.setRules(s.ClosingWeekday, s.ClosingWeeks);
-    int count = s.SpecialBusinessDayCount();
     int added = 0;
-    KeyList list;
-    for (const QDate& d : days) {
-        if (rule.dayFlags(d) != CalendarRule::kWeeklyRest)
-            continue;
-        const QString n = QString::number(++count);
-        list.add(k::kSpecial, k::kSpecialName + n, QStringLiteral("臨時-") + n);
-        list.add(k::kSpecial, k::kMonthDay + n, holidayMd(d));
-        ++added;
-    }
-    if (added == 0 && !writeCount)
+    const HolidayWrite r = update([&](const HolidaySettings& s) -> HolidayDecision {
+        CalendarRule rule;
+        rule.setRules(s.ClosingWeekday, s.ClosingWeeks);
+        int count = s.SpecialBusinessDayCount();
+        added = 0;
+        KeyList list;
+        for (const QDate& d : days) {
+            if (rule.dayFlags(d) != CalendarRule::kWeeklyRest)
+                continue;
+            const QString n = QString::number(++count);
+            list.add(k::kSpecial, k::kSpecialName + n, QStringLiteral("臨時-") + n);
+            list.add(k::kSpecial, k::kMonthDay + n, holidayMd(d));
+            ++added;
+        }
+        if (added == 0 && !writeCount)
+            return std::monostate{};
+        list.add(k::kSpecial, k::kSpecialCount, count);
+        return list;
+    });
+    calendarRule().setRules(holidaySettings().ClosingWeekday, holidaySettings().ClosingWeeks);
+    if (r == HolidayWrite::Nothing)
         return 0;
-    list.add(k::kSpecial, k::kSpecialCount, count);
-    return write(list) == HolidayWrite::Done ? added : -1;
+    return r == HolidayWrite::Done ? added : -1;
 }
 
 HolidayWrite Holidays_Clear()
 {
-    const HolidaySettings& s = holidaySettings();
-    KeyList list;
-    list.add(k::kRule1, k::kWeekday, 1);
-    list.add(k::kRule1, k::kWeeks, 0);
-    list.add(k::kRule2, k::kWeekday, 7);
-    list.add(k::kRule2, k::kWeeks, 0);
-    if (const int last = highestKey(s.CompanyHolidays); last > 0) {
-        for (int n = 1; n <= last; ++n) {
-            list.add(k::kCompany, k::kMonthDay + QString::number(n), QString());
-            list.add(k::kCompany, k::kCompanyName + QString::number(n), QString());
+    return update([](const HolidaySettings& s) -> HolidayDecision {
+        KeyList list;
+        list.add(k::kRule1, k::kWeekday, 1);
+        list.add(k::kRule1, k::kWeeks, 0);
+        list.add(k::kRule2, k::kWeekday, 7);
+        list.add(k::kRule2, k::kWeeks, 0);
+        if (const int last = highestKey(s.CompanyHolidays); last > 0) {
+            for (int n = 1; n <= last; ++n) {
+                list.add(k::kCompany, k::kMonthDay + QString::number(n), QString());
+                list.add(k::kCompany, k::kCompanyName + QString::number(n), QString());
+            }
+            list.add(k::kCompany, k::kCompanyCount, 0);
         }
-        list.add(k::kCompany, k::kCompanyCount, 0);
-    }
-    if (const int last = highestKey(s.SpecialBusinessDays); last > 0) {
-        for (int n = 1; n <= last; ++n) {
-            list.add(k::kSpecial, k::kSpecialName + QString::number(n), QString());
-            list.add(k::kSpecial, k::kMonthDay + QString::number(n), QString());
+        if (const int last = highestKey(s.SpecialBusinessDays); last > 0) {
+            for (int n = 1; n <= last; ++n) {
+                list.add(k::kSpecial, k::kSpecialName + QString::number(n), QString());
+                list.add(k::kSpecial, k::kMonthDay + QString::number(n), QString());
+            }
+            list.add(k::kSpecial, k::kSpecialCount, 0);
         }
-        list.add(k::kSpecial, k::kSpecialCount, 0);
-    }
-    return write(list);
+        return list;
+    });
 }
 
-HolidayWrite HolidayNames_Register(const QStringList& company, const QStringList& national)
+QStringList NameList_Merge(const QStringList& opened, const QStringList& edited, const QStringList& stored)
 {
-    KeyList list;
-    const auto names = [&](const QString& section, const QString& countKey, const QString& nameKey,
-                           const QStringList& values) {
-        const int count = int(std::min<qsizetype>(values.size(), k::kNameKeys));
-        list.add(section, countKey, count);
-        for (int i = 1; i <= k::kNameKeys; ++i)
-            list.add(section, nameKey + QString::number(i), i <= count ? values[i - 1] : QString());
-    };
-    names(k::kCompanyNames, k::kCompanyNameCount, k::kCompanyName, company);
-    names(k::kNationalNames, k::kNationalNameCount, k::kNationalName, national);
-    return write(list);
+    QStringList out;
+    for (const QString& name : stored)
+        if (edited.contains(name) || !opened.contains(name))
+            out << name;
+    for (const QString& name : edited)
+        if (!opened.contains(name) && !out.contains(name))
+            out << name;
+    return out;
+}
+
+HolidayWrite HolidayNames_Register(const HolidayNameLists& opened, const HolidayNameLists& edited)
+{
+    return update([&](const HolidaySettings& s) -> HolidayDecision {
+        KeyList list;
+        const QStringList lists[2] = {
+            NameList_Merge(opened.company, edited.company, s.CompanyHolidayNames),
+            NameList_Merge(opened.national, edited.national, s.NationalHolidayNames)};
+        for (int i = 0; i < 2; ++i)
+            if (lists[i].size() > k::kNameKeys)
+                return fullListRefusal(i == 0 ? HolidayKind::Company : HolidayKind::National);
+        const auto names = [&](const QString& section, const QString& countKey, const QString& nameKey,
+                               const QStringList& values) {
+            const int count = int(values.size());
+            list.add(section, countKey, count);
+            for (int i = 1; i <= k::kNameKeys; ++i)
+                list.add(section, nameKey + QString::number(i), i <= count ? values[i - 1] : QString(),
+                         kHolidayNameField);
+        };
+        names(k::kCompanyNames, k::kCompanyNameCount, k::kCompanyName, lists[0]);
+        names(k::kNationalNames, k::kNationalNameCount, k::kNationalName, lists[1]);
+        return list;
+    });
 }
 
 bool NameList_Add(QStringList& names, const QString& name, HolidayKind kind)
@@ -270,8 +354,23 @@ QString ScheduleTimes_Title()
     return QStringLiteral("予約スケジュール時刻設定");
 }
 
+QList<ini::ProfileKey> Schedule_Keys(const std::optional<QTime>& start, const std::optional<QTime>& end,
+                                     const std::optional<int>& interval, const std::optional<int>& capacity)
+{
+    KeyList list;
+    const auto time = [](const std::optional<QTime>& t) {
+        return t ? t->toString(QStringLiteral("HH:mm")) : QStringLiteral("");
+    };
+    list.add(k::kSchedule, k::kStartTime, time(start));
+    list.add(k::kSchedule, k::kEndTime, time(end));
+    list.add(k::kSchedule, k::kInterval, interval ? QString::number(*interval) : QStringLiteral(""));
+    list.add(k::kSchedule, k::kCapacity, capacity.value_or(0));
+    return list.keys;
+}
+
 HolidayWrite Schedule_Register(const std::optional<QTime>& start, const std::optional<QTime>& end,
-                               const std::optional<int>& interval, const std::optional<int>& capacity)
+                               const std::optional<int>& interval, const std::optional<int>& capacity,
+                               ini::Baseline* opened)
 {
     if (!start || !end || !(*start < *end)) {
         Msg_Exclamation(ScheduleTimes_Message(), ScheduleTimes_Title());
@@ -285,11 +384,15 @@ HolidayWrite Schedule_Register(const std::optional<QTime>& start, const std::opt
         return HolidayWrite::Refused;
     }
     KeyList list;
-    list.add(k::kSchedule, k::kStartTime, start->toString(QStringLiteral("HH:mm")));
-    list.add(k::kSchedule, k::kEndTime, end->toString(QStringLiteral("HH:mm")));
-    list.add(k::kSchedule, k::kInterval, *interval);
-    list.add(k::kSchedule, k::kCapacity, capacity.value_or(0));
-    return write(list);
+    list.keys = Schedule_Keys(start, end, interval, capacity);
+    const ini::WriteReport r = ini::WriteFiles({ini::FileWrite{HolidayIni_Path(), list.keys, opened}});
+    if (!settings::Registration_Told(r, ScheduleTimes_Title(), {opened}))
+        return r.status == ini::WriteStatus::Failed ? HolidayWrite::WriteFailed : HolidayWrite::Refused;
+    // The screen stays open: what it shows is now what the file holds.
+    if (opened)
+        opened->settle(r);
+    HolidayIni_Read();
+    return HolidayWrite::Done;
 }
 
 } // namespace lm::reservations

@@ -5,6 +5,8 @@
 // see all of them or none) and then reloads the file, so memory follows it; a refused command writes
 // nothing and says why.
 
+#include "platform/ini/ini_file.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -38,10 +40,12 @@ HolidayWrite NationalHoliday_Register(const QString& name, const QDate& day);
 
 // Company holidays of one name on the days given (in that order), each stored as the name, "-" and its
 // running number after the highest one the name has, under the lowest free key numbers 1..100. Days
-// that do not all fit are refused as a whole.
+// that do not all fit are refused as a whole. Key numbers, running numbers and the count are taken under
+// the file's lock from what the file holds then (so are those of the other commands).
 HolidayWrite CompanyHoliday_Register(const QString& name, const QVector<QDate>& days);
 
-// Deletes row `row` of the kind's holidays: its keys stay in the file with empty values.
+// Deletes row `row` of the kind's holidays as memory shows it: its keys stay in the file with empty
+// values. A row another workstation changed or deleted meanwhile is refused (the settings are reloaded).
 HolidayWrite Holiday_Delete(HolidayKind kind, int row);
 
 // 定休日の取消: each day that the two closing rules make a weekly closing day becomes a special business
@@ -53,13 +57,27 @@ int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount);
 // special business day emptied; national holidays, the name lists, the fiscal start and the schedule stay.
 HolidayWrite Holidays_Clear();
 
-// Both name lists as shown (at most 20 each): counts and keys 1..20, empty past the count.
-HolidayWrite HolidayNames_Register(const QStringList& company, const QStringList& national);
+// The two holiday-name lists (at most 20 each).
+struct HolidayNameLists {
+    QStringList company, national;
+};
+// A list as the clerk's edits make it of the file's list now: the stored names without those the screen
+// deleted since it showed `opened`, then the names it added.
+QStringList NameList_Merge(const QStringList& opened, const QStringList& edited, const QStringList& stored);
+// Both name lists registered from the screen's edits since it showed `opened`, merged under the file's
+// lock with what the file holds then (another workstation's additions stay): counts and keys 1..20, empty
+// past the count. A list that would pass 20 names is refused.
+HolidayWrite HolidayNames_Register(const HolidayNameLists& opened, const HolidayNameLists& edited);
 
+// The reservation schedule's keys as the fields give them (a missing value as an empty one).
+QList<ini::ProfileKey> Schedule_Keys(const std::optional<QTime>& start, const std::optional<QTime>& end,
+                                     const std::optional<int>& interval, const std::optional<int>& capacity);
 // The reservation schedule. A missing time, a start not before the end and a slot of 0 minutes are
-// refused; an empty capacity is stored as 0.
+// refused; an empty capacity is stored as 0. With the screen's baseline only the values it changed are
+// written (a value changed meanwhile by another workstation as well is told, nothing written).
 HolidayWrite Schedule_Register(const std::optional<QTime>& start, const std::optional<QTime>& end,
-                               const std::optional<int>& interval, const std::optional<int>& capacity);
+                               const std::optional<int>& interval, const std::optional<int>& capacity,
+                               ini::Baseline* opened = nullptr);
 
 // 追加 to a holiday-name list on the screen (nothing is written): an empty name does nothing; a full list
 // (20 names) and a name already in it are refused with their messages. True when added.

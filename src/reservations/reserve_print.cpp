@@ -11,6 +11,7 @@
 #include "store/job_db.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace lm::reservations
 {
@@ -40,6 +41,19 @@ QString codeName(const QString& kind, int code)
 }
 
 const float kListRules[] = {10, 40, 70, 160, 190, 260, 285};
+
+// A cell's text kept within its column: it ends 1.5 mm before the column's right rule.
+void cellText(int size, float x, float y, const QString& s)
+{
+    float right = kListRules[std::size(kListRules) - 1];
+    for (float rule : kListRules)
+        if (rule > x) {
+            right = rule;
+            break;
+        }
+    if (!s.isEmpty())
+        print::Print_TextFitted(size, x, y, s, right - 1.5f - x, false, print::AlignLeft);
+}
 
 } // namespace
 
@@ -126,8 +140,9 @@ void ReserveList_Draw(const ReserveListRun& run, const ReserveListPage& page)
                  {u"入庫方法", 262, 30},
                  {u"代車", 262, 34},
                  {u"受付者", 262, 38}};
+    // The four headings of the last column stand 4 mm apart: 10 points.
     for (const auto& h : heads)
-        text(11, h.x, h.y, QString::fromUtf16(h.text));
+        cellText(h.x >= 260 ? 10 : 11, h.x, h.y, QString::fromUtf16(h.text));
     for (int r = 0; r < page.lines.size(); ++r) {
         const float top = 43 + 18.0f * float(r), bottom = top + 18;
         print::Print_SetColor(print::kBlack);
@@ -136,24 +151,24 @@ void ReserveList_Draw(const ReserveListRun& run, const ReserveListPage& page)
             line(x, top, x, bottom);
         print::Print_SetColor();
         const ReserveListLine& l = page.lines[r];
-        text(11, 12, top + 4, l.office);
-        text(11, 11, top + 10, l.rest);
-        text(10, 42, top + 4, l.day);
-        text(10, 51, top + 10, l.time);
-        text(10, 72, top + 1, l.requester);
-        text(10, 72, top + 5, l.address);
-        text(9, 72, top + 9.5f, l.phone);
-        text(10, 72, top + 13, l.memo);
-        text(10, 162, top + 3, l.firstReg);
-        text(10, 162, top + 8, l.expiry);
-        text(10, 162, top + 13, l.mileage);
-        text(10, 192, top + 3, l.modelNo);
-        text(10, 192, top + 8, l.carName);
-        text(10, 192, top + 13, l.model);
-        text(10, 262, top + 1, l.work);
-        text(10, 262, top + 5, l.arrival);
-        text(10, 262, top + 9, l.loanCar);
-        text(10, 262, top + 13, l.staff);
+        cellText(11, 12, top + 4, l.office);
+        cellText(11, 11, top + 10, l.rest);
+        cellText(10, 42, top + 4, l.day);
+        cellText(10, 51, top + 10, l.time);
+        cellText(10, 72, top + 1, l.requester);
+        cellText(10, 72, top + 5, l.address);
+        cellText(9, 72, top + 9.5f, l.phone);
+        cellText(10, 72, top + 13, l.memo);
+        cellText(10, 162, top + 3, l.firstReg);
+        cellText(10, 162, top + 8, l.expiry);
+        cellText(10, 162, top + 13, l.mileage);
+        cellText(10, 192, top + 3, l.modelNo);
+        cellText(10, 192, top + 8, l.carName);
+        cellText(10, 192, top + 13, l.model);
+        cellText(10, 262, top + 1, l.work);
+        cellText(10, 262, top + 5, l.arrival);
+        cellText(10, 262, top + 9, l.loanCar);
+        cellText(10, 262, top + 13, l.staff);
     }
     print::Print_EndDoc();
 }

@@ -1,5 +1,7 @@
 #include "settings/mail_settings.h"
 
+#include "platform/ini/ini_file.h"
+
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
 #include "settings/secrets.h"
@@ -29,8 +31,14 @@ void MailIni_Read()
         m.Password =
             loadSecret(ini.file(), mailinit::kSection, k[5], mailinit::kFileName + QLatin1Char('/') + k[5]);
         m.Address = ini.text(mailinit::kSection, k[6], QString());
+        // A text line keeps its blanks and quotes as typed: the writer quotes a line that reading would
+        // otherwise trim or unquote.
         const auto lines = [&](int index) {
-            return ini.lines(mailinit::kSection, k[index], mailinit::kLineCount, QStringLiteral("NotFound"));
+            QStringList out;
+            for (int n = 0; n < mailinit::kLineCount; ++n)
+                out << ini::GetPrivateProfileString(mailinit::kSection, k[index] + QString::number(n),
+                                                    QStringLiteral("NotFound"), ini.file());
+            return out;
         };
         m.Signature = lines(7);
         m.OkText = lines(9);

@@ -183,6 +183,23 @@ void NoiseLimit_Set(const QString& fileName, const QString& section, MesIniSetti
     report.show();
 }
 
+MesIniSettings MesIni_Load(const QString& file)
+{
+    MesIniSettings m;
+    LoadReport unshown;
+    IniReader ini(file, unshown);
+    MesIni_KeyLists(m);
+    for (const MesKeyDef& k : MesKey_Table())
+        if (k.set && !noiseKey(k))
+            k.set(m, readKey(ini, k, m, k.section));
+    settleValues(m, sysIni().LineCpuActive);
+    m.NoiseYearLabel = QStringList(int(m.NoiseLimit.size()));
+    for (const MesKeyDef& k : MesKey_Table())
+        if (noiseKey(k))
+            k.set(m, readKey(ini, k, m, k.section));
+    return m;
+}
+
 void MesIni_Read(const QString& fileName)
 {
     LoadReport report;

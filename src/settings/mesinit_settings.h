@@ -63,6 +63,9 @@ MesIniSettings& mesIni(int line = 0);
 // Loads MESINIT.ini into line 1's object when fileName is empty, MESINIT1.ini into line 2's otherwise;
 // keeps the receive-archive folders of the inspection line in order.
 void MesIni_Read(const QString& fileName = QString());
+// The settings a file holds, read into an object of their own with nothing else done (no copy from the
+// other PC, no message, no folders): for a change computed from what the file holds now.
+MesIniSettings MesIni_Load(const QString& file);
 // Loads the line's file again when its time differs from the one last loaded (or it was never loaded),
 // so a change another program made is seen. Returns the line's object.
 MesIniSettings& MesIni_Fresh(int line);

@@ -528,14 +528,36 @@ MesTexts MesIni_Texts(const QVector<const MesKeyDef*>& plan, const MesIniSetting
     return out;
 }
 
-bool MesIni_Write(MesPlan plan, const MesIniSettings& values, const QString& file, QString* badKey)
+ini::WriteReport MesIni_WriteChanged(MesPlan plan, const MesIniSettings& values, const QString& file,
+                                     ini::Baseline* opened, QString* badKey)
 {
     const MesTexts texts = MesIni_Texts(MesIni_Plan(plan), values);
     if (badKey)
         *badKey = texts.badKey;
-    if (!texts.badKey.isEmpty() || file.isEmpty())
-        return false;
-    return ini::WriteProfileKeys(texts.keys, file);
+    ini::WriteReport refused;
+    refused.file = file;
+    if (!texts.badKey.isEmpty()) {
+        refused.status = ini::WriteStatus::GivenUp;
+        return refused;
+    }
+    if (file.isEmpty()) {
+        refused.status = ini::WriteStatus::Failed;
+        return refused;
+    }
+    return ini::WriteFiles({ini::FileWrite{file, texts.keys, opened}});
+}
+
+bool MesIni_Write(MesPlan plan, const MesIniSettings& values, const QString& file, QString* badKey)
+{
+    return MesIni_WriteChanged(plan, values, file, nullptr, badKey).ok();
+}
+
+ini::Baseline MesIni_Baseline(MesPlan plan, const MesIniSettings& values, const QString& file)
+{
+    const MesTexts texts = MesIni_Texts(MesIni_Plan(plan), values);
+    if (file.isEmpty() || !texts.badKey.isEmpty())
+        return {};
+    return ini::Baseline(file, texts.keys);
 }
 
 QString MesIni_FileName(int line)

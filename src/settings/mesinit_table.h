@@ -73,6 +73,13 @@ MesTexts MesIni_Texts(const QVector<const MesKeyDef*>& plan, const MesIniSetting
 // all of them or none); false, with the file as it was, when a value does not fit (`badKey` named) or the
 // file could not be written.
 bool MesIni_Write(MesPlan plan, const MesIniSettings& values, const QString& file, QString* badKey = nullptr);
+// The same for a screen: only the keys it changed since it showed its baseline are written (see
+// ini::Baseline). A value that does not fit gives up the write with `badKey` named; an empty file (a
+// folder not reached) fails.
+ini::WriteReport MesIni_WriteChanged(MesPlan plan, const MesIniSettings& values, const QString& file,
+                                     ini::Baseline* opened, QString* badKey = nullptr);
+// What a screen showing `values` would write with the plan, with the file's values now.
+ini::Baseline MesIni_Baseline(MesPlan plan, const MesIniSettings& values, const QString& file);
 
 // The file of a line (0: MESINIT.ini, 1: MESINIT1.ini) in the folder the line's settings are kept in
 // (the other PC's with ﾗｲﾝCPU 5, else the data folder), mapped to its local path; empty when that folder

@@ -43,6 +43,11 @@ QString RegisterPosition_HostPath()
     return folder + prtinit::kFileName;
 }
 
+QString RegisterPosition_Path()
+{
+    return sysIni().OtherPcDbUse == 1 ? RegisterPosition_HostPath() : RegisterPosition_LocalPath();
+}
+
 RegisterPosition RegisterPosition_Read(const QString& file)
 {
     RegisterPosition pos;
@@ -52,25 +57,64 @@ RegisterPosition RegisterPosition_Read(const QString& file)
     return pos;
 }
 
-bool RegisterPosition_Write(const RegisterPosition& pos)
+bool RegisterPosition_Same(const RegisterPosition& a, const RegisterPosition& b)
 {
+    return a.row == b.row && a.lastNo == b.lastNo && (!a.side || !b.side || *a.side == *b.side);
+}
+
+PositionUpdate RegisterPosition_Update(
+    const std::function<std::optional<RegisterPosition>(const RegisterPosition& stored)>& step)
+{
+    const QString keeping = RegisterPosition_Path(), local = RegisterPosition_LocalPath();
+    PositionUpdate out;
+    std::optional<RegisterPosition> next;
     QList<ini::ProfileKey> keys;
-    if (pos.side)
-        keys.append({prtinit::kCond2, kSide, QString::number(*pos.side)});
-    keys.append({prtinit::kCond2, kRow, QString::number(pos.row)});
-    keys.append({prtinit::kCond2, kLastNo, QString::number(pos.lastNo)});
-    bool ok = ini::WriteProfileKeys(keys, RegisterPosition_LocalPath());
-    const QString host = RegisterPosition_HostPath();
-    if (!host.isEmpty())
-        ok = ini::WriteProfileKeys(keys, host) && ok;
+    QList<ini::FileWrite> writes{{keeping, {}, nullptr, [&]() -> std::optional<QList<ini::ProfileKey>> {
+                                      out.stored = RegisterPosition_Read(keeping);
+                                      next = step(out.stored);
+                                      if (!next)
+                                          return std::nullopt;
+                                      if (next->side)
+                                          keys.append({prtinit::kCond2, kSide, QString::number(*next->side)});
+                                      keys.append({prtinit::kCond2, kRow, QString::number(next->row)});
+                                      keys.append({prtinit::kCond2, kLastNo, QString::number(next->lastNo)});
+                                      return keys;
+                                  }}};
+    if (local != keeping)
+        writes.append({local, {}, nullptr, [&] { return std::optional(keys); }});
+    const ini::WriteReport r = ini::WriteFiles(writes);
+    if (!next && r.status == ini::WriteStatus::GivenUp) {
+        out.result = PositionResult::Moved;
+        return out;
+    }
+    if (!r.ok())
+        return out;
+    out.result = PositionResult::Written;
+    if (!next->side)
+        next->side = out.stored.side;
+    out.stored = *next;
     SectionValues& v = prtIni().cond2;
     if (v.I.size() > prtinit::c2::kLastNumber) {
-        if (pos.side)
-            v.I[prtinit::c2::kLastSide] = *pos.side;
-        v.I[prtinit::c2::kLastRow] = pos.row;
-        v.I[prtinit::c2::kLastNumber] = pos.lastNo;
+        v.I[prtinit::c2::kLastSide] = next->side.value_or(0);
+        v.I[prtinit::c2::kLastRow] = next->row;
+        v.I[prtinit::c2::kLastNumber] = next->lastNo;
     }
-    return ok;
+    return out;
+}
+
+PositionUpdate RegisterPosition_Advance(const RegisterPosition& from, const RegisterPosition& to)
+{
+    return RegisterPosition_Update([&](const RegisterPosition& stored) -> std::optional<RegisterPosition> {
+        if (!RegisterPosition_Same(stored, from))
+            return std::nullopt;
+        return to;
+    });
+}
+
+bool RegisterPosition_Write(const RegisterPosition& pos)
+{
+    return RegisterPosition_Update([&](const RegisterPosition&) { return std::optional(pos); }).result ==
+           PositionResult::Written;
 }
 
 } // namespace lm::settings

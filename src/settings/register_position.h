@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace lm::settings
@@ -23,12 +24,36 @@ QString RegisterPosition_LocalPath();
 // folder with its folder "DATABASE" (in any letter case) read as "Data"; empty unless OtherPcDbUse is 1.
 QString RegisterPosition_HostPath();
 
+// The file that keeps the position the workstations share: the host's with OtherPcDbUse 1, else the local.
+QString RegisterPosition_Path();
+
 // The position stored in `file` (0 for a missing key or file).
 RegisterPosition RegisterPosition_Read(const QString& file);
 
-// Writes the position into the local PRTINIT.ini and, with OtherPcDbUse 1, into the host's, each file
-// replaced whole under its lock, and keeps it in the settings in memory. False when a file could not
-// be written (the files written before stay written).
+// Whether a stored position is the one a run last knew (the side only where both have one).
+bool RegisterPosition_Same(const RegisterPosition& a, const RegisterPosition& b);
+
+enum class PositionResult {
+    Written,
+    Moved,  // the file no longer held the position the step expected: nothing written
+    Failed, // a file could not be written: nothing written
+};
+struct PositionUpdate {
+    PositionResult result = PositionResult::Failed;
+    RegisterPosition stored; // the position the keeping file holds after the update
+};
+
+// Changes the position under the keeping file's lock from what that file holds then: `step` gets the
+// stored position and returns the one to store, or nothing to leave it (Moved). The local copy follows in
+// the same write (with OtherPcDbUse 1 both files are written or neither), and memory keeps it.
+PositionUpdate RegisterPosition_Update(
+    const std::function<std::optional<RegisterPosition>(const RegisterPosition& stored)>& step);
+// A run's step: from the position it last knew to the one its sheet reached; Moved when another workstation
+// printed meanwhile.
+PositionUpdate RegisterPosition_Advance(const RegisterPosition& from, const RegisterPosition& to);
+
+// Writes the position whatever the files hold (the bulk reset of the issue numbers). False when a file
+// could not be written (nothing written then).
 bool RegisterPosition_Write(const RegisterPosition& pos);
 
 } // namespace lm::settings

@@ -117,4 +117,46 @@ QString loadSecret(const QString& file, const QString& section, const QString& k
     return stored.value;
 }
 
+void KeychainChange::set(const QString& name, const QString& value)
+{
+    entries_.push_back({name, value, {}, false});
+}
+
+bool KeychainChange::apply()
+{
+    for (Entry& e : entries_) {
+        e.before = keychainRead(e.name);
+        if (e.before.status == KeychainStatus::Unavailable) {
+            undo();
+            return false;
+        }
+        const bool held = e.value.isEmpty()
+                              ? e.before.status == KeychainStatus::NotFound
+                              : e.before.status == KeychainStatus::Ok && e.before.value == e.value;
+        if (held)
+            continue;
+        const KeychainStatus done =
+            e.value.isEmpty() ? keychainDelete(e.name) : keychainWrite(e.name, e.value);
+        if (done == KeychainStatus::Unavailable) {
+            undo();
+            return false;
+        }
+        e.changed = true;
+    }
+    return true;
+}
+
+void KeychainChange::undo()
+{
+    for (Entry& e : entries_) {
+        if (!e.changed)
+            continue;
+        if (e.before.status == KeychainStatus::Ok)
+            keychainWrite(e.name, e.before.value);
+        else
+            keychainDelete(e.name);
+        e.changed = false;
+    }
+}
+
 } // namespace lm::settings

@@ -5,6 +5,7 @@
 // loaded and blanked in the file. Without a keychain service the value stays where it is and one
 // warning is logged per run; a secret itself never reaches a log or a message.
 
+#include <QList>
 #include <QString>
 
 namespace lm::settings
@@ -24,6 +25,27 @@ QString& keychainService();
 KeychainRead keychainRead(const QString& name);
 KeychainStatus keychainWrite(const QString& name, const QString& value);
 KeychainStatus keychainDelete(const QString& name);
+
+// Keychain entries that change as one step with a settings file: each entry's former value is read first,
+// so the change can be taken back when the file could not be replaced after all. An empty value removes
+// the entry; an entry that holds its value already is not written.
+class KeychainChange
+{
+public:
+    void set(const QString& name, const QString& value);
+    // False at the first entry the keychain refuses; the entries changed before it are taken back.
+    bool apply();
+    // The entries apply() changed get their former values back.
+    void undo();
+
+private:
+    struct Entry {
+        QString name, value;
+        KeychainRead before;
+        bool changed = false;
+    };
+    QList<Entry> entries_;
+};
 
 // The secret of a settings key: the file's value, moved into the keychain entry `name` and blanked in
 // the file when the keychain takes it; else (blank in the file) the keychain's value.

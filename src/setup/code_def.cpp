@@ -9,6 +9,7 @@
 #include "settings/ini_reader.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -342,6 +343,44 @@ void CodeDef_CriteriaLists(CodeDefSnapshot& s)
     }
 }
 
+namespace
+{
+
+// The keys a tab's 登録 writes (button 20-24), each named by the selection it belongs to; nothing for a tab
+// without a selection.
+std::optional<QList<ini::ProfileKey>> registerKeys(const CodeDefSnapshot& s, int button)
+{
+    QList<ini::ProfileKey> keys;
+    if (button >= 20 && button <= 23) {
+        const int list = button - 20;
+        const int position = s.selection[size_t(list)];
+        if (position < 0)
+            return std::nullopt;
+        keys << ini::ProfileKey{
+            sysinit::kShikibetsu, shikibetsuKeys().value(CodeDef_KeyIndex(list, position)),
+            CodeRule_Build(list, s.tables[size_t(list)]), CodeDef_Selections(list).value(position)};
+    } else if (button == 24) {
+        const int position = s.selection[4];
+        if (position < 0 || position >= 12)
+            return std::nullopt;
+        slotKeys(keys, position, symbols(s.tables[4]), symbols(s.tables[5]), s.fuel);
+        for (ini::ProfileKey& k : keys)
+            k.field = s.regulations.value(position).name;
+    } else {
+        return std::nullopt;
+    }
+    return keys;
+}
+
+// The baseline of a tab: what its 登録 would write as the selection shows it now.
+void takeShown(CodeDefSnapshot& s, int tab)
+{
+    const std::optional<QList<ini::ProfileKey>> keys = registerKeys(s, 20 + tab);
+    s.shown[size_t(tab)] = keys ? ini::Baseline(sysinitPath(), *keys) : ini::Baseline();
+}
+
+} // namespace
+
 void CodeDef_Select(CodeDefSnapshot& s, int list, int position)
 {
     if (position < 0 || list < 0 || list > 4)
@@ -352,6 +391,7 @@ void CodeDef_Select(CodeDefSnapshot& s, int list, int position)
         s.tables[size_t(list)] =
             CodeRule_Parse(list, rules.ShikibetsuRules[size_t(CodeDef_KeyIndex(list, position))]);
         s.currentRow[size_t(list)] = s.tables[size_t(list)].isEmpty() ? -1 : 0;
+        takeShown(s, list);
         return;
     }
     if (position >= s.regulations.size())
@@ -366,6 +406,7 @@ void CodeDef_Select(CodeDefSnapshot& s, int list, int position)
         s.tables[5] = symbolRows(h.opacityMarks[slot]);
     s.currentRow[4] = s.tables[4].isEmpty() ? -1 : 0;
     s.currentRow[5] = s.tables[5].isEmpty() ? -1 : 0;
+    takeShown(s, 4);
 }
 
 void CodeDef_Toggle(CodeDefSnapshot& s, int list, int row, int column, bool on)
@@ -404,6 +445,9 @@ void CodeDef_FuelClick(CodeDefSnapshot& s, int box)
 
 std::optional<QString> CodeEntry_Refusal(int list, const QString& text)
 {
+    // The rules live in SYSINIT.ini, a CP932 file.
+    if (const QString c = cp932::unencodable(text); !c.isEmpty())
+        return QStringLiteral("「") + c + QStringLiteral("」は関連付け設定に使えません｡");
     const bool fields = list == 0 || list == 3;
     const bool bad = text.contains(u':') || text.contains(u'\r') || text.contains(u'\n') ||
                      (fields && text.contains(u','));
@@ -413,32 +457,25 @@ std::optional<QString> CodeEntry_Refusal(int list, const QString& text)
                   : QStringLiteral("「:」と改行は関連付け設定に使えません｡");
 }
 
-bool CodeDef_Register(const CodeDefSnapshot& s, int button)
+bool CodeDef_Register(CodeDefSnapshot& s, int button)
 {
-    QList<ini::ProfileKey> keys;
-    if (button >= 20 && button <= 23) {
-        const int list = button - 20;
-        const int position = s.selection[size_t(list)];
-        if (position < 0)
-            return false;
-        keys << ini::ProfileKey{sysinit::kShikibetsu,
-                                shikibetsuKeys().value(CodeDef_KeyIndex(list, position)),
-                                CodeRule_Build(list, s.tables[size_t(list)])};
-    } else if (button == 24) {
-        const int position = s.selection[4];
-        if (position < 0 || position >= 12)
-            return false;
-        slotKeys(keys, position, symbols(s.tables[4]), symbols(s.tables[5]), s.fuel);
-    } else {
+    const std::optional<QList<ini::ProfileKey>> keys = registerKeys(s, button);
+    if (!keys)
         return false;
-    }
     // The loader reads a value of up to 7999 bytes: a longer one would come back cut.
-    for (const ini::ProfileKey& k : keys)
+    for (const ini::ProfileKey& k : *keys)
         if (cp932::encode(k.value).size() > 7999) {
             Msg_Exclamation(QStringLiteral("関連付け設定が長すぎるため登録できません｡"), kCodeDefTitle);
             return false;
         }
-    return writeBatch(keys);
+    // Only what this tab changed since its selection was shown: another workstation's rules stay.
+    ini::Baseline& shown = s.shown[size_t(button - 20)];
+    const ini::WriteReport r = ini::WriteFiles({ini::FileWrite{sysinitPath(), *keys, &shown}});
+    if (!settings::Registration_Told(r, kCodeDefTitle, {&shown}))
+        return false;
+    shown.settle(r);
+    reload();
+    return true;
 }
 
 namespace

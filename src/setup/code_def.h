@@ -5,6 +5,8 @@
 // selections that choose what a list shows, the fuel boxes, and the rules that read a rule value into
 // rows, build it back, keep the check columns exclusive and write a list's value into SYSINIT.ini.
 
+#include "platform/ini/ini_file.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -45,6 +47,9 @@ struct CodeDefSnapshot {
     QVector<RegulationEntry> regulations;             // Combo1(4), at most 12
     std::array<int, 6> fuel{};   // SSCheck1: ｶﾞｿﾘﾝ, 軽油, LPG, その他, CNG, ﾒﾀﾉｰﾙ
     bool opacityEnabled = false; // list 5's frame, buttons and grid
+    // What each tab's 登録 (lists 0-3, and 4 for the regulation slot) would have written when its selection
+    // was shown, with the file's values then: a registration writes only what the tab changed since.
+    std::array<ini::Baseline, 5> shown;
 };
 
 // The regulation entries from the rows of エンジン (in エンジン order) and オパシメーター (in 車種 order):
@@ -70,8 +75,9 @@ void CodeDef_OtherEnter(CodeDefSnapshot& s, int row, const QString& text);
 // clicked goes back.
 void CodeDef_FuelClick(CodeDefSnapshot& s, int box);
 
-// The text the code-entry dialog returned is refused: ":" ends an item, a line break ends the INI line,
-// and "," ends a field where the list has fields (lists 0 and 3); the message says so. Nothing when the
+// The text the code-entry dialog returned is refused: a character SYSINIT.ini (CP932) cannot hold, ":"
+// ends an item, a line break ends the INI line, and "," ends a field where the list has fields (lists 0 and
+// 3); the message says so. Nothing when the
 // text can be stored.
 std::optional<QString> CodeEntry_Refusal(int list, const QString& text);
 
@@ -79,7 +85,7 @@ std::optional<QString> CodeEntry_Refusal(int list, const QString& text);
 // value into SYSINIT.ini in one batch, then the operating settings and the rules are read again. A value
 // the loader could not read back whole (over 7999 bytes) or a file that cannot be written is reported and
 // changes nothing (false).
-bool CodeDef_Register(const CodeDefSnapshot& s, int button);
+bool CodeDef_Register(CodeDefSnapshot& s, int button);
 // The 登録 button of a list (20-24).
 int CodeDef_RegisterButton(int list);
 

@@ -5,6 +5,7 @@
 // on leaving a field, the brake-unit switch, the headlight signs, the title editing mode and the Enter
 // moves. The widget copies its controls in, calls a rule and shows the snapshot again.
 
+#include "platform/ini/ini_file.h"
 #include "settings/mesinit_settings.h"
 
 #include <QString>
@@ -74,6 +75,10 @@ struct MeasCriteriaSnapshot {
     int HlPickField = -1;
     bool HlPickActive = false;
     std::array<int, 3> pickReadout{};
+
+    // What the registration would have written when the fields were first filled, with the file's values
+    // then: the registration writes only what was changed since.
+    ini::Baseline opened;
 };
 
 // ---- field tables ---------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "settings/ini_reader.h"
 #include "settings/mesinit_keys.h"
 #include "settings/mesinit_table.h"
+#include "settings/registration.h"
 #include "setup/number_pattern.h"
 
 #include <cmath>
@@ -22,20 +23,24 @@ const QString kCriteriaTitle = QStringLiteral("計測基準値");
 class Gather
 {
 public:
+    explicit Gather(bool quiet) : quiet_(quiet) {}
     bool ok = true;
     // The value of a field for the key it fills, or nothing once a field was empty.
     std::optional<double> take(const Value& v, const QString& section, const QString& key)
     {
         if (!ok)
             return std::nullopt;
-        if (!v) {
+        if (!v && !quiet_) {
             Msg_Exclamation(QStringLiteral("『") + section + QStringLiteral(" ") + key +
                                 QStringLiteral("』に数値を入力して下さい｡"),
                             kCriteriaTitle);
-            ok = false;
         }
+        ok = ok && v.has_value();
         return v;
     }
+
+private:
+    bool quiet_;
 };
 
 qint32 whole(double v)
@@ -60,11 +65,11 @@ float brakeValue(const MeasCriteriaSnapshot& s, int field, int kind, int row, do
 
 } // namespace
 
-std::optional<settings::MesIniSettings> MeasCriteria_Values(const MeasCriteriaSnapshot& s)
+std::optional<settings::MesIniSettings> MeasCriteria_Values(const MeasCriteriaSnapshot& s, bool quiet)
 {
     using namespace settings::mesinit;
     settings::MesIniSettings v = s.mes;
-    Gather g;
+    Gather g(quiet);
     const auto own = [](const QString& key) { return key + QStringLiteral("(社)"); };
     v.HistoryJudge = s.historyJudge;
     const QString slip = v.MesKeyCommon.value(3);
@@ -144,6 +149,16 @@ std::optional<settings::MesIniSettings> MeasCriteria_Values(const MeasCriteriaSn
     return v;
 }
 
+void MeasCriteria_Opened(MeasCriteriaSnapshot& s)
+{
+    MeasCriteriaSnapshot shown = s;
+    Criteria_YearTabClick(shown, shown.yearTab, shown.yearTab);
+    const std::optional<settings::MesIniSettings> values = MeasCriteria_Values(shown, true);
+    s.opened = values ? settings::MesIni_Baseline(settings::MesPlan::Criteria, *values,
+                                                  settings::MesIni_Path(s.line))
+                      : ini::Baseline();
+}
+
 RegisterResult MeasCriteria_Register(MeasCriteriaSnapshot& s)
 {
     // The limits of the year on the screen go into the working copy first.
@@ -153,16 +168,20 @@ RegisterResult MeasCriteria_Register(MeasCriteriaSnapshot& s)
         return RegisterResult::Refused;
     const QString file = settings::MesIni_Path(s.line);
     QString badKey;
-    if (!settings::MesIni_Write(settings::MesPlan::Criteria, *values, file, &badKey)) {
-        if (!badKey.isEmpty()) {
-            Msg_Exclamation(QStringLiteral("『") + badKey +
-                                QStringLiteral("』の値が大きすぎるため登録できません｡"),
-                            kCriteriaTitle);
-            return RegisterResult::Refused;
-        }
-        settings::IniWrite_Failed(file.isEmpty() ? settings::MesIni_FileName(s.line) : file, kCriteriaTitle);
+    const ini::WriteReport r =
+        settings::MesIni_WriteChanged(settings::MesPlan::Criteria, *values, file, &s.opened, &badKey);
+    if (!badKey.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("『") + badKey +
+                            QStringLiteral("』の値が大きすぎるため登録できません｡"),
+                        kCriteriaTitle);
+        return RegisterResult::Refused;
+    }
+    if (file.isEmpty()) {
+        settings::IniWrite_Failed(settings::MesIni_FileName(s.line), kCriteriaTitle);
         return RegisterResult::Failed;
     }
+    if (!settings::Registration_Told(r, kCriteriaTitle, {&s.opened}))
+        return r.status == ini::WriteStatus::Failed ? RegisterResult::Failed : RegisterResult::Refused;
     if (!MeasFile_Copies(s.line, kCriteriaTitle))
         return RegisterResult::Failed;
     MeasFile_Reload(s.line);

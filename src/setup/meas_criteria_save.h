@@ -11,8 +11,11 @@ namespace lm::setup
 {
 
 // The line's criteria as the fields give them, in the file's unit. Empty when a field holds no number
-// (the message names its key).
-std::optional<settings::MesIniSettings> MeasCriteria_Values(const MeasCriteriaSnapshot& s);
+// (the message names its key, unless quiet).
+std::optional<settings::MesIniSettings> MeasCriteria_Values(const MeasCriteriaSnapshot& s,
+                                                            bool quiet = false);
+// Keeps what the registration would write now, once the fields were filled: the screen's baseline.
+void MeasCriteria_Opened(MeasCriteriaSnapshot& s);
 
 RegisterResult MeasCriteria_Register(MeasCriteriaSnapshot& s);
 

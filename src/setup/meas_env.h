@@ -5,6 +5,7 @@
 // into the snapshot, calls a rule and shows the snapshot again; nothing here touches a widget, and the
 // line's settings in memory change only when a registration has been written and the file is read again.
 
+#include "platform/ini/ini_file.h"
 #include "settings/mesinit_settings.h"
 
 #include <QString>
@@ -77,6 +78,7 @@ enum EnvCheckIndex : int {
 
 struct MeasEnvSnapshot {
     int line = 0;                 // 0 line ① (MESINIT.ini), 1 line ② (MESINIT1.ini)
+    ini::Baseline opened;         // what 登録 would have written once the screen was filled
     settings::MesIniSettings mes; // the line's settings when the screen opened; the N/kg decimals
                                   // choice changes its unit tables here only
     bool FormLoading = true;

@@ -7,6 +7,7 @@
 #include "settings/ini_reader.h"
 #include "settings/mesinit_table.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "setup/meas_file.h"
 
 #include <QFile>
@@ -34,10 +35,12 @@ bool writable(const QString& file)
 
 } // namespace
 
-std::optional<settings::MesIniSettings> MeasEnv_Values(const MeasEnvSnapshot& s)
+std::optional<settings::MesIniSettings> MeasEnv_Values(const MeasEnvSnapshot& s, bool quiet)
 {
-    const auto missing = [](const QString& name) {
-        Msg_Exclamation(QStringLiteral("『") + name + QStringLiteral("』の値を入力して下さい｡"), kEnvTitle);
+    const auto missing = [quiet](const QString& name) {
+        if (!quiet)
+            Msg_Exclamation(QStringLiteral("『") + name + QStringLiteral("』の値を入力して下さい｡"),
+                            kEnvTitle);
         return std::nullopt;
     };
     if (!s.maxHold.value)
@@ -86,6 +89,15 @@ std::optional<settings::MesIniSettings> MeasEnv_Values(const MeasEnvSnapshot& s)
     return v;
 }
 
+void MeasEnv_Opened(MeasEnvSnapshot& s)
+{
+    // The wider plan: a unit changed later adds the brake limits, which count as changed then.
+    const std::optional<settings::MesIniSettings> values = MeasEnv_Values(s, true);
+    s.opened = values ? settings::MesIni_Baseline(settings::MesPlan::EnvironmentWithBrakeLimits, *values,
+                                                  settings::MesIni_Path(s.line))
+                      : ini::Baseline();
+}
+
 bool HeadlightSwitch_Apply(bool on, QString& failedFile)
 {
     const QString on_ = settings::paths().ProgramDir + QStringLiteral("HLT再判定.ini");
@@ -127,10 +139,13 @@ RegisterResult MeasEnv_Register(MeasEnvSnapshot& s)
     const QString file = settings::MesIni_Path(s.line);
     const settings::MesPlan plan =
         s.BrakeUnitChanged ? settings::MesPlan::EnvironmentWithBrakeLimits : settings::MesPlan::Environment;
-    if (!settings::MesIni_Write(plan, *values, file)) {
-        settings::IniWrite_Failed(file.isEmpty() ? settings::MesIni_FileName(s.line) : file, kEnvTitle);
+    const ini::WriteReport r = settings::MesIni_WriteChanged(plan, *values, file, &s.opened);
+    if (file.isEmpty()) {
+        settings::IniWrite_Failed(settings::MesIni_FileName(s.line), kEnvTitle);
         return RegisterResult::Failed;
     }
+    if (!settings::Registration_Told(r, kEnvTitle, {&s.opened}))
+        return r.status == ini::WriteStatus::Failed ? RegisterResult::Failed : RegisterResult::Refused;
     QString failed;
     if (!HeadlightSwitch_Apply(values->LowBeamTwoStep != 0, failed)) {
         Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(failed).fileName() +

@@ -11,8 +11,10 @@ namespace lm::setup
 {
 
 // The line's settings as the screen's controls give them, in the file's unit: what the registration writes.
-// Empty when a field holds no number (the message names it).
-std::optional<settings::MesIniSettings> MeasEnv_Values(const MeasEnvSnapshot& s);
+// Empty when a field holds no number (the message names it, unless quiet).
+std::optional<settings::MesIniSettings> MeasEnv_Values(const MeasEnvSnapshot& s, bool quiet = false);
+// Keeps what the registration would write now, once the screen was filled: its baseline.
+void MeasEnv_Opened(MeasEnvSnapshot& s);
 
 RegisterResult MeasEnv_Register(MeasEnvSnapshot& s);
 

@@ -2,7 +2,9 @@
 
 #include "base/messages.h"
 #include "base/text_helpers.h"
+#include "platform/ini/ini_file.h"
 #include "settings/prtinit_settings.h"
+#include "settings/registration.h"
 #include "settings/sysinit_settings.h"
 #include "setup/mark_convert.h"
 #include "setup/meas_file.h"
@@ -390,26 +392,103 @@ QList<ini::ProfileKey> PrtBasic_Keys(const PrtBasicSnapshot& shown)
     return out;
 }
 
+namespace
+{
+
+// Lines of a box's text; a final line end starts a line of its own.
+int lineCount(const QString& text)
+{
+    return int(text.count(u'\n')) + 1;
+}
+
+} // namespace
+
+int RunningTest_FontSize(const QString& text)
+{
+    return lineCount(text) > 7 ? 10 : 11;
+}
+
+bool RunningTest_EnterPastBox(const QString& text)
+{
+    return lineCount(text) >= 7;
+}
+
 QString PrtBasic_UpperAddressCaption(const PrtBasicSnapshot& s)
 {
     return basicVal(s.combo1[0]) != 0 ? QStringLiteral("依頼者住所(上部)")
                                       : QStringLiteral("使用者住所(上部)");
 }
 
-bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister)
+namespace
+{
+
+// The edition change: under PRTINIT.ini's lock, once its replacement is written and ready, the stored marks
+// are converted from the edition the file holds then; the file is replaced only when they converted, so
+// the edition written always matches the marks and a failed write never leaves them converted twice.
+struct EditionWrite {
+    ini::WriteReport report;
+    MarkConvertResult marks;
+    bool converted = false; // the marks were converted (the commit may still have failed)
+};
+
+EditionWrite writeWithConversion(PrtBasicSnapshot& s, ini::Baseline* opened)
+{
+    EditionWrite out;
+    const QString file = PrtIni_LocalFile();
+    const QString editionKey = prtIni().PrtIniKey1.value(k1::c1::kKirokuboVersion);
+    out.report = ini::WriteFiles({ini::FileWrite{file, PrtBasic_Keys(s), opened}}, [&] {
+        const int stored =
+            ini::GetPrivateProfileInt(k1::kCond1, editionKey, prtIni().KirokuboVersion(), file);
+        const MarkConversion c{stored, PrtBasic_ScreenEdition(s), PrtBasic_TrailerItemsChanged(s)};
+        if (c.oldEdition == c.newEdition)
+            return true; // converted already (another workstation registered the same edition)
+        out.marks = EditionMarks_Convert(c);
+        out.converted = out.marks.ok();
+        return out.converted;
+    });
+    return out;
+}
+
+} // namespace
+
+bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister, ini::Baseline* opened)
 {
     const int inForce = prtIni().KirokuboVersion();
+    bool written = false;
     if (PrtBasic_EditionChanged(s) && settings::sysIni().OtherPcDbUse == 0) {
-        MarkConversion c{inForce, PrtBasic_ScreenEdition(s), PrtBasic_TrailerItemsChanged(s)};
-        const MarkConvertResult r = EditionMarks_ConvertWithRetry(c, reRegister);
-        if (!r.ok()) {
-            Msg_Exclamation(MarkConvert_Warning(r, inForce, basicVal(s.lv1[8]) == 1), kMarkConvertTitle);
+        EditionWrite w = writeWithConversion(s, opened);
+        const auto conversionFailed = [&w] {
+            return w.report.status == ini::WriteStatus::GivenUp && !w.marks.ok();
+        };
+        if (conversionFailed() && !w.marks.setText.isEmpty() && MarkEdition_HasLayout(inForce) &&
+            MarkEdition_HasLayout(PrtBasic_ScreenEdition(s))) {
+            reRegister();
+            w = writeWithConversion(s, opened);
+        }
+        if (conversionFailed()) {
+            // Registered all the same, in the edition the stored marks keep.
+            Msg_Exclamation(MarkConvert_Warning(w.marks, inForce, basicVal(s.lv1[8]) == 1),
+                            kMarkConvertTitle);
             s.lv1[8] = s.versionTag8;
             s.lv1[39] = s.versionTag39;
             s.lv1[42] = s.versionTag42;
+        } else if (!w.report.ok()) {
+            if (w.converted) {
+                // The marks are in the new edition although the file could not be replaced: this screen and
+                // memory keep the new edition, so no registration converts them again.
+                s.versionTag8 = s.lv1[8];
+                s.versionTag39 = s.lv1[39];
+                s.versionTag42 = s.lv1[42];
+                prtIni().cond1.I[k1::c1::kKirokuboVersion] = PrtBasic_ScreenEdition(s);
+            }
+            settings::Registration_Told(w.report, kPrtBasicTitle, {opened});
+            return false;
+        } else {
+            settings::PrtIni_Read();
+            written = true;
         }
     }
-    if (!PrtIni_WriteAndReload(PrtBasic_Keys(s), kPrtBasicTitle))
+    if (!written && !PrtIni_WriteAndReload(PrtBasic_Keys(s), kPrtBasicTitle, opened))
         return false;
     const auto& c1 = prtIni().cond1.I;
     if (c1[127] + c1[128] + c1[129] > 0)

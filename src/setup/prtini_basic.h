@@ -107,12 +107,24 @@ QString PrtBasic_UpperAddressCaption(const PrtBasicSnapshot& s);
 
 inline const QString kPrtBasicTitle = QStringLiteral("印字環境-基本設定");
 
+// The running-test text (SMT走行テスト): the record book's box takes 7 lines. Its font size (10 from 8
+// lines on, else 11) and whether an Enter typed now starts a line past the 7th (the warning below).
+int RunningTest_FontSize(const QString& text);
+bool RunningTest_EnterPastBox(const QString& text);
+inline const QString kRunningTestWarning =
+    QStringLiteral("7行を超えると指定整備記録簿の走行テスト欄に収まりません！\r\n"
+                   "8行目以降も入力できますが、印字できるのは7行目までです。");
+inline const QString kRunningTestTitle = QStringLiteral("走行テスト行数オーバー！");
+
 // 登録: when the edition changed and this workstation works on its own database, the stored marks are
-// converted first (a failure is told and the three edition boxes go back to their values at the fill,
-// so the edition written stays the one the stored marks have); then every key is written in one batch,
-// the print settings reloaded and the one-line caution shown while one of those settings is on. False
-// when the file could not be written (reported; the screen stays open).
-bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister);
+// converted under the file's lock once its replacement is ready, from the edition the file holds then, and
+// the file is replaced only after they converted (a failed conversion is told and the three edition boxes
+// go back to their values at the fill, so the edition written stays the one the stored marks have); a
+// file that cannot be written converts nothing. Then the keys the screen changed since `opened` (every key
+// without one) are written in one batch, the print settings reloaded and the one-line caution shown while
+// one of those settings is on. False when the file could not be written (reported; the screen stays open).
+bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister,
+                       ini::Baseline* opened = nullptr);
 
 // A number as the files keep it: decimal text, a point only when it has decimals (one decimal kept).
 QString Number_Text(double v);

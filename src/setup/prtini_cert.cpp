@@ -14,6 +14,7 @@
 #include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "settings/registration.h"
 #include "settings/secrets.h"
 #include "settings/sysinit_settings.h"
 #include "setup/meas_file.h"
@@ -81,12 +82,13 @@ QString blanksTrimmed(QString s)
     return s;
 }
 
-QString ehotekiFile()
-{
-    return cfgpath::join(cfgpath::join(settings::paths().DataBaseDir, eh::kFolder), eh::kFileName);
-}
-
 } // namespace
+
+QString PrtCert_OnlineFile()
+{
+    return cfgpath::toLocal(
+        cfgpath::join(cfgpath::join(settings::paths().DataBaseDir, eh::kFolder), eh::kFileName));
+}
 
 PrtCertSnapshot PrtCert_Fill()
 {
@@ -348,8 +350,7 @@ QList<ini::ProfileKey> PrtCert_Keys(const PrtCertSnapshot& s)
     c2(k::c2::kRegisterLayout, s.registerLayout);
     for (int i = 0; i < 4; ++i)
         c2(k::c2::kFrontTopOffset + i, Number_Text(s.pos10[size_t(2 + i)]));
-    kept(k::c2::kLastSide);
-    kept(k::c2::kLastRow);
+    // 前回印字面 and 前回印字行 are the register print's own: only its run moves them.
     opt(11);
     kept(32);
     opt(1);
@@ -379,9 +380,7 @@ QList<ini::ProfileKey> PrtCert_Keys(const PrtCertSnapshot& s)
     const int posKey[6] = {12, 13, 20, 21, 38, 39};
     for (int i = 0; i < 6; ++i)
         put(k::kPos, p.FormPosKey[posKey[i]], Number_Text(pos[i]));
-    // Registering the certificate settings turns the e-JiBAi link on (another PC) where none is set.
-    if (p.cond4.I[k::c4::kEJibaiLink] == 0)
-        put(k::kCond4, p.PrtIniKey4[k::c4::kEJibaiLink], QStringLiteral("2"));
+    // The e-JiBAi link is not among them: it changes only through its own choice (the weight-tax page).
     return out;
 }
 
@@ -419,51 +418,38 @@ QList<ini::ProfileKey> PrtCert_OnlineKeys(const PrtCertSnapshot& s)
     return out;
 }
 
-namespace
+bool PrtCert_Register(PrtCertSnapshot& s, ini::Baseline* opened)
 {
-
-// Every person's password into the keychain (an emptied one removed); false when a password could not be
-// kept there, so it is neither lost nor stored in clear.
-bool Passwords_Store(const PrtCertSnapshot& s)
-{
-    for (int n = 1; n <= kCertPersons; ++n) {
-        const QString& pw = s.persons[size_t(n - 1)].password;
-        const QString entry = PrtCert_PasswordEntry(n);
-        if (pw.isEmpty()) {
-            settings::keychainDelete(entry);
-            continue;
-        }
-        if (settings::keychainWrite(entry, pw) != settings::KeychainStatus::Ok) {
-            Msg_Critical(QStringLiteral("パスワードを保管できません｡\r\n"
-                                        "この端末のキーチェーンが使えるか確認して下さい｡"),
-                         kPrtCertTitle);
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-bool PrtCert_Register(const PrtCertSnapshot& s)
-{
-    const QString prt = PrtIni_File();
-    if (!ini::WriteProfileKeys(PrtCert_Keys(s), cfgpath::toLocal(prt))) {
-        settings::IniWrite_Failed(prt, kPrtCertTitle);
+    // PRTINIT.ini, eHoteki.ini and the persons' passwords change together: both files are locked, checked
+    // and prepared, then the keychain takes the passwords, then the files are replaced (the keychain gets
+    // its former values back when they cannot be after all).
+    const QString online = PrtCert_OnlineFile();
+    QDir().mkpath(QFileInfo(online).path());
+    settings::KeychainChange passwords;
+    for (int n = 1; n <= kCertPersons; ++n)
+        passwords.set(PrtCert_PasswordEntry(n), s.persons[size_t(n - 1)].password);
+    bool keychainTook = true, keychainChanged = false;
+    const ini::WriteReport r = ini::WriteFiles(
+        {{PrtIni_LocalFile(), PrtCert_Keys(s), opened}, {online, PrtCert_OnlineKeys(s), &s.onlineOpened}},
+        [&] {
+            keychainTook = keychainChanged = passwords.apply();
+            return keychainTook;
+        });
+    if (!keychainTook) {
+        Msg_Critical(QStringLiteral("パスワードを保管できません｡\r\n"
+                                    "この端末のキーチェーンが使えるか確認して下さい｡\r\n"
+                                    "設定は変更されていません｡"),
+                     kPrtCertTitle);
         return false;
     }
+    if (r.status == ini::WriteStatus::Failed && keychainChanged && !r.partly)
+        passwords.undo();
+    if (!settings::Registration_Told(r, kPrtCertTitle, {opened, &s.onlineOpened}))
+        return false;
     EJibaiDir_Store(s.ejibaiDir);
-    bool ok = Passwords_Store(s);
-    if (ok) {
-        const QString file = ehotekiFile();
-        QDir().mkpath(QFileInfo(cfgpath::toLocal(file)).path());
-        ok = ini::WriteProfileKeys(PrtCert_OnlineKeys(s), cfgpath::toLocal(file));
-        if (!ok)
-            settings::IniWrite_Failed(file, kPrtCertTitle);
-    }
     settings::PrtIni_Read();
     settings::eHotekiIni_Read();
-    return ok;
+    return true;
 }
 
 } // namespace lm::setup

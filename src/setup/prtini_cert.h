@@ -46,6 +46,9 @@ struct PrtCertSnapshot {
     std::array<QString, 3> onlineChecks; // デフォルト, 交付者別PC確認, 交付者確認後印字
     QString url, requestDir, resultDir, workplaceId, checkUrl, ossKind, ossPath;
     std::array<CertPerson, kCertPersons> persons;
+
+    // What 登録 would have written to eHoteki.ini once the screen was filled (PRTINIT.ini's is the frame's).
+    ini::Baseline onlineOpened;
 };
 
 PrtCertSnapshot PrtCert_Fill();
@@ -83,16 +86,20 @@ void KindFields_Set(PrtCertSnapshot& s, int which, int value);
 void PrtCert_StandardForm(PrtCertSnapshot& s);
 void Subtotal_Check(PrtCertSnapshot& s);
 
-// The keys of PRTINIT.ini ([印字条件2], [印字条件3], [印字位置] and, while no e-JiBAi link is set,
-// [印字条件4] eJIBAI連携) and of eHoteki.ini [電子保適], in their writing order. The passwords are not
-// among the values: their keys keep the blank marker, the passwords go to the keychain.
+// The keys of PRTINIT.ini ([印字条件2] but the register print's position, [印字条件3], [印字位置]) and of
+// eHoteki.ini [電子保適], in their writing order. The passwords are not among the values: their keys keep
+// the blank marker, the passwords go to the keychain.
 QList<ini::ProfileKey> PrtCert_Keys(const PrtCertSnapshot& s);
 QList<ini::ProfileKey> PrtCert_OnlineKeys(const PrtCertSnapshot& s);
 
 // The keychain entry of person n (1-10).
 QString PrtCert_PasswordEntry(int n);
-// Everything 登録 does; false (a message shown) when the screen is to stay open.
-bool PrtCert_Register(const PrtCertSnapshot& s);
+// eHoteki.ini of the database folder's electronic-certificate folder (local path).
+QString PrtCert_OnlineFile();
+// Everything 登録 does: the keys the screen changed since `opened` (PRTINIT.ini) and `onlineOpened`
+// (eHoteki.ini) and the passwords, all of them or none; false (a message shown) when the screen is to stay
+// open.
+bool PrtCert_Register(PrtCertSnapshot& s, ini::Baseline* opened = nullptr);
 
 inline const QString kPrtCertTitle = QStringLiteral("印字環境-保適関連");
 inline const QString kStandardFont = QStringLiteral("HG丸ｺﾞｼｯｸM-PRO");

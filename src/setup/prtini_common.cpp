@@ -8,6 +8,7 @@
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "settings/registration.h"
 
 #include <QFileInfo>
 
@@ -19,13 +20,16 @@ QString PrtIni_File()
     return cfgpath::join(settings::paths().DataDir, settings::prtinit::kFileName);
 }
 
-bool PrtIni_WriteAndReload(const QList<ini::ProfileKey>& keys, const QString& title)
+QString PrtIni_LocalFile()
 {
-    const QString file = PrtIni_File();
-    if (!ini::WriteProfileKeys(keys, cfgpath::toLocal(file))) {
-        settings::IniWrite_Failed(file, title);
+    return cfgpath::toLocal(PrtIni_File());
+}
+
+bool PrtIni_WriteAndReload(const QList<ini::ProfileKey>& keys, const QString& title, ini::Baseline* opened)
+{
+    const ini::WriteReport r = ini::WriteFiles({ini::FileWrite{PrtIni_LocalFile(), keys, opened}});
+    if (!settings::Registration_Told(r, title, {opened}))
         return false;
-    }
     settings::PrtIni_Read();
     return true;
 }

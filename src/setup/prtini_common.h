@@ -10,12 +10,16 @@
 namespace lm::setup
 {
 
-// PRTINIT.ini of the data folder.
+// PRTINIT.ini of the data folder, and its local path (the one the writes and baselines use).
 QString PrtIni_File();
+QString PrtIni_LocalFile();
 
-// Writes the keys to the file in one batch, then reloads the print settings. A file that cannot be
-// written is reported under `title` and the settings stay as they were (false; the screen stays open).
-bool PrtIni_WriteAndReload(const QList<ini::ProfileKey>& keys, const QString& title);
+// Writes the keys to the file in one batch, then reloads the print settings. With the screen's baseline
+// only the keys it changed since it opened are written. A file that cannot be written, a text it cannot
+// hold or a key another workstation changed meanwhile is told under `title` and the settings stay as they
+// were (false; the screen stays open).
+bool PrtIni_WriteAndReload(const QList<ini::ProfileKey>& keys, const QString& title,
+                           ini::Baseline* opened = nullptr);
 
 // Lines of a settings text: the first `count` joined with CR LF for a multi-line box, and a box's text cut
 // at its line ends into exactly `count` lines (later ones dropped, missing ones empty, none null: a null

@@ -46,6 +46,17 @@ void PaperChoice_Apply(settings::PaperSizeRec& r, const printer::PrinterPaper& p
     r.Height = h;
 }
 
+QString PaperSize_Refusal(const QString& typed)
+{
+    bool ok = false;
+    const double v = typed.trimmed().toDouble(&ok);
+    if (ok && v >= kPaperMinMm && v <= kPaperMaxMm)
+        return QString();
+    return QStringLiteral("用紙の幅と長さは%1～%2㎜の範囲で入力して下さい｡")
+        .arg(kPaperMinMm, 0, 'f', 1)
+        .arg(kPaperMaxMm, 0, 'f', 1);
+}
+
 QList<ini::ProfileKey> Paper_Keys(const QString& printerName)
 {
     namespace k = settings::prtinit;

@@ -31,6 +31,11 @@ QList<PaperRow> PaperRows_Fill(settings::PaperSizeTable& table, const QList<prin
 // the size its name says (A3, A4, A5, B4, B5), across for a name with "横".
 void PaperChoice_Apply(settings::PaperSizeRec& r, const printer::PrinterPaper& paper);
 
+// The width and length a printer can take, in millimetres (the columns show up to 999.9): a typed size
+// outside is refused with its message (empty when the size is taken).
+inline constexpr double kPaperMinMm = 10.0, kPaperMaxMm = 999.9;
+QString PaperSize_Refusal(const QString& typed);
+
 // [用紙サイズ] and [用紙サイズ(プレビュー用)]: the printer's name, then every document's entry.
 QList<ini::ProfileKey> Paper_Keys(const QString& printerName);
 

@@ -311,13 +311,18 @@ QStringList PaperEntries_Fit(settings::PaperSizeTable& table, const QList<printe
     return entries;
 }
 
+ini::ProfileKey Basic_HandwrittenKey(const SysIniSnapshot& s)
+{
+    const int handwritten = s.hhcKind == QStringLiteral("0") ? 1 : s.WorkHandwritten;
+    return {settings::prtinit::kCond1,
+            settings::prtIni().PrtIniKey1.value(settings::prtinit::c1::kWorkOrderHandwritten),
+            QString::number(handwritten)};
+}
+
 PrinterStep Basic_PrinterStep(const SysIniSnapshot& s, QList<ini::ProfileKey>& sysKeys)
 {
     PrinterStep step;
-    const int handwritten = s.hhcKind == QStringLiteral("0") ? 1 : s.WorkHandwritten;
-    step.prtKeys.append({settings::prtinit::kCond1,
-                         settings::prtIni().PrtIniKey1.value(settings::prtinit::c1::kWorkOrderHandwritten),
-                         QString::number(handwritten)});
+    step.prtKeys.append(Basic_HandwrittenKey(s));
     if (s.printer == s.PrinterAtOpen)
         return step;
     step.printerChanged = true;

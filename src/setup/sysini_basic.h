@@ -48,6 +48,8 @@ struct PrinterStep {
     bool printerFound = false;
 };
 PrinterStep Basic_PrinterStep(const SysIniSnapshot& s, QList<ini::ProfileKey>& sysKeys);
+// The step's first key alone (hand-written work instructions), with nothing else done.
+ini::ProfileKey Basic_HandwrittenKey(const SysIniSnapshot& s);
 
 // Takes the printer's own name and number for a record: the first paper whose name contains the record's
 // form name. False (the record unchanged) for an empty form name or when no paper matches.

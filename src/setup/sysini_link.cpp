@@ -160,8 +160,10 @@ QList<ini::ProfileKey> Link_Keys(const SysIniSnapshot& s)
         return ini::ProfileKey{sysinit::kOperation, key.value(index), value};
     };
     const auto bit = [](const SysCheck& c) { return QString::number(c.value != 0); };
+    // Keys the page cannot show or edit keep what was loaded: the intermediate file's search key (18), and
+    // the dealer's parts-data path (100), which is not written at all.
     return {op(sysinit::kLinkCpu, QString::number(s.LinkCpu)),
-            op(18, QStringLiteral("0")),
+            op(18, QString::number(sys.key.I[18])),
             op(56, bit(s.linkCheck[1])),
             op(57, bit(s.linkCheck[2])),
             op(58, bit(s.linkCheck[3])),
@@ -172,8 +174,7 @@ QList<ini::ProfileKey> Link_Keys(const SysIniSnapshot& s)
             op(sysinit::kOrderTitleShort, s.OrderNoTitleShort),
             op(sysinit::kOrderDigits, QString::number(s.OrderNoDigits)),
             op(sysinit::kLinkCpuKind, QString::number(s.LinkCpuKind)),
-            op(35, QString::number(sys.key.I[35])),
-            op(100, QString())};
+            op(35, QString::number(sys.key.I[35]))};
 }
 
 } // namespace lm::setup

@@ -15,6 +15,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "setup/branch_order.h"
@@ -93,6 +94,48 @@ void keepEmptyKeys(QList<ini::ProfileKey>& keys)
             k.value = QStringLiteral("");
 }
 
+// The SYSINIT.ini keys of every page in writing order; with `adopt` the line computer's settings are taken
+// over first where the line kind asks for it.
+QList<ini::ProfileKey> pageKeys(SysIniSnapshot& s, bool adopt)
+{
+    QList<ini::ProfileKey> keys;
+    keys << Basic_Keys(s) << Masters_Keys(s) << Aids_Keys(s) << Tools_ExchangeKeys(s) << Link_Keys(s)
+         << Tools_ReaderKeys(s);
+    if (adopt)
+        Line_Adopt(s);
+    keys << Line_Keys(s) << Backup_Keys(s) << Share_Keys(s);
+    keepEmptyKeys(keys);
+    return keys;
+}
+
+// Step 10's order number without a link and step 11's PRTINIT.ini keys. Only `sysKeys` given runs the
+// printer step (its questions, the printer chosen, the papers reset): the baseline at opening asks for the
+// keys alone.
+QList<ini::ProfileKey> prtKeys(const SysIniSnapshot& s, QList<ini::ProfileKey>* sysKeys)
+{
+    const settings::PrtIniSettings& prt = settings::prtIni();
+    const int unlinked = s.OrderNoDigits != 0 ? 0 : prt.cond1.I[settings::prtinit::c1::kUnlinkedOrderNo];
+    QList<ini::ProfileKey> keys{{settings::prtinit::kCond1,
+                                 prt.PrtIniKey1.value(settings::prtinit::c1::kUnlinkedOrderNo),
+                                 QString::number(unlinked)}};
+    if (sysKeys)
+        keys << Basic_PrinterStep(s, *sysKeys).prtKeys;
+    else
+        keys << Basic_HandwrittenKey(s);
+    keepEmptyKeys(keys);
+    return keys;
+}
+
+// A file written after the settings were registered could not be written: said so, without saying that
+// nothing changed.
+void laterWriteFailed(const QString& file)
+{
+    Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(file).fileName() +
+                        QStringLiteral("]に書き込めません｡\r\n") +
+                        QStringLiteral("動作環境の他の設定は登録されました｡"),
+                    kTitle);
+}
+
 } // namespace
 
 SysIniSink SysIniSink::program()
@@ -101,6 +144,7 @@ SysIniSink SysIniSink::program()
     sink.writeIni = [](const QList<ini::ProfileKey>& keys, const QString& file) {
         return ini::WriteProfileKeys(keys, file);
     };
+    sink.writeFiles = [](const QList<ini::FileWrite>& writes) { return ini::WriteFiles(writes); };
     sink.saveSetting = [](const QString& section, const QString& key, const QString& value) {
         registry::SaveSetting(section, key, value);
     };
@@ -112,6 +156,15 @@ SysIniSink SysIniSink::program()
         return !local.isEmpty() && QFileInfo::exists(local);
     };
     return sink;
+}
+
+void SysIni_Opened(SysIniSnapshot& s)
+{
+    SysIniSnapshot shown = s;
+    const QList<ini::ProfileKey> sysKeys = pageKeys(shown, false);
+    const QList<ini::ProfileKey> prt = prtKeys(shown, nullptr);
+    s.sysOpened = ini::Baseline(cfgpath::join(s.ctx.DataDir, sysinit::kFileName), sysKeys);
+    s.prtOpened = ini::Baseline(cfgpath::join(s.ctx.DataDir, settings::prtinit::kFileName), prt);
 }
 
 std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
@@ -127,47 +180,33 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     const settings::SysIniSettings& sys = settings::sysIni();
     plan.sysIniFile = cfgpath::join(s.ctx.DataDir, sysinit::kFileName);
     plan.prtIniFile = cfgpath::join(s.ctx.DataDir, settings::prtinit::kFileName);
-    // Through another computer the line's MESINIT.ini is the one in the folder typed on page 4; a folder
-    // this computer does not reach names no file (never one in the working folder).
-    const QString mesFolder = sys.LineCpu() == 5 ? cfgpath::toLocal(s.folder[2]) : s.ctx.DataDir;
-    plan.mesIniFile =
-        mesFolder.isEmpty() ? QString() : cfgpath::join(mesFolder, settings::mesinit::kLine1File);
     plan.registry.append({QStringLiteral("Path"), QStringLiteral("DataBaseDir"), plan.DataBaseDir});
 
-    // Step 4: page 0.
-    plan.sysinit << Basic_Keys(s);
+    // Steps 4 to 9: the keys of every page (the line's after the line computer's settings are taken over);
+    // the address databases are made when the plan is written.
+    plan.sysinit << pageKeys(s, true);
+    // The line's MESINIT.ini that the line kind being registered reads (once the line computer's settings
+    // were taken over): through another computer the one in the folder typed on page 4 (a folder this
+    // computer does not reach names no file, never one in the working folder), else the data folder's.
+    const QString mesFolder = s.lineKind.toInt() == 5 ? cfgpath::toLocal(s.folder[2]) : s.ctx.DataDir;
+    plan.mesIniFile =
+        mesFolder.isEmpty() ? QString() : cfgpath::join(mesFolder, settings::mesinit::kLine1File);
     plan.registry.append({QStringLiteral("Setting"), QStringLiteral("RefreshTime"), Basic_RefreshTime(s)});
-    // Step 5: page 1 (the address databases are made when the plan is written).
-    plan.sysinit << Masters_Keys(s);
-    // Step 6: page 2.
-    plan.sysinit << Aids_Keys(s);
-    // Step 7: the outside link and the option tools.
-    plan.sysinit << Tools_ExchangeKeys(s) << Link_Keys(s) << Tools_ReaderKeys(s);
     plan.registry.append({QStringLiteral("Path"), QStringLiteral("CSVDataDir"), s.ecoDir});
     plan.sideFiles << Tools_Files(s);
-    // Step 8: the line, after the line computer's settings are taken over.
-    Line_Adopt(s);
-    plan.sysinit << Line_Keys(s);
     const QString names[4] = {QStringLiteral("Line1_SharedDir"), QStringLiteral("Line2_SharedDir"),
                               QStringLiteral("OtherPC_MesinitDir"),
                               QStringLiteral("OtherUserLineTempRecvDir")};
     for (int i = 0; i < 4; ++i)
         plan.registry.append({QStringLiteral("Path"), names[i], s.folder[size_t(i)]});
-    // Step 9: page 5.
-    plan.sysinit << Backup_Keys(s) << Share_Keys(s);
     plan.sideFiles << BackupLog_Writes(s, plan.DataBaseDir);
     // Step 10: the line kind's consequences in MESINIT.ini, and the order number without a link.
     const LineKindStep kind = Line_KindChangeStep(s, sys.LineCpu());
     plan.mesinit << kind.mesKeys;
     plan.brakeUnit = kind.brakeUnit;
     plan.romQuestion = kind.romQuestion;
-    const settings::PrtIniSettings& prt = settings::prtIni();
-    const int unlinked = s.OrderNoDigits != 0 ? 0 : prt.cond1.I[settings::prtinit::c1::kUnlinkedOrderNo];
-    plan.prtinit.append({settings::prtinit::kCond1,
-                         prt.PrtIniKey1.value(settings::prtinit::c1::kUnlinkedOrderNo),
-                         QString::number(unlinked)});
     // Step 11: hand-written work instructions, the printer and the papers.
-    plan.prtinit << Basic_PrinterStep(s, plan.sysinit).prtKeys;
+    plan.prtinit << prtKeys(s, &plan.sysinit);
     // Step 12: the eco-diagnosis exchange's copy of MESINIT.ini, when the exchange was on.
     if (sys.EcoCsvOut() != 0 && !sys.CSVDataDir.isEmpty())
         plan.ecoCopy = {cfgpath::join(s.ctx.DataDir, settings::mesinit::kLine1File), sys.CSVDataDir};
@@ -184,19 +223,17 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
 
 RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const SysIniSink& sink)
 {
-    const std::pair<const QList<ini::ProfileKey>*, QString> files[] = {{&plan.sysinit, plan.sysIniFile},
-                                                                       {&plan.prtinit, plan.prtIniFile}};
-    for (const auto& [keys, file] : files) {
-        if (keys->isEmpty())
-            continue;
-        if (!sink.writeIni(*keys, file)) {
-            settings::IniWrite_Failed(file, kTitle);
-            return RegisterResult::Failed;
-        }
-    }
+    // Every settings file of the registration changes, or none does: each is checked before any is written.
+    QList<ini::FileWrite> writes;
+    if (!plan.sysinit.isEmpty())
+        writes.append({plan.sysIniFile, plan.sysinit, s.sysOpened.taken() ? &s.sysOpened : nullptr});
+    if (!plan.prtinit.isEmpty())
+        writes.append({plan.prtIniFile, plan.prtinit, s.prtOpened.taken() ? &s.prtOpened : nullptr});
     for (const auto& [file, keys] : plan.sideFiles)
-        if (!sink.writeIni(keys, cfgpath::toLocal(file)))
-            settings::IniWrite_Failed(file, kTitle);
+        writes.append({cfgpath::toLocal(file), keys});
+    const ini::WriteReport written = sink.writeFiles(writes);
+    if (!settings::Registration_Told(written, kTitle, {&s.sysOpened, &s.prtOpened}))
+        return written.status == ini::WriteStatus::Failed ? RegisterResult::Failed : RegisterResult::Refused;
     for (const RegistryValue& v : plan.registry)
         sink.saveSetting(v.section, v.key, v.value);
     // The other account's result folder counts at once: the close reads the settings files again, not the
@@ -224,8 +261,7 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
     if (plan.romQuestion)
         mesKeys.prepend(Line_RomKey());
     if (!mesKeys.isEmpty() && (plan.mesIniFile.isEmpty() || !sink.writeIni(mesKeys, plan.mesIniFile)))
-        settings::IniWrite_Failed(plan.mesIniFile.isEmpty() ? settings::mesinit::kLine1File : plan.mesIniFile,
-                                  kTitle);
+        laterWriteFailed(plan.mesIniFile.isEmpty() ? settings::mesinit::kLine1File : plan.mesIniFile);
     // Step 12: the exchange's MESINIT.ini, then the branch order for the jurisdiction.
     if (plan.ecoCopy)
         MesInit_EcoCopy(plan.ecoCopy->first, plan.ecoCopy->second);
@@ -265,9 +301,19 @@ void AlignDiagnosis_AfterClose(int connectModeBefore)
         const QString folder =
             kind == 5 ? cfgpath::toLocal(sys.OtherPC_MesinitDir) : settings::paths().DataDir;
         const QString key = settings::mesIni(0).MesKeyCommon.value(13);
+        // A line computer this one does not reach gets nothing written, and no file lands in the working
+        // folder in its place: the clerk is told that the diagnosis stays on there.
+        QStringList unwritten;
         for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File})
-            ini::WritePrivateProfileString(settings::mesinit::kSideSlip, key, QStringLiteral("0"),
-                                           cfgpath::join(folder, name));
+            if (folder.isEmpty() ||
+                !ini::WritePrivateProfileString(settings::mesinit::kSideSlip, key, QStringLiteral("0"),
+                                                cfgpath::join(folder, name)))
+                unwritten << name;
+        if (!unwritten.isEmpty())
+            Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + unwritten.join(QStringLiteral("], [")) +
+                                QStringLiteral("]に書き込めません｡\r\n") +
+                                QStringLiteral("サイドスリップ診断機能は解除されていません｡"),
+                            kTitle);
         settings::MesIni_Read(settings::mesinit::kLine2File);
         link.SstDiagLine2 = sys.LineDouble == 1 ? settings::mesIni(1).SstDiagnosis : 0;
         settings::MesIni_Read(QString());

@@ -30,17 +30,24 @@ struct SysIniPlan {
 // Where a registration goes: the program's files, registry and ports; tests record instead.
 struct SysIniSink {
     std::function<bool(const QList<ini::ProfileKey>& keys, const QString& file)> writeIni;
+    // Several files as one write: all of them change or none.
+    std::function<ini::WriteReport(const QList<ini::FileWrite>& writes)> writeFiles;
     std::function<void(const QString& section, const QString& key, const QString& value)> saveSetting;
     std::function<bool(int& lineKind, int& hhcKind)> openPorts;
     PathProbe exists;
     static SysIniSink program();
 };
 
+// Keeps what the registration would write to SYSINIT.ini and PRTINIT.ini once the pages are filled.
+void SysIni_Opened(SysIniSnapshot& s);
+
 // Steps 2 to 13: the checks, then every write the registration makes. Nothing when a check stops it.
 std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink);
-// Writes a plan: SYSINIT.ini and PRTINIT.ini once each, the registry values, the marker files, then the
-// brake unit, the ROM question and the line's MESINIT.ini keys (once; a failure there is reported and the
-// registration goes on, as the conversion's own), the branch order and the ports.
+// Writes a plan: SYSINIT.ini, PRTINIT.ini and the side files (the BACKUP.LOG files, the tools' files) in
+// one write, all of them or none (each only with what the screen changed since it opened), the registry
+// values, the marker files, then the brake unit, the ROM question and the line's MESINIT.ini keys (once; a
+// failure there is reported as one after the settings were registered, and the registration goes on, as
+// the conversion's own), the branch order and the ports.
 RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const SysIniSink& sink);
 RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink);
 

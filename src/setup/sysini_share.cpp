@@ -3,11 +3,14 @@
 #include "base/config_paths.h"
 #include "base/files.h"
 #include "base/messages.h"
+#include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "settings/drive_type.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -156,6 +159,16 @@ bool BackupPath_Check(SysIniSnapshot& s, int index, const FolderProbe& probe)
 {
     QString& box = s.backupPath[size_t(index)];
     const QString up = box.trimmed().toUpper();
+    // BACKUP.LOG is a CP932 file: a destination it cannot hold is refused before any folder is made.
+    if (const QString c = cp932::unencodable(box); !c.isEmpty()) {
+        Msg_Exclamation(settings::Unencodable_Text(index == 0
+                                                       ? QStringLiteral("データベースのバックアップ先")
+                                                       : QStringLiteral("設定ファイルのバックアップ先"),
+                                                   c, sysinit::kBackupLog),
+                        kBackupTitle);
+        box = s.OldBackupPaths[size_t(index)];
+        return false;
+    }
     if (sameAsSource(s, index)) {
         sameFolderMessage();
         return false;
@@ -229,10 +242,19 @@ QList<ini::ProfileKey> Backup_Keys(const SysIniSnapshot& s)
 QList<std::pair<QString, QList<ini::ProfileKey>>> BackupLog_Writes(const SysIniSnapshot& s,
                                                                    const QString& dataBaseDir)
 {
-    return {{cfgpath::join(dataBaseDir, sysinit::kBackupLog),
-             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[0]}}},
+    // A workstation that uses another's databases keeps its own database destination in its program
+    // folder: the shared folder's BACKUP.LOG is the host's, which its tidy program reads.
+    QString dbFolder = dataBaseDir;
+    if (s.share.value != 0) {
+        dbFolder = cfgpath::join(s.ctx.ProgramDir, QStringLiteral("DataBase"));
+        QDir().mkpath(cfgpath::toLocal(dbFolder));
+    }
+    return {{cfgpath::join(dbFolder, sysinit::kBackupLog),
+             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[0],
+               QStringLiteral("データベースのバックアップ先")}}},
             {cfgpath::join(s.ctx.DataDir, sysinit::kBackupLog),
-             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[1]}}}};
+             {{sysinit::kBackupLogSection, sysinit::kBackupPath, s.backupPath[1],
+               QStringLiteral("設定ファイルのバックアップ先")}}}};
 }
 
 void Share_Change(SysIniSnapshot& s)

@@ -42,7 +42,8 @@ bool Backup_Browsed(SysIniSnapshot& s, int index, const QString& chosen, const F
 // Registration step 9, the backup keys of [動作条件].
 QList<ini::ProfileKey> Backup_Keys(const SysIniSnapshot& s);
 // The two BACKUP.LOG files (the database folder's, which the tidy program reads, and the data folder's)
-// with their BackPath; each written once.
+// with their BackPath; each written once. A workstation sharing another's databases writes the first into
+// its program folder's DataBase folder (made when missing), never into the shared folder.
 QList<std::pair<QString, QList<ini::ProfileKey>>> BackupLog_Writes(const SysIniSnapshot& s,
                                                                    const QString& dataBaseDir);
 // iCheck6(3) changed: the location and the backup box follow it.

@@ -5,6 +5,7 @@
 // snapshot; the registration builds its writes from it, and nothing in memory changes before the screen
 // closes and the settings are read again.
 
+#include "platform/ini/ini_file.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -204,6 +205,10 @@ struct SysIniSnapshot {
     QString LocalDbDir;
     bool sharedAtOpen = false;
     QString registeredDbDir; // the database folder a registration set
+
+    // What a registration would have written to SYSINIT.ini and PRTINIT.ini once the pages were filled,
+    // with the files' values then: a registration writes only what was changed since.
+    ini::Baseline sysOpened, prtOpened;
 };
 
 // The snapshot of the settings in memory: every page filled as the first activation fills it, then the

@@ -125,13 +125,20 @@ QList<ini::ProfileKey> Tools_ReaderKeys(const SysIniSnapshot& s)
     const auto op = [&](int index, const QString& value) {
         return ini::ProfileKey{sysinit::kOperation, key.value(index), value};
     };
+    // Without the reading tool on this computer its page shows nothing of its settings: they are written
+    // back as loaded, so the shop's choices are there when the tool is back.
+    const settings::SysIniSettings& sys = settings::sysIni();
+    const bool toolHere = s.tool[TcScanner].enabled;
+    const auto option = [&](int group, int index) {
+        return QString::number(toolHere ? ReaderOption_Get(s, group) : sys.key.I[index]);
+    };
     return {op(81, checkBit(s.tool[TcQrReader])),
             op(82, checkBit(s.tool[TcWebCamera])),
             op(83, checkBit(s.tool[TcScanner])),
-            op(sysinit::kCertReaderFolder, s.readerDir),
-            op(85, QString::number(ReaderOption_Get(s, 0))),
-            op(86, QString::number(ReaderOption_Get(s, 1))),
-            op(87, QString::number(ReaderOption_Get(s, 2))),
+            op(sysinit::kCertReaderFolder, toolHere ? s.readerDir : sys.key.S[sysinit::kCertReaderFolder]),
+            op(85, option(0, 85)),
+            op(86, option(1, 86)),
+            op(87, option(2, 87)),
             op(sysinit::kVehiclePhoto, checkBit(s.tool[TcPhoto])),
             op(sysinit::kTrasas, checkBit(s.tool[TcTrasas]))};
 }

@@ -1,5 +1,7 @@
 #include "store/item_master_rows.h"
 
+#include "store/row_edit.h"
+
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
 #include "store/db_wait.h"
@@ -90,6 +92,30 @@ bool findCode(dao::Database& db, const QString& table, dao::Recordset& rs, const
     return rs.findFirst(kCode, stored);
 }
 
+// The columns a row's values go to, with those values as the table stores them (the flags the table has).
+RowValues itemValues(const dao::Recordset& rs, const ItemMasterTarget& t, const ItemMasterRow& row)
+{
+    RowValues out{{t.nameColumn, row.name}};
+    if (row.price && !t.priceColumn.isEmpty())
+        out.push_back({t.priceColumn, *row.price});
+    if (row.flags)
+        for (int i = 0; i < kVisualItemFlags; ++i)
+            if (rs.ordinalOf(VisualItem_FlagColumn(i)) >= 0)
+                out.push_back({VisualItem_FlagColumn(i), (*row.flags)[size_t(i)]});
+    return out;
+}
+
+// The row's values as stored, in the form the screens show them: a Null price or flag is 0, a Null name
+// empty.
+RowValues storedValues(const dao::Recordset& rs, const ItemMasterTarget& t, const QStringList& columns)
+{
+    RowValues out = Row_ValuesIn(rs, columns);
+    for (auto& [column, value] : out)
+        value = column == t.nameColumn ? QVariant(value.toString())
+                                       : QVariant(value.isNull() ? 0 : value.toLongLong());
+    return out;
+}
+
 void writeValues(dao::Recordset& rs, const ItemMasterTarget& t, const ItemMasterRow& row)
 {
     rs.setValue(t.nameColumn, row.name);
@@ -135,23 +161,42 @@ ItemRowOutcome ItemMaster_AddRow(const ItemMasterTarget& target, const ItemMaste
     });
 }
 
-ItemRowOutcome ItemMaster_ChangeRow(const ItemMasterTarget& target, const ItemMasterRow& row)
+ItemRowOutcome ItemMaster_ChangeRow(const ItemMasterTarget& target, const ItemMasterRow& row,
+                                    const std::optional<ItemMasterRow>& shown)
 {
     return run(target, [&](dao::Database& db, const QString& table, dao::Recordset& rs) {
         if (!findCode(db, table, rs, row.code))
             return ItemRowResult::NotFound;
+        const RowValues mine = itemValues(rs, target, row);
+        const QStringList changed =
+            shown ? Row_Changed(itemValues(rs, target, *shown), mine) : Row_Columns(mine);
+        if (shown && !Row_Changed(Row_Only(itemValues(rs, target, *shown), changed),
+                                  Row_Only(storedValues(rs, target, Row_Columns(mine)), changed))
+                          .isEmpty())
+            return ItemRowResult::Changed;
+        if (changed.isEmpty())
+            return ItemRowResult::Done;
         rs.edit();
-        writeValues(rs, target, row);
+        for (const auto& [column, value] : Row_Only(mine, changed))
+            rs.setValue(column, value);
         rs.update();
         return ItemRowResult::Done;
     });
 }
 
-ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QString& code)
+ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QString& code,
+                                    const std::optional<ItemMasterRow>& shown)
 {
     return run(target, [&](dao::Database& db, const QString& table, dao::Recordset& rs) {
         if (!findCode(db, table, rs, code))
             return ItemRowResult::NotFound;
+        if (shown) {
+            ItemMasterRow asked = *shown;
+            asked.flags.reset(); // the question names the name and the price only
+            const RowValues then = itemValues(rs, target, asked);
+            if (!Row_Changed(then, storedValues(rs, target, Row_Columns(then))).isEmpty())
+                return ItemRowResult::Changed;
+        }
         rs.remove();
         return ItemRowResult::Done;
     });

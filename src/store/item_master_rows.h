@@ -30,7 +30,8 @@ struct ItemMasterTarget {
     QString priceColumn; // 工賃, 単価, or empty for none
 };
 
-enum class ItemRowResult { Done, CodeTaken, NotFound, GivenUp, Failed };
+// Changed: another workstation changed (or, for a deletion, renamed) the row since the screen showed it.
+enum class ItemRowResult { Done, CodeTaken, NotFound, Changed, GivenUp, Failed };
 struct ItemRowOutcome {
     ItemRowResult result = ItemRowResult::Failed;
     QString message; // the failure's description (Failed)
@@ -39,9 +40,14 @@ struct ItemRowOutcome {
 // Adds the row; a code the table holds already (blanks around it ignored) is refused. A new row of a
 // table with 優先度 goes last (the largest 優先度 + 1).
 ItemRowOutcome ItemMaster_AddRow(const ItemMasterTarget& target, const ItemMasterRow& row);
-// Changes the name, the price and the flags (those given) of the row of the code.
-ItemRowOutcome ItemMaster_ChangeRow(const ItemMasterTarget& target, const ItemMasterRow& row);
-// Deletes the row of the code.
-ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QString& code);
+// Changes the name, the price and the flags (those given) of the row of the code; with `shown` (the row as
+// the screen showed it) only those that differ from it, over the row as stored now, and refused (Changed)
+// when another workstation changed one of them meanwhile.
+ItemRowOutcome ItemMaster_ChangeRow(const ItemMasterTarget& target, const ItemMasterRow& row,
+                                    const std::optional<ItemMasterRow>& shown = std::nullopt);
+// Deletes the row of the code; with `shown`, refused (Changed) when its name or price is no longer the one
+// the clerk was asked about.
+ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QString& code,
+                                    const std::optional<ItemMasterRow>& shown = std::nullopt);
 
 } // namespace lm

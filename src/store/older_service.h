@@ -113,6 +113,7 @@ QString Term_ColumnName(int i);
 struct TermRow {
     QString 部品名;
     std::array<int32_t, TermIntervals> intervals{}; // in column order
+    bool operator==(const TermRow&) const = default;
 };
 
 } // namespace lm

@@ -5,7 +5,9 @@
 #include "base/messages.h"
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/db_wait.h"
@@ -39,12 +41,48 @@ void entryKeys(QList<ini::ProfileKey>& keys, const QString& section, int n, cons
          << ini::ProfileKey{section, keyOf(u"記号", n), QString::number(link ? link->markNo : 0)};
 }
 
+// The section's entries 1 to 登録数, by the reading rules of PartLinks_Load, from `text` (trimmed, with
+// "NotFound" for a missing key) and `number` (the profile routine's integer read).
+template <class Text, class Number>
+QVector<PartLink> readSection(const QString& section, Text text, Number number)
+{
+    QVector<PartLink> links;
+    const int count = number(section, QStringLiteral("登録数"));
+    if (count <= 0 || count > std::numeric_limits<int16_t>::max())
+        return links;
+    links.reserve(count);
+    for (int n = 1; n <= count; ++n) {
+        PartLink l;
+        l.code = text(section, keyOf(u"部品コード", n));
+        l.name = text(section, keyOf(u"部品名", n));
+        l.position = number(section, keyOf(u"目視番号", n));
+        l.markNo = number(section, keyOf(u"記号", n));
+        l.mark = LinkMarkCode(l.markNo);
+        links << l;
+    }
+    return links;
+}
+
+// The first entry that is `shown` as the screen showed it (code, part name, item; the mark too when
+// `withMark`); -1 when the section holds none.
+int entryOf(const QVector<PartLink>& entries, const PartLink& shown, bool withMark)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        const PartLink& l = entries[i];
+        if (l.code == shown.code && l.name == shown.name && l.position == shown.position &&
+            (!withMark || l.markNo == shown.markNo))
+            return i;
+    }
+    return -1;
+}
+
 // The table change of a link command, on its own connection inside one transaction, kept open until the
-// file has been written so that a refused file write takes the table change back.
+// file has been written so that a refused file write takes the table change back. Failures are reported
+// only after the file's lock has been let go.
 class TableChange
 {
 public:
-    // Waits for the parts master and opens its transaction; nullopt-like state when given up or failed.
+    // Waits for the parts master and opens its transaction.
     LinkChange open(const PartLinkPlace& place)
     {
         place_ = place;
@@ -63,7 +101,7 @@ public:
         return LinkChange::Done;
     }
     // Adds the part's row when the table has none.
-    LinkChange ensureRow(const QString& code, const QString& name)
+    bool ensureRow(const QString& code, const QString& name)
     {
         return guarded([&] {
             dao::Recordset rs = db_->openRecordset(place_.partsTable, dao::dbDenyWrite);
@@ -77,7 +115,7 @@ public:
             rs.close();
         });
     }
-    LinkChange removeRow(const QString& code)
+    bool removeRow(const QString& code)
     {
         return guarded([&] {
             dao::Recordset rs = db_->openRecordset(place_.partsTable, dao::dbDenyWrite);
@@ -86,20 +124,49 @@ public:
             rs.close();
         });
     }
-    // Writes the file, then commits; a file that cannot be written rolls the table back.
-    LinkChange finish(const QList<ini::ProfileKey>& keys)
+    // Under the file's lock, `plan` decides on the section as the file holds it and fills the keys to
+    // write (changing the table through this object); then the file is written and the table committed.
+    // Anything but Done from the plan writes nothing and takes the table change back.
+    template <class Plan> LinkChange edit(Plan plan)
     {
-        if (!ini::WriteProfileKeys(keys, place_.file)) {
+        LinkChange planned = LinkChange::Failed;
+        ini::WriteReport written;
+        const bool wrote = ini::EditProfileKeys(
+            place_.file,
+            [&](const ini::ProfileView& view) {
+                const QVector<PartLink> now = readSection(
+                    place_.section,
+                    [&](const QString& section, const QString& key) {
+                        return vb::Trim(view.text(section, key, kNotFound));
+                    },
+                    [&](const QString& section, const QString& key) { return view.number(section, key, 0); });
+                QList<ini::ProfileKey> keys;
+                planned = plan(now, keys);
+                if (failure_ != DbOk)
+                    planned = LinkChange::Failed;
+                return planned == LinkChange::Done ? keys : QList<ini::ProfileKey>();
+            },
+            &written);
+        if (failure_ != DbOk)
+            return fail(failure_);
+        if (!wrote) {
             end();
-            Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + place_.file + QStringLiteral("]に書き込めません｡") +
-                                QStringLiteral("\r\n") + QStringLiteral("作業を中断します｡"),
-                            kTitle);
+            // A part name BUHIN.ini (CP932) cannot hold is named with its character; nothing is written.
+            Msg_Exclamation(
+                written.status == ini::WriteStatus::Unencodable
+                    ? settings::Unencodable_Text(written.refused.key, written.character, place_.file)
+                    : QStringLiteral("ﾌｧｲﾙ[") + place_.file + QStringLiteral("]に書き込めません｡") +
+                          QStringLiteral("\r\n") + QStringLiteral("作業を中断します｡"),
+                kTitle);
             return LinkChange::Failed;
+        }
+        if (planned != LinkChange::Done) {
+            end();
+            return planned;
         }
         try {
             trans_->commit();
         } catch (const dao::DaoError& e) {
-            end();
             return fail(e.isLockError() ? DbLocked : DbTableError);
         }
         end();
@@ -108,15 +175,15 @@ public:
     ~TableChange() { end(); }
 
 private:
-    template <class Work> LinkChange guarded(Work work)
+    template <class Work> bool guarded(Work work)
     {
         try {
             work();
         } catch (const dao::DaoError& e) {
-            end();
-            return fail(e.isLockError() ? DbLocked : DbTableError);
+            failure_ = e.isLockError() ? DbLocked : DbTableError;
+            return false;
         }
-        return LinkChange::Done;
+        return true;
     }
     void end()
     {
@@ -136,6 +203,7 @@ private:
     PartLinkPlace place_;
     std::shared_ptr<dao::Database> db_;
     std::optional<dao::Transaction> trans_;
+    DbResult failure_ = DbOk;
 };
 
 } // namespace
@@ -191,21 +259,9 @@ int LinkMark_OfChar(const QString& markChar)
 
 QVector<PartLink> PartLinks_Load(const QString& file, const QString& section)
 {
-    QVector<PartLink> links;
-    const int count = ini::GetPrivateProfileInt(section, QStringLiteral("登録数"), 0, file);
-    if (count <= 0 || count > std::numeric_limits<int16_t>::max())
-        return links;
-    links.reserve(count);
-    for (int n = 1; n <= count; ++n) {
-        PartLink l;
-        l.code = IniStr_Get(section, keyOf(u"部品コード", n), kNotFound, file);
-        l.name = IniStr_Get(section, keyOf(u"部品名", n), kNotFound, file);
-        l.position = ini::GetPrivateProfileInt(section, keyOf(u"目視番号", n), 0, file);
-        l.markNo = ini::GetPrivateProfileInt(section, keyOf(u"記号", n), 0, file);
-        l.mark = LinkMarkCode(l.markNo);
-        links << l;
-    }
-    return links;
+    return readSection(
+        section, [&](const QString& s, const QString& key) { return IniStr_Get(s, key, kNotFound, file); },
+        [&](const QString& s, const QString& key) { return ini::GetPrivateProfileInt(s, key, 0, file); });
 }
 
 QVector<PartLink> PartLinks_Marking(const QString& file, const QString& section)
@@ -225,55 +281,65 @@ PartLinkPlace PartLinks_Place(int category)
             cfgpath::join(settings::paths().DataBaseDir, buhin), PartLinks_PartsTable(category)};
 }
 
-LinkChange PartLinks_Add(const PartLinkPlace& place, const QVector<PartLink>& entries, const PartLink& added)
+LinkChange PartLinks_Add(const PartLinkPlace& place, const PartLink& added)
 {
     TableChange t;
-    LinkChange r = t.open(place);
-    if (r == LinkChange::Done)
-        r = t.ensureRow(added.code, added.name);
+    const LinkChange r = t.open(place);
     if (r != LinkChange::Done)
         return r;
-    const int n = int(entries.size()) + 1;
-    QList<ini::ProfileKey> keys{{place.section, QStringLiteral("登録数"), QString::number(n)}};
-    entryKeys(keys, place.section, n, &added);
-    return t.finish(keys);
+    return t.edit([&](const QVector<PartLink>& now, QList<ini::ProfileKey>& keys) {
+        for (const PartLink& l : now)
+            if (l.name == added.name && l.position == added.position)
+                return LinkChange::Stale;
+        if (!t.ensureRow(added.code, added.name))
+            return LinkChange::Failed;
+        const int n = int(now.size()) + 1;
+        keys << ini::ProfileKey{place.section, QStringLiteral("登録数"), QString::number(n)};
+        entryKeys(keys, place.section, n, &added);
+        return LinkChange::Done;
+    });
 }
 
-LinkChange PartLinks_SetMark(const PartLinkPlace& place, const QVector<PartLink>& entries, int row,
-                             int markNo)
+LinkChange PartLinks_SetMark(const PartLinkPlace& place, const PartLink& shown, int markNo)
 {
-    if (row < 0 || row >= entries.size())
-        return LinkChange::Failed;
     TableChange t;
-    LinkChange r = t.open(place);
-    if (r == LinkChange::Done)
-        r = t.ensureRow(entries[row].code, entries[row].name);
+    const LinkChange r = t.open(place);
     if (r != LinkChange::Done)
         return r;
-    return t.finish({{place.section, keyOf(u"記号", row + 1), QString::number(markNo)}});
+    return t.edit([&](const QVector<PartLink>& now, QList<ini::ProfileKey>& keys) {
+        const int row = entryOf(now, shown, true);
+        if (row < 0)
+            return LinkChange::Stale;
+        if (!t.ensureRow(now[row].code, now[row].name))
+            return LinkChange::Failed;
+        keys << ini::ProfileKey{place.section, keyOf(u"記号", row + 1), QString::number(markNo)};
+        return LinkChange::Done;
+    });
 }
 
-LinkChange PartLinks_Delete(const PartLinkPlace& place, const QVector<PartLink>& entries, int row)
+LinkChange PartLinks_Delete(const PartLinkPlace& place, const PartLink& shown)
 {
-    if (row < 0 || row >= entries.size())
-        return LinkChange::Failed;
-    const QString code = entries[row].code;
-    int sameCode = 0;
-    for (const PartLink& l : entries)
-        sameCode += l.code == code ? 1 : 0;
     TableChange t;
-    LinkChange r = t.open(place);
-    if (r == LinkChange::Done && sameCode == 1)
-        r = t.removeRow(code);
+    const LinkChange r = t.open(place);
     if (r != LinkChange::Done)
         return r;
-    QVector<PartLink> rest = entries;
-    rest.removeAt(row);
-    QList<ini::ProfileKey> keys{{place.section, QStringLiteral("登録数"), QString::number(rest.size())}};
-    for (int m = 0; m < rest.size(); ++m)
-        entryKeys(keys, place.section, m + 1, &rest[m]);
-    entryKeys(keys, place.section, int(entries.size()), nullptr);
-    return t.finish(keys);
+    return t.edit([&](const QVector<PartLink>& now, QList<ini::ProfileKey>& keys) {
+        const int row = entryOf(now, shown, true);
+        if (row < 0)
+            return LinkChange::Stale;
+        int sameCode = 0;
+        for (const PartLink& l : now)
+            sameCode += l.code == shown.code ? 1 : 0;
+        if (sameCode == 1 && !t.removeRow(shown.code))
+            return LinkChange::Failed;
+        QVector<PartLink> rest = now;
+        rest.removeAt(row);
+        keys << ini::ProfileKey{place.section, QStringLiteral("登録数"), QString::number(rest.size())};
+        for (int m = 0; m < rest.size(); ++m)
+            entryKeys(keys, place.section, m + 1, &rest[m]);
+        entryKeys(keys, place.section, int(now.size()), nullptr);
+        return LinkChange::Done;
+    });
 }
 
 } // namespace lm

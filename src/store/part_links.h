@@ -5,9 +5,13 @@
 // (n from 1, plain decimal). Beside the file, each category's record-book parts table of the parts master
 // holds a row for every part that has a link.
 //
-// The part-link screen is the only writer. It changes the parts table first, in one transaction, then the
-// file in one replacement of the whole file; a given-up lock wait or a failure changes neither. The record
-// sheet, the equipment screen and the set patterns read the file through PartLinks_Load.
+// The part-link screen is the only writer; several workstations may run it at once. A change takes the
+// parts table's transaction, then, under the file's lock, reads the section as the file holds it now and
+// decides on that: an entry is numbered from the file's 登録数, and a re-mark or a deletion finds its entry
+// in the file by what the screen showed of it, so that what another workstation wrote meanwhile stays.
+// The table change and the file are written in that one step; a given-up lock wait or a failure changes
+// neither. The record sheet, the equipment screen and the set patterns read the file through
+// PartLinks_Load.
 
 #include <QString>
 #include <QVector>
@@ -62,20 +66,22 @@ struct PartLinkPlace {
 // The place of a category under the current settings (DataDir, DataBaseDir, BuhinMstFile).
 PartLinkPlace PartLinks_Place(int category);
 
-// What a change came to: done; the lock wait given up (nothing changed); failed (nothing changed, the
-// failure reported: a database error under "関連付け部品マスター", a file that could not be written under
-// the same title).
-enum class LinkChange { Done, GivenUp, Failed };
+// What a change came to: done; the lock wait given up (nothing changed); stale: the file no longer holds
+// the entry as the screen showed it, or holds the added link already (another workstation changed the
+// section meanwhile; nothing changed); failed (nothing changed, the failure reported: a database error
+// under "関連付け部品マスター", a file that could not be written under the same title).
+enum class LinkChange { Done, GivenUp, Stale, Failed };
 
-// Adds an entry after `entries` (the section as loaded): the part's row goes into the parts table when it
-// has none (コード, 部品名, 単価 0), then 登録数 and the new entry's keys are written.
-LinkChange PartLinks_Add(const PartLinkPlace& place, const QVector<PartLink>& entries, const PartLink& added);
-// Changes the 記号 of entry `row` (0-based) to `markNo`; the part keeps (or gets) its row in the table.
-LinkChange PartLinks_SetMark(const PartLinkPlace& place, const QVector<PartLink>& entries, int row,
-                             int markNo);
-// Deletes entry `row` (0-based): the part's row leaves the parts table when no other entry has its code;
-// the section is then rewritten from the remaining entries, with their stored numbers and marks, and the
-// former last number blanked (empty texts, "0" numbers).
-LinkChange PartLinks_Delete(const PartLinkPlace& place, const QVector<PartLink>& entries, int row);
+// Adds an entry after the section's last one: the part's row goes into the parts table when it has none
+// (コード, 部品名, 単価 0), then 登録数 and the new entry's keys are written. Stale when the section
+// holds an entry of the same part name on the same item already.
+LinkChange PartLinks_Add(const PartLinkPlace& place, const PartLink& added);
+// Changes the 記号 of `shown` (the first entry of its code, part name, item and mark) to `markNo`; the
+// part keeps (or gets) its row in the table.
+LinkChange PartLinks_SetMark(const PartLinkPlace& place, const PartLink& shown, int markNo);
+// Deletes `shown` (the first entry of its code, part name, item and mark): the part's row leaves the parts
+// table when no other entry has its code; the section is then rewritten from the remaining entries, with
+// their stored numbers and marks, and the former last number blanked (empty texts, "0" numbers).
+LinkChange PartLinks_Delete(const PartLinkPlace& place, const PartLink& shown);
 
 } // namespace lm

@@ -79,6 +79,23 @@ QStringList Row_Changed(const RowValues& before, const RowValues& after)
     return out;
 }
 
+RowValues Row_Only(const RowValues& row, const QStringList& columns)
+{
+    RowValues out;
+    for (const auto& [column, value] : row)
+        if (columns.contains(column))
+            out.push_back({column, value});
+    return out;
+}
+
+QStringList Row_Columns(const RowValues& row)
+{
+    QStringList out;
+    for (const auto& [column, value] : row)
+        out << column;
+    return out;
+}
+
 RowMerge<RowValues> Row_Merge(const RowValues& base, const RowValues& edited, const RowValues& now)
 {
     RowMerge<RowValues> m{edited, {}, {}};

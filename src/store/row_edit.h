@@ -62,6 +62,11 @@ RowValues Row_ValuesIn(const dao::Recordset& rs, const QStringList& columns);
 // changed), in the order of `after`.
 QStringList Row_Changed(const RowValues& before, const RowValues& after);
 
+// The named columns of a row kept as column values, in the row's order.
+RowValues Row_Only(const RowValues& row, const QStringList& columns);
+// The columns of a row kept as column values, in its order.
+QStringList Row_Columns(const RowValues& row);
+
 // The outcome of a three-way merge of one row.
 template <class Row> struct RowMerge {
     Row row;               // the row to write

@@ -1,5 +1,7 @@
 #include "store/set_master.h"
 
+#include "store/write_check.h"
+
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
 #include "store/master_paths.h"
@@ -240,6 +242,15 @@ QString SetMaster_PartTable(uint8_t tblNo)
     return QStringLiteral("M部品") + QStringLiteral("%1").arg(tblNo, 2, 10, QChar(u'0'));
 }
 
+bool SetRec_SameStored(const SetRec& a, const SetRec& b)
+{
+    return a.テーブル名 == b.テーブル名 && a.種別 == b.種別 && a.受入目視記号 == b.受入目視記号 &&
+           a.シビア目視記号 == b.シビア目視記号 && a.完検目視記号 == b.完検目視記号 &&
+           a.OBD診断目視記号 == b.OBD診断目視記号 && a.SagyoTblNo == b.SagyoTblNo &&
+           a.SagyoCode == b.SagyoCode && a.BuhinTblNo == b.BuhinTblNo && a.BuhinCode == b.BuhinCode &&
+           a.BuhinQty == b.BuhinQty;
+}
+
 DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag ShowNotFound,
                           const SetMasterFiles& files)
 {
@@ -266,6 +277,29 @@ DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag Show
         rs.close();
         return mode == 0 ? readSetNames(rec, files, call) : DbOk;
     });
+}
+
+std::optional<SetRec> SetMaster_Stored(const QString& テーブル名)
+{
+    MasterOpen how;
+    how.path = Master_Path(QString(), kSetMasterDb);
+    how.dbName = kSetMasterDb;
+    how.inWorkspace = true;
+    how.alias = QStringLiteral("setmaster");
+    std::optional<SetRec> stored;
+    int show = -1;
+    const DbResult r = Master_Run(how, kSetTable, show, [&](dao::Database& db, MasterCall&) -> DbResult {
+        auto rs = db.openRecordset(kSetTable, dao::dbReadOnly);
+        if (rs.findFirst(QStringLiteral("テーブル名"), テーブル名)) {
+            stored.emplace();
+            stored->テーブル名 = テーブル名;
+            readPattern(rs, *stored);
+        }
+        rs.close();
+        return DbOk;
+    });
+    Write_Check(r);
+    return stored;
 }
 
 } // namespace lm

@@ -63,6 +63,15 @@ struct SetMasterFiles {
     QString buhin;
 };
 
+// Whether two patterns store the same (category, marks, the items' tables and codes, the quantities); the
+// item names come from the masters and are not compared.
+bool SetRec_SameStored(const SetRec& a, const SetRec& b);
+
+// The pattern テーブル名 as stored now, read inside the caller's workspace transaction (without the item
+// names): nullopt when there is none. A failure is reported as the accessor reports it and thrown as
+// WriteFailed.
+std::optional<SetRec> SetMaster_Stored(const QString& テーブル名);
+
 // Mode 0 reads the pattern テーブル名 with the names of its items, 1 adds or updates it, 4 deletes it.
 // No result for a missing pattern (0). Runs inside the caller's workspace transaction when it writes.
 DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag ShowNotFound = std::nullopt,

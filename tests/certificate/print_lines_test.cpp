@@ -176,7 +176,11 @@ TEST_F(PrintLinesTest, CertificateNumberAndInsurerSplits)
     flags.ContractorRight = true;
     printWith(QStringLiteral("東京都"));
     EXPECT_EQ(textAt(QStringLiteral("保険会社(下)1行")), QStringLiteral("損害保険ジャパン日本興亜"));
-    EXPECT_EQ(textAt(QStringLiteral("契約者名(下)1行")), QString());
+    // (The insurer, kept to its room, ends where the contractor's item starts: nothing starts there.)
+    double cx = 0, cy = 0;
+    ASSERT_TRUE(itemPlace(QStringLiteral("契約者名(下)1行"), cx, cy));
+    for (const printer::PrintOp& op : ops(printer::PrintOp::Text))
+        EXPECT_FALSE(qAbs(op.x1 - cx) < 0.05 && qAbs(op.y1 - cy) < 0.05) << op.text.toStdString();
 }
 
 TEST_F(PrintLinesTest, ContractorWhoIsTheUserGetsTheCircledMark)

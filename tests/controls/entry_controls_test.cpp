@@ -3,10 +3,14 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
+#include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
+
 #include "support/test_env.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "support/gui/typing.h"
 #include <QAbstractButton>
@@ -113,6 +117,49 @@ TEST_F(EntryControlsTest, ImTextCountsBytesAndFiresChangeOnlyOnRealChanges)
     EXPECT_EQ(change.count(), 6);
     t->setTag(QStringLiteral("00300001"));
     EXPECT_EQ(t->Tag(), QStringLiteral("00300001"));
+}
+
+// A text going into a CP932 file takes only what CP932 holds: a character it lacks is refused where it is
+// typed, with a beep (it used to count as one byte and be written as "?"); the other characters go in.
+TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
+{
+    // Each character as the input method hands it over: a surrogate pair in one key event.
+    const auto type = [](QWidget* w, const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype n = text[i].isHighSurrogate() ? 2 : 1;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
+            QApplication::sendEvent(w, &press);
+            i += n - 1;
+        }
+    };
+    auto* t = add<ImText>();
+    t->setMaxLength(20);
+    focus(t);
+    type(t, QStringLiteral("Año😀新"));
+    EXPECT_EQ(t->text(), QStringLiteral("Ao新"));
+    EXPECT_EQ(prompter.beeps, 2);
+    t->setCp932Only(false);
+    type(t, QStringLiteral("é"));
+    EXPECT_EQ(t->text(), QStringLiteral("Ao新é")) << "a field switched off takes it";
+
+    auto* line = add<QLineEdit>();
+    Cp932Entry_Guard(line);
+    focus(line);
+    type(line, QStringLiteral("/home/josé"));
+    EXPECT_EQ(line->text(), QStringLiteral("/home/jos"));
+    EXPECT_EQ(prompter.beeps, 3);
+
+    auto* box = add<QPlainTextEdit>();
+    Cp932Entry_Guard(box);
+    box->setPlainText(QStringLiteral("読込😀"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("読込😀")) << "the program's assignment stands";
+    box->clear();
+    focus(box);
+    type(box, QStringLiteral("Señor 😀"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Seor "));
+    EXPECT_EQ(prompter.beeps, 5);
+    box->insertPlainText(QStringLiteral("Ä8*\n行"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Seor 8*\n行")) << "a paste loses only what CP932 lacks";
 }
 
 TEST_F(EntryControlsTest, ImTextFormatAppliesToTyping)

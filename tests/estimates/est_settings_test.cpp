@@ -5,6 +5,7 @@
 #include "est_fixture.h"
 
 #include "estimates/est_settings.h"
+#include "platform/ini/ini_file.h"
 #include "platform/printer/recording_device.h"
 #include "support/qstring_printer.h"
 
@@ -68,6 +69,24 @@ TEST_F(EstSettingsTest, SavedInOneWriteAndReadBack)
     EXPECT_EQ(key(QStringLiteral("2印字会社名")), QString());
     EXPECT_EQ(
         ini::ProfileKeyNames(QStringLiteral("概算見積"), sysinit()).count(QStringLiteral("3印字会社名")), 1);
+}
+
+// Estimates saved on other workstations advance 見積No. while the settings page is open: saving the page
+// with only the tax rate changed keeps their number (it used to put back the one shown at opening, and
+// the next estimates got numbers already used).
+TEST_F(EstSettingsTest, SavingThePageKeepsTheNumberOthersAdvancedMeanwhile)
+{
+    EstSettingsEntry e = EstSettings_FromIni();
+    e.currentNo = 123;
+    ASSERT_TRUE(EstSettings_Save(e));
+    e = EstSettings_FromIni();
+    ini::Baseline shown(EstSettings_File(), EstSettings_Keys(e));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."),
+                                               QStringLiteral("130"), sysinit()));
+    e.taxRate = 10;
+    ASSERT_TRUE(EstSettings_Save(e, &shown));
+    EXPECT_EQ(key(QStringLiteral("見積No.")), QStringLiteral("130"));
+    EXPECT_EQ(key(QStringLiteral("消費税率")), QStringLiteral("10"));
 }
 
 TEST_F(EstSettingsTest, RefusedNumberAndFailedWriteLeaveTheFile)

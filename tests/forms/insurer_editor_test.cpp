@@ -54,6 +54,33 @@ TEST_F(InsurerEditorTest, TheQuestionWarnsOfTheCertificatesTwoLines)
             << c.name;
 }
 
+// Another workstation changes the insurer after the list was read.
+TEST_F(InsurerEditorTest, AChangeWritesOnlyTheFieldsChangedAndIsRefusedOverOnesChangedElsewhere)
+{
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("DELETE FROM %T"));
+    prompter.defaultAnswer = AnsYes;
+    ASSERT_EQ(Insurer_Register(insurerFields(QStringLiteral("あおば"), QStringLiteral("あおば損保"))),
+              InsurerEditEnd::Done);
+    const InsurerFields listed = InsurerList_Read().value(0).fields;
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"),
+         QStringLiteral("UPDATE %T SET 代理店コード２ = 'B2' WHERE 損保会社名 = 'あおば'"));
+    InsurerFields mine = listed;
+    mine[1] = QStringLiteral("あおば損害保険株式会社");
+    EXPECT_EQ(Insurer_Register(mine, listed), InsurerEditEnd::Done);
+    InsurerFields now = InsurerList_Read().value(0).fields;
+    EXPECT_EQ(now[1], QStringLiteral("あおば損害保険株式会社"));
+    EXPECT_EQ(now[3], QStringLiteral("B2")) << "another workstation's agent code stays";
+
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"),
+         QStringLiteral("UPDATE %T SET 正式社名 = 'よその正式名' WHERE 損保会社名 = 'あおば'"));
+    mine = now;
+    mine[1] = QStringLiteral("こちらの正式名");
+    EXPECT_EQ(Insurer_Register(mine, now), InsurerEditEnd::Refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("損保会社名 = [あおば]は他の端末で変更されています｡\r\n"
+                                                   "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(InsurerList_Read().value(0).fields[1], QStringLiteral("よその正式名"));
+}
+
 TEST_F(InsurerEditorTest, RegistersChangesAndDeletesWithTheListRenumbered)
 {
     exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("DELETE FROM %T"));

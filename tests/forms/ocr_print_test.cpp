@@ -96,13 +96,48 @@ TEST_F(OcrPrintTest, SheetOnesOwnerBoxesGovernTheNewOwnersLines)
     EXPECT_TRUE(printed(u"旧所有者氏名"));
     EXPECT_TRUE(printed(u"旧所有者住所"));
     EXPECT_TRUE(printed(u"使用者氏名"));
-    // Without the owner section the owner's and the user's lines and boxes print nothing.
+    // Without the owner section the owner's and the user's boxes, the user's and the former owner's lines
+    // print nothing; the new owner's name and address still print by their boxes.
     st.cfg.chukoShinkiPrint = 0;
+    st.setCheck(Check1, 0, 1);
+    st.setCheck(Check1, 1, 1);
     const QStringList without = drawn(st);
-    for (const char16_t* item : {u"旧所有者氏名", u"使用者氏名", u"OCR所有者氏名", u"所有者住所番地"})
-        EXPECT_FALSE(std::any_of(without.cbegin(), without.cend(), [item](const QString& l) {
+    const auto printedWithout = [&without](const char16_t* item) {
+        return std::any_of(without.cbegin(), without.cend(), [item](const QString& l) {
             return l.startsWith(QString::fromUtf16(item) + u'|');
-        })) << QString::fromUtf16(item).toStdString();
+        });
+    };
+    for (const char16_t* item : {u"旧所有者氏名", u"使用者氏名", u"OCR所有者氏名", u"所有者住所番地"})
+        EXPECT_FALSE(printedWithout(item)) << QString::fromUtf16(item).toStdString();
+    EXPECT_TRUE(printedWithout(u"新所有者氏名"));
+    EXPECT_TRUE(printedWithout(u"新所有者住所"));
+}
+
+// With the owner section off (the default), sheet no. 1 opens with the new owner's boxes ticked and
+// enabled, so the clerk can leave the new owner out; the user's boxes and lines are disabled.
+TEST_F(OcrPrintTest, WithoutTheOwnerSectionTheNewOwnersBoxesAreTickedAndEnabled)
+{
+    addOcrJob();
+    cfg.chukoShinkiPrint = 0;
+    OcrSheetState st = open(ocrSheet1());
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(st.ticked(Check1, k)) << k;
+        EXPECT_TRUE(st.at(Check1, k).Enabled) << k;
+        EXPECT_TRUE(st.at(Text1, k + 1).Enabled) << k;
+    }
+    for (int k = 2; k < 4; ++k) {
+        EXPECT_FALSE(st.at(Check1, k).Enabled) << k;
+        EXPECT_FALSE(st.at(Text1, k + 1).Enabled) << k;
+    }
+    const auto printed = [this](OcrSheetState& s, const char16_t* item) {
+        const QStringList items = drawn(s);
+        return std::any_of(items.cbegin(), items.cend(), [item](const QString& l) {
+            return l.startsWith(QString::fromUtf16(item) + u'|');
+        });
+    };
+    EXPECT_TRUE(printed(st, u"新所有者氏名"));
+    st.setCheck(Check1, 0, 0);
+    EXPECT_FALSE(printed(st, u"新所有者氏名")) << "unticked by the clerk";
 }
 
 TEST_F(OcrPrintTest, ThePreviewPrintsBlueAtItsOwnOffsets)

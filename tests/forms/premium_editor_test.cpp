@@ -107,6 +107,37 @@ TEST_F(PremiumEditorTest, ChangingAClassKeepsItsNameAndRenumbersOnlyItsKind)
     EXPECT_EQ(premiumOrder(QStringLiteral("M保険料"), 2), otherKind);
 }
 
+// Another workstation changes the class after the list was read.
+TEST_F(PremiumEditorTest, AChangeWritesOnlyThePremiumsChangedAndIsRefusedOverOnesChangedElsewhere)
+{
+    const PremiumRow listed = rowOf(QStringLiteral("小二"), 1);
+    exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
+         QStringLiteral("UPDATE %T SET \"24ヶ月\" = 24242 WHERE 車種 = '小二' AND 離島識別 = 1"));
+    PremiumEdit e;
+    e.tableItem = 0;
+    e.kind = 1;
+    e.row = listed;
+    e.row.amounts[0] = 1111;
+    e.listed = listed;
+    prompter.answer(AnsYes);
+    EXPECT_EQ(Premium_Register(e), PremiumEditEnd::Done);
+    EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[0], 1111);
+    EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[3], 24242)
+        << "a premium this clerk did not change stays";
+
+    // The same premium changed elsewhere: refused, nothing written.
+    e.listed = rowOf(QStringLiteral("小二"), 1);
+    e.row = *e.listed;
+    e.row.amounts[3] = 1;
+    exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
+         QStringLiteral("UPDATE %T SET \"24ヶ月\" = 33333 WHERE 車種 = '小二' AND 離島識別 = 1"));
+    prompter.answer(AnsYes);
+    EXPECT_EQ(Premium_Register(e), PremiumEditEnd::Refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("車種 = [小二]は他の端末で変更されています｡\r\n"
+                                                   "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[3], 33333);
+}
+
 TEST_F(PremiumEditorTest, ARefusedOrImpossibleChangeLeavesTheFileAsItWas)
 {
     AllDB_Close();

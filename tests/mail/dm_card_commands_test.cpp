@@ -216,5 +216,72 @@ TEST_F(DmCardCommands, LabelPanelStartsAtTheChosenLabel)
     EXPECT_TRUE(found) << "the name on label 5";
 }
 
+// An address that does not fit its lines even after they are cut again is named to the clerk before
+// anything prints: a cancel prints nothing, an OK prints it whole (its last line set smaller).
+TEST_F(DmCardCommands, AnAddressThatDoesNotFitIsNamedBeforeThePrint)
+{
+    // The longest its column holds: 50 full-width characters (beyond a label's two lines, within a
+    // postcard's five), 100 half-width ones (beyond both).
+    const QString wide = QStringLiteral("東京都 ") + QString(46, QChar(0x4E01));
+    const QString narrow = QStringLiteral("Tokyo ") + QString(94, u'X');
+    laterVehicle(QStringLiteral("1111"), 0, [&](KokyakuRec& k, SharyoRec&) { k.依頼者住所 = wide; });
+    laterVehicle(QStringLiteral("2222"), 0, [&](KokyakuRec& k, SharyoRec&) { k.依頼者住所 = narrow; });
+    laterVehicle(QStringLiteral("3333"), 0);
+    DMPrtForm* f = search(0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmRows.size(), 3);
+    struct Case {
+        bool labels;
+        QString paper;
+        QStringList named, notNamed;
+        QChar whole; // a character of the address printed whole (as the PDF's text gives it)
+        int count;
+    };
+    const Case cases[] = {
+        {true,
+         QStringLiteral("タックシール"),
+         {QStringLiteral("見本1111"), QStringLiteral("見本2222")},
+         {QStringLiteral("見本3333")},
+         QChar(0x4E01),
+         46},
+        {false,
+         QStringLiteral("DM表面(縦1列)"),
+         {QStringLiteral("見本2222")},
+         {QStringLiteral("見本1111"), QStringLiteral("見本3333")},
+         QChar(u'X'),
+         94},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper.toStdString());
+        const auto start = [&] {
+            if (!c.labels) {
+                click(f->SSCommand1[1]);
+                return;
+            }
+            click(f->SSCommand1[7]);
+            click(f->SSCommand2[0]);
+        };
+        prompter.answer(AnsOk);     // the print's own question
+        prompter.answer(AnsCancel); // the vehicles named
+        start();
+        EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"));
+        for (const QString& n : c.named)
+            EXPECT_TRUE(prompter.last().text.contains(n)) << qPrintable(prompter.last().text);
+        for (const QString& n : c.notNamed)
+            EXPECT_FALSE(prompter.last().text.contains(n)) << qPrintable(prompter.last().text);
+        EXPECT_TRUE(pdfs(c.paper).isEmpty());
+        prompter.answer(AnsOk);
+        prompter.answer(AnsOk);
+        start();
+        ASSERT_EQ(pdfs(c.paper).size(), 1);
+        QVector<PdfWord> words;
+        ASSERT_TRUE(pdfWords(settings::paths().DataDir + QStringLiteral("/PDF/") + pdfs(c.paper)[0], words));
+        QString all;
+        for (const PdfWord& w : words)
+            all += w.text;
+        EXPECT_EQ(all.count(c.whole), c.count) << "every character of the address: " << all.toStdString();
+    }
+}
+
 } // namespace
 } // namespace lm::test

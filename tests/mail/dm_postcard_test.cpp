@@ -39,10 +39,21 @@ TEST(DmCardLines, NameAndAddressLines)
     EXPECT_EQ(a.addr[0], QStringLiteral("東京都品川区大井１－２－３　"));
     EXPECT_EQ(a.addr[1], QStringLiteral("見本ビル４０１号室"));
     EXPECT_EQ(a.addr[2], QString());
-    // Beyond 80 characters the address is dropped; a line without a blank keeps its 16 characters.
+    EXPECT_TRUE(DmCard_LinesFit(a));
+    // A line that takes the rest of the line before it is cut again: every line holds 16 characters.
+    const DmCardLines early =
+        card(QString(), QStringLiteral("東京都 品川区大井一丁目二番三号ノースゲートビル四〇一号室"), on);
+    EXPECT_EQ(early.addr[0], QStringLiteral("東京都　"));
+    EXPECT_EQ(early.addr[1], QStringLiteral("品川区大井一丁目二番三号ノースゲ"));
+    EXPECT_EQ(early.addr[2], QStringLiteral("ートビル四〇一号室"));
+    EXPECT_TRUE(DmCard_LinesFit(early));
+    // Beyond 80 characters nothing is dropped: the last line keeps the rest and the lines do not fit
+    // (the print sets that line smaller and the clerk is told before it).
     const DmCardLines full = card(QString(), QString(90, QChar(0x753A)), on);
-    EXPECT_EQ(full.addr.join(QString()).size(), 80);
-    EXPECT_EQ(full.addr[4].size(), 16);
+    EXPECT_EQ(full.addr.join(QString()).size(), 90);
+    EXPECT_EQ(full.addr[3].size(), 16);
+    EXPECT_EQ(full.addr[4].size(), 26);
+    EXPECT_FALSE(DmCard_LinesFit(full));
 }
 
 TEST(DmCardLines, PostalCodeBoxesAndMarkers)
@@ -148,6 +159,14 @@ TEST(DmCardMessage, PlannedPartsWithMonthsNamesAndAmounts)
         EXPECT_EQ(lines[2], run.partHead.left(24));
         EXPECT_EQ(lines.mid(3), c.parts) << c.condition;
     }
+    // Amounts of seven and eight digits keep every digit.
+    slot.parts = {part("エンジンオイル", june, 1, 1, 1, 1234567),
+                  part("エンジンオイル", june, 1, 1, 2, 6000000)};
+    run.condition = 0;
+    const QStringList big = DmCard_MessageLines(run, slot);
+    ASSERT_EQ(big.size(), 2 + 1 + 2);
+    EXPECT_TRUE(big[3].endsWith(QStringLiteral(" ¥1,234,567"))) << big[3].toStdString();
+    EXPECT_TRUE(big[4].endsWith(QStringLiteral(" ¥12,000,000"))) << big[4].toStdString();
 }
 
 class DmPostcardPrint : public DmPrintTest

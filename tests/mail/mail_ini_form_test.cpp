@@ -7,6 +7,8 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "mail/ui/MailIniForm.h"
+#include "platform/ini/ini_file.h"
+#include "settings/secrets.h"
 #include "support/permissions.h"
 
 #include <QMdiSubWindow>
@@ -134,6 +136,70 @@ TEST_F(MailIniFormTest, CancelWritesNothingAndAFailedWriteKeepsTheOldFile)
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("MAILINIT.ini")))
         << prompter.last().text.toStdString();
     EXPECT_EQ(screen<MailIniForm>(), f) << "the screen stays open for another try";
+}
+
+// The password and the file change together: a file that cannot be written leaves the keychain's password
+// as it was (it used to be in force already).
+TEST_F(MailIniFormTest, AFailedWriteLeavesTheKeychainPasswordAsItWas)
+{
+    ASSERT_EQ(settings::keychainWrite(mail::MailIni_PasswordEntry(), QStringLiteral("old-pw")),
+              settings::KeychainStatus::Ok);
+    PermissionsObeyed obeyed;
+    ASSERT_TRUE(obeyed.ok()) << obeyed.why().toStdString();
+    MailIniForm* f = openMode(1);
+    ASSERT_TRUE(f);
+    f->ImText1[3]->setText(QStringLiteral("new-pw"));
+    setReadOnly(dataDir, true);
+    click(f, 0);
+    setReadOnly(dataDir, false);
+    EXPECT_EQ(settings::keychainRead(mail::MailIni_PasswordEntry()).value, QStringLiteral("old-pw"));
+    // Written once the file can be: both change.
+    click(f, 0);
+    EXPECT_FALSE(screen<MailIniForm>());
+    EXPECT_EQ(settings::keychainRead(mail::MailIni_PasswordEntry()).value, QStringLiteral("new-pw"));
+}
+
+// Text lines keep their blanks and quotes as typed; a character the file cannot hold is refused with the
+// field named, and the file stays byte for byte.
+TEST_F(MailIniFormTest, TextLinesKeepTheirBlanksAndAnUnencodableCharacterIsRefused)
+{
+    MailIniForm* f = openMode(1);
+    ASSERT_TRUE(f);
+    const QByteArray before = readFile(mailFile());
+    f->ImText1Lines[0]->setPlainText(QStringLiteral("Señor 😀"));
+    click(f, 0);
+    EXPECT_EQ(screen<MailIniForm>(), f);
+    EXPECT_EQ(readFile(mailFile()), before);
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral(
+            "『送信元署名』の「ñ」はﾌｧｲﾙ[MAILINIT.ini]に書き込めない文字です｡\r\n設定は変更されていません｡"));
+    f->ImText1Lines[0]->setPlainText(
+        QStringLiteral("  株式会社ミドリ\n\"営業部\"\n　全角で始まる\n末尾の空白  "));
+    click(f, 0);
+    EXPECT_FALSE(screen<MailIniForm>());
+    EXPECT_EQ(settings::mailIni().Signature.mid(0, 4),
+              (QStringList{QStringLiteral("  株式会社ミドリ"), QStringLiteral("\"営業部\""),
+                           QStringLiteral("　全角で始まる"), QStringLiteral("末尾の空白  ")}));
+    f = openMode(1);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(
+        f->ImText1Lines[0]->toPlainText().startsWith(QStringLiteral("  株式会社ミドリ\n\"営業部\"\n")));
+}
+
+// Another workstation changed the reply text while this screen was open: this screen's change of the server
+// keeps it.
+TEST_F(MailIniFormTest, AScreenOpenedEarlierKeepsTextAnotherWorkstationRegistered)
+{
+    MailIniForm* f = openMode(1);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("EMAIL環境"), QStringLiteral("EMOK文章1"),
+                                               QStringLiteral("ご予約ありがとうございます"), mailFile()));
+    f->ImText1[0]->setText(QStringLiteral("smtp2.example.jp"));
+    click(f, 0);
+    EXPECT_FALSE(screen<MailIniForm>());
+    EXPECT_EQ(key(QStringLiteral("EMSMTP")), QStringLiteral("smtp2.example.jp"));
+    EXPECT_EQ(key(QStringLiteral("EMOK文章1")), QStringLiteral("ご予約ありがとうございます"));
 }
 
 } // namespace

@@ -198,6 +198,74 @@ TEST_F(AddressCodesTest, CityRenameAsksAndTownIsRegisteredFoundAndDeleted)
     EXPECT_EQ(folderDigest(addr(QString())), before);
 }
 
+TEST_F(AddressCodesTest, ATableThatCannotBeOpenedIsNamedByItsStep)
+{
+    AdrState state;
+    ASSERT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("東京")), JurisOpen::Ready);
+    const AdrBoxes town = boxes("13", "09", "0003", "", "東京都", "品川区", "新町");
+    struct Case {
+        const char* dropped;
+        bool registering;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"M町村小字", true,
+         "[住所マスター登録] テーブルオープンエラー②！\r\n[東京]の[M町村小字]が開けません！"},
+        {"M町村小字", false,
+         "[住所マスター削除] テーブルオープンエラー！\r\n[東京]の[M町村小字]が開けません！"},
+        {"M市区郡", true, "[住所マスター登録] テーブルオープンエラー①！\r\n[東京]の[M市区郡]が開けません！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        run(QStringLiteral("住所/東京.mdb"),
+            QStringLiteral("DROP TABLE IF EXISTS \"%1\"").arg(QString::fromUtf8(c.dropped)));
+        const QByteArray before = folderDigest(addr(QString()));
+        prompter.asked.clear();
+        EXPECT_FALSE(c.registering ? Address_Register(state, town) : Address_Delete(state, town));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(prompter.last().title,
+                  c.registering ? QStringLiteral("住所マスター登録") : QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+        EXPECT_EQ(folderDigest(addr(QString())), before);
+    }
+}
+
+// Another workstation changes the city or adds the town between the question and the write.
+TEST_F(AddressCodesTest, ARenameOrAddOverARowChangedSinceTheQuestionIsRefused)
+{
+    AdrState state;
+    ASSERT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("東京")), JurisOpen::Ready);
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (!r.text.contains(QStringLiteral("に変更します｡")))
+            return;
+        prompter.onAsk = nullptr;
+        run(QStringLiteral("住所/東京.mdb"),
+            QStringLiteral("UPDATE M市区郡 SET 市区郡名 = 'よその名前' WHERE 都道府県コード = '13' AND "
+                           "市区郡コード = '09'"));
+    };
+    prompter.answer(6);
+    prompter.answer(6);
+    EXPECT_FALSE(Address_Register(state, boxes("13", "09", "", "", "東京都", "品川区改", "")));
+    ASSERT_EQ(prompter.asked.size(), 3) << "the city alone, the rename, then the refusal";
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[東京都品川区改]は他の端末で変更されています｡\r\n"
+                                                   "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(Address_Cities(state, QStringLiteral("13"))[1].name, QStringLiteral("よその名前"));
+
+    prompter.asked.clear();
+    prompter.onAsk = [&](const MessageRequest&) {
+        prompter.onAsk = nullptr;
+        run(QStringLiteral("住所/東京.mdb"),
+            QStringLiteral("INSERT INTO M町村小字 (都道府県コード, 市区郡コード, 町村小字コード, 町村小字名) "
+                           "VALUES ('13', '09', '0003   ', 'よその町')"));
+    };
+    prompter.answer(6);
+    EXPECT_FALSE(Address_Register(state, boxes("13", "09", "0003", "", "東京都", "よその名前", "新町")));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[東京都よその名前新町]は他の端末で登録されています｡"));
+    EXPECT_EQ(values(QStringLiteral("住所/東京.mdb"),
+                     QStringLiteral("SELECT 町村小字名 FROM M町村小字 WHERE 町村小字コード = '0003   '")),
+              QVariantList{QStringLiteral("よその町")});
+}
+
 TEST(AddressEntryModes, HeadingsAndFocusOrder)
 {
     EXPECT_EQ(Address_EntryModeAfterClick(0, 3, true), 1);

@@ -118,7 +118,7 @@ TEST_F(AdrMstFormTest, CtrlShiftClickOnAHeadingSwitchesTheEntryMode)
 }
 
 // The pictures that ship: every button but 消去, whose picture is not among them.
-TEST_F(AdrMstFormTest, ButtonsShowTheShippedPictures)
+TEST_F(AdrMstFormTest, ButtonsShowTheShippedPicturesAndTheirTips)
 {
     settings::paths().BmpDir = QStringLiteral(LM_SHIPPED_DATA_DIR);
     form = std::make_unique<AdrMstForm>();
@@ -126,6 +126,14 @@ TEST_F(AdrMstFormTest, ButtonsShowTheShippedPictures)
     for (int i : {0, 1, 2, 3})
         EXPECT_FALSE(form->SSCommand1[size_t(i)]->icon().isNull()) << i;
     EXPECT_FALSE(form->SSCommand2->icon().isNull());
+    const QStringList tips{QStringLiteral("【マスター内容】の住所を登録します。"),
+                           QStringLiteral("【マスター内容】に表示されている住所を削除します。"),
+                           QStringLiteral("住所コードから住所を検索します。"),
+                           QStringLiteral("住所から住所コードを検索します。"),
+                           QStringLiteral("【マスター内容】の表示をクリアします。")};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(form->SSCommand1[size_t(i)]->toolTip(), tips[i]) << i;
+    EXPECT_EQ(form->SSCommand2->toolTip(), QStringLiteral("住所マスター保守を終了します。"));
 }
 
 TEST_F(AdrMstFormTest, ItsFrameGoesWhenItCloses)

@@ -280,6 +280,62 @@ TEST_F(BsMasterScreen, TheEntryDialogAddsChangesAndDeletesAndTheListStandsOnTheR
     EXPECT_EQ(form->TDBGrid1->currentRow(), 0);
 }
 
+// Another workstation changes the row while the entry dialog is open.
+TEST_F(BsMasterScreen, TheEntryDialogWritesOnlyWhatWasChangedAndIsRefusedOverARowChangedMeanwhile)
+{
+    open(0);
+    choose(QStringLiteral("M作業０２"));
+    form->TDBGrid1->setCurrentCell(0, 0);
+    const QString first = currentCode();
+    const auto row = [&] {
+        return values(QStringLiteral("作業マスター.mdb"),
+                      QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業０２ WHERE コード = ?"),
+                      {first});
+    };
+    // The fee changed there, the name here: both stay.
+    {
+        DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
+            run(QStringLiteral("作業マスター.mdb"),
+                QStringLiteral("UPDATE M作業０２ SET 工賃 = 4321 WHERE コード = ?"), {first});
+            d->nameField()->setText(QStringLiteral("こちらの名前"));
+            d->ok();
+        });
+        form->SSCommand1[0]->click();
+    }
+    EXPECT_EQ(row(), QVariantList{QStringLiteral("こちらの名前/4321")});
+
+    // The name changed there too: refused, nothing written; a deletion of a renamed row is refused too.
+    {
+        DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
+            run(QStringLiteral("作業マスター.mdb"),
+                QStringLiteral("UPDATE M作業０２ SET 指示名 = 'よその名前' WHERE コード = ?"), {first});
+            d->nameField()->setText(QStringLiteral("また別の名前"));
+            d->priceField()->setValue(1);
+            d->ok();
+            EXPECT_EQ(prompter.last().text,
+                      QStringLiteral("コード [") + first +
+                          QStringLiteral("]は他の端末で変更されています｡\r\n"
+                                         "保存されている内容を確認してから登録し直して下さい｡"));
+            d->reject();
+        });
+        form->SSCommand1[0]->click();
+    }
+    EXPECT_EQ(row(), QVariantList{QStringLiteral("よその名前/4321")});
+    form->TDBGrid1->setCurrentCell(0, 0);
+    {
+        DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
+            run(QStringLiteral("作業マスター.mdb"),
+                QStringLiteral("UPDATE M作業０２ SET 指示名 = '三つ目の名前' WHERE コード = ?"), {first});
+            prompter.answer(AnsYes);
+            d->ok();
+            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("は他の端末で変更されています")));
+            d->reject();
+        });
+        form->SSCommand1[1]->click();
+    }
+    EXPECT_EQ(row(), QVariantList{QStringLiteral("三つ目の名前/4321")});
+}
+
 TEST_F(BsMasterScreen, AMarkWorkTableIsChangedOnTheScreenAfterTheQuestion)
 {
     open(0);
@@ -313,6 +369,29 @@ TEST_F(BsMasterScreen, AMarkWorkTableIsChangedOnTheScreenAfterTheQuestion)
               QVariantList{QStringLiteral(" 交換作業 /2500")})
         << "the name as typed, untrimmed";
     EXPECT_EQ(currentCode(), code);
+
+    // Another workstation's fee stays under this screen's name change; its name change refuses this one's.
+    run(QStringLiteral("作業マスター.mdb"),
+        QStringLiteral("UPDATE M作業８６ SET 工賃 = 3100 WHERE コード = ?"), {code});
+    form->ImText1[1]->setText(QStringLiteral("分解作業"));
+    prompter.answer(AnsYes);
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業８６ WHERE コード = ?"), {code}),
+              QVariantList{QStringLiteral("分解作業/3100")});
+    run(QStringLiteral("作業マスター.mdb"),
+        QStringLiteral("UPDATE M作業８６ SET 指示名 = 'よそ' WHERE コード = ?"), {code});
+    form->ImText1[1]->setText(QStringLiteral("こちら"));
+    prompter.answer(AnsYes);
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("コード [") + code.trimmed() +
+                  QStringLiteral("]は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(form->ImText1[1]->text(), QStringLiteral("こちら")) << "what was typed stays";
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 FROM M作業８６ WHERE コード = ?"), {code}),
+              QVariantList{QStringLiteral("よそ")});
 }
 
 TEST_F(BsMasterScreen, AHeaderClickOrdersByNameUntilTheScreenCloses)

@@ -102,6 +102,21 @@ TEST_F(CarModelBulk, RenumberingWorksOnTheWholeTableWhateverTheListShows)
     EXPECT_EQ(jobKeys(dbname::Index, QStringLiteral("F車両")), QVariantList{"90000/0000/900000000"});
 }
 
+TEST_F(CarModelBulk, RenumberingNeverHandsAModelTheKeyAJobStillHolds)
+{
+    noDesignation("89999", "9999");
+    noDesignation("90000", "0003");
+    job(dbname::Kakushu, QStringLiteral("F車両"), QStringLiteral("CAR1"), "90000", "0003");
+    // A job left naming 90000-0000 after its model went: the next number is passed over.
+    job(dbname::Index, QStringLiteral("F車種"), QStringLiteral("CAR9"), "90000", "0000");
+    open(kCmNoDesignation);
+    SSCommand4_Click(snap, env, list, hooks);
+    EXPECT_EQ(models(), (QVariantList{"89999-9999=899999999 89999-9999", "90000-0001=900000001 90000-0003"}));
+    EXPECT_EQ(jobKeys(dbname::Kakushu, QStringLiteral("F車両")), QVariantList{"90000/0001/900000001"});
+    EXPECT_EQ(jobKeys(dbname::Index, QStringLiteral("F車種")), QVariantList{"90000/0000/900000000"})
+        << "the job keeps its key, which no model takes";
+}
+
 TEST_F(CarModelBulk, NothingIsDeletedWhenNoRowWouldRemain)
 {
     noDesignation("12345", "0001");

@@ -5,6 +5,8 @@
 #include "masters/car_model_save.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "store/job_db.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm::test
 {
@@ -252,6 +254,138 @@ TEST_F(CarModelSave, DeleteAsksWithNoAsDefaultAndRefusesAnUnknownKey)
     CarModel_Delete(snap, env, list, hooks);
     EXPECT_EQ(column(kSaveCar, QStringLiteral("SELECT 類別区分 FROM M車種")), QVariantList{"0001"});
     EXPECT_EQ(list.count(), 1);
+}
+
+// Another workstation changes the shown model while this screen shows it.
+TEST_F(CarModelSave, AChangeWritesOnlyWhatTheClerkChangedAndIsRefusedOverTheSameColumnsChangedElsewhere)
+{
+    model(kSaveCar, QStringLiteral("型式指定, 類別区分, 車種コード, 通称名, 車両重量, 形状コード"),
+          {"12345", "0001", 123450001, "LUMESTA", 1000, 1});
+    open(kSaveCar);
+    ASSERT_EQ(number(5).Value, 1000);
+    // Stored elsewhere after the display: a weight this screen did not touch survives its save.
+    sql(kSaveCar, QStringLiteral("UPDATE M車種 SET 車両重量 = 1250"));
+    text(2).Text = QStringLiteral("ルメスタ改");
+    save(AnsYes, AnsNo);
+    EXPECT_EQ(value(kSaveCar, QStringLiteral("SELECT 通称名 || '/' || 車両重量 FROM M車種")),
+              QVariant(QStringLiteral("ルメスタ改/1250")));
+    EXPECT_EQ(number(5).Value, 1250) << "the saved row is shown as stored";
+
+    // The same column changed elsewhere: refused, nothing written, what was typed kept.
+    sql(kSaveCar, QStringLiteral("UPDATE M車種 SET 通称名 = 'よそ', 定員1 = 4"));
+    text(2).Text = QStringLiteral("こちら");
+    number(5).Value = 1300;
+    save(AnsYes, AnsNo);
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車種ﾏｽﾀｰ更新"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("型式指定･類別区分番号 [12345-0001]は他の端末で変更されています｡\r\n"
+                             "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(value(kSaveCar, QStringLiteral("SELECT 通称名 || '/' || 車両重量 || '/' || 定員1 FROM M車種")),
+              QVariant(QStringLiteral("よそ/1250/4")));
+    EXPECT_EQ(text(2).Text, QStringLiteral("こちら"));
+    EXPECT_EQ(number(5).Value, 1300);
+
+    // Deleted elsewhere while the question was open: refused, nothing added back.
+    open(kSaveCar);
+    text(2).Text = QStringLiteral("こちら");
+    prompter.onAsk = [&](const MessageRequest&) {
+        prompter.onAsk = nullptr;
+        sql(kSaveCar, QStringLiteral("DELETE FROM M車種"));
+    };
+    save(AnsYes, AnsNo);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("型式指定･類別区分番号 [12345-0001]は他の端末で削除されています｡"));
+    EXPECT_EQ(value(kSaveCar, QStringLiteral("SELECT COUNT(*) FROM M車種")), 0);
+}
+
+TEST_F(CarModelSave, ANewKeyStoredMeanwhileInAnyCarNameDatabaseIsRefusedByTheSave)
+{
+    const QString other = QStringLiteral("他社自動車");
+    carDb(kSaveCar);
+    carDb(other);
+    settings::sysIni().CarModelDbList = kSaveCar + u':' + other + u':';
+    open(kSaveCar, {kSaveCar, other});
+    // The add's check found the key free; then other workstations store it.
+    struct Case {
+        QString car;
+        const char* message;
+    };
+    const Case cases[] = {
+        {other, "型式指定･類別区分番号 [12345-0001] は\r\n[他社自動車] に登録されています｡\r\n"
+                "重複しない型式指定･類別区分を指定して下さい｡"},
+        {kSaveCar, "型式指定･類別区分番号 [12345-0001] は\r\n[ルメスタ自動車] に登録されています｡\r\n"
+                   "重複しない型式指定･類別区分を指定して下さい｡"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.car.toStdString());
+        Input_Clear(snap, env);
+        snap.f.SSPanel1 = {QStringLiteral("12345"), QStringLiteral("0001")};
+        text(2).Text = QStringLiteral("NEW");
+        model(c.car, QStringLiteral("型式指定, 類別区分, 車種コード, 通称名"),
+              {"12345", "0001", 123450001, "THEIRS"});
+        save(AnsYes, AnsNo);
+        EXPECT_EQ(prompter.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(value(c.car, QStringLiteral("SELECT 通称名 FROM M車種")),
+                  QVariant(QStringLiteral("THEIRS")));
+        EXPECT_EQ(value(kSaveCar, QStringLiteral("SELECT COUNT(*) FROM M車種 WHERE 通称名 = 'NEW'")), 0);
+        sql(c.car, QStringLiteral("DELETE FROM M車種"));
+    }
+    // Stored between the question and the write: the save's own look inside its transaction refuses it.
+    Input_Clear(snap, env);
+    snap.f.SSPanel1 = {QStringLiteral("12345"), QStringLiteral("0001")};
+    prompter.onAsk = [&](const MessageRequest&) {
+        prompter.onAsk = nullptr;
+        model(other, QStringLiteral("型式指定, 類別区分, 車種コード, 通称名"),
+              {"12345", "0001", 123450001, "THEIRS"});
+    };
+    save(AnsYes, AnsNo);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("[他社自動車] に登録されています｡")));
+    EXPECT_EQ(value(kSaveCar, QStringLiteral("SELECT COUNT(*) FROM M車種")), 0);
+}
+
+TEST_F(CarModelSave, ANoDesignationModelAVehicleOrBookingNamesIsNotDeleted)
+{
+    model(kCmNoDesignation, QStringLiteral("型式指定, 類別区分, 車種コード"), {"90000", "0005", 900000005});
+    model(kCmNoDesignation, QStringLiteral("型式指定, 類別区分, 車種コード"), {"90000", "0006", 900000006});
+    struct Case {
+        QString db, table;
+    };
+    const Case cases[] = {{dbname::Index, QStringLiteral("F車両")},
+                          {dbname::Index, QStringLiteral("F車種")},
+                          {dbname::Kakushu, QStringLiteral("F車両")},
+                          {dbname::Kakushu, QStringLiteral("F車種")},
+                          {dbname::Kakushu, QStringLiteral("F予約")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.db + u'/' + c.table).toStdString());
+        auto d = dao::Database::open(dbFile(c.db));
+        d->execute(
+            QStringLiteral("INSERT INTO \"%1\" (車両ID, 型式指定, 類別区分) VALUES (?, '90000', '0005')")
+                .arg(c.table),
+            {QStringLiteral("1234品川500あ")});
+        d->close();
+        open(kCmNoDesignation);
+        snap.f.SSPanel1 = {QStringLiteral("90000"), QStringLiteral("0005")};
+        prompter.answer(AnsYes);
+        CarModel_Delete(snap, env, list, hooks);
+        ASSERT_EQ(prompter.asked.size(), 1) << "refused before the question";
+        EXPECT_EQ(prompter.last().text,
+                  QStringLiteral(
+                      "型式指定･類別区分番号 [90000-0005] は次の車両で使われているため削除できません｡\r\n"
+                      "　") +
+                      RegNo_Convert(QStringLiteral("1234品川500あ"), 0).trimmed());
+        EXPECT_EQ(value(kCmNoDesignation, QStringLiteral("SELECT COUNT(*) FROM M車種")), 2);
+        d = dao::Database::open(dbFile(c.db));
+        d->execute(QStringLiteral("DELETE FROM \"%1\"").arg(c.table));
+        d->close();
+        prompter.answers.clear();
+    }
+    // A model nothing names goes after the question.
+    open(kCmNoDesignation);
+    snap.f.SSPanel1 = {QStringLiteral("90000"), QStringLiteral("0006")};
+    prompter.answer(AnsYes);
+    CarModel_Delete(snap, env, list, hooks);
+    EXPECT_EQ(column(kCmNoDesignation, QStringLiteral("SELECT 類別区分 FROM M車種")), QVariantList{"0005"});
 }
 
 TEST_F(CarModelSave, SystemRowsOfNoDesignationAreNeitherSavedNorDeleted)

@@ -227,6 +227,8 @@ TEST_F(CarMstFormTest, TheNoDesignationListOffersTheRenumbering)
     form->CSComboBox1[0]->setCurrentIndex(1);
     EXPECT_EQ(form->SSPanel2_0->text(), "登録件数 = 1件");
     EXPECT_FALSE(form->SSCommand4->isHidden());
+    EXPECT_EQ(form->SSCommand4->toolTip(),
+              QStringLiteral("使われていないデータを削除して自動ナンバーリングします｡"));
     prompter.asked.clear();
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -344,6 +346,55 @@ TEST_F(NameCorrectFormTest, TheEJibaiFileIsWrittenInPriorityOrderKeepingOldKeys)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+// Another workstation corrects names while this screen shows the list.
+TEST_F(NameCorrectFormTest, ARegisterWritesOnlyTheEditedNamesAndIsRefusedOverOnesChangedElsewhere)
+{
+    const auto other = [&](const char* sql) {
+        auto conv = dao::Database::open(dbDir + QStringLiteral("/各種変換.mdb"));
+        conv->execute(QString::fromUtf8(sql));
+        conv->close();
+    };
+    open(false);
+    other("UPDATE 車名 SET 名称1 = 'よそのルメスタ' WHERE 名称2 = 'LUMESTA'");
+    form->TDBGrid1->item(0, 1)->setText(QStringLiteral("トヨタ自動車"));
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    EXPECT_EQ(converted("TOYOTA"), "トヨタ自動車");
+    EXPECT_EQ(converted("LUMESTA"), "よそのルメスタ")
+        << "a row this screen did not edit keeps its correction";
+
+    form->TDBGrid1->item(1, 1)->setText(QStringLiteral("こちらのルメスタ"));
+    form->TDBGrid1->item(0, 1)->setText(QStringLiteral("トヨタ"));
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    EXPECT_EQ(prompter.last().title, "自動変換ﾃﾞｰﾀﾍﾞｰｽ更新");
+    EXPECT_EQ(prompter.last().text, "【LUMESTA】の変換後の名称は他の端末で変更されています｡\r\n"
+                                    "保存されている内容を確認してから登録し直して下さい｡");
+    EXPECT_EQ(converted("LUMESTA"), "よそのルメスタ");
+    EXPECT_EQ(converted("TOYOTA"), "トヨタ自動車") << "nothing of the refused 登録 is written";
+
+    // The e-JIBAI file: a key another workstation wrote meanwhile keeps its value.
+    const QString file = settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini");
+    open(true);
+    form->Combo1->setCurrentIndex(2);
+    ASSERT_EQ(form->TDBGrid1->rowCount(), 3);
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton); // the file made from the offered names
+    ini::WritePrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("ルメスタ自動車"),
+                                   QStringLiteral("ﾖｿ"), file);
+    form->TDBGrid1->item(2, 1)->setText(QStringLiteral("ﾃｽﾄ"));
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    EXPECT_EQ(
+        ini::GetPrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("ルメスタ自動車"), {}, file),
+        "ﾖｿ");
+    EXPECT_EQ(
+        ini::GetPrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("テスト重機"), {}, file),
+        "ﾃｽﾄ");
+    const QByteArray before = readFile(file);
+    form->TDBGrid1->item(0, 1)->setText(QStringLiteral("ｺﾁﾗ"));
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    EXPECT_EQ(prompter.last().text, "次の車名は他の端末で変更されています｡\r\nルメスタ自動車\r\n"
+                                    "保存されている内容を確認してから登録し直して下さい｡");
+    EXPECT_EQ(readFile(file), before);
+}
+
 TEST(NameConversionIni, NamesThatWouldBreakTheFileAreRefusedAndTheOthersWritten)
 {
     QTemporaryDir dir;
@@ -355,13 +406,41 @@ TEST(NameConversionIni, NamesThatWouldBreakTheFileAreRefusedAndTheOthersWritten)
                               {QStringLiteral("改\n行"), QStringLiteral("x")},
                               {QStringLiteral("値に改行"), QStringLiteral("a\r\nb")}};
     bool ok = false;
-    EXPECT_EQ(NameConv_WriteIni(rows, file, &ok), (QStringList{"A=B", "[X]", ";C", "改\n行", "値に改行"}));
+    EXPECT_EQ(NameConv_WriteIni(rows, rows, file, &ok),
+              (QStringList{"A=B", "[X]", ";C", "改\n行", "値に改行"}));
     EXPECT_TRUE(ok);
     EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("車名変換"), file), QStringList{"良い名"});
     // An empty list makes no file.
     const QString none = dir.filePath(QStringLiteral("none.ini"));
-    EXPECT_TRUE(NameConv_WriteIni({}, none, &ok).isEmpty());
+    EXPECT_TRUE(NameConv_WriteIni({}, {}, none, &ok).isEmpty());
     EXPECT_FALSE(QFile::exists(none));
+}
+
+// A car name or a conversion CP932 lacks ("Škoda", "Renault Mégane") refuses the whole write: the file
+// stays byte for byte, the name and the character are told (it used to write "?koda").
+TEST(NameConversionIni, ANameTheFileCannotHoldRefusesTheWrite)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("車名(eJIBAI).ini"));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("トヨタ"),
+                                               QStringLiteral("ﾄﾖﾀ"), file));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray before = in.readAll();
+    in.close();
+    for (const NcRow& row : {NcRow{QStringLiteral("Škoda"), QStringLiteral("ｼｭｺﾀﾞ")},
+                             NcRow{QStringLiteral("ルノー"), QStringLiteral("Renault Mégane")}}) {
+        bool ok = true;
+        ini::WriteReport report;
+        NameConv_WriteIni({}, {{QStringLiteral("良い名"), QStringLiteral("ﾖｲ")}, row}, file, &ok, nullptr,
+                          &report);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(report.status, ini::WriteStatus::Unencodable);
+        EXPECT_EQ(report.refused.field, QStringLiteral("車名 ") + row.source);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), before);
+        in.close();
+    }
 }
 
 } // namespace

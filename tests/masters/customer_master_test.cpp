@@ -171,8 +171,9 @@ TEST_F(CustomerMasterTest, ChangeWritesTheNineColumnsOnly)
     CustomerEdit e{QStringLiteral("新'名"), QStringLiteral("住所1"),    QStringLiteral("依頼"),
                    QStringLiteral("住所2"), QStringLiteral("100-0001"), QStringLiteral("03-1"),
                    QStringLiteral("a@b"),   QStringLiteral("本店"),     QStringLiteral("山田")};
-    EXPECT_TRUE(Customer_Change(RegNo_Convert(a, 1), e));
-    EXPECT_FALSE(Customer_Change(QStringLiteral("0000XX000x"), e));
+    EXPECT_EQ(Customer_Change(RegNo_Convert(a, 1), CustomerEdit{QStringLiteral("旧")}, e).outcome,
+              RowGuard::Saved);
+    EXPECT_EQ(Customer_Change(QStringLiteral("0000XX000x"), {}, e).outcome, RowGuard::Gone);
     AllDB_Close();
     auto db = history();
     const QVector<CustomerRow> rows = CustomerList_Load(*db, {}, CustomerOrder::Registration);
@@ -190,6 +191,44 @@ TEST_F(CustomerMasterTest, ChangeWritesTheNineColumnsOnly)
               QVariantList{7});
     EXPECT_EQ(rows[1].使用者, QStringLiteral("他"));
     EXPECT_EQ(rows[1].車両No, b);
+}
+
+// Another workstation changes the customer after this one listed it.
+TEST_F(CustomerMasterTest, AChangeKeepsWhatAnotherWorkstationStoredInColumnsItDidNotEdit)
+{
+    const QString a = customer(1, day(2024, 1, 1), QStringLiteral("旧"));
+    auto listed = [&] {
+        auto db = history();
+        const QVector<CustomerRow> rows = CustomerList_Load(*db, {}, CustomerOrder::Registration);
+        db->close();
+        return CustomerEdit_FromRow(rows.value(0));
+    };
+    const CustomerEdit opened = listed();
+    run(QStringLiteral("各種データ.mdb"), QStringLiteral("UPDATE F顧客 SET 依頼者電話 = '03-9999-0000'"));
+    CustomerEdit mine = opened;
+    mine.使用者 = QStringLiteral("新");
+    EXPECT_EQ(Customer_Change(RegNo_Convert(a, 1), opened, mine).outcome, RowGuard::Saved);
+    AllDB_Close();
+    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"),
+                     QStringLiteral("SELECT 使用者 || '/' || 依頼者電話 FROM F顧客")),
+              QVariantList{QStringLiteral("新/03-9999-0000")});
+
+    // Both edit the requester's number: the later save is refused and writes nothing.
+    const CustomerEdit second = listed();
+    run(QStringLiteral("各種データ.mdb"), QStringLiteral("UPDATE F顧客 SET 依頼者電話 = '03-1111-2222'"));
+    mine = second;
+    mine.依頼者電話 = QStringLiteral("090-0000-0000");
+    mine.依頼者 = QStringLiteral("依頼者");
+    std::optional<CustomerEdit> stored;
+    const RowGuard g = Customer_Change(RegNo_Convert(a, 1), second, mine, &stored);
+    AllDB_Close();
+    EXPECT_EQ(g.outcome, RowGuard::Changed);
+    EXPECT_EQ(g.changed, QStringList{QStringLiteral("依頼者電話")});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->依頼者電話, QStringLiteral("03-1111-2222"));
+    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"),
+                     QStringLiteral("SELECT 依頼者電話 || '/' || COALESCE(依頼者, '') FROM F顧客")),
+              QVariantList{QStringLiteral("03-1111-2222/")});
 }
 
 TEST(CustomerBulkOffer, RetentionYearsDecideAndClampToOne)

@@ -129,10 +129,52 @@ TEST_F(OtherMstFormTest, ReceptionistAddedRenamedAndDeleted)
 
     prompter.answer(6);
     withDialog(1, [](MasterEditDialog&) {});
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[新人 次郎]を削除します｡\r\nよろしいですか？"));
+    EXPECT_EQ(prompter.last().buttons, 4 + 256) << "Yes/No with No as the default";
     EXPECT_EQ(rows(), before);
     EXPECT_TRUE(values(QStringLiteral("各種マスター.mdb"),
                        QStringLiteral("SELECT 名称 FROM M受付者 WHERE コード = 7"))
                     .isEmpty());
+}
+
+// Another workstation edits the row while the entry dialog is open (the window lets go of its table then).
+TEST_F(OtherMstFormTest, TheEntryDialogWritesOnlyWhatWasChangedAndIsRefusedOverARowChangedMeanwhile)
+{
+    run(QStringLiteral("各種マスター.mdb"),
+        QStringLiteral(
+            "INSERT INTO Mディーラー (コード, 名称, 住所) VALUES (777, '旧ディーラー', '旧住所')"));
+    open(3);
+    int row = -1;
+    for (int r = 0; r < rows(); ++r)
+        if (cellText(r, 0) == QStringLiteral("777"))
+            row = r;
+    ASSERT_GE(row, 0);
+    select(row);
+    const auto dealer = [&] {
+        return values(QStringLiteral("各種マスター.mdb"),
+                      QStringLiteral("SELECT 名称 || '/' || 住所 FROM Mディーラー WHERE コード = 777"));
+    };
+    // The name is changed here, the address there: both stay.
+    withDialog(0, [&](MasterEditDialog& d) {
+        run(QStringLiteral("各種マスター.mdb"),
+            QStringLiteral("UPDATE Mディーラー SET 住所 = 'よその住所' WHERE コード = 777"));
+        d.nameEdit->setText(QStringLiteral("新ディーラー"));
+    });
+    EXPECT_EQ(dealer(), QVariantList{QStringLiteral("新ディーラー/よその住所")});
+
+    // The name changed there too: refused in the dialog, nothing written.
+    QTimer::singleShot(0, form.get(), [this] {
+        run(QStringLiteral("各種マスター.mdb"),
+            QStringLiteral("UPDATE Mディーラー SET 名称 = 'よその名前' WHERE コード = 777"));
+        form->MstEditor->nameEdit->setText(QStringLiteral("こちらの名前"));
+        form->MstEditor->ok();
+        EXPECT_TRUE(form->MstEditor->isVisible()) << "the dialog stays with what was typed";
+        form->MstEditor->reject();
+    });
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[新ディーラー]は他の端末で変更されています｡\r\n"
+                                                   "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(dealer(), QVariantList{QStringLiteral("よその名前/よその住所")});
 }
 
 TEST_F(OtherMstFormTest, UsedCarNameRefusedAndReservedRowsProtected)
@@ -166,6 +208,40 @@ TEST_F(OtherMstFormTest, UsedCarNameRefusedAndReservedRowsProtected)
             EXPECT_FALSE(form->SSCommand1[1]->isEnabled());
         }
     }
+}
+
+TEST_F(OtherMstFormTest, ACarNameAVehicleNamesByItsCodeIsRenamedButNotDeleted)
+{
+    open(1);
+    select(0);
+    const int code = cellText(0, 0).toInt();
+    auto db = dao::Database::open(dbFile(dbname::Index));
+    db->execute(QStringLiteral("INSERT INTO F車種 (車両ID, 車名コード) VALUES (?, ?)"),
+                {QStringLiteral("   1品川500あ"), code});
+    db->close();
+    const QVariantList names =
+        values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT 名称 FROM M車名 ORDER BY rowid"));
+    bool dialogShown = false, clicked = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        dialogShown = !clicked && form->MstEditor->isVisible();
+        if (dialogShown)
+            form->MstEditor->reject();
+    });
+    form->SSCommand1_Click(1);
+    clicked = true;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため削除できません！"));
+    EXPECT_EQ(
+        values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT 名称 FROM M車名 ORDER BY rowid")),
+        names);
+    prompter.asked.clear();
+    withDialog(0, [](MasterEditDialog& d) { d.nameEdit->setText(QStringLiteral("新しい車名")); });
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "the code stays, so the vehicle keeps its car name";
+    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 名称 FROM M車名 WHERE コード = ?"), {code}),
+              QVariantList{QStringLiteral("新しい車名")});
 }
 
 TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
@@ -249,6 +325,67 @@ TEST_F(OtherMstFormTest, WeightTaxAmountShowsFormattedOutsideEditing)
     EXPECT_EQ(amount->Value().toDouble(), 12346.0);
     EXPECT_EQ(amount->text(), QStringLiteral("¥12,346"));
     EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
+}
+
+// An emptied amount is refused naming its field, whichever of the two it is; the row keeps its amounts.
+TEST_F(OtherMstFormTest, AnEmptiedWeightTaxAmountIsRefusedNamingTheField)
+{
+    run(QStringLiteral("各種マスター.mdb"), QStringLiteral("DELETE FROM M重量税13年経過"));
+    run(QStringLiteral("各種マスター.mdb"),
+        QStringLiteral("INSERT INTO M重量税13年経過 (車種, 自家用, 営業用) VALUES ('軽自動車', 4100, 2600)"));
+    open(6);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    select(0);
+    const QString stored = QStringLiteral("4100/2600");
+    const auto row = [this] {
+        return values(QStringLiteral("各種マスター.mdb"),
+                      QStringLiteral("SELECT 自家用 || '/' || 営業用 FROM M重量税13年経過"));
+    };
+    struct Case {
+        int emptied, typed;
+        const char* message;
+    };
+    const Case cases[] = {{2, 1, "営業用の重量税額を入力して下さい｡"},
+                          {1, 2, "自家用の重量税額を入力して下さい｡"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        select(0);
+        ImNumber* emptied = form->ImNumber1[size_t(c.emptied)];
+        emptied->setFocus(Qt::TabFocusReason);
+        emptied->selectAll();
+        QTest::keyClick(emptied, Qt::Key_Delete);
+        ImNumber* typed = form->ImNumber1[size_t(c.typed)];
+        typed->setFocus(Qt::TabFocusReason);
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("12345"));
+        ASSERT_TRUE(form->SSCommand1[0]->isEnabled()) << "the other amount's edit enables 変更 again";
+        prompter.asked.clear();
+        prompter.answer(6);
+        form->SSCommand1_Click(0);
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(prompter.last().title, QStringLiteral("重量税(13年経過)マスター登録"));
+        EXPECT_EQ(row(), QVariantList{stored});
+        EXPECT_TRUE(emptied->hasFocus());
+        prompter.answers.clear();
+    }
+    // After the message the clerk types the amount and clicks 変更 while the window has not been activated
+    // again (the message box took the activation): the typed amount is the one written.
+    QWidget other;
+    ImNumber* amount = form->ImNumber1[1];
+    amount->setFocus(Qt::TabFocusReason);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("4300"));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(amount->hasFocus());
+    form->ImNumber1[2]->setValue(2600);
+    prompter.answer(6);
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車種の重量税額を変更しますか？"));
+    EXPECT_EQ(row(), QVariantList{QStringLiteral("4300/2600")});
 }
 
 // Places of a few controls by kind: the fields at their rows, and everything below them raised by the

@@ -13,6 +13,7 @@
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/paper_check.h"
 #include "support/pdf_text.h"
 #include "support/shipped_data.h"
 
@@ -230,6 +231,72 @@ TEST_F(PartLinkScreen, SearchFindsByItemAndGoesOnDeleteKeepsTheRowAndThePartsTab
     EXPECT_EQ(form->links().size(), 1) << "No keeps it";
 }
 
+// Another workstation's screen changes the section while this one shows its list.
+TEST_F(PartLinkScreen, WhatAnotherWorkstationLinkedOrUnlinkedMeanwhileStays)
+{
+    open();
+    kind(0);
+    const PartLinkPlace place = PartLinks_Place(0);
+    const auto other = [&](int part, int at, int m) {
+        PartLink l;
+        l.code = partAt(part);
+        l.name = form->parts().at(part).name.trimmed();
+        l.position = at;
+        l.markNo = m;
+        l.mark = LinkMarkCode(m);
+        return l;
+    };
+    // Added elsewhere after this list was loaded: this screen's link is numbered after it.
+    ASSERT_EQ(PartLinks_Add(place, other(1, 7, 0)), LinkChange::Done);
+    pick(partAt(0));
+    item(3);
+    mark(0);
+    form->SSCommand1[1]->click();
+    EXPECT_EQ(key(QStringLiteral("登録数")), QStringLiteral("2"));
+    EXPECT_EQ(key(QStringLiteral("部品コード1")), partAt(1));
+    EXPECT_EQ(key(QStringLiteral("部品コード2")), partAt(0));
+    EXPECT_EQ(linkedParts().size(), 2);
+    ASSERT_EQ(form->links().size(), 2) << "the list shows the file";
+    EXPECT_EQ(form->currentLink(), 1);
+
+    // Deleted elsewhere: a deletion from this list does not bring it back.
+    ASSERT_EQ(PartLinks_Add(place, other(2, 9, 1)), LinkChange::Done);
+    form->CSComboBox2_Click(0); // the list as the file holds it: three links
+    ASSERT_EQ(form->links().size(), 3);
+    ASSERT_EQ(PartLinks_Delete(place, PartLinks_Load(place.file, place.section)[0]), LinkChange::Done);
+    form->TDBGrid2->setCurrentCell(2, 0);
+    prompter.answer(AnsYes);
+    form->SSCommand1[3]->click();
+    EXPECT_EQ(key(QStringLiteral("登録数")), QStringLiteral("1"));
+    EXPECT_EQ(key(QStringLiteral("部品コード1")), partAt(0));
+    EXPECT_EQ(linkedParts(), QVariantList{partAt(0)});
+    EXPECT_EQ(form->links().size(), 1);
+
+    // A link whose mark was changed elsewhere, or that is gone, is neither re-marked nor deleted; the
+    // list is shown anew and the inputs stay.
+    ASSERT_EQ(PartLinks_SetMark(place, PartLinks_Load(place.file, place.section)[0], 2), LinkChange::Done);
+    const QByteArray file = readFile(dataFile(QStringLiteral("BUHIN.ini")));
+    pick(partAt(0));
+    item(3);
+    mark(1);
+    prompter.answer(AnsYes);
+    form->SSCommand1[1]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("部品関連付け登録"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("関連付けデータが他の端末で変更されています｡\r\n"
+                                                   "最新の内容を表示しますので確認して下さい｡"));
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("BUHIN.ini"))), file);
+    EXPECT_EQ(form->links()[0].markChar, QStringLiteral("Ｌ"));
+    EXPECT_FALSE(form->SSPanel1[0]->text().isEmpty()) << "the inputs stay";
+    EXPECT_EQ(form->CSComboBox2[2]->currentIndex(), 1);
+    ASSERT_EQ(PartLinks_Delete(place, PartLinks_Load(place.file, place.section)[0]), LinkChange::Done);
+    form->TDBGrid2->setCurrentCell(0, 0);
+    prompter.answer(AnsYes);
+    form->SSCommand1[3]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("部品関連付け削除"));
+    EXPECT_TRUE(form->links().isEmpty());
+    EXPECT_EQ(key(QStringLiteral("登録数")), QStringLiteral("0"));
+}
+
 TEST_F(PartLinkScreen, APartNameSearchTakesTheTextLiterally)
 {
     run(QStringLiteral("部品マスター.mdb"),
@@ -259,6 +326,34 @@ TEST_F(PartLinkScreen, APartNameSearchTakesTheTextLiterally)
     EXPECT_GT(form->parts().size(), 3) << "closing the box shows the whole table";
 }
 
+// The part-link list on paper with the longest codes and names a link holds, and with empty rows.
+TEST_F(PartLinkScreen, TheListOnPaperAtItsWidestAndEmptiest)
+{
+    test::PaperTables_Defaults();
+    for (const bool full : {true, false}) {
+        LinkListDoc doc;
+        doc.kindText = QStringLiteral("自家用乗用 (別表6)");
+        doc.section = QStringLiteral("自家用乗用");
+        doc.today = QDate(2028, 12, 28);
+        for (int i = 0; i < 61; ++i) {
+            PartLink l;
+            l.code = full ? QString(15, u'W') : QString();
+            l.name = full ? QString(40, QChar(u'長')) : QString();
+            l.position = 99;
+            doc.rows << LinkRow{l, full ? QString(40, QChar(u'項')) : QString(), LinkMarkChar(0)};
+        }
+        printer::RecordingDevice rec;
+        print::usePreviewTarget(rec);
+        ASSERT_TRUE(print::Printer_Select(0, QStringLiteral("部品関連付けデータ"), 0, 0));
+        LinkList_Font();
+        LinkList_PrintPage(doc);
+        EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                       full ? QStringLiteral("部品関連付けデータ widest")
+                                            : QStringLiteral("部品関連付けデータ empty")));
+        print::usePrinterTarget();
+    }
+}
+
 TEST_F(PartLinkScreen, SixtyTwoLinksPrintOnTwoA3Pages)
 {
     EXPECT_EQ(LinkList_Pages(420, 61).pageCount, 1);
@@ -273,7 +368,8 @@ TEST_F(PartLinkScreen, SixtyTwoLinksPrintOnTwoA3Pages)
     doc.today = QDate(2024, 6, 3);
     for (int i = 0; i < 62; ++i) {
         PartLink l;
-        l.code = QStringLiteral("P%1").arg(i);
+        // The first row holds a part code of the widest the parts master stores (15 characters).
+        l.code = i == 0 ? QStringLiteral("WWWWWWWWWWWWWWW") : QStringLiteral("P%1").arg(i);
         l.name = i == 0 ? QString(60, QChar(u'長')) : QStringLiteral("部品%1").arg(i);
         l.position = i;
         doc.rows << LinkRow{l, QStringLiteral("項目%1").arg(i), LinkMarkChar(0)};
@@ -301,6 +397,15 @@ TEST_F(PartLinkScreen, SixtyTwoLinksPrintOnTwoA3Pages)
     for (const QString& t : texts)
         if (t.startsWith(u'長'))
             EXPECT_LT(t.size(), 60) << "a name wider than 90 mm is cut";
+    int codes = 0;
+    for (const printer::PrintOp& op : rec.finished()[0])
+        if (op.text.startsWith(QStringLiteral("WWW"))) {
+            ++codes;
+            EXPECT_LT(op.x1 + printer::measureTextWidth(op.style, op.text), 50)
+                << "the code ends before the name";
+            EXPECT_NEAR(op.x1, 26.5, 0.01);
+        }
+    EXPECT_EQ(codes, 1);
     doc.page = 2;
     EXPECT_TRUE(LinkList_PrintPage(doc));
     QStringList second;

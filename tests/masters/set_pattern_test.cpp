@@ -86,6 +86,22 @@ protected:
         db->close();
         return out;
     }
+    // The private-passenger pattern 定期: accept marks "__" and one work item.
+    void storeRegularPattern()
+    {
+        SetRec rec;
+        rec.テーブル名 = QStringLiteral("P定期");
+        rec.受入目視記号 = QStringLiteral("__");
+        rec.SagyoTblNo[0] = 1;
+        rec.SagyoCode[0] = QStringLiteral("W1");
+        int show = 0;
+        {
+            dao::Transaction t = DaoWs().beginTrans();
+            ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
+            t.commit();
+        }
+        AllDB_Close();
+    }
     QStringList patterns()
     {
         QStringList out;
@@ -190,18 +206,7 @@ TEST_F(SetPatterns, ANewPatternStoresItsMarksWorksAndParts)
 
 TEST_F(SetPatterns, AnExistingPatternLoadsIsChangedAfterTheQuestionAndIsDeleted)
 {
-    SetRec rec;
-    rec.テーブル名 = QStringLiteral("P定期");
-    rec.受入目視記号 = QStringLiteral("__");
-    rec.SagyoTblNo[0] = 1;
-    rec.SagyoCode[0] = QStringLiteral("W1");
-    int show = 0;
-    {
-        dao::Transaction t = DaoWs().beginTrans();
-        ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
-        t.commit();
-    }
-    AllDB_Close();
+    storeRegularPattern();
     open();
     // A new pattern under a name that exists asks before it replaces it.
     form->imText1_0->setText(QStringLiteral("定期"));
@@ -236,6 +241,33 @@ TEST_F(SetPatterns, AnExistingPatternLoadsIsChangedAfterTheQuestionAndIsDeleted)
     EXPECT_EQ(form->LvChoice1->Value(), QStringLiteral("0"));
     EXPECT_EQ(form->marks()[0], QString(82, u'ﾚ'));
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+}
+
+// Another workstation changes or deletes the pattern this screen has loaded.
+TEST_F(SetPatterns, ARegisterOverAPatternChangedOrDeletedElsewhereIsRefused)
+{
+    storeRegularPattern();
+    open();
+    form->LvChoice1->setValue(QStringLiteral("1"));
+    form->CSComboBox2->setCurrentIndex(0);
+    form->CSComboBox2_Click();
+    ASSERT_EQ(form->works().size(), 1);
+    // Stored there after the load: this screen's register would put the old marks back.
+    run(QStringLiteral("セットマスター.mdb"),
+        QStringLiteral("UPDATE \"Mセット\" SET 受入目視記号 = 'LL' WHERE テーブル名 = 'P定期'"));
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("自家用乗用パターン登録"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("自家用乗用パターン【定期】は他の端末で変更されています｡\r\n"
+                             "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(stored(QStringLiteral("P定期"), 2).toString(), QStringLiteral("LL"));
+    EXPECT_TRUE(form->isVisible()) << "what was set stays on the screen";
+
+    run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM \"Mセット\""));
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("自家用乗用パターン【定期】は他の端末で削除されています｡"));
+    EXPECT_TRUE(patterns().isEmpty()) << "not brought back";
 }
 
 TEST_F(SetPatterns, EnterInTheSearchTextSearchesTheMasterListLiterally)
@@ -359,6 +391,30 @@ TEST_F(SetPatterns, TheEquipmentScreensVehicleFixesTheCategoryAndATwoWheelerIsRe
     QApplication::processEvents();
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車両の記録簿の種類にはセットパターンがありません｡"));
     EXPECT_TRUE(patterns().contains(QStringLiteral("T冬")));
+}
+
+// The equipment screen opening on a vehicle's pattern reports an unreadable pattern list as a database
+// error, so a table in use reads as held rather than as missing.
+TEST_F(SetPatterns, TheEquipmentScreenReportsAnUnreadablePatternListAsADatabaseError)
+{
+    AllDB_Close();
+    run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DROP TABLE \"Mセット\""));
+    form = new SetMstForm;
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->setHandOver({1, QStringLiteral("冬"), 0});
+    form->load();
+    QApplication::processEvents();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ｾｯﾄﾏｽﾀｰ内容確認"));
+    EXPECT_NE(prompter.last().text, QStringLiteral("Mｾｯﾄ-ﾃｰﾌﾞﾙが開けません。"));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closes";
+
+    // The 修正/削除 list keeps its own messages.
+    QStringList names;
+    EXPECT_FALSE(SetPatterns_Names(1, names));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("Mｾｯﾄ-ﾃｰﾌﾞﾙが開けません。"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ"));
 }
 
 TEST_F(SetPatterns, TheConversionFitsEveryPatternSkipsAMissingStyleAndRestoresFormMode)

@@ -4,9 +4,12 @@
 #include "masters_fixture.h"
 #include "settings/mesinit_settings.h"
 #include "store/job_db.h"
+#include "store/schema.h"
+#include "store/schema_masters.h"
 
 #include "platform/env/env.h"
 
+#include <QDir>
 #include <QFile>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,6 +168,42 @@ TEST_F(SmallMasterDbTest, CarNameInUseLooksAtEveryPlaceThatNamesIt)
     QDir().mkpath(dbDir + QStringLiteral("/車種"));
     dao::createDatabaseFile(dbDir + QStringLiteral("/車種/ホンダ.mdb"));
     EXPECT_TRUE(CarNameInUse_Check(QStringLiteral("ホンダ")));
+}
+
+TEST_F(SmallMasterDbTest, ACarNameThatVehiclesOrModelsNameByItsCodeIsInUse)
+{
+    QDir().mkpath(dbDir + QStringLiteral("/車種"));
+    // The wheelbase file lies in the same folder and holds no models.
+    dao::createDatabaseFile(dbDir + QStringLiteral("/車種/ホイールベース.mdb"));
+    schema::Schema_CreateDatabase(dbDir + QStringLiteral("/車種/トヨタ.mdb"), schema::carModelTables());
+    struct Case {
+        const char* where;
+        QString file, table;
+    };
+    const Case cases[] = {
+        {"a job's model", JobDb_Path(dbname::Index), QStringLiteral("F車種")},
+        {"a vehicle's model of the history", JobDb_Path(dbname::Kakushu), QStringLiteral("F車種")},
+        {"a reservation", JobDb_Path(dbname::Kakushu), QStringLiteral("F予約")},
+        {"a model of another car name", dbDir + QStringLiteral("/車種/トヨタ.mdb"), QStringLiteral("M車種")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_FALSE(CarNameInUse_Check(QStringLiteral("レクサス"), 12));
+        auto db = dao::Database::open(c.file);
+        const QString key =
+            c.table == QStringLiteral("M車種") ? QStringLiteral("車種コード") : QStringLiteral("車両ID");
+        db->execute(
+            QStringLiteral("INSERT INTO \"%1\" (\"%2\", 車名コード) VALUES (?, 12)").arg(c.table, key),
+            {c.table == QStringLiteral("M車種") ? QVariant(123450001)
+                                                : QVariant(QStringLiteral("1234品川500あ"))});
+        db->close();
+        EXPECT_TRUE(CarNameInUse_Check(QStringLiteral("レクサス"), 12));
+        EXPECT_FALSE(CarNameInUse_Check(QStringLiteral("レクサス"))) << "a rename keeps the code";
+        EXPECT_FALSE(CarNameInUse_Check(QStringLiteral("レクサス"), 13));
+        db = dao::Database::open(c.file);
+        db->execute(QStringLiteral("DELETE FROM \"%1\"").arg(c.table));
+        db->close();
+    }
 }
 
 TEST_F(SmallMasterDbTest, CountAndWeightTaxChangeInOneTransaction)

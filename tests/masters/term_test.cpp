@@ -134,6 +134,8 @@ protected:
         return {state, QDateTime(QDate(1899, 12, 30), QTime(0, 0)),
                 QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0, 0};
     }
+    // The custom table as a screen opening now reads it.
+    TermRead opened() { return Term_ReadRows(TermCustomTable, QStringLiteral("t")); }
     TermSlots moveCopyAdd()
     {
         TermSlots slots{};
@@ -153,7 +155,7 @@ TEST_F(TermApply, MoveCopyAndAddRewriteEveryRecordAndTheBoardsCopies)
     addRecord(dbname::Index, QStringLiteral("A3"));
     const QVariantList before = record(dbname::OlderFamily, QStringLiteral("A1"));
     QVector<int> meter;
-    ASSERT_TRUE(NewSetting_Apply(moveCopyAdd(), [&](int p) { meter << p; }));
+    ASSERT_EQ(NewSetting_Apply(moveCopyAdd(), opened(), [&](int p) { meter << p; }), TermApplied::Done);
     EXPECT_EQ(meter, (QVector<int>{33, 67, 100}));
     for (const auto& [db, car] : {std::pair{dbname::OlderFamily, QStringLiteral("A1")},
                                   std::pair{dbname::Index, QStringLiteral("A3")}}) {
@@ -181,11 +183,12 @@ TEST_F(TermApply, ASwapExchangesTheGroupsAndAnEmptyTableIsDone)
     TermSlots swap{};
     swap[0] = {QStringLiteral("二"), TermLog_Make(QStringLiteral("MOVE"), 1, 0, {})};
     swap[1] = {QStringLiteral("一"), TermLog_Make(QStringLiteral("MOVE"), 0, 1, {})};
-    ASSERT_TRUE(NewSetting_Apply(swap, [&](int p) { meter << p; })) << "no records: the table is only opened";
+    ASSERT_EQ(NewSetting_Apply(swap, opened(), [&](int p) { meter << p; }), TermApplied::Done)
+        << "no records: the table is only opened";
     EXPECT_TRUE(meter.isEmpty());
     addRecord(dbname::OlderFamily, QStringLiteral("S"));
     const QVariantList before = record(dbname::OlderFamily, QStringLiteral("S"));
-    ASSERT_TRUE(NewSetting_Apply(swap, {}));
+    ASSERT_EQ(NewSetting_Apply(swap, opened(), {}), TermApplied::Done);
     const QVariantList after = record(dbname::OlderFamily, QStringLiteral("S"));
     EXPECT_EQ(group(after, 0), group(before, 1));
     EXPECT_EQ(group(after, 1), group(before, 0));
@@ -203,7 +206,7 @@ TEST_F(TermApply, ATableOfTwentyThreeRowsOrAGivenUpWaitChangesNothing)
         d->close();
     }
     const QByteArray shortTable = databases();
-    EXPECT_FALSE(NewSetting_Apply(moveCopyAdd(), {}));
+    EXPECT_EQ(NewSetting_Apply(moveCopyAdd(), opened(), {}), TermApplied::Failed);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ反映ｴﾗｰ(LM7y0データ.mdbのM交換時期(カスタム))"));
     AllDB_Close();
     EXPECT_EQ(databases(), shortTable) << "both tables unchanged";
@@ -213,7 +216,7 @@ TEST_F(TermApply, ATableOfTwentyThreeRowsOrAGivenUpWaitChangesNothing)
     prompter.answer(2);
     auto held = dao::LockFileEntry::acquire(dao::LockFile_PathFor(dbFile(dbname::OlderFamily)),
                                             QStringLiteral("PC02"));
-    EXPECT_FALSE(NewSetting_Apply(moveCopyAdd(), {}));
+    EXPECT_EQ(NewSetting_Apply(moveCopyAdd(), opened(), {}), TermApplied::Failed);
     EXPECT_EQ(prompter.asked.size(), shown + 1) << "only the wait box, no database message";
 }
 
@@ -228,6 +231,10 @@ protected:
     void open(int sindanLimit)
     {
         settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = sindanLimit;
+        // The wear thicknesses a shop's settings hold from the start.
+        const double shipped[6] = {8.0, 1.6, 10.0, 3.0, 5.0, 1.0};
+        for (int i = 0; i < 6; ++i)
+            settings::sysIni().key.R[settings::sysinit::kTyreNew + i] = shipped[i];
         form = new BuhinTermForm;
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->load();
@@ -266,6 +273,102 @@ TEST_F(TermScreen, OkStoresTheIntervalsAndThenTheThicknesses)
     EXPECT_TRUE(readFile(dataFile(QStringLiteral("SYSINIT.ini")))
                     .contains(cp932::encode(QStringLiteral("パッド限界=2.5\r\n"))));
     EXPECT_FLOAT_EQ(settings::sysIni().PadLimit(), 2.5f) << "the settings are read again";
+}
+
+TEST_F(TermScreen, OkIsRefusedNamingAThicknessThatIsEmptyZeroOrNotBelowItsNewValue)
+{
+    struct Case {
+        int field;
+        QVariant value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, QVariant(), "ブレーキ･パッドの使用限界の厚さを入力して下さい｡"},
+        {0, 0.0, "タイヤの新品の厚さは0より大きい値を入力して下さい｡"},
+        {5, 7.5, "ブレーキ･シュー＆ライニングの使用限界は新品より小さい値を入力して下さい｡"},
+        {1, 8.0, "タイヤの使用限界は新品より小さい値を入力して下さい｡"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        open(1);
+        form->TDBGrid1->setCurrentCell(2, 0);
+        form->ImNumber1[3]->setValue(77);
+        form->imNumber2[4]->setValue(5.0);
+        form->imNumber2[size_t(c.field)]->setValue(c.value);
+        const TermRead before = Term_ReadRows(TermTable, QStringLiteral("t"));
+        form->SSCommand1[0]->click();
+        EXPECT_EQ(prompter.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(prompter.last().title, QStringLiteral("部品交換時期"));
+        EXPECT_TRUE(form->isVisible()) << "the screen stays with what was typed";
+        EXPECT_EQ(form->imNumber2[size_t(c.field)]->Value(), c.value);
+        EXPECT_EQ(Term_ReadRows(TermTable, QStringLiteral("t")).rows[2].intervals, before.rows[2].intervals);
+        EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("SYSINIT.ini"))));
+        delete form.data();
+    }
+}
+
+// Another workstation changes the interval table while this screen is open.
+TEST_F(TermScreen, OkWritesOnlyTheEditedIntervalsAndIsRefusedOverOnesChangedElsewhere)
+{
+    const auto setMonths = [&](const QString& table, int row, int months) {
+        auto d = dao::Database::open(dbFile(dbname::OlderFamily));
+        d->execute(QStringLiteral("UPDATE \"%1\" SET 交換月数2 = ? WHERE rowid = (SELECT rowid FROM \"%1\" "
+                                  "ORDER BY rowid LIMIT 1 OFFSET ?)")
+                       .arg(table),
+                   {months, row});
+        d->close();
+    };
+    open(1);
+    setMonths(TermTable, 5, 77);
+    form->TDBGrid1->setCurrentCell(2, 0);
+    form->ImNumber1[3]->setValue(4321);
+    form->SSCommand1[0]->click();
+    TermRead stored = Term_ReadRows(TermTable, QStringLiteral("t"));
+    EXPECT_EQ(stored.rows[5].intervals[2], 77) << "another part's months stay";
+    EXPECT_EQ(stored.rows[2].intervals[3], 4321);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    delete form.data();
+
+    // The same interval changed elsewhere: OK is refused, nothing written, the screen stays.
+    const QByteArray sysinitBefore = readFile(dataFile(QStringLiteral("SYSINIT.ini")));
+    open(1);
+    setMonths(TermTable, 2, 55);
+    setMonths(TermTable, 7, 66);
+    form->TDBGrid1->setCurrentCell(7, 0);
+    form->ImNumber1[3]->setValue(1111);
+    form->TDBGrid1->setCurrentCell(2, 0);
+    form->ImNumber1[2]->setValue(9);
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("部品交換時期"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("【") + stored.rows[2].部品名.trimmed() +
+                  QStringLiteral("】の交換時期は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡"));
+    stored = Term_ReadRows(TermTable, QStringLiteral("t"));
+    EXPECT_EQ(stored.rows[2].intervals[2], 55);
+    EXPECT_NE(stored.rows[7].intervals[3], 1111) << "nothing of the refused OK is written";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->ImNumber1[2]->Value().toInt(), 9) << "what was typed stays";
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("SYSINIT.ini"))), sysinitBefore);
+    delete form.data();
+
+    // The new list of the editor carries intervals read at opening: a custom table changed since is not
+    // overwritten by its apply.
+    open(0);
+    setMonths(TermCustomTable, 0, 44);
+    form->SSCommand1[3]->click();
+    form->askName = [](const QString&, const QString&, const QString& start) {
+        return std::optional<QString>(start);
+    };
+    form->SSCommand2[0]->click();
+    prompter.answer(AnsYes);
+    form->SSCommand2[6]->click();
+    EXPECT_EQ(prompter.last().text, QStringLiteral("交換時期の設定は他の端末で変更されています｡\r\n"
+                                                   "保存されている内容を確認してから反映し直して下さい｡"));
+    EXPECT_EQ(Term_ReadRows(TermCustomTable, QStringLiteral("t")).rows[0].intervals[2], 44);
+    EXPECT_TRUE(form->isVisible()) << "the new list stays";
+    EXPECT_EQ(form->imText2[0]->text(), QStringLiteral("新しい部品の名称"));
 }
 
 TEST_F(TermScreen, CancelAndAnApplyAnsweredNoDiscardEveryEdit)

@@ -110,6 +110,35 @@ TEST_F(UserMstFormTest, ListSearchAndChange)
     EXPECT_EQ(prompter.last().text, QStringLiteral("車両登録番号を正しく入力して下さい！"));
 }
 
+TEST_F(UserMstFormTest, AChangeKeepsAnotherWorkstationsNumberAndSaysWhenTheCustomerIsGone)
+{
+    const QString car = customer(1, QDate(2024, 3, 3), QStringLiteral("山田"));
+    open();
+    ASSERT_EQ(form->rows().size(), 1);
+    // Another workstation stores a new requester's number after the list was read.
+    run(QStringLiteral("各種データ.mdb"), QStringLiteral("UPDATE F顧客 SET 依頼者電話 = '03-9999-0000'"));
+    plate(1);
+    form->imText1[4]->setText(QStringLiteral("山田 花子"));
+    prompter.answer(6);
+    form->SSCommand1_Click(2);
+    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"),
+                     QStringLiteral("SELECT 使用者 || '/' || 依頼者電話 FROM F顧客")),
+              QVariantList{QStringLiteral("山田 花子/03-9999-0000")});
+    EXPECT_EQ(form->imText1[9]->text(), QStringLiteral("03-9999-0000")) << "the list shows the stored row";
+
+    // Deleted on another workstation: said so, nothing written, what was typed stays.
+    run(QStringLiteral("各種データ.mdb"), QStringLiteral("DELETE FROM F顧客"));
+    plate(1);
+    form->imText1[4]->setText(QStringLiteral("別の名前"));
+    prompter.answer(6);
+    form->SSCommand1_Click(2);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("顧客マスターに【") + car + QStringLiteral("】は登録されていません！"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("顧客マスター変更"));
+    EXPECT_EQ(form->imText1[4]->text(), QStringLiteral("別の名前"));
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(UserMstFormTest, DeletionsRefuseBoardVehiclesAndReport)
 {
     const QString onBoard = customer(1, QDate(2020, 1, 1), QStringLiteral("A"));

@@ -161,8 +161,9 @@ TEST_F(BrakeSettingsTest, AFileThatCannotBeWrittenChangesNeitherFileNorMemory)
     EXPECT_EQ(settings::mesIni().BrakeUnit, 0);
     EXPECT_FLOAT_EQ(settings::mesIni().BrakeStd[0][0], 50.0f);
     ASSERT_EQ(prompter.asked.size(), 1);
+    // What did not change is named: the conversion also runs after a registration wrote other files.
     EXPECT_EQ(prompter.last().text,
-              QStringLiteral("ﾌｧｲﾙ[MESINIT.ini]に書き込めません｡\r\n設定は変更されていません｡"));
+              QStringLiteral("ﾌｧｲﾙ[MESINIT.ini]に書き込めません｡\r\nブレーキの基準値は換算されていません｡"));
 }
 
 TEST_F(BrakeSettingsTest, EachLineIsJudgedWithItsOwnTester)

@@ -1,5 +1,6 @@
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
+#include "support/processes.h"
 #include "support/test_env.h"
 
 #include <QFile>
@@ -196,6 +197,54 @@ TEST_F(IniFileTest, WritingWhatTheFileHoldsNeedsNoLock)
     EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));
 }
 
+// Raises the counter [S] n by one, n times, each raise decided on what the file holds under its lock.
+void raiseCounter(const QString& file, int n)
+{
+    for (int i = 0; i < n; ++i)
+        ini::EditProfileKeys(file, [](const ini::ProfileView& now) {
+            return QList<ini::ProfileKey>{
+                {QStringLiteral("S"), QStringLiteral("n"),
+                 QString::number(now.number(QStringLiteral("S"), QStringLiteral("n"), 0) + 1)}};
+        });
+}
+
+TEST_F(IniFileTest, AnEditDecidesOnWhatTheFileHoldsUnderItsLock)
+{
+    writeText(QStringLiteral("[S]\r\nk = \"quoted\" \r\nn=7abc\r\n"));
+    QString seen;
+    int number = 0;
+    const QByteArray before = readFile(file());
+    EXPECT_TRUE(ini::EditProfileKeys(file(), [&](const ini::ProfileView& now) {
+        seen = now.text(QStringLiteral("s"), QStringLiteral("K"), QStringLiteral("<def>"));
+        number = now.number(QStringLiteral("S"), QStringLiteral("n"), -1);
+        EXPECT_FALSE(now.value(QStringLiteral("S"), QStringLiteral("none")).has_value());
+        return QList<ini::ProfileKey>{};
+    }));
+    EXPECT_EQ(seen, QStringLiteral("quoted")) << "read as GetPrivateProfileString reads";
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(readFile(file()), before) << "an empty plan writes nothing";
+
+    // Another writer holds the lock: the plan never runs and nothing is written.
+    {
+        QLockFile other(file() + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        bool ran = false;
+        EXPECT_FALSE(ini::EditProfileKeys(file(), [&](const ini::ProfileView&) {
+            ran = true;
+            return QList<ini::ProfileKey>{{QStringLiteral("S"), QStringLiteral("n"), QStringLiteral("0")}};
+        }));
+        EXPECT_FALSE(ran);
+    }
+
+    // Two writers raising one counter lose no raise.
+    writeText(QStringLiteral("[S]\r\nn=0\r\n"));
+    std::thread a(raiseCounter, file(), 30);
+    std::thread b(raiseCounter, file(), 30);
+    a.join();
+    b.join();
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("n")), QStringLiteral("60"));
+}
+
 // Writes keys <prefix>0 .. <prefix>n-1 into one section.
 void writeKeys(const QString& file, const QString& prefix, int n)
 {
@@ -242,6 +291,169 @@ TEST_F(IniFileTest, ConcurrentProcessesLoseNoKey)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     expectAllKeys(file(), prefixes, 40);
+}
+
+TEST_F(IniFileTest, TextCp932CannotHoldRefusesTheWriteAndLeavesTheFileAsItWas)
+{
+    writeText(QStringLiteral("[会社休日]\r\n会社休日名1=創立記念日-1\r\n"));
+    const QByteArray before = readFile(file());
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* character;
+    } cases[] = {
+        {"会社休日", "会社休日名2", "Año新年会😀", "ñ"},
+        {"会社休日", "会社休日名2", "新年会😀", "😀"},
+        {"車名", "Škoda", "ｼｭｺﾀﾞ", "Š"},
+        {"氏名", "漢字氏名１", "𠮷田　太郎", "𠮷"},
+        {"Paths", "Backup", "/home/josé/バックアップ", "é"},
+    };
+    for (const Case& c : cases) {
+        const QString section = QString::fromUtf8(c.section), key = QString::fromUtf8(c.key);
+        const QString value = QString::fromUtf8(c.value);
+        EXPECT_FALSE(ini::WritePrivateProfileString(section, key, value, file())) << c.value;
+        const ini::WriteReport r = ini::WriteFiles(
+            {{file(),
+              {{QStringLiteral("会社休日"), QStringLiteral("会社休日数"), QStringLiteral("2")},
+               {section, key, value, QStringLiteral("休日名")}}}});
+        EXPECT_EQ(r.status, ini::WriteStatus::Unencodable) << c.value;
+        EXPECT_EQ(r.refused.field, QStringLiteral("休日名"));
+        EXPECT_EQ(r.character, QString::fromUtf8(c.character));
+        EXPECT_EQ(readFile(file()), before) << c.value;
+    }
+}
+
+TEST_F(IniFileTest, ValuesReadingWouldChangeAreQuotedAndReadBackAsGiven)
+{
+    const char* values[] = {"  先頭の空白", "末尾の空白  ", "\"引用符\"", "\"", "a \"b\" c", "  ", "普通"};
+    int n = 0;
+    for (const char* v : values) {
+        const QString key = QStringLiteral("署名") + QString::number(n++);
+        ASSERT_TRUE(
+            ini::WritePrivateProfileString(QStringLiteral("EMAIL環境"), key, QString::fromUtf8(v), file()));
+        EXPECT_EQ(get(QStringLiteral("EMAIL環境"), key), QString::fromUtf8(v)) << v;
+    }
+    EXPECT_TRUE(readFile(file()).contains(cp932::encode(QStringLiteral("署名0=\"  先頭の空白\"\r\n"))));
+    EXPECT_TRUE(readFile(file()).contains(cp932::encode(QStringLiteral("署名6=普通\r\n"))));
+    // Written again as it stands: nothing changes.
+    const QByteArray written = readFile(file());
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("EMAIL環境"), QStringLiteral("署名0"),
+                                               QStringLiteral("  先頭の空白"), file()));
+    EXPECT_EQ(readFile(file()), written);
+}
+
+// Two screens opened on one file, each registering what it shows.
+class BaselineTest : public IniFileTest
+{
+protected:
+    const QString brake = QStringLiteral("ﾌﾞﾚｰｷ"), slip = QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ");
+    const QString total = QStringLiteral("主制動力総和"), limit = QStringLiteral("合格基準値");
+    QList<ini::ProfileKey> shown(const QString& totalValue, const QString& limitValue) const
+    {
+        return {{brake, total, totalValue}, {slip, limit, limitValue}};
+    }
+    void SetUp() override
+    {
+        IniFileTest::SetUp();
+        writeText(QStringLiteral("[ﾌﾞﾚｰｷ]\r\n主制動力総和=50\r\n[ｻｲﾄﾞｽﾘｯﾌﾟ]\r\n合格基準値=5\r\n"));
+    }
+    ini::WriteReport registerAs(const ini::Baseline& opened, const QList<ini::ProfileKey>& keys)
+    {
+        return ini::WriteFiles({ini::FileWrite{file(), keys, &opened}});
+    }
+};
+
+TEST_F(BaselineTest, RegistrationWritesOnlyWhatItsScreenChanged)
+{
+    const ini::Baseline a(file(), shown("50", "5")), b(file(), shown("50", "5"));
+    EXPECT_EQ(registerAs(a, shown("55", "5")).status, ini::WriteStatus::Written);
+    // B, opened before A registered, changed only the side slip: A's brake total stays.
+    const ini::WriteReport r = registerAs(b, shown("50", "4"));
+    EXPECT_EQ(r.status, ini::WriteStatus::Written);
+    EXPECT_EQ(r.written.size(), 1);
+    EXPECT_EQ(get(brake, total), QStringLiteral("55"));
+    EXPECT_EQ(get(slip, limit), QStringLiteral("4"));
+    // Registered with nothing changed: nothing is written.
+    EXPECT_EQ(registerAs(ini::Baseline(file(), shown("1", "1")), shown("1", "1")).status,
+              ini::WriteStatus::Unchanged);
+}
+
+TEST_F(BaselineTest, KeyChangedHereAndThereIsToldWithTheNewerValueBeforeAnythingIsWritten)
+{
+    ini::Baseline a(file(), shown("50", "5")), b(file(), shown("50", "5"));
+    ASSERT_EQ(registerAs(a, shown("55", "5")).status, ini::WriteStatus::Written);
+    const QByteArray afterA = readFile(file());
+    const ini::WriteReport r = registerAs(b, shown("60", "4"));
+    ASSERT_EQ(r.status, ini::WriteStatus::Conflict);
+    ASSERT_EQ(r.conflicts.size(), 1);
+    EXPECT_EQ(r.conflicts[0].key, total);
+    EXPECT_EQ(r.conflicts[0].stored, std::optional<QString>(QStringLiteral("55")));
+    EXPECT_EQ(r.conflicts[0].mine, QStringLiteral("60"));
+    EXPECT_EQ(readFile(file()), afterA);
+    // Told and registered again: the screen's values go in.
+    b.accept(r.conflicts);
+    EXPECT_EQ(registerAs(b, shown("60", "4")).status, ini::WriteStatus::Written);
+    EXPECT_EQ(get(brake, total), QStringLiteral("60"));
+    // The same change made on both: no conflict.
+    const ini::Baseline c(file(), shown("60", "4")), d(file(), shown("60", "4"));
+    ASSERT_EQ(registerAs(c, shown("70", "4")).status, ini::WriteStatus::Written);
+    EXPECT_EQ(registerAs(d, shown("70", "4")).status, ini::WriteStatus::Unchanged);
+}
+
+TEST_F(IniFileTest, SeveralFilesChangeTogetherOrNotAtAll)
+{
+    const QString other = path(QStringLiteral("PRTINIT.ini"));
+    writeText(QStringLiteral("[S]\r\nk=1\r\n"));
+    writeFile(other, QByteArray("[P]\r\np=1\r\n"));
+    const QByteArray before = readFile(file()), otherBefore = readFile(other);
+    const QList<ini::FileWrite> writes{
+        {file(), {{QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2")}}},
+        {other, {{QStringLiteral("P"), QStringLiteral("p"), QStringLiteral("2")}}}};
+    // The second file is read-only: the first is not written either.
+    QFile::setPermissions(other, QFileDevice::ReadOwner);
+    ini::WriteReport r = ini::WriteFiles(writes);
+    EXPECT_EQ(r.status, ini::WriteStatus::Failed);
+    EXPECT_EQ(r.file, other);
+    EXPECT_FALSE(r.partly);
+    EXPECT_EQ(readFile(file()), before);
+    QFile::setPermissions(other, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The step before the commit gives up: nothing written.
+    EXPECT_EQ(ini::WriteFiles(writes, [] { return false; }).status, ini::WriteStatus::GivenUp);
+    EXPECT_EQ(readFile(file()), before);
+    EXPECT_EQ(readFile(other), otherBefore);
+    // The step runs once every file is ready, before any is replaced.
+    bool ran = false;
+    r = ini::WriteFiles(writes, [&] {
+        ran = true;
+        return readFile(file()) == before && readFile(other) == otherBefore;
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(r.status, ini::WriteStatus::Written);
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));
+}
+
+// Adds one to a counter key under the file's lock from what the file holds, `n` times.
+bool countUp(const QString& file, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const ini::WriteReport r = ini::WriteFiles({ini::FileWrite{
+            file, {}, nullptr, [&] {
+                const int now =
+                    ini::GetPrivateProfileInt(QStringLiteral("共有"), QStringLiteral("回数"), 0, file);
+                return std::optional<QList<ini::ProfileKey>>(
+                    {{QStringLiteral("共有"), QStringLiteral("回数"), QString::number(now + 1)}});
+            }}});
+        if (r.status != ini::WriteStatus::Written)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(IniFileTest, ReadModifyWriteUnderTheLockLosesNoStepAcrossProcesses)
+{
+    EXPECT_TRUE(test::Processes_RunAll(4, [this](int) { return countUp(file(), 150); }));
+    EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("共有"), QStringLiteral("回数"), 0, file()), 600);
 }
 
 } // namespace

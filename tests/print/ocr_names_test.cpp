@@ -83,6 +83,25 @@ TEST_F(OcrNamesTest, ThreeBlanksOrTheWidthSplitASingleLine)
     EXPECT_EQ(printed(), (QStringList{QStringLiteral("東西南北自動車"), QStringLiteral("整備株式会社")}));
 }
 
+// The split is measured in the lines' own size, whatever size the item printed before used; each line
+// keeps to the width (the second set smaller when it is longer still).
+TEST_F(OcrNamesTest, TheSplitIsMeasuredInTheLinesOwnSizeAndEachLineKeepsToTheWidth)
+{
+    load(QStringLiteral("委任者氏名 委任者氏名1 委任者氏名2"));
+    sheet.fields[5] = QStringLiteral("東西南北自動車整備株式会社代表取締役社長見本太郎次郎三郎");
+    rec.setFontSize(10);
+    const float width = float(rec.textWidth(QStringLiteral("東西南北自動車整備")) + 0.05);
+    rec.setFontSize(6); // the size the item before printed in
+    Ocr_OwnerName_Split(sheet, QStringLiteral("委任者氏名"), 5, width);
+    const QVector<printer::PrintOp> ops = rec.texts();
+    ASSERT_EQ(ops.size(), 2);
+    EXPECT_EQ(ops[0].text, QStringLiteral("東西南北自動車整備"));
+    EXPECT_EQ(ops[0].text + ops[1].text, sheet.fields[5]) << "nothing dropped";
+    for (const printer::PrintOp& op : ops)
+        EXPECT_LE(printer::measureTextWidth(op.style, op.text), width) << op.text.toStdString();
+    EXPECT_LT(ops[1].style.fontSize, 10) << "the longer second line set smaller";
+}
+
 TEST_F(OcrNamesTest, CorporateNameWithItsRepresentative)
 {
     load(QStringLiteral("法人名称 法人代表者"));
@@ -101,10 +120,16 @@ TEST_F(OcrNamesTest, ExamineeAddressMovesUpOnlyOnSheetOne)
     EXPECT_EQ(printed(), (QStringList{QStringLiteral("山田太郎"), QStringLiteral("東京都千代田区")}));
     rec.startDoc();
     sheet.name = QStringLiteral("OCRForm3");
+    writeLayout(QStringLiteral("OCR"), QStringLiteral("受検者氏名,10,10,10\r\n受検者住所,10,10,30\r\n"
+                                                      "受検者住所1,10,10,28\r\n受検者住所2,10,10,32\r\n"));
+    Layout_Load(QStringLiteral("OCR"), false);
     Ocr_PrintApplicant(sheet, 5);
     // The blank first line keeps its place: the second line prints at 受検者住所2.
-    EXPECT_EQ(printed(),
-              (QStringList{QStringLiteral("山田太郎"), QString(), QStringLiteral("東京都千代田区")}));
+    QStringList placed;
+    for (const printer::PrintOp& op : rec.texts())
+        if (!op.text.trimmed().isEmpty())
+            placed << QStringLiteral("%1@%2").arg(op.text).arg(op.y1);
+    EXPECT_EQ(placed, (QStringList{QStringLiteral("山田太郎@10"), QStringLiteral("東京都千代田区@32")}));
 }
 
 TEST(CorpNameCheck, MarksOfCorporateBodies)

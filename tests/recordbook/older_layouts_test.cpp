@@ -8,6 +8,7 @@
 #include "recordbook/older_sections.h"
 #include "settings/item_lists.h"
 #include "store/kensa_record.h"
+#include "support/paper_check.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -209,6 +210,40 @@ TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
         }
     }
     EXPECT_EQ(layouts, 13 * 4);
+}
+
+// Every edition-1 book on paper, with the jobs of the branches above and one with its names, addresses
+// and numbers at their widest: no text over another, over a rule or off the paper.
+TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
+{
+    test::PaperTables_Defaults();
+    const QString wide =
+        QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル東京都千代田区霞が関一丁目二番");
+    for (const print::ShippedLayout& l : print::shippedLayouts()) {
+        if (l.type != print::ShippedType::Book || l.version != 1)
+            continue;
+        for (int variant = 0; variant < 4; ++variant) {
+            rec.abortDoc();
+            open(l.name);
+            OlderBook b = job(l.kind, l.use, variant % 3);
+            if (variant == 3) {
+                RecordBookContext& c = b.ctx;
+                c.kokyaku.使用者 = c.kokyaku.依頼者 = wide.left(25);
+                c.kokyaku.使用者住所 = c.kokyaku.依頼者住所 = wide.left(50);
+                c.sharyo.車台番号 = QString(20, u'W');
+                c.carModel.型式 = QString(20, u'W');
+                c.carModel.原動機型式 = QString(24, u'W');
+                c.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
+                c.CarNameText = wide.left(10);
+                c.settings.KirokuboCompany = {wide.left(30), wide.left(30), wide.left(30)};
+            }
+            Print_Nuke(b);
+            Print_Kake(b);
+            Print_Parts1(b);
+            EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper,
+                                           l.name + QStringLiteral(" variant %1").arg(variant)));
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "settings/sysinit_keys.h"
 #include "store/car_model_master.h"
 #include "store/dealer_tables.h"
+#include "store/hoken_table.h"
+#include "store/service_parts.h"
 #include "store/sharyo_table.h"
 
 namespace lm::test
@@ -78,6 +80,35 @@ TEST(KarteGrids, APartDueWithoutAServicePartShowsNoMonths)
     EXPECT_EQ(rows[0].mark, QStringLiteral("済"));
     EXPECT_EQ(rows[1].mark, QString());
     EXPECT_FLOAT_EQ(rows[1].quantity, 1.5f);
+}
+
+// A part put off ("B") names the months until its service item is due; an item without a due date (never
+// stored, or the stored zero date) shows nothing.
+TEST(KarteGrids, APutOffPartShowsTheMonthsUntilItsDueDateOrNothingWithoutOne)
+{
+    SkrPartTable& table = skrPartTbl();
+    const SkrPartTable kept = table;
+    table.reset();
+    table.rows[0] = {QStringLiteral("OIL"), QStringLiteral("エンジンオイル")};
+    table.rows[1] = {QStringLiteral("WIPER"), QStringLiteral("ワイパー")};
+    table.rows[2] = {QStringLiteral("BELT"), QStringLiteral("ベルト")};
+    table.count = 3;
+    ServiceRec service;
+    service.交換予定日[0] = QDateTime(QDate(2024, 12, 1), QTime());
+    service.交換予定日[2] = dao::zeroDate();
+    BuhinRec b;
+    const char* codes[3] = {"OIL", "WIPER", "BELT"};
+    for (int i = 0; i < 3; ++i) {
+        b.部品名[size_t(i)] = QStringLiteral("部品");
+        b.コード[size_t(i)] = QString::fromUtf8(codes[i]);
+        b.区分[size_t(i)] = QStringLiteral("B");
+    }
+    const QVector<KarteGridRow> rows = Karte_FillBuhin(b, service, QDate(2024, 6, 1));
+    table = kept;
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].mark, QStringLiteral("6"));
+    EXPECT_EQ(rows[1].mark, QString()) << "no due date stored";
+    EXPECT_EQ(rows[2].mark, QString()) << "the zero date";
 }
 
 TEST(KarteMarksOfATest, ATrailerShowsSlashesExceptForTheBrakes)
@@ -211,6 +242,27 @@ TEST_F(KarteTest, TheSaveWritesOnlyTheEditedFieldsAndKeepsAnotherStationsChanges
     AllDB_Close();
     EXPECT_EQ(master.通称名, QStringLiteral("ルメスタ"));
     EXPECT_TRUE(d.model.通称名.isEmpty()) << "the chart's car model keeps its old name";
+}
+
+// A job on the board whose certificate holds its insurer, certificate number and period shows them,
+// although the customer row takes the job's steps only when the job leaves the board.
+TEST_F(KarteTest, TheInsuranceTheCertificateHoldsShowsForAJobOnTheBoard)
+{
+    addVisits(1);
+    HokenRec h;
+    h.車両ID = CarA;
+    h.保険会社名1 = QStringLiteral("見本損保");
+    h.証明書番号1 = QStringLiteral("AB12345678");
+    h.保険期間自 = QDateTime(QDate(2024, 6, 20), QTime());
+    h.保険期間至 = QDateTime(QDate(2026, 7, 20), QTime());
+    write([&](int& m) { return Hoken_Access(ModeWrite, h, m); });
+    AllDB_Close();
+    const KarteData d = loaded();
+    ASSERT_EQ(d.customer.進捗状況1, 0) << "the customer row has no steps while the job is on the board";
+    const KartePage page = Karte_FillPage(d, 4);
+    EXPECT_EQ(page.imText2[0], QStringLiteral("見本損保"));
+    EXPECT_EQ(page.imText2[1], QStringLiteral("AB12345678"));
+    EXPECT_EQ(page.imText2[2], QStringLiteral("令和06年06月20日 ～ 令和08年07月20日"));
 }
 
 TEST(KartePageCount, OnePageAndOneForEachChosenVisit)

@@ -156,7 +156,7 @@ TEST_F(VintraSheetsTest, ScheduleSheetPrintsTheMonthsAndOneRowPerPartInUse)
     judges.brake = QStringLiteral("合格");
     Print_Schedule1(QStringLiteral("見本 一郎"), parts, 2, judges);
 
-    // Months from November in steps of two; the year above each January, the current year first.
+    // Months from November in steps of two; above each January the era year of that January.
     QStringList months, years;
     float x = 0, y = 0, size = 0;
     print::Layout_ItemPos(QStringLiteral("月度"), x, y, size);
@@ -168,7 +168,7 @@ TEST_F(VintraSheetsTest, ScheduleSheetPrintsTheMonthsAndOneRowPerPartInUse)
     for (const printer::PrintOp& op : rec.texts())
         if (std::abs(op.y1 - y) < 0.01)
             years << QStringLiteral("%1@%2").arg(op.text).arg(std::lround((op.x1 - x) / 11));
-    EXPECT_EQ(years, QStringList({QStringLiteral("令和 6 年@1"), QStringLiteral("令和 7 年@7")}));
+    EXPECT_EQ(years, QStringList({QStringLiteral("令和 7 年@1"), QStringLiteral("令和 8 年@7")}));
 
     // Three parts in use, in three rows: due in 24 months, overdue, and maintained now.
     EXPECT_EQ(textAt(QStringLiteral("診断の結果")), QStringLiteral("エンジンオイル"));

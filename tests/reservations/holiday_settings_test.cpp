@@ -4,6 +4,8 @@
 #include "reservations/holiday_settings.h"
 #include "support/permissions.h"
 
+#include "support/processes.h"
+
 namespace lm::test
 {
 namespace
@@ -141,8 +143,8 @@ TEST_F(HolidaySettingsTest, ClearKeepsNationalHolidaysAndNames)
 TEST_F(HolidaySettingsTest, NamesAndSchedule)
 {
     HolidayIni_Read();
-    EXPECT_EQ(HolidayNames_Register({QStringLiteral("夏季休暇")},
-                                    {QStringLiteral("元日"), QStringLiteral("成人の日")}),
+    EXPECT_EQ(HolidayNames_Register(
+                  {}, {{QStringLiteral("夏季休暇")}, {QStringLiteral("元日"), QStringLiteral("成人の日")}}),
               HolidayWrite::Done);
     EXPECT_EQ(value(QStringLiteral("会社の休日名"), QStringLiteral("休日名数")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("会社の休日名"), QStringLiteral("休日名20")), QString());
@@ -174,6 +176,81 @@ TEST_F(HolidaySettingsTest, AFailedWriteChangesNothing)
     EXPECT_EQ(r, HolidayWrite::WriteFailed);
     EXPECT_EQ(holidaySettings().FiscalStartMonth, 4);
     EXPECT_EQ(value(QStringLiteral("年度開始"), QStringLiteral("開始月")), QStringLiteral("4"));
+}
+
+// Four reception workstations adding company holidays to one HOLIDAY.ini at once: every holiday is kept,
+// each under a key of its own, with running numbers per name and the count of the file.
+TEST_F(HolidaySettingsTest, FourWorkstationsAddingHolidaysLoseNone)
+{
+    HolidayIni_Read();
+    EXPECT_TRUE(Processes_RunAll(4, [](int w) {
+        for (int i = 0; i < 20; ++i)
+            if (CompanyHoliday_Register(QStringLiteral("休暇%1").arg(w), {QDate(2024, 1 + w, 1 + i)}) !=
+                HolidayWrite::Done)
+                return false;
+        return true;
+    }));
+    HolidayIni_Read();
+    const QVector<CalendarEntry>& rows = holidaySettings().CompanyHolidays;
+    EXPECT_EQ(rows.size(), 80);
+    EXPECT_EQ(value(QStringLiteral("会社の休日"), QStringLiteral("休日数")), QStringLiteral("80"));
+    for (int w = 0; w < 4; ++w) {
+        QStringList runs;
+        for (const CalendarEntry& e : rows)
+            if (StoredName_Base(e.name) == QStringLiteral("休暇%1").arg(w))
+                runs << QString::number(StoredName_Number(e.name));
+        std::sort(runs.begin(), runs.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QStringList expected;
+        for (int i = 1; i <= 20; ++i)
+            expected << QString::number(i);
+        EXPECT_EQ(runs, expected) << w;
+    }
+}
+
+TEST_F(HolidaySettingsTest, DeletingARowAnotherWorkstationChangedDeletesNothing)
+{
+    HolidayIni_Read();
+    ASSERT_EQ(CompanyHoliday_Register(QStringLiteral("夏季"), {QDate(2024, 8, 13)}), HolidayWrite::Done);
+    // Memory shows 夏季-1 at key 1; another workstation deletes it and adds 冬季 under key 1 meanwhile.
+    writeFile(holidayFile(),
+              cp932::encode(QStringLiteral("[会社の休日]\r\n休日数=1\r\n休日名1=冬季-1\r\n月日1=12/29\r\n")));
+    EXPECT_EQ(Holiday_Delete(HolidayKind::Company, 0), HolidayWrite::Refused);
+    EXPECT_EQ(value(QStringLiteral("会社の休日"), QStringLiteral("休日名1")), QStringLiteral("冬季-1"));
+    EXPECT_EQ(companyNames(), QStringList{QStringLiteral("1:冬季-1@12/29")});
+}
+
+TEST_F(HolidaySettingsTest, NameListsMergeWithNamesAnotherWorkstationAdded)
+{
+    HolidayIni_Read();
+    ASSERT_EQ(HolidayNames_Register({}, {{QStringLiteral("夏季"), QStringLiteral("冬季")}, {}}),
+              HolidayWrite::Done);
+    const HolidayNameLists shown{holidaySettings().CompanyHolidayNames, {}};
+    // Another workstation adds 創立記念日; this screen deletes 冬季 and adds 棚卸.
+    ASSERT_EQ(
+        HolidayNames_Register(
+            shown, {{QStringLiteral("夏季"), QStringLiteral("冬季"), QStringLiteral("創立記念日")}, {}}),
+        HolidayWrite::Done);
+    ASSERT_EQ(HolidayNames_Register(shown, {{QStringLiteral("夏季"), QStringLiteral("棚卸")}, {}}),
+              HolidayWrite::Done);
+    EXPECT_EQ(holidaySettings().CompanyHolidayNames,
+              (QStringList{QStringLiteral("夏季"), QStringLiteral("創立記念日"), QStringLiteral("棚卸")}));
+}
+
+TEST_F(HolidaySettingsTest, AHolidayNameCp932CannotHoldIsRefusedAndTheFileStays)
+{
+    HolidayIni_Read();
+    ASSERT_EQ(CompanyHoliday_Register(QStringLiteral("夏季"), {QDate(2024, 8, 13)}), HolidayWrite::Done);
+    const QByteArray before = readFile(holidayFile());
+    EXPECT_EQ(CompanyHoliday_Register(QStringLiteral("Año新年会😀"), {QDate(2024, 1, 4)}),
+              HolidayWrite::Refused);
+    EXPECT_EQ(readFile(holidayFile()), before);
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral(
+            "『休日名』の「ñ」はﾌｧｲﾙ[HOLIDAY.ini]に書き込めない文字です｡\r\n設定は変更されていません｡"));
+    EXPECT_EQ(HolidayNames_Register({}, {{QStringLiteral("Año新年会😀")}, {}}), HolidayWrite::Refused);
+    EXPECT_EQ(readFile(holidayFile()), before);
 }
 
 } // namespace

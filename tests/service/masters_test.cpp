@@ -42,6 +42,20 @@ protected:
             .toInt();
     }
     const MstKind& kind(int i) const { return Mst1_Kinds()[i]; }
+    // Another workstation's statement on the master.
+    void other(const QString& sql)
+    {
+        auto db = dao::Database::open(masterPath());
+        db->execute(sql);
+        db->close();
+    }
+    std::optional<MstRow> listed(int code)
+    {
+        for (const MstRow& r : Mst1_Rows(kind(0), QStringLiteral("t")).value_or(QVector<MstRow>()))
+            if (r.code == code)
+                return r;
+        return std::nullopt;
+    }
     MstEntry entry(int number, const QString& name, int unit = -1) const
     {
         MstEntry e;
@@ -87,6 +101,70 @@ TEST_F(MastersTest, ANewNameIsAskedBeforeItIsWrittenAndStoredFullWidth)
     EXPECT_EQ(Mst1_CountText(conditions, 10), QStringLiteral("登録件数 = 10件 (最大10件)"));
 }
 
+TEST_F(MastersTest, APartNumberOutsideTheTwentyFourSlotsIsRefused)
+{
+    const MstKind& parts = kind(0);
+    for (int number : {0, 25, 30}) {
+        SCOPED_TRACE(number);
+        prompter.asked.clear();
+        prompter.answer(6);
+        const MstResult r = Mst1_Register(parts, entry(number, QStringLiteral("新しい部品"), 1));
+        EXPECT_FALSE(r.changed);
+        EXPECT_EQ(r.focus, MstFocus::Number);
+        ASSERT_EQ(prompter.asked.size(), 1) << "refused before the question";
+        EXPECT_EQ(prompter.last().text, QStringLiteral("部品番号は１～２４で入力してください。"));
+        EXPECT_EQ(count(QStringLiteral("N部品名"), QStringLiteral("コード = ?"), {number}), 0);
+        prompter.answers.clear();
+    }
+    // The other kinds keep their numbers 0 to 99.
+    prompter.answer(6);
+    EXPECT_TRUE(Mst1_Register(kind(1), entry(30, QStringLiteral("条件30"))).changed);
+}
+
+// Another workstation changes a part after this screen listed it.
+TEST_F(MastersTest, ARegisterWritesOnlyWhatTheEntryChangedAndIsRefusedOverARowChangedElsewhere)
+{
+    const MstKind& parts = kind(0);
+    other(QStringLiteral("UPDATE N部品名 SET 単位 = 1, 部品コード = 'A' WHERE コード = 16"));
+    const std::optional<MstRow> shown = listed(16);
+    ASSERT_TRUE(shown);
+    other(QStringLiteral("UPDATE N部品名 SET 部品コード = 'B' WHERE コード = 16"));
+    MstEntry e = entry(16, shown->name, 2);
+    e.partCode = shown->partCode; // the entry as the list filled it
+    prompter.answer(6);
+    EXPECT_TRUE(Mst1_Register(parts, e, shown).changed);
+    EXPECT_EQ(value(QStringLiteral("SELECT 単位 || '/' || 部品コード FROM N部品名 WHERE コード = 16")),
+              QVariant(QStringLiteral("2/B")));
+
+    // The unit changed elsewhere too: refused, nothing written.
+    const std::optional<MstRow> again = listed(16);
+    other(QStringLiteral("UPDATE N部品名 SET 単位 = 3 WHERE コード = 16"));
+    e = entry(16, again->name, 4);
+    e.partCode = QStringLiteral("C");
+    prompter.answer(6);
+    const MstResult r = Mst1_Register(parts, e, again);
+    EXPECT_FALSE(r.changed);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("[ 16 ]-[ ") + again->name +
+                  QStringLiteral("　]は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 単位 || '/' || 部品コード FROM N部品名 WHERE コード = 16")),
+              QVariant(QStringLiteral("3/B")));
+
+    // A number another workstation adds while the question is open.
+    other(QStringLiteral("DELETE FROM N部品名 WHERE コード = 20"));
+    prompter.onAsk = [&](const MessageRequest&) {
+        prompter.onAsk = nullptr;
+        other(QStringLiteral("INSERT INTO N部品名 (コード, 名称, 単位) VALUES (20, 'よその部品', 1)"));
+    };
+    prompter.answer(6);
+    EXPECT_TRUE(Mst1_Register(parts, entry(20, QStringLiteral("こちらの部品"), 1)).refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[ 20 ]-[ こちらの部品　]は他の端末で登録されています｡"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = 20")),
+              QVariant(QStringLiteral("よその部品")));
+}
+
 TEST_F(MastersTest, BuiltInPartsStayAndAnotherPartGoesWithItsRows)
 {
     const MstKind& parts = kind(0);
@@ -129,7 +207,7 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     const Mst2Inputs tyres = Mst2_RowInputs(d, 0, 2 * 10);
     EXPECT_EQ(tyres.part, QStringLiteral(" タイヤの状態"));
     ASSERT_EQ(Mst2_Thickness(tyres.part), Thickness::Tyre);
-    Mst2_SetThickness(Thickness::Tyre, 1, 1.6f);
+    Mst2_SetThickness(Thickness::Tyre, 1, 1.5f);
     std::array<double, 20> prices = Mst2_RowInputs(d, 1, 0).values;
     prices[0] = 12345;
     prices[6] = 99; // vehicle class 7 has no name
@@ -137,6 +215,23 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     EXPECT_EQ(prompter.last().text, QStringLiteral("No.7は車格がｾｯﾄされていないため\r\n登録できません。"));
     EXPECT_EQ(prices[6], 0);
     EXPECT_TRUE(d.changed);
+
+    // A pair that no schedule can reckon with is refused naming its field; 登録 refuses any such pair.
+    EXPECT_EQ(Mst2_ThicknessCheck(Thickness::Pad, {10.0, QVariant()})->message,
+              QStringLiteral("ブレーキ･パッドの使用限界の厚さを入力して下さい｡"));
+    EXPECT_EQ(Mst2_ThicknessCheck(Thickness::Lining, {5.0, 7.5})->message,
+              QStringLiteral("ブレーキ･シュー＆ライニングの使用限界は新品より小さい値を入力して下さい｡"));
+    EXPECT_EQ(Mst2_ThicknessCheck(Thickness::Tyre, {0.0, 1.6})->field, 0);
+    EXPECT_FALSE(Mst2_ThicknessCheck(Thickness::Tyre, {8.0, 1.6}));
+    EXPECT_FALSE(Mst2_ThicknessCheck(Thickness::None, {}));
+    const QString padLimit = sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界"));
+    Mst2_SetThickness(Thickness::Pad, 1, 12.0f);
+    EXPECT_EQ(Mst2_Register(d, 9000), Mst2Saved::Stay);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ブレーキ･パッドの使用限界は新品より小さい値を入力して下さい｡"));
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界")), padLimit)
+        << "nothing written";
+    Mst2_SetThickness(Thickness::Pad, 1, 3.0f);
 
     // Another workstation holds the database: no table changes, the rate is not written.
     {
@@ -146,7 +241,7 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     }
     EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 3000);
     EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("6000"));
-    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界")), QStringLiteral("1.6"));
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界")), QStringLiteral("1.5"));
 
     // A part without rows gets them; every named part is written.
     {
@@ -161,6 +256,46 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     EXPECT_EQ(count(QStringLiteral("N部品代"), QStringLiteral("1 = 1")), 24);
     EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("9000"));
     EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ新品")), QStringLiteral("8"));
+}
+
+// Another workstation changes prices and a thickness after this screen loaded the per-part information.
+TEST_F(MastersTest, PerPartRegisterWritesOnlyWhatWasChangedAndIsRefusedOverACellChangedElsewhere)
+{
+    Mst2Data d;
+    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    other(QStringLiteral("UPDATE N部品代 SET 部品代3 = 777 WHERE 部品コード = 2"));
+    ini::WritePrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界"),
+                                   QStringLiteral("2.5"),
+                                   settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+    std::array<double, 20> prices = Mst2_RowInputs(d, 1, 0).values;
+    prices[0] = 4321;
+    ASSERT_TRUE(Mst2_Change(d, 1, 0, QStringLiteral(" エンジン"), prices));
+    prompter.answer(6);
+    EXPECT_EQ(Mst2_Register(d, 6000), Mst2Saved::Saved);
+    EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 4321);
+    EXPECT_EQ(value(QStringLiteral("SELECT 部品代3 FROM N部品代 WHERE 部品コード = 2")).toInt(), 777)
+        << "another part's price stays";
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界")), QStringLiteral("2.5"))
+        << "a thickness this screen did not change stays";
+
+    // The same price changed elsewhere: refused, nothing written.
+    Mst2Data again;
+    ASSERT_EQ(Mst2_Load(again), Mst2Load::Loaded);
+    other(QStringLiteral("UPDATE N部品代 SET 部品代1 = 1111 WHERE 部品コード = 1"));
+    prices = Mst2_RowInputs(again, 1, 0).values;
+    prices[0] = 2222;
+    prices[1] = 3333;
+    ASSERT_TRUE(Mst2_Change(again, 1, 0, QStringLiteral(" エンジン"), prices));
+    prompter.answer(6);
+    EXPECT_EQ(Mst2_Register(again, 6000), Mst2Saved::Stay);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("【エンジン・オイルの汚れ、量】は他の端末で変更されています｡\r\n"
+                             "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 || '/' || 部品代2 FROM N部品代 WHERE 部品コード = 1"))
+                  .toString(),
+              QStringLiteral("1111/") +
+                  value(QStringLiteral("SELECT 部品代2 FROM N部品代 WHERE 部品コード = 1")).toString());
+    EXPECT_NE(value(QStringLiteral("SELECT 部品代2 FROM N部品代 WHERE 部品コード = 1")).toInt(), 3333);
 }
 
 TEST_F(MastersTest, TheScreensRefuseMastersWithoutConditionsOrParts)
@@ -198,6 +333,16 @@ TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
         EXPECT_EQ(form->SSTab1->currentIndex(), mode);
+        // Each list has its header band over its value columns.
+        const char* bands[3] = {"運 転 条 件", "車　　格", "難 易 度"};
+        for (int tab = 0; tab < 3; ++tab) {
+            const QLabel* band = form->findChild<QLabel*>(QStringLiteral("SSPanel3_%1").arg(tab));
+            ASSERT_TRUE(band) << tab;
+            EXPECT_EQ(band->text(), QString::fromUtf8(bands[tab]));
+            const QWidget* list = form->findChild<QWidget*>(QStringLiteral("TDBGrid1_%1").arg(tab));
+            ASSERT_TRUE(list);
+            EXPECT_EQ(band->parentWidget(), list->parentWidget()) << "in the list's frame";
+        }
         delete form.data();
     }
 }

@@ -3,6 +3,8 @@
 
 #include "settings/register_position.h"
 
+#include "support/processes.h"
+
 namespace lm::test
 {
 namespace
@@ -58,12 +60,51 @@ TEST_F(RegisterPositionTest, WriterKeepsBothFilesAndMemoryInStep)
     EXPECT_EQ(p.lastNo, 0);
 }
 
-TEST_F(RegisterPositionTest, AHostFileThatCannotBeWrittenIsReported)
+TEST_F(RegisterPositionTest, AHostFileThatCannotBeWrittenIsReportedAndNeitherFileChanges)
 {
     settings::sysIni().OtherPcDbUse = 1;
     settings::paths().DataBaseDir = path(QStringLiteral("gone/DataBase"));
     EXPECT_FALSE(settings::RegisterPosition_Write({0, 3, 5}));
-    EXPECT_EQ(settings::RegisterPosition_Read(localFile()).row, 3);
+    EXPECT_EQ(settings::RegisterPosition_Read(localFile()).row, 0);
+}
+
+TEST_F(RegisterPositionTest, AdvanceFromAPositionTheFileNoLongerHoldsWritesNothing)
+{
+    settings::sysIni().OtherPcDbUse = 1;
+    // This run read row 7 of number 0; another workstation printed up to number 12 on row 12 meanwhile.
+    const settings::RegisterPosition read = settings::RegisterPosition_Read(hostFile());
+    ASSERT_TRUE(settings::RegisterPosition_Write({0, 12, 12}));
+    const settings::PositionUpdate u = settings::RegisterPosition_Advance(read, {0, 9, 2});
+    EXPECT_EQ(u.result, settings::PositionResult::Moved);
+    EXPECT_EQ(u.stored.lastNo, 12);
+    for (const QString& f : {localFile(), hostFile()})
+        EXPECT_EQ(settings::RegisterPosition_Read(f).lastNo, 12) << f.toStdString();
+    // From what the file holds the step goes through.
+    EXPECT_EQ(settings::RegisterPosition_Advance(u.stored, {0, 13, 13}).result,
+              settings::PositionResult::Written);
+    EXPECT_EQ(settings::RegisterPosition_Read(hostFile()).lastNo, 13);
+}
+
+// Four workstations sharing the host's position, each advancing it by one row and one number 150 times
+// from what the file holds: every advance counts.
+TEST_F(RegisterPositionTest, FourWorkstationsAdvancingTheSharedPositionLoseNoAdvance)
+{
+    settings::sysIni().OtherPcDbUse = 1;
+    ASSERT_TRUE(settings::RegisterPosition_Write({0, 0, 0}));
+    EXPECT_TRUE(test::Processes_RunAll(4, [](int) {
+        for (int i = 0; i < 150; ++i) {
+            const settings::PositionUpdate u = settings::RegisterPosition_Update([](const settings::
+                                                                                        RegisterPosition&
+                                                                                            stored) {
+                return std::optional<settings::RegisterPosition>({0, stored.row % 20 + 1, stored.lastNo + 1});
+            });
+            if (u.result != settings::PositionResult::Written)
+                return false;
+        }
+        return true;
+    }));
+    for (const QString& f : {hostFile(), localFile()})
+        EXPECT_EQ(settings::RegisterPosition_Read(f).lastNo, 600) << f.toStdString();
 }
 
 } // namespace

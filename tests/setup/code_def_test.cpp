@@ -2,6 +2,10 @@
 // entries from the code database, the dialog's texts, the 登録 of each list into SYSINIT.ini and 初期設定.
 #include "setup_fixture.h"
 
+#include "platform/ini/ini_file.h"
+#include "settings/ini_reader.h"
+#include "settings/sysinit_keys.h"
+
 #include "settings/sysinit_keys.h"
 #include "setup/code_def.h"
 #include "vehicle/shikibetsu_rule.h"
@@ -185,6 +189,41 @@ TEST_F(CodeDefTest, DialogTextsThatWouldBreakTheValueAreRefused)
     EXPECT_FALSE(CodeDef_Register(s, 21));
     EXPECT_EQ(prompter.last().text, QStringLiteral("関連付け設定が長すぎるため登録できません｡"));
     EXPECT_EQ(readFile(sysinit()), before);
+}
+
+// A rule typed "Ä8*" would come back "?8*" and never match again: the dialog refuses it, and so does the
+// registration of a table that holds it (the file stays byte for byte).
+TEST_F(CodeDefTest, ACharacterSysinitCannotHoldIsRefused)
+{
+    CodeDefSnapshot s = opened();
+    CodeDef_Select(s, 1, 0);
+    const QByteArray before = readFile(sysinit());
+    EXPECT_FALSE(CodeDef_Add(s, 1, QStringLiteral("Ä8*")));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("「Ä」は関連付け設定に使えません｡"));
+    s.tables[1].append(QStringList{QStringLiteral("Ä8*")});
+    EXPECT_FALSE(CodeDef_Register(s, 21));
+    EXPECT_TRUE(
+        prompter.last().text.contains(QStringLiteral("の「Ä」はﾌｧｲﾙ[SYSINIT.ini]に書き込めない文字です")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(readFile(sysinit()), before);
+}
+
+// Another workstation changed the rule of the same selection while this tab showed it: told with its value,
+// nothing written; registering again writes this tab's rule.
+TEST_F(CodeDefTest, ARuleChangedMeanwhileIsToldBeforeItIsOverwritten)
+{
+    CodeDefSnapshot s = opened();
+    CodeDef_Select(s, 1, 0);
+    const ini::ProfileKey shown = {
+        QStringLiteral("識別設定"),
+        settings::splitKeys(settings::sysinit::kShikibetsuKeyList).value(CodeDef_KeyIndex(1, 0)), QString()};
+    ASSERT_TRUE(ini::WritePrivateProfileString(shown.section, shown.key, QStringLiteral("9*:"), sysinit()));
+    s.tables[1].append(QStringList{QStringLiteral("7*")});
+    EXPECT_FALSE(CodeDef_Register(s, 21));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("= 9*:")));
+    EXPECT_EQ(rule(shown.key), QStringLiteral("9*:"));
+    ASSERT_TRUE(CodeDef_Register(s, 21));
+    EXPECT_TRUE(rule(shown.key).contains(QStringLiteral("7*:")));
 }
 
 TEST_F(CodeDefTest, ChangeAndDeleteRegisterAtOnce)

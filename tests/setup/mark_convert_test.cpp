@@ -1,6 +1,9 @@
 // The re-laying of stored visual-inspection marks on a change of regulation edition: the string rules by
 // old and new edition, and the conversion of the set patterns and the jobs in the shop over real
 // database files, both in one transaction (both change or neither).
+#include "settings/prtinit_settings.h"
+#include "setup/prtini_basic.h"
+#include "setup/prtini_common.h"
 #include "setup_fixture.h"
 
 #include "setup/mark_convert.h"
@@ -228,6 +231,36 @@ TEST_F(MarkConvertDb, AFailedPatternRunIsRetriedOnceAfterTheReRegistration)
     });
     EXPECT_EQ(reRegistered, 1);
     EXPECT_TRUE(r.ok()) << r.setText.toStdString();
+}
+
+// The edition change of the basic print settings: nothing converts while PRTINIT.ini cannot be written,
+// and marks converted once are never converted again from the old edition, also when this screen still
+// showed the old one.
+TEST_F(MarkConvertDb, TheEditionChangeConvertsOnlyWithAWritableFileAndOnlyOnce)
+{
+    pattern(QStringLiteral("事業A"), 2, marks(123));
+    writeIni(PrtIni_File(), QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
+    settings::PrtIni_Read();
+    const QByteArray before = readFile(PrtIni_File());
+    PrtBasicSnapshot s = PrtBasic_Fill();
+    s.lv1[39] = QStringLiteral("1");
+    const PrtBasicSnapshot stale = s;
+    QFile(PrtIni_File()).setPermissions(QFileDevice::ReadOwner);
+    EXPECT_FALSE(PrtBasic_Register(s, [] {}));
+    QFile(PrtIni_File()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 123) << "nothing converted";
+    EXPECT_EQ(readFile(PrtIni_File()), before);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[PRTINIT.ini]に書き込めません｡\r\n設定は変更されていません｡"));
+
+    ASSERT_TRUE(PrtBasic_Register(s, [] {}));
+    EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 126);
+    EXPECT_EQ(readKey(PrtIni_File(), QStringLiteral("印字条件1"), QStringLiteral("記録簿バージョン")),
+              QStringLiteral("3"));
+    // A screen opened before, still on edition 2, registers the same change: the file holds edition 3 now.
+    PrtBasicSnapshot again = stale;
+    ASSERT_TRUE(PrtBasic_Register(again, [] {}));
+    EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 126) << "not converted twice";
 }
 
 TEST(MarkConvertWarning, NamesTheFormInForceAndBothFailures)

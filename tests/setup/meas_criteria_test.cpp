@@ -206,6 +206,35 @@ TEST_F(CriteriaTest, AnUneditedScreenWritesTheSameValues)
               QStringLiteral("45.5"));
 }
 
+// Two workstations with the criteria screen open on one line's file: each registration writes what its
+// own screen changed; a value both changed is told before anything is written.
+TEST_F(CriteriaTest, AScreenOpenedEarlierKeepsWhatAnotherRegisteredMeanwhile)
+{
+    const QString text = QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n[ｻｲﾄﾞｽﾘｯﾌﾟ]\n合格基準値=5\n");
+    MeasCriteriaSnapshot a = filled(text), b = filled(text), c = filled(text);
+    for (MeasCriteriaSnapshot* s : {&a, &b, &c})
+        MeasCriteria_Opened(*s);
+    a.n1[1] = 55;
+    ASSERT_EQ(MeasCriteria_Register(a), RegisterResult::Done);
+    b.n1[0] = 4;
+    ASSERT_EQ(MeasCriteria_Register(b), RegisterResult::Done);
+    const QString brake = QStringLiteral("ﾌﾞﾚｰｷ"), slip = QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ");
+    EXPECT_EQ(value(line1File(), brake, QStringLiteral("主制動力総和")), QStringLiteral("55"));
+    EXPECT_EQ(value(line1File(), slip, QStringLiteral("合格基準値")), QStringLiteral("4"));
+    EXPECT_EQ(settings::mesIni().BrakeStd[0][0], 55.0f);
+
+    // C changed the brake total too: told with A's value, nothing written; registering again writes it.
+    const QByteArray before = readFile(line1File());
+    c.n1[1] = 60;
+    EXPECT_EQ(MeasCriteria_Register(c), RegisterResult::Refused);
+    EXPECT_EQ(readFile(line1File()), before);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("計測基準値"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("[ﾌﾞﾚｰｷ] 主制動力総和 = 55")));
+    ASSERT_EQ(MeasCriteria_Register(c), RegisterResult::Done);
+    EXPECT_EQ(value(line1File(), brake, QStringLiteral("主制動力総和")), QStringLiteral("60"));
+    EXPECT_EQ(value(line1File(), slip, QStringLiteral("合格基準値")), QStringLiteral("4"));
+}
+
 TEST_F(CriteriaTest, SecondLineRegistrationLeavesTheFirstLineAlone)
 {
     secondLine();

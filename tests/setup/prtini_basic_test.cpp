@@ -6,7 +6,10 @@
 
 #include "platform/codepage/codepage.h"
 #include "setup/prtini_basic.h"
+#include "setup/prtini_cert.h"
 #include "setup/prtini_common.h"
+#include "setup/prtini_ocr.h"
+#include <functional>
 
 #include <QFile>
 
@@ -140,6 +143,48 @@ TEST_F(PrtBasic, OneLineSettingsAreCautionedAtEveryRegistration)
     ASSERT_EQ(prompter.asked.size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(prompter.last().title, QStringLiteral("1行印字設定に関する注意"));
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("依頼者住所(上部)､車台番号､車両型式")));
+}
+
+// Every print-settings page and the operating environment refuse a text their file cannot hold: nothing
+// is registered, PRTINIT.ini stays byte for byte, and the message names the character.
+TEST_F(PrtBasic, APageTextTheFileCannotHoldRefusesTheRegistration)
+{
+    load(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n[印字条件2]\n台帳POS名=F-610\n"));
+    const QByteArray before = readFile(PrtIni_File());
+    const QString bad = QStringLiteral("Año😀");
+    struct Page {
+        const char* name;
+        std::function<bool()> registers;
+    };
+    const Page pages[] = {
+        {"基本設定",
+         [&] {
+             PrtBasicSnapshot s = PrtBasic_Fill();
+             s.text1[0] = bad;
+             return PrtBasic_Register(s, [] {});
+         }},
+        {"OCR関連",
+         [&] {
+             PrtOcrSnapshot s = PrtOcr_Fill();
+             s.agentName = bad;
+             return PrtIni_WriteAndReload(PrtOcr_Keys(s), kPrtOcrTitle);
+         }},
+        {"保適関連",
+         [&] {
+             PrtCertSnapshot s = PrtCert_Fill();
+             s.companyText = bad;
+             return PrtCert_Register(s);
+         }},
+    };
+    for (const Page& p : pages) {
+        prompter.asked.clear();
+        EXPECT_FALSE(p.registers()) << p.name;
+        EXPECT_EQ(readFile(PrtIni_File()), before) << p.name;
+        ASSERT_FALSE(prompter.asked.isEmpty()) << p.name;
+        EXPECT_TRUE(
+            prompter.last().text.contains(QStringLiteral("「ñ」はﾌｧｲﾙ[PRTINIT.ini]に書き込めない文字です")))
+            << p.name << prompter.last().text.toStdString();
+    }
 }
 
 } // namespace

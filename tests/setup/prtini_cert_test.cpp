@@ -8,6 +8,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "platform/dao/dao.h"
+#include "platform/ini/ini_file.h"
 #include "platform/printer/printer_papers.h"
 #include "print/kiroku_style.h"
 #include "settings/ehoteki_settings.h"
@@ -62,6 +63,9 @@ protected:
         printer::setFontQuery([](const QString&) { return QStringList{QStringLiteral("ＭＳ Ｐゴシック")}; });
         settings::eHotekiIni_Read();
         codeDb(false); // the masters, with no inspector
+        // The record-book pictures lie in the data folder, as an installation without a Bmp folder has them
+        // (an empty folder would put them in the working folder of the test run).
+        settings::paths().BmpDir = path(QStringLiteral("data"));
     }
     void TearDown() override
     {
@@ -93,6 +97,54 @@ protected:
     }
     QString eFile() const { return path(QStringLiteral("db/eHoteki/eHoteki.ini")); }
 };
+
+// The workstation whose PRTINIT.ini holds the register position: another clerk's register print moved it
+// while this screen was open, and an unedited 登録 leaves it there (and the e-JiBAi link as it is).
+TEST_F(CertScreen, AnUneditedRegistrationLeavesTheRegisterPositionAndTheLink)
+{
+    auto* f = openWith(QStringLiteral("[印字条件2]\n前回印字面=0\n前回印字行=10\n台帳POS名=F-610\n"
+                                      "[印字条件4]\neJIBAI連携=0\n"));
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(ini::WriteProfileKeys(
+        {{QStringLiteral("印字条件2"), QStringLiteral("前回印字面"), QStringLiteral("1")},
+         {QStringLiteral("印字条件2"), QStringLiteral("前回印字行"), QStringLiteral("25")}},
+        PrtIni_File()));
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(key("印字条件2", "前回印字面"), QStringLiteral("1"));
+    EXPECT_EQ(key("印字条件2", "前回印字行"), QStringLiteral("25"));
+    EXPECT_EQ(key("印字条件4", "eJIBAI連携"), QStringLiteral("0"));
+}
+
+// eHoteki.ini cannot be written: PRTINIT.ini and the keychain stay as they were, so the message that
+// nothing changed is true.
+TEST_F(CertScreen, AnUnwritableOnlineFileChangesNeitherTheOtherFileNorTheKeychain)
+{
+    QDir().mkpath(QFileInfo(eFile()).path());
+    writeIni(eFile(), QStringLiteral("[電子保適]\n運用=1\n"));
+    settings::eHotekiIni_Read();
+    auto* f = openWith(QStringLiteral("[印字条件2]\n台帳POS名=F-610\n"));
+    ASSERT_TRUE(f);
+    const QByteArray prtBefore = readFile(PrtIni_File()), eBefore = readFile(eFile());
+    f->SSTab1->setCurrentIndex(3);
+    f->SSOption11[1]->setChecked(true);
+    f->SSTab1_DblClick(Qt::ControlModifier | Qt::ShiftModifier);
+    f->ImText11[13]->setText(QStringLiteral("suzuki"));
+    f->ImText11[15]->setText(QStringLiteral("pw-secret-4"));
+    f->SSTab1->setCurrentIndex(0);
+    f->SSOption1[1]->setChecked(true);
+    QFile::setPermissions(eFile(), QFileDevice::ReadOwner);
+    f->SSCommand1[0]->click();
+    settle();
+    QFile::setPermissions(eFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(area->subWindowList().size(), 1) << "the screen stays open";
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[eHoteki.ini]に書き込めません｡\r\n設定は変更されていません｡"));
+    EXPECT_EQ(readFile(PrtIni_File()), prtBefore);
+    EXPECT_EQ(readFile(eFile()), eBefore);
+    EXPECT_NE(settings::keychainRead(PrtCert_PasswordEntry(4)).value, QStringLiteral("pw-secret-4"));
+}
 
 TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesEveryKey)
 {
@@ -157,7 +209,10 @@ TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesEveryKey)
     f->SSCommand1[0]->click();
     settle();
     EXPECT_TRUE(area->subWindowList().isEmpty());
-    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字条件2"), PrtIni_File()).size(), 68);
+    // Every key of the page, but the register print's position (前回印字面, 前回印字行), which only its run
+    // writes.
+    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字条件2"), PrtIni_File()).size(), 66);
+    EXPECT_EQ(key("印字条件2", "前回印字行"), QStringLiteral("(missing)"));
     EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字条件3"), PrtIni_File()).size(), 147);
     EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字位置"), PrtIni_File()).size(), 6);
     EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("電子保適"), eFile()).size(), 61);
@@ -173,7 +228,7 @@ TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesEveryKey)
     EXPECT_EQ(key("印字条件3", "(限定)保険期間"), QStringLiteral("1"));
     EXPECT_EQ(key("印字条件3", "(限定)検査時走行距離"), QStringLiteral("0"));
     EXPECT_EQ(key("印字条件3", "(継続)検査時走行距離"), QStringLiteral("1"));
-    EXPECT_EQ(key("印字条件4", "eJIBAI連携"), QStringLiteral("2"));
+    EXPECT_EQ(key("印字条件4", "eJIBAI連携"), QStringLiteral("(missing)")) << "only its own choice writes it";
     EXPECT_TRUE(QDir(path(QStringLiteral("ejibai"))).exists());
     EXPECT_EQ(settings::paths().eJibaiReturnDir, path(QStringLiteral("ejibai/")));
     EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("運用")), QStringLiteral("2"));

@@ -18,6 +18,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace lm::test
@@ -77,6 +80,32 @@ TEST_F(PrtIniForm1Test, EditionThreeWithoutHandheldAndTheVersionChain)
     EXPECT_EQ(f->LvChoice1[13]->Value(), QStringLiteral("1"));
     EXPECT_FALSE(f->LvChoice4->isHidden());
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// The running-test box: from the 8th line the text is shown at 10 pt, and an Enter past the 7th line
+// warns that the record book prints 7 lines; the line is entered all the same.
+TEST_F(PrtIniForm1Test, TheRunningTestBoxWarnsPastItsSeventhLine)
+{
+    auto* f = openWith(
+        QStringLiteral("[印字条件1]\nSMT走行テスト=1vbNewLine2vbNewLine3vbNewLine4vbNewLine5vbNewLine6\n"));
+    ASSERT_TRUE(f);
+    QPlainTextEdit* box = f->runningTestText;
+    EXPECT_EQ(box->font().pointSize(), 11);
+    f->SSTab1->setCurrentIndex(2);
+    box->setFocus(Qt::TabFocusReason);
+    box->moveCursor(QTextCursor::End);
+    prompter.asked.clear();
+    QTest::keyClick(box, Qt::Key_Return); // the 7th line: no warning
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("走行テスト行数オーバー！"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("7行を超えると指定整備記録簿の走行テスト欄に収まりません！\r\n"
+                             "8行目以降も入力できますが、印字できるのは7行目までです。"));
+    EXPECT_EQ(box->toPlainText().count(u'\n'), 7) << "the new line is entered";
+    EXPECT_EQ(box->font().pointSize(), 10);
 }
 
 TEST_F(PrtIniForm1Test, ThePreviewSwitchTwiceRestoresEveryBoxAndCaption)
@@ -150,6 +179,29 @@ TEST_F(PrtIniForm1Test, TheKindPanelRegistersTheNewEditionOrPutsTheListsBack)
     EXPECT_EQ(readKey(setup::PrtIni_File(), QStringLiteral("印字条件1"), QStringLiteral("記録簿の種類")),
               QStringLiteral("8"));
     EXPECT_EQ(settings::prtIni().ProcessListKind, 1);
+}
+
+// A kind panel registration that cannot write PRTINIT.ini leaves the kind in memory as the file has it
+// (it used to keep 8 in memory while the file said 0), and the message that nothing changed is true.
+TEST_F(PrtIniForm1Test, AFailedKindPanelRegistrationLeavesMemoryAsTheFile)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n記録簿の種類=0\n"));
+    ASSERT_TRUE(f);
+    const QByteArray before = fileBytes();
+    f->SSTab1->setCurrentIndex(0);
+    f->SSTab1_DblClick(Qt::ControlModifier | Qt::ShiftModifier);
+    f->CSComboBox0[0]->setCodeValue(QStringLiteral("8"));
+    QFile::setPermissions(setup::PrtIni_File(), QFileDevice::ReadOwner);
+    prompter.answer(AnsYes);
+    f->SSCommand0[0]->click();
+    settle();
+    QFile::setPermissions(setup::PrtIni_File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[PRTINIT.ini]に書き込めません｡\r\n設定は変更されていません｡"));
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(settings::prtIni().KirokuboKind(), 0);
+    EXPECT_EQ(settings::prtIni().ProcessListKind, 0);
+    EXPECT_FALSE(area->subWindowList().isEmpty()) << "the screen stays for another try";
 }
 
 } // namespace

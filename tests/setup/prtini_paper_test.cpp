@@ -126,6 +126,29 @@ TEST_F(PaperScreen, AChosenPaperIsRegisteredAndCancelReloads)
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
 }
 
+// A width or length no printer takes is refused where it is typed; the cell keeps its size.
+TEST_F(PaperScreen, ASizeOutsideWhatAPrinterTakesIsRefused)
+{
+    const QString name = printer::pdfWriterName();
+    auto* f = openWith(QStringLiteral("[用紙サイズ]\nプリンター名=") + name +
+                       QStringLiteral("\n指定整備記録簿=256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:228.6:143.9:\n"));
+    ASSERT_TRUE(f);
+    prompter.asked.clear();
+    for (const char* typed : {"-5", "0", "99999", "1e9", "abc"}) {
+        f->TDBGrid1->item(0, 4)->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(prompter.last().text,
+                  QStringLiteral("用紙の幅と長さは10.0～999.9㎜の範囲で入力して下さい｡"))
+            << typed;
+        EXPECT_FLOAT_EQ(settings::paperSizeTbl()[0].Width, 228.6f) << typed;
+        EXPECT_EQ(f->TDBGrid1->item(0, 4)->text(), QStringLiteral("228.6")) << typed;
+    }
+    f->TDBGrid1->item(0, 4)->setText(QStringLiteral("182.5"));
+    EXPECT_FLOAT_EQ(settings::paperSizeTbl()[0].Width, 182.5f);
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_EQ(paper("用紙サイズ", "指定整備記録簿"), QStringLiteral("256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:182.5:143.9:"));
+}
+
 TEST_F(PaperScreen, TheDefaultsComeBackAndAPr201PrinterIsWarned)
 {
     auto* f = openWith(

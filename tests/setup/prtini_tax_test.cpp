@@ -159,8 +159,8 @@ TEST_F(PrtTax, JaFormsExcludeEachOtherAndJaOnlyLocksTheLink)
     EXPECT_TRUE(s.jaTextEnabled);
     EXPECT_FALSE(s.linkFrameEnabled);
     EXPECT_FALSE(s.linkEnabled);
-    EXPECT_EQ(lines(PrtTax_Keys(s, true)).filter(QStringLiteral("eJIBAI連携")),
-              QStringList{QStringLiteral("印字条件4|eJIBAI連携=0")});
+    // Locked, the link is no choice of this page: the key is not written and keeps the file's value.
+    EXPECT_TRUE(lines(PrtTax_Keys(s, true)).filter(QStringLiteral("eJIBAI連携")).isEmpty());
     // Without the launcher the JA forms leave the link alone: it stays locked at 0.
     ctx.launcher = false;
     s = filled(QStringLiteral("eJIBAI連携=2\n"));
@@ -449,7 +449,7 @@ TEST_F(PrtTaxScreen, ShowsTheStoredValuesAndRegistersTheEdits)
     EXPECT_EQ(again->ImText11[2]->text(), path(QStringLiteral("ejret/sub/")));
 }
 
-TEST_F(PrtTaxScreen, WithoutTheLauncherTheLinkIsWrittenAsNoneAndTheMenusHide)
+TEST_F(PrtTaxScreen, WithoutTheLauncherTheLinkKeepsItsValueAndTheMenusHide)
 {
     auto* f = openWith(QStringLiteral("eJIBAI連携=2\n"));
     ASSERT_TRUE(f);
@@ -459,7 +459,7 @@ TEST_F(PrtTaxScreen, WithoutTheLauncherTheLinkIsWrittenAsNoneAndTheMenusHide)
               QStringLiteral("e-JiBAi起動用プログラムがインストールされていないため設定できません"));
     f->SSCommand1[0]->click();
     settle();
-    EXPECT_EQ(key("印字条件4", "eJIBAI連携"), QStringLiteral("0"));
+    EXPECT_EQ(key("印字条件4", "eJIBAI連携"), QStringLiteral("2")) << "only its own choice changes it";
     ASSERT_EQ(menus.size(), 4);
     for (bool shown : menus)
         EXPECT_FALSE(shown);

@@ -94,6 +94,13 @@ protected:
             r.files.append({QFileInfo(file).fileName(), keys});
             return true;
         };
+        sink.writeFiles = [&r](const QList<ini::FileWrite>& writes) {
+            for (const ini::FileWrite& w : writes)
+                r.files.append({QFileInfo(w.file).fileName(), w.keys});
+            ini::WriteReport written;
+            written.status = ini::WriteStatus::Written;
+            return written;
+        };
         sink.saveSetting = [&r](const QString& section, const QString& key, const QString& value) {
             r.registry.append({section, key, value});
         };
@@ -102,6 +109,13 @@ protected:
             return r.portsOpen;
         };
         sink.exists = [&r, this](const QString& p) { return r.present.contains(p) || QFileInfo::exists(p); };
+        return sink;
+    }
+    // The recording sink with the settings files really written (the registry and ports still recorded).
+    SysIniSink writingFiles(SysIniRecord& r)
+    {
+        SysIniSink sink = recording(r);
+        sink.writeFiles = [](const QList<ini::FileWrite>& writes) { return ini::WriteFiles(writes); };
         return sink;
     }
     static QString valueOf(const QList<ini::ProfileKey>& keys, const QString& key)
@@ -615,9 +629,10 @@ TEST_F(SysIniRulesTest, ALineKindChangeConvertsTheBrakeLimitsThenAsksForTheRomIn
     EXPECT_EQ(valueOf(mesKeys, QStringLiteral("速度計誤差新基準対応")), QStringLiteral("1"));
     EXPECT_EQ(valueOf(mesKeys, QStringLiteral("黒煙全車計測")), QStringLiteral("1"));
 
-    // Through another computer whose folder was changed on page 4: the conversion goes to the MESINIT.ini
-    // of the folder typed, the one the registration writes, not to the one of the folder in force.
+    // Through another computer, the line kind changed to a line of this computer's own: the conversion goes
+    // to the MESINIT.ini the new kind reads (the data folder's), not to the line computer's.
     const QString inForce = path(QStringLiteral("pcA/")), typed = path(QStringLiteral("pcB/"));
+
     writeIni(inForce + QStringLiteral("MESINIT.ini"),
              QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n"));
     writeIni(typed + QStringLiteral("MESINIT.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n"));
@@ -631,11 +646,11 @@ TEST_F(SysIniRulesTest, ALineKindChangeConvertsTheBrakeLimitsThenAsksForTheRomIn
     s = snapshot();
     s.folder[2] = typed;
     s.lineKind = QStringLiteral("4");
+    const QByteArray typedBefore = readFile(typed + QStringLiteral("MESINIT.ini"));
     ASSERT_EQ(SysIni_Register(s, recording(viaOther)), RegisterResult::Done);
-    EXPECT_EQ(readKey(typed + QStringLiteral("MESINIT.ini"), brake, QStringLiteral("計測単位")),
-              QStringLiteral("1"));
-    EXPECT_EQ(readKey(typed + QStringLiteral("MESINIT.ini"), brake, QStringLiteral("主制動力総和")),
-              QStringLiteral("4.9"));
+    EXPECT_EQ(readKey(mes, brake, QStringLiteral("計測単位")), QStringLiteral("1"));
+    EXPECT_EQ(readKey(mes, brake, QStringLiteral("主制動力総和")), QStringLiteral("4.9"));
+    EXPECT_EQ(readFile(typed + QStringLiteral("MESINIT.ini")), typedBefore);
     EXPECT_EQ(readFile(inForce + QStringLiteral("MESINIT.ini")), inForceBefore);
 }
 
@@ -667,21 +682,94 @@ TEST_F(SysIniRulesTest, RegistrationWritesEachFileOnceAfterBothChecks)
     EXPECT_EQ(registryOf(r, QStringLiteral("ComPort2")), QStringLiteral("5"));
 }
 
-TEST_F(SysIniRulesTest, ASettingsFileThatCannotBeWrittenIsReportedAndNothingAfterItIsWritten)
+// A read-only PRTINIT.ini: SYSINIT.ini is not written either, so "nothing changed" is true.
+TEST_F(SysIniRulesTest, ASettingsFileThatCannotBeWrittenIsReportedAndNoFileIsWritten)
 {
     load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
     SysIniRecord r;
-    SysIniSink sink = recording(r);
-    sink.writeIni = [&r](const QList<ini::ProfileKey>& keys, const QString& file) {
-        r.files.append({QFileInfo(file).fileName(), keys});
-        return QFileInfo(file).fileName() != QStringLiteral("PRTINIT.ini");
-    };
+    const SysIniSink sink = writingFiles(r);
     SysIniSnapshot s = snapshot();
+    SysIni_Opened(s);
+    Basic_IntervalLeave(s, QStringLiteral("35"));
+    s.hhcKind = QStringLiteral("1");
+    const QString sys = dataFile(QStringLiteral("SYSINIT.ini")),
+                  prt = dataFile(QStringLiteral("PRTINIT.ini"));
+    const QByteArray sysBefore = readFile(sys), prtBefore = readFile(prt);
+    QFile::setPermissions(prt, QFileDevice::ReadOwner);
     EXPECT_EQ(SysIni_Register(s, sink), RegisterResult::Failed);
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("PRTINIT.ini")));
-    EXPECT_EQ(r.files.size(), 2);
+    QFile::setPermissions(prt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[PRTINIT.ini]に書き込めません｡\r\n設定は変更されていません｡"));
+    EXPECT_EQ(readFile(sys), sysBefore);
+    EXPECT_EQ(readFile(prt), prtBefore);
     EXPECT_TRUE(r.registry.isEmpty());
     EXPECT_EQ(r.portOpens, 0);
+}
+
+// A workstation on another's databases: the host's BACKUP.LOG in the shared folder keeps the host's
+// destination; this workstation's goes to its program folder.
+TEST_F(SysIniRulesTest, AClientNeverWritesTheSharedBackupLog)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    const QString shared = path(QStringLiteral("shared/"));
+    QDir().mkpath(shared + QStringLiteral("車種"));
+    QDir().mkpath(shared + QStringLiteral("住所"));
+    writeFile(shared + QStringLiteral("インデックス.mdb"), QByteArray());
+    writeIni(shared + QStringLiteral("BACKUP.LOG"),
+             QStringLiteral("[ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ]\nBackPath=E:\\SERVERBACKUP\\\n"));
+    const QByteArray hostLog = readFile(shared + QStringLiteral("BACKUP.LOG"));
+    SysIniRecord r;
+    const SysIniSink sink = writingFiles(r);
+    SysIniSnapshot s = snapshot();
+    SysIni_Opened(s);
+    s.share.value = 1;
+    Share_Change(s);
+    s.sharedDbText = shared;
+    s.compact.value = 0;
+    Backup_CompactChange(s);
+    ASSERT_EQ(SysIni_Register(s, sink), RegisterResult::Done);
+    EXPECT_EQ(readFile(shared + QStringLiteral("BACKUP.LOG")), hostLog);
+    EXPECT_EQ(readKey(path(QStringLiteral("program/DataBase/BACKUP.LOG")), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ"),
+                      QStringLiteral("BackPath")),
+              QStringLiteral("NOP"));
+}
+
+// A backup destination BACKUP.LOG cannot hold is refused where it is left: no folder is made, the box gets
+// its former destination back, and the registration writes the files as they were.
+TEST_F(SysIniRulesTest, ABackupFolderTheFileCannotHoldIsRefusedAndNotMade)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    SysIniSnapshot s = snapshot();
+    const QString old = s.backupPath[1];
+    const QString josé = path(QStringLiteral("home/josé/バックアップ")), año = path(QStringLiteral("Año😀"));
+    for (const QString& typed : {josé, año}) {
+        prompter.answer(AnsYes); // "make it?" would be answered Yes
+        Backup_Leave(s, 1, typed, FolderProbe::program());
+        EXPECT_FALSE(QFileInfo::exists(typed)) << typed.toStdString();
+        EXPECT_EQ(s.backupPath[1], old);
+        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("『設定ファイルのバックアップ先』の「")))
+            << prompter.last().text.toStdString();
+    }
+    EXPECT_TRUE(
+        prompter.last().text.contains(QStringLiteral("「ñ」はﾌｧｲﾙ[BACKUP.LOG]に書き込めない文字です")));
+}
+
+TEST_F(SysIniRulesTest, APageTextSysinitCannotHoldRefusesTheRegistration)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    SysIniRecord r;
+    const SysIniSink sink = writingFiles(r);
+    SysIniSnapshot s = snapshot();
+    SysIni_Opened(s);
+    s.OrderNoTitleLong = QStringLiteral("Año😀");
+    const QString sys = dataFile(QStringLiteral("SYSINIT.ini"));
+    const QByteArray before = readFile(sys);
+    EXPECT_EQ(SysIni_Register(s, sink), RegisterResult::Refused);
+    EXPECT_EQ(readFile(sys), before);
+    EXPECT_TRUE(
+        prompter.last().text.contains(QStringLiteral("「ñ」はﾌｧｲﾙ[SYSINIT.ini]に書き込めない文字です")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(r.registry.isEmpty()) << "nothing after the files either";
 }
 
 TEST_F(SysIniRulesTest, SharingWithoutTheDatabasesStopsBeforeAnyWrite)
@@ -882,6 +970,28 @@ TEST_F(SysIniRulesTest, ClosingWithTheDiagnosisOnOutsideTheZedaFamilySwitchesItO
     AlignDiagnosis_AfterClose(0);
     EXPECT_EQ(value(line1File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
               QStringLiteral("1"));
+}
+
+// Through a line computer this one does not reach: no MESINIT file appears in the working folder and the
+// clerk is told that the diagnosis stays on there.
+TEST_F(SysIniRulesTest, ClosingWithTheLineComputerUnreachableWritesNoFileInTheWorkingFolder)
+{
+    installAlignment();
+    line(0, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"),
+                          QStringLiteral("\\\\NOSUCHPC\\LM\\"));
+    load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=5\n"));
+    settings::mesIni(0).SstDiagnosis = 1;
+    const QString work = path(QStringLiteral("work"));
+    QDir().mkpath(work);
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(work);
+    AlignDiagnosis_AfterClose(0);
+    QDir::setCurrent(saved);
+    EXPECT_TRUE(QDir(work).entryList(QDir::Files).isEmpty())
+        << QDir(work).entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌｧｲﾙ[MESINIT.ini], [MESINIT1.ini]に書き込めません｡\r\n"
+                                                   "サイドスリップ診断機能は解除されていません｡"));
 }
 
 TEST_F(SysIniRulesTest, RetentionTimingsKeepAMainSwitchOnlyWithATimeToRun)
@@ -1165,8 +1275,10 @@ TEST_F(SysIniRulesTest, ReadingToolsExcludeEachOtherAndOnlyTheToolInUseGetsItsFi
 {
     writeFile(path(QStringLiteral("qr/LmQrReader")), "");
     writeFile(path(QStringLiteral("scan/CertScanReader")), "");
-    load(QStringLiteral("[動作条件]\nHHC種別=3\nQRリーダー連動=1\nスキャナー連動=1\n"
-                        "車検証読取ツール依頼者表示=1\n車両撮影=1\n"));
+    load(QStringLiteral(
+        "[動作条件]\nHHC種別=3\nQRリーダー連動=1\nスキャナー連動=1\n"
+        "車検証読取ツール依頼者表示=1\n車両撮影=1\n車検証読取ツール中間ファイル出力先=D:\\Reader\\\n"
+        "中間ﾌｧｲﾙ検索ｷｰ=1\n"));
     SysIniContext c = context();
     // Without the tools every box is locked and unticked.
     {
@@ -1176,10 +1288,17 @@ TEST_F(SysIniRulesTest, ReadingToolsExcludeEachOtherAndOnlyTheToolInUseGetsItsFi
         EXPECT_FALSE(s.photoFrameEnabled);
         EXPECT_TRUE(s.readerDir.isEmpty());
         EXPECT_EQ(valueOf(Tools_ReaderKeys(s), QStringLiteral("QRリーダー連動")), QStringLiteral("0"));
+        // What the page cannot show goes back as loaded, for the day the tool is back.
         EXPECT_EQ(valueOf(Tools_ReaderKeys(s), QStringLiteral("車検証読取ツール依頼者表示")),
-                  QStringLiteral("0"));
+                  QStringLiteral("1"));
+        EXPECT_EQ(valueOf(Tools_ReaderKeys(s), QStringLiteral("車検証読取ツールコード使用")),
+                  QStringLiteral("2"));
+        EXPECT_EQ(valueOf(Tools_ReaderKeys(s), QStringLiteral("車検証読取ツール中間ファイル出力先")),
+                  QStringLiteral("D:\\Reader\\"));
         EXPECT_TRUE(Tools_Files(s).isEmpty());
     }
+    // The dealer link page cannot show the intermediate file's search key: it goes back as loaded.
+    EXPECT_EQ(valueOf(Link_Keys(SysIni_Snapshot(c)), QStringLiteral("中間ﾌｧｲﾙ検索ｷｰ")), QStringLiteral("1"));
     c.QrToolDir = path(QStringLiteral("qr"));
     c.QrToolExe = path(QStringLiteral("qr/LmQrReader"));
     c.ScanToolDir = path(QStringLiteral("scan"));

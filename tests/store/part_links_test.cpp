@@ -6,6 +6,10 @@
 #include "master_test_env.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
+#include "support/workstations.h"
+
+#include <QFileInfo>
+#include <QSet>
 
 namespace lm::test
 {
@@ -43,7 +47,7 @@ protected:
                       QStringLiteral("SELECT コード FROM M部品９７ ORDER BY コード"));
     }
     // Adds a link to the section as loaded; the change must succeed.
-    void add(const PartLink& l) { ASSERT_EQ(PartLinks_Add(place, load(), l), LinkChange::Done); }
+    void add(const PartLink& l) { ASSERT_EQ(PartLinks_Add(place, l), LinkChange::Done); }
     PartLinkPlace place;
 };
 
@@ -62,6 +66,21 @@ TEST_F(PartLinkFile, TheFirstLinkWritesTheCountAndEntryOneAndThePartsRow)
               QVariant(QStringLiteral("エンジンオイル/0")));
     EXPECT_TRUE(readFile(place.file).contains(cp932::encode(QStringLiteral("部品名1=エンジンオイル\r\n"))))
         << "CP932 with CR LF";
+}
+
+// A part name BUHIN.ini cannot hold: refused with the key and the character, neither file nor table
+// changed (the name used to go in as "?").
+TEST_F(PartLinkFile, APartNameTheFileCannotHoldIsRefused)
+{
+    add(link(QStringLiteral("P001"), QStringLiteral("エンジンオイル"), 5, 2));
+    const QByteArray before = readFile(place.file);
+    EXPECT_EQ(PartLinks_Add(place, link(QStringLiteral("P002"), QStringLiteral("Señal ランプ"), 6, 2)),
+              LinkChange::Failed);
+    EXPECT_EQ(readFile(place.file), before);
+    EXPECT_EQ(partRows(), QVariantList{QStringLiteral("P001")});
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("『部品名2』の「ñ」はﾌｧｲﾙ[BUHIN.ini]に書き込めない")))
+        << prompter.last().text.toStdString();
 }
 
 TEST_F(PartLinkFile, EntriesOfTwoDigitsAreNumberedWithoutLeadingZeros)
@@ -97,7 +116,7 @@ TEST_F(PartLinkFile, DeletingRewritesTheStoredEntriesAndBlanksTheFormerLast)
         const QString codes = QStringLiteral("ABC");
         for (int i = 0; i < c.entries; ++i)
             add(link(codes.mid(i, 1), QStringLiteral("部品") + codes.mid(i, 1), 10 + i, i % 3));
-        ASSERT_EQ(PartLinks_Delete(place, load(), c.deleted), LinkChange::Done);
+        ASSERT_EQ(PartLinks_Delete(place, load()[c.deleted]), LinkChange::Done);
         const QVector<PartLink> after = load();
         QStringList got;
         for (const PartLink& l : after)
@@ -123,9 +142,9 @@ TEST_F(PartLinkFile, APartLinkedTwiceKeepsItsRowUntilBothLinksAreGone)
     add(link(QStringLiteral("P1"), QStringLiteral("オイル"), 3, 0));
     add(link(QStringLiteral("P1"), QStringLiteral("オイル"), 7, 2));
     EXPECT_EQ(partRows().size(), 1) << "the second link adds no second row";
-    ASSERT_EQ(PartLinks_Delete(place, load(), 0), LinkChange::Done);
+    ASSERT_EQ(PartLinks_Delete(place, load()[0]), LinkChange::Done);
     EXPECT_EQ(partRows(), QVariantList{QStringLiteral("P1")});
-    ASSERT_EQ(PartLinks_Delete(place, load(), 0), LinkChange::Done);
+    ASSERT_EQ(PartLinks_Delete(place, load()[0]), LinkChange::Done);
     EXPECT_TRUE(partRows().isEmpty());
 }
 
@@ -134,7 +153,7 @@ TEST_F(PartLinkFile, AMarkChangeWritesOnlyThatEntrysMark)
     for (int i = 0; i < 5; ++i)
         add(link(QStringLiteral("P%1").arg(i), QStringLiteral("部品%1").arg(i), i, 0));
     const QByteArray before = readFile(place.file);
-    ASSERT_EQ(PartLinks_SetMark(place, load(), 4, 1), LinkChange::Done);
+    ASSERT_EQ(PartLinks_SetMark(place, load()[4], 1), LinkChange::Done);
     const QByteArray after = readFile(place.file);
     EXPECT_EQ(QString(cp932::decode(after)),
               QString(cp932::decode(before)).replace(QStringLiteral("記号5=0"), QStringLiteral("記号5=1")));
@@ -146,17 +165,17 @@ TEST_F(PartLinkFile, AGivenUpLockWaitOrAFailureChangesNeitherTheFileNorTheTable)
     const QByteArray file = readFile(place.file);
     {
         auto held = holdByOtherComputer(QStringLiteral("部品マスター.mdb"));
-        EXPECT_EQ(PartLinks_Add(place, load(), link(QStringLiteral("P2"), QStringLiteral("ワイパー"), 4, 0)),
+        EXPECT_EQ(PartLinks_Add(place, link(QStringLiteral("P2"), QStringLiteral("ワイパー"), 4, 0)),
                   LinkChange::GivenUp);
         prompter.answer(2); // 中止 again
-        EXPECT_EQ(PartLinks_Delete(place, load(), 0), LinkChange::GivenUp);
+        EXPECT_EQ(PartLinks_Delete(place, load()[0]), LinkChange::GivenUp);
     }
     EXPECT_EQ(readFile(place.file), file);
     EXPECT_EQ(partRows(), QVariantList{QStringLiteral("P1")});
 
     // A file that cannot be replaced: the table change is taken back.
     QFile(place.file).setPermissions(QFileDevice::ReadOwner);
-    EXPECT_EQ(PartLinks_Add(place, load(), link(QStringLiteral("P2"), QStringLiteral("ワイパー"), 4, 0)),
+    EXPECT_EQ(PartLinks_Add(place, link(QStringLiteral("P2"), QStringLiteral("ワイパー"), 4, 0)),
               LinkChange::Failed);
     QFile(place.file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(readFile(place.file), file);
@@ -166,11 +185,32 @@ TEST_F(PartLinkFile, AGivenUpLockWaitOrAFailureChangesNeitherTheFileNorTheTable)
     // A parts master that cannot be opened: reported under the file's own title, nothing written.
     PartLinkPlace gone = place;
     gone.partsMaster = dbPath(QStringLiteral("無い.mdb"));
-    EXPECT_EQ(PartLinks_Add(gone, load(), link(QStringLiteral("P3"), QStringLiteral("ベルト"), 5, 0)),
+    EXPECT_EQ(PartLinks_Add(gone, link(QStringLiteral("P3"), QStringLiteral("ベルト"), 5, 0)),
               LinkChange::Failed);
     EXPECT_EQ(readFile(place.file), file);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ﾌｧｲﾙ[部品マスター.mdb]が開けません｡\r\n作業を中断します｡"));
+}
+
+TEST_F(PartLinkFile, FourWorkstationsLinkingAtOnceKeepEveryLinkAndItsPartsRow)
+{
+    Workstations ws(path(QStringLiteral("barrier")));
+    const QStringList terminals{QStringLiteral("PC-A"), QStringLiteral("PC-B"), QStringLiteral("PC-C"),
+                                QStringLiteral("PC-D")};
+    const int each = 5;
+    for (const QString& t : terminals)
+        ASSERT_TRUE(ws.start(Workstations::helper(QStringLiteral("lm_link_adder")), t,
+                             {QFileInfo(place.file).absolutePath(), dbDir, t, path(QStringLiteral("barrier")),
+                              QString::number(each)}));
+    ASSERT_TRUE(ws.go());
+    for (const Workstations::Ended& e : ws.finish())
+        EXPECT_EQ(e.exitCode, 0) << e.terminal.toStdString() << e.err.toStdString();
+    QSet<QString> codes;
+    for (const PartLink& l : load())
+        codes << l.code;
+    EXPECT_EQ(key(QStringLiteral("登録数")), QString::number(terminals.size() * each));
+    EXPECT_EQ(codes.size(), terminals.size() * each) << "every link once";
+    EXPECT_EQ(partRows().size(), terminals.size() * each);
 }
 
 TEST_F(PartLinkFile, ReadersSkipEntriesOfAnUnknownMarkAndTheTwoWheelersUseTheirSection)

@@ -110,8 +110,17 @@ bool Loop::endSheet()
         return false;
     }
     ++run_.sheetsPrinted;
-    if (!settings::RegisterPosition_Write(sheet_.position))
+    // From the position the file held when this run last looked: another run meanwhile is never undone.
+    const settings::PositionUpdate u = settings::RegisterPosition_Advance(run_.stored, sheet_.position);
+    if (u.result == settings::PositionResult::Failed) {
         run_.positionFailed = true;
+        return true;
+    }
+    run_.stored = u.stored;
+    if (u.result == settings::PositionResult::Moved) {
+        run_.positionMoved = true;
+        return false;
+    }
     return true;
 }
 
@@ -212,12 +221,21 @@ void Register_PrintRun(RegisterRun& run, const RegisterRunSetup& setup)
     run.pageOpen = false;
     run.sheetsPrinted = 0;
     run.positionFailed = false;
+    run.positionMoved = false;
     Loop(run, setup).run();
     if (run.printFailed && run.pageOpen) {
         print::Print_AbortDoc();
         run.pageOpen = false;
     }
-    if (run.positionFailed)
+    if (run.positionMoved)
+        Msg_Exclamation(
+            QStringLiteral("交付簿を印字している間に他の端末でも交付簿が印字されました｡\r\n"
+                           "前回の印字位置は他の端末が印字した位置(交付番号%1の%2行目)のままです｡\r\n"
+                           "印字した交付簿を確かめて下さい｡")
+                .arg(run.stored.lastNo)
+                .arg(run.stored.row),
+            QStringLiteral("台帳印字"));
+    else if (run.positionFailed)
         Msg_Exclamation(QStringLiteral("印字した位置を設定ファイル(PRTINIT.ini)へ書き込めませんでした｡\r\n"
                                        "次回の印字開始番号と印字開始行を確認して下さい｡"),
                         QStringLiteral("台帳印字"));

@@ -6,6 +6,7 @@
 
 #include "certificate/register/register_row.h"
 #include "certificate/register/register_rules.h"
+#include "settings/register_position.h"
 
 #include <QStringList>
 
@@ -36,6 +37,10 @@ struct RegisterRun {
     bool pageOpen = false;       // a sheet is being drawn (cancelled when the run fails)
     int sheetsPrinted = 0;       // sheets that reached the printer
     bool positionFailed = false; // a print position could not be written
+    // The print position as this run last knew it stored (the screen's reading, then each sheet's write);
+    // another workstation's run moving it meanwhile stops this run with a message.
+    settings::RegisterPosition stored;
+    bool positionMoved = false;
 };
 
 // The run's sheet count question and, on Yes, the run. False when the user declined.

@@ -84,6 +84,30 @@ RowFormat formatOf(const DaichoSnapshot& s)
     return RowFormat_FromSettings(s.choice, s.params, s.hokkaido);
 }
 
+// The stored print position in the settings in memory.
+void keepPosition(const settings::RegisterPosition& pos)
+{
+    settings::SectionValues& v = settings::prtIni().cond2;
+    v.I[prtinit::c2::kLastSide] = pos.side.value_or(0);
+    v.I[prtinit::c2::kLastRow] = pos.row;
+    v.I[prtinit::c2::kLastNumber] = pos.lastNo;
+}
+
+// The side, the start number and the start row that continue from a stored position.
+void showPosition(DaichoSnapshot& s, const settings::RegisterPosition& pos)
+{
+    s.stored = pos;
+    keepPosition(pos);
+    if (s.sideEnabled)
+        s.sideOption = pos.side.value_or(0) != 0 ? 5 : 4;
+    const RegisterDefaults d =
+        Register_Defaults(pos.lastNo, pos.row, s.firstNo, s.lastNo, s.params.RowsPerPage, s.formMode == 1);
+    s.number[0].value = d.startNo;
+    s.number[1].value = d.endNo;
+    s.number[2] =
+        RegisterNumberBox{d.startRow, 1, s.params.RowsPerPage, true, false, QStringLiteral("####0")};
+}
+
 // The print command after the boxes passed their check.
 void print(DaichoSnapshot& s, int32_t startNo, int32_t endNo, int startRow)
 {
@@ -102,6 +126,19 @@ void print(DaichoSnapshot& s, int32_t startNo, int32_t endNo, int startRow)
     run.startRow = startRow;
     run.side = s.sideOption;
     run.subtotalAtEnd = s.subtotalOption == 3;
+    // Another workstation printed the register since this screen read the position: continue from there.
+    const settings::RegisterPosition now = settings::RegisterPosition_Read(settings::RegisterPosition_Path());
+    if (!settings::RegisterPosition_Same(now, s.stored)) {
+        Msg_Exclamation(
+            QStringLiteral("他の端末で交付簿が印字されたため､前回の印字位置が変わりました｡\r\n"
+                           "その続きから印字するよう印字開始番号と印字開始行を設定し直しました｡\r\n"
+                           "印字範囲を確かめてから印字して下さい｡"),
+            QStringLiteral("台帳印字"));
+        showPosition(s, now);
+        s.focus = {RegisterFocus::Option, s.printMode};
+        return;
+    }
+    run.stored = s.stored;
     if (!Register_ConfirmRun(run, setup)) {
         s.focus = {RegisterFocus::Option, s.printMode};
         return;
@@ -111,6 +148,7 @@ void print(DaichoSnapshot& s, int32_t startNo, int32_t endNo, int startRow)
         return;
     }
     Register_PrintRun(run, setup);
+    s.stored = run.stored;
     s.sideOption = run.side;
     if (run.printFailed)
         close(s);
@@ -140,19 +178,16 @@ void Daicho_Open(DaichoSnapshot& s)
     s.hokkaido = sys.JurisdictionBureau() == 0;
     s.formMode = runState().FormMode[0];
     // The position of the last run: the host's, when this workstation uses its databases.
-    QString positionFile = settings::RegisterPosition_LocalPath();
+    const QString positionFile = settings::RegisterPosition_Path();
     if (sys.OtherPcDbUse == 1) {
-        positionFile = settings::RegisterPosition_HostPath();
         if (!QFileInfo::exists(positionFile)) {
             Msg_Exclamation(QStringLiteral("サーバー側の設定ファイル位置が不正です｡"),
                             QStringLiteral("設定ファイル読み込みエラー！"));
             return close(s);
         }
     }
-    const settings::RegisterPosition pos = settings::RegisterPosition_Read(positionFile);
-    v.I[prtinit::c2::kLastSide] = pos.side.value_or(0);
-    v.I[prtinit::c2::kLastRow] = pos.row;
-    v.I[prtinit::c2::kLastNumber] = pos.lastNo;
+    s.stored = settings::RegisterPosition_Read(positionFile);
+    keepPosition(s.stored);
     print::usePrinterTarget();
     runState().WorkAbort = false;
     s.overCancel = false;
@@ -166,8 +201,6 @@ void Daicho_Open(DaichoSnapshot& s)
     s.noFormat = Register_NoFormat(s.hokkaido);
     s.doubleSided = v.I[prtinit::c2::kDoubleSided];
     s.sideEnabled = s.doubleSided != 0;
-    if (s.sideEnabled)
-        s.sideOption = v.I[prtinit::c2::kLastSide] != 0 ? 5 : 4;
     s.subtotalPrint = v.I[prtinit::c2::kSubtotalPrint];
     s.subtotalEnabled = s.subtotalPrint != 0;
     s.choice = RegisterLayout_Choose(settings::prtIni().RegisterLayout(), v.I[prtinit::c2::kStandardForm]);
@@ -177,12 +210,7 @@ void Daicho_Open(DaichoSnapshot& s)
     s.params = RegisterParams_Read(print::loadedLayout());
     s.rowRange = QStringLiteral("(1～%1の範囲)").arg(s.params.RowsPerPage);
     showNumbers(s);
-    const RegisterDefaults d = Register_Defaults(v.I[prtinit::c2::kLastNumber], v.I[prtinit::c2::kLastRow],
-                                                 s.firstNo, s.lastNo, s.params.RowsPerPage, s.formMode == 1);
-    s.number[0].value = d.startNo;
-    s.number[1].value = d.endNo;
-    s.number[2] =
-        RegisterNumberBox{d.startRow, 1, s.params.RowsPerPage, true, false, QStringLiteral("####0")};
+    showPosition(s, s.stored);
     s.subtotalOption = 2;
     selectOneRow(s);
     const bool fromCertificate = s.formMode == 1;

@@ -6,6 +6,7 @@
 // and applies what it returns.
 
 #include "certificate/register/register_rules.h"
+#include "settings/register_position.h"
 
 #include <QString>
 #include <array>
@@ -40,6 +41,9 @@ struct DaichoSnapshot {
     QString noFormat = QStringLiteral("######");
     int doubleSided = 0, subtotalPrint = 0;
     int32_t firstNo = 0, lastNo = 0;
+    // The print position the last run left, as this screen last read it (another workstation's run may
+    // move it meanwhile).
+    settings::RegisterPosition stored;
 
     // The controls.
     std::array<RegisterNumberBox, 3> number;     // 0 start number, 1 end number, 2 start row

@@ -59,9 +59,10 @@ void numbers(const ReportSnapshot& s)
             {139, b + 4}, {155, b + 5}, {171, b + 6},  {187, b + 9},   {203, b + 11}, {219, 126 + r},
             {235, b + 7}, {251, b + 8}, {267, b + 12}, {285, 132 + r},
         };
+        // A number ends 1 mm inside its column of 16 mm (the total's of 18) and keeps within it.
         for (const auto& [x, index] : columns)
-            print::Print_TextAt(14, x, y, Report_NumberText(index, s.grid[size_t(index)]), true,
-                                print::AlignRight);
+            print::Print_TextFitted(14, x, y, Report_NumberText(index, s.grid[size_t(index)]),
+                                    x > 280 ? 16.5f : 14.5f, true, print::AlignRight);
     }
 }
 
@@ -115,7 +116,8 @@ void Report_Print(const ReportSnapshot& s)
     // The title in black, underlined.
     print::Print_SetColor(print::kBlack);
     print::Print_TextAt(14, 116, 40, kReportName, true, print::AlignLeft);
-    const double under = 40 + printer::measureTextAscent(t.style()) + 0.6;
+    // The underline below the title's whole line.
+    const double under = 40 + t.textHeight(kReportName) + 0.2;
     t.setDrawWidth(1);
     line(116, float(under), float(116 + t.textWidth(kReportName)), float(under));
     print::Print_SetColor();

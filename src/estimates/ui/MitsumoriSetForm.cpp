@@ -6,6 +6,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "estimates/ui/est_widget_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/page_run.h"
@@ -268,6 +269,7 @@ QWidget* MitsumoriSetForm::buildSettings()
     auto* name = new QVBoxLayout(SSFrame1[5]);
     ImText1_1 = new QPlainTextEdit(SSFrame1[5]);
     ImText1_1->setObjectName(QStringLiteral("ImText1_1"));
+    Cp932Entry_Guard(ImText1_1);
     name->addWidget(ImText1_1);
     name->addWidget(new QLabel(QStringLiteral("※４行まで有効"), SSFrame1[5]));
     name->addWidget(new QLabel(QStringLiteral("(※社印を使用する場合は設定しないでください)"), SSFrame1[5]));
@@ -304,6 +306,7 @@ void MitsumoriSetForm::Form_Activate()
     runState().WorkAbort = false;
     EstSetLastPick = -1;
     const EstSettingsEntry e = EstSettings_FromIni();
+    settingsShown_ = ini::Baseline(EstSettings_File(), EstSettings_Keys(e));
     SSOption1[size_t(e.taxSel)]->setChecked(true);
     EstSetTaxSel = e.taxSel;
     ImNumber1[3]->setValue(e.taxRate);
@@ -463,7 +466,7 @@ void MitsumoriSetForm::SSCommand1_Click(int index)
         e.digits = int(valueOf(ImNumber1[5]));
         e.noLeadingZeros = SSCheck1[1]->isChecked();
         e.companyText = ImText1_1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-        EstSettings_Save(e);
+        EstSettings_Save(e, &settingsShown_);
         break;
     }
     default:

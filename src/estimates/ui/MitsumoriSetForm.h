@@ -5,6 +5,7 @@
 
 #include "estimates/est_settings.h"
 #include "lmstool/ui/screen.h"
+#include "platform/ini/ini_file.h"
 
 #include <array>
 #include <memory>
@@ -68,6 +69,7 @@ public:
     QTableView* TDBGrid1 = nullptr;
 
 private:
+    ini::Baseline settingsShown_; // what the settings page's 登録 would have written when it was filled
     void build();
     QWidget* buildMasters();
     QWidget* buildSettings();

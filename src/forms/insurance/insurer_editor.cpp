@@ -1,5 +1,7 @@
 #include "forms/insurance/insurer_editor.h"
 
+#include "store/row_edit.h"
+
 #include "base/messages.h"
 #include "forms/insurance/master_edit.h"
 #include "platform/dao/dao.h"
@@ -91,7 +93,7 @@ QString Insurer_Question(const QString& name, const QString& formal, bool adding
            QStringLiteral("してよろしいですか？");
 }
 
-InsurerEditEnd Insurer_Register(const InsurerFields& fields)
+InsurerEditEnd Insurer_Register(const InsurerFields& fields, const std::optional<InsurerFields>& listed)
 {
     const QString& name = fields[0];
     if (vb::Trim(name).isEmpty()) {
@@ -104,18 +106,39 @@ InsurerEditEnd Insurer_Register(const InsurerFields& fields)
         title += adding ? QStringLiteral("追加") : QStringLiteral("変更");
         return Msg_Question(Insurer_Question(name, fields[1], adding), title) == AnsYes;
     };
+    bool changedElsewhere = false;
+    const auto valuesOf = [&](const InsurerFields& f) {
+        RowValues out;
+        for (int i = 1; i < kInsurerFields; ++i)
+            out.push_back({columns()[size_t(i)], f[size_t(i)]});
+        return out;
+    };
     const auto write = [&](dao::Database& db) {
         auto rs = db.openRecordset(kTable, 0, {{columns()[0], name}});
+        RowValues written = valuesOf(fields);
         if (rs.eof()) {
             // A new insurer enters first: 優先度 0 becomes 1 with the renumbering.
             rs.addNew();
             rs.setValue(columns()[0], name);
             rs.setValue(QStringLiteral("優先度"), 0);
         } else {
+            // Only what the clerk changed from the row as listed, over the row as stored now.
+            if (listed) {
+                const RowValues base = valuesOf(*listed);
+                const QStringList changed = Row_Changed(base, written);
+                RowValues now = Row_ValuesIn(rs, Row_Columns(base));
+                for (auto& [column, value] : now)
+                    value = value.toString(); // as the list reads them
+                if (!Row_Changed(Row_Only(base, changed), Row_Only(now, changed)).isEmpty()) {
+                    changedElsewhere = true;
+                    return; // nothing written
+                }
+                written = Row_Only(written, changed);
+            }
             rs.edit();
         }
-        for (int i = 1; i < kInsurerFields; ++i)
-            rs.setValue(columns()[size_t(i)], fields[size_t(i)]);
+        for (const auto& [column, value] : written)
+            rs.setValue(column, value);
         rs.update();
         rs.close();
         renumberInsurers(db);
@@ -124,6 +147,12 @@ InsurerEditEnd Insurer_Register(const InsurerFields& fields)
     const bool ok = DbError_Catch(QStringLiteral("損保関係"), [&] {
         end = endOf(MasterEdit_Run(kInsurerMasterDb, QStringLiteral("損保関係"), ask, write));
     });
+    if (ok && changedElsewhere) {
+        Msg_Exclamation(
+            Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("損保会社名 = [") + name + u']'),
+            title);
+        return InsurerEditEnd::Refused;
+    }
     return ok ? end : InsurerEditEnd::Failed;
 }
 

@@ -1,5 +1,7 @@
 #include "forms/insurance/premium_editor.h"
 
+#include "store/row_edit.h"
+
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "forms/insurance/base_locations.h"
@@ -34,12 +36,31 @@ QString itemText(const QStringList& items, int index)
     return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
-void writeRow(dao::Recordset& rs, const PremiumRow& row)
+// The premiums and the code of a class, as the columns hold them.
+RowValues valuesOf(const PremiumRow& row)
 {
+    RowValues out;
     const auto& columns = PremiumPeriod_Columns();
     for (int i = 0; i < kPremiumPeriods; ++i)
-        rs.setValue(columns[size_t(i)], row.amounts[size_t(i)]);
-    rs.setValue(QStringLiteral("車種コード"), row.code);
+        out.push_back({columns[size_t(i)], row.amounts[size_t(i)]});
+    out.push_back({QStringLiteral("車種コード"), row.code});
+    return out;
+}
+
+// The row's stored values in the form the list reads them (a Null premium 0, a Null code empty).
+RowValues storedValues(const dao::Recordset& rs)
+{
+    RowValues out = Row_ValuesIn(rs, Row_Columns(valuesOf({})));
+    for (auto& [column, value] : out)
+        value =
+            column == QStringLiteral("車種コード") ? QVariant(value.toString()) : QVariant(value.toDouble());
+    return out;
+}
+
+void writeValues(dao::Recordset& rs, const RowValues& values)
+{
+    for (const auto& [column, value] : values)
+        rs.setValue(column, value);
 }
 
 // The kind's classes numbered 1 … n in name order; the other kinds and the other table stay.
@@ -156,8 +177,10 @@ PremiumEditEnd Premium_Register(const PremiumEdit& typed)
                                 QStringLiteral("してよろしいですか？"),
                             title) == AnsYes;
     };
+    bool changedElsewhere = false;
     const auto write = [&](dao::Database& db) {
         auto rs = db.openRecordset(table, 0, ofClass(e));
+        RowValues written = valuesOf(e.row);
         if (rs.eof()) {
             // A new class enters with 優先度 0 and gets its place with the renumbering.
             rs.addNew();
@@ -165,9 +188,19 @@ PremiumEditEnd Premium_Register(const PremiumEdit& typed)
             rs.setValue(QStringLiteral("優先度"), 0);
             rs.setValue(QStringLiteral("離島識別"), e.kind);
         } else {
+            // Only what the clerk changed from the class as listed, over the class as stored now.
+            if (e.listed) {
+                const RowValues base = valuesOf(*e.listed);
+                const QStringList changed = Row_Changed(base, written);
+                if (!Row_Changed(Row_Only(base, changed), Row_Only(storedValues(rs), changed)).isEmpty()) {
+                    changedElsewhere = true;
+                    return; // nothing written
+                }
+                written = Row_Only(written, changed);
+            }
             rs.edit();
         }
-        writeRow(rs, e.row);
+        writeValues(rs, written);
         rs.update();
         rs.close();
         renumber(db, table, e.kind);
@@ -175,6 +208,12 @@ PremiumEditEnd Premium_Register(const PremiumEdit& typed)
     PremiumEditEnd end = PremiumEditEnd::Failed;
     const bool ok =
         DbError_Catch(title, [&] { end = premiumEndOf(MasterEdit_Run(kPremiumEditDb, title, ask, write)); });
+    if (ok && changedElsewhere) {
+        Msg_Exclamation(
+            Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("車種 = [") + e.row.name + u']'),
+            title);
+        return PremiumEditEnd::Refused;
+    }
     return ok ? end : PremiumEditEnd::Failed;
 }
 

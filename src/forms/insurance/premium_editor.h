@@ -39,6 +39,10 @@ struct PremiumEdit {
     int tableItem = 0;
     int kind = 0;
     PremiumRow row;
+    // The class of that name as the list showed it (none for a class the list did not hold): a change
+    // writes only the premiums and the code that differ from it, and is refused (Refused, after its message)
+    // when another workstation changed one of them meanwhile.
+    std::optional<PremiumRow> listed;
 };
 enum class PremiumEditEnd { Refused, GaveUp, Declined, Done, Failed };
 // 登録: a class of that name in the kind is changed (premiums and code; its name and 優先度 stay), else

@@ -11,6 +11,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -112,6 +113,11 @@ PremiumEdit premiumEdit(const PremiumTab& p)
     e.tableItem = p.tableItem();
     e.kind = p.kind;
     e.row = p.edit;
+    for (const PremiumRow& r : p.rows)
+        if (r.name == p.edit.name) {
+            e.listed = r;
+            break;
+        }
     return e;
 }
 
@@ -135,6 +141,9 @@ void baseFill(BaseTab& b, const SonpoSettings& set)
         settings::IniWrite_Failed(sysinitPath(), kBaseTitle);
     b.fee = vb::Val(y.JibaiFee);
     b.transferFee = vb::Val(y.JibaiTransferFee);
+    bool moved = false;
+    b.shown = ini::Baseline(sysinitPath(),
+                            BaseRegister_Keys(BaseRows_Collect(b.rows, moved), *b.fee, *b.transferFee));
     basePickLayout(b, set);
 }
 
@@ -157,10 +166,14 @@ void baseRegister(SonpoSnap& s)
     const BaseRows collected = BaseRows_Collect(b.rows, moved);
     if (Msg_Question(BaseRegister_Question(moved), kBaseTitle) == AnsYes) {
         b.rows = collected;
-        if (ini::WriteProfileKeys(BaseRegister_Keys(collected, *b.fee, *b.transferFee), sysinitPath()))
-            settings::sysIni().JibaiBase = BaseLocations_Join(collected);
-        else
-            settings::IniWrite_Failed(sysinitPath(), kBaseTitle);
+        // Only what the tab changed since it was filled; a key another workstation changed meanwhile is told.
+        const ini::WriteReport r = ini::WriteFiles(
+            {ini::FileWrite{sysinitPath(), BaseRegister_Keys(collected, *b.fee, *b.transferFee), &b.shown}});
+        if (settings::Registration_Told(r, kBaseTitle, {&b.shown})) {
+            b.shown.settle(r);
+            settings::sysIni().JibaiBase = ini::GetPrivateProfileString(
+                settings::sysinit::kJibai, JibaiKey(0), QString(), sysinitPath());
+        }
     }
     s.focus = focusOn(SonpoFocus::BaseField, 0);
     s.iniChanged = true;
@@ -442,7 +455,13 @@ void Insurer_Command(SonpoSnap& s, int index)
         return;
     case 1: {
         const QString name = i.fields[0];
-        const InsurerEditEnd end = Insurer_Register(i.fields);
+        std::optional<InsurerFields> listed;
+        for (const InsurerListRow& r : i.rows)
+            if (r.named && r.fields[0] == name) {
+                listed = r.fields;
+                break;
+            }
+        const InsurerEditEnd end = Insurer_Register(i.fields, listed);
         s.focus = focusOn(SonpoFocus::InsurerField, 0);
         if (end == InsurerEditEnd::Refused || end == InsurerEditEnd::GaveUp)
             return;

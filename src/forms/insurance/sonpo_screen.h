@@ -7,6 +7,7 @@
 #include "forms/insurance/base_locations.h"
 #include "forms/insurance/insurer_editor.h"
 #include "forms/insurance/premium_editor.h"
+#include "platform/ini/ini_file.h"
 
 #include <QPair>
 #include <QVector>
@@ -69,6 +70,9 @@ struct BaseTab {
     QVector<BaseLocationEntry> table;
     QString pickCaption;
     std::array<bool, 3> pickColumns{true, true, true};
+    // What 登録 would have written when the tab was filled, with the file's values then: only what the
+    // tab changed since is written.
+    ini::Baseline shown;
 };
 
 struct InsurerTab {

@@ -385,15 +385,19 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
     } else {
         st.setImText2(b.userAddressSame, QStringLiteral("1"));
     }
+    // The new owner's name and address print by their own check boxes; without the owner section
+    // (中古新規印字 0) the owner and user boxes and the user's lines are filled but disabled.
+    for (int k = 0; k < 2; ++k)
+        st.setCheck(ocrctl::Check1, k, 1);
     if (cfg.chukoShinkiPrint != 0) {
-        for (int k = 0; k < 4; ++k)
+        for (int k = 2; k < 4; ++k)
             st.setCheck(ocrctl::Check1, k, 1);
     } else {
         controlsOf(st, ocrctl::Box, b.ownerName, b.userAddress + 14 + b.restCount - 1, false);
         controlsOf(st, ocrctl::Mark, b.ownerAddress + 14, b.ownerAddress + 14 + b.restCount - 1, false);
         controlsOf(st, ocrctl::Mark, b.userAddress + 14, b.userAddress + 14 + b.restCount - 1, false);
-        controlsOf(st, ocrctl::Text1, 1, 4, false);
-        controlsOf(st, ocrctl::Check1, 0, 3, false);
+        controlsOf(st, ocrctl::Text1, 3, 4, false);
+        controlsOf(st, ocrctl::Check1, 2, 3, false);
     }
     if (!st.BaseLocation.isEmpty())
         st.at(ocrctl::Combo, 0).Text = st.BaseLocation;

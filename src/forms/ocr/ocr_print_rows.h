@@ -45,9 +45,9 @@ inline OcrPrintRow cut(const QString& item, OcrFrom from, int index, float width
     return {item, OcrWay::Text, from, index, 1, width, OcrWhen::Always, 0, {}};
 }
 inline OcrPrintRow way(const QString& item, OcrWay w, int first, int count = 1,
-                       OcrWhen when = OcrWhen::Always)
+                       OcrWhen when = OcrWhen::Always, float width = 0)
 {
-    return {item, w, OcrFrom::Literal, first, count, 0, when, 0, {}};
+    return {item, w, OcrFrom::Literal, first, count, width, when, 0, {}};
 }
 // A fixed text at an item.
 inline OcrPrintRow literal(const QString& item, const QString& value, OcrWhen when = OcrWhen::Always,
@@ -135,8 +135,8 @@ inline void corpUserApplicantRows(QVector<OcrPrintRow>& b)
                                         {}}
       << name(QStringLiteral("使用者氏名"), 3, 85, OcrWhen::NotCorpRep)
       << name(QStringLiteral("使用者住所"), 4, 102, OcrWhen::Check1, 3)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 7)
-      << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 7, OcrWhen::Remark)
+      << way(QStringLiteral("受検者"), OcrWay::Applicant, 7, 1, OcrWhen::Always, 128)
+      << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 7, OcrWhen::Remark, 128)
       << text(QStringLiteral("車両登録番号"), OcrFrom::CarId, 0) << tick();
 }
 

@@ -85,7 +85,7 @@ void printRow(const OcrSheetState& st, const OcrPrintRow& r)
         print::Ocr_OwnerName_Split(st, r.item, r.first, r.size, r.count);
         break;
     case OcrWay::Applicant:
-        print::Ocr_PrintApplicant(st, r.first);
+        print::Ocr_PrintApplicant(st, r.first, r.size);
         break;
     case OcrWay::KindTick:
         for (int i = 0; i < r.count; ++i)
@@ -100,8 +100,7 @@ void printRow(const OcrSheetState& st, const OcrPrintRow& r)
         break;
     case OcrWay::Company:
         for (int k = 1; k <= r.count; ++k)
-            print::Print_ItemClip(r.item + QString::number(k), st.cfg.company.value(k - 1), 0,
-                                  print::AlignLeft, 0, 0, false);
+            print::Ocr_PrintFitted(r.item + QString::number(k), st.cfg.company.value(k - 1), r.size);
         break;
     }
 }

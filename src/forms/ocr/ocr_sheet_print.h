@@ -18,10 +18,10 @@ enum class OcrWay {
     Marks,     // a bar under each marked cell of `count` cells from `first`, `size` mm apart
     Name,      // imText1(first) on one line or over the items + "1" and + "2", `size` mm wide
     CorpName,  // imText1(first) at 法人名称 (or its two lines), imText1(count) at 法人代表者
-    Applicant, // the examinee's name imText1(first) and address imText1(first + 1)
+    Applicant, // the examinee's name imText1(first) and address imText1(first + 1), each line `size` mm wide
     KindTick,  // "ﾚ" at the item + i for the first of `count` application kinds ticked
     EraDate,   // year (era, two digits), month and day of imDate1(first) at the item + (年), (月), (日)
-    Company,   // the company lines 1 to `count` at the item + k
+    Company,   // the company lines 1 to `count` at the item + k, each within `size` mm
 };
 
 // Where a Text or Right value comes from.

@@ -140,14 +140,15 @@ OcrSheetTraits makeSheet1()
 
     QVector<OcrPrintRow>& b = t.tableB;
     b << ocrrow::dateAndOffice();
-    // The owner's check boxes stand beside the new owner's fields and decide whether they print; the
-    // former owner's lines print with the owner section.
-    b << ocrrow::name(QStringLiteral("新所有者氏名"), 1, 57, OcrWhen::ChukoPrintCheck1, 0)
-      << ocrrow::name(QStringLiteral("新所有者住所"), 2, 75, OcrWhen::ChukoPrintCheck1, 1)
+    // The owner's check boxes stand beside the new owner's fields and decide whether they print, with or
+    // without the owner section (中古新規印字 governs the owner and user boxes, the user's and the former
+    // owner's lines); the former owner's lines print with the owner section.
+    b << ocrrow::name(QStringLiteral("新所有者氏名"), 1, 57, OcrWhen::Check1, 0)
+      << ocrrow::name(QStringLiteral("新所有者住所"), 2, 75, OcrWhen::Check1, 1)
       << ocrrow::name(QStringLiteral("使用者氏名"), 3, 57, OcrWhen::ChukoPrintCheck1, 2)
       << ocrrow::name(QStringLiteral("旧所有者氏名"), 5, 57, OcrWhen::ChukoPrint)
       << ocrrow::name(QStringLiteral("旧所有者住所"), 6, 75, OcrWhen::ChukoPrint)
-      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
+      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark, 68)
       << OcrPrintRow{QStringLiteral("使用の本拠の位置"),
                      OcrWay::Text,
                      OcrFrom::Combo,
@@ -159,7 +160,7 @@ OcrSheetTraits makeSheet1()
                      {}}
       << ocrrow::cut(QStringLiteral("登録の原因"), OcrFrom::Text1, 11, 30)
       << ocrrow::way(QStringLiteral("登録日"), OcrWay::EraDate, 1)
-      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 9)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 9, 1, OcrWhen::Always, 140)
       << ocrrow::name(QStringLiteral("使用者住所"), 4, 75, OcrWhen::ChukoPrintCheck1, 3)
       << ocrrow::cut(QStringLiteral("番号標交付の理由"), OcrFrom::Text1, 12, 70) << ocrrow::tick();
     return t;
@@ -251,7 +252,7 @@ OcrSheetTraits makeSheet3()
       << ocrrow::name(QStringLiteral("所有者住所"), 2, 102, OcrWhen::Check1, 1)
       << ocrrow::name(QStringLiteral("使用者氏名"), 3, 85, OcrWhen::Check1, 2)
       << ocrrow::name(QStringLiteral("使用者住所"), 4, 102, OcrWhen::Check1, 3)
-      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 5)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 5, 1, OcrWhen::Always, 188)
       << ocrrow::name(QStringLiteral("請求者氏名1"), 7, 85)
       << ocrrow::name(QStringLiteral("請求者住所1"), 8, 102)
       << ocrrow::name(QStringLiteral("請求者氏名2"), 9, 85)
@@ -266,7 +267,7 @@ OcrSheetTraits makeSheet3()
                      OcrWhen::ComboPrints,
                      0,
                      {}}
-      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
+      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark, 84)
       << ocrrow::text(QStringLiteral("車両登録番号"), OcrFrom::CarId, 0) << ocrrow::tick();
     return t;
 }

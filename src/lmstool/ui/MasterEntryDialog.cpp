@@ -1,5 +1,7 @@
 #include "lmstool/ui/MasterEntryDialog.h"
 
+#include "store/row_edit.h"
+
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "controls/ImNumber.h"
@@ -66,6 +68,18 @@ MasterEntryDialog::MasterEntryDialog(QWidget* owner) : QDialog(owner)
     connect(okButton_, &QPushButton::clicked, this, &MasterEntryDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setMinimumWidth(480);
+}
+
+ItemMasterRow MasterEntryDialog::shownRow() const
+{
+    ItemMasterRow r;
+    r.code = req_.code;
+    r.name = req_.name;
+    if (!req_.priceColumn.isEmpty())
+        r.price = req_.price;
+    if (hasFlags())
+        r.flags = req_.flags.value_or(std::array<int, 5>{0, 1, 1, 1, 1});
+    return r;
 }
 
 bool MasterEntryDialog::hasFlags() const
@@ -151,9 +165,9 @@ void MasterEntryDialog::ok()
                              QStringLiteral("上記のデータを削除します｡よろしいですか？"),
                          title, buttons) != AnsYes)
             return;
-        out = ItemMaster_DeleteRow(target, code);
+        out = ItemMaster_DeleteRow(target, code, shownRow());
     } else if (req_.operation == Change) {
-        out = ItemMaster_ChangeRow(target, row);
+        out = ItemMaster_ChangeRow(target, row, shownRow());
     } else {
         out = ItemMaster_AddRow(target, row);
     }
@@ -169,6 +183,11 @@ void MasterEntryDialog::ok()
         return;
     case ItemRowResult::NotFound:
         Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は登録されていません｡"), title);
+        return;
+    case ItemRowResult::Changed:
+        // What was typed stays; the screen's list shows the stored row once the dialog is left.
+        Msg_Exclamation(
+            Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("コード [") + code + u']'), title);
         return;
     case ItemRowResult::GivenUp:
         return;

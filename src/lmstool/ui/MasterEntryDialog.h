@@ -4,6 +4,7 @@
 // wait, in one transaction) and tells the screen whether it did, and which code the row has.
 
 #include "lmstool/master_entry.h"
+#include "store/item_master_rows.h"
 
 #include <QDialog>
 #include <array>
@@ -35,6 +36,8 @@ public:
 
 private:
     bool hasFlags() const;
+    // The row as the screen showed it when the dialog opened.
+    ItemMasterRow shownRow() const;
     Request req_;
     Answer answer_;
     QLabel* heading_ = nullptr;

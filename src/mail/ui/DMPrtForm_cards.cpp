@@ -155,6 +155,10 @@ void DMPrtForm::DmCard_Command(int index)
             return;
         }
         const DmCardRun run = cardRun();
+        if (front && !DmNotFitting_Confirm(DmOut_LinesNotFitting(slots, false, run.settings))) {
+            print::Print_AbortDoc();
+            return;
+        }
         const bool printed = front ? DmCardFront_Print(run, slots) : DmCardBack_Print(run, slots);
         // The message side of later maintenance tells the planned parts: their mail is recorded once the
         // postcards reached the printer.
@@ -209,7 +213,7 @@ void DMPrtForm::SSCommand2_Click(int index)
                 if (print::Printer_Select(24, kLabelLayout, pos[kLabelH], pos[kLabelV])) {
                     DmOutRows_Make();
                     const QVector<DmOutSlot> slots = gatherSlots(stop);
-                    if (stop)
+                    if (stop || !DmNotFitting_Confirm(DmOut_LinesNotFitting(slots, true, s)))
                         print::Print_AbortDoc();
                     else
                         DmLabel_Print(slots, DmLabelStart, s);

@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/window_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -42,6 +43,7 @@ QPlainTextEdit* linesField(QWidget* parent, int index)
 {
     auto* t = new QPlainTextEdit(parent);
     t->setObjectName(QStringLiteral("ImText1_%1").arg(index));
+    Cp932Entry_Guard(t);
     t->setTabChangesFocus(true);
     t->setFixedHeight(t->fontMetrics().lineSpacing() * 6 + 12);
     return t;
@@ -78,12 +80,10 @@ MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
     panelRow->addWidget(LvCheck1);
     panelRow->addWidget(Label1[0], 1);
     forms[0]->addRow(panel);
-    const char16_t* captions[5] = {u"送信ｻｰﾊﾞｰ(SMTP)", u"受信ｻｰﾊﾞｰ(POP)", u"POP接続ﾕｰｻﾞｰ名",
-                                   u"POP接続ﾊﾟｽﾜｰﾄﾞ", u"ﾒｰﾙｱﾄﾞﾚｽ"};
     for (int i = 0; i < 5; ++i) {
         ImText1[size_t(i)] = new ImText(f0);
         ImText1[size_t(i)]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
-        forms[0]->addRow(QString::fromUtf16(captions[i]), ImText1[size_t(i)]);
+        forms[0]->addRow(QString::fromUtf16(kMailTextCaptions[size_t(i)]), ImText1[size_t(i)]);
     }
     // The password is masked with "*" and never shown in the clear.
     ImText1[3]->setEchoMode(QLineEdit::Password);
@@ -100,15 +100,13 @@ MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
     intervalRow->addStretch();
     forms[0]->addRow(QStringLiteral("ﾒｰﾙﾁｪｯｸ間隔"), intervalRow);
     ImText1Lines[0] = linesField(f0, 5);
-    forms[0]->addRow(QStringLiteral("送信元署名"), ImText1Lines[0]);
+    forms[0]->addRow(QString::fromUtf16(kMailSignatureCaption), ImText1Lines[0]);
     Label1[2] = new QLabel(QStringLiteral("※６行まで有効"), f0);
     forms[0]->addRow(QString(), Label1[2]);
-    const char16_t* replyCaptions[5] = {u"予約完了用", u"予約済み用", u"予約空きなし用", u"作業時間外用",
-                                        u"定休日/休日用"};
     for (int i = 0; i < 5; ++i) {
         QFormLayout* form = forms[i < 3 ? 1 : 2];
         ImText1Lines[size_t(i + 1)] = linesField(form->parentWidget(), 6 + i);
-        form->addRow(QString::fromUtf16(replyCaptions[i]), ImText1Lines[size_t(i + 1)]);
+        form->addRow(QString::fromUtf16(kMailReplyCaptions[size_t(i)]), ImText1Lines[size_t(i + 1)]);
     }
     Label1[3] = new QLabel(kCodesNote, SSFrame1[3]);
     Label1[5] = new QLabel(kCodesNote, SSFrame1[5]);
@@ -183,6 +181,8 @@ void MailIniForm::Form_Activate()
     SSTab1->setCurrentIndex(0);
     SSTab1_Click(0);
     LvCheck1->setFocus();
+    // What 登録 would write now: only what is changed from here on is written.
+    opened_ = ini::Baseline(MailIni_File(), MailIni_Keys(formMode_, values()));
 }
 
 void MailIniForm::enableFields(bool on)
@@ -257,7 +257,9 @@ void MailIniForm::SSCommand1_Click(int index)
 {
     if (index == 0) {
         const MailIniValues v = values();
-        switch (MailIni_Register(formMode_, v)) {
+        switch (MailIni_Register(formMode_, v, &opened_, kTitle)) {
+        case MailIniResult::Refused:
+            return;
         case MailIniResult::KeychainFailed:
             Msg_Exclamation(QStringLiteral("ﾊﾟｽﾜｰﾄﾞをこのｺﾝﾋﾟｭｰﾀｰのｷｰﾁｪｰﾝに保存できません｡\n"
                                            "メール環境は登録されていません｡"),

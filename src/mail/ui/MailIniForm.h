@@ -4,6 +4,7 @@
 // the use box edits 予約EM使用, registering also rebuilds the web reservation package).
 
 #include "lmstool/ui/screen.h"
+#include "platform/ini/ini_file.h"
 
 #include <array>
 
@@ -62,6 +63,7 @@ private:
     int formMode_ = 0;
     bool firstActivation_ = true;
     bool closed_ = false;
+    ini::Baseline opened_; // what 登録 would have written once the fields were filled
 };
 
 } // namespace lm::mail

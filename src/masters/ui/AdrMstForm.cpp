@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
@@ -46,6 +47,8 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
         if (i < 4) // code boxes take digits only
             imText1[size_t(i)]->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[0-9]*")), imText1[size_t(i)]));
+        else // the address names reach the CP932 files
+            Cp932Entry_Guard(imText1[size_t(i)]);
     }
     entry->addWidget(new QLabel(QString::fromUtf8(labels[0]), this), 0, 0);
     auto* code = new QHBoxLayout;
@@ -68,8 +71,13 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     layout->addWidget(entryFrame);
     auto* buttons = new QHBoxLayout;
     const char* const captions[] = {"登録", "削除", "コード->>住所", "住所->>コード", "表示消去"};
+    const char16_t* const tips[] = {u"【マスター内容】の住所を登録します。",
+                                    u"【マスター内容】に表示されている住所を削除します。",
+                                    u"住所コードから住所を検索します。", u"住所から住所コードを検索します。",
+                                    u"【マスター内容】の表示をクリアします。"};
     for (int i = 0; i < 5; ++i) {
         SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
+        SSCommand1[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
         buttons->addWidget(SSCommand1[size_t(i)]);
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
@@ -109,6 +117,7 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     lists->addWidget(TDBGrid1, 3);
     listBox->addLayout(lists, 1);
     SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
+    SSCommand2->setToolTip(QStringLiteral("住所マスター保守を終了します。"));
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
     connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });

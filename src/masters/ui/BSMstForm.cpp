@@ -416,6 +416,9 @@ void BSMstForm::runDialog(int operation)
     current.price = qint64(ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble());
     for (int i = 0; i < 5; ++i)
         current.flags[size_t(i)] = LvCheck1[size_t(i)]->Value() == QStringLiteral("1") ? 1 : 0;
+    // The dialog changes the row as the list read it from the table.
+    if (const MasterRow* listed = listedRow(current.code))
+        current = *listed;
     const int kept = CSComboBox1->currentIndex();
     {
         // The screen lets go of the category while the dialog writes the master.
@@ -444,14 +447,29 @@ void BSMstForm::changeMarkWork()
     const QString code = ImText1[0]->text();
     if (Msg_Question(QStringLiteral("このデータを変更しますか？"), kMarkTitle) == AnsYes) {
         const qint64 price = ImNumber1->isVisible() ? qint64(ImNumber1->Value().toDouble()) : 0;
+        const MasterRow* listed = listedRow(code);
         const BsWriteOutcome out =
-            BsMst_ChangeMarkWork(masterPath(), CurTable, code, ImText1[1]->text(), price);
+            BsMst_ChangeMarkWork(masterPath(), CurTable, code, ImText1[1]->text(), price,
+                                 listed ? std::optional<MasterRow>(*listed) : std::nullopt);
         if (out.result == BsWrite::Failed)
             Msg_Exclamation(out.error, kMarkTitle);
+        if (out.result == BsWrite::Changed) {
+            // What was typed stays in the fields.
+            Msg_Exclamation(out.error, kMarkTitle);
+            return;
+        }
         AddBusy = ChangeBusy = DeleteBusy = false;
         showRows(false);
     }
     selectCode(code);
+}
+
+const MasterRow* BSMstForm::listedRow(const QString& code) const
+{
+    for (const MasterRow& r : rows_)
+        if (!r.code.isNull() && r.code.trimmed() == code.trimmed())
+            return &r;
+    return nullptr;
 }
 
 void BSMstForm::closeScreen()

@@ -73,6 +73,8 @@ private:
     void selectCode(const std::optional<QString>& code);
     void runDialog(int operation);
     void changeMarkWork();
+    // The list row of a code, as read from the table; none when the list does not hold it.
+    const MasterRow* listedRow(const QString& code) const;
     void closeScreen();
     bool markTable() const { return BsMst_IsMarkWorkTable(CurTable); }
     QString masterPath() const;

@@ -42,6 +42,10 @@ namespace
 const QString kCaption = QStringLiteral("交換部品と目視点検項目との関連付け");
 const QString kSearch = QStringLiteral("検索");
 const QString kSearchNext = QStringLiteral("次検索");
+// A command that met the section changed by another workstation since the list was shown.
+const QString kLinksChanged = QStringLiteral("関連付けデータが他の端末で変更されています｡") +
+                              QStringLiteral("\r\n") +
+                              QStringLiteral("最新の内容を表示しますので確認して下さい｡");
 const QString kLinkPaper = QStringLiteral("部品関連付けデータ");
 const QString kGuideList =
     QStringLiteral("関連付けする部品を下記リストから選択し「選択」ボタンをクリックするか、") +
@@ -344,7 +348,7 @@ void BuhinDefForm::loadKind(int position)
             CSComboBox2[1]->addEntry(BookItemTbl[i] + u';' + QString::number(i));
         CSComboBox2[1]->setCurrentIndex(-1);
     }
-    LinkTbl = LinkRows_Of(PartLinks_Load(place_.file, LinkSection), BookItemTbl);
+    reloadLinks();
     showLinks(LinkTbl.isEmpty() ? -1 : 0);
     TDBGrid1->setFocus();
 }
@@ -519,8 +523,8 @@ void BuhinDefForm::registerLink()
     const QString itemName = CSComboBox2[1]->column(itemAt, 0);
     const int position = CSComboBox2[1]->column(itemAt, 1).toInt();
     const int k = LinkRow_Duplicate(LinkTbl, part, itemName);
+    PartLink link;
     LinkChange r;
-    int current = -1;
     if (k >= 0) {
         int buttons = 4;
         if (Msg_Question(LinkOverwrite_Question(part, itemName, LinkTbl[k]),
@@ -528,25 +532,16 @@ void BuhinDefForm::registerLink()
             clearInputs();
             return;
         }
-        r = PartLinks_SetMark(place_, LinkRows_Entries(LinkTbl), k, mark);
-        if (r == LinkChange::Done) {
-            LinkTbl[k].link.markNo = mark;
-            LinkTbl[k].link.mark = LinkMarkCode(mark);
-            LinkTbl[k].markChar = LinkMarkChar(mark);
-            current = k;
-        }
+        r = PartLinks_SetMark(place_, LinkTbl[k].link, mark);
+        link = LinkTbl[k].link;
+        link.markNo = mark;
     } else {
-        PartLink added;
-        added.code = LinkPartCode;
-        added.name = part;
-        added.position = position;
-        added.markNo = mark;
-        added.mark = LinkMarkCode(mark);
-        r = PartLinks_Add(place_, LinkRows_Entries(LinkTbl), added);
-        if (r == LinkChange::Done) {
-            LinkTbl << LinkRow{added, itemName, LinkMarkChar(mark)};
-            current = int(LinkTbl.size()) - 1;
-        }
+        link.code = LinkPartCode;
+        link.name = part;
+        link.position = position;
+        link.markNo = mark;
+        link.mark = LinkMarkCode(mark);
+        r = PartLinks_Add(place_, link);
     }
     if (r == LinkChange::GivenUp)
         return;
@@ -554,7 +549,15 @@ void BuhinDefForm::registerLink()
         closeScreen();
         return;
     }
-    showLinks(current);
+    // The list shows the section as the file holds it now, with what other workstations wrote.
+    reloadLinks();
+    if (r == LinkChange::Stale) {
+        // The inputs stay, to be registered again over what is stored now.
+        Msg_Exclamation(kLinksChanged, title);
+        showLinks(LinkTbl.isEmpty() ? -1 : 0);
+        return;
+    }
+    showLinks(LinkRow_Find(LinkTbl, link));
     clearInputs();
     SSCommand1[2]->setText(kSearch);
 }
@@ -608,16 +611,23 @@ void BuhinDefForm::deleteLink()
     if (Msg_Question(LinkDelete_Question(LinkTbl[h]), QStringLiteral("削除確認メッセージ"), buttons) !=
         AnsYes)
         return;
-    const LinkChange r = PartLinks_Delete(place_, LinkRows_Entries(LinkTbl), h);
+    const LinkChange r = PartLinks_Delete(place_, LinkTbl[h].link);
     if (r == LinkChange::GivenUp)
         return;
     if (r == LinkChange::Failed) {
         closeScreen();
         return;
     }
-    LinkTbl.removeAt(h);
+    reloadLinks();
+    if (r == LinkChange::Stale)
+        Msg_Exclamation(kLinksChanged, QStringLiteral("部品関連付け削除"));
     showLinks(LinkRow_AfterDelete(h, int(LinkTbl.size())));
     SSCommand1[2]->setText(kSearch);
+}
+
+void BuhinDefForm::reloadLinks()
+{
+    LinkTbl = LinkRows_Of(PartLinks_Load(place_.file, LinkSection), BookItemTbl);
 }
 
 bool BuhinDefForm::printChecks(const QString& title)

@@ -67,6 +67,7 @@ private:
     void build();
     void loadKind(int position);
     void loadParts(const QString& nameContains);
+    void reloadLinks();
     void showLinks(int current);
     void pickPart();
     void clearInputs();

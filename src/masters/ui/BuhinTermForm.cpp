@@ -16,6 +16,7 @@
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "settings/wear_limits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -149,9 +150,8 @@ void BuhinTermForm::build()
     box->addWidget(SSFrame1[2], 1);
 
     auto* wear = new QHBoxLayout;
-    const char16_t* wearTitles[3] = {u"タイヤ", u"ブレーキ･パッド", u"ブレーキ･シュー＆ライニング"};
     for (int f = 0; f < 3; ++f) {
-        SSFrame1[size_t(3 + f)] = new QGroupBox(QString::fromUtf16(wearTitles[f]), this);
+        SSFrame1[size_t(3 + f)] = new QGroupBox(settings::WearPart_Name(f), this);
         auto* row = new QHBoxLayout(SSFrame1[size_t(3 + f)]);
         for (int k = 0; k < 2; ++k) {
             const int i = 2 * f + k;
@@ -288,13 +288,18 @@ void BuhinTermForm::Form_Activate()
         closeScreen();
         return;
     }
+    opened_ = read;
     rows_ = read.rows;
     showRows(TDBGrid1);
     const settings::SysIniSettings& s = settings::sysIni();
     const float thick[6] = {s.TyreNew(),  s.TyreLimit(), s.PadNew(),
                             s.PadLimit(), s.LiningNew(), s.LiningLimit()};
-    for (int i = 0; i < 6; ++i)
+    std::array<double, 6> shown{};
+    for (int i = 0; i < 6; ++i) {
         imNumber2[size_t(i)]->setValue(std::round(double(thick[i]) * 10) / 10);
+        shown[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
+    }
+    thicknessShown_ = ini::Baseline(Term_SysIniFile(), Term_ThicknessKeys(shown));
     // The fields take the first row before the condition is set: choosing ノーマル checks its two
     // fields into the row, which must then hold the row's own values, never empty fields.
     if (!rows_.isEmpty())
@@ -431,13 +436,22 @@ void BuhinTermForm::SSCommand1_Click(int index)
 
 void BuhinTermForm::okCommand()
 {
-    if (!Term_WriteRows(table_, rows_, kTermTitle))
+    std::array<QVariant, 6> typed;
+    for (int i = 0; i < 6; ++i)
+        typed[size_t(i)] = imNumber2[size_t(i)]->Value();
+    if (const std::optional<settings::WearRefusal> refused = settings::WearLimits_Check(typed)) {
+        Msg_Exclamation(refused->message, kTermTitle);
+        imNumber2[size_t(refused->field)]->setFocus();
+        return;
+    }
+    if (!Term_WriteRows(table_, opened_, rows_, kTermTitle))
         return;
     std::array<double, 6> thick{};
     for (int i = 0; i < 6; ++i)
-        thick[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
-    if (!Term_WriteThicknesses(thick))
-        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡"), kTermTitle);
+        thick[size_t(i)] = typed[size_t(i)].toDouble();
+    // The rows are in the database already; the screen stays open to try the thicknesses again.
+    if (!Term_WriteThicknesses(thick, &thicknessShown_, kTermTitle))
+        return;
     closeScreen();
 }
 
@@ -518,14 +532,16 @@ void BuhinTermForm::apply()
                      QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽへの反映"), buttons) == AnsYes) {
         LvGauge1->setVisible(true);
         meterText->setVisible(true);
-        const bool ok = NewSetting_Apply(slots_, [this](int percent) {
+        const TermApplied applied = NewSetting_Apply(slots_, opened_, [this](int percent) {
             LvGauge1->setValue(percent);
             meterText->setText(QString::number(percent) + QStringLiteral("％終了"));
             LvGauge1->repaint();
         });
         LvGauge1->setVisible(false);
         meterText->setVisible(false);
-        if (!ok)
+        if (applied == TermApplied::Refused)
+            return; // the new list stays, to be applied again once the clerk has looked at the table
+        if (applied == TermApplied::Failed)
             Msg_Critical(QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの更新に失敗しました！") + kCrLf +
                              QStringLiteral("交換時期ﾒﾝﾃﾅﾝｽ処理を中断します｡") + kCrLf,
                          QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ更新ｴﾗｰ！"));

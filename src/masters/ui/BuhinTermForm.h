@@ -6,7 +6,9 @@
 // them; every other way out discards them.
 
 #include "lmstool/ui/screen.h"
+#include "masters/term_apply.h"
 #include "masters/term_rules.h"
+#include "platform/ini/ini_file.h"
 
 #include <array>
 #include <functional>
@@ -72,6 +74,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ini::Baseline thicknessShown_; // the six thicknesses as the screen showed them, with the file then
     void build();
     void showRows(QTableWidget* grid);
     void showRow(int row);
@@ -83,6 +86,7 @@ private:
     void closeScreen();
 
     QString table_;
+    TermRead opened_; // the table as read at opening
     QVector<TermRow> rows_;
     int current_ = 0;
     TermSlots slots_{};

@@ -390,6 +390,7 @@ void CarMstForm::buildListFrame()
     top->addWidget(CSComboBox1[1]);
     SSCommand4 = new QPushButton(QStringLiteral(" 不要データ削除と自動ナンバーリング"), frame);
     SSCommand4->setObjectName(QStringLiteral("SSCommand4"));
+    SSCommand4->setToolTip(QStringLiteral("使われていないデータを削除して自動ナンバーリングします｡"));
     SSCommand4->setVisible(false);
     top->addWidget(SSCommand4);
     top->addStretch(1);

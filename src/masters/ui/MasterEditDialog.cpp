@@ -1,8 +1,12 @@
 #include "masters/ui/MasterEditDialog.h"
 
 #include "base/messages.h"
+#include "controls/cp932_entry.h"
 #include "platform/dao/dao.h"
+#include "store/db_error.h"
 #include "store/master_paths.h"
+#include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -56,41 +60,72 @@ QString MasterEdit_Check(int operation, const QString& code, const QString& name
     return QString();
 }
 
-bool MasterEdit_Write(const QString& databasePath, const QString& table, int operation, bool textCode,
-                      const QString& code, const QString& name, const QString& extraColumn,
-                      const QString& extraValue)
+MasterEditEnd MasterEdit_Write(const QString& databasePath, const QString& table, int operation,
+                               bool textCode, const QString& code, const QString& name,
+                               const QString& extraColumn, const QString& extraValue,
+                               const MasterEditShown& shown)
 {
     auto db = dao::Database::open(databasePath);
-    bool done = false;
-    {
-        const QVariant key = textCode ? QVariant(code.trimmed()) : QVariant(code.trimmed().toLongLong());
+    struct Closer {
+        dao::Database& db;
+        ~Closer() { db.close(); }
+    } closer{*db};
+    const QVariant key = textCode ? QVariant(code.trimmed()) : QVariant(code.trimmed().toLongLong());
+    const QString nameColumn = QStringLiteral("名称");
+    if (operation == 0) {
         dao::Transaction t = db->beginTrans();
         dao::Recordset rs = db->openRecordset(table, 0, {{QStringLiteral("コード"), key}});
-        if (operation == 0 && rs.eof()) {
-            rs.addNew();
-            rs.setValue(QStringLiteral("コード"), key);
-            done = true;
-        } else if (operation == 1 && !rs.eof()) {
-            rs.edit();
-            done = true;
-        } else if (operation == 2 && !rs.eof()) {
-            rs.remove();
-            rs.close();
-            t.commit();
-            db->close();
-            return true;
-        }
-        if (done) {
-            rs.setValue(QStringLiteral("名称"), name.trimmed());
-            if (!extraColumn.isEmpty())
-                rs.setValue(extraColumn, extraValue);
-            rs.update();
-            rs.close();
-            t.commit();
-        }
+        if (!rs.eof())
+            return MasterEditEnd::NotFound;
+        rs.addNew();
+        rs.setValue(QStringLiteral("コード"), key);
+        rs.setValue(nameColumn, name.trimmed());
+        if (!extraColumn.isEmpty())
+            rs.setValue(extraColumn, extraValue);
+        rs.update();
+        rs.close();
+        t.commit();
+        return MasterEditEnd::Done;
     }
-    db->close();
-    return done;
+    // The columns the change writes, each with the value it showed; a delete answers for the name shown.
+    RowValues shownValues, written;
+    if (operation == 2 || name.trimmed() != shown.name.trimmed())
+        shownValues.push_back({nameColumn, shown.name});
+    if (operation == 1 && name.trimmed() != shown.name.trimmed())
+        written.push_back({nameColumn, name.trimmed()});
+    if (operation == 1 && !extraColumn.isEmpty() && extraValue != shown.extra) {
+        shownValues.push_back({extraColumn, shown.extra});
+        written.push_back({extraColumn, extraValue});
+    }
+    const QStringList compared = Row_Columns(shownValues);
+    const RowGuard g = Row_SaveIfUnchanged(
+        *db, shownValues,
+        [&]() -> std::optional<RowValues> {
+            dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly, {{QStringLiteral("コード"), key}});
+            if (rs.eof())
+                return std::nullopt;
+            RowValues now = Row_ValuesIn(rs, compared);
+            for (auto& [column, value] : now)
+                value = value.toString(); // as the window shows them: a Null text is an empty one
+            return now;
+        },
+        [&] {
+            dao::Recordset rs = db->openRecordset(table, 0, {{QStringLiteral("コード"), key}});
+            if (operation == 2) {
+                rs.remove();
+                return;
+            }
+            if (written.isEmpty())
+                return;
+            rs.edit();
+            for (const auto& [column, value] : written)
+                rs.setValue(column, value);
+            rs.update();
+        });
+    Row_ThrowIfFailed(g);
+    return g.outcome == RowGuard::Gone      ? MasterEditEnd::NotFound
+           : g.outcome == RowGuard::Changed ? MasterEditEnd::Changed
+                                            : MasterEditEnd::Done;
 }
 
 MasterEditDialog::MasterEditDialog(QWidget* parent) : QDialog(parent)
@@ -103,6 +138,9 @@ MasterEditDialog::MasterEditDialog(QWidget* parent) : QDialog(parent)
     codeEdit = new QLineEdit(this);
     nameEdit = new QLineEdit(this);
     extraEdit = new QLineEdit(this);
+    // The masters' names reach the CP932 files (exchange files, the e-JIBAI file, exports).
+    for (QLineEdit* e : {codeEdit, nameEdit, extraEdit})
+        Cp932Entry_Guard(e);
     extraLabel = new QLabel(this);
     form->addRow(QStringLiteral("コード"), codeEdit);
     form->addRow(QStringLiteral("名称"), nameEdit);
@@ -166,15 +204,28 @@ void MasterEditDialog::ok()
         Msg_Exclamation(problem, title);
         return;
     }
+    // A deletion is asked with No as the default, as every other deletion of the masters: Enter keeps the
+    // row.
+    int noDefault = 256;
     if (Operation == 2 &&
-        Msg_Question(QStringLiteral("[") + Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"),
-                     title) != 6)
+        Msg_Question(QStringLiteral("[") + Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"), title,
+                     noDefault) != 6)
         return;
     try {
-        if (!MasterEdit_Write(Master_FilePath(DatabaseFile), TableName, Operation, isTextCode(MasterNo),
-                              codeEdit->text(), nameEdit->text(), extraColumn(), extraEdit->text())) {
+        const MasterEditEnd end =
+            MasterEdit_Write(Master_FilePath(DatabaseFile), TableName, Operation, isTextCode(MasterNo),
+                             codeEdit->text(), nameEdit->text(), extraColumn(), extraEdit->text(),
+                             Stored.value_or(MasterEditShown{Name, MasterNo == 6 ? Address : ExtraCode}));
+        if (end == MasterEditEnd::NotFound) {
             Msg_Exclamation(Operation == 0 ? QStringLiteral("このコードは既に登録されています！")
                                            : QStringLiteral("このコードは登録されていません！"),
+                            title);
+            return;
+        }
+        if (end == MasterEditEnd::Changed) {
+            // What was typed stays in the dialog; the window shows the stored row once it is closed.
+            Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Changed},
+                                            u'[' + Stored.value_or(MasterEditShown{Name}).name + u']'),
                             title);
             return;
         }

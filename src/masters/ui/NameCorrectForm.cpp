@@ -1,9 +1,12 @@
 #include "masters/ui/NameCorrectForm.h"
 
+#include "settings/registration.h"
+
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
@@ -16,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -42,10 +46,16 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
-        if (choices_.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        // The names go into the e-JIBAI name-conversion file and the conversion tables (CP932).
+        if (choices_.isEmpty()) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto* line = qobject_cast<QLineEdit*>(editor))
+                Cp932Entry_Guard(line);
+            return editor;
+        }
         auto* box = new QComboBox(parent);
         box->setEditable(true);
+        Cp932Entry_Guard(box->lineEdit());
         box->addItems(choices_);
         box->setMaxVisibleItems(16);
         return box;
@@ -163,8 +173,10 @@ void NameCorrectForm::Combo1_Click()
         return;
     }
     // An empty table leaves the list as it was.
-    if (!loaded.rows.isEmpty() || kind == NcEJibai)
+    if (!loaded.rows.isEmpty() || kind == NcEJibai) {
         ConvRows = loaded.rows;
+        loadedRows_ = loaded.rows;
+    }
     showRows(loaded.choices);
     ShownKind = kind;
     if (TDBGrid1->rowCount() > 0)
@@ -201,7 +213,22 @@ void NameCorrectForm::SSCommand1_Click(int index)
     }
     if (ShownKind == NcEJibai) {
         bool ok = true;
-        const QStringList refused = NameConv_WriteIni(ConvRows, NameConv_IniPath(), &ok);
+        QStringList changedElsewhere;
+        ini::WriteReport report;
+        const QStringList refused =
+            NameConv_WriteIni(loadedRows_, ConvRows, NameConv_IniPath(), &ok, &changedElsewhere, &report);
+        // A name the file cannot hold (Škoda, Mégane): nothing is written and the name is told.
+        if (report.status == ini::WriteStatus::Unencodable) {
+            settings::Registration_Told(report, QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
+            return;
+        }
+        if (!changedElsewhere.isEmpty()) {
+            Msg_Exclamation(QStringLiteral("次の車名は他の端末で変更されています｡") + kCrLf +
+                                changedElsewhere.join(kCrLf) + kCrLf +
+                                QStringLiteral("保存されている内容を確認してから登録し直して下さい｡"),
+                            QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
+            return;
+        }
         if (!refused.isEmpty())
             Msg_Exclamation(
                 QStringLiteral("次の車名は車名変換用INIﾌｧｲﾙに書き込めないため登録しませんでした。") + kCrLf +
@@ -214,18 +241,20 @@ void NameCorrectForm::SSCommand1_Click(int index)
         }
         Msg_Info(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。") + kCrLf + kEndLine,
                  QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
+        loadedRows_ = ConvRows; // what the file holds now, for the next 登録
         return;
     }
     if (ShownKind < 0)
         return;
     try {
-        if (!NameConv_Save(ShownKind, ConvRows))
+        if (!NameConv_Save(ShownKind, loadedRows_, ConvRows))
             return;
     } catch (const DbError& e) {
         e.raise();
         fail();
         return;
     }
+    loadedRows_ = ConvRows;
     Msg_Info(Combo1->itemText(ShownKind) + QStringLiteral("の自動変換用ﾃﾞｰﾀﾍﾞｰｽを書き換えました。") + kCrLf +
                  kEndLine,
              QStringLiteral("自動変換ﾃﾞｰﾀﾍﾞｰｽ更新"));

@@ -39,6 +39,7 @@ private:
     void fail();
 
     QVector<NcRow> ConvRows;
+    QVector<NcRow> loadedRows_; // the list as loaded (or last registered), what a 登録 compares with
     QStringList choices_;
     int ShownKind = -1;
     bool FirstActivate = true;

@@ -109,10 +109,17 @@ QVariant typedNumber(const ImNumber* e)
     return ok ? QVariant(n) : QVariant();
 }
 
-// What a number field shows the clerk: the typed number while it is edited, else its value.
+// What a number field shows the clerk: nothing for an empty field, the typed number while it is edited
+// (its text plain digits, not yet taken into its value: the window may have lost the focus meanwhile),
+// else its value.
 QVariant numberIn(const ImNumber* e)
 {
-    return e->hasFocus() ? typedNumber(e) : valueOf(e);
+    if (e->text().trimmed().isEmpty())
+        return QVariant();
+    const QVariant typed = typedNumber(e);
+    if (!typed.isNull() && typed.toDouble() >= e->MinValue() && typed.toDouble() <= e->MaxValue())
+        return typed;
+    return valueOf(e);
 }
 
 } // namespace
@@ -557,12 +564,16 @@ void OtherMstForm::SSCommand1_Click(int index)
         SmallMaster_CommandTitle(list_[shown_.position].caption, QString::fromUtf8(kOtherTags[index]));
     try {
         if (SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax) {
-            if (index == 0)
-                changeWeightTax(title);
+            if (index == 0 && !changeWeightTax(title))
+                return; // refused: the empty field keeps the focus
         } else {
             const int row = TDBGrid1->currentIndex().row();
-            if (shown_.kind == 1 && index != 2 && row >= 0 && CarNameInUse_Check(cell(row, 1).toString())) {
-                // A renamed or removed car name would leave the vehicles and databases that use it behind.
+            // A renamed or removed car name would leave the vehicles and databases that name it behind; a
+            // removed one also those that name it by its code.
+            const std::optional<int> code =
+                index == 1 && row >= 0 ? std::optional<int>(cell(row, 0).toInt()) : std::nullopt;
+            if (shown_.kind == 1 && index != 2 && row >= 0 &&
+                CarNameInUse_Check(cell(row, 1).toString(), code)) {
                 Msg_Exclamation(index == 0 ? QStringLiteral("この車名は使用されているため変更できません！")
                                            : QStringLiteral("この車名は使用されているため削除できません！"),
                                 title);
@@ -577,22 +588,28 @@ void OtherMstForm::SSCommand1_Click(int index)
     TDBGrid1->setFocus();
 }
 
-void OtherMstForm::changeWeightTax(const QString& title)
+bool OtherMstForm::changeWeightTax(const QString& title)
 {
+    const QVariant privateUse = numberIn(ImNumber1[1]), businessUse = numberIn(ImNumber1[2]);
+    if (const std::optional<SmRefusal> refused = WeightTax_Check(privateUse, businessUse)) {
+        Msg_Exclamation(refused->message, title);
+        ImNumber1[size_t(refused->field)]->setFocus();
+        return false;
+    }
     const QString path = Master_FilePath(SmallMaster_Kind(shown_.kind).dbFile);
     if (Db_WaitUnlocked(path) == 0)
-        return;
+        return true;
     if (Msg_Question(QStringLiteral("この車種の重量税額を変更しますか？"), title) != 6)
-        return;
+        return true;
     const QString key = imText1[0]->text();
     auto db = dao::Database::open(path);
-    const bool changed = WeightTax_Change(*db, shown_.kind, key, numberIn(ImNumber1[1]).toInt(),
-                                          numberIn(ImNumber1[2]).toInt());
+    const bool changed = WeightTax_Change(*db, shown_.kind, key, privateUse.toInt(), businessUse.toInt());
     db->close();
     if (!changed)
         Msg_Exclamation(QStringLiteral("変更する車種がありません｡"), title);
     loadRows();
     findRow({{QStringLiteral("車種"), key}});
+    return true;
 }
 
 void OtherMstForm::runDialog(int operation)
@@ -617,6 +634,11 @@ void OtherMstForm::runDialog(int operation)
     d.Address = k.kind == 3 && operation != 0 ? imText1[1]->text() : QString();
     d.ExtraCode = k.kind == 14 && operation != 0 ? imText1[2]->text() : QString();
     d.CarNameList = k.kind == 1 ? settings::sysIni().CarModelDbList : QString();
+    // The row as the grid shows it from the table, whatever the fields were typed over with.
+    const int row = TDBGrid1->currentIndex().row();
+    d.Stored = operation != 0 && row >= 0 ? std::optional<MasterEditShown>(MasterEditShown{
+                                                cell(row, 1).toString(), cell(row, 2).toString()})
+                                          : std::nullopt;
     d.NameCaption = QStringLiteral("名称");
     d.NameField = QStringLiteral("名称");
     d.MaintenanceMode = true;

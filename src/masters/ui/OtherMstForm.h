@@ -78,7 +78,8 @@ private:
     void numberRule(int index, const QVariant& value);
     void findRow(const dao::Criteria& criteria);
     void runDialog(int operation);
-    void changeWeightTax(const QString& title);
+    // False when refused before anything was asked.
+    bool changeWeightTax(const QString& title);
     QString codeText() const;
     void setButtons(bool enabled);
 

@@ -1,5 +1,8 @@
 #include "masters/ui/SetMstForm.h"
 
+#include "store/row_edit.h"
+#include "store/write_check.h"
+
 #include "base/config_paths.h"
 #include "base/files.h"
 #include "base/messages.h"
@@ -379,7 +382,7 @@ void SetMstForm::Form_Activate()
             CSComboBox2->setVisible(true);
             imText1_0->setVisible(false);
             QStringList names;
-            if (!SetPatterns_Names(category_, names)) {
+            if (!SetPatterns_Names(category_, names, SetNamesFailure::DbError)) {
                 closeScreen();
                 return;
             }
@@ -687,6 +690,7 @@ void SetMstForm::CSComboBox2_Click()
         closeScreen();
         return;
     }
+    loaded_ = rec; // as stored, before its marks are fitted to the edition
     if (!print::KirokuStyle_Check2(category_, rec)) {
         closeScreen();
         return;
@@ -747,10 +751,12 @@ bool SetMstForm::registerPattern()
     if (letter.isEmpty() || typed.isEmpty() || typed.trimmed().isEmpty())
         return false;
     const QString key = SetPattern_Key(letter, typed);
+    bool overwriteAsked = false;
     if (!existing && formMode == 0) {
         // A new pattern under a name the category holds would replace that pattern: the clerk decides.
         QStringList names;
         if (SetPatterns_Names(category_, names) && names.contains(typed.trimmed())) {
+            overwriteAsked = true;
             int buttons = 256;
             if (Msg_Question(typed.trimmed() + QStringLiteral(" は既に登録されています。") + kCrLf +
                                  QStringLiteral("登録済みのパターンを上書きしてよろしいですか？"),
@@ -760,14 +766,37 @@ bool SetMstForm::registerPattern()
     }
     SetRec rec = SetPattern_Record(key, category_, codes_, rows_[0], rows_[1]);
     DbResult r = DbOk;
+    QString refusal;
     {
         dao::Transaction t = DaoWs().beginTrans();
-        int show = -1;
-        r = SetMaster_Access(1, rec, show);
-        if (r == DbOk || r == DbNotFound)
-            t.commit();
+        try {
+            // The pattern as stored now: changed or deleted on another workstation since this screen loaded
+            // it, or stored there under a new name this screen was not asked to write over, refuses the
+            // write.
+            const std::optional<SetRec> now = SetMaster_Stored(key);
+            const QString name = categoryName + QStringLiteral("パターン【") + typed.trimmed() + u'】';
+            if (now && existing && !SetRec_SameStored(*now, loaded_))
+                refusal = Row_RefusalText(RowGuard{RowGuard::Changed}, name);
+            else if (!now && existing && formMode == 0)
+                refusal = Row_RefusalText(RowGuard{RowGuard::Gone}, name);
+            else if (now && !existing && formMode == 0 && !overwriteAsked)
+                refusal = name + QStringLiteral("は他の端末で登録されています｡");
+        } catch (const WriteFailed& f) {
+            r = f.result;
+        }
+        if (refusal.isEmpty() && r == DbOk) {
+            int show = -1;
+            r = SetMaster_Access(1, rec, show);
+            if (r == DbOk || r == DbNotFound)
+                t.commit();
+        }
     }
     AllDB_Close();
+    if (!refusal.isEmpty()) {
+        // What the clerk set stays on the screen.
+        Msg_Exclamation(refusal, categoryName + QStringLiteral("パターン登録"));
+        return false;
+    }
     if (r != DbOk && r != DbNotFound) {
         if (r != DbLocked)
             closeScreen();

@@ -119,6 +119,7 @@ private:
     std::array<QVector<bool>, 4> yellow_;
     int currentGroup_ = 0, previousGroup_ = 0;
     std::array<QVector<SetItemRow>, 2> rows_;
+    SetRec loaded_; // the pattern shown, as it was stored when it was loaded
     std::array<QVector<MasterRow>, 2> master_;
     std::array<int, 2> masterTablePos_{-1, -1};
     std::array<QString, 2> sortColumn_;

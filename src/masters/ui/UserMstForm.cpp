@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
 #include "lmstool/code_list.h"
@@ -143,6 +144,8 @@ void UserMstForm::buildDetail()
     for (size_t i = 0; i < imText1.size(); ++i) {
         imText1[i] = new QLineEdit(detailFrame);
         imText1[i]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+        // A customer's names and addresses reach the CP932 files (e-JIBAI, line and handheld files).
+        Cp932Entry_Guard(imText1[i]);
     }
     // The registration number: office, class, kana and serial; the office and class fields change
     // places by the row shown (placePlate).
@@ -586,8 +589,11 @@ void UserMstForm::change(const QString& title)
                          imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
                          imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
     QString failure;
+    RowGuard g;
     try {
-        Customer_Change(rows_[r].車両ID, e);
+        g = Customer_Change(rows_[r].車両ID, CustomerEdit_FromRow(rows_[r]), e);
+        if (g.outcome == RowGuard::Failed)
+            failure = currentError().description;
     } catch (const DbError& err) {
         failure = err.description();
     } catch (const dao::DaoError& err) {
@@ -597,6 +603,19 @@ void UserMstForm::change(const QString& title)
     if (!failure.isEmpty()) {
         Msg_Exclamation(failure, title);
         Screen_Close(this);
+        return;
+    }
+    // Changed or deleted on another workstation since the list was read: nothing written, the typed
+    // fields stay.
+    if (g.outcome == RowGuard::Gone) {
+        Msg_Exclamation(QStringLiteral("顧客マスターに【") + rows_[r].車両No +
+                            QStringLiteral("】は登録されていません！"),
+                        title);
+        return;
+    }
+    if (g.outcome == RowGuard::Changed) {
+        Msg_Exclamation(Row_RefusalText(g, QStringLiteral("顧客マスター【") + rows_[r].車両No + u'】'),
+                        title);
         return;
     }
     const int keep = r;

@@ -4,12 +4,17 @@
 
 #include <QByteArrayList>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QThread>
 
+#include <algorithm>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -254,19 +259,26 @@ bool writeProtected(const QString& file)
     return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
 }
 
-bool replaceFile(const QString& file, const QByteArray& bytes)
+// The file's replacement written to its temporary file, renamed into place by commit().
+std::unique_ptr<QSaveFile> prepareFile(const QString& file, const QByteArray& bytes)
 {
     if (writeProtected(file))
-        return false;
-    QSaveFile out(file);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
+        return nullptr;
+    auto out = std::make_unique<QSaveFile>(file);
+    out->setDirectWriteFallback(false);
+    if (!out->open(QIODevice::WriteOnly))
+        return nullptr;
+    if (out->write(bytes) != bytes.size()) {
+        out->cancelWriting();
+        return nullptr;
     }
-    return out.commit();
+    return out;
+}
+
+void forget(const QString& file)
+{
+    std::lock_guard guard(cache().mutex);
+    cache().entries.remove(file);
 }
 
 // The file as it stands (empty when missing); false when it cannot be read.
@@ -282,6 +294,21 @@ bool readDocument(const QString& file, Document& doc)
     return true;
 }
 
+// The file's lock, waited for in short steps: several workstations writing one file in turn each hold it
+// for milliseconds, and a waiter that backed off for longer and longer would miss every turn.
+std::unique_ptr<QLockFile> lockOf(const QString& file)
+{
+    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
+    lock->setStaleLockTime(kStaleLockMs);
+    QDeadlineTimer deadline(kLockWaitMs);
+    while (!lock->tryLock(0)) {
+        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return nullptr;
+        QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
+    }
+    return lock;
+}
+
 // Reads the current file under the lock, lets `edit` change it, and replaces the file when changed.
 // Returns false when the file could not be locked or written. An edit that the file holds already is
 // no write and takes no lock (the lock file is written and synced, which a start would wait for); a
@@ -291,26 +318,38 @@ template <typename Edit> bool modifyFile(const QString& file, Edit edit)
     Document doc;
     if (readDocument(file, doc) && !edit(doc))
         return true;
-    QLockFile lock(file + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs))
-        return false;
-    if (!readDocument(file, doc))
+    const auto lock = lockOf(file);
+    if (!lock || !readDocument(file, doc))
         return false;
     if (!edit(doc))
         return true; // nothing to change
-    if (!replaceFile(file, serialise(doc)))
+    const auto out = prepareFile(file, serialise(doc));
+    if (!out || !out->commit())
         return false;
-    std::lock_guard guard(cache().mutex);
-    cache().entries.remove(file);
+    forget(file);
     return true;
 }
 
 // A line break inside a written name or value would end the line early and let the rest of the text
 // stand as lines of their own (a new key or section): each CR and LF is written as a blank instead.
-Line makeLine(QString text)
+QString oneLine(QString text)
 {
-    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// The text of a value as the file keeps it: within quotes when reading would otherwise change it (blanks
+// at an end are trimmed, one pair of enclosing quotes is removed).
+QString storedForm(const QString& value)
+{
+    const QString v = oneLine(value);
+    const bool blankEnd = !v.isEmpty() && (isBlank(v.front()) || isBlank(v.back()));
+    const bool quoted = v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'));
+    return blankEnd || quoted ? QLatin1Char('"') + v + QLatin1Char('"') : v;
+}
+
+// The line's bytes; the texts were checked for CP932 before any edit.
+Line makeLine(const QString& text)
+{
     return parseLine(cp932::encode(text), kCrLf);
 }
 
@@ -329,18 +368,19 @@ void insertLine(Document& doc, int at, const Line& line)
 
 bool setKey(Document& doc, const QString& section, const QString& key, const QString& value)
 {
+    const QString stored = storedForm(value);
     auto range = findSection(doc, section);
     if (!range) {
-        insertLine(doc, doc.lines.size(), makeLine(QLatin1Char('[') + section + QLatin1Char(']')));
+        insertLine(doc, doc.lines.size(), makeLine(QLatin1Char('[') + oneLine(section) + QLatin1Char(']')));
         range = SectionRange{int(doc.lines.size()) - 1, int(doc.lines.size())};
     }
     const int at = findKey(doc, *range, key);
     if (at >= 0) {
         Line& old = doc.lines[at];
-        if (old.value == value)
+        if (old.value == stored)
             return false;
         const QByteArray eol = old.eol;
-        old = makeLine(old.name + QLatin1Char('=') + value);
+        old = makeLine(old.name + QLatin1Char('=') + stored);
         old.eol = eol;
         return true;
     }
@@ -349,7 +389,7 @@ bool setKey(Document& doc, const QString& section, const QString& key, const QSt
     for (int i = range->header + 1; i < range->end; ++i)
         if (doc.lines[i].kind == Line::Key)
             insertAt = i + 1;
-    insertLine(doc, insertAt, makeLine(key + QLatin1Char('=') + value));
+    insertLine(doc, insertAt, makeLine(oneLine(key) + QLatin1Char('=') + stored));
     return true;
 }
 
@@ -374,7 +414,218 @@ bool removeSection(Document& doc, const QString& section)
     return true;
 }
 
+bool applyKey(Document& doc, const ProfileKey& k)
+{
+    return k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
+}
+
+// The file's text of a key (trimmed, quotes kept), nothing when the section or the key is missing.
+std::optional<QString> storedText(const Document& doc, const QString& section, const QString& key)
+{
+    const auto range = findSection(doc, section);
+    if (!range)
+        return std::nullopt;
+    const int at = findKey(doc, *range, key);
+    if (at < 0)
+        return std::nullopt;
+    return doc.lines[at].value;
+}
+
+// Whether the file's text of a key is what writing `value` gives.
+bool holds(const std::optional<QString>& stored, const QString& value)
+{
+    return value.isNull() ? !stored.has_value() : stored && *stored == storedForm(value);
+}
+
+QString keyId(const QString& section, const QString& key)
+{
+    QString id = section + QChar(0x1f) + key;
+    for (QChar& c : id)
+        c = foldAscii(c);
+    return id;
+}
+
+// The first text of the keys with a character CP932 lacks.
+std::optional<std::pair<ProfileKey, QString>> firstUnencodable(const QList<ProfileKey>& keys)
+{
+    for (const ProfileKey& k : keys)
+        for (const QString& text : {k.section, k.key, k.value})
+            if (const QString c = cp932::unencodable(text); !c.isEmpty())
+                return std::pair{k, c};
+    return std::nullopt;
+}
+
+// One file of a write while it is locked: its document, the keys that change it, and its replacement.
+struct Pending {
+    const FileWrite* write = nullptr;
+    QString file;
+    std::unique_ptr<QLockFile> lock;
+    Document doc;
+    QList<ProfileKey> edits;
+    bool changed = false;
+    std::unique_ptr<QSaveFile> out;
+};
+
+// The keys of a write the screen changed, and the conflicts with what the file holds now.
+void merge(const FileWrite& w, const QList<ProfileKey>& keys, const Document& doc, QList<ProfileKey>& edits,
+           QList<KeyConflict>& conflicts)
+{
+    for (const ProfileKey& k : keys) {
+        const Baseline::Entry* opened = w.baseline ? w.baseline->find(k.section, k.key) : nullptr;
+        const std::optional<QString> now = storedText(doc, k.section, k.key);
+        // As the screen showed it: whatever the file holds stays. A key the file lacks still gets the
+        // value the screen showed (the file is built whole, as its other readers expect).
+        if (opened && opened->shown == k.value && opened->shown.isNull() == k.value.isNull() &&
+            (now || k.value.isNull()))
+            continue;
+        if (opened && now != opened->stored && !holds(now, k.value)) {
+            conflicts.push_back({w.file, k.section, k.key, now, k.value});
+            continue;
+        }
+        edits.push_back(k);
+    }
+}
+
+// Whether a write without a plan has anything to change in the file as it stands (read without the lock).
+bool needsWrite(const FileWrite& w)
+{
+    Document doc;
+    if (!readDocument(w.file, doc))
+        return true;
+    QList<ProfileKey> edits;
+    QList<KeyConflict> conflicts;
+    merge(w, w.keys, doc, edits, conflicts);
+    if (!conflicts.isEmpty())
+        return true;
+    bool changed = false;
+    for (const ProfileKey& k : edits)
+        changed |= applyKey(doc, k);
+    return changed;
+}
+
 } // namespace
+
+Baseline::Baseline(const QString& file, const QList<ProfileKey>& shown) : file_(file), taken_(true)
+{
+    Document doc;
+    if (!readDocument(file, doc))
+        doc = Document{};
+    for (const ProfileKey& k : shown)
+        entries_.insert(keyId(k.section, k.key), Entry{k.value, storedText(doc, k.section, k.key)});
+}
+
+const Baseline::Entry* Baseline::find(const QString& section, const QString& key) const
+{
+    const auto it = entries_.constFind(keyId(section, key));
+    return it == entries_.constEnd() ? nullptr : &*it;
+}
+
+void Baseline::accept(const QList<KeyConflict>& conflicts)
+{
+    for (const KeyConflict& c : conflicts) {
+        if (c.file != file_)
+            continue;
+        const auto it = entries_.find(keyId(c.section, c.key));
+        if (it != entries_.end())
+            it->stored = c.stored;
+    }
+}
+
+void Baseline::settle(const WriteReport& written)
+{
+    if (!taken_)
+        return;
+    for (const auto& [file, k] : written.written)
+        if (file == file_)
+            entries_.insert(
+                keyId(k.section, k.key),
+                Entry{k.value, k.value.isNull() ? std::nullopt : std::optional(storedForm(k.value))});
+}
+
+WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit)
+{
+    WriteReport report;
+    // Nothing to change in any file and no step of its own: no lock is taken.
+    if (!beforeCommit && std::none_of(writes.begin(), writes.end(),
+                                      [](const FileWrite& w) { return w.plan || needsWrite(w); }))
+        return report;
+
+    std::vector<Pending> files(size_t(writes.size()));
+    for (qsizetype i = 0; i < writes.size(); ++i) {
+        files[size_t(i)].write = &writes[i];
+        files[size_t(i)].file = writes[i].file;
+    }
+    // One order for every workstation: two writes of the same files never hold one lock each.
+    std::vector<Pending*> order;
+    for (Pending& p : files)
+        order.push_back(&p);
+    std::sort(order.begin(), order.end(),
+              [](const Pending* a, const Pending* b) { return a->file < b->file; });
+    const auto fail = [&report](WriteStatus status, const QString& file) {
+        report.status = status;
+        report.file = file;
+        report.written.clear();
+        return report;
+    };
+    for (Pending* p : order) {
+        // A file named twice shares the lock taken first.
+        const bool locked = std::any_of(order.begin(), order.end(), [p](const Pending* q) {
+            return q != p && q->file == p->file && q->lock;
+        });
+        if (!locked && !(p->lock = lockOf(p->file)))
+            return fail(WriteStatus::Failed, p->file);
+    }
+    QList<KeyConflict> conflicts;
+    for (Pending& p : files) {
+        if (!readDocument(p.file, p.doc))
+            return fail(WriteStatus::Failed, p.file);
+        QList<ProfileKey> keys = p.write->keys;
+        if (p.write->plan) {
+            const std::optional<QList<ProfileKey>> planned = p.write->plan();
+            if (!planned)
+                return fail(WriteStatus::GivenUp, p.file);
+            keys = *planned;
+        }
+        merge(*p.write, keys, p.doc, p.edits, conflicts);
+    }
+    if (!conflicts.isEmpty()) {
+        fail(WriteStatus::Conflict, conflicts.front().file);
+        report.conflicts = conflicts;
+        return report;
+    }
+    for (const Pending& p : files)
+        if (const auto bad = firstUnencodable(p.edits)) {
+            fail(WriteStatus::Unencodable, p.file);
+            report.refused = bad->first;
+            report.character = bad->second;
+            return report;
+        }
+    for (Pending& p : files) {
+        for (const ProfileKey& k : p.edits)
+            if (applyKey(p.doc, k)) {
+                p.changed = true;
+                report.written.push_back({p.file, k});
+            }
+        if (p.changed && !(p.out = prepareFile(p.file, serialise(p.doc))))
+            return fail(WriteStatus::Failed, p.file);
+    }
+    if (beforeCommit && !beforeCommit())
+        return fail(WriteStatus::GivenUp, QString());
+    bool committed = false;
+    for (Pending& p : files) {
+        if (!p.out)
+            continue;
+        if (!p.out->commit()) {
+            fail(WriteStatus::Failed, p.file);
+            report.partly = committed;
+            return report;
+        }
+        committed = true;
+        forget(p.file);
+    }
+    report.status = committed ? WriteStatus::Written : WriteStatus::Unchanged;
+    return report;
+}
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 const QString& file, int bufferBytes)
@@ -385,9 +636,12 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     return cp932::leftBytes(value, bufferBytes - 1);
 }
 
-int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file)
+namespace
 {
-    const auto value = readValue(section, key, file);
+
+// The leading integer of a value, as GetPrivateProfileInt reads it.
+int leadingInt(const std::optional<QString>& value, int def)
+{
     if (!value || value->isEmpty())
         return def;
     const QString& s = *value;
@@ -402,6 +656,28 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int def, co
     return int(quint32(negative ? -n : n));
 }
 
+// The keys of a batch applied to a document in list order; true when it changed.
+bool applyKeys(Document& doc, const QList<ProfileKey>& keys)
+{
+    bool changed = false;
+    for (const ProfileKey& k : keys)
+        changed |=
+            k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
+    return changed;
+}
+
+} // namespace
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file)
+{
+    return leadingInt(readValue(section, key, file), def);
+}
+
+int ProfileView::number(const QString& section, const QString& key, int def) const
+{
+    return leadingInt(value(section, key), def);
+}
+
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file)
 {
@@ -409,7 +685,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         return DeleteProfileSection(section, file);
     if (value.isNull())
         return DeleteProfileKey(section, key, file);
-    return modifyFile(file, [&](Document& doc) { return setKey(doc, section, key, value); });
+    return WriteProfileKeys({{section, key, value}}, file);
 }
 
 bool DeleteProfileKey(const QString& section, const QString& key, const QString& file)
@@ -428,13 +704,30 @@ bool DeleteProfileSection(const QString& section, const QString& file)
 
 bool WriteProfileKeys(const QList<ProfileKey>& keys, const QString& file)
 {
-    return modifyFile(file, [&](Document& doc) {
-        bool changed = false;
-        for (const ProfileKey& k : keys)
-            changed |=
-                k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
-        return changed;
-    });
+    return WriteFiles({FileWrite{file, keys}}).ok();
+}
+
+bool EditProfileKeys(const QString& file, const std::function<QList<ProfileKey>(const ProfileView&)>& plan,
+                     WriteReport* report)
+{
+    // The plan runs under the file's lock (WriteFiles takes it before it plans) over the file as it is read
+    // then.
+    FileWrite w{file, {}};
+    w.plan = [&]() -> std::optional<QList<ProfileKey>> {
+        Document doc;
+        if (!readDocument(file, doc))
+            return std::nullopt;
+        const ProfileView view([&doc](const QString& section, const QString& key) -> std::optional<QString> {
+            const auto range = findSection(doc, section);
+            const int at = range ? findKey(doc, *range, key) : -1;
+            return at < 0 ? std::nullopt : std::optional<QString>(unquote(doc.lines[at].value));
+        });
+        return plan(view);
+    };
+    const WriteReport written = WriteFiles({w});
+    if (report)
+        *report = written;
+    return written.ok();
 }
 
 QStringList ProfileSectionNames(const QString& file)

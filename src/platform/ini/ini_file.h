@@ -6,8 +6,12 @@
 // renamed into place under a lock file, so no other workstation ever reads half a file. A file marked
 // read-only (its owner may not write it) is never replaced: the write fails.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace lm::ini
 {
@@ -21,24 +25,139 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 // when the key is missing. The full 32-bit value; callers narrow where they need 16 bits.
 int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file);
 
-// Writes key=value. An empty key name deletes the section; a null value deletes the key.
+// Writes key=value. An empty key name deletes the section; a null value deletes the key. False when the
+// file could not be written, or when a character of the section, key or value has no CP932 form (nothing
+// is written then: a "?" never stands for a character).
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
 bool DeleteProfileKey(const QString& section, const QString& key, const QString& file);
 bool DeleteProfileSection(const QString& section, const QString& file);
 
-// One key of a batch write. A null value deletes the key.
+// One key of a batch write. A null value deletes the key. A value that reading would change (blanks at
+// either end, a pair of enclosing quotes) is written within quotes, so it reads back as it was given.
 struct ProfileKey {
     QString section;
     QString key;
     QString value;
+    // What the screen calls the field the value comes from, for the message of a refusal (empty: the key).
+    QString field = {};
 };
 
 // Writes a whole list of keys in one replacement of the file, in list order, under the file's lock:
 // other workstations see every key of the batch or none. A new key goes to the end of its section, a
 // new section to the end of the file. Returns false, with the file as it was, when the file could not
-// be locked, read or written.
+// be locked, read or written, or when a text has a character CP932 lacks.
 bool WriteProfileKeys(const QList<ProfileKey>& keys, const QString& file);
+
+// A key that a screen changed while another workstation changed it in the file to something else.
+struct KeyConflict {
+    QString file, section, key;
+    std::optional<QString> stored; // the file's value now (nothing: the key is gone)
+    QString mine;                  // the screen's value (null: the screen removes the key)
+};
+
+struct WriteReport;
+
+// What a settings screen showed of one file when it opened: the keys its registration would have written
+// then, and the file's own text of each of them at that moment. A registration that hands it over writes
+// only the keys changed on the screen since (every other key keeps what the file holds by then, whoever
+// wrote it; a key the file lacks gets the value shown); a key changed on the screen that another
+// workstation changed meanwhile to another value is a conflict, and nothing is written.
+class Baseline
+{
+public:
+    Baseline() = default; // none taken: every key counts as changed on the screen
+    Baseline(const QString& file, const QList<ProfileKey>& shown);
+    bool taken() const { return taken_; }
+    const QString& file() const { return file_; }
+    // The conflicts were shown to the clerk: their newer values count as seen, so registering again
+    // writes the screen's values over them.
+    void accept(const QList<KeyConflict>& conflicts);
+    // After a registration that stays on the screen: the keys it wrote are now shown and stored as the
+    // screen has them (a key it left alone keeps its opening values, so another workstation's change of
+    // it is still told when the screen changes it later).
+    void settle(const WriteReport& written);
+
+    struct Entry {
+        QString shown;
+        std::optional<QString> stored;
+    };
+    const Entry* find(const QString& section, const QString& key) const;
+
+private:
+    QString file_;
+    QHash<QString, Entry> entries_;
+    bool taken_ = false;
+};
+
+// One file of a write: its keys in order, and the screen's baseline when the keys come from a screen. A
+// read-modify-write gives `plan` instead: it runs under the file's lock, reads the file as it stands
+// through the reading routines above (never writing it: the lock is taken) and returns the keys to write,
+// or nothing to give the whole write up (it said why itself).
+struct FileWrite {
+    QString file;
+    QList<ProfileKey> keys;
+    const Baseline* baseline = nullptr;
+    std::function<std::optional<QList<ProfileKey>>()> plan = {};
+};
+
+enum class WriteStatus {
+    Written,     // every file holds its keys
+    Unchanged,   // every file held them already: nothing was written
+    Conflict,    // keys changed on the screen were changed meanwhile in the file: nothing written
+    Unencodable, // a text has a character CP932 lacks: nothing written
+    Failed,      // a file could not be locked, read or written: nothing written (unless `partly`)
+    GivenUp,     // a plan or the step before the commit gave the write up: nothing written
+};
+
+struct WriteReport {
+    WriteStatus status = WriteStatus::Unchanged;
+    QString file;                                  // the file of a failure or a refusal
+    QList<KeyConflict> conflicts;                  // Conflict
+    ProfileKey refused;                            // Unencodable: the key whose text cannot be written
+    QString character;                             // ... and its first character without a CP932 form
+    bool partly = false;                           // Failed: files replaced before this one stay replaced
+    QList<std::pair<QString, ProfileKey>> written; // (file, key) of each key that changed a file, in order
+    bool ok() const { return status == WriteStatus::Written || status == WriteStatus::Unchanged; }
+};
+
+// Writes several files as one step: every file is locked (in a fixed order, so two workstations never
+// wait on each other), read as it stands, merged with its baseline, checked for characters CP932 lacks
+// and written to its temporary file; only when all of that succeeded for every file, `beforeCommit` runs
+// (a step that must change together with the files, such as a keychain entry; false gives everything
+// up) and every file is renamed into place. A write the files hold already locks nothing.
+WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit = {});
+
+// What a file holds at one moment, as the plan of EditProfileKeys reads it: values and numbers by the rules
+// of GetPrivateProfileString and GetPrivateProfileInt.
+class ProfileView
+{
+public:
+    using Lookup = std::function<std::optional<QString>(const QString& section, const QString& key)>;
+    explicit ProfileView(Lookup lookup) : lookup_(std::move(lookup)) {}
+    // The value (trimmed, one pair of enclosing quotes removed); nullopt when the key is missing.
+    std::optional<QString> value(const QString& section, const QString& key) const
+    {
+        return lookup_(section, key);
+    }
+    QString text(const QString& section, const QString& key, const QString& def) const
+    {
+        return value(section, key).value_or(def);
+    }
+    int number(const QString& section, const QString& key, int def) const;
+
+private:
+    Lookup lookup_;
+};
+
+// A change that depends on what the file holds: under the file's lock the file is read as it stands now,
+// `plan` is handed that content and returns the keys to write, and these are written as WriteProfileKeys
+// writes them, before the lock is let go, so that no other writer comes between the read and the write.
+// The plan runs once, and only with the lock held; an empty list writes nothing. Returns false, with the
+// file as it was, when the file could not be locked (the plan did not run), read or written.
+// `report`, when given, receives what WriteFiles reports (a refused character among them).
+bool EditProfileKeys(const QString& file, const std::function<QList<ProfileKey>(const ProfileView&)>& plan,
+                     WriteReport* report = nullptr);
 
 // Names of the sections of a file, and of the keys of one section, in file order.
 QStringList ProfileSectionNames(const QString& file);

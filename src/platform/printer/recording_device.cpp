@@ -20,4 +20,9 @@ QVector<PrintOp> RecordingDevice::texts() const
     return out;
 }
 
+QVector<PaperFault> RecordingDevice::faults() const
+{
+    return Document_Faults(pages_, paper().sizeMm());
+}
+
 } // namespace lm::printer

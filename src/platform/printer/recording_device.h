@@ -1,6 +1,7 @@
 #pragma once
 // A target that only keeps what was drawn: the tests read the recorded calls, and the preview shows them.
 
+#include "platform/printer/page_check.h"
 #include "platform/printer/print_device.h"
 
 namespace lm::printer
@@ -17,6 +18,9 @@ public:
 
     // Every text op of the open document (all pages), in drawing order.
     QVector<PrintOp> texts() const;
+    // Where the open document's pages (or the last one drawn, once ended) have a text covering another, a
+    // rule or a circle through a text, or a text off the paper (page_check.h).
+    QVector<PaperFault> faults() const;
 
 private:
     QVector<PrintPage> finished_;

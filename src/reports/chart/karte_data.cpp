@@ -59,7 +59,8 @@ bool Karte_LoadCar(KarteData& d)
         int msg = 0;
         d.index = IndexRec{};
         d.index.車両ID = d.carId;
-        const DbResult probe = Index_Access(ModeExists, d.index, msg);
+        // Read whole: its steps decide what the chart shows of a job on the board.
+        const DbResult probe = Index_Access(ModeRead, d.index, msg);
         service::Skr_Require(probe, {DbOk, DbNotFound});
         d.InIndexDb = probe == DbOk;
         d.customer = KokyakuRec{};

@@ -32,9 +32,11 @@ void named(KartePage& p, int field, const QString& kind, int code)
     }
 }
 
+// The insurance fields of a vehicle with a job: its steps are the board's while the job is on the board
+// (the customer row takes them only when the job leaves it).
 void insurance(const KarteData& d, KartePage& p)
 {
-    if (d.customer.進捗状況1 == 0)
+    if ((d.InIndexDb ? d.index.進捗状況1 : d.customer.進捗状況1) == 0)
         return;
     const HokenRec& h = d.hoken;
     const std::pair<QString, QString> pairs[3] = {
@@ -46,7 +48,9 @@ void insurance(const KarteData& d, KartePage& p)
         p.imText2[1] = number;
         break;
     }
-    const QDate from = date(h.保険期間自控), to = date(h.保険期間至);
+    // The period the certificate holds; an e-JIBAI return gives its start as the copy.
+    const QDate typed = date(h.保険期間自);
+    const QDate from = typed.isValid() ? typed : date(h.保険期間自控), to = date(h.保険期間至);
     if (from.isValid() && to.isValid()) {
         const QString pattern = QStringLiteral("gggee年mm月dd日");
         p.imText2[2] = ImDate_Format(QVariant(from), pattern) + QStringLiteral(" ～ ") +

@@ -11,6 +11,8 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 
+#include <algorithm>
+
 namespace lm::reports
 {
 
@@ -98,7 +100,8 @@ void firstPage(const KartePrint& p, const KartePages& pages)
     clip(QStringLiteral("依頼者住所"), g.imText1[16]);
     clip(QStringLiteral("依頼者郵便№"), wide(QStringLiteral("〒") + g.imText2[5]));
     clip(QStringLiteral("依頼者電話№"), wide(g.imText2[6]));
-    clip(QStringLiteral("依頼者E-MAIL"), wide(g.imText2[7]));
+    // A mail address prints as typed: in full-width letters it would be no address.
+    clip(QStringLiteral("依頼者E-MAIL"), g.imText2[7]);
     titled(u"タイトル(自賠責)", u"自賠責", QStringLiteral("自賠責損保社名"), g.imText2[0]);
     titled(u"タイトル(証書№)", u"保険証明書№", QStringLiteral("自賠責証書№"), wide(g.imText2[1]));
     titled(u"タイトル(保険期間)", u"保険期間", QStringLiteral("保険期間"), wide(g.imText2[2]));
@@ -151,18 +154,26 @@ QString sided(const QChar side, const QString& text)
     return prefix + text;
 }
 
+// The list's rows at their places, 4 mm apart, down to the 39th; when rows with something to print
+// follow, the 40th row names how many instead.
 void listRows(const QVector<KarteGridRow>& rows, const QString& item, bool parts)
 {
+    constexpr int kLastRow = 39;
+    const auto printed = [parts](const KarteGridRow& row) {
+        return !row.text.isEmpty() && !(parts && row.quantity <= 0);
+    };
     for (int r = 0; r < rows.size(); ++r) {
         const KarteGridRow& row = rows[r];
-        if (row.text.isEmpty() || (parts && row.quantity <= 0))
-            continue;
-        if (r == 39) {
-            print::Print_ItemClip(
-                item, wide(QStringLiteral("******* この他に%1点あり *******").arg(rows.size() - 39)), 0,
-                print::AlignLeft, 0, 156, false, -1);
+        if (r == kLastRow) {
+            const qsizetype more = std::count_if(rows.begin() + r, rows.end(), printed);
+            if (more > 0)
+                print::Print_ItemClip(item,
+                                      wide(QStringLiteral("******* この他に%1点あり *******").arg(more)), 0,
+                                      print::AlignLeft, 0, float(kLastRow * 4), false, -1);
             return;
         }
+        if (!printed(row))
+            continue;
         print::Print_ItemClip(item, row.text.left(23), 0, print::AlignLeft, 0, float(r * 4), false, -1);
         if (parts)
             print::Print_ItemText(QStringLiteral("使用数量"),
@@ -178,13 +189,15 @@ void wheels(const KartePrint& p, const KarteVisitPage& v)
     const CarModelRec& m = p.model;
     const qint64 weights[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
     const KensaRec& k = v.kensa;
+    // A value ends at its item and its unit follows it, clear of it.
     const auto text = [](const QString& item, const QString& t) {
         print::Print_ItemText(item, t, print::AlignRight, 0, 0, false);
+        print::Print_ItemText(item, QStringLiteral("mm"), print::AlignLeft, 1, 0, false);
     };
     for (int w = 0; w < 8; ++w) {
         const QString P = QString::fromUtf16(kWheels[w]);
         const int a = w / 2;
-        const QString label = P + QString(26, u' ') + QStringLiteral("mm");
+        const QString& label = P;
         clip(QStringLiteral("ﾀｲﾔ") + P + QStringLiteral("(内)項目名"), label);
         const QString inner = valueText(QStringLiteral("-----"), k.タイヤ溝[size_t(w)],
                                         k.タイヤ新品[size_t(w)] == 1, p.newTyreText);

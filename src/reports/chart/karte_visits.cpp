@@ -50,8 +50,10 @@ QVector<KarteGridRow> Karte_FillBuhin(const BuhinRec& b, const ServiceRec& servi
             for (int j = 0; j < parts.count && j < int(service.交換予定日.size()); ++j) {
                 if (parts.rows[size_t(j)][0] != name)
                     continue;
-                const QDate due = service.交換予定日[size_t(j)].date();
-                mark = QString::number(service::Skr_MonthsBetween(today, due));
+                // A service item without a due date shows no months.
+                const QDate due = service::Skr_StoredDate(service.交換予定日[size_t(j)]);
+                if (due.isValid())
+                    mark = QString::number(service::Skr_MonthsBetween(today, due));
                 break;
             }
         }

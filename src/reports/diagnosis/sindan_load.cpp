@@ -142,10 +142,22 @@ SindanAverage Sindan_AverageDistance(const SindanJob& job)
     }
     const QDate previous = service::Skr_StoredDate(job.customer.受付日[size_t(std::min(n - 1, 5))]);
     const int32_t prevKm = job.vehicle.走行距離[size_t(std::min(n - 1, 5))];
-    const int months = previous.isValid() && last.isValid() ? service::Skr_MonthsBetween(previous, last) : 0;
+    const QString previousText = previous.toString(QStringLiteral("yyyy/MM/dd"));
+    // A date that is missing is named as missing; a reception in the month of the previous visit, not
+    // before it, has no whole month to average over.
+    if (!last.isValid())
+        a.reason = QStringLiteral("受付日がありません");
+    else if (!previous.isValid())
+        a.reason = QStringLiteral("前回入庫日がありません");
+    else if (last < previous)
+        a.reason =
+            QStringLiteral("受付日が前回入庫日(") + previousText + QStringLiteral(")よりも前になっています");
+    const int months = a.reason.isEmpty() ? service::Skr_MonthsBetween(previous, last) : 0;
+    if (!a.reason.isEmpty())
+        return a;
     if (months <= 0)
-        a.reason = QStringLiteral("受付日が前回入庫日(") + previous.toString(QStringLiteral("yyyy/MM/dd")) +
-                   QStringLiteral(")よりも前になっています");
+        a.reason =
+            QStringLiteral("受付日が前回入庫日(") + previousText + QStringLiteral(")から1ヶ月経っていません");
     else if (total < prevKm)
         a.reason = QStringLiteral("入庫時走行距離が前回入庫時走行距離(") + QString::number(prevKm) +
                    QStringLiteral("km)を下回っています");

@@ -41,18 +41,17 @@ VintraScheduleParts partsOf(const Rec& rec, const QVector<bool>& inUse, const QS
     return p;
 }
 
+// The month of each column and, over the column where a new year begins, the era year of that column's
+// own month.
 void monthHeader(int step)
 {
     const QDate today = env::today();
-    int years = 0;
     for (int c = 0; c <= 12; ++c) {
-        const int m = today.addMonths(c * step).month();
-        if ((step == 2 && (m == 1 || m == 2)) || (step == 1 && m == 1)) {
-            print::Print_ItemCol(
-                QStringLiteral("年度"),
-                Wareki_Format(today.addYears(years), QStringLiteral("ggg e")) + QStringLiteral(" 年"), c);
-            ++years;
-        }
+        const QDate column = today.addMonths(c * step);
+        const int m = column.month();
+        if ((step == 2 && (m == 1 || m == 2)) || (step == 1 && m == 1))
+            print::Print_ItemCol(QStringLiteral("年度"),
+                                 Wareki_Format(column, QStringLiteral("ggg e")) + QStringLiteral(" 年"), c);
         print::Print_ItemCol(QStringLiteral("月度"), QString::number(m), c);
     }
 }

@@ -9,6 +9,7 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
@@ -159,6 +160,8 @@ HolidaySetForm::HolidaySetForm() : Screen(QStringLiteral("HolidaySetForm"))
     CSComboBox1[2] = new CSComboBox(special);
     CSComboBox1[2]->setObjectName(QStringLiteral("CSComboBox1_2"));
     CSComboBox1[2]->setEditable(true);
+    // The holiday's name goes into HOLIDAY.ini, a CP932 file.
+    Cp932Entry_Guard(CSComboBox1[2]->lineEdit());
     CSComboBox1[2]->installEventFilter(this);
     sg->addWidget(CSComboBox1[2], 1, 1);
     sg->addWidget(new QLabel(QStringLiteral("設定日"), special), 2, 0);
@@ -358,6 +361,9 @@ void HolidaySetForm::Form_Activate()
     imTime1[1]->setValue(ReserveTime_Parse(s.ReserveEndTime).value_or(QTime()));
     ImNumber1[0]->setValue(s.ReserveInterval);
     ImNumber1[1]->setValue(s.ReserveCapacity);
+    ScheduleShown =
+        ini::Baseline(HolidayIni_Path(), Schedule_Keys(timeOf(imTime1[0]), timeOf(imTime1[1]),
+                                                       numberOf(ImNumber1[0]), numberOf(ImNumber1[1])));
     SSTab1->setCurrentIndex(0);
     CSComboBox2->setCurrentIndex(0);
     CSComboBox2_Change();
@@ -429,6 +435,7 @@ void HolidaySetForm::SSTab1_Click(int tab)
     }
     CompanyNames = s.CompanyHolidayNames;
     NationalNames = s.NationalHolidayNames;
+    NamesShown = {CompanyNames, NationalNames};
     fillNames();
     TDBGrid1[1]->scrollToTop();
     TDBGrid1[2]->scrollToTop();
@@ -543,11 +550,17 @@ void HolidaySetForm::SSCommand2_Click(int index)
         return;
     }
     case 4:
-        HolidayNames_Register(CompanyNames, NationalNames);
+        if (HolidayNames_Register(NamesShown, {CompanyNames, NationalNames}) != HolidayWrite::Done)
+            return;
+        // The lists as the file holds them now, other workstations' names included.
+        CompanyNames = holidaySettings().CompanyHolidayNames;
+        NationalNames = holidaySettings().NationalHolidayNames;
+        NamesShown = {CompanyNames, NationalNames};
+        fillNames();
         return;
     case 5:
         Schedule_Register(timeOf(imTime1[0]), timeOf(imTime1[1]), numberOf(ImNumber1[0]),
-                          numberOf(ImNumber1[1]));
+                          numberOf(ImNumber1[1]), &ScheduleShown);
         return;
     default:
         return;

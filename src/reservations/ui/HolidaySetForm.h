@@ -5,6 +5,7 @@
 // HOLIDAY.ini when it ends; the name lists are stored by their 登録.
 
 #include "lmstool/ui/screen.h"
+#include "reservations/holiday_settings.h"
 
 #include <QStringList>
 #include <array>
@@ -65,8 +66,11 @@ public:
     std::array<ImTime*, 2> imTime1{};
     std::array<ImNumber*, 2> ImNumber1{};
     bool OpenCalendarOnClose = false;
-    // The name lists as edited on the second tab (stored by its 登録).
+    // The name lists as edited on the second tab (stored by its 登録), and as the tab showed them first.
     QStringList CompanyNames, NationalNames;
+    reservations::HolidayNameLists NamesShown;
+    // The reservation schedule as the screen showed it at its opening.
+    ini::Baseline ScheduleShown;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

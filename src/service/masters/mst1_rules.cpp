@@ -7,6 +7,8 @@
 #include "store/db_error.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/row_edit.h"
+#include "store/row_write.h"
 
 namespace lm::service
 {
@@ -66,6 +68,23 @@ QString prompt(int code, const QString& name, const QString& question)
 }
 
 // A database error of a command: the engine's text, without the abort line.
+// The columns the screen edits of a row: the name, and for the parts their unit and part code.
+RowValues valuesOf(const MstKind& kind, const MstRow& r)
+{
+    RowValues out{{QStringLiteral("コード"), r.code}, {QStringLiteral("名称"), r.name}};
+    if (kind.parts())
+        out << std::pair<QString, QVariant>{QStringLiteral("単位"), r.unit}
+            << std::pair<QString, QVariant>{QStringLiteral("部品コード"), r.partCode};
+    return out;
+}
+
+// A row as the messages name it: "[ 4 ]-[ オイル　]".
+QString rowName(int code, const QString& name)
+{
+    return QStringLiteral("[ ") + QString::number(code) + QStringLiteral(" ]-[ ") + name +
+           QStringLiteral("　]");
+}
+
 void report(const dao::DaoError& e, const QString& title)
 {
     Err_FromDao(e, QStringLiteral("****"));
@@ -134,11 +153,18 @@ QString Mst1_NormalName(const QString& name)
     return vb::StrConv(vb::TrimAll(name), vb::vbWide);
 }
 
-MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry)
+MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::optional<MstRow>& listed)
 {
     MstResult res;
     if (!entry.number) {
         Msg_Exclamation(QStringLiteral("番号を入力してください。"), kRegisterTitle);
+        res.focus = MstFocus::Number;
+        return res;
+    }
+    // A part's number is its slot in the schedules' 24 places: the loader takes no other.
+    constexpr int kPartSlots = 24;
+    if (kind.parts() && (*entry.number < 1 || *entry.number > kPartSlots)) {
+        Msg_Exclamation(QStringLiteral("部品番号は１～２４で入力してください。"), kRegisterTitle);
         res.focus = MstFocus::Number;
         return res;
     }
@@ -192,31 +218,60 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry)
             db->close();
             return res;
         }
-        dao::Transaction t = db->beginTrans();
         const QString table = db->qualified(kind.table);
-        const bool exists = rowOf(*db, kind, code).has_value();
-        if (kind.parts()) {
-            if (exists)
-                db->execute(
-                    QStringLiteral("UPDATE ") + table +
-                        QStringLiteral(
-                            " SET \"名称\" = ?, \"単位\" = ?, \"部品コード\" = ? WHERE \"コード\" = ?"),
-                    {name, entry.unit, entry.partCode, code});
-            else
+        if (!stored) {
+            // The add, inside one transaction over the table as it is now.
+            dao::Transaction t = db->beginTrans();
+            QString refusal;
+            if (rowOf(*db, kind, code))
+                refusal = rowName(code, name) + QStringLiteral("は他の端末で登録されています｡");
+            else if (countOf(*db, kind) >= kind.maxRows)
+                refusal = QStringLiteral("これ以上登録できません。");
+            else if (nameTaken(*db, kind, name))
+                refusal = name + QStringLiteral("は既に登録されています。");
+            if (!refusal.isEmpty()) {
+                t.rollback();
+                db->close();
+                Msg_Exclamation(refusal, kRegisterTitle);
+                res.refused = true;
+                return res;
+            }
+            if (kind.parts())
                 db->execute(QStringLiteral("INSERT INTO ") + table +
                                 QStringLiteral(
                                     " (\"コード\", \"名称\", \"単位\", \"部品コード\") VALUES (?, ?, ?, ?)"),
                             {code, name, entry.unit, entry.partCode});
-        } else if (exists) {
-            db->execute(QStringLiteral("UPDATE ") + table +
-                            QStringLiteral(" SET \"名称\" = ? WHERE \"コード\" = ?"),
-                        {name, code});
+            else
+                db->execute(QStringLiteral("INSERT INTO ") + table +
+                                QStringLiteral(" (\"コード\", \"名称\") VALUES (?, ?)"),
+                            {code, name});
+            t.commit();
         } else {
-            db->execute(QStringLiteral("INSERT INTO ") + table +
-                            QStringLiteral(" (\"コード\", \"名称\") VALUES (?, ?)"),
-                        {code, name});
+            // The change: only what the entry changed from the row as listed (or, for a number the list
+            // did not hold, as read for the question), over the row as stored now.
+            const RowValues base = valuesOf(kind, listed ? *listed : *stored);
+            const RowValues mine = valuesOf(kind, MstRow{code, name, entry.unit, entry.partCode});
+            const QStringList changed = Row_Changed(base, mine);
+            const RowGuard g = Row_SaveIfUnchanged(
+                *db, Row_Only(base, changed),
+                [&]() -> std::optional<RowValues> {
+                    const std::optional<MstRow> now = rowOf(*db, kind, code);
+                    return now ? std::optional<RowValues>(Row_Only(valuesOf(kind, *now), changed))
+                               : std::nullopt;
+                },
+                [&] {
+                    Row_UpdateColumns(*db, kind.table, Row_Only(mine, changed),
+                                      QStringLiteral("\"コード\" = ?"), {code});
+                });
+            Row_ThrowIfFailed(g);
+            if (g.outcome != RowGuard::Saved) {
+                db->close();
+                Msg_Exclamation(Row_RefusalText(g, rowName(code, base.value(1).second.toString())),
+                                kRegisterTitle);
+                res.refused = true;
+                return res;
+            }
         }
-        t.commit();
         db->close();
         res.changed = true;
     } catch (const dao::DaoError& e) {

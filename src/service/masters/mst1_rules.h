@@ -47,9 +47,14 @@ enum class MstFocus { None, Number, Unit, Name };
 struct MstResult {
     bool changed = false; // the table was changed and committed
     MstFocus focus = MstFocus::None;
+    bool refused = false; // another workstation changed the row meanwhile: what was typed stays
 };
-// 登録: adds the row of the number or changes it, after the question.
-MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry);
+// 登録: adds the row of the number or changes it, after the question. `listed` is the row of that number
+// as the list showed it (none for a number the list did not hold): a change writes only the columns the
+// entry changed from it, over the row as stored now, and is refused (nothing written, told) when another
+// workstation changed one of those columns or deleted the row since; an add is refused when another
+// workstation added the number, the name, or the last row the kind may hold meanwhile.
+MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::optional<MstRow>& listed = {});
 // 削除: deletes the row of the number (a part with its per-part rows), after the question.
 MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows);
 

@@ -8,11 +8,14 @@
 #include "service/screens/skr_load.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
+#include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/row_edit.h"
+#include "store/row_write.h"
 #include "store/service_masters.h"
 
 namespace lm::service
@@ -62,12 +65,18 @@ QList<ini::ProfileKey> thicknessKeys(const QVector<Thickness>& pairs)
     return keys;
 }
 
-bool writeKeys(const QList<ini::ProfileKey>& keys)
+// The thickness keys the screen changed since it loaded (see Mst2Data::thicknessShown).
+bool writeKeys(const QList<ini::ProfileKey>& keys, ini::Baseline& shown)
 {
-    if (ini::WriteProfileKeys(keys, sysinitPath()))
-        return true;
-    Msg_Exclamation(QStringLiteral("SYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
-    return false;
+    const ini::WriteReport r = ini::WriteFiles({ini::FileWrite{sysinitPath(), keys, &shown}});
+    if (r.status == ini::WriteStatus::Failed) {
+        Msg_Exclamation(QStringLiteral("SYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
+        return false;
+    }
+    if (!settings::Registration_Told(r, kPartInfoTitle, {&shown}))
+        return false;
+    shown.settle(r);
+    return true;
 }
 
 // The per-part tables: the table, the stem of its value columns, the list of each stem.
@@ -90,41 +99,64 @@ qint64 cellValue(const QVariant& v)
     return v.isValid() && !v.isNull() ? qint64(vb::Val(v.toString())) : 0;
 }
 
+// A cell another workstation changed since the load: the part it belongs to.
+struct ChangedElsewhere {
+    QString part;
+};
+
 void writeTable(dao::Database& db, const Mst2Data& d, int t)
 {
     const PartTable& pt = kTables[t];
     const QVector<MstCells>& cells = cellsOf(d, t);
+    const QVector<MstCells>* loaded = d.loaded ? &(*d.loaded)[size_t(t)] : nullptr;
     const QString table = db.qualified(pt.table);
+    const QString partRow = QStringLiteral("rowid = (SELECT rowid FROM ") + table +
+                            QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)");
+    const QString rowOfPart = QStringLiteral(" WHERE ") + partRow;
     for (int i = 0; i < d.partCodes.size(); ++i) {
         const int row = t == 0 ? 2 * i : i;
         if (row >= cells.size() || cells[row][0].toString().isEmpty())
             continue;
-        QStringList sets;
-        QVariantList values;
+        RowValues mine, base;
         for (int s = 0; s < pt.stems.size(); ++s)
             for (int k = 1; k <= 10; ++k) {
-                sets << u'"' + pt.stems[s] + QString::number(k) + QStringLiteral("\" = ?");
-                values << cellValue(cells[row + s][size_t(k + 1)]);
+                const QString column = pt.stems[s] + QString::number(k);
+                mine.push_back({column, cellValue(cells[row + s][size_t(k + 1)])});
+                if (loaded && row + s < loaded->size())
+                    base.push_back({column, cellValue((*loaded)[row + s][size_t(k + 1)])});
             }
-        QVariantList update = values;
-        update << d.partCodes[i];
-        const int changed =
-            db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',') +
-                           QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + table +
-                           QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
-                       update);
-        if (changed == 0) {
-            QStringList columns{QStringLiteral("\"部品コード\"")};
-            for (int s = 0; s < pt.stems.size(); ++s)
-                for (int k = 1; k <= 10; ++k)
-                    columns << u'"' + pt.stems[s] + QString::number(k) + u'"';
-            QVariantList insert{d.partCodes[i]};
-            insert += values;
-            db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(u',') +
-                           QStringLiteral(") VALUES (") +
-                           QStringList(insert.size(), QStringLiteral("?")).join(u',') + u')',
-                       insert);
+        const QStringList changed = loaded ? Row_Changed(base, mine) : QStringList();
+        const QStringList columns = Row_Columns(mine);
+        // The part's row as stored now, a Null value as 0 as the screen shows it.
+        std::optional<RowValues> now;
+        {
+            dao::Recordset rs = db.openQuery(QStringLiteral("SELECT * FROM ") + table + rowOfPart,
+                                             {d.partCodes[i]}, pt.table);
+            if (!rs.eof()) {
+                now = Row_ValuesIn(rs, columns);
+                for (auto& [column, value] : *now)
+                    value = cellValue(value);
+            }
         }
+        if (now && loaded && changed.isEmpty())
+            continue; // nothing changed here: what is stored stays
+        if (now && loaded && !Row_Changed(Row_Only(base, changed), Row_Only(*now, changed)).isEmpty())
+            throw ChangedElsewhere{cells[row][0].toString().trimmed()};
+        if (now) {
+            Row_UpdateColumns(db, pt.table, loaded ? Row_Only(mine, changed) : mine, partRow,
+                              {d.partCodes[i]});
+            continue;
+        }
+        QStringList quoted{QStringLiteral("\"部品コード\"")};
+        QVariantList insert{d.partCodes[i]};
+        for (const auto& [column, value] : mine) {
+            quoted << u'"' + column + u'"';
+            insert << value;
+        }
+        db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + quoted.join(u',') +
+                       QStringLiteral(") VALUES (") +
+                       QStringList(insert.size(), QStringLiteral("?")).join(u',') + u')',
+                   insert);
     }
 }
 
@@ -210,6 +242,9 @@ Mst2Load Mst2_Load(Mst2Data& d)
         if (const int i = int(d.partCodes.indexOf(v.partCode)); i >= 0)
             for (int k = 0; k < 10; ++k)
                 d.workTime[i][size_t(k + 2)] = v.v[size_t(k)];
+    d.thicknessShown =
+        ini::Baseline(sysinitPath(), thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining}));
+    d.loaded = std::array<QVector<MstCells>, 3>{d.interval, d.price, d.workTime};
     return Mst2Load::Loaded;
 }
 
@@ -257,6 +292,33 @@ void Mst2_SetThickness(Thickness t, int which, float value)
         settings::sysIni().key.R[keyIndex(t, which)] = value;
 }
 
+namespace
+{
+
+// The six thicknesses as held, with `pair` taken from its boxes.
+std::array<QVariant, 6> heldThicknesses(Thickness pair, const std::array<QVariant, 2>& boxes)
+{
+    std::array<QVariant, 6> values;
+    for (const Thickness t : {Thickness::Tyre, Thickness::Pad, Thickness::Lining})
+        for (int which = 0; which < 2; ++which) {
+            const int k = keyIndex(t, which);
+            values[size_t(k - settings::sysinit::kTyreNew)] =
+                t == pair ? boxes[size_t(which)] : QVariant(settings::sysIni().key.R[k]);
+        }
+    return values;
+}
+
+} // namespace
+
+std::optional<settings::WearRefusal> Mst2_ThicknessCheck(Thickness t, const std::array<QVariant, 2>& boxes)
+{
+    if (t == Thickness::None)
+        return std::nullopt;
+    const std::optional<settings::WearRefusal> r = settings::WearLimits_Check(heldThicknesses(t, boxes));
+    // Only a fault of this pair refuses its 変更: the other pairs are checked when they are stored.
+    return r && r->field / 2 == (keyIndex(t, 0) - settings::sysinit::kTyreNew) / 2 ? r : std::nullopt;
+}
+
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs)
 {
     const QString titles[3] = {QStringLiteral("交換時期変更"), QStringLiteral("部品代金登録"),
@@ -270,7 +332,7 @@ bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std:
     }
     if (tab == 0)
         if (const Thickness t = Mst2_Thickness(partCaption); t != Thickness::None)
-            writeKeys(thicknessKeys({t}));
+            writeKeys(thicknessKeys({t}), d.thicknessShown);
     const int m = tab == 0 ? row - row % 2 : row;
     for (int k = 1; k <= 10; ++k) {
         const QString& panel = d.panels[size_t(10 * tab + k - 1)];
@@ -297,13 +359,18 @@ bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std:
     return true;
 }
 
-Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
+Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate)
 {
     if (Msg_Question(QStringLiteral("書き換えられた情報を全て登録します。") + kCrLf +
                          QStringLiteral("よろしいですか。"),
                      kPartInfoTitle) != 6)
         return Mst2Saved::Stay;
-    if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining})))
+    if (const auto refused = settings::WearLimits_Check(heldThicknesses(Thickness::None, {}))) {
+        Msg_Exclamation(refused->message, kPartInfoTitle);
+        return Mst2Saved::Stay;
+    }
+    // Only the thickness keys changed on this screen are written: another screen's stored meanwhile stay.
+    if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining}), d.thicknessShown))
         return Mst2Saved::Stay;
     const QString path = cfgpath::join(storeState().DataBaseDir, QStringLiteral("サクレム(M).mdb"));
     if (Db_WaitUnlocked(path) == 0)
@@ -327,6 +394,11 @@ Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
         db.reset();
         reportDao(e, kTables[std::min(t, 2)].table);
         return e.isLockError() ? Mst2Saved::Stay : Mst2Saved::Close;
+    } catch (const ChangedElsewhere& c) {
+        db->close();
+        Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("【") + c.part + u'】'),
+                        kPartInfoTitle);
+        return Mst2Saved::Stay;
     }
     db->close();
     if (!ini::WritePrivateProfileString(settings::sysinit::kService, settings::sysinit::kLabourRate,

@@ -4,10 +4,14 @@
 // labour rate and the new and limit thicknesses of tyres, pads and linings of SYSINIT.ini. Nothing reaches
 // the database before 登録, which writes the three tables in one transaction and the labour rate after it.
 
+#include "platform/ini/ini_file.h"
+#include "settings/wear_limits.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
 #include <array>
+#include <optional>
 
 namespace lm::service
 {
@@ -23,6 +27,11 @@ struct Mst2Data {
     QVector<MstCells> price;
     QVector<MstCells> workTime;
     bool changed = false;
+    // The tyre, pad and lining thickness keys as the screen loaded them from memory, with the file's values
+    // then: only the ones it changed are written.
+    ini::Baseline thicknessShown;
+    // The data as loaded (for 登録: only what was changed since is written).
+    std::optional<std::array<QVector<MstCells>, 3>> loaded;
     int rowCount(int tab) const
     {
         return tab == 0 ? int(interval.size()) : tab == 1 ? int(price.size()) : int(workTime.size());
@@ -50,14 +59,22 @@ Thickness Mst2_Thickness(const QString& caption);
 std::array<float, 2> Mst2_ThicknessValues(Thickness t);
 void Mst2_SetThickness(Thickness t, int which, float value);
 
+// The pair of thickness boxes of a tyre, pad or lining part (new, limit; a null value is an empty box)
+// checked with the other pairs as held: the refusal of the first fault of the pair, naming its field, or
+// nullopt when the pair may be stored.
+std::optional<settings::WearRefusal> Mst2_ThicknessCheck(Thickness t, const std::array<QVariant, 2>& boxes);
+
 // 変更: applies the inputs of a tab to the part of `row`; a value for a number without a name is refused
 // with its message and its inputs become 0. False when there is no part (the inputs then 0). On tab 0 a
 // tyre, pad or lining part writes its thickness pair to SYSINIT.ini.
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs);
-// 登録: the question, the six thicknesses, the three tables in one transaction, then the labour rate.
+// 登録: the question, the thickness pairs changed since the load (refused with a message, the screen
+// staying, when one of the six is not one a schedule can reckon with), the cells of the three tables changed
+// since the load, over the rows as stored now (refused, nothing written, when another workstation changed
+// one of those cells meanwhile), the three tables in one transaction, then the labour rate.
 // True when everything was written (the screen closes); false when the screen stays.
 enum class Mst2Saved { Saved, Stay, Close };
-Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate);
+Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate);
 // 中断 after a change asks first; true when the screen may close.
 bool Mst2_Cancel(const Mst2Data& d);
 

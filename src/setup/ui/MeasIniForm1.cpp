@@ -364,6 +364,9 @@ void MeasIniForm1::Form_Activate()
         SSFrame1[27]->setTitle(QStringLiteral("【 サイドスリップ診断 】"));
     MeasEnv_Fill(snap_, ctx_);
     apply();
+    // What 登録 would write now: only what is changed from here on is written.
+    collect();
+    MeasEnv_Opened(snap_);
 }
 
 void MeasIniForm1::collect()

@@ -165,6 +165,9 @@ void MeasIniForm2::firstFill()
     filling_ = false;
     apply();
     SSTab1_Click(0);
+    // What 登録 would write now: only what is changed from here on is written.
+    collect();
+    MeasCriteria_Opened(snap_);
 }
 
 void MeasIniForm2::collect()

@@ -6,6 +6,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "settings/paths.h"
 #include "setup/noise_years.h"
 #include "setup/ui/HeadlightPicture.h"
@@ -219,6 +220,7 @@ QWidget* MeasIniForm2::buildExhaustTab()
     for (int row = 0; row < 6; ++row) {
         auto* t = new QLineEdit(gas);
         t->setObjectName(QStringLiteral("imText2_%1").arg(row));
+        Cp932Entry_Guard(t);
         imText2[size_t(row)] = t;
         g->addWidget(t, row + 2, 0);
         g->addWidget(makeField(gas, Field::N2, row), row + 2, 1);
@@ -273,6 +275,7 @@ QWidget* MeasIniForm2::buildSmokeTab()
     for (int row = 0; row < 6; ++row) {
         auto* t = new QLineEdit(f);
         t->setObjectName(QStringLiteral("imText2_%1").arg(row + 6));
+        Cp932Entry_Guard(t);
         imText2[size_t(row + 6)] = t;
         g->addWidget(t, row + 3, 0);
         const int fields[6] = {12, 32, 40, 60, 46, 66};

@@ -7,6 +7,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "masters/set_convert.h"
 #include "settings/prtinit_settings.h"
 #include "setup/ui/setup_widgets.h"
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -248,16 +250,26 @@ void PrtIniForm1::build()
     for (int i = 0; i < 10; ++i) {
         ImText3[size_t(i)] = new QPlainTextEdit(this);
         ImText3[size_t(i)]->setObjectName(QStringLiteral("ImText3_%1").arg(i));
+        Cp932Entry_Guard(ImText3[size_t(i)]);
         ImText3[size_t(i)]->setPlaceholderText(i % 2 == 0 ? kKindNames[i / 2] : QString());
         ImText3[size_t(i)]->setMaximumHeight(80);
     }
     companyText = new QPlainTextEdit(this);
     companyText->setObjectName(QStringLiteral("imText1_0"));
+    Cp932Entry_Guard(companyText);
     companyText->setMaximumHeight(90);
     runningTestText = new QPlainTextEdit(this);
     runningTestText->setObjectName(QStringLiteral("imText2_8"));
+    Cp932Entry_Guard(runningTestText);
     runningTestText->setPlaceholderText(QStringLiteral("スピードメーター"));
     runningTestText->setMaximumHeight(140);
+    // From the 8th line on the text is shown smaller; an Enter past the 7th line warns (the line is taken).
+    connect(runningTestText, &QPlainTextEdit::textChanged, this, [this] {
+        QFont f = runningTestText->font();
+        f.setPointSize(RunningTest_FontSize(runningTestText->toPlainText()));
+        runningTestText->setFont(f);
+    });
+    runningTestText->installEventFilter(this);
     imText1[8]->setPlaceholderText(QStringLiteral("タイヤ/パッドの新品は"));
     imText1[9]->setPlaceholderText(QStringLiteral("H測定不可車両時の定型文"));
     const char16_t* prompts[4] = {u"前部霧灯", u"排気騒音など", u"ディーゼル排煙", u"タイヤロック"};
@@ -854,6 +866,15 @@ void PrtIniForm1::afterTabSwitch(int tab)
 
 bool PrtIniForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == runningTestText && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            RunningTest_EnterPastBox(runningTestText->toPlainText())) {
+            Msg_Exclamation(kRunningTestWarning, kRunningTestTitle);
+            runningTestText->setFocus();
+        }
+        return false; // the key goes on: the line is entered
+    }
     if (watched == SSTab1->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
         SSTab1_DblClick(static_cast<QMouseEvent*>(event)->modifiers());
         return true;
@@ -964,29 +985,41 @@ void PrtIniForm1::SSCommand0_Click(int index)
         panelBack();
         return;
     }
-    auto& c1 = prtIni().cond1.I;
-    const int kind = CSComboBox0[0]->codeValue().toInt();
-    prtIni().ProcessListKind = kind == 8 ? 1 : 0;
-    c1[0] = kind;
-    c1[121] = CSComboBox0[1]->codeValue().toInt();
-    c1[123] = CSComboBox0[2]->codeValue().toInt();
-    c1[102] = CSComboBox0[3]->codeValue().toInt();
+    // The chosen kind goes into the registration, not into memory: memory follows the file once it is
+    // written, and a registration that fails leaves both as they were. The other three lists are written
+    // from the panel's lists themselves.
+    panelKind_ = CSComboBox0[0]->codeValue().toInt();
     SSCommand1[0]->setEnabled(true);
     SSCommand1_Click(0);
+}
+
+void PrtIniForm1::memoryValues()
+{
+    snap_.KirokuboKind = panelKind_.value_or(prtIni().KirokuboKind());
+    snap_.IndexListKind = panelKind_ ? (*panelKind_ == 8 ? 1 : 0) : prtIni().ProcessListKind;
+}
+
+QList<ini::ProfileKey> PrtIniForm1::shownKeys()
+{
+    collect();
+    memoryValues();
+    return PrtBasic_Keys(snap_);
 }
 
 bool PrtIniForm1::registerAll()
 {
     collect();
-    snap_.KirokuboKind = prtIni().KirokuboKind();
-    snap_.IndexListKind = prtIni().ProcessListKind;
-    const bool done = PrtBasic_Register(snap_, [this] {
-        // Every set pattern is written anew in the current form before the conversion runs again; the
-        // screen takes no input meanwhile.
-        setEnabled(false);
-        masters::SetPatterns_Convert();
-        setEnabled(true);
-    });
+    memoryValues();
+    const bool done = PrtBasic_Register(
+        snap_,
+        [this] {
+            // Every set pattern is written anew in the current form before the conversion runs again; the
+            // screen takes no input meanwhile.
+            setEnabled(false);
+            masters::SetPatterns_Convert();
+            setEnabled(true);
+        },
+        &opened());
     if (!done)
         apply();
     return done;

@@ -9,6 +9,7 @@
 #include "setup/ui/PrtIniFrame.h"
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -74,6 +75,7 @@ public:
 protected:
     void fill() override;
     bool registerAll() override;
+    QList<ini::ProfileKey> shownKeys() override;
     void afterTabSwitch(int tab) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -90,11 +92,15 @@ private:
     void apply();
     template <typename F> void rule(F&& f);
     void panelBack();
+    // The record-book kind and the process-list kind the registration writes: the panel's choice, else
+    // the stored ones.
+    void memoryValues();
 
     PrtBasicSnapshot snap_;
     PrtBasicContext ctx_;
     bool applying_ = false;
     std::array<QString, 45> frame2Captions_;
+    std::optional<int> panelKind_; // the record-book kind chosen on the kind panel, until registered
 };
 
 } // namespace lm::setup

@@ -375,10 +375,16 @@ void PrtIniForm1A::apply()
     applying_ = false;
 }
 
+QList<ini::ProfileKey> PrtIniForm1A::shownKeys()
+{
+    collect();
+    return PrtOcr_Keys(snap_);
+}
+
 bool PrtIniForm1A::registerAll()
 {
     collect();
-    return PrtIni_WriteAndReload(PrtOcr_Keys(snap_), kPrtOcrTitle);
+    return PrtIni_WriteAndReload(PrtOcr_Keys(snap_), kPrtOcrTitle, &opened());
 }
 
 } // namespace lm::setup

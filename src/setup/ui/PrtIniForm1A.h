@@ -54,6 +54,7 @@ public:
 protected:
     void fill() override;
     bool registerAll() override;
+    QList<ini::ProfileKey> shownKeys() override;
 
 private:
     QWidget* buildCommon();

@@ -8,6 +8,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/password_field.h"
 #include "platform/printer/printer_output.h"
 #include "platform/vb/vb.h"
@@ -110,6 +111,7 @@ QWidget* PrtIniForm1B::buildCommon()
     fontPair->addButton(SSOption1[1]);
     ImText8[2] = new QPlainTextEdit(frame);
     ImText8[2]->setObjectName(QStringLiteral("ImText8_2"));
+    Cp932Entry_Guard(ImText8[2]);
     ImText8[2]->setMaximumHeight(80);
     ImText8[2]->setToolTip(QStringLiteral("ここへ任意の文字を入力すると印字のイメージを確認できます"));
     fontFrame = groupOf(frame, QStringLiteral("印字フォント"),
@@ -129,6 +131,7 @@ QWidget* PrtIniForm1B::buildCommon()
 
     ImText8[0] = new QPlainTextEdit(frame);
     ImText8[0]->setObjectName(QStringLiteral("ImText8_0"));
+    Cp932Entry_Guard(ImText8[0]);
     ImText8[0]->setMaximumHeight(100);
     ImText8[0]->installEventFilter(this);
     LvChoice8[0] = choiceOf(frame, QStringLiteral("LvChoice8_0"), QStringLiteral("1;頭の空白も有効"));
@@ -736,10 +739,17 @@ void PrtIniForm1B::apply()
     applying_ = false;
 }
 
+QList<ini::ProfileKey> PrtIniForm1B::shownKeys()
+{
+    collect();
+    snap_.onlineOpened = ini::Baseline(PrtCert_OnlineFile(), PrtCert_OnlineKeys(snap_));
+    return PrtCert_Keys(snap_);
+}
+
 bool PrtIniForm1B::registerAll()
 {
     collect();
-    return PrtCert_Register(snap_);
+    return PrtCert_Register(snap_, &opened());
 }
 
 } // namespace lm::setup

@@ -4,6 +4,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
+#include "settings/os_check.h"
 #include "setup/ui/LayoutPicker.h"
 #include "setup/ui/setup_widgets.h"
 
@@ -395,10 +396,16 @@ void PrtIniForm1C::apply()
     applying_ = false;
 }
 
+QList<ini::ProfileKey> PrtIniForm1C::shownKeys()
+{
+    collect();
+    return PrtTax_Keys(snap_, settings::osInfo().OsPlatform == 2);
+}
+
 bool PrtIniForm1C::registerAll()
 {
     collect();
-    return PrtTax_Register(snap_);
+    return PrtTax_Register(snap_, &opened());
 }
 
 } // namespace lm::setup

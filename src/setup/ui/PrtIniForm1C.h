@@ -60,6 +60,7 @@ public:
 protected:
     void fill() override;
     bool registerAll() override;
+    QList<ini::ProfileKey> shownKeys() override;
 
 private:
     QWidget* buildTax();

@@ -177,10 +177,12 @@ void PrtIniForm2::TDBGrid1_Change(int row, int column)
         auto* direction = qobject_cast<CSComboBox*>(TDBGrid1->cellWidget(row, 3));
         r.Orientation = direction->codeValue().toInt();
     } else if (column == 4 || column == 5) {
-        bool ok = false;
-        const float v = TDBGrid1->item(row, column)->text().toFloat(&ok);
-        if (ok)
-            (column == 4 ? r.Width : r.Height) = v;
+        // A size no printer takes (-5, 0, 99999 mm) is refused; the cell shows the size it had.
+        const QString typed = TDBGrid1->item(row, column)->text();
+        if (const QString refusal = PaperSize_Refusal(typed); !refusal.isEmpty())
+            Msg_Exclamation(refusal, kPaperTitle);
+        else
+            (column == 4 ? r.Width : r.Height) = typed.trimmed().toFloat();
         showing_ = true;
         TDBGrid1->item(row, column)->setText(mm(column == 4 ? r.Width : r.Height));
         showing_ = false;
@@ -210,9 +212,14 @@ void PrtIniForm2::SSCommand1_Click(int index)
         Msg_Exclamation(warning, kPaperResetTitle);
 }
 
+QList<ini::ProfileKey> PrtIniForm2::shownKeys()
+{
+    return Paper_Keys(settings::printerNameInUse());
+}
+
 bool PrtIniForm2::registerAll()
 {
-    return PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle());
+    return PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened());
 }
 
 void PrtIniForm2::cancel()

@@ -1,5 +1,7 @@
 #include "setup/ui/PrtIniFrame.h"
 
+#include "setup/prtini_common.h"
+
 #include "setup/ui/LayoutPicker.h"
 
 #include "base/files.h"
@@ -104,6 +106,7 @@ void PrtIniFrame::Form_Activate()
     if (!firstActivation_)
         return;
     fill();
+    opened_ = ini::Baseline(PrtIni_LocalFile(), shownKeys());
     firstActivation_ = false;
     SSTab1->setCurrentIndex(0);
     SSTab1_Click(0);

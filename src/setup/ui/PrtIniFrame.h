@@ -5,6 +5,7 @@
 // A screen builds its controls into the tabs and provides its fill and its registration.
 
 #include "lmstool/ui/screen.h"
+#include "platform/ini/ini_file.h"
 
 #include <QList>
 #include <array>
@@ -47,6 +48,11 @@ protected:
     virtual void fill() = 0;
     // Writes the screen's keys; true when the screen may close.
     virtual bool registerAll() = 0;
+    // The PRTINIT.ini keys the registration would write as the controls stand: taken once the first
+    // activation filled them, as the baseline the registration merges with (only what the screen changed
+    // since is written).
+    virtual QList<ini::ProfileKey> shownKeys() = 0;
+    ini::Baseline& opened() { return opened_; }
     // 中断 before closing (the paper screen reloads its tables).
     virtual void cancel() {}
 
@@ -71,6 +77,7 @@ protected:
 private:
     QList<QList<QWidget*>> tabFrames_;
     bool firstActivation_ = true; // until the first activation has filled the controls
+    ini::Baseline opened_;
     bool closed_ = false;
     int topShare_;
 };

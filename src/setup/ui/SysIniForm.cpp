@@ -830,6 +830,9 @@ void SysIniForm::Form_Activate()
         return;
     }
     apply();
+    // What 登録 would write now: only what is changed from here on is written.
+    collect();
+    SysIni_Opened(snap_);
     folderTips();
     fitWindow();
     placeInArea(4);

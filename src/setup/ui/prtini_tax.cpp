@@ -367,34 +367,25 @@ QList<ini::ProfileKey> PrtTax_Keys(const PrtTaxSnapshot& s, bool nt)
     };
     lines(k::c4::kWeightTaxCompany, s.juryoLines);
     const std::pair<int, QString> rows[] = {
-        {k::c4::kChubuOnePaper, s.keiPaper},
-        {k::c4::kWeightTaxStyle, s.region},
-        {k::c4::kJibaiPaper, s.jaOnly},
-        {k::c4::kJibaiPaperJa, s.jaShared},
-        {k::c4::kJaBranchNo, s.jaNo},
-        {k::c4::kJaCoopName, s.jaName},
-        {k::c4::kPolicyHolder, s.contractor},
-        {k::c4::kRegNoNotPrinted, taxNum(taxVal(s.regNo) ^ 1)},
-        {k::c4::kOrderNoOutside, s.orderNo},
-        {k::c4::kTallyPrintedOnly, s.tally},
-        {k::c4::kEJibaiLink, s.linkEnabled ? s.link : QStringLiteral("0")},
-        {k::c4::kDiagnosisLimit, s.limit},
-        {k::c4::kVintraMode, s.format},
-        {k::c4::kUsageMode, s.usage},
-        {k::c4::kStandardSheet, s.stdForm},
-        {k::c4::kDiagnosisLayout, s.diagLayout},
-        {k::c4::kDmFrontLayout, s.front},
-        {k::c4::kDmBackLayout, s.back},
-        {kDmHonorificOn, s.honorificOn},
-        {kDmHonorific, s.honorific},
-        {kDmPaperType, s.paperType},
-        {k::c4::kJibaiPaperJaFirst, s.jaFirst},
-        {k::c4::kRateKind, s.feeKind},
-        {k::c4::kTrailerTaxByHand, s.trailerTax},
+        {k::c4::kChubuOnePaper, s.keiPaper},  {k::c4::kWeightTaxStyle, s.region},
+        {k::c4::kJibaiPaper, s.jaOnly},       {k::c4::kJibaiPaperJa, s.jaShared},
+        {k::c4::kJaBranchNo, s.jaNo},         {k::c4::kJaCoopName, s.jaName},
+        {k::c4::kPolicyHolder, s.contractor}, {k::c4::kRegNoNotPrinted, taxNum(taxVal(s.regNo) ^ 1)},
+        {k::c4::kOrderNoOutside, s.orderNo},  {k::c4::kTallyPrintedOnly, s.tally},
+        {k::c4::kEJibaiLink, s.link},         {k::c4::kDiagnosisLimit, s.limit},
+        {k::c4::kVintraMode, s.format},       {k::c4::kUsageMode, s.usage},
+        {k::c4::kStandardSheet, s.stdForm},   {k::c4::kDiagnosisLayout, s.diagLayout},
+        {k::c4::kDmFrontLayout, s.front},     {k::c4::kDmBackLayout, s.back},
+        {kDmHonorificOn, s.honorificOn},      {kDmHonorific, s.honorific},
+        {kDmPaperType, s.paperType},          {k::c4::kJibaiPaperJaFirst, s.jaFirst},
+        {k::c4::kRateKind, s.feeKind},        {k::c4::kTrailerTaxByHand, s.trailerTax},
         {k::c4::kZeroTaxPrint, s.zeroTax},
     };
+    // The e-JiBAi link changes only through its own choice: while the group cannot be chosen (no launcher
+    // here, JA papers only) the key keeps what the file holds.
     for (const auto& [index, value] : rows)
-        put(k::kCond4, key[index], value);
+        if (index != k::c4::kEJibaiLink || s.linkEnabled)
+            put(k::kCond4, key[index], value);
     lines(kDmCompany, s.dmLines);
     put(k::kCond4, key[k::c4::kMidoriChartInfo], s.companyPrint);
     put(k::kCond4, key[k::c4::kWeightTaxToolUrl], s.toolUrl);
@@ -422,12 +413,13 @@ QList<ini::ProfileKey> PrtTax_Keys(const PrtTaxSnapshot& s, bool nt)
     return out;
 }
 
-bool PrtTax_Register(const PrtTaxSnapshot& s)
+bool PrtTax_Register(const PrtTaxSnapshot& s, ini::Baseline* opened)
 {
-    if (!PrtIni_WriteAndReload(PrtTax_Keys(s, settings::osInfo().OsPlatform == 2), kPrtTaxTitle))
+    if (!PrtIni_WriteAndReload(PrtTax_Keys(s, settings::osInfo().OsPlatform == 2), kPrtTaxTitle, opened))
         return false;
     EJibaiDir_Store(s.returnDir);
-    const bool link = prtIni().EJibaiLink() != 0;
+    // The e-JIBAI menus while a link is set and its launcher is here.
+    const bool link = prtIni().EJibaiLink() != 0 && PrtTaxContext::current().launcher;
     for (const char16_t* item : {u"mnuMst_K1", u"mnuMst_K2", u"mnuPrint_N", u"mnuPrintSepa4"})
         Menu_Show(QString::fromUtf16(item), link);
     return true;

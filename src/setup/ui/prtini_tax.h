@@ -78,7 +78,7 @@ void PrtTax_LayoutChosen(PrtTaxSnapshot& s, const PrtTaxContext& c, int panel, c
 QList<ini::ProfileKey> PrtTax_Keys(const PrtTaxSnapshot& s, bool nt);
 // 登録: the keys in one batch, the return folder, the reload and the e-JIBAI menus (shown while a link is
 // set). False when the file could not be written (reported; the screen stays open).
-bool PrtTax_Register(const PrtTaxSnapshot& s);
+bool PrtTax_Register(const PrtTaxSnapshot& s, ini::Baseline* opened = nullptr);
 
 inline const QString kPrtTaxTitle = QStringLiteral("印字環境-重量税・自賠責・ＳＫ関連");
 

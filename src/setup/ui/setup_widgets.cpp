@@ -1,5 +1,7 @@
 #include "setup/ui/setup_widgets.h"
 
+#include "controls/cp932_entry.h"
+
 #include "base/files.h"
 #include "settings/paths.h"
 #include "setup/number_pattern.h"
@@ -59,6 +61,8 @@ QLineEdit* textBox(QWidget* parent, const QString& name)
 {
     auto* t = new QLineEdit(parent);
     t->setObjectName(name);
+    // Every text of the settings screens goes into a CP932 settings file.
+    Cp932Entry_Guard(t);
     return t;
 }
 
@@ -80,6 +84,7 @@ QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height)
     auto* t = new QPlainTextEdit(parent);
     t->setObjectName(name);
     t->setMaximumHeight(height);
+    Cp932Entry_Guard(t);
     return t;
 }
 

@@ -19,6 +19,7 @@
 #include "store/hoken_table.h"
 
 #include <QDirIterator>
+#include <functional>
 
 namespace lm::test
 {
@@ -106,7 +107,8 @@ protected:
     // A paper certificate of number n issued on 2024-06-03 for its own vehicle (or `car`), of class
     // `vehicleClass`, kind 継続, with a sticker when asked; its F保険 row unless withInsurance is false.
     void addCertificate(int n, int vehicleClass = 2, int sticker = 1, const QString& car = QString(),
-                        bool withInsurance = true, int kind = 0)
+                        bool withInsurance = true, int kind = 0,
+                        const std::function<void(HokenRec&)>& fill = {})
     {
         const QString id = car.isEmpty() ? carOf(n) : car;
         DaichoRec d;
@@ -124,6 +126,8 @@ protected:
             h.車台番号 = QStringLiteral("ABC-%1").arg(n);
             h.整備依頼者名 = QStringLiteral("山田 太郎");
             h.完成検査日 = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
+            if (fill)
+                fill(h);
             ASSERT_EQ(Hoken_Access(ModeWrite, h, m), DbOk);
         }
         AllDB_Close();

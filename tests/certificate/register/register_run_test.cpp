@@ -215,6 +215,52 @@ TEST_F(RegisterRunTest, NoPrinterLeavesThePositionAsItWas)
     EXPECT_EQ(position().lastNo, 2);
 }
 
+// Two clerks printing the register: the one who opened first continues from the other's position, and a
+// run that the other's run overtakes stops with a message and never writes the position back.
+TEST_F(RegisterRunTest, ARunSinceTheOpeningMovesTheStartBeforeAnythingIsPrinted)
+{
+    addCertificates(1, 30);
+    writeFile(settings::RegisterPosition_LocalPath(),
+              cp932::encode(QStringLiteral("[印字条件2]\r\n前回印字行=3\r\n前回印字終了番号=2\r\n")));
+    DaichoSnapshot s = open();
+    ASSERT_EQ(s.number[0].value, 3);
+    ASSERT_EQ(s.number[2].value, 4);
+    // The other workstation prints numbers 3 to 8 meanwhile.
+    ASSERT_TRUE(settings::RegisterPosition_Write({0, 9, 8}));
+    range(s, 3, 5, 4);
+    Daicho_Command(s, 0);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("台帳印字"));
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("他の端末で交付簿が印字されたため")));
+    EXPECT_TRUE(sheets.sheets.isEmpty());
+    EXPECT_EQ(s.number[0].value, 9);
+    EXPECT_EQ(s.number[2].value, 10);
+    EXPECT_EQ(position().lastNo, 8);
+    // Printed now, it continues from there.
+    range(s, 9, 10, 10);
+    Daicho_Command(s, 0);
+    ASSERT_EQ(sheets.sheets.size(), 1);
+    EXPECT_EQ(position().row, 11);
+    EXPECT_EQ(position().lastNo, 10);
+}
+
+TEST_F(RegisterRunTest, ARunOvertakenByAnotherStopsAndLeavesTheOthersPosition)
+{
+    addCertificates(1, 40);
+    DaichoSnapshot s = open();
+    range(s, 1, 40, 1);
+    // While this clerk sets the first sheet, the other workstation prints up to number 25.
+    prompter.onAsk = [](const MessageRequest& r) {
+        if (r.text.contains(QStringLiteral("1枚目の交付簿")))
+            settings::RegisterPosition_Write({0, 5, 25});
+    };
+    Daicho_Command(s, 0);
+    ASSERT_EQ(sheets.sheets.size(), 1) << "the second sheet is not asked for";
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("交付簿を印字している間に他の端末でも")));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("交付番号25の5行目")));
+    EXPECT_EQ(position().row, 5);
+    EXPECT_EQ(position().lastNo, 25);
+}
+
 TEST_F(RegisterRunTest, Layout1DrawsItsFrameOnBlankA3)
 {
     setLayout(QStringLiteral("台帳(様式1)"));

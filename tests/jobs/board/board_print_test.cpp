@@ -12,6 +12,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
+#include "support/paper_check.h"
 #include "support/pdf_text.h"
 
 #include <QCoreApplication>
@@ -282,6 +283,41 @@ TEST_F(ListPrint, BoardListCutsTheShopAndTheClerkToTheirColumns)
             else
                 EXPECT_LT(cell->text.size(), full.size());
         }
+    }
+}
+
+// The board's list at its widest (the longest plate, requester, shop and clerk, every mark column
+// filled, the headers of every column) and with rows that hold nothing but their numbers: no text over
+// another, over a rule or off the paper.
+TEST_F(ListPrint, TheBoardListOnPaperAtItsWidestAndEmptiest)
+{
+    PaperTables_Defaults();
+    const QString wide = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
+    addVehicles(3, false);
+    for (const bool full : {true, false}) {
+        jobs::BoardTable t;
+        for (int i = 0; i < 3; ++i) {
+            t.rows[size_t(i)].fill(QString());
+            t.rows[size_t(i)][0] = 999;
+            t.rows[size_t(i)][1] = printCar(i);
+            if (full) {
+                t.rows[size_t(i)][2] = QStringLiteral("乗●");
+                for (int c = 3; c <= 19; ++c)
+                    t.rows[size_t(i)][size_t(c)] = QStringLiteral("●");
+                t.rows[size_t(i)][20] = wide.left(20);
+                t.rows[size_t(i)][21] = wide.left(10);
+            }
+            t.rows[size_t(i)][28] = 0;
+        }
+        t.rowCount = 3;
+        std::array<QString, 16> headers;
+        headers.fill(full ? QStringLiteral("同一性入力") : QString());
+        printer::RecordingDevice rec;
+        jobs::Board_PrintList(t, full ? QStringLiteral("車両登録番号ｿｰﾄ") : QString(), headers, &rec);
+        ASSERT_FALSE(rec.finished().isEmpty());
+        EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                 full ? QStringLiteral("工程情報リスト widest")
+                                      : QStringLiteral("工程情報リスト empty")));
     }
 }
 

@@ -275,5 +275,29 @@ TEST_F(DoitLinksTest, TheAutomaticWeightDefaultIsAskedAndWritten)
     EXPECT_FALSE(form->SSCommand3[0]->isEnabled());
 }
 
+// SYSINIT.ini cannot be written: the clerk is told, the button stays, and the default in force is unchanged.
+TEST_F(DoitLinksTest, ADefaultThatCannotBeWrittenIsToldAndTheButtonStays)
+{
+    open();
+    ASSERT_TRUE(form);
+    const QString sysinit = settings::paths().DataDir + QStringLiteral("/SYSINIT.ini");
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("動作条件"), QStringLiteral("重量自動算出"),
+                                               QStringLiteral("1"), sysinit));
+    const int before = settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc];
+    form->LvCheck1[6]->setValue(QStringLiteral("0"));
+    form->SSCommand3[0]->setEnabled(true);
+    QFile::setPermissions(sysinit, QFileDevice::ReadOwner);
+    prompter.answer(AnsYes);
+    form->SSCommand3_Click(0);
+    QFile::setPermissions(sysinit, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡\r\n初期値は変更されていません｡"));
+    EXPECT_TRUE(form->SSCommand3[0]->isEnabled());
+    EXPECT_EQ(settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc], before);
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("動作条件"), QStringLiteral("重量自動算出"),
+                                           QString(), sysinit),
+              QStringLiteral("1"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -11,6 +11,7 @@
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "controls/reading_capture.h"
 #include "lmstool/code_list.h"
@@ -239,6 +240,7 @@ QWidget* HokprtForm::buildBody()
     }
     CSComboBox1[0]->setColumnWidths({0, 0, 20});
     CSComboBox1[1]->setEditable(true);
+    Cp932Entry_Guard(CSComboBox1[1]->lineEdit()); // its text goes into the e-JIBAI file
     CSComboBox1[3]->setColumnWidths({16, 24});
     CSComboBox1[4]->setColumnWidths({20, 0});
     CSComboBox1[5]->setColumnWidths({0, 10});

@@ -156,7 +156,8 @@ OcrSheetTraits makeK1Sheet()
       << ocrrow::name(QStringLiteral("旧使用者住所"), 6, 75)
       << ocrrow::name(QStringLiteral("旧所有者氏名"), 7, 65)
       << ocrrow::name(QStringLiteral("旧所有者住所"), 8, 75)
-      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 9) << ocrrow::tick();
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 9, 1, OcrWhen::Always, 82)
+      << ocrrow::tick();
     return t;
 }
 

@@ -136,7 +136,7 @@ OcrSheetTraits makeK2Sheet()
       << ocrrow::literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
       << ocrrow::name(QStringLiteral("申請者氏名"), 1, 75, OcrWhen::PlatedOrChuko, 0)
       << ocrrow::name(QStringLiteral("申請者住所"), 2, 80, OcrWhen::PlatedOrChuko, 1)
-      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 3)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 3, 1, OcrWhen::Always, 88)
       << ocrrow::text(QStringLiteral("変更事項"), OcrFrom::Text1, 5) << ocrrow::tick();
     return t;
 }

@@ -101,8 +101,8 @@ OcrSheetTraits makeK3Sheet()
       << ocrrow::name(QStringLiteral("請求者氏名"), 3, 70, OcrWhen::Check1, 2)
       << ocrrow::name(QStringLiteral("請求者住所"), 4, 75, OcrWhen::Check1, 3)
       << ocrrow::cut(QStringLiteral("交付理由"), OcrFrom::Text1, 11, 75)
-      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 5)
-      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
+      << ocrrow::way(QStringLiteral("受検者"), OcrWay::Applicant, 5, 1, OcrWhen::Always, 180)
+      << ocrrow::way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark, 90)
       << ocrrow::cut(QStringLiteral("変更事項"), OcrFrom::Text1, 14, 75) << ocrrow::tick();
     return t;
 }

@@ -12,6 +12,7 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
+#include "controls/cp932_entry.h"
 #include "controls/entry_keys.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
@@ -271,6 +272,7 @@ void DoitForm::setUpFields()
     ImNumber3->setRange(0, 999);
     ImNumber3->setToolTip(QStringLiteral("車検証記載値に5dBを加算した値"));
     CSComboBox1[0]->setEditable(true);
+    Cp932Entry_Guard(CSComboBox1[0]->lineEdit()); // its text reaches the line and e-JIBAI files
     CSComboBox1[1]->setEditable(false);
 
     // Tooltips of the certificate fields and the command buttons.

@@ -447,11 +447,18 @@ void DoitForm::SSCommand3_Click(int index)
         AnsYes)
         return;
     const int value = int(vb::Val(ticked));
+    // The default changes only once SYSINIT.ini holds it: otherwise the clerk is told and the button stays
+    // for another try (the old default would come back at the next start).
+    if (!ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"),
+                                        QString::number(value),
+                                        settings::paths().DataDir + u'/' + settings::sysinit::kFileName)) {
+        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + settings::sysinit::kFileName +
+                            QStringLiteral("]に書き込めません｡\r\n初期値は変更されていません｡"),
+                        QStringLiteral("自動算出機能設定"));
+        return;
+    }
     set_.AutoWeightCalc = value;
     settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc] = value;
-    ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"),
-                                   QString::number(value),
-                                   settings::paths().DataDir + u'/' + settings::sysinit::kFileName);
     SSCommand3[0]->setEnabled(false);
 }
 

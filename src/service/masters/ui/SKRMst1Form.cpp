@@ -284,11 +284,18 @@ void SKRMst1Form::SSCommand1_Click(int index)
     MstResult res;
     const MstEntry e = entry();
     switch (index) {
-    case 0:
-        res = Mst1_Register(kind, e);
-        if (res.changed || res.focus == MstFocus::None)
+    case 0: {
+        std::optional<MstRow> listed;
+        for (const MstRow& r : rows_)
+            if (e.number && r.code == *e.number) {
+                listed = r;
+                break;
+            }
+        res = Mst1_Register(kind, e, listed);
+        if (res.changed || (res.focus == MstFocus::None && !res.refused))
             reread(e.number);
         break;
+    }
     case 1: {
         const int line = TDBGrid1->currentRow();
         res = Mst1_Delete(kind, e, int(rows_.size()));

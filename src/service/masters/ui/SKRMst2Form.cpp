@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,8 @@ namespace
 {
 
 const char16_t* kTabs[3] = {u"交換時期", u"部品代金", u"作業時間"};
+// The band over each list's ten value columns: what the columns are numbered by.
+const char16_t* kHeaderBands[3] = {u"運 転 条 件", u"車　　格", u"難 易 度"};
 const char16_t* kKinds[3] = {u"運転条件", u"車格", u"難易度"};
 const char16_t* kNumbers[10] = {u"①", u"②", u"③", u"④", u"⑤", u"⑥", u"⑦", u"⑧", u"⑨", u"⑩"};
 const char16_t* kFormats[3] = {u"######", u"###,###", u"####"};
@@ -128,6 +131,16 @@ QWidget* SKRMst2Form::buildTab(int tab)
     box->addWidget(entry);
     auto* listFrame = new QGroupBox(QString::fromUtf16(kTabs[tab]) + QStringLiteral("一覧表"), page);
     auto* lb = new QVBoxLayout(listFrame);
+    // The header band stands over the value columns, right of the name columns.
+    auto* bandRow = new QHBoxLayout;
+    SSPanel3[size_t(tab)] = new QLabel(QString::fromUtf16(kHeaderBands[tab]), listFrame);
+    SSPanel3[size_t(tab)]->setObjectName(QStringLiteral("SSPanel3_%1").arg(tab));
+    SSPanel3[size_t(tab)]->setFrameShape(QFrame::Panel);
+    SSPanel3[size_t(tab)]->setFrameShadow(QFrame::Raised);
+    SSPanel3[size_t(tab)]->setAlignment(Qt::AlignCenter);
+    bandRow->addSpacing(tab == 0 ? 260 : 200);
+    bandRow->addWidget(SSPanel3[size_t(tab)], 1);
+    lb->addLayout(bandRow);
     auto* list = new QTableWidget(0, 12, listFrame);
     list->setObjectName(QStringLiteral("TDBGrid1_%1").arg(tab));
     QStringList heads12{tab == 0 ? QStringLiteral("      部品名") : QStringLiteral("部品名"), QString()};
@@ -319,6 +332,12 @@ void SKRMst2Form::SSCommand1_Click(int index)
     if (index % 2 == 1) {
         showInputs(tab, {});
         ImNumber1[size_t(inputIndex(tab, 1, 0))]->setFocus();
+        return;
+    }
+    const Thickness t = tab == 0 ? Mst2_Thickness(SSPanel1[0]->text()) : Thickness::None;
+    if (const auto refused = Mst2_ThicknessCheck(t, {ImNumber3[0]->Value(), ImNumber3[1]->Value()})) {
+        Msg_Exclamation(refused->message, QStringLiteral("交換時期変更"));
+        ImNumber3[size_t(refused->field % 2)]->setFocus();
         return;
     }
     std::array<double, 20> inputs = inputsOf(tab);

@@ -44,6 +44,7 @@ public:
     std::array<QTableWidget*, 3> TDBGrid1{};
     std::array<QLabel*, 3> SSPanel1{};
     std::array<QLabel*, 30> SSPanel2{};
+    std::array<QLabel*, 3> SSPanel3{}; // the header band over each list's value columns
     std::array<ImNumber*, 40> ImNumber1{};
     std::array<ImNumber*, 2> ImNumber3{};
     ImNumber* imNumber2 = nullptr;

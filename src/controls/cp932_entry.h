@@ -1,0 +1,23 @@
+#pragma once
+// Entry of text that goes into a CP932 file (settings files, exchange files, the e-JIBAI file): a character
+// CP932 cannot hold is refused where it is typed or pasted, with a beep, as the date fields refuse
+// letters, so the clerk meets the refusal at the character rather than at the file's write. ImText does it
+// through its Cp932Only property; these install the same check on the plain boxes of the settings screens.
+
+class QLineEdit;
+class QPlainTextEdit;
+class QString;
+
+namespace lm
+{
+
+// Whether every character of the text has a CP932 form.
+bool Cp932_Holds(const QString& text);
+
+// A one-line box: typing or pasting a character CP932 lacks is refused whole, with a beep.
+void Cp932Entry_Guard(QLineEdit* box);
+// A multi-line box: the characters CP932 lacks are taken out of what the clerk typed or pasted, with a
+// beep; the program's own assignments are left as they are.
+void Cp932Entry_Guard(QPlainTextEdit* box);
+
+} // namespace lm

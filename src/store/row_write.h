@@ -1,0 +1,22 @@
+#pragma once
+// Writing what a guarded save (store/row_edit.h) decided: the columns of one row set from column values,
+// and a failed guarded save handed on as the engine error it met.
+
+#include "platform/dao/dao.h"
+#include "store/row_edit.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace lm
+{
+
+// "UPDATE <table> SET <column> = ?, … WHERE <where>" with the values, then `whereParams`; nothing for no
+// values. The column and table names come from the program, never from input.
+void Row_UpdateColumns(dao::Database& db, const QString& table, const RowValues& values, const QString& where,
+                       const QVariantList& whereParams);
+
+// Throws the engine error a failed guarded save made current (dao::DaoError); nothing for any other outcome.
+void Row_ThrowIfFailed(const RowGuard& g);
+
+} // namespace lm

@@ -1,0 +1,162 @@
+// The OCR sheets, the power of attorney and the application request on paper: each sheet opened on a job
+// whose names, addresses and numbers are at their longest, every box and every line filled, and on a
+// job with nothing in it, drawn on the shipped layouts through the recording target with no text over
+// another, over a rule or off the paper.
+
+#include "ocr_print_fixture.h"
+
+#include "forms/attorney/attorney_rules.h"
+#include "forms/ocr_light/ui/OCRFormK1_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2S_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK3_2009.h"
+#include "support/paper_check.h"
+
+namespace lm::forms::paper_ocr_test
+{
+namespace
+{
+
+using namespace ocrctl;
+
+struct SheetCase {
+    const char* name;
+    const OcrSheetTraits& (*traits)();
+    bool light;
+    int edition2019;
+};
+
+class OcrPaper : public test::OcrPrintFixture,
+                 public ::testing::WithParamInterface<std::tuple<SheetCase, bool>>
+{
+protected:
+    void SetUp() override
+    {
+        OcrPrintFixture::SetUp();
+        setUpPaper({4, 5, 6, 7, 8, 9, 10, 26, 27});
+    }
+    // A job whose every name and address is the longest its column holds.
+    static test::OcrJob widestJob()
+    {
+        test::OcrJob j;
+        j.user = j.owner = test::PaperWide(25);
+        j.userAddress = j.ownerAddress = QStringLiteral("東京都") + test::PaperWide(47);
+        j.representative = test::PaperWide(25);
+        j.chassis = QString(20, u'W');
+        return j;
+    }
+    void widestSettings()
+    {
+        cfg.chukoShinkiPrint = 1;
+        cfg.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                       test::PaperWide(30), test::PaperWide(30), test::PaperWide(30)};
+        cfg.examineeName = {test::PaperWide(25), test::PaperWide(25)};
+        cfg.examineeAddress = {test::PaperWide(50), test::PaperWide(50)};
+        cfg.ocr.OfficeName = test::PaperWide(10);
+    }
+    // Every box, panel and check of the opened sheet filled, every date set.
+    static void fillEverything(OcrSheetState& st)
+    {
+        for (int i : st.indices(Box))
+            if (st.at(Box, i).Text.isEmpty())
+                st.at(Box, i).Text = QStringLiteral("8");
+        for (int i : st.indices(Panel))
+            if (st.at(Panel, i).Text.trimmed().isEmpty())
+                st.at(Panel, i).Text = QStringLiteral("8");
+        for (int i : st.indices(Check1))
+            st.at(Check1, i).Value = 1;
+        for (int i : st.indices(Check2))
+            st.at(Check2, i).Value = 1;
+        for (int i : st.indices(Date))
+            st.at(Date, i).Date = QDate(2028, 12, 28);
+        for (int i : st.indices(Mark))
+            st.at(Mark, i).BackColor = print::kLabelMarked;
+        if (st.has(Combo, 0))
+            st.at(Combo, 0).Text = QStringLiteral("神奈川県");
+    }
+};
+
+TEST_P(OcrPaper, TheSheetKeepsEveryValueInItsRoom)
+{
+    const auto [c, full] = GetParam();
+    if (c.light)
+        useLightSettings();
+    cfg.edition2019 = c.edition2019;
+    if (full)
+        widestSettings();
+    test::OcrJob j = full ? widestJob() : test::OcrJob{};
+    if (!full) {
+        j.user = j.owner = j.userAddress = j.ownerAddress = j.chassis = QString();
+        j.designation = j.category = QString();
+    }
+    addOcrJob(j);
+    OcrSheetState st = open(c.traits());
+    if (full)
+        fillEverything(st);
+    drawn(st);
+    EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName +
+                                            (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+}
+
+const SheetCase kSheets[] = {
+    {"sheet1", ocrSheet1, false, 1},        {"sheet3", ocrSheet3, false, 1},
+    {"sheet3S", ocrSheet3S, false, 1},      {"light1_2009", ocrSheetK1, true, 0},
+    {"light1_2019", ocrSheetK1, true, 1},   {"light2_2009", ocrSheetK2, true, 0},
+    {"light2_2019", ocrSheetK2, true, 1},   {"light3_2009", ocrSheetK3, true, 0},
+    {"light3_2019", ocrSheetK3, true, 1},   {"light2S_2009", ocrSheetK2S, true, 0},
+    {"light2S_2019", ocrSheetK2S, true, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(EverySheet, OcrPaper,
+                         ::testing::Combine(::testing::ValuesIn(kSheets), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<SheetCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_widest" : "_empty");
+                         });
+
+// The power of attorney and the application request.
+class AttorneyPaper : public test::OcrPrintFixture,
+                      public ::testing::WithParamInterface<std::tuple<int, bool>>
+{
+};
+
+TEST_P(AttorneyPaper, TheFormKeepsEveryValueInItsRoom)
+{
+    const auto [formMode, full] = GetParam();
+    setUpPaper({26, 27});
+    AttorneySettings a;
+    a.powerOfAttorney = a.requestForm = 1;
+    test::OcrJob j = full ? test::OcrJob{} : test::OcrJob{};
+    if (full) {
+        j.user = j.owner = test::PaperWide(25);
+        j.userAddress = j.ownerAddress = QStringLiteral("東京都") + test::PaperWide(47);
+        a.agentName = {test::PaperWide(25), test::PaperWide(25), QString()};
+        a.agentAddress = {test::PaperWide(50), test::PaperWide(50), QString()};
+        a.examineeName = {test::PaperWide(25), test::PaperWide(25)};
+        a.examineeAddress = {test::PaperWide(50), test::PaperWide(50)};
+    } else {
+        j.user = j.owner = j.userAddress = j.ownerAddress = QString();
+        a.agentName = {QString(), QString(), QString()};
+        a.agentAddress = {QString(), QString(), QString()};
+    }
+    addOcrJob(j);
+    AttorneyState st;
+    ASSERT_TRUE(Attorney_Open(st, a, formMode, runState().CurCarId));
+    ASSERT_TRUE(Attorney_FirstActivate(st, QDate(2028, 12, 28)));
+    if (full) {
+        st.fields[2].Text = test::PaperWide(40);
+        st.fields[4].Text = QString(25, u'ア');
+    }
+    print::Layout_Load(st.layoutName, false);
+    print::usePreviewTarget(rec);
+    ASSERT_TRUE(print::Printer_Select(formMode == 0 ? 26 : 27, st.layoutName, 0, 0));
+    Attorney_Draw(st);
+    EXPECT_TRUE(test::PaperIsClean(rec, st.layoutName +
+                                            (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, AttorneyPaper,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
+
+} // namespace
+} // namespace lm::forms::paper_ocr_test

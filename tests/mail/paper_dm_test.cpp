@@ -1,0 +1,129 @@
+// The direct mail on paper: postcards of one, two and three columns (address and message side) and the
+// label sheet, with the customer's name and address at the longest their columns hold (an early blank in
+// the address), the longest plate, chassis number and company lines, a later-maintenance vehicle's
+// planned parts with the largest amounts, and with a vehicle whose data is empty; printed through the
+// recording target on the direct mail's papers with no text over another, over a rule or off the paper.
+
+#include "dm_print_fixture.h"
+
+#include "mail/dm_labels.h"
+#include "mail/dm_lines.h"
+#include "mail/dm_postcard.h"
+#include "support/paper_check.h"
+
+namespace lm::mail
+{
+namespace
+{
+
+class DmPaper : public test::DmPrintTest
+{
+protected:
+    // One vehicle at its widest, one with nothing but its plate.
+    QVector<DmOutSlot> slots(bool full)
+    {
+        const QString plate =
+            CarID_Make(QStringLiteral("尾張小牧"), QStringLiteral("330"), QStringLiteral("あ"),
+                       full ? QStringLiteral("1234") : QStringLiteral("5678"));
+        if (full)
+            store({plate, test::PaperWide(25), QStringLiteral("東京都 ") + test::PaperWide(49),
+                   QStringLiteral("999-9999"), QString(20, u'W')});
+        else
+            store({plate, QString(), QString(), QString(), QString()});
+        QVector<DmOutSlot> out = inspectionSlots();
+        for (DmOutSlot& s : out) {
+            s.row.person = full ? test::PaperWide(10) : QString();
+            s.vehicle.carName = full ? test::PaperWide(20) : QString();
+            s.vehicle.model = full ? QString(20, u'W') : QString();
+            s.vehicle.dueDate = QDate(2028, 12, 1);
+            if (full) {
+                s.parts.resize(30);
+                for (DmPart& p : s.parts) {
+                    p.name = test::PaperWide(20);
+                    p.planned = QDate(2028, 12, 1);
+                    p.inPeriod = 1;
+                    p.count = 9;
+                    p.cost = 9999999;
+                }
+            }
+        }
+        return out;
+    }
+    DmCardRun run(bool full, int kind, int paperType) const
+    {
+        DmCardRun r;
+        r.kind = kind;
+        r.kindText = full ? test::PaperWide(10) : QString();
+        r.partHead = full ? test::PaperWide(24) : QString();
+        QStringList message;
+        for (int i = 0; i < 30 && full; ++i)
+            message << test::PaperWide(30);
+        r.message = DmMsg_Split(message.join(QStringLiteral("\r\n")), kind);
+        r.settings.paperType = paperType;
+        r.settings.honorificPrint = 1;
+        r.settings.honorific = QStringLiteral("様");
+        if (full)
+            r.settings.companies = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                                    test::PaperWide(30)};
+        return r;
+    }
+    void openOnPaper(double width, double height)
+    {
+        openOn(false);
+        printer::PaperSpec paper;
+        paper.pageSize =
+            QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        rec.setPaper(paper);
+    }
+};
+
+TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
+{
+    const char* columns[2] = {"縦1列", "縦2列"};
+    const double widths[2] = {127, 228.6};
+    for (const bool full : {true, false}) {
+        QVector<DmOutSlot> s = slots(full);
+        s.removeIf([full](const DmOutSlot& slot) { return slot.vehicle.custName.isEmpty() == full; });
+        ASSERT_EQ(s.size(), 1);
+        for (int paperType = 0; paperType < 2; ++paperType)
+            for (const bool front : {true, false})
+                for (const int kind : {0, 1, 2, 3}) {
+                    const QString layout = (front ? QStringLiteral("DM表面(") : QStringLiteral("DM裏面(")) +
+                                           QString::fromUtf8(columns[paperType]) + u')';
+                    print::Layout_Load(layout, false);
+                    openOnPaper(widths[paperType], 143.9);
+                    QVector<DmOutSlot> all;
+                    for (int k = 0; k < DmCard_PerSheet(paperType); ++k)
+                        all += s;
+                    const DmCardRun r = run(full, kind, paperType);
+                    ASSERT_TRUE(front ? DmCardFront_Print(r, all) : DmCardBack_Print(r, all));
+                    EXPECT_TRUE(
+                        test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                           layout + QStringLiteral(" DM%1 ").arg(kind) +
+                                               (full ? QStringLiteral("widest") : QStringLiteral("empty"))));
+                }
+    }
+}
+
+TEST_F(DmPaper, TheLabelSheetAtItsWidestAndEmptiest)
+{
+    for (const bool full : {true, false}) {
+        QVector<DmOutSlot> twelve;
+        QVector<DmOutSlot> s = slots(full);
+        s.removeIf([full](const DmOutSlot& slot) { return slot.vehicle.custName.isEmpty() == full; });
+        for (int k = 0; k < kDmLabelsPerSheet; ++k)
+            twelve += s;
+        print::Layout_Load(QStringLiteral("タックシール"), false);
+        openOnPaper(203, 254);
+        DmPrintSettings set;
+        set.honorificPrint = 1;
+        set.honorific = QStringLiteral("様");
+        ASSERT_TRUE(DmLabel_Print(twelve, 1, set));
+        EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                       full ? QStringLiteral("タックシール widest")
+                                            : QStringLiteral("タックシール empty")));
+    }
+}
+
+} // namespace
+} // namespace lm::mail

@@ -1,0 +1,91 @@
+#pragma once
+// The paper check of the document tests: a document drawn on the recording target has no text over
+// another text, no rule or circle through a text and nothing off its paper (platform/printer/page_check).
+// A document whose finding is being mended in another change is named in paper_known_findings.h: for
+// it the check expects the finding, and fails once the finding is gone, so that its mark goes with the
+// mend.
+
+#include "paper_known_findings.h"
+#include "platform/printer/recording_device.h"
+#include "settings/paper_sizes.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+
+// The paper of every document, on paper and in the preview, as a fresh installation has it (the entries'
+// defaults under the print settings in memory).
+inline void PaperTables_Defaults()
+{
+    for (int row = 0; row < settings::kPaperDocCount; ++row) {
+        settings::parsePaperEntry(settings::defaultPaperEntry(row, false),
+                                  settings::paperSizeTbl()[size_t(row)]);
+        settings::parsePaperEntry(settings::defaultPaperEntry(row, true),
+                                  settings::paperSizeTblPv()[size_t(row)]);
+    }
+}
+
+// A full-width text of `n` characters, an address-like run, for a field at its widest.
+inline QString PaperWide(int n)
+{
+    const QString pattern = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
+    QString out;
+    while (out.size() < n)
+        out += pattern;
+    return out.left(n);
+}
+
+// The known finding of a document, or nullptr.
+inline const KnownPaperFinding* PaperFinding_Known(const QString& document)
+{
+    for (const KnownPaperFinding& k : kKnownPaperFindings)
+        if (document == QString::fromUtf8(k.document))
+            return &k;
+    return nullptr;
+}
+
+// What the check finds on a list of pages, one fault a line (at most `limit`, then a count of the rest;
+// every one with LM_PAPER_FAULTS_ALL set, for a look at a whole document).
+inline QString PaperFaults_Text(const QVector<printer::PaperFault>& faults, int limit = 12)
+{
+    if (qEnvironmentVariableIsSet("LM_PAPER_FAULTS_ALL"))
+        limit = int(faults.size());
+    QStringList lines;
+    for (const printer::PaperFault& f : faults) {
+        if (lines.size() == limit) {
+            lines << QStringLiteral("… and %1 more").arg(faults.size() - limit);
+            break;
+        }
+        lines << f.describe();
+    }
+    return lines.join(u'\n');
+}
+
+// The check of a document drawn on pages of paper of the given size.
+inline ::testing::AssertionResult PaperIsClean(const QVector<printer::PrintPage>& pages, QSizeF paperMm,
+                                               const QString& document)
+{
+    const QVector<printer::PaperFault> faults = printer::Document_Faults(pages, paperMm);
+    if (const KnownPaperFinding* known = PaperFinding_Known(document)) {
+        if (faults.isEmpty())
+            return ::testing::AssertionFailure()
+                   << document.toStdString() << " is clean now: remove its mark from paper_known_findings.h ("
+                   << known->reason << ")";
+        return ::testing::AssertionSuccess();
+    }
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << document.toStdString() << " (" << paperMm.width() << " x " << paperMm.height() << " mm):\n"
+           << PaperFaults_Text(faults).toStdString();
+}
+
+// The check of the document on a recording target, on the paper it was opened with.
+inline ::testing::AssertionResult PaperIsClean(const printer::RecordingDevice& rec, const QString& document)
+{
+    return PaperIsClean(rec.pages(), rec.paper().sizeMm(), document);
+}
+
+} // namespace lm::test
