@@ -723,9 +723,10 @@ void LmMDIForm::startLinkFolders()
         const QString pcName = folder + QStringLiteral("/PCNAME.txt");
         if ((sys.LineCpu() == 4 || sys.LineCpu() == 7) && sys.LineConnectMode() == 1 &&
             !QFile::exists(pcName)) {
-            QFile f(pcName);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(Path_HostName(shared[i]).toLocal8Bit() + "\r\n");
+            if (!LineHostFile_Write(pcName, Path_HostName(shared[i])))
+                Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QDir::toNativeSeparators(pcName) +
+                                    QStringLiteral("]を作成できません｡"),
+                                QStringLiteral("ﾗｲﾝ接続"));
         }
     }
 }

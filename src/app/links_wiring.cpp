@@ -21,6 +21,8 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
+#include <QScopeGuard>
+
 namespace lm::app
 {
 
@@ -37,10 +39,12 @@ links::Ai21SessionResult session(int mode, const QString& orderNo)
     a.hostCancelled = false;
     a.hostLinkActive = settings::sysIni().LinkCpu() == 1;
     gHostBusy = true;
-    const links::Ai21SessionResult r = links::Ai21_Session(mode, orderNo);
-    gHostBusy = false;
-    a.hostLinkActive = false;
-    return r;
+    // The flags fall whatever ends the session, or the screens would wait on a host that is gone.
+    const auto clear = qScopeGuard([&a] {
+        gHostBusy = false;
+        a.hostLinkActive = false;
+    });
+    return links::Ai21_Session(mode, orderNo);
 }
 
 QString scannerFile()
@@ -69,6 +73,13 @@ void Links_Wire()
         std::optional<links::CarDeedValues> values;
         if (const std::optional<links::CarDeedRecord> r = links::CarDeed_Read(scannerFile(), record))
             values = links::CarDeed_Values(*r);
+        // A record with a number its field cannot hold fills nothing: the clerk is told which.
+        if (values && !values->refusal.isEmpty()) {
+            Msg_Exclamation(values->refusal + QStringLiteral("\r\n") +
+                                QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡"),
+                            QStringLiteral("車検証読取"));
+            values.reset();
+        }
         f.CarDeed_DataSet(values, record);
     };
     d.CarDeed_MarkTaken = [](int record) { links::CarDeed_MarkTaken(scannerFile(), record); };

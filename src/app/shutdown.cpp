@@ -28,9 +28,8 @@ QStringList StampTally_Arguments(bool restart)
 
 bool Registry_Export()
 {
-    const QString file = settings::paths().ProgramDir + QStringLiteral("lmwin.reg");
-    QFile::remove(file);
-    return registry::ExportReg(file);
+    // The file is replaced whole: an export that cannot be made keeps the last one.
+    return registry::ExportReg(settings::paths().ProgramDir + QStringLiteral("lmwin.reg"));
 }
 
 } // namespace lm::app

@@ -18,9 +18,11 @@ struct MarkerOwner {
     QString folder;
 };
 
-QByteArray markerContent(const MarkerState& s)
+// The marker's line; nothing when the terminal's name or program folder holds a character CP932 lacks: a
+// "?" for it would make the marker another terminal's, so such a terminal takes no line.
+std::optional<QByteArray> markerContent(const MarkerState& s)
 {
-    return cp932::encode(QStringLiteral("\"%1\",\"%2\"\r\n").arg(s.TerminalName, s.ProgramDir));
+    return cp932::encodeExact(QStringLiteral("\"%1\",\"%2\"\r\n").arg(s.TerminalName, s.ProgramDir));
 }
 
 // The owner written in a marker; nullopt when it cannot be read or is not a marker line.
@@ -75,7 +77,12 @@ void writeLine(MarkerState& s, int line)
     const QString& path = s.ProhibitPath[line];
     if (path.isEmpty())
         return;
-    switch (ShareMarker_Create(path, markerContent(s))) {
+    const std::optional<QByteArray> mine = markerContent(s);
+    if (!mine) {
+        s.LineHeldByOther[line] = true;
+        return;
+    }
+    switch (ShareMarker_Create(path, *mine)) {
     case MarkerCreate::Created:
         s.ProhibitFileMissing[line] = false;
         return;
@@ -84,7 +91,7 @@ void writeLine(MarkerState& s, int line)
         const auto owner = readMarker(path);
         if (owner && isOwn(s, *owner)) {
             // Our own marker from the check: renew its time so that it never reads as stale.
-            ShareMarker_Touch(path, markerContent(s));
+            ShareMarker_Touch(path, *mine);
             return;
         }
         s.LineHeldByOther[line] = true;
@@ -161,9 +168,16 @@ void AccessProhibit_Refresh(MarkerState& s)
         if (s.LineHeldByOther[line] || path.isEmpty())
             continue;
         const auto owner = readMarker(path);
-        if (owner && isOwn(s, *owner))
-            ShareMarker_Touch(path, markerContent(s));
+        if (const std::optional<QByteArray> mine = markerContent(s); mine && owner && isOwn(s, *owner))
+            ShareMarker_Touch(path, *mine);
     }
+}
+
+bool LineHostFile_Write(const QString& path, const QString& hostName)
+{
+    const std::optional<QByteArray> bytes = cp932::encodeExact(hostName + QStringLiteral("\r\n"));
+    QFile f(path);
+    return bytes && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(*bytes) == bytes->size();
 }
 
 } // namespace lm

@@ -61,4 +61,9 @@ void AccessProhibit_Remove(MarkerState& s = markerState());
 // Renews the time of this terminal's own markers (by the share's clock), for a pass that runs long.
 void AccessProhibit_Refresh(MarkerState& s = markerState());
 
+// The line computer's file PCNAME.txt: the name of the computer that holds the line's shared folder, one
+// CP932 line. False, with nothing written, when the file cannot be written or the name holds a character
+// CP932 lacks.
+bool LineHostFile_Write(const QString& path, const QString& hostName);
+
 } // namespace lm

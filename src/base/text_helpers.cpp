@@ -130,23 +130,79 @@ QString Bytes_ToAnsiText(const IndexedBytes& bytes, int start, int16_t length, b
 
 bool Text_ToBytes(IndexedBytes& bytes, int start, const QString& text)
 {
-    int pos = start;
-    auto store = [&](int value) {
-        if (!bytes.contains(pos))
-            return false;
-        bytes.set(pos++, static_cast<uint8_t>(value));
-        return true;
-    };
-    for (QChar c : text) {
-        int code = cp932::charCode(c);
-        if (code < 0)
-            code = '?';
-        if ((code >> 8) != 0 && !store(code >> 8))
-            return false;
-        if (!store(code & 0xFF))
-            return false;
-    }
+    const std::optional<QByteArray> encoded = cp932::encodeExact(text);
+    if (!encoded || (!encoded->isEmpty() &&
+                     (!bytes.contains(start) || !bytes.contains(start + int(encoded->size()) - 1))))
+        return false;
+    for (int i = 0; i < int(encoded->size()); ++i)
+        bytes.set(start + i, static_cast<uint8_t>(encoded->at(i)));
     return true;
+}
+
+QString Cp932_RefusalText(const QString& field, const QString& character, const QString& where)
+{
+    // The code point too: the screen's font may have no glyph for the character (𠮷 shows as a blank).
+    QStringList points;
+    for (const char32_t cp : character.toUcs4())
+        points << QStringLiteral("U+") +
+                      QStringLiteral("%1").arg(uint(cp), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("『") + field + QStringLiteral("』の「") + character + QStringLiteral("」(") +
+           points.join(u' ') + QStringLiteral(")は") + where + QStringLiteral("に書き込めない文字です｡");
+}
+
+namespace
+{
+
+// The code point at text[at] and the number of units it takes.
+std::pair<char32_t, int> codePointAt(const QString& text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text.at(at + 1)), 2};
+    return {c.unicode(), 1};
+}
+
+bool combiningMark(char32_t cp)
+{
+    switch (QChar::category(cp)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Text_InsideCharacter(const QString& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    if (text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())
+        return true;
+    return combiningMark(codePointAt(text, at).first);
+}
+
+QStringList Text_Characters(const QString& text)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && Text_InsideCharacter(text, i))
+            out.last() += text.at(i);
+        else
+            out.append(QString(text.at(i)));
+    }
+    return out;
+}
+
+QStringList Text_CharacterBoxes(const QString& text, int count)
+{
+    QStringList chars = Text_Characters(text).mid(0, qMax(count, 0));
+    while (chars.size() < count)
+        chars.append(QStringLiteral(" "));
+    return chars;
 }
 
 int16_t Bytes_ToSjisCode(uint8_t first, uint8_t second)

@@ -48,9 +48,24 @@ void warnCutDoubleByte();
 QString Bytes_ToWideText(const IndexedBytes& bytes, int start, int16_t length);
 // A field of single-byte characters; a byte 0xFF ends it unless keepFF.
 QString Bytes_ToAnsiText(const IndexedBytes& bytes, int start, int16_t length, bool keepFF);
-// Stores the CP932 bytes of the text from `start`. False when a position falls outside the array (the
-// bytes stored before stay). A character without a CP932 form is stored as "?".
+// Stores the CP932 bytes of the text from `start`. False, with nothing stored, when a position would fall
+// outside the array or a character has no CP932 form.
 bool Text_ToBytes(IndexedBytes& bytes, int start, const QString& text);
+
+// The refusal of a text that a CP932 file or frame cannot carry: "『<field>』の「<character>」(U+<code
+// point>)は" + where + "に書き込めない文字です｡" (where: a file, a link). The character is the one
+// cp932::unencodable names; its code point is shown too, as a font may have no glyph for it.
+QString Cp932_RefusalText(const QString& field, const QString& character, const QString& where);
+
+// The characters of a text as a reader counts them, for fixed rows of boxes and fixed-width fields: one
+// code point (a surrogate pair is one) together with the combining marks that follow it (a combining
+// voiced mark, a variation selector). A spacing mark such as the half-width ﾞ is a character of its own.
+QStringList Text_Characters(const QString& text);
+// Whether a cut before text[at] would fall inside one of those characters (between the halves of a
+// surrogate pair, or before a combining mark).
+bool Text_InsideCharacter(const QString& text, qsizetype at);
+// The first `count` characters of the text, blank-padded to `count` characters.
+QStringList Text_CharacterBoxes(const QString& text, int count);
 
 // Double-byte code as a signed 16-bit value (codes from 0x8000 are negative) and its two bytes.
 int16_t Bytes_ToSjisCode(uint8_t first, uint8_t second);

@@ -26,7 +26,7 @@ public:
     {
         if (owner_->assigning())
             return Acceptable;
-        const std::optional<QString> conformed = ImText_Conform(owner_->Format(), input);
+        const std::optional<QString> conformed = owner_->conformed(input);
         // A character CP932 lacks would be counted as one byte and written as "?": refused outright.
         if (!conformed || (owner_->Cp932Only() && !Cp932_Holds(*conformed)) ||
             (owner_->MaxLength() > 0 && cp932::byteLength(*conformed) > owner_->MaxLength())) {
@@ -90,6 +90,11 @@ void ImText::setMaxLength(int bytes)
 void ImText::setFormat(const QString& format)
 {
     format_ = format;
+}
+
+std::optional<QString> ImText::conformed(const QString& typed) const
+{
+    return conform_ ? conform_(typed) : ImText_Conform(format_, typed);
 }
 
 void ImText::setText(const QString& text)

@@ -5,6 +5,7 @@
 // program's assignment.
 
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 
 namespace lm
@@ -21,6 +22,11 @@ public:
     void setMaxLength(int bytes);
     QString Format() const { return format_; }
     void setFormat(const QString& format);
+    // A screen's own rule in place of the format: what the field takes of a typed text, nothing to refuse
+    // it (the typing beeps).
+    using Conform = std::function<std::optional<QString>(const QString& typed)>;
+    void setConform(Conform conform) { conform_ = std::move(conform); }
+    std::optional<QString> conformed(const QString& typed) const;
 
     // The program's assignment: cut to the byte limit, not filtered by the format.
     void setText(const QString& text);
@@ -62,6 +68,7 @@ private:
 
     int maxBytes_ = 0;
     QString format_;
+    Conform conform_;
     bool dropDownEnabled_ = true;
     bool cp932Only_ = true;
     bool assigning_ = false;

@@ -36,7 +36,8 @@ EstSettingsEntry EstSettings_FromIni()
     EstSettingsEntry e;
     e.taxSel = m.TaxDisplay == 0 ? 0 : 1;
     e.taxRate = int(m.TaxRate);
-    e.currentNo = qint64(vb::Val(m.EstimateNo));
+    e.currentNo =
+        vb::WholeIn(m.EstimateNo, 0, 9999999999).value_or(0); // a number the setting cannot mean is 0
     e.digits = m.EstimateDigits;
     e.noLeadingZeros = m.EstimateFormat == 1;
     for (int i = 0; i < 4; ++i) {

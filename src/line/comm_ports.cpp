@@ -21,8 +21,12 @@ using lm::vb::kCrLf;
 
 int readPort(const QString& key, bool zero)
 {
-    int n =
-        zero ? 0 : int(vb::Val(registry::GetSetting(QStringLiteral("Setting"), key, QStringLiteral("0"))));
+    // A port number the setting cannot mean (no number, beyond any port) is no port.
+    const int n =
+        zero ? 0
+             : int(vb::WholeIn(registry::GetSetting(QStringLiteral("Setting"), key, QStringLiteral("0")), 0,
+                               255)
+                       .value_or(0));
     registry::SaveSetting(QStringLiteral("Setting"), key, QString::number(n));
     return n;
 }

@@ -35,11 +35,7 @@ namespace p1 = print::prog1;
 namespace p2 = print::prog2;
 const QString kTitle = QStringLiteral("HHCﾃﾞｰﾀ受信ｴﾗｰ");
 
-// An import failure: an accessor result (with its database and table) or a value that does not convert.
-struct ImportError {
-    int code = 0; // accessor result; 0 for a conversion error
-    QString source, description;
-};
+using ImportError = HhcImportError;
 
 void accept(DbResult r, bool notFoundOk = false)
 {
@@ -48,23 +44,39 @@ void accept(DbResult r, bool notFoundOk = false)
     throw ImportError{r, storeState().AccDbName, storeState().AccTblName};
 }
 
-double wholeNumber(const QString& text)
+// The range a measured value's column takes: the measuring-key screen's fields (a reading outside them
+// could not have been typed), the thickness of a pad or tread, the opacity meter's reading.
+struct ValueRange {
+    double lo, hi;
+};
+constexpr ValueRange kKeyItem{-9999, 9999};
+constexpr ValueRange kLampError{-99.9, 99.9};
+constexpr ValueRange kSmoke{0, 999.9};
+constexpr ValueRange kOpacity{0, 9.999};
+constexpr ValueRange kThickness{0, 99.9};
+
+// A number of the upload as its column takes it: a text that is no number, or one out of the column's
+// range ("1e99", "1e40" for a Single, a negative thickness), fails the import, naming the field.
+double numberIn(const QString& field, const QString& text, ValueRange range)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok)
+    if (!vb::NumberIn(text, -1e300, 1e300))
         throw ImportError{0, QString(), QStringLiteral("数値に変換できません: ") + text};
-    return v;
+    const std::optional<double> v = vb::NumberIn(text, range.lo, range.hi);
+    if (!v)
+        throw ImportError{0, QString(), field + QStringLiteral("が範囲外です: ") + text};
+    return *v;
 }
 
 // An odometer reading as the link carries it: a whole number of 0 to 999999 km, as the download
 // already refuses any other; "1e99", "nan" or seven digits fail the import instead of wrapping round.
 int32_t odometerOf(const QString& text)
 {
-    const double v = wholeNumber(text);
-    if (!(v >= 0 && v <= 999999))
+    if (!vb::NumberIn(text, -1e300, 1e300))
+        throw ImportError{0, QString(), QStringLiteral("数値に変換できません: ") + text};
+    const std::optional<int64_t> km = vb::WholeIn(text, 0, 999999);
+    if (!km)
         throw ImportError{0, QString(), QStringLiteral("走行距離が範囲外です: ") + text};
-    return int32_t(v);
+    return int32_t(*km);
 }
 
 QDateTime dateOf(const QString& text)
@@ -80,19 +92,22 @@ void setBit(int32_t& word, uint32_t bit, bool on)
     word = int32_t(on ? uint32_t(word) | bit : uint32_t(word) & ~bit);
 }
 
+// A mark string of the upload: mark codes only.
+QString marksOf(const QString& field, const QString& marks)
+{
+    if (const std::optional<QChar> c = print::MarkString_Stranger(marks))
+        throw ImportError{0, QString(),
+                          field + QStringLiteral("に目視記号でない文字「") + *c +
+                              QStringLiteral("」があります: ") + marks};
+    return marks;
+}
+
 bool openMark(const QString& marks)
 {
     return marks.contains(u':') || marks.contains(u' ');
 }
 
-// The job's records as an import reads and writes them.
-struct Job {
-    IndexRec index;
-    SharyoRec sharyo;
-    KensaRec kensa;
-    HokenRec hoken;
-    bool completion = false;
-};
+using Job = HhcJob;
 
 void readJob(Job& j, const QString& carId)
 {
@@ -161,6 +176,9 @@ template <typename F> bool transaction(const QString& path, F work)
         error = e;
     } catch (const dao::DaoError& e) {
         error = ImportError{0, QString(), e.description()};
+    } catch (const std::exception& e) {
+        // Whatever else fails ends this file's import with its text, never the board's refresh.
+        error = ImportError{0, QString(), QString::fromUtf8(e.what())};
     }
     AllDB_Close();
     if (!error) {
@@ -200,16 +218,22 @@ QString blockField(const QByteArray& block, int from, int length)
     return cp932::decode(b);
 }
 
-double leadNumber(const QByteArray& block, int from, int length)
+// A number field of a block: blanks are 0, anything else a number in its column's range.
+double blockNumber(const QByteArray& block, int from, int length, const QString& field, ValueRange range)
 {
-    return vb::Val(blockField(block, from, length));
+    const QString text = blockField(block, from, length);
+    return text.trimmed().isEmpty() ? 0.0 : numberIn(field, text, range);
 }
 
-void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carId, int hhcType)
+QString wheelLabel(int w)
 {
-    Job j;
-    j.completion = b1.size() > 20 && b1[20] == '4';
-    readJob(j, carId);
+    static const char16_t* kAxles[4] = {u"前々軸", u"前後軸", u"後前軸", u"後々軸"};
+    return (w % 2 == 0 ? QStringLiteral("(左)(") : QStringLiteral("(右)(")) +
+           QString::fromUtf16(kAxles[w / 2]) + u')';
+}
+
+void applyBlocks(Job& j, const QByteArray& b1, const QByteArray& b2, int hhcType)
+{
     odometer(j, odometerOf(blockField(b1, 42, 6)));
     const QDateTime d =
         dateOf(blockField(b1, 48, 4) + u'/' + blockField(b1, 52, 2) + u'/' + blockField(b1, 54, 2));
@@ -217,13 +241,16 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
     const auto padsAndTyres = [&](bool bit) {
         bool any = false;
         for (int w = 0; w < 8; ++w) {
-            const QString pad = blockField(b2, 34 + 4 * w, 4), tyre = blockField(b2, 66 + 4 * w, 4);
-            if (!pad.trimmed().isEmpty() && wholeNumber(pad) != 0) {
-                k.パッド残り[size_t(w)] = float(wholeNumber(pad));
+            const double pad =
+                blockNumber(b2, 34 + 4 * w, 4, QStringLiteral("パッド残厚") + wheelLabel(w), kThickness);
+            const double tyre =
+                blockNumber(b2, 66 + 4 * w, 4, QStringLiteral("タイヤ残溝") + wheelLabel(w), kThickness);
+            if (pad != 0) {
+                k.パッド残り[size_t(w)] = float(pad);
                 any = true;
             }
-            if (!tyre.trimmed().isEmpty() && wholeNumber(tyre) != 0) {
-                k.タイヤ溝[size_t(w)] = float(wholeNumber(tyre));
+            if (tyre != 0) {
+                k.タイヤ溝[size_t(w)] = float(tyre);
                 any = true;
             }
         }
@@ -231,7 +258,7 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
             setBit(j.index.進捗状況1, p1::MeasureKeys, true);
     };
     if (j.completion) {
-        const QString c = blockField(b1, 205, 31);
+        const QString c = marksOf(QStringLiteral("完検目視"), blockField(b1, 205, 31));
         k.整備日 = d;
         j.hoken.完成検査日 = d;
         k.完検目視 = c;
@@ -240,39 +267,42 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
         const QString flags = blockField(b2, 2, 8);
         k.測定キー = Hhc_MeasureKeys(k.測定キー, flags);
         const auto on = [&](int i) { return i < flags.size() && flags[i] != u'0'; };
+        const auto number = [&](int from, int length, const char16_t* field, ValueRange range) {
+            return blockNumber(b2, from, length, QString::fromUtf16(field), range);
+        };
         if (on(0))
-            k.補助前照灯 = int32_t(std::lround(leadNumber(b2, 10, 3)));
+            k.補助前照灯 = int32_t(std::lround(number(10, 3, u"補助前照灯", kKeyItem)));
         if (on(1))
-            k.指示針 = float(leadNumber(b2, 13, 4));
+            k.指示針 = float(number(13, 4, u"指示針の振れ", kKeyItem));
         if (on(2))
-            k.排気騒音 = float(std::round(leadNumber(b2, 17, 3)));
+            k.排気騒音 = float(std::round(number(17, 3, u"排気騒音", kKeyItem)));
         if (on(3))
-            k.警音器 = float(std::round(leadNumber(b2, 20, 3)));
+            k.警音器 = float(std::round(number(20, 3, u"警音器", kKeyItem)));
         if (on(4))
-            k.定常騒音 = float(std::round(leadNumber(b2, 23, 3)));
+            k.定常騒音 = float(std::round(number(23, 3, u"定常走行騒音", kKeyItem)));
         if (on(5) && k.オパシ計測 == 0) {
-            k.黒煙濃度 = float(leadNumber(b2, 26, 4));
+            k.黒煙濃度 = float(number(26, 4, u"黒煙濃度", kSmoke));
             if (hhcType == 3) {
-                k.黒煙1回目 = float(leadNumber(b2, 98, 4));
-                k.黒煙2回目 = float(leadNumber(b2, 102, 4));
-                k.黒煙3回目 = float(leadNumber(b2, 106, 4));
+                k.黒煙1回目 = float(number(98, 4, u"黒煙濃度1", kSmoke));
+                k.黒煙2回目 = float(number(102, 4, u"黒煙濃度2", kSmoke));
+                k.黒煙3回目 = float(number(106, 4, u"黒煙濃度3", kSmoke));
             }
         } else if (on(5)) {
-            k.オパシ平均[1] = QString::number(leadNumber(b2, 110, 5));
+            k.オパシ平均[1] = QString::number(number(110, 5, u"粒子状物質AVE", kOpacity));
             if (hhcType == 3) {
-                k.オパシ1回目[1] = QString::number(leadNumber(b2, 115, 5));
-                k.オパシ2回目[1] = QString::number(leadNumber(b2, 120, 5));
-                k.オパシ3回目[1] = QString::number(leadNumber(b2, 125, 5));
+                k.オパシ1回目[1] = QString::number(number(115, 5, u"粒子状物質1", kOpacity));
+                k.オパシ2回目[1] = QString::number(number(120, 5, u"粒子状物質2", kOpacity));
+                k.オパシ3回目[1] = QString::number(number(125, 5, u"粒子状物質3", kOpacity));
             }
         }
         if (on(6))
-            k.SMT表示灯[1] = float(leadNumber(b2, 30, 4));
+            k.SMT表示灯[1] = float(number(30, 4, u"速度表示灯", kKeyItem));
         if (k.測定キー != 0)
             setBit(j.index.進捗状況1, p1::MeasureKeys, true);
         padsAndTyres(true);
     } else {
         k.点検日 = d;
-        k.入検目視 = blockField(b1, 56, 149);
+        k.入検目視 = marksOf(QStringLiteral("受入目視"), blockField(b1, 56, 149));
         mergeResults(j);
         if (hhcType == 3)
             padsAndTyres(false);
@@ -280,10 +310,9 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
         setBit(j.index.進捗状況2, p2::AcceptVisualGaps, openMark(k.入検目視));
         setBit(j.index.進捗状況2, p2::AcceptSheet, true);
     }
-    writeJob(j);
 }
 
-void tabletImport(const QString& path, const QString& carId)
+void applyTablet(Job& j, const QString& path)
 {
     const auto get = [&](const QString& section, const QString& key,
                          const QString& def = QStringLiteral("0")) {
@@ -295,13 +324,12 @@ void tabletImport(const QString& path, const QString& carId)
         const QString v = get(progress, key, QString());
         return v == QStringLiteral("入力済み") || (transferred && v == QStringLiteral("転送済み"));
     };
-    Job j;
-    readJob(j, carId);
     KensaRec& k = j.kensa;
     if (done(QStringLiteral("受入目視"), false)) {
         odometer(j, odometerOf(get(visual, QStringLiteral("走行距離"))));
         k.点検日 = dateOf(get(visual, QStringLiteral("点検年月日"), QString()));
-        const QString s = get(visual, QStringLiteral("受入目視"), QString()).remove(u'*');
+        const QString s = marksOf(QStringLiteral("受入目視"),
+                                  get(visual, QStringLiteral("受入目視"), QString()).remove(u'*'));
         const auto& p = settings::prtIni();
         QString obd;
         Hhc_TabletCut(s, j.sharyo.記録簿, p.KirokuboVersion(), p.KirokuboKind(), k.入検目視, obd);
@@ -318,7 +346,8 @@ void tabletImport(const QString& path, const QString& carId)
     }
     if (done(QStringLiteral("完検目視"), true)) {
         k.整備日 = dateOf(get(visual, QStringLiteral("整備年月日"), QString()));
-        k.完検目視 = get(visual, QStringLiteral("完検目視"), QString()).remove(u'*');
+        k.完検目視 = marksOf(QStringLiteral("完検目視"),
+                             get(visual, QStringLiteral("完検目視"), QString()).remove(u'*'));
         setBit(j.index.進捗状況1, p1::CompletionVisual, true);
     }
     if (done(QStringLiteral("測定キー"), true)) {
@@ -334,7 +363,10 @@ void tabletImport(const QString& path, const QString& carId)
         }
         k.測定キー = Hhc_MeasureKeys(k.測定キー, flags);
         const auto on = [&](int i) { return flags[i] != u'0'; };
-        const auto num = [&](const char16_t* key) { return wholeNumber(get(keys, QString::fromUtf16(key))); };
+        const auto num = [&](const char16_t* key, ValueRange range = kKeyItem) {
+            const QString name = QString::fromUtf16(key);
+            return numberIn(name, get(keys, name), range);
+        };
         if (on(0))
             k.補助前照灯 = int32_t(std::lround(num(u"補助前照灯")));
         if (on(1))
@@ -346,34 +378,43 @@ void tabletImport(const QString& path, const QString& carId)
         if (on(4))
             k.定常騒音 = float(num(u"定常走行騒音"));
         if (on(5) && k.オパシ計測 != 0) {
-            k.オパシ平均[1] = QString::number(num(u"粒子状物質AVE"));
-            k.オパシ1回目[1] = QString::number(num(u"粒子状物質1"));
-            k.オパシ2回目[1] = QString::number(num(u"粒子状物質2"));
-            k.オパシ3回目[1] = QString::number(num(u"粒子状物質3"));
+            k.オパシ平均[1] = QString::number(num(u"粒子状物質AVE", kOpacity));
+            k.オパシ1回目[1] = QString::number(num(u"粒子状物質1", kOpacity));
+            k.オパシ2回目[1] = QString::number(num(u"粒子状物質2", kOpacity));
+            k.オパシ3回目[1] = QString::number(num(u"粒子状物質3", kOpacity));
         } else if (on(5)) {
-            k.黒煙濃度 = float(num(u"黒煙濃度AVE"));
-            k.黒煙1回目 = float(num(u"黒煙濃度1"));
-            k.黒煙2回目 = float(num(u"黒煙濃度2"));
-            k.黒煙3回目 = float(num(u"黒煙濃度3"));
+            k.黒煙濃度 = float(num(u"黒煙濃度AVE", kSmoke));
+            k.黒煙1回目 = float(num(u"黒煙濃度1", kSmoke));
+            k.黒煙2回目 = float(num(u"黒煙濃度2", kSmoke));
+            k.黒煙3回目 = float(num(u"黒煙濃度3", kSmoke));
         }
         if (on(6))
-            k.SMT表示灯[1] = float(40 - num(u"速度表示灯の誤差"));
-        static const char16_t* kAxles[4] = {u"前々軸", u"前後軸", u"後前軸", u"後々軸"};
+            k.SMT表示灯[1] = float(40 - num(u"速度表示灯の誤差", kLampError));
         for (int w = 0; w < 8; ++w) {
-            const QString side = (w % 2 == 0 ? QStringLiteral("(左)(") : QStringLiteral("(右)(")) +
-                                 QString::fromUtf16(kAxles[w / 2]) + u')';
-            k.パッド残り[size_t(w)] = float(
-                wholeNumber(get(QStringLiteral("整備情報(パッド)"), QStringLiteral("パッド残厚") + side)));
-            k.タイヤ溝[size_t(w)] = float(
-                wholeNumber(get(QStringLiteral("整備情報(タイヤ)"), QStringLiteral("タイヤ残溝") + side)));
+            const QString pad = QStringLiteral("パッド残厚") + wheelLabel(w),
+                          tyre = QStringLiteral("タイヤ残溝") + wheelLabel(w);
+            k.パッド残り[size_t(w)] =
+                float(numberIn(pad, get(QStringLiteral("整備情報(パッド)"), pad), kThickness));
+            k.タイヤ溝[size_t(w)] =
+                float(numberIn(tyre, get(QStringLiteral("整備情報(タイヤ)"), tyre), kThickness));
         }
         if (k.測定キー != 0)
             setBit(j.index.進捗状況1, p1::MeasureKeys, true);
     }
-    writeJob(j);
 }
 
 } // namespace
+
+void Hhc_ApplyBlocks(HhcJob& j, const QByteArray& b1, const QByteArray& b2, int hhcType)
+{
+    j.completion = b1.size() > 20 && b1[20] == '4';
+    applyBlocks(j, b1, b2, hhcType);
+}
+
+void Hhc_ApplyTablet(HhcJob& j, const QString& path)
+{
+    applyTablet(j, path);
+}
 
 QString Hhc_MergeMarks(const QString& accept, QString results, int n)
 {
@@ -436,7 +477,12 @@ bool Hhc_ImportFile(const QString& path, int hhcType)
     if (hhcType == 4) {
         // Characters 2-16 of the name: the vehicle's display ID.
         const QString carId = name.mid(1, 15);
-        return transaction(path, [&] { tabletImport(path, carId); });
+        return transaction(path, [&] {
+            Job j;
+            readJob(j, carId);
+            Hhc_ApplyTablet(j, path);
+            writeJob(j);
+        });
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -454,7 +500,13 @@ bool Hhc_ImportFile(const QString& path, int hhcType)
             throw ImportError{DbNotFound, QString(), QStringLiteral("Fインデックス")};
         });
     const QString carId = recv.mid(1, recv.size() - 5);
-    return transaction(path, [&] { blockImport(b1, b2, carId, hhcType); });
+    return transaction(path, [&] {
+        Job j;
+        j.completion = b1.size() > 20 && b1[20] == '4';
+        readJob(j, carId);
+        Hhc_ApplyBlocks(j, b1, b2, hhcType);
+        writeJob(j);
+    });
 }
 
 void Hhc_RecvFilesRun()

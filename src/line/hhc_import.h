@@ -5,11 +5,38 @@
 // data with an explanation; any other failure lets the user keep the file for another attempt. Files
 // are deleted only after the commit or when the data are discarded.
 
+#include "store/hoken_table.h"
+#include "store/index_table.h"
+#include "store/kensa_record.h"
+#include "store/sharyo_table.h"
+
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
 namespace lm::line
 {
+
+// The job's records as an import reads and writes them.
+struct HhcJob {
+    IndexRec index;
+    SharyoRec sharyo;
+    KensaRec kensa;
+    HokenRec hoken;
+    bool completion = false; // a completion upload (block 1 byte 21 "4"): the insurance record too
+};
+// An import failure: an accessor result (with its database and table) or a value its column cannot
+// take (code 0, the description naming it).
+struct HhcImportError {
+    int code = 0;
+    QString source, description;
+};
+
+// An upload's values into the job's records as they were read; throws HhcImportError for a value its
+// column cannot take (nothing is to be written then). The blocks of a serial or PDA upload, and the
+// tablet's INI text file.
+void Hhc_ApplyBlocks(HhcJob& j, const QByteArray& b1, const QByteArray& b2, int hhcType);
+void Hhc_ApplyTablet(HhcJob& j, const QString& path);
 
 // Merges acceptance marks into the maintenance results over the first n items: an empty results string
 // is first padded with half-width blanks to n; a changed mark replaces the result except an acceptance

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/messages.h"
+#include "base/text_helpers.h"
 #include "line/line_files.h"
 #include "line/line_frame.h"
 #include "line/line_state.h"
@@ -29,6 +30,17 @@ void put(QByteArray& frame, int position, const QByteArray& bytes, int last = kH
 {
     for (int i = 0; i < bytes.size() && position + i <= last; ++i)
         frame[position - 1 + i] = bytes[i];
+}
+
+// A text into its field from `position` to `last`: the whole characters that fit (a double-byte character
+// is never parted at the field's end). False, with nothing written, for a character CP932 lacks.
+bool putText(QByteArray& frame, int position, const QString& text, int last)
+{
+    const std::optional<QByteArray> bytes = cp932::encodeExact(text);
+    if (!bytes)
+        return false;
+    put(frame, position, bytes->left(cp932::wholeBytes(*bytes, last - position + 1)), last);
+    return true;
 }
 
 // The state of port 2 in handheld mode.
@@ -172,14 +184,18 @@ QByteArray Hhc_FrameInit()
     return f;
 }
 
-void HhcFrame_SetMarks(QByteArray& frame, const QByteArray& marks, const QByteArray& completion)
+QString HhcFrame_SetMarks(QByteArray& frame, const QString& marks, const QString& completion)
 {
     if (frame.size() != kHhcFrameSize)
         frame = Hhc_FrameInit();
+    for (const QString& m : {marks, completion})
+        if (const QString c = cp932::unencodable(m); !c.isEmpty())
+            return c;
     for (int p = 56; p <= 235; ++p)
         frame[p - 1] = char(0xFF);
-    put(frame, 56, marks, 235);
-    put(frame, 205, completion, 235);
+    putText(frame, 56, marks, 235);
+    putText(frame, 205, completion, 235);
+    return QString();
 }
 
 uint8_t Hhc_Bcc(const QByteArray& frame)
@@ -195,22 +211,31 @@ bool Hhc_BccGood(const QByteArray& frame)
     return frame.size() >= 253 && uint8_t(frame[252]) == Hhc_Bcc(frame);
 }
 
-std::optional<QByteArray> Hhc_FillFrame(QByteArray f, const HhcVehicle& v)
+std::optional<QByteArray> Hhc_FillFrame(QByteArray f, const HhcVehicle& v, QString* refusal)
 {
-    if (v.mileage < 0 || v.mileage > 999999)
+    const auto refuse = [&](const QString& text) -> std::optional<QByteArray> {
+        if (refusal)
+            *refusal = text;
         return std::nullopt;
+    };
+    if (v.mileage < 0 || v.mileage > 999999)
+        return refuse(QStringLiteral("点検時走行距離が6桁を超えているため送信できません。"));
     if (f.size() != kHhcFrameSize)
         f = Hhc_FrameInit();
     const QString id = v.carIdDisp.leftJustified(15, u' ');
     f[0] = char(STX);
     f[1] = '1';
-    put(f, 3, cp932::encode(id.mid(0, 4)), 10);
-    put(f, 11, cp932::encode(id.mid(5, 3)), 13);
-    put(f, 14, cp932::encode(id.mid(9, 1)), 15);
-    put(f, 16, cp932::encode(id.mid(11, 4)), 19);
+    for (const auto& [field, text] : {std::pair{QStringLiteral("車両番号"), v.carIdDisp},
+                                      std::pair{QStringLiteral("車台番号"), v.chassis}})
+        if (const QString c = cp932::unencodable(text); !c.isEmpty())
+            return refuse(Cp932_RefusalText(field, c, QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞへの送信ﾃﾞｰﾀ")));
+    putText(f, 3, id.mid(0, 4), 10);
+    putText(f, 11, id.mid(5, 3), 13);
+    putText(f, 14, id.mid(9, 1), 15);
+    putText(f, 16, id.mid(11, 4), 19);
     f[19] = char(48 + v.kiroku);
     f[20] = char(48 + v.kensa);
-    put(f, 22, cp932::encode(v.chassis), 41);
+    putText(f, 22, v.chassis, 41);
     put(f, 42, QByteArray::number(v.mileage).rightJustified(6, '0'));
     put(f, 48, QByteArray(8, ' '));
     const bool dieselKind =
@@ -289,11 +314,11 @@ bool Port2_SendWait(const QByteArray& bytes)
 
 bool Hhc_Send(int hhcType, const HhcVehicle& v, QByteArray& frame)
 {
-    const std::optional<QByteArray> filled = Hhc_FillFrame(frame, v);
+    QString refusal;
+    const std::optional<QByteArray> filled = Hhc_FillFrame(frame, v, &refusal);
     if (!filled) {
         CommPopup_Hide();
-        Msg_Exclamation(QStringLiteral("点検時走行距離が6桁を超えているため送信できません。"),
-                        QStringLiteral("HHC送信"));
+        Msg_Exclamation(refusal, QStringLiteral("HHC送信"));
         return false;
     }
     frame = *filled;

@@ -21,8 +21,9 @@ inline constexpr uint8_t ETB = 0x17;
 // A cleared frame: blanks, with the data area (positions 56 to 235) &HFF.
 QByteArray Hhc_FrameInit();
 // Writes the acceptance marks (from position 56) and the completion marks (from 205) into the data area,
-// which is first reset to &HFF; bytes past position 235 are not written.
-void HhcFrame_SetMarks(QByteArray& frame, const QByteArray& marks, const QByteArray& completion);
+// which is first reset to &HFF; bytes past position 235 are not written (whole characters only). A mark
+// CP932 cannot carry writes nothing: it is returned (empty when the marks were written).
+QString HhcFrame_SetMarks(QByteArray& frame, const QString& marks, const QString& completion);
 // The check byte of a frame: the two's complement of the sum of positions 1-252, low byte.
 uint8_t Hhc_Bcc(const QByteArray& frame);
 bool Hhc_BccGood(const QByteArray& frame);
@@ -37,9 +38,10 @@ struct HhcVehicle {
     int engine = 0;
     int opacity = 0;
 };
-// The download frame: the vehicle's fields written over `frame`. Nothing when the odometer reading has
-// more than six digits (it cannot be carried).
-std::optional<QByteArray> Hhc_FillFrame(QByteArray frame, const HhcVehicle& v);
+// The download frame: the vehicle's fields written over `frame` (whole characters: a field's end never
+// parts a double-byte character). Nothing, with the reason in *refusal, when the odometer reading has more
+// than six digits or the vehicle number or chassis number holds a character CP932 lacks.
+std::optional<QByteArray> Hhc_FillFrame(QByteArray frame, const HhcVehicle& v, QString* refusal = nullptr);
 
 // The file names of the handheld folder: the download file of a vehicle, the upload file named by a
 // received first block (a fixed name when the block does not carry a display-form ID).

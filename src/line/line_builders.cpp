@@ -1,6 +1,7 @@
 #include "line/line_builders.h"
 
 #include "base/run_state.h"
+#include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -113,6 +114,8 @@ QString ReserveRefusal_Text(ReserveRefusal r)
     switch (r) {
     case ReserveRefusal::ClassLetter:
         return QStringLiteral("分類番号の先頭の文字が検査ラインへ送信できない文字です｡");
+    case ReserveRefusal::VehicleText:
+        return QStringLiteral("車両番号に検査ラインへ送信できない文字があります｡");
     case ReserveRefusal::TooManyItems:
         return QStringLiteral("検査項目が多すぎるため検査ラインへ予約できません｡");
     case ReserveRefusal::DriveColumn:
@@ -201,7 +204,8 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
     for (int p = 39; p <= 53; ++p)
         f.set(p, '/');
     if (!VehicleNo_Put(in.index.車両ID, f, 5, env.ClassAlpha))
-        return ReserveRefusal::ClassLetter;
+        return cp932::unencodable(in.index.車両ID).isEmpty() ? ReserveRefusal::ClassLetter
+                                                             : ReserveRefusal::VehicleText;
     f.setNum(20, md.前前軸重 + driverAxle1);
     f.setNum(22, in.vehicle.記録簿 != 0 ? md.前後軸重 : 0);
     f.setNum(24, in.vehicle.記録簿 != 0 ? md.後前軸重 : 0);
@@ -378,14 +382,18 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
         f.setText(71, first.toString(QStringLiteral("yyyy")).toLatin1().rightJustified(4, '0').right(4));
         f.setText(75, first.toString(QStringLiteral("MM")).toLatin1().rightJustified(2, '0').right(2));
         f.set(77, uint8_t('0' + (in.vehicle.初度登録月無効 + 1) % 10));
-        const qint64 designation = qint64(vb::Val(in.vehicle.型式指定));
+        // A designation no five-digit number holds goes as none (zeros), as one of 90000 and more do.
+        const QString designationText = in.vehicle.型式指定.trimmed();
+        const qint64 designation =
+            designationText.isEmpty() ? 0 : vb::WholeIn(designationText, 0, 99999).value_or(99999);
         if (designation >= 90000) {
             f.setText(78, "00000");
             f.setText(83, "00000");
         } else {
             f.setText(78, QByteArray::number(designation).rightJustified(5, '0').right(5));
-            f.setText(
-                83, QByteArray::number(qint64(vb::Val(in.vehicle.類別区分))).rightJustified(4, '0').right(4));
+            f.setText(83, QByteArray::number(vb::WholeIn(in.vehicle.類別区分, 0, 9999).value_or(0))
+                              .rightJustified(4, '0')
+                              .right(4));
         }
         f.set(87, uint8_t(md.・種別 == 9 ? 9 : md.・種別 + 1));
         static const std::array<int, 5> book{1, 2, 4, 1, 3};

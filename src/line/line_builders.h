@@ -48,7 +48,7 @@ struct ReserveInput {
 // Why a reservation frame cannot be built: the line's packed class field cannot carry the class (a
 // first letter beyond "F"), more item codes than the 15 places, or a speed-detection code with no
 // measuring-order column.
-enum class ReserveRefusal { ClassLetter, TooManyItems, DriveColumn };
+enum class ReserveRefusal { ClassLetter, TooManyItems, DriveColumn, VehicleText };
 QString ReserveRefusal_Text(ReserveRefusal r);
 
 std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIniSettings& mes,

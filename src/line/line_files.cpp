@@ -445,8 +445,12 @@ void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, 
             }
         }
     }
-    if (filesSys().LineCpuActive == 4 || filesSys().LineCpuActive == 7)
-        VehicleNo_Put(index.車両ID, frame, 229, filesSys().key.I[settings::sysinit::kClassAlphabet] == 1);
+    if ((filesSys().LineCpuActive == 4 || filesSys().LineCpuActive == 7) &&
+        !VehicleNo_Put(index.車両ID, frame, 229, filesSys().key.I[settings::sysinit::kClassAlphabet] == 1)) {
+        Msg_Exclamation(QStringLiteral("車両番号に検査ラインへ送信できない文字があります｡"),
+                        QStringLiteral("検査予約実行"));
+        return;
+    }
     frame.set(212, index.レコード);
     const QString path =
         filesSys().LineConnectMode() == 0

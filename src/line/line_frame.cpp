@@ -128,20 +128,25 @@ std::optional<QByteArray> ClassField(const PlateParts& plate, bool classAlpha)
     }
     if (c.isEmpty())
         return plate.usedNew() ? QByteArray("A ") : QByteArray("  ");
-    return cp932::encode(c.left(2)).leftJustified(2, ' ').left(2);
+    // A letter-coded class the line reads as two bytes: whole characters, never half of one.
+    return cp932::fixedField(c, 2);
 }
 
 bool VehicleNo_Put(const QString& carIdDisp, LineFrame& frame, int pos, bool classAlpha)
 {
     const PlateParts p = Plate_Split(carIdDisp);
     const std::optional<QByteArray> cls = ClassField(p, classAlpha);
-    if (!cls)
+    const std::optional<QByteArray> serial = cp932::fixedField(p.serial, 4),
+                                    office = cp932::fixedField(p.office, 8);
+    const std::optional<QByteArray> kana =
+        cp932::encodeExact(vb::StrConv(vb::StrConv(p.kana, vb::vbKatakana), vb::vbNarrow));
+    if (!cls || !serial || !office || !kana)
         return false;
-    frame.setText(pos, cp932::encode(p.serial).leftJustified(4, ' ').left(4));
-    frame.setText(pos + 4, cp932::encode(p.office).leftJustified(8, ' ').left(8));
+    frame.setText(pos, *serial);
+    frame.setText(pos + 4, *office);
     frame.setText(pos + 12, *cls);
-    const QByteArray kana = cp932::encode(vb::StrConv(vb::StrConv(p.kana, vb::vbKatakana), vb::vbNarrow));
-    frame.set(pos + 14, kana.isEmpty() ? uint8_t(' ') : uint8_t(kana[0]));
+    // One byte: a kana with no half-width form (a double-byte character) cannot be carried.
+    frame.set(pos + 14, kana->isEmpty() || kana->size() > 1 ? uint8_t(' ') : uint8_t(kana->at(0)));
     return true;
 }
 
@@ -157,9 +162,8 @@ QString Line_VehicleNo(const QString& carIdDisp, int recNo)
     // The serial as its number; a text that reads as no number of four digits ("1e39") keeps its own
     // characters rather than being forced into a number.
     const QString serialText = p.serial.trimmed();
-    const double value = vb::Val(serialText);
-    const QString serial =
-        std::abs(value) < 10000 ? QString::number(qint64(value)) : QString(serialText).remove(u' ');
+    const std::optional<int64_t> value = vb::WholeIn(serialText, -9999, 9999);
+    const QString serial = value ? QString::number(*value) : QString(serialText).remove(u' ');
     return cls.rightJustified(3, u'0').right(3) + serial.rightJustified(4, u'0').right(4) +
            QString::number(recNo).rightJustified(3, u'0').right(3);
 }

@@ -60,9 +60,10 @@ struct PlateParts {
 PlateParts Plate_Split(const QString& carIdDisp);
 
 // The class-number field (2 bytes) of a vehicle-number field; nothing when a letter-coded class does
-// not fit (its first character beyond "F").
+// not fit (its first character beyond "F") or holds a character CP932 lacks.
 std::optional<QByteArray> ClassField(const PlateParts& plate, bool classAlpha);
-// Writes the 15-byte vehicle-number field at pos; false (nothing written) when the class does not fit.
+// Writes the 15-byte vehicle-number field at pos (whole characters in each part); false (nothing
+// written) when the class does not fit or a part holds a character CP932 lacks.
 bool VehicleNo_Put(const QString& carIdDisp, LineFrame& frame, int pos, bool classAlpha);
 // `LineCarNo`: class (3), serial (4) and board row (3), each right-aligned in zeros.
 QString Line_VehicleNo(const QString& carIdDisp, int recNo);

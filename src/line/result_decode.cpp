@@ -356,6 +356,10 @@ DecodeMarks Result_Decode(LineFrame& f, KensaRec& k, SharyoRec& vehicle, CarMode
     const int s = f.at(213);
     const size_t st = size_t(s);
     DecodeMarks mk;
+    // The stage indexes every verdict of the records: a frame of another stage decodes nothing (the
+    // result handler keeps such a frame aside before it comes here).
+    if (s != 0 && s != 1)
+        return mk;
     std::array<bool, 7> received{};
     MeasKey_SmokeState(u(index.進捗状況1), k.測定キー, true, mes);
     for (int p = 214; p <= 228; ++p) {

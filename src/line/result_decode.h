@@ -41,7 +41,8 @@ struct DecodeMarks {
 };
 
 // Decodes the frame of stage s (byte 213, 0 or 1) into the records; `frame` loses its in-house verdicts
-// of 0 (they become 3). The stage marks of the index record are set at the end.
+// of 0 (they become 3). The stage marks of the index record are set at the end. A frame of any other
+// stage changes nothing.
 DecodeMarks Result_Decode(LineFrame& frame, KensaRec& k, SharyoRec& vehicle, CarModelRec& model,
                           IndexRec& index, const DecodeSettings& ds);
 

@@ -3,6 +3,8 @@
 #include "links/ai21_link.h"
 #include "platform/codepage/codepage.h"
 
+#include <stdexcept>
+
 namespace lm::links
 {
 
@@ -10,7 +12,12 @@ QByteArray Ai21Answer_Frame(const std::vector<std::pair<int, QString>>& fields)
 {
     QByteArray f(kAi21TextSize, ' ');
     for (const auto& [position, text] : fields) {
-        const QByteArray b = cp932::encode(text);
+        // The builder of a host's answers (tests and the companion simulator): a text it cannot carry
+        // is the caller's mistake, never a "?".
+        const std::optional<QByteArray> encoded = cp932::encodeExact(text);
+        if (!encoded)
+            throw std::invalid_argument("a host answer field has no CP932 form");
+        const QByteArray b = encoded->left(cp932::wholeBytes(*encoded, kAi21TextSize - position + 1));
         for (int i = 0; i < b.size() && position - 1 + i < kAi21TextSize; ++i)
             f[position - 1 + i] = b[i];
     }

@@ -33,7 +33,9 @@ bool send(const QString& request, const QString& step)
 {
     BscState& b = bscState();
     b.sendBuffer.fill('\0');
-    const QByteArray bytes = cp932::encode(request).leftJustified(kAi21TextSize, ' ', true);
+    // The request's key was checked by the session: the text has a CP932 form.
+    const QByteArray bytes =
+        cp932::fixedField(request, kAi21TextSize).value_or(QByteArray(kAi21TextSize, ' '));
     b.sendBuffer.replace(0, bytes.size(), bytes);
     ai21().stepText = step;
     return Bsc_SendText(kAi21TextSize);
@@ -57,7 +59,7 @@ public:
     void line(const QString& text)
     {
         if (file_)
-            file_->write(cp932::encode(text) + "\r\n");
+            file_->write(cp932::encodeEscaped(text) + "\r\n"); // a log keeps every character
     }
     ~ExchangeLog()
     {
@@ -93,9 +95,16 @@ bool headerGood(const QString& command, const QString& checkStep, bool instructi
         dataError(4, result, false);
         return false;
     }
-    if (countError != 0 && Ai21_ItemCount(s.blocks[0]) == 0) {
-        dataError(countError, QString(), false);
-        return false;
+    if (countError != 0) {
+        const std::optional<int> count = Ai21_ItemCount(s.blocks[0]);
+        if (!count) {
+            dataError(11, s.text(0, 16, 4), false);
+            return false;
+        }
+        if (*count == 0) {
+            dataError(countError, QString(), false);
+            return false;
+        }
     }
     return true;
 }
@@ -131,7 +140,8 @@ bool listRequest(const QString& command, const QString& key, const QString& what
         const QByteArray frame = Bsc_ReceivedText();
         if (n == 0) {
             a.store.blocks[0] = frame;
-            count = Ai21_ItemCount(frame);
+            // A count that is no number takes no items; the header check refuses it.
+            count = Ai21_ItemCount(frame).value_or(0);
             a.store.instructions.clear();
             a.store.parts.clear();
             continue;

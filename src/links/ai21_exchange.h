@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace lm::links
@@ -26,9 +27,9 @@ inline constexpr int kAi21TcpRecordSize = 355;
 // One 355-byte record: its fixed fields by byte position from 0.
 struct Ai21TcpRecord {
     QByteArray bytes = QByteArray(kAi21TcpRecordSize, ' ');
-    QString flag() const;    // byte 48
-    int sequence() const;    // bytes 49-51, their leading number
-    QByteArray text() const; // bytes 100-354
+    QString flag() const;                // byte 48
+    std::optional<int> sequence() const; // bytes 49-51: a whole number of up to three digits, else nothing
+    QByteArray text() const;             // bytes 100-354
 };
 
 // The request record of a send text (block flag "1", local time, addresses, sequence number).

@@ -36,9 +36,11 @@ QString fieldOf(const QByteArray& frame, int position, int length)
 
 } // namespace
 
-int Ai21_ItemCount(const QByteArray& header)
+std::optional<int> Ai21_ItemCount(const QByteArray& header)
 {
-    return int(vb::Val(fieldOf(header, 16, 4)));
+    if (const std::optional<int64_t> n = vb::WholeIn(fieldOf(header, 16, 4), 0, 9999))
+        return int(*n);
+    return std::nullopt;
 }
 
 void Ai21_TakeInstructions(std::vector<Ai21Instruction>& list, const QByteArray& frame, int count,
@@ -52,14 +54,16 @@ void Ai21_TakeParts(std::vector<Ai21Part>& list, const QByteArray& frame, int co
 {
     for (int k = 0; k < 3 && int(list.size()) < count; ++k) {
         const QString q = fieldOf(frame, 60 + 64 * k, 3);
-        bool ok = false;
-        double value = q.trimmed().toDouble(&ok);
-        if (!ok) {
-            value = vb::Val(q);
+        // Three digits in tenths; a field that holds no such number is told (and its leading number, when
+        // the field can hold it, taken).
+        std::optional<double> value = vb::NumberIn(q, 0, 999);
+        if (!value) {
+            const double lead = vb::Val(q);
+            value = lead >= 0 && lead <= 999 ? lead : 0.0;
             if (badQuantity)
                 *badQuantity = true;
         }
-        list.push_back({fieldOf(frame, 15 + 64 * k, 15), fieldOf(frame, 30 + 64 * k, 30), float(value)});
+        list.push_back({fieldOf(frame, 15 + 64 * k, 15), fieldOf(frame, 30 + 64 * k, 30), float(*value)});
     }
 }
 
@@ -88,6 +92,9 @@ QString Ai21_DataErrorText(Ai21Transport t, int code, const QString& value, cons
                    wide(value) + QStringLiteral(" でした｡");
         case 9:
             return QStringLiteral("トヨタ新ａｉ２１に交換部品データが入力されていません｡");
+        case 11:
+            return QStringLiteral("トヨタ新ａｉ２１から受信した件数が不正です｡") + crlf +
+                   QStringLiteral("実際に受信した件数は ") + wide(value) + QStringLiteral(" でした｡");
         case 10:
             return QStringLiteral("トヨタ新ａｉ２１に作業指示データが入力されていません｡");
         default:
@@ -117,6 +124,8 @@ QString Ai21_DataErrorText(Ai21Transport t, int code, const QString& value, cons
         return QStringLiteral("C90/AI21に交換部品が入力されていません");
     case 10:
         return QStringLiteral("C90/AI21に作業指示が入力されていません");
+    case 11:
+        return QStringLiteral("C90/AI21から受信した件数(=") + value + QStringLiteral(")が不正です");
     default:
         return {};
     }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace lm::links
@@ -56,15 +57,16 @@ struct Ai21Store {
 void Ai21_TakeInstructions(std::vector<Ai21Instruction>& list, const QByteArray& frame, int count,
                            int textBytes);
 void Ai21_TakeParts(std::vector<Ai21Part>& list, const QByteArray& frame, int count, bool* badQuantity);
-// The item count of a header (positions 16-19, leading number).
-int Ai21_ItemCount(const QByteArray& header);
+// The item count of a header (positions 16-19): a whole number of up to four digits, nothing for a field
+// that holds none (the header is then refused with data error 11).
+std::optional<int> Ai21_ItemCount(const QByteArray& header);
 
 // Which transport's texts a data error takes.
 enum class Ai21Transport { Bsc, Tcp };
 // The texts of the data errors (1 address, 2 command, 3 no vehicle, 4 result, 5 frames, 6 and 7 end
-// notices, 8 length, 9 no parts, 10 no instructions). `value` is what was received (or the frame number,
-// the length); `expected` the expected command; `key` the link key (TCP code 3); `instructions` picks
-// the wording of BSC code 3.
+// notices, 8 length, 9 no parts, 10 no instructions, 11 an item count that is no number). `value` is what was
+// received (or the frame number, the length); `expected` the expected command; `key` the link key (TCP code
+// 3); `instructions` picks the wording of BSC code 3.
 QString Ai21_DataErrorText(Ai21Transport t, int code, const QString& value, const QString& expected = {},
                            const QString& key = {}, bool instructions = false);
 

@@ -3,11 +3,13 @@
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "base/text_helpers.h"
 #include "line/line_state.h"
 #include "links/ai21_exchange.h"
 #include "links/ai21_link.h"
 #include "links/ai21_store.h"
 #include "links/bsc_driver.h"
+#include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
@@ -184,6 +186,13 @@ Ai21SessionResult Ai21_Session(int mode, const QString& linkOrderNo)
         key = job.受注番号.left(8);
     }
     AllDB_Close();
+    // The key goes to the host as CP932: a character it cannot carry requests nothing.
+    if (const QString c = cp932::unencodable(key); !c.isEmpty()) {
+        Msg_Exclamation(
+            Cp932_RefusalText(QStringLiteral("受注番号"), c, hostName + QStringLiteral("への要求")),
+            linkTitle);
+        return out;
+    }
 
     bool done = false;
     while (true) {

@@ -80,6 +80,9 @@ template <typename F> bool transaction(const QString& title, std::initializer_li
     } catch (const dao::DaoError& e) {
         error =
             StoreError{Frame_ResultOf(e), storeState().AccDbName, storeState().AccTblName, e.description()};
+    } catch (const std::exception& e) {
+        // Anything else ends the store with its text; nothing passes the link's handler.
+        error = StoreError{0, QString(), QString(), QString::fromUtf8(e.what())};
     }
     AllDB_Close();
     if (!error)
@@ -113,8 +116,10 @@ Ai21Vehicle Ai21_VehicleOf(const Ai21Store& s)
 {
     Ai21Vehicle v;
     const auto t = [&](int block, int pos, int len) { return s.text(block, pos, len); };
-    const QString serial =
-        QString::number(qint64(vb::Val(vb::StrConv(t(1, 9, 4), vb::vbNarrow)))).rightJustified(4, u' ');
+    v.serialText = vb::StrConv(t(1, 9, 4), vb::vbNarrow).trimmed();
+    const std::optional<int64_t> serialNo = vb::WholeIn(v.serialText, 0, 9999);
+    v.serialOk = serialNo.has_value();
+    const QString serial = (serialNo ? QString::number(*serialNo) : v.serialText).rightJustified(4, u' ');
     const QString kana = vb::StrConv(vb::StrConv(t(1, 16, 1), vb::vbWide), vb::vbHiragana);
     const QString office = (t(1, 17, 8).trimmed() + QStringLiteral("　　　　")).left(4);
     v.carId = office + u' ' + t(1, 13, 3).leftJustified(3, u' ', true) + u' ' +
@@ -128,8 +133,8 @@ Ai21Vehicle Ai21_VehicleOf(const Ai21Store& s)
             : 9;
     v.expiry = Ai21_Date(t(1, 36, 4), t(1, 40, 2), t(1, 42, 2));
     v.mileageText = t(1, 44, 6).trimmed();
-    if (numeric(v.mileageText))
-        v.mileage = int32_t(vb::CDbl(v.mileageText));
+    if (const std::optional<int64_t> km = vb::WholeIn(v.mileageText, 0, 999999))
+        v.mileage = int32_t(*km);
     v.reception = Ai21_Date(t(1, 50, 4), t(1, 54, 2), t(1, 56, 2));
     if (const QDate c = Ai21_Date(t(1, 58, 4), t(1, 62, 2), t(1, 64, 2)); c.isValid()) {
         QString hour = t(1, 66, 2).trimmed(), minute = t(1, 68, 2).trimmed();
@@ -158,12 +163,15 @@ Ai21Vehicle Ai21_VehicleOf(const Ai21Store& s)
     v.userAddress = t(3, 48, 40).trimmed() + t(3, 88, 40).trimmed() + t(3, 128, 40).trimmed();
 
     v.chassis = t(4, 9, 7).trimmed() + u'-' + t(4, 16, 7).trimmed();
-    const auto formatted = [](const QString& text, int width) {
-        return numeric(text)
-                   ? QStringLiteral("%1").arg(qint64(vb::CDbl(text.trimmed())), width, 10, QChar(u'0'))
-                   : QString(width, u'0');
+    // A field that holds no number its digits can hold counts as not numeric.
+    const auto number = [](const QString& text, int width) {
+        return vb::WholeIn(text, 0, width == 5 ? 99999 : 9999);
     };
-    if (numeric(t(4, 23, 5))) {
+    const auto formatted = [&](const QString& text, int width) {
+        const std::optional<int64_t> n = number(text, width);
+        return n ? QStringLiteral("%1").arg(*n, width, 10, QChar(u'0')) : QString(width, u'0');
+    };
+    if (number(t(4, 23, 5), 5)) {
         v.designation = formatted(t(4, 23, 5), 5);
         v.category = formatted(t(4, 28, 4), 4);
     } else {
@@ -230,6 +238,14 @@ bool Ai21_VehicleStore(const Ai21Store& s)
         return false;
     }
     const Ai21Vehicle v = Ai21_VehicleOf(s);
+    if (!v.serialOk) {
+        // The serial keys every job table: a vehicle ID made of another text would be no vehicle.
+        Msg_Exclamation(QStringLiteral("登録番号の一連番号") + v.serialText +
+                            QStringLiteral("は番号として扱えません｡") + kCrLf +
+                            QStringLiteral("ai21側から受信したデータに問題があります｡"),
+                        title);
+        return false;
+    }
     runState().CurCarId = v.carId;
     const QDate reception = v.reception.isValid() ? v.reception : env::today();
     if (!v.completionWarning.isEmpty())

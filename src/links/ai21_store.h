@@ -21,14 +21,16 @@ namespace lm::links
 
 // The vehicle blocks as the job's records take them.
 struct Ai21Vehicle {
-    QString carId; // display form
+    QString carId;        // display form
+    QString serialText;   // the registration serial field, narrowed and trimmed
+    bool serialOk = true; // the serial is a whole number of up to four digits (else nothing is stored)
     QString orderNo;
     QDate reception; // null when the answer has none (today then)
     QDate firstReg, expiry;
     QDateTime completion;      // zero date when none
     QString completionWarning; // the message for a time that cannot be used (00:00 is used)
     uint8_t kiroku = 9;
-    std::optional<int32_t> mileage; // nothing when the field is no number
+    std::optional<int32_t> mileage; // nothing when the field is no whole number of up to six digits
     QString mileageText;            // the trimmed field
     QString receptionist, shop;     // as received
     QString requester, postCode, requesterAddress, phone;

@@ -39,9 +39,10 @@ TcpSettings tcpSettings()
     return t;
 }
 
+// A field of the request record: whole characters (the session refused a key CP932 lacks).
 QByteArray fieldBytes(const QString& text, int length)
 {
-    return cp932::encode(text).leftJustified(length, ' ', true);
+    return cp932::fixedField(text, length).value_or(QByteArray(length, ' '));
 }
 
 // Checks an answer's header (block 0); false with the data error set.
@@ -90,7 +91,14 @@ bool listCommand(const QString& cmd, const QString& key, const QString& step, bo
     if (!command(cmd, key, 51, step, blocks, received))
         return false;
     Ai21LinkState& a = ai21();
-    const int count = Ai21_ItemCount(blocks[0]);
+    const std::optional<int> counted = Ai21_ItemCount(blocks[0]);
+    if (!counted) {
+        Ai21Store header;
+        header.blocks[0] = blocks[0];
+        a.setDataError(11, Ai21_DataErrorText(kTcp, 11, header.text(0, 16, 4)));
+        return false;
+    }
+    const int count = *counted;
     if (count == 0) {
         const int code = instructions ? 10 : 9;
         a.setDataError(code, Ai21_DataErrorText(kTcp, code, QString()));
@@ -132,9 +140,11 @@ QString Ai21TcpRecord::flag() const
     return QString::fromLatin1(bytes.mid(48, 1));
 }
 
-int Ai21TcpRecord::sequence() const
+std::optional<int> Ai21TcpRecord::sequence() const
 {
-    return int(vb::Val(QString::fromLatin1(bytes.mid(49, 3))));
+    if (const std::optional<int64_t> n = vb::WholeIn(QString::fromLatin1(bytes.mid(49, 3)), 0, 999))
+        return int(*n);
+    return std::nullopt;
 }
 
 QByteArray Ai21TcpRecord::text() const
@@ -192,7 +202,11 @@ bool Ai21Tcp_Exchange(const QString& sendText, std::vector<QByteArray>& blocks, 
         received = int(i) + 1;
         const QString flag = r.flag();
         if (flag == QStringLiteral("1")) {
-            s.setSeqNo(int16_t(r.sequence() + 1));
+            // The last record's sequence number: one that is no number is a record the host must not send.
+            if (const std::optional<int> n = r.sequence())
+                s.setSeqNo(int16_t(*n + 1));
+            else
+                s.ErrCol_Set(QStringLiteral("(NonAPI)"), WskControl);
             break;
         }
         if (flag != QStringLiteral("0")) {

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <stdexcept>
 
 namespace lm::links
 {
@@ -17,9 +18,17 @@ QString CarDeedRecord::field(int offset, int length) const
     return Bytes_ToText(IndexedBytes(bytes, 0), offset, int16_t(length)).text;
 }
 
-int CarDeedRecord::number(int offset, int length) const
+std::optional<int> CarDeedRecord::number(int offset, int length) const
 {
-    return int(vb::Val(field(offset, length)));
+    const QString text = field(offset, length);
+    if (text.trimmed().isEmpty())
+        return 0;
+    int most = 0;
+    for (int i = 0; i < length && i < 9; ++i)
+        most = most * 10 + 9;
+    if (const std::optional<int64_t> n = vb::WholeIn(text, 0, most))
+        return int(*n);
+    return std::nullopt;
 }
 
 QString CarDeed_FilePath(const QString& readerFolder)
@@ -100,6 +109,14 @@ QString CarDeed_NoiseYear(const QString& remarks)
 CarDeedValues CarDeed_Values(const CarDeedRecord& r)
 {
     CarDeedValues v;
+    // A number field the record's digits cannot hold: the record is not used, and the field is named.
+    const auto number = [&](int offset, int length, const char16_t* name) {
+        const std::optional<int> n = r.number(offset, length);
+        if (!n && v.refusal.isEmpty())
+            v.refusal = QStringLiteral("車検証読取ﾃﾞｰﾀの") + QString::fromUtf16(name) + u'[' +
+                        r.field(offset, length).trimmed() + QStringLiteral("]は数値として扱えません｡");
+        return n.value_or(0);
+    };
     const QString office = Compact(r.field(0, 8).trimmed());
     v.office = office.isEmpty() ? QStringLiteral("中古新規") : (office + QStringLiteral("　　　　")).left(4);
     v.classNo = (r.field(8, 3).trimmed() + QStringLiteral("   ")).left(3);
@@ -118,16 +135,16 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
     v.carName = r.field(65, 16).trimmed();
     v.bodyCode = r.field(62, 3).trimmed();
     v.bodyName = r.field(34, 28).trimmed();
-    v.designation = QStringLiteral("%1").arg(r.number(237, 5), 5, 10, QChar(u'0'));
-    v.category = QStringLiteral("%1").arg(r.number(242, 4), 4, 10, QChar(u'0'));
+    v.designation = QStringLiteral("%1").arg(number(237, 5, u"型式指定番号"), 5, 10, QChar(u'0'));
+    v.category = QStringLiteral("%1").arg(number(242, 4, u"類別区分番号"), 4, 10, QChar(u'0'));
     v.userName = r.field(380, 40).trimmed();
     v.userAddress = r.field(425, 80).trimmed();
     v.ownerName = r.field(246, 40).trimmed();
     v.ownerAddress = r.field(291, 80).trimmed();
-    v.userNameCode = codeText(r.number(420, 5));
-    v.userAddrCode = codeText(r.number(505, 9));
-    v.ownerNameCode = codeText(r.number(286, 5));
-    v.ownerAddrCode = codeText(r.number(371, 9));
+    v.userNameCode = codeText(number(420, 5, u"使用者ｺｰﾄﾞ"));
+    v.userAddrCode = codeText(number(505, 9, u"使用者住所ｺｰﾄﾞ"));
+    v.ownerNameCode = codeText(number(286, 5, u"所有者ｺｰﾄﾞ"));
+    v.ownerAddrCode = codeText(number(371, 9, u"所有者住所ｺｰﾄﾞ"));
     v.jijiCode = r.field(33, 1);
     v.youtoCode = r.field(32, 1);
     v.kindCode = r.field(31, 1);
@@ -138,7 +155,7 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
 
     const QString a = r.field(90, 3), b = r.field(93, 3);
     const bool hasA = a != QStringLiteral("000"), hasB = b != QStringLiteral("000");
-    const QString an = plain(int(vb::Val(a))), bn = plain(int(vb::Val(b)));
+    const QString an = plain(number(90, 3, u"乗車定員")), bn = plain(number(93, 3, u"乗車定員"));
     if (hasA && hasB)
         v.capacity = an + u'+' + bn + QStringLiteral("/1.5");
     else if (hasA)
@@ -146,17 +163,22 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
     else if (hasB)
         v.capacity = bn + QStringLiteral("/1.5");
     else
-        v.capacity = plain(r.number(84, 3));
+        v.capacity = plain(number(84, 3, u"乗車定員"));
 
     // The order in which the screen's number fields take their values.
-    const std::pair<int, std::pair<int, int>> numbers[] = {
-        {1, {87, 3}},   {2, {96, 6}},   {3, {102, 6}},  {4, {108, 6}},  {5, {120, 6}}, {6, {126, 6}},
-        {10, {176, 5}}, {11, {181, 5}}, {12, {186, 5}}, {13, {191, 5}}, {7, {152, 4}}, {14, {156, 4}},
-        {8, {160, 4}},  {15, {164, 4}}, {9, {168, 4}},  {16, {172, 4}}};
-    for (const auto& [index, place] : numbers)
-        v.numbers.emplace_back(index, r.number(place.first, place.second));
+    const struct {
+        int index, offset, length;
+        const char16_t* name;
+    } numbers[] = {{1, 87, 3, u"乗車定員"},   {2, 96, 6, u"最大積載量"},  {3, 102, 6, u"最大積載量"},
+                   {4, 108, 6, u"車両重量"},  {5, 120, 6, u"車両総重量"}, {6, 126, 6, u"車両総重量"},
+                   {10, 176, 5, u"前前軸重"}, {11, 181, 5, u"前後軸重"},  {12, 186, 5, u"後前軸重"},
+                   {13, 191, 5, u"後後軸重"}, {7, 152, 4, u"長さ"},       {14, 156, 4, u"長さ"},
+                   {8, 160, 4, u"幅"},        {15, 164, 4, u"幅"},        {9, 168, 4, u"高さ"},
+                   {16, 172, 4, u"高さ"}};
+    for (const auto& n : numbers)
+        v.numbers.emplace_back(n.index, number(n.offset, n.length, n.name));
 
-    v.displacement = vb::Format(vb::Val(r.field(232, 4)) / 100.0, QStringLiteral("#0.00"));
+    v.displacement = vb::Format(number(232, 4, u"総排気量") / 100.0, QStringLiteral("#0.00"));
     v.displacementKw = v.fuelCode == QStringLiteral("6");
     // The remarks' first 512 bytes carry the noise regulation.
     v.noiseYear = CarDeed_NoiseYear(r.field(611, 512));
@@ -221,7 +243,11 @@ CarDeedRecordWriter::CarDeedRecordWriter()
 
 CarDeedRecordWriter& CarDeedRecordWriter::text(int offset, int length, const QString& value)
 {
-    QByteArray b = cp932::encode(value).left(length);
+    // Whole characters of the field; a text the reader's CP932 record cannot carry is the caller's mistake.
+    const std::optional<QByteArray> encoded = cp932::encodeExact(value);
+    if (!encoded)
+        throw std::invalid_argument("a reader record field has no CP932 form");
+    const QByteArray b = encoded->left(cp932::wholeBytes(*encoded, length));
     for (int i = 0; i < b.size(); ++i)
         rec_.bytes[offset + i] = b[i];
     for (int i = int(b.size()); i < length; ++i)

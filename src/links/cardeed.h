@@ -23,8 +23,9 @@ struct CarDeedRecord {
 
     // Text of a field (CP932; bytes that are no character are skipped).
     QString field(int offset, int length) const;
-    // A field as a whole number (0 when it holds none).
-    int number(int offset, int length) const;
+    // A field of digits as a whole number: 0 when it is blank, nothing when it holds anything but a whole
+    // number that its digits can hold.
+    std::optional<int> number(int offset, int length) const;
 };
 
 // The file of the reader's folder.
@@ -62,6 +63,9 @@ struct CarDeedValues {
     QString displacement;        // "#0.00"
     bool displacementKw = false; // the fuel code "6" shows the rated output in kW
     QString noiseYear;           // text of the noise-regulation year, "" for none
+    // Why the record cannot be used (a number field that holds no number its digits can hold), naming
+    // the field and its text; empty when it can. The other values are then not to be used.
+    QString refusal;
 };
 
 // Converts a record; dates the calendar has no day for become no date.

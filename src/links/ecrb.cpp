@@ -40,11 +40,6 @@ void setBit(int32_t& word, uint32_t bit, bool on)
     word = int32_t(on ? uint32_t(word) | bit : uint32_t(word) & ~bit);
 }
 
-bool ecrbNumeric(const QString& text)
-{
-    return !text.trimmed().isEmpty() && vb::IsNumeric(QVariant(text.trimmed()));
-}
-
 std::optional<QDateTime> dateOf(const QString& text)
 {
     if (text.trimmed().isEmpty() || !vb::IsDate(QVariant(text)))
@@ -135,6 +130,101 @@ std::optional<ECrbFileValues> ECRB_ReadValues(const QString& path)
     return v;
 }
 
+bool ECRB_IsMarkCode(QChar c)
+{
+    return !print::MarkString_Stranger(QString(c));
+}
+
+std::optional<int32_t> ECRB_Mileage(const QString& text)
+{
+    if (const std::optional<int64_t> km = vb::WholeIn(text, 0, kMileageMax))
+        return int32_t(*km);
+    return std::nullopt;
+}
+
+std::optional<float> ECRB_Thickness(const QString& text)
+{
+    if (const std::optional<double> mm = vb::NumberIn(text, 0, kThicknessMax))
+        return float(*mm);
+    return std::nullopt;
+}
+
+QString ECRB_MileageRefusal(const QString& text)
+{
+    return QStringLiteral("走行距離[") + text + QStringLiteral("]は距離(0～999999km)として扱えません｡");
+}
+
+QString ECRB_ThicknessRefusal(const QString& key, const QString& text)
+{
+    return key + u'[' + text + QStringLiteral("]は残量(0～99.9mm)として扱えません｡");
+}
+
+QString ECRB_MarksRefusal(const QString& key, const QString& marks)
+{
+    if (const std::optional<QChar> c = print::MarkString_Stranger(marks))
+        return key + u'[' + marks + QStringLiteral("]に目視記号でない文字「") + *c +
+               QStringLiteral("」があります｡");
+    return QString();
+}
+
+std::optional<QString> ECRB_Refusal(const ECrbFileValues& v)
+{
+    const QString visual = QStringLiteral("点検情報(目視)");
+    // Bytes that are no CP932 text were read as U+FFFD: the text is not what e-CRB meant.
+    const QList<QPair<QString, QString>> texts = [&] {
+        QList<QPair<QString, QString>> t{{QStringLiteral("点検年月日"), v.inspectDate},
+                                         {QStringLiteral("走行距離"), v.mileage},
+                                         {QStringLiteral("受入目視"), v.accept},
+                                         {QStringLiteral("その他"), v.other},
+                                         {QStringLiteral("整備年月日"), v.maintDate}};
+        for (int p = 0; p < 8; ++p) {
+            t.append({ECRB_WheelLabel(p, QStringLiteral("パッド残厚")), v.pads[size_t(p)]});
+            t.append({ECRB_WheelLabel(p, QStringLiteral("タイヤ残溝")), v.treads[size_t(p)]});
+        }
+        return t;
+    }();
+    for (const auto& [key, text] : texts)
+        if (text.contains(QChar(0xFFFD)))
+            return key + QStringLiteral("に文字として読めないﾃﾞｰﾀがあります｡");
+    for (const auto& [key, text] : {QPair<QString, QString>{QStringLiteral("点検年月日"), v.inspectDate},
+                                    {QStringLiteral("整備年月日"), v.maintDate}})
+        if (!text.trimmed().isEmpty() && !vb::IsDate(QVariant(text)))
+            return key + u'[' + text + QStringLiteral("]は日付として扱えません｡");
+    if (!v.mileage.trimmed().isEmpty() && !ECRB_Mileage(v.mileage))
+        return ECRB_MileageRefusal(v.mileage);
+    if (const QString r = ECRB_MarksRefusal(QStringLiteral("受入目視"), v.accept); !r.isEmpty())
+        return r;
+    const QStringList parts = ECRB_OtherParts(v.other);
+    for (int i = 2; i + 1 < parts.size(); i += 2)
+        if (const QString r = ECRB_MarksRefusal(QStringLiteral("その他"), parts.at(i)); !r.isEmpty())
+            return r;
+    for (int p = 0; p < 8; ++p) {
+        const QString& pad = v.pads[size_t(p)];
+        if (!pad.trimmed().isEmpty() && !ECRB_Thickness(pad))
+            return ECRB_ThicknessRefusal(ECRB_WheelLabel(p, QStringLiteral("パッド残厚")), pad);
+        const QString& tread = v.treads[size_t(p)];
+        if (!tread.trimmed().isEmpty() && !ECRB_Thickness(tread))
+            return ECRB_ThicknessRefusal(ECRB_WheelLabel(p, QStringLiteral("タイヤ残溝")), tread);
+    }
+    return std::nullopt;
+}
+
+QStringList ECRB_OtherParts(const QString& text)
+{
+    QString other = text;
+    if (other.contains(QStringLiteral(";;"))) {
+        // One pass from the left: each ";;" that the pass meets becomes ";".
+        QString once;
+        for (int i = 0; i < other.size(); ++i) {
+            once += other.at(i);
+            if (other.at(i) == u';' && i + 1 < other.size() && other.at(i + 1) == u';')
+                ++i;
+        }
+        other = once;
+    }
+    return other.split(u';');
+}
+
 void ECRB_ProgressBits(IndexRec& index, const KensaRec& kensa, int stage, const QString& acceptOpen,
                        const QString& maintOpen, bool otherItemsCount)
 {
@@ -166,8 +256,8 @@ void ECRB_Apply(const ECrbFileValues& v, IndexRec& index, SharyoRec& car, KensaR
 {
     if (const auto d = dateOf(v.inspectDate))
         k.点検日 = *d;
-    if (ecrbNumeric(v.mileage))
-        car.走行距離[0] = int32_t(vb::CDbl(v.mileage.trimmed()));
+    if (const std::optional<int32_t> km = ECRB_Mileage(v.mileage))
+        car.走行距離[0] = *km;
     if (index.入庫回数 >= 1 && index.入庫回数 <= 5)
         car.走行距離[index.入庫回数] = car.走行距離[0];
     if (!v.accept.isEmpty()) {
@@ -177,18 +267,7 @@ void ECRB_Apply(const ECrbFileValues& v, IndexRec& index, SharyoRec& car, KensaR
         k.入検目視 = accept;
         k.整備結果 = v.accept;
     }
-    QString other = v.other;
-    if (const int at = int(other.indexOf(QStringLiteral(";;"))); at >= 0) {
-        // One pass from the left: each ";;" that the pass meets becomes ";".
-        QString once;
-        for (int i = 0; i < other.size(); ++i) {
-            once += other.at(i);
-            if (other.at(i) == u';' && i + 1 < other.size() && other.at(i + 1) == u';')
-                ++i;
-        }
-        other = once;
-    }
-    const QStringList parts = other.split(u';');
+    const QStringList parts = ECRB_OtherParts(v.other);
     if (parts.size() >= 3) {
         k.その他点検記号.clear();
         for (QString& name : k.その他点検名)
@@ -214,22 +293,22 @@ void ECRB_Apply(const ECrbFileValues& v, IndexRec& index, SharyoRec& car, KensaR
         k.整備日 = *d;
     bool newPad = false;
     for (int p = 0; p < 8; ++p) {
-        const QString& text = v.pads[size_t(p)];
-        if (!ecrbNumeric(text))
+        const std::optional<float> value = ECRB_Thickness(v.pads[size_t(p)]);
+        if (!value)
             continue;
-        const float value = float(vb::CDbl(text.trimmed()));
-        newPad = newPad || (value > 0 && k.パッド残り[size_t(p)] == 0);
-        k.パッド残り[size_t(p)] = value;
+        newPad = newPad || (*value > 0 && k.パッド残り[size_t(p)] == 0);
+        k.パッド残り[size_t(p)] = *value;
     }
     if (newPad)
         if (const auto t = ECRB_ValueTiming(printSetting, v.timing))
             k.パッド入力タイミング = *t;
     bool newTread = false;
     for (int p = 0; p < 8; ++p) {
-        const QString& text = v.treads[size_t(p)];
-        newTread = newTread || (vb::Val(text) > 0 && k.タイヤ溝[size_t(p)] == 0);
-        if (ecrbNumeric(text))
-            k.タイヤ溝[size_t(p)] = float(vb::CDbl(text.trimmed()));
+        const std::optional<float> value = ECRB_Thickness(v.treads[size_t(p)]);
+        if (!value)
+            continue;
+        newTread = newTread || (*value > 0 && k.タイヤ溝[size_t(p)] == 0);
+        k.タイヤ溝[size_t(p)] = *value;
     }
     if (newTread)
         if (const auto t = ECRB_ValueTiming(printSetting, v.timing))
@@ -300,6 +379,12 @@ void ECRB_ReadFile(const QString& path)
     } else {
         Status_Show(kLink + QStringLiteral("から ") + carId + QStringLiteral(" のデータを受け取りました｡"),
                     std::nullopt, std::nullopt, true);
+        if (const std::optional<QString> refusal = ECRB_Refusal(*values))
+            error = LinkError{0, QString(), QString(),
+                              QStringLiteral("ファイル[") + QFileInfo(path).fileName() +
+                                  QStringLiteral("]の") + *refusal};
+    }
+    if (values && !error) {
         try {
             LinkJob job = LinkJob_Begin(carId);
             ECRB_Apply(*values, job.index, job.car, job.kensa,
@@ -310,6 +395,9 @@ void ECRB_ReadFile(const QString& path)
         } catch (const std::out_of_range&) {
             error =
                 LinkError{0, QString(), QString(), QStringLiteral("その他の点検項目が30件を超えています｡")};
+        } catch (const std::exception& e) {
+            // Whatever else fails ends this file, not the run: the files after it are still taken.
+            error = LinkError{0, QString(), QString(), QString::fromUtf8(e.what())};
         }
     }
     if (!error && archive(path, QStringLiteral("Stock")))
@@ -354,7 +442,7 @@ void ECRB_ReceiveAll()
 }
 
 std::optional<QByteArray> ECRB_VehicleFrame(const QString& carIdDisp, const SharyoRec& car,
-                                            const CarModelRec& model, const KensaRec& kensa)
+                                            const CarModelRec& model, const KensaRec& kensa, QString* refusal)
 {
     line::HhcVehicle v;
     v.carIdDisp = carIdDisp;
@@ -364,7 +452,8 @@ std::optional<QByteArray> ECRB_VehicleFrame(const QString& carIdDisp, const Shar
     v.mileage = car.走行距離[0];
     v.engine = model.・エンジン;
     v.opacity = kensa.オパシ計測;
-    std::optional<QByteArray> f = line::Hhc_FillFrame(QByteArray(line::kHhcFrameSize, char(0xFF)), v);
+    std::optional<QByteArray> f =
+        line::Hhc_FillFrame(QByteArray(line::kHhcFrameSize, char(0xFF)), v, refusal);
     if (f)
         (*f)[252] = char(0xFF); // no check byte in the file
     return f;
@@ -385,9 +474,10 @@ bool ECRB_SendVehicle(const QString& carIdDisp, const SharyoRec& car, const CarM
             *error = text;
         return false;
     };
-    const std::optional<QByteArray> frame = ECRB_VehicleFrame(carIdDisp, car, model, kensa);
+    QString refusal;
+    const std::optional<QByteArray> frame = ECRB_VehicleFrame(carIdDisp, car, model, kensa, &refusal);
     if (!frame)
-        return failed(QStringLiteral("点検時走行距離が6桁を超えているため送信できません。"));
+        return failed(refusal);
     const QString name = ECRB_OutFileName(carIdDisp);
     if (!FileName_IsSafe(name))
         return failed(name + QStringLiteral("は使えないファイル名です｡"));

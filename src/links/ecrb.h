@@ -43,7 +43,28 @@ struct ECrbFileValues {
 // Reads a file; nothing while its 送信タイミング holds no stage.
 std::optional<ECrbFileValues> ECRB_ReadValues(const QString& path);
 
-// A file's changes to the job's records; throws std::out_of_range for a 31st other item.
+// What a file's values may hold: a mileage a whole number of km up to six digits, a pad or tread a
+// thickness of 0 to 99.9 mm, the marks mark codes only (MarkCodeTable and the completion codes).
+inline constexpr int kMileageMax = 999999;
+inline constexpr double kThicknessMax = 99.9;
+bool ECRB_IsMarkCode(QChar c);
+std::optional<int32_t> ECRB_Mileage(const QString& text);
+std::optional<float> ECRB_Thickness(const QString& text);
+// The refusal texts naming the value (also used by the TECSET import).
+QString ECRB_MileageRefusal(const QString& text);
+QString ECRB_ThicknessRefusal(const QString& key, const QString& text);
+// The refusal of a mark string holding a character that is no mark code; empty when it holds none.
+QString ECRB_MarksRefusal(const QString& key, const QString& marks);
+// The first value of a file that the job's records cannot take as it stands, with the value named (a
+// text that was no CP932, a date that is none, a mileage or thickness out of its range, a character
+// among the marks that is no mark code); nothing when the file can be taken whole. Empty values are
+// taken as not given.
+std::optional<QString> ECRB_Refusal(const ECrbFileValues& v);
+// The parts of その他 ("*" removed): each ";;" of one pass from the left becomes ";", then split at ";".
+QStringList ECRB_OtherParts(const QString& text);
+
+// A file's changes to the job's records (its values checked by ECRB_Refusal first: a value it would
+// refuse is passed over here); throws std::out_of_range for a 31st other item.
 void ECRB_Apply(const ECrbFileValues& v, IndexRec& index, SharyoRec& car, KensaRec& kensa, int printSetting);
 // The progress bits 0x20 and 0x80 of both words from the marks (maintenance bits only after stage 0):
 // the second word's bit is set when the marks hold one of the open marks of their stage (or, with
@@ -65,9 +86,11 @@ bool ECRB_BusyGuard();
 // How long an import waits for a file whose 送信タイミング holds no stage yet, in milliseconds.
 void ECRB_SetTimingWait(int ms);
 
-// The 255-byte vehicle frame for e-CRB; nothing when the mileage cannot be carried in six digits.
+// The 255-byte vehicle frame for e-CRB; nothing, with the reason, when the mileage cannot be carried in
+// six digits or a text holds a character CP932 lacks.
 std::optional<QByteArray> ECRB_VehicleFrame(const QString& carIdDisp, const SharyoRec& car,
-                                            const CarModelRec& model, const KensaRec& kensa);
+                                            const CarModelRec& model, const KensaRec& kensa,
+                                            QString* refusal = nullptr);
 // The file name of a vehicle's frame.
 QString ECRB_OutFileName(const QString& carIdDisp);
 // Writes the vehicle file of the exchange folder whole (a temporary file renamed into place). False with

@@ -56,6 +56,10 @@ struct XNode {
     QString attr(int i) const { return i >= 0 && i < attrs.size() ? attrs.at(i) : QString(); }
 };
 
+// The result file nests a few levels; a file nested deeper than this is no result file (and the tree
+// and its search, which recurse, stay within the stack).
+constexpr int kMaxDepth = 64;
+
 std::unique_ptr<XNode> parse(const QString& path)
 {
     QFile f(path);
@@ -64,9 +68,12 @@ std::unique_ptr<XNode> parse(const QString& path)
     QXmlStreamReader r(&f);
     auto root = std::make_unique<XNode>();
     XNode* at = root.get();
+    int depth = 0;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
+            if (++depth > kMaxDepth)
+                return nullptr;
             auto n = std::make_unique<XNode>();
             n->name = r.name().toString();
             for (const QXmlStreamAttribute& a : r.attributes())
@@ -77,6 +84,7 @@ std::unique_ptr<XNode> parse(const QString& path)
             at = raw;
         } else if (r.isEndElement()) {
             at = at->parent;
+            --depth;
         }
     }
     if (r.hasError())
@@ -176,25 +184,31 @@ void readWheels(const XNode* list, const QString& text, std::array<std::pair<QSt
 void marks(const std::vector<TecsetInspection>& rows, const QString& blanks, const QString& failText,
            QString& accept, QString& maint)
 {
-    for (const TecsetInspection& r : rows) {
-        const std::optional<QChar> a = markOf(r.inspector1);
-        if (!a)
+    // A code that names no mark would put a character into the marks that no item has.
+    const auto mark = [&](const QString& hex) {
+        const std::optional<QChar> c = markOf(hex);
+        if (!c)
             throw ReadFailure{failText};
-        accept += blanks.contains(*a) ? QChar(u' ') : *a;
+        if (*c != QChar(0) && !ECRB_IsMarkCode(*c))
+            throw ReadFailure{failText + QStringLiteral("\r\n") + QStringLiteral("記号ｺｰﾄﾞ[") +
+                              hex.trimmed() + QStringLiteral("]は目視記号ではありません｡")};
+        return *c;
+    };
+    for (const TecsetInspection& r : rows) {
+        const QChar a = mark(r.inspector1);
+        accept += blanks.contains(a) ? QChar(u' ') : a;
         if (!r.engineer1.isEmpty()) {
-            const std::optional<QChar> m = markOf(r.engineer1);
-            if (!m)
-                throw ReadFailure{failText};
-            maint += *m;
+            maint += mark(r.engineer1);
         } else {
-            maint += *a;
+            maint += a;
         }
     }
 }
 
-bool tecsetNumeric(const QString& text)
+// A value the job's records cannot take: nothing of the result is stored, the message names it.
+[[noreturn]] void refuse(const QString& text)
 {
-    return !text.trimmed().isEmpty() && vb::IsNumeric(QVariant(text.trimmed()));
+    throw LinkError{0, QString(), QString(), QStringLiteral("TECSETの結果の") + text};
 }
 
 } // namespace
@@ -312,26 +326,32 @@ bool Tecset_StoreResult(const QString& carIdDisp)
         }
         const int setting = settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming];
         const auto values = [&](const std::array<std::pair<QString, QString>, 9>& table,
-                                std::array<float, 8>& to, InputTiming& timing) {
+                                std::array<float, 8>& to, InputTiming& timing, const QString& prefix) {
             bool fresh = false;
             for (size_t p = 0; p < 8; ++p) {
-                if (!tecsetNumeric(table[p].second))
+                const QString& text = table[p].second;
+                if (text.trimmed().isEmpty())
                     continue;
-                const float v = float(vb::CDbl(table[p].second.trimmed()));
-                fresh = fresh || (v > 0 && to[p] == 0);
-                to[p] = v;
+                const std::optional<float> v = ECRB_Thickness(text);
+                if (!v)
+                    refuse(ECRB_ThicknessRefusal(ECRB_WheelLabel(int(p), prefix), text));
+                fresh = fresh || (*v > 0 && to[p] == 0);
+                to[p] = *v;
             }
             if (fresh)
                 if (const auto tm = ECRB_ValueTiming(setting, stage))
                     timing = *tm;
         };
-        values(t.brake, k.パッド残り, k.パッド入力タイミング);
+        values(t.brake, k.パッド残り, k.パッド入力タイミング, QStringLiteral("パッド残厚"));
         std::array<float, 8> treads{};
         std::copy_n(k.タイヤ溝.begin(), 8, treads.begin());
-        values(t.depth, treads, k.タイヤ入力タイミング);
+        values(t.depth, treads, k.タイヤ入力タイミング, QStringLiteral("タイヤ残溝"));
         std::copy_n(treads.begin(), 8, k.タイヤ溝.begin());
-        if (tecsetNumeric(t.mileage)) {
-            job.car.走行距離[0] = int32_t(vb::CDbl(t.mileage.trimmed()));
+        if (!t.mileage.trimmed().isEmpty()) {
+            const std::optional<int32_t> km = ECRB_Mileage(t.mileage);
+            if (!km)
+                refuse(ECRB_MileageRefusal(t.mileage));
+            job.car.走行距離[0] = *km;
             if (job.index.入庫回数 >= 1 && job.index.入庫回数 <= 5)
                 job.car.走行距離[job.index.入庫回数] = job.car.走行距離[0];
         }
@@ -352,6 +372,10 @@ bool Tecset_StoreResult(const QString& carIdDisp)
     } catch (const LinkError& e) {
         AllDB_Close();
         Msg_Exclamation(LinkError_Text(e), QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+        return false;
+    } catch (const std::exception& e) {
+        AllDB_Close();
+        Msg_Exclamation(QString::fromUtf8(e.what()), QStringLiteral("注意ﾒｯｾｰｼﾞ"));
         return false;
     }
     AllDB_Close();

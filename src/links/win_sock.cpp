@@ -23,6 +23,13 @@ namespace lm::links
 namespace
 {
 
+// A port as the log shows it: its number, or the text as set when it is none.
+QString portText(const QString& port)
+{
+    const std::optional<int64_t> n = vb::WholeIn(port, 0, 65535);
+    return n ? QString::number(*n) : port.trimmed();
+}
+
 // Socket error codes of the Windows Sockets numbering, which the log and the error boxes show.
 constexpr int32_t kWouldBlock = 10035;
 constexpr int32_t kAddrNotAvail = 10049;
@@ -235,16 +242,19 @@ void clsWinSock::logWrite()
     const QString file = cfgpath::join(
         logPath_, QStringLiteral("Wsk") + now.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
     const QString sec = QStringLiteral("WSKLOG"), key = QStringLiteral("Count");
+    // The log's own counter; a text no count can be starts the count again.
     const qint64 count =
-        qint64(vb::Val(ini::GetPrivateProfileString(sec, key, QStringLiteral("0"), file))) + 1;
+        vb::WholeIn(ini::GetPrivateProfileString(sec, key, QStringLiteral("0"), file), 0, 99999999)
+            .value_or(0) +
+        1;
     ini::WritePrivateProfileString(sec, key, QString::number(count), file);
     const QString crlf = QStringLiteral("\r\n");
     QString text = crlf + QStringLiteral("[LOG") + QStringLiteral("%1").arg(count, 5, 10, QChar(u'0')) +
                    u']' + crlf + QStringLiteral("API=") + current_.apiName + crlf + QStringLiteral("Date=") +
                    now.toString(QStringLiteral("yyyy-MM-dd")) + crlf + QStringLiteral("Time=") +
                    now.toString(QStringLiteral("hh:mm:ss.zzz")) + crlf + QStringLiteral("Server=") + hostIp_ +
-                   u':' + QString::number(qint64(vb::Val(hostPort_))) + crlf + QStringLiteral("Client=") +
-                   localIp_ + u':' + QString::number(qint64(vb::Val(localPort_))) + crlf;
+                   u':' + portText(hostPort_) + crlf + QStringLiteral("Client=") + localIp_ + u':' +
+                   portText(localPort_) + crlf;
     if (seqNo_ != -1)
         text += QStringLiteral("SequenceNo=") + QString::number(seqNo_) + crlf;
     text += QStringLiteral("Message=") +
@@ -252,7 +262,8 @@ void clsWinSock::logWrite()
             crlf;
     QFile f(file);
     if (f.open(QIODevice::Append))
-        f.write(cp932::encode(text));
+        // A log keeps every character: one CP932 lacks is written as its code point.
+        f.write(cp932::encodeEscaped(text));
 }
 
 void clsWinSock::logClean()

@@ -62,7 +62,7 @@ bool takeModel(DmOutVehicle& v)
     const CarModelRec* found = r == DbOk ? &own : nullptr;
     CarModelRec master;
     if (!found && (!v.modelDb.isEmpty() || (!v.typeDesig.isEmpty() && !v.classNo.isEmpty()))) {
-        master.車種コード = qint32(vb::Val(v.typeDesig + v.classNo));
+        master.車種コード = qint32(vb::WholeIn(v.typeDesig + v.classNo, 0, 999999999).value_or(0));
         master.型式指定 = v.typeDesig;
         master.類別区分 = v.classNo;
         const DbResult m = CarModel_Lookup(CarModelRead, master, quiet, v.modelDb, 0);

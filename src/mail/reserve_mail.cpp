@@ -321,7 +321,7 @@ std::optional<MailRequest> MailReserve_Read(const QString& sender, const QString
     const std::optional<QTime> time =
         blank < 0 ? std::nullopt : reservations::ReserveTime_Parse(when.mid(blank + 1).trimmed());
     const std::optional<QDateTime> first = mailDate(v[14]), expiry = mailDate(v[15]);
-    const std::optional<qint64> mileage = digitsOf(v[16], 9), model = digitsOf(v[17], 5);
+    const std::optional<qint64> mileage = digitsOf(v[16], 6), model = digitsOf(v[17], 5);
     const QString classText = v[18].trimmed();
     const std::optional<qint64> classNo = digitsOf(classText, 4);
     if (!day || !time || !first || !expiry || !mileage || !model || !classNo)

@@ -21,6 +21,8 @@ namespace
 
 using lm::vb::kCrLf;
 
+// The package's script lines: every text from the data passes Js_Escape, which writes each character
+// CP932 lacks as a \\u escape, so the lines always have a CP932 form.
 QByteArray cp932Lines(const QStringList& lines)
 {
     QByteArray out;

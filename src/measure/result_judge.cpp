@@ -1,5 +1,7 @@
 #include "measure/result_judge.h"
 
+#include <cfloat>
+
 #include "measure/result_brake.h"
 #include "measure/result_sections.h"
 #include "platform/vb/vb.h"
@@ -360,9 +362,10 @@ void judgeExhaust(Ctx& x, int32_t key)
         }
         if (v.cap(57) == QStringLiteral("テスタ") ||
             (v.cap(57) == visualWord && k.オパシ視認[size_t(st)] == 1)) {
+            // A stored reading is shown as the Single it stands for; a text no Single holds shows nothing.
             auto reading = [&](int label, const QString& text) {
-                if (!vb::Trim(text).isEmpty())
-                    x.put(label, double(float(vb::Val(text))));
+                if (const std::optional<double> v = vb::NumberIn(text, -FLT_MAX, FLT_MAX))
+                    x.put(label, double(float(*v)));
             };
             reading(58, k.オパシ平均[size_t(st)]);
             reading(67, k.オパシ1回目[size_t(st)]);

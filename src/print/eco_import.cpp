@@ -36,6 +36,16 @@ float single(const QStringList& f, int n)
     return float(v.toDouble());
 }
 
+// A pad or tread thickness: 0 to 99.9 mm, as the record holds it; any other number fails the import
+// rather than being clamped into the record.
+float thickness(const QStringList& f, int n)
+{
+    const float v = single(f, n);
+    if (!(v >= 0 && v <= 99.9f))
+        throw ReadFailure{};
+    return v;
+}
+
 // A number field taken as a whole number (halves to even).
 qint32 whole(const QStringList& f, int n)
 {
@@ -116,9 +126,9 @@ bool ecoApplyFields(const QStringList& f, KensaRec& k, QString& completionMarks)
     try {
         static const int kTread[4] = {0, 1, 6, 7};
         for (int i = 0; i < 4; ++i)
-            r.タイヤ溝[size_t(kTread[i])] = single(f, 1 + i);
+            r.タイヤ溝[size_t(kTread[i])] = thickness(f, 1 + i);
         for (int i = 0; i < 4; ++i)
-            r.パッド残り[size_t(kTread[i])] = single(f, 5 + i);
+            r.パッド残り[size_t(kTread[i])] = thickness(f, 5 + i);
         qint32 keys = r.測定キー;
 
         const QString aux = text(f, 13);

@@ -1,4 +1,6 @@
 #include "print/layout_file.h"
+
+#include "base/text_helpers.h"
 #include "print/layout_index.h"
 #include "print/layout_set.h"
 
@@ -91,23 +93,39 @@ private:
     QLockFile lock_;
 };
 
+// The layout file's lines as CP932 bytes, CR LF after each. A character CP932 lacks rewrites nothing: a
+// "?" would turn an item's name into one no document asks for.
+QByteArray layoutFileBytes(const QStringList& lines, const QString& path)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const std::optional<QByteArray> b = cp932::encodeExact(line);
+        if (!b)
+            throw LayoutError(
+                Cp932_RefusalText(line.section(QLatin1Char(','), 0, 0).trimmed(), cp932::unencodable(line),
+                                  QStringLiteral("ﾚｲｱｳﾄﾌｧｲﾙ[") + QFileInfo(path).fileName() + u']')
+                    .toStdString());
+        bytes += *b + "\r\n";
+    }
+    return bytes;
+}
+
 // Rewrites the layout file with the loaded lines and `extra`, keeping a safety copy (<name>.org) until
 // the new file is in place, then reloads it scaled. The caller holds the layout's lock.
 void rewriteLayout(const QString& layoutName, const QStringList& extra)
 {
     const QString path = layoutFilePath(layoutName);
+    QStringList lines;
+    const LoadedLayout& l = loadedLayout();
+    for (int i = 1; i <= l.LayoutCount; ++i)
+        lines.append(l.LayoutLines[i].chopped(1));
+    const QByteArray bytes = layoutFileBytes(lines + extra, path);
     const QString org = path.left(path.size() - 4) + QStringLiteral(".org");
     QFile::remove(org);
     if (!QFile::copy(path, org))
         throw LayoutError(QStringLiteral("cannot copy %1").arg(path).toStdString());
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 
-    QByteArray bytes;
-    const LoadedLayout& l = loadedLayout();
-    for (int i = 1; i <= l.LayoutCount; ++i)
-        bytes += cp932::encode(l.LayoutLines[i].chopped(1)) + "\r\n";
-    for (const QString& line : extra)
-        bytes += cp932::encode(line) + "\r\n";
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         throw LayoutError(QStringLiteral("cannot rewrite %1").arg(path).toStdString());
@@ -305,9 +323,7 @@ bool Layout_Rewrite(const QString& layoutName, const std::function<bool(QStringL
     QStringList lines = readLayoutLines(path);
     if (!upgrade(lines))
         return false;
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp932::encode(line) + "\r\n";
+    const QByteArray bytes = layoutFileBytes(lines, path);
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())

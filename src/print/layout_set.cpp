@@ -770,6 +770,17 @@ QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
     return QRectF(left, y, w, lineHeight(sizePt));
 }
 
+// The lines of a generated layout as its CP932 file; nothing, with the reason, when a character has no
+// CP932 form (a "?" would name an item no document asks for).
+QByteArray layoutBytes(const QStringList& lines, const QString& name, QString& error)
+{
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    if (const std::optional<QByteArray> bytes = cp932::encodeExact(text))
+        return *bytes;
+    error = name + QStringLiteral(": \"") + cp932::unencodable(text) + QStringLiteral("\" has no CP932 form");
+    return {};
+}
+
 // The certificate layouts: the lines of their table, each required name placed.
 QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
 {
@@ -785,7 +796,7 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
             return {};
         }
     lines[0] = markUnmeasured(lines[0]);
-    return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return layoutBytes(lines, layout.name, error);
 }
 
 // A register layout: its names at their places.
@@ -795,7 +806,7 @@ QByteArray registerLayout(const ShippedLayout& layout, QString& error)
     if (lines.isEmpty())
         return {};
     lines[0] = markUnmeasured(lines[0]);
-    return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return layoutBytes(lines, layout.name, error);
 }
 
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
@@ -811,7 +822,7 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
         }
         QStringList lines = diagnosisLayoutLines(visual);
         lines[0] = markUnmeasured(lines[0]);
-        return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        return layoutBytes(lines, layout.name, error);
     }
     if (layout.type == ShippedType::Register)
         return registerLayout(layout, error);
@@ -820,7 +831,7 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
                                 ? tackSealLayoutLines()
                                 : dmCardLayoutLines(layout.use == 1, layout.kind);
         lines[0] = markUnmeasured(lines[0]);
-        return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        return layoutBytes(lines, layout.name, error);
     }
     if (layout.type == ShippedType::Chart || layout.type == ShippedType::OlderDiagnosis ||
         layout.type == ShippedType::OlderSchedule) {
@@ -837,7 +848,7 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
                 ? chartLayoutLines(layout.kind == 1)
                 : olderDiagnosisLayoutLines(layout.type == ShippedType::OlderSchedule, visual);
         lines[0] = markUnmeasured(lines[0]);
-        return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        return layoutBytes(lines, layout.name, error);
     }
     QVector<LayoutItemName> names = requiredItemNames(layout, QString());
     if (!layout.listName.isEmpty()) {
@@ -874,7 +885,7 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
         lines.append(p.line);
     if (!lines.isEmpty())
         lines[0] = markUnmeasured(lines[0]);
-    return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return layoutBytes(lines, layout.name, error);
 }
 
 QStringList LayoutSet_WriteAll(const QString& folder, const QString& listFolder)

@@ -132,6 +132,14 @@ QString CompletionMarkTable()
     return concatTable(completionMarkEntries(), true);
 }
 
+std::optional<QChar> MarkString_Stranger(const QString& marks)
+{
+    for (const QChar c : marks)
+        if (!findEntry(c, true))
+            return c;
+    return std::nullopt;
+}
+
 QString markOfCode(QChar code, bool withCompletion)
 {
     const MarkEntry* e = findEntry(code, withCompletion);

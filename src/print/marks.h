@@ -9,6 +9,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace lm::print
 {
@@ -32,6 +33,10 @@ QString CompletionMarkTable();
 // The mark (or word) of a code, searched case-sensitively; withCompletion includes the completion
 // codes. An unknown code gives an empty text.
 QString markOfCode(QChar code, bool withCompletion);
+// The first character of a mark string from outside (a handheld, e-CRB, TECSET) that is no code of
+// either table: a stray byte or a shifted string would otherwise put each later mark on the item before
+// it. Nothing when every character is a code.
+std::optional<QChar> MarkString_Stranger(const QString& marks);
 QString wordOfCode(QChar code, bool withCompletion);
 
 // ---- Marks of the record sheet ----------------------------------------------------------------------

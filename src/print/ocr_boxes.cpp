@@ -12,19 +12,40 @@ namespace lm::print
 namespace
 {
 
+// A box holds one character (Text_Characters): a text is padded and cut by characters, never inside one.
+QStringList boxes(const QString& s, int n)
+{
+    return Text_CharacterBoxes(s, n);
+}
+
 QString padded(const QString& s, int n)
 {
-    return (s + QString(qMax(n, 0), u' ')).left(qMax(n, 0));
+    return boxes(s, n).join(QString());
+}
+
+// The last n characters of s (all of them when it has fewer).
+QStringList lastChars(const QString& s, int n)
+{
+    const QStringList chars = Text_Characters(s);
+    return chars.mid(qMax<qsizetype>(chars.size() - qMax(n, 0), 0));
 }
 
 QString rightAligned(const QString& s, int n)
 {
-    return (QString(qMax(n, 0), u' ') + s).right(qMax(n, 0));
+    QStringList chars = lastChars(s, n);
+    while (chars.size() < n)
+        chars.prepend(QStringLiteral(" "));
+    return chars.join(QString());
 }
 
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'　';
+}
+
+bool isBlankBox(const QString& c)
+{
+    return c.size() == 1 && isBlank(c.at(0));
 }
 
 QString narrow(const QString& s)
@@ -39,15 +60,18 @@ QString compact(const QString& head)
 }
 
 // A lot-number or character box needs no mark for a digit, a half-width blank or a hyphen (narrowed).
-bool plainLotChar(QChar c)
+bool plainLotChar(const QString& c)
 {
-    return c.isDigit() && c.unicode() < 128 ? true : c == u' ' || narrow(QString(c)) == QStringLiteral("-");
+    if (c.size() != 1)
+        return false;
+    const QChar ch = c.at(0);
+    return ch.isDigit() && ch.unicode() < 128 ? true : ch == u' ' || narrow(c) == QStringLiteral("-");
 }
 
-void markLabel(OcrSheet& form, int index, QChar c, const QString& plain)
+void markLabel(OcrSheet& form, int index, const QString& c, const QString& plain)
 {
     form.setLabel3(index, kLabelWhite);
-    if (!plain.contains(c))
+    if (c.size() != 1 || !plain.contains(c.at(0)))
         form.setLabel3(index, kLabelMarked);
 }
 
@@ -81,9 +105,9 @@ int ocrNumberLength(int kind)
 
 void Ocr_FillBoxes(OcrSheet& form, const QString& text, int length, int first)
 {
-    const QString t = padded(Text_SqueezeBlanks(text), length);
+    const QStringList t = boxes(Text_SqueezeBlanks(text), length);
     for (int k = 0; k < length; ++k)
-        form.setImText2(first + k, isBlank(t.at(k)) ? QString() : QString(t.at(k)));
+        form.setImText2(first + k, isBlankBox(t.at(k)) ? QString() : t.at(k));
 }
 
 void Ocr_ClearBoxes(OcrSheet& form, int count, int first)
@@ -107,10 +131,10 @@ void Ocr_FillBoxesNum(OcrSheet& form, QString& code, QString& chome, QString& nu
     number = padded(number, length);
     if (first < 0)
         return;
-    const QString s = code + chome + number;
+    const QStringList s = boxes(code, 12) + boxes(chome, 2) + boxes(number, length);
     for (int k = 0; k < s.size(); ++k) {
-        const QChar c = s.at(k);
-        form.setImText2(first + k, c == u' ' ? QString() : QString(c));
+        const QString& c = s.at(k);
+        form.setImText2(first + k, c == QStringLiteral(" ") ? QString() : c);
         if (k >= 14)
             form.setLabel3(labelFirst + k - 14, plainLotChar(c) ? kLabelWhite : markColour);
     }
@@ -142,7 +166,7 @@ void Ocr_NumberBoxes(const QString& text, OcrSheet& form, int first, int digits,
                 s = before + after;
         }
         if (kind == 6 || kind == 8 || kind == 9 || kind == 10) {
-            const QString t = s.trimmed().right(qMax(digits, 0));
+            const QString t = lastChars(s.trimmed(), digits).join(QString());
             if (digitsOnly == 0) {
                 s = t;
             } else {
@@ -171,29 +195,30 @@ void Ocr_NumberBoxes(const QString& text, OcrSheet& form, int first, int digits,
             break;
         }
     }
-    s = s.toUpper();
-    for (int k = 0; k < s.size(); ++k) {
-        form.setSSPanel2(first + k, QString(s.at(k)));
-        markLabel(form, first + k, s.at(k), QStringLiteral("0123456789 -"));
+    const QStringList chars = Text_Characters(s.toUpper());
+    for (int k = 0; k < chars.size(); ++k) {
+        form.setSSPanel2(first + k, chars.at(k));
+        markLabel(form, first + k, chars.at(k), QStringLiteral("0123456789 -"));
     }
 }
 
 void Ocr_DigitPanels(const QString& text, OcrSheet& form, int first, int labelFirst)
 {
-    for (int k = 0; k < text.size(); ++k) {
-        form.setSSPanel2(first + k, QString(text.at(k)));
-        markLabel(form, labelFirst + k, text.at(k), QStringLiteral("0123456789 "));
+    const QStringList chars = Text_Characters(text);
+    for (int k = 0; k < chars.size(); ++k) {
+        form.setSSPanel2(first + k, chars.at(k));
+        markLabel(form, labelFirst + k, chars.at(k), QStringLiteral("0123456789 "));
     }
 }
 
 void Ocr_FillCharBoxes(const QString& text, int length, const OcrControls& controls, int first,
                        const OcrLabels* labels, int labelFirst)
 {
-    const QString t = padded(text, length);
+    const QStringList t = boxes(text, length);
     const bool asText = controls.name.toUpper().contains(QStringLiteral("TEXT"));
     for (int i = 1; i <= length; ++i) {
-        const QChar c = t.at(i - 1);
-        controls.set(first + i - 1, QString(c), asText);
+        const QString& c = t.at(i - 1);
+        controls.set(first + i - 1, c, asText);
         if (!labels || !labels->setBackColor)
             continue;
         try {
@@ -225,8 +250,9 @@ void Ocr_PrintBoxes(const QString& itemName, const QString& text, float pitch, i
     t->setFontSize(l.LayoutSize[i]);
     const double x0 = l.LayoutX[i] + printState().PrtOfsX;
     const double y = l.LayoutY[i] - printState().PrtOfsY;
-    for (int j = 0; j < count && j < text.size(); ++j)
-        outputText(x0 + j * double(pitch), y, QString(text.at(j)));
+    const QStringList chars = Text_Characters(text);
+    for (int j = 0; j < count && j < chars.size(); ++j)
+        outputText(x0 + j * double(pitch), y, chars.at(j));
 }
 
 void Ocr_PrintMarks(const QString& itemName, const OcrSheet& form, int firstLabel, float pitch, int count)

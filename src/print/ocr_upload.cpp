@@ -1,5 +1,7 @@
 #include "print/ocr_upload.h"
 
+#include "base/text_helpers.h"
+
 #include "base/messages.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/env.h"
@@ -23,6 +25,10 @@ const QString kUploadTitle = QStringLiteral("アップロード用ファイル�
 
 struct FileFailure {
     QString what;
+};
+// A line the CP932 file cannot carry, with its refusal.
+struct Unwritable {
+    QString text;
 };
 
 QStringList csvFiles(const QString& folder)
@@ -122,20 +128,29 @@ bool OcrUpload_MakeFiles()
     const settings::EHotekiSettings& e = settings::eHotekiIni();
     RunMoves moves;
     try {
-        QStringList lines;
+        // Every line goes as it stands: one the CP932 file cannot carry (a setting's character, a request
+        // whose bytes were no CP932 text) makes no file at all.
+        const auto cp932Line = [](const QString& line, const QString& source) {
+            const std::optional<QByteArray> b = cp932::encodeExact(line);
+            if (!b)
+                throw Unwritable{Cp932_RefusalText(source, cp932::unencodable(line),
+                                                   QStringLiteral("アップロード用ファイル"))};
+            return *b + "\r\n";
+        };
+        QList<QPair<QString, QString>> lines; // request file, its first line
         for (const QString& name : csvFiles(e.EHotekiWaitUploadDir))
-            lines.append(firstLine(QDir(e.EHotekiWaitUploadDir).filePath(name)));
+            lines.append({name, firstLine(QDir(e.EHotekiWaitUploadDir).filePath(name))});
         const int n = int(lines.size());
         QString first;
         if (n > 0) {
+            QByteArray body;
+            for (const auto& [name, line] : std::as_const(lines))
+                body += cp932Line(line, name);
+            const QString head = QStringLiteral("A00,S060,%1,%2,").arg(e.WorkplaceId).arg(n);
+            cp932Line(head, QStringLiteral("事業場ID"));
             QFile out;
             moves.uploadFile = newUploadFile(e.RequestDir, out);
-            QByteArray bytes =
-                cp932::encode(
-                    QStringLiteral("A00,S060,%1,%2,%3").arg(e.WorkplaceId).arg(n).arg(moves.uploadFile)) +
-                "\r\n";
-            for (const QString& line : lines)
-                bytes += cp932::encode(line) + "\r\n";
+            QByteArray bytes = cp932Line(head + moves.uploadFile, QStringLiteral("事業場ID")) + body;
             bytes += "Z01\r\n";
             if (out.write(bytes) != bytes.size() || !out.flush())
                 throw FileFailure{QStringLiteral("cannot write ") + out.fileName()};
@@ -169,6 +184,12 @@ bool OcrUpload_MakeFiles()
         Err_FromDao(err, storeState().AccDbName);
     } catch (const FileFailure& f) {
         Err_Raise(DbAbort, QStringLiteral("アップロード用ファイル"), f.what);
+    } catch (const Unwritable& u) {
+        undo(moves, e);
+        Msg_Exclamation(u.text + QStringLiteral("\r\n") +
+                            QStringLiteral("アップロード用ファイルは作成しません｡"),
+                        kUploadTitle);
+        return false;
     }
     DbError_Report(kUploadTitle);
     undo(moves, e);

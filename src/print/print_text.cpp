@@ -1,6 +1,7 @@
 #include "print/print_text.h"
 
 #include "base/messages.h"
+#include "base/text_helpers.h"
 #include "platform/env/prompter.h"
 #include "print/layout_file.h"
 #include "print/layout_index.h"
@@ -118,7 +119,7 @@ QString glyphsAsRings(QString text)
 
 bool Text_PartsCluster(const QString& text, qsizetype at)
 {
-    return printer::Text_IsVoicedMarkOf(text, at);
+    return printer::Text_IsVoicedMarkOf(text, at) || Text_InsideCharacter(text, at);
 }
 
 QStringList Text_Clusters(const QString& text)
@@ -136,9 +137,16 @@ QStringList Text_Clusters(const QString& text)
 qsizetype Text_ClusterCut(const QString& text, qsizetype count)
 {
     const qsizetype n = std::clamp<qsizetype>(count, 0, text.size());
-    if (!Text_PartsCluster(text, n))
-        return n;
-    return n > 1 ? n - 1 : n + 1;
+    qsizetype cut = n;
+    while (cut > 0 && Text_PartsCluster(text, cut))
+        --cut;
+    if (cut > 0)
+        return cut;
+    // The head would be empty: it takes its first whole character.
+    cut = n;
+    while (cut < text.size() && Text_PartsCluster(text, cut))
+        ++cut;
+    return cut;
 }
 
 int findPrintItem(const QString& itemName)
@@ -369,9 +377,15 @@ QString Print_ItemFit(const QString& itemName, const QString& text, bool testOnl
         return float(textWidthMm(text)) > f->width ? QString() : text;
     // The head grows while the head with its next character stays narrower than the item.
     // The cut falls between whole drawn characters: a letter and its voiced mark go together.
-    qsizetype n = text.isEmpty() ? 0 : Text_PartsCluster(text, 1) ? 2 : 1;
+    const auto characterEnd = [&](qsizetype from) {
+        qsizetype end = from + 1;
+        while (end < text.size() && Text_PartsCluster(text, end))
+            ++end;
+        return end;
+    };
+    qsizetype n = text.isEmpty() ? 0 : characterEnd(0);
     while (n < text.size()) {
-        const qsizetype next = Text_PartsCluster(text, n + 1) ? n + 2 : n + 1;
+        const qsizetype next = characterEnd(n);
         if (float(textWidthMm(text.left(next))) >= f->width)
             break;
         n = next;

@@ -23,8 +23,8 @@ void outputText(double x, double y, const QString& text);
 // Width of a text in the target's current font, mm (a mark glyph is as wide as "○").
 double textWidthMm(const QString& text);
 
-// Whether a cut before text[at] would part a half-width letter from its voiced mark (ﾞ or ﾟ), which are
-// drawn as one character.
+// Whether a cut before text[at] would part a drawn character: a half-width letter from its voiced mark
+// (ﾞ or ﾟ), which are drawn as one, the halves of a surrogate pair, or a letter from its combining marks.
 bool Text_PartsCluster(const QString& text, qsizetype at);
 // The characters of a text as they are drawn: a half-width letter with its ﾞ/ﾟ is one.
 QStringList Text_Clusters(const QString& text);

@@ -382,7 +382,8 @@ QByteArray StylePosFile_Bytes(const StylePosFile& file)
             fields << QString::number(r.size, 'f', 1);
         text += fields.join(u',') + QStringLiteral("\r\n");
     }
-    return cp932::encode(text);
+    // Numbers, commas and line ends alone: the same bytes in every code page.
+    return text.toLatin1();
 }
 
 QStringList StyleSet_PictureNames()

@@ -4,6 +4,8 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 
+#include <climits>
+
 namespace lm::settings
 {
 
@@ -30,7 +32,7 @@ QString prt1Text(prtinit::c1::Key key)
 int prt1Number(prtinit::c1::Key key)
 {
     const QString text = prt1Text(key);
-    return text.isEmpty() ? prt1Int(key) : int(vb::Val(text));
+    return text.isEmpty() ? prt1Int(key) : int(vb::WholeIn(text, INT_MIN, INT_MAX).value_or(0));
 }
 
 int prt2Int(prtinit::c2::Key key)

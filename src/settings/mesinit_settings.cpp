@@ -223,8 +223,11 @@ void MesIni_Read(const QString& fileName)
             markHeadlightSwitch(m);
         }
         NoiseLimit_Set(path, mesinit::kNoise, m);
-        m.MeasureLog = int(std::nearbyint(vb::Val(registry::GetSetting(
-            QStringLiteral("Setting"), QStringLiteral("MeasureLog"), QStringLiteral("0")))));
+        m.MeasureLog =
+            int(vb::WholeIn(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("MeasureLog"),
+                                                 QStringLiteral("0")),
+                            -32768, 32767)
+                    .value_or(0));
         settleArchiveFolders(report);
         m.MesIniTime = File_GetTime(source.timed);
     });

@@ -455,8 +455,11 @@ void SysIni_Read()
 
         s.OtherPC_MesinitDir =
             registry::GetSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"));
-        s.RefreshTime = qint32(vb::Val(registry::GetSetting(
-            QStringLiteral("Setting"), QStringLiteral("RefreshTime"), QStringLiteral("0"))));
+        s.RefreshTime =
+            qint32(vb::WholeIn(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime"),
+                                                    QStringLiteral("0")),
+                               0, 2147483647)
+                       .value_or(0));
         s.SysIniKey = splitKeys(sysinit::kSysIniKeyList);
         s.JibaiIniKey = splitKeys(sysinit::kJibaiKeyList);
         s.ShikibetsuKey = splitKeys(sysinit::kShikibetsuKeyList);

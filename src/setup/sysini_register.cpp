@@ -2,6 +2,7 @@
 
 #include "base/config_paths.h"
 #include "base/files.h"
+#include "base/line_markers.h"
 #include "base/messages.h"
 #include "line/comm_ports.h"
 #include "line/line_state.h"
@@ -75,10 +76,9 @@ bool lineNameFiles(const SysIniSnapshot& s)
     bool ok = true;
     for (int i = 0; i < 2; ++i) {
         const QString folder = cfgpath::join(s.ctx.ProgramDir, QStringLiteral("K7用CF/LINE%1").arg(i + 1));
-        QFile f(cfgpath::join(folder, QStringLiteral("PCNAME.txt")));
-        if (!FolderMake(folder) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            f.write((Path_HostName(s.folder[size_t(i)]) + QStringLiteral("\r\n")).toLocal8Bit()) < 0) {
-            Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QDir::toNativeSeparators(f.fileName()) +
+        const QString file = cfgpath::join(folder, QStringLiteral("PCNAME.txt"));
+        if (!FolderMake(folder) || !LineHostFile_Write(file, Path_HostName(s.folder[size_t(i)]))) {
+            Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QDir::toNativeSeparators(file) +
                                 QStringLiteral("]を作成できません｡"),
                             kTitle);
             ok = false;

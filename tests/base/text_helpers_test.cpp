@@ -82,11 +82,45 @@ TEST_F(TextHelpersTest, TextToBytesStoresCp932AndReportsAFieldThatDoesNotFit)
 
     IndexedBytes small(QByteArray(2, '\0'), 1);
     EXPECT_FALSE(Text_ToBytes(small, 1, QStringLiteral("Aあ")));
-    EXPECT_EQ(small.data, QByteArray("\x41\x82"));
+    EXPECT_EQ(small.data, QByteArray(2, '\0'))
+        << "a text that does not fit stores nothing, not half a character";
 
     IndexedBytes zeroBased(QByteArray(3, '\0'), 0);
-    EXPECT_TRUE(Text_ToBytes(zeroBased, 1, QStringLiteral("ｱ€")));
-    EXPECT_EQ(zeroBased.data, QByteArray("\0\xB1?", 3)) << "a character without a CP932 form is stored as ?";
+    EXPECT_TRUE(Text_ToBytes(zeroBased, 1, QStringLiteral("ｱA")));
+    EXPECT_EQ(zeroBased.data, QByteArray("\0\xB1"
+                                         "A",
+                                         3));
+    for (const QString& text : {QStringLiteral("ｱ€"), QStringLiteral("𠮷")}) {
+        IndexedBytes field(QByteArray(4, '\0'), 0);
+        EXPECT_FALSE(Text_ToBytes(field, 0, text)) << text.toStdString();
+        EXPECT_EQ(field.data, QByteArray(4, '\0')) << "a character without a CP932 form is never stored as ?";
+    }
+}
+
+TEST_F(TextHelpersTest, CharactersAreWholeCodePointsWithTheirCombiningMarks)
+{
+    struct Case {
+        QString text;
+        QStringList characters;
+    };
+    const QChar combiningVoiced(0x3099), variation(0xFE00);
+    const Case cases[] = {
+        {QStringLiteral("𠮷田太郎"),
+         {QStringLiteral("𠮷"), QStringLiteral("田"), QStringLiteral("太"), QStringLiteral("郎")}},
+        {QStringLiteral("か") + combiningVoiced + QStringLiteral("A"),
+         {QStringLiteral("か") + combiningVoiced, QStringLiteral("A")}},
+        {QStringLiteral("葛") + variation, {QStringLiteral("葛") + variation}},
+        // The half-width voiced mark is a character of its own, as the sheets take it.
+        {QStringLiteral("ｶﾞ"), {QStringLiteral("ｶ"), QStringLiteral("ﾞ")}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Text_Characters(c.text), c.characters) << c.text.toStdString();
+    EXPECT_EQ(Text_CharacterBoxes(QStringLiteral("𠮷田"), 3),
+              (QStringList{QStringLiteral("𠮷"), QStringLiteral("田"), QStringLiteral(" ")}));
+    EXPECT_EQ(Text_CharacterBoxes(QStringLiteral("𠮷田"), 1), QStringList{QStringLiteral("𠮷")});
+    EXPECT_TRUE(Text_InsideCharacter(QStringLiteral("𠮷"), 1));
+    EXPECT_FALSE(Text_InsideCharacter(QStringLiteral("𠮷"), 0));
 }
 
 TEST_F(TextHelpersTest, TextSurvivesABytesRoundTrip)

@@ -56,7 +56,7 @@ protected:
     // The file's text of a snapshot as the store would leave it.
     QString text(const HotekiSnapshot& s) const
     {
-        return cp932::decode(OssLink_Bytes(Hoteki_RecordsFromScreen(s)));
+        return cp932::decode(OssLink_Bytes(Hoteki_RecordsFromScreen(s)).value_or(QByteArray()));
     }
     static QString lines(std::initializer_list<const char*> items)
     {
@@ -197,6 +197,10 @@ TEST_F(RequestOssTest, RefusalsLeaveNothingForTheBoard)
              settings::eHotekiIni().OssDataDir = QStringLiteral("/nonexistent/lumesta/AuxHtkData/");
          },
          QStringLiteral("保適データを書き出せませんでした。")},
+        {"a name CP932 lacks",
+         [](HotekiSnapshot& s) { s.s.HtkKokyaku.使用者 = QStringLiteral("𠮷田　太郎"); },
+         QStringLiteral("『使用者氏名』の「𠮷」(U+20BB7)は連携ﾌｧｲﾙに書き込めない文字です｡\r\n"
+                        "保適データを書き出せませんでした。")},
         // Last: the program stays removed.
         {"program missing", [this](HotekiSnapshot&) { QFile::remove(program); },
          QStringLiteral("連携アプリが見つかりませんでした。\r\n正しく設定されているか確認して下さい。")},

@@ -85,6 +85,18 @@ TEST(EJibaiReturnLine, PeriodFromTheStartAndTheIntervalCode)
             << b[0] << " " << b[1] << b[2];
 }
 
+TEST(EJibaiReturnLine, AKindNoNumberHoldsAndBytesThatAreNoTextAreNeverCast)
+{
+    auto fields = sampleFields();
+    fields[39] = QStringLiteral("9e99");
+    const auto r = EJibaiReturn_Parse(returnLine(fields));
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->newRegistration);
+    fields = sampleFields();
+    fields[26] = QStringLiteral("山") + QChar(0xFFFD);
+    EXPECT_FALSE(EJibaiReturn_Parse(returnLine(fields))) << "the holder would be stored changed";
+}
+
 TEST(EJibaiReturnLine, FieldsQuotesAndLengths)
 {
     auto fields = sampleFields();

@@ -60,6 +60,14 @@ TEST_F(PrintLockTest, OneTerminalHoldsItUntilItCloses)
     EXPECT_EQ(marker(), "\"PC-B\"\r\n");
 }
 
+TEST_F(PrintLockTest, ATerminalNameCp932LacksTakesNoMarker)
+{
+    // "PC-é" would read back as "PC-?": a marker of another terminal, which no one could clear as its own.
+    QString holder;
+    EXPECT_EQ(PrintLock_Take(dir(), QStringLiteral("PC-é"), holder), PrintLockTake::Failed);
+    EXPECT_FALSE(markerExists());
+}
+
 TEST_F(PrintLockTest, StaleMarkerOfAGoneTerminalIsCleared)
 {
     QString holder;

@@ -12,6 +12,9 @@
 #include "print/marks.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -125,6 +128,31 @@ TEST_F(HokprtFormTest, AnInsurerWithAnEJibaiCodeTurnsTheButtonToSend)
     take(3, 2);
     EXPECT_EQ(form->SSCommand1[0]->text(), QStringLiteral(" 印字")) << "さくら共済 has no formal name";
     EXPECT_TRUE(form->imText1[5]->isVisibleTo(form)) << "the postal code goes with the link";
+}
+
+TEST_F(HokprtFormTest, ToBeSentTheTextsRefuseACharacterTheFileCannotHoldWhereItIsTyped)
+{
+    installLauncher();
+    addInsuredJob();
+    openForm();
+    const auto typeInto = [&](ImText* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &press);
+    };
+    take(3, 2); // printed: the paper takes any character
+    typeInto(form->imText1[2], QStringLiteral("𠮷"));
+    EXPECT_EQ(form->imText1[2]->text(), QStringLiteral("𠮷"));
+    take(3, 0); // sent to e-JIBAI
+    ASSERT_EQ(form->SSCommand1[0]->text(), QStringLiteral(" 送信"));
+    const int beeps = prompter.beeps;
+    typeInto(form->imText1[2], QStringLiteral("𠮷"));
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    EXPECT_EQ(form->imText1[2]->text(), QStringLiteral("𠮷"))
+        << "what was there stays; the new 𠮷 is refused";
+    typeInto(form->imText1[1], QStringLiteral("é"));
+    EXPECT_EQ(prompter.beeps, beeps + 2);
 }
 
 TEST_F(HokprtFormTest, TheJaFormIsOfferedWhenBothFormsAreInUse)

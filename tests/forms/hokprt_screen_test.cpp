@@ -311,6 +311,64 @@ TEST_F(HokprtTest, AChassisNumberThatCannotNameTheReturnFileSendsNothing)
     EXPECT_FALSE(QFile::exists(settings::paths().DataDir + QStringLiteral("/e_jibaiprm.ini")));
 }
 
+TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCharacter)
+{
+    // 𠮷 (common in family names) and letters such as é have no CP932 form: the insurer would receive "?".
+    struct Case {
+        QString field, character; // the character with its code point, as the message names it
+        std::function<void(HokprtSnap&)> type;
+        std::function<void()> stored = {}; // what the job holds before the screen opens
+    };
+    const Case cases[] = {
+        {QStringLiteral("契約者の氏名"), QStringLiteral("𠮷」(U+20BB7"),
+         [](HokprtSnap& s) { s.name = QStringLiteral("𠮷田　太郎"); }},
+        {QStringLiteral("契約者の住所"), QStringLiteral("ñ」(U+00F1"),
+         [](HokprtSnap& s) { s.address = QStringLiteral("東京都品川区España通り1"); }},
+        {QStringLiteral("カナ氏名"), QStringLiteral("😀」(U+1F600"),
+         [](HokprtSnap& s) {
+             s.ja = true;
+             s.kana = QStringLiteral("ﾖｼﾀﾞ😀");
+         }},
+        {QStringLiteral("車台番号"), QStringLiteral("é」(U+00E9"),
+         [](HokprtSnap& s) { s.chassis = QStringLiteral("ABé-1"); }},
+        // Last: the car name goes as the vehicle's model database names it when the conversion file has
+        // no entry.
+        {QStringLiteral("車名"), QStringLiteral("é」(U+00E9"), [](HokprtSnap&) {},
+         [this] {
+             vehicle.車種DB = QStringLiteral("Mégane");
+             writeVehicle();
+         }},
+    };
+    const QString launcher = installLauncher();
+    addInsuredJob();
+    writeFile(settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini"), "[車名変換]\r\n");
+    const QString paramFile = settings::paths().DataDir + QStringLiteral("/e_jibaiprm.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        if (c.stored)
+            c.stored();
+        HokprtSnap s;
+        ASSERT_EQ(open(s), HokEnd::Stay);
+        fill(s);
+        Insurer_Chosen(s, settings(), false);
+        Premium_Lookup(s, settings(), 0);
+        ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+        c.type(s);
+        prompter.asked.clear();
+        EXPECT_EQ(Hokprt_Send(s, settings(), {}), HokEnd::Stay) << "the clerk can mend it and send again";
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.asked[0].title, QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"));
+        EXPECT_EQ(prompter.asked[0].text,
+                  QStringLiteral("『") + c.field + QStringLiteral("』の「") + c.character +
+                      QStringLiteral(")はe-JIBAIの申込ﾌｧｲﾙに書き込めない文字です｡\r\n"
+                                     "e-JIBAIへは送信しません｡別の文字に置き換えて下さい｡"));
+        EXPECT_FALSE(recordedArguments(launcher, 200)) << "no launcher started";
+        EXPECT_FALSE(QFile::exists(paramFile)) << "no file written";
+        EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
+        EXPECT_EQ(steps(2) & print::prog2::InsuranceEJibai, 0u) << "the job stays unmarked";
+    }
+}
+
 TEST_F(HokprtTest, ASavedHandPeriodComesBackAsTheNinthEntry)
 {
     HokenRec h;

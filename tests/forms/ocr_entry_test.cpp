@@ -112,6 +112,39 @@ TEST_F(OcrEntryTest, MarkCellsFollowTheAddressCharacters)
     }
 }
 
+TEST(OcrBoxRule, EachBoxTakesTheCharactersOfItsField)
+{
+    struct Case {
+        const OcrSheetTraits& sheet;
+        int box;
+        const char16_t* typed;
+        std::optional<QString> taken;
+    };
+    const OcrSheetTraits& one = ocrSheet1();
+    const OcrSheetTraits& three = ocrSheet3();
+    const Case cases[] = {
+        {one, 2, u"５", QStringLiteral("5")},
+        {one, 2, u"ｂ", QStringLiteral("B")},
+        {one, 2, u"a", QStringLiteral("A")},
+        {one, 2, u"Ｂ", QStringLiteral("B")},
+        {one, 2, u"あ", std::nullopt},
+        {one, 2, u"－", std::nullopt},
+        {one, 2, u"12", std::nullopt}, // one character a box
+        {one, 2, u" ", QString()},     // a blank empties the box
+        {three, 17, u"９", QStringLiteral("9")},
+        {one, 60, u"－", QStringLiteral("-")}, // the lot number: converted, anything else kept (and marked)
+        {one, 60, u"ｂ", QStringLiteral("B")},
+        {one, 60, u"ﾋ", QStringLiteral("ﾋ")},
+        {one, 60, u"𠮷", QStringLiteral("𠮷")},
+        {one, 21, u"ａ", QStringLiteral("ａ")}, // a name box takes a name's characters as typed
+        {one, 21, u"𠮷", QStringLiteral("𠮷")},
+        {one, 83, u"吉", QStringLiteral("吉")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OcrBox_Conform(c.sheet, c.box, QString::fromUtf16(c.typed)), c.taken)
+            << c.box << " " << QString::fromUtf16(c.typed).toStdString();
+}
+
 TEST_F(OcrEntryTest, BoxKeysMoveAlongTheSheet)
 {
     addOcrJob();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -72,6 +73,51 @@ protected:
 
     std::vector<MenuCall> menuCalls;
 };
+
+TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeep)
+{
+    addOcrJob();
+    OcrSheetForm* form = openSheet(ocrSheet1());
+    ASSERT_TRUE(form->isVisible());
+    struct Case {
+        int box;
+        QString typed, held; // held: empty for a refusal (the box keeps what it had)
+    };
+    const Case cases[] = {
+        {2, QStringLiteral("５"), QStringLiteral("5")}, // a code box: full-width digits narrowed
+        {5, QStringLiteral("ｂ"), QStringLiteral("B")}, // ... letters narrowed and capitalised
+        {6, QStringLiteral("a"), QStringLiteral("A")},
+        {7, QStringLiteral("Ｂ"), QStringLiteral("B")},
+        {8, QStringLiteral("あ"), QString()}, // ... anything else refused
+        {9, QStringLiteral("-"), QString()},
+        {155, QStringLiteral("１"), QStringLiteral("1")}, // an address-rest box converts what it can
+        {156, QStringLiteral("ﾋ"), QStringLiteral("ﾋ")},  // ... and takes the rest, marked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        form->SSTab1->setCurrentIndex(c.box >= 82 && c.box <= 215 ? 1 : 0);
+        settle();
+        ImText* box = form->box(c.box);
+        box->setFocus();
+        box->selectAll();
+        const int beeps = prompter.beeps;
+        const QString before = form->state().imText2(c.box);
+        // Typed as a key with its text: full-width and kana characters have no key of their own.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.typed);
+        QApplication::sendEvent(box, &press);
+        settle();
+        if (c.held.isEmpty()) {
+            EXPECT_EQ(prompter.beeps, beeps + 1);
+            EXPECT_EQ(form->state().imText2(c.box), before);
+        } else {
+            EXPECT_EQ(prompter.beeps, beeps);
+            EXPECT_EQ(box->text(), c.held);
+            EXPECT_EQ(form->state().imText2(c.box), c.held);
+        }
+    }
+    EXPECT_EQ(form->state().Label3(156), print::kLabelMarked) << "a kana in the lot number is marked";
+    EXPECT_EQ(form->state().Label3(155), print::kLabelWhite);
+}
 
 TEST_F(OcrScreenTest, TheSheetFillsItselfAndTakesTheClerksEntries)
 {

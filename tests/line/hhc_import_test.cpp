@@ -78,6 +78,16 @@ protected:
         p.cond1.I[settings::prtinit::c1::kKirokuboVersion] = 4;
         addJob(CarA, 1);
     }
+    // Block 1 of an upload of CarA: its odometer reading and the date 2026/12/01.
+    static QByteArray dated(int32_t mileage)
+    {
+        HhcVehicle v;
+        v.carIdDisp = CarA;
+        v.mileage = mileage;
+        QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
+        b1.replace(47, 8, "20261201");
+        return b1;
+    }
     QString tablet(const QString& text)
     {
         const QString file =
@@ -124,11 +134,7 @@ TEST_F(HhcImport, AnUnknownVehicleIsDiscardedWithNothingStored)
 
 TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
 {
-    HhcVehicle v;
-    v.carIdDisp = CarA;
-    v.mileage = 51000;
-    QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
-    b1.replace(47, 8, "20261201");
+    QByteArray b1 = dated(51000);
     b1.replace(55, 3, cp932::encode(QStringLiteral("$ﾚ_")));
     QByteArray b2 = Hhc_FrameInit();
     b2.replace(1, 8, "00000000");
@@ -206,7 +212,11 @@ TEST_F(HhcImport, AnOdometerOutOfRangeFailsTheImport)
     QByteArray b2 = Hhc_FrameInit();
     b2.replace(1, 8, "00000000");
     const QByteArray before = databases();
-    for (const char* odometer : {"  1e99", "  1e10", "   nan", "-00001"}) {
+    // "nan" is no number at all: it is refused as such.
+    for (const auto& [odometer, told] : {std::pair{"  1e99", "走行距離が範囲外です"},
+                                         {"  1e10", "走行距離が範囲外です"},
+                                         {"   nan", "数値に変換できません"},
+                                         {"-00001", "走行距離が範囲外です"}}) {
         SCOPED_TRACE(odometer);
         b1.replace(41, 6, odometer);
         const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
@@ -215,7 +225,7 @@ TEST_F(HhcImport, AnOdometerOutOfRangeFailsTheImport)
         prompter.answer(7); // not kept
         EXPECT_FALSE(Hhc_ImportFile(file, 1));
         ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("走行距離が範囲外です")));
+        EXPECT_TRUE(prompter.last().text.startsWith(QString::fromUtf8(told)));
         EXPECT_EQ(databases(), before);
     }
     for (const char* odometer : {"1e99", "9999999"}) {
@@ -230,6 +240,52 @@ TEST_F(HhcImport, AnOdometerOutOfRangeFailsTheImport)
         EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("走行距離が範囲外です")));
         EXPECT_EQ(databases(), before);
     }
+}
+
+// A measured value or a mark string its column cannot take fails the import, naming the field: nothing is
+// clamped ("99999" to 99.9 mm), cast ("1e40" into a Single) or shifted (a stray lead byte among the marks).
+TEST_F(HhcImport, AValueItsColumnCannotTakeFailsTheImportAndIsNamed)
+{
+    QByteArray b1 = dated(51000);
+    b1[20] = '4'; // a completion import: the measured values of block 2 are taken
+    const QByteArray before = databases();
+    const struct {
+        const char* name;
+        int at;           // 0-based byte of block 2 (or of block 1 when marks)
+        QByteArray bytes; // what stands there
+        bool inBlock1;
+        const char* told;
+    } cases[] = {
+        {"a pad beyond a float", 33, "1e40", false, "パッド残厚(左)(前々軸)が範囲外です: 1e40"},
+        {"a pad too thick", 33, "9999", false, "パッド残厚(左)(前々軸)が範囲外です: 9999"},
+        {"a negative tread", 65 + 4, "  -3", false, "タイヤ残溝(右)(前々軸)が範囲外です:   -3"},
+        {"a needle beyond any number", 12, "9e99", false, "指示針の振れが範囲外です: 9e99"},
+        {"a stray lead byte among the marks", 204, QByteArray::fromHex("da81da"), true,
+         "完検目視に目視記号でない文字「∠」があります: ﾚ∠"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray one = b1, two = Hhc_FrameInit();
+        two.replace(1, 8, "02000000"); // the needle's flag
+        (c.inBlock1 ? one : two).replace(c.at, c.bytes.size(), c.bytes);
+        const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(one);
+        writeFile(file, one + two);
+        prompter.asked.clear();
+        prompter.answer(7); // not kept
+        EXPECT_FALSE(Hhc_ImportFile(file, 1));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_TRUE(prompter.last().text.startsWith(QString::fromUtf8(c.told)))
+            << prompter.last().text.toStdString();
+        EXPECT_EQ(databases(), before);
+    }
+    const QString file = tablet(QStringLiteral("[進捗情報]\n測定キー=入力済み\n[整備情報(パッド)]\n"
+                                               "パッド残厚(右)(後々軸)=99999\n"));
+    prompter.asked.clear();
+    prompter.answer(7);
+    EXPECT_FALSE(Hhc_ImportFile(file, 4));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("パッド残厚(右)(後々軸)が範囲外です: 99999")));
+    EXPECT_EQ(databases(), before);
 }
 
 TEST_F(HhcImport, ReceivedFilesAreFoundWhateverTheCaseOfTheirEnding)

@@ -67,6 +67,32 @@ protected:
     qint64 step = 1;
 };
 
+TEST(HhcFrame, FieldsTakeWholeCharactersAndACharacterCp932LacksSendsNothing)
+{
+    HhcVehicle v = vehicle();
+    // Twenty bytes of chassis number: the tenth full-width character would stand half in the field: it is
+    // left out, never half written (its lead byte alone would shift every character a reader reads after).
+    v.chassis = QStringLiteral("A") + QString(10, u'あ');
+    const std::optional<QByteArray> f = Hhc_FillFrame(Hhc_FrameInit(), v);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->mid(21, 20), cp932::encode(QStringLiteral("A") + QString(9, u'あ')) + ' ');
+    EXPECT_EQ(f->mid(41, 6), QByteArray("000123")) << "the mileage after it is untouched";
+
+    v.chassis = QStringLiteral("ABé-1");
+    QString refusal;
+    EXPECT_FALSE(Hhc_FillFrame(Hhc_FrameInit(), v, &refusal).has_value());
+    EXPECT_EQ(refusal,
+              QStringLiteral("『車台番号』の「é」(U+00E9)はﾊﾝﾄﾞﾍﾙﾄﾞへの送信ﾃﾞｰﾀに書き込めない文字です｡"));
+
+    QByteArray frame = Hhc_FrameInit();
+    EXPECT_EQ(HhcFrame_SetMarks(frame, QStringLiteral("ﾚ∠") + QChar(0x2603), QString()),
+              QString(QChar(0x2603)));
+    EXPECT_EQ(frame, Hhc_FrameInit()) << "nothing written";
+    EXPECT_EQ(HhcFrame_SetMarks(frame, QStringLiteral("ﾚ_"), QStringLiteral("S")), QString());
+    EXPECT_EQ(frame.mid(55, 2), cp932::encode(QStringLiteral("ﾚ_")));
+    EXPECT_EQ(frame.mid(204, 1), QByteArray("S"));
+}
+
 TEST_F(HhcLinkTest, SerialDownloadSendsEnqThenTheCheckedFrame)
 {
     peer.setScript([](const QByteArray&) { return QList<QByteArray>{Ack}; });

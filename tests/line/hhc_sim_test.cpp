@@ -108,7 +108,7 @@ TEST_F(HhcSimRun, EachDownloadIsAnsweredWithItsEntryVisualCheck)
         v.mileage = c.mileage;
         QByteArray frame = Hhc_FrameInit();
         if (!c.pattern.isEmpty())
-            HhcFrame_SetMarks(frame, cp932::encode(c.pattern), QByteArray());
+            HhcFrame_SetMarks(frame, c.pattern, QString());
         ASSERT_TRUE(Hhc_Send(3, v, frame));
         ASSERT_TRUE(QFile::exists(file(c.car, ".TXT")));
     }

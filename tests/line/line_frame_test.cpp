@@ -1,6 +1,7 @@
 #include "line/line_builders.h"
 #include "line/line_frame.h"
 #include "line/line_transport.h"
+#include "line/result_decode.h"
 
 #include "line_fixture.h"
 
@@ -84,6 +85,37 @@ TEST(LineFrameTest, VehicleNumberFieldBytes)
     EXPECT_EQ(field.mid(4, 8), cp932::encode(QStringLiteral("品川　　")));
     EXPECT_EQ(field.mid(12, 2), QByteArray("\x2C\x01", 2));
     EXPECT_EQ(uint8_t(field[14]), 0xBB); // ｻ
+
+    // A letter-coded class of a double-byte character and a letter: two bytes, never one and a half.
+    EXPECT_EQ(ClassField(Plate_Split(QStringLiteral("品川　　 Ａ1  さ 1234")), false),
+              cp932::encode(QStringLiteral("Ａ")));
+    LineFrame untouched;
+    EXPECT_FALSE(VehicleNo_Put(QStringLiteral("Mé川　　 300 さ 1234"), untouched, 5, false))
+        << "an office CP932 lacks";
+    EXPECT_EQ(untouched.bytes(), LineFrame().bytes()) << "nothing written";
+}
+
+// The stage byte indexes the records' verdicts: a frame of a stage other than 0 or 1 (seen by fuzzing)
+// must change nothing rather than write past them.
+TEST_F(LineTest, AResultOfAnUnknownStageDecodesNothing)
+{
+    for (const uint8_t stage : {uint8_t(2), uint8_t(255)}) {
+        QByteArray bytes(kFrameSize, '\0');
+        bytes[212] = char(stage);
+        bytes[213] = 4; // a group code, as a result of the line carries
+        LineFrame f(bytes);
+        KensaRec k;
+        SharyoRec vehicle;
+        CarModelRec model;
+        IndexRec index;
+        index.進捗状況1 = 0x1;
+        DecodeSettings ds;
+        ds.mes = &settings::mesIni();
+        const DecodeMarks mk = Result_Decode(f, k, vehicle, model, index, ds);
+        EXPECT_FALSE(mk.anyGroup) << int(stage);
+        EXPECT_EQ(index.進捗状況1, 0x1) << int(stage);
+        EXPECT_EQ(f.bytes(), bytes) << int(stage);
+    }
 }
 
 class LineBuilderTest : public LineTest

@@ -122,6 +122,22 @@ TEST_F(BscTest, ListAnswersCountTheirItemsAndReadFifteenFramesAtMost)
         EXPECT_FALSE(ok);
         EXPECT_EQ(ai21().dataErrorCode, c.code);
     }
+    // The count is read before the header is checked: one that no number of four digits holds is a
+    // data error of its own, and takes no items meanwhile.
+    for (const char* count : {"9e99", "1e10", "-5  "}) {
+        ai21().reset();
+        QByteArray header = Ai21Answer_Header(kCmdParts, QStringLiteral("1"), 1);
+        header.replace(15, 4, QByteArray(count));
+        frame(header);
+        frame(Ai21Answer_PartsFrames(
+            {{QStringLiteral("P1"), QStringLiteral("部品"), QStringLiteral("010")}})[0]);
+        end();
+        EXPECT_FALSE(Ai21_PartsRequest(QStringLiteral("12345678"))) << count;
+        EXPECT_EQ(ai21().dataErrorCode, 11) << count;
+        EXPECT_EQ(ai21().errorDetail,
+                  QStringLiteral("C90/AI21から受信した件数(=%1)が不正です").arg(QString::fromLatin1(count)));
+        EXPECT_TRUE(ai21().store.parts.empty()) << count;
+    }
     ai21().reset();
     frame(Ai21Answer_Header(kCmdDelete, QStringLiteral("1")));
     frame(Ai21Answer_Header(kCmdDelete, QStringLiteral("1")));

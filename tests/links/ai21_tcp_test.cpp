@@ -254,6 +254,79 @@ TEST_F(Ai21TcpTest, RefusedAnswersEndOrOfferARetry)
     }
 }
 
+TEST_F(Ai21TcpTest, HostNumbersThatTheirFieldsCannotHoldAreToldNeverCast)
+{
+    // A serial that is no number of four digits names no vehicle: nothing is stored.
+    vehicle.serial = QStringLiteral("9e99");
+    const QByteArray before = databases();
+    EXPECT_EQ(fetch(), 0);
+    EXPECT_EQ(databases(), before);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("C90/AI21から車両ﾃﾞｰﾀ受信"));
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("登録番号の一連番号9e99は番号として扱えません｡\r\n"
+                                                     "ai21側から受信したデータに問題があります｡"));
+    // A mileage no double holds gets the message for a mileage that is no number, and 0; the type
+    // designation that is no five-digit number counts as none.
+    vehicle = Ai21VehicleAnswer{};
+    vehicle.mileage = QStringLiteral("1e999");
+    vehicle.designation = QStringLiteral("9e99");
+    vehicle.category = QStringLiteral("9e99");
+    prompter.asked.clear();
+    ASSERT_EQ(fetch(), -1);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("走行距離1e999は距離として扱えません｡\r\n"
+                                                     "ai21側から受信したデータに問題があります｡"));
+    int msg = 0;
+    SharyoRec v;
+    v.車両ID = kFetched;
+    ASSERT_EQ(Sharyo_Access(0, v, msg), DbOk);
+    EXPECT_EQ(v.走行距離[1], 0);
+    EXPECT_EQ(v.型式指定, QStringLiteral("00000"));
+    EXPECT_EQ(v.車種コード, 0);
+    AllDB_Close();
+    EXPECT_FALSE(ai21().hostLinkActive);
+}
+
+TEST_F(Ai21TcpTest, AnOrderNumberCp932LacksRequestsNothing)
+{
+    EXPECT_EQ(Ai21_Session(Ai21ModeVehicle, QStringLiteral("4567é")).result, 0);
+    EXPECT_TRUE(peer.requests.isEmpty()) << "never a \"?\" in the host's key";
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("『受注番号』の「é」(U+00E9)はトヨタ新ａｉ２１への要求に書き込めない文字です｡"));
+}
+
+TEST_F(Ai21TcpTest, AListHeaderWhoseCountIsNoNumberIsADataError)
+{
+    addJob(kFetched, 2, 0x1);
+    runState().CurCarId = kFetched;
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 受注番号 = '12345678'"));
+    for (const char* count : {"9e99", "1e10", "-5  "}) {
+        SCOPED_TRACE(count);
+        peer.reply = [&, count](const QByteArray& r, int) {
+            const QString command = QString::fromLatin1(r.mid(108, 6));
+            if (command != kCmdParts)
+                return answerTo(r);
+            QByteArray header = Ai21Answer_Header(command, QStringLiteral("1"), 1);
+            header.replace(15, 4, QByteArray(count));
+            return QList<QByteArray>{Ai21Answer_TcpRecord(QStringLiteral("1"), 1, header)};
+        };
+        prompter.asked.clear();
+        prompter.answers.clear();
+        prompter.answer(AnsCancel);
+        const QByteArray before = databases();
+        EXPECT_EQ(Ai21_Session(Ai21ModeParts, QString()).result, 0);
+        EXPECT_EQ(databases(), before);
+        ASSERT_FALSE(prompter.asked.isEmpty());
+        EXPECT_TRUE(
+            prompter.asked[0].text.contains(QStringLiteral("トヨタ新ａｉ２１から受信した件数が不正です｡")))
+            << prompter.asked[0].text.toStdString();
+        EXPECT_TRUE(
+            prompter.last().text.endsWith(QStringLiteral("もう一度トヨタ新ａｉ２１と通信しますか？")));
+    }
+}
+
 TEST_F(Ai21TcpTest, InstructionsReplaceTheLinesAfterTheQuestion)
 {
     addJob(kFetched, 2, 0x1 | 0x8);

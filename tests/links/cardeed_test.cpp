@@ -156,6 +156,29 @@ TEST(CarDeedValues, NumberFieldsComeInTheScreensOrder)
     EXPECT_EQ(v.numbers.back().first, 16);
 }
 
+TEST(CarDeedValues, ANumberItsDigitsCannotHoldRefusesTheRecordAndNamesTheField)
+{
+    const struct {
+        int offset, length;
+        const char* text;
+        const char* refusal; // empty: the record is usable
+    } cases[] = {
+        {108, 6, "001250", ""},
+        {108, 6, "      ", ""}, // a blank field is 0
+        {108, 6, "1e10  ", "車検証読取ﾃﾞｰﾀの車両重量[1e10]は数値として扱えません｡"},
+        {176, 5, "1e999", "車検証読取ﾃﾞｰﾀの前前軸重[1e999]は数値として扱えません｡"},
+        {371, 9, "1e999    ", "車検証読取ﾃﾞｰﾀの所有者住所ｺｰﾄﾞ[1e999]は数値として扱えません｡"},
+        {84, 3, "-5 ", "車検証読取ﾃﾞｰﾀの乗車定員[-5]は数値として扱えません｡"},
+        {237, 5, "9e99 ", "車検証読取ﾃﾞｰﾀの型式指定番号[9e99]は数値として扱えません｡"},
+        {232, 4, "1e40", "車検証読取ﾃﾞｰﾀの総排気量[1e40]は数値として扱えません｡"},
+    };
+    for (const auto& c : cases) {
+        const CarDeedValues v = deedValuesOf(
+            [&](CarDeedRecordWriter& w) { w.text(c.offset, c.length, QString::fromLatin1(c.text)); });
+        EXPECT_EQ(v.refusal, QString::fromUtf8(c.refusal)) << c.text;
+    }
+}
+
 TEST(CarDeedValues, RequesterPartyAndCodes)
 {
     const CarDeedValues v = deedValuesOf([](CarDeedRecordWriter& w) {

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace lm::test
 {
@@ -75,7 +76,9 @@ TEST(EcrbRules, MarksOtherItemsAndMileage)
     EXPECT_EQ(r.kensa.その他の点検記号①入力タイミング, 0);
     EXPECT_EQ(r.kensa.その他の点検記号②入力タイミング, 2);
     EXPECT_EQ(r.kensa.その他の点検項目③入力タイミング, 255);
-    EXPECT_EQ(r.car.走行距離[1], 4321) << "a mileage that is no number copies the stored one";
+    EXPECT_EQ(r.car.走行距離[1], 4321) << "a mileage passed over copies the stored one";
+    EXPECT_EQ(ECRB_Refusal(v), QStringLiteral("走行距離[abc]は距離(0～999999km)として扱えません｡"))
+        << "the import refuses such a file before it applies it";
 
     Records one;
     one.kensa.その他点検名[0] = QStringLiteral("残る");
@@ -110,7 +113,8 @@ TEST(EcrbRules, NewPadsAndTreadsSetTheirInputTiming)
         {"a value already there", 3, 1, 1.5f, QStringLiteral("2.5"), QStringLiteral("4"), 255, 255, 4},
         {"setting 1", 1, 2, 0, QStringLiteral("2.5"), QString(), 0, 255, 0},
         {"setting 2", 2, 0, 0, QStringLiteral("2.5"), QString(), 1, 255, 0},
-        {"a unit after the tread", 3, 1, 0, QString(), QStringLiteral("3.5mm"), 255, 1, 0},
+        // A text the import refuses (a unit after the number) is passed over here.
+        {"a unit after the tread", 3, 1, 0, QString(), QStringLiteral("3.5mm"), 255, 255, 0},
     };
     for (const auto& c : cases) {
         Records r;
@@ -124,6 +128,55 @@ TEST(EcrbRules, NewPadsAndTreadsSetTheirInputTiming)
         EXPECT_EQ(r.kensa.タイヤ入力タイミング, c.treadTiming) << c.name;
         if (c.stored == 0)
             EXPECT_FLOAT_EQ(r.kensa.タイヤ溝[2], c.treadAfter) << c.name;
+    }
+}
+
+TEST(EcrbRules, AValueItsColumnCannotTakeRefusesTheFileAndIsNamed)
+{
+    const struct {
+        const char* name;
+        std::function<void(ECrbFileValues&)> set;
+        std::optional<QString> refusal;
+    } cases[] = {
+        {"a whole file",
+         [](ECrbFileValues& v) {
+             v.mileage = QStringLiteral("23456");
+             v.pads[0] = QStringLiteral("8.5");
+             v.treads[7] = QStringLiteral("0");
+             v.accept = QStringLiteral("ﾚS/:q");
+             v.other = QStringLiteral(";A;ﾚ;B;S;");
+         },
+         std::nullopt},
+        {"empty values are not given", [](ECrbFileValues&) {}, std::nullopt},
+        {"mileage too large", [](ECrbFileValues& v) { v.mileage = QStringLiteral("99999999999"); },
+         QStringLiteral("走行距離[99999999999]は距離(0～999999km)として扱えません｡")},
+        {"mileage of seven digits", [](ECrbFileValues& v) { v.mileage = QStringLiteral("1234567"); },
+         QStringLiteral("走行距離[1234567]は距離(0～999999km)として扱えません｡")},
+        {"negative mileage", [](ECrbFileValues& v) { v.mileage = QStringLiteral("-5"); },
+         QStringLiteral("走行距離[-5]は距離(0～999999km)として扱えません｡")},
+        {"mileage beyond any number", [](ECrbFileValues& v) { v.mileage = QStringLiteral("1e999"); },
+         QStringLiteral("走行距離[1e999]は距離(0～999999km)として扱えません｡")},
+        {"a fraction of a km", [](ECrbFileValues& v) { v.mileage = QStringLiteral("12.5"); },
+         QStringLiteral("走行距離[12.5]は距離(0～999999km)として扱えません｡")},
+        {"pad too thick", [](ECrbFileValues& v) { v.pads[0] = QStringLiteral("99999"); },
+         QStringLiteral("パッド残厚(左)(前々軸)[99999]は残量(0～99.9mm)として扱えません｡")},
+        {"negative tread", [](ECrbFileValues& v) { v.treads[7] = QStringLiteral("-3"); },
+         QStringLiteral("タイヤ残溝(右)(後々軸)[-3]は残量(0～99.9mm)として扱えません｡")},
+        {"pad beyond a float", [](ECrbFileValues& v) { v.pads[3] = QStringLiteral("1e40"); },
+         QStringLiteral("パッド残厚(右)(前後軸)[1e40]は残量(0～99.9mm)として扱えません｡")},
+        {"a stray lead byte among the marks", [](ECrbFileValues& v) { v.accept = QStringLiteral("ﾚ∠"); },
+         QStringLiteral("受入目視[ﾚ∠]に目視記号でない文字「∠」があります｡")},
+        {"an other item's mark", [](ECrbFileValues& v) { v.other = QStringLiteral(";A;ﾚ;B;ﾌ;"); },
+         QStringLiteral("その他[ﾌ]に目視記号でない文字「ﾌ」があります｡")},
+        {"bytes that are no text", [](ECrbFileValues& v) { v.other = QStringLiteral(";A") + QChar(0xFFFD); },
+         QStringLiteral("その他に文字として読めないﾃﾞｰﾀがあります｡")},
+        {"no date", [](ECrbFileValues& v) { v.maintDate = QStringLiteral("2024/02/30"); },
+         QStringLiteral("整備年月日[2024/02/30]は日付として扱えません｡")},
+    };
+    for (const auto& c : cases) {
+        ECrbFileValues v = fileWith(1);
+        c.set(v);
+        EXPECT_EQ(ECRB_Refusal(v), c.refusal) << c.name;
     }
 }
 
@@ -258,6 +311,68 @@ TEST_F(EcrbImportTest, FailuresGoToNotFindOrErrorAndChangeNothing)
     EXPECT_TRUE(texts.contains(QStringLiteral("テーブル[Fインデックス]に該当する車両がありません｡\r\n"
                                               "トヨタe-CRBから受信したデータを破棄します｡")));
     EXPECT_TRUE(texts.filter(QStringLiteral("から再送信して下さい｡")).size() == 2);
+}
+
+TEST_F(EcrbImportTest, AFileWithAValueItsColumnCannotTakeGoesToErrorAndTheNextFileIsStillTaken)
+{
+    // Files are taken in name order: the refused ones come first, the good one behind them.
+    const QString good = QStringLiteral("品川　　 500 さ 1234"), bad = QStringLiteral("品川　　 500 あ 1111");
+    addJob(good, 1);
+    addJob(bad, 2);
+    const QString head = QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n");
+    const struct {
+        QString body;
+        QString named; // what the message names
+    } cases[] = {
+        {head + QStringLiteral("走行距離=99999999999\n"), QStringLiteral("走行距離[99999999999]")},
+        {head + QStringLiteral("走行距離=1e999\n"), QStringLiteral("走行距離[1e999]")},
+        {head + QStringLiteral("走行距離=-5\n"), QStringLiteral("走行距離[-5]")},
+        {head + QStringLiteral("[整備情報(パッド)]\nパッド残厚(左)(前々軸)=99999\n"),
+         QStringLiteral("パッド残厚(左)(前々軸)[99999]")},
+        {head + QStringLiteral("[整備情報(タイヤ)]\nタイヤ残溝(右)(後々軸)=1e40\n"),
+         QStringLiteral("タイヤ残溝(右)(後々軸)[1e40]")},
+    };
+    const QByteArray before = databases();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        prompter.asked.clear();
+        const QString file = put(bad, c.body);
+        ECRB_ReceiveAll();
+        EXPECT_EQ(databases(), before) << "nothing of the file is stored";
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Error"), file)));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.asked[0].title, QStringLiteral("トヨタe-CRBデータ受信エラー"));
+        EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("ファイル[H") + bad +
+                                                      QStringLiteral(".bin]の") + c.named))
+            << prompter.asked[0].text.toStdString();
+        EXPECT_TRUE(prompter.asked[0].text.endsWith(QStringLiteral("トヨタe-CRBから再送信して下さい｡")));
+        QFile::remove(archived(QStringLiteral("Error"), file));
+    }
+    // A stray lead byte (DA 81 DA reads as ﾚ∠): every later mark would land on the item before it.
+    const QString marks = folder() + QStringLiteral("/H") + bad + QStringLiteral(".bin");
+    writeFile(marks, cp932::encode(QString(head).replace(QStringLiteral("\n"), QStringLiteral("\r\n")) +
+                                   QStringLiteral("受入目視=")) +
+                         QByteArray::fromHex("da81da") + "\r\n");
+    // The good vehicle's file comes after a file whose mileage no number can hold.
+    put(QStringLiteral("品川　　 500 あ 0000"), head + QStringLiteral("走行距離=1e999\n"));
+    const QString next = put(good, head + QStringLiteral("走行距離=23456\n受入目視=ﾚS\n"));
+    prompter.asked.clear();
+    ECRB_ReceiveAll();
+    EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Error"), marks)));
+    EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Stock"), next))) << "later files are still taken";
+    EXPECT_EQ(kensaOf(bad).入検目視, QString());
+    EXPECT_EQ(kensaOf(good).整備結果, QStringLiteral("ﾚS"));
+    QStringList texts;
+    for (const MessageRequest& r : prompter.asked)
+        texts << r.text;
+    EXPECT_EQ(texts.filter(QStringLiteral("受入目視[ﾚ∠]に目視記号でない文字「∠」があります｡")).size(), 1);
+    int msg = 0;
+    SharyoRec v;
+    v.車両ID = good;
+    ASSERT_EQ(Sharyo_Access(0, v, msg), DbOk);
+    EXPECT_EQ(v.走行距離[0], 23456);
+    AllDB_Close();
 }
 
 TEST_F(EcrbImportTest, AFileThatCannotLeaveTheFolderIsMetOnce)

@@ -58,6 +58,13 @@ QString resultXml(const QString& status, int marks, const QString& engineer = QS
     return x;
 }
 
+// A result file the request refuses, and the message that says why.
+struct RefusedResult {
+    const char* name;
+    QString xml;
+    QString text;
+};
+
 class TecsetTest : public LinksTest
 {
 protected:
@@ -98,6 +105,20 @@ protected:
         QFile::setPermissions(batch(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     void request() { Tecset_DataRequest(kTecsetCar, mounts); }
+    // Each result file is refused with its message under the screen's title, and nothing is stored.
+    template <size_t N> void expectStoresNothing(const RefusedResult (&cases)[N])
+    {
+        for (const RefusedResult& c : cases) {
+            prompter.asked.clear();
+            writeBatch(0, c.xml);
+            const QByteArray before = databases();
+            request();
+            ASSERT_EQ(prompter.asked.size(), 1) << c.name;
+            EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ")) << c.name;
+            EXPECT_EQ(prompter.last().text, c.text) << c.name;
+            EXPECT_EQ(databases(), before) << c.name;
+        }
+    }
     QList<cfgpath::Mount> mounts;
 };
 
@@ -221,11 +242,7 @@ TEST_F(TecsetTest, ACompletionResultIsArchivedAndOldDaysPurged)
 
 TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
 {
-    const struct {
-        const char* name;
-        QString xml;
-        QString text;
-    } cases[] = {
+    const RefusedResult cases[] = {
         {"no list of inspections",
          QString(resultXml(QStringLiteral("39"), 82))
              .replace(QStringLiteral("InspectionList>"), QStringLiteral("Other>")),
@@ -250,16 +267,46 @@ TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
         {"not XML", QStringLiteral("<Root><unclosed></Root>"),
          QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
     };
-    for (const auto& c : cases) {
-        prompter.asked.clear();
-        writeBatch(0, c.xml);
-        const QByteArray before = databases();
-        request();
-        ASSERT_EQ(prompter.asked.size(), 1) << c.name;
-        EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ")) << c.name;
-        EXPECT_EQ(prompter.last().text, c.text) << c.name;
-        EXPECT_EQ(databases(), before) << c.name;
-    }
+    expectStoresNothing(cases);
+}
+
+TEST_F(TecsetTest, AValueTheJobCannotTakeStoresNothingAndTheScreenSaysWhy)
+{
+    const QString good = resultXml(QStringLiteral("49"), 82);
+    const auto mileage = [&](const char* km) {
+        return QString(good).replace(QStringLiteral("<Mileage v=\"34567\"/>"),
+                                     QStringLiteral("<Mileage v=\"%1\"/>").arg(QString::fromLatin1(km)));
+    };
+    QString deep = QStringLiteral("<Root>");
+    for (int i = 0; i < 300000; ++i)
+        deep += QStringLiteral("<a>");
+    const RefusedResult cases[] = {
+        {"mileage beyond 32 bits", mileage("99999999999"),
+         QStringLiteral("TECSETの結果の走行距離[99999999999]は距離(0～999999km)として扱えません｡")},
+        {"negative mileage", mileage("-5"),
+         QStringLiteral("TECSETの結果の走行距離[-5]は距離(0～999999km)として扱えません｡")},
+        {"seven digits", mileage("1234567"),
+         QStringLiteral("TECSETの結果の走行距離[1234567]は距離(0～999999km)として扱えません｡")},
+        {"no double holds it", mileage("1e999"),
+         QStringLiteral("TECSETの結果の走行距離[1e999]は距離(0～999999km)として扱えません｡")},
+        {"a pad too thick", QString(good).replace(QStringLiteral("v=\"0.5\""), QStringLiteral("v=\"99999\"")),
+         QStringLiteral("TECSETの結果のパッド残厚(左)(前々軸)[99999]は残量(0～99.9mm)として扱えません｡")},
+        {"a negative tread",
+         QString(good).replace(QStringLiteral("<W c=\"P0\" v=\"1\"/>"),
+                               QStringLiteral("<W c=\"P0\" v=\"-3\"/>")),
+         QStringLiteral("TECSETの結果のタイヤ残溝(左)(前々軸)[-3]は残量(0～99.9mm)として扱えません｡")},
+        {"a tread beyond a float",
+         QString(good).replace(QStringLiteral("<W c=\"P0\" v=\"1\"/>"),
+                               QStringLiteral("<W c=\"P0\" v=\"1e40\"/>")),
+         QStringLiteral("TECSETの結果のタイヤ残溝(左)(前々軸)[1e40]は残量(0～99.9mm)として扱えません｡")},
+        {"a code of a character that is no mark",
+         QString(good).replace(QStringLiteral("b=\"53\""), QStringLiteral("b=\"82A0\"")),
+         QStringLiteral(
+             "XMLファイル内の点検情報が正しく読込めませんでした\r\n記号ｺｰﾄﾞ[82A0]は目視記号ではありません｡")},
+        {"elements nested without end", deep,
+         QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
+    };
+    expectStoresNothing(cases);
 }
 
 TEST_F(TecsetTest, TheShippedSampleResultReadsWhole)

@@ -140,6 +140,41 @@ TEST_F(TrasasLinkTest, AReadingInTwoPacketsGoesIntoTheBoundField)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+TEST_F(TrasasLinkTest, ABurstOfReadingsIsReadWholeAtOneNotification)
+{
+    connectScreen();
+    // Twelve readings at once (720 bytes): more than one receive of 401 bytes, one notification.
+    QByteArray burst;
+    for (int i = 1; i <= 12; ++i)
+        burst +=
+            utf16(QStringLiteral("STX,TIRE,ID01,CH1,TEST,%1,ETX").arg(QString::number(i / 10.0 + 2, 'f', 1)));
+    ASSERT_GT(burst.size(), 401);
+    bridge.last->write(burst);
+    bridge.last->flush();
+    EXPECT_TRUE(pumpUntil([&] { return field->Value().toDouble() == 3.2; }))
+        << "the last reading of the burst";
+    EXPECT_TRUE(trasasState().recv.text.isEmpty());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(TrasasLinkTest, AReadingOutsideItsFieldsRangeLeavesTheFieldAndIsTold)
+{
+    connectScreen();
+    bridge.last->write(utf16(QStringLiteral("STX,TIRE,ID01,CH1,TEST,4.5,ETX")));
+    bridge.last->flush();
+    ASSERT_TRUE(pumpUntil([&] { return field->Value().toDouble() == 4.5; }));
+    for (const QString& reading : {QStringLiteral("150"), QStringLiteral("-3"), QStringLiteral("1e999")}) {
+        prompter.asked.clear();
+        bridge.last->write(
+            utf16(QStringLiteral("STX,TIRE,ID01,CH1,TEST,") + reading + QStringLiteral(",ETX")));
+        bridge.last->flush();
+        ASSERT_TRUE(pumpUntil([&] { return !prompter.asked.isEmpty(); })) << reading.toStdString();
+        EXPECT_EQ(prompter.last().text, QStringLiteral("トレサスから受信した値[") + reading +
+                                            QStringLiteral("]は入力欄の範囲外のため入力しません｡"));
+        EXPECT_EQ(field->Value().toDouble(), 4.5) << "the field keeps its value, not emptied";
+    }
+}
+
 TEST_F(TrasasLinkTest, AClosedConnectionTurnsRedAndGreenAfterTheReconnect)
 {
     connectScreen();

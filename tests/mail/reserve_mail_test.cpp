@@ -337,5 +337,20 @@ TEST(MailReserveRead, PlateModelCodesAndSender)
               QStringLiteral("b@example.jp"));
 }
 
+TEST(MailRequest, AMileageBeyondSixDigitsIsNoRequestTheBookingCanTake)
+{
+    QStringList v = formValues(QStringLiteral("2024/06/10 09:30"), QStringLiteral("12"));
+    for (const auto& [mileage, taken] : {std::pair{"999999", true},
+                                         {"1234567", false},
+                                         {"99999999999", false},
+                                         {"-5", false},
+                                         {"1e9", false},
+                                         {"", true}}) {
+        v[16] = QString::fromLatin1(mileage);
+        EXPECT_EQ(mail::MailReserve_Read(QStringLiteral("a@example.jp"), formBody(v)).has_value(), taken)
+            << mileage;
+    }
+}
+
 } // namespace
 } // namespace lm::test

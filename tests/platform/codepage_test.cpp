@@ -61,3 +61,42 @@ TEST(Cp932, EveryCharacterConvertsAloneAsInAnyText)
     EXPECT_EQ(cp932::encode(cp932::decode(QByteArray::fromHex("82a0b1414160"))).toHex(' '),
               "82 a0 b1 41 41 60");
 }
+
+TEST(Cp932, AWriterThatMustNotChangeTheTextGetsNothingForACharacterCp932Lacks)
+{
+    EXPECT_EQ(cp932::encodeExact(QStringLiteral("吉田　太郎")), cp932::encode(QStringLiteral("吉田　太郎")));
+    for (const QString& text : {QStringLiteral("𠮷田　太郎"), QStringLiteral("Año"), QStringLiteral("😀")})
+        EXPECT_FALSE(cp932::encodeExact(text).has_value()) << text.toStdString();
+    EXPECT_EQ(cp932::unencodable(QStringLiteral("田𠮷ñ")), QStringLiteral("𠮷"))
+        << "the whole surrogate pair";
+    EXPECT_EQ(cp932::unencodable(QStringLiteral("田中")), QString());
+    EXPECT_EQ(cp932::leftBytes(QStringLiteral("𠮷田"), 1), QStringLiteral("𠮷")) << "never half a pair";
+}
+
+TEST(Cp932, AFixedFieldHoldsWholeCharactersPaddedWithBlanks)
+{
+    struct Case {
+        QString text;
+        int width;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QStringLiteral("AB"), 4, "AB  "},
+        // 品 fits, 川 would be cut in half: a blank stands in its place.
+        {QStringLiteral("品川"), 3, "\x95\x69 "},
+        {QStringLiteral("A品川"), 4, "A\x95\x69 "},
+        {QStringLiteral("ABCDE"), 4, "ABCD"},
+        {QString(), 2, "  "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cp932::fixedField(c.text, c.width), c.bytes) << c.text.toStdString();
+    EXPECT_FALSE(cp932::fixedField(QStringLiteral("𠮷"), 4).has_value());
+    EXPECT_EQ(cp932::wholeBytes(QByteArray("A\x95\x69", 3), 2), 1);
+}
+
+TEST(Cp932, ALogWritesACharacterCp932LacksAsItsCodePoint)
+{
+    EXPECT_EQ(cp932::encodeEscaped(QStringLiteral("田𠮷é")),
+              cp932::encode(QStringLiteral("田")) + "&#x20BB7;&#xE9;");
+    EXPECT_EQ(cp932::encodeEscaped(QStringLiteral("ABC")), QByteArray("ABC"));
+}

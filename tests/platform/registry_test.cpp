@@ -101,4 +101,17 @@ TEST_F(RegistryTest, BinaryAndNumberValuesKeepTheirTypeAndExportAsSuch)
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n\"UserPasswordCNT\"=dword:00000003\r\n")));
 }
 
+TEST_F(RegistryTest, AValueCp932LacksExportsNothingAndKeepsTheLastExport)
+{
+    const QString out = path(QStringLiteral("lmwin.reg"));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"),
+                          QStringLiteral("/home/jose/data"));
+    ASSERT_TRUE(registry::ExportReg(out));
+    const QByteArray last = lm::test::readFile(out);
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"),
+                          QStringLiteral("/home/josé/data"));
+    EXPECT_FALSE(registry::ExportReg(out));
+    EXPECT_EQ(lm::test::readFile(out), last) << "never \"jos?\"";
+}
+
 } // namespace

@@ -122,6 +122,37 @@ TEST(VbConversion, ValReadsTheLeadingNumber)
     }
 }
 
+TEST(VbConversion, AValueFromOutsideIsANumberItsColumnTakesOrNothing)
+{
+    struct Case {
+        const char* in;
+        std::optional<int64_t> whole; // in [0, 999999]
+    };
+    for (const Case& c : {Case{"123456", 123456},
+                          {" 42 ", 42},
+                          {"0", 0},
+                          {"999999", 999999},
+                          {"1000000", std::nullopt},
+                          {"-5", std::nullopt},
+                          {"12.5", std::nullopt},
+                          {"99999999999", std::nullopt},
+                          {"1e999", std::nullopt},
+                          {"9e99", std::nullopt},
+                          {"-1e999", std::nullopt},
+                          {"12km", std::nullopt},
+                          {"", std::nullopt},
+                          {"  ", std::nullopt},
+                          {"nan", std::nullopt},
+                          {"inf", std::nullopt}}) {
+        EXPECT_EQ(WholeIn(QString::fromUtf8(c.in), 0, 999999), c.whole) << c.in;
+    }
+    EXPECT_EQ(NumberIn(QStringLiteral("2.5"), 0, 99.9), 2.5);
+    EXPECT_EQ(NumberIn(QStringLiteral("99.9"), 0, 99.9), 99.9);
+    for (const char* in : {"99999", "-3", "1e40", "1e999", "abc", ""})
+        EXPECT_FALSE(NumberIn(QString::fromUtf8(in), 0, 99.9).has_value()) << in;
+    EXPECT_EQ(WholeIn(QStringLiteral("9e18"), INT64_MIN, INT64_MAX), std::nullopt) << "no undefined cast";
+}
+
 TEST(VbConversion, RoundIsHalfEvenAndFormatRoundingHalfAway)
 {
     EXPECT_EQ(Round(2.5), 2);

@@ -118,6 +118,14 @@ TEST_F(EcoImportTest, ShortFilesAndOversizedNumbers)
     EXPECT_FALSE(ecoApplyFields(big, rec, m));
     EXPECT_EQ(rec.測定キー, before.測定キー);
     EXPECT_EQ(rec.タイヤ溝, before.タイヤ溝);
+    // A thickness the record cannot hold fails the import: never clamped to 0 or 99.9 mm.
+    for (const auto& [field, text] : {std::pair{0, "99999"}, {0, "-3"}, {4, "1e30"}, {7, "100"}}) {
+        QStringList thick = baseFields();
+        thick[field] = QString::fromLatin1(text);
+        EXPECT_FALSE(ecoApplyFields(thick, rec, m)) << field << " " << text;
+        EXPECT_EQ(rec.タイヤ溝, before.タイヤ溝);
+        EXPECT_EQ(rec.パッド残り, before.パッド残り);
+    }
 }
 
 TEST_F(EcoImportTest, ImportAndTheFallBackAnswers)

@@ -144,6 +144,25 @@ TEST_F(LayoutFileTest, AddsMissingItemsOnceEvenToAReadOnlyFile)
     EXPECT_EQ(l.LayoutCount, 4);
 }
 
+TEST_F(LayoutFileTest, AnItemNameCp932LacksRewritesNothing)
+{
+    writeLayout(QStringLiteral("記録簿"), kSample);
+    const QString file = print::layoutFilePath(QStringLiteral("記録簿"));
+    print::Layout_Load(QStringLiteral("記録簿"), false);
+    const QByteArray before = readFile(file);
+    try {
+        print::Layout_AddItems(QStringLiteral("記録簿"), QStringLiteral("𠮷"),
+                               {QStringLiteral("𠮷点検者                , 9,   11.5,  388.4")});
+        ADD_FAILURE() << "the rewrite went on";
+    } catch (const print::LayoutError& e) {
+        EXPECT_EQ(
+            QString::fromStdString(e.what()),
+            QStringLiteral("『𠮷点検者』の「𠮷」(U+20BB7)はﾚｲｱｳﾄﾌｧｲﾙ[記録簿.txt]に書き込めない文字です｡"));
+    }
+    EXPECT_EQ(readFile(file), before) << "never a \"?\" for the character";
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("記録簿.org"))));
+}
+
 // The print-settings load adds the inspector items to the older record-book layouts.
 TEST_F(LayoutFileTest, PrintSettingsAddInspectorItemsToOlderLayouts)
 {

@@ -189,5 +189,45 @@ TEST_F(OcrBoxesTest, RowsPrintOneCharacterPerBoxAndBarsUnderMarkedBoxes)
     EXPECT_TRUE(rec.pages().first().isEmpty());
 }
 
+TEST_F(OcrBoxesTest, ABoxHoldsOneCharacterAndATextIsCutBetweenCharacters)
+{
+    // 𠮷 is one character of two UTF-16 units: it fills one box, and 田太郎 follow in the boxes after it.
+    const QString name = QStringLiteral("𠮷田太郎");
+    Ocr_FillBoxes(sheet, name, 5, 10);
+    EXPECT_EQ(sheet.boxes.mid(10, 5),
+              (QVector<QString>{QStringLiteral("𠮷"), QStringLiteral("田"), QStringLiteral("太"),
+                                QStringLiteral("郎"), QString()}));
+    Ocr_FillBoxes(sheet, name, 1, 10);
+    EXPECT_EQ(sheet.boxes[10], QStringLiteral("𠮷")) << "cut after the first character, not inside it";
+    const QString decomposed = QStringLiteral("か") + QChar(0x3099) + QStringLiteral("ﾀﾞ");
+    Ocr_FillBoxes(sheet, decomposed, 4, 20);
+    EXPECT_EQ(sheet.boxes.mid(20, 4), (QVector<QString>{QStringLiteral("か") + QChar(0x3099),
+                                                        QStringLiteral("ﾀ"), QStringLiteral("ﾞ"), QString()}))
+        << "a combining voiced mark stays with its letter; the half-width mark takes its own box";
+
+    QString code = QStringLiteral("131010001"), chome = QStringLiteral("1"), number = QStringLiteral("𠮷12");
+    Ocr_FillBoxesNum(sheet, code, chome, number, 4, 30, 60, kLabelMarked);
+    EXPECT_EQ(number, QStringLiteral("𠮷12 "));
+    EXPECT_EQ(sheet.boxes.mid(44, 4),
+              (QVector<QString>{QStringLiteral("𠮷"), QStringLiteral("1"), QStringLiteral("2"), QString()}));
+    EXPECT_EQ(sheet.marked(60, 4), (QVector<int>{60}));
+
+    QStringList set;
+    const OcrControls panels{QStringLiteral("SSPanel2"), [&set](int, const QString& v, bool) { set << v; }};
+    Ocr_FillCharBoxes(QStringLiteral("𠮷A"), 3, panels, 0);
+    EXPECT_EQ(set, (QStringList{QStringLiteral("𠮷"), QStringLiteral("A"), QStringLiteral(" ")}));
+
+    writeLayout(QStringLiteral("OCR1"), QStringLiteral("所有者,12,20,100\r\n"));
+    Layout_Load(QStringLiteral("OCR1"), false);
+    openPreview(1, 2);
+    Ocr_PrintBoxes(QStringLiteral("所有者"), name, 6, 4);
+    const auto& ops = rec.pages().first();
+    ASSERT_EQ(ops.size(), 4);
+    EXPECT_EQ(ops[0].text, QStringLiteral("𠮷"));
+    EXPECT_EQ(ops[1].text, QStringLiteral("田"));
+    EXPECT_DOUBLE_EQ(ops[1].x1, 27) << "田 stands in the second box";
+    EXPECT_EQ(ops[3].text, QStringLiteral("郎"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -129,6 +129,21 @@ TEST_F(OcrUploadTest, NothingWaitingOrTheSameSecondMakesNoFileReplaced)
                     .startsWith(QStringLiteral("A00,S060,K1234,1,UP20240603100001.csv\r\n")));
 }
 
+TEST_F(OcrUploadTest, ARequestWhoseBytesAreNoCp932TextMakesNoFile)
+{
+    const QString a = waiting(QStringLiteral("1"), true);
+    const QString b = waiting(QStringLiteral("2"), true);
+    // A stray lead byte at the end of the line reads as no character: the upload would carry a "?".
+    writeFile(wait(b + QStringLiteral(".csv")), cp932::encode(QStringLiteral("D00,") + b) + "\x81\r\n");
+    EXPECT_FALSE(OcrUpload_MakeFiles());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("アップロード用ファイル作成エラー"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("『") + b + QStringLiteral(".csv』の「")))
+        << prompter.last().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(upload(QStringLiteral("UP20240603100000.csv"))));
+    EXPECT_TRUE(QFileInfo::exists(wait(a + QStringLiteral(".csv")))) << "nothing moved";
+    EXPECT_EQ(progress2(a) & kRequestUploadedBit, 0);
+}
+
 TEST_F(OcrUploadTest, ErrorUndoesOnlyThisRunsMoves)
 {
     writeFile(aggregated(QStringLiteral("earlier.csv")), "earlier run");

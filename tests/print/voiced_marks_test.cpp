@@ -125,9 +125,16 @@ TEST(VoicedMarksRule, ClustersAndCutsOfTheRule)
     } cases[] = {
         {"ﾌﾞﾚ", 1, 2}, // the only character keeps its mark rather than printing nothing
         {"ﾚﾌﾞ", 2, 1}, // the letter moves behind the cut with its mark
-        {"ﾚﾌﾞ", 3, 3},  {"ﾌﾞﾌﾟ", 3, 2}, {"ABC", 2, 2},
-        {"ｱﾞ", 9, 2},   {"ﾞﾞ", 1, 1}, // a mark without a letter is a character of its own
-        {"が゛", 1, 1},               // a full-width letter is drawn alone
+        {"ﾚﾌﾞ", 3, 3},
+        {"ﾌﾞﾌﾟ", 3, 2},
+        {"ABC", 2, 2},
+        {"ｱﾞ", 9, 2},
+        {"ﾞﾞ", 1, 1},   // a mark without a letter is a character of its own
+        {"が゛", 1, 1}, // a full-width letter is drawn alone
+        {"A𠮷B", 2, 1}, // a surrogate pair is never parted
+        {"𠮷B", 1, 2},
+        {"A𠮷B", 3, 3},
+        {"か\xe3\x82\x99A", 1, 2}, // a combining voiced mark stays with its letter
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

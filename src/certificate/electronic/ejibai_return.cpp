@@ -135,6 +135,9 @@ void store(const QString& carIdDisp, const EJibaiReturn& ret, const std::optiona
 
 std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line)
 {
+    // Bytes that are no CP932 text (read as U+FFFD) would reach the insurance record changed.
+    if (line.contains(QChar(0xFFFD)))
+        return std::nullopt;
     const QStringList f = QString(line).remove(QLatin1Char('"')).split(QLatin1Char(','));
     if (f.size() < kFields)
         return std::nullopt;
@@ -149,7 +152,8 @@ std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line)
     r.end = *end;
     r.insurerCode = f[0];
     r.newExpiry = returnedDate(f[13]);
-    const int kind = int(vb::Val(f[39]));
+    // The kind's leading number, compared as it stands (never cast: "9e99" is no kind).
+    const double kind = vb::Val(f[39]);
     r.newRegistration = kind == 1 || kind == 2;
     r.holder = (vb::Trim(f[26]) + vb::Trim(f[27])).left(50);
     r.certificateNo = f[57];

@@ -1,5 +1,7 @@
 #include "certificate/electronic/oss_link.h"
 
+#include "base/text_helpers.h"
+
 #include "base/config_paths.h"
 #include "base/files.h"
 #include "base/messages.h"
@@ -109,7 +111,7 @@ QString OssLink_FileName(const QString& editCarId)
     return parts[0] + parts[1] + parts[2] + parts[3] + QStringLiteral(".txt");
 }
 
-QByteArray OssLink_Bytes(const HotekiSnapshot& stored)
+std::optional<QByteArray> OssLink_Bytes(const HotekiSnapshot& stored, QString* refusal)
 {
     const HotekiFields& f = stored.f;
     const HotekiState& s = stored.s;
@@ -144,8 +146,17 @@ QByteArray OssLink_Bytes(const HotekiSnapshot& stored)
           << QStringLiteral("総重量3=") + n(m.総重量3);
     lines << insuranceLines(h);
     QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp932::encode(line) + "\r\n";
+    for (const QString& line : lines) {
+        const std::optional<QByteArray> b = cp932::encodeExact(line);
+        if (!b) {
+            // The application would read a "?" for the character: the file is not written.
+            if (refusal)
+                *refusal = Cp932_RefusalText(line.section(u'=', 0, 0), cp932::unencodable(line),
+                                             QStringLiteral("連携ﾌｧｲﾙ"));
+            return std::nullopt;
+        }
+        bytes += *b + "\r\n";
+    }
     return bytes;
 }
 
@@ -166,7 +177,15 @@ bool Oss_FileWrite(const HotekiSnapshot& stored)
     const QString path = cfgpath::join(dir, name);
     // The data folder is made when missing, one level only: its parent is the certificate service's
     // folder, which the settings made.
-    if ((!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) || !File_SaveWhole(path, OssLink_Bytes(stored))) {
+    QString refusal;
+    const std::optional<QByteArray> bytes = OssLink_Bytes(stored, &refusal);
+    if (!bytes) {
+        Msg_Exclamation(refusal + QStringLiteral("\r\n") +
+                            QStringLiteral("保適データを書き出せませんでした。"),
+                        kOssTitle, 0);
+        return false;
+    }
+    if ((!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) || !File_SaveWhole(path, *bytes)) {
         Msg_Exclamation(QStringLiteral("保適データを書き出せませんでした。"), kOssTitle, 0);
         return false;
     }

@@ -17,7 +17,8 @@ QString OssLink_FileName(const QString& editCarId);
 
 // The link file's CP932 text (one item a line, CR LF) from the stored records and the screen's expiry
 // dates. Code names come from the code lists; a date that is not set is written empty.
-QByteArray OssLink_Bytes(const HotekiSnapshot& stored);
+// Nothing, with *refusal naming the key and its character, when a value holds a character CP932 lacks.
+std::optional<QByteArray> OssLink_Bytes(const HotekiSnapshot& stored, QString* refusal = nullptr);
 
 // Writes the link file into the one-stop-service data folder (created when missing, one level) whole,
 // and leaves the program and the file for the board. Messages: the program missing, a vehicle ID that

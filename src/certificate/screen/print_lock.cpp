@@ -11,9 +11,11 @@ namespace lm::certificate
 namespace
 {
 
-QByteArray content(const QString& terminal)
+// The marker's line; nothing for a terminal name CP932 lacks, which no marker can carry as it is (a "?"
+// would name another terminal): such a terminal takes no marker.
+std::optional<QByteArray> content(const QString& terminal)
 {
-    return cp932::encode(u'"' + terminal + QStringLiteral("\"\r\n"));
+    return cp932::encodeExact(u'"' + terminal + QStringLiteral("\"\r\n"));
 }
 
 // The name in the marker; nullopt when there is no marker; "" when it cannot be read.
@@ -55,9 +57,12 @@ PrintLockTake PrintLock_Take(const QString& dbDir, const QString& terminal, QStr
 {
     const QString path = PrintLock_Path(dbDir);
     holder.clear();
+    const std::optional<QByteArray> mine = content(terminal);
+    if (!mine)
+        return PrintLockTake::Failed;
     // Two passes: the second after a stale marker of a gone terminal was cleared.
     for (int pass = 0; pass < 2; ++pass) {
-        switch (ShareMarker_Create(path, content(terminal))) {
+        switch (ShareMarker_Create(path, *mine)) {
         case MarkerCreate::Created:
             return PrintLockTake::Taken;
         case MarkerCreate::Failed:
@@ -68,12 +73,12 @@ PrintLockTake PrintLock_Take(const QString& dbDir, const QString& terminal, QStr
         const QString name = readHolder(path).value_or(QString());
         if (isTerminal(name, terminal)) {
             // Left behind by this terminal (after a crash): still ours.
-            ShareMarker_Touch(path, content(terminal));
+            ShareMarker_Touch(path, *mine);
             return PrintLockTake::Taken;
         }
         holder = name;
         if (options.takeOver)
-            return ShareMarker_Touch(path, content(terminal)) ? PrintLockTake::Taken : PrintLockTake::Failed;
+            return ShareMarker_Touch(path, *mine) ? PrintLockTake::Taken : PrintLockTake::Failed;
         if (!ShareMarker_IsStale(path, options.staleSeconds, options.clock) ||
             !ShareMarker_ClearStale(path, options.staleSeconds, options.clock))
             return PrintLockTake::HeldByOther;
@@ -85,7 +90,8 @@ bool PrintLock_Refresh(const QString& dbDir, const QString& terminal)
 {
     const QString path = PrintLock_Path(dbDir);
     const auto name = readHolder(path);
-    return name && isTerminal(*name, terminal) && ShareMarker_Touch(path, content(terminal));
+    const std::optional<QByteArray> mine = content(terminal);
+    return mine && name && isTerminal(*name, terminal) && ShareMarker_Touch(path, *mine);
 }
 
 bool PrintLock_Release(const QString& dbDir, const QString& terminal)

@@ -1,6 +1,8 @@
 #include "forms/insurance/ejibai_param.h"
 
 #include "base/ejibai_files.h"
+#include "base/text_helpers.h"
+#include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "store/db_error.h"
@@ -28,6 +30,32 @@ QString ymd(const QDate& d)
 QString trimBlanks(const QString& text)
 {
     return vb::TrimAll(text);
+}
+
+// The field of the application that a key of the file carries, as the screen names it.
+QString fieldOfKey(const QString& key)
+{
+    static const QPair<QString, QString> fields[] = {
+        {QStringLiteral("漢字住所"), QStringLiteral("契約者の住所")},
+        {QStringLiteral("漢字氏名"), QStringLiteral("契約者の氏名")},
+        {QStringLiteral("カナ氏名"), QStringLiteral("カナ氏名")},
+        {QStringLiteral("電話番号"), QStringLiteral("電話番号")},
+        {QStringLiteral("郵便番号"), QStringLiteral("郵便番号")},
+    };
+    for (const auto& [prefix, field] : fields)
+        if (key.startsWith(prefix))
+            return field;
+    return key;
+}
+
+// The refusal of a value the CP932 file cannot carry (empty when it can): e-JIBAI would receive a "?".
+QString unsendable(const QString& field, const QString& value)
+{
+    const QString c = cp932::unencodable(value);
+    if (c.isEmpty())
+        return QString();
+    return Cp932_RefusalText(field, c, QStringLiteral("e-JIBAIの申込ﾌｧｲﾙ")) + QStringLiteral("\r\n") +
+           QStringLiteral("e-JIBAIへは送信しません｡別の文字に置き換えて下さい｡");
 }
 
 } // namespace
@@ -146,6 +174,20 @@ ParamResult EJibaiParam_Keys(const EJibaiValues& v, const EJibaiLookups& lookups
 {
     ParamResult r;
     ParamKeys& k = r.keys;
+    // Every value goes into a CP932 file: one it cannot carry sends nothing. The contractor's texts that
+    // are split into parts are checked whole, before a part could end inside a character; the other
+    // values once the keys stand.
+    if (!v.noPlates || v.usedNewPrint) {
+        QList<QPair<QString, QString>> whole{{QStringLiteral("契約者の氏名"), v.name},
+                                             {QStringLiteral("契約者の住所"), v.address}};
+        if (v.kanaShown)
+            whole.append({QStringLiteral("カナ氏名"), v.kana});
+        for (const auto& [field, value] : std::as_const(whole)) {
+            r.refusal = unsendable(field, value);
+            if (!r.refusal.isEmpty())
+                return r;
+        }
+    }
     k.append({QStringLiteral("保険会社コード"), v.insurerTag.left(2)});
     const QString office = trimBlanks(v.carId.mid(0, 4));
     const std::optional<QString> officeCode = lookups.officeCode(office);
@@ -211,6 +253,13 @@ ParamResult EJibaiParam_Keys(const EJibaiValues& v, const EJibaiLookups& lookups
     }
     k.append({QStringLiteral("連携情報ダウンロード先パスファイル名"), *returnFile});
     k.append({QStringLiteral("OSS連携項目"), v.ossLink ? QStringLiteral("1") : QStringLiteral("0")});
+    for (const auto& [key, value] : std::as_const(k)) {
+        r.refusal = unsendable(fieldOfKey(key), value);
+        if (!r.refusal.isEmpty()) {
+            k.clear();
+            return r;
+        }
+    }
     return r;
 }
 

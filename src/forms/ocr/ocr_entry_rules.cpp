@@ -1,8 +1,11 @@
 #include "forms/ocr/ocr_entry_rules.h"
 
+#include "base/text_helpers.h"
 #include "forms/ocr/ocr_parties.h"
 #include "platform/vb/vb.h"
 #include "print/ocr_change_panel.h"
+
+#include <algorithm>
 
 namespace lm::forms
 {
@@ -13,6 +16,11 @@ namespace
 QString narrowed(const QString& s)
 {
     return vb::StrConv(s, vb::vbNarrow);
+}
+
+bool isBlankText(const QString& s)
+{
+    return s == QStringLiteral(" ") || s == QStringLiteral("　");
 }
 
 bool digitsOnly(const QString& s)
@@ -114,6 +122,36 @@ QString rightAligned2(const QString& s)
 }
 
 } // namespace
+
+std::optional<QString> OcrBox_Conform(const OcrSheetTraits& t, int index, const QString& typed)
+{
+    const QStringList chars = Text_Characters(typed);
+    if (chars.size() > 1)
+        return std::nullopt;
+    if (chars.isEmpty() || isBlankText(chars.first()))
+        return QString();
+    const auto inAny = [index](const QVector<OcrRange>& ranges) {
+        return std::any_of(ranges.begin(), ranges.end(),
+                           [index](const OcrRange& r) { return r.contains(index); });
+    };
+    if (inAny(t.nameBoxes))
+        return chars.first();
+    QString c = chars.first();
+    if (c.size() == 1) {
+        char16_t u = c.at(0).unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E) // full-width ASCII
+            u = char16_t(u - 0xFEE0);
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - u'a' + u'A');
+        c = QString(QChar(u));
+    }
+    if (inAny(t.markedBoxes))
+        return c;
+    const QChar ch = c.at(0);
+    if (c.size() == 1 && ((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z')))
+        return c;
+    return std::nullopt;
+}
 
 bool OcrPlainCharacter(const QString& text)
 {

@@ -50,6 +50,13 @@ void OcrCheck2_Click(OcrSheetState& st, int index);
 // A click on the digit panel SSPanel2(index): the change-entry window for its item.
 void OcrPanel_Click(OcrSheetState& st, int index);
 
+// What a one-character box takes of a typed text; nothing: it is refused and the box keeps what it had.
+// Full-width digits, capitals and the hyphen are narrowed and small letters capitalised, as the reader
+// machine reads the sheet's OCR-B boxes. A name box takes any one character as typed; an address-rest box
+// (one with a mark cell) any one character after that conversion; every other box a half-width digit or
+// capital only. A blank empties the box.
+std::optional<QString> OcrBox_Conform(const OcrSheetTraits& t, int index, const QString& typed);
+
 // A box character that needs no mark: a digit, a blank or "-" (half-width after narrowing), or none.
 bool OcrPlainCharacter(const QString& text);
 // A box text that is a number (after trimming and narrowing).

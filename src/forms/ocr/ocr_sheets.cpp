@@ -51,6 +51,7 @@ OcrSheetTraits makeSheet1()
                    {QStringLiteral("1"), QStringLiteral("1")}};
     t.wayBack = {{3, 6}, {4, 1}, {5, 2}, {11, 10}};
     t.markedBoxes = {{55, 76}, {118, 139}, {155, 176}, {219, 224}};
+    t.nameBoxes = {{21, 40}, {83, 102}};
     t.boxExits = {{215, {ocrctl::Date, 0}}, {218, {}}};
     t.backspaceStays = 82;
     t.boxesWithoutExitKey = {218};

@@ -151,6 +151,7 @@ struct OcrSheetTraits {
     QVector<OcrKindCode> kindCodes;              // by application-kind box
     QVector<QPair<int, int>> wayBack;            // business-kind code -> application-kind box
     QVector<OcrRange> markedBoxes;               // boxes whose mark cell follows their character
+    QVector<OcrRange> nameBoxes;                 // boxes of names: any character, as typed
     QVector<QPair<int, OcrControlRef>> boxExits; // a box filled here moves the focus there (none: stays)
     int backspaceStays = -1;                     // Backspace in this box when empty keeps the focus
     QVector<int> boxesWithoutExitKey;            // Enter there acts as Page Down

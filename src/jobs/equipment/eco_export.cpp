@@ -1,6 +1,7 @@
 #include "jobs/equipment/eco_export.h"
 
 #include "base/messages.h"
+#include "base/text_helpers.h"
 #include "lmstool/code_list.h"
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
@@ -75,65 +76,77 @@ std::optional<QString> Soubi_EcoLine(const SoubiState& s, QString& reason)
     Wheelbase_Lookup(type, *carName, wheelbase, 0);
     const CarModelRec& m = s.model;
     const QString ymd = QStringLiteral("yyyy/MM/dd");
-    QStringList f = {
-        id.mid(0, 4),
-        id.mid(4, 4),
-        id.mid(8, 3),
-        id.mid(11, 1),
-        ecoText(branch),
-        ecoText(s.index.受注番号),
-        date(s.index.完成予定, ymd),
-        date(s.index.受付日, ymd),
-        ecoText(s.index.受付店舗),
-        ecoText(s.index.受付者),
-        ecoText(s.kokyaku.使用者),
-        ecoText(s.kokyaku.使用者住所),
-        ecoText(s.kokyaku.依頼者),
-        ecoText(s.kokyaku.依頼者住所),
-        ecoText(s.kokyaku.依頼者郵便番号),
-        ecoText(s.kokyaku.MailAdrs),
-        ecoText(s.kokyaku.依頼者電話),
-        number(s.sharyo.自事),
-        number(s.sharyo.用途),
-        number(s.sharyo.記録簿),
-        date(s.sharyo.初度登録, QStringLiteral("yyyy/MM")),
-        ecoText(s.sharyo.車台番号),
-        number(s.sharyo.走行距離[0]),
-        date(s.sharyo.車検満了日, ymd),
-        ecoText(*carName),
-        number(m.車名コード),
-        ecoText(vb::Format(QVariant(s.sharyo.型式指定), QStringLiteral("00000")) + s.sharyo.類別区分),
-        ecoText(m.型式),
-        ecoText(*shape),
-        number(m.形状コード),
-        ecoText(m.原動機型式),
-        number(m.定員1),
-        number(m.定員2),
-        number(m.積載量1),
-        number(m.積載量2),
-        number(m.車両重量),
-        number(m.総重量1),
-        number(m.総重量2),
-        number(m.長さ),
-        number(m.幅),
-        number(m.高さ),
-        ecoText(m.排気量 + (m.排気量kw != 0 ? QStringLiteral("kw") : QString())),
-        number(m.前前軸重),
-        number(m.前後軸重),
-        number(m.後前軸重),
-        number(m.後後軸重),
-        number(m.右灯高さ),
-        number(m.左灯高さ),
-        number(m.・種別),
-        number(m.・前照灯数),
-        number(m.・速度検出),
-        number(m.・駐車位置),
-        number(m.・軸操舵),
-        number(m.・エンジン),
-        number(m.・燃料種類),
-        number(m.・分離),
-        ecoText(m.通称名),
-        number(wheelbase)};
+    // The file is CP932: a character it cannot hold refuses the export, naming its field.
+    QString refused;
+    const auto text = [&](const char16_t* field, const QString& value) {
+        const QString t = ecoText(value);
+        if (const QString c = cp932::unencodable(t); !c.isEmpty() && refused.isEmpty())
+            refused = Cp932_RefusalText(QString::fromUtf16(field), c, QStringLiteral("CSVﾌｧｲﾙ"));
+        return t;
+    };
+    QStringList f = {id.mid(0, 4),
+                     id.mid(4, 4),
+                     id.mid(8, 3),
+                     id.mid(11, 1),
+                     text(u"支局ｺｰﾄﾞ", branch),
+                     text(u"受注番号", s.index.受注番号),
+                     date(s.index.完成予定, ymd),
+                     date(s.index.受付日, ymd),
+                     text(u"受付店舗", s.index.受付店舗),
+                     text(u"受付者", s.index.受付者),
+                     text(u"使用者", s.kokyaku.使用者),
+                     text(u"使用者住所", s.kokyaku.使用者住所),
+                     text(u"依頼者", s.kokyaku.依頼者),
+                     text(u"依頼者住所", s.kokyaku.依頼者住所),
+                     text(u"依頼者郵便番号", s.kokyaku.依頼者郵便番号),
+                     text(u"ﾒｰﾙｱﾄﾞﾚｽ", s.kokyaku.MailAdrs),
+                     text(u"依頼者電話", s.kokyaku.依頼者電話),
+                     number(s.sharyo.自事),
+                     number(s.sharyo.用途),
+                     number(s.sharyo.記録簿),
+                     date(s.sharyo.初度登録, QStringLiteral("yyyy/MM")),
+                     text(u"車台番号", s.sharyo.車台番号),
+                     number(s.sharyo.走行距離[0]),
+                     date(s.sharyo.車検満了日, ymd),
+                     text(u"車名", *carName),
+                     number(m.車名コード),
+                     text(u"型式指定", vb::Format(QVariant(s.sharyo.型式指定), QStringLiteral("00000")) +
+                                           s.sharyo.類別区分),
+                     text(u"型式", m.型式),
+                     text(u"車体形状", *shape),
+                     number(m.形状コード),
+                     text(u"原動機型式", m.原動機型式),
+                     number(m.定員1),
+                     number(m.定員2),
+                     number(m.積載量1),
+                     number(m.積載量2),
+                     number(m.車両重量),
+                     number(m.総重量1),
+                     number(m.総重量2),
+                     number(m.長さ),
+                     number(m.幅),
+                     number(m.高さ),
+                     text(u"排気量", m.排気量 + (m.排気量kw != 0 ? QStringLiteral("kw") : QString())),
+                     number(m.前前軸重),
+                     number(m.前後軸重),
+                     number(m.後前軸重),
+                     number(m.後後軸重),
+                     number(m.右灯高さ),
+                     number(m.左灯高さ),
+                     number(m.・種別),
+                     number(m.・前照灯数),
+                     number(m.・速度検出),
+                     number(m.・駐車位置),
+                     number(m.・軸操舵),
+                     number(m.・エンジン),
+                     number(m.・燃料種類),
+                     number(m.・分離),
+                     text(u"通称名", m.通称名),
+                     number(wheelbase)};
+    if (!refused.isEmpty()) {
+        reason = refused;
+        return std::nullopt;
+    }
     return f.join(u',') + QStringLiteral("\r\n");
 }
 
@@ -155,10 +168,11 @@ bool Soubi_EcoExport(const SoubiState& s)
     const QString path = Soubi_EcoPath(s);
     if (line && path.isEmpty())
         reason = QStringLiteral("車両IDがﾌｧｲﾙ名になりません。");
-    if (line && !path.isEmpty()) {
+    // The line holds only texts CP932 can carry (Soubi_EcoLine refuses any other).
+    const std::optional<QByteArray> bytes = line ? cp932::encodeExact(*line) : std::nullopt;
+    if (bytes && !path.isEmpty()) {
         QSaveFile f(path);
-        const QByteArray bytes = cp932::encode(*line);
-        if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        if (f.open(QIODevice::WriteOnly) && f.write(*bytes) == bytes->size() && f.commit())
             return true;
         reason = f.errorString();
     }

@@ -1,5 +1,7 @@
 #include "jobs/equipment/soubi_pattern.h"
 
+#include "base/messages.h"
+#include "base/text_helpers.h"
 #include "jobs/equipment/soubi_items.h"
 #include "line/hhc_link.h"
 #include "platform/codepage/codepage.h"
@@ -101,7 +103,12 @@ bool Soubi_PatternChosen(SoubiState& s)
     }
     const QString area = s.set.KirokuboVersion == 4 ? s.AcceptMarks[0] + s.AcceptMarks[3] + s.AcceptMarks[1]
                                                     : s.AcceptMarks[0] + s.AcceptMarks[1];
-    line::HhcFrame_SetMarks(s.hhcFrame, cp932::encode(area), cp932::encode(s.AcceptMarks[2]));
+    if (const QString c = line::HhcFrame_SetMarks(s.hhcFrame, area, s.AcceptMarks[2]); !c.isEmpty()) {
+        Msg_Exclamation(
+            Cp932_RefusalText(QStringLiteral("目視記号"), c, QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞへの送信ﾃﾞｰﾀ")),
+            QStringLiteral("HHC送信"));
+        return false;
+    }
     return true;
 }
 

@@ -255,18 +255,15 @@ bool Trasas_Disconnect()
     return s.ErrCol_Disp(true);
 }
 
-void Trasas_Receive()
+namespace
+{
+
+// Applies the events of a complete message; the text of a reading its field cannot take is returned.
+QString applyEvents(const std::vector<GaugeEvent>& events)
 {
     TrasasState& t = trasasState();
-    QByteArray buffer(401, '\0');
-    const int32_t n = trasasSock().WSK_Recive2(buffer);
-    if (n <= 0)
-        return;
-    Gauge_Append(t.recv, buffer.left(n));
-    const std::optional<std::vector<GaugeEvent>> events = Gauge_TakeMessage(t.recv);
-    if (!events)
-        return;
-    for (const GaugeEvent& e : *events) {
+    QString refused;
+    for (const GaugeEvent& e : events) {
         QWidget* indicator = t.indicators[size_t(e.slot)];
         if (!indicator)
             continue;
@@ -275,9 +272,40 @@ void Trasas_Receive()
             continue;
         }
         indicator->setVisible(true);
-        if (auto* field = qobject_cast<ImNumber*>(t.targets[size_t(e.slot)].data()))
-            field->setValue(vb::Val(e.value));
+        auto* field = qobject_cast<ImNumber*>(t.targets[size_t(e.slot)].data());
+        if (!field)
+            continue;
+        // A reading is a number in the range of the field it goes to; anything else leaves the field.
+        if (const std::optional<double> v = vb::NumberIn(e.value, field->MinValue(), field->MaxValue()))
+            field->setValue(*v);
+        else
+            refused = e.value;
     }
+    return refused;
+}
+
+} // namespace
+
+void Trasas_Receive()
+{
+    TrasasState& t = trasasState();
+    // The socket tells once while bytes wait: everything it holds is read now, one 401-byte chunk at a
+    // time, each complete message handled as it ends.
+    QString refused;
+    for (;;) {
+        QByteArray buffer(401, '\0');
+        const int32_t n = trasasSock().WSK_Recive2(buffer);
+        if (n <= 0)
+            break;
+        Gauge_Append(t.recv, buffer.left(n));
+        if (const std::optional<std::vector<GaugeEvent>> events = Gauge_TakeMessage(t.recv))
+            if (const QString r = applyEvents(*events); !r.isEmpty())
+                refused = r;
+    }
+    if (!refused.isEmpty())
+        Msg_Exclamation(QStringLiteral("トレサスから受信した値[") + refused +
+                            QStringLiteral("]は入力欄の範囲外のため入力しません｡"),
+                        QStringLiteral("トレサス連動"), 0);
 }
 
 void Trasas_Reconnect()

@@ -215,15 +215,66 @@ QString charOfCode(int code)
 
 QString leftBytes(const QString& text, int maxBytes)
 {
+    // A character outside the basic plane (a surrogate pair) is one character: never cut in two.
     int used = 0;
     int i = 0;
-    for (; i < text.size(); ++i) {
-        const int n = charCode(text[i]) > 0xFF ? 2 : 1;
+    while (i < text.size()) {
+        const int units =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const int n = units == 1 && charCode(text[i]) > 0xFF ? 2 : 1;
         if (used + n > maxBytes)
             break;
         used += n;
+        i += units;
     }
     return text.left(i);
+}
+
+std::optional<QByteArray> encodeExact(const QString& text)
+{
+    bool ok = true;
+    QByteArray bytes = encode(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return bytes;
+}
+
+int wholeBytes(const QByteArray& bytes, int maxBytes)
+{
+    int at = 0;
+    while (at < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        const int n = lead && at + 1 < bytes.size() ? 2 : 1;
+        if (at + n > maxBytes)
+            break;
+        at += n;
+    }
+    return at;
+}
+
+QByteArray encodeEscaped(const QString& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString c = text.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+        if (const std::optional<QByteArray> b = encodeExact(c))
+            out += *b;
+        else
+            out += "&#x" + QByteArray::number(c.toUcs4().value(0), 16).toUpper() + ';';
+    }
+    return out;
+}
+
+std::optional<QByteArray> fixedField(const QString& text, int width)
+{
+    const std::optional<QByteArray> bytes = encodeExact(text);
+    if (!bytes)
+        return std::nullopt;
+    return bytes->left(wholeBytes(*bytes, width)).leftJustified(width, ' ');
 }
 
 } // namespace lm::cp932

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace lm::cp932
 {
@@ -23,5 +24,18 @@ int charCode(QChar c);
 QString charOfCode(int code);
 // The first `maxBytes` bytes' worth of whole characters of the text.
 QString leftBytes(const QString& text, int maxBytes);
+
+// The CP932 bytes of the text, or nothing when a character has no CP932 form: a writer that must not
+// change what it writes uses this and refuses the write (naming `unencodable(text)`), never a "?".
+std::optional<QByteArray> encodeExact(const QString& text);
+// The length of the longest head of at most `maxBytes` bytes that ends on a whole character (a lead
+// byte is never parted from its trail byte).
+int wholeBytes(const QByteArray& bytes, int maxBytes);
+// For logs and labels that must be written whatever they hold: the CP932 bytes of the text, each
+// character CP932 lacks written as "&#x<hex>;" (its code point), so the text can be read back whole.
+QByteArray encodeEscaped(const QString& text);
+// A fixed-width field of `width` bytes: the text's whole characters that fit, padded with blanks; nothing
+// when a character has no CP932 form.
+std::optional<QByteArray> fixedField(const QString& text, int width);
 
 } // namespace lm::cp932

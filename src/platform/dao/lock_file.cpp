@@ -141,7 +141,9 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
             if (::stat(nativePath(lockPath).constData(), &now) != 0 || now.st_ino != st.st_ino)
                 break;
             QByteArray entry(kLockEntrySize, '\0');
-            const QByteArray name = cp932::encode(cp932::leftBytes(computer, kLockNameSize - 1));
+            // The name is the holder's label: a character CP932 lacks is written as its code point.
+            const QByteArray full = cp932::encodeEscaped(computer);
+            const QByteArray name = full.left(cp932::wholeBytes(full, kLockNameSize - 1));
             entry.replace(0, name.size(), name);
             if (::pwrite(fd, entry.constData(), kLockEntrySize, off_t(s) * kLockEntrySize) !=
                 kLockEntrySize) {

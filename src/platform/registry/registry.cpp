@@ -168,15 +168,24 @@ bool ExportReg(const QString& regFilePath)
     for (const QString& group : exportOrder(s->childGroups())) {
         lines.append(QStringLiteral("[%1\\%2]").arg(kRegRoot, group));
         s->beginGroup(group);
-        for (const QString& key : s->childKeys())
-            lines.append(valueLine(key, s->value(key)));
+        for (const QString& key : s->childKeys()) {
+            // REGEDIT4 is CP932 text: a name or value it cannot carry exports nothing (never a "?").
+            const QVariant v = s->value(key);
+            if (!cp932::unencodable(key).isEmpty() ||
+                (v.typeId() == QMetaType::QString && !cp932::unencodable(v.toString()).isEmpty())) {
+                s->endGroup();
+                return false;
+            }
+            lines.append(valueLine(key, v));
+        }
         s->endGroup();
         lines.append(QString());
     }
+    const std::optional<QByteArray> bytes =
+        cp932::encodeExact(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     QSaveFile out(regFilePath);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size())
         return false;
-    out.write(cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     return out.commit();
 }
 

@@ -21,6 +21,8 @@ quint32 GetDword(const QString& section, const QString& key, quint32 def = 0);
 void SaveDword(const QString& section, const QString& key, quint32 value);
 
 // Writes the whole section as a REGEDIT4 file (CP932, CRLF).
+// False, with nothing written, when the file cannot be written or a name or value holds a character
+// CP932 lacks.
 bool ExportReg(const QString& regFilePath);
 
 // Where the section is kept: tests and demo installations point it at a file of their own.

@@ -261,6 +261,31 @@ float CSng(double value)
     return f;
 }
 
+std::optional<double> NumberIn(const QString& text, double lo, double hi)
+{
+    std::optional<double> v;
+    try {
+        v = parseNumber(text);
+    } catch (const VbError&) {
+        return std::nullopt; // beyond the double range
+    }
+    if (!v || !std::isfinite(*v) || *v < lo || *v > hi)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int64_t> WholeIn(const QString& text, int64_t lo, int64_t hi)
+{
+    const std::optional<double> v = NumberIn(text, double(lo), double(hi));
+    // Beyond ±9e18 a double no longer converts to a 64-bit integer safely.
+    if (!v || *v != std::trunc(*v) || std::fabs(*v) >= 9.0e18)
+        return std::nullopt;
+    const auto whole = static_cast<int64_t>(*v);
+    if (whole < lo || whole > hi)
+        return std::nullopt;
+    return whole;
+}
+
 double Val(const QString& text)
 {
     QString t;

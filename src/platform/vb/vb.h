@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace lm::vb
@@ -76,6 +77,16 @@ inline double sng(double value)
 // character that cannot continue the number. "&H1F" is 31, "&O17" 15; hex/octal of up to 4 digits are
 // 16-bit signed ("&HFFFF" is -1), up to 8 digits 32-bit signed. No number gives 0.
 double Val(const QString& text);
+
+// ---- values from outside ---------------------------------------------------------------------------------
+
+// The number a text from outside the program (an exchange file, a frame, a reader's record, a mail) holds,
+// when it holds one that its column can take: the whole text as CDbl reads it, a finite value within
+// [lo, hi]. Nothing for no number, a number out of range or beyond the double range; never throws. A
+// caller refuses the text with its message for an unusable value, never clamps or wraps it.
+std::optional<double> NumberIn(const QString& text, double lo, double hi);
+// The same for a whole number: a value with a fraction is no whole number.
+std::optional<int64_t> WholeIn(const QString& text, int64_t lo, int64_t hi);
 
 // ---- Currency -------------------------------------------------------------------------------------------
 

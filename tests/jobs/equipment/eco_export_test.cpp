@@ -94,5 +94,17 @@ TEST_F(EcoExport, AnUnknownCarNameWritesNoFile)
     EXPECT_EQ(prompter.last().title, QStringLiteral("CSV書込み"));
 }
 
+TEST_F(EcoExport, ACharacterTheCsvCannotHoldWritesNoFileAndIsNamed)
+{
+    SoubiState s = opened();
+    s.kokyaku.依頼者 = QStringLiteral("𠮷田　太郎");
+    EXPECT_FALSE(Soubi_EcoExport(s));
+    EXPECT_FALSE(QFile::exists(file())) << "never a file with a ? in the name";
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("『依頼者』の「𠮷」(U+20BB7)はCSVﾌｧｲﾙに書き込めない文字です｡\r\n"
+                             "CSVﾌｧｲﾙは作成されませんでした。"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -592,6 +592,12 @@ void HokprtForm::applyMode()
     SSCommand1[0]->setIcon(
         QIcon(Picture_Path(bmp, snap_.sendMode ? QStringLiteral("通信.gif") : QStringLiteral("印刷.gif"))));
     SSCheck1[2]->setVisible(snap_.sendMode && !snap_.ja);
+    // Sent to e-JIBAI the texts go into a CP932 file: a character it cannot hold is refused where it is
+    // typed (the send checks them again, as they may come from the customer's record). Printed, any
+    // character the paper takes stays allowed.
+    for (ImText* t : imText1)
+        if (t)
+            t->setCp932Only(snap_.sendMode);
 }
 
 void HokprtForm::runRule(const std::function<void()>& rule)

@@ -179,7 +179,9 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
     const QRect r = pixels(p);
     if (p.control == ocrctl::Box) {
         auto* e = new ImText(page);
-        static_cast<QLineEdit*>(e)->setMaxLength(1);
+        // One character, converted to what the box's field takes; anything else is refused with a beep.
+        e->setConform(
+            [this, i = p.index](const QString& typed) { return OcrBox_Conform(state_.traits(), i, typed); });
         e->setAlignment(Qt::AlignCenter);
         e->setFont(sized(e->font(), 10));
         e->setTextMargins(0, 0, 0, 0);

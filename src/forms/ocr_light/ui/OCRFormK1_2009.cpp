@@ -62,6 +62,7 @@ OcrSheetTraits makeK1Sheet()
     t.kindOffEmpties = true;
     t.kindFocusesCode = true;
     t.markedBoxes = {{62, 83}, {126, 147}, {165, 186}};
+    t.nameBoxes = {{28, 47}, {91, 110}};
     t.markClick = OcrMarkClick::ToggleNonNumeric;
     t.captionNeedsEnabled = true;
     t.boxExits = {{83, {ocrctl::Box, 0}}, {244, {ocrctl::Date, 0}}};
