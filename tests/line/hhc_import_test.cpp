@@ -88,6 +88,15 @@ protected:
         b1.replace(47, 8, "20261201");
         return b1;
     }
+    // Both blocks of such an upload with the first acceptance marks.
+    static QByteArray upload(int32_t mileage, const QString& marks)
+    {
+        QByteArray b1 = dated(mileage);
+        b1.replace(55, 3, cp932::encode(marks));
+        QByteArray b2 = Hhc_FrameInit();
+        b2.replace(1, 8, "00000000");
+        return b1 + b2;
+    }
     QString tablet(const QString& text)
     {
         const QString file =
@@ -158,16 +167,9 @@ TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
 
 TEST_F(HhcImport, AnImportKeepsWhatAnotherStationIsCommittingToTheVisit)
 {
-    HhcVehicle v;
-    v.carIdDisp = CarA;
-    v.mileage = 51000;
-    QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
-    b1.replace(47, 8, "20261201");
-    b1.replace(55, 3, cp932::encode(QStringLiteral("$ﾚ_")));
-    QByteArray b2 = Hhc_FrameInit();
-    b2.replace(1, 8, "00000000");
-    const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
-    writeFile(file, b1 + b2);
+    const QByteArray bytes = upload(51000, QStringLiteral("$ﾚ_"));
+    const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(bytes);
+    writeFile(file, bytes);
     // The workspace waits for the other station's lock as long as a workstation would.
     AllDB_Close();
     storeState().workspace.reset();
