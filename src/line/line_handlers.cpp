@@ -26,6 +26,7 @@
 #include "store/db_error.h"
 #include "store/hoken_table.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/wheelbase_master.h"
 #include "vehicle/vehicle_id.h"
@@ -439,6 +440,9 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
                 return out; // the file stays for the next poll
             // A model missing from the master: the master copy as read stands.
         }
+        // The rows as read: the result's values go over the rows as stored when it is written.
+        const LineJob opened = job;
+        const HokenRec hokenOpened = hoken;
         ds.mes = &settings::MesIni_Fresh(uint32_t(job.index.進捗状況2) & print::prog2::OnLine2 ? 1 : 0);
         ds.LineCpu = sys().LineCpu();
         ds.LineCpuActive = sys().LineCpuActive;
@@ -455,8 +459,7 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
             ShashuRec s = job.shashu;
             s.車両ID = carId;
             ShashuRec_Sync(job.model, s, true);
-            if (const DbResult r = Shashu_Access(1, s, msg); r != DbOk)
-                throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+            JobRow_Save(opened.shashu, s);
             trans->commit();
             trans.reset();
             inTransaction = false;
@@ -464,16 +467,12 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         trans.emplace(DaoWs().beginTrans());
         inTransaction = true;
         if (mk.speedoKindChanged)
-            if (const DbResult r = Sharyo_Access(1, job.vehicle, msg); r != DbOk)
-                throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+            job.vehicle = JobRow_Save(opened.vehicle, job.vehicle);
         job.kensa.完成検査日 = QDateTime(env::today(), QTime(0, 0));
-        if (const DbResult r = Kensa_Access(1, job.kensa, msg); r != DbOk)
-            throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+        job.kensa = JobRow_Save(opened.kensa, job.kensa);
         hoken.完成検査日 = QDateTime(env::today(), QTime(0, 0));
-        if (const DbResult r = Hoken_Access(1, hoken, msg); r != DbOk)
-            throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
-        if (const DbResult r = Index_Access(1, job.index, msg); r != DbOk)
-            throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+        hoken = JobRow_Save(hokenOpened, hoken);
+        job.index = JobRow_Save(opened.index, job.index);
         if (ds.mes->BrakeTesters == 1 && runState().ProductMode) {
             if (const std::optional<QString> name = Line_CarName(job.model)) {
                 QString katashiki = job.model.型式;
@@ -513,6 +512,8 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         return out;
     } catch (const DbError& e) {
         e.raise();
+    } catch (const WriteFailed& e) {
+        Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
     } catch (const dao::DaoError& e) {
         Err_FromDao(e, storeState().AccDbName);
     }

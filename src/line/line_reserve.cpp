@@ -16,6 +16,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/wheelbase_master.h"
 
 #include <QDir>
@@ -143,17 +144,14 @@ void Reserve_MarksWrite(const QString& carIdDisp, const std::function<void(Index
 {
     IndexRec rec;
     rec.車両ID = carIdDisp;
-    int msg = 0;
-    if (const DbResult r = Index_Access(0, rec, msg); r != DbOk)
-        throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
-    change(rec);
-    dao::Transaction t = DaoWs().beginTrans();
-    msg = -1;
-    if (const DbResult r = Index_Access(1, rec, msg); r != DbOk) {
-        t.rollback();
-        throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+    try {
+        // The board row as stored inside the transaction: only the reservation's marks change.
+        dao::Transaction t = DaoWs().beginTrans();
+        JobRow_Update(rec, change);
+        t.commit();
+    } catch (const WriteFailed& e) {
+        throw DbError::fromResult(e.result, storeState().AccDbName, storeState().AccTblName);
     }
-    t.commit();
 }
 
 int Reserve_Wheelbase(const CarModelRec& model, const settings::MesIniSettings& mes)

@@ -13,6 +13,7 @@
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/juryo_tally.h"
 #include "store/kensa_access.h"
 #include "store/stage_verdict.h"
@@ -438,9 +439,10 @@ RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTa
                 tally.車両ID = s.SavedCarId;
             }
         }
+        // The stage's values and verdicts the screen changed, on the visit's row as stored now.
         kensa.車両ID = s.SavedCarId;
         kensa.VisitSlot = s.index.入庫回数;
-        check(Kensa_Access(ModeWrite, kensa, msg));
+        kensa = JobRow_Save(s.kensa, kensa);
         if (juryoTallyOn) {
             tally.旧ナンバープレート = s.vehicle.旧ナンバープレート;
             const QDateTime done = tally.完成検査日;
@@ -458,6 +460,9 @@ RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTa
             failed = DbTableError;
     } catch (const DbError&) {
         // The accessor told the user; the transaction was rolled back.
+    } catch (const WriteFailed& e) {
+        failed = e.result;
+        WriteFailed_Report(e);
     }
     AllDB_Close();
     if (failed != DbOk)

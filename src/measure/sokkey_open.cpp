@@ -425,7 +425,7 @@ std::array<bool, 4> Sokkey_LockSwitches()
 
 namespace
 {
-// The older family's service row, read so that 登録 writes it back whole.
+// The older family's service row, whose wear values 登録 stores.
 void readOlderService(SokkeyState& s)
 {
     if (s.set.VintraMode != 1)
@@ -488,6 +488,7 @@ bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSet
     s.model = CarModelRec{};
     if (!Job_CarModel(carId, s.sharyo, s.model, &s.shashu))
         CarModelRec_Copy(s.master, s.model);
+    s.opened = {s.sharyo, s.kensa, s.hoken, s.shashu, s.service7y0, s.aftMente};
     // A record book whose style cannot be found closes the screen (the check has said why).
     if (!print::KirokuStyle_Check(s.sharyo.記録簿, s.kensa) ||
         !print::KirokuStyle_Check2(s.sharyo.記録簿, pattern)) {

@@ -8,8 +8,10 @@
 #include "print/item_marks.h"
 #include "print/kiroku_entries.h"
 #include "print/marks.h"
+#include "store/car_model_fields.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/juryo_tally.h"
 #include "store/kensa_access.h"
 #include "store/master_paths.h"
@@ -283,7 +285,6 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
     IndexRec index = s.index;
     ShashuRec shashu = s.shashu;
     BrakeVerdicts verdicts = s.brakeVerdicts;
-    bool reported = false; // the older family's accessors report their own failures
     try {
         // Every database the transaction writes is attached before it begins.
         std::vector<JobDb> dbs = {JobDb::Index, JobDb::Kakushu};
@@ -322,31 +323,31 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         index.進捗状況1 = int32_t(f1);
         index.進捗状況2 = int32_t(f2);
         Write_Check(Index_Access(ModeWrite, index, quiet));
+        // The visit, insurance, vehicle and car-model rows take the columns the screen changed since it
+        // opened; every other column keeps what another workstation stored meanwhile.
         r.kensa.車両ID = s.carId;
         r.kensa.VisitSlot = index.入庫回数;
-        Write_Check(Kensa_Access(ModeWrite, r.kensa, quiet));
+        r.kensa = JobRow_Save(s.opened.kensa, r.kensa);
         r.hoken.車両ID = s.carId;
-        Write_Check(Hoken_Access(ModeWrite, r.hoken, quiet));
+        r.hoken = JobRow_Save(s.opened.hoken, r.hoken);
         r.sharyo.車両ID = s.carId;
-        Write_Check(Sharyo_Access(ModeWrite, r.sharyo, quiet));
+        r.sharyo = JobRow_Save(s.opened.sharyo, r.sharyo);
         if (s.screen.noiseTabEnabled && s.NoiseClassNo != 0) {
             r.model.騒音規制年度 = s.NoiseYearCaption;
             r.model.騒音判定基準 = uint8_t(s.NoiseClassNo);
         }
         shashu.車両ID = s.carId;
+        CarModel_NormalizeSideSlip(r.model, 1);
         ShashuRec_Sync(r.model, shashu, true);
-        Write_Check(Shashu_Access(ModeWrite, shashu, quiet));
+        shashu = JobRow_Save(s.opened.shashu, shashu);
         if (s.set.VintraMode == 1) {
-            int report = -1;
-            reported = true;
             if (s.set.SindanLimit != 0) {
                 r.service7y0.車両ID = s.carId;
-                Write_Check(SKR_ServiceRec(ModeWrite, r.service7y0, report));
+                r.service7y0 = JobRow_Save(s.opened.service7y0, r.service7y0);
             } else {
                 r.aftMente.車両ID = s.carId;
-                Write_Check(AftMente_ServiceRec(ModeWrite, r.aftMente, report));
+                r.aftMente = JobRow_Save(s.opened.aftMente, r.aftMente);
             }
-            reported = false;
         }
         if (s.set.JuryoTallyOn) {
             juryo.旧ナンバープレート = r.sharyo.旧ナンバープレート;
@@ -357,8 +358,7 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         t.commit();
     } catch (const WriteFailed& e) {
         Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
-        if (!reported)
-            DbError_Report(kRegisterTitle);
+        DbError_Report(kRegisterTitle);
         AllDB_Close();
         return SokkeyRegistered::Refused;
     } catch (const dao::DaoError& e) {
@@ -368,6 +368,7 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         return SokkeyRegistered::Refused;
     }
     AllDB_Close();
+    const QStringList modelColumns = Row_Changed(s.model, r.model, CarModel_FieldList());
     s.index = index;
     s.kensa = r.kensa;
     s.hoken = r.hoken;
@@ -376,6 +377,7 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
     s.shashu = shashu;
     s.service7y0 = r.service7y0;
     s.aftMente = r.aftMente;
+    s.opened = {r.sharyo, r.kensa, r.hoken, shashu, r.service7y0, r.aftMente};
     s.SmokeVerdict = r.smokeVerdict;
     s.SmokeOwnVerdict = r.smokeOwnVerdict;
     s.brakeVerdicts = verdicts;
@@ -384,12 +386,14 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         print::EcoDiag_CsvDelete();
         s.ImportedMarks.clear();
     }
-    // The car-model master follows the vehicle; a failure there does not undo the registration.
+    // The car-model master follows the vehicle in the columns this screen changed, on its row as stored
+    // now (a model it lacks is added); a failure there does not undo the registration.
     CarModelRec_Copy(s.master, s.model);
+    CarModel_KeysOf(s.sharyo, s.master);
     const QString carName = s.sharyo.車種DB;
     int msg = 0;
     if (!carName.trimmed().isEmpty() &&
-        (!MasterName_IsSafe(carName) || CarModel_Lookup(CarModelWrite, s.master, msg, carName) != DbOk))
+        (!MasterName_IsSafe(carName) || CarModel_WriteColumns(s.master, modelColumns, msg, carName) != DbOk))
         Msg_Exclamation(
             QStringLiteral("車種マスターを更新できませんでした｡\r\n測定キーの登録は完了しています｡"),
             kRegisterTitle);

@@ -84,6 +84,16 @@ struct SokkeyState {
     Service7y0Rec service7y0;
     AftMenteRec aftMente;
     uint32_t openedFlags1 = 0; // 進捗状況1 as it was when the screen opened
+    // The rows 登録 writes, as read when the screen opened (or as its last register stored them): it
+    // writes only what the screen changed from these, over the rows as stored then.
+    struct Opened {
+        SharyoRec sharyo;
+        KensaRec kensa;
+        HokenRec hoken;
+        ShashuRec shashu;
+        Service7y0Rec service7y0;
+        AftMenteRec aftMente;
+    } opened;
 
     int PrevMileage = 0;
     int BodyKind = 0;

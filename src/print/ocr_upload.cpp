@@ -9,6 +9,7 @@
 #include "store/db_error.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,21 +98,15 @@ bool takeRequest(const QString& name, const settings::EHotekiSettings& e, RunMov
 {
     IndexRec rec;
     rec.車両ID = QFileInfo(name).completeBaseName().toUpper().left(15);
-    int show = 0;
-    const DbResult found = Index_Access(0, rec, show);
-    if (found == DbNotFound)
-        return false;
-    if (found != DbOk)
-        throw DbError::fromResult(found, storeState().AccDbName, storeState().AccTblName);
-    {
+    try {
+        // The board row as stored inside the transaction: only the upload bit is set.
         dao::Transaction trans = DaoWs().beginTrans();
-        rec.進捗状況2 |= kRequestUploadedBit;
-        const DbResult written = Index_Access(1, rec, show);
-        if (written != DbOk) {
-            trans.rollback();
-            throw DbError::fromResult(written, storeState().AccDbName, storeState().AccTblName);
-        }
+        JobRow_Update(rec, [](IndexRec& now) { now.進捗状況2 |= kRequestUploadedBit; });
         trans.commit();
+    } catch (const WriteFailed& e) {
+        if (e.result == DbNotFound)
+            return false;
+        throw DbError::fromResult(e.result, storeState().AccDbName, storeState().AccTblName);
     }
     moveReplacing(QDir(e.EHotekiWaitUploadDir).filePath(name), QDir(e.EHotekiAggregatedDir).filePath(name));
     moves.requests.append(name);

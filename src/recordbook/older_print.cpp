@@ -365,8 +365,8 @@ Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mod
     RecordBookContext& c = j.job.ctx;
     measure::BrakeVerdicts verdicts = j.job.verdicts;
     const PrintRecords records{c.index, c.sharyo, c.kensa, c.hoken, c.carModel};
-    const PrintStateFill fill = PrintState_Fill(records, OlderSave_Inputs(j, s, t, mode), settings::mesIni(0),
-                                                measure::ResultOptions_Current(), verdicts);
+    PrintStateFill fill = PrintState_Fill(records, OlderSave_Inputs(j, s, t, mode), settings::mesIni(0),
+                                          measure::ResultOptions_Current(), verdicts);
     const QString carId = c.index.車両ID;
     const DbResult saved = PrintState_SaveValues(fill, carId);
     AllDB_Close();

@@ -125,7 +125,7 @@ BookPrinted printBook(BookScreen& s)
         return BookPrinted::Close;
     measure::BrakeVerdicts verdicts = s.job.verdicts;
     PrintRecords job{s.job.ctx.index, s.job.ctx.sharyo, s.job.ctx.kensa, s.job.ctx.hoken, s.job.ctx.carModel};
-    const PrintStateFill fill =
+    PrintStateFill fill =
         PrintState_Fill(job, s.values, settings::mesIni(0), measure::ResultOptions_Current(), verdicts);
     const QString carId = s.job.ctx.index.車両ID;
     const DbResult saved = PrintState_SaveValues(fill, carId);

@@ -57,6 +57,7 @@ PrintStateFill PrintState_Fill(const PrintRecords& job, const PrintStateInputs& 
                                measure::BrakeVerdicts& verdicts)
 {
     PrintStateFill f;
+    f.opened = job;
     f.records = job;
     PrintRecords& r = f.records;
     if (c.box[5]) {

@@ -58,6 +58,7 @@ struct StepBits {
 
 // The values and bits of one print.
 struct PrintStateFill {
+    PrintRecords opened;  // the records as the screen read them
     PrintRecords records; // copies holding the screen's values
     bool writeSharyo = false, writeKensa = false, writeHoken = false;
     bool writeOrderNo = false; // the order number was open for entry; else the stored one stays

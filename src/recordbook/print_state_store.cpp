@@ -4,6 +4,7 @@
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/juryo_tally.h"
 #include "store/kensa_access.h"
 #include "store/write_check.h"
@@ -43,26 +44,25 @@ void writeIndex(IndexRec& idx)
 
 } // namespace
 
-DbResult PrintState_SaveValues(const PrintStateFill& f, const QString& carId)
+DbResult PrintState_SaveValues(PrintStateFill& f, const QString& carId)
 {
     return inTransaction([&] {
         IndexRec idx = readIndex(carId);
         int msg = 1;
+        // The values the screen changed since it read the rows, on the rows as stored now.
+        PrintRecords& r = f.records;
         if (f.writeSharyo) {
-            SharyoRec v = f.records.sharyo;
-            v.車両ID = carId;
-            Write_Check(Sharyo_Access(ModeWrite, v, msg));
+            r.sharyo.車両ID = carId;
+            r.sharyo = JobRow_Save(f.opened.sharyo, r.sharyo, {}, msg);
         }
         if (f.writeKensa) {
-            KensaRec k = f.records.kensa;
-            k.車両ID = carId;
-            k.VisitSlot = idx.入庫回数;
-            Write_Check(Kensa_Access(ModeWrite, k, msg));
+            r.kensa.車両ID = carId;
+            r.kensa.VisitSlot = idx.入庫回数;
+            r.kensa = JobRow_Save(f.opened.kensa, r.kensa, {}, msg);
         }
         if (f.writeHoken) {
-            HokenRec h = f.records.hoken;
-            h.車両ID = carId;
-            Write_Check(Hoken_Access(ModeWrite, h, msg));
+            r.hoken.車両ID = carId;
+            r.hoken = JobRow_Save(f.opened.hoken, r.hoken, {}, msg);
         }
         if (f.writeOrderNo)
             idx.受注番号 = f.records.index.受注番号;

@@ -8,10 +8,11 @@
 namespace lm::recordbook
 {
 
-// Writes the vehicle, inspection and insurance copies the fill marked, the order number and the verdict
-// bits. Any failing write rolls everything back and its result is returned (9 when locked); the accessor
-// has reported it. 0 when committed.
-DbResult PrintState_SaveValues(const PrintStateFill& fill, const QString& carId);
+// Writes what the screen changed in the vehicle, inspection and insurance copies the fill marked onto the
+// rows as stored now (the copies then hold the rows written), the order number and the verdict bits. Any
+// failing write rolls everything back and its result is returned (9 when locked); the accessor has
+// reported it. 0 when committed.
+DbResult PrintState_SaveValues(PrintStateFill& fill, const QString& carId);
 
 // The weight-tax tally row of the vehicle, written with the bits when the tally link is on.
 struct TallyValues {

@@ -230,6 +230,17 @@ const QVector<CarModelField>& CarModel_Fields()
     return list;
 }
 
+const fields::FieldList<CarModelRec>& CarModel_FieldList()
+{
+    static const fields::FieldList<CarModelRec> list = [] {
+        fields::FieldList<CarModelRec> out;
+        for (const CarModelField& f : CarModel_Fields())
+            out << f.field;
+        return out;
+    }();
+    return list;
+}
+
 void CarModel_After(CarModelAfter after, CarModelRec& rec)
 {
     if (after == CarModelAfter::SizeRule)

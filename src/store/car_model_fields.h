@@ -32,6 +32,9 @@ struct CarModelField {
 // Every column of a car model in table order (M車種 adds 更新日 after them; F車種 puts 車両ID in front).
 const QVector<CarModelField>& CarModel_Fields();
 
+// The same columns as a plain field list (what a save compares and merges a model by).
+const fields::FieldList<CarModelRec>& CarModel_FieldList();
+
 // Runs the rule that follows a column's read.
 void CarModel_After(CarModelAfter after, CarModelRec& rec);
 

@@ -267,6 +267,46 @@ DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString
                       });
 }
 
+DbResult CarModel_WriteColumns(const CarModelRec& rec, const QStringList& columns, int& ShowMsg,
+                               const QString& carName, bool carryShared)
+{
+    if (rec.型式指定.trimmed().isEmpty())
+        return DbNotFound;
+    CarModelRec model = rec;
+    // The stored limits always follow the centre form.
+    CarModel_NormalizeSideSlip(model, 1);
+    return Master_Run(carModelDb(carName), kCarModelTable, ShowMsg,
+                      [&](dao::Database& db, MasterCall&) -> DbResult {
+                          dao::Transaction t = db.beginTrans();
+                          auto rs = db.openRecordset(kCarModelTable, dao::dbDenyWrite);
+                          if (findModel(rs, model, CarModelRead)) {
+                              rs.edit();
+                              for (const CarModelField& f : CarModel_Fields()) {
+                                  if (!columns.contains(f.field.column.name))
+                                      continue;
+                                  const std::optional<QVariant> v =
+                                      f.masterWrite ? f.masterWrite(model) : f.field.write(model);
+                                  if (v)
+                                      rs.setValue(f.field.column.name, *v);
+                              }
+                          } else {
+                              rs.addNew();
+                              writeCarModel(rs, model);
+                          }
+                          rs.update();
+                          if (carryShared && carName != NoDesignationCarName) {
+                              QVector<CarModelShared> carried;
+                              for (const CarModelShared& v : CarModel_AccessorShared(model))
+                                  if (columns.contains(v.column))
+                                      carried << v;
+                              if (!carried.isEmpty())
+                                  CarModel_PropagateShared(db, model.型式指定, carried, true);
+                          }
+                          t.commit();
+                          return DbOk;
+                      });
+}
+
 DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString& carName,
                              NotFoundFlag /*ShowNotFound: no not-found message exists here*/)
 {
@@ -349,6 +389,15 @@ void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu)
         model = car;
     else
         car = model;
+}
+
+void CarModel_KeysOf(const SharyoRec& vehicle, CarModelRec& model)
+{
+    if (vehicle.型式指定.trimmed().isEmpty())
+        return;
+    model.車種コード = vehicle.車種コード;
+    model.型式指定 = vehicle.型式指定;
+    model.類別区分 = vehicle.類別区分;
 }
 
 void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec& shashu, CarModelRec& model)

@@ -152,6 +152,15 @@ inline const QString NoDesignationCarName = QStringLiteral("該当なし");
 DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString& carName,
                          NotFoundFlag ShowNotFound = std::nullopt);
 
+// Writes the columns `columns` of `rec` into the master's model of `rec`'s keys (in 車種\<carName>.mdb),
+// read and written in one transaction of the master: every other column stays as stored, whatever another
+// workstation wrote there. A model the master lacks is added as `rec`; a record without a type-designation
+// number names no model and is refused (4, nothing written). With `carryShared` the model-wide columns
+// among `columns` are carried to the other classification numbers of the type designation too (as mode 11
+// carries them), in the same transaction. ShowMsg as CarModel_Lookup.
+DbResult CarModel_WriteColumns(const CarModelRec& rec, const QStringList& columns, int& ShowMsg,
+                               const QString& carName, bool carryShared = false);
+
 // Stamps 更新日 of the row with this 車種コード with today's date (mode 1); other modes only search.
 DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString& carName,
                              NotFoundFlag ShowNotFound = std::nullopt);
@@ -195,6 +204,10 @@ void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu = false);
 
 // The vehicle's F車両 record (store/sharyo_table.h).
 struct SharyoRec;
+// The keys by which the master knows the vehicle's model (車種コード, 型式指定, 類別区分 of its vehicle
+// record) into `model`, where the vehicle record has a type-designation number: a vehicle's own copy of its
+// model may not carry them.
+void CarModel_KeysOf(const SharyoRec& vehicle, CarModelRec& model);
 // The car model a job works with: the job's own F車種 copy (read into `shashu`), or for a job without one
 // the master's model of the vehicle record's 車種コード, 型式指定 and 類別区分 in its 車種DB. A failure is
 // thrown as DbError with the accessor's database and table.

@@ -13,6 +13,7 @@
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
+#include "store/shashu_table.h"
 #include "store/write_check.h"
 #include "store/yoyaku_table.h"
 
@@ -22,57 +23,98 @@
 namespace lm
 {
 
-// A job table: the columns of its record (`fields`), its accessor's modes 0 and 1 (`access`, silent with a
-// message flag 0), and whether a save may add a row that is not stored (`addsMissing`; a board row that is
-// gone means the job left the board, and is never brought back by a save).
+// A job table: the columns of its record (`fields`), its accessor's modes 0 and 1 (`access`, never with the
+// not-found message: a row a save does not find is a row it adds), whether a save may add a row that is not
+// stored (`addsMissing`; a board row that is gone means the job left the board, and is never brought back by
+// a save), and for a table whose columns pack several values (progress bits, mark strings, tyre and pad
+// digits, name lists) `refine`, which merges those element by element after the column merge.
 template <class Rec> struct JobRow;
+
+// The element-wise merges of the packed columns (JobRow<...>::refine).
+void Index_MergePacked(IndexRec& row, const IndexRec& base, const IndexRec& edited, const IndexRec& now);
+void Kokyaku_MergePacked(KokyakuRec& row, const KokyakuRec& base, const KokyakuRec& edited,
+                         const KokyakuRec& now);
+void Sharyo_MergePacked(SharyoRec& row, const SharyoRec& base, const SharyoRec& edited, const SharyoRec& now);
+void Kensa_MergePacked(KensaRec& row, const KensaRec& base, const KensaRec& edited, const KensaRec& now);
+void Shashu_MergePacked(ShashuRec& row, const ShashuRec& base, const ShashuRec& edited, const ShashuRec& now);
 
 template <> struct JobRow<IndexRec> {
     static fields::FieldList<IndexRec> fields() { return Index_Fields(); }
-    static DbResult access(int mode, IndexRec& r, int& m) { return Index_Access(mode, r, m); }
+    static DbResult access(int mode, IndexRec& r, int& m) { return Index_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = false;
+    static void refine(IndexRec& row, const IndexRec& base, const IndexRec& edited, const IndexRec& now)
+    {
+        Index_MergePacked(row, base, edited, now);
+    }
 };
 template <> struct JobRow<KokyakuRec> {
     static fields::FieldList<KokyakuRec> fields() { return Kokyaku_Fields(); }
-    static DbResult access(int mode, KokyakuRec& r, int& m) { return Kokyaku_Access(mode, r, m); }
+    static DbResult access(int mode, KokyakuRec& r, int& m)
+    {
+        return Kokyaku_Access(mode, r, m, QString(), 0);
+    }
     static constexpr bool addsMissing = true;
+    static void refine(KokyakuRec& row, const KokyakuRec& base, const KokyakuRec& edited,
+                       const KokyakuRec& now)
+    {
+        Kokyaku_MergePacked(row, base, edited, now);
+    }
 };
 template <> struct JobRow<SharyoRec> {
     static fields::FieldList<SharyoRec> fields() { return Sharyo_Fields(); }
-    static DbResult access(int mode, SharyoRec& r, int& m) { return Sharyo_Access(mode, r, m); }
+    static DbResult access(int mode, SharyoRec& r, int& m) { return Sharyo_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
+    static void refine(SharyoRec& row, const SharyoRec& base, const SharyoRec& edited, const SharyoRec& now)
+    {
+        Sharyo_MergePacked(row, base, edited, now);
+    }
+};
+// The vehicle's own car model: merged by the stored side-slip pairs, whose centre form then follows them (an
+// edit of the centre form reaches the pairs with CarModel_NormalizeSideSlip(rec, 1) before the save).
+template <> struct JobRow<ShashuRec> {
+    static fields::FieldList<ShashuRec> fields() { return Shashu_Fields(); }
+    static DbResult access(int mode, ShashuRec& r, int& m) { return Shashu_Access(mode, r, m, QString(), 0); }
+    static constexpr bool addsMissing = true;
+    static void refine(ShashuRec& row, const ShashuRec& base, const ShashuRec& edited, const ShashuRec& now)
+    {
+        Shashu_MergePacked(row, base, edited, now);
+    }
 };
 template <> struct JobRow<HokenRec> {
     static fields::FieldList<HokenRec> fields() { return Hoken_Fields(); }
-    static DbResult access(int mode, HokenRec& r, int& m) { return Hoken_Access(mode, r, m); }
+    static DbResult access(int mode, HokenRec& r, int& m) { return Hoken_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
 };
 template <> struct JobRow<HotekiRec> {
     static fields::FieldList<HotekiRec> fields() { return Hoteki_Fields(); }
-    static DbResult access(int mode, HotekiRec& r, int& m) { return Hoteki_Access(mode, r, m); }
+    static DbResult access(int mode, HotekiRec& r, int& m) { return Hoteki_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
 };
 // The row of rec.VisitSlot, with the columns of the current settings.
 template <> struct JobRow<KensaRec> {
     static fields::FieldList<KensaRec> fields() { return Kensa_Fields(KensaSettings::current()); }
-    static DbResult access(int mode, KensaRec& r, int& m) { return Kensa_Access(mode, r, m); }
+    static DbResult access(int mode, KensaRec& r, int& m) { return Kensa_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
+    static void refine(KensaRec& row, const KensaRec& base, const KensaRec& edited, const KensaRec& now)
+    {
+        Kensa_MergePacked(row, base, edited, now);
+    }
 };
 // The lines of visit rec.入庫回数.
 template <> struct JobRow<BuhinRec> {
     static fields::FieldList<BuhinRec> fields() { return Buhin_LineFields(); }
-    static DbResult access(int mode, BuhinRec& r, int& m) { return Buhin_Access(mode, r, m); }
+    static DbResult access(int mode, BuhinRec& r, int& m) { return Buhin_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
 };
 template <> struct JobRow<SagyoRec> {
     static fields::FieldList<SagyoRec> fields() { return Sagyo_LineFields(); }
-    static DbResult access(int mode, SagyoRec& r, int& m) { return Sagyo_Access(mode, r, m); }
+    static DbResult access(int mode, SagyoRec& r, int& m) { return Sagyo_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
 };
 // A booking: a row two workstations edit, saved through Row_SaveIfUnchanged; read and written here.
 template <> struct JobRow<YoyakuRec> {
     static fields::FieldList<YoyakuRec> fields() { return Yoyaku_Fields(); }
-    static DbResult access(int mode, YoyakuRec& r, int& m) { return Yoyaku_Access(mode, r, m); }
+    static DbResult access(int mode, YoyakuRec& r, int& m) { return Yoyaku_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
 };
 template <> struct JobRow<ServiceRec> {
@@ -80,7 +122,7 @@ template <> struct JobRow<ServiceRec> {
     static DbResult access(int mode, ServiceRec& r, int& m)
     {
         ServiceEstRec unused;
-        return Service_Access(mode, r, unused, m, QString(), std::nullopt, -1);
+        return Service_Access(mode, r, unused, m, QString(), 0, -1);
     }
     static constexpr bool addsMissing = true;
 };
@@ -89,56 +131,74 @@ template <> struct JobRow<ServiceEstRec> {
     static DbResult access(int mode, ServiceEstRec& r, int& m)
     {
         ServiceRec unused;
-        return Service_Access(mode, unused, r, m, QString(), std::nullopt, 0);
+        return Service_Access(mode, unused, r, m, QString(), 0, 0);
     }
     static constexpr bool addsMissing = true;
 };
 template <> struct JobRow<Service7y0Rec> {
     static fields::FieldList<Service7y0Rec> fields() { return SKR_ServiceFields(); }
-    static DbResult access(int mode, Service7y0Rec& r, int& m) { return SKR_ServiceRec(mode, r, m); }
+    static DbResult access(int mode, Service7y0Rec& r, int& m)
+    {
+        return SKR_ServiceRec(mode, r, m, QString(), 0);
+    }
     static constexpr bool addsMissing = true;
 };
 template <> struct JobRow<AftMenteRec> {
     static fields::FieldList<AftMenteRec> fields() { return AftMente_ServiceFields(); }
-    static DbResult access(int mode, AftMenteRec& r, int& m) { return AftMente_ServiceRec(mode, r, m); }
+    static DbResult access(int mode, AftMenteRec& r, int& m)
+    {
+        return AftMente_ServiceRec(mode, r, m, QString(), 0);
+    }
     static constexpr bool addsMissing = true;
 };
 
 // Reads the job row of the key in `rec` into `rec`, inside the caller's transaction: true when it is
 // stored, false when not (`rec` then holds the table's cleared row); a failing read throws WriteFailed.
-template <class Rec> bool JobRow_ReadInto(Rec& rec)
+// `showMsg` -1 lets the accessor report a failure itself (0: the caller reports it, see WriteFailed_Report).
+template <class Rec> bool JobRow_ReadInto(Rec& rec, int showMsg = 0)
 {
-    int msg = 0;
-    const DbResult r = JobRow<Rec>::access(ModeRead, rec, msg);
+    const DbResult r = JobRow<Rec>::access(ModeRead, rec, showMsg);
     if (r == DbNotFound)
         return false;
     Write_Check(r);
     return true;
 }
 
-// Writes a job row inside the caller's transaction; a failing write throws WriteFailed.
-template <class Rec> void JobRow_Write(Rec& rec)
+// The three-way merge of a job row (Row_Merge over the table's columns, then its packed columns element by
+// element): the row to write over `now`.
+template <class Rec> Rec JobRow_Merge(const Rec& base, const Rec& edited, const Rec& now)
 {
-    Write_Access([&](int& m) { return JobRow<Rec>::access(ModeWrite, rec, m); });
+    Rec row = Row_Merge(base, edited, now, JobRow<Rec>::fields()).row;
+    if constexpr (requires { JobRow<Rec>::refine(row, base, edited, now); })
+        JobRow<Rec>::refine(row, base, edited, now);
+    return row;
+}
+
+// Writes a job row inside the caller's transaction; a failing write throws WriteFailed.
+template <class Rec> void JobRow_Write(Rec& rec, int showMsg = 0)
+{
+    Write_Check(JobRow<Rec>::access(ModeWrite, rec, showMsg));
 }
 
 // The save of one job row inside the caller's transaction (Writes_InTransactionQuiet): the row is read again
 // with the key of `edited`; the columns the screen changed from `base` (the row as it read it) take the
-// edited values, every other column keeps what is stored now; `own` then sets the columns the save computes
-// from the stored row (bits, counters, visit slots). A row that is not stored is added as edited (a board
-// row that is gone fails with 4). Returns the row written, for the screen to take once committed.
+// edited values, every other column keeps what is stored now (a packed column element by element, see
+// JobRow_Merge); `own` then sets the columns the save computes from the stored row (bits, counters, visit
+// slots). A row that is not stored is added as edited (a board row that is gone fails with 4). Returns the
+// row written, for the screen to take once committed. `edited` must derive from `base`, not from a row
+// read later: a column the save computes on the stored row belongs in `own` (or JobRow_Update).
 template <class Rec>
 Rec JobRow_Save(const Rec& base, const Rec& edited,
-                const std::type_identity_t<std::function<void(Rec&)>>& own = {})
+                const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
 {
     Rec now = edited;
-    const bool stored = JobRow_ReadInto(now);
+    const bool stored = JobRow_ReadInto(now, showMsg);
     if (!stored && !JobRow<Rec>::addsMissing)
         throw WriteFailed{DbNotFound};
-    Rec row = stored ? Row_Merge(base, edited, now, JobRow<Rec>::fields()).row : edited;
+    Rec row = stored ? JobRow_Merge(base, edited, now) : edited;
     if (own)
         own(row);
-    JobRow_Write(row);
+    JobRow_Write(row, showMsg);
     return row;
 }
 
@@ -146,13 +206,14 @@ Rec JobRow_Save(const Rec& base, const Rec& edited,
 // column kept; a row not stored starts from the table's cleared row with the key of `key`. Returns the row
 // written.
 template <class Rec>
-Rec JobRow_Update(const Rec& key, const std::type_identity_t<std::function<void(Rec&)>>& change)
+Rec JobRow_Update(const Rec& key, const std::type_identity_t<std::function<void(Rec&)>>& change,
+                  int showMsg = 0)
 {
     Rec row = key;
-    if (!JobRow_ReadInto(row) && !JobRow<Rec>::addsMissing)
+    if (!JobRow_ReadInto(row, showMsg) && !JobRow<Rec>::addsMissing)
         throw WriteFailed{DbNotFound};
     change(row);
-    JobRow_Write(row);
+    JobRow_Write(row, showMsg);
     return row;
 }
 

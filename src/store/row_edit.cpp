@@ -114,6 +114,22 @@ RowMerge<RowValues> Row_Merge(const RowValues& base, const RowValues& edited, co
     return m;
 }
 
+void Row_MergeChars(QString& into, const QString& base, const QString& edited, const QString& now)
+{
+    if (base.size() != edited.size() || base.size() != now.size())
+        return;
+    into = now;
+    for (qsizetype i = 0; i < base.size(); ++i)
+        if (edited.at(i) != base.at(i))
+            into[i] = edited.at(i);
+}
+
+void Row_MergeBits(int32_t& into, int32_t base, int32_t edited, int32_t now)
+{
+    const uint32_t changed = uint32_t(edited) ^ uint32_t(base);
+    into = int32_t((uint32_t(now) & ~changed) | (uint32_t(edited) & changed));
+}
+
 QString Row_RefusalText(const RowGuard& g, const QString& rowName)
 {
     switch (g.outcome) {

@@ -7,12 +7,14 @@
 //    Row_Merge. The columns the screen edited (edited differs from base) take the edited value; every
 //    other column keeps what is stored now, whatever another workstation wrote there meanwhile. The
 //    columns the save computes itself (progress bits, counters, visit slots) are then set on the merged
-//    row by the save, from what is stored now. JobRow_Save (store/job_rows.h) does read, merge and write
-//    through a job table's accessor.
+//    row by the save, from what is stored now. A column that packs several values (progress bits, mark
+//    strings, tyre and pad digits, name lists) merges element by element (Row_MergeElements, _Chars,
+//    _Bits). JobRow_Save (store/job_rows.h) does read, merge and write through a job table's accessor;
+//    JobRow_Update sets a save's own columns on the row as stored now.
 //
 //        Writes_InTransactionQuiet([&] {
 //            w.customer = JobRow_Save(job.customer, w.customer);
-//            JobRow_Save(job.index, w.index, [&](IndexRec& now) { now.進捗状況1 |= bit; });
+//            JobRow_Update(key, [&](IndexRec& now) { now.進捗状況1 |= bit; });
 //        });
 //
 //  - A row two workstations edit in the same columns (a booking, a master row): Row_SaveIfUnchanged. The
@@ -37,6 +39,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -122,6 +126,21 @@ RowMerge<Rec> Row_Merge(const Rec& base, const Rec& edited, const Rec& now,
     }
     return m;
 }
+
+// Finer than a column, for a column that packs several values (a digit or mark per position, a list of
+// names, a word of bits): each element the edit changed from `base` takes the edited element, every other
+// the element stored now. `into` is the merged row's member.
+template <class T, std::size_t N>
+void Row_MergeElements(std::array<T, N>& into, const std::array<T, N>& base, const std::array<T, N>& edited,
+                       const std::array<T, N>& now)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        into[i] = edited[i] == base[i] ? now[i] : edited[i];
+}
+// The same per character of a mark string, when the three strings are of one length (else `into` stays).
+void Row_MergeChars(QString& into, const QString& base, const QString& edited, const QString& now);
+// The same per bit of a word of flags (progress bits).
+void Row_MergeBits(int32_t& into, int32_t base, int32_t edited, int32_t now);
 
 // The listed columns of `from` set into `into`, every other member of `into` kept: the columns a save owns
 // outright, taken onto the row as stored now.

@@ -52,6 +52,11 @@ void writeShashu(ShashuRec& rec, dao::Recordset& rs)
 
 } // namespace
 
+const fields::FieldList<ShashuRec>& Shashu_Fields()
+{
+    return allFields();
+}
+
 void Shashu_Clear(ShashuRec& rec)
 {
     const QString id = rec.車両ID;

@@ -4,6 +4,7 @@
 
 #include "store/accessor_frame.h"
 #include "store/car_model_master.h"
+#include "store/record_fields.h"
 #include "store/schema.h"
 #include "store/sharyo_table.h"
 
@@ -30,6 +31,10 @@ void Shashu_Clear(ShashuRec& rec);
 // database (`own` false). DbOk, or the result of the read that failed.
 DbResult Shashu_ReadJobModel(const SharyoRec& sharyo, ShashuRec& shashu, CarModelRec& model, bool& own,
                              int& ShowMsg);
+
+// The data columns of F車種 after 車両ID, as the accessor writes them (the side-slip limits as their stored
+// pairs).
+const fields::FieldList<ShashuRec>& Shashu_Fields();
 
 schema::Table Shashu_TableDecl();
 

@@ -41,6 +41,11 @@ DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QStr
     return r;
 }
 
+void WriteFailed_Report(const WriteFailed& failed, const QString& title)
+{
+    reportWriteFailure(failed.result, title);
+}
+
 void Write_Access(const std::function<DbResult(int& ShowMsg)>& access)
 {
     int msg = 0;

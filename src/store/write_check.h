@@ -50,4 +50,8 @@ DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QStr
 // One access of such a save: called with a silent message flag, its result checked.
 void Write_Access(const std::function<DbResult(int& ShowMsg)>& access);
 
+// Reports a failed silent write as Writes_InTransactionQuiet does, after its transaction has rolled back:
+// under the database and table of the failing access (titled `title`, or by the database without one).
+void WriteFailed_Report(const WriteFailed& failed, const QString& title = QString());
+
 } // namespace lm

@@ -8,6 +8,9 @@
 #include "print/marks.h"
 #include "store/daicho_table.h"
 #include "store/hoken_table.h"
+#include "store/kensa_access.h"
+#include "store/kokyaku_table.h"
+#include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 
 #include <QDeadlineTimer>
@@ -59,6 +62,45 @@ TEST_F(IssueStoreTest, CountRowAndInsuranceMonthsAsStored)
     }
 }
 
+TEST_F(IssueStoreTest, TheStoreKeepsWhatAnotherStationStoredWhileTheScreenWasOpen)
+{
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 0)) << "the screen's first store makes the job's rows";
+    // Meanwhile another workstation stores the customer's phone, the application's premium, the
+    // vehicle's latest mileage and the visit's tyres.
+    const QString key = RegNo_Convert(CarA, 1);
+    KensaRec visit;
+    Kensa_Clear(visit, KensaSettings::current());
+    visit.車両ID = CarA;
+    visit.VisitSlot = 1;
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(ModeWrite, visit, msg), DbOk);
+    AllDB_Close();
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 依頼者電話 = '03-4242-4242'"));
+    exec(dbname::Index, QStringLiteral("F保険"), QStringLiteral("UPDATE %T SET 営業保険料 = 17650"));
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 最終走行距離 = 60000"));
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET タイヤ溝 = '065065'"));
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
+    EXPECT_EQ(registerRow(123).車両ID, key) << "the store registered the number";
+    KokyakuRec c;
+    c.車両ID = CarA;
+    SharyoRec v;
+    v.車両ID = CarA;
+    KensaRec k;
+    k.車両ID = CarA;
+    k.VisitSlot = 1;
+    int m = 0;
+    ASSERT_EQ(Kokyaku_Access(ModeRead, c, m), DbOk);
+    ASSERT_EQ(Sharyo_Access(ModeRead, v, m), DbOk);
+    ASSERT_EQ(Kensa_Access(ModeRead, k, m), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(c.依頼者電話, QStringLiteral("03-4242-4242"));
+    EXPECT_EQ(storedInsurance().営業保険料.toDouble(), 17650);
+    EXPECT_EQ(v.走行距離[0], 60000);
+    EXPECT_FLOAT_EQ(k.タイヤ溝[1], 6.5f);
+    EXPECT_EQ(k.適合証交付番号, 123) << "the store's own column";
+    EXPECT_EQ(storedInsurance().証明書番号1, QStringLiteral("A123"));
+}
+
 TEST_F(IssueStoreTest, APrintStoresTheScreenAndRegistersTheNumberButCountsNothingYet)
 {
     snap.f.ImText5.Text = QStringLiteral("2+3");
@@ -103,7 +145,8 @@ TEST_F(IssueStoreTest, AnEmptyCapacityOverOneTheMasterDoesNotHoldStoresTheLoaded
     };
     const Case cases[] = {{"", 99, 99}, {" ", 99, 99}, {"7", 99, 7}, {"0", 99, 0}, {"", 5, 0}, {"6", 5, 6}};
     for (const Case& c : cases) {
-        HotekiSnapshot s = snap;
+        // The screen goes on from what its last store stored.
+        HotekiSnapshot& s = snap;
         s.f.ImText5.Text = QString::fromUtf8(c.typed);
         s.s.HtkCarModel.定員1 = c.loaded;
         ASSERT_TRUE(Hoteki_StoreIssued(s, 0)) << c.typed << "/" << c.loaded;

@@ -11,6 +11,7 @@
 #include "platform/codepage/codepage.h"
 #include "print/marks.h"
 #include "settings/paths.h"
+#include "support/late_commit.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +211,25 @@ TEST_F(EJibaiImportTest, TheReturnGoesIntoTheInsuranceRecordAndTheFileIsDeleted)
     EXPECT_FALSE(EJibaiReturn_Import(CarA));
     EXPECT_EQ(test::storedRows(dbDir), rows);
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(EJibaiImportTest, TheImportKeepsWhatAnotherStationIsCommittingToTheInsuranceRecord)
+{
+    writeReturn(returnLine(sampleFields()));
+    // The workspace waits for the other station's lock as long as a workstation would.
+    AllDB_Close();
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    const QString file = storeState().UseIndexDB == -1 ? dbFile(dbname::Index) : dbFile(dbname::Kakushu);
+    test::LateCommit other(file,
+                           QStringLiteral("UPDATE F保険 SET 標章 = 1, 完成検査日 = '2024-06-10 00:00:00'"));
+    EXPECT_TRUE(EJibaiReturn_Import(CarA));
+    other.join();
+    EXPECT_TRUE(other.committed());
+    const HokenRec h = storedInsurance();
+    EXPECT_EQ(h.標章, 1);
+    EXPECT_EQ(h.完成検査日, day(2024, 6, 10));
+    EXPECT_EQ(h.証明書番号2, QStringLiteral("CERT-1")) << "the returned set";
 }
 
 TEST_F(EJibaiImportTest, AnUnknownInsurerCodeKeepsTheInsurer)

@@ -4,6 +4,7 @@
 #include "hokprt_fixture.h"
 
 #include "print/marks.h"
+#include "support/late_commit.h"
 
 namespace lm::test::hokprt_screen_test
 {
@@ -180,6 +181,41 @@ TEST_F(HokprtTest, RegisteredThenPrintedMarksOneThenTwo)
     // A later registration keeps 2.
     EXPECT_EQ(Hokprt_Save(s, settings(), 2), SaveEnd::Go);
     EXPECT_EQ(storedInsurance().集計識別, 2);
+}
+
+TEST_F(HokprtTest, TheSaveKeepsWhatAnotherStationStoredInTheInsuranceAndBoardRows)
+{
+    // The workspace of this test waits for the other station's lock as long as a workstation would.
+    AllDB_Close();
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    HokenRec opened;
+    opened.保険会社名1 = QStringLiteral("前の保険");
+    addInsuredJob(opened);
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    fill(s);
+    Premium_Lookup(s, settings(), 0);
+    // After the screen opened, the line import, the certificate issue and the e-JIBAI return stored theirs.
+    exec(dbname::Index, QStringLiteral("F保険"),
+         QStringLiteral("UPDATE %T SET 完成検査日 = ?, 証明書番号1 = ?, 標章 = 1 WHERE 車両ID = ?"),
+         {QDateTime(QDate(2024, 6, 10), QTime()), QStringLiteral("J-4242"), RegNo_Convert(CarA, 1)});
+    // And while the save starts, another workstation is committing a step of the job's board row.
+    test::LateCommit other(dbFile(dbname::Index),
+                           QStringLiteral("UPDATE Fインデックス SET 進捗状況1 = IFNULL(進捗状況1, 0) | 256"));
+    const SaveEnd end = Hokprt_Save(s, settings(), 2);
+    other.join();
+    EXPECT_EQ(end, SaveEnd::Go) << prompter.titledTexts().join(u'\n').toStdString();
+    const HokenRec h = storedInsurance();
+    EXPECT_EQ(h.完成検査日, QDateTime(QDate(2024, 6, 10), QTime()));
+    EXPECT_EQ(h.証明書番号1, QStringLiteral("J-4242"));
+    EXPECT_EQ(h.保険会社名1, QStringLiteral("前の保険"));
+    EXPECT_EQ(h.標章, 1);
+    EXPECT_EQ(h.証明書番号2, QStringLiteral("C-100")) << "the application's own set";
+    EXPECT_EQ(h.保険期間至, QDateTime(QDate(2026, 7, 1), QTime()));
+    EXPECT_NE(steps(1) & 256u, 0u) << "the other station's step stands";
+    EXPECT_NE(steps(2) & print::prog2::InsuranceEntered, 0u);
+    EXPECT_EQ(s.hoken.証明書番号1, QStringLiteral("J-4242")) << "the screen takes the stored row";
 }
 
 // CarA's application filled, priced and saved before its print.

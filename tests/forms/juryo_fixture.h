@@ -63,6 +63,21 @@ protected:
         EXPECT_EQ(r, DbOk);
         return rec;
     }
+    // CarA's job with its slip printed on 2024-05-01 and tallied on 2024-05-10 (mark 1); the tally row.
+    JuryoShukeiRec addPrintedAndTalliedJob()
+    {
+        addJob();
+        setSteps(print::prog1::Registered | print::prog1::WeightTax);
+        JuryoShukeiRec before;
+        before.車両ID = CarA;
+        before.印字日 = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
+        before.集計日 = QDateTime(QDate(2024, 5, 10), QTime());
+        before.提出日 = QDateTime(QDate(2024, 5, 2), QTime());
+        before.識別 = 1;
+        before.重量税額 = vb::Currency::fromDouble(1000);
+        writeTallyRow(before);
+        return before;
+    }
     void writeTallyRow(const JuryoShukeiRec& row)
     {
         write([&](int& m) {

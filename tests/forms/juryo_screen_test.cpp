@@ -167,16 +167,7 @@ TEST_F(JuryoTest, TheFirstPrintPutsTheSlipOnPaperThenTheBitAndTheRow)
 
 TEST_F(JuryoTest, AReprintAnsweredYesNoNoKeepsTheRowsDatesAndMark)
 {
-    addJob();
-    setSteps(print::prog1::Registered | print::prog1::WeightTax);
-    JuryoShukeiRec before;
-    before.車両ID = CarA;
-    before.印字日 = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
-    before.集計日 = QDateTime(QDate(2024, 5, 10), QTime());
-    before.提出日 = QDateTime(QDate(2024, 5, 2), QTime());
-    before.識別 = 1;
-    before.重量税額 = vb::Currency::fromDouble(1000);
-    writeTallyRow(before);
+    const JuryoShukeiRec before = addPrintedAndTalliedJob();
     JuryoSnap s;
     ASSERT_EQ(open(s), JuryoEnd::Stay);
     s.submission = QDate(2024, 6, 5);
@@ -199,6 +190,30 @@ TEST_F(JuryoTest, AReprintAnsweredYesNoNoKeepsTheRowsDatesAndMark)
     EXPECT_EQ(row->提出日, before.提出日);
     EXPECT_EQ(row->識別, 1);
     EXPECT_EQ(row->重量税額.toDouble(), 24600) << "the other columns are the slip's";
+}
+
+TEST_F(JuryoTest, AStampTheTallyProgramPutsOnTheRowDuringThePrintStays)
+{
+    addPrintedAndTalliedJob();
+    JuryoSnap s;
+    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    prompter.asked.clear();
+    for (int a : {AnsYes, AnsNo, AnsNo, AnsOk})
+        prompter.answer(a);
+    // While the clerk sets the slip in the printer, the tally program on another computer stamps the row.
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title == QStringLiteral("重量税納付書印字確認"))
+            exec(QStringLiteral("重量税集計"), QStringLiteral("F重量税集計"),
+                 QStringLiteral("UPDATE %T SET 集計日 = ?, 識別 = 2"),
+                 {QDateTime(QDate(2024, 6, 3), QTime())});
+    };
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    prompter.onAsk = {};
+    const std::optional<JuryoShukeiRec> row = tallyRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->集計日, QDateTime(QDate(2024, 6, 3), QTime()));
+    EXPECT_EQ(row->識別, 2);
+    EXPECT_EQ(row->重量税額.toDouble(), 24600) << "the slip's own columns";
 }
 
 TEST_F(JuryoTest, AReprintNotToBeTalliedLeavesTheRow)

@@ -341,5 +341,14 @@ TEST_F(OcrLightPrintTest, TheSpecialSheetStoresTheRepresentativeItPrints)
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("新しい代表"));
 }
 
+TEST_F(OcrLightPrintTest, TheRepresentativeChangesNoOtherColumnOfTheCustomer)
+{
+    test::OcrJob j = lightJob();
+    j.user = QStringLiteral("鈴木運送(株)");
+    addOcrJob(j);
+    OcrSheetState st = open(ocrSheetK2S());
+    expectOnlyTheRepresentativeStored(st);
+}
+
 } // namespace
 } // namespace lm::forms::ocr_light_print_test

@@ -5,6 +5,7 @@
 
 #include "ocr_fixture.h"
 
+#include "forms/ocr/ocr_print_command.h"
 #include "forms/ocr/ocr_sheet_print.h"
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
@@ -34,6 +35,24 @@ protected:
         print::appPrinter().abortDoc();
         OcrTest::TearDown();
     }
+    // Prints the open sheet with a corporate representative while another workstation changes the job's
+    // requester and address on its own connection: the representative is stored, the other change stands.
+    void expectOnlyTheRepresentativeStored(forms::OcrSheetState& st)
+    {
+        st.setText1(1, QStringLiteral("代表取締役 鈴木一郎"));
+        for (const QString& db : {dbname::Index, dbname::Kakushu})
+            exec(db, QStringLiteral("F顧客"),
+                 QStringLiteral("UPDATE %T SET 依頼者 = ?, 依頼者住所 = ? WHERE 車両ID = ?"),
+                 {QStringLiteral("他端末の依頼者"), QStringLiteral("大阪府大阪市北区1-1"),
+                  RegNo_Convert(job.carId, 1)});
+        prompter.defaultAnswer = 1;
+        EXPECT_EQ(forms::OcrPrint_Paper(st), forms::OcrPrintEnd::Close);
+        const KokyakuRec c = storedCustomer();
+        EXPECT_EQ(c.法人代表者名, QStringLiteral("代表取締役 鈴木一郎"));
+        EXPECT_EQ(c.依頼者, QStringLiteral("他端末の依頼者"));
+        EXPECT_EQ(c.依頼者住所, QStringLiteral("大阪府大阪市北区1-1"));
+    }
+
     // The default entries of the paper rows, on paper and in the preview.
     static void setUpPaper(std::initializer_list<int> rows)
     {

@@ -279,5 +279,14 @@ TEST_F(OcrPrintTest, TheRepresentativeIsStoredOnlyWhenItPrints)
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("新しい代表"));
 }
 
+TEST_F(OcrPrintTest, TheRepresentativeChangesNoOtherColumnOfTheCustomer)
+{
+    test::OcrJob j;
+    j.user = QStringLiteral("鈴木運送(株)");
+    addOcrJob(j);
+    OcrSheetState st = open(ocrSheet3S());
+    expectOnlyTheRepresentativeStored(st);
+}
+
 } // namespace
 } // namespace lm::forms::ocr_print_test

@@ -8,6 +8,7 @@
 #include "settings/ini_reader.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "support/late_commit.h"
 
 namespace lm::test
 {
@@ -87,6 +88,15 @@ protected:
         b1.replace(47, 8, "20261201");
         return b1;
     }
+    // Both blocks of such an upload with the first acceptance marks.
+    static QByteArray upload(int32_t mileage, const QString& marks)
+    {
+        QByteArray b1 = dated(mileage);
+        b1.replace(55, 3, cp932::encode(marks));
+        QByteArray b2 = Hhc_FrameInit();
+        b2.replace(1, 8, "00000000");
+        return b1 + b2;
+    }
     QString tablet(const QString& text)
     {
         const QString file =
@@ -153,6 +163,24 @@ TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
     EXPECT_TRUE(k.入検目視.startsWith(QStringLiteral("$ﾚ_")));
     EXPECT_TRUE(k.整備結果.startsWith(QStringLiteral("$ﾚ_")));
     EXPECT_TRUE(uint32_t(indexOf(CarA).進捗状況1) & 0x20);
+}
+
+TEST_F(HhcImport, AnImportKeepsWhatAnotherStationIsCommittingToTheVisit)
+{
+    const QByteArray bytes = upload(51000, QStringLiteral("$ﾚ_"));
+    const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(bytes);
+    writeFile(file, bytes);
+    // The workspace waits for the other station's lock as long as a workstation would.
+    AllDB_Close();
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    test::LateCommit other(dbFile(dbname::Index), QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242"));
+    EXPECT_TRUE(Hhc_ImportFile(file, 1));
+    other.join();
+    EXPECT_TRUE(other.committed());
+    const KensaRec k = kensaOf(CarA);
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_TRUE(k.入検目視.startsWith(QStringLiteral("$ﾚ_"))) << "the import's own marks";
 }
 
 // A PDA still writing its file, or a copy cut short: the file stays, untouched, for a later pass.

@@ -2,11 +2,13 @@
 #include "line/line_frame.h"
 #include "line/line_handlers.h"
 #include "line/line_reserve.h"
+#include "support/late_commit.h"
 
 #include "line_fixture.h"
 #include "lmstool/link_programs.h"
 #include "platform/ini/ini_file.h"
 #include "print/marks.h"
+#include "support/late_commit.h"
 #include "support/lists/scripted_code_lists.h"
 
 namespace lm::test
@@ -204,6 +206,33 @@ TEST_F(LineNetworkTest, PolledResultLandsInTheJobWithItsPassMark)
     EXPECT_EQ(QDir(log + QStringLiteral("/全て")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     EXPECT_EQ(QDir(log + QStringLiteral("/結果取込")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     EXPECT_TRUE(QFile::exists(oa() + QStringLiteral("SYNC")));
+}
+
+TEST_F(LineNetworkTest, AResultKeepsWhatAnotherStationIsCommittingToTheVisit)
+{
+    ASSERT_TRUE(reserve());
+    KensaRec visit;
+    Kensa_Clear(visit, KensaSettings::current());
+    visit.車両ID = NetCar;
+    visit.VisitSlot = 1;
+    visit.入検目視 = QStringLiteral("ﾚﾚﾚ");
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(ModeWrite, visit, msg), DbOk);
+    AllDB_Close();
+    // The workspace waits for the other station's lock as long as a workstation would.
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    writeFile(fa() + CarNo, resultFrame(NetCar, 7));
+    // While the result arrives, another workstation is committing the certificate and a mark.
+    test::LateCommit other(dbFile(dbname::Index),
+                           QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242, 入検目視 = 'ﾚxﾚ'"));
+    EXPECT_EQ(Line_FileWatch(), 1);
+    other.join();
+    EXPECT_TRUE(other.committed());
+    const KensaRec k = kensaOf(NetCar);
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_EQ(k.入検目視, QStringLiteral("ﾚxﾚ"));
+    EXPECT_EQ(k.BT左[1][0], 300) << "the result's own value";
 }
 
 TEST_F(LineNetworkTest, AResultThatLeavesAnItemOfTheVehicleUnmeasuredHasNotPassed)

@@ -6,6 +6,7 @@
 #include "links/ecrb.h"
 #include "links_fixture.h"
 #include "settings/prtinit_keys.h"
+#include "support/late_commit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -192,6 +193,21 @@ TEST_F(TecsetTest, AnAcceptanceResultStoresItsMarksAndTheObdMark)
     EXPECT_EQ(k.タイヤ入力タイミング, 0);
     EXPECT_EQ(k.点検日, QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
     EXPECT_TRUE(QFile::exists(resultFile())) << "only the completion stage is archived";
+}
+
+TEST_F(TecsetTest, AResultKeepsWhatAnotherStationIsCommittingToTheVisit)
+{
+    writeBatch(0, resultXml(QStringLiteral("39"), 83, QString(), {}, 4));
+    AllDB_Close();
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    test::LateCommit other(dbFile(dbname::Index), QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242"));
+    request();
+    other.join();
+    EXPECT_TRUE(other.committed());
+    const KensaRec k = kensaOf(kTecsetCar);
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_EQ(k.入検目視, QString(82, u'ﾚ')) << "the result's own marks";
 }
 
 TEST_F(TecsetTest, ACompletionResultIsArchivedAndOldDaysPurged)

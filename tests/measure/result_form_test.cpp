@@ -309,6 +309,27 @@ TEST_F(ResultFormDebugTest, SignChosenFromTheCodeListJudgesTheSpeedometerAgain)
     delete form;
 }
 
+TEST_F(ResultFormDebugTest, RegisterKeepsWhatAnotherStationStoredInTheVisitMeanwhile)
+{
+    addJob(0x40000000u);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    form->Label1_DblClick(16, Qt::ControlModifier | Qt::ShiftModifier);
+    form->ImNumber1()->setValue(10);
+    enter(*form);
+    // Meanwhile another workstation issues the certificate and stores the acceptance marks.
+    exec(dbname::Index, QStringLiteral("F検査"),
+         QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242, 入検目視 = 'ﾚﾚx'"));
+    form->SSCommand1(0)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const KensaRec k = storedKensa();
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_EQ(k.入検目視, QStringLiteral("ﾚﾚx"));
+    EXPECT_EQ(k.BT右[1][3], 10) << "the corrected value";
+    EXPECT_EQ(k.BT右[1][0], 250);
+    delete form;
+}
+
 TEST_F(ResultFormDebugTest, LockedTableKeepsTheScreenAndEveryTable)
 {
     addJob(0x40000000u);

@@ -62,6 +62,42 @@ TEST_F(SokkeyRegister, StoresTheKeyWordSpeedLampAndStepBitsKeepingOthers)
     EXPECT_EQ(flags(2) & p2::KeysFlagged, 0u) << "the flag follows 合否";
 }
 
+TEST_F(SokkeyRegister, TheRowsKeepWhatAnotherStationStoredWhileTheScreenWasOpen)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    HokenRec insurance;
+    insurance.車両ID = CarA;
+    int msg = 0;
+    ASSERT_EQ(Hoken_Access(ModeWrite, insurance, msg), DbOk);
+    AllDB_Close();
+    SokkeyState s = opened();
+    keysOfTheIssue(s);
+    // Meanwhile another workstation issues the certificate, stores an insurance set, the expiry and the
+    // vehicle's weight.
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
+    exec(dbname::Index, QStringLiteral("F保険"), QStringLiteral("UPDATE %T SET 証明書番号1 = 'J-4242'"));
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 車検満了日 = ?"),
+         {QDateTime(QDate(2027, 3, 31), QTime())});
+    exec(dbname::Index, QStringLiteral("F車種"), QStringLiteral("UPDATE %T SET 車両重量 = 1350"));
+    ASSERT_EQ(registerNow(s), SokkeyRegistered::Saved) << messages().join(u'\n').toStdString();
+    const KensaRec k = storedKensa();
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_EQ(k.測定キー, -21761) << "the screen's own column";
+    HokenRec h;
+    h.車両ID = CarA;
+    SharyoRec v;
+    v.車両ID = CarA;
+    ShashuRec m;
+    m.車両ID = CarA;
+    ASSERT_EQ(Hoken_Access(ModeRead, h, msg), DbOk);
+    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
+    ASSERT_EQ(Shashu_Access(ModeRead, m, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(h.証明書番号1, QStringLiteral("J-4242"));
+    EXPECT_EQ(v.車検満了日.date(), QDate(2027, 3, 31));
+    EXPECT_EQ(m.車両重量, 1350);
+}
+
 TEST_F(SokkeyRegister, WithoutAcceptanceMarksOnlyTheKeysBitIsSet)
 {
     addJob(p1::Registered);

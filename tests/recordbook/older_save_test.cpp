@@ -86,7 +86,7 @@ TEST_F(OlderSaveTest, TheBitsOfEachSection)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        const PrintStateFill f = fill(c.steps, c.mode, c.choice, QString::fromUtf16(c.marks));
+        PrintStateFill f = fill(c.steps, c.mode, c.choice, QString::fromUtf16(c.marks));
         EXPECT_EQ(f.printed.set1, c.set1);
         EXPECT_EQ(f.printed.set2, c.set2);
         EXPECT_EQ(f.printed.clear2, c.clear2);
@@ -104,7 +104,7 @@ TEST_F(OlderSaveTest, EveryEditOfTheVehicleIsStored)
     s.numbers[3] = 300;
     s.otherFrame = true;
     s.other = QStringLiteral("別紙参照");
-    const PrintStateFill f = fill(0, 1, 0);
+    PrintStateFill f = fill(0, 1, 0);
     EXPECT_TRUE(f.writeSharyo);
     ASSERT_EQ(PrintState_SaveValues(f, test::CarA), DbOk);
     AllDB_Close();
@@ -127,7 +127,7 @@ TEST_F(OlderSaveTest, AFailingFourthWriteRollsBackTheOthers)
     t.combo = {QStringLiteral("主任"), QStringLiteral("検査員")};
     s.numberOn[0] = true;
     s.numbers[0] = 45000;
-    const PrintStateFill f = fill(0x30, 7, 2);
+    PrintStateFill f = fill(0x30, 7, 2);
     ASSERT_TRUE(f.writeSharyo && f.writeKensa && f.writeHoken);
     exec(dbname::Index, QStringLiteral("F保険"), QStringLiteral("DROP TABLE %T"));
     EXPECT_NE(PrintState_SaveValues(f, test::CarA), DbOk);

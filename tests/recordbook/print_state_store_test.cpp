@@ -79,7 +79,7 @@ protected:
         measure::BrakeVerdicts v{};
         return PrintState_Fill(job, c, mes(), measure::ResultOptions_Current(), v);
     }
-    DbResult save(const PrintStateFill& f)
+    DbResult save(PrintStateFill f)
     {
         const DbResult r = PrintState_SaveValues(f, test::CarA);
         AllDB_Close();
@@ -122,6 +122,25 @@ TEST_F(PrintStateStoreTest, ValuesFirstThenThePrintedBits)
     setSteps(0x10 | 0x20 | 0x8 | 0x80);
     ASSERT_EQ(mark(f.printed), DbOk);
     EXPECT_EQ(steps1(), 0x10u | 0x20u | 0x8u | 0x80u | 0x10000u | 0x20000u);
+}
+
+TEST_F(PrintStateStoreTest, TheValuesGoOverWhatAnotherStationStoredAfterTheScreenRead)
+{
+    const PrintStateFill f = fill(acceptance());
+    // Meanwhile another workstation issues the certificate, stores the vehicle's expiry and an insurance
+    // set.
+    const QString key = RegNo_Convert(test::CarA, 1);
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 車検満了日 = ?"),
+         {QDateTime(QDate(2027, 3, 31), QTime())});
+    exec(dbname::Index, QStringLiteral("F保険"), QStringLiteral("UPDATE %T SET 証明書番号1 = 'J-4242'"));
+    ASSERT_EQ(save(f), DbOk);
+    const PrintRecords stored = read();
+    EXPECT_EQ(stored.kensa.適合証交付番号, 4242);
+    EXPECT_EQ(stored.kensa.整備主任者, QStringLiteral("山田太郎")) << "the print's own value";
+    EXPECT_EQ(stored.sharyo.車検満了日.date(), QDate(2027, 3, 31));
+    EXPECT_EQ(stored.sharyo.走行距離[0], 45000);
+    EXPECT_EQ(stored.hoken.証明書番号1, QStringLiteral("J-4242"));
 }
 
 TEST_F(PrintStateStoreTest, CompletionBitsFollowTheMarks)

@@ -244,6 +244,51 @@ TEST_F(KarteTest, TheSaveWritesOnlyTheEditedFieldsAndKeepsAnotherStationsChanges
     EXPECT_TRUE(d.model.通称名.isEmpty()) << "the chart's car model keeps its old name";
 }
 
+TEST_F(KarteTest, TheSaveTouchesTheSharedCarModelOnlyForANewCommonNameAndThenOnlyItsName)
+{
+    // The vehicle record names the model; the vehicle's own copy of it carries no keys and a weight of its
+    // own.
+    Job j = sampleJob(2);
+    j.vehicle.型式指定 = QStringLiteral("12345");
+    j.vehicle.類別区分 = QStringLiteral("0001");
+    j.model.車両重量 = 1000;
+    addJob(j);
+    // The shared master row of the model, as the shop keeps it for every vehicle of the model.
+    CarModelRec master = j.model;
+    master.型式指定 = QStringLiteral("12345");
+    master.類別区分 = QStringLiteral("0001");
+    master.車両重量 = 1200;
+    master.通称名 = QStringLiteral("マスター通称");
+    int quiet = 0;
+    ASSERT_EQ(CarModel_Lookup(CarModelWrite, master, quiet, j.vehicle.車種DB), DbOk);
+    const auto storedMaster = [&] {
+        CarModelRec m;
+        m.型式指定 = QStringLiteral("12345");
+        m.類別区分 = QStringLiteral("0001");
+        int q = 0;
+        EXPECT_EQ(CarModel_Lookup(CarModelRead, m, q, j.vehicle.車種DB), DbOk);
+        AllDB_Close();
+        return m;
+    };
+    KarteData d = loaded();
+    KartePage page = Karte_FillPage(d, 4);
+    page.memo = QStringLiteral("メモだけ");
+    ASSERT_EQ(Karte_SaveCar(d, Karte_EditsOf(page)), DbOk);
+    EXPECT_EQ(storedMaster().車両重量, 1200) << "no common name edited: the master is not touched";
+    EXPECT_EQ(storedMaster().通称名, QStringLiteral("マスター通称"));
+
+    page.imText2[8] = QStringLiteral("新しい通称");
+    ASSERT_EQ(Karte_SaveCar(d, Karte_EditsOf(page)), DbOk);
+    EXPECT_EQ(storedMaster().通称名, QStringLiteral("新しい通称"));
+    EXPECT_EQ(storedMaster().車両重量, 1200) << "only the common name is written";
+    EXPECT_EQ(stored(keyed<ShashuRec>(), Shashu_Access).車両重量, 1000);
+    auto db = dao::Database::open(dbDir + QStringLiteral("/車種/ルメスタ自動車.mdb"), true);
+    EXPECT_EQ(
+        db->openQuery(QStringLiteral("SELECT COUNT(*) FROM M車種 WHERE 型式指定 = ''")).value(0).toInt(), 0)
+        << "no model without keys is added";
+    db->close();
+}
+
 // A job on the board whose certificate holds its insurer, certificate number and period shows them,
 // although the customer row takes the job's steps only when the job leaves the board.
 TEST_F(KarteTest, TheInsuranceTheCertificateHoldsShowsForAJobOnTheBoard)

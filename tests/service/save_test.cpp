@@ -2,6 +2,7 @@
 // register, in one transaction that a lock leaves without effect and a retry completes once.
 #include "print/marks.h"
 #include "service_fixture.h"
+#include "store/kensa_codec.h"
 #include "support/store_files.h"
 
 namespace lm::test
@@ -204,6 +205,90 @@ TEST_F(SaveTest, FollowUpRegisterStoresDoneAndSwitchedPartsOnce)
     job.engine.condition = -1;
     EXPECT_EQ(AfterMente_Register(job), kSaveRefused);
     EXPECT_EQ(prompter.last().text, QStringLiteral("運転条件を選択して下さい。"));
+}
+
+// ---- another workstation's changes made while the screen was open
+// -------------------------------------------
+
+class SaveMeanwhileTest : public SaveTest
+{
+protected:
+    // What another workstation stores on its own connection after the screen loaded the job: the
+    // certificate number and the third tyre of the visit's inspection row, the requester, a parts line
+    // (packed into the first group of F部品1) and the DM mark of a schedule part.
+    void otherStationChanges()
+    {
+        const QString key = RegNo_Convert(CarA, 1);
+        std::array<float, 16> tyres{6, 6, 6.5f, 0, 0, 0, 6, 6};
+        exec(dbname::Index, QStringLiteral("F検査"),
+             QStringLiteral("UPDATE %T SET 適合証交付番号 = ?, タイヤ溝 = ? WHERE 車両ID = ?"),
+             {4242, kensa::TenthsDigits_Encode(tyres), key + QStringLiteral("1")});
+        exec(dbname::Index, QStringLiteral("F顧客"),
+             QStringLiteral("UPDATE %T SET 依頼者 = ? WHERE 車両ID = ?"),
+             {QStringLiteral("他端末　次郎"), key});
+        exec(dbname::Index, QStringLiteral("Fサービス4300"),
+             QStringLiteral("UPDATE %T SET DM発行04 = 1 WHERE 車両ID = ?"), {key});
+        BuhinRec line;
+        line.コード[0] = QStringLiteral("X9");
+        line.部品名[0] = QStringLiteral("他端末の部品");
+        line.区分[0] = QStringLiteral("A");
+        line.数量[0] = 2.0f;
+        storePartsLinesElsewhere(CarA, 1, line);
+    }
+    void expectTheyStand(bool partsLine)
+    {
+        const KensaRec k = storedKensa();
+        EXPECT_EQ(k.適合証交付番号, 4242);
+        EXPECT_FLOAT_EQ(k.タイヤ溝[2], 6.5f);
+        KokyakuRec c;
+        c.車両ID = CarA;
+        int m = 0;
+        EXPECT_EQ(Kokyaku_Access(ModeRead, c, m), DbOk);
+        AllDB_Close();
+        EXPECT_EQ(c.依頼者, QStringLiteral("他端末　次郎"));
+        EXPECT_EQ(storedService().DM発行[3], 1);
+        if (partsLine)
+            EXPECT_TRUE(lineOf(storedParts(), QStringLiteral("X9"))) << "the other station's parts line";
+    }
+};
+
+TEST_F(SaveMeanwhileTest, TheDiagnosisSavesKeepWhatAnotherStationStoredMeanwhile)
+{
+    const StoreFiles loaded = StoreFiles::take(dbDir);
+    for (const int button : {0, 2}) {
+        SCOPED_TRACE(button);
+        loaded.restore();
+        SkrJob job = chosenJob();
+        job.phoneHome = QStringLiteral("03-5555-5555");
+        otherStationChanges();
+        ASSERT_EQ(Skr_DataSave(job, button), DbOk);
+        expectTheyStand(button == 0);
+        KokyakuRec c;
+        c.車両ID = CarA;
+        int m = 0;
+        EXPECT_EQ(Kokyaku_Access(ModeRead, c, m), DbOk);
+        AllDB_Close();
+        EXPECT_EQ(c.依頼者電話, QStringLiteral("03-5555-5555")) << "the screen's own column";
+        EXPECT_EQ(job.customer.依頼者, QStringLiteral("他端末　次郎")) << "the screen takes the stored row";
+        if (button == 0) {
+            EXPECT_TRUE(lineOf(storedParts(), QStringLiteral("S0000001"))) << "the save's own parts line";
+            EXPECT_EQ(storedKensa().整備結果.mid(42, 1), QStringLiteral("i"));
+        }
+        EXPECT_FLOAT_EQ(storedKensa().タイヤ溝[0], 6.0f);
+    }
+}
+
+TEST_F(SaveMeanwhileTest, TheFollowUpRegisterKeepsWhatAnotherStationStoredMeanwhile)
+{
+    SkrJob job = chosenJob();
+    job.screen = SkrScreen::FollowUp;
+    SkrJob_SetMarks(job);
+    job.engine.visitSlot = 1;
+    job.engine.wear[0] = 7.0f;
+    otherStationChanges();
+    ASSERT_EQ(AfterMente_Register(job), DbOk);
+    expectTheyStand(true);
+    EXPECT_FLOAT_EQ(storedKensa().タイヤ溝[0], 7.0f) << "the tyre the clerk measured";
 }
 
 } // namespace

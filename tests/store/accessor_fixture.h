@@ -4,6 +4,7 @@
 
 #include "job_db_fixture.h"
 #include "store/index_table.h"
+#include "store/line_layout.h"
 #include "vehicle/vehicle_id.h"
 
 namespace lm::test
@@ -83,6 +84,23 @@ protected:
         exec(dbname::Index, QStringLiteral("Fインデックス"),
              QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数) VALUES (?, ?, ?)"),
              {RegNo_Convert(carIdDisp, 1), recNo, visit});
+    }
+
+    // Another workstation's parts lines of a visit on the board: the first group of `lines` packed into the
+    // visit's F部品1 row of インデックス.mdb, on a connection of its own.
+    void storePartsLinesElsewhere(const QString& carIdDisp, int visit, BuhinRec lines)
+    {
+        const lines::GroupColumns g = lines::packGroup(lines, 1, 0);
+        withDb(dbname::Index, [&](dao::Database& db) {
+            dao::Recordset rs = db.openRecordset(QStringLiteral("F部品1"));
+            ASSERT_TRUE(
+                rs.findFirst(QStringLiteral("車両ID"), RegNo_Convert(carIdDisp, 1) + QString::number(visit)));
+            rs.edit();
+            rs.setValue(1, g.codes);
+            rs.setValue(2, g.actions);
+            rs.setValue(3, g.texts);
+            rs.update();
+        });
     }
 
     // The titles and texts the prompter was asked to show, as "title|text".

@@ -282,6 +282,37 @@ TEST_F(CarModelTest, PropagationCopiesModelWideValuesOnlyWhereTheRulesAllow)
     EXPECT_EQ(values("型式"), (QVariantList{QStringLiteral("OLD"), QVariant(), QVariant()}));
 }
 
+TEST_F(CarModelTest, WriteColumnsChangesOnlyTheNamedColumnsOfTheRowAsStoredAndAddsAMissingModel)
+{
+    insert(QStringLiteral("型式指定, 類別区分, 車両重量, 通称名, ・前照灯数, 形状コード"),
+           {"12345", "0001", 1200, "マスター通称", 2, 3});
+    insert(QStringLiteral("型式指定, 類別区分, 形状コード"), {"12345", "0002", 3});
+    // A vehicle's copy of the model, read long ago: another weight, another name, other lamps and shape.
+    CarModelRec copy = keys("12345", "0001");
+    copy.車両重量 = 1000;
+    copy.・前照灯数 = 4;
+    copy.形状コード = 8;
+    int show = 0;
+    ASSERT_EQ(CarModel_WriteColumns(copy, {QStringLiteral("・前照灯数"), QStringLiteral("形状コード")}, show,
+                                    QStringLiteral("トヨタ"), true),
+              DbOk);
+    EXPECT_EQ(stored(QStringLiteral("・前照灯数"), QStringLiteral("類別区分 = '0001'")).toInt(), 4);
+    EXPECT_EQ(stored(QStringLiteral("車両重量"), QStringLiteral("類別区分 = '0001'")).toInt(), 1200);
+    EXPECT_EQ(stored(QStringLiteral("通称名"), QStringLiteral("類別区分 = '0001'")).toString(),
+              QStringLiteral("マスター通称"));
+    EXPECT_EQ(stored(QStringLiteral("形状コード"), QStringLiteral("類別区分 = '0002'")).toInt(), 8)
+        << "a model-wide column goes to the other classifications of the designation";
+
+    CarModelRec added = keys("54321", "0001");
+    added.車両重量 = 900;
+    added.通称名 = QStringLiteral("新しい通称");
+    ASSERT_EQ(CarModel_WriteColumns(added, {QStringLiteral("通称名")}, show, QStringLiteral("トヨタ")), DbOk);
+    EXPECT_EQ(stored(QStringLiteral("車両重量"), QStringLiteral("型式指定 = '54321'")).toInt(), 900)
+        << "a model the master lacks is added whole";
+    EXPECT_EQ(stored(QStringLiteral("通称名"), QStringLiteral("型式指定 = '54321'")).toString(),
+              QStringLiteral("新しい通称"));
+}
+
 TEST_F(CarModelTest, SharedValuesGoOnlyIntoTheGivenCategoriesAndAllOrNone)
 {
     for (const char* category : {"0001", "0002", "0003"})

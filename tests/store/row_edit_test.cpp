@@ -120,29 +120,48 @@ TEST_F(RowEditTest, ABoardRowGoneMeanwhileFailsTheSaveAndNothingIsWritten)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 0);
 }
 
-TEST_F(RowEditTest, AnInspectionSaveKeepsTheCertificateNumberAndTyreStoredMeanwhile)
+TEST_F(RowEditTest, AnInspectionSaveKeepsWhatWasStoredMeanwhileDownToOneTyreAndOneMark)
 {
     KensaRec key;
     key.車両ID = CarA;
     key.VisitSlot = 1;
     KensaRec first = key;
     first.タイヤ溝[0] = 5.0f;
+    first.整備結果 = QStringLiteral("ﾚﾚﾚﾚﾚ");
     put(first);
     const KensaRec base = stored(key);
-    // Meanwhile another workstation issues certificate 4242 and measures the third tyre at 6.5 mm.
+    // Meanwhile another workstation issues certificate 4242, measures the third tyre at 6.5 mm and marks
+    // the second item of the results.
     std::array<float, 16> tyres = base.タイヤ溝;
     tyres[2] = 6.5f;
     exec(dbname::Kakushu, QStringLiteral("F検査"),
-         QStringLiteral("UPDATE %T SET 適合証交付番号 = ?, タイヤ溝 = ? WHERE 車両ID = ?"),
-         {4242, kensa::TenthsDigits_Encode(tyres), RegNo_Convert(CarA, 1) + QStringLiteral("1")});
+         QStringLiteral("UPDATE %T SET 適合証交付番号 = ?, タイヤ溝 = ?, 整備結果 = ? WHERE 車両ID = ?"),
+         {4242, kensa::TenthsDigits_Encode(tyres), QStringLiteral("ﾚxﾚﾚﾚ"),
+          RegNo_Convert(CarA, 1) + QStringLiteral("1")});
+    // The screen measured the first tyre and marked the fourth item.
     KensaRec edited = base;
-    edited.整備結果 = QStringLiteral("ﾚﾚﾚ");
+    edited.タイヤ溝[0] = 7.0f;
+    edited.整備結果[3] = u'i';
     ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
     const KensaRec now = stored(key);
     EXPECT_EQ(now.適合証交付番号, 4242);
-    EXPECT_FLOAT_EQ(now.タイヤ溝[2], 6.5f);
-    EXPECT_FLOAT_EQ(now.タイヤ溝[0], 5.0f);
-    EXPECT_EQ(now.整備結果, QStringLiteral("ﾚﾚﾚ"));
+    EXPECT_FLOAT_EQ(now.タイヤ溝[2], 6.5f) << "one column holds every tyre: merged tyre by tyre";
+    EXPECT_FLOAT_EQ(now.タイヤ溝[0], 7.0f);
+    EXPECT_EQ(now.整備結果, QStringLiteral("ﾚxﾚiﾚ")) << "merged mark by mark";
+}
+
+TEST_F(RowEditTest, ProgressBitsMergeBitByBit)
+{
+    putOnBoard(CarA);
+    IndexRec key;
+    key.車両ID = CarA;
+    const IndexRec base = stored(key);
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = 5 WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)});
+    IndexRec edited = base;
+    edited.進捗状況1 |= 0x10;
+    ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
+    EXPECT_EQ(stored(key).進捗状況1, 0x15);
 }
 
 TEST_F(RowEditTest, APartsSaveKeepsALineAddedMeanwhile)

@@ -11,6 +11,7 @@
 #include "store/hoken_table.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/sharyo_table.h"
 
 #include <QDir>
@@ -98,22 +99,22 @@ struct SetAside {
     }
 };
 
-// The insurance record and the index marks of the vehicle in one transaction. The file is set aside
-// under another name before the commit (a file that cannot be taken away fails the import with
-// nothing stored), deleted after it, and put back when the commit fails.
-void store(const QString& carIdDisp, HokenRec& h, const QString& path)
+// The returned values on the insurance record as stored now and the index marks of the vehicle, in one
+// transaction. The file is set aside under another name before the commit (a file that cannot be taken
+// away fails the import with nothing stored), deleted after it, and put back when the commit fails.
+void store(const QString& carIdDisp, const EJibaiReturn& ret, const std::optional<QString>& insurerName,
+           const QString& path)
 {
     dao::Transaction t = DaoWs().beginTrans();
-    int quiet = 0;
+    HokenRec h;
     h.車両ID = carIdDisp;
-    requireReturn(Hoken_Access(ModeWrite, h, quiet));
+    JobRow_Update(h, [&](HokenRec& now) { EJibaiReturn_Fill(now, ret, insurerName); });
     IndexRec idx;
     idx.車両ID = carIdDisp;
-    requireReturn(Index_Access(ModeRead, idx, quiet));
-    idx.車両ID = carIdDisp;
-    idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::CertEntered);
-    idx.進捗状況2 = int32_t(uint32_t(idx.進捗状況2) | print::prog2::InsuranceEntered);
-    requireReturn(Index_Access(ModeWrite, idx, quiet));
+    JobRow_Update(idx, [](IndexRec& now) {
+        now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) | print::prog1::CertEntered);
+        now.進捗状況2 = int32_t(uint32_t(now.進捗状況2) | print::prog2::InsuranceEntered);
+    });
     SetAside guard{path, QString()};
     if (QFileInfo::exists(path)) {
         guard.aside = path + QStringLiteral(".taken");
@@ -213,16 +214,10 @@ bool EJibaiReturn_Import(const QString& carIdDisp)
         const std::optional<EJibaiReturn> ret = EJibaiReturn_Parse(*line);
         if (!ret)
             throw ImportFailed{};
-        HokenRec h;
-        h.車両ID = carIdDisp;
-        const DbResult insurance = Hoken_Access(ModeRead, h, quiet);
-        requireReturn(insurance, true);
-        if (insurance == DbNotFound)
-            h = HokenRec{};
-        EJibaiReturn_Fill(h, *ret, Insurer_NameOfCode(ret->insurerCode));
-        store(carIdDisp, h, *path);
+        store(carIdDisp, *ret, Insurer_NameOfCode(ret->insurerCode), *path);
         return true;
     } catch (const ImportFailed&) {
+    } catch (const WriteFailed&) {
     } catch (const DbError&) {
     } catch (const dao::DaoError&) {
     }

@@ -15,6 +15,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/write_check.h"
 #include "vehicle/capacity.h"
@@ -99,20 +100,22 @@ bool progressRow(HotekiSnapshot& snap)
     return request;
 }
 
-void writeRecords(HotekiSnapshot& snap)
+// The records the screen filled, over the rows as stored now: the columns the screen changed since it
+// loaded them (`loaded`) are written, every other column keeps what another workstation stored meanwhile.
+void writeRecords(HotekiSnapshot& snap, const HotekiState& loaded)
 {
     HotekiState& s = snap.s;
-    int msg = showMsg();
-    Write_Check(Kokyaku_Access(ModeWrite, s.HtkKokyaku, msg));
-    Write_Check(Shashu_Access(ModeWrite, s.HtkShashu, msg));
-    Write_Check(Sharyo_Access(ModeWrite, s.HtkSharyo, msg));
-    Write_Check(Hoken_Access(ModeWrite, s.HtkHoken, msg));
-    Write_Check(Hoteki_Access(ModeWrite, s.HtkHoteki, msg));
+    const int msg = showMsg();
+    s.HtkKokyaku = JobRow_Save(loaded.HtkKokyaku, s.HtkKokyaku, {}, msg);
+    s.HtkShashu = JobRow_Save(loaded.HtkShashu, s.HtkShashu, {}, msg);
+    s.HtkSharyo = JobRow_Save(loaded.HtkSharyo, s.HtkSharyo, {}, msg);
+    s.HtkHoken = JobRow_Save(loaded.HtkHoken, s.HtkHoken, {}, msg);
+    s.HtkHoteki = JobRow_Save(loaded.HtkHoteki, s.HtkHoteki, {}, msg);
 }
 
 // The register row of the number and the visit's inspection row; the number waits for the print to
 // be counted.
-void registerNumber(HotekiSnapshot& snap, int slot, int countRow)
+void registerNumber(HotekiSnapshot& snap, const HotekiState& loaded, int slot, int countRow)
 {
     const HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -130,7 +133,7 @@ void registerNumber(HotekiSnapshot& snap, int slot, int countRow)
     k.標章交付有無 = uint8_t(f.SSCheck1[2].Value);
     k.標章交付日 = StoredDate(f.imDate1[8].Value);
     k.最終検査申請日 = Hoteki_ConditionalFinalDate(f);
-    Write_Check(Kensa_Access(ModeWrite, k, msg));
+    k = JobRow_Save(loaded.HtkKensa, k, {}, msg);
     if (s.IssuePending != 0) {
         s.CountPending = kTrue;
         s.CountRow = countRow;
@@ -285,9 +288,9 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
         const int slot = visitSlot(snap.s.HtkIndex);
         const bool registers = (index == 2 && snap.s.IssueNoNew != 0) || request;
         HotekiRecords_Fill(snap, slot, countRow);
-        writeRecords(snap);
+        writeRecords(snap, screen.s);
         if (registers)
-            registerNumber(snap, slot, countRow);
+            registerNumber(snap, screen.s, slot, countRow);
         if (settings::paths().JuryoTallyOn)
             tallyRow(snap);
     });

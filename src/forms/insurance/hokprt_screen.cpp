@@ -19,6 +19,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/dealer_tables.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/write_check.h"
 
 #include <QDir>
@@ -575,6 +576,43 @@ HandEntryRefusal HandPeriod_Ok(HokprtSnap& s, const HokprtSettings& set, int len
     return {};
 }
 
+namespace
+{
+
+// The members of the insurance row the application owns, set on the row as stored now.
+void putApplication(HokenRec& h, const HokprtSnap& s, const IndexRec& index)
+{
+    if (!s.sendMode)
+        h.集計識別 = TallyMark_ForSave(false, uint32_t(index.進捗状況1) & kPrinted);
+    if (hasDate(s.start))
+        h.保険期間自控 = stored(s.start);
+    if (hasDate(s.end))
+        h.保険期間至 = stored(s.end);
+    if (hasDate(s.expiry))
+        h.車検満了日 = stored(s.expiry);
+    // The application's set: the third when the row holds one, else the second.
+    if (CertSet_IsThree(h.保険契約者3, h.証明書番号3, h.保険会社名3)) {
+        h.証明書番号3 = s.certificate;
+        h.保険会社名3 = s.insurerName();
+        h.保険契約者3 = s.name;
+    } else {
+        h.証明書番号2 = s.certificate;
+        h.保険会社名2 = s.insurerName();
+        h.保険契約者2 = s.name;
+    }
+    if (hasDate(s.applied))
+        h.申込日 = stored(s.applied);
+    h.営業保険料 = vb::Currency::fromDouble(s.premium);
+    h.保険月数 = uint8_t(s.periodCode().toInt());
+    h.使用本拠地 = s.baseText;
+    h.保険料車種 = s.className();
+    h.離島識別 = uint8_t(s.rateKind);
+    h.種別 = s.model.・種別;
+    h.書損FLG = 0;
+}
+
+} // namespace
+
 SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
 {
     ApplicationEntries e;
@@ -611,54 +649,19 @@ SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
                             QStringLiteral("ﾌﾟﾘﾝﾀに申込書をｾｯﾄし印字可状態にして下さい。"),
                         QStringLiteral("自賠責保険申込書印字確認"), 1) != AnsOk)
         return SaveEnd::Stay;
+    // The board row and the insurance row are read again inside the transaction: the application sets its
+    // step and its own columns, every other column keeps what another workstation stored since the screen
+    // opened (the line import's inspection date, the certificate issue's set, the sticker, the e-JIBAI
+    // return). The screen takes the rows once the commit has gone through.
     IndexRec index;
     index.車両ID = s.carId;
-    int show = -1;
-    DbResult r = Index_Access(ModeRead, index, show);
-    if (r != DbOk) {
-        AllDB_Close();
-        return r == DbLocked ? SaveEnd::Stay : SaveEnd::Close;
-    }
-    // The records change on a copy; the screen takes them once the commit has gone through.
-    HokenRec h = s.hoken;
+    HokenRec h;
     h.車両ID = s.carId;
-    if (!s.sendMode)
-        h.集計識別 = TallyMark_ForSave(false, uint32_t(index.進捗状況1) & kPrinted);
-    index.進捗状況2 = int32_t(uint32_t(index.進捗状況2) | kEntered);
-    if (hasDate(s.start))
-        h.保険期間自控 = stored(s.start);
-    if (hasDate(s.end))
-        h.保険期間至 = stored(s.end);
-    if (hasDate(s.expiry))
-        h.車検満了日 = stored(s.expiry);
-    if (CertSet_IsThree(s.hoken.保険契約者3, s.hoken.証明書番号3, s.hoken.保険会社名3)) {
-        h.証明書番号3 = s.certificate;
-        h.保険会社名3 = s.insurerName();
-        h.保険契約者3 = s.name;
-    } else {
-        h.証明書番号2 = s.certificate;
-        h.保険会社名2 = s.insurerName();
-        h.保険契約者2 = s.name;
-    }
-    if (hasDate(s.applied))
-        h.申込日 = stored(s.applied);
-    h.営業保険料 = vb::Currency::fromDouble(s.premium);
-    h.保険月数 = uint8_t(s.periodCode().toInt());
-    h.使用本拠地 = s.baseText;
-    h.保険料車種 = s.className();
-    h.離島識別 = uint8_t(s.rateKind);
-    h.種別 = s.model.・種別;
-    h.書損FLG = 0;
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        r = Index_Access(ModeWrite, index, show);
-        if (r == DbOk)
-            r = Hoken_Access(ModeWrite, h, show);
-        if (r == DbOk)
-            t.commit();
-    } catch (const std::exception&) {
-        r = DbTableError;
-    }
+    const DbResult r = Writes_InTransactionQuiet([&] {
+        index = JobRow_Update(
+            index, [](IndexRec& now) { now.進捗状況2 = int32_t(uint32_t(now.進捗状況2) | kEntered); });
+        h = JobRow_Update(h, [&](HokenRec& now) { putApplication(now, s, index); });
+    });
     AllDB_Close();
     if (r != DbOk)
         return r == DbLocked ? SaveEnd::Stay : SaveEnd::Close;

@@ -10,6 +10,7 @@
 #include "print/print_target.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/write_check.h"
 
 namespace lm::forms
@@ -26,16 +27,8 @@ template <typename Body> DbResult inTransaction(Body&& body)
     return Writes_InTransaction(QStringLiteral("ＯＣＲ申請書印字"), std::forward<Body>(body));
 }
 
-IndexRec readIndex(const QString& carId)
-{
-    IndexRec idx;
-    idx.車両ID = carId;
-    int msg = 1;
-    Write_Check(Index_Access(ModeRead, idx, msg));
-    return idx;
-}
-
-// The values the clerk settled, stored on copies; the sheet takes the copies once they are committed.
+// The values the clerk settled, set on the rows as stored now (every other column as another workstation
+// may have left it); the sheet takes the rows once they are committed.
 DbResult storeValues(OcrSheetState& st)
 {
     const bool eCert = st.value(ocrctl::Check2, 0) == 1;
@@ -43,41 +36,43 @@ DbResult storeValues(OcrSheetState& st)
     SharyoRec vehicle;
     KokyakuRec customer = st.kokyaku;
     const bool representative = st.traits().storesRepresentative && OcrRepresentative_Stored(st);
+    enum class Refusal { None, NoVisit, VisitMoved } refusal = Refusal::None;
     const DbResult r = inTransaction([&] {
-        idx = readIndex(st.OcrCarId);
-        const int slot = idx.入庫回数;
-        if (slot < 1 || slot > 5) {
-            // A board row without a visit of 1 to 5 has no mileage column to take the visit's mileage.
-            Err_Raise(DbTableError, dbname::Index, QStringLiteral("Fインデックス"));
-            DbError_Report(QStringLiteral("ＯＣＲ申請書印字"));
-            throw WriteFailed{DbTableError};
-        }
-        if (slot != st.index.入庫回数) {
-            // Another workstation moved the job to another visit since the sheet opened: the mileage
-            // shown belongs to the visit the sheet was filled from.
-            Msg_Exclamation(QStringLiteral("他の端末で入庫回数が変更されています｡") + kCrLf +
-                                QStringLiteral("申請書を開き直して下さい｡"),
-                            QStringLiteral("ＯＣＲ申請書印字"));
-            throw WriteFailed{DbTableError};
-        }
+        idx.車両ID = st.OcrCarId;
+        idx = JobRow_Update(idx, [&](IndexRec& now) {
+            // A board row without a visit of 1 to 5 has no mileage column to take the visit's mileage;
+            // one that another workstation moved to another visit since the sheet opened has the
+            // mileage of another visit on the sheet.
+            refusal = now.入庫回数 < 1 || now.入庫回数 > 5 ? Refusal::NoVisit
+                      : now.入庫回数 != st.index.入庫回数  ? Refusal::VisitMoved
+                                                           : Refusal::None;
+            if (refusal != Refusal::None)
+                throw WriteFailed{DbTableError};
+            uint32_t steps2 = uint32_t(now.進捗状況2);
+            steps2 = eCert ? (steps2 | print::prog2::ECert) : (steps2 & ~print::prog2::ECert);
+            now.進捗状況2 = int32_t(steps2);
+        });
+        const size_t slot = idx.入庫回数;
         vehicle.車両ID = st.OcrCarId;
-        int msg = 1;
-        Write_Check(Sharyo_Access(ModeRead, vehicle, msg));
-        uint32_t steps2 = uint32_t(idx.進捗状況2);
-        steps2 = eCert ? (steps2 | print::prog2::ECert) : (steps2 & ~print::prog2::ECert);
-        idx.進捗状況2 = int32_t(steps2);
-        Write_Check(Index_Access(ModeWrite, idx, msg));
-        vehicle.車両ID = st.OcrCarId;
-        vehicle.検査時走行距離[size_t(slot)] = st.EditMileage;
-        vehicle.電子保適 = eCert ? 1 : 0;
-        Write_Check(Sharyo_Access(ModeWrite, vehicle, msg));
+        vehicle = JobRow_Update(vehicle, [&](SharyoRec& now) {
+            now.検査時走行距離[slot] = st.EditMileage;
+            now.電子保適 = eCert ? 1 : 0;
+        });
         if (representative) {
             customer.車両ID = st.OcrCarId;
-            customer.法人代表者名 = st.imText1(1);
-            Write_Check(Kokyaku_Access(ModeWrite, customer, msg));
+            customer = JobRow_Update(customer, [&](KokyakuRec& now) { now.法人代表者名 = st.imText1(1); });
         }
     });
     AllDB_Close();
+    // Told once the transaction has let go of its locks.
+    if (refusal == Refusal::NoVisit) {
+        Err_Raise(DbTableError, dbname::Index, QStringLiteral("Fインデックス"));
+        DbError_Report(QStringLiteral("ＯＣＲ申請書印字"));
+    } else if (refusal == Refusal::VisitMoved) {
+        Msg_Exclamation(QStringLiteral("他の端末で入庫回数が変更されています｡") + kCrLf +
+                            QStringLiteral("申請書を開き直して下さい｡"),
+                        QStringLiteral("ＯＣＲ申請書印字"));
+    }
     if (r == DbOk) {
         st.index = idx;
         st.sharyo = vehicle;
@@ -91,11 +86,11 @@ DbResult storeValues(OcrSheetState& st)
 DbResult markPrinted(OcrSheetState& st)
 {
     IndexRec idx;
+    idx.車両ID = st.OcrCarId;
     const DbResult r = inTransaction([&] {
-        idx = readIndex(st.OcrCarId);
-        idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::OcrPrinted);
-        int msg = 1;
-        Write_Check(Index_Access(ModeWrite, idx, msg));
+        idx = JobRow_Update(idx, [](IndexRec& now) {
+            now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) | print::prog1::OcrPrinted);
+        });
     });
     AllDB_Close();
     if (r == DbOk)

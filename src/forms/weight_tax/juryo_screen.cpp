@@ -117,8 +117,9 @@ TallyValues tallyValues(const JuryoSnap& s, const JuryoSettings& set, const QDat
     return v;
 }
 
-// The step bit and the tally row of a slip that reached the printer, in one commit.
-bool markTallyPrinted(const JuryoSnap& s, const TallyPlan& plan, const JuryoShukeiRec& row)
+// The step bit and the tally row of a slip that reached the printer, in one commit: the slip's values on
+// the tally row as stored now (the tally program may have stamped it since the print began).
+bool markTallyPrinted(const JuryoSnap& s, const TallyPlan& plan, const TallyValues& values)
 {
     return Writes_InTransaction(kJuryoTitle, [&] {
                IndexRec index;
@@ -128,7 +129,16 @@ bool markTallyPrinted(const JuryoSnap& s, const TallyPlan& plan, const JuryoShuk
                index.進捗状況1 = int32_t(uint32_t(index.進捗状況1) | print::prog1::WeightTax);
                Write_Check(Index_Access(ModeWrite, index, show));
                if (plan.write) {
-                   JuryoShukeiRec written = row;
+                   JuryoShukeiRec stored;
+                   stored.車両ID = s.carId;
+                   const DbResult read = JuryoShukei_Access(ModeRead, stored, show, QString(), 0);
+                   if (read == DbNotFound) {
+                       JuryoShukeiRec_Clear(stored);
+                       stored.車両ID = s.carId;
+                   } else {
+                       Write_Check(read);
+                   }
+                   JuryoShukeiRec written = Tally_Row(stored, plan, values);
                    Write_Check(JuryoShukei_Access(ModeWrite, written, show, QString()));
                }
            }) == DbOk;
@@ -480,8 +490,7 @@ JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& no
                         kJuryoTitle);
         return JuryoEnd::Stay;
     }
-    const JuryoShukeiRec row = Tally_Row(stored, plan, tallyValues(s, set, now));
-    const bool marked = markTallyPrinted(s, plan, row);
+    const bool marked = markTallyPrinted(s, plan, tallyValues(s, set, now));
     AllDB_Close();
     if (!marked)
         Msg_Exclamation(QStringLiteral("重量税納付書は印字しましたが印字済みの記録ができませんでした｡") +

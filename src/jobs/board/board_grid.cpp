@@ -87,13 +87,14 @@ QString indexMissingQuestion()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// Clears the sticker bit of one job in a short transaction of its own.
-void clearStickerBit(dao::Database& db, const QString& carIdDb, uint32_t flags2)
+// Clears the sticker bit of one job in a short transaction of its own, on the word as stored then: every
+// other bit stays as another workstation may have set it since the board read the row.
+void clearStickerBit(dao::Database& db, const QString& carIdDb)
 {
     dao::Transaction tr = DaoWs().beginTrans();
     db.execute(QStringLiteral("UPDATE ") + db.qualified(kTable) +
-                   QStringLiteral(" SET \"進捗状況2\" = ? WHERE \"車両ID\" = ?"),
-               {qint64(int32_t(flags2 & ~print::prog2::StickerUnconfirmed)), carIdDb});
+                   QStringLiteral(" SET \"進捗状況2\" = \"進捗状況2\" & ? WHERE \"車両ID\" = ?"),
+               {qint64(int32_t(~print::prog2::StickerUnconfirmed)), carIdDb});
     tr.commit();
 }
 
@@ -107,7 +108,7 @@ void fillRow(BoardRow& row, int number, dao::Recordset& rs, const GridLoadInput&
     const uint32_t f1 = uint32_t(rs.value(QStringLiteral("進捗状況1")).toLongLong());
     uint32_t f2 = uint32_t(rs.value(QStringLiteral("進捗状況2")).toLongLong());
     if ((f2 & print::prog2::StickerUnconfirmed) && stickerConfirmNow) {
-        clearStickerBit(db, carIdDb, f2);
+        clearStickerBit(db, carIdDb);
         f2 &= ~print::prog2::StickerUnconfirmed;
     }
     const QString idDisp = RegNo_Convert(carIdDb, 0);

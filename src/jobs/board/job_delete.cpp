@@ -539,6 +539,16 @@ bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
     bool result = false;
     try {
         auto j = std::make_unique<JobRecords>();
+        // LM7y0データ.mdb takes the service rows: attached before the transaction so that the transaction
+        // holds its write lock from the start; the accessors find it there.
+        std::shared_ptr<dao::Database> older;
+        if (QFile::exists(JobDb_Path(dbname::OlderFamily)) && !AuxFg)
+            older = openOlderFamily();
+        // The board's copy is read inside the transaction that moves it: a change another workstation
+        // committed just before goes into the history with it.
+        dao::Transaction tr = DaoWs().beginTrans();
+        if (older)
+            older->close(); // detached when the transaction ends
         readJob(*j, id);
         if (!AuxFg) {
             j->customer.進捗状況1 = j->index.進捗状況1;
@@ -556,23 +566,13 @@ bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
         }
         if (!*full)
             updateExpiry(*j, id);
+        deleteFromIndex(*j, id);
+        if (!AuxFg)
+            writeHistory(*j, id, *full, s);
+        // The transaction commits before the databases are closed (also without history).
+        tr.commit();
         if (fg && s.LinkCpuKind != 0)
             boardLinkOrderNo() = j->index.受注番号.trimmed();
-        {
-            // LM7y0データ.mdb takes the service rows: attached before the transaction so that the
-            // transaction holds its write lock from the start; the accessors find it there.
-            std::shared_ptr<dao::Database> older;
-            if (j->olderFamily && !AuxFg)
-                older = openOlderFamily();
-            dao::Transaction tr = DaoWs().beginTrans();
-            if (older)
-                older->close(); // detached when the transaction ends
-            deleteFromIndex(*j, id);
-            if (!AuxFg)
-                writeHistory(*j, id, *full, s);
-            // The transaction commits before the databases are closed (also without history).
-            tr.commit();
-        }
         result = true;
         if (s.marks.HhcType == 5) {
             try {

@@ -8,8 +8,10 @@
 #include "platform/env/env.h"
 #include "platform/ini/ini_file.h"
 #include "print/marks.h"
+#include "store/car_model_fields.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/wheelbase_master.h"
 #include "store/write_check.h"
@@ -80,16 +82,14 @@ PatternLines patternLines(const SoubiState& s)
     return p;
 }
 
-void afterSoubiCommit(SoubiState& s, int button)
+void afterSoubiCommit(SoubiState& s, int button, const QStringList& equipment)
 {
     CarModelRec_Copy(s.modelWork, s.model);
     int msg = 0;
-    // The car-model master follows the registered equipment; a failure does not undo the registration.
-    bool written = CarModel_Lookup(CarModelWrite, s.modelWork, msg, s.sharyo.車種DB, 0) == DbOk;
-    if (written) {
-        const DbResult r = CarModel_Lookup(CarModelPropagate, s.modelWork, msg, s.sharyo.車種DB, 0);
-        written = r == DbOk || r == DbNotFound;
-    }
+    // The car-model master follows the registered equipment: the columns the clerk changed, on the
+    // master's row as stored now, carried to the other classifications of the designation; a model the
+    // master lacks is added. A failure does not undo the registration.
+    const bool written = CarModel_WriteColumns(s.modelWork, equipment, msg, s.sharyo.車種DB, true) == DbOk;
     if (!written && !s.sharyo.車種DB.trimmed().isEmpty())
         Msg_Exclamation(
             QStringLiteral("車種マスターの装備を更新できませんでした｡\r\n装備の登録は完了しています｡"),
@@ -136,17 +136,11 @@ SaveResult sendMark(SoubiState& s)
 {
     IndexRec index = s.index;
     index.車両ID = s.SbCarId;
-    int msg = -1;
-    const DbResult r = Index_Access(ModeRead, index, msg);
-    if (r != DbOk) {
-        AllDB_Close();
-        return r == DbLocked ? SaveResult::Locked : SaveResult::Failed;
-    }
-    index.進捗状況1 = int32_t(uint32_t(index.進捗状況1) | p1::EquipmentSent);
     if (const std::optional<SaveResult> failed = guardedWrite([&] {
             dao::Transaction t = DaoWs().beginTrans();
-            int quiet = 0;
-            Write_Check(Index_Access(ModeWrite, index, quiet));
+            index = JobRow_Update(index, [](IndexRec& now) {
+                now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) | p1::EquipmentSent);
+            });
             t.commit();
         }))
         return *failed;
@@ -279,21 +273,6 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
     if (sendMarkOnly)
         return sendMark(s);
     const PatternLines lines = patternLines(s);
-    SagyoRec sagyo = s.sagyo;
-    int msg = -1;
-    if (lines.append) {
-        sagyo.車両ID = s.SbCarId;
-        sagyo.入庫回数 = s.index.入庫回数;
-        const DbResult r = Sagyo_Access(ModeRead, sagyo, msg);
-        if (r == DbLocked) {
-            AllDB_Close();
-            return SaveResult::Locked;
-        }
-        if (r != DbOk && r != DbNotFound) {
-            AllDB_Close();
-            return SaveResult::Failed;
-        }
-    }
     // Every database the transaction writes is open before it begins.
     for (JobDb db : {JobDb::Index, JobDb::Kakushu, JobDb::Sagyo, JobDb::Buhin}) {
         int open = -1;
@@ -302,6 +281,9 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
             return SaveResult::Failed;
         }
     }
+    // Each row is read again inside the transaction: the screen's columns are those it changed since it
+    // opened (and the lines and bits the save computes on the stored rows); every other column keeps what
+    // another workstation stored meanwhile.
     IndexRec index = s.index;
     KokyakuRec kokyaku = s.kokyaku;
     SharyoRec sharyo = s.sharyo;
@@ -309,46 +291,46 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
     CarModelRec model = s.model;
     KensaRec kensa = s.kensa;
     BuhinRec buhin = s.buhin;
+    SagyoRec sagyo = s.sagyo;
     bool severe = s.Severe;
     if (const std::optional<SaveResult> failed = guardedWrite([&] {
             dao::Transaction t = DaoWs().beginTrans();
-            int quiet = 0;
-            // The index row as stored now: only this save's bits change.
             index.車両ID = s.SbCarId;
-            Write_Check(Index_Access(ModeRead, index, quiet));
-            const uint32_t f1 = (uint32_t(index.進捗状況1) & ~s.dropBits1) | s.addBits1 | p1::Equipment;
-            const uint32_t f2 = (uint32_t(index.進捗状況2) & ~s.dropBits2) | s.addBits2;
-            index.進捗状況1 = int32_t(f1);
-            index.進捗状況2 = int32_t(f2);
-            Write_Check(Index_Access(ModeWrite, index, quiet));
+            index = JobRow_Update(index, [&](IndexRec& now) {
+                now.進捗状況1 =
+                    int32_t((uint32_t(now.進捗状況1) & ~s.dropBits1) | s.addBits1 | p1::Equipment);
+                now.進捗状況2 = int32_t((uint32_t(now.進捗状況2) & ~s.dropBits2) | s.addBits2);
+            });
             kokyaku.車両ID = s.SbCarId;
             if (!s.patternCode().isEmpty())
                 kokyaku.目視パターン = s.patternCode();
-            Write_Check(Kokyaku_Access(ModeWrite, kokyaku, quiet));
+            kokyaku = JobRow_Save(s.kokyaku, kokyaku);
             sharyo.車両ID = s.SbCarId;
             fillSharyo(s, sharyo);
-            Write_Check(Sharyo_Access(ModeWrite, sharyo, quiet));
+            sharyo = JobRow_Save(s.sharyo, sharyo);
             Soubi_FillModel(s, model);
             shashu.車両ID = s.SbCarId;
             ShashuRec_Sync(model, shashu, true);
-            Write_Check(Shashu_Access(ModeWrite, shashu, quiet));
+            shashu = JobRow_Save(s.shashu, shashu);
             severe = severeCheck(s, sharyo);
             kensa.車両ID = s.SbCarId;
             kensa.VisitSlot = s.index.入庫回数;
             Soubi_FillKensa(s, kensa, severe);
-            Write_Check(Kensa_Access(ModeWrite, kensa, quiet));
+            kensa = JobRow_Save(s.kensa, kensa);
+            // The pattern's lines replace the visit's parts lines, and replace or follow its work lines, as
+            // they are stored now.
             if (lines.parts) {
                 buhin.車両ID = s.SbCarId;
                 buhin.入庫回数 = s.index.入庫回数;
-                Soubi_FillBuhin(s.setPattern, buhin);
-                Write_Check(Buhin_Access(ModeWrite, buhin, quiet));
+                buhin = JobRow_Update(buhin, [&](BuhinRec& now) { Soubi_FillBuhin(s.setPattern, now); });
             }
             if (lines.work) {
                 sagyo.車両ID = s.SbCarId;
                 sagyo.入庫回数 = s.index.入庫回数;
-                if (!Soubi_FillSagyo(s.setPattern, sagyo, lines.append))
-                    throw WriteFailed{DbTableError};
-                Write_Check(Sagyo_Access(ModeWrite, sagyo, quiet));
+                sagyo = JobRow_Update(sagyo, [&](SagyoRec& now) {
+                    if (!Soubi_FillSagyo(s.setPattern, now, lines.append))
+                        throw WriteFailed{DbTableError};
+                });
             }
             if (s.set.BrakeTesters == 1) {
                 if (const auto name = CodeList_Name(QStringLiteral("車名"), model.車名コード)) {
@@ -361,6 +343,8 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
         }))
         return *failed;
     AllDB_Close();
+    // The equipment columns the clerk changed go to the car-model master (read there again).
+    const QStringList equipment = Row_Changed(s.model, model, CarModel_FieldList());
     s.index = index;
     s.addBits1 = s.dropBits1 = s.addBits2 = s.dropBits2 = 0;
     s.kokyaku = kokyaku;
@@ -373,7 +357,7 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
         s.buhin = buhin;
     if (lines.work)
         s.sagyo = sagyo;
-    afterSoubiCommit(s, button);
+    afterSoubiCommit(s, button, equipment);
     return SaveResult::Saved;
 }
 

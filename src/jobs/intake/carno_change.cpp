@@ -329,16 +329,21 @@ CarNoChangeOutcome CarNo_Change(const CarNoChangeInput& in)
         return out;
     out.result = CarNoChangeResult::Changed;
 
-    // The car model with the screen's size class (and engine kind where the model had none); only a model
-    // read above is written, never an empty record.
+    // The car-model master takes the screen's size class (and engine kind where the model had none) on
+    // its row as stored now, every other column as it is there (a model the master lacks is added from
+    // the one read above); only a model read above is written, never an empty record.
     if (model.model) {
         CarModelRec car = *model.model;
+        CarModel_KeysOf(sharyo, car);
+        QStringList columns{QStringLiteral("・種別")};
         const QString engine = in.engineKind.trimmed();
-        if (car.・エンジン == 9 && !engine.isEmpty() && vb::Val(engine) != 9)
+        if (car.・エンジン == 9 && !engine.isEmpty() && vb::Val(engine) != 9) {
             car.・エンジン = static_cast<uint8_t>(vb::Val(engine));
+            columns << QStringLiteral("・エンジン");
+        }
         car.・種別 = static_cast<uint8_t>(vb::Val(in.shubetsuTag.left(5)));
         int quiet = 0;
-        CarModel_Lookup(CarModelWrite, car, quiet, sharyo.車種DB);
+        CarModel_WriteColumns(car, columns, quiet, sharyo.車種DB);
     }
     return out;
 }

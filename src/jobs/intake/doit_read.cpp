@@ -93,6 +93,8 @@ void readRecords(DoitState& s)
     }
     s.yoyakuRec.車両ID = id;
     s.YoyakuFound = flagOf(Yoyaku_Access(ModeRead, s.yoyakuRec, msg, QString(), quiet));
+    s.opened = {s.kokyakuRec, s.sharyoRec,  s.kensaRec,  s.sagyoRec,      s.buhinRec,
+                s.hokenRec,   s.serviceRec, s.shashuRec, s.service7y0Rec, s.aftMenteRec};
 }
 
 // The board's answer for this vehicle (step 3): false when the board is full (reported) or its free row

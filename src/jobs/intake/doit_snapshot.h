@@ -78,6 +78,20 @@ struct DoitState {
     ShashuRec shashuRec;
     Service7y0Rec service7y0Rec; // older-family row, standard variant
     AftMenteRec aftMenteRec;     // older-family row, custom variant
+    // The job's rows as the load read them (the table's cleared row where there was none): the register
+    // writes what the screen changed from these over the rows as stored then.
+    struct Opened {
+        KokyakuRec kokyaku;
+        SharyoRec sharyo;
+        KensaRec kensa;
+        SagyoRec sagyo;
+        BuhinRec buhin;
+        HokenRec hoken;
+        ServiceRec service;
+        ShashuRec shashu;
+        Service7y0Rec service7y0;
+        AftMenteRec aftMente;
+    } opened;
     CarModelRec CurCarModel;
     CarModelRec LookupCarModel;
 

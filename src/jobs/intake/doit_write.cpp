@@ -11,8 +11,10 @@
 #include "platform/vb/vb.h"
 #include "print/marks.h"
 #include "settings/prtinit_settings.h"
+#include "store/car_model_fields.h"
 #include "store/db_error.h"
 #include "store/job_maintenance.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/master_paths.h"
 #include "store/sagyo_buhin_table.h"
@@ -158,45 +160,57 @@ bool takesSystemCode(const DoitSnapshot& snap)
     return designation.startsWith(u'9') && !snap.s.CarModelKnown;
 }
 
-// Step 9: every record of the job, in order.
-void writeRecords(DoitSnapshot& snap, const QString& id)
+// Step 9: every record of the job, in order. Each row is read again: the columns the screen changed since
+// the load (and those the register computes) are written, every other column keeps what another
+// workstation stored meanwhile. A visit that moved the history on starts its visit rows afresh.
+void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved)
 {
     DoitState& s = snap.s;
+    const DoitState::Opened& o = s.opened;
     const uint8_t slot = s.indexRec.入庫回数;
     int msg = 0;
+    // The board row was read again at the start of the transaction and its bits and the intake's columns
+    // set on it.
     s.indexRec.車両ID = id;
     check(Index_Access(ModeWrite, s.indexRec, msg));
     afterWrite(QStringLiteral("Fインデックス"));
     s.kokyakuRec.車両ID = id;
-    check(Kokyaku_Access(ModeWrite, s.kokyakuRec, msg));
+    s.kokyakuRec = JobRow_Save(o.kokyaku, s.kokyakuRec);
     afterWrite(QStringLiteral("F顧客"));
     s.sharyoRec.車両ID = id;
-    check(Sharyo_Access(ModeWrite, s.sharyoRec, msg));
+    s.sharyoRec = JobRow_Save(o.sharyo, s.sharyoRec);
     afterWrite(QStringLiteral("F車両"));
     ShashuRec_Sync(s.CurCarModel, s.shashuRec, true);
     s.shashuRec.車両ID = id;
-    check(Shashu_Access(ModeWrite, s.shashuRec, msg));
+    CarModel_NormalizeSideSlip(s.shashuRec, 1);
+    s.shashuRec = JobRow_Save(o.shashu, s.shashuRec);
     afterWrite(QStringLiteral("F車種"));
     s.hokenRec.車両ID = id;
-    check(Hoken_Access(ModeWrite, s.hokenRec, msg, QString(), std::nullopt, 0));
+    s.hokenRec = JobRow_Save(o.hoken, s.hokenRec);
     afterWrite(QStringLiteral("F保険"));
+    const auto visitRow = [&](const auto& opened, auto& row) {
+        if (historyMoved)
+            JobRow_Write(row);
+        else
+            row = JobRow_Save(opened, row);
+    };
     s.kensaRec.車両ID = id;
     s.kensaRec.VisitSlot = slot;
     if (!HasStep(s.indexRec.進捗状況1, print::prog1::Equipment))
         s.kensaRec.オパシ計測 = 1;
     else if (s.shashuRec.オパシ車種 == 9)
         s.kensaRec.オパシ計測 = 0;
-    check(Kensa_Access(ModeWrite, s.kensaRec, msg));
+    visitRow(o.kensa, s.kensaRec);
     afterWrite(QStringLiteral("F検査"));
     s.buhinRec.車両ID = id;
     s.buhinRec.入庫回数 = slot;
-    check(Buhin_Access(ModeWrite, s.buhinRec, msg));
+    visitRow(o.buhin, s.buhinRec);
     s.sagyoRec.車両ID = id;
     s.sagyoRec.入庫回数 = slot;
-    check(Sagyo_Access(ModeWrite, s.sagyoRec, msg));
+    visitRow(o.sagyo, s.sagyoRec);
     afterWrite(QStringLiteral("F作業"));
     s.serviceRec.車両ID = id;
-    check(Service_Access(ModeWrite, s.serviceRec, s.serviceEstRec, msg, QString(), std::nullopt, -1));
+    s.serviceRec = JobRow_Save(o.service, s.serviceRec);
     if (s.YoyakuFound) {
         s.yoyakuRec.車両ID = id;
         check(Yoyaku_Access(ModeDelete, s.yoyakuRec, msg));
@@ -205,10 +219,10 @@ void writeRecords(DoitSnapshot& snap, const QString& id)
     if (prt.VintraMode() == 1) {
         if (prt.SindanLimit() == 1) {
             s.service7y0Rec.車両ID = id;
-            check(SKR_ServiceRec(ModeWrite, s.service7y0Rec, msg));
+            s.service7y0Rec = JobRow_Save(o.service7y0, s.service7y0Rec);
         } else {
             s.aftMenteRec.車両ID = id;
-            check(AftMente_ServiceRec(ModeWrite, s.aftMenteRec, msg));
+            s.aftMenteRec = JobRow_Save(o.aftMente, s.aftMenteRec);
         }
     }
     afterWrite(QStringLiteral("end"));
@@ -272,6 +286,9 @@ int reportWriteFailure(const std::exception_ptr& failure)
     } catch (const dao::DaoError& e) {
         result = Frame_ResultOf(e);
         Err_Raise(result, storeState().AccDbName, storeState().AccTblName);
+    } catch (const WriteFailed& e) {
+        result = e.result;
+        Err_Raise(result, storeState().AccDbName, storeState().AccTblName);
     } catch (...) {
         Err_Raise(DbTableError, storeState().AccDbName, storeState().AccTblName);
     }
@@ -298,9 +315,16 @@ void afterCommit(DoitState& s)
         if (!r.message.isEmpty())
             Msg_Exclamation(r.message, severeConditionTitle());
     }
+    // The car-model master takes the model a load did not find whole; a model it found, only in the columns
+    // the clerk changed, on its row as stored now.
+    QStringList columns;
+    for (const fields::Field<CarModelRec>& f : CarModel_FieldList())
+        if (!s.CarModelKnown || !Row_SameValue(f.write(s.LookupCarModel), f.write(s.CurCarModel)))
+            columns << f.column.name;
     CarModelRec_Copy(s.LookupCarModel, s.CurCarModel);
+    CarModel_KeysOf(s.sharyoRec, s.LookupCarModel);
     int msg = 0;
-    CarModel_Lookup(CarModelWrite, s.LookupCarModel, msg, s.sharyoRec.車種DB, 0);
+    CarModel_WriteColumns(s.LookupCarModel, columns, msg, s.sharyoRec.車種DB);
 }
 
 // Step 12: the default inspection items of a visit before its acceptance inspection, in a transaction
@@ -387,7 +411,8 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
             }
             // A sixth visit moves the history on inside the main transaction, so a later failure keeps
             // every visit.
-            if (s.indexRec.入庫回数 > 5) {
+            const bool historyMoved = s.indexRec.入庫回数 > 5;
+            if (historyMoved) {
                 runState().CurCarId = id;
                 if (JobHistory_Shift() != kTrue) {
                     main->rollback();
@@ -412,7 +437,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
             progressBits(snap);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
-            writeRecords(snap, id);
+            writeRecords(snap, id, historyMoved);
             main->commit();
         } catch (...) {
             failure = std::current_exception();
@@ -430,6 +455,9 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
         return result;
     }
     screen = std::move(snap);
+    DoitState& w = screen.s;
+    w.opened = {w.kokyakuRec, w.sharyoRec,  w.kensaRec,  w.sagyoRec,      w.buhinRec,
+                w.hokenRec,   w.serviceRec, w.shashuRec, w.service7y0Rec, w.aftMenteRec};
     try {
         afterCommit(screen.s);
     } catch (...) {

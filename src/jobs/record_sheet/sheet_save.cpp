@@ -7,6 +7,7 @@
 #include "platform/vb/vb.h"
 #include "print/kiroku_entries.h"
 #include "print/marks.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/sagyo_buhin_table.h"
 
@@ -234,60 +235,46 @@ bool Sheet_Register(SheetState& s)
         AllDB_Close();
         return false;
     }
+    // Each row is read again inside the transaction: the sheet's columns are those it changed since it
+    // opened, every other column keeps what another workstation stored meanwhile.
     SharyoRec sharyo = s.sharyo;
     KensaRec kensa = s.kensa;
     SagyoRec sagyo = s.sagyo;
     BuhinRec buhin = s.buhin;
     IndexRec index = s.index;
-    bool committed = false;
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        int msg = -1;
+    const DbResult r = Writes_InTransactionQuiet([&] {
         if (s.f.tabVisible[1]) {
             SharyoRec_FillVisit(s, sharyo);
-            if (Sharyo_Access(ModeWrite, sharyo, msg) != DbOk)
-                throw DbError::fromResult(DbAbort, QStringLiteral("****"), QString());
+            sharyo = JobRow_Save(s.sharyo, sharyo);
         }
         KensaRec_FillVisit(s, kensa);
         if (s.inputMode != ModeBuhin) {
             SagyoRec_Fill(s, sagyo);
-            if (Sagyo_Access(ModeWrite, sagyo, msg) != DbOk)
-                throw DbError::fromResult(DbAbort, QStringLiteral("****"), QString());
+            sagyo = JobRow_Save(s.openedSagyo, sagyo);
         }
         KensaRec_FillMarks(s, kensa);
         kensa.車両ID = s.SheetCarId;
         kensa.VisitSlot = s.index.入庫回数;
-        if (Kensa_Access(ModeWrite, kensa, msg) != DbOk)
-            throw DbError::fromResult(DbAbort, QStringLiteral("****"), QString());
+        kensa = JobRow_Save(s.kensa, kensa);
         if (savesParts(s)) {
             BuhinRec_Fill(s, buhin);
-            if (Buhin_Access(ModeWrite, buhin, msg) != DbOk)
-                throw DbError::fromResult(DbAbort, QStringLiteral("****"), QString());
+            buhin = JobRow_Save(s.openedBuhin, buhin);
         }
         index.車両ID = s.SheetCarId;
-        if (Index_Access(ModeRead, index, msg) != DbOk)
-            throw DbError::fromResult(DbAbort, QStringLiteral("****"), QString());
-        const StepWords words = StepBits_Apply(s, {index.進捗状況1, index.進捗状況2});
-        index.進捗状況1 = words.flags1;
-        index.進捗状況2 = words.flags2;
-        if (Index_Access(ModeWrite, index, msg) != DbOk)
-            throw DbError::fromResult(DbAbort, QStringLiteral("****"), QString());
-        t.commit();
-        committed = true;
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, QStringLiteral("DaoWs"));
-        DbError_Report(InputMode_Caption(s.inputMode));
-    } catch (const DbError&) {
-        // The accessor has reported the failure; the transaction was rolled back.
-    }
+        index = JobRow_Update(index, [&](IndexRec& now) {
+            const StepWords words = StepBits_Apply(s, {now.進捗状況1, now.進捗状況2});
+            now.進捗状況1 = words.flags1;
+            now.進捗状況2 = words.flags2;
+        });
+    });
     AllDB_Close();
-    if (!committed)
+    if (r != DbOk)
         return false;
     s.sharyo = sharyo;
     s.kensa = kensa;
-    s.sagyo = sagyo;
+    s.sagyo = s.openedSagyo = sagyo;
     if (savesParts(s))
-        s.buhin = buhin;
+        s.buhin = s.openedBuhin = buhin;
     s.index = index;
     s.PrintOpened = false;
     s.DataChanged = false;
@@ -296,22 +283,17 @@ bool Sheet_Register(SheetState& s)
 
 void Sheet_RestoreHostLines(SheetState& s)
 {
-    const auto writeBack = [&](auto& rec, auto access) {
+    // The lines as stored before the host refresh, over what the refresh wrote: a line another
+    // workstation changed since stays.
+    const auto writeBack = [&](const auto& refreshed, auto rec) {
         rec.車両ID = s.SheetCarId;
         rec.入庫回数 = s.index.入庫回数;
-        try {
-            dao::Transaction t = DaoWs().beginTrans();
-            int msg = -1;
-            if (access(ModeWrite, rec, msg, QString(), std::nullopt) == DbOk)
-                t.commit();
-        } catch (const std::exception&) {
-            // The accessor has reported the failure; the abandon goes on.
-        }
+        Writes_InTransactionQuiet([&] { JobRow_Save(refreshed, rec); });
     };
     if (s.Aux_SijiNew != 0)
-        writeBack(s.storedSagyo, Sagyo_Access);
+        writeBack(s.openedSagyo, s.storedSagyo);
     if (s.Aux_BuhinNew != 0)
-        writeBack(s.storedBuhin, Buhin_Access);
+        writeBack(s.openedBuhin, s.storedBuhin);
     AllDB_Close();
 }
 

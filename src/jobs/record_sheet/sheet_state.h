@@ -170,8 +170,10 @@ struct SheetState {
     CarModelRec carModel;
     HokenRec hoken;
     KensaRec kensa;
-    SagyoRec sagyo, storedSagyo;
-    BuhinRec buhin, storedBuhin;
+    // The visit's lines as the sheet shows them, as stored before a dealer-host refresh (given back when
+    // the sheet is abandoned), and as stored once the sheet opened (what a save compares its lines with).
+    SagyoRec sagyo, storedSagyo, openedSagyo;
+    BuhinRec buhin, storedBuhin, openedBuhin;
     ServiceRec service;
     ServiceEstRec serviceEst;
     SetRec setPattern;

@@ -96,6 +96,7 @@ void loadWork(SheetState& s)
     if (hostLinks().exchangeFailed)
         throw DbError(ErrBase + kHostLinkError, QStringLiteral("外部接続"), QStringLiteral("作業指示"));
     int lines = 0;
+    s.openedSagyo = s.storedSagyo;
     if (s.SijiFirstEntry) {
         if (!s.kokyaku.目視パターン.isEmpty()) {
             const int n = std::min<int>(s.setPattern.SagyoCount, SetItemSlots);
@@ -112,6 +113,7 @@ void loadWork(SheetState& s)
         s.SijiListChanged = true;
     } else {
         readSagyo(s, s.sagyo, false);
+        s.openedSagyo = s.sagyo;
         if (s.Aux_SijiNew != 0) {
             for (int i = 0; i < LineCount; ++i)
                 if (!s.sagyo.指示名[size_t(i)].trimmed().isEmpty())
@@ -128,14 +130,19 @@ void loadParts(SheetState& s)
 {
     using namespace print;
     if (s.inputMode == ModeSiji || s.inputMode == ModeMokushi) {
-        if (hasBits(s.index.進捗状況1, prog1::Parts))
+        if (hasBits(s.index.進捗状況1, prog1::Parts)) {
             readBuhin(s, s.buhin, false);
+            s.openedBuhin = s.buhin;
+        } else {
+            readBuhin(s, s.openedBuhin, true);
+        }
         return;
     }
     if (s.inputMode != ModeBuhin && s.inputMode != ModeSeibi)
         return;
     s.BuhinFirstEntry = !hasBits(s.index.進捗状況1, prog1::Parts);
     readBuhin(s, s.storedBuhin, true);
+    s.openedBuhin = s.storedBuhin;
     s.Aux_BuhinNew = 0;
     hostLinks().exchangeFailed = false;
     HostBuhin_Refresh(s);
@@ -143,6 +150,7 @@ void loadParts(SheetState& s)
         throw DbError(ErrBase + kHostLinkError, QStringLiteral("外部接続"), QStringLiteral("交換部品"));
     if (!s.BuhinFirstEntry) {
         readBuhin(s, s.buhin, false);
+        s.openedBuhin = s.buhin;
         return;
     }
     int lines = 0;

@@ -9,6 +9,7 @@
 #include "store/address_master.h"
 #include "store/dealer_tables.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/write_check.h"
 
 namespace lm::reports
@@ -216,39 +217,39 @@ KarteEdits Karte_EditsOf(const KartePage& p)
             p.imText2[6],  p.imText2[7],  p.imText2[8],  p.memo};
 }
 
+namespace
+{
+
+// The customer fields of the chart's edits on a customer row.
+void putEdits(KokyakuRec& c, const KarteEdits& e)
+{
+    c.使用者 = e.user;
+    c.使用者住所 = e.userAddress;
+    c.依頼者 = e.requester;
+    c.依頼者住所 = e.requesterAddress;
+    c.依頼者郵便番号 = e.postal;
+    c.依頼者電話 = e.phone;
+    c.MailAdrs = e.mail;
+    c.メモ = e.memo;
+}
+
+} // namespace
+
 DbResult Karte_SaveCar(KarteData& d, const KarteEdits& e)
 {
     const KarteEdits shown = Karte_LoadedEdits(d);
-    // A field the user left as loaded keeps what is stored, also another station's change of it.
-    const auto take = [](QString& stored, const QString& loaded, const QString& edited) {
-        if (edited != loaded)
-            stored = edited;
-    };
-    const bool customerEdited = e.user != shown.user || e.userAddress != shown.userAddress ||
-                                e.requester != shown.requester ||
-                                e.requesterAddress != shown.requesterAddress || e.postal != shown.postal ||
-                                e.phone != shown.phone || e.mail != shown.mail || e.memo != shown.memo;
+    KokyakuRec edited = d.customer;
+    putEdits(edited, e);
+    const bool customerEdited = !Row_Changed(d.customer, edited, Kokyaku_Fields()).isEmpty();
     const bool nameEdited = e.commonName != shown.commonName;
     KarteData w = d;
     DbResult r = DbOk;
     if (customerEdited || nameEdited)
         r = Writes_InTransactionQuiet(
             [&] {
-                if (customerEdited) {
-                    KokyakuRec c;
-                    c.車両ID = w.carId;
-                    Write_Access([&](int& m) { return Kokyaku_Access(ModeRead, c, m); });
-                    take(c.使用者, shown.user, e.user);
-                    take(c.使用者住所, shown.userAddress, e.userAddress);
-                    take(c.依頼者, shown.requester, e.requester);
-                    take(c.依頼者住所, shown.requesterAddress, e.requesterAddress);
-                    take(c.依頼者郵便番号, shown.postal, e.postal);
-                    take(c.依頼者電話, shown.phone, e.phone);
-                    take(c.MailAdrs, shown.mail, e.mail);
-                    take(c.メモ, shown.memo, e.memo);
-                    Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, c, m); });
-                    w.customer = c;
-                }
+                // A field the user left as loaded keeps what is stored, also another station's change of it.
+                if (customerEdited)
+                    w.customer = JobRow_Save(d.customer, edited);
                 if (!nameEdited)
                     return;
                 // The vehicle's own car-model row as it stands now, or the chart's car model for a vehicle
@@ -275,12 +276,15 @@ DbResult Karte_SaveCar(KarteData& d, const KarteEdits& e)
     if (r != DbOk)
         return r;
     d = w;
-    // The car-model master of the car name takes the common name (a row for the model is added when none).
-    CarModelRec master = w.model;
-    master.通称名 = e.commonName;
+    if (!nameEdited)
+        return DbOk;
+    // The car-model master of the car name, shared by every vehicle of the model, takes the new common
+    // name and nothing else (a row for the model is added when it has none).
+    CarModelRec named = w.model;
+    CarModel_KeysOf(w.vehicle, named);
+    named.通称名 = e.commonName;
     int quiet = 0;
-    const DbResult m = CarModel_Lookup(CarModelWrite, master, quiet, w.vehicle.車種DB);
-    if (m != DbOk)
+    if (CarModel_WriteColumns(named, {QStringLiteral("通称名")}, quiet, w.vehicle.車種DB) != DbOk)
         Msg_Exclamation(QStringLiteral("車両通称名を車種マスター[") + w.vehicle.車種DB +
                             QStringLiteral("]に登録できませんでした｡"),
                         QStringLiteral("カルテ顧客車両データ書き込み"));

@@ -8,6 +8,7 @@
 #include "service/screens/skr_load.h"
 #include "store/accessor_frame.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/write_check.h"
 
@@ -16,15 +17,6 @@ namespace lm::service
 
 namespace
 {
-
-DbResult serviceAccess(int mode, Service7y0Rec& rec, int& msg)
-{
-    return SKR_ServiceRec(mode, rec, msg);
-}
-DbResult serviceAccess(int mode, AftMenteRec& rec, int& msg)
-{
-    return AftMente_ServiceRec(mode, rec, msg);
-}
 
 constexpr bool isFeature(const VintraRecords1*)
 {
@@ -54,7 +46,8 @@ template <class Rec> void readRest(VintraRecords<Rec>& rec, bool refuseNonSk, bo
     if (rec.visitSlot > 0)
         Skr_Require(Kensa_Access(ModeRead, rec.kensa, msg), {DbOk, DbNotFound});
     rec.service.車両ID = rec.carId;
-    Skr_Require(serviceAccess(ModeRead, rec.service, msg), {DbOk, DbNotFound});
+    Skr_Require(JobRow<Rec>::access(ModeRead, rec.service, msg), {DbOk, DbNotFound});
+    rec.opened = {rec.vehicle, rec.kensa, rec.service};
 }
 
 template <class Rec> bool scheduleRead(VintraRecords<Rec>& rec)
@@ -222,22 +215,24 @@ template <class Rec> DbResult write(VintraRecords<Rec>& rec, const VintraSave& s
                 w.index = fresh;
             }
             w.vehicle.車両ID = w.carId;
-            Write_Access([&](int& m) { return Sharyo_Access(ModeWrite, w.vehicle, m); });
+            w.vehicle = JobRow_Save(rec.opened.vehicle, w.vehicle);
             // A vehicle without a visit has no inspection record to write.
             if (w.visitSlot >= 1) {
                 w.kensa.車両ID = w.carId;
                 w.kensa.VisitSlot = uint8_t(w.visitSlot);
-                Write_Access([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
+                w.kensa = JobRow_Save(rec.opened.kensa, w.kensa);
             }
             w.service.車両ID = w.carId;
-            Write_Access([&](int& m) { return serviceAccess(ModeWrite, w.service, m); });
+            w.service = JobRow_Save(rec.opened.service, w.service);
         },
         title);
     if (older && older->isOpen())
         older->close();
     AllDB_Close();
-    if (result == DbOk)
+    if (result == DbOk) {
         rec = w;
+        rec.opened = {w.vehicle, w.kensa, w.service};
+    }
     return result;
 }
 

@@ -25,6 +25,13 @@ template <class Rec> struct VintraRecords {
     Rec service;
     bool inShop = true;
     int visitSlot = 0; // the visit whose inspection record is used (0: none)
+    // The rows a save writes as the screen read them (or as its last save stored them): a save writes
+    // only what the screen changed from these, over the rows as stored then.
+    struct Opened {
+        SharyoRec vehicle;
+        KensaRec kensa;
+        Rec service;
+    } opened;
 };
 using VintraRecords1 = VintraRecords<Service7y0Rec>;
 using VintraRecords2 = VintraRecords<AftMenteRec>;

@@ -7,6 +7,7 @@
 #include "print/marks.h"
 #include "store/accessor_frame.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/write_check.h"
@@ -206,20 +207,11 @@ DbResult Skr_DataSave(SkrJob& job, int button)
     SkrJob w = job;
     putWear(w);
     const bool serviceData = w.engine.annualKm != 0 && w.engine.condition >= 0;
-    bool writeKensa = !serviceData && w.noLineLink;
     if (serviceData) {
         fillSchedule(w, final);
         if (!fillEstimate(w)) {
             refuseTime(QStringLiteral("サクレム"));
             return kSaveRefused;
-        }
-        if (final) {
-            Skr_PartsLines(w, true);
-            if (!w.visualMarks[0].isEmpty() || !w.visualMarks[1].isEmpty() || w.noLineLink) {
-                w.kensa.入検目視 = w.visualMarks[0];
-                w.kensa.整備結果 = w.visualMarks[1];
-                writeKensa = true;
-            }
         }
     }
     w.customer.依頼者電話 = w.phoneHome;
@@ -227,24 +219,35 @@ DbResult Skr_DataSave(SkrJob& job, int button)
     w.customer.車両ID = w.carId;
     const DbResult r = Writes_InTransactionQuiet([&] {
         IndexRec idx = readIndex(w.carId);
-        Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, w.customer, m); });
+        w.customer = JobRow_Save(job.customer, w.customer);
+        bool writeKensa = !serviceData && w.noLineLink;
+        w.kensa.車両ID = w.carId;
+        w.kensa.VisitSlot = idx.入庫回数;
+        KensaRec kensaNow = w.kensa;
+        const bool kensaStored = JobRow_ReadInto(kensaNow);
         if (serviceData) {
-            Write_Access([&](int& m) {
-                return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, -1);
-            });
-            Write_Access([&](int& m) {
-                return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, 0);
-            });
+            w.service = JobRow_Save(job.service, w.service);
+            w.estimate = JobRow_Save(job.estimate, w.estimate);
             if (final) {
+                // The parts lines and the visual marks of this visit as stored now take the save's parts.
+                w.progress[0] = idx.進捗状況1;
+                if (kensaStored)
+                    w.visualMarks = {kensaNow.入検目視, kensaNow.整備結果};
                 w.parts.車両ID = w.carId;
                 w.parts.入庫回数 = idx.入庫回数;
-                Write_Access([&](int& m) { return Buhin_Access(ModeWrite, w.parts, m); });
+                JobRow_ReadInto(w.parts);
+                Skr_PartsLines(w, true);
+                JobRow_Write(w.parts);
+                if (!w.visualMarks[0].isEmpty() || !w.visualMarks[1].isEmpty() || w.noLineLink) {
+                    w.kensa.入検目視 = w.visualMarks[0];
+                    w.kensa.整備結果 = w.visualMarks[1];
+                    writeKensa = true;
+                }
             }
         }
         if (writeKensa) {
-            w.kensa.車両ID = w.carId;
-            w.kensa.VisitSlot = idx.入庫回数;
-            Write_Access([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
+            w.kensa = kensaStored ? JobRow_Merge(job.kensa, w.kensa, kensaNow) : w.kensa;
+            JobRow_Write(w.kensa);
         }
         uint32_t bits = uint32_t(idx.進捗状況1);
         if (final && w.engine.judgeBit != 0) {
@@ -286,25 +289,23 @@ DbResult AfterMente_Register(SkrJob& job)
         refuseTime(title);
         return kSaveRefused;
     }
-    Skr_PartsLines(w, false);
     putWear(w);
     const int slot = w.engine.visitSlot;
     const DbResult r = Writes_InTransactionQuiet([&] {
-        Write_Access([&](int& m) {
-            return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, -1);
-        });
-        Write_Access([&](int& m) {
-            return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, 0);
-        });
+        w.service = JobRow_Save(job.service, w.service);
+        w.estimate = JobRow_Save(job.estimate, w.estimate);
         // A vehicle without a visit has no visit rows to hold the parts lines and the values.
         if (slot < 1)
             return;
+        // The parts lines of the visit as stored now take the parts of this register.
         w.parts.車両ID = w.carId;
         w.parts.入庫回数 = uint8_t(slot);
-        Write_Access([&](int& m) { return Buhin_Access(ModeWrite, w.parts, m); });
+        JobRow_ReadInto(w.parts);
+        Skr_PartsLines(w, false);
+        JobRow_Write(w.parts);
         w.kensa.車両ID = w.carId;
         w.kensa.VisitSlot = uint8_t(slot);
-        Write_Access([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
+        w.kensa = JobRow_Save(job.kensa, w.kensa);
     });
     if (r == DbOk)
         job = w;

@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "support/late_commit.h"
 
 #include "print/marks.h"
 
@@ -213,6 +214,26 @@ TEST_F(GridLoad, ConfirmedStickersAreClearedInTheDatabase)
     EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT 進捗状況2 FROM %T"))
                   .toLongLong(),
               0x2800000);
+}
+
+TEST_F(GridLoad, AConfirmedStickerClearsOnlyItsBitOfTheWordAsStored)
+{
+    addJob(job(CarA, 0x1 | 0x5000000, 0x2800000 | 0x8000000), 1);
+    jobs::boardShared().StickerConfirmNow = true;
+    // The workspace waits for the other station's lock as long as a workstation would.
+    AllDB_Close();
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    // While the board loads, another workstation is committing a step of the same job.
+    test::LateCommit other(dbFile(dbname::Index),
+                           QStringLiteral("UPDATE Fインデックス SET 進捗状況2 = 進捗状況2 | 4"));
+    BoardTable t;
+    Grid_Load(t, GridLoadInput{}, jobs::boardSettings());
+    other.join();
+    EXPECT_TRUE(other.committed());
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT 進捗状況2 FROM %T"))
+                  .toLongLong(),
+              0x2800000 | 0x4);
 }
 
 TEST(BoardBookmarks, NullBookmarkCountsFromEitherEnd)

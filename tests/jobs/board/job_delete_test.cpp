@@ -12,6 +12,7 @@
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "store/yoyaku_table.h"
+#include "support/late_commit.h"
 
 #include <QDir>
 
@@ -126,6 +127,22 @@ TEST_F(JobDelete, MovesTheJobIntoTheHistoryAndDeletesTheReservation)
         QStringLiteral("山田"));
     EXPECT_TRUE(markers().isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(JobDelete, TheHistoryTakesTheBoardCopyAsAnotherStationJustCommittedIt)
+{
+    // The workspace waits for the other station's lock as long as a workstation would.
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    test::LateCommit other(dbFile(dbname::Index),
+                           QStringLiteral("UPDATE F顧客 SET 依頼者 = '他端末の依頼者'"));
+    EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
+    other.join();
+    EXPECT_TRUE(other.committed());
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T")).toString(),
+        QStringLiteral("他端末の依頼者"));
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 0);
 }
 
 TEST_F(JobDelete, AFaultHalfWayLeavesEveryDatabaseUnchanged)

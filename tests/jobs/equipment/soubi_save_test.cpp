@@ -6,6 +6,7 @@
 #include "jobs/equipment/soubi_save.h"
 #include "platform/codepage/codepage.h"
 #include "print/marks.h"
+#include "store/car_model_master.h"
 
 namespace lm::test
 {
@@ -41,6 +42,52 @@ TEST_F(SoubiSave, RegisterStoresTheCodesAndItsBitKeepingOthers)
     ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
     EXPECT_EQ(v.走行距離[1], 43000);
     EXPECT_EQ(v.走行距離[0], 43000);
+}
+
+TEST_F(SoubiSave, TheRowsAndTheCarModelMasterKeepWhatAnotherStationStoredMeanwhile)
+{
+    addJob(0, p1::Registered);
+    exec(dbname::Index, QStringLiteral("F車両"),
+         QStringLiteral("UPDATE %T SET 車種DB = 'ルメスタ自動車', 型式指定 = '12345', 類別区分 = '0001'"));
+    // The shared master row of the model, as the shop keeps it for every vehicle of the model.
+    CarModelRec master;
+    master.型式指定 = QStringLiteral("12345");
+    master.類別区分 = QStringLiteral("0001");
+    master.車両重量 = 1200;
+    master.通称名 = QStringLiteral("マスター通称");
+    int msg = 0;
+    ASSERT_EQ(CarModel_Lookup(CarModelWrite, master, msg, QStringLiteral("ルメスタ自動車")), DbOk);
+    SoubiState s = opened();
+    confirmAll(s);
+    ASSERT_TRUE(Soubi_SetCode(s.code[FLamps], QStringLiteral("前照灯数"), 1));
+    // Meanwhile, on another workstation: the certificate, the expiry, the requester, the vehicle's weight.
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 車検満了日 = ?"),
+         {QDateTime(QDate(2027, 3, 31), QTime())});
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 依頼者 = '他端末の依頼者'"));
+    exec(dbname::Index, QStringLiteral("F車種"), QStringLiteral("UPDATE %T SET 車両重量 = 1350"));
+    ASSERT_EQ(Soubi_Save(s, false, 0), SaveResult::Saved);
+    EXPECT_EQ(storedKensa().適合証交付番号, 4242);
+    SharyoRec v;
+    v.車両ID = CarA;
+    KokyakuRec c;
+    c.車両ID = CarA;
+    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
+    ASSERT_EQ(Kokyaku_Access(ModeRead, c, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(v.車検満了日.date(), QDate(2027, 3, 31));
+    EXPECT_EQ(c.依頼者, QStringLiteral("他端末の依頼者"));
+    const ShashuRec own = storedModel();
+    EXPECT_EQ(own.車両重量, 1350);
+    EXPECT_EQ(own.・前照灯数, 1) << "the screen's own column";
+    CarModelRec m;
+    m.型式指定 = QStringLiteral("12345");
+    m.類別区分 = QStringLiteral("0001");
+    ASSERT_EQ(CarModel_Lookup(CarModelRead, m, msg, QStringLiteral("ルメスタ自動車")), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(m.・前照灯数, 1) << "the master follows the equipment";
+    EXPECT_EQ(m.車両重量, 1200) << "and keeps every other column";
+    EXPECT_EQ(m.通称名, QStringLiteral("マスター通称"));
 }
 
 TEST_F(SoubiSave, ALockedTableStoresNothingAndARepeatStoresWhatOneSaveStores)

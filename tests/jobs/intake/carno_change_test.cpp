@@ -307,6 +307,41 @@ TEST_F(NumberChange, TheCarModelIsStoredOnlyWhenOneWasRead)
     EXPECT_EQ(stored.・エンジン, 4);
 }
 
+TEST_F(NumberChange, TheSharedCarModelTakesOnlyTheSizeClassFromTheVehiclesCopy)
+{
+    const QString carName = QStringLiteral("サンプル工業");
+    const QString master = Master_Path(QStringLiteral("車種"), carName);
+    schema::Schema_CreateDatabase(master, schema::carModelTables());
+    // The vehicle's own copy of the model with a weight of its own, and the shop's master row of the model
+    // with the weight and common name every vehicle of it reads.
+    addVehicle(CarA, 100, carName, false);
+    ShashuRec copy;
+    copy.車両ID = CarA;
+    copy.型式指定 = QStringLiteral("12345");
+    copy.類別区分 = QStringLiteral("0001");
+    copy.車種コード = 123450001;
+    copy.車両重量 = 1000;
+    int w = 0;
+    ASSERT_EQ(Shashu_Access(ModeWrite, copy, w), DbOk);
+    AllDB_Close();
+    CarModelRec model;
+    model.型式指定 = QStringLiteral("12345");
+    model.類別区分 = QStringLiteral("0001");
+    model.車種コード = 123450001;
+    model.車両重量 = 1200;
+    model.通称名 = QStringLiteral("マスター通称");
+    int s = 0;
+    ASSERT_EQ(CarModel_Lookup(CarModelWrite, model, s, carName), DbOk);
+    ASSERT_EQ(CarNo_Change(input(CarA, CarNew)).result, CarNoChangeResult::Changed);
+    AllDB_Close();
+    CarModelRec stored = model;
+    ASSERT_EQ(CarModel_Lookup(CarModelRead, stored, s, carName), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(stored.・種別, 1) << "the screen's size class";
+    EXPECT_EQ(stored.車両重量, 1200);
+    EXPECT_EQ(stored.通称名, QStringLiteral("マスター通称"));
+}
+
 // Where the older family's database exists its service rows move with the rest.
 TEST_F(NumberChange, OlderFamilyRowsMoveWhereTheirDatabaseExists)
 {

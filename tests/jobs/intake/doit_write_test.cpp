@@ -10,6 +10,7 @@
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
+#include "store/sharyo_table.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,39 @@ TEST_F(DoitWriteTest, HighBitsOfTheSignedStepWordsSurviveTheIntakesOwnBits)
     // The goods bit gives way to the passenger bit of the record book; the electronic-certificate bit
     // follows the unticked box; everything else stays.
     EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), int32_t(0x98000211u));
+}
+
+TEST_F(DoitWriteTest, ARegisterAgainKeepsWhatAnotherStationStoredWhileTheScreenWasOpen)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    snap.f.imNumber2.Value = 52500;
+    // Meanwhile another workstation issues the certificate, prints a corporate representative on an OCR
+    // sheet and stores a sticker date.
+    const QString key = RegNo_Convert(CarA, 1);
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 法人代表者名 = '代表 一郎'"));
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 標章交付日 = ?"),
+         {QDateTime(QDate(2024, 6, 2), QTime())});
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    const QString where = QStringLiteral(" FROM %T WHERE 車両ID LIKE ?");
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F検査"), QStringLiteral("SELECT 適合証交付番号") + where,
+                   {key + QStringLiteral("%")})
+                  .toInt(),
+              4242);
+    EXPECT_EQ(
+        cell(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("SELECT 法人代表者名") + where, {key})
+            .toString(),
+        QStringLiteral("代表 一郎"));
+    SharyoRec v;
+    v.車両ID = CarA;
+    int msg = 0;
+    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(v.標章交付日.date(), QDate(2024, 6, 2));
+    EXPECT_EQ(v.走行距離[0], 52500) << "the screen's own value";
 }
 
 TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)

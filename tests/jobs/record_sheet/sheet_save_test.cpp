@@ -73,6 +73,51 @@ TEST_F(SheetSave, AcceptanceInspectionStoresMarksAndSetsItsBits)
         << "the sheet takes the stored row";
 }
 
+TEST_F(SheetSave, TheRowsKeepWhatAnotherStationStoredWhileTheSheetWasOpen)
+{
+    SheetSession x = opened(ModeSeibi, p1::Registered | p1::Parts);
+    replace(x.s, 5);
+    x.s.f.ImNumber1[2] = 45000;
+    x.s.f.ImNumber1[3] = 45000;
+    // Meanwhile another workstation issues the certificate, stores the inspection expiry and the
+    // second item's acceptance mark, and adds a parts line at the end of the visit's lines.
+    const QString key = RegNo_Convert(CarA, 1);
+    exec(dbname::Index, QStringLiteral("F検査"),
+         QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242, 入検目視 = ? WHERE 車両ID = ?"),
+         {QStringLiteral("ﾚx") + QString(88, u'ﾚ'), key + QStringLiteral("1")});
+    exec(dbname::Index, QStringLiteral("F車両"),
+         QStringLiteral("UPDATE %T SET 車検満了日 = ? WHERE 車両ID = ?"),
+         {QDateTime(QDate(2027, 3, 31), QTime()), key});
+    BuhinRec two;
+    two.コード[0] = QStringLiteral("P900");
+    two.部品名[0] = QStringLiteral("ワイパーゴム");
+    two.数量[0] = 2;
+    two.区分[0] = QStringLiteral("A");
+    two.コード[1] = QStringLiteral("P901");
+    two.部品名[1] = QStringLiteral("他端末の部品");
+    two.数量[1] = 1;
+    two.区分[1] = QStringLiteral("A");
+    storePartsLinesElsewhere(CarA, 1, two);
+    ASSERT_TRUE(Sheet_Register(x.s)) << messages().join(u'\n').toStdString();
+    const KensaRec k = storedKensa();
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_EQ(k.入検目視.at(1), u'x') << "another station's mark";
+    EXPECT_EQ(k.整備結果.at(5), x.s.ResultMarks[0].at(5)) << "the sheet's own mark";
+    EXPECT_NE(k.整備結果.at(5), u'ﾚ');
+    SharyoRec v;
+    v.車両ID = CarA;
+    int msg = 0;
+    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
+    BuhinRec b;
+    b.車両ID = CarA;
+    b.入庫回数 = 1;
+    ASSERT_EQ(Buhin_Access(ModeRead, b, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(v.車検満了日.date(), QDate(2027, 3, 31));
+    EXPECT_EQ(v.走行距離[1], 45000);
+    EXPECT_EQ(b.コード[1].trimmed(), QStringLiteral("P901")) << "the line added meanwhile";
+}
+
 TEST_F(SheetSave, AFailedPartsWriteStoresNothingAndKeepsTheSheetChanged)
 {
     SheetSession x = opened(ModeMokushi, p1::Registered | p1::Parts);

@@ -4,6 +4,7 @@
 
 #include "service/older/vintra_fixture.h"
 #include "service/screens/skr_save.h"
+#include "support/store_files.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,71 @@ TEST_F(VintraDataTest, ALockRollsTheWholeSaveBackAndARepeatStoresOneSave)
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered);
     EXPECT_EQ(storedVehicle().走行距離[0], 41000);
     EXPECT_EQ(storedService<Service7y0Rec>().担当者, QStringLiteral("山田"));
+}
+
+// What another workstation stores on its own connection while the screen is open: the visit's certificate
+// number, the vehicle's inspection expiry and a spare value of the service row; each save writes only what
+// it owns and these stand.
+TEST_F(VintraDataTest, SchedulesAndFollowUpsKeepWhatAnotherStationStoredMeanwhile)
+{
+    struct Case {
+        const char* name;
+        bool onBoard;
+        bool followUp;
+        bool custom; // the all-vehicles family's F後日整備
+    };
+    const Case cases[] = {{"ScheduleOnTheBoard", true, false, false},
+                          {"CustomScheduleOnTheBoard", true, false, true},
+                          {"FollowUpOffTheBoard", false, true, false},
+                          {"CustomFollowUpOffTheBoard", false, true, true}};
+    const QString key = RegNo_Convert(CarA, 1);
+    const StoreFiles empty = StoreFiles::take(dbDir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        empty.restore();
+        addVehicle(c.onBoard);
+        const QString jobDb = c.onBoard ? dbname::Index : dbname::Kakushu;
+        const auto run = [&](auto rec) {
+            using Rec = decltype(rec.service);
+            Rec sv;
+            sv.車両ID = CarA;
+            if constexpr (std::is_same_v<Rec, Service7y0Rec>)
+                save([&](int& m) { return SKR_ServiceRec(ModeWrite, sv, m); });
+            else
+                save([&](int& m) { return AftMente_ServiceRec(ModeWrite, sv, m); });
+            AllDB_Close();
+            rec.carId = CarA;
+            ASSERT_TRUE(c.followUp ? service::Vintra_FollowRead(rec) : service::Vintra_ScheduleRead(rec));
+            // Meanwhile, on another workstation:
+            exec(jobDb, QStringLiteral("F検査"),
+                 QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242 WHERE 車両ID = ?"),
+                 {key + QStringLiteral("1")});
+            exec(jobDb, QStringLiteral("F車両"),
+                 QStringLiteral("UPDATE %T SET 車検満了日 = ? WHERE 車両ID = ?"),
+                 {QDateTime(QDate(2027, 3, 31), QTime()), key});
+            const bool older = !c.onBoard;
+            const QString serviceTable =
+                std::is_same_v<Rec, Service7y0Rec>
+                    ? (older ? QStringLiteral("Fサービス") : QStringLiteral("Fサービス7y0"))
+                    : QStringLiteral("F後日整備");
+            exec(older ? dbname::OlderFamily : dbname::Index, serviceTable,
+                 QStringLiteral("UPDATE %T SET 予備値01 = 9 WHERE 車両ID = ?"), {key});
+            ASSERT_EQ(service::Vintra_Write(rec,
+                                            saveOf(std::is_same_v<Rec, Service7y0Rec> ? 14 : 24, c.followUp),
+                                            QStringLiteral("サクレム")),
+                      DbOk);
+            EXPECT_EQ(storedVisit().適合証交付番号, 4242);
+            EXPECT_EQ(storedVehicle().車検満了日.date(), QDate(2027, 3, 31));
+            EXPECT_EQ(storedVehicle().走行距離[0], 41000) << "the save's own mileage";
+            const Rec stored = storedService<Rec>();
+            EXPECT_EQ(stored.予備値[0], 9);
+            EXPECT_EQ(stored.担当者, QStringLiteral("山田")) << "the save's own column";
+        };
+        if (c.custom)
+            run(service::VintraRecords2{});
+        else
+            run(service::VintraRecords1{});
+    }
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "late_commit.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+
+LateCommit::LateCommit(const QString& file, const QString& sql, int delayMs)
+{
+    auto holding = std::make_shared<std::promise<bool>>();
+    std::future<bool> held = holding->get_future();
+    thread_ = std::thread([this, file, sql, delayMs, holding] {
+        static std::atomic<int> serial{0};
+        const QString name = QStringLiteral("late-commit-%1").arg(serial++);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            QSqlQuery q(db);
+            const bool ran = db.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(sql);
+            holding->set_value(ran);
+            if (ran) {
+                QThread::msleep(static_cast<unsigned long>(delayMs));
+                committed_ = q.exec(QStringLiteral("COMMIT"));
+            }
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    const bool ready = held.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_TRUE(ready && held.get()) << "the other workstation's write did not start: " << sql.toStdString();
+}
+
+LateCommit::~LateCommit()
+{
+    join();
+}
+
+void LateCommit::join()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+} // namespace lm::test

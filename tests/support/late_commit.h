@@ -1,0 +1,33 @@
+#pragma once
+// Another workstation's write in flight while a save starts: a connection of its own, on a thread of its
+// own, holds the database's write lock with its statement run but not yet committed, and commits once
+// `delayMs` have passed. A save that reads the row before its own transaction has begun reads what stood
+// before that commit and writes it back over it; one that reads inside its transaction waits for the lock
+// and reads the committed row. The workspace's busy time-out must outlast the delay.
+
+#include <QString>
+#include <thread>
+
+namespace lm::test
+{
+
+class LateCommit
+{
+public:
+    // Returns once the lock is held and `sql` has run (or failed: the test then fails).
+    LateCommit(const QString& file, const QString& sql, int delayMs = 300);
+    ~LateCommit();
+    LateCommit(const LateCommit&) = delete;
+    LateCommit& operator=(const LateCommit&) = delete;
+
+    // Waits for the commit.
+    void join();
+    // Whether the statement ran and the commit went through (after join).
+    bool committed() const { return committed_; }
+
+private:
+    std::thread thread_;
+    bool committed_ = false;
+};
+
+} // namespace lm::test
