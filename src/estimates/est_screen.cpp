@@ -442,6 +442,7 @@ bool EstIssued_Select(EstScreen& s, int row)
     s.svc = std::move(svc);
     const EstimateHeader& h = stored.header;
     s.refNo = h.見積No;
+    s.opened = stored;
     s.mode = !s.optModify ? 1 : (s.optNewNo ? 3 : 2);
     if (s.mode == 3) {
         s.estNo = EstimateNo_Propose(settings::mitsumoriIni().EstimateNo, 0, s.digits);
@@ -497,7 +498,7 @@ bool EstScreen_Save(EstScreen& s)
     h.顧客名 = s.v.customer.依頼者;
     h.車両No = s.v.customer.車両No;
     EstDraft_Lines(s.model, e);
-    if (!Estimate_Save(s.mode, s.refNo, e, s.digits))
+    if (!Estimate_Save(s.mode, s.refNo, e, s.digits, s.mode == EstSaveChange ? &s.opened : nullptr))
         return false;
     // The screen shows and prints the number the estimate was stored under.
     s.estNo = e.header.見積No;

@@ -59,6 +59,7 @@ struct EstScreen {
     int curGroup = -1;      // EstCurGroup
     int32_t estNo = 0;      // EstNo
     int32_t refNo = 0;      // EstRefNo
+    StoredEstimate opened;  // the issued estimate as selected: a change goes only over it
     int32_t mileage = 0;    // EstMileage
     int16_t issueCount = 1; // EstIssueCount
     int16_t setupIssueCount = 1;    // what the opening found (the vehicle's latest + 1)

@@ -52,6 +52,7 @@ struct MeasCriteriaSnapshot {
     // Regulation titles: imText2(0)-(5) exhaust rows, (6)-(11) smoke rows; each Tag "CCII" (code, 識別).
     std::array<QString, 12> titles;
     std::array<QString, 12> titleTags;
+    std::array<QString, 12> titlesStored; // as the tables held them when read or last written
     bool exhaustEditing = false, smokeEditing = false;
 
     // Noise: the limits of every year (year, vehicle row, item 定常/近接/排気), the year tabs' captions,

@@ -1,9 +1,11 @@
 #include "setup/regulation_titles.h"
 
+#include "base/messages.h"
 #include "platform/dao/dao.h"
 #include "store/db_error.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/row_edit.h"
 
 namespace lm::setup
 {
@@ -23,6 +25,18 @@ struct TitleFailure {
     QString table; // the table text of the report
 };
 
+// A title this press changes that another workstation renamed since the screen read it.
+struct TitleChanged {
+    QString before; // the title as the screen read it
+};
+
+// One title a press writes: its row's code, the title as read and the title to write.
+struct TitleEdit {
+    int code;
+    QString before;
+    QString after;
+};
+
 // One transaction of the workspace over 各種コード.mdb, after the wait for the other computers: `work`
 // runs on the attached database; any failure rolls it all back and is reported.
 TitleResult runTitles(const QString& title, const QString& openTable,
@@ -32,6 +46,7 @@ TitleResult runTitles(const QString& title, const QString& openTable,
     if (Db_WaitUnlocked(path) == 0)
         return TitleResult::Cancelled;
     std::optional<TitleFailure> failure;
+    std::optional<QString> refusedTitle;
     {
         std::shared_ptr<dao::Database> db;
         QString table = openTable;
@@ -49,6 +64,8 @@ TitleResult runTitles(const QString& title, const QString& openTable,
             db->close();
             db.reset();
             t.commit();
+        } catch (const TitleChanged& c) {
+            refusedTitle = c.before;
         } catch (const TitleFailure& f) {
             failure = f;
         } catch (const dao::DaoError& e) {
@@ -64,6 +81,13 @@ TitleResult runTitles(const QString& title, const QString& openTable,
                 // closing never fails the report
             }
         }
+    }
+    if (refusedTitle) {
+        RowGuard refused;
+        refused.outcome = RowGuard::Changed;
+        Msg_Exclamation(Row_RefusalText(refused, QStringLiteral("基準値ﾀｲﾄﾙ【%1】").arg(*refusedTitle)),
+                        title, 0);
+        return TitleResult::Refused;
     }
     if (!failure)
         return TitleResult::Done;
@@ -100,17 +124,21 @@ void syncRows(dao::Database& db, const QString& table, const QString& column, Me
     rs.close();
 }
 
-// Sets 項目名 of the rows whose code is given; rows the table lacks are passed over.
+// Sets 項目名 of the rows whose code is given; rows the table lacks are passed over. With `guarded`, a
+// row whose stored title is neither the title read nor the new one was renamed elsewhere: TitleChanged.
 void renameRows(dao::Database& db, const QString& table, const QString& column,
-                const QVector<std::pair<int, QString>>& rows)
+                const QVector<TitleEdit>& rows, bool guarded)
 {
     dao::Recordset rs = db.openRecordset(table, dao::dbDenyWrite, {}, column);
-    for (const auto& [code, text] : rows) {
-        rs.findFirst(column, code);
+    for (const TitleEdit& e : rows) {
+        rs.findFirst(column, e.code);
         if (rs.noMatch())
             continue;
+        const QString stored = rs.value(QStringLiteral("項目名")).toString();
+        if (guarded && stored != e.before && stored != e.after)
+            throw TitleChanged{e.before};
         rs.edit();
-        rs.setValue(QStringLiteral("項目名"), text);
+        rs.setValue(QStringLiteral("項目名"), e.after);
         rs.update();
     }
     rs.close();
@@ -130,31 +158,40 @@ TitleResult Titles_Sync(MeasCriteriaSnapshot& s)
     if (r == TitleResult::Done) {
         s.titles = work.titles;
         s.titleTags = work.titleTags;
+        s.titlesStored = work.titles;
     }
     return r;
 }
 
-TitleResult Titles_Write(const MeasCriteriaSnapshot& s, bool smoke)
+TitleResult Titles_Write(MeasCriteriaSnapshot& s, bool smoke)
 {
-    const auto code = [&](int i) { return s.titleTags[size_t(i)].left(2).toInt(); };
-    return runTitles(
+    const int first = smoke ? 6 : 0;
+    // The titles of the group the screen changed since they were read.
+    QVector<TitleEdit> edits;
+    for (int i = first; i < first + 6; ++i)
+        if (s.titles[size_t(i)] != s.titlesStored[size_t(i)])
+            edits.append(
+                {s.titleTags[size_t(i)].left(2).toInt(), s.titlesStored[size_t(i)], s.titles[size_t(i)]});
+    const TitleResult r = runTitles(
         QStringLiteral("基準値ﾀｲﾄﾙ設定"), QStringLiteral("ｴﾝｼﾞﾝ"), [&](dao::Database& db, QString& table) {
             if (!smoke) {
-                QVector<std::pair<int, QString>> rows;
-                for (int i = 0; i < 6; ++i)
-                    rows.append({code(i), s.titles[size_t(i)]});
-                renameRows(db, kEngine, kEngine, rows);
+                renameRows(db, kEngine, kEngine, edits, true);
                 return;
             }
             table = QStringLiteral("ｵﾊﾟｼﾒｰﾀｰ");
-            QVector<std::pair<int, QString>> rows;
-            for (int i = 6; i < 12; ++i)
-                rows.append({code(i), s.titles[size_t(i)]});
-            renameRows(db, kOpacity, QStringLiteral("車種"), rows);
+            renameRows(db, kOpacity, QStringLiteral("車種"), edits, true);
             // The engine rows 3, 4 and 8 carry the titles of the smoke rows 0, 1 and 4.
             table = QStringLiteral("ｴﾝｼﾞﾝ");
-            renameRows(db, kEngine, kEngine, {{3, s.titles[6]}, {4, s.titles[7]}, {8, s.titles[10]}});
+            QVector<TitleEdit> carried;
+            for (const auto& [engine, row] : {std::pair{3, 6}, std::pair{4, 7}, std::pair{8, 10}})
+                if (s.titles[size_t(row)] != s.titlesStored[size_t(row)])
+                    carried.append({engine, QString(), s.titles[size_t(row)]});
+            renameRows(db, kEngine, kEngine, carried, false);
         });
+    if (r == TitleResult::Done)
+        for (int i = first; i < first + 6; ++i)
+            s.titlesStored[size_t(i)] = s.titles[size_t(i)];
+    return r;
 }
 
 } // namespace lm::setup

@@ -13,6 +13,7 @@ enum class TitleResult {
     Done,
     Cancelled, // the user stopped waiting for the other computers holding the database
     Failed,    // reported (DbError_Report); the screen is to close
+    Refused, // a title this press changes was changed on another workstation meanwhile; told, nothing written
 };
 
 // The titles and Tags of the twelve rows from the tables: a row found gives its title and its codes
@@ -20,10 +21,12 @@ enum class TitleResult {
 // codes. Failures are reported under "排気ｶﾞｽ基準値ﾀｲﾄﾙ設定" and roll everything back.
 TitleResult Titles_Sync(MeasCriteriaSnapshot& s);
 
-// The titles of one group into the tables: the exhaust rows into エンジン; the smoke rows into
-// オパシメーター and into the engine rows 3, 4 and 8, which carry the titles of smoke rows 0, 1 and 4. A
-// row a table lacks is passed over. Both wait while other computers hold the database. Failures are
+// The titles of one group that the screen changed since they were read into the tables: the exhaust rows
+// into エンジン; the smoke rows into オパシメーター and into the engine rows 3, 4 and 8, which carry the
+// titles of smoke rows 0, 1 and 4. A title left alone keeps what another workstation stored meanwhile; a
+// changed title whose row another workstation renamed meanwhile refuses the press (told, nothing written).
+// A row a table lacks is passed over. Both wait while other computers hold the database. Failures are
 // reported under "基準値ﾀｲﾄﾙ設定" and roll the whole press back.
-TitleResult Titles_Write(const MeasCriteriaSnapshot& s, bool smoke);
+TitleResult Titles_Write(MeasCriteriaSnapshot& s, bool smoke);
 
 } // namespace lm::setup

@@ -10,6 +10,7 @@
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "store/master_paths.h"
+#include "store/row_edit.h"
 
 #include <algorithm>
 #include <limits>
@@ -300,9 +301,10 @@ void report(DbResult result, const QString& table)
     DbError_Report(SaveTitle);
 }
 
-enum class Saved { Yes, SourceGone };
+enum class Saved { Yes, SourceGone, ChangedElsewhere };
 
-Saved saveIn(dao::Database& db, QString& table, int mode, int32_t sourceNo, StoredEstimate& e, int digits)
+Saved saveIn(dao::Database& db, QString& table, int mode, int32_t sourceNo, StoredEstimate& e, int digits,
+             const StoredEstimate* opened)
 {
     table = HeaderTable;
     dao::Transaction t = DaoWs().beginTrans();
@@ -311,6 +313,13 @@ Saved saveIn(dao::Database& db, QString& table, int mode, int32_t sourceNo, Stor
         dao::Recordset rs = db.openRecordset(HeaderTable, dao::dbReadOnly, source);
         if (rs.eof())
             return Saved::SourceGone;
+    }
+    if (mode == EstSaveChange && opened) {
+        // The change replaces the whole estimate: it goes only over the estimate the screen loaded.
+        MasterCall call{HeaderTable, DbName};
+        StoredEstimate now;
+        if (loadInto(db, call, sourceNo, e.header.車両ID, now) != DbOk || !(now == *opened))
+            return Saved::ChangedElsewhere;
     }
     if (mode == EstSaveChange) {
         e.header.見積No = sourceNo;
@@ -545,7 +554,7 @@ DbResult Estimate_Load(int32_t number, StoredEstimate& out, const QString& carId
     }
 }
 
-bool Estimate_Save(int mode, int32_t sourceNo, StoredEstimate& est, int digits)
+bool Estimate_Save(int mode, int32_t sourceNo, StoredEstimate& est, int digits, const StoredEstimate* opened)
 {
     std::shared_ptr<dao::Database> db;
     try {
@@ -562,7 +571,7 @@ bool Estimate_Save(int mode, int32_t sourceNo, StoredEstimate& est, int digits)
     Saved saved = Saved::Yes;
     DbResult failed = DbOk;
     try {
-        saved = saveIn(*db, table, mode, sourceNo, work, digits);
+        saved = saveIn(*db, table, mode, sourceNo, work, digits, opened);
     } catch (const dao::DaoError& e) {
         failed = Frame_ResultOf(e);
     } catch (const std::exception&) {
@@ -575,6 +584,12 @@ bool Estimate_Save(int mode, int32_t sourceNo, StoredEstimate& est, int digits)
     }
     if (saved == Saved::SourceGone) {
         Msg_Exclamation(QStringLiteral("該当するﾃﾞｰﾀが存在しません。"), SaveTitle, 0);
+        return false;
+    }
+    if (saved == Saved::ChangedElsewhere) {
+        RowGuard refused;
+        refused.outcome = RowGuard::Changed;
+        Msg_Exclamation(Row_RefusalText(refused, QStringLiteral("見積No[%1]").arg(sourceNo)), SaveTitle, 0);
         return false;
     }
     est = std::move(work);

@@ -45,6 +45,7 @@ struct EstimateHeader {
     QDate 発行年月日;
     QString 発行時刻; // "hh:mm"
     QDate 受付年月日;
+    friend bool operator==(const EstimateHeader&, const EstimateHeader&) = default;
 };
 
 // An amount as stored: whole yen without tax, or none (Null).
@@ -55,6 +56,7 @@ struct EstFeeLine {
     int16_t 非課税 = 0;
     QString 項目名;
     EstAmount 金額;
+    friend bool operator==(const EstFeeLine&, const EstFeeLine&) = default;
 };
 // A line of D整備料金.
 struct EstMaintLine {
@@ -64,6 +66,7 @@ struct EstMaintLine {
     EstAmount 単価;
     double 部品代 = 0;
     int16_t 部品コード = 0;
+    friend bool operator==(const EstMaintLine&, const EstMaintLine&) = default;
 };
 // A line of Dその他; 区分 0 依頼, 1 提案, none for neither.
 struct EstOtherLine {
@@ -74,6 +77,7 @@ struct EstOtherLine {
     double 数量 = 0;
     EstAmount 単価;
     double 部品代 = 0;
+    friend bool operator==(const EstOtherLine&, const EstOtherLine&) = default;
 };
 
 // One estimate with its lines, group by group.
@@ -84,6 +88,7 @@ struct StoredEstimate {
     QVector<EstMaintLine> maint;   // D整備料金
     QVector<EstOtherLine> other;   // Dその他
     QVector<EstFeeLine> discounts; // D値引き
+    friend bool operator==(const StoredEstimate&, const StoredEstimate&) = default;
 };
 
 // ---- numbers
@@ -143,11 +148,15 @@ enum EstimateSaveMode : int { EstSaveNew = 0, EstSaveChange = 2, EstSaveCopy = 3
 // Stores the estimate: mode 0 and 3 add a header under the number of est.header.見積No or, when that is
 // taken (by another workstation meanwhile, or met again after the wrap), the next free one up to the limit
 // of `digits`; mode 2 rewrites the header of `sourceNo` in place and replaces its lines; mode 3 needs the
-// estimate `sourceNo` of the vehicle to exist. Header and lines are written in one transaction: a failure
-// leaves nothing. est.header.見積No holds the stored number afterwards. True when stored; false after the
-// message (the source estimate gone: "該当するﾃﾞｰﾀが存在しません。"; a database error through DbError_Report
-// under "概算見積書"), or without one when the user gave up waiting for the database.
-bool Estimate_Save(int mode, int32_t sourceNo, StoredEstimate& est, int digits);
+// estimate `sourceNo` of the vehicle to exist. A change given the estimate as its screen loaded it
+// (`opened`) is refused when the stored estimate is no longer that one (another workstation changed it
+// meanwhile): nothing is written and the clerk is told, so that the screen keeps what was typed. Header and
+// lines are written in one transaction: a failure leaves nothing. est.header.見積No holds the stored number
+// afterwards. True when stored; false after the message (the source estimate gone:
+// "該当するﾃﾞｰﾀが存在しません。"; a database error through DbError_Report under "概算見積書"), or without one
+// when the user gave up waiting for the database.
+bool Estimate_Save(int mode, int32_t sourceNo, StoredEstimate& est, int digits,
+                   const StoredEstimate* opened = nullptr);
 
 // ---- masters
 

@@ -304,6 +304,47 @@ TEST_F(NamesTest, SmokeTitlesAlsoRenameTheirEngineRows)
               QStringLiteral("DPF50"));
 }
 
+TEST_F(NamesTest, APressWritesOnlyTheTitlesItChangedAndIsRefusedOverOneRenamedElsewhere)
+{
+    codeDb();
+    MeasCriteriaSnapshot s = MeasCriteria_Create(0, settings::mesIni());
+    ASSERT_EQ(Titles_Sync(s), TitleResult::Done);
+    // Another workstation renames two rows after this screen read the titles.
+    auto db = dao::Database::open(path(QStringLiteral("db/各種コード.mdb")));
+    const auto rename = [&](const QString& table, const QString& column, int code, const QString& title) {
+        db->execute(
+            QStringLiteral("UPDATE %1 SET \"項目名\" = ? WHERE \"%2\" = ?").arg(db->qualified(table), column),
+            {title, code});
+    };
+    rename(QStringLiteral("エンジン"), QStringLiteral("エンジン"), 1, QStringLiteral("よその題"));
+    rename(QStringLiteral("オパシメーター"), QStringLiteral("車種"), 1, QStringLiteral("よその煙"));
+
+    // Changing another exhaust title keeps the row renamed elsewhere.
+    s.titles[0] = QStringLiteral("こちらの題");
+    ASSERT_EQ(Titles_Write(s, false), TitleResult::Done);
+    EXPECT_EQ(codeTitle(QStringLiteral("エンジン"), QStringLiteral("エンジン"), 0),
+              QStringLiteral("こちらの題"));
+    EXPECT_EQ(codeTitle(QStringLiteral("エンジン"), QStringLiteral("エンジン"), 1),
+              QStringLiteral("よその題"));
+
+    // Changing the smoke title renamed elsewhere refuses the press: told, nothing of it written, the
+    // typed title kept.
+    const QString smoke0 = s.titles[6];
+    s.titles[6] = QStringLiteral("DPF50");
+    s.titles[7] = QStringLiteral("こちらの煙");
+    EXPECT_EQ(Titles_Write(s, true), TitleResult::Refused);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("基準値ﾀｲﾄﾙ【") + s.titlesStored[7] +
+                  QStringLiteral("】は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("基準値ﾀｲﾄﾙ設定"));
+    EXPECT_EQ(codeTitle(QStringLiteral("オパシメーター"), QStringLiteral("車種"), 0), smoke0);
+    EXPECT_EQ(codeTitle(QStringLiteral("オパシメーター"), QStringLiteral("車種"), 1),
+              QStringLiteral("よその煙"));
+    EXPECT_EQ(s.titles[7], QStringLiteral("こちらの煙"));
+    db->close();
+}
+
 TEST_F(NamesTest, AHeldDatabaseIsReportedAndNothingOfThePressSurvives)
 {
     const QString file = codeDb();

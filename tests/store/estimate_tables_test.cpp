@@ -285,6 +285,51 @@ TEST_F(EstimateStoreTest, ChangeReplacesLinesUnderItsNumberAndCopyLeavesTheSourc
     EXPECT_EQ(names(QStringLiteral("D基本料金"), 12), QStringList{QStringLiteral("only")});
 }
 
+TEST_F(EstimateStoreTest, AChangeGoesOnlyOverTheEstimateItsScreenLoaded)
+{
+    StoredEstimate e = sample(12);
+    ASSERT_TRUE(Estimate_Save(EstSaveNew, 0, e, 7));
+    // Another workstation's change of the header, of a line or of the line count, committed on its own
+    // connection after this screen loaded the estimate, refuses this screen's change of the whole estimate.
+    const QStringList elsewhere{
+        QStringLiteral("UPDATE D概算見積 SET 担当者 = '佐藤' WHERE 見積No = 12"),
+        QStringLiteral("UPDATE D基本料金 SET 金額 = 12500 WHERE 見積No = 12 AND 項目名 = '点検料'"),
+        QStringLiteral("DELETE FROM D諸費用 WHERE 見積No = 12"),
+    };
+    for (const QString& change : elsewhere) {
+        SCOPED_TRACE(change.toStdString());
+        StoredEstimate opened;
+        ASSERT_EQ(Estimate_Load(12, opened, EstCarDb), DbOk);
+        exec(EstDb, change);
+        StoredEstimate stored;
+        ASSERT_EQ(Estimate_Load(12, stored, EstCarDb), DbOk);
+        prompter.asked.clear();
+
+        StoredEstimate mine = opened;
+        mine.basic = {{0, QStringLiteral("こちらの変更"), 1}};
+        EXPECT_FALSE(Estimate_Save(EstSaveChange, 12, mine, 7, &opened));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.asked[0].text,
+                  QStringLiteral("見積No[12]は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡"));
+        EXPECT_EQ(prompter.asked[0].title, QStringLiteral("概算見積書"));
+        StoredEstimate after;
+        ASSERT_EQ(Estimate_Load(12, after, EstCarDb), DbOk);
+        EXPECT_TRUE(after == stored) << "the other workstation's estimate stays as it stored it";
+
+        // Loaded again, the same change goes through.
+        mine.basic = {{0, QStringLiteral("こちらの変更"), 1}};
+        prompter.asked.clear();
+        ASSERT_TRUE(Estimate_Save(EstSaveChange, 12, mine, 7, &stored));
+        EXPECT_TRUE(prompter.asked.isEmpty());
+        EXPECT_EQ(names(QStringLiteral("D基本料金"), 12), QStringList{QStringLiteral("こちらの変更")});
+        // Back to the sample for the next case.
+        StoredEstimate reset = sample(12);
+        ASSERT_EQ(Estimate_Load(12, stored, EstCarDb), DbOk);
+        ASSERT_TRUE(Estimate_Save(EstSaveChange, 12, reset, 7, &stored));
+    }
+}
+
 TEST_F(EstimateStoreTest, FailureBetweenHeaderAndLinesLeavesNothing)
 {
     StoredEstimate first = sample(12);
