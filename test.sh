@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
 bash scripts/format.sh --check
-cmake --preset default >/dev/null
+# A warning fails the build here (see LM_WERROR).
+cmake --preset default -DLM_WERROR=ON >/dev/null
 if ! cmake --build --preset default -- -j"$(nproc)" >build/build.log 2>&1; then
     grep -E 'error|Error|FAILED' build/build.log | head -60
     echo "build failed (full log: build/build.log)"

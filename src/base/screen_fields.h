@@ -23,11 +23,11 @@ struct TextField {
 // the box shows it, where a screen prints that.
 struct NumberField {
     int32_t Value = 0;
-    QString Tag;
+    QString Tag{};
     bool Enabled = true;
     bool Visible = true;
     bool Empty = true;
-    QString Text;
+    QString Text{};
 };
 
 // A date field: a null QDate is no date (the box's empty state or the date 0).

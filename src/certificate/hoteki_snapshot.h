@@ -64,13 +64,13 @@ using lm::TextField;
 // An approval panel (検査員確認①-③, 交付者確認): approved or not, and the person's ID.
 struct Approval {
     bool Approved = false;
-    QString PersonId;
+    QString PersonId{};
     bool Enabled = true;
     bool Visible = true;
     // Electronic approvals: an approval still to be given shows orange (Pending); neither Pending nor
     // Approved is a panel not in use (button face). The tooltip names the inspector of the panel.
     bool Pending = false;
-    QString ToolTip;
+    QString ToolTip{};
 };
 
 // A button of SSCommand1 (0 登録, 1 中断, 2 印字, 3 台帳印字, 4 preview, 5 テスト印字, 6 編集, 7 送信).

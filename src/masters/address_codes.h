@@ -18,9 +18,9 @@ using AdrBoxes = std::array<QString, 7>;
 
 // The code set shown and the jurisdiction database in use.
 struct AdrState {
-    QString prefix; // "" old set, "新" new set
+    QString prefix{}; // "" old set, "新" new set
     int viewDigits = 2;
-    QString jurisDbName;
+    QString jurisDbName{};
     int entryMode = 0;
 };
 

@@ -16,7 +16,8 @@ namespace lm::masters
 
 // The columns that 変更 writes, as the detail fields show them.
 struct CustomerEdit {
-    QString 使用者, 使用者住所, 依頼者, 依頼者住所, 依頼者郵便番号, 依頼者電話, MailAdrs, 受付店舗, 受付者;
+    QString 使用者{}, 使用者住所{}, 依頼者{}, 依頼者住所{}, 依頼者郵便番号{}, 依頼者電話{}, MailAdrs{},
+        受付店舗{}, 受付者{};
 };
 CustomerEdit CustomerEdit_FromRow(const CustomerRow& row);
 

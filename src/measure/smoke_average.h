@@ -21,11 +21,11 @@ QString DS_Average(float ds1, float ds2, float ds3, const settings::MesIniSettin
 struct KeysStdInput {
     const CarModelRec& model;
     const KensaRec& kensa;
-    int noiseYearTab = 0;           // noise period 0-9
-    int noiseClassNo = 0;           // noise class 1-14, 0 none chosen
-    int group2Value = -1;           // choice of the exhaust-noise group, -1 none
-    int group3Value = 0;            // choice of the horn group (128 A, 192 C)
-    std::array<QString, 7> formats; // display formats of the fields 0-6
+    int noiseYearTab = 0;             // noise period 0-9
+    int noiseClassNo = 0;             // noise class 1-14, 0 none chosen
+    int group2Value = -1;             // choice of the exhaust-noise group, -1 none
+    int group3Value = 0;              // choice of the horn group (128 A, 192 C)
+    std::array<QString, 7> formats{}; // display formats of the fields 0-6
 };
 
 // Tips of the numeric fields 0-6 and 23-25 (index = field); nothing where a tip keeps its text.

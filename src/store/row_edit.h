@@ -170,7 +170,7 @@ fields::FieldList<Rec> Row_Only(const fields::FieldList<Rec>& list, const QStrin
 struct RowGuard {
     enum Outcome { Saved, Changed, Gone, Failed };
     Outcome outcome = Saved;
-    QStringList changed;    // Changed: the compared columns another workstation changed
+    QStringList changed{};  // Changed: the compared columns another workstation changed
     DbResult result = DbOk; // Failed: the result of the failing read or write (or of the engine error)
 };
 

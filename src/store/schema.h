@@ -28,12 +28,12 @@ enum DbFlag : int {
 };
 
 struct Table {
-    QString name;
-    QString description;
+    QString name{};
+    QString description{};
     int databases = 0; // DbFlag bits
-    QVector<Column> columns;
-    QVector<QStringList> uniqueKeys; // each a unique index over these columns
-    QVector<QStringList> indexes;    // each a plain index over these columns (searches by them)
+    QVector<Column> columns{};
+    QVector<QStringList> uniqueKeys{}; // each a unique index over these columns
+    QVector<QStringList> indexes{};    // each a plain index over these columns (searches by them)
 };
 
 struct DatabaseDecl {

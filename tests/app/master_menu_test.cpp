@@ -36,14 +36,15 @@ protected:
     template <class Form> Form* shown(const QString& name)
     {
         Form* found = nullptr;
-        QTest::qWaitFor(
-            [&] {
-                for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
-                    if (w->widget() && w->widget()->objectName() == name)
-                        found = qobject_cast<Form*>(w->widget());
-                return found != nullptr;
-            },
-            5000);
+        if (!QTest::qWaitFor(
+                [&] {
+                    for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+                        if (w->widget() && w->widget()->objectName() == name)
+                            found = qobject_cast<Form*>(w->widget());
+                    return found != nullptr;
+                },
+                5000))
+            return nullptr; // the caller's assertion says what was asked instead
         return found;
     }
 };

@@ -46,8 +46,9 @@ protected:
         const QStringList files = pdfs(QStringLiteral("電子保適証･標章_"));
         EXPECT_EQ(files.size(), 1);
         QVector<PdfWord> words;
-        if (files.size() == 1)
+        if (files.size() == 1) {
             EXPECT_TRUE(pdfWords(files[0], words));
+        }
         return words;
     }
     // The centre (mm) of the title of each part, from the top.

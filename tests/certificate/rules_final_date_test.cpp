@@ -149,8 +149,9 @@ TEST_F(FinalDate, PlannedDateMethodByDaysLeft)
         FinalDate_Recalc(h, cfg);
         EXPECT_EQ(under15(), c.under15) << c.setting << "/" << c.days;
         EXPECT_EQ(h.s.Under15ByKind[0], c.under15);
-        if (c.under15 == 1)
+        if (c.under15 == 1) {
             EXPECT_EQ(finalDate(), d(2024, 6, 3).addDays(c.days));
+        }
     }
     EXPECT_FALSE(h.f.PlannedDatePanelVisible);
 }

@@ -138,8 +138,9 @@ TEST_F(EstMasterStoreTest, ItemRegistrationWritesTheMasterAndAddsTheLine)
     EXPECT_EQ(m.lines[GrpDiscount][0][col::Flag].toInt(), 1);
     EXPECT_DOUBLE_EQ(cellNumber(m.lines[GrpDiscount][0][col::Tax]), -150);
     for (const EstMasterRow& r : EstMaster_Rows(KindDiscount))
-        if (r.cells[1].toString() == QStringLiteral("端数"))
+        if (r.cells[1].toString() == QStringLiteral("端数")) {
             EXPECT_EQ(r.cells[0].toInt(), 0);
+        }
     // A blank name adds nothing.
     in.name = QStringLiteral("   ");
     EXPECT_EQ(EstItem_Register(m, GrpBasic, in), -1);

@@ -249,8 +249,9 @@ TEST_F(EstPrintTest, DocumentKindsAndTaxModes)
             const printer::PrintPage page = record(m, printData(c.kind)).at(0);
             EXPECT_NE(find(page, QString::fromUtf16(c.title)), nullptr);
             EXPECT_NE(find(page, QString::fromUtf16(c.caption)), nullptr);
-            if (c.sentence)
+            if (c.sentence) {
                 EXPECT_NE(find(page, QString::fromUtf16(c.sentence)), nullptr);
+            }
             // The discount as shown: with its tax when the amounts include it.
             EXPECT_NE(find(page, mode == 0 ? QStringLiteral("▲1,100") : QStringLiteral("▲1,000")), nullptr);
             const printer::PrintOp* grand = find(page, vb::TrimAll(m.shown.label[9]) + QStringLiteral(".-"));

@@ -244,16 +244,19 @@ TEST_F(OcrLightEntryTest, TheElectronicCertificateSwitchesTheMileageAndWorkshopS
             EXPECT_EQ(st.at(Panel, s.firstPanel).Visible, on == 0);
             EXPECT_EQ(st.at(Panel, s.firstPanel + 3).Visible, on == 0);
             // The last two mileage panels always stand.
-            if (s.firstPanel != 12)
+            if (s.firstPanel != 12) {
                 EXPECT_TRUE(st.at(Panel, s.firstPanel + 4).Visible);
+            }
             const OcrCtl& mile = st.at(Box, s.mileBox);
             EXPECT_EQ(s.hides ? mile.Visible : mile.Enabled, on == 0);
-            if (s.workshop)
+            if (s.workshop) {
                 EXPECT_EQ(st.at(Panel, 60).Visible, on == 0);
+            }
         }
         // Sheet no. 2's panels 58 to 64 are axle weights and sizes, not a workshop code.
-        if (!s.workshop)
+        if (!s.workshop) {
             EXPECT_TRUE(st.at(Panel, 60).Visible);
+        }
     }
 }
 

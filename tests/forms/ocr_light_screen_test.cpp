@@ -233,8 +233,9 @@ TEST_F(OcrLightChooserTest, TheLightListsOpenEachSheetOnTheBoardsJob)
         EXPECT_EQ(openScreen(QString::fromUtf8(c.screen)), nullptr);
         EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
         // Sheet no. 1 gives FormMode back when it closes.
-        if (QString::fromUtf8(c.screen) == QStringLiteral("OCRFormK1_2009"))
+        if (QString::fromUtf8(c.screen) == QStringLiteral("OCRFormK1_2009")) {
             EXPECT_EQ(runState().FormMode[0], 0);
+        }
     }
 }
 

@@ -299,9 +299,10 @@ TEST(OcrLightTables, EveryPrintedItemIsAnItemOfTheShippedLayouts)
             if (r.way == OcrWay::Name)
                 items = {r.item, r.item + QStringLiteral("1"), r.item + QStringLiteral("2")};
             for (const QString& item : items)
-                if (!(t.formName == QStringLiteral("OCRFormK1_2009") && olderOnly.contains(item)))
+                if (!(t.formName == QStringLiteral("OCRFormK1_2009") && olderOnly.contains(item))) {
                     EXPECT_TRUE(names.contains(item))
                         << t.formName.toStdString() << ": " << item.toStdString();
+                }
         }
         for (const OcrLayoutAddition& a : t.layoutAdditions)
             EXPECT_TRUE(names.contains(a.testItem)) << a.testItem.toStdString();

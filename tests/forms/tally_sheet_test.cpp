@@ -138,8 +138,9 @@ TEST_F(TallySheetTest, EveryValueStaysInItsBoxAtItsWidest)
             EXPECT_LT(right(op), 160) << "the addressee ends before the No. box";
             EXPECT_GE(op.style.fontSize, 9);
         }
-        if (op.text.contains(QStringLiteral("送")) && op.text.contains(QStringLiteral("額")))
+        if (op.text.contains(QStringLiteral("送")) && op.text.contains(QStringLiteral("額"))) {
             EXPECT_LT(right(op), 160) << "the caption ends before the amount column";
+        }
         if (op.text.startsWith(u'あ') || op.text.startsWith(u'い')) {
             EXPECT_LT(right(op), 190) << "a remarks line inside the frame";
             remarks += op.text;
@@ -149,8 +150,9 @@ TEST_F(TallySheetTest, EveryValueStaysInItsBoxAtItsWidest)
             EXPECT_LT(right(op), 111) << "an agency line before the seal";
             ++agency;
         }
-        if (op.text.startsWith(u'S'))
+        if (op.text.startsWith(u'S')) {
             EXPECT_LT(right(op), 83) << "a spoiled certificate before the seal column";
+        }
     }
     // Wrapped lines keep every character of the two remarks lines.
     EXPECT_EQ(remarks, QString(40, u'あ') + QString(40, u'い'));
@@ -182,10 +184,12 @@ TEST_F(TallySheetTest, StrokesCancelTheTotalsOfEverySheetButTheLast)
                 continue;
             addressee |= op.text == QString(30, u' ') + QStringLiteral("御中");
             agency |= op.text == QStringLiteral("品川支社");
-            if (op.text == QStringLiteral("小      計      件      数"))
+            if (op.text == QStringLiteral("小      計      件      数")) {
                 EXPECT_EQ(op.style.color, QColor(Qt::black)) << "the form in black";
-            if (op.text.startsWith(u'(') && op.text.endsWith(u')'))
+            }
+            if (op.text.startsWith(u'(') && op.text.endsWith(u')')) {
                 EXPECT_EQ(op.style.color, QColor(Qt::blue)) << "the data in the preview's blue";
+            }
         }
         EXPECT_TRUE(addressee) << "no insurer: thirty blanks before 御中";
         EXPECT_FALSE(agency);

@@ -126,8 +126,9 @@ TEST(EcrbRules, NewPadsAndTreadsSetTheirInputTiming)
         ECRB_Apply(v, r.index, r.car, r.kensa, c.setting);
         EXPECT_EQ(r.kensa.パッド入力タイミング, c.padTiming) << c.name;
         EXPECT_EQ(r.kensa.タイヤ入力タイミング, c.treadTiming) << c.name;
-        if (c.stored == 0)
+        if (c.stored == 0) {
             EXPECT_FLOAT_EQ(r.kensa.タイヤ溝[2], c.treadAfter) << c.name;
+        }
     }
 }
 

@@ -333,8 +333,9 @@ TEST_F(CodeListService, AFieldWithoutItsWidgetTakesTheChosenEntry)
                   c.result)
             << c.what;
         EXPECT_EQ(taken, c.taken) << c.what;
-        if (c.result && c.choose)
+        if (c.result && c.choose) {
             EXPECT_EQ(codeSelection().SelName, QStringLiteral("ガソリン")) << c.what;
+        }
         lists.forget();
     }
 }

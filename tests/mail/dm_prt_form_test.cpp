@@ -238,10 +238,11 @@ TEST_F(DmPrtFormTest, EditedMessagesAreSavedOnlyWhenTheQuestionIsAnsweredOk)
         EXPECT_EQ(prompter.asked.front().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ用ﾒｯｾｰｼﾞ登録"));
         const QString file = dataDir + u'/' + mail::DmMsg_FileName(2);
         EXPECT_EQ(QFile::exists(file), c.written);
-        if (c.written)
+        if (c.written) {
             EXPECT_TRUE(cp932::decode(readFile(file))
                             .endsWith(QString(c.body).replace(u'\n', QStringLiteral("\r\n"))))
                 << "the box's lines are kept with CR LF";
+        }
         EXPECT_EQ(screen<DMPrtForm>() != nullptr, c.staysOpen);
         if (c.staysOpen) {
             EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("😀")))

@@ -395,8 +395,9 @@ TEST_F(PartLinkScreen, SixtyTwoLinksPrintOnTwoA3Pages)
     EXPECT_NEAR(number->x1 + printer::measureTextWidth(number->style, number->text), 153, 0.01);
     EXPECT_EQ(number->style.fontName, QStringLiteral("ＭＳ ゴシック"));
     for (const QString& t : texts)
-        if (t.startsWith(u'長'))
+        if (t.startsWith(u'長')) {
             EXPECT_LT(t.size(), 60) << "a name wider than 90 mm is cut";
+        }
     int codes = 0;
     for (const printer::PrintOp& op : rec.finished()[0])
         if (op.text.startsWith(QStringLiteral("WWW"))) {

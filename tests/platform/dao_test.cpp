@@ -342,8 +342,9 @@ TEST_F(DaoTest, KeptAttachmentsOutliveTheirTransactionsUntilTheKeepEnds)
             ASSERT_EQ(entries.size(), 1);
             EXPECT_TRUE(entries[0].live);
             const ino_t now = inodeOf(ldb);
-            if (entryFile != 0)
+            if (entryFile != 0) {
                 EXPECT_EQ(now, entryFile) << "the lock file was removed and made again";
+            }
             entryFile = now;
             EXPECT_EQ(ws.attachedCount(), 0) << "closed databases do not count as open";
         }

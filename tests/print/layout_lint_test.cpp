@@ -262,8 +262,9 @@ TEST_F(LayoutLintTest, TheBlankA4SlipIsAFormOfSeparateBoxes)
                                      QStringLiteral("横線2(") + f + QLatin1Char(')')})
             EXPECT_TRUE(box.adjusted(-0.01, -0.01, 0.01, 0.01).contains(at.value(inner, QPointF(-1, -1))))
                 << inner.toStdString();
-        if (at.contains(f))
+        if (at.contains(f)) {
             EXPECT_TRUE(box.contains(at[f]));
+        }
         for (const auto& [other, r] : boxes)
             EXPECT_FALSE(r.intersected(box).width() > 0.01 && r.intersected(box).height() > 0.01)
                 << other.toStdString();

@@ -81,10 +81,11 @@ TEST_F(VoicedMarksTest, NoCutToAWidthPartsALetterFromItsMark)
             QString rest;
             const QString head = Text_FitWidth(text, float(w), rest, 10);
             expectWholeClusters(text, {head, rest});
-            if (!rest.isEmpty()) // the head is the longest whole-cluster head that fits
+            if (!rest.isEmpty()) { // the head is the longest whole-cluster head that fits
                 EXPECT_GT(rec.textWidth(
                               text.left(head.size() + (Text_PartsCluster(text, head.size() + 1) ? 2 : 1))),
                           w);
+            }
         }
     }
 }
@@ -134,7 +135,7 @@ TEST(VoicedMarksRule, ClustersAndCutsOfTheRule)
         {"A𠮷B", 2, 1}, // a surrogate pair is never parted
         {"𠮷B", 1, 2},
         {"A𠮷B", 3, 3},
-        {"か\xe3\x82\x99A", 1, 2}, // a combining voiced mark stays with its letter
+        {"か\xe3\x82\x99\x41", 1, 2}, // a combining voiced mark stays with its letter (U+3099, then A)
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

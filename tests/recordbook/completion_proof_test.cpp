@@ -102,8 +102,8 @@ TEST_F(CompletionProof, TheShippedFrameBooksHoldTheNextInspectionDateTheCompleti
 {
     frameBookJob();
     for (int layout : {5, 19})
-        for (const QString use : {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
-                                  QStringLiteral("二輪"), QStringLiteral("トレーラー")}) {
+        for (const QString& use : {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
+                                   QStringLiteral("二輪"), QStringLiteral("トレーラー")}) {
             const QString book = QStringLiteral("記録簿(%1)(様式%2)(2021)").arg(use).arg(layout);
             SCOPED_TRACE(book.toStdString());
             ctx.settings.KirokuboKind = layout;
@@ -148,8 +148,8 @@ TEST_F(CompletionProof, TheShippedFrameBooksHoldEveryItemTheCompletionPartPrints
             missing.insert(name);
     };
     for (int layout : {5, 19})
-        for (const QString use : {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
-                                  QStringLiteral("二輪"), QStringLiteral("トレーラー")}) {
+        for (const QString& use : {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
+                                   QStringLiteral("二輪"), QStringLiteral("トレーラー")}) {
             const QString book = QStringLiteral("記録簿(%1)(様式%2)(2021)").arg(use).arg(layout);
             SCOPED_TRACE(book.toStdString());
             ctx.settings.KirokuboKind = layout;

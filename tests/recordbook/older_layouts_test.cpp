@@ -204,9 +204,10 @@ TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
             // Whatever printed stays on the paper.
             for (const printer::PrintPage& page : rec.pages())
                 for (const printer::PrintOp& op : page)
-                    if (op.kind == printer::PrintOp::Text)
+                    if (op.kind == printer::PrintOp::Text) {
                         EXPECT_LE(op.x1 + printer::measureTextWidth(op.style, op.text), l.paper.width() + 1)
                             << op.text.toStdString();
+                    }
         }
     }
     EXPECT_EQ(layouts, 13 * 4);

@@ -247,8 +247,9 @@ protected:
         AllDB_Close();
         EXPECT_EQ(c.依頼者, QStringLiteral("他端末　次郎"));
         EXPECT_EQ(storedService().DM発行[3], 1);
-        if (partsLine)
+        if (partsLine) {
             EXPECT_TRUE(lineOf(storedParts(), QStringLiteral("X9"))) << "the other station's parts line";
+        }
     }
 };
 

@@ -149,8 +149,6 @@ TEST_F(DbMendPremium, WithTheSwitchAloneTheRecordedFoldersAreUsed)
     EXPECT_EQ(revisionDate(), QStringLiteral("0:00:00"));
 }
 
-} // namespace
-
 // A premium file made while a class name was unique across every island kind is given the key per island
 // kind at the next check: its rows stay, and a class then takes a row in a second island kind.
 TEST_F(DbMendPremium, TheCheckGivesAnOlderFileTheClassKeyPerIslandKind)
@@ -171,4 +169,5 @@ TEST_F(DbMendPremium, TheCheckGivesAnOlderFileTheClassKeyPerIslandKind)
     EXPECT_THROW(execute(secondKind), dao::DaoError) << "still one row per class and island kind";
 }
 
+} // namespace
 } // namespace lm::test

@@ -288,11 +288,13 @@ TEST_P(GuardedMasterCases, TheSaveIsRefusedOverARowChangedOrGoneMeanwhile)
     EXPECT_EQ(g.changed, c.changed);
     const std::optional<MasterRow> after = read(*other);
     ASSERT_EQ(after.has_value(), c.phoneAfter.has_value());
-    if (after)
+    if (after) {
         EXPECT_EQ(after->電話, *c.phoneAfter);
+    }
     EXPECT_EQ(now.has_value(), after.has_value()) << "the stored row is offered";
-    if (now && after)
+    if (now && after) {
         EXPECT_EQ(now->名称, after->名称);
+    }
     EXPECT_EQ(Row_RefusalText(g, QStringLiteral("顧客マスター【山田商店】")), c.text);
     EXPECT_EQ(typed.電話, QStringLiteral("03-9999")) << "what was typed stays";
 }

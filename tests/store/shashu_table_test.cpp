@@ -309,10 +309,12 @@ TEST_F(CarModelCopy, AJobsModelIsItsOwnRowOrElseTheMastersModelOfItsDesignation)
         EXPECT_EQ(Shashu_ReadJobModel(sharyo, shashu, model, own, msg), c.result);
         EXPECT_EQ(own, c.own);
         EXPECT_EQ(model.型式, QString::fromUtf8(c.model));
-        if (c.result == DbOk)
+        if (c.result == DbOk) {
             EXPECT_EQ(model.定員1, c.own ? 2 : 5);
-        if (c.own)
+        }
+        if (c.own) {
             EXPECT_EQ(shashu.型式, QStringLiteral("OWN"));
+        }
     }
 }
 

@@ -60,7 +60,6 @@ HotekiLoadHooks HotekiLoadHooks_Program()
     hooks.FinalDate_CalcByPlan = [](HotekiSnapshot& snap, const HotekiSettings& set) {
         FinalDate_CalcByPlan(snap, set);
     };
-    const auto notBuilt = [](HotekiSnapshot&) { return StepAnswer::NotBuilt; };
     hooks.EJibai_Import = [](HotekiSnapshot& snap) {
         EJibaiReturn_Import(snap.s.EditCarId);
         return StepAnswer::Done;

@@ -251,7 +251,7 @@ RowTexts Register_SubtotalTexts(RegisterKind kind, const SheetCounts& c, bool of
         const std::pair<const char16_t*, int> slots[] = {{u"普貨", 0}, {u"普乗", 2}, {u"普特", 3},
                                                          {u"小貨", 4}, {u"小乗", 5}, {u"小特", 6},
                                                          {u"小二", 8}, {u"軽", 10},  {u"その他", 9}};
-        for (const QString stem : {QStringLiteral("適合証小計("), QStringLiteral("適合標章小計(")})
+        for (const QString& stem : {QStringLiteral("適合証小計("), QStringLiteral("適合標章小計(")})
             for (const auto& [name, slot] : slots)
                 plain(stem + QString::fromUtf16(name) + u')', stem.startsWith(QStringLiteral("適合証"))
                                                                   ? c.certificates[size_t(slot)]

@@ -20,7 +20,7 @@ QString MasterEdit_Check(int operation, const QString& code, const QString& name
 // workstation changed the row since the window showed it (`shown`: its name and extra column then).
 enum class MasterEditEnd { Done, NotFound, Changed };
 struct MasterEditShown {
-    QString name, extra;
+    QString name{}, extra{};
 };
 // Writes the row (0 add, 1 change, 2 delete) in one transaction over the row as stored now. A change writes
 // only the name or the extra column the clerk changed from `shown`, a delete removes the row shown; either is

@@ -656,16 +656,6 @@ int leadingInt(const std::optional<QString>& value, int def)
     return int(quint32(negative ? -n : n));
 }
 
-// The keys of a batch applied to a document in list order; true when it changed.
-bool applyKeys(Document& doc, const QList<ProfileKey>& keys)
-{
-    bool changed = false;
-    for (const ProfileKey& k : keys)
-        changed |=
-            k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
-    return changed;
-}
-
 } // namespace
 
 int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file)

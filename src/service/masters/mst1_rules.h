@@ -22,9 +22,9 @@ const QVector<MstKind>& Mst1_Kinds();
 
 struct MstRow {
     int code = 0;
-    QString name;
+    QString name{};
     int unit = 0;
-    QString partCode;
+    QString partCode{};
 };
 // The rows of a kind's table in table order; nothing when it cannot be read (the error reported).
 std::optional<QVector<MstRow>> Mst1_Rows(const MstKind& kind, const QString& title);

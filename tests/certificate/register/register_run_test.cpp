@@ -132,8 +132,9 @@ TEST_F(RegisterRunTest, DoubleSidedRunSwitchesToTheBackWhenTheFrontIsFull)
     const float y = print::loadedLayout().LayoutY[i];
     for (const auto& [sheet, text, shift] : {std::tuple{0, "1", 2.0f}, {1, "21", 5.0f}})
         for (const printer::PrintOp& op : sheets.sheets[sheet])
-            if (op.text == QString::fromUtf8(text))
+            if (op.text == QString::fromUtf8(text)) {
                 EXPECT_NEAR(op.y1, y + shift, 0.01) << "side offsets of sheet " << sheet;
+            }
     settings::RegisterPosition p = position();
     EXPECT_EQ(p.side, 1);
     EXPECT_EQ(p.row, 5);

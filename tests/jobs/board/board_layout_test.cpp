@@ -154,8 +154,9 @@ TEST(LampPaint, OnlySignalLampsOfAnEnabledRowTakeASignal)
     for (const auto& c : cases) {
         const jobs::LampPaint p = jobs::Lamp_Paint(c.label, c.signal, enabled);
         EXPECT_EQ(p.kind, c.kind) << c.label;
-        if (c.kind == Kind::Signal)
+        if (c.kind == Kind::Signal) {
             EXPECT_EQ(p.colours.back, c.back) << c.label;
+        }
     }
     // Both rows on: the last lamp of port 2 lights; labels outside the lamps are never asked about.
     std::vector<int> asked;

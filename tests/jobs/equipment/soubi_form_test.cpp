@@ -444,8 +444,9 @@ TEST_F(SoubiFormTest, TheFourCodeItemsShareTheirRowEvenlyWithTheirFieldsInPropor
             SCOPED_TRACE(f->title().toStdString());
             EXPECT_NEAR(f->width(), first.width(), 1) << "an even share of the row";
             EXPECT_EQ(f->y(), first.y());
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(f->x(), form.SSFrame1[size_t(2 + i)]->geometry().right());
+            }
             // The field keeps its share of the frame: 1785 of 2235, 210 in from the left.
             const QRect inner = f->contentsRect();
             QLineEdit* code = form.imText1[size_t(i)];
@@ -499,8 +500,9 @@ TEST_F(SoubiFormTest, TheRoadTestItemTakesThePatternListsPlaceWhereThereIsNone)
         } else {
             EXPECT_GT(road.top(), sideSlip.bottom()) << "below the side-slip special case";
         }
-        if (c.patternShown)
+        if (c.patternShown) {
             EXPECT_FALSE(road.intersects(form.SSFrame1[11]->geometry()));
+        }
         EXPECT_FALSE(road.intersects(form.SSFrame1[18]->geometry()));
         EXPECT_TRUE(form.SSFrame1[18]->isVisible());
     }
@@ -532,14 +534,17 @@ TEST_F(SoubiFormTest, TheWindowGrowsToShowEveryTitleAndChoiceWhole)
     jobs::SoubiForm* form = shown.form;
     ASSERT_FALSE(form->Label1[0]->text().isEmpty());
     for (QGroupBox* box : form->findChildren<QGroupBox*>())
-        if (box->isVisible())
+        if (box->isVisible()) {
             EXPECT_GE(box->width(), box->minimumSizeHint().width()) << box->title().toStdString();
+        }
     for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && !qobject_cast<QPushButton*>(b))
+        if (b->isVisible() && !qobject_cast<QPushButton*>(b)) {
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        }
     for (QLabel* l : form->findChildren<QLabel*>())
-        if (l->isVisible())
+        if (l->isVisible()) {
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        }
     // A list with a fixed set of long choices shows the longest whole.
     QComboBox* production = form->CSComboBox1[1];
     EXPECT_GE(production->width(), production->sizeHint().width());

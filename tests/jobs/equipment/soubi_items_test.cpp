@@ -301,7 +301,7 @@ TEST_F(SoubiItems, TheCodeListsGetTheirCaptionsKindsAndTheVehiclesValues)
         bool smoke, opacity;
         QString kind;
     };
-    for (const Case c :
+    for (const Case& c :
          {Case{true, false, QStringLiteral("エンジン")}, Case{false, true, QStringLiteral("オパシメーター")},
           Case{false, false, QString()}}) {
         s.exhaustOpt = {c.smoke, c.opacity};

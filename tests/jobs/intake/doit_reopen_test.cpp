@@ -247,8 +247,9 @@ TEST_F(DoitReopenTest, UnknownCapacityWeightsAndAxlesReopenEmptyAndTheScreenShow
     reopen();
     EXPECT_EQ(form->ImNumber1[13]->text(), QStringLiteral("500"));
     for (int i : unknownFields)
-        if (i != 13)
+        if (i != 13) {
             EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty()) << i;
+        }
 }
 
 // A stored fuel beside a regulation that stayed undetermined (the choice was cancelled) is kept too.

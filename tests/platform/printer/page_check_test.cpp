@@ -113,9 +113,10 @@ TEST_F(PageCheck, EachFaultIsNamedWithWhatItCovers)
         const QVector<PaperFault> found = faults();
         ASSERT_EQ(found.size(), 1) << (found.isEmpty() ? "" : found.first().describe().toStdString());
         EXPECT_EQ(found.first().kind, c.kind) << found.first().describe().toStdString();
-        if (c.kind != PaperFault::OffPaper)
+        if (c.kind != PaperFault::OffPaper) {
             EXPECT_TRUE(found.first().describe().contains(QString::fromUtf8(c.other)))
                 << found.first().describe().toStdString();
+        }
     }
 }
 
