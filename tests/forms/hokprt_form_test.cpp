@@ -188,6 +188,33 @@ TEST_F(HokprtFormTest, TheJaFormIsOfferedWhenBothFormsAreInUse)
     EXPECT_EQ(form->imText1[2]->Text(), QStringLiteral("ﾔﾏﾀﾞﾀﾛｳ"));
 }
 
+// A text of blanks only becomes empty as it is typed, in the certificate-number field of either form and
+// in the JA form's association, chassis-code and cooperative fields as in the body's fields.
+TEST_F(HokprtFormTest, BlanksTypedIntoAnyTextFieldLeaveItEmpty)
+{
+    addInsuredJob();
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "JA form" : "standard form");
+        settings::prtIni().cond4.I[settings::prtinit::c4::kJibaiPaper] = ja ? 1 : 0;
+        openForm();
+        std::vector<ImText*> fields{form->imText1[0], form->imText1[4]};
+        if (ja)
+            fields.insert(fields.end(), form->ImText3.begin(), form->ImText3.end());
+        else
+            fields.push_back(form->imText2);
+        for (ImText* field : fields) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("  "));
+            EXPECT_EQ(field->text(), QString());
+            QTest::keyClicks(field, QStringLiteral(" A"));
+            EXPECT_EQ(field->text(), QStringLiteral("A")) << "a text with a character keeps it";
+        }
+        delete form.data();
+    }
+}
+
 // An application saved under an island kind opens again with its class and premium and saves again as
 // it stands; a shop whose default rate kind is an island kind gets a class of that kind preselected.
 TEST_F(HokprtFormTest, TheApplicationOfAnIslandKindOpensWithItsClassAndPremium)
