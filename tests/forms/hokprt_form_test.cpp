@@ -188,6 +188,85 @@ TEST_F(HokprtFormTest, TheJaFormIsOfferedWhenBothFormsAreInUse)
     EXPECT_EQ(form->imText1[2]->Text(), QStringLiteral("ﾔﾏﾀﾞﾀﾛｳ"));
 }
 
+// A text of blanks only becomes empty as it is typed, in the certificate-number field of either form and
+// in the JA form's association, chassis-code and cooperative fields as in the body's fields.
+TEST_F(HokprtFormTest, BlanksTypedIntoAnyTextFieldLeaveItEmpty)
+{
+    addInsuredJob();
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "JA form" : "standard form");
+        settings::prtIni().cond4.I[settings::prtinit::c4::kJibaiPaper] = ja ? 1 : 0;
+        openForm();
+        std::vector<ImText*> fields{form->imText1[0], form->imText1[4]};
+        if (ja)
+            fields.insert(fields.end(), form->ImText3.begin(), form->ImText3.end());
+        else
+            fields.push_back(form->imText2);
+        for (ImText* field : fields) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("  "));
+            EXPECT_EQ(field->text(), QString());
+            QTest::keyClicks(field, QStringLiteral(" A"));
+            EXPECT_EQ(field->text(), QStringLiteral("A")) << "a text with a character keeps it";
+        }
+        delete form.data();
+    }
+}
+
+// An application saved under an island kind opens again with its class and premium and saves again as
+// it stands; a shop whose default rate kind is an island kind gets a class of that kind preselected.
+TEST_F(HokprtFormTest, TheApplicationOfAnIslandKindOpensWithItsClassAndPremium)
+{
+    struct Case {
+        const char* kindName;
+        int kind;
+        const char* cls;
+        const char* premium12; // the class's 12-month premium as the screen shows it
+    } cases[] = {{"離島", 1, "自家用 乗用自動車(離島)", "7,130"},
+                 {"沖縄本島", 2, "自家用 乗用自動車(本島)", "6,330"},
+                 {"沖縄離島", 3, "自家用 乗用自動車(離島)", "5,750"}};
+    addInsuredJob();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kindName);
+        HokenRec h;
+        h.保険期間自控 = QDateTime(QDate(2024, 7, 1), QTime());
+        h.保険期間至 = QDateTime(QDate(2025, 7, 1), QTime());
+        h.保険月数 = 1;
+        h.使用本拠地 = QStringLiteral("東京都");
+        h.保険料車種 = QString::fromUtf8(c.cls);
+        h.離島識別 = uint8_t(c.kind);
+        h.保険会社名2 = QStringLiteral("みどり海上火災保険");
+        writeInsurance(h);
+        setSteps(print::prog1::Registered, print::prog2::InsuranceEntered);
+        openForm();
+        EXPECT_EQ(form->CSComboBox1[5]->currentText(), QString::fromUtf8(c.kindName));
+        EXPECT_EQ(form->CSComboBox1[2]->currentText(), QString::fromUtf8(c.cls));
+        EXPECT_EQ(form->ImNumber1[0]->text(), QString::fromUtf8(c.premium12));
+        EXPECT_EQ(form->Label4[0]->text(), QStringLiteral("自家用"));
+        prompter.asked.clear();
+        form->SSCommand1[2]->click();
+        QApplication::processEvents();
+        for (const auto& m : prompter.asked)
+            EXPECT_NE(m.text, QStringLiteral("未入力の項目があります。"));
+        EXPECT_EQ(storedInsurance().保険料車種, QString::fromUtf8(c.cls));
+        EXPECT_EQ(storedInsurance().離島識別, c.kind);
+        EXPECT_FALSE(form && form->isVisible()) << "saved as it stood";
+        delete form.data();
+
+        // A job with no application yet, at a shop whose rate kind is this island kind.
+        writeInsurance(HokenRec{});
+        setSteps(print::prog1::Registered);
+        settings::prtIni().cond4.I[settings::prtinit::c4::kRateKind] = c.kind;
+        openForm();
+        EXPECT_EQ(form->CSComboBox1[5]->currentText(), QString::fromUtf8(c.kindName));
+        EXPECT_EQ(form->CSComboBox1[2]->currentText(), QString::fromUtf8(c.cls)) << "preselected";
+        delete form.data();
+        settings::prtIni().cond4.I[settings::prtinit::c4::kRateKind] = 0;
+    }
+}
+
 // The window activated again while the opening's warning is up does not open the application twice.
 TEST_F(HokprtFormTest, AnActivationDuringTheOpeningsWarningAsksNothingTwice)
 {

@@ -406,5 +406,37 @@ TEST_F(HokprtTest, ASavedHandPeriodComesBackAsTheNinthEntry)
     EXPECT_EQ(s.net, 18400);
 }
 
+// The certificate set, the insurer, its mode and codes, and the address that follows the name come from
+// the insurance row only when the job has an application (entered, printed, or a certificate made); a
+// job without one opens with the customer as policyholder and nothing chosen.
+TEST_F(HokprtTest, OnlyAJobWithAnApplicationOpensWithTheSavedSetAndInsurer)
+{
+    installLauncher();
+    HokenRec h;
+    h.保険期間自控 = QDateTime(QDate(2024, 7, 1), QTime());
+    h.保険契約者2 = QStringLiteral("山田太郎");
+    h.証明書番号2 = QStringLiteral("OLD-1");
+    h.保険会社名2 = QStringLiteral("あおば損害保険");
+    addInsuredJob(h);
+    struct Case {
+        const char* name;
+        uint32_t steps2;
+        bool saved;
+    } cases[] = {{"no application", 0, false}, {"application entered", print::prog2::InsuranceEntered, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setSteps(print::prog1::Registered, c.steps2);
+        HokprtSnap s;
+        ASSERT_EQ(open(s), HokEnd::Stay);
+        EXPECT_EQ(s.name, c.saved ? QStringLiteral("山田太郎") : QStringLiteral("株式会社依頼"));
+        EXPECT_EQ(s.address,
+                  c.saved ? QStringLiteral("東京都品川区1-2-3") : QStringLiteral("東京都港区4-5-6"));
+        EXPECT_EQ(s.certificate, c.saved ? QStringLiteral("OLD-1") : QString());
+        EXPECT_EQ(s.insurerName(), c.saved ? QStringLiteral("あおば損害保険") : QString());
+        EXPECT_EQ(s.sendMode, c.saved);
+        EXPECT_EQ(s.agencyCodes.first().isEmpty(), !c.saved);
+    }
+}
+
 } // namespace
 } // namespace lm::test::hokprt_screen_test

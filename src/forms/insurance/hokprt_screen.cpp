@@ -198,6 +198,39 @@ bool markDelivered(HokprtSnap& s, bool sent)
     return true;
 }
 
+// The saved period: a listed one with its end date, or the hand-entered one rebuilt from the two dates
+// with the saved premium.
+void savedPeriod(HokprtSnap& s, const HokprtSettings& set)
+{
+    const HokenRec& h = s.hoken;
+    if (h.保険月数 <= 6) {
+        s.period = findCode(s.periods, QString::number(h.保険月数));
+        Premium_Lookup(s, set, 2);
+        return;
+    }
+    const HandPeriod hand = HandPeriod_FromDates(dateOf(h.保険期間自控), dateOf(h.保険期間至));
+    s.unitMonths = hand.months;
+    s.unitText = hand.months ? QStringLiteral("ヶ月") : QStringLiteral("日");
+    HandPanel_Open(s);
+    s.periods << Period_HandEntry(hand.length, s.unitText);
+    s.period = kPeriodByHand;
+    s.premium = h.営業保険料.toDouble();
+    s.net = NetPremium(s.premium, set.fee);
+}
+
+// The application's certificate set: the third when it holds anything, else the second.
+void savedCertificateSet(HokprtSnap& s)
+{
+    const HokenRec& h = s.hoken;
+    const bool three = CertSet_IsThree(h.保険契約者3, h.証明書番号3, h.保険会社名3);
+    // A set that names no policyholder yet keeps the customer's.
+    const QString holder = three ? h.保険契約者3 : h.保険契約者2;
+    if (!vb::TrimAll(holder).isEmpty())
+        s.name = holder;
+    s.certificate = three ? h.証明書番号3 : h.証明書番号2;
+    s.insurer = findCode(s.insurers, three ? h.保険会社名3 : h.保険会社名2);
+}
+
 } // namespace
 
 QString HokprtSnap::column(const QStringList& entries, int index, int col)
@@ -355,37 +388,29 @@ HokEnd Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
             s.end = dateOf(h.保険期間至);
         s.expiry = dateOf(h.車検満了日);
         s.rateKind = set.rateKindDefault;
-        if (printedBefore(s.index, s.customer)) {
-            if (h.保険月数 <= 6) {
-                s.period = findCode(s.periods, QString::number(h.保険月数));
-                Premium_Lookup(s, set, 2);
-            } else {
-                const HandPeriod hand = HandPeriod_FromDates(dateOf(h.保険期間自控), dateOf(h.保険期間至));
-                s.unitMonths = hand.months;
-                s.unitText = hand.months ? QStringLiteral("ヶ月") : QStringLiteral("日");
-                HandPanel_Open(s);
-                s.periods << Period_HandEntry(hand.length, s.unitText);
-                s.period = kPeriodByHand;
-                s.premium = h.営業保険料.toDouble();
-                s.net = NetPremium(s.premium, set.fee);
-            }
+        // Period, premium, certificate set, class and insurer are those of an application already made; a
+        // job without one keeps the customer's name and address and starts with none of them.
+        const bool applied = printedBefore(s.index, s.customer);
+        if (applied) {
+            savedPeriod(s, set);
+            savedCertificateSet(s);
         }
-        const bool three = CertSet_IsThree(h.保険契約者3, h.証明書番号3, h.保険会社名3);
-        // A set that names no policyholder yet keeps the customer's.
-        const QString holder = three ? h.保険契約者3 : h.保険契約者2;
-        if (!vb::TrimAll(holder).isEmpty())
-            s.name = holder;
-        s.certificate = three ? h.証明書番号3 : h.証明書番号2;
-        s.insurer = findCode(s.insurers, three ? h.保険会社名3 : h.保険会社名2);
         const uint32_t mark1 = uint32_t(s.index.進捗状況1) | uint32_t(s.customer.進捗状況1);
         const uint32_t mark2 = uint32_t(s.index.進捗状況2) | uint32_t(s.customer.進捗状況2);
-        if ((mark1 & kPrinted) || (mark2 & kEntered)) {
+        const bool classSaved = (mark1 & kPrinted) || (mark2 & kEntered);
+        if (classSaved)
             s.rateKind = h.離島識別;
+        // The saved class and the preselection are looked for among the classes of the application's own
+        // island kind.
+        if (s.rateKind != 0)
+            PremiumTable_Load(s, s.premiumTable);
+        if (classSaved)
             s.cls = int(s.classes.indexOf(h.保険料車種));
+        if (applied) {
+            sendModeOf(s, set);
+            insurerLookup(s);
+            peopleFollowName(s, set);
         }
-        sendModeOf(s, set);
-        insurerLookup(s);
-        peopleFollowName(s, set);
     }
     if (!s.ja)
         s.fee = Fee_Yen(set.fee);

@@ -256,9 +256,9 @@ bool Expiry_AskDue(int manryoCheckOn, const QDate& expiry, const QDate& today, i
     return manryoCheckOn != 0 && expiry.isValid() && expiry < today && recordBook != 9;
 }
 
-ClockTick CompletionClock_Tick(bool typing, int indexFound, const QTime& now, int interval)
+ClockTick CompletionClock_Tick(bool typing, int indexFound, bool dataPending, const QTime& now, int interval)
 {
-    if (typing || indexFound)
+    if (typing || (indexFound && !dataPending))
         return {};
     return {true, now.second() == 0 && interval != 60000};
 }

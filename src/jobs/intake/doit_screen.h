@@ -88,13 +88,14 @@ bool RecordBook_MotorcycleRefused(int group, int index, int shapeKind, const QSt
 // a layout (not 9); the layout then decides whether the expiry is printed at all.
 bool Expiry_AskDue(int manryoCheckOn, const QDate& expiry, const QDate& today, int recordBook);
 
-// A tick of the completion-time clock: the time follows the clock while the clerk is not typing it and
-// the job is a new one; from the first whole minute on the clock ticks once a minute.
+// A tick of the completion-time clock: the time follows the clock while the clerk is not typing it, for
+// a new job and for a job whose data are still to come (`dataPending`: a new intake, as the dealer host
+// leaves it); a job in progress keeps its own. From the first whole minute on the clock ticks once a minute.
 struct ClockTick {
     bool write = false;
     bool everyMinute = false;
 };
-ClockTick CompletionClock_Tick(bool typing, int indexFound, const QTime& now, int interval);
+ClockTick CompletionClock_Tick(bool typing, int indexFound, bool dataPending, const QTime& now, int interval);
 
 // The proposed expiry date from the issue date: unchanged in the current month or later, else the next
 // anniversary not before the current month, less one day. Nothing when the issue date is empty, the

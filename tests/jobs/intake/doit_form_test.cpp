@@ -396,8 +396,13 @@ TEST_F(DoitFormTest, CompletionTimeFollowsTheClockUntilTheUserEditsIt)
     EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 5)));
     form->TimeEditing = 0;
     form->state().IndexFound = intake::kTrue;
+    form->state().NewInput = 0;
     form->Timer1_Timer();
     EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 5))) << "a job in progress keeps its time";
+    // A job whose data are still to come from the dealer host follows the clock.
+    form->state().NewInput = intake::kTrue;
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 6)));
 }
 
 TEST_F(DoitFormTest, FieldsCopyIntoTheSnapshotAndBack)

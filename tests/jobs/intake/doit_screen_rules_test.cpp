@@ -139,15 +139,18 @@ TEST(DoitExpiry, OnlyAPassedExpiryOfABookWithALayoutIsAskedAbout)
 
 TEST(DoitCompletionClock, TheTimeFollowsTheClockUntilTypedAndTicksOnTheMinute)
 {
-    const ClockTick first = CompletionClock_Tick(false, 0, QTime(10, 15, 30), 1000);
+    const ClockTick first = CompletionClock_Tick(false, 0, false, QTime(10, 15, 30), 1000);
     EXPECT_TRUE(first.write);
     EXPECT_FALSE(first.everyMinute);
-    const ClockTick minute = CompletionClock_Tick(false, 0, QTime(10, 16, 0), 1000);
+    const ClockTick minute = CompletionClock_Tick(false, 0, false, QTime(10, 16, 0), 1000);
     EXPECT_TRUE(minute.write);
     EXPECT_TRUE(minute.everyMinute);
-    EXPECT_FALSE(CompletionClock_Tick(false, 0, QTime(10, 17, 0), 60000).everyMinute);
-    EXPECT_FALSE(CompletionClock_Tick(true, 0, QTime(10, 16, 0), 1000).write) << "the clerk types it";
-    EXPECT_FALSE(CompletionClock_Tick(false, -1, QTime(10, 16, 0), 1000).write) << "a job in progress";
+    EXPECT_FALSE(CompletionClock_Tick(false, 0, false, QTime(10, 17, 0), 60000).everyMinute);
+    EXPECT_FALSE(CompletionClock_Tick(true, 0, false, QTime(10, 16, 0), 1000).write) << "the clerk types it";
+    EXPECT_FALSE(CompletionClock_Tick(false, -1, false, QTime(10, 16, 0), 1000).write) << "a job in progress";
+    EXPECT_TRUE(CompletionClock_Tick(false, -1, true, QTime(10, 16, 0), 1000).write)
+        << "its data still to come";
+    EXPECT_FALSE(CompletionClock_Tick(true, -1, true, QTime(10, 16, 0), 1000).write) << "the clerk types it";
 }
 
 TEST(DoitCodeLists, KindsCaptionsAndPlaces)

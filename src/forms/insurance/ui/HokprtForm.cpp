@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace lm::forms
 {
@@ -337,20 +338,20 @@ QWidget* HokprtForm::buildBody()
     right->addWidget(SSFrame[4]);
     right->addStretch(1);
 
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
-        ImText* t = imText1[size_t(i)];
+    // Every text field: a text of blanks only becomes empty as it is typed; an empty name empties its kana.
+    std::vector<ImText*> texts(imText1.begin(), imText1.end());
+    texts.insert(texts.end(), {imText2, ImText3[0], ImText3[1], ImText3[2], ImText3[3]});
+    for (ImText* t : texts) {
         t->installEventFilter(this);
-        connect(t, &ImText::Change, this, [this, t, i] {
+        connect(t, &ImText::Change, this, [this, t] {
             if (applying_)
                 return;
             if (!t->text().isEmpty() && vb::TrimAll(t->text()).isEmpty())
                 t->setText(QString());
-            if (i == 3 && t->text().isEmpty())
+            if (t == imText1[3] && t->text().isEmpty())
                 imText1[2]->setText(QString());
         });
     }
-    for (ImText* t : {imText2, ImText3[0], ImText3[1], ImText3[2], ImText3[3]})
-        t->installEventFilter(this);
     // The JA form's kana line grows with the reading of each converted piece of the name.
     new ReadingCapture(imText1[3], [this](const QString& reading) {
         if (applying_ || closed_ || snap_.loading)

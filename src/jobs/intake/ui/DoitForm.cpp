@@ -1256,9 +1256,11 @@ void DoitForm::ImNumber1_LostFocus(int index)
 
 void DoitForm::Timer1_Timer()
 {
-    // The completion time follows the clock until the user sets it; a job in progress keeps its own.
+    // The completion time follows the clock until the user sets it; a job in progress keeps its own unless
+    // its data are still to come.
     const QTime now = env::now().time();
-    const ClockTick tick = CompletionClock_Tick(TimeEditing != 0, snap_.s.IndexFound, now, Timer1.interval());
+    const ClockTick tick = CompletionClock_Tick(TimeEditing != 0, snap_.s.IndexFound, snap_.s.NewInput != 0,
+                                                now, Timer1.interval());
     if (!tick.write)
         return;
     ClockWriting = kTrue;
