@@ -13,17 +13,6 @@ struct KnownPaperFinding {
 };
 
 inline constexpr KnownPaperFinding kKnownPaperFindings[] = {
-    // The A4 estimate, delivery note and invoice (estimates/est_print): at their widest the line names
-    // print over their amounts and the 技術料 rule, the customer's address and the company lines run past
-    // their frames; mended with the estimate's names.
-    {"見積書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
-    {"納品書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
-    {"請求書(A4) widest", "line names, address and company lines without a width (estimate print change)"},
-    // The premium tally sheet (forms/insurance/ui/tally_sheet): the spaced titles cross their column
-    // rules, 送 金 額 meets the yen sign, the addressee runs over the No. box and off the page, the remarks
-    // cross the frame; mended with the tally sheet.
-    {"保険料集計表 widest",
-     "titles over column rules, addressee and remarks past their boxes (tally sheet change)"},
     // Edition-1 record books laid out by the flow: the endpoints of a strike line or frame are placed apart
     // from each other and from their field (the speedometer needle's strike runs through its value, the
     // frame of the tandem-axle block spans the page); not mended yet.
