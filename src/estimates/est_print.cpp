@@ -27,6 +27,12 @@ constexpr double kBodyNameRule = 121, kExpenseNameRule = 51, kDiscountNameRule =
 // smaller at a time, down to 8 pt, before anything is cut.
 constexpr double kCompanyX = 130, kCompanyEnd = 199;
 constexpr int kCompanySize = 11, kCompanySmallest = 8;
+// The room of the values in the heading's and the vehicle block's boxes, from where each starts to its
+// rule.
+constexpr double kCategoryRoom = 30, kPersonRoom = 24;
+// The amounts of the closing box: the total across the box, the included tax between "（内消費税" and
+// its closing bracket.
+constexpr double kGrandTotalRoom = 45, kIncludedTaxRoom = 22;
 
 EstPrintLine heading(const QString& text)
 {
@@ -80,6 +86,12 @@ QString trimmed(const QString& label)
 void text(int size, double x, double y, const QString& s, int align = 0)
 {
     Print_TextAt(size, float(x), float(y), s, false, align);
+}
+
+// A text kept within `room` mm of its box (set smaller when wider).
+void fitted(int size, double x, double y, const QString& s, double room, int align = 0)
+{
+    print::Print_TextFitted(size, float(x), float(y), s, float(room), false, align);
 }
 
 // A name from x, cut to end before the rule at `rule`.
@@ -189,7 +201,7 @@ void pageNo(const EstPrintRun& run, const EstPrintData& d)
          d.estimateNo + QStringLiteral("     P  ") + vb::Format(double(run.page), QStringLiteral("##0")) +
              QStringLiteral(" / ") + vb::Format(double(run.pageCount), QStringLiteral("##0")));
     text(10, 35, 12, d.issueDate);
-    text(10, 168, 11.5, d.category);
+    fitted(10, 168, 11.5, d.category, kCategoryRoom);
 }
 
 void customer(const EstPrintData& d)
@@ -217,20 +229,22 @@ void customer(const EstPrintData& d)
     }
 }
 
+// The vehicle block: each value from its place in its column, kept within the column's rule.
 void vehicle(const EstPrintData& d)
 {
-    const auto& p = d.panel;
-    text(10, 13, 60.5, p[5]);
-    text(10, 50, 60.5, p[6]);
-    text(10, 91, 60.5, d.regNo);
-    text(10, 137, 60.5, p[10]);
-    text(10, 169, 60.5, p[13]);
-    text(10, 13.5, 70.5, p[12]);
-    text(10, 41, 70.5, p[11]);
-    text(10, 95, 70.5, p[14]);
-    text(10, 146, 70.5, p[15]);
-    text(10, 198, 70.5, p[16], 1);
-    text(10, 174, 76.5, d.person);
+    struct Field {
+        int panel; // -1: the registration number
+        double x, y, room;
+        int align;
+    };
+    static const Field kFields[] = {
+        {5, 13, 60.5, 35, 0},   {6, 50, 60.5, 35, 0},      {-1, 91, 60.5, 44, 0}, {10, 137, 60.5, 30, 0},
+        {13, 169, 60.5, 29, 0}, {12, 13.5, 70.5, 25.5, 0}, {11, 41, 70.5, 52, 0}, {14, 95, 70.5, 49, 0},
+        {15, 146, 70.5, 26, 0}, {16, 198, 70.5, 24, 1},
+    };
+    for (const Field& f : kFields)
+        fitted(10, f.x, f.y, f.panel < 0 ? d.regNo : d.panel[size_t(f.panel)], f.room, f.align);
+    fitted(10, 174, 76.5, d.person, kPersonRoom);
 }
 
 // The list rows of a box: name left up to the box's amount column, amount right, closed up when they are
@@ -292,12 +306,13 @@ void totalsBoxes(const EstModel& m)
 
     printer::PrintDevice* target = print::printState().PrtTarget;
     target->setFontName(QStringLiteral("Times New Roman"));
-    Print_TextAt(14, 195, 246, trimmed(shownLabel(m, 9)) + QStringLiteral(".-"), true, 1);
+    print::Print_TextFitted(14, 195, 246, trimmed(shownLabel(m, 9)) + QStringLiteral(".-"), kGrandTotalRoom,
+                            true, 1);
     if (m.taxMode == 0)
-        Print_TextAt(14, 195, 252.5f,
-                     vb::Format(double(m.shown.includedTaxField), QStringLiteral("#,###,##0")) +
-                         QStringLiteral(".-"),
-                     true, 1);
+        print::Print_TextFitted(14, 195, 252.5f,
+                                vb::Format(double(m.shown.includedTaxField), QStringLiteral("#,###,##0")) +
+                                    QStringLiteral(".-"),
+                                kIncludedTaxRoom, true, 1);
     target->setFontName(settings::sysIni().PrintFont);
 }
 

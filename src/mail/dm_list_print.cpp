@@ -19,6 +19,17 @@ void text(int size, float x, double y, const QString& s, bool bold = false)
     print::Print_TextAt(size, x, float(y), s, bold, print::AlignLeft);
 }
 
+// The list's columns: a block's values start at 20, 76 and 120 mm and keep clear of the next column
+// (the last one of the dashed rule's end at 190 mm).
+constexpr float kColumns[] = {20, 76, 120};
+constexpr float kRight = 190;
+
+// A text from x kept before `end` (set smaller when it is wider).
+void cell(int size, float x, double y, const QString& s, float end, bool bold = false)
+{
+    print::Print_TextFitted(size, x, float(y), s, end - 1 - x, bold, print::AlignLeft);
+}
+
 int pageNumber()
 {
     const printer::PrintDevice* t = print::printState().PrtTarget;
@@ -52,14 +63,14 @@ void partLines(const DmListInput& in, const DmOutVehicle& v, const QVector<DmPar
     text(9, 70, y,
          QStringLiteral("前回入庫日から今回入庫日までの１ヶ月の平均走行距離は ") +
              vb::Format(average, QStringLiteral("#######")) + QStringLiteral(" km です。"));
-    text(9, 20, y, v.staff);
+    cell(9, kColumns[0], y, v.staff, 70);
     y += 1;
     for (const DmPart& p : parts) {
         if (p.inPeriod != 1)
             continue;
         y += 3.4;
-        text(9, 50, y, p.name);
-        text(9, 110, y, p.plan);
+        cell(9, 50, y, p.name, 110);
+        cell(9, 110, y, p.plan, 163);
         const double km =
             DmMileage_Expected(v.car.走行距離[0], average, v.customer.受付日[0].date(), p.planned);
         text(9, 163, y, QString::number(km, 'f', 0), true);
@@ -70,30 +81,30 @@ void partLines(const DmListInput& in, const DmOutVehicle& v, const QVector<DmPar
 void block(const DmListInput& in, const DmOutVehicle& v, const QVector<DmPart>& parts, double& y)
 {
     y += 5;
-    text(9, 20, y, v.regNoText);
-    text(9, 76, y, ImDate_Format(QVariant(v.firstReg), v.firstRegFmt));
-    text(9, 120, y, v.model);
+    cell(9, kColumns[0], y, v.regNoText, kColumns[1]);
+    cell(9, kColumns[1], y, ImDate_Format(QVariant(v.firstReg), v.firstRegFmt), kColumns[2]);
+    cell(9, kColumns[2], y, v.model, kRight);
     y += 3.4;
-    text(9, 20, y, v.custName);
-    text(9, 76, y, v.carName);
-    text(9, 120, y, v.chassisNo);
+    cell(9, kColumns[0], y, v.custName, kColumns[1]);
+    cell(9, kColumns[1], y, v.carName, kColumns[2]);
+    cell(9, kColumns[2], y, v.chassisNo, kRight);
     y += 3.4;
-    text(9, 20, y, v.custAddr);
+    cell(9, kColumns[0], y, v.custAddr, kRight);
     y += 3.4;
-    text(9, 20, y, QStringLiteral("TEL ") + v.phone);
-    text(9, 76, y, QStringLiteral("E-mail : ") + v.mailAddr);
+    cell(9, kColumns[0], y, QStringLiteral("TEL ") + v.phone, kColumns[1]);
+    cell(9, kColumns[1], y, QStringLiteral("E-mail : ") + v.mailAddr, kRight);
     if (in.source.kind == DmLater) {
         partLines(in, v, parts, y);
     } else {
         y += 3.4;
-        text(9, 20, y, v.staff);
+        cell(9, kColumns[0], y, v.staff, 150);
         text(9, 150, y,
              ImDate_Format(QVariant(v.dueDate), QStringLiteral("yyyy年 mm月")) +
                  DmList_DueSuffix(in.source.kind, in.source.condition, v.kirokubo));
     }
     y += 7;
     print::Print_DrawStyle(1);
-    print::Print_Line(7, float(y), 190, float(y), false);
+    print::Print_Line(7, float(y), kRight, float(y), false);
     print::Print_DrawStyle(0);
 }
 

@@ -21,6 +21,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineF>
+#include <QMap>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -558,6 +559,90 @@ QStringList serviceMarkItems(const ShippedLayout& l, const QVector<ItemListLine>
     return items;
 }
 
+// The items that are the ends of one drawn figure rather than texts: the two ends of a strike
+// (F(斜線1) and F(斜線2), 走行テスト斜線1 and 2), or a frame's corners (枠1 top left, 枠2 bottom right)
+// followed by the ends of the lines drawn inside it (枠3 and 枠4, 枠5 and 枠6, …). `figure` names the
+// figure, `end` is the item's number in it; an item that is no figure's end has an empty figure.
+struct FigureEnd {
+    QString figure;
+    int end = 0;
+    bool frame = false;
+};
+
+FigureEnd figureEnd(const QString& name)
+{
+    static const QString kStrike = QStringLiteral("(斜線"), kRunning = QStringLiteral("走行テスト斜線");
+    static const QString kFrames[] = {QStringLiteral("ﾄﾗｸﾀ枠"), QStringLiteral("分離ﾌﾞﾚｰｷ枠")};
+    if (name.endsWith(QStringLiteral("(斜線1)")) || name.endsWith(QStringLiteral("(斜線2)")))
+        return {name.left(name.size() - 1 - 1), name.at(name.size() - 2).digitValue(), false};
+    if (name.startsWith(kRunning) && name.size() == kRunning.size() + 1)
+        return {kRunning, name.back().digitValue(), false};
+    for (const QString& frame : kFrames)
+        if (name.startsWith(frame)) {
+            bool ok = false;
+            const int end = name.mid(frame.size()).toInt(&ok);
+            if (ok && end > 0)
+                return {frame, end, true};
+        }
+    return {};
+}
+
+// The size of a figure's block in the flow: a strike across a value's room, a frame around one row of
+// room for each line drawn inside it.
+constexpr double kStrikeWidth = 10, kFrameWidth = 20, kFramePad = 1;
+
+QSizeF figureSize(bool frame, int ends, double h)
+{
+    if (!frame)
+        return {kStrikeWidth, h};
+    const int lines = qMax(0, (ends - 2 + 1) / 2);
+    return {kFrameWidth, lines * h + 2 * kFramePad};
+}
+
+// The place of end `end` in a figure's block at `block`: a strike from its foot on the left to its head
+// on the right, a frame's corners, and each inner line across its own row.
+QPointF figurePoint(bool frame, int end, const QRectF& block, double h)
+{
+    // A strike keeps a little inside its row, clear of the texts above and below it.
+    const double inset = h * 0.15;
+    if (!frame)
+        return end == 1 ? block.bottomLeft() - QPointF(0, inset) : block.topRight() + QPointF(0, inset);
+    if (end == 1)
+        return block.topLeft();
+    if (end == 2)
+        return block.bottomRight();
+    const int row = (end - 3) / 2;
+    const double top = block.top() + kFramePad + row * h;
+    return end % 2 == 1 ? QPointF(block.left() + kFramePad, top + h)
+                        : QPointF(block.right() - kFramePad, top);
+}
+
+// The rectangles the figures of fixed items span: a flowed item keeps out of the line between the ends,
+// not only off the ends themselves.
+QVector<QRectF> fixedFigureSpans(const QVector<PlacedItem>& fixed)
+{
+    // The corners of each figure's span (a rectangle of no size is null to QRectF's union).
+    QHash<QString, std::pair<QPointF, QPointF>> spans;
+    for (const PlacedItem& p : fixed) {
+        const QStringList f = p.line.split(QLatin1Char(','));
+        const FigureEnd e = figureEnd(f.value(0).trimmed());
+        if (e.figure.isEmpty())
+            continue;
+        const QPointF at(f.value(2).trimmed().toDouble(), f.value(3).trimmed().toDouble());
+        auto it = spans.find(e.figure);
+        if (it == spans.end()) {
+            spans.insert(e.figure, {at, at});
+            continue;
+        }
+        it->first = QPointF(qMin(it->first.x(), at.x()), qMin(it->first.y(), at.y()));
+        it->second = QPointF(qMax(it->second.x(), at.x()), qMax(it->second.y(), at.y()));
+    }
+    QVector<QRectF> out;
+    for (const auto& [topLeft, bottomRight] : spans)
+        out.append(QRectF(topLeft, bottomRight).adjusted(-0.5, -0.5, 0.5, 0.5));
+    return out;
+}
+
 // Flows the names in columns over the paper around the fixed rectangles; false when they do not fit.
 // Only the fixed rectangles can be in the way: a column starts right of every earlier column and an item
 // below every earlier item of its column.
@@ -569,6 +654,12 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<PlacedItem>& fixed
     QVector<QRectF> taken;
     for (const PlacedItem& p : fixed)
         taken.append(p.rect);
+    taken += fixedFigureSpans(fixed);
+    // The ends of each figure, in the order of their numbers: a figure is placed whole, as one block.
+    QHash<QString, QMap<int, const LayoutItemName*>> figures;
+    for (const LayoutItemName& n : names)
+        if (const FigureEnd e = figureEnd(n.name); !e.figure.isEmpty())
+            figures[e.figure].insert(e.end, &n);
     // The items that stand beside another (a part's quantity beside its part) take that item's line.
     QHash<QString, const LayoutItemName*> besideOf;
     for (const LayoutItemName& n : names)
@@ -580,24 +671,43 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<PlacedItem>& fixed
     for (const LayoutItemName& n : names) {
         if (placedBeside.contains(n.name))
             continue;
+        const FigureEnd figure = figureEnd(n.name);
+        if (!figure.figure.isEmpty() && figures.value(figure.figure).first() != &n)
+            continue; // placed with the figure's first end
         const LayoutItemName* beside = besideOf.value(n.name);
-        const double own = itemWidth(n, size);
+        const QSizeF block = figure.figure.isEmpty()
+                                 ? QSizeF()
+                                 : figureSize(figure.frame, int(figures.value(figure.figure).size()), h);
+        const double own = figure.figure.isEmpty() ? itemWidth(n, size) : block.width() + 1;
         const double w = own + (beside ? itemWidth(*beside, size) : 0);
+        const double rowHeight = figure.figure.isEmpty() ? h : block.height();
         for (;;) {
-            if (y + h > bottom) {
+            if (y + rowHeight > bottom) {
                 x += columnWidth + 2;
                 y = top;
                 columnWidth = 0;
             }
             if (x + w > right)
                 return false;
-            const QRectF r(x, y, w, h);
+            const QRectF r(x, y, w, rowHeight);
             bool clear = true;
             for (const QRectF& t : taken)
                 if (t.intersects(r)) {
                     clear = false;
                     break;
                 }
+            if (clear && !figure.figure.isEmpty()) {
+                const QRectF at(x, y, block.width(), block.height());
+                for (auto end = figures.value(figure.figure).cbegin();
+                     end != figures.value(figure.figure).cend(); ++end) {
+                    const QPointF p = figurePoint(figure.frame, end.key(), at, h);
+                    out.append({layoutLine(end.value()->name, fmt(size), fmt(p.x()), fmt(p.y())),
+                                QRectF(p, QSizeF(0, 0))});
+                }
+                columnWidth = qMax(columnWidth, w);
+                y += rowHeight;
+                break;
+            }
             if (clear) {
                 // A circle's item is its centre in the middle of its room and its size the radius.
                 const double r = h / 2;

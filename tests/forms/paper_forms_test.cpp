@@ -125,5 +125,21 @@ TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)
         test::PaperIsClean(rec.finished(), rec.paper().sizeMm(), QStringLiteral("保険料集計表 widest")));
 }
 
+TEST_F(FormsPaper, ThePremiumTallySheetAtItsEmptiest)
+{
+    // One contract with nothing but its vehicle, and no insurer's or agency's texts.
+    contract(false, QStringLiteral("V1"), QString(), QString(), QString(), 0, QDate(2024, 6, 2));
+    TallyData t = tally({});
+    TallyInsurer insurer;
+    TallySheet sheet;
+    sheet.tally = &t;
+    sheet.insurer = &insurer;
+    print::usePreviewTarget(rec);
+    ASSERT_TRUE(TallySheet_Select());
+    Page_Print(sheet, 1);
+    EXPECT_TRUE(
+        test::PaperIsClean(rec.finished(), rec.paper().sizeMm(), QStringLiteral("保険料集計表 empty")));
+}
+
 } // namespace
 } // namespace lm::forms::paper_forms_test

@@ -11,6 +11,7 @@
 #include "print/print_target.h"
 #include "store/job_db.h"
 #include "store/shashu_table.h"
+#include "support/paper_check.h"
 #include "vehicle/vehicle_id.h"
 
 namespace lm::test::dm_list_test
@@ -37,6 +38,13 @@ struct Car {
     std::array<QDateTime, 6> visits{};
     std::array<int32_t, 6> km{};
     QDateTime firstReg = listDay(2020, 4, 1);
+    QString address = QStringLiteral("東京都品川区見本町1-2 見本ビル");
+    QString phone = QStringLiteral("03-0000-0000");
+    QString mail; // empty: the serial's address at example.jp
+    QString staff = QStringLiteral("鈴木");
+    QString chassis; // empty: "X1-" and the serial
+    QString model = QStringLiteral("DBA-X1");
+    QString carName = QStringLiteral("ルメスタ");
 };
 
 class DmOutputTest : public MailTest
@@ -54,11 +62,11 @@ protected:
         KokyakuRec k;
         k.車両ID = disp;
         k.依頼者 = c.name;
-        k.受付者 = QStringLiteral("鈴木");
-        k.依頼者住所 = QStringLiteral("東京都品川区見本町1-2 見本ビル");
+        k.受付者 = c.staff;
+        k.依頼者住所 = c.address;
         k.依頼者郵便番号 = QStringLiteral("140-0001");
-        k.依頼者電話 = QStringLiteral("03-0000-0000");
-        k.MailAdrs = c.serial + QStringLiteral("@example.jp");
+        k.依頼者電話 = c.phone;
+        k.MailAdrs = c.mail.isEmpty() ? c.serial + QStringLiteral("@example.jp") : c.mail;
         for (size_t i = 0; i < 6; ++i)
             if (c.visits[i].isValid())
                 k.受付日[i] = c.visits[i];
@@ -69,13 +77,13 @@ protected:
             s.車検満了日 = QDateTime(c.expiry, QTime(0, 0));
             s.記録簿 = uint8_t(c.kirokubo);
             s.初度登録 = c.firstReg;
-            s.車台番号 = QStringLiteral("X1-") + c.serial;
+            s.車台番号 = c.chassis.isEmpty() ? QStringLiteral("X1-") + c.serial : c.chassis;
             s.走行距離 = c.km;
             ASSERT_EQ(Sharyo_Access(ModeWrite, s, msg), DbOk);
             ShashuRec m;
             m.車両ID = disp;
-            m.型式 = QStringLiteral("DBA-X1");
-            m.通称名 = QStringLiteral("ルメスタ");
+            m.型式 = c.model;
+            m.通称名 = c.carName;
             m.・種別 = c.modelByYear ? 2 : 1;
             ASSERT_EQ(Shashu_Access(ModeWrite, m, msg), DbOk);
         }
@@ -85,7 +93,9 @@ protected:
             exec(dbname::Service, QStringLiteral("Fサービス"),
                  QStringLiteral("INSERT INTO %T (\"車両ID\", \"点検者\", \"処理区分01\", \"交換予定日01\", "
                                 "\"DM発行01\") VALUES (?, ?, 2, ?, 0)"),
-                 {RegNo_Convert(disp, 1), QStringLiteral("田中"), QDateTime(c.plannedPart1, QTime(0, 0))});
+                 {RegNo_Convert(disp, 1),
+                  c.staff == QStringLiteral("鈴木") ? QStringLiteral("田中") : c.staff,
+                  QDateTime(c.plannedPart1, QTime(0, 0))});
     }
     DmOutSource source(int kind, int condition = 0)
     {
@@ -381,6 +391,44 @@ TEST_F(DmOutputTest, LaterMaintenanceListMileagesAndItsEarlierPageEnd)
     EXPECT_EQ(count(first, QStringLiteral("平均走行距離")), 6);
     EXPECT_EQ(count(rec->finished()[1], QStringLiteral("平均走行距離")), 1);
     EXPECT_TRUE(texts(rec->finished()[1]).contains(QStringLiteral("180,8:Page 2")));
+}
+
+// The list on paper, an inspection list and a later-maintenance list: a vehicle with its name, address,
+// contacts, chassis number, model and car name at the longest their columns hold and the largest
+// mileage, and a vehicle whose records hold nothing but its plate.
+TEST_F(DmOutputTest, TheListOnPaperAtItsWidestAndEmptiest)
+{
+    PaperTables_Defaults();
+    Car wide;
+    wide.serial = QStringLiteral("7001");
+    wide.name = PaperWide(25);
+    wide.address = PaperWide(50);
+    wide.phone = QString(13, u'8');
+    wide.mail = QString(50, u'w');
+    wide.staff = PaperWide(10);
+    wide.chassis = QString(20, u'W');
+    wide.model = QString(20, u'W');
+    wide.carName = PaperWide(20);
+    wide.plannedPart1 = QDate(2024, 6, 20);
+    wide.visits = {listDay(2024, 1, 10), listDay(2023, 1, 10), {}, {}, {}, {}};
+    wide.km = {9999999, 1, 0, 0, 0, 0};
+    add(wide);
+    Car empty;
+    empty.serial = QStringLiteral("7002");
+    empty.name = empty.address = empty.phone = empty.staff = empty.model = empty.carName = QString();
+    empty.mail = QStringLiteral(" ");
+    empty.chassis = QStringLiteral(" ");
+    empty.plannedPart1 = QDate(2024, 6, 20);
+    add(empty);
+    for (const int kind : {int(DmInspection), int(DmLater)}) {
+        const DmOutSource src = source(kind);
+        DmListRun run;
+        const auto rec = printList(src, rows(src), &run);
+        EXPECT_EQ(run.blocks, 2);
+        EXPECT_TRUE(PaperIsClean(rec->finished(), rec->paper().sizeMm(),
+                                 kind == DmLater ? QStringLiteral("DM検索結果ﾘｽﾄ 後日整備")
+                                                 : QStringLiteral("DM検索結果ﾘｽﾄ 車検")));
+    }
 }
 
 } // namespace

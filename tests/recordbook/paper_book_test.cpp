@@ -9,6 +9,7 @@
 #include "recordbook/completion_run.h"
 #include "recordbook/parts_list.h"
 #include "recordbook/parts_slip.h"
+#include "recordbook/periodic_sheet.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
@@ -40,11 +41,12 @@ protected:
         BookFixture::SetUp();
         test::PaperTables_Defaults();
     }
-    static QString layoutOf(const BookCase& c)
+    // The book's layout, or with `sheet` ("点検") its periodic-inspection sheet.
+    static QString layoutOf(const BookCase& c, const QString& sheet = {})
     {
         const char* editions[5] = {"", "", "(2007)", "(2018)", "(2021)"};
         return QStringLiteral("記録簿(") + QString::fromUtf8(kUses[c.use]) + u')' +
-               print::kirokuVariantWord(c.layout) + QString::fromUtf8(editions[c.version]);
+               print::kirokuVariantWord(c.layout) + sheet + QString::fromUtf8(editions[c.version]);
     }
     void widest()
     {
@@ -145,6 +147,48 @@ std::vector<BookCase> everyBook()
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, BookPaper,
+                         ::testing::Combine(::testing::ValuesIn(everyBook()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info) {
+                             const BookCase& c = std::get<0>(info.param);
+                             return "layout" + std::to_string(c.layout) + "_use" + std::to_string(c.use) +
+                                    "_v" + std::to_string(c.version) +
+                                    (std::get<1>(info.param) ? "_widest" : "_empty");
+                         });
+
+// The statutory periodic-inspection sheet of every book above: the job's identity at its widest and
+// empty, and its marks.
+class PeriodicPaper : public BookPaper
+{
+};
+
+TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
+{
+    const auto [c, full] = GetParam();
+    ctx.settings.KirokuboKind = c.layout;
+    ctx.settings.KirokuboVersion = c.version;
+    ctx.sharyo.記録簿 = uint8_t(c.use);
+    ctx.controls.SSCheck0 = {true, true, true, true, true, true};
+    if (full)
+        widest();
+    ctx.sharyo.検査 = 4;
+    ASSERT_EQ(sheetChoice(ctx), SheetChoice::Statutory);
+    const QString layout = layoutOf(c, QStringLiteral("点検"));
+    open(layout);
+    Print_Nuke(ctx);
+    // The widest sheet carries the owner's name: the check looks at a sheet that printed.
+    if (full) {
+        bool named = false;
+        for (const printer::PrintPage& page : rec.pages())
+            for (const printer::PrintOp& op : page)
+                named = named || (op.kind == printer::PrintOp::Text && !op.text.isEmpty() &&
+                                  test::PaperWide(25).startsWith(op.text));
+        EXPECT_TRUE(named) << layout.toStdString();
+    }
+    EXPECT_TRUE(
+        test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, PeriodicPaper,
                          ::testing::Combine(::testing::ValuesIn(everyBook()), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info) {
                              const BookCase& c = std::get<0>(info.param);

@@ -10,6 +10,7 @@
 #include "reports/diagnosis/vintra_sheets.h"
 #include "reports/instruction/siji_load.h"
 #include "reports/instruction/siji_print.h"
+#include "settings/item_lists.h"
 #include "support/paper_check.h"
 
 namespace lm::test
@@ -301,17 +302,37 @@ TEST_F(SheetsPaper, TheOlderFamilysDiagnosisAndScheduleSheetsAtTheirWidestAndEmp
     }
 }
 
-// The work-instruction sheet of every record-book kind (0 to 4), at its widest and at its emptiest, loaded
-// from the job's records as its screen loads them.
-class InstructionPaper : public SheetsPaper, public ::testing::WithParamInterface<std::tuple<int, bool>>
+// A work-instruction sheet: its record-book kind (0 to 4) and regulation edition (1 to 4).
+struct InstructionCase {
+    int kind, version;
+};
+
+// Every kind in every edition that has an item list for it.
+std::vector<InstructionCase> everyInstructionSheet()
+{
+    std::vector<InstructionCase> out;
+    for (int version = 1; version <= 4; ++version)
+        for (int kind = 0; kind <= 4; ++kind)
+            if (!settings::instructionItemListName(kind, version).isEmpty())
+                out.push_back({kind, version});
+    return out;
+}
+
+// The work-instruction sheet of every record-book kind and edition, at its widest and at its emptiest,
+// loaded from the job's records as its screen loads them.
+class InstructionPaper : public SheetsPaper,
+                         public ::testing::WithParamInterface<std::tuple<InstructionCase, bool>>
 {
 };
 
 TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
 {
-    const auto [kind, full] = GetParam();
-    const char* uses[5] = {"乗用", "貨物", "事業用", "二輪", "トレーラー"};
-    const QString layout = QStringLiteral("指示書(%1)(2021)").arg(QString::fromUtf8(uses[kind]));
+    const auto [sheet, full] = GetParam();
+    const int kind = sheet.kind;
+    writeFile(settings::paths().DataDir + QStringLiteral("/PRTINIT.ini"),
+              cp932::encode(QStringLiteral("[印字条件1]\r\n記録簿バージョン=%1\r\n").arg(sheet.version)));
+    settings::PrtIni_Read();
+    const QString layout = print::instructionLayoutName(kind, sheet.version, 0);
     shippedLayout(layout);
     Job j = sampleJob(kind);
     if (full)
@@ -339,8 +360,13 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     EXPECT_TRUE(PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, InstructionPaper,
-                         ::testing::Combine(::testing::Range(0, 5), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(EveryKindAndEdition, InstructionPaper,
+                         ::testing::Combine(::testing::ValuesIn(everyInstructionSheet()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<InstructionCase, bool>>& info) {
+                             const InstructionCase& c = std::get<0>(info.param);
+                             return "kind" + std::to_string(c.kind) + "_v" + std::to_string(c.version) +
+                                    (std::get<1>(info.param) ? "_widest" : "_empty");
+                         });
 
 } // namespace
 } // namespace lm::test

@@ -10,6 +10,7 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "support/paper_check.h"
 #include "support/pdf_text.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
@@ -214,6 +215,55 @@ TEST_F(SheetTest, OnPaperTheSheetIsAPdfWithTheValuesAtTheirItems)
             EXPECT_NEAR(ptToMm(w.xMin), print::loadedLayout().LayoutX[index], 1.0);
         }
     EXPECT_TRUE(found);
+}
+
+// The sheet on paper with every value at its widest (the longest names, address, plate and companies,
+// the largest numbers, every mark, a schedule line for each row) and with nothing in it.
+TEST_F(SheetTest, TheSheetOnPaperAtItsWidestAndEmptiest)
+{
+    PaperTables_Defaults();
+    SkrSheet widest;
+    widest.receptionSet = true;
+    widest.receptionDate = QDate(2028, 12, 28);
+    widest.name = PaperWide(25);
+    widest.address = PaperWide(50);
+    widest.phones = {QString(13, u'8'), QString(13, u'8'), QString(13, u'8')};
+    widest.plate = QStringLiteral("尾張小牧 330 あ 12-34");
+    widest.vehicleNo = QString(20, u'W');
+    widest.carName = PaperWide(10);
+    widest.model = QString(20, u'W');
+    widest.firstRegistration = QDate(2028, 12, 1);
+    widest.totalKm = QStringLiteral("9999999");
+    widest.annualKm = 9999999;
+    widest.companies = QStringList(5, PaperWide(30));
+    widest.judge.fill(PaperWide(4));
+    for (int i = 0; i < 31; ++i)
+        widest.itemNames << PaperWide(20);
+    widest.marks.fill(QStringLiteral("ﾚ"));
+    widest.treatments.fill(QStringLiteral("_"));
+    widest.wear.fill(99.9f);
+    widest.otherNames.fill(PaperWide(20));
+    widest.otherMarks = QStringLiteral("AAA");
+    widest.serviceData = widest.difficulty = widest.vehicleClass = true;
+    // The schedule lines the block holds: from the first line's place down to the total's line.
+    constexpr int kScheduleLines = 26;
+    for (int r = 0; r < kScheduleLines; ++r) {
+        SkrSheetLine l = line(PaperWide(40), 1, QDate(2028, 12, 28));
+        l.labour = l.cost = l.amount = 9999999;
+        l.time = 999.9;
+        l.qtyText = QStringLiteral("999");
+        l.qty = 999;
+        widest.lines << l;
+    }
+    widest.total = QStringLiteral("99,999,999");
+    for (const bool full : {true, false}) {
+        s = full ? widest : SkrSheet{};
+        rec.abortDoc();
+        preview();
+        EXPECT_TRUE(
+            PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                         full ? QStringLiteral("愛車診断書 widest") : QStringLiteral("愛車診断書 empty")));
+    }
 }
 
 } // namespace

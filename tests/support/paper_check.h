@@ -1,11 +1,7 @@
 #pragma once
 // The paper check of the document tests: a document drawn on the recording target has no text over
 // another text, no rule or circle through a text and nothing off its paper (platform/printer/page_check).
-// A document whose finding is being mended in another change is named in paper_known_findings.h: for
-// it the check expects the finding, and fails once the finding is gone, so that its mark goes with the
-// mend.
 
-#include "paper_known_findings.h"
 #include "platform/printer/recording_device.h"
 #include "settings/paper_sizes.h"
 
@@ -37,15 +33,6 @@ inline QString PaperWide(int n)
     return out.left(n);
 }
 
-// The known finding of a document, or nullptr.
-inline const KnownPaperFinding* PaperFinding_Known(const QString& document)
-{
-    for (const KnownPaperFinding& k : kKnownPaperFindings)
-        if (document == QString::fromUtf8(k.document))
-            return &k;
-    return nullptr;
-}
-
 // What the check finds on a list of pages, one fault a line (at most `limit`, then a count of the rest;
 // every one with LM_PAPER_FAULTS_ALL set, for a look at a whole document).
 inline QString PaperFaults_Text(const QVector<printer::PaperFault>& faults, int limit = 12)
@@ -68,13 +55,6 @@ inline ::testing::AssertionResult PaperIsClean(const QVector<printer::PrintPage>
                                                const QString& document)
 {
     const QVector<printer::PaperFault> faults = printer::Document_Faults(pages, paperMm);
-    if (const KnownPaperFinding* known = PaperFinding_Known(document)) {
-        if (faults.isEmpty())
-            return ::testing::AssertionFailure()
-                   << document.toStdString() << " is clean now: remove its mark from paper_known_findings.h ("
-                   << known->reason << ")";
-        return ::testing::AssertionSuccess();
-    }
     if (faults.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()

@@ -51,6 +51,17 @@ void text(int size, float x, float y, const QString& s, int align = 0)
     print::Print_TextAt(size, x, y, s, false, align);
 }
 
+// A value at `valueX` in the list's colour after its caption at `x` in black ("車両区分 : "), moved right
+// where the caption's colon would reach into it.
+void captioned(float x, float valueX, float y, const QString& caption, const QString& value)
+{
+    print::Print_SetColor(print::kBlack);
+    text(10, x, y, caption);
+    print::Print_SetColor();
+    const float captionEnd = x + float(print::textWidthMm(caption.trimmed()));
+    text(10, std::max(valueX, captionEnd), y, value);
+}
+
 // ---- Board list -------------------------------------------------------------------------------------
 
 const float kVRules[] = {12, 21, 59, 90, 139, 193};
@@ -266,9 +277,6 @@ bool ProcessList_PrintPage(ProcessList& list)
     const bool all = list.choice.scope == 2;
     print::Print_SetColor(print::kBlack);
     text(14, 95, 10, kStars);
-    text(10, 20, 20, QStringLiteral("車両区分 : "));
-    text(10, 70, 20, QStringLiteral("完成予定日 : "));
-    text(10, 135, 20, QStringLiteral("印字順序 : "));
     text(10, 28, 26, QStringLiteral(" 受付 "));
     text(10, 28, 30.5f, QStringLiteral("店舗名"));
     text(10, 55, 29, QStringLiteral("車両登録番号"));
@@ -281,9 +289,11 @@ bool ProcessList_PrintPage(ProcessList& list)
     print::Print_Line(18, 25, 283, 25, false);
     print::Print_Line(18, 35, 283, 35, false);
     print::Print_SetColor();
-    text(10, 37.5f, 20, kProcessListKindCaptions.value(list.choice.kind));
-    text(10, 91.5f, 20, all ? QStringLiteral("全車両") : list.choice.dateText);
-    text(10, 152.5f, 20, kProcessListOrderCaptions.value(list.choice.order - 4));
+    captioned(20, 37.5f, 20, QStringLiteral("車両区分 : "), kProcessListKindCaptions.value(list.choice.kind));
+    captioned(70, 91.5f, 20, QStringLiteral("完成予定日 : "),
+              all ? QStringLiteral("全車両") : list.choice.dateText);
+    captioned(135, 152.5f, 20, QStringLiteral("印字順序 : "),
+              kProcessListOrderCaptions.value(list.choice.order - 4));
     text(10, 210, 20, vb::FormatDate(list.stamp, QStringLiteral("yyyy 年 mm 月 dd 日")));
     text(10, 255, 20, vb::FormatDate(list.stamp, QStringLiteral("hh 時 nn 分")));
     text(10, 142, 404,
@@ -320,7 +330,8 @@ bool ProcessList_PrintPage(ProcessList& list)
                  planned.isNull() ? QString()
                                   : vb::FormatDate(planned.toDateTime(), QStringLiteral("mm/dd")));
         } else {
-            text(10, 266, y, row[5]);
+            // Cut like the other columns, at the list's right rule.
+            text(10, 266, y, print::Text_FitWidth(row[5], 283 - 266, rest, 10));
         }
     }
     print::Print_EndDoc();

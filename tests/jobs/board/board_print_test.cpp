@@ -57,8 +57,11 @@ protected:
         settings::sysIni().reset();
         BoardTest::TearDown();
     }
+    // What the customer and vehicle rows of addVehicles hold: a numbered requester and chassis number,
+    // every field the selection list prints at its widest, or nothing but the vehicle's key.
+    enum class Rows { Numbered, Widest, Empty };
     // Vehicles 0 .. n-1 with their customer and vehicle rows, on the board or only in the history.
-    void addVehicles(int n, bool onBoard)
+    void addVehicles(int n, bool onBoard, Rows rows = Rows::Numbered)
     {
         if (onBoard) {
             auto index = dao::Database::open(dbFile(dbname::Index));
@@ -76,11 +79,19 @@ protected:
             int msg = 0;
             KokyakuRec customer;
             customer.車両ID = printCar(i);
-            customer.依頼者 = QStringLiteral("依頼者%1").arg(i);
+            if (rows == Rows::Numbered)
+                customer.依頼者 = QStringLiteral("依頼者%1").arg(i);
+            else if (rows == Rows::Widest)
+                customer.依頼者 = PaperWide(25);
             ASSERT_EQ(Kokyaku_Access(ModeWrite, customer, msg), DbOk);
             SharyoRec vehicle;
             vehicle.車両ID = printCar(i);
-            vehicle.車台番号 = QStringLiteral("ABC-%1").arg(i);
+            if (rows == Rows::Numbered)
+                vehicle.車台番号 = QStringLiteral("ABC-%1").arg(i);
+            else if (rows == Rows::Widest) {
+                vehicle.車台番号 = QString(20, u'W');
+                vehicle.初度登録 = QDateTime(QDate(2028, 12, 1), QTime());
+            }
             ASSERT_EQ(Sharyo_Access(ModeWrite, vehicle, msg), DbOk);
         }
         t.commit();
@@ -318,6 +329,48 @@ TEST_F(ListPrint, TheBoardListOnPaperAtItsWidestAndEmptiest)
         EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                  full ? QStringLiteral("工程情報リスト widest")
                                       : QStringLiteral("工程情報リスト empty")));
+    }
+}
+
+// The selection screen's list with the requester, chassis number, shop and receptionist at their
+// widest (on both scopes: the planned day's column or the receptionist's), and with rows that hold
+// nothing but their numbers and plates.
+TEST_F(ListPrint, TheSelectionListOnPaperAtItsWidestAndEmptiest)
+{
+    // The paper is A3 (as set up), the default of the list's entry when the selection screen prints it.
+    const struct {
+        Rows rows;
+        int scope;
+        const char* name;
+    } cases[] = {
+        {Rows::Widest, 2, "widest"}, {Rows::Widest, 3, "widest 完成予定日指定"}, {Rows::Empty, 2, "empty"}};
+    addVehicles(3, true, Rows::Widest);
+    for (const auto& c : cases) {
+        if (c.rows == Rows::Empty)
+            addVehicles(3, false, Rows::Empty); // the same vehicles' rows written over empty
+        jobs::ProcessList list;
+        bool unload = false;
+        ASSERT_TRUE(jobs::ProcessList_Load(jobs::ProcessListChoice{}, list, unload));
+        list.choice.scope = c.scope;
+        list.choice.dateText = QStringLiteral("2028/12/28");
+        for (auto& row : list.rows) {
+            row[4] = c.rows == Rows::Widest ? PaperWide(20) : QString();
+            row[5] = c.rows == Rows::Widest ? PaperWide(10) : QString();
+        }
+        const QVariant day =
+            c.rows == Rows::Widest ? QVariant(QDateTime(QDate(2028, 12, 28), QTime(23, 59))) : QVariant();
+        list.planned = list.received = QVariantList(list.rows.size(), day);
+        printer::RecordingDevice rec;
+        print::usePreviewTarget(rec);
+        ASSERT_TRUE(print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0));
+        jobs::useListFont();
+        list.stamp = QDateTime(QDate(2028, 12, 28), QTime(23, 59));
+        list.page = 1;
+        jobs::ProcessList_PrintPage(list);
+        ASSERT_FALSE(rec.finished().isEmpty());
+        EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                 QStringLiteral("工程情報リスト(選択) ") + QString::fromUtf8(c.name)));
+        print::usePrinterTarget();
     }
 }
 

@@ -41,9 +41,11 @@ void thin()
     lineWidth(1);
 }
 
-void tallyCaption(int size, float x, float y, const char16_t* text)
+// A caption of the form from x, kept clear of the rule at `rule` that closes its box (set smaller when the
+// spaced text is wider than its box).
+void tallyCaption(int size, float x, float y, const char16_t* text, float rule)
 {
-    Print_TextAt(size, x, y, QString::fromUtf16(text), false, print::AlignLeft);
+    print::Print_TextFitted(size, x, y, QString::fromUtf16(text), rule - 1 - x, false, print::AlignLeft);
 }
 
 // A value kept clear of the rule at `rule`: its head that fits, blanks and all, and the rest for the caller.
@@ -87,7 +89,7 @@ void drawForm()
 
     thick();
     Print_Box(160, 33.5f, 190, 42.5f, false);
-    tallyCaption(6, 161, 38.5f, u"No.");
+    tallyCaption(6, 161, 38.5f, u"No.", 190);
     Print_Box(17, 44.5f, 190, 160, false);
     Print_Line(17, 50, 190, 50, false);
     thin();
@@ -95,11 +97,11 @@ void drawForm()
         Print_Line(17, 55.5f + 5.5f * float(i), 190, 55.5f + 5.5f * float(i), false);
     for (float x : {68.0f, 107.0f, 134.0f, 160.0f})
         Print_Line(x, 44.5f, x, 160, false);
-    tallyCaption(11, 30, 45.5f, u"証 明 書 番 号");
-    tallyCaption(11, 75.5f, 45.5f, u"保 険 契 約 者");
-    tallyCaption(11, 108.2f, 45.5f, u"営 業 保 険 料");
-    tallyCaption(11, 137, 45.5f, u"入 金 月 日");
-    tallyCaption(11, 162.5f, 45.5f, u"累 計 保 険 料");
+    tallyCaption(11, 30, 45.5f, u"証 明 書 番 号", 68);
+    tallyCaption(11, 75.5f, 45.5f, u"保 険 契 約 者", 107);
+    tallyCaption(11, 108.2f, 45.5f, u"営 業 保 険 料", 134);
+    tallyCaption(11, 137, 45.5f, u"入 金 月 日", 160);
+    tallyCaption(11, 162.5f, 45.5f, u"累 計 保 険 料", 190);
 
     // The subtotal row.
     thick();
@@ -107,8 +109,8 @@ void drawForm()
     thin();
     for (float x : {88.0f, 104.0f, 160.0f})
         Print_Line(x, 161, x, 166.5f, false);
-    tallyCaption(11, 30, 162, u"小      計      件      数");
-    tallyCaption(11, 110, 162, u"小    計    保    険    料");
+    tallyCaption(11, 30, 162, u"小      計      件      数", 88);
+    tallyCaption(11, 110, 162, u"小    計    保    険    料", 160);
 
     // The totals block: counts and spoiled certificates on the left, amounts and remarks on the right.
     thick();
@@ -128,36 +130,36 @@ void drawForm()
     Print_Line(160, 167.5f, 160, 195, false);
     thick();
     Print_Line(99, 167.5f, 99, 222.5f, false);
-    tallyCaption(11, 26, 168.5f, u"合      計      件      数");
-    tallyCaption(11, 26, 174, u"７  日  以  内  精  算  件  数");
-    tallyCaption(11, 107, 168.5f, u"合    計    保    険    料");
-    tallyCaption(11, 107, 174, u"代   理   店   手   数   料");
-    tallyCaption(11, 107, 179.5f, u"差  引  正  味  保  険  料");
-    tallyCaption(11, 107, 185, u"振    込    手    数    料");
+    tallyCaption(11, 26, 168.5f, u"合      計      件      数", 83);
+    tallyCaption(11, 26, 174, u"７  日  以  内  精  算  件  数", 83);
+    tallyCaption(11, 107, 168.5f, u"合    計    保    険    料", 160);
+    tallyCaption(11, 107, 174, u"代   理   店   手   数   料", 160);
+    tallyCaption(11, 107, 179.5f, u"差  引  正  味  保  険  料", 160);
+    tallyCaption(11, 107, 185, u"振    込    手    数    料", 160);
     // Spaced like the captions above it, so that it ends before the amount column's rule at 160.
-    tallyCaption(11, 107, 190.5f, u"送          金          額");
-    tallyCaption(11, 26, 179.5f, u"書  損  証  明  書  番  号");
-    tallyCaption(11, 89, 179.5f, u"印");
-    tallyCaption(11, 107, 196, u"備      考");
+    tallyCaption(11, 107, 190.5f, u"送          金          額", 160);
+    tallyCaption(11, 26, 179.5f, u"書  損  証  明  書  番  号", 83);
+    tallyCaption(11, 89, 179.5f, u"印", 99);
+    tallyCaption(11, 107, 196, u"備      考", 190);
 
     // Remittance date, agency, the insurer's receipt stamp and the manager's seal.
     Print_Box(17, 225, 119, 236, false);
     thin();
     Print_Line(40, 225, 40, 236, false);
-    tallyCaption(11, 21, 228.5f, u"送金月日");
+    tallyCaption(11, 21, 228.5f, u"送金月日", 40);
     thick();
     Print_Box(17, 238, 119, 266.5f, false);
     thin();
     Print_Line(40, 238, 40, 266.5f, false);
-    tallyCaption(11, 21, 250, u"代 理 店");
-    tallyCaption(11, 111, 250, u"印");
+    tallyCaption(11, 21, 250, u"代 理 店", 40);
+    tallyCaption(11, 111, 250, u"印", 119);
     thick();
     Print_Box(144, 225, 190, 266.5f, false);
     Print_Line(144, 230.5f, 190, 230.5f, false);
-    tallyCaption(11, 149.5f, 226, u"保 険 会 社 受 付 印");
+    tallyCaption(11, 149.5f, 226, u"保 険 会 社 受 付 印", 190);
     Print_Box(121, 241.5f, 142, 266.5f, false);
     Print_Line(121, 246.5f, 142, 246.5f, false);
-    tallyCaption(8, 124.5f, 242.5f, u"所 属 長 印");
+    tallyCaption(8, 124.5f, 242.5f, u"所 属 長 印", 142);
     thin();
 }
 
