@@ -27,48 +27,51 @@ FormBox box(const QString& item, double left, double top, double width, double h
     return {item, QRectF(left, top, width, height), size, align, false};
 }
 
-// The boxes of the national slip, with the submission date's year ending at X 81 and standing at Y 35:
-// the date line at the head, the registration or chassis number, the user's name and address, the
-// validity of the inspection certificate, the tax, private or business use, the vehicle classes with
-// their taxed weights, the inspection kinds, and the agent's lines below the form. The stamp field
-// takes the right of the form and holds no print.
+// The boxes of the national slip, with the submission date's year ending at X 81 and standing at Y 35,
+// in the order the form asks: the date line with the registration or chassis number at its right, the
+// user's name and address, the validity of the inspection certificate, private or business use, the
+// vehicle classes with their taxed weights at the right of their rows, the inspection kinds, the tax and
+// the agent's lines at the foot.
 QVector<FormBox> nationalSlip()
 {
     QVector<FormBox> b;
-    const double year = 81, top = 35;
-    const QString date[3] = {QStringLiteral("提出日(年)"), QStringLiteral("提出日(月)"), QStringLiteral("提出日(日)")};
+    const double year = 81, top = 35, left = 40, right = 196;
+    const QString date[3] = {QStringLiteral("提出日(年)"), QStringLiteral("提出日(月)"),
+                             QStringLiteral("提出日(日)")};
     for (int i = 0; i < 3; ++i) {
-        const double right = year + 12.5 * i + kBoxInset;
-        b << box(date[i], right - 10.5, top - 1.1, 10.5, 7.5, 12, ItemAlign::Right);
+        const double end = year + 12.5 * i + kBoxInset;
+        b << box(date[i], end - 10.5, top - 1.1, 10.5, 7.5, 12, ItemAlign::Right);
     }
-    // 自動車登録番号又は車台番号: one box, the number a vehicle has.
-    b << box(QStringLiteral("車両登録番号"), 20, 45, 90, 7, 10);
-    b << box(QStringLiteral("車台番号"), 20, 45, 90, 7, 10);
+    // 自動車登録番号又は車両番号: one box, the number a vehicle has.
+    b << box(QStringLiteral("車両登録番号"), 141, top - 1.1, right - 141, 7.5, 10);
+    b << box(QStringLiteral("車台番号"), 141, top - 1.1, right - 141, 7.5, 10);
     // 使用者: the name, then the address on one line or two.
-    b << box(QStringLiteral("使用者氏名"), 40, 55, 140, 7, 10);
-    b << box(QStringLiteral("使用者住所"), 40, 63, 140, 7, 10);
-    b << box(QStringLiteral("使用者住所1"), 40, 63, 140, 7, 10);
-    b << box(QStringLiteral("使用者住所2"), 40, 70, 140, 7, 10);
-    // 自動車検査証の有効期間: 1, 2 and 3 years.
+    b << box(QStringLiteral("使用者氏名"), left, 43, right - left, 7, 10);
+    b << box(QStringLiteral("使用者住所"), left, 50, right - left, 7, 10);
+    b << box(QStringLiteral("使用者住所1"), left, 50, right - left, 7, 10);
+    b << box(QStringLiteral("使用者住所2"), left, 57, right - left, 7, 10);
+    // 有効期間: 1, 2 and 3 years.
     for (int years = 0; years <= 2; ++years)
-        b << box(QString::number(years) + QStringLiteral("有効期間"), 30 + 20 * years, 82, 8, 7, 12);
-    b << box(QStringLiteral("納付税額"), 120, 82, 60, 8, 12, ItemAlign::Right);
+        b << box(QString::number(years) + QStringLiteral("有効期間"), left + 17.7 * years, 67, 8, 7, 12);
     // 自家用・事業用の別.
     for (int use = 0; use <= 1; ++use)
-        b << box(QString::number(use) + QStringLiteral("自事"), 30 + 20 * use, 93, 8, 7, 12);
-    // 自動車の区分等: a row each, the taxed weight at the row's end (none for the two-wheeled class).
+        b << box(QString::number(use) + QStringLiteral("自事"), left + 22 * use, 77, 8, 7, 12);
+    // 自動車の区分等: a row each, the taxed weight at the row's right (none for the two-wheeled class).
     for (int cls = 0; cls <= 3; ++cls) {
-        const double y = 104 + 7 * cls;
-        b << box(QString::number(cls) + QStringLiteral("自動車の区分等"), 20, y, 8, 7, 12);
+        const double y = 87 + 7 * cls;
+        b << box(QString::number(cls) + QStringLiteral("自動車の区分等"), left, y, 8, 7, 12);
         if (cls != 2)
-            b << box(QString::number(cls) + QStringLiteral("車両重量"), 90, y, 35, 7, 10, ItemAlign::Right);
+            b << box(QString::number(cls) + QStringLiteral("車両重量"), 141, y, 30, 7, 10, ItemAlign::Right);
     }
     // 検査の種別: 新規 (持込, 指定), 構造変更, 継続 (持込, 指定).
+    const double kinds[5] = {0, 29, 59, 84, 113};
     for (int kind = 0; kind <= 4; ++kind)
-        b << box(QString::number(kind) + QStringLiteral("検査の種別"), 20 + 25 * kind, 136, 8, 7, 12);
-    // The agent's name and address below the form.
+        b << box(QString::number(kind) + QStringLiteral("検査の種別"), left + kinds[kind], 118, 8, 7, 12);
+    b << box(QStringLiteral("納付税額"), left, 128, 35, 8, 12, ItemAlign::Right);
+    // 代理人: the agent's name and address.
     for (int line = 1; line <= 4; ++line)
-        b << box(QString::number(line) + QStringLiteral("重量税会社名"), 20, 148 + 6 * (line - 1), 90, 6, 9);
+        b << box(QString::number(line) + QStringLiteral("重量税会社名"), left, 139 + 6 * (line - 1),
+                 right - left, 6, 9);
     return b;
 }
 
@@ -99,68 +102,76 @@ QVector<FormBox> tableBoxes(const QVector<FormBox>& all, const QVector<LayoutIte
     return out;
 }
 
-// The insurers' standard application and the JA form share the head of the form: the order number and
-// the date of application, the vehicle, the period with its months, the base and the expiry of the
-// inspection certificate, the premium and the policyholder; their foot differs (the agency's fee, net
-// premium and codes, or the JA branch, cooperative, membership and promoter).
+// The application's boxes in the order the form asks: the order number and the date of application at
+// the head; on the left the vehicle's number and chassis number, the period from its first to its last
+// day with its months and the inspection certificate's expiry, the policyholder's address, reading, name
+// and telephone, the vehicle's kind, a special vehicle's use and the base; on the right the agency's
+// codes (the JA form: its branch, cooperative, representative, promoter and membership), the premium and,
+// on the insurers' standard form, the agency's fee and the net premium.
 QVector<FormBox> applicationBoxes(bool ja)
 {
     QVector<FormBox> b;
-    b << box(QStringLiteral("オーダーNO"), 220, 10, 70, 7, 10);
-    const auto date = [&b](const QString& stem, double left, double top) {
+    const double left = 53, leftEnd = 176, right = 186, rightEnd = 284;
+    const auto date = [&b](const QString& stem, double x, double top) {
         const QString parts[3] = {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")};
         for (int i = 0; i < 3; ++i)
-            b << box(stem + parts[i], left + 13 * i, top, 10, 7, 10, ItemAlign::Right);
+            b << box(stem + parts[i], x + 13 * i, top, 10, 7, 10, ItemAlign::Right);
     };
-    date(QStringLiteral("申込日"), 215, 20);
-    // The vehicle: its number, its chassis number (with the JA form's code beside it), its kind.
-    b << box(QStringLiteral("車両登録番号"), 15, 35, 95, 7, 10);
-    b << box(QStringLiteral("車台番号"), 115, 35, 85, 7, 10);
+    b << box(QStringLiteral("オーダーNO"), 134, 8, 76, 7, 10);
+    date(QStringLiteral("申込日"), 134, 16);
+    // The vehicle: its number, its chassis number (on the standard form in two parts, on the JA form with
+    // its code beside it).
+    b << box(QStringLiteral("車両登録番号"), left, 33, 73, 7, 10);
     if (ja) {
-        b << box(QStringLiteral("車台番号コード"), 205, 35, 30, 7, 10);
+        b << box(QStringLiteral("車台番号"), left, 41, 77, 7, 10);
+        b << box(QStringLiteral("車台番号コード"), 133, 41, 32, 7, 10);
     } else {
-        b << box(QStringLiteral("車台番号1"), 115, 35, 85, 7, 10);
-        b << box(QStringLiteral("車台番号2"), 200, 35, 15, 7, 10);
-        b << box(QStringLiteral("特種車の用途"), 105, 48, 95, 7, 10);
+        b << box(QStringLiteral("車台番号"), left, 41, 97, 7, 10);
+        b << box(QStringLiteral("車台番号1"), left, 41, 97, 7, 10);
+        b << box(QStringLiteral("車台番号2"), 150, 41, 15, 7, 10);
     }
-    b << box(QStringLiteral("自動車種別1"), 15, 48, 85, 7, 10);
-    b << box(QStringLiteral("自動車種別2"), 15, 55, 85, 7, 10);
-    // The period from its first to its last day, and its months.
-    date(QStringLiteral("保険開始日"), 15, 68);
-    date(QStringLiteral("保険終了日"), 60, 68);
-    b << box(QStringLiteral("保険期間"), 100, 68, 20, 7, 10, ItemAlign::Right);
-    b << box(QStringLiteral("使用の本拠地"), 130, 68, 100, 7, 10);
+    // 保険期間 自 … 至, 保険の長さ, 車検満了日.
+    date(QStringLiteral("保険開始日"), left, 51);
+    date(QStringLiteral("保険終了日"), 128, 51);
+    b << box(QStringLiteral("保険期間"), left, 59, 20, 7, 10, ItemAlign::Right);
+    date(QStringLiteral("車検満了日"), 128, 59);
+    // 申込人・保険契約者: the address on one to three lines, the reading, the name on one or two lines.
+    const QString address = QStringLiteral("保険契約者住所");
+    for (const QString& line : {QString(), QStringLiteral("21"), QStringLiteral("31")})
+        b << box(address + line, left, 84, leftEnd - left, 7, 10);
+    for (const QString& line : {QStringLiteral("22"), QStringLiteral("32")})
+        b << box(address + line, left, 91, leftEnd - left, 7, 10);
+    b << box(address + QStringLiteral("33"), left, 98, leftEnd - left, 7, 10);
+    b << box(QStringLiteral("保険契約者フリガナ"), left, 105, leftEnd - left, 6, 9);
+    b << box(QStringLiteral("保険契約者氏名"), left, 111, leftEnd - left, 7, 10);
+    b << box(QStringLiteral("保険契約者氏名1"), left, 111, leftEnd - left, 7, 10);
+    b << box(QStringLiteral("保険契約者氏名2"), left, 118, leftEnd - left, 7, 10);
+    b << box(QStringLiteral("保険契約者電話番号"), left, 125, 57, 7, 10);
+    // 自動車の種別 in its two parts, 特種車の用途, 使用の本拠の所在地.
+    b << box(QStringLiteral("自動車種別1"), left, 133, 47, 7, 10);
+    b << box(QStringLiteral("自動車種別2"), 102, 133, leftEnd - 102, 7, 10);
+    if (!ja)
+        b << box(QStringLiteral("特種車の用途"), left, 140, leftEnd - left, 7, 10);
+    b << box(QStringLiteral("使用の本拠地"), left, 147, leftEnd - left, 7, 10);
     if (ja)
-        b << box(QStringLiteral("本拠地県No."), 235, 68, 15, 7, 10);
-    date(QStringLiteral("車検満了日"), 15, 81);
-    b << box(QStringLiteral("保険料"), 130, 81, 50, 7, 10, ItemAlign::Right);
-    // The policyholder: the address on one to three lines, the reading and the name on one or two.
-    b << box(QStringLiteral("保険契約者住所"), 15, 95, 105, 7, 10);
-    b << box(QStringLiteral("保険契約者住所21"), 15, 95, 105, 7, 10);
-    b << box(QStringLiteral("保険契約者住所22"), 15, 102, 105, 7, 10);
-    b << box(QStringLiteral("保険契約者住所31"), 15, 95, 105, 7, 10);
-    b << box(QStringLiteral("保険契約者住所32"), 15, 102, 105, 7, 10);
-    b << box(QStringLiteral("保険契約者住所33"), 15, 109, 105, 7, 10);
-    b << box(QStringLiteral("保険契約者フリガナ"), 130, 95, 100, 7, 10);
-    b << box(QStringLiteral("保険契約者氏名"), 130, 104, 100, 7, 10);
-    b << box(QStringLiteral("保険契約者氏名1"), 130, 104, 100, 7, 10);
-    b << box(QStringLiteral("保険契約者氏名2"), 130, 111, 100, 7, 10);
-    b << box(QStringLiteral("保険契約者電話番号"), 130, 120, 70, 7, 10);
+        b << box(QStringLiteral("本拠地県No."), 178, 147, 15, 7, 10);
+    b << box(QStringLiteral("保険料"), 204, 112, rightEnd - 204, 7, 10, ItemAlign::Right);
     if (ja) {
-        b << box(QStringLiteral("法人代表者"), 130, 127, 100, 7, 10);
-        b << box(QStringLiteral("組合支所番号"), 15, 138, 30, 7, 10);
-        b << box(QStringLiteral("組合名"), 50, 138, 80, 7, 10);
-        b << box(QStringLiteral("推進担当者コード"), 140, 138, 30, 7, 10);
+        b << box(QStringLiteral("組合支所番号"), right, 85, 44, 7, 10);
+        b << box(QStringLiteral("組合名"), right, 94, rightEnd - right, 7, 10);
+        b << box(QStringLiteral("法人代表者"), right, 103, rightEnd - right, 7, 10);
+        b << box(QStringLiteral("推進担当者コード"), 204, 121, 36, 7, 10);
         // 組合員 and 員外: the circle round the word that applies.
         for (int n = 1; n <= 2; ++n)
-            b << FormBox{QStringLiteral("組合との関係") + QString::number(n), QRectF(165 + 15 * n, 138, 10, 7),
-                         3, ItemAlign::Left, true};
+            b << FormBox{QStringLiteral("組合との関係") + QString::number(n),
+                         QRectF(229 + 15 * n, 121, 10, 7), 3, ItemAlign::Left, true};
     } else {
-        b << box(QStringLiteral("代理店手数料"), 15, 135, 55, 7, 10, ItemAlign::Right);
-        b << box(QStringLiteral("正味保険料"), 75, 135, 55, 7, 10, ItemAlign::Right);
+        // 課支社名代理店名: the four codes two by two.
         for (int n = 1; n <= 4; ++n)
-            b << box(QStringLiteral("代理店コード") + QString::number(n), n % 2 ? 140 : 186,
-                     n <= 2 ? 135 : 142, 45, 7, 10);
+            b << box(QStringLiteral("代理店コード") + QString::number(n), n % 2 ? right : 232,
+                     n <= 2 ? 85 : 94, 44, 7, 10);
+        b << box(QStringLiteral("代理店手数料"), 204, 121, rightEnd - 204, 7, 10, ItemAlign::Right);
+        b << box(QStringLiteral("正味保険料"), 204, 130, rightEnd - 204, 7, 10, ItemAlign::Right);
     }
     return b;
 }
@@ -189,14 +200,16 @@ QStringList formBoxLines(const QVector<FormBox>& boxes)
     for (const FormBox& b : boxes) {
         const QRectF& r = b.box;
         if (b.circle) {
-            lines << layoutLine(b.item, boxNumber(b.size), boxNumber(r.center().x()), boxNumber(r.center().y()));
+            lines << layoutLine(b.item, boxNumber(b.size), boxNumber(r.center().x()),
+                                boxNumber(r.center().y()));
             continue;
         }
         const double lineHeight = b.size * kBoxPtToMm * 1.25;
         const double x = b.align == ItemAlign::Right    ? r.right() - kBoxInset
                          : b.align == ItemAlign::Centre ? r.center().x()
                                                         : r.left() + kBoxInset;
-        lines << layoutLine(b.item, boxNumber(b.size), boxNumber(x), boxNumber(r.top() + (r.height() - lineHeight) / 2));
+        lines << layoutLine(b.item, boxNumber(b.size), boxNumber(x),
+                            boxNumber(r.top() + (r.height() - lineHeight) / 2));
     }
     return lines;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The boxes of the pre-printed forms that the program fills in: the weight-tax payment slip (自動車重量税納付書)
-// of the registered vehicles and of the light vehicles, and the two compulsory-insurance applications
-// (the insurers' standard form and the JA mutual-aid form). Each item's value stands in the box of the form
-// that asks for it; the layouts of these forms are generated from the boxes, so that a proof print lies
-// on the form and the shop's offsets only fine-tune it.
+// The boxes of the pre-printed forms that the program fills in: the weight-tax payment slip
+// (自動車重量税納付書) of the registered vehicles and of the light vehicles, and the two compulsory-insurance
+// applications (the insurers' standard form and the JA mutual-aid form). Each item's value stands in the box
+// of the form that asks for it; the layouts of these forms are generated from the boxes, so that a proof
+// print lies on the form and the shop's offsets only fine-tune it.
 //
 // The regional weight-tax layouts are one form: the national slip, whose boxes keep their places to one
 // another; a region's sheet carries it at its own place on the paper, which the region's submission date
@@ -21,10 +21,10 @@ namespace lm::print
 
 struct FormBox {
     QString item;
-    QRectF box;            // millimetres on the paper, before the shop's offsets
-    double size = 10;      // font size (points); a circle's radius in millimetres
+    QRectF box;       // millimetres on the paper, before the shop's offsets
+    double size = 10; // font size (points); a circle's radius in millimetres
     ItemAlign align = ItemAlign::Left;
-    bool circle = false;   // the item marks its box with a circle round its centre
+    bool circle = false; // the item marks its box with a circle round its centre
 };
 
 // The boxes of a weight-tax slip layout (a name of weightTaxLayoutNames()), or nothing for another name.
