@@ -14,6 +14,8 @@ namespace
 constexpr double kBoxPtToMm = 25.4 / 72.0;
 // A value keeps this far inside the left or right edge of its box.
 constexpr double kBoxInset = 1.0;
+// Where the national slip's submission date puts its year (its right end) and its line.
+constexpr double kSlipYearX = 81, kSlipDateY = 35;
 
 QString boxNumber(double v)
 {
@@ -35,7 +37,7 @@ FormBox box(const QString& item, double left, double top, double width, double h
 QVector<FormBox> nationalSlip()
 {
     QVector<FormBox> b;
-    const double year = 81, top = 35, left = 40, right = 196;
+    const double year = kSlipYearX, top = kSlipDateY, left = 40, right = 196;
     const QString date[3] = {QStringLiteral("提出日(年)"), QStringLiteral("提出日(月)"),
                              QStringLiteral("提出日(日)")};
     for (int i = 0; i < 3; ++i) {
@@ -83,7 +85,7 @@ QPointF regionOffset(const QString& layoutName)
     if (lines.isEmpty())
         return {};
     const QStringList f = lines.first().split(QLatin1Char(','));
-    return {f.value(2).trimmed().toDouble() - 81.0, f.value(3).trimmed().toDouble() - 35.0};
+    return {f.value(2).trimmed().toDouble() - kSlipYearX, f.value(3).trimmed().toDouble() - kSlipDateY};
 }
 
 // The boxes whose items the layout's table names, in the table's order.
