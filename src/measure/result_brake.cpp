@@ -85,13 +85,12 @@ void Result_BrakeAxle(ResultView& v, int axle, const BrakeSectionInput& in, Verd
     v.set(l.sumRatio,
           vb::Format(double(BrakeRatio_Down(float(*right + *left), w, in.unit, ro)), in.ratioFormat), c.pass);
     const bool front = axle <= 2;
-    auto showSum = [&](bool shown) {
-        v.Label1[size_t(l.sumRatio)].visible = shown;
-        if (l.unitLabel >= 0)
-            v.Label3[size_t(l.unitLabel)].visible = shown;
-    };
-    if (front && in.bodyKind != 1)
-        showSum(false);
+    // A front axle's sum ratio shows whenever its forces and weight do: the clerk reads it beside them,
+    // passed or failed, on every body kind.
+    if (front) {
+        v.Label1[size_t(l.sumRatio)].visible = true;
+        v.Label3[size_t(l.unitLabel)].visible = true;
+    }
     v.set(l.diffRatio, vb::Format(double(BrakeRatio_Up(float(*diff), w, in.unit, ro)), in.ratioFormat),
           c.pass);
     const double sum = Caption_Lenient(v.cap(l.sumRatio));
@@ -115,8 +114,6 @@ void Result_BrakeAxle(ResultView& v, int axle, const BrakeSectionInput& in, Verd
     if (opt.OwnCriteriaJudge == 1)
         judge(1, c.own);
     judge(0, c.fail);
-    if (front && v.Label1[size_t(l.sumRatio)].foreColor != c.pass)
-        showSum(true);
 }
 
 void Result_BrakeTotal(ResultView& v, const BrakeSectionInput& in, VerdictPair& mainBrake, bool noLock,

@@ -3,6 +3,7 @@
 #include "platform/codepage/codepage.h"
 #include "print/certificate_layouts.h"
 #include "print/diagnosis_layout.h"
+#include "print/form_boxes.h"
 #include "print/item_list_file.h"
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
@@ -487,12 +488,6 @@ QVector<PlacedItem> fixedLines(const ShippedLayout& l, const QVector<LayoutItemN
                 }
         return out;
     }
-    // The submission date stands where the slip's print would add it.
-    if (l.type == ShippedType::WeightTax) {
-        for (const QString& line : weightTaxSubmissionLines(l.name))
-            out.append({line, fixedRect(line)});
-        return out;
-    }
     if (!l.upgraded)
         return out;
     QSet<QString> seen;
@@ -909,6 +904,25 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
     return layoutBytes(lines, layout.name, error);
 }
 
+// A layout of a pre-printed form that the program fills in: each required name in its box of the form.
+QByteArray formLayout(const ShippedLayout& layout, QString& error)
+{
+    const QVector<FormBox> boxes = layout.type == ShippedType::WeightTax
+                                       ? weightTaxFormBoxes(layout.name)
+                                       : insuranceFormBoxes(layout.kind == 1);
+    QSet<QString> placed;
+    for (const FormBox& b : boxes)
+        placed.insert(b.item);
+    for (const LayoutItemName& n : tableNames(layout))
+        if (!placed.contains(n.name)) {
+            error = layout.name + QStringLiteral(": no box for ") + n.name;
+            return {};
+        }
+    QStringList lines = formBoxLines(boxes);
+    lines[0] = markUnmeasured(lines[0]);
+    return layoutBytes(lines, layout.name, error);
+}
+
 // A register layout: its names at their places.
 QByteArray registerLayout(const ShippedLayout& layout, QString& error)
 {
@@ -936,6 +950,8 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
     }
     if (layout.type == ShippedType::Register)
         return registerLayout(layout, error);
+    if (layout.type == ShippedType::WeightTax || layout.type == ShippedType::Insurance)
+        return formLayout(layout, error);
     if (layout.type == ShippedType::DirectMail || layout.type == ShippedType::TackSeal) {
         QStringList lines = layout.type == ShippedType::TackSeal
                                 ? tackSealLayoutLines()

@@ -5,8 +5,9 @@
 //
 // Places are not measured against the pre-printed forms: items flow in columns over the paper, around
 // the items that the record-book upgrade puts at fixed places, at the largest font size that lets every
-// item fit; the certificate layouts take their places from a table of their own. The first line of each
-// file says so in its text field.
+// item fit; the certificate layouts take their places from a table of their own, and the weight-tax slips
+// and the insurance applications stand in the boxes of their forms (print/form_boxes.h). The first line of
+// each file says so in its text field.
 #include "print/layout_items.h"
 
 #include <QByteArray>

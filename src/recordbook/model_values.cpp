@@ -10,14 +10,13 @@ namespace lm::recordbook
 
 QString modelValueText(qint64 value, qint64 unknown, int pattern, qint64 extra)
 {
-    if (!CarModel_ValueKnown(value, unknown))
-        return QString();
-    return FormatPattern(int16_t(pattern), double(value + extra));
+    const std::optional<int64_t> shown = CarModel_ShownValue(value, unknown);
+    return shown ? FormatPattern(int16_t(pattern), double(*shown + extra)) : QString();
 }
 
 qint64 modelKnownValue(qint64 value, qint64 unknown)
 {
-    return CarModel_ValueKnown(value, unknown) ? value : 0;
+    return CarModel_ShownValue(value, unknown).value_or(0);
 }
 
 QString modelPairText(const QString& na, qint64 value, bool first, qint64 unknown)

@@ -111,6 +111,18 @@ constexpr bool CarModel_ValueKnown(int64_t value, int64_t unknown)
     return value < unknown;
 }
 
+// A capacity, load or weight of the car model as every screen and document shows it: nothing when the
+// master does not hold it (`unknown`, one of the constants above), else the value.
+constexpr std::optional<int64_t> CarModel_ShownValue(int64_t value, int64_t unknown)
+{
+    return CarModel_ValueKnown(value, unknown) ? std::optional<int64_t>(value) : std::nullopt;
+}
+// An axle weight as shown: nothing when the master holds none (32767), else the weight (0: no such axle).
+constexpr std::optional<int64_t> AxleWeight_Shown(int64_t weight)
+{
+    return weight < 32767 ? std::optional<int64_t>(weight) : std::nullopt;
+}
+
 // ---- value rules of a read --------------------------------------------------------------------------------
 
 // Sizes kept in millimetres come back in centimetres: 長さ is divided by 10 when it and 幅 or 高さ are 1000

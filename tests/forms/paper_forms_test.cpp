@@ -1,12 +1,15 @@
 // The weight-tax slips, the compulsory-insurance application and the premium tally sheet on paper: every
 // value at its widest and every value empty, printed on the shipped layouts (and the sheet's own form)
-// through the recording target with no text over another, over a rule or off the paper.
+// through the recording target with no text over another, over a rule or off the paper, and every value
+// of the slips and the applications inside the box its item has on the form.
 
 #include "tally_fixture.h"
 
 #include "forms/insurance/application_print.h"
 #include "forms/insurance/ui/tally_sheet.h"
 #include "forms/weight_tax/juryo_slip.h"
+#include "platform/printer/page_check.h"
+#include "print/form_boxes.h"
 #include "print/layout_items.h"
 #include "support/paper_check.h"
 
@@ -14,6 +17,66 @@ namespace lm::forms::paper_forms_test
 {
 namespace
 {
+
+// Whether the page draws `text` with all of its ink inside `box`.
+bool drawnInside(const printer::PrintPage& page, const QString& text, const QRectF& box)
+{
+    for (const printer::PrintOp& op : page) {
+        if (op.kind != printer::PrintOp::Text || op.text != text)
+            continue;
+        bool inside = true;
+        for (const QRectF& ink : printer::Op_InkBoxes(op))
+            inside = inside && box.contains(ink);
+        if (inside)
+            return true;
+    }
+    return false;
+}
+
+// Whether the page draws a circle inside `box`.
+bool circledInside(const printer::PrintPage& page, const QRectF& box)
+{
+    for (const printer::PrintOp& op : page)
+        if (op.kind == printer::PrintOp::Ellipse &&
+            box.contains(QRectF(op.x1 - op.x2, op.y1 - op.x2, 2 * op.x2, 2 * op.x2)))
+            return true;
+    return false;
+}
+
+// What a circle item prints, among the values a check is given.
+const QString kCircled = QStringLiteral("<circle>");
+
+// Every value printed (item, text; kCircled for a circle) lies inside its item's box of the form, and
+// every item the document prints has a box.
+::testing::AssertionResult ValuesInTheirBoxes(const printer::PrintPage& page,
+                                              const QVector<std::pair<QString, QString>>& printed,
+                                              const QVector<print::FormBox>& boxes)
+{
+    QHash<QString, QRectF> boxOf;
+    for (const print::FormBox& b : boxes)
+        boxOf.insert(b.item, b.box);
+    QStringList faults;
+    for (const auto& [item, text] : printed) {
+        if (text.trimmed().isEmpty())
+            continue;
+        if (!boxOf.contains(item)) {
+            faults << item + QStringLiteral(": no box on the form");
+            continue;
+        }
+        const QRectF box = boxOf.value(item);
+        const bool ok = text == kCircled ? circledInside(page, box) : drawnInside(page, text, box);
+        if (!ok)
+            faults << QStringLiteral("%1 \"%2\" is not inside its box (%3, %4) - (%5, %6)")
+                          .arg(item, text)
+                          .arg(box.left())
+                          .arg(box.top())
+                          .arg(box.right())
+                          .arg(box.bottom());
+    }
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faults.join(u'\n').toStdString();
+}
 
 class FormsPaper : public test::TallyTest
 {
@@ -62,9 +125,17 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
             int index = 0;
             open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
             v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
-            JuryoSlip_Draw(JuryoSlip_Items(v));
+            const QVector<SlipText> items = JuryoSlip_Items(v);
+            JuryoSlip_Draw(items);
             print::Print_EndDoc();
             EXPECT_TRUE(test::PaperIsClean(rec, named(layout, full)));
+            QVector<std::pair<QString, QString>> printed;
+            for (const SlipText& t : items)
+                if (print::Layout_FindItem(t.item, index))
+                    printed.append({t.item, t.text});
+            ASSERT_FALSE(rec.pages().isEmpty());
+            EXPECT_TRUE(ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
+                << named(layout, full).toStdString();
         }
 }
 
@@ -99,8 +170,15 @@ TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
             }
             const QString layout = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
             open(layout, 17);
-            ASSERT_TRUE(Application_Print(Application_Items(v)));
+            const QVector<ApplicationItem> items = Application_Items(v);
+            ASSERT_TRUE(Application_Print(items));
             EXPECT_TRUE(test::PaperIsClean(rec, named(layout, full)));
+            QVector<std::pair<QString, QString>> printed;
+            for (const ApplicationItem& i : items)
+                printed.append({i.item, i.kind == ApplicationItem::Circle ? kCircled : i.text});
+            ASSERT_FALSE(rec.pages().isEmpty());
+            EXPECT_TRUE(ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
+                << named(layout, full).toStdString();
         }
 }
 

@@ -117,6 +117,10 @@ TEST_F(ResultFormTest, CompletionStageOnTheFourWheelSheet)
     EXPECT_TRUE(form->Label1(41)->styleSheet().contains(QStringLiteral("color:#008000")));
     // 410 over 600 kg passes; the total 900 over 1455 kg too.
     EXPECT_EQ(form->Label1(19)->text(), QStringLiteral("68.3"));
+    // The front axle's 490 over 855 kg passes and shows beside its forces, with its unit.
+    EXPECT_EQ(form->Label1(65)->text(), QStringLiteral("57.3"));
+    EXPECT_FALSE(form->Label1(65)->isHidden());
+    EXPECT_FALSE(form->Label3(2)->isHidden());
     // Hovering a value shows its limits; the picture brings the hint back.
     form->Label1_MouseMove(22);
     EXPECT_TRUE(form->imText2()->toPlainText().startsWith(QStringLiteral("主ブレーキ (総和)\n保安基準 ： ")));

@@ -124,6 +124,38 @@ TEST_F(ResultJudgeTest, TrailerShowsItsOwnSectionsOnly)
     EXPECT_EQ(*total, QStringLiteral("主ブレーキ (総和)\r\n"));
 }
 
+// The front axles' sum ratios show with their unit beside the forces and the weight they come from,
+// passed or failed: 3100 N and 3200 N over 675 kg read 9.33 N/kg on the front-front axle.
+TEST_F(ResultJudgeTest, FrontAxleSumRatiosShowBesideTheirForces)
+{
+    CarModelRec m = ordinaryCar();
+    m.前前軸重 = 620; // 675 kg with the driver
+    m.前後軸重 = 700;
+    m.後後軸重 = 600;
+    KensaRec k;
+    k.ブレーキ単位 = 1;
+    k.BT右[1][0] = 310;
+    k.BT左[1][0] = 320;
+    k.BT右[1][1] = 20;
+    k.BT左[1][1] = 10;
+    k.BT右[1][3] = 250;
+    k.BT左[1][3] = 240;
+    k.BT差[1] = {10, 10, 0, 10};
+    k.判定[1] = int32_t(0x4 | 0x40000000u);
+    judge(k, m, 0);
+    EXPECT_EQ(view.cap(0), QStringLiteral("3100"));
+    EXPECT_EQ(view.cap(1), QStringLiteral("3200"));
+    EXPECT_EQ(view.cap(2), QStringLiteral("675"));
+    EXPECT_EQ(view.cap(65), QStringLiteral("9.33"));
+    EXPECT_TRUE(view.Label1[65].visible) << "a passing sum ratio";
+    EXPECT_TRUE(view.Label3[2].visible) << "its unit";
+    EXPECT_EQ(view.Label3[2].caption, QStringLiteral("N/㎏"));
+    // The front-rear axle fails its sum: shown as well.
+    EXPECT_TRUE(view.Label1[66].visible) << "a failing sum ratio";
+    EXPECT_TRUE(view.Label3[7].visible);
+    EXPECT_FALSE(view.cap(66).isEmpty());
+}
+
 TEST_F(ResultJudgeTest, OrdinaryCarValuesCarryTheirVerdictColours)
 {
     CarModelRec m = ordinaryCar();
@@ -140,7 +172,7 @@ TEST_F(ResultJudgeTest, OrdinaryCarValuesCarryTheirVerdictColours)
     EXPECT_EQ(view.cap(2), QStringLiteral("855"));
     EXPECT_EQ(view.cap(24), QStringLiteral("1455"));
     EXPECT_EQ(view.cap(65), QStringLiteral("57.3"));
-    EXPECT_FALSE(view.Label1[65].visible) << "a passing front sum ratio stays hidden";
+    EXPECT_TRUE(view.Label1[65].visible) << "a passing front sum ratio shows beside its forces";
     EXPECT_EQ(view.cap(4), QStringLiteral("1.2"));
     // Axle 4 fails: white on red.
     EXPECT_EQ(view.cap(19), QStringLiteral("7.5"));

@@ -102,6 +102,40 @@ TEST_F(KarteScreenTest, TheBoardsVehicleOpensOnTheOpenersPageWithTheStoredVisits
     EXPECT_TRUE(chart->SSCommand1[1]->isEnabled());
 }
 
+// The values the car model's master does not hold show as empty fields, never as their markers: no
+// 「5 (99)人」, no 「99999 (99999)kg」; the values it holds show as they are.
+TEST_F(KarteScreenTest, ValuesTheCarModelDoesNotHoldShowEmpty)
+{
+    addVisits(1);
+    ShashuRec model = sampleJob(2).model;
+    model.定員2 = int16_t(kCapacityUnknown);
+    model.積載量1 = model.積載量2 = model.積載量3 = kLoadUnknown;
+    model.総重量2 = model.総重量3 = kGrossWeightUnknown;
+    model.定員3 = int16_t(kCapacityUnknown);
+    model.後後軸重 = 32767;
+    model.前前軸重 = 700;
+    write([&](int& m) { return Shashu_Access(ModeWrite, model, m); });
+    AllDB_Close();
+    open(0);
+    ASSERT_TRUE(chart && chart->ready()) << messages().join(u'\n').toStdString();
+    EXPECT_EQ(chart->ImText3->text(), QStringLiteral("5"));
+    for (int i : {1, 2, 3, 13, 20, 21, 23}) {
+        EXPECT_FALSE(chart->ImNumber1[size_t(i)]->Value().isValid()) << i;
+        EXPECT_FALSE(chart->ImNumber1[size_t(i)]->text().contains(QStringLiteral("99"))) << i;
+    }
+    EXPECT_EQ(chart->ImNumber1[4]->Value().toDouble(), 1200);
+    EXPECT_EQ(chart->ImNumber1[5]->Value().toDouble(), 1475);
+    EXPECT_EQ(chart->ImNumber1[10]->Value().toDouble(), 700);
+    // A capacity the master does not hold: the capacity box is empty too.
+    model.定員1 = int16_t(kCapacityUnknown);
+    write([&](int& m) { return Shashu_Access(ModeWrite, model, m); });
+    AllDB_Close();
+    delete chart.data();
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    EXPECT_EQ(chart->ImText3->text(), QString());
+}
+
 TEST_F(KarteScreenTest, PreviousAndNextStepTheVisitsOfAHistoryPageOnly)
 {
     addVisits(3);

@@ -1,6 +1,7 @@
 // The work-instruction sheet's data without its screen: the mark and item tables from the item list and
 // the job's mark strings, the default items of an older layout, the parts list, the instruction list, the
 // print at the shipped layout's items, and the save over rows another station changed.
+#include "base/text_helpers.h"
 #include "print/report_layouts.h"
 #include "reports/instruction/siji_items.h"
 #include "reports/instruction/siji_load.h"
@@ -224,6 +225,49 @@ TEST_F(SijiTest, SheetPrintsAtTheShippedLayoutsItems)
         EXPECT_EQ(textAt(QStringLiteral("使用者氏名")), QString());
         EXPECT_EQ(textAt(QStringLiteral("車台番号1")), QStringLiteral("XYZ12"));
     }
+}
+
+// The values the car model's master does not hold (a second capacity 99, loads 99999, a second gross
+// weight 999999) print as nothing, never as their numbers, and make no second values; a load the master
+// holds beside an unknown one prints in its bracket with the unknown one empty.
+TEST_F(SijiTest, ValuesTheCarModelDoesNotHoldPrintAsNothing)
+{
+    Job j = sampleJob(0);
+    j.model.定員2 = int16_t(kCapacityUnknown);
+    j.model.積載量1 = j.model.積載量2 = kLoadUnknown;
+    j.model.総重量2 = kGrossWeightUnknown;
+    const SijiJob job = loaded(j);
+    const SijiInputs in = Siji_InitialInputs(job, SijiScreenSettings::current());
+    openRecorder();
+    print::Layout_Load(job.layout, false);
+    Siji_Prt(job, in, SijiPrintSettings::current(), false);
+    EXPECT_EQ(textAt(QStringLiteral("乗車定員1")), QStringLiteral(" 5 "));
+    EXPECT_EQ(textAt(QStringLiteral("最大積載量1")), QString());
+    EXPECT_EQ(textAt(QStringLiteral("車両総重量1")), FormatPattern(3, 1475));
+    for (const char* stem : {"乗車定員", "最大積載量", "車両総重量"})
+        for (const char* member : {"2_1", "2_2"})
+            EXPECT_EQ(textAt(QString::fromUtf8(stem) + QString::fromUtf8(member)), QString())
+                << stem << member;
+    for (const printer::PrintOp& op : rec.texts())
+        for (const char* marker : {"99999", "(99)", "( 99)"})
+            EXPECT_FALSE(op.text.contains(QString::fromUtf8(marker))) << op.text.toStdString();
+
+    // A second load the master holds: the pair prints it, the unknown first load stays empty.
+    ShashuRec model = j.model;
+    model.積載量2 = 350;
+    write([&](int& m) { return Shashu_Access(ModeWrite, model, m); });
+    AllDB_Close();
+    SijiJob second;
+    second.carId = CarA;
+    ASSERT_EQ(Siji_Load(second, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded);
+    AllDB_Close();
+    rec.startDoc();
+    Siji_Prt(second, Siji_InitialInputs(second, SijiScreenSettings::current()), SijiPrintSettings::current(),
+             false);
+    const QString pair =
+        textAt(QStringLiteral("最大積載量2_1")) + u'|' + textAt(QStringLiteral("最大積載量2_2"));
+    EXPECT_TRUE(pair.contains(FormatPattern(4, 350))) << pair.toStdString();
+    EXPECT_FALSE(pair.contains(QStringLiteral("99999"))) << pair.toStdString();
 }
 
 TEST_F(SijiTest, SaveWritesOnlyItsValuesOverWhatOthersStoredAndLeavesTheMarkToThePrint)

@@ -7,6 +7,7 @@
 #include "platform/dao/dao.h"
 #include "service/engine/skr_engine.h"
 #include "store/address_master.h"
+#include "store/car_model_master.h"
 #include "store/dealer_tables.h"
 #include "store/job_db.h"
 #include "store/job_rows.h"
@@ -94,33 +95,39 @@ KartePage Karte_FillPage(const KarteData& d, int kirokuboVersion)
     p.imText1[20] = m.排気量;
     p.imText1[21] = m.類別区分;
     p.kw = m.排気量kw == 1 ? QStringLiteral("2") : QStringLiteral("1");
-    p.capacity = Text_HasAnyChar(m.定員文字, QStringLiteral("/+.")) ? m.定員文字 : QString::number(m.定員1);
-    const double numbers[] = {0,
-                              double(m.定員2),
-                              double(m.積載量1),
-                              double(m.積載量2),
-                              double(m.車両重量),
-                              double(m.総重量1),
-                              double(m.総重量2),
-                              double(m.長さ),
-                              double(m.幅),
-                              double(m.高さ),
-                              double(m.前前軸重),
-                              double(m.前後軸重),
-                              double(m.後前軸重),
-                              double(m.後後軸重),
-                              double(m.長さ2),
-                              double(m.幅2),
-                              double(m.高さ2),
-                              0,
-                              0,
-                              0,
-                              double(m.定員3),
-                              double(m.積載量3),
-                              double(m.車両重量2),
-                              double(m.総重量3)};
+    const std::optional<int64_t> seats = CarModel_ShownValue(m.定員1, kCapacityUnknown);
+    p.capacity = Text_HasAnyChar(m.定員文字, QStringLiteral("/+.")) ? m.定員文字
+                 : seats                                            ? QString::number(*seats)
+                                                                    : QString();
+    const auto held = [](int64_t value, int64_t unknown) { return CarModel_ShownValue(value, unknown); };
+    const auto size = [](int64_t value) { return std::optional<int64_t>(value); };
+    const std::optional<int64_t> numbers[] = {std::nullopt,
+                                              held(m.定員2, kCapacityUnknown),
+                                              held(m.積載量1, kLoadUnknown),
+                                              held(m.積載量2, kLoadUnknown),
+                                              held(m.車両重量, kVehicleWeightUnknown),
+                                              held(m.総重量1, kGrossWeightUnknown),
+                                              held(m.総重量2, kGrossWeightUnknown),
+                                              size(m.長さ),
+                                              size(m.幅),
+                                              size(m.高さ),
+                                              AxleWeight_Shown(m.前前軸重),
+                                              AxleWeight_Shown(m.前後軸重),
+                                              AxleWeight_Shown(m.後前軸重),
+                                              AxleWeight_Shown(m.後後軸重),
+                                              size(m.長さ2),
+                                              size(m.幅2),
+                                              size(m.高さ2),
+                                              std::nullopt,
+                                              std::nullopt,
+                                              std::nullopt,
+                                              held(m.定員3, kCapacityUnknown),
+                                              held(m.積載量3, kLoadUnknown),
+                                              held(m.車両重量2, kVehicleWeightUnknown),
+                                              held(m.総重量3, kGrossWeightUnknown)};
     for (int i = 1; i <= 23; ++i)
-        p.number1[size_t(i)] = numbers[i];
+        if (numbers[i])
+            p.number1[size_t(i)] = double(*numbers[i]);
     p.secondDims = qint64(m.長さ2) + m.幅2 + m.高さ2 != 0;
     p.bracketValues = d.BodyShapeNo == 3 && kirokuboVersion >= 2;
     const int kind = p.tag1[4].left(5).toInt();

@@ -17,10 +17,11 @@ namespace lm::reports
 
 // The page's fields by their control arrays (index as on the form; unused indexes stay empty).
 struct KartePage {
-    std::array<QString, 22> imText1;  // 4-21 the certificate texts (14, 16, 17, 19 editable)
-    std::array<QString, 22> tag1;     // the code texts of the code-named fields (4-8, 12)
-    QString capacity;                 // ImText3
-    std::array<double, 24> number1{}; // ImNumber1 1-23
+    std::array<QString, 22> imText1; // 4-21 the certificate texts (14, 16, 17, 19 editable)
+    std::array<QString, 22> tag1;    // the code texts of the code-named fields (4-8, 12)
+    QString capacity;                // ImText3
+    // ImNumber1 1-23; nothing for a value the car model's master does not hold (the field shows empty).
+    std::array<std::optional<double>, 24> number1{};
     bool secondDims = false;          // ImNumber1 14-16 shown above 7-9
     bool bracketValues = false;       // ImNumber1 20-23 shown above 1, 3, 4, 6
     QString kw = QStringLiteral("1"); // LvChoice1: "1" litres, "2" kW

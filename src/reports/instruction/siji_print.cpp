@@ -9,6 +9,7 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
+#include "recordbook/model_values.h"
 #include "recordbook/print_run.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/prtinit_keys.h"
@@ -149,40 +150,46 @@ void kindUseAndBusiness(const SijiJob& job)
         clip(QStringLiteral("自/事(事)"), QStringLiteral("○"));
 }
 
-// A pair of values at two items: the second in brackets first when 照合欄()位置 is 0.
-void pair(const recordbook::BookSettings& b, const QString& stem, qint64 a, qint64 second)
+// A pair of values at two items: the second in brackets first when 照合欄()位置 is 0; a member the master
+// does not hold prints nothing.
+void pair(const recordbook::BookSettings& b, const QString& stem, qint64 a, qint64 second, qint64 unknown)
 {
-    const QString first = FormatPattern(3, double(a)), bracket = FormatPattern(4, double(second));
+    const QString first = recordbook::modelValueText(a, unknown, 3),
+                  bracket = recordbook::modelValueText(second, unknown, 4);
     right(stem + QStringLiteral("2_1"), b.CheckColumnOrder == 0 ? bracket : first);
     right(stem + QStringLiteral("2_2"), b.CheckColumnOrder == 0 ? first : bracket);
 }
 
-QString positiveOrNa(qint64 v)
+// A single value: its number above 0, the not-applicable text otherwise, nothing when the master does not
+// hold it.
+QString positiveOrNa(qint64 v, qint64 unknown)
 {
+    if (!CarModel_ValueKnown(v, unknown))
+        return QString();
     return v > 0 ? FormatPattern(3, double(v)) : kNa;
 }
 
 void capacitiesAndWeights(const SijiJob& job, const recordbook::BookSettings& b)
 {
     const CarModelRec& m = job.model;
-    const bool seconds = qint64(m.定員2) + m.積載量2 + m.総重量2 != 0;
+    const bool seconds = recordbook::hasSecondValues(m);
     if (job.bodyShapeNo == 1)
         right(QStringLiteral("乗車定員1"), kNa);
     else if (!m.定員文字.isEmpty())
         right(QStringLiteral("乗車定員文字"), m.定員文字);
     else if (!seconds)
-        right(QStringLiteral("乗車定員1"), positiveOrNa(m.定員1));
+        right(QStringLiteral("乗車定員1"), positiveOrNa(m.定員1, kCapacityUnknown));
     else
-        pair(b, QStringLiteral("乗車定員"), m.定員1, m.定員2);
-    if (m.積載量2 == 0)
-        right(QStringLiteral("最大積載量1"), positiveOrNa(m.積載量1));
+        pair(b, QStringLiteral("乗車定員"), m.定員1, m.定員2, kCapacityUnknown);
+    if (recordbook::modelKnownValue(m.積載量2, kLoadUnknown) == 0)
+        right(QStringLiteral("最大積載量1"), positiveOrNa(m.積載量1, kLoadUnknown));
     else
-        pair(b, QStringLiteral("最大積載量"), m.積載量1, m.積載量2);
-    right(QStringLiteral("車両重量B"), FormatPattern(3, double(m.車両重量)));
+        pair(b, QStringLiteral("最大積載量"), m.積載量1, m.積載量2, kLoadUnknown);
+    right(QStringLiteral("車両重量B"), recordbook::modelValueText(m.車両重量, kVehicleWeightUnknown, 3));
     if (!seconds)
-        right(QStringLiteral("車両総重量1"), FormatPattern(3, double(m.総重量1)));
+        right(QStringLiteral("車両総重量1"), recordbook::modelValueText(m.総重量1, kGrossWeightUnknown, 3));
     else
-        pair(b, QStringLiteral("車両総重量"), m.総重量1, m.総重量2);
+        pair(b, QStringLiteral("車両総重量"), m.総重量1, m.総重量2, kGrossWeightUnknown);
 }
 
 void fuel(const SijiJob& job)

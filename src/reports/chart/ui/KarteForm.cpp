@@ -715,7 +715,8 @@ void KarteForm::fillCustomerPage()
     ImText3->setText(page_.capacity);
     for (int i = 1; i <= 23; ++i)
         if (ImNumber1[size_t(i)])
-            ImNumber1[size_t(i)]->setValue(page_.number1[size_t(i)]);
+            ImNumber1[size_t(i)]->setValue(page_.number1[size_t(i)] ? QVariant(*page_.number1[size_t(i)])
+                                                                    : QVariant());
     LvChoice1->setValue(page_.kw);
     for (int i = 0; i < 3; ++i)
         setDate(imDate1[size_t(i)], page_.date1[size_t(i)]);
