@@ -242,6 +242,46 @@ TEST_F(ScreenFormTest, EscapeInAnOpenListClosesTheListOnly)
     EXPECT_FALSE(form);
 }
 
+// Typed entries are not dropped by a close: Escape past the insurer list, 中断 and × each ask, and no
+// keeps the screen with what was typed.
+TEST_F(ScreenFormTest, ClosingWithTypedEntriesAsksWhateverClosesIt)
+{
+    openActive();
+    ASSERT_TRUE(form);
+    ImText* bond = form->imText1[5];
+    focus(bond);
+    QTest::keyClicks(bond, QStringLiteral("AB1234"));
+    CSComboBox* insurer = form->CSComboBox1[2];
+    focus(insurer);
+    insurer->showPopup();
+    settle();
+    QTest::keyClick(insurer->view(), Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(form) << "the first Escape closes the list only";
+    const QString ask = QStringLiteral("処理中断確認|変更を保存しないで終了しますか？");
+    EXPECT_FALSE(prompter.titledTexts().contains(ask));
+
+    const std::function<void()> closers[] = {
+        [&] { QTest::keyClick(insurer, Qt::Key_Escape); },
+        [&] { QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton); },
+        [&] { form->parentWidget() ? form->parentWidget()->close() : form->close(); },
+    };
+    for (const auto& close : closers) {
+        prompter.asked.clear();
+        prompter.answer(AnsNo);
+        close();
+        settle();
+        ASSERT_TRUE(form) << "no keeps the screen";
+        EXPECT_EQ(prompter.titledTexts(), QStringList{ask});
+        EXPECT_EQ(bond->text(), QStringLiteral("AB1234"));
+    }
+    prompter.answer(AnsYes);
+    QTest::keyClick(insurer, Qt::Key_Escape);
+    for (int i = 0; i < 5 && form; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(form) << "yes closes it";
+}
+
 TEST_F(ScreenFormTest, JobThatCannotBeReadClosesTheScreen)
 {
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"));
