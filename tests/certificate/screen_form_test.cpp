@@ -7,6 +7,8 @@
 #include "controls/button_focus.h"
 #include "settings/ehoteki_samples.h"
 #include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
 
 #include <QPushButton>
 
@@ -280,6 +282,42 @@ TEST_F(ScreenFormTest, ClosingWithTypedEntriesAsksWhateverClosesIt)
     for (int i = 0; i < 5 && form; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(form) << "yes closes it";
+}
+
+// 保険期間: Tab into まで fills the month and day of the start behind the caret; a whole date typed there is
+// that date. An impossible date beeps and keeps its text and the focus.
+TEST_F(ScreenFormTest, InsurancePeriodTakesAWholeDateAndRefusesAnImpossibleOne)
+{
+    settings::PrtIniSettings& prt = settings::prtIni();
+    if (prt.cond2.I.size() <= settings::prtinit::c2::kInsuranceEndAuto)
+        prt.cond2.I.resize(settings::prtinit::c2::kInsuranceEndAuto + 1);
+    prt.cond2.I[settings::prtinit::c2::kInsuranceEndAuto] = 1;
+    openActive();
+    ASSERT_TRUE(form);
+    ImDate* from = form->imDate1[2];
+    ImDate* to = form->imDate1[3];
+    focus(from);
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("R08.12.29"));
+    QTest::keyClick(from, Qt::Key_Tab);
+    settle();
+    ASSERT_TRUE(to->hasFocus());
+    ASSERT_TRUE(to->text().endsWith(QStringLiteral(".12.29"))) << to->text().toStdString();
+    QTest::keyClicks(to, QStringLiteral("101229"));
+    QTest::keyClick(to, Qt::Key_Tab);
+    settle();
+    EXPECT_FALSE(to->hasFocus());
+    EXPECT_EQ(to->Value(), QVariant(QDate(2028, 12, 29)));
+
+    const int beeps = prompter.beeps;
+    focus(to);
+    to->selectAll();
+    QTest::keyClicks(to, QStringLiteral("R08.13.45"));
+    QTest::keyClick(to, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(to->hasFocus());
+    EXPECT_EQ(to->text(), QStringLiteral("R08.13.45"));
+    EXPECT_EQ(prompter.beeps, beeps + 1);
 }
 
 TEST_F(ScreenFormTest, JobThatCannotBeReadClosesTheScreen)

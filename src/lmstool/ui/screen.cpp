@@ -6,13 +6,13 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QHash>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -79,8 +79,8 @@ bool Screen::mayDropEntries()
     if (dropConfirmed_ || !hasUnsavedEntries())
         return true;
     int buttons = 259;
-    if (Msg_Question(QStringLiteral("変更を保存しないで終了しますか？"), QStringLiteral("処理中断確認"), buttons) !=
-        AnsYes)
+    if (Msg_Question(QStringLiteral("変更を保存しないで終了しますか？"), QStringLiteral("処理中断確認"),
+                     buttons) != AnsYes)
         return false;
     dropConfirmed_ = true;
     return true;
