@@ -7,6 +7,7 @@
 #include "controls/ImTime.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
+#include "controls/plate_entry.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/PostalLookupDialog.h"
 #include "lmstool/ui/code_field.h"
@@ -101,8 +102,9 @@ ReserveForm::ReserveForm() : Screen(QStringLiteral("ReserveForm"))
     const int bytes[21] = {8, 3, 2, 4, 20, 12, 60, 12, 80, 8, 20, 60, 12, 80, 5, 30, 20, 20, 80, 60, 4};
     for (int i = 0; i < 21; ++i)
         imText1[size_t(i)]->setMaxLength(bytes[i]);
-    for (int i : {kClassNo, kNumber, kModelNo, kClassCode})
+    for (int i : {kModelNo, kClassCode})
         imText1[size_t(i)]->setFormat(QStringLiteral("9"));
+    PlateEntry_Shape(imText1[kOffice], imText1[kClassNo], imText1[kKana], imText1[kNumber]);
     for (int i = 0; i < 3; ++i) {
         imDate1[size_t(i)] = new ImDate(this);
         imDate1[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
