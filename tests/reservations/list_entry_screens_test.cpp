@@ -263,6 +263,32 @@ TEST_F(ListAndEntry, ThePlateTypedAfterTheOfficeLandsInItsBoxes)
     codeLists.forget();
 }
 
+// 中断 with typed entries asks; no keeps the booking screen and what was typed.
+TEST_F(ListAndEntry, AbandoningTypedEntriesAsks)
+{
+    ReserveListForm* l = openList();
+    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+    l->SSCommand1[0]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    ImText* classNo = entry->imText1[kClassNo];
+    typeText(classNo, QStringLiteral("300"));
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    entry->SSCommand1[1]->click();
+    settle();
+    ASSERT_TRUE(screen<ReserveForm>()) << "no keeps the screen";
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")});
+    EXPECT_EQ(classNo->text(), QStringLiteral("300"));
+    prompter.answer(AnsYes);
+    entry->SSCommand1[1]->click();
+    settle();
+    EXPECT_FALSE(screen<ReserveForm>());
+    codeLists.forget();
+}
+
 // A field left while a list was in front (the window lost its activation, so the field was never told it
 // lost the focus) is left when the next field takes the focus: its colour comes back and its rule runs.
 TEST_F(ListAndEntry, AFieldLeftBehindAListIsLeftAtTheNextField)

@@ -127,6 +127,7 @@ ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double 
 SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
 {
     setWindowTitle(QStringLiteral("測定キー入力"));
+    guardsEntries = true;
     resize(1000, 700);
     setMinimumSize(1000, 700);
     auto* carFrame = new QGroupBox(QStringLiteral("【 車両登録番号 】"), this);
@@ -1105,6 +1106,7 @@ void SokkeyForm::SSCommand1_Click(int index)
     const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop);
     apply(next.req);
     if (next.close) {
+        entriesSaved(); // stored: closing asks nothing
         closeScreen();
         return;
     }

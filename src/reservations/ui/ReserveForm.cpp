@@ -91,6 +91,7 @@ std::pair<QString, QString> dialogLookup(QWidget* owner, const QString& address,
 ReserveForm::ReserveForm() : Screen(QStringLiteral("ReserveForm"))
 {
     togglesMenus = false;
+    guardsEntries = true;
     setWindowTitle(QStringLiteral("予約登録"));
     postalLookup = [this](const QString& a, const QString& p) { return dialogLookup(this, a, p); };
     for (int i = 0; i < 21; ++i) {
@@ -376,6 +377,8 @@ void ReserveForm::run(const std::function<void()>& rule)
     if (e_.s.Beep)
         prompter().beep();
     if (e_.s.Close) {
+        // The entry rules close after storing the booking or when it cannot go on: no question.
+        entriesSaved();
         closeScreen();
         return;
     }
@@ -570,7 +573,9 @@ void ReserveForm::SSCommand1_Click(int index)
     if (closing_)
         return;
     if (index == 1) {
-        closeScreen();
+        // 中断 drops what was typed only when the clerk says so.
+        if (mayDropEntries())
+            closeScreen();
         return;
     }
     read();

@@ -267,6 +267,33 @@ TEST_F(DoitFormTest, ThePlateTypedAfterTheOfficeListLandsInItsBoxes)
     }
 }
 
+// Typed entries are not dropped by 中断 or × without a question; no keeps the screen and what was typed.
+TEST_F(DoitFormTest, ClosingWithTypedEntriesAsks)
+{
+    open();
+    ImText* name = form->imText1[14];
+    name->setFocus();
+    QApplication::processEvents();
+    typeKeys(name, QStringLiteral("山田"));
+    const QString ask = QStringLiteral("処理中断確認|変更を保存しないで終了しますか？");
+    const std::function<void()> closers[] = {[&] { form->SSCommand1_Click(1); }, [&] { form->close(); }};
+    for (const auto& close : closers) {
+        prompter.asked.clear();
+        prompter.answer(AnsNo);
+        close();
+        QApplication::processEvents();
+        ASSERT_FALSE(form.isNull());
+        EXPECT_EQ(prompter.titledTexts(), QStringList{ask});
+        EXPECT_EQ(name->text(), QStringLiteral("山田"));
+    }
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(1);
+    for (int i = 0; i < 3 && form && form->isVisible(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), QStringList{ask}) << "asked once";
+}
+
 TEST_F(DoitFormTest, NoListWhileTheDealerHostExchangeRuns)
 {
     intake::DoitForm::links().HostLinkBusy = [] { return true; };

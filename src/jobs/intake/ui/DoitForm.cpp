@@ -141,6 +141,7 @@ DoitForm::Links& DoitForm::links()
 DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
 {
     setWindowTitle(QStringLiteral("自動車検査証入力"));
+    guardsEntries = true;
     setFixedSize(kFormWidth / kTwips, kFormHeight / kTwips);
     buildControls();
     setUpFields();
@@ -760,6 +761,8 @@ void DoitForm::unloadForm()
 {
     // A command whose click arrives after a leave rule closed the screen does nothing.
     closed_ = true;
+    // The screen closes itself after storing, after a confirmed 中断 or when it cannot go on: no question.
+    entriesSaved();
     if (overwriteWait_)
         overwriteWait_->quit();
     Screen_Close(this);
@@ -992,6 +995,9 @@ void DoitForm::SSCommand1_Click(int index)
             links().HostCancel();
         return;
     case CommandStep::Close:
+        // 中断 (its button or Escape) drops what was typed only when the clerk says so.
+        if (!mayDropEntries())
+            return;
         if (p.deleteJob && links().Delete_Job)
             links().Delete_Job(s.CurCarId);
         unloadForm();
