@@ -794,6 +794,10 @@ void LmMDIForm::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    if (!endAtOnce_ && !screensMayDropEntries()) {
+        event->ignore();
+        return;
+    }
     if (!endAtOnce_)
         MDIForm_QueryUnload(unloadMode_);
     if (!closeScreens()) {
@@ -806,6 +810,25 @@ void LmMDIForm::closeEvent(QCloseEvent* event)
         MDIForm_Unload();
     event->accept();
     QCoreApplication::exit(exitCode_);
+}
+
+bool LmMDIForm::screensMayDropEntries()
+{
+    // Before anything of the ending runs, each screen holding typed entries asks; one no keeps the program
+    // and every screen as they were.
+    QList<Screen*> asked;
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        auto* screen = qobject_cast<Screen*>(w->widget());
+        if (!screen)
+            continue;
+        if (!screen->mayDropEntries()) {
+            for (Screen* s : asked)
+                s->forgetDropAnswer();
+            return false;
+        }
+        asked << screen;
+    }
+    return true;
 }
 
 bool LmMDIForm::closeScreens()

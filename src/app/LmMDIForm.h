@@ -102,6 +102,7 @@ private:
     void installHooks();
     void checkProgressItems();
     QMdiSubWindow* subWindowOf(const QString& formName) const;
+    bool screensMayDropEntries();
     bool closeScreens();
     void startupSteps();
     void startLinkFolders();

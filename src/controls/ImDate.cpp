@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace lm
 {
@@ -75,13 +76,22 @@ void ImDate::storeValue(const std::optional<QDate>& date)
 
 // The typed text's date. Digits without an era letter that are no western date (typed over a whole
 // date, which removes the letter an empty field starts with) are read in the default era.
+// A whole date typed into a field the program filled in part (the era letter, or the month and day behind
+// the caret) is the date the clerk means: the era letter and the digits typed after it, when they alone
+// are a date, win over the rest of the text.
 QVariant ImDate::typedDate() const
 {
     const QVariant date = ImDate_ParseEra(text());
     const QString t = vb::TrimAll(vb::StrConv(text(), vb::vbNarrow));
-    if (dateFromValue(date) || t.isEmpty() || !t[0].isDigit())
+    if (dateFromValue(date) || t.isEmpty())
         return date;
-    return ImDate_ParseEra(QStringLiteral("R") + t);
+    if (t[0].isDigit())
+        return ImDate_ParseEra(QStringLiteral("R") + t);
+    static const QRegularExpression typedWhole(QStringLiteral(R"(^([MTSHRmtshr])\s*(\d{6})(?!\d))"));
+    const auto m = typedWhole.match(t);
+    if (m.hasMatch() && m.capturedEnd() < t.size())
+        return ImDate_ParseEra(m.captured(1) + m.captured(2));
+    return date;
 }
 
 void ImDate::commitText()
@@ -124,18 +134,38 @@ void ImDate::focusOutEvent(QFocusEvent* event)
     const bool passing = event->reason() == Qt::PopupFocusReason ||
                          event->reason() == Qt::ActiveWindowFocusReason ||
                          (calendar_ && calendar_->isVisible());
+    if (!passing && refuseLeaving()) {
+        // Taken away by a click or by the program: the field takes the focus back once that has settled.
+        QLineEdit::focusOutEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && isEnabled() && !hasFocus() && window()->isActiveWindow())
+                setFocus(Qt::OtherFocusReason);
+        });
+        return;
+    }
     if (!passing) {
         editing_ = false;
-        // A text that is no date is refused with a beep: the field keeps its last date.
-        if (typedNoDate())
-            prompter().beep(0);
-        else
-            commitText();
+        commitText();
         setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
     }
     QLineEdit::focusOutEvent(event);
     if (!passing)
         Q_EMIT LostFocus();
+}
+
+bool ImDate::refuseLeaving()
+{
+    if (!typedNoDate())
+        return false;
+    prompter().beep(0);
+    return true;
+}
+
+bool ImDate::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && refuseLeaving())
+        return true;
+    return QLineEdit::focusNextPrevChild(next);
 }
 
 void ImDate::keyPressEvent(QKeyEvent* event)

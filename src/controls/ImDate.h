@@ -55,6 +55,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab leave only a date or an emptied field.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -63,6 +65,8 @@ private:
     QVariant typedDate() const;
     // Typed text that reads as no date (more than the era letter the field starts with).
     bool typedNoDate() const;
+    // Text that is no date keeps the field: a beep, the text stays to be corrected. True when refused.
+    bool refuseLeaving();
     void render();
     void openDropDown();
     void dropDownClosed();

@@ -7,6 +7,9 @@
 #include "settings/sysinit_keys.h"
 #include "store/kokyaku_table.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 namespace lm::test
 {
 namespace
@@ -34,6 +37,18 @@ private:
     bool& refuse_;
 };
 
+// An entry screen with one box the clerk types into.
+class EntryScreen : public Screen
+{
+public:
+    EntryScreen() : Screen(QStringLiteral("EntryForm"))
+    {
+        guardsEntries = true;
+        box = new QLineEdit(this);
+    }
+    QLineEdit* box = nullptr;
+};
+
 class Closing : public AppTest
 {
 protected:
@@ -41,10 +56,12 @@ protected:
     {
         AppTest::SetUp();
         Screen_Register(QStringLiteral("HoldingForm"), [this] { return new HoldingScreen(unloads, refuse); });
+        Screen_Register(QStringLiteral("EntryForm"), [] { return new EntryScreen; });
     }
     void TearDown() override
     {
         Screen_Unregister(QStringLiteral("HoldingForm"));
+        Screen_Unregister(QStringLiteral("EntryForm"));
         AppTest::TearDown();
     }
     void setKey(const char* name, int value)
@@ -169,6 +186,29 @@ TEST_F(Closing, WorkScreensUnloadFirstAndMayKeepTheProgramOpen)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("program/lmwin.reg"))));
     EXPECT_TRUE(main->close());
     EXPECT_EQ(unloads, 2);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("program/lmwin.reg"))));
+}
+
+// × on the main window with typed entries on a screen asks first, before any question of the ending;
+// no keeps the program and the entries, yes ends it without asking again.
+TEST_F(Closing, TypedEntriesOnAScreenAskBeforeTheProgramEnds)
+{
+    main->show();
+    ASSERT_TRUE(main->loadForm(QStringLiteral("EntryForm")));
+    auto* screen = main->findChild<EntryScreen*>();
+    ASSERT_NE(screen, nullptr);
+    screen->box->setFocus();
+    QTest::keyClicks(screen->box, QStringLiteral("123"));
+    const QString ask = QStringLiteral("処理中断確認|変更を保存しないで終了しますか？");
+    prompter.answer(AnsNo);
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(prompter.titledTexts(), QStringList{ask});
+    EXPECT_EQ(screen->box->text(), QStringLiteral("123"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("program/lmwin.reg"))));
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(prompter.titledTexts().count(ask), 1);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("program/lmwin.reg"))));
 }
 

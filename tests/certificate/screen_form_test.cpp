@@ -7,6 +7,8 @@
 #include "controls/button_focus.h"
 #include "settings/ehoteki_samples.h"
 #include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
 
 #include <QPushButton>
 
@@ -240,6 +242,82 @@ TEST_F(ScreenFormTest, EscapeInAnOpenListClosesTheListOnly)
     for (int i = 0; i < 5 && form; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(form);
+}
+
+// Typed entries are not dropped by a close: Escape past the insurer list, 中断 and × each ask, and no
+// keeps the screen with what was typed.
+TEST_F(ScreenFormTest, ClosingWithTypedEntriesAsksWhateverClosesIt)
+{
+    openActive();
+    ASSERT_TRUE(form);
+    ImText* bond = form->imText1[5];
+    focus(bond);
+    QTest::keyClicks(bond, QStringLiteral("AB1234"));
+    CSComboBox* insurer = form->CSComboBox1[2];
+    focus(insurer);
+    insurer->showPopup();
+    settle();
+    QTest::keyClick(insurer->view(), Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(form) << "the first Escape closes the list only";
+    const QString ask = QStringLiteral("処理中断確認|変更を保存しないで終了しますか？");
+    EXPECT_FALSE(prompter.titledTexts().contains(ask));
+
+    const std::function<void()> closers[] = {
+        [&] { QTest::keyClick(insurer, Qt::Key_Escape); },
+        [&] { QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton); },
+        [&] { form->parentWidget() ? form->parentWidget()->close() : form->close(); },
+    };
+    for (const auto& close : closers) {
+        prompter.asked.clear();
+        prompter.answer(AnsNo);
+        close();
+        settle();
+        ASSERT_TRUE(form) << "no keeps the screen";
+        EXPECT_EQ(prompter.titledTexts(), QStringList{ask});
+        EXPECT_EQ(bond->text(), QStringLiteral("AB1234"));
+    }
+    prompter.answer(AnsYes);
+    QTest::keyClick(insurer, Qt::Key_Escape);
+    for (int i = 0; i < 5 && form; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(form) << "yes closes it";
+}
+
+// 保険期間: Tab into まで fills the month and day of the start behind the caret; a whole date typed there is
+// that date. An impossible date beeps and keeps its text and the focus.
+TEST_F(ScreenFormTest, InsurancePeriodTakesAWholeDateAndRefusesAnImpossibleOne)
+{
+    settings::PrtIniSettings& prt = settings::prtIni();
+    if (prt.cond2.I.size() <= settings::prtinit::c2::kInsuranceEndAuto)
+        prt.cond2.I.resize(settings::prtinit::c2::kInsuranceEndAuto + 1);
+    prt.cond2.I[settings::prtinit::c2::kInsuranceEndAuto] = 1;
+    openActive();
+    ASSERT_TRUE(form);
+    ImDate* from = form->imDate1[2];
+    ImDate* to = form->imDate1[3];
+    focus(from);
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("R08.12.29"));
+    QTest::keyClick(from, Qt::Key_Tab);
+    settle();
+    ASSERT_TRUE(to->hasFocus());
+    ASSERT_TRUE(to->text().endsWith(QStringLiteral(".12.29"))) << to->text().toStdString();
+    QTest::keyClicks(to, QStringLiteral("101229"));
+    QTest::keyClick(to, Qt::Key_Tab);
+    settle();
+    EXPECT_FALSE(to->hasFocus());
+    EXPECT_EQ(to->Value(), QVariant(QDate(2028, 12, 29)));
+
+    const int beeps = prompter.beeps;
+    focus(to);
+    to->selectAll();
+    QTest::keyClicks(to, QStringLiteral("R08.13.45"));
+    QTest::keyClick(to, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(to->hasFocus());
+    EXPECT_EQ(to->text(), QStringLiteral("R08.13.45"));
+    EXPECT_EQ(prompter.beeps, beeps + 1);
 }
 
 TEST_F(ScreenFormTest, JobThatCannotBeReadClosesTheScreen)

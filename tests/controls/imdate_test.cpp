@@ -155,10 +155,11 @@ TEST_F(ImDateTest, FieldWithADateKeepsItOnFocus)
 }
 
 // An impossible date beeps: Enter keeps it in the field to be corrected, leaving the field empties it.
-TEST_F(ImDateTest, TextThatIsNoDateBeepsAndTheFieldKeepsItsDate)
+TEST_F(ImDateTest, TextThatIsNoDateBeepsAndKeepsTheFieldUntilCorrectedOrCleared)
 {
     date->setValue(QDate(2024, 6, 3));
     QSignalSpy change(date, &ImDate::Change);
+    QSignalSpy lost(date, &ImDate::LostFocus);
     focusDate();
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("R06.02.30"));
@@ -167,33 +168,78 @@ TEST_F(ImDateTest, TextThatIsNoDateBeepsAndTheFieldKeepsItsDate)
     EXPECT_TRUE(date->hasFocus());
     EXPECT_EQ(date->text(), QStringLiteral("R06.02.30"));
     EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3))) << "the date stays while it is corrected";
-    leaveDate();
-    EXPECT_EQ(prompter.beeps, 2);
-    EXPECT_EQ(change.count(), 0);
-    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3))) << "leaving keeps the last date";
-    EXPECT_FALSE(date->Text().isEmpty());
 
-    // Letters other than the era letters are refused as they are typed; an emptied field is empty.
-    focusDate();
+    // Tab, Shift+Tab and a focus taken away all leave the typed text and the focus where they are.
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(prompter.beeps, 2);
+    EXPECT_TRUE(date->hasFocus());
+    QTest::keyClick(date, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(prompter.beeps, 3);
+    EXPECT_TRUE(date->hasFocus());
+    leaveDate();
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.beeps, 4);
+    EXPECT_TRUE(date->hasFocus()) << "the field takes the focus back";
+    EXPECT_EQ(date->text(), QStringLiteral("R06.02.30"));
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(lost.count(), 0) << "the field was not left";
+
+    // Letters other than the era letters are refused as they are typed.
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("06.1x3.45"));
     EXPECT_EQ(date->text(), QStringLiteral("06.13.45"));
-    EXPECT_EQ(prompter.beeps, 3);
-    leaveDate();
-    EXPECT_EQ(prompter.beeps, 4) << "06.13.45 is no date";
-    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3)));
+    EXPECT_EQ(prompter.beeps, 5);
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(prompter.beeps, 6) << "06.13.45 is no date";
+    EXPECT_TRUE(date->hasFocus());
+
+    // Corrected, Tab moves on with the date.
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("R06.12.25"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 12, 25)));
+    EXPECT_EQ(change.count(), 1);
+
+    // An emptied field is left empty.
     focusDate();
     date->selectAll();
     QTest::keyClick(date, Qt::Key_Delete);
-    leaveDate();
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
     EXPECT_TRUE(date->Value().isNull());
-    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(change.count(), 2);
 
     focusDate();
     leaveDate();
-    EXPECT_EQ(change.count(), 1) << "leaving the untouched era prefix changes nothing";
-    EXPECT_EQ(prompter.beeps, 4) << "nor beeps";
+    EXPECT_EQ(change.count(), 2) << "leaving the untouched era prefix changes nothing";
+    EXPECT_EQ(prompter.beeps, 6) << "nor beeps";
     EXPECT_EQ(date->Text(), QString());
+}
+
+// A whole date typed into a field the program filled with the month and day behind the caret (R|.12.29) is
+// that date.
+TEST_F(ImDateTest, AWholeDateTypedIntoAPrefilledFieldIsThatDate)
+{
+    struct Case {
+        QString typed;
+        QDate expected;
+    };
+    const Case cases[] = {{QStringLiteral("101229"), QDate(2028, 12, 29)},
+                          {QStringLiteral("08"), QDate(2026, 12, 29)},
+                          {QStringLiteral("080301"), QDate(2026, 3, 1)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        date->setValue(QVariant());
+        focusDate();
+        date->setText(QStringLiteral("R.12.29"));
+        date->setCursorPosition(1);
+        QTest::keyClicks(date, c.typed);
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_TRUE(other->hasFocus());
+        EXPECT_EQ(date->Value(), QVariant(c.expected));
+        EXPECT_EQ(prompter.beeps, 0);
+    }
 }
 
 TEST_F(ImDateTest, AnotherWindowTakingTheFocusKeepsTheTypedText)

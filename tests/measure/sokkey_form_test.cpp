@@ -199,6 +199,36 @@ TEST_F(SokkeyFormTest, LocksRecordedPerAxleShowOneBoxThatTicksBothTyres)
     EXPECT_EQ(k.ブレーキロック[0], 0);
 }
 
+// Tab through the tread depths goes left to right along the axles and stays in the group; the pads follow
+// the same way.
+TEST_F(SokkeyFormTest, TabFollowsEachTyreGroupsBoxesInOrder)
+{
+    addJob(p1::Registered | p1::AcceptVisual | p1::CompPassed);
+    SokkeyForm* form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->SSTab1()->setCurrentIndex(0);
+    QApplication::processEvents();
+    struct Case {
+        int from, to;
+    };
+    // The middle axles of a two-axle car are not in use: the rear axle follows the front one.
+    const Case cases[] = {{7, 8}, {8, 13}, {15, 16}, {16, 21}};
+    for (const Case& c : cases) {
+        ImNumber* from = form->ImNumber1(c.from);
+        ASSERT_TRUE(from->isEnabled() && from->isVisible()) << c.from;
+        from->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(from->hasFocus()) << c.from;
+        QTest::keyClick(from, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), form->ImNumber1(c.to))
+            << "Tab from " << c.from << " went to "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    }
+}
+
 TEST_F(SokkeyFormTest, TheRoadTestWarnsAtTheEighthLineAndRefillsWhenEmptied)
 {
     addJob(p1::Registered | p1::AcceptVisual);

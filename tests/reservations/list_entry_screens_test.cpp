@@ -216,6 +216,79 @@ TEST_F(ListAndEntry, ABookingTypedIn)
     EXPECT_EQ(r.依頼者, QStringLiteral("試験 花子"));
 }
 
+// The clerk types on wherever the focus is: after the office from its list, the plate lands box by box,
+// the class number box takes a click and typing, and the office and kana boxes take no digits.
+TEST_F(ListAndEntry, ThePlateTypedAfterTheOfficeLandsInItsBoxes)
+{
+    ReserveListForm* l = openList();
+    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+    l->SSCommand1[0]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    const auto typeHere = [](const QString& text) {
+        typeText(QApplication::focusWidget(), text);
+        settle();
+    };
+    const auto enterHere = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+    };
+    ImText* classNo = entry->imText1[kClassNo];
+    EXPECT_FALSE(classNo->isReadOnly());
+    typeHere(QStringLiteral("300"));
+    enterHere();
+    typeHere(QStringLiteral("さ"));
+    enterHere();
+    typeHere(QStringLiteral("1234"));
+    EXPECT_EQ(entry->imText1[kOffice]->text(), QStringLiteral("品川"));
+    EXPECT_EQ(classNo->text(), QStringLiteral("300"));
+    EXPECT_EQ(entry->imText1[kKana]->text(), QStringLiteral("さ"));
+    EXPECT_EQ(entry->imText1[kNumber]->text(), QStringLiteral("1234"));
+
+    // A click puts the focus into the class number box again, and it takes typing there.
+    QTest::mouseClick(classNo, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(classNo->hasFocus());
+    classNo->selectAll();
+    typeHere(QStringLiteral("500"));
+    EXPECT_EQ(classNo->text(), QStringLiteral("500"));
+
+    for (int i : {kOffice, kKana}) {
+        ImText* box = entry->imText1[size_t(i)];
+        const QString before = box->text();
+        typeText(box, QStringLiteral("5"));
+        EXPECT_EQ(box->text(), before) << "no digit in box " << i;
+    }
+    codeLists.forget();
+}
+
+// 中断 with typed entries asks; no keeps the booking screen and what was typed.
+TEST_F(ListAndEntry, AbandoningTypedEntriesAsks)
+{
+    ReserveListForm* l = openList();
+    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+    l->SSCommand1[0]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    ImText* classNo = entry->imText1[kClassNo];
+    typeText(classNo, QStringLiteral("300"));
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    entry->SSCommand1[1]->click();
+    settle();
+    ASSERT_TRUE(screen<ReserveForm>()) << "no keeps the screen";
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")});
+    EXPECT_EQ(classNo->text(), QStringLiteral("300"));
+    prompter.answer(AnsYes);
+    entry->SSCommand1[1]->click();
+    settle();
+    EXPECT_FALSE(screen<ReserveForm>());
+    codeLists.forget();
+}
+
 // A field left while a list was in front (the window lost its activation, so the field was never told it
 // lost the focus) is left when the next field takes the focus: its colour comes back and its rule runs.
 TEST_F(ListAndEntry, AFieldLeftBehindAListIsLeftAtTheNextField)

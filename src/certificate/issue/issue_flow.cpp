@@ -52,17 +52,6 @@ const QString kPrintTitle = QStringLiteral("保安基準適合証印字確認");
 const QString kReprint = QStringLiteral("再印字");
 constexpr int kCertificatePaper = 14;
 
-enum Button : int {
-    Register = 0,
-    Abandon = 1,
-    Print = 2,
-    RegisterPrint = 3,
-    ShowPreview = 4,
-    TestPrint = 5,
-    Edit = 6,
-    Send = 7
-};
-
 int& testPrintSetting()
 {
     return settings::prtIni().cond2.I[settings::prtinit::c2::kTestPrint];

@@ -53,6 +53,18 @@ IssueHooks IssueHooks_Default();
 // The electronic certificate is not built yet: the message and false.
 bool Electronic_NotBuilt(HotekiSnapshot& snap);
 
+// The screen's buttons by index.
+enum IssueButton : int {
+    Register = 0,
+    Abandon = 1,
+    Print = 2,
+    RegisterPrint = 3,
+    ShowPreview = 4,
+    TestPrint = 5,
+    Edit = 6,
+    Send = 7
+};
+
 // The press of button `index`. Afterwards the snapshot says what the screen is to do: CloseRequest,
 // FocusRequest ("SSCommand1(3)", "imDate1(7)" ...), MinimizeRequest (北海道: minimise, then disable).
 void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks);

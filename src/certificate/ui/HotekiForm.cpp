@@ -130,6 +130,7 @@ HotekiForm::Links& HotekiForm::links()
 HotekiForm::HotekiForm() : Screen(QStringLiteral("HotekiForm"))
 {
     setWindowTitle(QStringLiteral("保安基準適合証"));
+    guardsEntries = true;
     build();
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -882,11 +883,16 @@ void HotekiForm::SSCommand1_Click(int index)
 {
     if (closed_)
         return;
+    // 中断 (its button or Escape) drops what was typed only when the clerk says so.
+    if (index == certificate::Abandon && !mayDropEntries())
+        return;
     HotekiSnapshot snap = snapshot();
     const std::array<QString, 13> textsBefore = fieldTexts();
     IssueHooks hooks = issueHooks();
     showingValues(snap, [&snap, index, &hooks] { IssueFlow_Click(snap, index, hooks); });
     applyIssueRequests(snap, textsBefore);
+    if (!closed_)
+        forgetDropAnswer(); // a 中断 that could not close asks again next time
 }
 
 // The issue flow's hooks with the screen's preview, opened as every certificate preview opens.
@@ -922,6 +928,8 @@ void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap, const std::array
     const bool minimise = snap.s.MinimizeRequest;
     take(snap, textsBefore);
     if (close) {
+        // The flow closes after storing, or after a 中断 the guard let through.
+        entriesSaved();
         closeScreen();
     } else if (minimise) {
         QWidget* window = parentWidget() ? parentWidget() : this;

@@ -64,6 +64,14 @@ LookupStep VehicleLookup_Step(DoitState& s, const DoitSettings& set)
     return fillNow ? LookupStep::Fill : LookupStep::OfferSaved;
 }
 
+QString VehicleLookup_FoundNotice(const DoitState& s)
+{
+    return s.IndexFound ? QStringLiteral("入力された車両登録番号の作業が作業進捗に登録されています｡\r\n"
+                                         "その作業のデータを表示します｡")
+                        : QStringLiteral("入力された車両登録番号は既に登録されています｡\r\n"
+                                         "前回入庫時のデータを表示します｡");
+}
+
 LookupStep VehicleLookup_Answer(DoitState& s, bool accepted)
 {
     if (!accepted)

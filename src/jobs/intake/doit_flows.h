@@ -51,6 +51,10 @@ void VehicleLookup_Begin(DoitFields& f);
 // outside system is linked, else the data saved at the previous intake is offered first.
 enum class LookupStep { NewInput, HostRequest, OfferSaved, Declined, Fill };
 LookupStep VehicleLookup_Step(DoitState& s, const DoitSettings& set);
+// What the clerk is told when a typed plate is on record and the screen fills itself from it without a
+// question: a job on the board, or the vehicle of an earlier intake.
+QString VehicleLookup_FoundNotice(const DoitState& s);
+inline const QString kVehicleFoundTitle = QStringLiteral("登録済み車両");
 // The offer answered: Yes fills the screen with the saved data, No leaves it to the outside system.
 LookupStep VehicleLookup_Answer(DoitState& s, bool accepted);
 

@@ -34,6 +34,10 @@ CodeLookupResult ownerCode(const QString& digits)
         out.failed = true;
         return out;
     }
+    if (r == DbNotFound) {
+        out.notRegistered = true;
+        return out;
+    }
     if (!rec.名称.isEmpty())
         out.name = rec.名称;
     if (!rec.住所.isEmpty())
@@ -67,6 +71,12 @@ CodeLookupResult addressCode(const QString& digits, int cityCodeDigits, bool cer
 }
 
 } // namespace
+
+QString OwnerCode_NotRegisteredText(const QString& digits)
+{
+    return QStringLiteral("ディーラー(所有者)マスターに【") + digits +
+           QStringLiteral("】は登録されていません！");
+}
 
 CodeLookupResult NameRowCode_Lookup(const QString& digits, int cityCodeDigits, bool certReaderUsed,
                                     const QString& previousAddress)

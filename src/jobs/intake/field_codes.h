@@ -18,7 +18,12 @@ struct CodeLookupResult {
     std::optional<QString> address; // for the row's address field (the caret then goes to its end)
     // The master could not be read (the lookup has reported it): the screen stays open with every entry.
     bool failed = false;
+    // An owner (dealer) code the master does not hold: the clerk is told and corrects it.
+    bool notRegistered = false;
 };
+
+// The message for an owner code the dealer master does not hold.
+QString OwnerCode_NotRegisteredText(const QString& digits);
 
 // Looks up the digits of a code field. `cityCodeDigits` 3 allows the new (9 and 12 digit) address codes;
 // `certReaderUsed` keeps the street number the certificate reader had put into the address field

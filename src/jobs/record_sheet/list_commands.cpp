@@ -203,6 +203,14 @@ bool addPart(SheetState& s, MasterList& parts, const ListDialogs& dialogs, float
     return true;
 }
 
+// The code a typed entry is listed and stored under. The stored lines keep only entries with a code, so an
+// entry typed without one takes its name as its code, as the dealer host's parts do.
+QString typedEntryCode(const FreeEntryAnswer& a)
+{
+    const QString code = a.code.trimmed();
+    return ListCode_Pad(code.isEmpty() ? a.name.trimmed() : code);
+}
+
 FreeEntryRequest workRequest(const SheetState& s)
 {
     FreeEntryRequest r;
@@ -250,7 +258,7 @@ ListOutcome typedWork(SheetState& s, MasterList& work, const ListDialogs& dialog
     QString name;
     if (a.ok) {
         // A typed request item is a request; any other typed entry is work of this visit.
-        appendSagyo(s, a.code, a.name,
+        appendSagyo(s, typedEntryCode(a), a.name,
                     s.inputMode == ModeIrai ? QStringLiteral("依頼") : QStringLiteral("今回"));
         s.SijiListChanged = true;
     } else {
@@ -282,7 +290,7 @@ ListOutcome typedPart(SheetState& s, MasterList& parts, const ListDialogs& dialo
     QString name;
     float qty = 0;
     if (a.ok) {
-        BuhinRow_Append(s, a.code, a.name, a.qty, QStringLiteral("A"));
+        BuhinRow_Append(s, typedEntryCode(a), a.name, a.qty, QStringLiteral("A"));
         s.buhinCurrent = int(s.buhinRows.size()) - 1;
     } else {
         name = a.name.trimmed();

@@ -3,11 +3,16 @@
 #include "base/messages.h"
 #include "print/marks.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHash>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,14 +36,66 @@ void Screen::load()
     if (togglesMenus)
         Menu_Enable(false, unused, keepBoard);
     Form_Load();
+    if (guardsEntries)
+        watchEntries();
+}
+
+void Screen::watchEntries()
+{
+    // Only what the clerk does counts: textEdited and activated come from the keyboard and the mouse,
+    // never from the program's own filling; a text area counts the changes made while it has the focus.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, &Screen::entryTyped, Qt::UniqueConnection);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, &QComboBox::activated, this, &Screen::entryTyped, Qt::UniqueConnection);
+    for (QPlainTextEdit* t : findChildren<QPlainTextEdit*>())
+        connect(t, &QPlainTextEdit::textChanged, this, [this, t] {
+            if (t->hasFocus())
+                entriesTyped_ = true;
+        });
+    for (QTextEdit* t : findChildren<QTextEdit*>())
+        connect(t, &QTextEdit::textChanged, this, [this, t] {
+            if (t->hasFocus())
+                entriesTyped_ = true;
+        });
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->isCheckable())
+            connect(b, &QAbstractButton::clicked, this, &Screen::entryTyped, Qt::UniqueConnection);
+}
+
+void Screen::entryTyped()
+{
+    entriesTyped_ = true;
+}
+
+void Screen::entriesSaved()
+{
+    entriesTyped_ = false;
+    dropConfirmed_ = false;
+}
+
+bool Screen::mayDropEntries()
+{
+    if (dropConfirmed_ || !hasUnsavedEntries())
+        return true;
+    int buttons = 259;
+    if (Msg_Question(QStringLiteral("変更を保存しないで終了しますか？"), QStringLiteral("処理中断確認"),
+                     buttons) != AnsYes)
+        return false;
+    dropConfirmed_ = true;
+    return true;
 }
 
 bool Screen::queryClose()
 {
+    if (!mayDropEntries())
+        return false;
     int cancel = 0;
     Form_Unload(cancel);
-    if (cancel != 0)
+    if (cancel != 0) {
+        dropConfirmed_ = false;
         return false;
+    }
     if (togglesMenus)
         Menu_Enable(true, showGuidePanel, keepBoard);
     return true;

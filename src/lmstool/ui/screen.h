@@ -25,8 +25,20 @@ public:
 
     // Called by the main window once the screen is placed: disables the menus (a menu owner), then Form_Load.
     void load();
-    // Runs Form_Unload; when the screen may close, enables the menus again (a menu owner) and returns true.
+    // Asks before typed entries are dropped; then runs Form_Unload; when the screen may close, enables the
+    // menus again (a menu owner) and returns true.
     bool queryClose();
+
+    // True while the screen holds entries the clerk typed or chose and the screen has not stored. An entry
+    // screen either watches its fields (guardsEntries) or answers from its own change flag.
+    virtual bool hasUnsavedEntries() const { return entriesTyped_; }
+    // The one close guard: with unsaved entries, asks whether to close without saving. True when the
+    // screen may close; a yes holds for this close, so a second guard (the frame's) does not ask again.
+    bool mayDropEntries();
+    // Forgets a yes given to the guard (a main-window close that another screen refused).
+    void forgetDropAnswer() { dropConfirmed_ = false; }
+    // What was typed has been stored (or knowingly dropped): closing no longer asks.
+    void entriesSaved();
     // Grows the screen's window (its MDI window when it has one) to what its items need once they are
     // filled, so that no caption or choice is cut; a window already large enough keeps its size.
     void fitWindow();
@@ -44,6 +56,16 @@ protected:
     // the menus off until it closes itself (a chain of screens calls Menu_Enable only at its first one): the
     // menus are left as that screen set them, on loading and on closing.
     bool togglesMenus = true;
+    // An entry screen: every edit the clerk makes in its line boxes, text areas, choices and check or
+    // option buttons marks it as holding unsaved entries (watched from the end of its loading).
+    bool guardsEntries = false;
+    // Starts watching the fields that exist now; load() calls it for an entry screen.
+    void watchEntries();
+
+private:
+    void entryTyped();
+    bool entriesTyped_ = false;
+    bool dropConfirmed_ = false;
 };
 
 // Menu_Enable of the main window: the six menus off while a work screen is open, back on (with the

@@ -127,6 +127,7 @@ ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double 
 SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
 {
     setWindowTitle(QStringLiteral("測定キー入力"));
+    guardsEntries = true;
     resize(1000, 700);
     setMinimumSize(1000, 700);
     auto* carFrame = new QGroupBox(QStringLiteral("【 車両登録番号 】"), this);
@@ -375,6 +376,37 @@ void SokkeyForm::buildTyres(QWidget* tab)
         SSOption1_[size_t(i)] = o;
     }
     lamps->setEnabled(false);
+    tyreTabOrder();
+}
+
+// Tab goes through a group's boxes in order, each axle's left then right (the outer tyres, then the inner
+// ones of a double-tyred axle), then the group's ticks, before the next group: the boxes were made axle
+// by axle across both groups, which would take the right tyre's value into the pad box.
+void SokkeyForm::tyreTabOrder()
+{
+    QWidget* last = nullptr;
+    const auto chain = [&](QWidget* w) {
+        if (!w)
+            return;
+        if (last)
+            setTabOrder(last, w);
+        last = w;
+    };
+    const auto ticks = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            if (LvChoice* c = iCheck2_[size_t(i)])
+                chain(c->button(0));
+    };
+    for (int k = 0; k < 8; ++k)
+        chain(ImNumber1_[size_t(7 + k)]);
+    for (int k = 0; k < 8; ++k)
+        chain(ImNumber1_[size_t(26 + k)]);
+    ticks(0, 8);
+    ticks(16, 8);
+    ticks(24, 4);
+    for (int k = 0; k < 8; ++k)
+        chain(ImNumber1_[size_t(15 + k)]);
+    ticks(8, 8);
 }
 
 void SokkeyForm::buildMarks(QWidget* tab)
@@ -1074,6 +1106,7 @@ void SokkeyForm::SSCommand1_Click(int index)
     const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop);
     apply(next.req);
     if (next.close) {
+        entriesSaved(); // stored: closing asks nothing
         closeScreen();
         return;
     }

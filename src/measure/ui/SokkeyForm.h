@@ -102,6 +102,7 @@ protected:
 private:
     void buildItems(QWidget* tab);
     void buildTyres(QWidget* tab);
+    void tyreTabOrder();
     void buildMarks(QWidget* tab);
     void buildNoise(QWidget* tab);
     void buildRoadTest(QWidget* tab);

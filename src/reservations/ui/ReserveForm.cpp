@@ -7,6 +7,7 @@
 #include "controls/ImTime.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
+#include "controls/plate_entry.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/PostalLookupDialog.h"
 #include "lmstool/ui/code_field.h"
@@ -90,6 +91,7 @@ std::pair<QString, QString> dialogLookup(QWidget* owner, const QString& address,
 ReserveForm::ReserveForm() : Screen(QStringLiteral("ReserveForm"))
 {
     togglesMenus = false;
+    guardsEntries = true;
     setWindowTitle(QStringLiteral("予約登録"));
     postalLookup = [this](const QString& a, const QString& p) { return dialogLookup(this, a, p); };
     for (int i = 0; i < 21; ++i) {
@@ -101,8 +103,9 @@ ReserveForm::ReserveForm() : Screen(QStringLiteral("ReserveForm"))
     const int bytes[21] = {8, 3, 2, 4, 20, 12, 60, 12, 80, 8, 20, 60, 12, 80, 5, 30, 20, 20, 80, 60, 4};
     for (int i = 0; i < 21; ++i)
         imText1[size_t(i)]->setMaxLength(bytes[i]);
-    for (int i : {kClassNo, kNumber, kModelNo, kClassCode})
+    for (int i : {kModelNo, kClassCode})
         imText1[size_t(i)]->setFormat(QStringLiteral("9"));
+    PlateEntry_Shape(imText1[kOffice], imText1[kClassNo], imText1[kKana], imText1[kNumber]);
     for (int i = 0; i < 3; ++i) {
         imDate1[size_t(i)] = new ImDate(this);
         imDate1[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
@@ -374,6 +377,8 @@ void ReserveForm::run(const std::function<void()>& rule)
     if (e_.s.Beep)
         prompter().beep();
     if (e_.s.Close) {
+        // The entry rules close after storing the booking or when it cannot go on: no question.
+        entriesSaved();
         closeScreen();
         return;
     }
@@ -568,7 +573,9 @@ void ReserveForm::SSCommand1_Click(int index)
     if (closing_)
         return;
     if (index == 1) {
-        closeScreen();
+        // 中断 drops what was typed only when the clerk says so.
+        if (mayDropEntries())
+            closeScreen();
         return;
     }
     read();

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 
 namespace lm::test
 {
@@ -111,6 +112,24 @@ TEST_F(DoitFieldsLeave, OwnerAndAddressCodesFillTheirRow)
     EXPECT_EQ(form->imText1[17]->text(), QString()) << "an address code leaves the name alone";
 }
 
+// An owner code the dealer master does not hold is said, and the clerk stays in the code to correct it.
+TEST_F(DoitFieldsLeave, AnOwnerCodeNotRegisteredIsSaidAndKeepsTheFocus)
+{
+    MasterSamples_FillAddresses(dbDir);
+    open();
+    form->imText1[15]->setFocus();
+    QApplication::processEvents();
+    typeKeys(form->imText1[15], QStringLiteral("99999"));
+    QTest::keyClick(form->imText1[15], Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral(
+                  "所有者コード|ディーラー(所有者)マスターに【99999】は登録されていません！")});
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[15]);
+    EXPECT_EQ(form->imText1[14]->text(), QString());
+}
+
 TEST_F(DoitFieldsLeave, AnAddressMasterThatCannotBeReadIsReportedAndTheScreenStays)
 {
     MasterSamples_FillAddresses(dbDir);
@@ -142,7 +161,10 @@ TEST_F(DoitFieldsLeave, SerialOfAKnownVehicleLoadsItWithTheFocusOnTheIssueDate)
     knownVehicle();
     open();
     typePlate();
-    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("登録済み車両|入力された車両登録番号は既に登録されて"
+                                         "います｡\r\n前回入庫時のデータを表示します｡")})
+        << "the clerk is told the screen shows the stored vehicle";
     EXPECT_EQ(form->state().NewInput, 0);
     EXPECT_EQ(form->imDate1[2]->Value(), QVariant(QDate(2024, 7, 3)));
     EXPECT_EQ(form->imText1[14]->text(), QStringLiteral("ルメスタ太郎"));
@@ -163,7 +185,10 @@ TEST_F(DoitFieldsLeave, SerialOfAJobOnTheBoardLoadsItLikewise)
     open();
     typePlate();
     ASSERT_FALSE(form.isNull());
-    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(
+        prompter.titledTexts(),
+        QStringList{QStringLiteral("登録済み車両|入力された車両登録番号の作業が作業進捗に登録されています｡"
+                                   "\r\nその作業のデータを表示します｡")});
     EXPECT_EQ(form->state().IndexFound, intake::kTrue);
     EXPECT_EQ(form->state().NewInput, 0);
     EXPECT_EQ(QApplication::focusWidget(), form->imDate1[0]);

@@ -230,11 +230,68 @@ TEST_F(DoitFormTest, DownKeyOpensTheOfficeListAndTheChoiceFillsTagAndName)
     press(form->imText1[0], Qt::Key_Down);
     EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("品川"));
     EXPECT_EQ(form->imText1[0]->Tag().left(4), QStringLiteral("4101"));
-    EXPECT_EQ(
-        form->Label1[0]->text(),
-        QStringLiteral(
-            "リストから該当する支局名を選んで下さい｡ナンバーブレートが無い場合は中古新規を選んで下さい｡"));
-    EXPECT_EQ(form->focusWidget(), form->imText1[0]) << "the focus goes back to the field";
+    EXPECT_EQ(form->focusWidget(), form->imText1[1]) << "on to the class number";
+    EXPECT_EQ(form->Label1[0]->text(),
+              QStringLiteral(
+                  "ナンバープレートの分類番号を入力して下さい｡ 分類番号が無い場合はENTERキーを押して下さい｡"))
+        << "with the class number's help";
+}
+
+// The plate typed after the office is chosen lands box by box; the office and kana boxes take no digits.
+TEST_F(DoitFormTest, ThePlateTypedAfterTheOfficeListLandsInItsBoxes)
+{
+    open();
+    form->imText1[0]->setFocus();
+    QApplication::processEvents();
+    lists.choose(QStringLiteral("支局名"), QStringLiteral("仙台"));
+    press(form->imText1[0], Qt::Key_Down);
+    ASSERT_EQ(form->focusWidget(), form->imText1[1]);
+    typeKeys(form->focusWidget(), QStringLiteral("500"));
+    press(form->focusWidget(), Qt::Key_Return);
+    typeKeys(form->focusWidget(), QStringLiteral("さ"));
+    press(form->focusWidget(), Qt::Key_Return);
+    typeKeys(form->focusWidget(), QStringLiteral("1234"));
+    EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("仙台"));
+    EXPECT_EQ(form->imText1[1]->text(), QStringLiteral("500"));
+    EXPECT_EQ(form->imText1[2]->text(), QStringLiteral("さ"));
+    EXPECT_EQ(form->imText1[3]->text(), QStringLiteral("1234"));
+
+    for (ImText* box : {form->imText1[0], form->imText1[2]}) {
+        const QString before = box->text();
+        box->setFocus();
+        QApplication::processEvents();
+        box->end(false);
+        typeKeys(box, QStringLiteral("5"));
+        typeKeys(box, QStringLiteral("５"));
+        EXPECT_EQ(box->text(), before) << "no digit in " << box->objectName().toStdString();
+    }
+}
+
+// Typed entries are not dropped by 中断 or × without a question; no keeps the screen and what was typed.
+TEST_F(DoitFormTest, ClosingWithTypedEntriesAsks)
+{
+    open();
+    ImText* name = form->imText1[14];
+    name->setFocus();
+    QApplication::processEvents();
+    typeKeys(name, QStringLiteral("山田"));
+    const QString ask = QStringLiteral("処理中断確認|変更を保存しないで終了しますか？");
+    const std::function<void()> closers[] = {[&] { form->SSCommand1_Click(1); }, [&] { form->close(); }};
+    for (const auto& close : closers) {
+        prompter.asked.clear();
+        prompter.answer(AnsNo);
+        close();
+        QApplication::processEvents();
+        ASSERT_FALSE(form.isNull());
+        EXPECT_EQ(prompter.titledTexts(), QStringList{ask});
+        EXPECT_EQ(name->text(), QStringLiteral("山田"));
+    }
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(1);
+    for (int i = 0; i < 3 && form && form->isVisible(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), QStringList{ask}) << "asked once";
 }
 
 TEST_F(DoitFormTest, NoListWhileTheDealerHostExchangeRuns)

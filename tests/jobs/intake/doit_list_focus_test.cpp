@@ -48,7 +48,7 @@ TEST_F(DoitListFocusTest, NewJobOpensTheOfficeListOnceAndTheChoiceStays)
     EXPECT_EQ(lists.opened[0].caption, QStringLiteral("支局名")) << "placed beside the field";
     EXPECT_EQ(t1(0)->text(), QStringLiteral("品川"));
     EXPECT_EQ(t1(0)->Tag().left(4), QStringLiteral("4101"));
-    EXPECT_EQ(form->focusWidget(), t1(0));
+    EXPECT_EQ(form->focusWidget(), t1(1)) << "on to the class number";
     EXPECT_EQ(form->ListRequested, 0);
     EXPECT_EQ(form->ListInProgress, 0);
 

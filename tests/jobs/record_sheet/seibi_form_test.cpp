@@ -13,6 +13,7 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "sheet_fixture.h"
+#include "support/gui/typing.h"
 #include "support/shipped_data.h"
 
 #include <QApplication>
@@ -269,6 +270,75 @@ TEST_F(SeibiFormTest, ATypedEntryDialogLeavesTheButtonsAsTheyWere)
         EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
         EXPECT_EQ(print->isEnabled(), printOn) << "印字 keeps its state in 整備結果";
         EXPECT_EQ(form->sheet().work->chosen(), table) << "the work master's table is chosen again";
+    }
+}
+
+// A part (or work) typed by name through the free-entry dialog with no code, added and registered, is
+// stored with the visit's lines and listed again when the sheet opens next.
+TEST_F(SeibiFormTest, AnEntryTypedByNameIsStoredAndListedAgain)
+{
+    struct Case {
+        int mode;
+        int tab;
+        int button;
+        QString name;
+    };
+    const Case cases[] = {{ModeBuhin, 1, 5, QStringLiteral("ワイパーブレード特注")},
+                          {ModeSiji, 0, 4, QStringLiteral("ドア異音点検")}};
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        open(c.mode);
+        ASSERT_TRUE(form->setUp());
+        form->SSTab1->setCurrentIndex(c.tab);
+        DialogWatch<FreeEntryDialog> watch([&](FreeEntryDialog* d) {
+            d->nameField()->setFocus();
+            typeText(d->nameField(), c.name);
+            QTest::keyClick(d->nameField(), Qt::Key_Tab);
+            QTest::keyClicks(d->priceField(), QStringLiteral("1200"));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("add")), Qt::LeftButton);
+        });
+        QTest::mouseClick(form->SSCommand3[c.button], Qt::LeftButton);
+        ASSERT_EQ(watch.shown, 1);
+        const int listed =
+            c.mode == ModeBuhin ? int(form->state().buhinRows.size()) : int(form->state().sagyoRows.size());
+        ASSERT_GE(listed, 1);
+
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(form.isNull()) << "登録 closes the sheet";
+        int msg = 0;
+        QStringList stored;
+        if (c.mode == ModeBuhin) {
+            BuhinRec b;
+            b.車両ID = CarA;
+            b.入庫回数 = 1;
+            ASSERT_EQ(Buhin_Access(ModeRead, b, msg), DbOk);
+            for (const QString& n : b.部品名)
+                stored << n.trimmed();
+            EXPECT_EQ(b.数量[0], 1.0f);
+        } else {
+            SagyoRec w;
+            w.車両ID = CarA;
+            w.入庫回数 = 1;
+            ASSERT_EQ(Sagyo_Access(ModeRead, w, msg), DbOk);
+            for (const QString& n : w.指示名)
+                stored << n.trimmed();
+        }
+        AllDB_Close();
+        EXPECT_TRUE(stored.contains(c.name)) << "the typed entry reaches the stored lines";
+
+        open(c.mode);
+        ASSERT_TRUE(form->setUp());
+        QStringList names;
+        if (c.mode == ModeBuhin)
+            for (const BuhinRow& r : form->state().buhinRows)
+                names << r.name.trimmed();
+        else
+            for (const SagyoRow& r : form->state().sagyoRows)
+                names << r.name.trimmed();
+        EXPECT_TRUE(names.contains(c.name)) << "the sheet lists it again";
+        delete form.data();
     }
 }
 

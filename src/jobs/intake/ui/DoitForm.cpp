@@ -16,6 +16,7 @@
 #include "controls/entry_keys.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
+#include "controls/plate_entry.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
@@ -140,6 +141,7 @@ DoitForm::Links& DoitForm::links()
 DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
 {
     setWindowTitle(QStringLiteral("自動車検査証入力"));
+    guardsEntries = true;
     setFixedSize(kFormWidth / kTwips, kFormHeight / kTwips);
     buildControls();
     setUpFields();
@@ -247,12 +249,8 @@ void DoitForm::setUpFields()
     for (size_t i = 0; i < imText2.size(); ++i)
         if (imText2[i])
             imText2[i]->setMaxLength(kText2Length[i]);
-    if (imText1[1])
-        imText1[1]->setFormat(QStringLiteral("9A"));
-    if (imText1[3]) {
-        imText1[3]->setFormat(QStringLiteral("9"));
-        imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    PlateEntry_Shape(imText1[0], imText1[1], imText1[2], imText1[3]);
+    imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (ImText3)
         ImText3->setMaxLength(20);
     imDate1[1]->setDisplayFormat(QStringLiteral("gggee年mm月"));
@@ -763,6 +761,8 @@ void DoitForm::unloadForm()
 {
     // A command whose click arrives after a leave rule closed the screen does nothing.
     closed_ = true;
+    // The screen closes itself after storing, after a confirmed 中断 or when it cannot go on: no question.
+    entriesSaved();
     if (overwriteWait_)
         overwriteWait_->quit();
     Screen_Close(this);
@@ -888,11 +888,14 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const QPoint origin = window()->mapToGlobal(QPoint(0, 0));
     const int left = origin.x() * kTwips + place->x + (place->fieldRelative ? twipsX(field) : 0);
     const int top = origin.y() * kTwips + place->y + (place->fieldRelative ? twipsY(field) : 0);
-    CodeField_Select(left, top, place->caption, place->kind, code, edit);
+    const bool taken = CodeField_Select(left, top, place->caption, place->kind, code, edit);
     // 7. The motorcycle record book is for two-wheeled vehicles only.
     recordBookRefused(group, index, edit, place->kind, code.toInt());
     // 8.
     field->setFocus();
+    // An office taken from its list is done with: the class number comes next, as after Enter.
+    if (taken && CodeList_MovesOnWhenTaken(group, index) && !edit->text().trimmed().isEmpty())
+        focusNextChild();
 }
 
 // The motorcycle record book chosen for a vehicle that is not two-wheeled is refused and the kind
@@ -992,6 +995,9 @@ void DoitForm::SSCommand1_Click(int index)
             links().HostCancel();
         return;
     case CommandStep::Close:
+        // 中断 (its button or Escape) drops what was typed only when the clerk says so.
+        if (!mayDropEntries())
+            return;
         if (p.deleteJob && links().Delete_Job)
             links().Delete_Job(s.CurCarId);
         unloadForm();

@@ -61,6 +61,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace lm::intake
 {
@@ -536,6 +537,7 @@ bool DoitForm::vehicleLookup()
     }
     runModelRule();
     LookupStep step = VehicleLookup_Step(s, set_);
+    const bool filledUnasked = step == LookupStep::Fill;
     if (step == LookupStep::OfferSaved)
         step = VehicleLookup_Answer(s, savedDataAccepted());
     switch (step) {
@@ -553,6 +555,8 @@ bool DoitForm::vehicleLookup()
     case LookupStep::Fill:
         break;
     }
+    if (filledUnasked)
+        Msg_Info(VehicleLookup_FoundNotice(s), kVehicleFoundTitle);
     Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
     if (VehicleLookup_Closes(s, set_)) {
         unloadForm();
@@ -591,6 +595,13 @@ void DoitForm::nameRowCodeLeft(int index)
         NameRowCode_Lookup(digits, cityCodeDigits(), snap_.s.CertReaderUsed != 0, address->text());
     if (r.failed)
         return;
+    if (r.notRegistered) {
+        Msg_Exclamation(OwnerCode_NotRegisteredText(digits), QStringLiteral("所有者コード"));
+        // Checked again when it is left next time; the focus comes back to it once the leave is done.
+        code->setTag(QString());
+        QTimer::singleShot(0, code, [code] { code->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
     if (r.name)
         name->setText(*r.name);
     if (r.address) {

@@ -181,24 +181,20 @@ void SeibiForm::placeInMainWindow()
 void SeibiForm::unloadForm()
 {
     closing_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    // The close guard may keep the sheet open (the clerk keeps the changes).
+    if (!(sub ? sub->close() : close()))
+        closing_ = false;
+}
+
+bool SeibiForm::hasUnsavedEntries() const
+{
+    return setUp_ && x_.s.DataChanged;
 }
 
 void SeibiForm::Form_Unload(int& cancel)
 {
-    SheetState& s = x_.s;
-    if (setUp_ && s.DataChanged) {
-        int buttons = 259;
-        if (Msg_Question(QStringLiteral("変更を保存しないで終了しますか？"), QStringLiteral("処理中断確認"),
-                         buttons) != 6) {
-            cancel = 1;
-            closing_ = false;
-            return;
-        }
-    }
+    (void)cancel;
     if (popup)
         popup->hide();
     if (waku)

@@ -67,6 +67,7 @@ public:
     ~SeibiForm() override;
 
     void Form_Load() override;
+    bool hasUnsavedEntries() const override;
     void Form_Unload(int& cancel) override;
     // The print screens give the sheet back: the current tab is applied again.
     void TabFocus();
