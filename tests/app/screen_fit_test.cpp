@@ -1,15 +1,15 @@
 // Every screen built into the program, opened in a main window of 1024×768: each button it shows lies
 // inside the work area or can be scrolled there, so that no screen needs maximising to be finished.
-#include "settings/settings_fixture.h"
 #include "app_fixture.h"
+#include "settings/settings_fixture.h"
 
 #include "app/LmMDIForm.h"
 #include "app/main_entry.h"
 #include "app/startup.h"
 #include "base/run_state.h"
 #include "controls/widget_prompter.h"
-#include "settings/settings_load.h"
 #include "lmstool/ui/screen.h"
+#include "settings/settings_load.h"
 #include "store/job_db.h"
 #include "store/schema.h"
 
@@ -155,8 +155,8 @@ TEST_F(ScreenFit, EveryScreenKeepsItsButtonsWithinReachInA1024By768Window)
         EXPECT_EQ(cut, QStringList{});
     }
     // The sample job opens the work screens, the sample masters the master and settings screens.
-    for (const char* opened : {"MeasIniForm1", "MeasIniForm2", "SysIniForm", "PrtIniForm1", "DoitForm", "SoubiForm",
-                               "KirokuboNewForm", "CarMstForm", "ReserveListForm"})
+    for (const char* opened : {"MeasIniForm1", "MeasIniForm2", "SysIniForm", "PrtIniForm1", "DoitForm",
+                               "SoubiForm", "KirokuboNewForm", "CarMstForm", "ReserveListForm"})
         EXPECT_TRUE(checked.contains(QString::fromUtf8(opened))) << opened;
 }
 

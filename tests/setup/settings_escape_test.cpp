@@ -26,8 +26,10 @@ protected:
         SetupScreenTest::SetUp();
         schema::Schema_CreateMasters(path(QStringLiteral("db")));
         codeDb();
-        writeIni(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("[動作条件]\n検査ライン接続方式=1\n"));
-        writeIni(dataFile(QStringLiteral("PRTINIT.ini")), QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
+        writeIni(dataFile(QStringLiteral("SYSINIT.ini")),
+                 QStringLiteral("[動作条件]\n検査ライン接続方式=1\n"));
+        writeIni(dataFile(QStringLiteral("PRTINIT.ini")),
+                 QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
         settings::SysIni_Read();
         settings::PrtIni_Read();
         settings::ShikibetsuIni_Read();
