@@ -87,6 +87,13 @@ int Msg_Info(const QString& prompt, const QString& title, int buttons)
     return standardBox(prompt, title, buttons, IconInformation);
 }
 
+void Msg_PrintCancelled(const QString& title, bool somePrinted)
+{
+    Msg_Info(somePrinted ? QStringLiteral("印刷を中止しました｡これ以降は印刷していません｡")
+                         : QStringLiteral("印刷を中止しました｡何も印刷していません｡"),
+             title);
+}
+
 int Msg_Critical(const QString& prompt, const QString& title, int buttons)
 {
     return standardBox(prompt, title, buttons, IconCritical);

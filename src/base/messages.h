@@ -18,6 +18,10 @@ int Msg_Exclamation(const QString& prompt, const QString& title, int buttons = 0
 int Msg_Question(const QString& prompt, const QString& title, int& buttons);
 int Msg_Question(const QString& prompt, const QString& title);
 
+// After a print question answered with キャンセル: tells the clerk that nothing (or, once some pages went
+// out, nothing more) was printed, under the question's title.
+void Msg_PrintCancelled(const QString& title, bool somePrinted = false);
+
 // Geometry of the owner window on which the custom box is centred (twips).
 struct MsgOwner {
     int left = 0, top = 0, width = 0, height = 0;
