@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "platform/dao/lock_file.h"
 #include "platform/env/prompter.h"
+#include <QHash>
 #include <QStringList>
 
 namespace lm
@@ -85,6 +86,57 @@ MessageHooks& messageHooks()
 int Msg_Info(const QString& prompt, const QString& title, int buttons)
 {
     return standardBox(prompt, title, buttons, IconInformation);
+}
+
+namespace
+{
+QHash<QString, int>& keptAnswers()
+{
+    static QHash<QString, int> answers;
+    return answers;
+}
+
+// The job and the text: the same question about the same values.
+QString answerKey(const QString& jobId, const QString& prompt)
+{
+    return jobId + QChar(0x1F) + prompt;
+}
+
+int askOnce(const QString& jobId, const QString& prompt, const std::function<int()>& ask)
+{
+    const QString key = answerKey(jobId, prompt);
+    if (const auto it = keptAnswers().constFind(key); it != keptAnswers().constEnd())
+        return *it;
+    const int answer = ask();
+    if (answer == AnsYes || answer == AnsOk)
+        keptAnswers().insert(key, answer);
+    return answer;
+}
+} // namespace
+
+int Msg_QuestionOnce(const QString& jobId, const QString& prompt, const QString& title, int& buttons)
+{
+    if ((buttons & 0xF) == 0)
+        buttons += 4;
+    const int set = buttons;
+    return askOnce(jobId, prompt, [&] { return standardBox(prompt, title, set, IconQuestion); });
+}
+
+int Msg_ExclamationOnce(const QString& jobId, const QString& prompt, const QString& title, int buttons)
+{
+    return askOnce(jobId, prompt, [&] { return standardBox(prompt, title, buttons, IconExclamation); });
+}
+
+void Msg_ForgetAnswers()
+{
+    keptAnswers().clear();
+}
+
+void Msg_PrintCancelled(const QString& title, bool somePrinted)
+{
+    Msg_Info(somePrinted ? QStringLiteral("印刷を中止しました｡これ以降は印刷していません｡")
+                         : QStringLiteral("印刷を中止しました｡何も印刷していません｡"),
+             title);
 }
 
 int Msg_Critical(const QString& prompt, const QString& title, int buttons)

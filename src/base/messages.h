@@ -18,6 +18,18 @@ int Msg_Exclamation(const QString& prompt, const QString& title, int buttons = 0
 int Msg_Question(const QString& prompt, const QString& title, int& buttons);
 int Msg_Question(const QString& prompt, const QString& title);
 
+// A question or notice about one job that the screens meet at each opening: shown once in the run. An
+// answer that goes on (はい, OK) is kept for that job and that very text and given again without showing
+// the box; a text that differs (what it names has changed) is shown anew, and so is one answered いいえ.
+int Msg_QuestionOnce(const QString& jobId, const QString& prompt, const QString& title, int& buttons);
+int Msg_ExclamationOnce(const QString& jobId, const QString& prompt, const QString& title, int buttons = 0);
+// Forgets the kept answers (a new run).
+void Msg_ForgetAnswers();
+
+// After a print question answered with キャンセル: tells the clerk that nothing (or, once some pages went
+// out, nothing more) was printed, under the question's title.
+void Msg_PrintCancelled(const QString& title, bool somePrinted = false);
+
 // Geometry of the owner window on which the custom box is centred (twips).
 struct MsgOwner {
     int left = 0, top = 0, width = 0, height = 0;

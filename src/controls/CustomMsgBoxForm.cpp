@@ -232,6 +232,14 @@ void CustomMsgBoxForm::keyPressEvent(QKeyEvent* e)
         SSCommand1_KeyDown(e->key());
         return;
     }
+    // Enter answers with the button that has the focus (the first one when the box opens).
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        const auto focused = std::find(SSCommand1.begin(), SSCommand1.end(), focusWidget());
+        QPushButton* button = focused != SSCommand1.end() ? *focused : SSCommand1[0];
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -11,8 +11,10 @@
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QShortcut>
 #include <QWidget>
 #include <cmath>
 
@@ -135,6 +137,16 @@ void Button_Pictures(const QString& pictureDir, std::initializer_list<ButtonPict
         if (!picture.isNull())
             p.button->setIcon(QIcon(picture));
     }
+}
+
+void Escape_Presses(QWidget* screen, QAbstractButton* cancel)
+{
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(esc, &QShortcut::activated, cancel, [cancel] {
+        if (cancel->isVisible() && cancel->isEnabled())
+            cancel->click();
+    });
 }
 
 } // namespace lm

@@ -65,4 +65,8 @@ struct ButtonPicture {
 };
 void Button_Pictures(const QString& pictureDir, std::initializer_list<ButtonPicture> pictures);
 
+// Esc anywhere on the screen presses its cancel button (when that button is shown and enabled), as the
+// settings screens close without writing.
+void Escape_Presses(QWidget* screen, QAbstractButton* cancel);
+
 } // namespace lm

@@ -22,10 +22,13 @@ const QString kNoCertificate = QStringLiteral("この車両の保安基準適合
 
 struct Boxes {
     QString title;
+    QString jobId;
+    // The gate runs at every opening of the record book and the certificate: a question the clerk has
+    // answered to go on for this job is not asked again while its findings stay the same.
     int question(const QString& text) const
     {
         int buttons = 4 + 256;
-        return Msg_Question(text, title, buttons);
+        return Msg_QuestionOnce(jobId, text, title, buttons);
     }
     int stop(const QString& text) const
     {
@@ -144,7 +147,7 @@ int Measure_PrePrintCheck(const IndexRec& job, KensaRec& kensa, const CarModelRe
                           const QString& document, const settings::MesIniSettings& mes,
                           const ResultOptions& opt)
 {
-    const Boxes box{title + QStringLiteral(" 【重要：必ず表示内容を読んで下さい！】")};
+    const Boxes box{title + QStringLiteral(" 【重要：必ず表示内容を読んで下さい！】"), job.車両ID};
     const int bodyKind = BodyKind_Lookup(model.形状コード).value_or(0);
     const uint32_t word = uint32_t(kensa.判定[1]);
     enum { SideSlip, Main, Parking, Separate, Speedo, Exhaust, Headlight, Keys, Visual };

@@ -90,6 +90,7 @@ void Basic_Fill(SysIniSnapshot& s)
     s.printers = s.ctx.printers;
     s.PrinterAtOpen = settings::printerNameInUse();
     s.printer = s.printers.contains(s.PrinterAtOpen) ? s.PrinterAtOpen : s.ctx.currentPrinter;
+    s.PrinterShown = s.printer;
     s.check[BcMonoPrint].value = k[sysinit::kMonoPrint] != 0;
     s.fonts = s.ctx.japaneseFonts;
     s.fontText = s.fonts.size() == 1 ? s.fonts.front() : sys.PrintFont;
@@ -323,7 +324,9 @@ PrinterStep Basic_PrinterStep(const SysIniSnapshot& s, QList<ini::ProfileKey>& s
 {
     PrinterStep step;
     step.prtKeys.append(Basic_HandwrittenKey(s));
-    if (s.printer == s.PrinterAtOpen)
+    // Changed is what the clerk chose in the list, against what it showed at opening (a printer not set
+    // in the file shows the one in use).
+    if (s.printer == s.PrinterShown)
         return step;
     step.printerChanged = true;
     const QString title = QStringLiteral("動作環境設定");
@@ -342,7 +345,7 @@ PrinterStep Basic_PrinterStep(const SysIniSnapshot& s, QList<ini::ProfileKey>& s
     settings::sysIni().PrinterName = s.printer;
     print::appPrinter().selectPrinter(s.printer);
     Msg_Info(changed + kCrLf + QStringLiteral("用紙サイズ設定を ") + s.printer +
-                 QStringLiteral(" の初期値にします｡") + kCrLf + s.PrinterAtOpen +
+                 QStringLiteral(" の初期値にします｡") + kCrLf + s.PrinterShown +
                  QStringLiteral(" でカスタマイズしてあった用紙サイズは無効になります｡") + kCrLf +
                  QStringLiteral("必要に応じて用紙サイズを設定し直して下さい｡"),
              title);

@@ -96,6 +96,7 @@ struct SysIniSnapshot {
     QStringList printers;  // CSComboBox1(0)
     QString printer;       // its chosen device name
     QString PrinterAtOpen; // PrinterName when the page was filled
+    QString PrinterShown;  // the printer the list showed when the page was filled
     int fontOption = 4;    // SSOption1(4) 標準, (5) 表示用と同じ, (6) 指定
     QStringList fonts;     // CSComboBox1(3)
     QString fontText;

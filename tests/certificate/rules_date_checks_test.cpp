@@ -7,6 +7,8 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 
+#include <optional>
+
 namespace lm::test
 {
 namespace
@@ -21,7 +23,31 @@ class DateChecks : public RulesTest
 protected:
     QDate& date(int i) { return h.f.imDate1[i].Value; }
     DateFindings find() { return Dates_Find(h.f); }
+    // The insurance-period finding: its first line is the finding itself.
+    static std::optional<QString> periodFinding(const DateFindings& found)
+    {
+        for (const QString& m : found.messages)
+            if (m.startsWith(kPeriodSuspect))
+                return m;
+        return std::nullopt;
+    }
 };
+
+// The finding names both dates and the lengths the period may have, under its own first line.
+TEST_F(DateChecks, TheInsurancePeriodFindingNamesTheDatesAndTheUsualTerms)
+{
+    date(2) = d(2023, 5, 10);
+    date(3) = d(2026, 6, 11);
+    date(4) = d(2023, 6, 1);
+    date(5) = d(2025, 6, 1);
+    date(6) = d(2023, 6, 5);
+    const std::optional<QString> text = periodFinding(find());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text,
+              kPeriodSuspect + QStringLiteral("\r\n　自 令和05年05月10日 ～ 至 令和08年06月11日\r\n"
+                                              "　保険期間は 12・13・24・25・36・37ヶ月 のいずれかに続けて "
+                                              "12・13・24・25ヶ月 のいずれかを合わせた長さです｡"));
+}
 
 TEST_F(DateChecks, ConsistentScreenHasNoFinding)
 {
@@ -51,7 +77,7 @@ TEST_F(DateChecks, InsurancePeriodMustBeMadeOfUsualTerms)
         date(5) = d(2025, 6, 1);
         date(6) = d(2023, 6, 5);
         const DateFindings found = find();
-        EXPECT_EQ(found.messages.contains(kPeriodSuspect), !c.plausible) << c.to.toString().toStdString();
+        EXPECT_EQ(periodFinding(found).has_value(), !c.plausible) << c.to.toString().toStdString();
         if (!c.plausible) {
             EXPECT_TRUE(found.insuranceFlag);
             EXPECT_EQ(h.f.imDate1Mark[2], kDateMarkFinding);
@@ -114,7 +140,7 @@ TEST_F(DateChecks, ShortenedValiditySkipsTheInsuranceRowsButNotH5)
         found.messages.contains(QStringLiteral("更新前の保険開始日が更新前の車検満了日より後です！")));
     EXPECT_FALSE(
         found.messages.contains(QStringLiteral("更新後の保険満了日が更新後の車検満了日と同日です！")));
-    EXPECT_FALSE(found.messages.contains(kPeriodSuspect));
+    EXPECT_FALSE(periodFinding(found).has_value());
     // H5 still reports the old insurance ending before the current expiry (once, F is skipped).
     EXPECT_EQ(found.messages.count(QStringLiteral("更新前の保険満了日が更新前の車検満了日より前です！")), 1);
     // E5 is not one of the skipped rows.

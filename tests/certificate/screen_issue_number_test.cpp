@@ -139,6 +139,11 @@ TEST_F(ScreenIssueNumberTest, PrintedPaperCertificateIsNotCountedAgain)
     EXPECT_EQ(s().IssueNoNew, 0);
     IssueNo_LostFocus(snap, set); // leaving the box keeps it: the number is not below the floor
     EXPECT_EQ(f().ImNumber1[0].Value, 5);
+    // The notice was given at the first opening for this job: the second says nothing.
+    EXPECT_EQ(prompter.asked.size(), 0u);
+    // Another run gives it again.
+    Msg_ForgetAnswers();
+    ASSERT_EQ(load(), LoadEnd::Filled);
     EXPECT_EQ(prompter.asked.size(), 1u);
 
     // Test-print mode never counts and says nothing about it.

@@ -96,6 +96,32 @@ TEST_F(CustomMsgBoxTest, CallersCaptionsAnswerWithTheSetsCodesAndEscPressesTheCa
     }
 }
 
+// Enter answers with the button that has the focus: the first one as the box opens, the next one after
+// Tab; in every button set.
+TEST_F(CustomMsgBoxTest, EnterAnswersWithTheFocusedButton)
+{
+    struct Case {
+        int set, tabs, answer;
+    };
+    for (const Case c : {Case{0, 0, AnsOk}, Case{1, 0, AnsOk}, Case{1, 1, AnsCancel}, Case{4, 0, AnsYes},
+                         Case{4, 1, AnsNo}, Case{3, 2, AnsCancel}}) {
+        for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            test::whenBoxShows<CustomMsgBoxForm>([&](CustomMsgBoxForm* box) {
+                const auto focused = [box] { return box->focusWidget() ? box->focusWidget() : box; };
+                for (int i = 0; i < c.tabs; ++i)
+                    QTest::keyClick(focused(), Qt::Key_Tab);
+                QTest::keyClick(focused(), enter);
+                // A box that ignored the key is closed without a button, answering 2.
+                QTimer::singleShot(200, box, [box] { box->close(); });
+            });
+            EXPECT_EQ(Msg_Custom(QStringLiteral("カルテ(車歴管理票)を印字します｡"),
+                                 QStringLiteral("印字確認"), 48, c.set),
+                      c.answer)
+                << "set " << c.set << ", " << c.tabs << " tabs";
+        }
+    }
+}
+
 TEST_F(CustomMsgBoxTest, OkOnlySetIgnoresEscAndAnswersOneFromItsButton)
 {
     bool stillShownAfterEsc = false;

@@ -88,12 +88,16 @@ TEST_F(DmCardCommands, MessageSidePreviewedThenPrintedMarksThePartsOnlyOnPaper)
     click(f->preview->button(2));
     EXPECT_EQ(print::printState().PrtPreview, 0) << "closing the preview gives the printer back";
 
-    // Cancelled: nothing printed, nothing marked.
+    // Cancelled: nothing printed, nothing marked, and the clerk is told so.
     prompter.answer(AnsCancel);
     click(f->SSCommand1[3]);
-    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"));
-    EXPECT_EQ(prompter.last().text,
+    ASSERT_GE(prompter.asked.size(), 2);
+    const MessageRequest& question = prompter.asked[prompter.asked.size() - 2];
+    EXPECT_EQ(question.title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"));
+    EXPECT_EQ(question.text,
               QStringLiteral("ご案内（裏面）を印刷します。\r\nﾌﾟﾘﾝﾀに葉書をｾｯﾄし印字可状態にして下さい。"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("印刷を中止しました｡何も印刷していません｡"));
     EXPECT_TRUE(pdfs(QStringLiteral("DM裏面(縦1列)")).isEmpty());
     EXPECT_EQ(issued(a), 0);
 

@@ -91,11 +91,14 @@ TEST_F(DmCommandsTest, TheListPrintsToAPdfAfterItsQuestion)
     prompter.answer(AnsCancel);
     f->SSCommand1[0]->click();
     settle();
-    ASSERT_FALSE(prompter.asked.isEmpty());
-    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("検索結果ﾘｽﾄを印刷します。\r\n"
-                                                   "ﾌﾟﾘﾝﾀに11ｲﾝﾁ連続ﾌｫｰﾑをｾｯﾄし印字可状態にして下さい。"));
+    ASSERT_GE(prompter.asked.size(), 2);
+    const MessageRequest& question = prompter.asked[prompter.asked.size() - 2];
+    EXPECT_EQ(question.title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"));
+    EXPECT_EQ(question.text, QStringLiteral("検索結果ﾘｽﾄを印刷します。\r\n"
+                                            "ﾌﾟﾘﾝﾀに11ｲﾝﾁ連続ﾌｫｰﾑをｾｯﾄし印字可状態にして下さい。"));
     EXPECT_TRUE(pdfs().isEmpty()) << "cancelled: nothing printed";
+    // ... and the clerk is told so.
+    EXPECT_EQ(prompter.last().text, QStringLiteral("印刷を中止しました｡何も印刷していません｡"));
 
     // The second vehicle is unmarked: only the first is listed.
     f->DmRows[1].out = 0;

@@ -53,6 +53,39 @@ TEST_F(PrePrintCheckTest, EverythingPassedPrintsWithoutABox)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+// The headlight question comes at every opening of the record book and the certificate: answered to go
+// on, it is not asked again for the job until what it names changes; answered いいえ, it is asked again.
+TEST_F(PrePrintCheckTest, TheHeadlightQuestionIsAskedOncePerJobUntilItsFindingChanges)
+{
+    opt.HumanErrorGuard = 0;
+    job.車両ID = QStringLiteral("品川　　 500 さ 1234");
+    vehicle.識別灯種 = 1; // a driving-beam vehicle tested with the passing beam
+    const auto headlightAsked = [&] {
+        int n = 0;
+        for (const MessageRequest& r : prompter.asked)
+            n += r.text.contains(QStringLiteral("ヘッドライトはすれ違い灯モードで検査されています｡"));
+        return n;
+    };
+    prompter.answer(AnsNo);
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 7);
+    prompter.answer(AnsYes);
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
+    EXPECT_EQ(headlightAsked(), 2) << "a いいえ is not kept";
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
+    EXPECT_EQ(check(QStringLiteral("適合証")), 6);
+    EXPECT_EQ(headlightAsked(), 2) << "the kept はい answers again";
+
+    // Another job asks for itself; a changed first registration is another question.
+    job.車両ID = QStringLiteral("練馬　　 500 あ   12");
+    prompter.answer(AnsYes);
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
+    EXPECT_EQ(headlightAsked(), 3);
+    vehicle.初度登録 = QDateTime(QDate(2016, 4, 1), QTime());
+    prompter.answer(AnsYes);
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
+    EXPECT_EQ(headlightAsked(), 4);
+}
+
 TEST_F(PrePrintCheckTest, CertificateWithASideSlipFailIsRefused)
 {
     opt.HumanErrorGuard = 0;

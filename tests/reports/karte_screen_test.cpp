@@ -305,12 +305,30 @@ TEST_F(KarteScreenTest, TheSecondCopyStartsAgainAndACancelEndsTheRun)
     prompter.answer(AnsOk);
     prompter.answer(AnsCancel);
     chart->SSCommand3_Click(4);
-    ASSERT_EQ(prompter.asked.size(), 3);
+    ASSERT_EQ(prompter.asked.size(), 4);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("カルテ(車歴管理票)印字確認 - 事業場控"));
     EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("事業場控のカルテ")));
     EXPECT_EQ(prompter.asked[2].title, QStringLiteral("カルテ(車歴管理票)印字確認 - お客様控"));
+    // The cancel says that what follows was not printed.
+    EXPECT_EQ(prompter.asked[3].title, prompter.asked[2].title);
+    EXPECT_EQ(prompter.asked[3].text, QStringLiteral("印刷を中止しました｡これ以降は印刷していません｡"));
     EXPECT_EQ(pdfs().size(), 2) << "the first copy's two pages";
     EXPECT_EQ(chart->CopyNo, 0);
+}
+
+// A cancel at the first question prints nothing and says so.
+TEST_F(KarteScreenTest, ACancelAtTheFirstQuestionSaysNothingWasPrinted)
+{
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    chart->SSCommand1_Click(1);
+    prompter.answer(AnsCancel);
+    chart->SSCommand3_Click(4);
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.asked[1].title, QStringLiteral("カルテ(車歴管理票)印字確認"));
+    EXPECT_EQ(prompter.asked[1].text, QStringLiteral("印刷を中止しました｡何も印刷していません｡"));
+    EXPECT_TRUE(pdfs().isEmpty());
 }
 
 TEST_F(KarteScreenTest, ThePreviewStepsThroughTheChosenPages)

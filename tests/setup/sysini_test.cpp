@@ -273,6 +273,34 @@ TEST_F(SysIniRulesTest, APrinterChangeResetsBothPaperSectionsFittedToItsPapers)
     EXPECT_EQ(prompter.last().title, QStringLiteral("動作環境設定"));
 }
 
+// A file that names no printer shows the printer in use; registering it unchanged is no printer change
+// (no notice naming 「NotFound」, no paper reset).
+TEST_F(SysIniRulesTest, ThePrinterShownForAnUnsetOneIsNoChange)
+{
+    load(QStringLiteral("[動作条件]\n検査ライン接続方式=1\n"));
+    QStringList asked;
+    printer::setPaperQuery([&asked](const QString& device) -> std::optional<QList<printer::PrinterPaper>> {
+        asked << device;
+        return QList<printer::PrinterPaper>{{9, QStringLiteral("A4")}};
+    });
+    SysIniSnapshot s = snapshot();
+    EXPECT_EQ(s.printer, QStringLiteral("Office-Laser"));
+    QList<ini::ProfileKey> sys = Basic_Keys(s);
+    const PrinterStep step = Basic_PrinterStep(s, sys);
+    EXPECT_FALSE(step.printerChanged);
+    EXPECT_EQ(step.prtKeys.size(), 1);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+
+    // Choosing the other printer is a change, and the notice names the one shown before.
+    s.printer = QStringLiteral("Shop-Inkjet");
+    EXPECT_TRUE(Basic_PrinterStep(s, sys).printerChanged);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(prompter.asked[0].text.contains(QStringLiteral("Office-Laser でカスタマイズしてあった")))
+        << prompter.asked[0].text.toStdString();
+    EXPECT_FALSE(prompter.asked[0].text.contains(QStringLiteral("NotFound")));
+}
+
 TEST_F(SysIniRulesTest, APrinterWithoutPapersOrNotInstalledLeavesThePaperSectionsAlone)
 {
     load(QStringLiteral("[動作条件]\nﾌﾟﾘﾝﾀ種別=Office-Laser\n"));

@@ -32,13 +32,16 @@ QString lines(std::initializer_list<const char*> parts)
 }
 
 // The question of a missing permission: go on with a paper certificate?
-StepAnswer askPaper(const QString& finding, const QString& title)
+// Asked at each opening of the certificate: an answer to go on with paper is kept for the job while the
+// finding stays the same.
+StepAnswer askPaper(const QString& jobId, const QString& finding, const QString& title)
 {
     const QString text =
         finding + kCrLfText +
         lines({"紙保適として処理を続行しますか？", "", "電子保適として処理する場合は「いいえ(N)」を選択し",
                "設定を済ませてから再度実行して下さい｡", "（オプション→印字環境→保適関連→保適④）"});
-    return Msg_Question(text, title) == AnsNo ? StepAnswer::Close : StepAnswer::Done;
+    int buttons = 0;
+    return Msg_QuestionOnce(jobId, text, title, buttons) == AnsNo ? StepAnswer::Close : StepAnswer::Done;
 }
 
 void showPrintButtons(HotekiFields& f)
@@ -228,7 +231,7 @@ StepAnswer Permissions_Check(HotekiSnapshot& snap, const settings::EHotekiSettin
     else if (finding.isEmpty() && issuers == 0)
         finding = QStringLiteral("交付者または交付者権限が登録されていません！");
     s.ElectronicAllowed = finding.isEmpty();
-    return finding.isEmpty() ? StepAnswer::Done : askPaper(finding, title);
+    return finding.isEmpty() ? StepAnswer::Done : askPaper(s.HtkIndex.車両ID, finding, title);
 }
 
 StepAnswer Approvals_Restore(HotekiSnapshot& snap, const HotekiSettings& set)

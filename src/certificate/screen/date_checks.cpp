@@ -1,5 +1,6 @@
 #include "certificate/screen/date_checks.h"
 
+#include "base/era_dates.h"
 #include "base/messages.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/kind_state.h"
@@ -7,6 +8,7 @@
 #include "vehicle/period_rules.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace lm::certificate
 {
@@ -119,13 +121,35 @@ void newInsuranceAgainstExpiry(DateRun& r)
         r.find(mToBeforeNewExpiry, {kInsTo, kNewExpiry}, true);
 }
 // Whether two insurance terms (the old one's rest, then the new one) lead from start to end.
+constexpr int kFirstTerms[] = {12, 13, 24, 25, 36, 37};
+constexpr int kSecondTerms[] = {12, 13, 24, 25};
+
 bool periodPlausible(const QDate& from, const QDate& to)
 {
-    for (int first : {12, 13, 24, 25, 36, 37})
-        for (int second : {12, 13, 24, 25})
+    for (int first : kFirstTerms)
+        for (int second : kSecondTerms)
             if (Months_Add(Months_Add(from, first), second) == to)
                 return true;
     return false;
+}
+
+QString termList(std::span<const int> terms)
+{
+    QStringList out;
+    for (int t : terms)
+        out << QString::number(t);
+    return out.join(u'・') + QStringLiteral("ヶ月");
+}
+
+// The finding with the two dates and the lengths the period may have, so that the clerk sees which
+// date to look at and what it should be.
+QString periodSuspectText(const QDate& from, const QDate& to)
+{
+    const QString pattern = QStringLiteral("gggee年mm月dd日");
+    return mPeriodSuspect + kCrLf + QStringLiteral("　自 ") + Wareki_Format(from, pattern) +
+           QStringLiteral(" ～ 至 ") + Wareki_Format(to, pattern) + kCrLf + QStringLiteral("　保険期間は ") +
+           termList(kFirstTerms) + QStringLiteral(" のいずれかに続けて ") + termList(kSecondTerms) +
+           QStringLiteral(" のいずれかを合わせた長さです｡");
 }
 
 void resetIssuerList(HotekiFields& f)
@@ -225,7 +249,7 @@ DateFindings Dates_Find(HotekiFields& f)
     }
     // J: the insurance period is made of the usual terms.
     if (r.both(kInsFrom) && r.both(kInsTo) && !r.shortened() && !periodPlausible(r.d(kInsFrom), r.d(kInsTo)))
-        r.find(mPeriodSuspect, {kInsFrom, kInsTo}, true);
+        r.find(periodSuspectText(r.d(kInsFrom), r.d(kInsTo)), {kInsFrom, kInsTo}, true);
     return r.out;
 }
 

@@ -697,7 +697,8 @@ bool Soubi_SideSlipCriteria(const SoubiState& s)
     const QString text = Soubi_SideSlipText(s);
     if (text.isEmpty())
         return true;
-    int buttons = 4 + 256;
+    // はい is the default button: the clerk confirms the criterion shown with Enter.
+    int buttons = 4;
     return Msg_Question(text, QStringLiteral("サイドスリップ判定基準"), buttons) == 6;
 }
 

@@ -12,8 +12,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -114,7 +116,56 @@ void Screen::fitWindow()
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     QWidget* window = sub ? static_cast<QWidget*>(sub) : this;
-    window->resize(window->size().expandedTo(window->sizeHint()));
+    QSize wanted = window->size().expandedTo(window->sizeHint());
+    if (sub && sub->mdiArea()) {
+        // A screen larger than the work area scrolls inside a window that fits it, so that its buttons
+        // can always be reached without maximising.
+        const QSize room = sub->mdiArea()->viewport()->size();
+        if (wanted.width() > room.width() || wanted.height() > room.height()) {
+            scrollContents();
+            wanted = wanted.boundedTo(room);
+        }
+    }
+    window->resize(wanted);
+}
+
+void Screen::scrollContents()
+{
+    if (findChild<QScrollArea*>(QStringLiteral("ScreenScroll"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* inner = new QWidget;
+    inner->setObjectName(QStringLiteral("ScreenContents"));
+    inner->setAutoFillBackground(false);
+    const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (QLayout* own = layout()) {
+        // The layout moves with every widget it holds; widgets outside it keep their places.
+        inner->setLayout(own);
+    } else {
+        // Controls placed at fixed positions keep them on the scrolled page.
+        const QRect used = childrenRect();
+        for (QWidget* w : children) {
+            if (w->isWindow())
+                continue;
+            const QPoint at = w->pos();
+            const bool shown = !w->isHidden();
+            w->setParent(inner);
+            w->move(at);
+            w->setVisible(shown);
+        }
+        inner->setMinimumSize(QSize(used.right() + 1, used.bottom() + 1).expandedTo(minimumSize()));
+    }
+    inner->setMinimumSize(inner->minimumSize().expandedTo(minimumSize()));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScreenScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inner);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    scroll->show();
 }
 
 void Screen::placeInArea(int topShare)
@@ -183,6 +234,13 @@ void Screen_Unregister(const QString& formName)
 bool Screen_IsRegistered(const QString& formName)
 {
     return factories().contains(formName);
+}
+
+QStringList Screen_RegisteredNames()
+{
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
 }
 
 Screen* Screen_Create(const QString& formName)

@@ -4,6 +4,7 @@
 // every screen can derive from it; the main window installs the hooks.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -40,7 +41,8 @@ public:
     // What was typed has been stored (or knowingly dropped): closing no longer asks.
     void entriesSaved();
     // Grows the screen's window (its MDI window when it has one) to what its items need once they are
-    // filled, so that no caption or choice is cut; a window already large enough keeps its size.
+    // filled, so that no caption or choice is cut; a window already large enough keeps its size. A
+    // screen that needs more than the work area gets a window of the work area's size and scrolls.
     void fitWindow();
     // Places the screen's MDI window in the main window's work area: centred across, and down by the
     // given share of the height left over (3: a third; 10: a tenth). A minimised or maximised window,
@@ -49,6 +51,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Moves the screen's controls onto a page inside a scroll area that fills the screen (once).
+    void scrollContents();
     // What the menus do when this screen closes (Menu_Enable's two flags).
     bool showGuidePanel = false;
     bool keepBoard = false;
@@ -117,6 +121,8 @@ void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
 void Screen_Register(const QString& formName, ScreenFactory factory);
 void Screen_Unregister(const QString& formName);
 bool Screen_IsRegistered(const QString& formName);
+// The names of every screen built into the program, sorted.
+QStringList Screen_RegisteredNames();
 // A new screen of that name, or nullptr when no screen of that name is built into the program.
 Screen* Screen_Create(const QString& formName);
 // Opens a screen from another one in the same work area and loads it; a screen not built into the

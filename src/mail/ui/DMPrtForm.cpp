@@ -687,6 +687,8 @@ bool DMPrtForm::DmPrint_Confirm(int index)
     }
     // OK and Cancel, Cancel the default button.
     const bool ok = Msg_Exclamation(prompt, title, 257) != AnsCancel;
+    if (!ok && !previewing)
+        Msg_PrintCancelled(title);
     return ok || previewing;
 }
 

@@ -1,4 +1,5 @@
 #include "mail/ui/MailIniForm.h"
+#include "controls/form_helpers.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -129,6 +130,7 @@ MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
         buttons->addWidget(SSCommand1[size_t(i)]);
     }
     layout->addLayout(buttons);
+    Escape_Presses(this, SSCommand1[1]);
     connect(SSTab1, &QTabWidget::currentChanged, this, &MailIniForm::SSTab1_Click);
     SSTab1->tabBar()->installEventFilter(this);
     connect(LvCheck1, &LvChoice::Change, this, &MailIniForm::LvCheck1_Change);

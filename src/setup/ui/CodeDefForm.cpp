@@ -1,4 +1,5 @@
 #include "setup/ui/CodeDefForm.h"
+#include "controls/form_helpers.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -301,6 +302,7 @@ void CodeDefForm::build()
     SSCommand1[1]->setIcon(QIcon(Picture_Path(settings::paths().BmpDir, QStringLiteral("終了.gif"))));
     bottom->addWidget(SSCommand1[0]);
     bottom->addWidget(SSCommand1[1]);
+    Escape_Presses(this, SSCommand1[1]);
     outer->addLayout(bottom);
 
     auto* focus = new ButtonFocusColour(this);

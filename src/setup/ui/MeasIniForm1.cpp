@@ -1,4 +1,5 @@
 #include "setup/ui/MeasIniForm1.h"
+#include "controls/form_helpers.h"
 
 #include "base/files.h"
 #include "controls/CSComboBox.h"
@@ -308,6 +309,7 @@ void MeasIniForm1::build()
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
     bottom->addLayout(buttons, 0, 1);
+    Escape_Presses(this, SSCommand1[1]);
     bottom->setColumnStretch(0, 1);
     outer->addLayout(bottom);
 

@@ -1,4 +1,5 @@
 #include "setup/ui/SysIniForm.h"
+#include "controls/form_helpers.h"
 
 #include "base/config_paths.h"
 #include "base/files.h"
@@ -654,6 +655,7 @@ void SysIniForm::build()
         connect(SSCommand0[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand0_Click(i); });
     }
     outer->addLayout(buttons);
+    Escape_Presses(this, SSCommand0[1]);
     // The other button arrays show their focus too; some check their box again when they lose it.
     for (QPushButton* b : SSCommand2)
         focus->watch(b);

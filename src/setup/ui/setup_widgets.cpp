@@ -1,4 +1,5 @@
 #include "setup/ui/setup_widgets.h"
+#include "controls/form_helpers.h"
 
 #include "controls/cp932_entry.h"
 
@@ -76,6 +77,7 @@ std::array<QPushButton*, 2> registerButtons(QWidget* parent, const QString& arra
         b[size_t(i)]->setIcon(QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
         row->addWidget(b[size_t(i)]);
     }
+    Escape_Presses(parent, b[1]);
     return b;
 }
 

@@ -29,7 +29,8 @@ class LvChoice;
 namespace lm::setup
 {
 
-// The " 登録" and " 中断" buttons of a settings screen with their pictures, added to `row`.
+// The " 登録" and " 中断" buttons of a settings screen with their pictures, added to `row`; Esc on the
+// screen presses " 中断".
 std::array<QPushButton*, 2> registerButtons(QWidget* parent, const QString& array, QLayout* row);
 
 // A control named "<array>_<index>" as the form's control arrays name theirs.

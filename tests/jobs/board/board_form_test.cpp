@@ -329,6 +329,30 @@ TEST_F(BoardForm, LineFolderWatchLeavesTheTenSecondTickItsTurn)
     EXPECT_TRUE(form->timerEnabled(2));
 }
 
+// The mailed-reservation notice of the first activation comes once the board is built: its captions
+// set and its rows shown.
+TEST_F(BoardForm, TheFirstMailFetchFindsTheBoardBuilt)
+{
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("274"));
+    addJob(job(CarA, 0x1, 0, QString(), QStringLiteral("2024-06-01 00:00:00"), QStringLiteral("店"),
+               QStringLiteral("佐藤")),
+           1);
+    jobs::boardSettings().MailReserveOn = 1;
+    jobs::boardSettings().MailInterval = 3;
+    QString caption, firstCell;
+    int fetches = 0;
+    jobs::boardHost().MailReserve_Fetch = [&] {
+        ++fetches;
+        caption = form->panel1(20)->text();
+        firstCell = form->grid()->model()->index(0, 21).data().toString();
+    };
+    open();
+    jobs::boardHost().MailReserve_Fetch = {};
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(caption, QStringLiteral("受付者"));
+    EXPECT_EQ(firstCell, QStringLiteral("佐藤"));
+}
+
 TEST_F(BoardForm, SpaceOnTheGridFetchesTheMailAndRefreshesAtOnce)
 {
     // Without a timed refresh the key refreshes first; with one, the tick it runs refreshes.

@@ -246,6 +246,11 @@ TEST_F(SoubiItems, TheSideSlipQuestionShowsTheCriterionForAnUnlistedMaker)
                                                     "以下\r\n\r\nこの合否判定基準は正しいですか？"));
     prompter.answer(7);
     EXPECT_FALSE(Soubi_SideSlipCriteria(s));
+    // はい and いいえ, はい the default button: Enter confirms the criterion and the send goes on.
+    EXPECT_EQ(prompter.last().title, QStringLiteral("サイドスリップ判定基準"));
+    EXPECT_EQ(prompter.last().buttons, 4);
+    prompter.answer(6);
+    EXPECT_TRUE(Soubi_SideSlipCriteria(s));
     s.ShapeKind = 2;
     EXPECT_TRUE(Soubi_SideSlipText(s).isEmpty());
 }

@@ -428,8 +428,8 @@ void ProgressForm::Form_Activate()
         rereadGrid();
         BoardSelRow = 0;
         returnTo_ = boardShared().LastCarId;
-        if (settings_.mailReserveOn() && boardHost().MailReserve_Fetch)
-            boardHost().MailReserve_Fetch();
+        // The mail is fetched once the board is built, so that its notice stands over a whole board.
+        firstMailFetch_ = settings_.mailReserveOn();
         applyMenuSet();
         for (int i : Board_UntitledPanels(view().panelCaption))
             SSPanel1[size_t(i)]->setProperty("Tag", QString());
@@ -476,6 +476,11 @@ void ProgressForm::Form_Activate()
         return;
     }
     setLamps();
+    if (firstMailFetch_) {
+        firstMailFetch_ = false;
+        if (boardHost().MailReserve_Fetch)
+            boardHost().MailReserve_Fetch();
+    }
     if (boardHost().timer4On)
         boardHost().timer4On();
     setTimers();

@@ -160,6 +160,7 @@ private:
     QHBoxLayout* buttonRow_ = nullptr;
 
     bool BoardFirstActivate = true;
+    bool firstMailFetch_ = false; // the first activation fetches the mail once the board is built
     bool StickerUnconfirmed = false, StickerAskArmed = true, PwdNoticeShown = false;
     int SelWorkItem = 0, PrevWorkItem = 0;
     int BoardSelRow = 0;

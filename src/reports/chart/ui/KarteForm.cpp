@@ -1187,10 +1187,14 @@ void KarteForm::printRun()
     const QString paperLine =
         QStringLiteral("プリンターに用紙(") + paper + QStringLiteral(")をセットして下さい｡");
     const KarteChoice c = choice();
+    bool somePrinted = false;
     const auto ask = [&](const QString& prompt, const QString& title) {
         const int answer = Msg_Custom(prompt, title, 48, 1);
         if (Timer1->isActive())
             Timer1->stop();
+        if (answer == 2)
+            Msg_PrintCancelled(title, somePrinted);
+        somePrinted = true;
         return answer != 2;
     };
     bool ended = false;

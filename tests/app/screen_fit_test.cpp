@@ -1,0 +1,164 @@
+// Every screen built into the program, opened in a main window of 1024×768: each button it shows lies
+// inside the work area or can be scrolled there, so that no screen needs maximising to be finished.
+#include "app_fixture.h"
+#include "settings/settings_fixture.h"
+
+#include "app/LmMDIForm.h"
+#include "app/main_entry.h"
+#include "app/startup.h"
+#include "base/run_state.h"
+#include "controls/widget_prompter.h"
+#include "lmstool/ui/screen.h"
+#include "settings/settings_load.h"
+#include "store/job_db.h"
+#include "store/schema.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+namespace lm::test
+{
+namespace
+{
+
+class ScreenFit : public SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        app::Program_Prepare(*qApp, widgetPrompter);
+        setPrompter(&prompter);
+        ShippedData_InstallScreens(path(QStringLiteral("data")));
+        runState().StartingUp = false;
+        storeState().reset();
+        storeState().DataBaseDir = path(QStringLiteral("db"));
+        // The demo's databases: every job and master database with the sample masters and jobs, one of
+        // which each screen opens on.
+        for (const QString& tool : {QStringLiteral("DbMend"), QStringLiteral("MasterSample")}) {
+            QProcess run;
+            run.start(buildDir() + QStringLiteral("/tools/%1/%1").arg(tool),
+                      {QStringLiteral("/r[%1]").arg(storeState().DataBaseDir), QStringLiteral("/K=1")});
+            ASSERT_TRUE(run.waitForFinished(120000)) << tool.toStdString();
+            ASSERT_EQ(run.exitCode(), 0) << tool.toStdString() << run.readAllStandardError().toStdString();
+        }
+        // The settings as the program loads them at its start.
+        settings::loadSettingsBeforeDatabaseCheck();
+        settings::loadSettingsAfterDatabaseCheck();
+        main = std::make_unique<app::LmMDIForm>();
+        main->resize(1024, 768);
+        main->show();
+        // A dialog of the program's own that a screen opens while loading is dismissed as a clerk would.
+        QObject::connect(&dismiss, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        dismiss.start(20);
+    }
+    void TearDown() override
+    {
+        dismiss.stop();
+        main.reset();
+        storeState().reset();
+        setPrompter(nullptr);
+        SettingsTest::TearDown();
+    }
+
+    // A button as the clerk sees it: where it lies in the work area once scrolled to, and its height.
+    struct Shown {
+        QString name;
+        QRect at;
+        bool inside = false;
+    };
+
+    // Opens the screen in the main window at `size` and reads its buttons; nothing when the screen closed
+    // itself while loading (with the sample job, or with the answers the scripted prompter gives).
+    std::optional<QVector<Shown>> open(const QString& name, const QSize& size)
+    {
+        main->resize(size);
+        QApplication::processEvents();
+        prompter.asked.clear();
+        runState().CurCarId = kJob;
+        try {
+            if (!main->loadForm(name))
+                return std::nullopt;
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        QMdiSubWindow* sub = nullptr;
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            if (w->widget() && w->widget()->objectName() == name)
+                sub = w;
+        if (!sub || !sub->isVisible())
+            return std::nullopt;
+        QVector<Shown> shown = buttonsOf(sub);
+        delete sub;
+        QApplication::processEvents();
+        return shown;
+    }
+
+    static QVector<Shown> buttonsOf(QMdiSubWindow* sub)
+    {
+        QVector<Shown> out;
+        QWidget* screen = sub->widget();
+        QWidget* viewport = sub->mdiArea()->viewport();
+        // What the clerk sees of the screen: its window, as far as it lies in the work area.
+        const QRect area = viewport->rect().intersected(sub->geometry());
+        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(screen))
+                continue;
+            for (QWidget* w = b->parentWidget(); w && w != sub; w = w->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(w))
+                    scroll->ensureWidgetVisible(b, 0, 0);
+            const QRect at(b->mapTo(viewport, QPoint(0, 0)), b->size());
+            out.push_back({b->objectName() + u'「' + b->text() + u'」', at, area.contains(at)});
+        }
+        return out;
+    }
+
+    inline static const QString kJob = QStringLiteral("練馬　　 500 あ   12");
+    WidgetPrompter widgetPrompter;
+    std::unique_ptr<app::LmMDIForm> main;
+    QTimer dismiss;
+};
+
+// Each button lies in the work area or can be scrolled there, and is as tall as in a window with room
+// to spare (not squeezed by a window too small for the screen).
+TEST_F(ScreenFit, EveryScreenKeepsItsButtonsWithinReachInA1024By768Window)
+{
+    const QStringList names = Screen_RegisteredNames();
+    ASSERT_TRUE(names.contains(QStringLiteral("MeasIniForm1")));
+    QStringList checked;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const auto roomy = open(name, QSize(2400, 1800));
+        const auto small = open(name, QSize(1024, 768));
+        if (!roomy || !small)
+            continue;
+        checked << name;
+        ASSERT_EQ(roomy->size(), small->size());
+        QStringList cut;
+        for (qsizetype i = 0; i < small->size(); ++i) {
+            const Shown& b = (*small)[i];
+            if (!b.inside || b.at.height() < (*roomy)[i].at.height())
+                cut << b.name;
+        }
+        EXPECT_EQ(cut, QStringList{});
+    }
+    // The sample job opens the work screens, the sample masters the master and settings screens.
+    for (const char* opened : {"MeasIniForm1", "MeasIniForm2", "SysIniForm", "PrtIniForm1", "DoitForm",
+                               "SoubiForm", "KirokuboNewForm", "CarMstForm", "ReserveListForm"})
+        EXPECT_TRUE(checked.contains(QString::fromUtf8(opened))) << opened;
+}
+
+} // namespace
+} // namespace lm::test
