@@ -22,6 +22,12 @@ KeySteps operator+(KeySteps a, const KeySteps& b)
     return a;
 }
 
+KeySteps Keys_MonthDayBehindEra(const QString& monthDay)
+{
+    return Keys_Repeat(KeyStep::Right, 3) + Keys_Typed(monthDay) + Keys_Repeat(KeyStep::Home) +
+           Keys_Repeat(KeyStep::Right, 2);
+}
+
 QString Keys_Text(const KeySteps& keys)
 {
     static const char* const words[] = {"TAB", "ENTER", "HOME", "RIGHT"};

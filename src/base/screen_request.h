@@ -28,28 +28,24 @@ struct ControlArrayName {
     const char* name = "";
     bool single = false;
 };
-template <size_t N>
-using ControlArrayNames = std::array<ControlArrayName, N>;
+template <size_t N> using ControlArrayNames = std::array<ControlArrayName, N>;
 
 // One control of a screen: its array and its index there (0 for a single control).
-template <class Array>
-struct Control {
+template <class Array> struct Control {
     Array array{};
     int index = 0;
     friend bool operator==(const Control&, const Control&) = default;
 };
 
 // The control as the screen's arrays number it, for messages and test output: "imText1(4)", "ImText3".
-template <class Array>
-QString Control_Text(const Control<Array>& c)
+template <class Array> QString Control_Text(const Control<Array>& c)
 {
     const ControlArrayName n = ControlArray_Name(c.array);
     const QString name = QString::fromLatin1(n.name);
     return n.single ? name : name + u'(' + QString::number(c.index) + u')';
 }
 // Empty when no control is named.
-template <class Array>
-QString Control_Text(const std::optional<Control<Array>>& c)
+template <class Array> QString Control_Text(const std::optional<Control<Array>>& c)
 {
     return c ? Control_Text(*c) : QString();
 }
@@ -69,22 +65,23 @@ KeySteps Keys_Repeat(KeyStep::Kind kind, int times = 1);
 // The characters of `text`, one keystroke each.
 KeySteps Keys_Typed(const QString& text);
 KeySteps operator+(KeySteps a, const KeySteps& b);
+// A month and day ("0401") typed into a date behind its era letter, the caret left in the year: Right 3,
+// the four digits, Home, Right 2.
+KeySteps Keys_MonthDayBehindEra(const QString& monthDay);
 // The keystrokes written as "{TAB}", "{ENTER}", "{HOME}", "{RIGHT n}" (n presses in a row) and the plain
 // characters, for messages and test output.
 QString Keys_Text(const KeySteps& keys);
 
 // What the rules ask of the screen after an event, applied (and cleared) by the screen in this order:
 // the beep, the focus, the keystrokes to the control that has it, the list to drop down.
-template <class Array>
-struct ScreenRequest {
+template <class Array> struct ScreenRequest {
     std::optional<Control<Array>> focus;
     std::optional<Control<Array>> dropDown;
     KeySteps keys;
     bool beep = false;
 };
 
-template <class Array>
-void PrintTo(const Control<Array>& c, std::ostream* os)
+template <class Array> void PrintTo(const Control<Array>& c, std::ostream* os)
 {
     *os << Control_Text(c).toStdString();
 }

@@ -107,7 +107,8 @@ TEST_F(ScreenRequestApply, AControlTheScreenLacksTakesNoFocusAndTheBeepSounds)
 TEST_F(ScreenRequestApply, KeystrokesGoToTheControlThatTookTheFocus)
 {
     request.focus = at(Sample::imText1, 0);
-    request.keys = Keys_Typed(QStringLiteral("12ab")) + Keys_Repeat(KeyStep::Home) + Keys_Repeat(KeyStep::Right, 2);
+    request.keys =
+        Keys_Typed(QStringLiteral("12ab")) + Keys_Repeat(KeyStep::Home) + Keys_Repeat(KeyStep::Right, 2);
     screen.applyRequest(request);
     EXPECT_EQ(screen.text[0]->text(), QStringLiteral("12ab"));
     EXPECT_EQ(screen.text[0]->cursorPosition(), 2);

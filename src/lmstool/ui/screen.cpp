@@ -124,22 +124,17 @@ bool Screen::applyControls(bool beep, QWidget* focus, const KeySteps& keys, QWid
 namespace
 {
 
-// Right 3, the month and day, Home, Right 2: a date typed on behind the era letter with the caret left
-// in the year. The four digits, or nothing when the keys are something else.
+// The month and day the keys type behind a date's era letter; empty when they are something else.
 QString monthDayTyping(const KeySteps& keys)
 {
-    const KeySteps lead = Keys_Repeat(KeyStep::Right, 3);
-    const KeySteps tail = Keys_Repeat(KeyStep::Home) + Keys_Repeat(KeyStep::Right, 2);
-    if (keys.size() != lead.size() + 4 + tail.size() || !std::equal(lead.begin(), lead.end(), keys.begin()) ||
-        !std::equal(tail.begin(), tail.end(), keys.end() - long(tail.size())))
+    if (keys.size() != Keys_MonthDayBehindEra(QStringLiteral("0000")).size())
         return {};
     QString digits;
-    for (size_t i = lead.size(); i < lead.size() + 4; ++i) {
-        if (keys[i].kind != KeyStep::Char || !keys[i].ch.isDigit())
-            return {};
-        digits += keys[i].ch;
-    }
-    return digits;
+    for (const KeyStep& k : keys)
+        if (k.kind == KeyStep::Char)
+            digits += k.ch;
+    const bool allDigits = std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); });
+    return digits.size() == 4 && allDigits && Keys_MonthDayBehindEra(digits) == keys ? digits : QString();
 }
 
 } // namespace
