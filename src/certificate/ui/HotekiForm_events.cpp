@@ -17,7 +17,6 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
-#include "controls/control_named.h"
 #include "controls/entry_keys.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
@@ -35,7 +34,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace lm::certificate
 {

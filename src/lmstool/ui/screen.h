@@ -42,6 +42,10 @@ public:
     // after an underscore ("imText1_4") or held in its "index" property (none for a single control).
     // Nothing when the screen has no such control.
     QWidget* control(const char* array, int index) const;
+    template <class Array> QWidget* control(const Control<Array>& c) const
+    {
+        return control(ControlArray_Name(c.array).name, c.index);
+    }
     // Applies what the rules asked and clears it: the beep, the focus, the keystrokes, the list to drop
     // down. True when a control took the focus.
     template <class Array> bool applyRequest(ScreenRequest<Array>& request)
@@ -65,7 +69,7 @@ protected:
 private:
     template <class Array> QWidget* requestedControl(const std::optional<Control<Array>>& c) const
     {
-        return c ? control(ControlArray_Name(c->array).name, c->index) : nullptr;
+        return c ? control(*c) : nullptr;
     }
     bool applyControls(bool beep, QWidget* focus, const KeySteps& keys, QWidget* dropDown);
 };
