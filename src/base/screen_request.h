@@ -68,8 +68,8 @@ KeySteps operator+(KeySteps a, const KeySteps& b);
 // A month and day ("0401") typed into a date behind its era letter, the caret left in the year: Right 3,
 // the four digits, Home, Right 2.
 KeySteps Keys_MonthDayBehindEra(const QString& monthDay);
-// The keystrokes written as "{TAB}", "{ENTER}", "{HOME}", "{RIGHT n}" (n presses in a row) and the plain
-// characters, for messages and test output.
+// The keystrokes as text, for messages and test output: each key's word in braces (TAB, ENTER, HOME,
+// RIGHT; a run of one key with its count after a space) and the typed characters as they are.
 QString Keys_Text(const KeySteps& keys);
 
 // What the rules ask of the screen after an event, applied (and cleared) by the screen in this order:
