@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lm;
+
 namespace lm::test
 {
 namespace
