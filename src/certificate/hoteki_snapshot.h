@@ -6,6 +6,7 @@
 // the store and the prints work on the snapshot alone, so they run without widgets.
 
 #include "base/screen_fields.h"
+#include "base/screen_request.h"
 #include "store/car_model_master.h"
 #include "store/daicho_table.h"
 #include "store/hoken_table.h"
@@ -53,6 +54,35 @@ template <std::size_t N> constexpr std::array<bool, N> filledArray(bool value)
 // The colours the date checks give a date box: the plain entry colour, a finding (red, white text) or
 // a final-application date on a weekend (yellow, red text).
 enum DateMark : int { kDateMarkNone = 0, kDateMarkFinding = 1, kDateMarkWeekend = 2 };
+
+// The control arrays of the certificate screen that its rules name, as the screen names its widgets.
+enum class HotekiControl {
+    imText1,
+    imDate1,
+    ImNumber1,
+    imNumber2,
+    SSCommand1,
+    CSComboBox1,
+    ImText5,
+    ImDate2,
+    SSCommand3
+};
+inline constexpr ControlArrayNames<9> kHotekiControlNames{{
+    {"imText1"},
+    {"imDate1"},
+    {"ImNumber1"},
+    {"imNumber2"},
+    {"SSCommand1"},
+    {"CSComboBox1"},
+    {"ImText5", true},
+    {"ImDate2", true},
+    {"SSCommand3", true},
+}};
+inline ControlArrayName ControlArray_Name(HotekiControl a)
+{
+    return kHotekiControlNames[size_t(a)];
+}
+using HotekiField = Control<HotekiControl>;
 
 // The screen's fields (base/screen_fields.h); the use field keeps the use code at the start of its Tag.
 using lm::CheckField;
@@ -221,23 +251,18 @@ struct HotekiState {
     int StickerPrinted = 0;
     int EditMode = 0; // 編集 pressed on a locked electronic certificate
 
-    // What the rules ask of the screen: the field that is to take the focus ("imDate1(2)", ...; empty:
-    // none) and whether the screen is to close.
-    QString FocusRequest;
+    // What the rules ask of the screen: the control that is to take the focus, keystrokes the widget
+    // sends to it afterwards (Tab, Enter, Right 2, or the month and day of the insurance start typed
+    // behind the era), a list to drop down, a beep; and whether the screen is to close.
+    ScreenRequest<HotekiControl> Request;
     bool CloseRequest = false;
 
     // The entry rules' own state: the screen's copy of the per-kind print switches (kind × 21 + column)
     // and of 走行距離単位○, which the electronic pass marks without touching the loaded settings (a
-    // reload from the settings undoes the marks); the mileage rule setting ODOメーター交換; keystrokes
-    // the widget sends to the focused control after the focus request ("{TAB}", "{ENTER}",
-    // "{RIGHT 2}", or the month and day of the insurance start); a list to drop down ("CSComboBox1(2)");
-    // a beep.
+    // reload from the settings undoes the marks); the mileage rule setting ODOメーター交換.
     std::array<int, 147> PrtFlags{};
     int DistanceUnitCircle = 0;
     bool OdoAutoSet = false;
-    QString KeysRequest;
-    QString DropDownRequest;
-    bool BeepRequest = false;
 
     // Filled by the screen's load: the issuers of the electronic certificate (name, login ID, password),
     // whether the electronic certificate may be chosen on this opening, and the number proposal's answer

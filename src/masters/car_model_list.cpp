@@ -78,7 +78,7 @@ void endPanel(CmSnapshot& s)
     s.v.PanelVisible = false;
     s.v.Frame1Enabled = true;
     s.v.Frame2Enabled = true;
-    s.v.Focus = QStringLiteral("TDBGrid1");
+    s.v.Focus = CmField{CmControl::TDBGrid1, 0};
 }
 
 void showCurrent(CmSnapshot& s, CmList& list, const CmListHooks& hooks)
@@ -104,7 +104,7 @@ bool choiceChanged(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHo
     s.s.ListSql = CmList_RangeQuery(s.s.Range);
     const bool loaded = CarList_Load(s, env, list, hooks);
     if (s.v.Frame2Enabled)
-        s.v.Focus = QStringLiteral("TDBGrid1");
+        s.v.Focus = CmField{CmControl::TDBGrid1, 0};
     if (loaded && list.count() > 0)
         s.v.SSCommand4Visible = s.s.CarName == kCmNoDesignation;
     return loaded;
@@ -116,19 +116,19 @@ void addCheck(CmSnapshot& s, const CmEnv& env)
     const QString classNo = format4(s.f.ImText3[1]);
     if (typeNo.isEmpty()) {
         Msg_Exclamation(QStringLiteral("型式指定番号が入力されていません！"), kAddTitle, 0);
-        s.v.Focus = QStringLiteral("ImText3(0)");
+        s.v.Focus = CmField{CmControl::ImText3, 0};
         return;
     }
     if (classNo.isEmpty()) {
         Msg_Exclamation(QStringLiteral("類別区分番号が入力されていません！"), kAddTitle, 0);
-        s.v.Focus = QStringLiteral("ImText3(1)");
+        s.v.Focus = CmField{CmControl::ImText3, 1};
         return;
     }
     const QString key =
         QStringLiteral("型式指定･類別区分番号 [") + typeNo + u'-' + classNo + QStringLiteral("] は");
     if (vb::Val(typeNo) > 89999) {
         Msg_Critical(key + QStringLiteral("システム管理コードのため追加できません！"), kAddTitle, 0);
-        s.v.Focus = QStringLiteral("ImText3(0)");
+        s.v.Focus = CmField{CmControl::ImText3, 0};
         return;
     }
     showStatus(s, QStringLiteral("型式･類別の重複チェック中です｡ しばらくお待ち下さい｡"));
@@ -140,7 +140,7 @@ void addCheck(CmSnapshot& s, const CmEnv& env)
                           : QStringLiteral("型式･類別の重複を確認できません｡"));
         s.v.StatusRed = true;
         Msg_Exclamation(KeyDup_Text(dup, typeNo, classNo), kAddTitle, 0);
-        s.v.Focus = QStringLiteral("ImText3(0)");
+        s.v.Focus = CmField{CmControl::ImText3, 0};
     } else {
         Input_Clear(s, env);
         s.f.SSPanel1 = {typeNo, classNo};
@@ -148,7 +148,7 @@ void addCheck(CmSnapshot& s, const CmEnv& env)
         s.v.PanelVisible = false;
         s.v.Frame1Enabled = true;
         s.v.Frame2Enabled = true;
-        s.v.Focus = QStringLiteral("imText1(2)");
+        s.v.Focus = CmField{CmControl::imText1, 2};
     }
     s.v.StatusRed = false;
     showStatus(s, QString());
@@ -491,7 +491,7 @@ void Panel_Open(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHooks
     s.v.Frame1Enabled = false;
     s.v.Frame2Enabled = false;
     s.v.PanelVisible = true;
-    s.v.Focus = QStringLiteral("ImText3(0)");
+    s.v.Focus = CmField{CmControl::ImText3, 0};
 }
 
 void Panel_Cancel(CmSnapshot& s)
@@ -507,7 +507,7 @@ void Panel_Clear(CmSnapshot& s)
         if (i != 1 || s.f.ImText3_1Visible)
             s.f.ImText3[size_t(i)].clear();
     SSOption3_Click(s, 0);
-    s.v.Focus = QStringLiteral("ImText3(0)");
+    s.v.Focus = CmField{CmControl::ImText3, 0};
 }
 
 void Panel_Run(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHooks& hooks)

@@ -89,7 +89,7 @@ QString fuelOfEngine(const CmEnv& env, const QString& exhaust)
     return Fuel_FromEngineKind(code, env.relation);
 }
 
-void focusTo(CmSnapshot& s, const QString& control)
+void focusTo(CmSnapshot& s, CmField control)
 {
     s.v.Focus = control;
 }
@@ -435,7 +435,7 @@ std::optional<QChar> imText2_KeyPress(QChar c)
 std::optional<QChar> ImText3_KeyPress(CmSnapshot& s, int index, QChar c)
 {
     if (c == QChar(13)) {
-        focusTo(s, QStringLiteral("SSCommand3(0)"));
+        focusTo(s, CmField{CmControl::SSCommand3, 0});
         return c;
     }
     if (index == 2 || index == 3)
@@ -461,11 +461,11 @@ void LvChoice1_Enter(CmSnapshot& s)
 {
     const CmFields& f = s.f;
     if (f.imText1[8].Enabled)
-        focusTo(s, QStringLiteral("imText1(8)"));
+        focusTo(s, CmField{CmControl::imText1, 8});
     else if (f.imText1[9].Enabled)
-        focusTo(s, QStringLiteral("imText1(9)"));
+        focusTo(s, CmField{CmControl::imText1, 9});
     else
-        focusTo(s, QStringLiteral("imText1(11)"));
+        focusTo(s, CmField{CmControl::imText1, 11});
 }
 
 void ImText3_LostFocus(CmSnapshot& s, int index)
@@ -487,7 +487,7 @@ void imText1_MouseDown(CmSnapshot& s, const CmEnv& env, int index)
                       (codeFieldWithList(index) && !field.Text.isEmpty());
     if (list)
         CodeList_Popup(s, env, index);
-    focusTo(s, QStringLiteral("imText1(%1)").arg(index));
+    focusTo(s, {CmControl::imText1, index});
 }
 
 void CodeList_Popup(CmSnapshot& s, const CmEnv& env, int index)
@@ -707,7 +707,7 @@ bool Capacity_LostFocus(CmSnapshot& s)
     const CapacityResult r = Capacity_Evaluate(formula.Text);
     if (r.value < 0) {
         Msg_Critical(r.message, capacityMessageTitle(), 0);
-        focusTo(s, QStringLiteral("imText2"));
+        focusTo(s, {CmControl::imText2, 0});
         return false;
     }
     s.f.ImNumber1[1].Value = r.value;

@@ -232,7 +232,7 @@ void showSaved(CmSnapshot& s, CmList& list, const CmListHooks& hooks, const QStr
     }
     if (hooks.showCurrent && list.current >= 0)
         hooks.showCurrent(s, list);
-    s.v.Focus = QStringLiteral("TDBGrid1");
+    s.v.Focus = CmField{CmControl::TDBGrid1, 0};
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include "vehicle/model_rules.h"
 
+#include "base/screen_request.h"
 #include <QPoint>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -128,6 +130,24 @@ struct CmState {
     QString FuelCode = QStringLiteral("00009");
 };
 
+// The controls of the car-model master screen that its rules give the focus, as the screen names them.
+enum class CmControl { imText1, imText2, ImText3, ImNumber1, SSCommand1, SSCommand3, LvChoice1, TDBGrid1 };
+inline constexpr ControlArrayNames<8> kCmControlNames{{
+    {"imText1"},
+    {"imText2", true},
+    {"ImText3"},
+    {"ImNumber1"},
+    {"SSCommand1"},
+    {"SSCommand3"},
+    {"LvChoice1", true},
+    {"TDBGrid1", true},
+}};
+inline ControlArrayName ControlArray_Name(CmControl a)
+{
+    return kCmControlNames[size_t(a)];
+}
+using CmField = Control<CmControl>;
+
 // What the screen shows around the fields: frames, buttons, status panel, panel and list captions.
 struct CmView {
     bool Frame1Enabled = true; // SSFrame1(1), the entry frame
@@ -139,8 +159,8 @@ struct CmView {
     QString Status;         // Label2: the status panel shows while it is not empty
     bool StatusRed = false; // the duplicate-check refusal turns the panel red
     bool PanelVisible = false;
-    QString PanelTag; // "追加" or "検索"
-    QString Focus;    // control to take the focus ("imText1(2)", "ImText3(0)", "TDBGrid1" ...)
+    QString PanelTag;             // "追加" or "検索"
+    std::optional<CmField> Focus; // the control to take the focus
     bool KeyCancelled = false;
 };
 

@@ -216,7 +216,7 @@ ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const set
     }
     if (!v.filling) {
         // A value kept from an earlier choice is typed over.
-        out.req.FocusRequest = QStringLiteral("ImNumber1(%1)").arg(item == 5 ? kFirstReading : item);
+        out.req.FocusRequest = SokkeyField{SokkeyControl::ImNumber1, item == 5 ? kFirstReading : item};
         out.req.SelectRequest = true;
     }
     return out;
@@ -236,7 +236,7 @@ ValueEntry ImNumber1_GotFocus(const SokkeyState& s, int index, bool tabStop, boo
     out.restart = ValueField_IsReading(index) && s.kensa.オパシ計測 == 1;
     // A black-smoke value the line supplies is not typed: the choice of the item takes the focus.
     if ((index == 5 || ValueField_IsReading(index)) && s.kensa.オパシ計測 == 0 && readOnly)
-        out.req.FocusRequest = QStringLiteral("LvChoice1(5)");
+        out.req.FocusRequest = SokkeyField{SokkeyControl::LvChoice1, 5};
     return out;
 }
 

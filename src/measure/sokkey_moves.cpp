@@ -9,7 +9,7 @@ namespace lm::measure
 
 namespace
 {
-SokkeyRequest focus(const QString& control, bool asTab = false)
+SokkeyRequest focus(SokkeyField control, bool asTab = false)
 {
     SokkeyRequest r;
     r.FocusRequest = control;
@@ -51,14 +51,14 @@ SokkeyRequest MeasuredItems_Leave(const SokkeyState& s)
 {
     if ((s.index.進捗状況1 & print::prog1::AcceptVisual) != 0)
         return page(1);
-    return focus(QStringLiteral("SSCommand1(0)"));
+    return focus({SokkeyControl::SSCommand1, 0});
 }
 
 ValueEnter ImNumber1_Enter(const SokkeyState& s, const SokkeyView& v, int index)
 {
     ValueEnter out;
     if (index == 22) {
-        out.req = v.brakeKindFrame ? focus(QStringLiteral("LvCheck1(0)")) : MeasuredItems_Leave(s);
+        out.req = v.brakeKindFrame ? focus({SokkeyControl::LvCheck1, 0}) : MeasuredItems_Leave(s);
         return out;
     }
     if (!ValueField_IsReading(index))
@@ -77,11 +77,11 @@ SokkeyRequest LvCheck1_Enter(const SokkeyState& s, int index)
     switch (index) {
     case 0:
     case 1:
-        return focus(QStringLiteral("LvCheck1(%1)").arg(index + 1));
+        return focus({SokkeyControl::LvCheck1, index + 1});
     case 2:
         return MeasuredItems_Leave(s);
     default:
-        return focus(QStringLiteral("LvChoice1(3)"));
+        return focus({SokkeyControl::LvChoice1, 3});
     }
 }
 
@@ -91,8 +91,8 @@ SokkeyRequest LvChoice1_Enter(const SokkeyView& v, int index)
     if (index == 5 || (index == 7 && !v.itemFrame[5])) {
         for (int f = 7; f <= 22; ++f)
             if (v.valueEnabled[size_t(f)])
-                return focus(QStringLiteral("ImNumber1(%1)").arg(f), true);
-        return focus(QStringLiteral("LvChoice1(0)"), true);
+                return focus({SokkeyControl::ImNumber1, f}, true);
+        return focus({SokkeyControl::LvChoice1, 0}, true);
     }
     return next();
 }
@@ -100,9 +100,9 @@ SokkeyRequest LvChoice1_Enter(const SokkeyView& v, int index)
 SokkeyRequest imDate1_Enter(const SokkeyState& s, const SokkeyView& v, int index)
 {
     if (index == 0 && s.set.HhcType != 0)
-        return focus(QStringLiteral("imDate1(1)"), true);
+        return focus({SokkeyControl::imDate1, 1}, true);
     if (index == 1 && v.mileageEnabled)
-        return focus(QStringLiteral("imNumber2"), true);
+        return focus({SokkeyControl::imNumber2, 0}, true);
     if (index == 0 || index == 1)
         return page(0);
     return {};
@@ -124,7 +124,7 @@ SokkeyRequest ImText4_Enter(const SokkeyView& v)
     if (v.roadTestText.split(u'\n').size() < 7)
         return {};
     Msg_Exclamation(RoadTest_TooLong(), QStringLiteral("走行テスト行数オーバー！"));
-    return focus(QStringLiteral("ImText4"));
+    return focus({SokkeyControl::ImText4, 0});
 }
 
 bool NoiseClass_Missing(const SokkeyState& s)
@@ -148,7 +148,7 @@ RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegist
     RegisterNext out;
     if (outcome == SokkeyRegistered::Stopped && stop == SokkeyStop::Speedo) {
         out.req = page(3);
-        out.req.FocusRequest = QStringLiteral("ImNumber4(0)");
+        out.req.FocusRequest = SokkeyField{SokkeyControl::ImNumber4, 0};
     }
     if (outcome != SokkeyRegistered::Saved)
         return out;
@@ -176,10 +176,10 @@ TabChange SSTab1_Click(const SokkeyState& s, const SokkeyView& v)
     switch (v.tab) {
     case 0:
         out.info = QStringLiteral("      タイヤ/パッド/ライニングの０.０㎜は印字しません");
-        out.req = focus(QStringLiteral("LvChoice1(%1)").arg(v.firstItemEnabled ? 0 : 7));
+        out.req = focus({SokkeyControl::LvChoice1, v.firstItemEnabled ? 0 : 7});
         break;
     case 1:
-        out.req = focus(QStringLiteral("imDate1(%1)").arg(s.set.HhcType == 0 ? 1 : 0));
+        out.req = focus({SokkeyControl::imDate1, s.set.HhcType == 0 ? 1 : 0});
         break;
     case 2: {
         // A light car whose month is not known is shown by its year.

@@ -7,6 +7,8 @@
 #include "measure/sokkey_register.h"
 #include "measure/sokkey_state.h"
 
+#include "base/screen_request.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -34,11 +36,37 @@ struct SokkeyView {
     bool filling = false;                // the screen is being filled: nothing is asked, the focus stays
 };
 
-// What a rule asks of the screen. The control names carry the index as the screen's arrays number them
-// ("ImNumber1(23)", "LvCheck1(0)", "SSCommand1(0)", "imDate1(1)", "imNumber2").
+// The control arrays of the measuring-key screen that its rules name, as the screen names its widgets.
+enum class SokkeyControl {
+    ImNumber1,
+    ImNumber4,
+    LvChoice1,
+    LvCheck1,
+    SSCommand1,
+    imDate1,
+    imNumber2,
+    ImText4
+};
+inline constexpr ControlArrayNames<8> kSokkeyControlNames{{
+    {"ImNumber1"},
+    {"ImNumber4"},
+    {"LvChoice1"},
+    {"LvCheck1"},
+    {"SSCommand1"},
+    {"imDate1"},
+    {"imNumber2", true},
+    {"ImText4", true},
+}};
+inline ControlArrayName ControlArray_Name(SokkeyControl a)
+{
+    return kSokkeyControlNames[size_t(a)];
+}
+using SokkeyField = Control<SokkeyControl>;
+
+// What a rule asks of the screen.
 struct SokkeyRequest {
-    QString FocusRequest;       // the control that takes the focus; empty: none
-    bool FocusAsTab = false;    // it takes it as by the Tab key
+    std::optional<SokkeyField> FocusRequest; // the control that takes the focus; none: none
+    bool FocusAsTab = false;                 // it takes it as by the Tab key
     bool SelectRequest = false; // a text field that takes the focus has what it shows selected, so that
                                 // what is typed replaces it
     bool NextRequest = false;   // the next control of the tab order takes the focus

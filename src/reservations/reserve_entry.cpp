@@ -95,21 +95,21 @@ void fillCodeField(ReserveEntry& e, int index, int code)
     setText(e, index, name);
 }
 
-void focus(ReserveEntry& e, const QString& name)
+void focus(ReserveEntry& e, const ReserveField& name)
 {
     e.s.FocusRequest = name;
 }
 
 } // namespace
 
-QString TextFieldName(int index)
+ReserveField TextBox(int index)
 {
-    return QStringLiteral("imText1(%1)").arg(index);
+    return {ReserveControl::imText1, index};
 }
 
-QString DateFieldName(int index)
+ReserveField DateBox(int index)
 {
-    return QStringLiteral("imDate1(%1)").arg(index);
+    return {ReserveControl::imDate1, index};
 }
 
 QString CodeTag(int code)
@@ -155,7 +155,7 @@ void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
         f.imTime1 = h.ReserveTime.isValid() && h.ReserveTime != QTime(0, 0)
                         ? std::optional<QTime>(h.ReserveTime)
                         : std::nullopt;
-        focus(e, TextFieldName(kOffice));
+        focus(e, TextBox(kOffice));
         return;
     }
     f.Caption = QStringLiteral("予約車両情報");
@@ -170,7 +170,7 @@ void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
         return;
     }
     Entry_FillFromBooking(e, y);
-    focus(e, QStringLiteral("SSCommand1(1)"));
+    focus(e, {ReserveControl::SSCommand1, 1});
 }
 
 void Entry_FillFromBooking(ReserveEntry& e, const YoyakuRec& y)
@@ -269,7 +269,7 @@ bool numberLeave(ReserveEntry& e)
                         QStringLiteral("４桁番号を正しく入力して下さい｡"),
                     QStringLiteral("車両登録番号入力"));
     t.clear();
-    focus(e, TextFieldName(kNumber));
+    focus(e, TextBox(kNumber));
     return false;
 }
 
@@ -307,7 +307,7 @@ void addressCodeLeave(ReserveEntry& e, int index, const PostalLookup& postal)
         } else {
             setText(e, addrField, address);
         }
-        focus(e, TextFieldName(addrField));
+        focus(e, TextBox(addrField));
         return;
     }
     if (len < 2 || (text[0] != u'D' && text[0] != u'd')) {
@@ -318,7 +318,7 @@ void addressCodeLeave(ReserveEntry& e, int index, const PostalLookup& postal)
     if (!Digits_Check(digits, int16_t(digits.size()))) {
         Msg_Exclamation(QStringLiteral("最初の D または d を除き数字以外のﾃﾞｨｰﾗｰｺｰﾄﾞは無効です｡"),
                         QStringLiteral("ﾃﾞｨｰﾗｰ検索"));
-        focus(e, TextFieldName(index));
+        focus(e, TextBox(index));
         return;
     }
     DealerRec dealer;
@@ -332,11 +332,11 @@ void addressCodeLeave(ReserveEntry& e, int index, const PostalLookup& postal)
     setText(e, nameField, dealer.名称);
     setText(e, addrField, dealer.住所);
     if (e.f.imText1[size_t(nameField)].Text.isEmpty())
-        focus(e, TextFieldName(nameField));
+        focus(e, TextBox(nameField));
     else if (e.f.imText1[size_t(addrField)].Text.isEmpty())
-        focus(e, TextFieldName(addrField));
+        focus(e, TextBox(addrField));
     else
-        focus(e, requester ? TextFieldName(kReqPhone) : DateFieldName(kFirstReg));
+        focus(e, requester ? TextBox(kReqPhone) : DateBox(kFirstReg));
 }
 
 bool isPlateField(int index)
@@ -400,13 +400,13 @@ void Entry_AddressDown(ReserveEntry& e, const PostalLookup& postal)
         setText(e, kReqPostal, QString());
     }
     setText(e, kReqPostal, postCode);
-    focus(e, TextFieldName(kReqAddr));
+    focus(e, TextBox(kReqAddr));
 }
 
 void Entry_AddressEnter(ReserveEntry& e, const PostalLookup& postal)
 {
     if (!e.f.imText1[kReqAddr].Text.isEmpty()) {
-        focus(e, TextFieldName(kReqPostal));
+        focus(e, TextBox(kReqPostal));
         return;
     }
     if (postal) {
@@ -416,7 +416,7 @@ void Entry_AddressEnter(ReserveEntry& e, const PostalLookup& postal)
         e.s.AddrCodeTyped = false;
         setText(e, kReqPostal, postCode);
     }
-    focus(e, TextFieldName(kReqPhone));
+    focus(e, TextBox(kReqPhone));
 }
 
 void Entry_CodeListClosed(ReserveEntry& e, int index, bool taken)
@@ -427,26 +427,26 @@ void Entry_CodeListClosed(ReserveEntry& e, int index, bool taken)
     if (taken && f.Text == kNone)
         e.s.NoneChosen = true;
     if (f.Text.isEmpty() || f.Text == QStringLiteral("0")) {
-        focus(e, TextFieldName(index));
+        focus(e, TextBox(index));
     } else {
         switch (index) {
         case kOffice:
-            focus(e, TextFieldName(f.Text == kNoPlates ? kNumber : kClassNo));
+            focus(e, TextBox(f.Text == kNoPlates ? kNumber : kClassNo));
             break;
         case kWorkKind:
-            focus(e, DateFieldName(kPlannedDay));
+            focus(e, DateBox(kPlannedDay));
             break;
         case kArrival:
-            focus(e, QStringLiteral("SSCheck1"));
+            focus(e, {ReserveControl::SSCheck1, 0});
             break;
         case kCarName:
-            focus(e, TextFieldName(kModel));
+            focus(e, TextBox(kModel));
             break;
         case kStaff:
-            focus(e, TextFieldName(kMemo));
+            focus(e, TextBox(kMemo));
             break;
         default:
-            focus(e, TextFieldName(index));
+            focus(e, TextBox(index));
             break;
         }
     }
@@ -461,7 +461,7 @@ void Entry_MileageOutOfRange(ReserveEntry& e, qint64 typed)
                      u'\r' + QStringLiteral("走行距離を正しく入力して下さい｡"),
                  QStringLiteral("走行距離入力"));
     e.f.ImNumber1.reset();
-    focus(e, QStringLiteral("ImNumber1"));
+    focus(e, {ReserveControl::ImNumber1, 0});
 }
 
 QDate Expiry_RollForward(const QDate& expiry, int recordKind, const QDate& today)
@@ -500,7 +500,7 @@ bool Vehicle_Prefill(ReserveEntry& e, const QDate& today)
                 return false;
             // The arrived reservation is the base of the new one.
             s.yoyaku = read;
-            focus(e, TextFieldName(kWorkKind));
+            focus(e, TextBox(kWorkKind));
         } else if (r == DbNotFound) {
             s.yoyaku = read;
         } else {
@@ -586,7 +586,7 @@ bool CarModel_Search(ReserveEntry& e, const QString& modelNo, const QString& cla
         last = name;
         if (carModelTry(e, name, modelNo, classNo, byName) && s.ModelFound) {
             s.ModelSearchActive = false;
-            focus(e, TextFieldName(kStaff));
+            focus(e, TextBox(kStaff));
             return true;
         }
     }
@@ -606,7 +606,7 @@ bool CarModel_Search(ReserveEntry& e, const QString& modelNo, const QString& cla
     }
     s.ModelSearchActive = false;
     s.ModelRetryByName = true;
-    focus(e, TextFieldName(kCarName));
+    focus(e, TextBox(kCarName));
     return false;
 }
 
@@ -645,21 +645,26 @@ EntryFocus Entry_FocusIn(ReserveEntry& e, int index)
 namespace
 {
 
-const QStringList& enterOrder()
+const std::vector<ReserveField>& enterOrder()
 {
-    static const QStringList order = [] {
-        QStringList o;
+    static const std::vector<ReserveField> order = [] {
+        std::vector<ReserveField> o;
+        const auto add = [&o](const ReserveField& c) { o.push_back(c); };
         for (int i : {kOffice, kClassNo, kKana, kNumber, kWorkKind})
-            o << TextFieldName(i);
-        o << DateFieldName(kPlannedDay) << QStringLiteral("imTime1") << TextFieldName(kArrival)
-          << QStringLiteral("SSCheck1");
+            add(TextBox(i));
+        add(DateBox(kPlannedDay));
+        add({ReserveControl::imTime1, 0});
+        add(TextBox(kArrival));
+        add({ReserveControl::SSCheck1, 0});
         for (int i :
              {kReqName, kReqCode, kReqAddr, kReqPostal, kReqPhone, kMail, kUserName, kUserCode, kUserAddr})
-            o << TextFieldName(i);
-        o << DateFieldName(kFirstReg) << DateFieldName(kExpiry) << QStringLiteral("ImNumber1");
+            add(TextBox(i));
+        add(DateBox(kFirstReg));
+        add(DateBox(kExpiry));
+        add({ReserveControl::ImNumber1, 0});
         for (int i : {kModelNo, kClassCode, kCarName, kModel, kStaff, kMemo})
-            o << TextFieldName(i);
-        o << QStringLiteral("SSCommand1(0)");
+            add(TextBox(i));
+        add({ReserveControl::SSCommand1, 0});
         return o;
     }();
     return order;
@@ -667,29 +672,29 @@ const QStringList& enterOrder()
 
 } // namespace
 
-QString Entry_NextField(const ReserveEntry& e, const QString& name)
+std::optional<ReserveField> Entry_NextField(const ReserveEntry& e, const ReserveField& field)
 {
-    const QStringList& order = enterOrder();
-    for (qsizetype i = order.indexOf(name) + 1; i > 0 && i < order.size(); ++i) {
-        const QString& next = order[i];
-        const bool locked = (next == TextFieldName(kClassNo) && e.f.imText1[kClassNo].Locked) ||
-                            (next == TextFieldName(kKana) && e.f.imText1[kKana].Locked);
+    const std::vector<ReserveField>& order = enterOrder();
+    const auto at = std::find(order.begin(), order.end(), field);
+    for (auto it = at == order.end() ? at : at + 1; it != order.end(); ++it) {
+        const ReserveField& next = *it;
+        const bool locked = (next == TextBox(kClassNo) && e.f.imText1[kClassNo].Locked) ||
+                            (next == TextBox(kKana) && e.f.imText1[kKana].Locked);
         if (!locked)
             return next;
     }
-    return QString();
+    return std::nullopt;
 }
 
-quint32 Entry_LeaveBackColour(const ReserveEntry& e, const QString& name)
+quint32 Entry_LeaveBackColour(const ReserveEntry& e, const ReserveField& name)
 {
     constexpr quint32 white = 0xFFFFFF, grey = 0xE0E0E0;
-    if (name == TextFieldName(kKana))
+    if (name == TextBox(kKana))
         return e.f.imText1[kKana].Locked ? grey : white;
-    static const QStringList needed = {TextFieldName(kOffice),     TextFieldName(kNumber),
-                                       TextFieldName(kWorkKind),   TextFieldName(kArrival),
-                                       TextFieldName(kReqName),    TextFieldName(kReqPhone),
-                                       DateFieldName(kPlannedDay), QStringLiteral("imTime1")};
-    return needed.contains(name) ? white : grey;
+    static const ReserveField needed[] = {
+        TextBox(kOffice),  TextBox(kNumber),   TextBox(kWorkKind),   TextBox(kArrival),
+        TextBox(kReqName), TextBox(kReqPhone), DateBox(kPlannedDay), {ReserveControl::imTime1, 0}};
+    return std::find(std::begin(needed), std::end(needed), name) != std::end(needed) ? white : grey;
 }
 
 } // namespace lm::reservations

@@ -4,6 +4,7 @@
 // car-model search, the address and dealer codes, registration). ReserveForm copies its widgets into the
 // snapshot, calls one of these and applies what it returns: the fields, a focus request, a beep, closing.
 
+#include "base/screen_request.h"
 #include "store/car_model_master.h"
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
@@ -68,6 +69,22 @@ struct EntryFields {
     QString Button0Caption, Button0Tip, Button1Tip;
 };
 
+// The controls of the reservation screen its rules name, as the screen names its widgets.
+enum class ReserveControl { imText1, imDate1, imTime1, ImNumber1, SSCheck1, SSCommand1 };
+inline constexpr ControlArrayNames<6> kReserveControlNames{{
+    {"imText1"},
+    {"imDate1"},
+    {"imTime1", true},
+    {"ImNumber1", true},
+    {"SSCheck1", true},
+    {"SSCommand1"},
+}};
+inline ControlArrayName ControlArray_Name(ReserveControl a)
+{
+    return kReserveControlNames[size_t(a)];
+}
+using ReserveField = Control<ReserveControl>;
+
 struct EntryState {
     int FormMode = 0; // 0 new reservation, 1 correction
     QString ReserveCarId;
@@ -78,9 +95,8 @@ struct EntryState {
     bool NoneChosen = false, CodeListReturn = false, CancelArmed = false;
     bool AddrCodeTyped = false, ModelNoTyped = false, CarNameTyped = false;
     bool ModelSearchActive = false, ModelRetryByName = false, ModelFound = false;
-    // What the screen does after the event: the field to focus ("imText1(3)", "imDate1(0)", "imTime1",
-    // "ImNumber1", "SSCheck1", "SSCommand1(0)"), a beep, closing.
-    QString FocusRequest;
+    // What the screen does after the event: the field to focus, a beep, closing.
+    std::optional<ReserveField> FocusRequest;
     bool Beep = false;
     bool Close = false;
 };
@@ -95,9 +111,9 @@ struct ReserveEntry {
 using PostalLookup =
     std::function<std::pair<QString, QString>(const QString& address, const QString& postal)>;
 
-// Field name of a focus request.
-QString TextFieldName(int index);
-QString DateFieldName(int index);
+// The text box and the date box `index` as the rules name them.
+ReserveField TextBox(int index);
+ReserveField DateBox(int index);
 
 // The code line a screen writes for a known code: the code as five digits and "000".
 QString CodeTag(int code);
@@ -158,11 +174,11 @@ QDate FirstReg_FieldDate(const QDateTime& stored);
 // nothing. The field's text is trimmed first.
 enum class EntryFocus { None, OpenList, PassOn };
 EntryFocus Entry_FocusIn(ReserveEntry& e, int index);
-// The field after `name` in the Enter order ("imText1(0)" to "SSCommand1(0)"), locked plate parts passed.
-QString Entry_NextField(const ReserveEntry& e, const QString& name);
+// The field after `field` in the Enter order (the office to 登録), locked plate parts passed.
+std::optional<ReserveField> Entry_NextField(const ReserveEntry& e, const ReserveField& field);
 // The back colour of a field left, as 0xBBGGRR: white for the fields a reservation needs, light grey for
 // the others and for a locked kana.
-quint32 Entry_LeaveBackColour(const ReserveEntry& e, const QString& name);
+quint32 Entry_LeaveBackColour(const ReserveEntry& e, const ReserveField& field);
 
 // Called between the delete of the old row and the write of a corrected one (tests make it fail).
 std::function<void()>& reserveWriteProbe();

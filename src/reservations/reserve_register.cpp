@@ -26,7 +26,7 @@ const QString kCorrection = QStringLiteral("予約修正");
 
 // The first required field left empty, with the name the message gives it.
 struct Required {
-    QString focus;
+    ReserveField focus;
     QString name;
 };
 
@@ -34,21 +34,21 @@ std::optional<Required> missingField(const EntryFields& f)
 {
     const auto empty = [&](int i) { return f.imText1[size_t(i)].Text.trimmed().isEmpty(); };
     if (empty(kOffice))
-        return Required{TextFieldName(kOffice), QStringLiteral("車両登録番号の支局名")};
+        return Required{TextBox(kOffice), QStringLiteral("車両登録番号の支局名")};
     if (f.imText1[kOffice].Text != QStringLiteral("中古新規") && empty(kKana))
-        return Required{TextFieldName(kKana), QStringLiteral("車両登録番号のかな")};
+        return Required{TextBox(kKana), QStringLiteral("車両登録番号のかな")};
     if (empty(kNumber))
-        return Required{TextFieldName(kNumber), QStringLiteral("車両登録番号の４桁番号")};
+        return Required{TextBox(kNumber), QStringLiteral("車両登録番号の４桁番号")};
     if (empty(kWorkKind))
-        return Required{TextFieldName(kWorkKind), QStringLiteral("検査の種類")};
+        return Required{TextBox(kWorkKind), QStringLiteral("検査の種類")};
     if (!f.imDate1[kPlannedDay].isValid())
-        return Required{DateFieldName(kPlannedDay), QStringLiteral("入庫予定日")};
+        return Required{DateBox(kPlannedDay), QStringLiteral("入庫予定日")};
     if (!f.imTime1)
-        return Required{QStringLiteral("imTime1"), QStringLiteral("入庫予定時刻")};
+        return Required{{ReserveControl::imTime1, 0}, QStringLiteral("入庫予定時刻")};
     if (empty(kArrival))
-        return Required{TextFieldName(kArrival), QStringLiteral("入庫方法")};
+        return Required{TextBox(kArrival), QStringLiteral("入庫方法")};
     if (empty(kReqName))
-        return Required{TextFieldName(kReqName), QStringLiteral("依頼者氏名")};
+        return Required{TextBox(kReqName), QStringLiteral("依頼者氏名")};
     return std::nullopt;
 }
 
@@ -72,7 +72,7 @@ void refuseFullSlot(ReserveEntry& e)
                         QStringLiteral("台 の予約が入っているため、") + kCrLf +
                         QStringLiteral("予約できません。別の時間帯を入力して下さい。"),
                     QStringLiteral("予約登録"));
-    e.s.FocusRequest = QStringLiteral("imTime1");
+    e.s.FocusRequest = ReserveField{ReserveControl::imTime1, 0};
 }
 
 // The window and the slot's capacity before anything is written; false when refused. A correction's own
@@ -89,7 +89,7 @@ bool slotFree(ReserveEntry& e, const QString& ownId)
                             hhnn(s.ReserveEndTime) + QStringLiteral(")に") + kCrLf +
                             QStringLiteral("該当しないため、予約できません。別の時間帯を入力して下さい。"),
                         QStringLiteral("予約登録"));
-        e.s.FocusRequest = QStringLiteral("imTime1");
+        e.s.FocusRequest = ReserveField{ReserveControl::imTime1, 0};
         return false;
     }
     if (runState().WorkAbort)

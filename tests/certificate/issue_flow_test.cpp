@@ -76,7 +76,7 @@ TEST_F(IssueFlowTest, APrintStoresPrintsMarksAndCounts)
     EXPECT_EQ(snap.f.SSCommand1[2].Tag, QStringLiteral("再印字"));
     EXPECT_FALSE(snap.f.SSCommand1[0].Visible);
     EXPECT_TRUE(snap.f.SSCommand1[3].Visible);
-    EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("SSCommand1(3)"));
+    EXPECT_EQ(Control_Text(snap.s.Request.focus), QStringLiteral("SSCommand1(3)"));
     EXPECT_EQ(snap.s.IssueNoNew, 0);
     EXPECT_EQ(snap.s.IssuePending, 0);
     EXPECT_EQ(snap.s.StickerPrinted, kTrue);
@@ -121,7 +121,7 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
     EXPECT_TRUE(printedAt(QStringLiteral("00123"), QStringLiteral("交付番号"))) << pdfText().toStdString();
     EXPECT_EQ(monthCount(0, 0), 1);
     EXPECT_NE(uint32_t(storedIndex().進捗状況1) & print::prog1::CertIssued, 0u);
-    EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("SSCommand1(1)"));
+    EXPECT_EQ(Control_Text(snap.s.Request.focus), QStringLiteral("SSCommand1(1)"));
 }
 
 TEST_F(IssueFlowTest, ATestPrintChangesNoRowAndNoCount)

@@ -200,7 +200,7 @@ TEST_F(IssueStoreTest, PrintedMileageInHundredsRoundsAHalfToEven)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証データ登録"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("適合証の走行距離は 3276700 以下にして下さい｡"));
-    EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("imNumber2(1)"));
+    EXPECT_EQ(Control_Text(snap.s.Request.focus), QStringLiteral("imNumber2(1)"));
 }
 
 TEST_F(IssueStoreTest, RegisterWithoutPrintAndAnAlreadyCountedNumber)
@@ -259,7 +259,7 @@ TEST_F(IssueStoreTest, ATypedNumberAnotherVehicleHoldsIsRefusedAndNothingIsStore
     EXPECT_EQ(storedRows(dbDir), rows);
     EXPECT_EQ(registerRow(200).車両ID, RegNo_Convert(CarB, 1));
     EXPECT_EQ(snap.f.ImNumber1[0].Value, 200);
-    EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("ImNumber1(0)"));
+    EXPECT_EQ(Control_Text(snap.s.Request.focus), QStringLiteral("ImNumber1(0)"));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("適合証交付番号エラー！"));
     EXPECT_EQ(prompter.last().text,

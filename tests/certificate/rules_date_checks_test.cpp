@@ -214,8 +214,8 @@ TEST_F(DateChecks, InsurancePeriodQuestionAfterTheContinueQuestion)
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.last().text, QStringLiteral("保険期間は正しく入力されていますか？"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証印字確認"));
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("imDate1(2)"));
-    EXPECT_EQ(h.s.KeysRequest, QStringLiteral("{RIGHT 2}"));
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("imDate1(2)"));
+    EXPECT_EQ(Keys_Text(h.s.Request.keys), QStringLiteral("{RIGHT 2}"));
 
     // 北海道, once the register was opened: not asked again.
     cfg.JurisdictionBureau = 0;

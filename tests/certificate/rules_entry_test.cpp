@@ -42,7 +42,7 @@ TEST_F(EntryRules, IssueNumberNotBelowTheLowest)
     EXPECT_EQ(prompter.last().title, QStringLiteral("適合証交付番号エラー！"));
     EXPECT_EQ(prompter.last().icon, 16);
     EXPECT_EQ(h.f.ImNumber1[0].Value, 120);
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("ImNumber1(0)"));
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("ImNumber1(0)"));
 
     h.f.ImNumber1[0].Empty = true;
     IssueNo_LostFocus(h, cfg);
@@ -121,7 +121,7 @@ TEST_F(EntryRules, NumbersAndCapacity)
     h.f.ImText5.Text = QStringLiteral("100");
     EXPECT_FALSE(Capacity_LostFocus(h));
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("ImText5"));
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("ImText5"));
 }
 
 TEST_F(EntryRules, VehicleClassGreysTheMileageBoxes)
@@ -191,7 +191,7 @@ TEST_F(EntryRules, APrintedMileageTheCertificateCannotHoldIsRefused)
     EXPECT_EQ(h.f.imNumber2[1].Value, 0);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("適合証の走行距離は 3276700 以下にして下さい｡"));
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("imNumber2(1)"));
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("imNumber2(1)"));
 
     h.f.imNumber2[0].Value = 52345;
     h.f.imNumber2[1].Value = 9999999;
@@ -232,7 +232,7 @@ TEST_F(EntryRules, InsuranceRowsMoveBetweenPlaces)
     EXPECT_EQ(h.f.CSComboBox1[1].ListIndex, -1);
     EXPECT_EQ(h.f.Ins[0].PaperOrE, QStringLiteral("2"));
     EXPECT_EQ(h.f.Ins[2].CertNo, QStringLiteral("P3"));
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("imText1(5)"));
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("imText1(5)"));
 }
 
 TEST_F(EntryRules, PaperOrElectronicNeedsACompleteRow)
@@ -241,13 +241,13 @@ TEST_F(EntryRules, PaperOrElectronicNeedsACompleteRow)
     h.f.Ins[1].PaperOrE = QStringLiteral("1");
     InsChoice_GotFocus(h, 2);
     EXPECT_TRUE(h.f.Ins[1].PaperOrE.isEmpty());
-    EXPECT_EQ(h.s.KeysRequest, QStringLiteral("{TAB}"));
+    EXPECT_EQ(Keys_Text(h.s.Request.keys), QStringLiteral("{TAB}"));
 
-    h.s.KeysRequest.clear();
+    h.s.Request.keys.clear();
     h.f.Ins[0].PaperOrE = QStringLiteral("1");
     InsChoice_GotFocus(h, 1);
     EXPECT_EQ(h.f.Ins[0].PaperOrE, QStringLiteral("1"));
-    EXPECT_TRUE(h.s.KeysRequest.isEmpty());
+    EXPECT_TRUE(Keys_Text(h.s.Request.keys).isEmpty());
 
     // Leaving an insurer list: only in electronic mode.
     h.f.Ins[2].CertNo.clear();
@@ -295,13 +295,13 @@ TEST_F(EntryRules, DateFields)
     h.f.imDate1[3].Value = QDate();
     h.f.imDate1Mark[3] = kDateMarkFinding;
     Date_GotFocus(h, cfg, 3);
-    EXPECT_EQ(h.s.KeysRequest, QStringLiteral("{RIGHT 3}0401{HOME}{RIGHT 2}"));
+    EXPECT_EQ(Keys_Text(h.s.Request.keys), QStringLiteral("{RIGHT 3}0401{HOME}{RIGHT 2}"));
     EXPECT_EQ(h.f.imDate1Mark[3], kDateMarkNone);
     EXPECT_EQ(h.s.DateFieldActive, kTrue);
-    h.s.KeysRequest.clear();
+    h.s.Request.keys.clear();
     cfg.InsuranceEndAuto = 0;
     Date_GotFocus(h, cfg, 3);
-    EXPECT_TRUE(h.s.KeysRequest.isEmpty());
+    EXPECT_TRUE(Keys_Text(h.s.Request.keys).isEmpty());
 
     // The issue date carries the sticker date; nothing runs while 中断 is held.
     h.s.AbortHeld = kTrue;
@@ -400,10 +400,10 @@ TEST_F(EntryRules, ListEntryDropsAnEmptyList)
 {
     h.f.CSComboBox1[2].ListIndex = -1;
     CSComboBox1_GotFocus(h, 2);
-    EXPECT_EQ(h.s.DropDownRequest, QStringLiteral("CSComboBox1(2)"));
-    h.s.DropDownRequest.clear();
+    EXPECT_EQ(Control_Text(h.s.Request.dropDown), QStringLiteral("CSComboBox1(2)"));
+    h.s.Request.dropDown.reset();
     CSComboBox1_GotFocus(h, 1);
-    EXPECT_TRUE(h.s.DropDownRequest.isEmpty());
+    EXPECT_TRUE(Control_Text(h.s.Request.dropDown).isEmpty());
 }
 
 TEST_F(EntryRules, CountRowAndInsuranceMonths)

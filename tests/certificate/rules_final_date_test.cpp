@@ -163,7 +163,7 @@ TEST_F(FinalDate, PlannedDatePanelAndItsQuestions)
     FinalDate_Recalc(h, cfg);
     EXPECT_TRUE(h.f.PlannedDatePanelVisible);
     EXPECT_EQ(h.f.ImDate2, d(2024, 6, 3));
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("SSCommand3"));
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("SSCommand3"));
     EXPECT_FALSE(h.f.EntryFrameEnabled);
 
     h.f.ImDate2 = QDate();
@@ -178,7 +178,7 @@ TEST_F(FinalDate, PlannedDatePanelAndItsQuestions)
     PlanOk_Click(h, cfg);
     EXPECT_EQ(prompter.last().text, QStringLiteral("適合証有効期間より後ですが宜しいですか？"));
     EXPECT_TRUE(h.f.PlannedDatePanelVisible);
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("ImDate2"));
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("ImDate2"));
 
     // Within the old insurance: confirmed, the panel closes and the date stays printed.
     prompter.asked.clear();

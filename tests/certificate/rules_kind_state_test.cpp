@@ -379,25 +379,25 @@ TEST_F(KindState, FocusOnTheFirstMissingField)
     for (const Case& c : cases) {
         h = filledScreen(cfg);
         c.change(h.f);
-        h.s.FocusRequest.clear();
+        h.s.Request.focus.reset();
         Focus_FirstMissing(h);
-        EXPECT_EQ(h.s.FocusRequest, QString::fromUtf8(c.focus)) << c.name;
+        EXPECT_EQ(Control_Text(h.s.Request.focus), QString::fromUtf8(c.focus)) << c.name;
     }
 
     h = filledScreen(cfg);
     h.f.ListDropped[3] = true;
     Focus_FirstMissing(h);
-    EXPECT_TRUE(h.s.FocusRequest.isEmpty());
+    EXPECT_TRUE(Control_Text(h.s.Request.focus).isEmpty());
     h.f.ListDropped[3] = false;
     h.f.EntryFrameEnabled = false;
     Focus_FirstMissing(h);
-    EXPECT_TRUE(h.s.FocusRequest.isEmpty());
+    EXPECT_TRUE(Control_Text(h.s.Request.focus).isEmpty());
 }
 
 TEST_F(KindState, PlannedDatePanelTakesTheEscKey)
 {
     setToday(d(2024, 6, 5));
-    PlanPanel_Toggle(h, QStringLiteral("SSCommand3"));
+    PlanPanel_Toggle(h, {HotekiControl::SSCommand3, 0});
     EXPECT_TRUE(h.f.PlannedDatePanelVisible);
     EXPECT_EQ(h.f.ImDate2, d(2024, 6, 5));
     EXPECT_FALSE(h.f.CSComboBox1[0].Enabled);
@@ -408,12 +408,12 @@ TEST_F(KindState, PlannedDatePanelTakesTheEscKey)
     EXPECT_TRUE(h.f.SSCommand4Enabled[2]);
 
     h.f.imDate1[6].Enabled = true;
-    PlanPanel_Toggle(h, QStringLiteral("imDate1(6)"));
+    PlanPanel_Toggle(h, {HotekiControl::imDate1, 6});
     EXPECT_FALSE(h.f.PlannedDatePanelVisible);
     EXPECT_TRUE(h.f.AbortIsCancel);
     EXPECT_TRUE(h.f.SSCommand1[0].Enabled);
     EXPECT_TRUE(h.f.EntryFrameEnabled);
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("imDate1(6)"));
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("imDate1(6)"));
 }
 
 } // namespace

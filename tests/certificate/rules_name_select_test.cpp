@@ -72,11 +72,11 @@ TEST_F(NameSelect, ZeroOpensTheListAndTheKeepCodeLeavesIt)
 {
     h.f.imText1[2].Text = QStringLiteral(" 0 ");
     EXPECT_TRUE(NameList_OnChange(h, 2));
-    EXPECT_TRUE(h.s.BeepRequest);
+    EXPECT_TRUE(h.s.Request.beep);
     choose(2, 8);
     EXPECT_EQ(h.f.imText1[2].Text, QStringLiteral(" 0 "));
-    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("imText1(2)"));
-    EXPECT_TRUE(h.s.KeysRequest.isEmpty());
+    EXPECT_EQ(Control_Text(h.s.Request.focus), QStringLiteral("imText1(2)"));
+    EXPECT_TRUE(Keys_Text(h.s.Request.keys).isEmpty());
 
     h.f.imText1[1].Text = QStringLiteral("0");
     EXPECT_FALSE(NameList_OnChange(h, 1));
@@ -87,7 +87,7 @@ TEST_F(NameSelect, ChoicesWriteTheirSources)
     h.f.imText1[11].Text = QStringLiteral("依頼者欄");
     choose(2, 3);
     EXPECT_EQ(h.f.imText1[2].Text, QStringLiteral("依頼者欄"));
-    EXPECT_EQ(h.s.KeysRequest, QStringLiteral("{ENTER}"));
+    EXPECT_EQ(Keys_Text(h.s.Request.keys), QStringLiteral("{ENTER}"));
 
     h.s.HtkKokyaku.依頼者 = QStringLiteral("顧客の依頼者"); // as read on opening
     choose(11, 1);
@@ -129,17 +129,17 @@ TEST_F(NameSelect, ClosedListChangesNothing)
     NameList_Take(h, 3, r, false, 0);
     EXPECT_EQ(h.f.imText1[3].Text, before);
     EXPECT_EQ(h.f.imText1[3].Tag, tag);
-    EXPECT_TRUE(h.s.KeysRequest.isEmpty());
+    EXPECT_TRUE(Keys_Text(h.s.Request.keys).isEmpty());
 
     // The use list: the dialog wrote name and code; Enter moves on.
     const NameListRequest use = NameList_Prepare(h, 4);
     NameList_Take(h, 4, use, true, 3);
-    EXPECT_EQ(h.s.KeysRequest, QStringLiteral("{ENTER}"));
+    EXPECT_EQ(Keys_Text(h.s.Request.keys), QStringLiteral("{ENTER}"));
     // Closed without a choice, the use list moves on as well; the field keeps its text.
-    h.s.KeysRequest.clear();
+    h.s.Request.keys.clear();
     const QString use4 = h.f.imText1[4].Text;
     NameList_Take(h, 4, use, false, 0);
-    EXPECT_EQ(h.s.KeysRequest, QStringLiteral("{ENTER}"));
+    EXPECT_EQ(Keys_Text(h.s.Request.keys), QStringLiteral("{ENTER}"));
     EXPECT_EQ(h.f.imText1[4].Text, use4);
 }
 

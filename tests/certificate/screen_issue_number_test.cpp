@@ -166,7 +166,7 @@ TEST_F(ScreenIssueNumberTest, NumberBelowTheLastIsSetBack)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("最終交付番号より小さくは出来ません｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("適合証交付番号エラー！"));
-    EXPECT_EQ(s().FocusRequest, QStringLiteral("ImNumber1(0)"));
+    EXPECT_EQ(Control_Text(s().Request.focus), QStringLiteral("ImNumber1(0)"));
 
     snap.f.ImNumber1[0].Value = 0;
     IssueNo_LostFocus(snap, set);

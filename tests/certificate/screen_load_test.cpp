@@ -167,7 +167,7 @@ TEST_F(ScreenLoadTest, InsuranceStartDerivedWithItsQuestion)
     // No: the focus goes to the insurance start.
     prompter.answer(AnsNo);
     ASSERT_EQ(load(), LoadEnd::Filled);
-    EXPECT_EQ(s().FocusRequest, QStringLiteral("imDate1(2)"));
+    EXPECT_EQ(Control_Text(s().Request.focus), QStringLiteral("imDate1(2)"));
 }
 
 TEST_F(ScreenLoadTest, UseTwoIsABusAndDumpTrucksTickTheWeighingBox)

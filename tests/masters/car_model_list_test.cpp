@@ -179,7 +179,7 @@ TEST_F(CarModelList, AddCheckPadsTheKeyAndRefusesSystemAndDuplicateKeys)
     EXPECT_EQ(snap.f.SSPanel1[0], "00123");
     EXPECT_EQ(snap.f.SSPanel1[1], "0004");
     EXPECT_TRUE(text(2).Text.isEmpty());
-    EXPECT_EQ(snap.v.Focus, "imText1(2)");
+    EXPECT_EQ(Control_Text(snap.v.Focus), "imText1(2)");
     EXPECT_EQ(list.count(), 2 - 1); // the list is as before: one row of this car name
 }
 

@@ -182,7 +182,7 @@ TEST_F(CarModelRules, CapacityFormulaSetsTheCapacityOrIsRefused)
     EXPECT_TRUE(
         prompter.last().text.startsWith(QStringLiteral("入力した計算式の演算結果は 100 になります｡")));
     EXPECT_EQ(number(1).Value, 6);
-    EXPECT_EQ(snap.v.Focus, "imText2");
+    EXPECT_EQ(Control_Text(snap.v.Focus), "imText2");
     snap.f.imText2.Text = QStringLiteral("000");
     EXPECT_TRUE(Capacity_LostFocus(snap));
     EXPECT_TRUE(snap.f.imText2.Text.isEmpty());

@@ -443,5 +443,14 @@ TEST(NameConversionIni, ANameTheFileCannotHoldRefusesTheWrite)
     }
 }
 
+// The controls the rules can give the focus are controls of the screen (the text boxes count from 1).
+TEST_F(CarMstFormTest, EveryArrayTheRulesNameIsAControlOfTheScreen)
+{
+    for (const ControlArrayName& array : masters::kCmControlNames) {
+        const int first = QLatin1String(array.name) == QLatin1String("imText1") ? 1 : 0;
+        EXPECT_NE(form->control(array.name, first), nullptr) << array.name;
+    }
+}
+
 } // namespace
 } // namespace lm::test

@@ -180,7 +180,7 @@ TEST_F(SokkeyItems, AChoiceShowsItsValueFieldJudgesAndMovesToIt)
             EXPECT_FALSE(ch.smokeClosed) << at;
             EXPECT_EQ(ch.req.JudgeRequest, c.shown && !filling) << at;
             const QString field = QStringLiteral("ImNumber1(%1)").arg(c.item == 5 ? 23 : c.item);
-            EXPECT_EQ(ch.req.FocusRequest, c.shown && !filling ? field : QString()) << at;
+            EXPECT_EQ(Control_Text(ch.req.FocusRequest), c.shown && !filling ? field : QString()) << at;
             EXPECT_EQ(ch.req.SelectRequest, c.shown && !filling) << at;
         }
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -216,7 +216,7 @@ TEST_F(SokkeyItems, TheLineSuppliesTheSmokeValuesWhenItsMeterSuits)
         const std::string at = std::to_string(&c - cases);
         EXPECT_EQ(ch.smokeClosed, c.closed) << at;
         EXPECT_TRUE(ch.req.JudgeRequest) << at;
-        EXPECT_EQ(ch.req.FocusRequest.isEmpty(), !c.focus) << at;
+        EXPECT_EQ(Control_Text(ch.req.FocusRequest).isEmpty(), !c.focus) << at;
     }
 }
 
@@ -297,7 +297,7 @@ TEST_F(SokkeyItems, EnteringAFieldHighlightsItTargetsTheGaugeOrRestartsTheReadin
         EXPECT_EQ(e.highlight, c.highlight) << at;
         EXPECT_EQ(e.gaugeSlot, c.slot) << at;
         EXPECT_EQ(e.restart, c.restart) << at;
-        EXPECT_EQ(e.req.FocusRequest, c.focus) << at;
+        EXPECT_EQ(Control_Text(e.req.FocusRequest), c.focus) << at;
     }
     // A reading taken again opens the later ones; from the first one the result starts over too.
     const struct {

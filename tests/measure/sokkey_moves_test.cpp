@@ -26,10 +26,17 @@ protected:
         v.valueEnabled.fill(true);
     }
 
+    // The request for the control that reads as `control` ("LvCheck1(0)", "imNumber2").
     static SokkeyRequest focus(const QString& control, bool asTab = false)
     {
         SokkeyRequest r;
-        r.FocusRequest = control;
+        for (size_t a = 0; a < kSokkeyControlNames.size() && !r.FocusRequest; ++a)
+            for (int i = 0; i < 40; ++i)
+                if (const SokkeyField c{SokkeyControl(a), i}; Control_Text(c) == control) {
+                    r.FocusRequest = c;
+                    break;
+                }
+        EXPECT_TRUE(r.FocusRequest) << control.toStdString() << " is no control the rules name";
         r.FocusAsTab = asTab;
         return r;
     }
@@ -230,7 +237,7 @@ TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
         EXPECT_EQ(SSCommand1_Registers(index), index != 1) << "only 中断 closes unsaved: " << index;
     RegisterNext n = SSCommand1_Registered(s, 0, SokkeyRegistered::Stopped, SokkeyStop::Speedo);
     SokkeyRequest speedo = page(3);
-    speedo.FocusRequest = QStringLiteral("ImNumber4(0)");
+    speedo.FocusRequest = SokkeyField{SokkeyControl::ImNumber4, 0};
     EXPECT_EQ(n.req, speedo);
     EXPECT_FALSE(n.close);
     EXPECT_TRUE(n.open.isEmpty());

@@ -335,5 +335,18 @@ TEST_F(ListAndEntry, TheListPrintsAndPreviews)
     EXPECT_EQ(prompter.last().text, QStringLiteral("入庫予定車両がないため印字できません。"));
 }
 
+// The controls the entry rules can name are controls of the screen.
+TEST_F(ListAndEntry, EveryControlTheEntryRulesNameIsAControlOfTheScreen)
+{
+    ReserveListForm* l = openList();
+    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+    l->SSCommand1[0]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    for (const ControlArrayName& array : kReserveControlNames)
+        EXPECT_NE(entry->control(array.name, 0), nullptr) << array.name;
+}
+
 } // namespace
 } // namespace lm::test

@@ -115,7 +115,7 @@ TEST_F(Entry, RegistrationNumbers)
         EXPECT_EQ(prompter.last().text,
                   QStringLiteral("４桁番号に０を指定する事は出来ません｡\r\n４桁番号を正しく入力して下さい｡"));
         EXPECT_TRUE(e.f.imText1[kNumber].Text.isEmpty());
-        EXPECT_EQ(e.s.FocusRequest, QStringLiteral("imText1(3)"));
+        EXPECT_EQ(Control_Text(e.s.FocusRequest), QStringLiteral("imText1(3)"));
         EXPECT_TRUE(runState().CurCarId.isEmpty());
     }
     // 中古新規 empties and locks class and kana; kana typed is converted.
@@ -140,21 +140,21 @@ TEST_F(Entry, AddressAndDealerCodes)
     leave(kReqCode, QStringLiteral("d0001"));
     EXPECT_EQ(e.f.imText1[kReqName].Text, QStringLiteral("ルメスタ自動車販売 見本店"));
     EXPECT_EQ(e.f.imText1[kReqAddr].Text, QStringLiteral("東京都千代田区丸の内一丁目1番1号"));
-    EXPECT_EQ(e.s.FocusRequest, QStringLiteral("imText1(10)"));
+    EXPECT_EQ(Control_Text(e.s.FocusRequest), QStringLiteral("imText1(10)"));
     e.f.imText1[kUserName].Text.clear();
     leave(kUserCode, QStringLiteral("D2"));
     EXPECT_EQ(e.f.imText1[kUserName].Text, QStringLiteral("サンプル工業モータース"));
-    EXPECT_EQ(e.s.FocusRequest, QStringLiteral("imDate1(1)"));
+    EXPECT_EQ(Control_Text(e.s.FocusRequest), QStringLiteral("imDate1(1)"));
     leave(kUserCode, QStringLiteral("x1234"));
     EXPECT_TRUE(e.f.imText1[kUserCode].Text.isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
     leave(kUserCode, QStringLiteral("D12a4"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("ﾃﾞｨｰﾗｰ検索"));
-    EXPECT_EQ(e.s.FocusRequest, QStringLiteral("imText1(12)"));
+    EXPECT_EQ(Control_Text(e.s.FocusRequest), QStringLiteral("imText1(12)"));
     // Address codes: the names of the code, for the requester through the postal lookup.
     leave(kUserCode, QStringLiteral("13090002"));
     EXPECT_EQ(e.f.imText1[kUserAddr].Text, QStringLiteral("東京都品川区東品川"));
-    EXPECT_EQ(e.s.FocusRequest, QStringLiteral("imText1(13)"));
+    EXPECT_EQ(Control_Text(e.s.FocusRequest), QStringLiteral("imText1(13)"));
     leave(kReqCode, QStringLiteral("13090001001"));
     EXPECT_EQ(e.f.imText1[kReqAddr].Text, QStringLiteral("東京都品川区大井一丁目"));
     // Eight characters starting with D are an address code: not found, said so, the screen stays.
@@ -207,7 +207,7 @@ TEST_F(Entry, TheVehicleLookupFillsAndRefuses)
     EXPECT_EQ(e.f.imText1[kWorkKind].Text, QStringLiteral("ｻｸﾚﾑ"));
     EXPECT_EQ(e.f.imText1[kCarName].Text, QStringLiteral("ルメスタ自動車"));
     EXPECT_EQ(e.f.imText1[kModel].Text, QStringLiteral("DBA-LM10"));
-    EXPECT_EQ(e.s.FocusRequest, QStringLiteral("imText1(17)"));
+    EXPECT_EQ(Control_Text(e.s.FocusRequest), QStringLiteral("imText1(17)"));
 
     // A vehicle with a pending reservation cannot be booked again; an arrived one may be, after Yes.
     book(car(8), EntryDay, QTime(9, 0));
@@ -233,7 +233,7 @@ TEST_F(Entry, RequiredFieldsInOrder)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("予約登録"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("[車両登録番号の支局名] が入力されていません。"));
-    EXPECT_EQ(e.s.FocusRequest, QStringLiteral("imText1(0)"));
+    EXPECT_EQ(Control_Text(e.s.FocusRequest), QStringLiteral("imText1(0)"));
     const struct {
         std::function<void(ReserveEntry&)> clear;
         const char* name;
@@ -254,7 +254,7 @@ TEST_F(Entry, RequiredFieldsInOrder)
         Entry_Register(x, EntryToday);
         EXPECT_EQ(prompter.last().text, QStringLiteral("[") + QString::fromUtf8(c.name) +
                                             QStringLiteral("] が入力されていません。"));
-        EXPECT_EQ(x.s.FocusRequest, QString::fromUtf8(c.focus));
+        EXPECT_EQ(Control_Text(x.s.FocusRequest), QString::fromUtf8(c.focus));
         EXPECT_FALSE(x.s.Close);
     }
     // A vehicle without plates needs no kana.
@@ -272,7 +272,7 @@ TEST_F(Entry, TheWindowAndAFullSlot)
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("入力した時間(08時59分)は開始時間(09時00分)～終了時間(17時00分)に\r\n"
                              "該当しないため、予約できません。別の時間帯を入力して下さい。"));
-    EXPECT_EQ(early.s.FocusRequest, QStringLiteral("imTime1"));
+    EXPECT_EQ(Control_Text(early.s.FocusRequest), QStringLiteral("imTime1"));
     for (int n = 1; n <= 5; ++n)
         book(car(100 + n), EntryDay, QTime(10, 0), n == 1 ? 1 : 0);
     ReserveEntry sixth = newEntry(QStringLiteral("1"), QTime(10, 0));

@@ -182,7 +182,7 @@ bool confirmFinalDate(HotekiSnapshot& snap)
                 QStringLiteral("強制的に適合証を印字してよろしいですか？"),
             kPrintTitle, 256))
         return true;
-    snap.s.FocusRequest = QStringLiteral("imDate1(7)");
+    snap.s.Request.focus = HotekiField{HotekiControl::imDate1, 7};
     return false;
 }
 
@@ -361,12 +361,12 @@ void endOfPrint(HotekiSnapshot& snap, int index, bool test)
         f.SSCommand1[Register].Visible = false;
     }
     if (hokkaido()) {
-        s.FocusRequest = QStringLiteral("SSCommand1(1)");
+        s.Request.focus = HotekiField{HotekiControl::SSCommand1, 1};
     } else if (test) {
-        s.FocusRequest = QStringLiteral("SSCommand1(%1)").arg(index);
+        s.Request.focus = HotekiField{HotekiControl::SSCommand1, index};
     } else {
         f.SSCommand1[RegisterPrint].Visible = true;
-        s.FocusRequest = QStringLiteral("SSCommand1(3)");
+        s.Request.focus = HotekiField{HotekiControl::SSCommand1, 3};
     }
 }
 
@@ -562,7 +562,7 @@ void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     HotekiState& s = snap.s;
     s.CloseRequest = false;
     s.MinimizeRequest = false;
-    s.FocusRequest.clear();
+    s.Request.focus.reset();
     if (!hooks.store)
         hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i, storePicture); };
     // A test print switches the mode on for its own press only.

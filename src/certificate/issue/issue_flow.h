@@ -66,7 +66,7 @@ enum IssueButton : int {
 };
 
 // The press of button `index`. Afterwards the snapshot says what the screen is to do: CloseRequest,
-// FocusRequest ("SSCommand1(3)", "imDate1(7)" ...), MinimizeRequest (北海道: minimise, then disable).
+// the focus in Request (a button, a date ...), MinimizeRequest (北海道: minimise, then disable).
 void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks);
 
 // 北海道 mode's deferred print: the screen's resize rule (Hoteki_Resize) opens the register and starts the

@@ -147,12 +147,12 @@ void registerNumber(HotekiSnapshot& snap, const HotekiState& loaded, int slot, i
 struct StoreRefused {
     QString text;
     QString title;
-    QString field;
+    HotekiField field;
 };
 
 StoreRefused numberRefused(const QString& text)
 {
-    return {text, QStringLiteral("適合証交付番号エラー！"), QStringLiteral("ImNumber1(0)")};
+    return {text, QStringLiteral("適合証交付番号エラー！"), HotekiField{HotekiControl::ImNumber1, 0}};
 }
 
 // The vehicle that holds a number in the register (its stored ID); empty when the number is free.
@@ -277,7 +277,7 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
         try {
             if (!PrintedMileage_Fits(snap.f.imNumber2[1].Value))
                 throw StoreRefused{PrintedMileage_TooLarge(), QStringLiteral("保安基準適合証データ登録"),
-                                   QStringLiteral("imNumber2(1)")};
+                                   HotekiField{HotekiControl::imNumber2, 1}};
             request = progressRow(snap);
             if ((index == 2 && snap.s.IssueNoNew != 0) || request)
                 takeNumber(snap);
@@ -299,7 +299,7 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
         // Told only now, with the transaction rolled back: the clerk chooses another number.
         if (refused) {
             Msg_Critical(refused->text, refused->title);
-            screen.s.FocusRequest = refused->field;
+            screen.s.Request.focus = refused->field;
         }
         return false;
     }

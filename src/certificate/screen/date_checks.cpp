@@ -288,8 +288,8 @@ bool Dates_Check(HotekiSnapshot& h, const HotekiSettings& cfg, const QString& te
         int buttons = 256;
         if (periodAsked && Msg_Question(QStringLiteral("保険期間は正しく入力されていますか？"),
                                         QStringLiteral("保安基準適合証印字確認"), buttons) != kYes) {
-            h.s.FocusRequest = QStringLiteral("imDate1(2)");
-            h.s.KeysRequest = QStringLiteral("{RIGHT 2}");
+            h.s.Request.focus = HotekiField{HotekiControl::imDate1, 2};
+            h.s.Request.keys = Keys_Repeat(KeyStep::Right, 2);
             result = false;
         }
     }

@@ -106,7 +106,7 @@ void IssueNo_LostFocus(HotekiSnapshot& h, const HotekiSettings& cfg)
     if (s.FirstActivate)
         return;
     Msg_Critical(message, kIssueNoTitle);
-    s.FocusRequest = QStringLiteral("ImNumber1(0)");
+    s.Request.focus = HotekiField{HotekiControl::ImNumber1, 0};
 }
 
 void ImNumber1_Change(HotekiFields& f, int index)
@@ -150,7 +150,7 @@ bool Capacity_LostFocus(HotekiSnapshot& h)
     if (r.value >= 0)
         return true;
     Msg_Critical(r.message, capacityMessageTitle());
-    h.s.FocusRequest = QStringLiteral("ImText5");
+    h.s.Request.focus = HotekiField{HotekiControl::ImText5, 0};
     return false;
 }
 
@@ -173,7 +173,7 @@ void CSComboBox1_GotFocus(HotekiSnapshot& h, int index)
     ComboField& list = h.f.CSComboBox1[index];
     if (comboText(h.f, index).trimmed().isEmpty() || list.ListIndex == -1) {
         list.ListIndex = -1;
-        h.s.DropDownRequest = QStringLiteral("CSComboBox1(%1)").arg(index);
+        h.s.Request.dropDown = HotekiField{HotekiControl::CSComboBox1, index};
     }
 }
 
@@ -253,7 +253,7 @@ void refuseUnstorableMileage(HotekiSnapshot& h)
     if (h.s.FirstActivate)
         return;
     Msg_Exclamation(PrintedMileage_TooLarge(), kHotekiTitle);
-    h.s.FocusRequest = QStringLiteral("imNumber2(1)");
+    h.s.Request.focus = HotekiField{HotekiControl::imNumber2, 1};
 }
 
 } // namespace
@@ -308,7 +308,7 @@ void InsRow_Click(HotekiSnapshot& h, int index)
         f.Ins[n - 1].Insurer.clear();
         f.Ins[n - 1].CertNo.clear();
         f.Ins[n - 1].Holder.clear();
-        h.s.FocusRequest = QStringLiteral("imText1(%1)").arg(2 * panel - 7);
+        h.s.Request.focus = HotekiField{HotekiControl::imText1, 2 * panel - 7};
         break;
     }
     case 1: // rotate up
@@ -335,7 +335,7 @@ void InsChoice_GotFocus(HotekiSnapshot& h, int row)
     if (row < 1 || row > 3 || !rowIncomplete(h.f, row))
         return;
     h.f.Ins[row - 1].PaperOrE.clear();
-    h.s.KeysRequest = QStringLiteral("{TAB}");
+    h.s.Request.keys = Keys_Repeat(KeyStep::Tab);
 }
 
 void InsChoice_LostFocus(HotekiFields& f, int row)
@@ -380,8 +380,7 @@ void Date_GotFocus(HotekiSnapshot& h, const HotekiSettings& cfg, int index)
     Date_EntryColour(f, index);
     // An empty insurance end takes the month and day of the start; the caret is left in the year.
     if (index == 3 && !dateEntered(f.imDate1[3]) && dateEntered(f.imDate1[2]) && cfg.InsuranceEndAuto == 1)
-        h.s.KeysRequest = QStringLiteral("{RIGHT 3}") + f.imDate1[2].Value.toString(QStringLiteral("MMdd")) +
-                          QStringLiteral("{HOME}{RIGHT 2}");
+        h.s.Request.keys = Keys_MonthDayBehindEra(f.imDate1[2].Value.toString(QStringLiteral("MMdd")));
 }
 
 void Date_EntryColour(HotekiFields& f, int index)

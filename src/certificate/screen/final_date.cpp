@@ -105,7 +105,7 @@ void FinalDate_CalcByPlan(HotekiSnapshot& h, const HotekiSettings& cfg)
             FinalDate_WeekendCheck(h, cfg, QStringLiteral("計算上の"));
             // The panel opens (a second run while it is up leaves it up).
             if (!f.PlannedDatePanelVisible)
-                PlanPanel_Toggle(h, QStringLiteral("SSCommand3"));
+                PlanPanel_Toggle(h, HotekiField{HotekiControl::SSCommand3, 0});
         }
     } else {
         CheckBox_Set(h, cfg, 1, 0);
@@ -145,34 +145,34 @@ void PlanOk_Click(HotekiSnapshot& h)
 void PlanOk_Click(HotekiSnapshot& h, const HotekiSettings& cfg)
 {
     HotekiFields& f = h.f;
-    const QString planField = QStringLiteral("ImDate2");
+    const HotekiField planField{HotekiControl::ImDate2, 0};
     const QDate plan = f.ImDate2;
     if (!plan.isValid() || isNoDate(plan)) {
         Msg_Exclamation(QStringLiteral("申請予定日を入力して下さい。"),
                         QStringLiteral("申請予定日入力エラー"));
-        h.s.FocusRequest = planField;
+        h.s.Request.focus = planField;
         return;
     }
     if (entered(f.imDate1[kFinalInspection]) && plan > validityEnd(f) &&
         Msg_Question(QStringLiteral("適合証有効期間より後ですが宜しいですか？"), kPlanTitle) != 6) {
-        h.s.FocusRequest = planField;
+        h.s.Request.focus = planField;
         return;
     }
     QString name;
     Weekday_Get(plan, name);
     if (Msg_Question(shortDate(plan) + QStringLiteral(" の ") + name + QStringLiteral(" で宜しいですか？"),
                      kPlanTitle) != 6) {
-        h.s.FocusRequest = planField;
+        h.s.Request.focus = planField;
         return;
     }
-    PlanPanel_Toggle(h, QStringLiteral("imDate1(7)"));
+    PlanPanel_Toggle(h, HotekiField{HotekiControl::imDate1, 7});
     if (entered(f.imDate1[kFinalApplication]) && plan <= f.imDate1[kFinalApplication].Value)
         return; // applied for in time: the final-application date stays printed
 
     CheckBox_Set(h, cfg, 1, 0);
     remember(h);
-    if (!Control_CanFocus(f, h.s.FocusRequest))
-        h.s.FocusRequest.clear();
+    if (h.s.Request.focus && !Control_CanFocus(f, *h.s.Request.focus))
+        h.s.Request.focus.reset();
     if (Msg_Question(QStringLiteral("新保険期間は、新車検有効期間をカバーしていますか？"),
                      QStringLiteral("日付整合性チェック")) == 6)
         return;

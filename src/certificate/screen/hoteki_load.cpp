@@ -467,7 +467,7 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
         int buttons = 0;
         if (Msg_Question(QStringLiteral("保険期間の始期を自動算出しました。日付は正しいですか？"),
                          kHotekiTitle, buttons) == AnsNo)
-            s.FocusRequest = QStringLiteral("imDate1(2)");
+            s.Request.focus = HotekiField{HotekiControl::imDate1, 2};
         else
             runRule(hooks.Focus_FirstMissing, snap);
     } else {
@@ -695,7 +695,7 @@ void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiSettings& set, const Q
     s.Under15ByKind = {};
     s.StickerByKind = {};
     s.CloseRequest = false;
-    s.FocusRequest.clear();
+    s.Request.focus.reset();
     PrtFlags_Reload(s, set);
     f.CSComboBox1[0].Items = AppKind_Items(s.CurChukoShinki != 0);
     f.CSComboBox1[4].Items = KindClass_Items();

@@ -216,15 +216,6 @@ void setElectronic(HotekiSnapshot& h, int value, bool enabled)
         kindStateHooks().SSCheck4_Click(h, value);
 }
 
-// "imDate1(6)" -> ("imDate1", 6); a name without index gives -1.
-std::pair<QString, int> splitName(const QString& name)
-{
-    static const QRegularExpression re(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
-    const auto m = re.match(name);
-    if (!m.hasMatch())
-        return {name, -1};
-    return {m.captured(1), m.captured(2).toInt()};
-}
 template <typename Arr> bool canFocusAt(const Arr& arr, int index)
 {
     return index >= 0 && index < int(arr.size()) && arr[index].Visible && arr[index].Enabled;
@@ -409,25 +400,28 @@ void EHoteki_FieldsEnable(HotekiSnapshot& h, const HotekiSettings& cfg)
     labels(f, {50, 51}, false);
 }
 
-bool Control_CanFocus(const HotekiFields& f, const QString& name)
+bool Control_CanFocus(const HotekiFields& f, const HotekiField& c)
 {
-    const auto [base, index] = splitName(name);
-    if (base == QLatin1String("imText1"))
+    const int index = c.index;
+    switch (c.array) {
+    case HotekiControl::imText1:
         return canFocusAt(f.imText1, index);
-    if (base == QLatin1String("imDate1"))
+    case HotekiControl::imDate1:
         return canFocusAt(f.imDate1, index);
-    if (base == QLatin1String("ImNumber1"))
+    case HotekiControl::ImNumber1:
         return canFocusAt(f.ImNumber1, index);
-    if (base == QLatin1String("imNumber2"))
+    case HotekiControl::imNumber2:
         return canFocusAt(f.imNumber2, index);
-    if (base == QLatin1String("SSCommand1"))
+    case HotekiControl::SSCommand1:
         return canFocusAt(f.SSCommand1, index);
-    if (base == QLatin1String("CSComboBox1"))
+    case HotekiControl::CSComboBox1:
         return index >= 0 && index < int(f.CSComboBox1.size()) && f.CSComboBox1[index].Enabled;
-    if (base == QLatin1String("ImText5"))
+    case HotekiControl::ImText5:
         return f.ImText5.Visible && f.ImText5.Enabled;
-    if (base == QLatin1String("ImDate2") || base == QLatin1String("SSCommand3"))
+    case HotekiControl::ImDate2:
+    case HotekiControl::SSCommand3:
         return f.PlannedDatePanelVisible;
+    }
     return false;
 }
 
@@ -440,20 +434,21 @@ void Focus_FirstMissing(HotekiSnapshot& h)
         if (dropped)
             return;
 
-    QStringList candidates; // in the order the user fills the certificate
-    auto want = [&](bool missing, const QString& name) {
+    std::vector<HotekiField> candidates; // in the order the user fills the certificate
+    auto want = [&](bool missing, const HotekiField& name) {
         if (missing)
-            candidates << name;
+            candidates.push_back(name);
     };
-    auto textName = [](int i) { return QStringLiteral("imText1(%1)").arg(i); };
-    auto dateName = [](int i) { return QStringLiteral("imDate1(%1)").arg(i); };
+    auto textName = [](int i) { return HotekiField{HotekiControl::imText1, i}; };
+    auto dateName = [](int i) { return HotekiField{HotekiControl::imDate1, i}; };
 
-    want(f.CSComboBox1[0].ListIndex < 0, QStringLiteral("CSComboBox1(0)"));
+    want(f.CSComboBox1[0].ListIndex < 0, HotekiField{HotekiControl::CSComboBox1, 0});
     for (int i : {1, 2, 3})
         want(isBlankText(f.imText1[i].Text), textName(i));
-    want(f.ImText5.Text.isEmpty() || f.ImText5.Text == QLatin1String("0"), QStringLiteral("ImText5"));
+    want(f.ImText5.Text.isEmpty() || f.ImText5.Text == QLatin1String("0"),
+         HotekiField{HotekiControl::ImText5, 0});
     want(isBlankText(f.imText1[4].Text), textName(4));
-    want(f.ImNumber1[5].Empty || f.ImNumber1[5].Value == 0, QStringLiteral("ImNumber1(5)"));
+    want(f.ImNumber1[5].Empty || f.ImNumber1[5].Value == 0, HotekiField{HotekiControl::ImNumber1, 5});
     for (int i : {2, 3})
         want(dateEmpty(f.imDate1[i]), dateName(i));
     want(isBlankText(f.imText1[0].Text), textName(0));
@@ -471,19 +466,19 @@ void Focus_FirstMissing(HotekiSnapshot& h)
         const InsuranceRow& row = f.Ins[n - 1];
         want(isBlankText(row.CertNo), textName(2 * n + 3));
         want(isBlankText(row.Insurer) || f.CSComboBox1[n].ListIndex < 0,
-             QStringLiteral("CSComboBox1(%1)").arg(n));
+             HotekiField{HotekiControl::CSComboBox1, n});
         want(isBlankText(row.Holder), textName(2 * n + 4));
     }
-    for (const QString& name : candidates) {
+    for (const HotekiField& name : candidates) {
         if (Control_CanFocus(f, name)) {
-            h.s.FocusRequest = name;
+            h.s.Request.focus = name;
             return;
         }
     }
     if (f.SSCommand1[0].Visible && f.SSCommand1[0].Enabled)
-        h.s.FocusRequest = QStringLiteral("SSCommand1(0)");
+        h.s.Request.focus = HotekiField{HotekiControl::SSCommand1, 0};
     else if (f.SSCommand1[2].Enabled)
-        h.s.FocusRequest = QStringLiteral("SSCommand1(2)");
+        h.s.Request.focus = HotekiField{HotekiControl::SSCommand1, 2};
 }
 
 void Controls_Enable(HotekiFields& f, bool enabled)
@@ -497,7 +492,7 @@ void Controls_Enable(HotekiFields& f, bool enabled)
     f.SSCommand4Enabled[0] = f.SSCommand4Enabled[1] = enabled;
 }
 
-void PlanPanel_Toggle(HotekiSnapshot& h, const QString& target)
+void PlanPanel_Toggle(HotekiSnapshot& h, const HotekiField& target)
 {
     HotekiFields& f = h.f;
     const bool wasVisible = f.PlannedDatePanelVisible;
@@ -506,7 +501,7 @@ void PlanPanel_Toggle(HotekiSnapshot& h, const QString& target)
     Controls_Enable(f, wasVisible);
     f.AbortIsCancel = wasVisible;
     if (Control_CanFocus(f, target))
-        h.s.FocusRequest = target;
+        h.s.Request.focus = target;
 }
 
 void KindCheck_Click(HotekiSnapshot& h, const HotekiSettings& cfg, int index)

@@ -75,12 +75,12 @@ void EHoteki_FieldsEnable(HotekiSnapshot& h, const HotekiSettings& cfg);
 
 // Puts the focus request on the first field still to be filled (登録 or 印字 when none is).
 void Focus_FirstMissing(HotekiSnapshot& h);
-// Whether a control named as in FocusRequest ("imDate1(6)", "SSCommand1(0)", ...) can take the focus.
-bool Control_CanFocus(const HotekiFields& f, const QString& name);
+// Whether the control can take the focus (shown and enabled as the fields say).
+bool Control_CanFocus(const HotekiFields& f, const HotekiField& c);
 
 // Shows the planned-date panel when hidden and hides it when shown, then focuses `target` when it is
 // enabled.
-void PlanPanel_Toggle(HotekiSnapshot& h, const QString& target);
+void PlanPanel_Toggle(HotekiSnapshot& h, const HotekiField& target);
 // Enables or disables what must not be used while the planned-date panel is up.
 void Controls_Enable(HotekiFields& f, bool enabled);
 

@@ -143,7 +143,7 @@ void NameList_Take(HotekiSnapshot& h, int index, const NameListRequest& request,
         return;
     // The use list moves on from the field whether a use was chosen or not.
     if (request.kind == kUseKind) {
-        h.s.KeysRequest = QStringLiteral("{ENTER}");
+        h.s.Request.keys = Keys_Repeat(KeyStep::Enter);
         return;
     }
     if (!chosen)
@@ -151,19 +151,19 @@ void NameList_Take(HotekiSnapshot& h, int index, const NameListRequest& request,
     QString& text = FieldText(h.f, index);
     if (selCode == request.keepCode) {
         text = request.textBefore;
-        h.s.FocusRequest = QStringLiteral("imText1(%1)").arg(index);
+        h.s.Request.focus = HotekiField{HotekiControl::imText1, index};
         return;
     }
     text = request.kind == kNameKind ? nameSource(h.s, request, index, selCode)
                                      : addressSource(h.s, request, index, selCode);
-    h.s.KeysRequest = QStringLiteral("{ENTER}");
+    h.s.Request.keys = Keys_Repeat(KeyStep::Enter);
 }
 
 bool NameList_OnChange(HotekiSnapshot& h, int index)
 {
     if (!NameList_HasList(index) || FieldText(h.f, index).trimmed() != QLatin1String("0"))
         return false;
-    h.s.BeepRequest = true;
+    h.s.Request.beep = true;
     return true;
 }
 

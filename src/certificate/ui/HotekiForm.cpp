@@ -844,7 +844,7 @@ bool HotekiForm::Form_KeyDown(int keyCode)
     if (closed_ || !Hoteki_KeyDown(snapshot(), keyCode))
         return false;
     // The planned-date panel closes, the screen is enabled again and the focus goes back to 現保険満了.
-    runRule([](HotekiSnapshot& snap) { PlanPanel_Toggle(snap, QStringLiteral("imDate1(6)")); });
+    runRule([](HotekiSnapshot& snap) { PlanPanel_Toggle(snap, HotekiField{HotekiControl::imDate1, 6}); });
     return true;
 }
 

@@ -169,7 +169,6 @@ private:
     void placeInsuranceRows(const HotekiFields& f);
     void chainInsuranceRows(const std::array<int, 3>& panels);
     void applyRequests();
-    void sendKeys(const QString& keys);
     // Runs a rule over the snapshot and puts the result back; `later` defers it until the focus change
     // under way is complete (the controls have taken what was typed).
     void runRule(const std::function<void(HotekiSnapshot&)>& rule, bool later = false);

@@ -17,7 +17,6 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
-#include "controls/control_named.h"
 #include "controls/entry_keys.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
@@ -35,7 +34,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace lm::certificate
 {
@@ -240,7 +238,7 @@ bool HotekiForm::controlEvent(QWidget* w, QEvent* event)
             if (row == 0)
                 SSCommand1[0]->setFocus(Qt::OtherFocusReason);
             else
-                sendKeys(QStringLiteral("{TAB}"));
+                sendKeys(Keys_Repeat(KeyStep::Tab));
             return true;
         }
         if (row > 0 && focusIn && !within)
@@ -299,13 +297,13 @@ bool HotekiForm::controlEvent(QWidget* w, QEvent* event)
         else if (focusOut)
             runRule([index](HotekiSnapshot& snap) { CSComboBox1_LostFocus(snap, index); }, true);
         else if (key && isEnter(key) && !CSComboBox1[size_t(index)]->view()->isVisible()) {
-            sendKeys(QStringLiteral("{TAB}"));
+            sendKeys(Keys_Repeat(KeyStep::Tab));
             return true;
         }
     } else if (name == QLatin1String("SSCheck1")) {
         // Enter on the per-kind boxes moves on as Tab does.
         if (key && isEnter(key)) {
-            sendKeys(QStringLiteral("{TAB}"));
+            sendKeys(Keys_Repeat(KeyStep::Tab));
             return true;
         }
     }
@@ -498,89 +496,7 @@ void HotekiForm::chainInsuranceRows(const std::array<int, 3>& panels)
 
 void HotekiForm::applyRequests()
 {
-    HotekiState& s = snap_.s;
-    if (s.BeepRequest) {
-        s.BeepRequest = false;
-        prompter().beep(0);
-    }
-    if (!s.FocusRequest.isEmpty()) {
-        if (QWidget* w = Control_Named(this, s.FocusRequest))
-            w->setFocus(Qt::OtherFocusReason);
-        s.FocusRequest.clear();
-    }
-    if (!s.KeysRequest.isEmpty()) {
-        const QString keys = s.KeysRequest;
-        s.KeysRequest.clear();
-        sendKeys(keys);
-    }
-    if (!s.DropDownRequest.isEmpty()) {
-        // The list drops down once the focus change under way is complete.
-        if (auto* list = qobject_cast<CSComboBox*>(Control_Named(this, s.DropDownRequest)))
-            QMetaObject::invokeMethod(
-                list,
-                [list] {
-                    if (list->isVisible() && list->isEnabled() && !list->view()->isVisible())
-                        list->showPopup();
-                },
-                Qt::QueuedConnection);
-        s.DropDownRequest.clear();
-    }
-}
-
-// Keystrokes to the focused control, each processed before the next: "{TAB}", "{ENTER}", "{HOME}",
-// "{RIGHT n}" and plain characters.
-void HotekiForm::sendKeys(const QString& keys)
-{
-    // The insurance end pre-typed with the month and day of its start: the date control takes them
-    // behind the era letter, and the caret waits in the year.
-    static const QRegularExpression monthDay(
-        QStringLiteral(R"(^\{RIGHT 3\}(\d\d)(\d\d)\{HOME\}\{RIGHT 2\}$)"));
-    if (auto* date = qobject_cast<ImDate*>(focusWidget())) {
-        const auto m = monthDay.match(keys);
-        if (m.hasMatch()) {
-            const QString era = date->text().left(1).isEmpty() ? QStringLiteral("R") : date->text().left(1);
-            date->setText(era + QStringLiteral(".") + m.captured(1) + QStringLiteral(".") + m.captured(2));
-            date->setCursorPosition(1);
-            return;
-        }
-    }
-    const auto press = [this](int keyCode, const QString& text) {
-        QWidget* target = focusWidget();
-        if (!target)
-            return;
-        QKeyEvent down(QEvent::KeyPress, keyCode, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, keyCode, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &up);
-    };
-    static const QRegularExpression token(QStringLiteral(R"(\{(\w+)(?: (\d+))?\}|.)"));
-    for (auto it = token.globalMatch(keys); it.hasNext();) {
-        const auto m = it.next();
-        const QString word = m.captured(1);
-        const int times = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
-        for (int n = 0; n < times; ++n) {
-            if (word == QLatin1String("TAB")) {
-                // A choice is passed as a whole.
-                QWidget* from = focusWidget();
-                auto* choice = from ? qobject_cast<LvChoice*>(from->parentWidget()) : nullptr;
-                for (int step = 0; step < 8; ++step) {
-                    focusNextChild();
-                    QWidget* now = focusWidget();
-                    if (!choice || !now || now->parentWidget() != choice)
-                        break;
-                }
-            } else if (word == QLatin1String("ENTER")) {
-                press(Qt::Key_Return, QStringLiteral("\r"));
-            } else if (word == QLatin1String("HOME")) {
-                press(Qt::Key_Home, QString());
-            } else if (word == QLatin1String("RIGHT")) {
-                press(Qt::Key_Right, QString());
-            } else if (word.isEmpty()) {
-                const QString ch = m.captured(0);
-                press(ch[0].isDigit() ? Qt::Key_0 + ch[0].digitValue() : 0, ch);
-            }
-        }
-    }
+    applyRequest(snap_.s.Request);
 }
 
 } // namespace lm::certificate

@@ -109,7 +109,8 @@ void UserRow_FromRequester(DoitFields& f, DoitState& s, int index, bool baseLoca
     }
     for (size_t i : {14u, 15u, 16u})
         t[i + 3].Text = t[i].Text;
-    s.FocusRequest = baseLocationShown ? FieldName("CSComboBox1", 0) : FieldName("imDate1", 2);
+    s.Request.focus =
+        baseLocationShown ? DoitField{DoitControl::CSComboBox1, 0} : DoitField{DoitControl::imDate1, 2};
 }
 
 std::optional<int> AddressKey_Lookup(DoitFields& f, const DoitState& s, bool enter)
@@ -130,16 +131,16 @@ std::optional<int> AddressKey_Lookup(DoitFields& f, const DoitState& s, bool ent
 
 void UnitChoice_Enter(const DoitFields& f, DoitState& s)
 {
-    QString next = FieldName("ImNumber1", 13);
+    DoitField next{DoitControl::ImNumber1, 13};
     if (f.imText1[12].Enabled)
-        next = FieldName("imText1", 12);
+        next = DoitField{DoitControl::imText1, 12};
     else
         for (int i : {10, 11, 12})
             if (f.ImNumber1[size_t(i)].Enabled) {
-                next = FieldName("ImNumber1", i);
+                next = DoitField{DoitControl::ImNumber1, i};
                 break;
             }
-    s.FocusRequest = next;
+    s.Request.focus = next;
 }
 
 TextFocusRequest TextFocus_Rule(DoitFields& f, const DoitState& s, int group, int index,
@@ -214,9 +215,9 @@ TextChange TextChange_Rule(int index, int baseLocationAuto)
 void ModelCodeEnter_Next(DoitState& s, int index, int keyAfter)
 {
     if (keyAfter == 0)
-        s.FocusRequest = FieldName("imText1", 13);
+        s.Request.focus = DoitField{DoitControl::imText1, 13};
     else if (index == 21)
-        s.FocusRequest = FieldName("imText1", 4);
+        s.Request.focus = DoitField{DoitControl::imText1, 4};
 }
 
 TextLeaveRule TextLeave_Rule(int group, int index)
@@ -277,7 +278,7 @@ TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::opti
     TypedNameOutcome o;
     if (!entry) {
         field.Text = shownBefore;
-        s.BeepRequest = true;
+        s.Request.beep = true;
         return o;
     }
     o.chosen = true;
@@ -326,7 +327,7 @@ NumberChangeStep NumberChange_Check(const DoitFields& f, DoitState& s)
     const bool classFirst = f.LvCheck1[7].Value == 1;
     if (t[3].Text.trimmed().isEmpty() || (t[2].Text.isEmpty() && !usedNew) ||
         (t[1].Text.isEmpty() && classFirst)) {
-        s.FocusRequest = FieldName("imText1", 0);
+        s.Request.focus = DoitField{DoitControl::imText1, 0};
         return NumberChangeStep::Refused;
     }
     s.CarNoAfter = t[0].Text + t[1].Text + t[2].Text + t[3].Text;
@@ -338,7 +339,7 @@ bool RecordKind_Change(DoitFields& f, DoitState& s, int index)
     TextField& kind = f.imText2[size_t(index)];
     if (CodeKind_IsCleared(kind.Text)) {
         if (kind.Text.isEmpty())
-            s.BeepRequest = true;
+            s.Request.beep = true;
         else
             kind.Text.clear();
         return false;

@@ -6,6 +6,7 @@
 // alone, so they run without widgets.
 
 #include "base/screen_fields.h"
+#include "base/screen_request.h"
 #include "store/car_model_master.h"
 #include "store/hoken_table.h"
 #include "store/index_table.h"
@@ -36,6 +37,23 @@ using lm::ComboField;
 using lm::DateField;
 using lm::NumberField;
 using lm::TextField;
+
+// The control arrays of the intake screen that its rules name, as the screen's position table names them.
+enum class DoitControl { imText1, imText2, imDate1, ImDate2, ImNumber1, CSComboBox1, ImText3 };
+inline constexpr ControlArrayNames<7> kDoitControlNames{{
+    {"imText1"},
+    {"imText2"},
+    {"imDate1"},
+    {"ImDate2"},
+    {"ImNumber1"},
+    {"CSComboBox1"},
+    {"ImText3", true},
+}};
+inline ControlArrayName ControlArray_Name(DoitControl a)
+{
+    return kDoitControlNames[size_t(a)];
+}
+using DoitField = Control<DoitControl>;
 
 // The values of the entry fields (by the screen's control names and indices).
 struct DoitFields {
@@ -138,12 +156,11 @@ struct DoitState {
     QString CarNoAfter;
     int AxleNoWeightAny = 0; // an axle-weight-unknown box is ticked
 
-    // What the checks and the field rules ask of the screen: the two help lines, the field that is to
-    // take the focus ("imText1(0)", "ImDate2(0)", "ImText3", "ImNumber1(4)", ...; empty: none) and a beep.
+    // What the checks and the field rules ask of the screen: the two help lines, and the field that is
+    // to take the focus and a beep.
     QString HelpLine0;
     QString HelpLine1;
-    QString FocusRequest;
-    bool BeepRequest = false;
+    ScreenRequest<DoitControl> Request;
 };
 
 // What the screen hands to the records logic and takes back.
@@ -151,11 +168,5 @@ struct DoitSnapshot {
     DoitFields f;
     DoitState s;
 };
-
-// The name a focus request gives a field: its control name and index ("imText1(4)").
-inline QString FieldName(const char* control, int index)
-{
-    return QString::fromUtf8(control) + u'(' + QString::number(index) + u')';
-}
 
 } // namespace lm::intake

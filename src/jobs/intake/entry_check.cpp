@@ -50,50 +50,50 @@ struct Flags {
 
 // The first missing item in the order the user fills them; empty when only an item outside this list
 // (class number, 用途 "該当なし") is missing.
-QString firstMissing(const DoitFields& f, int shape)
+std::optional<DoitField> firstMissing(const DoitFields& f, int shape)
 {
     const bool trailer = shape == BodyFormTrailer;
     if (f.imText1[0].Text.isEmpty())
-        return FieldName("imText1", 0);
+        return DoitField{DoitControl::imText1, 0};
     if (f.imText1[2].Text.isEmpty() && f.imText1[0].Text != kUsedNew)
-        return FieldName("imText1", 2);
+        return DoitField{DoitControl::imText1, 2};
     if (f.imText1[3].Text.isEmpty())
-        return FieldName("imText1", 3);
+        return DoitField{DoitControl::imText1, 3};
     if (!f.imDate1[1].Value.isValid())
-        return FieldName("imDate1", 1);
+        return DoitField{DoitControl::imDate1, 1};
     if (emptyOrNone(f.imText1[4]))
-        return FieldName("imText1", 4);
+        return DoitField{DoitControl::imText1, 4};
     if (f.imText1[5].Text.isEmpty())
-        return FieldName("imText1", 5);
+        return DoitField{DoitControl::imText1, 5};
     if (emptyOrNone(f.imText1[6]))
-        return FieldName("imText1", 6);
+        return DoitField{DoitControl::imText1, 6};
     for (int i : {7, 8, 9})
         if (f.imText1[i].Text.isEmpty())
-            return FieldName("imText1", i);
+            return DoitField{DoitControl::imText1, i};
     const QString cap = f.ImText3.Text;
     if (!trailer && plainNumberCapacity(cap) && (cap == QStringLiteral("0") || cap.isEmpty()))
-        return QStringLiteral("ImText3");
+        return DoitField{DoitControl::ImText3, 0};
     for (int i : {4, 5})
         if (f.ImNumber1[i].Value == 0)
-            return FieldName("ImNumber1", i);
+            return DoitField{DoitControl::ImNumber1, i};
     if (f.imText1[10].Text.isEmpty())
-        return FieldName("imText1", 10);
+        return DoitField{DoitControl::imText1, 10};
     if (!trailer && f.imText1[11].Text.isEmpty())
-        return FieldName("imText1", 11);
+        return DoitField{DoitControl::imText1, 11};
     for (int i : {7, 8, 9})
         if (f.ImNumber1[i].Value == 0)
-            return FieldName("ImNumber1", i);
+            return DoitField{DoitControl::ImNumber1, i};
     if (!trailer && zeroDisplacement(f.imText1[20].Text))
-        return FieldName("imText1", 20);
+        return DoitField{DoitControl::imText1, 20};
     if (!trailer && emptyOrNone(f.imText1[12]))
-        return FieldName("imText1", 12);
+        return DoitField{DoitControl::imText1, 12};
     if (!f.ImDate2[0].Value.isValid())
-        return FieldName("ImDate2", 0);
+        return DoitField{DoitControl::ImDate2, 0};
     if (emptyOrNone(f.imText2[3]))
-        return FieldName("imText2", 3);
+        return DoitField{DoitControl::imText2, 3};
     if (emptyOrNone(f.imText2[4]))
-        return FieldName("imText2", 4);
-    return QString();
+        return DoitField{DoitControl::imText2, 4};
+    return std::nullopt;
 }
 
 // The name of the first missing item as the certificate and the reception frame call it, for the
@@ -101,34 +101,34 @@ QString firstMissing(const DoitFields& f, int shape)
 // old plate, 用途 "該当なし").
 QString missingItemName(const DoitFields& f, int shape)
 {
-    static const std::pair<const char*, const char16_t*> names[] = {
-        {"imText1(0)", u"自動車登録番号(支局名)"},
-        {"imText1(2)", u"自動車登録番号(かな)"},
-        {"imText1(3)", u"自動車登録番号(一連指定番号)"},
-        {"imDate1(1)", u"初度登録年月"},
-        {"imText1(4)", u"自動車の種別"},
-        {"imText1(5)", u"用途"},
-        {"imText1(6)", u"自家用・事業用の別"},
-        {"imText1(7)", u"車体の形状"},
-        {"imText1(8)", u"車名"},
-        {"imText1(9)", u"型式"},
-        {"ImText3", u"乗車定員"},
-        {"ImNumber1(4)", u"車両重量"},
-        {"ImNumber1(5)", u"車両総重量"},
-        {"imText1(10)", u"車台番号"},
-        {"imText1(11)", u"原動機の型式"},
-        {"ImNumber1(7)", u"長さ"},
-        {"ImNumber1(8)", u"幅"},
-        {"ImNumber1(9)", u"高さ"},
-        {"imText1(20)", u"総排気量又は定格出力"},
-        {"imText1(12)", u"燃料の種類"},
-        {"ImDate2(0)", u"受付日"},
-        {"imText2(3)", u"記録簿種類"},
-        {"imText2(4)", u"検査種類"},
+    static const std::pair<DoitField, const char16_t*> names[] = {
+        {{DoitControl::imText1, 0}, u"自動車登録番号(支局名)"},
+        {{DoitControl::imText1, 2}, u"自動車登録番号(かな)"},
+        {{DoitControl::imText1, 3}, u"自動車登録番号(一連指定番号)"},
+        {{DoitControl::imDate1, 1}, u"初度登録年月"},
+        {{DoitControl::imText1, 4}, u"自動車の種別"},
+        {{DoitControl::imText1, 5}, u"用途"},
+        {{DoitControl::imText1, 6}, u"自家用・事業用の別"},
+        {{DoitControl::imText1, 7}, u"車体の形状"},
+        {{DoitControl::imText1, 8}, u"車名"},
+        {{DoitControl::imText1, 9}, u"型式"},
+        {{DoitControl::ImText3, 0}, u"乗車定員"},
+        {{DoitControl::ImNumber1, 4}, u"車両重量"},
+        {{DoitControl::ImNumber1, 5}, u"車両総重量"},
+        {{DoitControl::imText1, 10}, u"車台番号"},
+        {{DoitControl::imText1, 11}, u"原動機の型式"},
+        {{DoitControl::ImNumber1, 7}, u"長さ"},
+        {{DoitControl::ImNumber1, 8}, u"幅"},
+        {{DoitControl::ImNumber1, 9}, u"高さ"},
+        {{DoitControl::imText1, 20}, u"総排気量又は定格出力"},
+        {{DoitControl::imText1, 12}, u"燃料の種類"},
+        {{DoitControl::ImDate2, 0}, u"受付日"},
+        {{DoitControl::imText2, 3}, u"記録簿種類"},
+        {{DoitControl::imText2, 4}, u"検査種類"},
     };
-    const QString first = firstMissing(f, shape);
+    const std::optional<DoitField> first = firstMissing(f, shape);
     for (const auto& [control, name] : names)
-        if (first == QLatin1String(control))
+        if (first == control)
             return QString::fromUtf16(name);
     if (f.imText1[1].Text.isEmpty() && f.LvCheck1[7].Value == 1)
         return QStringLiteral("自動車登録番号(分類番号)");
@@ -282,7 +282,7 @@ int Entry_Check(DoitSnapshot& snap, int registering)
     DoitFields& f = snap.f;
     DoitState& s = snap.s;
     const int shape = s.ShapeKind;
-    s.FocusRequest.clear();
+    s.Request.focus.reset();
 
     if (registering && vb::Val(f.imText1[13].Text) == 0) {
         s.CarModelKnown = 0;
@@ -325,12 +325,12 @@ int Entry_Check(DoitSnapshot& snap, int registering)
                          QStringLiteral("もう一度確認して下さい｡") +
                          (item.isEmpty() ? QString() : kCrLf + kCrLf + QStringLiteral("未入力項目：") + item),
                      title);
-        s.FocusRequest = firstMissing(f, shape);
+        s.Request.focus = firstMissing(f, shape);
         return 0;
     }
     if (fl.postCode) {
         Msg_Critical(QStringLiteral("郵便番号を正しく入力して下さい｡"), title);
-        s.FocusRequest = FieldName("imText2", 5);
+        s.Request.focus = DoitField{DoitControl::imText2, 5};
         return 0;
     }
     if (fl.notApplicable) {
@@ -342,7 +342,7 @@ int Entry_Check(DoitSnapshot& snap, int registering)
     }
     if (fl.serviceKind) {
         Msg_Critical(QStringLiteral("ｻｸﾚﾑは自家用乗用または自家用貨物しか選択できません｡"), title);
-        s.FocusRequest = FieldName("imText2", 3);
+        s.Request.focus = DoitField{DoitControl::imText2, 3};
         return 0;
     }
     if (shape == BodyFormTrailer)

@@ -11,7 +11,7 @@ namespace lm::intake
 
 // registering kTrue: the register command (messages, questions, focus, resets); 0: the register button's
 // focus handler (help lines and the completion-date warning only). kTrue when the registration may go on.
-// The help lines and the field to focus are left in HelpLine0, HelpLine1 and FocusRequest.
+// The help lines and the field to focus are left in HelpLine0, HelpLine1 and the focus request.
 int Entry_Check(DoitSnapshot& snap, int registering);
 
 } // namespace lm::intake

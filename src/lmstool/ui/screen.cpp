@@ -1,12 +1,19 @@
 #include "lmstool/ui/screen.h"
 
 #include "base/messages.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/LvChoice.h"
+#include "platform/env/prompter.h"
 #include "print/marks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -188,6 +195,106 @@ void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)
 {
     if (screenHooks().menuEnable)
         screenHooks().menuEnable(enabled, showGuidePanel, keepBoard);
+}
+
+QWidget* Screen::control(const char* array, int index) const
+{
+    const QString name = QString::fromLatin1(array);
+    if (auto* w = findChild<QWidget*>(name + u'_' + QString::number(index)))
+        return w;
+    for (QWidget* w : findChildren<QWidget*>(name))
+        if (w->property("index").toInt() == index)
+            return w;
+    return nullptr;
+}
+
+bool Screen::applyControls(bool beep, QWidget* focus, const KeySteps& keys, QWidget* dropDown)
+{
+    if (beep)
+        prompter().beep(0);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    if (!keys.empty())
+        sendKeys(keys);
+    // The list drops down once the focus change under way is complete.
+    if (auto* list = qobject_cast<CSComboBox*>(dropDown))
+        QMetaObject::invokeMethod(
+            list,
+            [list] {
+                if (list->isVisible() && list->isEnabled() && !list->view()->isVisible())
+                    list->showPopup();
+            },
+            Qt::QueuedConnection);
+    return focus != nullptr;
+}
+
+namespace
+{
+
+// The month and day the keys type behind a date's era letter; empty when they are something else.
+QString monthDayTyping(const KeySteps& keys)
+{
+    if (keys.size() != Keys_MonthDayBehindEra(QStringLiteral("0000")).size())
+        return {};
+    QString digits;
+    for (const KeyStep& k : keys)
+        if (k.kind == KeyStep::Char)
+            digits += k.ch;
+    const bool allDigits = std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); });
+    return digits.size() == 4 && allDigits && Keys_MonthDayBehindEra(digits) == keys ? digits : QString();
+}
+
+} // namespace
+
+void Screen::sendKeys(const KeySteps& keys)
+{
+    // The date control takes a pre-typed month and day behind its era letter as a whole.
+    if (auto* date = qobject_cast<ImDate*>(focusWidget())) {
+        const QString monthDay = monthDayTyping(keys);
+        if (!monthDay.isEmpty()) {
+            const QString era = date->text().left(1).isEmpty() ? QStringLiteral("R") : date->text().left(1);
+            date->setText(era + u'.' + monthDay.left(2) + u'.' + monthDay.mid(2));
+            date->setCursorPosition(1);
+            return;
+        }
+    }
+    const auto press = [this](int keyCode, const QString& text) {
+        QWidget* target = focusWidget();
+        if (!target)
+            return;
+        QKeyEvent down(QEvent::KeyPress, keyCode, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, keyCode, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &up);
+    };
+    for (const KeyStep& k : keys) {
+        switch (k.kind) {
+        case KeyStep::Tab: {
+            // A choice is passed as a whole.
+            QWidget* from = focusWidget();
+            auto* choice = from ? qobject_cast<LvChoice*>(from->parentWidget()) : nullptr;
+            for (int step = 0; step < 8; ++step) {
+                focusNextChild();
+                QWidget* now = focusWidget();
+                if (!choice || !now || now->parentWidget() != choice)
+                    break;
+            }
+            break;
+        }
+        case KeyStep::Enter:
+            press(Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case KeyStep::Home:
+            press(Qt::Key_Home, QString());
+            break;
+        case KeyStep::Right:
+            press(Qt::Key_Right, QString());
+            break;
+        case KeyStep::Char:
+            press(k.ch.isDigit() ? Qt::Key_0 + k.ch.digitValue() : 0, QString(k.ch));
+            break;
+        }
+    }
 }
 
 void Screen::closeEvent(QCloseEvent* event)

@@ -3,10 +3,13 @@
 // the registry through which the menus open screens by name. It lies below the screen folders so that
 // every screen can derive from it; the main window installs the hooks.
 
+#include "base/screen_request.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace lm
 {
@@ -49,6 +52,24 @@ public:
     // or a screen outside the main window, stays where it is.
     void placeInArea(int topShare);
 
+    // The control of the array `array` at `index`: its widget is named after the array, with the index
+    // after an underscore ("imText1_4") or held in its "index" property (none for a single control).
+    // Nothing when the screen has no such control.
+    QWidget* control(const char* array, int index) const;
+    template <class Array> QWidget* control(const Control<Array>& c) const
+    {
+        return control(ControlArray_Name(c.array).name, c.index);
+    }
+    // Applies what the rules asked and clears it: the beep, the focus, the keystrokes, the list to drop
+    // down. True when a control took the focus.
+    template <class Array> bool applyRequest(ScreenRequest<Array>& request)
+    {
+        const ScreenRequest<Array> r = std::exchange(request, {});
+        return applyControls(r.beep, requestedControl(r.focus), r.keys, requestedControl(r.dropDown));
+    }
+    // Keystrokes to the focused control, each processed before the next.
+    void sendKeys(const KeySteps& keys);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Moves the screen's controls onto a page inside a scroll area that fills the screen (once).
@@ -70,6 +91,11 @@ private:
     void entryTyped();
     bool entriesTyped_ = false;
     bool dropConfirmed_ = false;
+    template <class Array> QWidget* requestedControl(const std::optional<Control<Array>>& c) const
+    {
+        return c ? control(*c) : nullptr;
+    }
+    bool applyControls(bool beep, QWidget* focus, const KeySteps& keys, QWidget* dropDown);
 };
 
 // Menu_Enable of the main window: the six menus off while a work screen is open, back on (with the

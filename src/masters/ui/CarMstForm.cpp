@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -548,9 +547,8 @@ template <class Rule> void CarMstForm::run(Rule&& rule)
     rule();
     fromSnap();
     busy_ = false;
-    const QString focus = snap_.v.Focus;
-    snap_.v.Focus.clear();
-    if (QWidget* w = controlNamed(focus); w && w->isEnabled() && w->isVisible())
+    const std::optional<CmField> focus = std::exchange(snap_.v.Focus, std::nullopt);
+    if (QWidget* w = focus ? control(*focus) : nullptr; w && w->isEnabled() && w->isVisible())
         w->setFocus();
 }
 
@@ -719,33 +717,6 @@ void CarMstForm::placePanel()
     Picture2->move((width() - Picture2->width()) / 2, height() * 3 / 4 - Picture2->height() / 2);
 }
 
-QWidget* CarMstForm::controlNamed(const QString& name) const
-{
-    static const QRegularExpression re(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
-    const QRegularExpressionMatch m = re.match(name);
-    if (name == QStringLiteral("TDBGrid1"))
-        return TDBGrid1;
-    if (name == QStringLiteral("imText2"))
-        return imText2;
-    if (name == QStringLiteral("LvChoice1"))
-        return LvChoice1;
-    if (!m.hasMatch())
-        return nullptr;
-    const QString array = m.captured(1);
-    const int i = m.captured(2).toInt();
-    if (array == QStringLiteral("imText1") && i >= 1 && i <= 14)
-        return imText1[size_t(i)];
-    if (array == QStringLiteral("ImText3") && i >= 0 && i < 5)
-        return ImText3[size_t(i)];
-    if (array == QStringLiteral("ImNumber1") && i >= 0 && i < 28)
-        return ImNumber1[size_t(i)];
-    if (array == QStringLiteral("SSCommand3") && i >= 0 && i < 3)
-        return SSCommand3[size_t(i)];
-    if (array == QStringLiteral("SSCommand1") && i >= 0 && i < 6)
-        return SSCommand1[size_t(i)];
-    return nullptr;
-}
-
 // ---- events
 // -------------------------------------------------------------------------------------------------
 
@@ -884,7 +855,7 @@ bool CarMstForm::eventFilter(QObject* watched, QEvent* event)
         else if (w == imText2)
             run([&] {
                 if (!Capacity_LostFocus(snap_))
-                    snap_.v.Focus = QStringLiteral("imText2");
+                    snap_.v.Focus = CmField{CmControl::imText2, 0};
             });
         else if (t3 == 0 || t3 == 1)
             run([&] { ImText3_LostFocus(snap_, t3); });
@@ -934,7 +905,7 @@ bool CarMstForm::keyEvent(QWidget* w, QKeyEvent* k)
         if (cancelled)
             return true;
         if (enter) {
-            if (snap_.v.Focus.isEmpty() && QApplication::focusWidget() == w)
+            if (!snap_.v.Focus && QApplication::focusWidget() == w)
                 focusNextChild();
             return true;
         }

@@ -97,7 +97,6 @@ private:
     void showList();
     void showView();
     void placePanel();
-    QWidget* controlNamed(const QString& name) const;
     bool keyEvent(QWidget* w, QKeyEvent* k);
 
     CmSnapshot snap_;

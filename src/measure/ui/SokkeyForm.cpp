@@ -5,7 +5,6 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
-#include "controls/control_named.h"
 #include "controls/form_helpers.h"
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
@@ -1266,8 +1265,8 @@ void SokkeyForm::apply(const SokkeyRequest& r)
         Keys_Judge();
     if (r.TabRequest >= 0)
         SSTab1_->setCurrentIndex(r.TabRequest);
-    if (!r.FocusRequest.isEmpty())
-        if (QWidget* w = Control_Named(this, r.FocusRequest))
+    if (r.FocusRequest)
+        if (QWidget* w = control(*r.FocusRequest))
             focusOn(w, r.FocusAsTab ? Qt::TabFocusReason : Qt::OtherFocusReason, r.SelectRequest);
     if (r.NextRequest)
         focusNextChild();

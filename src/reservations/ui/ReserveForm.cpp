@@ -44,6 +44,12 @@ constexpr quint32 kWhite = 0xFFFFFF, kBlack = 0x000000;
 const QString kCodeTip =
     QStringLiteral("変更する必要があればﾏｳｽをｸﾘｯｸするか↓ｷｰを押して下さい｡ﾘｽﾄが表示されます｡");
 
+// The check box and the buttons keep their own colours when they take and leave the focus.
+bool isButton(const ReserveField& f)
+{
+    return f.array == ReserveControl::SSCheck1 || f.array == ReserveControl::SSCommand1;
+}
+
 bool isCodeField(int index)
 {
     return index == kOffice || index == kWorkKind || index == kArrival || index == kCarName ||
@@ -283,39 +289,28 @@ int ReserveForm::textIndexOf(const QObject* o) const
     return -1;
 }
 
-QString ReserveForm::nameOf(const QObject* o) const
+std::optional<ReserveField> ReserveForm::fieldOf(const QObject* o) const
 {
     if (const int i = textIndexOf(o); i >= 0)
-        return TextFieldName(i);
+        return TextBox(i);
     for (int i = 0; i < 3; ++i)
         if (imDate1[size_t(i)] == o)
-            return DateFieldName(i);
+            return DateBox(i);
     if (o == imTime1)
-        return QStringLiteral("imTime1");
+        return ReserveField{ReserveControl::imTime1, 0};
     if (o == ImNumber1)
-        return QStringLiteral("ImNumber1");
+        return ReserveField{ReserveControl::ImNumber1, 0};
     if (o == SSCheck1)
-        return QStringLiteral("SSCheck1");
-    if (o == SSCommand1[0])
-        return QStringLiteral("SSCommand1(0)");
-    if (o == SSCommand1[1])
-        return QStringLiteral("SSCommand1(1)");
-    return QString();
+        return ReserveField{ReserveControl::SSCheck1, 0};
+    for (int i = 0; i < 2; ++i)
+        if (o == SSCommand1[size_t(i)])
+            return ReserveField{ReserveControl::SSCommand1, i};
+    return std::nullopt;
 }
 
-QWidget* ReserveForm::widgetNamed(const QString& name) const
+QWidget* ReserveForm::widgetOf(const std::optional<ReserveField>& field) const
 {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{imTime1, ImNumber1, SSCheck1, SSCommand1[0], SSCommand1[1]})
-        if (nameOf(w) == name)
-            return w;
-    for (int i = 0; i < 21; ++i)
-        if (TextFieldName(i) == name)
-            return imText1[size_t(i)];
-    for (int i = 0; i < 3; ++i)
-        if (DateFieldName(i) == name)
-            return imDate1[size_t(i)];
-    return nullptr;
+    return field ? control(*field) : nullptr;
 }
 
 void ReserveForm::read()
@@ -366,7 +361,7 @@ void ReserveForm::apply()
 void ReserveForm::run(const std::function<void()>& rule)
 {
     busy_ = true;
-    e_.s.FocusRequest.clear();
+    e_.s.FocusRequest.reset();
     e_.s.Beep = false;
     rule();
     apply();
@@ -383,7 +378,7 @@ void ReserveForm::run(const std::function<void()>& rule)
         return;
     }
     // After what brought the rule on (a code list or a message closing) has given the focus back.
-    if (QWidget* w = widgetNamed(e_.s.FocusRequest)) {
+    if (QWidget* w = widgetOf(e_.s.FocusRequest)) {
         w->setFocus();
         QTimer::singleShot(0, w, [w] { w->setFocus(); });
     }
@@ -423,25 +418,24 @@ void ReserveForm::CodeField_Open(int index)
     run([this, index, taken] { Entry_CodeListClosed(e_, index, taken); });
 }
 
-void ReserveForm::focusIn(const QString& name)
+void ReserveForm::focusIn(const ReserveField& name)
 {
     if (busy_ || closing_)
         return;
-    QWidget* w = widgetNamed(name);
+    QWidget* w = widgetOf(name);
     if (!w)
         return;
     // A field left while a list or a message was in front is left now that another one takes the focus.
-    if (!current_.isEmpty() && current_ != name) {
-        const QString left = current_; // focusOut clears current_
+    if (current_ && *current_ != name) {
+        const ReserveField left = *current_; // focusOut clears current_
         focusOut(left);
     }
     current_ = name;
-    if (name == DateFieldName(kPlannedDay) || name == DateFieldName(kFirstReg) ||
-        name == DateFieldName(kExpiry))
+    if (name == DateBox(kPlannedDay) || name == DateBox(kFirstReg) || name == DateBox(kExpiry))
         DateEditing = true;
-    if (name == QStringLiteral("imTime1"))
+    if (name.array == ReserveControl::imTime1)
         TimeEditing = true;
-    if (name != QStringLiteral("SSCheck1") && !name.startsWith(QStringLiteral("SSCommand1")))
+    if (!isButton(name))
         Ctl_ForceColors(w, kFocusBack, kWhite);
     const int index = textIndexOf(w);
     if (index < 0)
@@ -453,7 +447,7 @@ void ReserveForm::focusIn(const QString& name)
     apply();
     busy_ = false;
     if (what == EntryFocus::PassOn) {
-        if (QWidget* next = widgetNamed(Entry_NextField(e_, name)))
+        if (QWidget* next = widgetOf(Entry_NextField(e_, name)))
             QTimer::singleShot(0, next, [next] { next->setFocus(); });
     } else if (what == EntryFocus::OpenList) {
         QTimer::singleShot(0, this, [this, index] {
@@ -463,14 +457,14 @@ void ReserveForm::focusIn(const QString& name)
     }
 }
 
-void ReserveForm::focusOut(const QString& name)
+void ReserveForm::focusOut(const ReserveField& name)
 {
-    QWidget* w = widgetNamed(name);
+    QWidget* w = widgetOf(name);
     if (!w || closing_)
         return;
     if (current_ == name)
-        current_.clear();
-    if (name != QStringLiteral("SSCheck1") && !name.startsWith(QStringLiteral("SSCommand1")))
+        current_.reset();
+    if (!isButton(name))
         Ctl_ForceColors(w, Entry_LeaveBackColour(e_, name), kBlack);
     DateEditing = false;
     TimeEditing = false;
@@ -488,26 +482,27 @@ void ReserveForm::focusOut(const QString& name)
         run([this, index] { Entry_TextLeave(e_, index, postalLookup); });
 }
 
-void ReserveForm::enterPressed(const QString& name)
+void ReserveForm::enterPressed(const ReserveField& name)
 {
-    if (name == TextFieldName(kReqAddr)) {
+    if (name == TextBox(kReqAddr)) {
         read();
         run([this] { Entry_AddressEnter(e_, postalLookup); });
         return;
     }
-    if (name == TextFieldName(kMemo)) {
+    if (name == TextBox(kMemo)) {
         SSCommand1[0]->setFocus();
         return;
     }
-    if (QWidget* next = widgetNamed(Entry_NextField(e_, name)))
+    if (QWidget* next = widgetOf(Entry_NextField(e_, name)))
         next->setFocus();
 }
 
 bool ReserveForm::eventFilter(QObject* watched, QEvent* event)
 {
-    const QString name = nameOf(watched);
-    if (name.isEmpty())
+    const std::optional<ReserveField> field = fieldOf(watched);
+    if (!field)
         return Screen::eventFilter(watched, event);
+    const ReserveField name = *field;
     switch (event->type()) {
     case QEvent::FocusIn:
         focusIn(name);
@@ -523,7 +518,7 @@ bool ReserveForm::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int index = textIndexOf(watched);
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (name.startsWith(QStringLiteral("SSCommand1")))
+            if (name.array == ReserveControl::SSCommand1)
                 break;
             // Dates, the time and the mileage take what was typed before the focus moves on.
             if (index < 0) {

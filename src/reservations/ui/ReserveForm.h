@@ -51,20 +51,22 @@ protected:
 
 private:
     int textIndexOf(const QObject* o) const;
-    QWidget* widgetNamed(const QString& name) const;
-    QString nameOf(const QObject* o) const;
+    // The control of a field the rules name; nothing for none.
+    QWidget* widgetOf(const std::optional<ReserveField>& field) const;
+    // The field a watched control is; nothing for a control the rules do not name.
+    std::optional<ReserveField> fieldOf(const QObject* o) const;
     void read();
     void apply();
     // Runs one rule over the snapshot and applies the outcome (fields, focus, beep, closing).
     void run(const std::function<void()>& rule);
     void textChanged(int index);
-    void focusIn(const QString& name);
-    void focusOut(const QString& name);
-    void enterPressed(const QString& name);
+    void focusIn(const ReserveField& name);
+    void focusOut(const ReserveField& name);
+    void enterPressed(const ReserveField& name);
     void closeScreen();
 
     ReserveEntry e_;
-    QString current_; // the field that has the focus and has not been left yet
+    std::optional<ReserveField> current_; // the field that has the focus and has not been left yet
     bool firstActivation_ = true;
     bool applying_ = false;
     bool busy_ = false;

@@ -199,11 +199,12 @@ TEST(DoitKeys, EmptyUserRowTakesTheRequesterRow)
     EXPECT_EQ(h.f.imText1[17].Text, u"山田 花子"_s);
     EXPECT_EQ(h.f.imText1[18].Text, u"13101"_s);
     EXPECT_EQ(h.f.imText1[19].Text, u"東京都千代田区丸の内一丁目"_s);
-    EXPECT_EQ(h.s.FocusRequest, u"CSComboBox1(0)"_s) << "on to the base location";
+    EXPECT_EQ(Control_Text(h.s.Request.focus), u"CSComboBox1(0)"_s) << "on to the base location";
 
     h = withRequesterRow();
     UserRow_FromRequester(h.f, h.s, 17, false);
-    EXPECT_EQ(h.s.FocusRequest, u"imDate1(2)"_s) << "without a base location, on to the expiry";
+    EXPECT_EQ(Control_Text(h.s.Request.focus), u"imDate1(2)"_s)
+        << "without a base location, on to the expiry";
 
     h = withRequesterRow();
     h.f.imText1[17].Text = u"佐藤 一郎"_s;
@@ -211,7 +212,7 @@ TEST(DoitKeys, EmptyUserRowTakesTheRequesterRow)
     EXPECT_EQ(h.f.imText1[17].Text, u"佐藤 一郎"_s) << "the address alone";
     EXPECT_TRUE(h.f.imText1[18].Text.isEmpty());
     EXPECT_EQ(h.f.imText1[19].Text, u"東京都千代田区丸の内一丁目"_s);
-    EXPECT_TRUE(h.s.FocusRequest.isEmpty()) << "Enter moves on by itself";
+    EXPECT_TRUE(Control_Text(h.s.Request.focus).isEmpty()) << "Enter moves on by itself";
 }
 
 TEST(DoitKeys, AddressKeyLooksUpAChangedAddressOrProposesTheOfficesCity)
@@ -274,7 +275,7 @@ TEST(DoitKeys, EnterInTheUnitGoesToTheFuelOrTheFirstOpenAxle)
         h.f.ImNumber1[11].Enabled = c.frontRear;
         h.f.ImNumber1[12].Enabled = c.rearFront;
         UnitChoice_Enter(h.f, h.s);
-        EXPECT_EQ(h.s.FocusRequest, c.next) << c.what;
+        EXPECT_EQ(Control_Text(h.s.Request.focus), c.next) << c.what;
     }
 }
 
@@ -435,7 +436,7 @@ TEST(DoitKeys, EnterInTheModelCodesGoesBackOnARefusalAndOnFromTheClassification)
     for (const auto& c : cases) {
         DoitState s;
         intake::ModelCodeEnter_Next(s, c.index, c.key);
-        EXPECT_EQ(s.FocusRequest, QString::fromUtf16(c.focus)) << c.index << "/" << c.key;
+        EXPECT_EQ(Control_Text(s.Request.focus), QString::fromUtf16(c.focus)) << c.index << "/" << c.key;
     }
 }
 
@@ -501,7 +502,7 @@ TEST(DoitChanges, RecordAndInspectionKindsCannotBeEmptiedOrZero)
         h.f.imText2[size_t(c.index)].Text = c.text;
         EXPECT_EQ(RecordKind_Change(h.f, h.s, c.index), c.axles) << c.what;
         EXPECT_EQ(h.f.imText2[size_t(c.index)].Text, c.after) << c.what;
-        EXPECT_EQ(h.s.BeepRequest, c.beep) << c.what;
+        EXPECT_EQ(h.s.Request.beep, c.beep) << c.what;
     }
 }
 
@@ -616,7 +617,7 @@ TEST(DoitFieldLeave, ATypedNameChoosesItsEntryOrGivesTheShownNameBack)
         EXPECT_EQ(o.chosen, c.chosen) << c.what;
         EXPECT_EQ(o.sameText, c.sameText) << c.what;
         EXPECT_EQ(o.codeBefore, c.chosen ? 1 : 0) << c.what;
-        EXPECT_EQ(s.BeepRequest, c.beep) << c.what;
+        EXPECT_EQ(s.Request.beep, c.beep) << c.what;
         EXPECT_EQ(field.Text, c.text) << c.what;
         EXPECT_EQ(field.Tag, c.tag) << c.what;
     }
@@ -765,7 +766,8 @@ TEST(DoitPlate, TheNumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
         DoitState s;
         s.CarNoBefore = u"品川500さ1234"_s;
         EXPECT_EQ(NumberChange_Check(f, s), c.step) << c.what;
-        EXPECT_EQ(s.FocusRequest, c.step == NumberChangeStep::Refused ? u"imText1(0)"_s : QString())
+        EXPECT_EQ(Control_Text(s.Request.focus),
+                  c.step == NumberChangeStep::Refused ? u"imText1(0)"_s : QString())
             << c.what;
         if (c.step != NumberChangeStep::Refused) {
             EXPECT_EQ(s.CarNoAfter, c.office + c.classNo + c.kana + c.serial) << c.what;

@@ -103,7 +103,7 @@ TEST_F(EntryCheckTest, MissingItemIsReportedAndTakesTheFocus)
                   QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡\r\n"
                                  "もう一度確認して下さい｡\r\n\r\n未入力項目：") +
                       QString::fromUtf8(c.item));
-        EXPECT_EQ(snap.s.FocusRequest, QString::fromUtf8(c.focus));
+        EXPECT_EQ(Control_Text(snap.s.Request.focus), QString::fromUtf8(c.focus));
         EXPECT_EQ(snap.s.HelpLine1, QStringLiteral("未入力のデータがあるため登録できません｡"));
     }
 }

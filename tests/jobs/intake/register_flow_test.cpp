@@ -140,7 +140,7 @@ TEST_F(RegisterFlowTest, EmptyOfficeIsReportedWithTheFocusThere)
     EXPECT_EQ(prompter.last().title, QStringLiteral("車両諸元ﾃﾞｰﾀ登録"));
     EXPECT_TRUE(prompter.last().text.startsWith(
         QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡")));
-    EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("imText1(0)"));
+    EXPECT_EQ(Control_Text(snap.s.Request.focus), QStringLiteral("imText1(0)"));
     EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
                   .toInt(),
               0);

@@ -1064,28 +1064,10 @@ bool DoitForm::applyCheckRequests()
     return applyRequests();
 }
 
-// What the rules ask of the screen: a beep, and the focus on a field named with its index ("imText1(0)",
-// "ImText3", "ImNumber1(4)"). True when a field took the focus.
+// What the rules ask of the screen: a beep, and the focus on a field. True when a field took the focus.
 bool DoitForm::applyRequests()
 {
-    DoitState& s = snap_.s;
-    if (s.BeepRequest) {
-        s.BeepRequest = false;
-        prompter().beep(0);
-    }
-    const QString request = s.FocusRequest;
-    s.FocusRequest.clear();
-    if (request.isEmpty())
-        return false;
-    const QString name = request.section(u'(', 0, 0);
-    const int index = request.contains(u'(') ? request.section(u'(', 1).chopped(1).toInt() : 0;
-    for (QWidget* w : findChildren<QWidget*>(name)) {
-        if (w->property("index").toInt() == index) {
-            w->setFocus();
-            return true;
-        }
-    }
-    return false;
+    return applyRequest(snap_.s.Request);
 }
 
 void DoitForm::registerVehicle(int index)
@@ -1140,7 +1122,7 @@ void DoitForm::SSCommand1_GotFocus(int index)
     snap_.f = fieldsOf();
     Entry_Check(snap_, 0);
     Help_Show(snap_.s.HelpLine0, snap_.s.HelpLine1);
-    snap_.s.FocusRequest.clear();
+    snap_.s.Request.focus.reset();
 }
 
 void DoitForm::Host_DataSet()
