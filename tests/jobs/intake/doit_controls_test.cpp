@@ -18,8 +18,9 @@ TEST(DoitControls, EveryArrayTheRulesNameIsInThePositionTable)
             if (p.control == QLatin1String(array.name))
                 indices << p.index;
         EXPECT_FALSE(indices.isEmpty()) << array.name;
-        if (array.single)
+        if (array.single) {
             EXPECT_EQ(indices, QList<int>{0}) << array.name << " is a single control";
+        }
     }
 }
 
