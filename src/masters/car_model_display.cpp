@@ -7,6 +7,7 @@
 #include "masters/car_model_rules.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "store/car_model_master.h"
 #include "store/db_wait.h"
 #include "store/wheelbase_master.h"
 #include "vehicle/value_formats.h"
@@ -175,9 +176,12 @@ QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row)
     f.imText1[6].Text = cellText(row, "原動機型式").trimmed();
     Cm_CodeInto(s, env, 10, QStringLiteral("種別"), codeOr(row, "・種別", 9), 9);
 
+    // Each value up to the marker the master holds when it does not know the value.
     const std::pair<const char*, double> firstValues[] = {
-        {"定員1", 99},       {"定員2", 99},       {"積載量1", 99999}, {"積載量2", 99999},
-        {"車両重量", 99999}, {"総重量1", 999999}, {"総重量2", 999999}};
+        {"定員1", kCapacityUnknown},         {"定員2", kCapacityUnknown},
+        {"積載量1", kLoadUnknown},           {"積載量2", kLoadUnknown},
+        {"車両重量", kVehicleWeightUnknown}, {"総重量1", kGrossWeightUnknown},
+        {"総重量2", kGrossWeightUnknown}};
     for (int i = 0; i < 7; ++i)
         f.ImNumber1[size_t(i + 1)].Value = capped(row, firstValues[i].first, firstValues[i].second);
     for (const char* size : {"長さ", "幅", "高さ", "長さ2", "幅2", "高さ2"})

@@ -152,6 +152,24 @@ TEST_F(PrtIniTest, CompanyLinesKeepLeadingBlanksOnlyWhenAsked)
     EXPECT_EQ(p.KirokuboCompany[0], QStringLiteral("本店"));
 }
 
+// The sample settings a demo installation starts with name the OCR sheets' applicant's agent (申請代理人)
+// once: every company line says something of its own.
+TEST_F(PrtIniTest, TheSampleOcrCompanyLinesNameTheCompanyOnce)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/samples/PRTINIT.ini"), prtinit()));
+    settings::PrtIni_Read();
+    QStringList seen;
+    int company = 0;
+    for (const QString& line : p.OcrCompany) {
+        if (line.trimmed().isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(line)) << line.toStdString();
+        seen << line;
+        company += line.contains(QStringLiteral("見本自動車株式会社"));
+    }
+    EXPECT_EQ(company, 1) << seen.join(u'|').toStdString();
+}
+
 TEST_F(PrtIniTest, RunningTestTextTakesLineBreaks)
 {
     load(QStringLiteral("[印字条件1]\nSMT走行テスト=一行目vbNewLine二行目\n"));
