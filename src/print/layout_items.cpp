@@ -352,9 +352,10 @@ const Rule kCompletionGeneral[] = {
     {u"荷台容積比(記号4)", kAllKinds, use(1) | use(2), 2},
     {u"荷台容積比1", kAllKinds, use(1) | use(2), 8},
     {u"荷台容積比2", kAllKinds, use(1) | use(2), 8},
-    {u"CO", kNotLayout19, kAllUses, 6},
-    {u"HC", kNotLayout19, kAllUses, 6},
-    {u"GSM", kNotLayout19, kAllUses, 6},
+    // Printed as values, ending at their items.
+    {u"CO", kNotLayout19, kAllUses, 0},
+    {u"HC", kNotLayout19, kAllUses, 0},
+    {u"GSM", kNotLayout19, kAllUses, 0},
     {u"ＣＯ", kAllKinds, kAllUses, 8},
     {u"ＨＣ", kAllKinds, kAllUses, 8},
     {u"オパシ(単位)", kAllKinds, kAllUses, 4},
@@ -568,6 +569,16 @@ const AlignRule kRightText[] = {
 };
 
 // Gives every name of a record book of layout `kind` its alignment and widest value.
+// The alignments one layout gives its own items (kLayoutAlign).
+void layoutOwnAlign(LayoutItemName& n, int kind)
+{
+    for (const AlignRule& r : kLayoutAlign)
+        if (n.name == QString::fromUtf16(r.name) && (r.kinds & bit(kind))) {
+            n.align = r.align;
+            n.valueChars = r.valueChars;
+        }
+}
+
 void alignForLayout(QVector<LayoutItemName>& out, int kind)
 {
     for (LayoutItemName& n : out) {
@@ -580,11 +591,7 @@ void alignForLayout(QVector<LayoutItemName>& out, int kind)
                 n.align = r.align;
                 n.valueChars = r.valueChars;
             }
-        for (const AlignRule& r : kLayoutAlign)
-            if (n.name == QString::fromUtf16(r.name) && (r.kinds & bit(kind))) {
-                n.align = r.align;
-                n.valueChars = r.valueChars;
-            }
+        layoutOwnAlign(n, kind);
     }
 }
 
@@ -949,6 +956,10 @@ QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version)
     addPartsColumn(book, kind, u);
     alignForLayout(book, kind);
     merge(out, book);
+    // The layout's own alignments hold for the sheet's items too (its chief mechanic is centred where
+    // the book's is).
+    for (LayoutItemName& n : out)
+        layoutOwnAlign(n, kind);
     return out;
 }
 

@@ -1,7 +1,7 @@
-// The record books on paper: every shipped layout of every regulation edition, and every use class on
-// the general layout, with the job's values at their widest (names, addresses, numbers, every mark, the
-// completion results, a full parts column) and with the job empty, printed through the recording target
-// on the paper of the record book, with no text over another, over a rule or off the paper.
+// The record books on paper: every shipped layout of every use class and regulation edition, with the job's
+// values at their widest (names, addresses, numbers, every mark, the completion results, a full parts column)
+// and with the job empty, printed through the recording target on the paper of the record book, with no text
+// over another, over a rule or off the paper.
 
 #include "book_fixture.h"
 #include "print/kiroku_style.h"
@@ -137,12 +137,11 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
 std::vector<BookCase> everyBook()
 {
     std::vector<BookCase> out;
-    for (int version = 2; version <= 4; ++version) {
-        for (int layout = 0; layout <= 21; ++layout)
-            out.push_back({layout, 0, version});
-        for (int use = 1; use <= 4; ++use)
-            out.push_back({0, use, version});
-    }
+    // Every shipped layout: each layout of each use class in each edition.
+    for (int version = 2; version <= 4; ++version)
+        for (int use = 0; use <= 4; ++use)
+            for (int layout = 0; layout <= 21; ++layout)
+                out.push_back({layout, use, version});
     return out;
 }
 
