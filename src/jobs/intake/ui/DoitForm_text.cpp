@@ -555,8 +555,13 @@ bool DoitForm::vehicleLookup()
     case LookupStep::Fill:
         break;
     }
+    // Told once the serial's leave is done: a box shown inside the leave would take the focus from the
+    // screen's own focus tracking.
     if (filledUnasked)
-        Msg_Info(VehicleLookup_FoundNotice(s), kVehicleFoundTitle);
+        QTimer::singleShot(0, this, [this, text = VehicleLookup_FoundNotice(s)] {
+            if (!closed_)
+                Msg_Info(text, kVehicleFoundTitle);
+        });
     Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
     if (VehicleLookup_Closes(s, set_)) {
         unloadForm();
