@@ -172,6 +172,24 @@ TEST_F(KirokuboFormTest, CancelledPreviewStoresNothing)
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
+// The inspector's name is asked for before the preview opens, not only at 印刷 in the preview: with the
+// name empty the preview stays closed and the clerk is told why.
+TEST_F(KirokuboFormTest, ThePreviewWithoutTheInspectorsNameIsRefusedBeforeItOpens)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr) << (prompter.asked.isEmpty() ? std::string()
+                                                          : prompter.last().text.toStdString());
+    prompter.asked.clear();
+    form->SSCommand1(2)->click();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(
+        prompter.asked[0].text.contains(QStringLiteral("自動車検査員の氏名は必ず入力･選択して下さい｡")))
+        << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(form->preview() == nullptr || !form->preview()->isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)
 {
     addJob(0, 0x1 | 0x10 | 0x20);

@@ -631,7 +631,15 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         break;
     case 2:
         showPreview([this](Preview& preview, int& vpos) {
-            return PrintCommand_Preview(s_, preview, vpos) != CommandEnd::Close;
+            switch (PrintCommand_Preview(s_, preview, vpos)) {
+            case CommandEnd::Close:
+                return PreviewDraw::Close;
+            case CommandEnd::Refused:
+                return PreviewDraw::Refused;
+            case CommandEnd::Stay:
+                break;
+            }
+            return PreviewDraw::Drawn;
         });
         break;
     case 3:
