@@ -190,6 +190,21 @@ TEST_F(KirokuboFormTest, ThePreviewWithoutTheInspectorsNameIsRefusedBeforeItOpen
     EXPECT_TRUE(form->isVisible());
 }
 
+// The inspector's box that a completion print needs shows in the required colour while it is empty.
+TEST_F(KirokuboFormTest, TheRequiredInspectorsBoxIsMarkedWhileEmpty)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr);
+    const auto base = [&](int i) { return form->Combo1(i)->lineEdit()->palette().color(QPalette::Base); };
+    EXPECT_EQ(base(1), KirokuboNewForm::kRequiredColour);
+    EXPECT_NE(base(2), KirokuboNewForm::kRequiredColour) << "a second inspector is not needed";
+    form->Combo1(1)->setEditText(QStringLiteral("見本 検三"));
+    EXPECT_NE(base(1), KirokuboNewForm::kRequiredColour);
+    form->Combo1(1)->setEditText(QString());
+    EXPECT_EQ(base(1), KirokuboNewForm::kRequiredColour);
+}
+
 TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)
 {
     addJob(0, 0x1 | 0x10 | 0x20);
