@@ -4,6 +4,7 @@
 
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
+#include "controls/window_helpers.h"
 #include "recordbook/kirokubo_form_fixture.h"
 #include "recordbook/ui/book_widgets.h"
 
