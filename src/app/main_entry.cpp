@@ -7,6 +7,7 @@
 #include "certificate/ui/HotekiForm.h"
 #include "controls/toolkit_queues.h"
 #include "controls/widget_prompter.h"
+#include "controls/window_helpers.h"
 #include "estimates/ui/MitsumoriForm.h"
 #include "forms/insurance/ui/HokListForm.h"
 #include "forms/insurance/ui/HokprtForm.h"
@@ -73,6 +74,7 @@ int runProgram(int argc, char** argv)
     {
         LmMDIForm window;
         window.resize(1024, 768);
+        Window_CentreNewWindowsOn(&window);
         if (const auto exitCode =
                 window.MDIForm_Load(QApplication::arguments().mid(1), QApplication::applicationDirPath()))
             code = *exitCode;

@@ -10,9 +10,11 @@
 #include "base/files.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QShortcut>
 #include <QWidget>
@@ -147,6 +149,15 @@ void Escape_Presses(QWidget* screen, QAbstractButton* cancel)
         if (cancel->isVisible() && cancel->isEnabled())
             cancel->click();
     });
+}
+
+void Ctl_SetReadOnly(QLineEdit* box, bool readOnly)
+{
+    box->setReadOnly(readOnly);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base,
+               QApplication::palette(box).color(readOnly ? QPalette::Button : QPalette::Base));
+    box->setPalette(p);
 }
 
 } // namespace lm

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 namespace lm
@@ -68,5 +69,9 @@ void Button_Pictures(const QString& pictureDir, std::initializer_list<ButtonPict
 // Esc anywhere on the screen presses its cancel button (when that button is shown and enabled), as the
 // settings screens close without writing.
 void Escape_Presses(QWidget* screen, QAbstractButton* cancel);
+
+// A box that takes no typing also looks so: read-only in the button-face colour, editable in the window
+// colour again.
+void Ctl_SetReadOnly(QLineEdit* box, bool readOnly);
 
 } // namespace lm

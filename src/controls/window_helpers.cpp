@@ -1,7 +1,13 @@
 #include "controls/window_helpers.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace lm
 {
@@ -47,6 +53,55 @@ void Window_NoMinMax(QWidget* screen)
     window->setGeometry(geometry);
     if (wasVisible)
         window->show();
+}
+
+QPoint Window_CentredPos(const QRect& over, const QSize& size, const QRect& room)
+{
+    QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    return at;
+}
+
+namespace
+{
+
+// Places each parentless window at its first showing, unless the program placed it itself.
+class CentreOnMain : public QObject
+{
+public:
+    explicit CentreOnMain(QWidget* main) : QObject(qApp), main_(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && main_ && watched->isWidgetType())
+            place(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void place(QWidget* w) const
+    {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isWindow() || w == main_ || w->parentWidget() || w->testAttribute(Qt::WA_Moved) ||
+            (type != Qt::Window && type != Qt::Dialog) || w->property(kPlaced).toBool() ||
+            !main_->isVisible())
+            return;
+        w->setProperty(kPlaced, true);
+        const QScreen* screen = main_->screen();
+        const QRect room = screen ? screen->availableGeometry() : main_->frameGeometry();
+        w->move(Window_CentredPos(main_->frameGeometry(), w->frameGeometry().size(), room));
+    }
+    static constexpr const char* kPlaced = "lmCentredOnMain";
+    QPointer<QWidget> main_;
+};
+
+} // namespace
+
+void Window_CentreNewWindowsOn(QWidget* main)
+{
+    qApp->installEventFilter(new CentreOnMain(main));
 }
 
 } // namespace lm

@@ -2,6 +2,10 @@
 // Raising a window above other programs' windows and letting it go back to an ordinary window; a
 // screen's window with a title and a close button only.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace lm
@@ -14,5 +18,10 @@ void Window_NoTopMost(QWidget* window);
 // The work-area window of a screen (its QMdiSubWindow) without minimise and maximise buttons, at the same
 // place and size; nothing for a screen outside a work area.
 void Window_NoMinMax(QWidget* screen);
+// Where a window of `size` stands centred over `over`, kept inside `room` (the screen's free area).
+QPoint Window_CentredPos(const QRect& over, const QSize& size, const QRect& room);
+// From now on every window without a parent that the program opens without placing it (dialogs, the
+// print previews) opens centred on `main` and inside its screen, rather than at the screen's edge.
+void Window_CentreNewWindowsOn(QWidget* main);
 
 } // namespace lm

@@ -451,7 +451,10 @@ OlderEnd OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t, 
                               int& vpos)
 {
     if (!PrintChecks_Run(checkInputs(j, s, t), false))
-        return OlderEnd::Stay;
+        return OlderEnd::Refused;
+    // As the print does, before the preview opens (its 印刷 would refuse only then).
+    if (completionOrBatch(s.FormMode) && !PrintChecks_Inspector(checkInputs(j, s, t)))
+        return OlderEnd::Refused;
     const int mode = OlderMode_PrintData(s.FormMode, j.PartsPending);
     if (s.PrintDataChoice == 0 || s.PrintDataChoice == 2)
         askOlderMaxLoad(j);

@@ -54,7 +54,8 @@ PrintStateInputs OlderSave_Inputs(const OlderJob& job, const OlderScreen& s, con
 // on the open document, then its end.
 RunResult Print_Main(const OlderBook& b, int printDataMode, bool preview, QString* error = nullptr);
 
-enum class OlderEnd { Stay, Close };
+// Refused: a check before the preview said why it does not open (the preview stays closed).
+enum class OlderEnd { Stay, Close, Refused };
 
 // The print (button 0) and the preview (button 2) on the given preview target.
 OlderEnd OlderPrint_Command(OlderJob& job, OlderScreen& s, const OlderTexts& texts);

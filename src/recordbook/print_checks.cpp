@@ -83,14 +83,17 @@ bool PrintChecks_Run(const PrintCheckInputs& in, bool print)
     return true;
 }
 
-bool PrintChecks_Inspector(const PrintCheckInputs& in)
+bool PrintChecks_InspectorRequired(const PrintCheckInputs& in)
 {
     const int m = in.formMode;
-    if (!(m == 1 || m == 3 || (m >= 8 && m <= 12)))
-        return true;
-    if (!in.firstInspector.trimmed().isEmpty() || !in.inspectorFrame)
-        return true;
-    if (in.inspectionHistory != 0 && in.eCertificate != 2)
+    if (!(m == 1 || m == 3 || (m >= 8 && m <= 12)) || !in.inspectorFrame)
+        return false;
+    return in.inspectionHistory == 0 || in.eCertificate == 2;
+}
+
+bool PrintChecks_Inspector(const PrintCheckInputs& in)
+{
+    if (!PrintChecks_InspectorRequired(in) || !in.firstInspector.trimmed().isEmpty())
         return true;
     QString text = in.inspectionHistory == 0
                        ? QStringLiteral("検査歴と共に検査員名も保存するよう改良しました｡")

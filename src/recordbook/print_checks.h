@@ -45,6 +45,8 @@ struct PrintCheckInputs {
 bool PrintChecks_Run(const PrintCheckInputs& in, bool print);
 // The inspector's name, which a completion print must have (a notice; false stops the print).
 bool PrintChecks_Inspector(const PrintCheckInputs& in);
+// Whether this print needs the inspector's name, filled in or not (the screen marks the box).
+bool PrintChecks_InspectorRequired(const PrintCheckInputs& in);
 // The section whose marks hold a blank, for the first ticked and enabled box of 3, 4, 5; empty for none.
 QString BlankMarks_Section(const PrintCheckInputs& in);
 // The items the book does not print and the user must write by hand.

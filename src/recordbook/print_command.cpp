@@ -235,8 +235,9 @@ CommandEnd PrintCommand_Print(BookScreen& s)
 
 CommandEnd PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos)
 {
-    if (!PrintChecks_Run(s.checks, false))
-        return CommandEnd::Stay;
+    // The inspector's name is checked before the preview opens: its 印刷 would refuse only then.
+    if (!PrintChecks_Run(s.checks, false) || !PrintChecks_Inspector(s.checks))
+        return CommandEnd::Refused;
     if (s.sel.box[0])
         askMaxLoad(s);
     s.MaxLoadAsked = true;

@@ -37,7 +37,8 @@ BookSections BookSections_For(BookScreen& s, const RecordBookContext& ctx);
 // The context the sections read: the job with the screen's controls.
 RecordBookContext Book_Context(const BookScreen& s);
 
-enum class CommandEnd { Stay, Close };
+// Refused: a check before the preview said why it does not open (the preview stays closed).
+enum class CommandEnd { Stay, Close, Refused };
 
 // The print command (button 0).
 CommandEnd PrintCommand_Print(BookScreen& s);

@@ -1,5 +1,7 @@
 #include "controls/window_helpers.h"
 
+#include <QDialog>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,36 @@ TEST(WindowHelpersTest, TopMostAndBackKeepPlaceAndSizeAndLeaveAShownOrdinaryWind
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.geometry(), before);
+}
+
+// A window opened without a parent and without a place of its own opens centred on the main window; one
+// the program placed, or one with a parent, keeps its place.
+TEST(WindowHelpersTest, ParentlessWindowsOpenCentredOnTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(20, 30, 400, 300); // away from the screen's centre
+    main.show();
+    Window_CentreNewWindowsOn(&main);
+
+    const auto centred = [&](const QWidget& w) {
+        return Window_CentredPos(main.frameGeometry(), w.frameGeometry().size(),
+                                 main.screen()->availableGeometry());
+    };
+    QDialog dialog;
+    dialog.resize(200, 100);
+    dialog.show();
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), centred(dialog));
+    EXPECT_LE((dialog.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+
+    QWidget preview;
+    preview.resize(300, 200);
+    preview.show();
+    EXPECT_EQ(preview.frameGeometry().topLeft(), centred(preview));
+
+    QWidget placed;
+    placed.setGeometry(10, 20, 100, 50);
+    placed.show();
+    EXPECT_EQ(placed.geometry().topLeft(), QPoint(10, 20));
 }
 
 } // namespace

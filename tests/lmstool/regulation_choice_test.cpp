@@ -147,6 +147,11 @@ TEST_F(RegulationChoice, ARegulationAndAFuelGiveBothCodes)
     DialogWatch<RegulationChoiceDialog> watch([this](RegulationChoiceDialog* d) {
         EXPECT_EQ(d->size(), main.size()); // the main window's size
         EXPECT_EQ(d->ModelLabel->text(), QStringLiteral("型式: XYZ-100"));
+        // The clerk is told why the choice is asked.
+        EXPECT_TRUE(d->ReasonLabel->isVisible());
+        EXPECT_EQ(d->ReasonLabel->text(),
+                  QStringLiteral("この型式からは排気ガス規制を識別できません｡\n"
+                                 "該当する排気ガス規制(エンジン種類)と燃料種類を選んで下さい｡"));
         EXPECT_EQ(d->RegulationList->count(), 12);
         EXPECT_EQ(d->RegulationList->currentRow(), -1);
         EXPECT_FALSE(d->OkButton->isEnabled());

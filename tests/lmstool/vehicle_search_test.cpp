@@ -76,6 +76,21 @@ TEST_F(VehicleSearch, AScreenPicksAVehicleWithOneButton)
     EXPECT_FALSE(d.searchCarId().isEmpty());
 }
 
+// Each plate stands on one line of its row, the whole of it in view.
+TEST_F(VehicleSearch, PlatesStayOnOneLineAndWhole)
+{
+    VehicleSearchDialog d(nullptr, SearchFromBoard);
+    d.show();
+    d.search();
+    ASSERT_EQ(d.list()->rowCount(), 2);
+    EXPECT_FALSE(d.list()->wordWrap());
+    const QFontMetrics fm(d.list()->font());
+    for (int r = 0; r < 2; ++r) {
+        const QString plate = d.list()->item(r, 0)->text();
+        EXPECT_GE(d.list()->columnWidth(0), fm.horizontalAdvance(plate)) << plate.toStdString();
+    }
+}
+
 TEST_F(VehicleSearch, TheScheduleSwitchMarksTheVehiclesWithAStoredSchedule)
 {
     VehicleSearchDialog d(nullptr, SearchFromEstimate);

@@ -171,6 +171,25 @@ TEST_F(BsMasterScreen, WorkModeOnEditionFourOffersItsMarkWorkTables)
     EXPECT_FALSE(form->SSCommand2[1]->isVisible());
 }
 
+// The boxes of the master's contents that take no typing look so: the code always, the name and price
+// where the category is not edited here.
+TEST_F(BsMasterScreen, BoxesThatTakeNoTypingLookReadOnly)
+{
+    settings::prtIni().NirinLayoutExists = true;
+    open(0);
+    const auto looksReadOnly = [](const QLineEdit* box) {
+        return box->palette().color(QPalette::Base) == QApplication::palette(box).color(QPalette::Button);
+    };
+    EXPECT_TRUE(form->ImText1[0]->isReadOnly());
+    EXPECT_TRUE(looksReadOnly(form->ImText1[0]));
+    for (const QString& table : categories()) {
+        SCOPED_TRACE(table.toStdString());
+        choose(table);
+        EXPECT_EQ(looksReadOnly(form->ImText1[1]), form->ImText1[1]->isReadOnly());
+        EXPECT_EQ(looksReadOnly(form->ImNumber1), form->ImNumber1->isReadOnly());
+    }
+}
+
 TEST_F(BsMasterScreen, PartsModeKeepsTheRecordBookTablesAndCountsAnEmptyTable)
 {
     run(QStringLiteral("部品マスター.mdb"),

@@ -4,6 +4,7 @@
 
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
+#include "controls/window_helpers.h"
 #include "recordbook/kirokubo_form_fixture.h"
 #include "recordbook/ui/book_widgets.h"
 
@@ -170,6 +171,39 @@ TEST_F(KirokuboFormTest, CancelledPreviewStoresNothing)
     form->SSCommand1(1)->click();
     EXPECT_EQ(test::storedRows(dbDir), before);
     EXPECT_TRUE(pdfs().isEmpty());
+}
+
+// The inspector's name is asked for before the preview opens, not only at 印刷 in the preview: with the
+// name empty the preview stays closed and the clerk is told why.
+TEST_F(KirokuboFormTest, ThePreviewWithoutTheInspectorsNameIsRefusedBeforeItOpens)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr) << (prompter.asked.isEmpty() ? std::string()
+                                                          : prompter.last().text.toStdString());
+    prompter.asked.clear();
+    form->SSCommand1(2)->click();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(
+        prompter.asked[0].text.contains(QStringLiteral("自動車検査員の氏名は必ず入力･選択して下さい｡")))
+        << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(form->preview() == nullptr || !form->preview()->isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
+
+// The inspector's box that a completion print needs shows in the required colour while it is empty.
+TEST_F(KirokuboFormTest, TheRequiredInspectorsBoxIsMarkedWhileEmpty)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr);
+    const auto base = [&](int i) { return form->Combo1(i)->lineEdit()->palette().color(QPalette::Base); };
+    EXPECT_EQ(base(1), KirokuboNewForm::kRequiredColour);
+    EXPECT_NE(base(2), KirokuboNewForm::kRequiredColour) << "a second inspector is not needed";
+    form->Combo1(1)->setEditText(QStringLiteral("見本 検三"));
+    EXPECT_NE(base(1), KirokuboNewForm::kRequiredColour);
+    form->Combo1(1)->setEditText(QString());
+    EXPECT_EQ(base(1), KirokuboNewForm::kRequiredColour);
 }
 
 TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)

@@ -49,6 +49,9 @@ RegulationChoiceDialog::RegulationChoiceDialog(QWidget* parent) : QDialog(parent
 {
     setWindowTitle(QStringLiteral("排気ガス規制選択"));
     ModelLabel = new QLabel(this);
+    ReasonLabel = new QLabel(QStringLiteral("この型式からは排気ガス規制を識別できません｡\n"
+                                            "該当する排気ガス規制(エンジン種類)と燃料種類を選んで下さい｡"),
+                             this);
     RegulationList = new QListWidget(this);
     FuelList = new QListWidget(this);
     ElectricCheck = new QCheckBox(QStringLiteral("電気自動車(排気ガス規制なし)"), this);
@@ -75,6 +78,7 @@ RegulationChoiceDialog::RegulationChoiceDialog(QWidget* parent) : QDialog(parent
     buttons->addWidget(CancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ModelLabel);
+    layout->addWidget(ReasonLabel);
     layout->addLayout(lists, 1);
     layout->addWidget(RegisterCheck);
     layout->addWidget(ElectricCheck);

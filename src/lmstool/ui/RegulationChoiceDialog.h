@@ -36,6 +36,8 @@ public:
     int Flag = 0;
 
     QLabel* ModelLabel = nullptr;
+    // Why the choice is asked: the model code names no regulation the program can identify.
+    QLabel* ReasonLabel = nullptr;
     QListWidget* RegulationList = nullptr;
     QListWidget* FuelList = nullptr;
     QCheckBox* ElectricCheck = nullptr;

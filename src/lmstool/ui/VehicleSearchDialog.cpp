@@ -140,6 +140,8 @@ VehicleSearchDialog::VehicleSearchDialog(QWidget* parent, int callerKind)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->horizontalHeader()->setStretchLastSection(true);
+    // A plate holds full-width blanks: it must not break over two lines.
+    list_->setWordWrap(false);
     layout->addWidget(list_, 1);
     auto* actions = new QHBoxLayout;
     const std::pair<int, const char16_t*> boardButtons[] = {{2, u"同一性入力"}, {3, u"後日整備"},
@@ -184,6 +186,8 @@ void VehicleSearchDialog::search()
         list_->setItem(i, 3, new QTableWidgetItem(hits_[i].chassis));
         list_->setItem(i, 4, new QTableWidgetItem(hits_[i].scheduled ? QStringLiteral("有") : QString()));
     }
+    // The plate column as wide as the longest plate found.
+    list_->resizeColumnToContents(0);
     if (!hits_.isEmpty())
         list_->selectRow(0);
 }

@@ -9,6 +9,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/form_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
@@ -75,7 +76,7 @@ void BSMstForm::build()
         ImText1[size_t(i)] = new ImText(SSFrame1[1]);
         ImText1[size_t(i)]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
     }
-    ImText1[0]->setReadOnly(true);
+    Ctl_SetReadOnly(ImText1[0], true);
     ImNumber1 = new ImNumber(SSFrame1[1]);
     ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
     ImNumber1->setRange(0, 9999999);
@@ -292,8 +293,9 @@ void BSMstForm::CSComboBox1_Click()
         SSCommand1[0]->setEnabled(b.change);
         SSCommand1[1]->setEnabled(b.remove);
         SSCommand1[2]->setEnabled(b.add);
-        ImText1[1]->setReadOnly(!b.boxesEditable);
-        ImNumber1->setReadOnly(!b.boxesEditable);
+        // Boxes this category does not take edits for look so.
+        Ctl_SetReadOnly(ImText1[1], !b.boxesEditable);
+        Ctl_SetReadOnly(ImNumber1, !b.boxesEditable);
     }
     if (Db_WaitUnlocked(masterPath()) == 0)
         return;

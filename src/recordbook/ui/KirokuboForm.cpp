@@ -445,7 +445,15 @@ void KirokuboForm::SSCommand1_Click(int index)
         break;
     case 2:
         showPreview([this](Preview& preview, int& vpos) {
-            return older::OlderPreview_Command(job_, s_, texts_, preview, vpos) != older::OlderEnd::Close;
+            switch (older::OlderPreview_Command(job_, s_, texts_, preview, vpos)) {
+            case older::OlderEnd::Close:
+                return PreviewDraw::Close;
+            case older::OlderEnd::Refused:
+                return PreviewDraw::Refused;
+            case older::OlderEnd::Stay:
+                break;
+            }
+            return PreviewDraw::Drawn;
         });
         if (isVisible())
             apply(); // the preview button goes grey where the book's picture is missing

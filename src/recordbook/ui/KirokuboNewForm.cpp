@@ -248,8 +248,22 @@ void KirokuboNewForm::Form_Activate()
     s_.sel.loading = false;
     loading_ = false;
     showSelection();
+    markRequired();
     SSCommand1_[0]->setFocus();
     AllDB_Close();
+}
+
+void KirokuboNewForm::markRequired()
+{
+    readScreen();
+    const bool missing =
+        PrintChecks_InspectorRequired(s_.checks) && s_.checks.firstInspector.trimmed().isEmpty();
+    // An empty box the print needs shows in the required colour until a name is in it.
+    QLineEdit* box = Combo1_[1]->lineEdit();
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base,
+               missing ? kRequiredColour : Combo1_[2]->lineEdit()->palette().color(QPalette::Base));
+    box->setPalette(p);
 }
 
 // Back from the maintenance sheet's requests: the index row and the work lines may have changed there.
@@ -580,8 +594,10 @@ void KirokuboNewForm::Combo1_Click(int index)
                 Combo1_[size_t(i)]->currentText() == name) {
                 const QSignalBlocker b(self);
                 self->setEditText(previous);
-                return;
+                break;
             }
+    if (index == 1)
+        markRequired();
 }
 
 void KirokuboNewForm::switchMode()
@@ -631,7 +647,15 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         break;
     case 2:
         showPreview([this](Preview& preview, int& vpos) {
-            return PrintCommand_Preview(s_, preview, vpos) != CommandEnd::Close;
+            switch (PrintCommand_Preview(s_, preview, vpos)) {
+            case CommandEnd::Close:
+                return PreviewDraw::Close;
+            case CommandEnd::Refused:
+                return PreviewDraw::Refused;
+            case CommandEnd::Stay:
+                break;
+            }
+            return PreviewDraw::Drawn;
         });
         break;
     case 3:

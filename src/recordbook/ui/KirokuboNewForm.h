@@ -8,6 +8,7 @@
 #include "recordbook/print_command.h"
 #include "recordbook/ui/book_form.h"
 
+#include <QColor>
 #include <array>
 #include <memory>
 
@@ -49,6 +50,8 @@ public:
     void Combo1_GotFocus(int index);
     void Combo1_Click(int index);
     void imText2_GotFocus();
+    // The colour of a box the print cannot do without while it is empty.
+    static inline const QColor kRequiredColour{255, 210, 210};
 
     QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
     QCheckBox* SSCheck0(int i) const { return SSCheck0_[size_t(i)]; }
@@ -77,6 +80,7 @@ private:
     void rereadAfterSheet();
     void showSelection();
     void readScreen();
+    void markRequired();
     void switchMode();
     DateInputs dateInputs() const;
 

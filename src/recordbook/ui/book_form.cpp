@@ -38,13 +38,18 @@ void BookForm::Preview_PrevBtnClick(int button)
         SSCommand1_Click(0);
 }
 
-void BookForm::showPreview(const std::function<bool(Preview& preview, int& vpos)>& draw)
+void BookForm::showPreview(const std::function<PreviewDraw(Preview& preview, int& vpos)>& draw)
 {
     preview_->Cls();
     int vpos = 0;
-    if (!draw(*preview_, vpos)) {
+    switch (draw(*preview_, vpos)) {
+    case PreviewDraw::Close:
         closeScreen();
         return;
+    case PreviewDraw::Refused:
+        return;
+    case PreviewDraw::Drawn:
+        break;
     }
     BookPreview_Show(*preview_, vpos);
 }

@@ -38,7 +38,10 @@ protected:
     void makePreview();
     // Draws the book on the cleared preview and shows it scrolled to where `draw` leaves `vpos`; `draw`
     // false: the screen closes instead.
-    void showPreview(const std::function<bool(Preview& preview, int& vpos)>& draw);
+    // What a preview command did: drew its pages, was refused before the preview opened, or ends the
+    // screen.
+    enum class PreviewDraw { Drawn, Refused, Close };
+    void showPreview(const std::function<PreviewDraw(Preview& preview, int& vpos)>& draw);
     // The screen is hidden and its preview closed as it unloads.
     void hideForUnload();
     // The maintenance sheet over this screen to edit the job's requests; the screen waits minimised and

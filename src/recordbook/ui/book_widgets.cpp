@@ -5,6 +5,7 @@
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/window_helpers.h"
 #include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
@@ -194,14 +195,6 @@ QHBoxLayout* CommandRow_Build(QPushButton** buttons, int count, const char* cons
     buttons[0]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
     buttons[1]->setToolTip(QStringLiteral("記録簿印字処理を中断します。"));
     return row;
-}
-
-QPoint Window_CentredPos(const QRect& over, const QSize& size, const QRect& room)
-{
-    QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
-    return at;
 }
 
 void BookPreview_Show(Preview& preview, int vpos)

@@ -88,9 +88,6 @@ QGroupBox* OtherFrame_Build(QLineEdit*& text);
 QHBoxLayout* CommandRow_Build(QPushButton** buttons, int count, const char* const* captions, int inFrame,
                               QWidget* owner, const std::function<void(int)>& click);
 // Shows a record-book preview: the page 14080 by 10400 twips at 80 %, scrolled to `vpos`.
-// Where a window of `size` goes to be centred on `over`, kept within `room` (its left and top edge
-// first when it is larger).
-QPoint Window_CentredPos(const QRect& over, const QSize& size, const QRect& room);
 void BookPreview_Show(Preview& preview, int vpos);
 // The pictures of 印字, 中断 and the preview from the picture folder, where they exist.
 void CommandPictures_Set(QPushButton** buttons);
