@@ -128,28 +128,17 @@ void accessorRead(int n)
     accessJob(ModeRead, job, "read");
 }
 
-// The whole board index as the board reads it: one query typed by the table, every value by name.
+// The whole board index as the board reads it: the index file opened, its rows read in one pass into
+// the board's list, the file closed.
 int accessorIndexRead()
 {
-    int msg = 0, rows = 0;
+    int msg = 0;
     if (IndexDB_Open(msg) != 0) {
         std::fprintf(stderr, "index not opened\n");
         return 0;
     }
-    {
-        dao::Database& db = *storeState().IndexDb;
-        const QString table = QStringLiteral("Fインデックス");
-        dao::Recordset rs = db.openQuery(
-            QStringLiteral("SELECT * FROM %1 ORDER BY \"車両ID\"").arg(db.qualified(table)), {}, table);
-        QStringList names;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            names << rs.fieldName(i);
-        for (; !rs.eof(); rs.moveNext()) {
-            for (const QString& name : names)
-                rs.value(name);
-            ++rows;
-        }
-    }
+    const int rows =
+        int(Index_ReadList(*storeState().IndexDb, QStringLiteral(" ORDER BY \"車両ID\"")).size());
     AllDB_Close();
     return rows;
 }
@@ -858,6 +847,18 @@ int main(int argc, char** argv)
     figures.rounds = lm::bench::roundsArgument(args, lm::bench::kMinRounds);
     prepareTemplate();
     Folders folders;
+    if (args.contains(QStringLiteral("--reads-profile"))) {
+        // For a profiler ("valgrind --tool=callgrind --toggle-collect='*accessorRead*'"): a board of jobs
+        // saved, then read four times over.
+        useOurs(folders.fresh());
+        for (int n = 1; n <= kBoard; ++n)
+            accessorWrite(n);
+        for (int i = 0; i < 4; ++i)
+            for (int n = 1; n <= kBoard; ++n)
+                accessorRead(n);
+        storeState().reset();
+        return 0;
+    }
     figures.freshKind(folders, kBoard);
     figures.freshKind(folders, 1000);
     figures.historyKind(folders, history);
