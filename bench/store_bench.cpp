@@ -856,6 +856,9 @@ int main(int argc, char** argv)
         for (int i = 0; i < 4; ++i)
             for (int n = 1; n <= kBoard; ++n)
                 accessorRead(n);
+        // And the board's list ("--toggle-collect='*accessorIndexRead*'").
+        for (int i = 0; i < kIndexReads; ++i)
+            accessorIndexRead();
         storeState().reset();
         return 0;
     }

@@ -201,18 +201,40 @@ std::vector<IndexListRow> Index_ReadList(dao::Database& db, const QString& order
                 const int i = at[size_t(c)];
                 return dao::detail::fromStorage(cells[i].value(), fields.at(i));
             };
+            // A text or a whole number of its column's own kind, taken from the cell as value() would
+            // give it (a whole number of a number column reads as an int).
+            const auto text = [&](Column c) {
+                const int i = at[size_t(c)];
+                const dao::StoredCell& cell = cells[i];
+                const dao::detail::FieldInfo& f = fields.at(i);
+                if (f.typed && (f.type == dao::ColumnType::Text || f.type == dao::ColumnType::Memo) &&
+                    cell.kind == dao::StoredCell::Text)
+                    return QString::fromUtf8(cell.bytes, cell.size);
+                return value(c).toString();
+            };
+            const auto whole = [&](Column c) {
+                const int i = at[size_t(c)];
+                const dao::StoredCell& cell = cells[i];
+                const dao::detail::FieldInfo& f = fields.at(i);
+                if (f.typed &&
+                    (f.type == dao::ColumnType::Byte || f.type == dao::ColumnType::Integer ||
+                     f.type == dao::ColumnType::Long) &&
+                    cell.kind == dao::StoredCell::Whole)
+                    return QVariant(int(cell.whole));
+                return value(c);
+            };
             IndexListRow row;
-            row.車両ID = value(Id).toString();
-            row.進捗状況1 = value(Flag1).toLongLong();
-            row.進捗状況2 = value(Flag2).toLongLong();
+            row.車両ID = text(Id);
+            row.進捗状況1 = whole(Flag1).toLongLong();
+            row.進捗状況2 = whole(Flag2).toLongLong();
             if (const QVariant planned = value(Planned); !planned.isNull() && planned.isValid())
                 row.完成予定 = planned.toDateTime();
             if (const QVariant received = value(Received); !received.isNull())
                 row.受付日 = received.toDateTime();
-            row.受付店舗 = value(Shop).toString();
-            row.受付者 = value(Person).toString();
-            row.受注番号 = value(Order).toString();
-            if (const QVariant visit = value(Visit); !visit.isNull())
+            row.受付店舗 = text(Shop);
+            row.受付者 = text(Person);
+            row.受注番号 = text(Order);
+            if (const QVariant visit = whole(Visit); !visit.isNull())
                 row.入庫回数 = visit.toInt();
             rows.push_back(std::move(row));
         });

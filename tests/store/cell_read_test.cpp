@@ -63,7 +63,8 @@ QVariant storedValue(int c, dao::ColumnType type, Fill fill, bool& overflowPlace
 }
 
 // What a read left: every member as its column would write it, and the failure it ended with.
-template <class Rec> QStringList outcome(const Rec& rec, const fields::FieldList<Rec>& list, const QString& failure)
+template <class Rec>
+QStringList outcome(const Rec& rec, const fields::FieldList<Rec>& list, const QString& failure)
 {
     QStringList out{failure};
     for (const fields::Field<Rec>& f : list) {
@@ -172,7 +173,8 @@ TEST_F(CellRead, AFoundRowKeepsItsPlaceAndReadsItsValuesWhenAsked)
     rs.edit();
     rs.setValue(text, QStringLiteral("新"));
     rs.update();
-    EXPECT_EQ(db->openQuery(QStringLiteral("SELECT * FROM %1 WHERE 車両ID = 'B2'").arg(db->qualified(QStringLiteral("F顧客"))))
+    EXPECT_EQ(db->openQuery(QStringLiteral("SELECT * FROM %1 WHERE 車両ID = 'B2'")
+                                .arg(db->qualified(QStringLiteral("F顧客"))))
                   .value(text)
                   .toString(),
               QStringLiteral("新"));
@@ -197,23 +199,25 @@ TEST_F(CellRead, TheBoardListReadsEveryRowAsTheRecordsetValuesWithNullsAsNoValue
     {
         auto db = dao::Database::open(dbFile(dbname::Index));
         const QString t = db->qualified(QStringLiteral("Fインデックス"));
-        db->execute(QStringLiteral("INSERT INTO %1 (車両ID, レコード, 進捗状況1, 進捗状況2, 完成予定, 受付日, 受付店舗, "
-                                   "受付者, 受注番号, 入庫回数) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)")
+        db->execute(QStringLiteral(
+                        "INSERT INTO %1 (車両ID, レコード, 進捗状況1, 進捗状況2, 完成予定, 受付日, 受付店舗, "
+                        "受付者, 受注番号, 入庫回数) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(t),
                     {QStringLiteral("B2"), qint64(int32_t(0x80000001u)), qint64(5),
                      dao::detail::dateText(QDateTime(QDate(2024, 6, 3), QTime(14, 30))),
                      dao::detail::dateText(QDateTime(QDate(2024, 6, 1), QTime())), QStringLiteral("本店"),
                      QStringLiteral("佐藤"), QStringLiteral("J-1"), qint64(2)});
         // A row the intake did not write: its dates, names and visit slot are Null.
-        db->execute(QStringLiteral("INSERT INTO %1 (車両ID, レコード) VALUES (?, 2)").arg(t), {QStringLiteral("A1")});
+        db->execute(QStringLiteral("INSERT INTO %1 (車両ID, レコード) VALUES (?, 2)").arg(t),
+                    {QStringLiteral("A1")});
         db->close();
     }
     auto db = dao::Database::open(dbFile(dbname::Index), true);
     const QString order = QStringLiteral(" ORDER BY \"車両ID\"");
     const std::vector<IndexListRow> rows = Index_ReadList(*db, order);
-    dao::Recordset rs = db->openQuery(
-        QStringLiteral("SELECT * FROM ") + db->qualified(QStringLiteral("Fインデックス")) + order, {},
-        QStringLiteral("Fインデックス"));
+    dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") +
+                                          db->qualified(QStringLiteral("Fインデックス")) + order,
+                                      {}, QStringLiteral("Fインデックス"));
     ASSERT_EQ(rows.size(), size_t(2));
     for (const IndexListRow& row : rows) {
         ASSERT_FALSE(rs.eof());
