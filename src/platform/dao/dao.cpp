@@ -181,17 +181,22 @@ QVector<detail::FieldInfo> queryFields(Connection& c, const QString& alias, cons
     const Connection::TableInfo* types = typesFrom.isEmpty() ? nullptr : &c.table(alias, typesFrom);
     QVector<detail::FieldInfo> fields;
     for (int i = 0; i < q.columnCount(); ++i) {
-        detail::FieldInfo f;
-        f.name = q.columnName(i);
-        f.norm = normalizedName(f.name);
-        f.quoted = quoteIdent(f.name);
+        const QString name = q.columnName(i);
         if (types) {
-            auto it = types->ordinals.constFind(f.name);
+            // The table's own description of the column, when it has one (the name folded only when
+            // it is not spelt as the table spells it).
+            auto it = types->ordinals.constFind(name);
             if (it == types->ordinals.constEnd())
-                it = types->ordinals.constFind(f.norm);
-            if (it != types->ordinals.constEnd())
-                f = types->fields.at(*it);
+                it = types->ordinals.constFind(normalizedName(name));
+            if (it != types->ordinals.constEnd()) {
+                fields.push_back(types->fields.at(*it));
+                continue;
+            }
         }
+        detail::FieldInfo f;
+        f.name = name;
+        f.norm = normalizedName(name);
+        f.quoted = quoteIdent(name);
         fields.push_back(f);
     }
     return fields;
