@@ -194,6 +194,92 @@ inline bool printResult(const QString& label, const PairedResult& r, double goal
     return met;
 }
 
+// Milliseconds of CPU time the whole process has spent (user and system, every thread).
+inline double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// What one side of a round measured: the wall clock and the process's CPU time of the same span.
+struct WallCpu {
+    double wall = 0, cpu = 0;
+};
+
+// Both measures of a call; under callgrind its instructions are dumped as a Span's are.
+template <class F> WallCpu wallCpuMs(F&& f)
+{
+#ifdef LM_BENCH_CALLGRIND
+    if (benchOptions().callgrind)
+        CALLGRIND_ZERO_STATS;
+#endif
+    QElapsedTimer t;
+    const double cpu = processCpuMs();
+    t.start();
+    f();
+    const WallCpu m{double(t.nsecsElapsed()) / 1e6, processCpuMs() - cpu};
+#ifdef LM_BENCH_CALLGRIND
+    const QString& name = benchOptions().dumpName;
+    if (benchOptions().callgrind && !name.isEmpty())
+        CALLGRIND_DUMP_STATS_AT(name.toLatin1().constData());
+#endif
+    return m;
+}
+
+// Paired rounds whose sides report both measures of each round: the wall clock a clerk waits and the CPU
+// time the program spends, each with its own ratios.
+struct PairedWallCpu {
+    PairedResult wall, cpu;
+};
+using WallCpuSide = std::function<WallCpu(int round)>;
+
+inline PairedWallCpu pairedRoundsWallCpu(int rounds, const WallCpuSide& ours, const WallCpuSide& raw)
+{
+    PairedWallCpu out;
+    std::vector<double> oursCpu, rawCpu;
+    out.wall = pairedRounds(
+        rounds,
+        [&](int round) {
+            const WallCpu m = ours(round);
+            if (round >= 0)
+                oursCpu.push_back(m.cpu);
+            return m.wall;
+        },
+        [&](int round) {
+            const WallCpu m = raw(round);
+            if (round >= 0)
+                rawCpu.push_back(m.cpu);
+            return m.wall;
+        });
+    out.cpu.ours = oursCpu;
+    out.cpu.raw = rawCpu;
+    for (size_t i = 0; i < oursCpu.size() && i < rawCpu.size(); ++i)
+        out.cpu.ratios.push_back(rawCpu[i] > 0 ? oursCpu[i] / rawCpu[i] : 0);
+    return out;
+}
+
+// One figure with both measures side by side: met only when the wall-clock ratio and the CPU ratio both
+// meet the goal.
+inline bool printWallCpu(const QString& label, const PairedWallCpu& r, double goal, const QString& oursName,
+                         const QString& rawName)
+{
+    const Spread w = r.wall.ratio(), c = r.cpu.ratio();
+    const bool met = w.median <= goal && c.median <= goal;
+    std::printf("%s (medians of %d rounds), goal <= %.2f %s\n"
+                "  wall clock: %s %.3f ms, %s %.3f ms; ratio %.2f (%.2f | %.2f-%.2f | %.2f)\n"
+                "  CPU time:   %s %.3f ms, %s %.3f ms; ratio %.2f (%.2f | %.2f-%.2f | %.2f)\n",
+                qPrintable(label), int(r.wall.ratios.size()), goal, met ? "met" : "MISSED",
+                qPrintable(oursName), r.wall.oursMedian(), qPrintable(rawName), r.wall.rawMedian(), w.median,
+                w.min, w.q1, w.q3, w.max, qPrintable(oursName), r.cpu.oursMedian(), qPrintable(rawName),
+                r.cpu.rawMedian(), c.median, c.min, c.q1, c.q3, c.max);
+    if (benchOptions().callgrind)
+        std::printf("  instructions: callgrind dumps figure%d-ours and figure%d-raw\n", benchOptions().figure,
+                    benchOptions().figure);
+    std::fflush(stdout);
+    return met;
+}
+
 // "--rounds N" on the command line, else `fallback`; never fewer than kMinRounds.
 inline int roundsArgument(const QStringList& arguments, int fallback)
 {

@@ -1,13 +1,26 @@
-// The store's accessors against the raw SQLite C API on the same schema and pragmas: per vehicle one
-// transaction writing its index, customer, vehicle and inspection rows (a save), a read of the four rows
-// by key, and the whole board index read as the board reads it. Every row is full, as the intake writes
-// it: each column holds a value of its type, the same rows on both sides (the raw side binds the values
-// the accessors stored for a template job), and the stored rows are compared equal at the end. Both sides
-// work on folders of their own in paired rounds (bench/paired_rounds.h): saves of 100 new vehicles a
-// round, first over vehicles 101-1,100, then with a history of 2,000 (or "--history N"); reads of the last
-// 100 saved; the whole index 20 times a round. The times are the thread's CPU time (user and system), so
-// neither a loaded machine nor the wait for the disk's flush weighs on them; "--callgrind" gives each
-// side's instructions under callgrind instead. Goals: saves <= 1.2, reads <= 1.5, whole index read <= 1.5.
+// A clerk's save and read of a job through the store's accessors against the raw SQLite C API doing the
+// same work on the same schema and pragmas, in paired rounds (bench/paired_rounds.h), each figure with the
+// wall clock and the process's CPU time side by side.
+//
+// A save is one transaction per vehicle writing its index, customer, vehicle and inspection rows; the
+// oldest job leaves the board (250 rows) as a new one arrives. The raw side does what the accessors do:
+// it probes each row with SELECT rowid ... WHERE 車両ID = ?, then INSERTs it (the index row with the
+// lowest free board number) or UPDATEs it by its rowid, and it deletes the leaving job's index row by
+// the rowid its probe found. A read is the four rows of a vehicle by key, every column taken. The whole
+// index read is the board's list: the index file opened, every row and column read, the file closed.
+// Every row is full, as the intake writes it: each column holds a value of its type, the same rows on
+// both sides (the raw side binds the values the accessors stored for a template job).
+//
+// Two kinds of rounds:
+//  - fresh files: each round saves 250 (a board) or 1,000 vehicles into fresh copies of the empty
+//    databases, opening and closing everything within the round; the reads and the index reads then
+//    work on the last round's files;
+//  - a grown history: the files hold a history that the rounds grow to 10,000 vehicles ("--history N"),
+//    250 new vehicles a round; the reads and re-saves (updates) take the last 250 saved.
+// At the end of each kind the stored contents of both sides are compared, every row and column of the
+// four tables. Goals: saves <= 1.15, reads <= 1.3, whole index read <= 1.3. "--callgrind" runs each
+// figure's two sides once, their instructions dumped under callgrind ("valgrind --tool=callgrind
+// --instr-atstart=yes lm_store_bench --callgrind", dumps figure<N>-ours and figure<N>-raw).
 // Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
@@ -20,13 +33,9 @@
 #include "store/sharyo_table.h"
 #include "vehicle/vehicle_id.h"
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define LM_CALLGRIND 1
-#endif
-
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -38,6 +47,8 @@ namespace
 {
 
 constexpr int kBoard = 250;
+constexpr int kIndexReads = 20;
+constexpr double kSaveGoal = 1.15, kReadGoal = 1.3, kIndexGoal = 1.3;
 
 QString vehicle(int n)
 {
@@ -117,6 +128,36 @@ void accessorRead(int n)
     accessJob(ModeRead, job, "read");
 }
 
+// The whole board index as the board reads it: the index file opened, its rows read in one pass into
+// the board's list, the file closed.
+int accessorIndexRead()
+{
+    int msg = 0;
+    if (IndexDB_Open(msg) != 0) {
+        std::fprintf(stderr, "index not opened\n");
+        return 0;
+    }
+    const int rows =
+        int(Index_ReadList(*storeState().IndexDb, QStringLiteral(" ORDER BY \"車両ID\"")).size());
+    AllDB_Close();
+    return rows;
+}
+
+// The accessors' side ends its span as the program ends a form: every database closed; with `workspace`
+// the workspace too (its main file lies in the folder, which the next round changes).
+void closeOurs(bool workspace)
+{
+    AllDB_Close();
+    if (workspace)
+        storeState().workspace.reset();
+}
+
+void useOurs(const QString& folder)
+{
+    closeOurs(true);
+    storeState().DataBaseDir = folder;
+}
+
 // ---- Raw side: prepared statements of the C API, every column written and read ---------------------
 
 // One stored value as the C API binds it.
@@ -163,114 +204,204 @@ void bindValue(sqlite3_stmt* s, int i, const RawValue& v)
     }
 }
 
+// The four tables of a job: file, alias on the raw connection, table, and what the key adds to the
+// stored vehicle ID (F検査 keys the row by vehicle and visit slot).
+struct Part {
+    QString file;
+    const char* alias;
+    const char* table;
+    const char* keySuffix;
+};
+const Part kParts[] = {{dbname::Index, "idx", "Fインデックス", ""},
+                       {dbname::Kakushu, "kks", "F顧客", ""},
+                       {dbname::Kakushu, "kks", "F車両", ""},
+                       {dbname::Kakushu, "kks", "F検査", "1"}};
+constexpr size_t kPartCount = std::size(kParts);
+
+QString partFile(const QString& folder, const Part& p)
+{
+    return folder + u'/' + p.file + QStringLiteral(".mdb");
+}
+
+// Each table's columns in table order and the template job's stored row.
+struct Shape {
+    QStringList columns;
+    std::vector<RawValue> row;
+};
+std::vector<Shape>& shapes()
+{
+    static std::vector<Shape> s(kPartCount);
+    return s;
+}
+
+sqlite3_stmt* prepareOn(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
+        SQLITE_OK)
+        std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
+    return s;
+}
+
+// Steps a statement to its end and resets it; the last step's code.
+int run(sqlite3_stmt* s)
+{
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE)
+        std::fprintf(stderr, "raw step: %s\n", sqlite3_errmsg(sqlite3_db_handle(s)));
+    return rc;
+}
+
+// The rowid of the row a probe finds, 0 when none.
+sqlite3_int64 probeRow(sqlite3_stmt* probe, const QByteArray& key)
+{
+    sqlite3_bind_text(probe, 1, key.constData(), int(key.size()), SQLITE_STATIC);
+    const sqlite3_int64 rowid = sqlite3_step(probe) == SQLITE_ROW ? sqlite3_column_int64(probe, 0) : 0;
+    sqlite3_reset(probe);
+    return rowid;
+}
+
 struct RawTable {
     QString qualified;
-    QByteArray keySuffix; // F検査 keys the row by vehicle and visit slot
-    QStringList columns;
-    std::vector<RawValue> row; // the template job's stored row
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_stmt* select = nullptr;
+    QByteArray keySuffix;
+    int recordColumn = -1; // the index row's board number: mode 1 never writes it
+    sqlite3_stmt *probe = nullptr, *insert = nullptr, *update = nullptr, *select = nullptr;
 };
 
 struct Raw {
     inline static sqlite3_int64 sink = 0; // keeps the reads from being optimised away
     sqlite3* db = nullptr;
-    sqlite3_stmt *begin = nullptr, *commit = nullptr, *removeIndex = nullptr, *wholeIndex = nullptr;
+    sqlite3_stmt *begin = nullptr, *commit = nullptr, *freeRecord = nullptr, *removeRow = nullptr;
     std::vector<RawTable> tables;
     QString folder;
 
-    void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt* prepare(const QString& sql)
+    void exec(const QString& sql)
     {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
-            SQLITE_OK)
-            std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
-        return s;
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+            std::fprintf(stderr, "raw exec %s: %s\n", qPrintable(sql), error);
+        sqlite3_free(error);
     }
+    sqlite3_stmt* prepare(const QString& sql) { return prepareOn(db, sql); }
+
+    // The connection and its main file in the folder, as the workspace keeps one.
     void open(const QString& dataFolder)
     {
         folder = dataFolder;
         sqlite3_open_v2((folder + QStringLiteral("/raw-main.db")).toUtf8().constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_busy_timeout(db, 2000);
-        exec("PRAGMA journal_mode = DELETE");
-        const struct {
-            const char* alias;
-            QString file;
-            QString table;
-            const char* keySuffix;
-        } parts[] = {{"idx", dbname::Index, QStringLiteral("Fインデックス"), ""},
-                     {"kks", dbname::Kakushu, QStringLiteral("F顧客"), ""},
-                     {"kks", dbname::Kakushu, QStringLiteral("F車両"), ""},
-                     {"kks", dbname::Kakushu, QStringLiteral("F検査"), "1"}};
+        exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    // The job files attached and the statements of the four tables prepared.
+    void attach()
+    {
         QStringList attached;
-        for (const auto& p : parts) {
-            if (!attached.contains(QString::fromLatin1(p.alias))) {
-                exec(QStringLiteral("ATTACH DATABASE '%1' AS %2")
-                         .arg(folder + u'/' + p.file + QStringLiteral(".mdb"), QString::fromLatin1(p.alias))
-                         .toUtf8()
-                         .constData());
-                exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE")
-                         .arg(QString::fromLatin1(p.alias))
-                         .toUtf8()
-                         .constData());
-                attached << QString::fromLatin1(p.alias);
+        for (size_t t = 0; t < kPartCount; ++t) {
+            const Part& p = kParts[t];
+            const QString alias = QString::fromLatin1(p.alias);
+            if (!attached.contains(alias)) {
+                exec(QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(partFile(folder, p), alias));
+                exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(alias));
+                attached << alias;
             }
-            RawTable t;
-            t.keySuffix = p.keySuffix;
-            t.qualified = QString::fromLatin1(p.alias) + QStringLiteral(".\"") + p.table + u'"';
-            sqlite3_stmt* info = prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
-            const QByteArray tn = p.table.toUtf8();
-            sqlite3_bind_text(info, 1, tn.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(info, 2, p.alias, -1, SQLITE_STATIC);
-            while (sqlite3_step(info) == SQLITE_ROW)
-                t.columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)));
-            sqlite3_finalize(info);
-            QStringList quoted, marks;
-            for (const QString& c : t.columns) {
-                quoted << u'"' + c + u'"';
-                marks << QStringLiteral("?");
+            RawTable r;
+            r.keySuffix = p.keySuffix;
+            r.qualified = alias + QStringLiteral(".\"") + QString::fromUtf8(p.table) + u'"';
+            const QStringList& columns = shapes()[t].columns;
+            QStringList quoted, marks, sets;
+            for (int i = 0; i < columns.size(); ++i) {
+                quoted << u'"' + columns[i] + u'"';
+                marks << QStringLiteral("?%1").arg(i + 1);
+                if (t == 0 && columns[i] == QStringLiteral("レコード"))
+                    r.recordColumn = i;
+                else if (i > 0)
+                    sets << QStringLiteral("\"%1\" = ?%2").arg(columns[i]).arg(i + 1);
             }
-            t.insert = prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                                   .arg(t.qualified, quoted.join(u','), marks.join(u',')));
-            t.select = prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(t.qualified));
-            tables.push_back(t);
+            r.probe = prepare(QStringLiteral("SELECT rowid FROM %1 WHERE \"車両ID\" = ?").arg(r.qualified));
+            r.insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(r.qualified, quoted.join(u','), marks.join(u',')));
+            r.update = prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                   .arg(r.qualified, sets.join(u','))
+                                   .arg(columns.size() + 1));
+            r.select = prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(r.qualified));
+            tables.push_back(r);
         }
         begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
-        removeIndex = prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
         commit = prepare(QStringLiteral("COMMIT"));
-        wholeIndex = prepare(QStringLiteral("SELECT * FROM idx.\"Fインデックス\" ORDER BY \"車両ID\""));
+        removeRow = prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE rowid = ?"));
+        // The lowest free board number, found as the index accessor finds it.
+        freeRecord = prepare(QStringLiteral(
+            "SELECT (SELECT count(*) FROM idx.\"Fインデックス\"), CASE WHEN NOT EXISTS (SELECT 1 FROM "
+            "idx.\"Fインデックス\" WHERE レコード = 1) THEN 1 ELSE (SELECT a.レコード + 1 FROM "
+            "idx.\"Fインデックス\" a WHERE a.レコード >= 1 AND NOT EXISTS (SELECT 1 FROM "
+            "idx.\"Fインデックス\" b "
+            "WHERE b.レコード = a.レコード + 1) ORDER BY a.レコード LIMIT 1) END"));
     }
-    void run(sqlite3_stmt* s)
+    void detach()
     {
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        for (RawTable& t : tables)
+            for (sqlite3_stmt* s : {t.probe, t.insert, t.update, t.select})
+                sqlite3_finalize(s);
+        tables.clear();
+        for (sqlite3_stmt* s : {begin, commit, removeRow, freeRecord})
+            sqlite3_finalize(s);
+        exec(QStringLiteral("DETACH DATABASE idx"));
+        exec(QStringLiteral("DETACH DATABASE kks"));
+    }
+    void close()
+    {
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    int freeBoardNumber()
+    {
+        int rows = 0, number = 0;
+        if (sqlite3_step(freeRecord) == SQLITE_ROW) {
+            rows = sqlite3_column_int(freeRecord, 0);
+            number = sqlite3_column_int(freeRecord, 1);
         }
-        sqlite3_reset(s);
+        sqlite3_reset(freeRecord);
+        return rows > kBoard ? rows : number;
+    }
+    // The rows of vehicle n, inside the caller's transaction.
+    void writeRows(int n)
+    {
+        const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
+        if (n > kBoard) {
+            const QByteArray leaving = RegNo_Convert(vehicle(n - kBoard), 1).toUtf8();
+            if (const sqlite3_int64 rowid = probeRow(tables[0].probe, leaving)) {
+                sqlite3_bind_int64(removeRow, 1, rowid);
+                run(removeRow);
+            }
+        }
+        for (size_t t = 0; t < tables.size(); ++t) {
+            RawTable& r = tables[t];
+            const std::vector<RawValue>& row = shapes()[t].row;
+            const QByteArray rowKey = key + r.keySuffix;
+            const sqlite3_int64 rowid = probeRow(r.probe, rowKey);
+            sqlite3_stmt* s = rowid ? r.update : r.insert;
+            for (int i = 1; i < int(row.size()); ++i)
+                if (i == r.recordColumn) {
+                    if (!rowid)
+                        sqlite3_bind_int(s, i + 1, freeBoardNumber());
+                } else {
+                    bindValue(s, i + 1, row[size_t(i)]);
+                }
+            if (rowid)
+                sqlite3_bind_int64(s, int(row.size()) + 1, rowid);
+            else
+                sqlite3_bind_text(s, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
+            run(s);
+        }
     }
     void write(int n)
     {
-        const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
         run(begin);
-        if (n > kBoard) {
-            const QByteArray leaving = RegNo_Convert(vehicle(n - kBoard), 1).toUtf8();
-            sqlite3_bind_text(removeIndex, 1, leaving.constData(), -1, SQLITE_TRANSIENT);
-            run(removeIndex);
-        }
-        bool index = true;
-        for (RawTable& t : tables) {
-            const QByteArray rowKey = key + t.keySuffix;
-            for (int i = 0; i < t.columns.size(); ++i) {
-                if (i == 0)
-                    sqlite3_bind_text(t.insert, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
-                else if (index && t.columns[i] == QStringLiteral("レコード"))
-                    sqlite3_bind_int(t.insert, i + 1, boardRow(n));
-                else
-                    bindValue(t.insert, i + 1, t.row[size_t(i)]);
-            }
-            run(t.insert);
-            index = false;
-        }
+        writeRows(n);
         run(commit);
     }
     // Every value of the row in the type it is stored in, as a program of the C API reads a row.
@@ -295,30 +426,19 @@ struct Raw {
         const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
         for (RawTable& t : tables) {
             const QByteArray rowKey = key + t.keySuffix;
-            sqlite3_bind_text(t.select, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(t.select, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
             while (sqlite3_step(t.select) == SQLITE_ROW)
                 takeRow(t.select);
             sqlite3_reset(t.select);
         }
     }
-    int readIndex()
-    {
-        int rows = 0;
-        while (sqlite3_step(wholeIndex) == SQLITE_ROW) {
-            takeRow(wholeIndex);
-            ++rows;
-        }
-        sqlite3_reset(wholeIndex);
-        return rows;
-    }
-    // The same read as a program that opens the index file for it and closes it after, as the board does:
-    // the opening parses the file's schema, which the kept-open statement above never pays again.
-    int readIndexOpening()
+    // The whole index as a program reads it that opens the index file for it and closes it after.
+    static int readIndex(const QString& dataFolder)
     {
         sqlite3* own = nullptr;
-        const QString file = folder + u'/' + dbname::Index + QStringLiteral(".mdb");
         int rows = 0;
-        if (sqlite3_open_v2(file.toUtf8().constData(), &own, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(partFile(dataFolder, kParts[0]).toUtf8().constData(), &own, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK) {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(own, "SELECT * FROM \"Fインデックス\" ORDER BY \"車両ID\"", -1, &s, nullptr);
             while (s && sqlite3_step(s) == SQLITE_ROW) {
@@ -332,38 +452,7 @@ struct Raw {
     }
 };
 
-// The stored rows of vehicle n in a database folder (the four tables, every column as stored).
-std::vector<std::vector<RawValue>> storedRows(const QString& folder, int n)
-{
-    std::vector<std::vector<RawValue>> out;
-    const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
-    const struct {
-        QString file;
-        const char* table;
-        const char* suffix;
-    } parts[] = {{dbname::Index, "Fインデックス", ""},
-                 {dbname::Kakushu, "F顧客", ""},
-                 {dbname::Kakushu, "F車両", ""},
-                 {dbname::Kakushu, "F検査", "1"}};
-    for (const auto& p : parts) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2((folder + u'/' + p.file + QStringLiteral(".mdb")).toUtf8().constData(), &db,
-                        SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* s = nullptr;
-        const QByteArray sql = QByteArray("SELECT * FROM \"") + p.table + "\" WHERE \"車両ID\" = ?";
-        sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
-        const QByteArray rowKey = key + p.suffix;
-        sqlite3_bind_text(s, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
-        std::vector<RawValue> row;
-        if (s && sqlite3_step(s) == SQLITE_ROW)
-            for (int i = 0; i < sqlite3_column_count(s); ++i)
-                row.push_back(columnValue(s, i));
-        sqlite3_finalize(s);
-        sqlite3_close_v2(db);
-        out.push_back(row);
-    }
-    return out;
-}
+// ---- Template job and the comparison of stored contents -----------------------------------------------
 
 // A value of every column of a table by its declared type, as the intake fills a job (texts as long as
 // their column allows up to 12 characters, numbers and dates that every type holds).
@@ -429,29 +518,20 @@ void fillRow(sqlite3* db, const char* table, const QByteArray& key)
 // The template job: a row with every column set in each table of a scratch folder, read through the
 // accessors (so every member holds a value), then saved by them once, and that save's stored rows read
 // back for the raw side.
-void prepareTemplate(Raw& raw)
+void prepareTemplate()
 {
     QTemporaryDir scratch;
     schema::Schema_CreateMissing(scratch.path());
     const int n = 1;
     const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
-    const struct {
-        QString file;
-        const char* table;
-        const char* suffix;
-    } parts[] = {{dbname::Index, "Fインデックス", ""},
-                 {dbname::Kakushu, "F顧客", ""},
-                 {dbname::Kakushu, "F車両", ""},
-                 {dbname::Kakushu, "F検査", "1"}};
-    for (const auto& p : parts) {
+    for (const Part& p : kParts) {
         sqlite3* db = nullptr;
-        sqlite3_open_v2((scratch.path() + u'/' + p.file + QStringLiteral(".mdb")).toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE, nullptr);
-        fillRow(db, p.table, key + p.suffix);
+        sqlite3_open_v2(partFile(scratch.path(), p).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                        nullptr);
+        fillRow(db, p.table, key + p.keySuffix);
         sqlite3_close_v2(db);
     }
-    const QString saved = storeState().DataBaseDir;
-    storeState().DataBaseDir = scratch.path();
+    useOurs(scratch.path());
     JobRows job;
     job.index.車両ID = job.customer.車両ID = job.car.車両ID = job.inspection.車両ID = vehicle(n);
     job.inspection.VisitSlot = 1;
@@ -465,149 +545,293 @@ void prepareTemplate(Raw& raw)
         accessJob(ModeWrite, again, "template write");
         tr.commit();
     }
-    AllDB_Close();
-    // The workspace's own file lies in the folder it was made for: the measured side makes its own.
-    storeState().workspace.reset();
-    storeState().DataBaseDir = saved;
-    const std::vector<std::vector<RawValue>> rows = storedRows(scratch.path(), n);
-    for (size_t t = 0; t < raw.tables.size(); ++t) {
-        raw.tables[t].row = rows[t];
-        if (rows[t].size() != size_t(raw.tables[t].columns.size()))
-            std::fprintf(stderr, "template of %s: %d columns stored, %d in the table\n",
-                         qPrintable(raw.tables[t].qualified), int(rows[t].size()),
-                         int(raw.tables[t].columns.size()));
+    useOurs(QString());
+    for (size_t t = 0; t < kPartCount; ++t) {
+        const Part& p = kParts[t];
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(partFile(scratch.path(), p).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* s = prepareOn(
+            db, QStringLiteral("SELECT * FROM \"%1\" WHERE \"車両ID\" = ?").arg(QString::fromUtf8(p.table)));
+        const QByteArray rowKey = key + p.keySuffix;
+        sqlite3_bind_text(s, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
+        Shape& shape = shapes()[t];
+        if (sqlite3_step(s) == SQLITE_ROW)
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                shape.columns << QString::fromUtf8(sqlite3_column_name(s, i));
+                shape.row.push_back(columnValue(s, i));
+            }
+        else
+            std::fprintf(stderr, "template of %s: no row stored\n", p.table);
+        sqlite3_finalize(s);
+        sqlite3_close_v2(db);
     }
 }
 
-// The whole board index as the board reads it: one query typed by the table, every value by name.
-int accessorIndexRead()
+// Whether two database folders store the same rows in the four tables, every column compared; the
+// first difference of a table is printed.
+bool sameContents(const QString& ours, const QString& raw)
 {
-    int msg = 0, rows = 0;
-    if (IndexDB_Open(msg) != 0) {
-        std::fprintf(stderr, "index not opened\n");
-        return 0;
-    }
-    {
-        dao::Database& db = *storeState().IndexDb;
-        const QString table = QStringLiteral("Fインデックス");
-        dao::Recordset rs = db.openQuery(
-            QStringLiteral("SELECT * FROM %1 ORDER BY \"車両ID\"").arg(db.qualified(table)), {}, table);
-        QStringList names;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            names << rs.fieldName(i);
-        for (; !rs.eof(); rs.moveNext()) {
-            for (const QString& name : names)
-                rs.value(name);
-            ++rows;
+    bool equal = true;
+    for (size_t t = 0; t < kPartCount; ++t) {
+        const Part& p = kParts[t];
+        sqlite3 *a = nullptr, *b = nullptr;
+        sqlite3_open_v2(partFile(ours, p).toUtf8().constData(), &a, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(partFile(raw, p).toUtf8().constData(), &b, SQLITE_OPEN_READONLY, nullptr);
+        const QString sql =
+            QStringLiteral("SELECT * FROM \"%1\" ORDER BY \"車両ID\"").arg(QString::fromUtf8(p.table));
+        sqlite3_stmt *sa = prepareOn(a, sql), *sb = prepareOn(b, sql);
+        int rows = 0;
+        for (;; ++rows) {
+            const bool ra = sqlite3_step(sa) == SQLITE_ROW, rb = sqlite3_step(sb) == SQLITE_ROW;
+            if (ra != rb) {
+                std::fprintf(stderr, "%s: %d rows on one side, more on the other\n", p.table, rows);
+                equal = false;
+                break;
+            }
+            if (!ra)
+                break;
+            bool rowEqual = sqlite3_column_count(sa) == sqlite3_column_count(sb);
+            for (int c = 0; rowEqual && c < sqlite3_column_count(sa); ++c)
+                if (!(columnValue(sa, c) == columnValue(sb, c))) {
+                    const RawValue x = columnValue(sa, c), y = columnValue(sb, c);
+                    std::fprintf(stderr, "%s row %d column %s: %d %lld %g %s | %d %lld %g %s\n", p.table,
+                                 rows, sqlite3_column_name(sa, c), x.type, x.i, x.d, x.text.constData(),
+                                 y.type, y.i, y.d, y.text.constData());
+                    rowEqual = false;
+                }
+            if (!rowEqual) {
+                equal = false;
+                break;
+            }
         }
+        if (rows == 0)
+            equal = false; // nothing stored is no comparison
+        sqlite3_finalize(sa);
+        sqlite3_finalize(sb);
+        sqlite3_close_v2(a);
+        sqlite3_close_v2(b);
     }
-    AllDB_Close();
-    return rows;
+    return equal;
 }
 
-constexpr int kPerRound = 100;
-constexpr int kIndexReads = 20;
+// ---- The figures ---------------------------------------------------------------------------------------
 
-// Saves and reads of vehicles from `first` on: vehicles first..first+99 warm up, each round takes the next
-// 100. Then the whole index, kIndexReads times a round.
-void measure(const QString& label, Raw& raw, int first, int rounds)
-{
-    const auto vehicles = [&](int round, auto f) {
-        const int from = first + (round + 1) * kPerRound;
-        return lm::bench::cpuMs([&] {
-            for (int n = from; n < from + kPerRound; ++n)
-                f(n);
-        });
-    };
-    const lm::bench::PairedResult saves = lm::bench::pairedRounds(
-        rounds, [&](int r) { return vehicles(r, accessorWrite); },
-        [&](int r) { return vehicles(r, [&](int n) { raw.write(n); }); });
-    lm::bench::printResult(QStringLiteral("saves (CPU), %1, 100 vehicles a round").arg(label), saves, 1.2,
-                           QStringLiteral("accessors"), QStringLiteral("raw C API"));
-    // Reads of the vehicles the last round saved: they are on the board (it keeps the last 250).
-    const int lastRound = rounds - 1;
-    const lm::bench::PairedResult reads = lm::bench::pairedRounds(
-        rounds, [&](int) { return vehicles(lastRound, accessorRead); },
-        [&](int) { return vehicles(lastRound, [&](int n) { raw.read(n); }); });
-    lm::bench::printResult(QStringLiteral("reads (CPU), %1, the last 100 saved a round").arg(label), reads,
-                           1.5, QStringLiteral("accessors"), QStringLiteral("raw C API"));
-    // The whole index, kIndexReads times a round, against a raw read kept open and against one that opens
-    // the index file for its read as the board does (which leaves only the layer's own cost in the ratio).
-    const auto wholeIndex = [&](const QString& what, const std::function<int()>& rawRead,
-                                const QString& rawName) {
+// The folders of the measurement: the empty databases once, and fresh copies of them for each round.
+struct Folders {
+    QTemporaryDir root;
+    QString empty;
+    int made = 0;
+
+    Folders()
+    {
+        empty = root.path() + QStringLiteral("/empty");
+        QDir().mkpath(empty);
+        schema::Schema_CreateMissing(empty);
+    }
+    // A fresh copy of the empty databases.
+    QString fresh()
+    {
+        const QString folder = root.path() + QStringLiteral("/f%1").arg(++made);
+        QDir().mkpath(folder);
+        for (const QString& f : QDir(empty).entryList(QDir::Files))
+            QFile::copy(empty + u'/' + f, folder + u'/' + f);
+        return folder;
+    }
+    static void drop(const QString& folder)
+    {
+        if (!folder.isEmpty())
+            QDir(folder).removeRecursively();
+    }
+};
+
+struct Figures {
+    int rounds = lm::bench::kMinRounds;
+    bool met = true;
+
+    void print(const QString& label, const lm::bench::PairedWallCpu& r, double goal)
+    {
+        met = lm::bench::printWallCpu(label, r, goal, QStringLiteral("accessors"),
+                                      QStringLiteral("raw C API")) &&
+              met;
+    }
+
+    // Reads of vehicles [from, to) on both sides' folders, each side opening and closing its files in the
+    // span (the accessors' workspace stays when `keepWorkspace`, as the raw side keeps its connection).
+    void reads(const QString& label, const QString& ours, const QString& rawFolder, int from, int to,
+               bool keepWorkspace, Raw* kept)
+    {
+        useOurs(ours);
+        const lm::bench::PairedWallCpu r = lm::bench::pairedRoundsWallCpu(
+            rounds,
+            [&](int) {
+                return lm::bench::wallCpuMs([&] {
+                    for (int n = from; n < to; ++n)
+                        accessorRead(n);
+                    closeOurs(!keepWorkspace);
+                });
+            },
+            [&](int) {
+                Raw fresh;
+                Raw& raw = kept ? *kept : fresh;
+                return lm::bench::wallCpuMs([&] {
+                    if (!kept)
+                        raw.open(rawFolder);
+                    raw.attach();
+                    for (int n = from; n < to; ++n)
+                        raw.read(n);
+                    raw.detach();
+                    if (!kept)
+                        raw.close();
+                });
+            });
+        print(QStringLiteral("reads, %1, %2 vehicles a round").arg(label).arg(to - from), r, kReadGoal);
+    }
+
+    // The whole index, kIndexReads times a round, on both sides' folders.
+    void wholeIndex(const QString& label, const QString& ours, const QString& rawFolder)
+    {
+        useOurs(ours);
         int ourRows = 0, rawRows = 0;
-        const auto reads = [](int& rows, const std::function<int()>& read) {
-            return lm::bench::cpuMs([&] {
-                for (int i = 0; i < kIndexReads; ++i)
-                    rows = read();
+        const lm::bench::PairedWallCpu r = lm::bench::pairedRoundsWallCpu(
+            rounds,
+            [&](int) {
+                return lm::bench::wallCpuMs([&] {
+                    for (int i = 0; i < kIndexReads; ++i)
+                        ourRows = accessorIndexRead();
+                });
+            },
+            [&](int) {
+                return lm::bench::wallCpuMs([&] {
+                    for (int i = 0; i < kIndexReads; ++i)
+                        rawRows = Raw::readIndex(rawFolder);
+                });
+            });
+        if (ourRows != rawRows)
+            std::fprintf(stderr, "whole index: accessors %d rows, raw %d\n", ourRows, rawRows);
+        print(QStringLiteral("whole index read, %1, %2 rows, %3 reads a round")
+                  .arg(label)
+                  .arg(ourRows)
+                  .arg(kIndexReads),
+              r, kIndexGoal);
+    }
+
+    // Fresh files every round: `count` vehicles saved into new copies of the empty databases; then reads
+    // of the last 250 and the whole index on the last round's files, and their contents compared.
+    void freshKind(Folders& folders, int count)
+    {
+        const QString label = QStringLiteral("fresh files, %1 vehicles").arg(count);
+        QString lastOurs, lastRaw;
+        const lm::bench::PairedWallCpu saves = lm::bench::pairedRoundsWallCpu(
+            rounds,
+            [&](int) {
+                Folders::drop(lastOurs);
+                lastOurs = folders.fresh();
+                useOurs(lastOurs);
+                return lm::bench::wallCpuMs([&] {
+                    for (int n = 1; n <= count; ++n)
+                        accessorWrite(n);
+                    closeOurs(true);
+                });
+            },
+            [&](int) {
+                Folders::drop(lastRaw);
+                lastRaw = folders.fresh();
+                Raw raw;
+                return lm::bench::wallCpuMs([&] {
+                    raw.open(lastRaw);
+                    raw.attach();
+                    for (int n = 1; n <= count; ++n)
+                        raw.write(n);
+                    raw.detach();
+                    raw.close();
+                });
+            });
+        print(QStringLiteral("saves, %1 a round").arg(label), saves, kSaveGoal);
+        const int from = std::max(1, count - kBoard + 1);
+        reads(label, lastOurs, lastRaw, from, count + 1, false, nullptr);
+        wholeIndex(label, lastOurs, lastRaw);
+        equalContents(label, lastOurs, lastRaw);
+        useOurs(QString());
+        Folders::drop(lastOurs);
+        Folders::drop(lastRaw);
+    }
+
+    // A grown history: both folders hold the vehicles before the rounds' (saved untimed, many to a
+    // transaction), each round saves the next 250 so that the last ends at `history`; then reads and
+    // re-saves of the last 250 and the whole index.
+    void historyKind(Folders& folders, int history)
+    {
+        const int perRound = kBoard;
+        const int before = std::max(0, history - (rounds + 1) * perRound);
+        const int stored = before + (rounds + 1) * perRound;
+        const QString label = QStringLiteral("history grown to %1 vehicles").arg(stored);
+        const QString ours = folders.fresh(), rawFolder = folders.fresh();
+        useOurs(ours);
+        Raw raw;
+        raw.open(rawFolder);
+        raw.attach();
+        constexpr int kBatch = 500;
+        for (int from = 1; from <= before; from += kBatch) {
+            const int to = std::min(before + 1, from + kBatch);
+            dao::Transaction tr = DaoWs().beginTrans();
+            for (int n = from; n < to; ++n)
+                accessorWrite(n);
+            tr.commit();
+            run(raw.begin);
+            for (int n = from; n < to; ++n)
+                raw.writeRows(n);
+            run(raw.commit);
+        }
+        closeOurs(false);
+        raw.detach();
+        const auto span = [&](int round, const std::function<void(int)>& save, bool oursSide) {
+            const int from = before + 1 + (round + 1) * perRound;
+            return lm::bench::wallCpuMs([&] {
+                if (!oursSide)
+                    raw.attach();
+                for (int n = from; n < from + perRound; ++n)
+                    save(n);
+                if (oursSide)
+                    closeOurs(false);
+                else
+                    raw.detach();
             });
         };
-        const lm::bench::PairedResult r = lm::bench::pairedRounds(
-            rounds, [&](int) { return reads(ourRows, accessorIndexRead); },
-            [&](int) { return reads(rawRows, rawRead); });
-        if (ourRows != rawRows)
-            std::fprintf(stderr, "%s: accessors %d rows, raw %d\n", qPrintable(what), ourRows, rawRows);
-        lm::bench::printResult(QStringLiteral("%1 (CPU), %2, %3 rows, %4 reads a round")
-                                   .arg(what, label)
-                                   .arg(ourRows)
-                                   .arg(kIndexReads),
-                               r, 1.5, QStringLiteral("query"), rawName);
-    };
-    wholeIndex(
-        QStringLiteral("whole index read"), [&] { return raw.readIndex(); }, QStringLiteral("raw C API"));
-    wholeIndex(
-        QStringLiteral("whole index read with its opening"), [&] { return raw.readIndexOpening(); },
-        QStringLiteral("raw C API, own open"));
-}
-
-// Under callgrind ("valgrind --tool=callgrind --instr-atstart=no lm_store_bench --callgrind"): each side
-// of each figure once, its instructions dumped under its own name ("saves-accessors", "saves-raw", ...),
-// so that a loaded machine does not blur the comparison.
-void callgrindFigures(Raw& raw, int first)
-{
-#ifdef LM_CALLGRIND
-    const auto side = [](const char* name, const std::function<void()>& work) {
-        CALLGRIND_ZERO_STATS;
-        CALLGRIND_START_INSTRUMENTATION;
-        work();
-        CALLGRIND_STOP_INSTRUMENTATION;
-        CALLGRIND_DUMP_STATS_AT(name);
-    };
-    const auto saves = [&](int from, const std::function<void(int)>& save) {
-        for (int n = from; n < from + kPerRound; ++n)
-            save(n);
-    };
-    side("saves-accessors", [&] { saves(first, accessorWrite); });
-    side("saves-raw", [&] { saves(first, [&](int n) { raw.write(n); }); });
-    side("reads-accessors", [&] { saves(first, accessorRead); });
-    side("reads-raw", [&] { saves(first, [&](int n) { raw.read(n); }); });
-    side("index-accessors", [&] {
-        for (int i = 0; i < kIndexReads; ++i)
-            accessorIndexRead();
-    });
-    side("index-raw", [&] {
-        for (int i = 0; i < kIndexReads; ++i)
-            raw.readIndex();
-    });
-    side("index-opening-raw", [&] {
-        for (int i = 0; i < kIndexReads; ++i)
-            raw.readIndexOpening();
-    });
-#else
-    (void)raw;
-    (void)first;
-    std::fprintf(stderr, "built without valgrind/callgrind.h\n");
-#endif
-}
-
-// Vehicles [from, to) on both sides, untimed: the history the next figures are taken with.
-void fill(Raw& raw, int from, int to)
-{
-    for (int n = from; n < to; ++n) {
-        accessorWrite(n);
-        raw.write(n);
+        const lm::bench::PairedWallCpu saves = lm::bench::pairedRoundsWallCpu(
+            rounds, [&](int r) { return span(r, accessorWrite, true); },
+            [&](int r) {
+                return span(
+                    r, [&](int n) { raw.write(n); }, false);
+            });
+        print(QStringLiteral("saves, %1, %2 new vehicles a round").arg(label).arg(perRound), saves,
+              kSaveGoal);
+        const int lastFrom = stored - perRound + 1;
+        reads(label, ours, rawFolder, lastFrom, stored + 1, true, &raw);
+        // Saves of jobs already stored: every row found and updated.
+        const lm::bench::PairedWallCpu resaves = lm::bench::pairedRoundsWallCpu(
+            rounds, [&](int) { return span(rounds - 1, accessorWrite, true); },
+            [&](int) {
+                return span(
+                    rounds - 1, [&](int n) { raw.write(n); }, false);
+            });
+        print(QStringLiteral("re-saves, %1, the last %2 saved a round").arg(label).arg(perRound), resaves,
+              kSaveGoal);
+        wholeIndex(label, ours, rawFolder);
+        raw.close();
+        equalContents(label, ours, rawFolder);
+        useOurs(QString());
     }
-}
+
+    void equalContents(const QString& label, const QString& ours, const QString& rawFolder)
+    {
+        closeOurs(true);
+        const bool equal = sameContents(ours, rawFolder);
+        std::printf("stored contents of both sides, %s: %s\n", qPrintable(label), equal ? "equal" : "DIFFER");
+        std::fflush(stdout);
+        contentsEqual = contentsEqual && equal;
+    }
+    bool contentsEqual = true;
+};
 
 } // namespace
 
@@ -615,75 +839,32 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    lm::bench::useBenchOptions(args);
     const int historyAt = int(args.indexOf(QStringLiteral("--history")));
-    const int history = historyAt >= 0 && historyAt + 1 < args.size() ? args[historyAt + 1].toInt() : 2000;
-    const int rounds = lm::bench::roundsArgument(args, lm::bench::kMinRounds);
-    QTemporaryDir accDir, rawDir;
-    schema::Schema_CreateMissing(accDir.path());
-    schema::Schema_CreateMissing(rawDir.path());
-    storeState().DataBaseDir = accDir.path();
+    const int history = historyAt >= 0 && historyAt + 1 < args.size() ? args[historyAt + 1].toInt() : 10000;
     storeState().UseIndexDB = 0;
-    Raw raw;
-    raw.open(rawDir.path());
-    prepareTemplate(raw);
-
-    if (args.contains(QStringLiteral("--callgrind"))) {
-        // A history on both sides, warm caches, then each figure's two sides.
-        fill(raw, 1, history + 1);
-        for (int n = history - kPerRound + 1; n <= history; ++n) {
-            accessorRead(n);
-            raw.read(n);
-        }
-        accessorIndexRead();
-        raw.readIndex();
-        callgrindFigures(raw, history + 1);
-        storeState().reset();
-        return 0;
-    }
-    if (args.contains(QStringLiteral("--reads-only"))) {
-        // For a profiler: reads alone, many times over a small board, and whole index reads.
-        fill(raw, 1, 251);
-        for (int i = 0; i < 100; ++i)
-            for (int n = 1; n <= 200; ++n)
+    Figures figures;
+    figures.rounds = lm::bench::roundsArgument(args, lm::bench::kMinRounds);
+    prepareTemplate();
+    Folders folders;
+    if (args.contains(QStringLiteral("--reads-profile"))) {
+        // For a profiler ("valgrind --tool=callgrind --toggle-collect='*accessorRead*'"): a board of jobs
+        // saved, then read four times over.
+        useOurs(folders.fresh());
+        for (int n = 1; n <= kBoard; ++n)
+            accessorWrite(n);
+        for (int i = 0; i < 4; ++i)
+            for (int n = 1; n <= kBoard; ++n)
                 accessorRead(n);
-        for (int i = 0; i < 20; ++i) {
+        // And the board's list ("--toggle-collect='*accessorIndexRead*'").
+        for (int i = 0; i < kIndexReads; ++i)
             accessorIndexRead();
-            raw.readIndexOpening();
-        }
         storeState().reset();
         return 0;
     }
-    // Vehicles 1-100 warm up, the rounds take the next ones.
-    const int firstEnd = 1 + (rounds + 1) * kPerRound; // one past the last vehicle of the first figures
-    measure(QStringLiteral("vehicles 101-%1").arg(firstEnd - 1), raw, 1, rounds);
-    // The history grows to `history` vehicles on both sides; then the next ones are measured again.
-    const int stored = std::max(history, firstEnd - 1);
-    fill(raw, firstEnd, stored + 1);
-    measure(QStringLiteral("history of %1").arg(stored), raw, stored + 1, rounds);
-    // Both sides stored the same rows: the last vehicle saved, and one of the history.
-    AllDB_Close();
-    bool equal = true;
-    for (const int n : {stored + 1 + (rounds + 1) * kPerRound - 1, stored / 2}) {
-        const auto ours = storedRows(accDir.path(), n), theirs = storedRows(rawDir.path(), n);
-        for (size_t t = 0; t < ours.size(); ++t) {
-            // A vehicle of the history has left the board: its index row is gone on both sides.
-            const bool same = ours[t] == theirs[t] && (!ours[t].empty() || (t == 0 && n < stored));
-            if (!same) {
-                std::fprintf(stderr, "vehicle %d, %s: %d and %d columns\n", n,
-                             qPrintable(raw.tables[t].qualified), int(ours[t].size()), int(theirs[t].size()));
-                for (size_t c = 0; c < ours[t].size() && c < theirs[t].size(); ++c)
-                    if (!(ours[t][c] == theirs[t][c]))
-                        std::fprintf(stderr, "  column %s: %d %lld %g %s | %d %lld %g %s\n",
-                                     qPrintable(raw.tables[t].columns.value(int(c))), ours[t][c].type,
-                                     ours[t][c].i, ours[t][c].d, ours[t][c].text.constData(),
-                                     theirs[t][c].type, theirs[t][c].i, theirs[t][c].d,
-                                     theirs[t][c].text.constData());
-            }
-            equal = equal && same;
-        }
-    }
-    std::printf("stored rows of both sides %s\n", equal ? "equal" : "DIFFER");
+    figures.freshKind(folders, kBoard);
+    figures.freshKind(folders, 1000);
+    figures.historyKind(folders, history);
     storeState().reset();
-    sqlite3_close_v2(raw.db);
-    return equal ? 0 : 1;
+    return figures.contentsEqual ? 0 : 1;
 }

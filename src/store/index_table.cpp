@@ -1,9 +1,13 @@
 #include "store/index_table.h"
 
+#include "platform/dao/dao_error.h"
+#include "platform/dao/dao_values.h"
 #include "store/index_recno.h"
 #include "store/job_row_access.h"
 #include "store/record_fields.h"
 #include "vehicle/vehicle_id.h"
+
+#include <array>
 
 namespace lm
 {
@@ -76,16 +80,46 @@ void readIndex(IndexRec& rec, const dao::Recordset& rs)
     fields::readFields(rec, rs, indexFields());
 }
 
+// A column of a row handed over as cells, as Recordset::value gives it.
+QVariant cellValueOf(const dao::StoredCell* cells, const dao::Recordset& rs, const QString& column)
+{
+    const int at = rs.ordinalOf(column);
+    if (at < 0)
+        return rs.value(column); // throws: no such column
+    return dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
+}
+
+// The read step of mode 0 from the found row's cells: the clear step, then readIndex's columns.
+void readIndexCells(IndexRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, dao::Database& d)
+{
+    clearRecord(rec, d, !cellValueOf(cells, rs, QStringLiteral("レコード")).isNull());
+    const QVariant id = cellValueOf(cells, rs, QStringLiteral("車両ID"));
+    if (id.isNull())
+        throw vb::VbError(vb::ErrTypeMismatch);
+    rec.車両ID = RegNo_Convert(id.toString(), 0);
+    fields::readCells(rec, cells, rs, indexFields());
+}
+
 DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d)
 {
     const bool readOnly = mode == ModeRead || mode == ModeExists;
     dao::Recordset rs = d.openRecordset(kIndexTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
     const QString key = RegNo_Convert(rec.車両ID, 1);
-    if (!rec.車両ID.isEmpty())
-        rs.findFirst(QStringLiteral("車両ID"), key);
-    else
-        rs.findFirst(QStringLiteral("レコード"), int(rec.レコード));
-    const bool found = !rs.noMatch();
+    const dao::Criteria search = !rec.車両ID.isEmpty()
+                                     ? dao::Criteria{{QStringLiteral("車両ID"), key}}
+                                     : dao::Criteria{{QStringLiteral("レコード"), int(rec.レコード)}};
+    bool found = false;
+    if (mode == ModeRead) {
+        // The row's columns go straight into the record; the set keeps only the row's place.
+        const dao::Recordset::Take taken = rs.findFirstTaking(
+            search, [&](const dao::StoredCell* cells, int) { readIndexCells(rec, cells, rs, d); });
+        if (taken == dao::Recordset::Take::Taken)
+            return DbOk;
+        found = taken == dao::Recordset::Take::Found;
+    } else {
+        rs.findFirst(search);
+        found = !rs.noMatch();
+    }
 
     if (mode == ModeRead && found) {
         clearRecord(rec, d, !rs.value(QStringLiteral("レコード")).isNull());
@@ -135,6 +169,77 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
 }
 
 } // namespace
+
+std::vector<IndexListRow> Index_ReadList(dao::Database& db, const QString& orderBy)
+{
+    enum Column { Id, Flag1, Flag2, Planned, Received, Shop, Person, Order, Visit, Columns };
+    static const std::array<QString, Columns> names{
+        QStringLiteral("車両ID"),   QStringLiteral("進捗状況1"), QStringLiteral("進捗状況2"),
+        QStringLiteral("完成予定"), QStringLiteral("受付日"),    QStringLiteral("受付店舗"),
+        QStringLiteral("受付者"),   QStringLiteral("受注番号"),  QStringLiteral("入庫回数")};
+    std::vector<IndexListRow> rows;
+    std::array<int, Columns> at{};
+    bool placed = false;
+    db.eachRow(
+        QStringLiteral("SELECT * FROM ") + db.qualified(kIndexTable) + orderBy, {}, kIndexTable,
+        [&](const dao::StoredCell* cells, const QVector<dao::detail::FieldInfo>& fields) {
+            if (!placed) {
+                for (int c = 0; c < Columns; ++c) {
+                    const QString folded = dao::normalizedName(names[size_t(c)]);
+                    at[size_t(c)] = -1;
+                    for (int i = 0; i < fields.size() && at[size_t(c)] < 0; ++i)
+                        if (fields[i].name == names[size_t(c)] || fields[i].norm == folded)
+                            at[size_t(c)] = i;
+                    if (at[size_t(c)] < 0)
+                        throw dao::DaoError(
+                            dao::ErrItemNotFound,
+                            QStringLiteral("列 '%1' はこのコレクションにありません。").arg(names[size_t(c)]));
+                }
+                placed = true;
+            }
+            const auto value = [&](Column c) {
+                const int i = at[size_t(c)];
+                return dao::detail::fromStorage(cells[i].value(), fields.at(i));
+            };
+            // A text or a whole number of its column's own kind, taken from the cell as value() would
+            // give it (a whole number of a number column reads as an int).
+            const auto text = [&](Column c) {
+                const int i = at[size_t(c)];
+                const dao::StoredCell& cell = cells[i];
+                const dao::detail::FieldInfo& f = fields.at(i);
+                if (f.typed && (f.type == dao::ColumnType::Text || f.type == dao::ColumnType::Memo) &&
+                    cell.kind == dao::StoredCell::Text)
+                    return QString::fromUtf8(cell.bytes, cell.size);
+                return value(c).toString();
+            };
+            const auto whole = [&](Column c) {
+                const int i = at[size_t(c)];
+                const dao::StoredCell& cell = cells[i];
+                const dao::detail::FieldInfo& f = fields.at(i);
+                if (f.typed &&
+                    (f.type == dao::ColumnType::Byte || f.type == dao::ColumnType::Integer ||
+                     f.type == dao::ColumnType::Long) &&
+                    cell.kind == dao::StoredCell::Whole)
+                    return QVariant(int(cell.whole));
+                return value(c);
+            };
+            IndexListRow row;
+            row.車両ID = text(Id);
+            row.進捗状況1 = whole(Flag1).toLongLong();
+            row.進捗状況2 = whole(Flag2).toLongLong();
+            if (const QVariant planned = value(Planned); !planned.isNull() && planned.isValid())
+                row.完成予定 = planned.toDateTime();
+            if (const QVariant received = value(Received); !received.isNull())
+                row.受付日 = received.toDateTime();
+            row.受付店舗 = text(Shop);
+            row.受付者 = text(Person);
+            row.受注番号 = text(Order);
+            if (const QVariant visit = whole(Visit); !visit.isNull())
+                row.入庫回数 = visit.toInt();
+            rows.push_back(std::move(row));
+        });
+    return rows;
+}
 
 const fields::FieldList<IndexRec>& Index_Fields()
 {

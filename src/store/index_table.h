@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace lm
 {
@@ -38,6 +40,25 @@ struct IndexRec {
 // empty. A new row takes the lowest free board number; a new row without a vehicle ID is refused (2).
 DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewId = QString(),
                       const NotFoundFlag& ShowNotFound = std::nullopt);
+
+// One row of the board's list of Fインデックス: the columns the board shows, each as Recordset::value
+// gives it, a Null kept as no value (an invalid date, no date, no visit slot).
+struct IndexListRow {
+    QString 車両ID; // stored form
+    qint64 進捗状況1 = 0;
+    qint64 進捗状況2 = 0;
+    QDateTime 完成予定; // invalid when Null
+    std::optional<QDateTime> 受付日;
+    QString 受付店舗;
+    QString 受付者;
+    QString 受注番号;
+    std::optional<int> 入庫回数;
+};
+
+// Every row of Fインデックス in `db`, in the order of `orderBy` (" ORDER BY ..."), read in one pass of
+// one prepared statement straight into the rows. A missing column throws dao::DaoError 3265 at the first
+// row, as Recordset::value would.
+std::vector<IndexListRow> Index_ReadList(dao::Database& db, const QString& orderBy);
 
 // Fインデックス as the schema creates it, from the accessor's own field list.
 // The data columns of Fインデックス (レコード included; mode 1 never writes it) after 車両ID, as the accessor

@@ -116,8 +116,21 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
     const QString key = RegNo_Convert(carIdDisp, 1);
     if (h.servesUnkeyed && h.servesUnkeyed(mode))
         return h.unkeyedMode(rs, showNotFound).value_or(DbOk);
-    rs.findFirst(QStringLiteral("車両ID"), key);
-    const bool found = !rs.noMatch();
+    bool found = false;
+    if (mode == ModeRead && h.readCells) {
+        // The row's columns go straight into the record; the set keeps only the row's place.
+        const dao::Recordset::Take taken = rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), key}},
+                                                              [&](const dao::StoredCell* cells, int) {
+                                                                  h.clear();
+                                                                  h.readCells(cells, rs);
+                                                              });
+        if (taken == dao::Recordset::Take::Taken)
+            return DbOk;
+        found = taken == dao::Recordset::Take::Found;
+    } else {
+        rs.findFirst(QStringLiteral("車両ID"), key);
+        found = !rs.noMatch();
+    }
     if (mode == ModeRead && found) {
         h.clear();
         h.read(rs);

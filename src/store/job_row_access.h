@@ -69,6 +69,9 @@ struct RowTable {
 struct RowHandlers {
     std::function<void()> clear;                     // the clear step
     std::function<void(const dao::Recordset&)> read; // the read step (after the clear step)
+    // The read step from the found row's cells as the engine holds them (Recordset::findFirstTaking),
+    // used by mode 0 in place of `read` when set.
+    std::function<void(const dao::StoredCell*, const dao::Recordset&)> readCells;
     std::function<void(dao::Recordset&)> write;      // the data columns of mode 1
     std::function<void(dao::Recordset&)> rekeyExtra; // further columns that mode 6 sets
     // A mode the table serves without a key search (mode 9 of the customer table); nullopt otherwise.
@@ -101,6 +104,9 @@ template <class Rec> RowHandlers fieldHandlers(Rec& rec, const fields::FieldList
     RowHandlers h;
     h.clear = [&rec] { clearKeepingId(rec); };
     h.read = [&rec, &list](const dao::Recordset& rs) { fields::readFields(rec, rs, list); };
+    h.readCells = [&rec, &list](const dao::StoredCell* cells, const dao::Recordset& rs) {
+        fields::readCells(rec, cells, rs, list);
+    };
     h.write = [&rec, &list](dao::Recordset& rs) { fields::writeFields(rec, rs, list); };
     return h;
 }

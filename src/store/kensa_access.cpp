@@ -276,6 +276,24 @@ void readRow(KensaRec& rec, const dao::Recordset& rs, const fields::FieldList<Ke
     });
 }
 
+// readRow of a row handed over as cells.
+void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
+                  const fields::FieldList<KensaRec>& list)
+{
+    const QVector<int> columns = columnsAt(rs, list);
+    fields::forEachCell(
+        rec, cells, rs, list, columns, [&](int i, const dao::StoredCell& c, const auto& read) {
+            try {
+                read();
+            } catch (const vb::VbError& e) {
+                const QVariant v = fields::cellValue(c, rs.fieldInfos().at(columns[i]));
+                throw dao::DaoError(e.number() == vb::ErrOverflow ? dao::ErrNumericOverflow
+                                                                  : dao::ErrReserved,
+                                    QStringLiteral("%1: %2").arg(list[i].column.name, v.toString()));
+            }
+        });
+}
+
 void writeRow(const KensaRec& rec, dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
 {
     const QVector<int> columns = columnsAt(rs, list);
@@ -333,6 +351,26 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
     const QString key = RegNo_Convert(rec.車両ID, 1);
     return Frame_Run(db, KensaTable, ShowMsg, [&](dao::Database& database) -> DbResult {
         const fields::FieldList<KensaRec> list = Kensa_Fields(s);
+        if (mode == ModeRead) {
+            // The row's columns go straight into the record; the set keeps only the row's place.
+            dao::Recordset rs = database.openRecordset(KensaTable, dao::dbReadOnly);
+            const dao::Recordset::Take taken =
+                rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)}},
+                                   [&](const dao::StoredCell* cells, int) {
+                                       Kensa_Clear(rec, s);
+                                       readRowCells(rec, cells, rs, list);
+                                   });
+            if (taken == dao::Recordset::Take::Taken)
+                return DbOk;
+            if (taken == dao::Recordset::Take::Found) {
+                Kensa_Clear(rec, s);
+                readRow(rec, rs, list);
+                return DbOk;
+            }
+            Frame_NotFound(rec.車両ID, KensaTable, showNotFound);
+            Kensa_Clear(rec, s);
+            return DbNotFound;
+        }
         dao::Recordset rs = openRow(database, mode, rowKey(key, rec.VisitSlot));
         const bool found = !rs.eof();
         if (mode == ModeRead && found) {

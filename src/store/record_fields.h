@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -61,9 +62,52 @@ inline std::optional<double> storedNumber(const QVariant& v)
     }
 }
 
+// Whether a cell is a value of its column's own kind, as readsAsStored tells of a stored value: one that a
+// member's conversion may take straight from the engine.
+inline bool cellAsStored(const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+{
+    if (!f.typed)
+        return false;
+    switch (f.type) {
+    case dao::ColumnType::Text:
+    case dao::ColumnType::Memo:
+        return c.kind == dao::StoredCell::Text;
+    case dao::ColumnType::Byte:
+    case dao::ColumnType::Integer:
+    case dao::ColumnType::Long:
+        return c.kind == dao::StoredCell::Whole;
+    case dao::ColumnType::Single:
+    case dao::ColumnType::Double:
+    case dao::ColumnType::Currency:
+        return c.kind == dao::StoredCell::Real;
+    default:
+        return false;
+    }
+}
+
+// A whole number cell into an integer member, with the overflow of storedWhole.
+template <class T> bool takeWhole(T& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+{
+    if (!cellAsStored(c, f))
+        return false;
+    if (c.whole < std::numeric_limits<T>::min() || c.whole > std::numeric_limits<T>::max())
+        throw vb::VbError(vb::ErrOverflow);
+    member = T(c.whole);
+    return true;
+}
+
+// Each `take` below reads a cell into the member exactly as `from` reads the value the set would keep
+// for it, for the cells it can take without that value; false leaves the cell to `from`.
 template <> struct Conv<QString> {
     static constexpr dao::ColumnType type = dao::ColumnType::Text;
     static QString from(const QVariant& v) { return v.toString(); }
+    static bool take(QString& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    {
+        if (!cellAsStored(c, f))
+            return false;
+        member = QString::fromUtf8(c.bytes, c.size); // decoded once, into the member
+        return true;
+    }
     // An empty member is written as an empty text, never as Null.
     static QVariant to(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 };
@@ -77,6 +121,10 @@ template <> struct Conv<uint8_t> {
         return n ? vb::CByte(*n) : vb::CByte(v);
     }
     static QVariant to(uint8_t x) { return QVariant(int(x)); }
+    static bool take(uint8_t& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    {
+        return takeWhole(member, c, f);
+    }
 };
 template <> struct Conv<int16_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Integer;
@@ -88,6 +136,10 @@ template <> struct Conv<int16_t> {
         return n ? vb::CInt(*n) : vb::CInt(v);
     }
     static QVariant to(int16_t x) { return QVariant(int(x)); }
+    static bool take(int16_t& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    {
+        return takeWhole(member, c, f);
+    }
 };
 template <> struct Conv<int32_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Long;
@@ -99,6 +151,10 @@ template <> struct Conv<int32_t> {
         return n ? vb::CLng(*n) : vb::CLng(v);
     }
     static QVariant to(int32_t x) { return QVariant(int(x)); }
+    static bool take(int32_t& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    {
+        return takeWhole(member, c, f);
+    }
 };
 template <> struct Conv<float> {
     static constexpr dao::ColumnType type = dao::ColumnType::Single;
@@ -108,6 +164,13 @@ template <> struct Conv<float> {
         return vb::CSng(n ? *n : vb::CDbl(v));
     }
     static QVariant to(float x) { return QVariant(double(x)); }
+    static bool take(float& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    {
+        if (!cellAsStored(c, f))
+            return false;
+        member = vb::CSng(c.real);
+        return true;
+    }
 };
 template <> struct Conv<QDateTime> {
     static constexpr dao::ColumnType type = dao::ColumnType::Date;
@@ -126,29 +189,50 @@ template <> struct Conv<vb::Currency> {
     static QVariant to(vb::Currency c) { return QVariant(c.toDouble()); }
 };
 
+// A conversion that has a `take` of cells.
+template <class T>
+concept TakesCells = requires(T& m, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+{
+    {
+        Conv<T>::take(m, c, f)
+        } -> std::same_as<bool>;
+};
+
 template <class Rec> struct Field {
     schema::Column column;
     std::function<void(Rec&, const QVariant&)> read;
     std::function<QVariant(const Rec&)> write;
     int ordinal = -1; // >= 0: the column is addressed by its position, not by its name
+    // The member's read straight from a cell (see Conv::take); empty, or false: through `read`.
+    std::function<bool(Rec&, const dao::StoredCell&, const dao::detail::FieldInfo&)> take;
 };
 template <class Rec> using FieldList = QVector<Field<Rec>>;
 
 // A column held in one member.
 template <class Rec, class T> Field<Rec> field(const QString& column, T Rec::*member, int size = 0)
 {
-    return Field<Rec>{schema::Column{column, Conv<T>::type, size},
-                      [member](Rec& r, const QVariant& v) { r.*member = Conv<T>::from(v); },
-                      [member](const Rec& r) { return Conv<T>::to(r.*member); }};
+    Field<Rec> f{schema::Column{column, Conv<T>::type, size},
+                 [member](Rec& r, const QVariant& v) { r.*member = Conv<T>::from(v); },
+                 [member](const Rec& r) { return Conv<T>::to(r.*member); }};
+    if constexpr (TakesCells<T>)
+        f.take = [member](Rec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
+            return Conv<T>::take(r.*member, c, i);
+        };
+    return f;
 }
 
 // A column held in one element of an array member.
 template <class Rec, class T, std::size_t N>
 Field<Rec> field(const QString& column, std::array<T, N> Rec::*member, int index, int size = 0)
 {
-    return Field<Rec>{schema::Column{column, Conv<T>::type, size},
-                      [member, index](Rec& r, const QVariant& v) { (r.*member)[index] = Conv<T>::from(v); },
-                      [member, index](const Rec& r) { return Conv<T>::to((r.*member)[index]); }};
+    Field<Rec> f{schema::Column{column, Conv<T>::type, size},
+                 [member, index](Rec& r, const QVariant& v) { (r.*member)[index] = Conv<T>::from(v); },
+                 [member, index](const Rec& r) { return Conv<T>::to((r.*member)[index]); }};
+    if constexpr (TakesCells<T>)
+        f.take = [member, index](Rec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
+            return Conv<T>::take((r.*member)[index], c, i);
+        };
+    return f;
 }
 
 // The same column addressed by its position in the table.
@@ -257,6 +341,51 @@ void forEachValue(const dao::Recordset& rs, const FieldList<Rec>& list, const QV
         else
             take(i, dao::detail::fromStorage(stored, columns.at(a)));
     }
+}
+
+// Calls `each(i, cell, read)` for every column i of the list that is not Null in a row handed over as
+// cells (Recordset::findFirstTaking), `read()` reading it into its member: by the field's take when it
+// takes the cell, else by its read with the value as forEachValue gives it. A column the set lacks
+// throws as Recordset::value does.
+template <class Rec, class Each>
+void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list,
+                 const QVector<int>& at, Each&& each)
+{
+    const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
+    for (int i = 0; i < list.size(); ++i) {
+        const int a = at[i];
+        if (a < 0 || a >= columns.size())
+            (a < 0 ? rs.value(list[i].column.name) : rs.value(a)); // throws: no such column
+        const dao::StoredCell& c = cells[a];
+        // Null: a stored Null, or a text that reads as a null text.
+        if (c.kind == dao::StoredCell::Null ||
+            (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull()))
+            continue;
+        const Field<Rec>& f = list[i];
+        const dao::detail::FieldInfo& info = columns.at(a);
+        each(i, c, [&] {
+            if (f.take && f.take(rec, c, info))
+                return;
+            const QVariant stored = c.value();
+            f.read(rec, dao::detail::readsAsStored(stored, info) ? stored
+                                                                 : dao::detail::fromStorage(stored, info));
+        });
+    }
+}
+
+// The value forEachCell would give the read of a cell: for a report of a value that does not fit.
+inline QVariant cellValue(const dao::StoredCell& c, const dao::detail::FieldInfo& info)
+{
+    const QVariant stored = c.value();
+    return dao::detail::readsAsStored(stored, info) ? stored : dao::detail::fromStorage(stored, info);
+}
+
+// readFields of a row handed over as cells.
+template <class Rec>
+void readCells(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list)
+{
+    const QVector<int> at = listOrdinals(rs, list);
+    forEachCell(rec, cells, rs, list, at, [](int, const dao::StoredCell&, const auto& read) { read(); });
 }
 
 // Reads every column that is not Null into its member, in list order; a Null column leaves the member.

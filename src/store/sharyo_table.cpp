@@ -117,9 +117,10 @@ void dropModelDbEnding(QString& name)
         name.chop(kModelDbEnd.size());
 }
 
-void readRecord(SharyoRec& rec, const dao::Recordset& rs)
+// The read step after the listed columns are read: `valueOf(name)` gives a column's value as
+// Recordset::value gives it.
+void finishRead(SharyoRec& rec, const std::function<QVariant(const QString&)>& valueOf)
 {
-    fields::readFields(rec, rs, sharyoFields());
     dropModelDbEnding(rec.車種DB);
     // A stored inspection mileage below the visit's mileage stands only where the odometer was replaced.
     static const std::array<QString, kSlots + 1> names = [] {
@@ -130,13 +131,31 @@ void readRecord(SharyoRec& rec, const dao::Recordset& rs)
     }();
     for (int i = 1; i <= kSlots; ++i) {
         rec.検査時走行距離[i] = rec.走行距離[i];
-        const QVariant v = rs.value(names[size_t(i)]);
+        const QVariant v = valueOf(names[size_t(i)]);
         if (v.isNull())
             continue;
         const int32_t stored = vb::CLng(v);
         if (rec.ODOメーター交換[i] != 0 || stored >= rec.走行距離[i])
             rec.検査時走行距離[i] = stored;
     }
+}
+
+void readRecord(SharyoRec& rec, const dao::Recordset& rs)
+{
+    fields::readFields(rec, rs, sharyoFields());
+    finishRead(rec, [&rs](const QString& name) { return rs.value(name); });
+}
+
+// readRecord of a row handed over as cells.
+void readRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs)
+{
+    fields::readCells(rec, cells, rs, sharyoFields());
+    finishRead(rec, [&](const QString& name) {
+        const int at = rs.ordinalOf(name);
+        if (at < 0)
+            return rs.value(name); // throws: no such column
+        return dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
+    });
 }
 
 void writeRecord(SharyoRec& rec, dao::Recordset& rs)
@@ -178,6 +197,9 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
     RowHandlers h;
     h.clear = [&rec] { Sharyo_Clear(rec); };
     h.read = [&rec](const dao::Recordset& rs) { readRecord(rec, rs); };
+    h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs) {
+        readRecordCells(rec, cells, rs);
+    };
     h.write = [&rec](dao::Recordset& rs) { writeRecord(rec, rs); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
 }

@@ -57,11 +57,9 @@ struct LoadStop {
     DbResult code;
 };
 
-bool isEmptyDate(const QVariant& v)
+// A planned date read as no date: Null (an invalid date) or the zero date.
+bool isEmptyDate(const QDateTime& dt)
 {
-    if (v.isNull() || !v.isValid())
-        return true;
-    const QDateTime dt = v.toDateTime();
     return !dt.isValid() || dt == dao::zeroDate();
 }
 
@@ -98,15 +96,15 @@ void clearStickerBit(dao::Database& db, const QString& carIdDb)
     tr.commit();
 }
 
-// Fills one row from the index row that `rs` stands on.
-void fillRow(BoardRow& row, int number, dao::Recordset& rs, const GridLoadInput& in, const BoardSettings& s,
-             GridLoadOutcome& out, dao::Database& db, bool stickerConfirmNow)
+// Fills one row from its index row.
+void fillRow(BoardRow& row, int number, const IndexListRow& job, const GridLoadInput& in,
+             const BoardSettings& s, GridLoadOutcome& out, dao::Database& db, bool stickerConfirmNow)
 {
     row.fill(QString());
     row[0] = number + 1;
-    const QString carIdDb = rs.value(QStringLiteral("車両ID")).toString();
-    const uint32_t f1 = uint32_t(rs.value(QStringLiteral("進捗状況1")).toLongLong());
-    uint32_t f2 = uint32_t(rs.value(QStringLiteral("進捗状況2")).toLongLong());
+    const QString& carIdDb = job.車両ID;
+    const uint32_t f1 = uint32_t(job.進捗状況1);
+    uint32_t f2 = uint32_t(job.進捗状況2);
     if ((f2 & print::prog2::StickerUnconfirmed) && stickerConfirmNow) {
         clearStickerBit(db, carIdDb);
         f2 &= ~print::prog2::StickerUnconfirmed;
@@ -143,24 +141,23 @@ void fillRow(BoardRow& row, int number, dao::Recordset& rs, const GridLoadInput&
         out.stickerUnconfirmed = true;
     if (marks.reserved)
         ++(marks.line2 ? out.line2Reserve : out.line1Reserve);
-    const QVariant planned = rs.value(QStringLiteral("完成予定"));
+    const QDateTime& planned = job.完成予定;
     if (!isEmptyDate(planned)) {
         if ((in.DispType & 0xF) == 0)
-            row[18] = vb::FormatDate(planned.toDateTime(), QStringLiteral("mm/dd hh:mm"));
+            row[18] = vb::FormatDate(planned, QStringLiteral("mm/dd hh:mm"));
         else if ((in.DispType & 0xF) == 1)
-            row[18] = vb::FormatDate(planned.toDateTime(), QStringLiteral("mm/dd"));
+            row[18] = vb::FormatDate(planned, QStringLiteral("mm/dd"));
     }
-    const QVariant received = rs.value(QStringLiteral("受付日"));
-    row[19] = received.isNull() ? QString() : vb::FormatDate(received.toDateTime(), QStringLiteral("mm/dd"));
-    row[20] = narrow(rs.value(QStringLiteral("受付店舗")).toString());
-    row[21] = narrow(rs.value(QStringLiteral("受付者")).toString());
+    row[19] = job.受付日 ? vb::FormatDate(*job.受付日, QStringLiteral("mm/dd")) : QString();
+    row[20] = narrow(job.受付店舗);
+    row[21] = narrow(job.受付者);
     if (customerFound) {
         row[22] = narrow(customer.依頼者);
         row[23] = narrow(customer.使用者);
     }
     if (modelFound)
         row[24] = narrow(model.通称名);
-    row[25] = rs.value(QStringLiteral("受注番号")).toString();
+    row[25] = job.受注番号;
     const QString c2 = marks.cell(2);
     const int kind = c2 == QStringLiteral(" ト●") || c2 == QStringLiteral(" ト★") ? 1
                      : c2 == QStringLiteral("二●") || c2 == QStringLiteral("二★") ? 2
@@ -173,11 +170,10 @@ void fillRow(BoardRow& row, int number, dao::Recordset& rs, const GridLoadInput&
         row[27] = QStringLiteral("－");
     } else if (!marks.cell(9).isEmpty()) {
         // A job without a visit slot has no inspection row to read.
-        const QVariant slot = rs.value(QStringLiteral("入庫回数"));
-        if (!slot.isNull() && slot.toInt() > 0) {
+        if (job.入庫回数 && *job.入庫回数 > 0) {
             KensaRec k;
             k.車両ID = idDisp;
-            k.VisitSlot = uint8_t(slot.toInt());
+            k.VisitSlot = uint8_t(*job.入庫回数);
             if (Kensa_Access(ModeRead, k, msg) == DbOk) {
                 const uint32_t word = uint32_t(k.判定[1]);
                 const uint32_t lamp = (word >> 12) & 0x3;
@@ -224,17 +220,15 @@ GridLoadOutcome Grid_Load(BoardTable& table, const GridLoadInput& in, const Boar
     int count = 0;
     try {
         dao::Database& db = *storeState().IndexDb;
-        const QString sql = QStringLiteral("SELECT * FROM ") + db.qualified(kTable) +
-                            QStringLiteral(" ORDER BY") + Grid_OrderClause(in.SortType, in.SortSeq) +
-                            QStringLiteral(";");
-        dao::Recordset rs = db.openQuery(sql, {}, kTable);
-        for (; !rs.eof(); rs.moveNext()) {
+        const QString orderBy = QStringLiteral(" ORDER BY") + Grid_OrderClause(in.SortType, in.SortSeq);
+        // The index rows in one pass, before any row is filled: a row's fill reads and writes other rows.
+        const std::vector<IndexListRow> jobs = Index_ReadList(db, orderBy);
+        for (const IndexListRow& job : jobs) {
             if (count == kBoardMaxRows)
                 throw LoadStop{DbTableError};
-            fillRow(fresh->rows[size_t(count)], count, rs, in, s, out, db, shared.StickerConfirmNow);
+            fillRow(fresh->rows[size_t(count)], count, job, in, s, out, db, shared.StickerConfirmNow);
             ++count;
         }
-        rs.close();
         if (shared.StickerConfirmNow) {
             shared.StickerConfirmNow = false;
             out.stickerUnconfirmed = false;

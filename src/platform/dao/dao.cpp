@@ -2,6 +2,8 @@
 
 #include "platform/dao/dao.h"
 
+#include <vector>
+
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/recordset_impl.h"
 
@@ -168,32 +170,67 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
     return rs;
 }
 
+namespace
+{
+
+// The result columns of a query: each takes the type of the table's column of its name, found through
+// the table's names (as spelt and folded).
+QVector<detail::FieldInfo> queryFields(Connection& c, const QString& alias, const Query& q,
+                                       const QString& typesFrom)
+{
+    const Connection::TableInfo* types = typesFrom.isEmpty() ? nullptr : &c.table(alias, typesFrom);
+    QVector<detail::FieldInfo> fields;
+    for (int i = 0; i < q.columnCount(); ++i) {
+        const QString name = q.columnName(i);
+        if (types) {
+            // The table's own description of the column, when it has one (the name folded only when
+            // it is not spelt as the table spells it).
+            auto it = types->ordinals.constFind(name);
+            if (it == types->ordinals.constEnd())
+                it = types->ordinals.constFind(normalizedName(name));
+            if (it != types->ordinals.constEnd()) {
+                fields.push_back(types->fields.at(*it));
+                continue;
+            }
+        }
+        detail::FieldInfo f;
+        f.name = name;
+        f.norm = normalizedName(name);
+        f.quoted = quoteIdent(name);
+        fields.push_back(f);
+    }
+    return fields;
+}
+
+} // namespace
+
+void Database::eachRow(const QString& sql, const QVariantList& params, const QString& typesFrom,
+                       const std::function<void(const StoredCell*, const QVector<detail::FieldInfo>&)>& take)
+{
+    Connection& c = d->connection();
+    if (!typesFrom.isEmpty())
+        c.table(d->alias, typesFrom); // the table's description first: it may run statements of its own
+    Query q = c.query(sql, params);
+    const QVector<detail::FieldInfo> fields = queryFields(c, d->alias, q, typesFrom);
+    std::vector<StoredCell> cells(size_t(fields.size()));
+    while (q.next()) {
+        for (int i = 0; i < fields.size(); ++i)
+            cells[size_t(i)] = q.cell(i);
+        take(cells.data(), fields);
+    }
+}
+
 Recordset Database::openQuery(const QString& sql, const QVariantList& params, const QString& typesFrom)
 {
     Connection& c = d->connection();
-    Connection::TableInfo types;
     if (!typesFrom.isEmpty())
-        types = c.table(d->alias, typesFrom);
+        c.table(d->alias, typesFrom);
     Query q = c.query(sql, params);
     Recordset rs;
     rs.d->conn = d->conn;
     rs.d->schema = d->alias;
-    // Each result column takes the type of the table's column of its name, found through the table's
-    // names (as spelt and folded); the set finds its own columns by name the same way.
-    for (int i = 0; i < q.columnCount(); ++i) {
-        detail::FieldInfo f;
-        f.name = q.columnName(i);
-        f.norm = normalizedName(f.name);
-        f.quoted = quoteIdent(f.name);
-        if (!typesFrom.isEmpty()) {
-            auto it = types.ordinals.constFind(f.name);
-            if (it == types.ordinals.constEnd())
-                it = types.ordinals.constFind(f.norm);
-            if (it != types.ordinals.constEnd())
-                f = types.fields.at(*it);
-        }
-        rs.d->fields.push_back(f);
-    }
+    // The set finds its own columns by name as the result columns find their types.
+    rs.d->fields = queryFields(c, d->alias, q, typesFrom);
     // The first column of a name answers for it, a name as spelt before a folded one, as a search
     // through the columns in that order would.
     const int columns = int(rs.d->fields.size());

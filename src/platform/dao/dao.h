@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace lm::dao
@@ -35,6 +36,21 @@ struct Condition {
     QString op = QStringLiteral("="); // "=", "<>", "<", "<=", ">", ">=", "LIKE" (see likePattern)
 };
 using Criteria = QVector<Condition>;
+
+// One column of a row as the engine holds it while it stands on the row: nothing is copied, and the
+// bytes of a text or blob are valid only during the call the cell is handed to.
+struct StoredCell {
+    enum Kind : unsigned char { Null, Whole, Real, Text, Blob };
+    Kind kind = Null;
+    qint64 whole = 0;
+    double real = 0;
+    const char* bytes = nullptr;
+    int size = 0;
+    // The value as a row keeps it: Null, qint64, double, QString (from UTF-8) or QByteArray.
+    QVariant value() const;
+};
+// Takes the columns of one row, in the set's column order.
+using CellReader = std::function<void(const StoredCell* cells, int count)>;
 
 // A Jet wildcard pattern ("*" any text, "?" one character) as the pattern of a "LIKE" condition;
 // "%", "_" and the backslash in the text match themselves (the layer's LIKE escapes them with a backslash).
@@ -105,6 +121,12 @@ public:
     bool findFirst(const Criteria& criteria);
     bool findFirst(const QString& column, const QVariant& value);
     bool findNext(const Criteria& criteria);
+    // findFirst for a reader that converts the values itself: the first matching row's columns go to
+    // `take` straight from the engine (Taken), and the set keeps only the row's place, reading its values
+    // again when they are asked for. A set that cannot search its table that way (a query, or one whose
+    // keys are read) moves as findFirst does and answers Found without calling `take`.
+    enum class Take { NoMatch, Taken, Found };
+    Take findFirstTaking(const Criteria& criteria, const CellReader& take);
     bool noMatch() const;
 
     int fieldCount() const;
@@ -171,6 +193,12 @@ public:
     // With `typesFrom` the result columns of that table's names take its column types.
     Recordset openQuery(const QString& sql, const QVariantList& params = {},
                         const QString& typesFrom = QString());
+    // A read-only query stepped once through one prepared statement: each row's columns go to `take` as
+    // the engine holds them (`fields` types them as openQuery types its set's columns), and nothing of
+    // the rows is kept.
+    void eachRow(
+        const QString& sql, const QVariantList& params, const QString& typesFrom,
+        const std::function<void(const StoredCell* cells, const QVector<detail::FieldInfo>& fields)>& take);
     // Runs a statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // "alias"."table", for SQL text.

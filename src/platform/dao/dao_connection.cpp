@@ -175,6 +175,47 @@ QVariant Query::value(int column) const
     }
 }
 
+StoredCell Query::cell(int column) const
+{
+    StoredCell c;
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        c.kind = StoredCell::Whole;
+        c.whole = sqlite3_column_int64(stmt_, column);
+        break;
+    case SQLITE_FLOAT:
+        c.kind = StoredCell::Real;
+        c.real = sqlite3_column_double(stmt_, column);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        // Taken as bytes, as value() takes them.
+        c.kind = sqlite3_column_type(stmt_, column) == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
+        c.bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+        c.size = sqlite3_column_bytes(stmt_, column);
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+QVariant StoredCell::value() const
+{
+    switch (kind) {
+    case Whole:
+        return QVariant(whole);
+    case Real:
+        return QVariant(real);
+    case Text:
+        return QVariant(QString::fromUtf8(bytes, size));
+    case Blob:
+        return QVariant(QByteArray(bytes, size));
+    default:
+        return QVariant();
+    }
+}
+
 qint64 Query::int64(int column) const
 {
     return sqlite3_column_int64(stmt_, column);

@@ -39,6 +39,8 @@ public:
     // A value of the current row as SQLite stores it: Null, qint64, double, QString or QByteArray.
     QVariant value(int column) const;
     qint64 int64(int column) const;
+    // A column of the current row as SQLite holds it, without a copy (valid until the next step).
+    StoredCell cell(int column) const;
     // Ends the run and gives the statement back.
     void finish();
 

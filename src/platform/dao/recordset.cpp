@@ -4,6 +4,8 @@
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <vector>
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -530,7 +532,14 @@ bool Recordset::findNext(const Criteria& criteria)
     return d->find(criteria, d->step(std::max(d->pos, -1), +1));
 }
 
-bool Recordset::Impl::findFirstInTable(const Criteria& criteria)
+Recordset::Take Recordset::findFirstTaking(const Criteria& criteria, const CellReader& take)
+{
+    if (d->table.isEmpty() || d->keysLoaded || d->fields.isEmpty())
+        return findFirst(criteria) ? Take::Found : Take::NoMatch;
+    return d->findFirstInTable(criteria, &take) ? Take::Taken : Take::NoMatch;
+}
+
+bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReader* take)
 {
     // Only the first matching row of the set is read, through the table's indexes.
     QVariantList params = baseParams;
@@ -542,9 +551,19 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria)
         noMatch = true;
         return false;
     }
-    Row row{q.int64(0), QVector<QVariant>(fields.size()), false};
-    for (int i = 0; i < fields.size(); ++i)
-        row.values[i] = q.value(i + 1);
+    Row row{q.int64(0), {}, false};
+    if (take) {
+        // The cells of the row, in a buffer kept for the next search: a read allocates nothing here.
+        thread_local std::vector<StoredCell> cells;
+        cells.resize(size_t(fields.size()));
+        for (int i = 0; i < fields.size(); ++i)
+            cells[size_t(i)] = q.cell(i + 1);
+        (*take)(cells.data(), int(cells.size()));
+    } else {
+        row.values.resize(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row.values[i] = q.value(i + 1);
+    }
     q.finish();
     setRows({row});
     partial = true;

@@ -76,7 +76,9 @@ struct Recordset::Impl {
     int step(int from, int direction) const;
     const Row& current();
     bool find(const Criteria& criteria, int from);
-    bool findFirstInTable(const Criteria& criteria);
+    // The search of a table's set; with `take`, the found row's columns go to it and the row's values
+    // are read again when asked for.
+    bool findFirstInTable(const Criteria& criteria, const CellReader* take = nullptr);
     // Reads the values of the row at `index` and of the unread rows after it.
     void load(int index) const;
     QString columnList() const;

@@ -1,0 +1,251 @@
+// Reads straight from the engine's cells (a found row handed over without being kept, the board's list
+// in one pass) against the recordset reads they stand in for: the same members, the same failures.
+#include "job_db_fixture.h"
+
+#include "platform/dao/dao_values.h"
+#include "store/index_table.h"
+#include "store/kensa_access.h"
+#include "store/kokyaku_table.h"
+#include "store/record_fields.h"
+#include "store/sharyo_table.h"
+
+namespace lm::test
+{
+namespace
+{
+
+// How a row's columns are filled: values of each column's own kind; a mix of Nulls, empty texts, numbers
+// held as texts and wholes and reals in each other's columns; or one Byte column above 255.
+enum class Fill { OwnKinds, Mixed, ByteOverflow };
+
+// A stored value for column c of type `type` under `fill`.
+QVariant storedValue(int c, dao::ColumnType type, Fill fill, bool& overflowPlaced)
+{
+    using T = dao::ColumnType;
+    const bool text = type == T::Text || type == T::Memo;
+    const bool whole = type == T::Byte || type == T::Integer || type == T::Long || type == T::Boolean;
+    const bool real = type == T::Single || type == T::Double || type == T::Currency;
+    if (fill == Fill::ByteOverflow && type == T::Byte && !overflowPlaced) {
+        overflowPlaced = true;
+        return qint64(300);
+    }
+    if (fill == Fill::Mixed) {
+        switch (c % 4) {
+        case 0:
+            return QVariant(); // Null
+        case 1:
+            return text ? QVariant(QStringLiteral("")) : QVariant(QStringLiteral("12"));
+        case 2:
+            if (text)
+                return qint64(42);
+            if (whole)
+                return 3.0;
+            if (real)
+                return qint64(7);
+            break;
+        default:
+            break;
+        }
+    }
+    if (text)
+        return QStringLiteral("値%1").arg(c);
+    if (type == T::Byte)
+        return qint64(c % 200);
+    if (type == T::Boolean)
+        return qint64(-1);
+    if (whole)
+        return qint64(100 + c);
+    if (real)
+        return 10.5 + c;
+    if (type == T::Date)
+        return dao::detail::dateText(QDateTime(QDate(2024, 6, 1 + c % 28), QTime(9, c % 60)));
+    return QStringLiteral("x");
+}
+
+// What a read left: every member as its column would write it, and the failure it ended with.
+template <class Rec>
+QStringList outcome(const Rec& rec, const fields::FieldList<Rec>& list, const QString& failure)
+{
+    QStringList out{failure};
+    for (const fields::Field<Rec>& f : list) {
+        const QVariant v = f.write(rec);
+        out << f.column.name + u'=' + QString::fromLatin1(v.typeName()) + u':' + v.toString();
+    }
+    return out;
+}
+
+template <class Fn> QString failureOf(Fn&& fn)
+{
+    try {
+        fn();
+    } catch (const vb::VbError& e) {
+        return QStringLiteral("vb %1").arg(e.number());
+    } catch (const dao::DaoError& e) {
+        return QStringLiteral("dao %1 %2").arg(e.number()).arg(e.description());
+    }
+    return QString();
+}
+
+class CellRead : public JobDbTest
+{
+protected:
+    // One row of `table` in 各種データ.mdb keyed `key`, every other column filled by `fill`; whether a
+    // value above 255 went into a Byte column.
+    bool storeRow(const QString& table, const QString& key, Fill fill)
+    {
+        auto db = dao::Database::open(dbFile(dbname::Kakushu));
+        QStringList names, marks;
+        QVariantList values;
+        bool overflowPlaced = false;
+        {
+            dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly);
+            for (int c = 0; c < rs.fieldCount(); ++c) {
+                names << rs.fieldInfos().at(c).quoted;
+                marks << QStringLiteral("?");
+                values << (c == 0 ? QVariant(key) : storedValue(c, rs.fieldType(c), fill, overflowPlaced));
+            }
+        }
+        db->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(db->qualified(table), names.join(u','), marks.join(u',')),
+                    values);
+        db->close();
+        return overflowPlaced;
+    }
+
+    // The row read by the recordset's values and read from its cells give the same members and failure.
+    template <class Rec> void expectSameRead(const QString& table, const fields::FieldList<Rec>& list)
+    {
+        for (const Fill fill : {Fill::OwnKinds, Fill::Mixed, Fill::ByteOverflow}) {
+            SCOPED_TRACE(int(fill));
+            const QString key = QStringLiteral("K%1").arg(int(fill));
+            const bool overflows = storeRow(table, key, fill);
+            auto db = dao::Database::open(dbFile(dbname::Kakushu), true);
+            Rec byValues, byCells;
+            const QString valuesFailure = failureOf([&] {
+                dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly);
+                ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), key));
+                fields::readFields(byValues, rs, list);
+            });
+            dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly);
+            bool handed = false;
+            const QString cellsFailure = failureOf([&] {
+                const dao::Recordset::Take taken = rs.findFirstTaking(
+                    dao::Criteria{{QStringLiteral("車両ID"), key}}, [&](const dao::StoredCell* cells, int) {
+                        handed = true;
+                        fields::readCells(byCells, cells, rs, list);
+                    });
+                EXPECT_EQ(taken, dao::Recordset::Take::Taken);
+            });
+            EXPECT_TRUE(handed);
+            EXPECT_EQ(outcome(byCells, list, cellsFailure), outcome(byValues, list, valuesFailure));
+            EXPECT_EQ(!cellsFailure.isEmpty(), overflows);
+        }
+    }
+};
+
+TEST_F(CellRead, CustomerVehicleAndInspectionRowsReadAsTheirRecordsetValues)
+{
+    expectSameRead<KokyakuRec>(QStringLiteral("F顧客"), Kokyaku_Fields());
+    expectSameRead<SharyoRec>(QStringLiteral("F車両"), Sharyo_Fields());
+    expectSameRead<KensaRec>(KensaTable, Kensa_Fields(KensaSettings{}));
+}
+
+TEST_F(CellRead, AFoundRowKeepsItsPlaceAndReadsItsValuesWhenAsked)
+{
+    storeRow(QStringLiteral("F顧客"), QStringLiteral("A1"), Fill::OwnKinds);
+    storeRow(QStringLiteral("F顧客"), QStringLiteral("B2"), Fill::OwnKinds);
+    auto db = dao::Database::open(dbFile(dbname::Kakushu));
+    dao::Recordset rs = db->openRecordset(QStringLiteral("F顧客"), dao::dbDenyWrite);
+    QString handedKey;
+    ASSERT_EQ(rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), QStringLiteral("B2")}},
+                                 [&](const dao::StoredCell* cells, int count) {
+                                     ASSERT_GT(count, 1);
+                                     handedKey = cells[0].value().toString();
+                                 }),
+              dao::Recordset::Take::Taken);
+    EXPECT_EQ(handedKey, QStringLiteral("B2"));
+    // The set stands on the row: its values are read again, and an edit writes that row.
+    EXPECT_EQ(rs.value(QStringLiteral("車両ID")).toString(), QStringLiteral("B2"));
+    int text = 1;
+    while (rs.fieldType(text) != dao::ColumnType::Text)
+        ++text;
+    EXPECT_EQ(rs.value(text).toString(), QStringLiteral("値%1").arg(text));
+    rs.edit();
+    rs.setValue(text, QStringLiteral("新"));
+    rs.update();
+    EXPECT_EQ(db->openQuery(QStringLiteral("SELECT * FROM %1 WHERE 車両ID = 'B2'")
+                                .arg(db->qualified(QStringLiteral("F顧客"))))
+                  .value(text)
+                  .toString(),
+              QStringLiteral("新"));
+    // No row: nothing is handed over.
+    bool handed = false;
+    EXPECT_EQ(rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), QStringLiteral("C3")}},
+                                 [&](const dao::StoredCell*, int) { handed = true; }),
+              dao::Recordset::Take::NoMatch);
+    EXPECT_FALSE(handed);
+    EXPECT_TRUE(rs.noMatch());
+    // A set whose keys are read searches as findFirst does and hands nothing over.
+    rs.moveFirst();
+    EXPECT_EQ(rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), QStringLiteral("A1")}},
+                                 [&](const dao::StoredCell*, int) { handed = true; }),
+              dao::Recordset::Take::Found);
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(rs.value(QStringLiteral("車両ID")).toString(), QStringLiteral("A1"));
+}
+
+TEST_F(CellRead, TheBoardListReadsEveryRowAsTheRecordsetValuesWithNullsAsNoValue)
+{
+    {
+        auto db = dao::Database::open(dbFile(dbname::Index));
+        const QString t = db->qualified(QStringLiteral("Fインデックス"));
+        db->execute(QStringLiteral(
+                        "INSERT INTO %1 (車両ID, レコード, 進捗状況1, 進捗状況2, 完成予定, 受付日, 受付店舗, "
+                        "受付者, 受注番号, 入庫回数) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)")
+                        .arg(t),
+                    {QStringLiteral("B2"), qint64(int32_t(0x80000001u)), qint64(5),
+                     dao::detail::dateText(QDateTime(QDate(2024, 6, 3), QTime(14, 30))),
+                     dao::detail::dateText(QDateTime(QDate(2024, 6, 1), QTime())), QStringLiteral("本店"),
+                     QStringLiteral("佐藤"), QStringLiteral("J-1"), qint64(2)});
+        // A row the intake did not write: its dates, names and visit slot are Null.
+        db->execute(QStringLiteral("INSERT INTO %1 (車両ID, レコード) VALUES (?, 2)").arg(t),
+                    {QStringLiteral("A1")});
+        db->close();
+    }
+    auto db = dao::Database::open(dbFile(dbname::Index), true);
+    const QString order = QStringLiteral(" ORDER BY \"車両ID\"");
+    const std::vector<IndexListRow> rows = Index_ReadList(*db, order);
+    dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") +
+                                          db->qualified(QStringLiteral("Fインデックス")) + order,
+                                      {}, QStringLiteral("Fインデックス"));
+    ASSERT_EQ(rows.size(), size_t(2));
+    for (const IndexListRow& row : rows) {
+        ASSERT_FALSE(rs.eof());
+        const auto v = [&](const char* name) { return rs.value(QString::fromUtf8(name)); };
+        EXPECT_EQ(row.車両ID, v("車両ID").toString());
+        EXPECT_EQ(row.進捗状況1, v("進捗状況1").toLongLong());
+        EXPECT_EQ(row.進捗状況2, v("進捗状況2").toLongLong());
+        EXPECT_EQ(row.完成予定.isValid(), !v("完成予定").isNull());
+        if (row.完成予定.isValid())
+            EXPECT_EQ(row.完成予定, v("完成予定").toDateTime());
+        ASSERT_EQ(row.受付日.has_value(), !v("受付日").isNull());
+        if (row.受付日)
+            EXPECT_EQ(*row.受付日, v("受付日").toDateTime());
+        EXPECT_EQ(row.受付店舗, v("受付店舗").toString());
+        EXPECT_EQ(row.受付者, v("受付者").toString());
+        EXPECT_EQ(row.受注番号, v("受注番号").toString());
+        ASSERT_EQ(row.入庫回数.has_value(), !v("入庫回数").isNull());
+        if (row.入庫回数)
+            EXPECT_EQ(*row.入庫回数, v("入庫回数").toInt());
+        rs.moveNext();
+    }
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rows[0].車両ID, QStringLiteral("A1"));
+    EXPECT_FALSE(rows[0].受付日.has_value());
+    EXPECT_FALSE(rows[0].入庫回数.has_value());
+    EXPECT_EQ(rows[1].受付店舗, QStringLiteral("本店"));
+    EXPECT_EQ(rows[1].進捗状況1, qint64(int32_t(0x80000001u)));
+}
+
+} // namespace
+} // namespace lm::test
