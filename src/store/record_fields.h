@@ -204,7 +204,7 @@ template <class Rec> struct Field {
     std::function<QVariant(const Rec&)> write;
     int ordinal = -1; // >= 0: the column is addressed by its position, not by its name
     // The member's read straight from a cell (see Conv::take); empty, or false: through `read`.
-    std::function<bool(Rec&, const dao::StoredCell&, const dao::detail::FieldInfo&)> take;
+    std::function<bool(Rec&, const dao::StoredCell&, const dao::detail::FieldInfo&)> take{};
 };
 template <class Rec> using FieldList = QVector<Field<Rec>>;
 

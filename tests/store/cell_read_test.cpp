@@ -226,17 +226,20 @@ TEST_F(CellRead, TheBoardListReadsEveryRowAsTheRecordsetValuesWithNullsAsNoValue
         EXPECT_EQ(row.進捗状況1, v("進捗状況1").toLongLong());
         EXPECT_EQ(row.進捗状況2, v("進捗状況2").toLongLong());
         EXPECT_EQ(row.完成予定.isValid(), !v("完成予定").isNull());
-        if (row.完成予定.isValid())
+        if (row.完成予定.isValid()) {
             EXPECT_EQ(row.完成予定, v("完成予定").toDateTime());
+        }
         ASSERT_EQ(row.受付日.has_value(), !v("受付日").isNull());
-        if (row.受付日)
+        if (row.受付日) {
             EXPECT_EQ(*row.受付日, v("受付日").toDateTime());
+        }
         EXPECT_EQ(row.受付店舗, v("受付店舗").toString());
         EXPECT_EQ(row.受付者, v("受付者").toString());
         EXPECT_EQ(row.受注番号, v("受注番号").toString());
         ASSERT_EQ(row.入庫回数.has_value(), !v("入庫回数").isNull());
-        if (row.入庫回数)
+        if (row.入庫回数) {
             EXPECT_EQ(*row.入庫回数, v("入庫回数").toInt());
+        }
         rs.moveNext();
     }
     EXPECT_TRUE(rs.eof());
