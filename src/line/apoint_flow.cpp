@@ -48,15 +48,17 @@ bool trialMarkedMeasured(const ApointSnapshot& snap, const ApointQuestions& ask,
 
 bool askSideSlip()
 {
-    return askYes(QStringLiteral("サイドスリップの診断機能を使用する") + kCrLf + QStringLiteral("設定になっています。") +
-                      kCrLf + QStringLiteral("サイドスリップの診断を実施しますか？"),
+    return askYes(QStringLiteral("サイドスリップの診断機能を使用する") + kCrLf +
+                      QStringLiteral("設定になっています。") + kCrLf +
+                      QStringLiteral("サイドスリップの診断を実施しますか？"),
                   QStringLiteral("サイドスリップ診断"));
 }
 
 // The transfer under the line's busy mark, then the files and marks that follow it. False: the partner
 // was not reached, nothing was sent.
-bool transferAndMark(const ApointSnapshot& snap, const ApointBookPlan& plan, const settings::MesIniSettings& mes,
-                     bool sideSlip, const ApointPorts& ports, const std::function<void(bool)>& writeMarks)
+bool transferAndMark(const ApointSnapshot& snap, const ApointBookPlan& plan,
+                     const settings::MesIniSettings& mes, bool sideSlip, const ApointPorts& ports,
+                     const std::function<void(bool)>& writeMarks)
 {
     const settings::SysIniSettings& sys = settings::sysIni();
     const ApointLink link = Apoint_Link(plan, sys, lineState().ComPortNo);
@@ -74,8 +76,8 @@ bool transferAndMark(const ApointSnapshot& snap, const ApointBookPlan& plan, con
         throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
     const ApointAfter after = Apoint_After(plan, sys, mes.SstDiagnosis, sideSlip);
     if (!after.reserveIni.isEmpty())
-        LineReserveIni_Write(snap.job.index, snap.job.customer, snap.job.vehicle, snap.job.shashu, after.reserveIni,
-                             mes);
+        LineReserveIni_Write(snap.job.index, snap.job.customer, snap.job.vehicle, snap.job.shashu,
+                             after.reserveIni, mes);
     if (after.sync)
         Sync_FileTouch(cfgpath::join(lineState().LineSendDir, QStringLiteral("SYNC")));
     writeMarks(sideSlip);

@@ -17,8 +17,8 @@ namespace lm::line
 // What the screen holds when 予約 is pressed.
 struct ApointSnapshot {
     ApointScreen screen;
-    LineJob job;     // the job as the screen opened it
-    QString carId;   // the vehicle as shown
+    LineJob job;   // the job as the screen opened it
+    QString carId; // the vehicle as shown
     int wheelbase = 0;
 };
 

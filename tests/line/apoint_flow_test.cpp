@@ -57,7 +57,10 @@ protected:
         return out;
     }
     bool reserved() const { return QFile::exists(oa() + BookedFile); }
-    uint32_t reservationMarks() { return uint32_t(indexOf(BookedCar).進捗状況1) & print::prog1::LineReservations; }
+    uint32_t reservationMarks()
+    {
+        return uint32_t(indexOf(BookedCar).進捗状況1) & print::prog1::LineReservations;
+    }
     // The side-slip diagnosis on, with the rear side slip in the measuring order of front-drive cars.
     void offerSideSlipDiagnosis()
     {
@@ -83,7 +86,8 @@ TEST_F(ApointFlowTest, RefusalsAndANoLeaveTheScreenOpenWithNothingSent)
     ApointSnapshot none = snapshot();
     none.screen.ticked = {};
     EXPECT_EQ(book(none), ApointOutcome{false});
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("検査予約|予約する検査項目を選択して下さい。")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("検査予約|予約する検査項目を選択して下さい。")});
     prompter.answer(AnsNo);
     EXPECT_EQ(book(snapshot()), ApointOutcome{false});
     EXPECT_EQ(titles().last(), ConfirmTitle);
@@ -116,9 +120,11 @@ TEST_F(ApointFlowTest, TheTrialQuestionsMarkMeasuredOrGoOnToTheTransfer)
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
         QFile::remove(oa() + BookedFile);
-        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 3"), {});
+        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 3"),
+             {});
         AllDB_Close();
-        writeMesIni(QStringLiteral("MESINIT.ini"), QStringLiteral("[ﾍｯﾄﾞﾗｲﾄ]\nすれ違い灯2段階測定=%1\n").arg(c.twoStep));
+        writeMesIni(QStringLiteral("MESINIT.ini"),
+                    QStringLiteral("[ﾍｯﾄﾞﾗｲﾄ]\nすれ違い灯2段階測定=%1\n").arg(c.twoStep));
         runState().ProductMode = false;
         prompter.asked.clear();
         prompter.answer(AnsYes);
