@@ -17,7 +17,17 @@ namespace lm::test
 namespace
 {
 
-using namespace mail;
+using mail::DmBuild;
+using mail::DmDbError_Show;
+using mail::DmDbError_Text;
+using mail::DmLater;
+using mail::DmMail_Configured;
+using mail::DmMailFlow_Send;
+using mail::DmMailOutcome;
+using mail::DmMailSnapshot;
+using mail::DmPart;
+using mail::DmSearchInput;
+using mail::MailTransport;
 
 class DmMailFlowTest : public DmScreenTest<MailTest>
 {
@@ -38,7 +48,7 @@ protected:
         DmMailSnapshot s;
         const int vintra = settings::prtIni().VintraMode();
         QString error;
-        EXPECT_TRUE(DmPartList_Read(vintra, settings::prtIni().SindanLimit(), s.partsOut, &error))
+        EXPECT_TRUE(mail::DmPartList_Read(vintra, settings::prtIni().SindanLimit(), s.partsOut, &error))
             << error.toStdString();
         DmSearchInput in;
         in.kind = DmLater;
@@ -48,14 +58,14 @@ protected:
         for (const DmPart& p : s.partsOut)
             if (p.selected == 1)
                 in.partSlots << p.slot;
-        s.source.plan = DmSearch_Plan(in);
+        s.source.plan = mail::DmSearch_Plan(in);
         s.source.kind = DmLater;
         s.source.vintraMode = vintra;
-        const DmBuild b = DmResult_Build(s.source.plan, DmLater, 0, 1, vintra);
+        const DmBuild b = mail::DmResult_Build(s.source.plan, DmLater, 0, 1, vintra);
         EXPECT_TRUE(b.ok) << b.error.toStdString();
         s.rows = b.rows;
-        s.outRows = DmOutRows_Make(s.rows, false);
-        s.messageLines = DmMsg_Split(QStringLiteral("《整備作業のお知らせ》"), DmLater).lines;
+        s.outRows = mail::DmOutRows_Make(s.rows, false);
+        s.messageLines = mail::DmMsg_Split(QStringLiteral("《整備作業のお知らせ》"), DmLater).lines;
         s.kindText = QStringLiteral("後日整備");
         return s;
     }
@@ -144,7 +154,8 @@ TEST_F(DmMailFlowTest, TheDatabaseErrorTextsOfTheRun)
     DmDbError_Show(3021, QString());
     EXPECT_TRUE(prompter.asked.isEmpty()) << "no current record: nothing said";
     DmDbError_Show(-1, QStringLiteral("読めません"));
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ|読めません\r処理を中断します。")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ|読めません\r処理を中断します。")});
 }
 
 } // namespace
