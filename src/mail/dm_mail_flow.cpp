@@ -105,7 +105,8 @@ DmMailOutcome DmMailFlow_Send(DmMailSnapshot snap, MailTransport& transport)
         return {true};
     DmMail_SendAll(transport, items, snap.kindText, [&](int i) {
         // The mail went out: its parts are marked as mailed.
-        if (src.kind == DmLater && !DmIssue_RecordWaiting(src.plan, items[i].carId, schedules[i], src.condition, 2))
+        if (src.kind == DmLater &&
+            !DmIssue_RecordWaiting(src.plan, items[i].carId, schedules[i], src.condition, 2))
             Msg_Exclamation(items[i].carId.trimmed() +
                                 QStringLiteral(" のメールは送信しましたが、DM発行の記録が出来ませんでした。"),
                             DmError_Title());

@@ -29,11 +29,11 @@ void DmDbError_Show(int code, const QString& description);
 struct DmMailSnapshot {
     DmOutSource source;
     QVector<DmRow> rows;
-    QVector<int> outRows;      // the rows to output, in order (-1: an empty position)
-    QVector<DmPart> partsOut;  // the part schedule the search found
-    QStringList messageLines;  // the customer message's print lines
-    QString kindText;          // imText1(0): the DM kind's words of the subject
-    QString partHead;          // imText1(1): the heading of the vehicle's part lines
+    QVector<int> outRows;     // the rows to output, in order (-1: an empty position)
+    QVector<DmPart> partsOut; // the part schedule the search found
+    QStringList messageLines; // the customer message's print lines
+    QString kindText;         // imText1(0): the DM kind's words of the subject
+    QString partHead;         // imText1(1): the heading of the vehicle's part lines
 };
 
 // What the screen does afterwards: close when a record read failed and the run stopped.
