@@ -22,6 +22,7 @@
 #include "platform/vb/vb.h"
 #include "print/item_marks.h"
 #include "print/marks.h"
+#include "service/older/vintra_flow.h"
 #include "service/screens/afm_logic.h"
 #include "service/screens/skr_load.h"
 #include "service/screens/skr_save.h"
@@ -1252,26 +1253,10 @@ bool VintraScreen::save(bool printMode)
     s.liningMark = engine_.LiningMark;
     s.staff = imText1[9]->text();
     s.today = engine_.today();
-    if (spec_.followUp && !ops_->inShop()) {
-        const bool feature = spec_.family == VintraFamily::ServiceFeature;
-        const bool asks = !printMode && (feature || s.usageMode == 1);
-        bool yes = false;
-        if (asks) {
-            int buttons = 4 + 256;
-            yes = Msg_Question(QStringLiteral("印字していませんが整備ｽｹｼﾞｭｰﾙを更新しますか？\r\n"
-                                              "このまま更新した場合､次回この画面を開いた時に\r\n"
-                                              "今回整備にした部品は整備済みとして表示されます｡"),
-                               QStringLiteral("整備ｽｹｼﾞｭｰﾙ更新"), buttons) == 6;
-        }
-        s.convert = feature || s.usageMode == 1 ? (printMode || yes) : true;
-    }
-    const DbResult r = ops_->write(s, spec_.writeTitle);
-    if (r == DbOk)
-        return true;
-    // A lock keeps the screen and its entries for another try; any other failure closes it.
-    if (r != DbLocked)
+    const VintraSaveOutcome out = VintraFlow_Save(s, spec_.family, spec_.writeTitle, *ops_);
+    if (out.close)
         closeScreen();
-    return false;
+    return out.stored;
 }
 
 void VintraScreen::SSCommand1_Click(int index)

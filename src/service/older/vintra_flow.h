@@ -1,0 +1,26 @@
+#pragma once
+// The save of the older-family screens as one flow over what the screen gathered: the question of a
+// follow-up off the board whether an unprinted save updates the schedule, then the write of the family's
+// records. The screen applies the outcome: a stored save goes on (close or print), a locked database keeps
+// the screen for another try, any other failure closes it.
+
+#include "service/older/vintra_data.h"
+#include "service/older/vintra_engine.h"
+
+#include <QString>
+
+namespace lm::service
+{
+
+class VintraOps;
+
+struct VintraSaveOutcome {
+    bool stored = false;
+    bool close = false; // a failure other than a lock
+    bool operator==(const VintraSaveOutcome&) const = default;
+};
+
+// Saves `save` (its printMode, followUp and usageMode as the screen has them) under `title`.
+VintraSaveOutcome VintraFlow_Save(VintraSave save, VintraFamily family, const QString& title, VintraOps& ops);
+
+} // namespace lm::service
