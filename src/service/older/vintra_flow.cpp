@@ -3,6 +3,8 @@
 #include "base/messages.h"
 #include "platform/env/prompter.h"
 #include "service/older/vintra_ops.h"
+#include "service/screens/skr_save.h"
+#include "store/job_db.h"
 
 namespace lm::service
 {
@@ -36,6 +38,37 @@ VintraSaveOutcome VintraFlow_Save(VintraSave save, VintraFamily family, const QS
         return {true, false};
     // A lock keeps the screen and its entries for another try; any other failure closes it.
     return {false, r != DbLocked};
+}
+
+VintraPrintOutcome VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId)
+{
+    const QString paperLine = QStringLiteral("プリンターに用紙をセットし印字可状態にして下さい。");
+    bool printed = false;
+    for (const VintraSheetAsk& a : asks) {
+        if (Msg_Exclamation(a.line + QStringLiteral("\r\n") + paperLine, a.title, 1) != 1)
+            continue;
+        const VintraPrinted r =
+            vintraPrintHooks().print ? vintraPrintHooks().print(a.sheet) : VintraPrinted::NoPrinter;
+        if (r == VintraPrinted::NoPrinter) {
+            // The printer layer has told why; the screen stays, with what reached the printer marked.
+            if (printed && marks)
+                Skr_MarkPrinted(carId);
+            AllDB_Close();
+            return {false};
+        }
+        if (r == VintraPrinted::NotDelivered) {
+            Msg_Exclamation(
+                QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
+                a.title);
+            continue;
+        }
+        printed = true;
+    }
+    if (printed && marks && Skr_MarkPrinted(carId) != DbOk)
+        Msg_Exclamation(QStringLiteral("愛車診断書は印字しましたが印字済みの記録ができませんでした｡"),
+                        QStringLiteral("愛車診断書印字確認"));
+    AllDB_Close();
+    return {true};
 }
 
 } // namespace lm::service

@@ -6,8 +6,10 @@
 
 #include "service/older/vintra_data.h"
 #include "service/older/vintra_engine.h"
+#include "service/older/vintra_print.h"
 
 #include <QString>
+#include <QVector>
 
 namespace lm::service
 {
@@ -22,5 +24,20 @@ struct VintraSaveOutcome {
 
 // Saves `save` (its printMode, followUp and usageMode as the screen has them) under `title`.
 VintraSaveOutcome VintraFlow_Save(VintraSave save, VintraFamily family, const QString& title, VintraOps& ops);
+
+// One sheet of a print run and the question before it.
+struct VintraSheetAsk {
+    QString line, title; // the question's first line and its title
+    VintraSheet sheet;
+};
+
+// The print run after a stored save: each sheet asked for and printed through vintraPrintHooks(); the
+// job's printed mark (when `marks`: a schedule screen, or a follow-up on the board) once a sheet reached
+// the printer. close false: no printer, the screen stays with what was printed marked.
+struct VintraPrintOutcome {
+    bool close = false;
+    bool operator==(const VintraPrintOutcome&) const = default;
+};
+VintraPrintOutcome VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId);
 
 } // namespace lm::service
