@@ -2,8 +2,8 @@
 // The booking of the single-test screen as plain steps over what the screen shows and the settings: the
 // line chosen (and the refusal of one that cannot take the vehicle), what 予約 refuses, the line and its
 // label, the question before the booking, the headlamp mode of a trial booking, which link is checked and
-// what the transfer window says, and what is written after the transfer. ApointForm asks the questions,
-// runs the transfer and applies the answers.
+// what the transfer window says, and what is written after the transfer. The booking flow (apoint_flow)
+// asks the questions and runs the transfer over these steps.
 
 #include "line/apoint_logic.h"
 #include "line/line_jobs.h"

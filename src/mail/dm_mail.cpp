@@ -77,13 +77,19 @@ QString DmMail_FailureText(const DmMailItem& item, const QString& smtpServer, Ma
            QStringLiteral(") へのﾒｰﾙを送信できませんでした｡") + kCrLf + why;
 }
 
+bool DmMail_Configured()
+{
+    const settings::MailSettings& m = settings::mailIni();
+    return !m.Smtp.trimmed().isEmpty() && !m.Address.trimmed().isEmpty();
+}
+
 DmMailRun DmMail_SendAll(MailTransport& transport, const QList<DmMailItem>& items, const QString& kindText,
                          const std::function<void(int index)>& sentOne)
 {
     DmMailRun run;
-    const settings::MailSettings& m = settings::mailIni();
-    if (m.Smtp.trimmed().isEmpty() || m.Address.trimmed().isEmpty())
+    if (!DmMail_Configured())
         return run;
+    const settings::MailSettings& m = settings::mailIni();
     const QString form = settings::paths().DataDir + QStringLiteral("/Form/mailform.zip");
     const QString attachment = m.DirectMailByMail == 1 && QFileInfo::exists(form) ? form : QString();
     for (int i = 0; i < items.size(); ++i) {

@@ -36,6 +36,9 @@ QString DmMail_Body(const DmMailItem& item, const QString& kindText, const QStri
 // (the server not reached, the server refusing the mail, or the mail not made).
 QString DmMail_FailureText(const DmMailItem& item, const QString& smtpServer, MailFailure failure);
 
+// Whether the mail server and the sender are set: without them nothing is sent and nothing is said.
+bool DmMail_Configured();
+
 struct DmMailRun {
     int sent = 0;
     QStringList failures; // one text per vehicle whose mail failed (shown under "ﾒｰﾙ送信ｴﾗｰ")

@@ -6,6 +6,8 @@
 #include "reports/diagnosis/vintra_print_sheet.h"
 #include "service/older/ui/VintraScreen.h"
 #include "service/older/vintra_fixture.h"
+#include "service/older/vintra_flow.h"
+#include "service/older/vintra_ops.h"
 #include "support/pdf_text.h"
 
 #include <QApplication>
@@ -96,6 +98,95 @@ TEST_F(VintraPrintTest, BothSheetsDeclinedStoreTheValuesButLeaveThePrintedMark)
     form->SSCommand1_Click(2);
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered);
+}
+
+// The print run as a flow with no screen: the schedule sheet of CarA's records, asked for twice.
+class VintraPrintFlowTest : public VintraPrintTest
+{
+protected:
+    QVector<service::VintraSheetAsk> asks()
+    {
+        service::VintraEngine engine(service::VintraFamily::ServiceFeature,
+                                     service::VintraSettings::current(), kVintraDay);
+        const std::unique_ptr<service::VintraOps> ops = service::VintraOps_Make(engine);
+        ops->carId() = CarA;
+        EXPECT_TRUE(ops->scheduleRead());
+        service::VintraSheet sheet;
+        sheet.body = service::VintraSheet::Schedule2;
+        sheet.layout = QStringLiteral("愛車診断(整備)");
+        sheet.offsetX = 17;
+        sheet.offsetY = 16;
+        sheet.carIdDisp = CarA;
+        sheet.customer = ops->customer();
+        sheet.vehicle = ops->vehicle();
+        sheet.model = ops->model();
+        return {{QStringLiteral("一枚目を印字します。"), QStringLiteral("一枚目"), sheet},
+                {QStringLiteral("二枚目を印字します。"), QStringLiteral("二枚目"), sheet}};
+    }
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const auto& r : prompter.asked)
+            t << r.title;
+        return t;
+    }
+};
+
+TEST_F(VintraPrintFlowTest, EachSheetIsAskedForAndTheJobMarkedOnceOneReachedThePrinter)
+{
+    struct Case {
+        int first, second; // the answers: 1 OK, 2 Cancel
+        bool marks;
+        int pdfs;
+        bool printedMark;
+    };
+    const Case cases[] = {{2, 1, true, 1, true}, {2, 2, true, 0, false}, {1, 1, false, 2, false}};
+    addVehicle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
+             {qint64(print::prog1::SkInspection)});
+        AllDB_Close();
+        QDir(settings::paths().DataDir + QStringLiteral("/PDF")).removeRecursively();
+        const QVector<service::VintraSheetAsk> a = asks();
+        prompter.asked.clear();
+        prompter.answer(c.first);
+        prompter.answer(c.second);
+        EXPECT_EQ(service::VintraFlow_Print(a, c.marks, CarA), service::VintraPrintOutcome{true});
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("一枚目"), QStringLiteral("二枚目")}));
+        EXPECT_EQ(prompter.asked[0].text,
+                  QStringLiteral("一枚目を印字します。\r\n"
+                                 "プリンターに用紙をセットし印字可状態にして下さい。"));
+        EXPECT_EQ(pdfs().size(), c.pdfs);
+        EXPECT_EQ((uint32_t(progress()) & print::prog1::DiagPrinted) != 0, c.printedMark);
+    }
+}
+
+TEST_F(VintraPrintFlowTest, APrinterGoneBetweenSheetsKeepsTheScreenWithThePrintedSheetMarked)
+{
+    addVehicle();
+    // The first sheet goes to the PDF writer; then the printer is gone.
+    int calls = 0;
+    service::vintraPrintHooks().print = [&](const service::VintraSheet& sheet) {
+        return ++calls == 1 ? reports::Vintra_PrintSheet(sheet) : service::VintraPrinted::NoPrinter;
+    };
+    const QVector<service::VintraSheetAsk> a = asks() << asks().first();
+    prompter.answer(1);
+    prompter.answer(1);
+    EXPECT_EQ(service::VintraFlow_Print(a, true, CarA), service::VintraPrintOutcome{false});
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("一枚目"), QStringLiteral("二枚目")}))
+        << "no further sheet is asked for";
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_NE(uint32_t(progress()) & print::prog1::DiagPrinted, 0u);
+
+    // Without a print routine nothing is printed and nothing marked.
+    service::vintraPrintHooks() = service::VintraPrintHooks{};
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
+         {qint64(print::prog1::SkInspection)});
+    AllDB_Close();
+    prompter.answer(1);
+    EXPECT_EQ(service::VintraFlow_Print(asks(), true, CarA), service::VintraPrintOutcome{false});
+    EXPECT_EQ(uint32_t(progress()) & print::prog1::DiagPrinted, 0u);
 }
 
 } // namespace

@@ -1,16 +1,11 @@
 #include "line/ui/ApointForm.h"
 
 #include "base/config_paths.h"
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/LvChoice.h"
 #include "line/apoint_book.h"
-#include "line/comm_ports.h"
-#include "line/line_files.h"
+#include "line/apoint_flow.h"
 #include "line/line_reserve.h"
-#include "line/line_state.h"
-#include "platform/env/prompter.h"
-#include "platform/vb/vb.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -32,7 +27,6 @@ namespace lm::line
 
 namespace
 {
-using lm::vb::kCrLf;
 
 const settings::SysIniSettings& apointSys()
 {
@@ -257,80 +251,13 @@ ApointScreen ApointForm::screen() const
 
 void ApointForm::book()
 {
-    if (lineState().CommBusy)
-        return; // a booking already waits for the line
-    const ApointScreen a = screen();
-    const ApointBookPlan plan = Apoint_BookPlan(a, apointSys());
-    if (plan.refused)
-        return;
-    const int line = plan.line;
-    LineDirs_Set(line);
-    if (plan.networked && !Line_ReserveCountChk(line))
-        return;
-    if (Msg_Question(Apoint_ConfirmText(a, carId_, job_, Line_CarName(job_.model), apointSys()),
-                     Apoint_ConfirmTitle(retest_)) != AnsYes)
-        return;
-    const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
-    const auto writeMarks = [&](bool sideSlip) {
-        Reserve_MarksWrite(carId_, [&](IndexRec& rec) {
-            Apoint_Marks(rec, kind_, line, mes.SstDiagnosis == 1 && sideSlip, plan.booking.mask);
-        });
-    };
-    const ApointQuestions ask = Apoint_Questions(a, runState().ProductMode, mes.LowBeamTwoStep,
-                                                 SideSlipDiagnosis_Offered(job_.model, mes));
-    try {
-        if (ask.trial) {
-            const bool lowBeam =
-                ask.lowBeam && Msg_Question(QStringLiteral("すれ違い灯モードでヘッドライトを検査しますか？"),
-                                            QStringLiteral("ヘッドライト検査方法")) == AnsYes;
-            const LowBeamMode mode = Apoint_LowBeam(mes.LowBeamTwoStep, lowBeam);
-            if (Msg_Question(
-                    QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
-                        QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
-                    QStringLiteral("検査予約実行")) == AnsYes) {
-                writeMarks(false);
-                Line_DummyResult(job_.index, mode.intensity, mode.axis, false);
-                closeScreen(this);
-                return;
-            }
-        }
-        bool sideSlip = false;
-        if (ask.sideSlip)
-            sideSlip = Msg_Question(QStringLiteral("サイドスリップの診断機能を使用する") + kCrLf +
-                                        QStringLiteral("設定になっています。") + kCrLf +
-                                        QStringLiteral("サイドスリップの診断を実施しますか？"),
-                                    QStringLiteral("サイドスリップ診断")) == AnsYes;
-        const ApointLink link = Apoint_Link(plan, apointSys(), lineState().ComPortNo);
-        if (!Comm_StatusChk(link.statusNumber, link.statusDir))
-            return;
-        CommPopup_Show(link.popupPort, link.popupText, link.popupCaption);
-        lineState().CommBusy = true;
-        ReserveInput in;
-        in.inspectionKind = kind_;
-        in.items = plan.booking.captions;
-        in.wheelbase = wheelbase_;
-        in.rearSlip = sideSlip;
-        const std::optional<int> klass = Line_BodyClass(job_.model);
-        if (!klass || (in.bodyClass = *klass, !Reserve_Transfer(line, job_, in, true)))
-            throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
-        const ApointAfter after = Apoint_After(plan, apointSys(), mes.SstDiagnosis, sideSlip);
-        if (!after.reserveIni.isEmpty())
-            LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu, after.reserveIni, mes);
-        if (after.sync)
-            Sync_FileTouch(cfgpath::join(lineState().LineSendDir, QStringLiteral("SYNC")));
-        writeMarks(sideSlip);
-    } catch (const DbError& e) {
-        e.raise();
-        if (e.number() != ErrBase + DbAbort)
-            DbError_Report(QStringLiteral("検査ライン計測予約"));
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, storeState().AccDbName);
-        DbError_Report(QStringLiteral("検査ライン計測予約"));
-    }
-    lineState().CommBusy = false;
-    CommPopup_Hide();
-    AllDB_Close();
-    closeScreen(this);
+    ApointSnapshot snap;
+    snap.screen = screen();
+    snap.job = job_;
+    snap.carId = carId_;
+    snap.wheelbase = wheelbase_;
+    if (ApointFlow_Book(snap, ApointPorts_Line()).close)
+        closeScreen(this);
 }
 
 void ApointForm::Form_Unload(int& cancel)

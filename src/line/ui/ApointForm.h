@@ -1,8 +1,8 @@
 #pragma once
 // 単独検査予約: books a chosen subset of the line's tests for the current job (single or re-test booking,
 // pre-inspection or completion inspection). The screen shows the eight items coloured by their last
-// verdict; the decisions are the plain functions of apoint_logic and apoint_book; the widget asks the
-// questions and runs the reservation transfer.
+// verdict; the decisions are the plain functions of apoint_logic and apoint_book, and 予約 is the flow of
+// apoint_flow, whose outcome the widget applies.
 
 #include "line/apoint_book.h"
 #include "line/apoint_logic.h"

@@ -13,7 +13,7 @@
 #include "lmstool/ui/screen_close.h"
 #include "mail/dm_lines.h"
 #include "mail/dm_list_print.h"
-#include "mail/dm_mail.h"
+#include "mail/dm_mail_flow.h"
 #include "mail/dm_postcard.h"
 #include "mail/mail_transport.h"
 #include "mail/ui/dm_grids.h"
@@ -47,7 +47,7 @@ namespace lm::mail
 namespace
 {
 
-const QString kErrTitle = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ");
+const QString kErrTitle = DmError_Title();
 
 struct KindLook {
     const char16_t* conditions;
@@ -81,26 +81,6 @@ QPushButton* command(QWidget* parent, const QString& name, const QString& captio
 }
 
 } // namespace
-
-QString DmDbError_Text(int code, const QString& description)
-{
-    switch (code) {
-    case DbNotOpened:
-        return QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽｵｰﾌﾟﾝｴﾗｰ！");
-    case DbTableError:
-        return QStringLiteral("ﾃｰﾌﾞﾙｵｰﾌﾟﾝｴﾗｰ！");
-    case DbSqlError:
-        return QStringLiteral("ｸｴﾘｰ異常！");
-    case DbNotFound:
-        return QStringLiteral("該当するﾃﾞｰﾀは登録されていません！");
-    case DbLocked:
-        return QStringLiteral("他の処理でﾃﾞｰﾀﾍﾞｰｽが使用されている為にｵｰﾌﾟﾝ出来ませんでした。");
-    case 3021:
-        return QString();
-    default:
-        return description;
-    }
-}
 
 DMPrtForm::DMPrtForm() : Screen(QStringLiteral("DMPrtForm"))
 {
@@ -714,83 +694,30 @@ void DMPrtForm::DmList_Print()
 
 void DMPrtForm::DmMail_Send()
 {
-    const settings::MailSettings& m = settings::mailIni();
-    if (m.Smtp.trimmed().isEmpty() || m.Address.trimmed().isEmpty())
+    if (!DmMail_Configured())
         return;
     Label2->show();
     Label2->repaint();
-    DmOutSource src = outSource();
-    const DmPrintSettings printSettings = DmPrintSettings_Loaded();
-    const bool honorificOn = printSettings.honorificPrint == 1;
-    const QString honorific = printSettings.honorific;
     DmMsg_Show();
-    QList<DmMailItem> items;
-    QVector<QVector<DmPart>> schedules;
-    bool stop = false;
-    QString openError;
-    if (!DmOut_Begin(src, &openError)) {
-        DmDbError_Show(-1, openError);
-        Label2->hide();
-        return;
-    }
-    for (int row : DmOutRows) {
-        if (row < 0 || row >= DmRows.size())
-            continue;
-        DmOutVehicle v;
-        QVector<DmPart> parts = DmPartsOut;
-        QString error;
-        const DmGathered g = DmOut_Gather(src, DmRows[row], v, parts, &error);
-        if (g == DmGathered::Stop) {
-            stop = true;
-            break;
-        }
-        if (g == DmGathered::Skip) {
-            if (!error.isEmpty())
-                DmDbError_Show(-1, error);
-            continue;
-        }
-        const DmCardLines card = DmCard_Lines(v.custName, v.custAddr, honorificOn, honorific);
-        DmMailItem item;
-        item.address = v.mailAddr;
-        item.zip = v.zip;
-        item.addrLines = card.addr;
-        item.nameLines = card.name;
-        item.carId = v.carId;
-        item.dueDate = v.dueDate;
-        item.carName = v.carName;
-        item.model = v.model;
-        item.regNoText = v.regNoText;
-        item.chassisNo = v.chassisNo;
-        item.messageLines = DmMsgLines_.lines + DmMsg_AddVehicleLines({src.kind, src.condition,
-                                                                       imText1[1]->text(), parts, v.dueDate});
-        item.person = DmRows[row].person;
-        items << item;
-        schedules << parts;
-    }
-    DmOut_End(src);
-    if (!stop) {
-        MailTransport transport;
-        DmMail_SendAll(transport, items, imText1[0]->text(), [&](int i) {
-            // The mail went out: its parts are marked as mailed.
-            if (src.kind == DmLater &&
-                !DmIssue_RecordWaiting(src.plan, items[i].carId, schedules[i], src.condition, 2))
-                Msg_Exclamation(
-                    items[i].carId.trimmed() +
-                        QStringLiteral(" のメールは送信しましたが、DM発行の記録が出来ませんでした。"),
-                    kErrTitle);
-        });
-    }
+    DmMailSnapshot snap;
+    snap.source = outSource();
+    snap.rows = DmRows;
+    snap.outRows = DmOutRows;
+    snap.partsOut = DmPartsOut;
+    snap.messageLines = DmMsgLines_.lines;
+    snap.kindText = imText1[0]->text();
+    snap.partHead = imText1[1]->text();
+    MailTransport transport;
+    const DmMailOutcome outcome = DmMailFlow_Send(snap, transport);
     Label2->hide();
     Label2->repaint();
-    if (stop)
+    if (outcome.close)
         Screen_Close(this);
 }
 
 void DMPrtForm::DmDbError_Show(int code, const QString& description)
 {
-    const QString text = DmDbError_Text(code, description);
-    if (!text.isEmpty())
-        Msg_Exclamation(text + QStringLiteral("\r処理を中断します。"), kErrTitle);
+    mail::DmDbError_Show(code, description);
 }
 
 void DMPrtForm::Form_Unload(int& cancel)

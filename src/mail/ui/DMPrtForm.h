@@ -4,6 +4,7 @@
 
 #include "lmstool/ui/screen.h"
 #include "mail/dm_gather.h"
+#include "mail/dm_mail_flow.h"
 #include "mail/dm_messages.h"
 #include "mail/dm_postcard.h"
 #include "mail/dm_query.h"
@@ -31,10 +32,6 @@ namespace lm::mail
 {
 
 class DmResultGrids;
-
-// The screen's database-error text for a result code (1 open, 2 table, 3 query, 4 not found, 9 in use);
-// empty for "no current record" (3021); the description for any other.
-QString DmDbError_Text(int code, const QString& description);
 
 class DMPrtForm : public Screen
 {

@@ -22,6 +22,7 @@
 #include "platform/vb/vb.h"
 #include "print/item_marks.h"
 #include "print/marks.h"
+#include "service/older/vintra_flow.h"
 #include "service/screens/afm_logic.h"
 #include "service/screens/skr_load.h"
 #include "service/screens/skr_save.h"
@@ -59,7 +60,6 @@ namespace
 constexpr int kRowHeight = 22;
 constexpr int kHeaderHeight = 24;
 const QString kScreenErrTitle = QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ");
-const QString kPaperLine = QStringLiteral("プリンターに用紙をセットし印字可状態にして下さい。");
 
 void paint(QWidget* w, qint32 back, qint32 fore)
 {
@@ -1252,26 +1252,10 @@ bool VintraScreen::save(bool printMode)
     s.liningMark = engine_.LiningMark;
     s.staff = imText1[9]->text();
     s.today = engine_.today();
-    if (spec_.followUp && !ops_->inShop()) {
-        const bool feature = spec_.family == VintraFamily::ServiceFeature;
-        const bool asks = !printMode && (feature || s.usageMode == 1);
-        bool yes = false;
-        if (asks) {
-            int buttons = 4 + 256;
-            yes = Msg_Question(QStringLiteral("印字していませんが整備ｽｹｼﾞｭｰﾙを更新しますか？\r\n"
-                                              "このまま更新した場合､次回この画面を開いた時に\r\n"
-                                              "今回整備にした部品は整備済みとして表示されます｡"),
-                               QStringLiteral("整備ｽｹｼﾞｭｰﾙ更新"), buttons) == 6;
-        }
-        s.convert = feature || s.usageMode == 1 ? (printMode || yes) : true;
-    }
-    const DbResult r = ops_->write(s, spec_.writeTitle);
-    if (r == DbOk)
-        return true;
-    // A lock keeps the screen and its entries for another try; any other failure closes it.
-    if (r != DbLocked)
+    const VintraSaveOutcome out = VintraFlow_Save(s, spec_.family, spec_.writeTitle, *ops_);
+    if (out.close)
         closeScreen();
-    return false;
+    return out.stored;
 }
 
 void VintraScreen::SSCommand1_Click(int index)
@@ -1334,11 +1318,7 @@ VintraSheet VintraScreen::sheetBase(VintraSheet::Body body) const
 void VintraScreen::printSheets()
 {
     const bool feature = spec_.family == VintraFamily::ServiceFeature;
-    struct Ask {
-        QString line, title;
-        VintraSheet sheet;
-    };
-    QVector<Ask> asks;
+    QVector<VintraSheetAsk> asks;
     if (feature) {
         VintraSheet d = sheetBase(VintraSheet::Diagnosis1);
         d.layout = QStringLiteral("愛車診断(診断)");
@@ -1353,15 +1333,15 @@ void VintraScreen::printSheets()
             d.wear[size_t(i)] = wear_.value[size_t(i)];
             d.wearText[size_t(i)] = imNumber2[size_t(i)]->text();
         }
-        asks << Ask{QStringLiteral("愛車診断書(F-7101)を印字します。"), QStringLiteral("愛車診断書印字確認"),
-                    d};
+        asks << VintraSheetAsk{QStringLiteral("愛車診断書(F-7101)を印字します。"),
+                               QStringLiteral("愛車診断書印字確認"), d};
         VintraSheet s = sheetBase(VintraSheet::Schedule1);
         s.layout = QStringLiteral("愛車診断(整備)");
         s.offsetX = 19;
         s.offsetY = 18;
         s.parts = ops_->sheetParts(grid_, lastIndex_);
-        asks << Ask{QStringLiteral("整備スケジュール(F-7102)を印字します。"),
-                    QStringLiteral("整備スケジュール印字確認"), s};
+        asks << VintraSheetAsk{QStringLiteral("整備スケジュール(F-7102)を印字します。"),
+                               QStringLiteral("整備スケジュール印字確認"), s};
     } else {
         VintraSheet s = sheetBase(VintraSheet::Schedule2);
         const auto& prt = settings::prtIni();
@@ -1369,35 +1349,11 @@ void VintraScreen::printSheets()
         s.offsetX = 17;
         s.offsetY = 16;
         s.parts = ops_->sheetParts(grid_, lastIndex_);
-        asks << Ask{QStringLiteral("愛車診断書を印字します。"), QStringLiteral("愛車診断書印字確認"), s};
+        asks << VintraSheetAsk{QStringLiteral("愛車診断書を印字します。"),
+                               QStringLiteral("愛車診断書印字確認"), s};
     }
-    bool printed = false;
-    for (const Ask& a : asks) {
-        if (Msg_Exclamation(a.line + QStringLiteral("\r\n") + kPaperLine, a.title, 1) != 1)
-            continue;
-        const VintraPrinted r =
-            vintraPrintHooks().print ? vintraPrintHooks().print(a.sheet) : VintraPrinted::NoPrinter;
-        if (r == VintraPrinted::NoPrinter) {
-            // The printer layer has told why; the screen stays, with what reached the printer marked.
-            if (printed && (!spec_.followUp || ops_->inShop()))
-                Skr_MarkPrinted(carId_);
-            AllDB_Close();
-            return;
-        }
-        if (r == VintraPrinted::NotDelivered) {
-            Msg_Exclamation(
-                QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
-                a.title);
-            continue;
-        }
-        printed = true;
-    }
-    const bool marks = !spec_.followUp || ops_->inShop();
-    if (printed && marks && Skr_MarkPrinted(carId_) != DbOk)
-        Msg_Exclamation(QStringLiteral("愛車診断書は印字しましたが印字済みの記録ができませんでした｡"),
-                        QStringLiteral("愛車診断書印字確認"));
-    AllDB_Close();
-    closeScreen();
+    if (VintraFlow_Print(asks, !spec_.followUp || ops_->inShop(), carId_).close)
+        closeScreen();
 }
 
 void registerOlderScreens()

@@ -1,0 +1,41 @@
+#pragma once
+// 予約 of the single-test screen as one flow over what the screen holds: the refusals, the reservation
+// count of a networked line, the confirmation, the trial and side-slip questions, the link check, the
+// transfer with the busy mark of the line, the diagnosis file, the SYNC mark and the job's marks, and the
+// report of a failed store. The questions go through the prompter; the screen applies the outcome.
+
+#include "line/apoint_book.h"
+#include "line/line_builders.h"
+#include "line/line_jobs.h"
+
+#include <QString>
+#include <functional>
+
+namespace lm::line
+{
+
+// What the screen holds when 予約 is pressed.
+struct ApointSnapshot {
+    ApointScreen screen;
+    LineJob job;   // the job as the screen opened it
+    QString carId; // the vehicle as shown
+    int wheelbase = 0;
+};
+
+// The line link of the booking: the partner's reachability and the transfer of the frames.
+struct ApointPorts {
+    std::function<bool(int number, const QString& path)> statusChk;
+    std::function<bool(int line, const LineJob& job, const ReserveInput& in, bool withCriteria)> transfer;
+};
+// The link of this program (Comm_StatusChk, Reserve_Transfer).
+ApointPorts ApointPorts_Line();
+
+// What the screen does afterwards: close, or stay open for another choice.
+struct ApointOutcome {
+    bool close = false;
+    bool operator==(const ApointOutcome&) const = default;
+};
+
+ApointOutcome ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& ports);
+
+} // namespace lm::line
