@@ -1,5 +1,7 @@
 #include "store/row_edit.h"
 
+#include "platform/vb/vb.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -9,25 +11,10 @@ namespace lm
 namespace
 {
 
+// A stored bit or a single character compares as the number it holds.
 bool isNumber(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
+    return vb::isNumberType(v) || v.typeId() == QMetaType::Bool || v.typeId() == QMetaType::Char;
 }
 
 bool isWhole(const QVariant& v)

@@ -268,37 +268,44 @@ QVector<schema::Table> familyTables(const LineFamily& f, const QString& descript
     return out;
 }
 
+// One column of every line: its name without the line's number, and the array member that holds it.
+template <class Rec, class Array> struct LineColumn {
+    QString name;
+    Array Rec::*member;
+};
+
+// The columns of the lines in the table's order: the line's columns one after another, each named with
+// the line's number (区分1, コード1, …, 区分2, …).
+template <class Rec, class... Arrays>
+fields::FieldList<Rec> lineFields(const LineColumn<Rec, Arrays>&... columns)
+{
+    fields::FieldList<Rec> l;
+    for (int i = 0; i < LineCount; ++i) {
+        const QString n = QString::number(i + 1);
+        (l << ... << fields::field(columns.name + n, columns.member, i));
+    }
+    return l;
+}
+
 } // namespace
 
 const fields::FieldList<SagyoRec>& Sagyo_LineFields()
 {
-    static const fields::FieldList<SagyoRec> list = [] {
-        fields::FieldList<SagyoRec> l;
-        for (int i = 0; i < LineCount; ++i) {
-            const QString n = QString::number(i + 1);
-            l << fields::field(QStringLiteral("区分") + n, &SagyoRec::区分, i)
-              << fields::field(QStringLiteral("コード") + n, &SagyoRec::コード, i)
-              << fields::field(QStringLiteral("処置") + n, &SagyoRec::処置, i)
-              << fields::field(QStringLiteral("指示名") + n, &SagyoRec::指示名, i);
-        }
-        return l;
-    }();
+    static const fields::FieldList<SagyoRec> list =
+        lineFields(LineColumn{QStringLiteral("区分"), &SagyoRec::区分},
+                   LineColumn{QStringLiteral("コード"), &SagyoRec::コード},
+                   LineColumn{QStringLiteral("処置"), &SagyoRec::処置},
+                   LineColumn{QStringLiteral("指示名"), &SagyoRec::指示名});
     return list;
 }
 
 const fields::FieldList<BuhinRec>& Buhin_LineFields()
 {
-    static const fields::FieldList<BuhinRec> list = [] {
-        fields::FieldList<BuhinRec> l;
-        for (int i = 0; i < LineCount; ++i) {
-            const QString n = QString::number(i + 1);
-            l << fields::field(QStringLiteral("区分") + n, &BuhinRec::区分, i)
-              << fields::field(QStringLiteral("コード") + n, &BuhinRec::コード, i)
-              << fields::field(QStringLiteral("数量") + n, &BuhinRec::数量, i)
-              << fields::field(QStringLiteral("部品名") + n, &BuhinRec::部品名, i);
-        }
-        return l;
-    }();
+    static const fields::FieldList<BuhinRec> list =
+        lineFields(LineColumn{QStringLiteral("区分"), &BuhinRec::区分},
+                   LineColumn{QStringLiteral("コード"), &BuhinRec::コード},
+                   LineColumn{QStringLiteral("数量"), &BuhinRec::数量},
+                   LineColumn{QStringLiteral("部品名"), &BuhinRec::部品名});
     return list;
 }
 

@@ -12,6 +12,7 @@
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
+#include "support/stored_row.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -81,18 +82,9 @@ TEST_F(IssueStoreTest, TheStoreKeepsWhatAnotherStationStoredWhileTheScreenWasOpe
     exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET タイヤ溝 = '065065'"));
     ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
     EXPECT_EQ(registerRow(123).車両ID, key) << "the store registered the number";
-    KokyakuRec c;
-    c.車両ID = CarA;
-    SharyoRec v;
-    v.車両ID = CarA;
-    KensaRec k;
-    k.車両ID = CarA;
-    k.VisitSlot = 1;
-    int m = 0;
-    ASSERT_EQ(Kokyaku_Access(ModeRead, c, m), DbOk);
-    ASSERT_EQ(Sharyo_Access(ModeRead, v, m), DbOk);
-    ASSERT_EQ(Kensa_Access(ModeRead, k, m), DbOk);
-    AllDB_Close();
+    const auto c = test::StoredRowOf<KokyakuRec>(CarA);
+    const auto v = test::StoredRowOf<SharyoRec>(CarA);
+    const auto k = test::StoredRowOf<KensaRec>(CarA);
     EXPECT_EQ(c.依頼者電話, QStringLiteral("03-4242-4242"));
     EXPECT_EQ(storedInsurance().営業保険料.toDouble(), 17650);
     EXPECT_EQ(v.走行距離[0], 60000);

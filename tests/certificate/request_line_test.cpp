@@ -5,6 +5,7 @@
 #include "certificate/issue/issue_store.h"
 #include "print/ocr_upload.h"
 #include "request_fixture.h"
+#include "support/stored_row.h"
 
 #include <map>
 
@@ -263,11 +264,7 @@ TEST_F(RequestLineTest, AFailingRequestIsReportedAndTheDataStayStored)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(
         prompter.last().text.startsWith(QStringLiteral("電子保適の要求ファイルを書き出せませんでした｡")));
-    KokyakuRec k;
-    k.車両ID = CarA;
-    int m = 0;
-    ASSERT_EQ(Kokyaku_Access(ModeRead, k, m), DbOk);
-    AllDB_Close();
+    const auto k = test::StoredRowOf<KokyakuRec>(CarA);
     EXPECT_EQ(k.使用者, QStringLiteral("鈴木 一郎"));
 }
 

@@ -97,6 +97,24 @@ protected:
         b2.replace(1, 8, "00000000");
         return b1 + b2;
     }
+    // An upload as received: block 1 (which names the file) followed by the rest.
+    static QString received(const QByteArray& b1, const QByteArray& rest = {})
+    {
+        const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
+        writeFile(file, b1 + rest);
+        return file;
+    }
+    // The import of `file` fails with a message starting `told`, the clerk keeps no file, and the
+    // databases are as `before`.
+    void expectRefused(const QString& file, int kind, const QString& told, const QByteArray& before)
+    {
+        prompter.asked.clear();
+        prompter.answer(7); // not kept
+        EXPECT_FALSE(Hhc_ImportFile(file, kind));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_TRUE(prompter.last().text.startsWith(told)) << prompter.last().text.toStdString();
+        EXPECT_EQ(databases(), before);
+    }
     QString tablet(const QString& text)
     {
         const QString file =
@@ -147,8 +165,7 @@ TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
     b1.replace(55, 3, cp932::encode(QStringLiteral("$ﾚ_")));
     QByteArray b2 = Hhc_FrameInit();
     b2.replace(1, 8, "00000000");
-    const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
-    writeFile(file, b1 + b2);
+    const QString file = received(b1, b2);
     const QByteArray before = databases();
     prompter.answer(6); // save for another attempt
     {
@@ -168,8 +185,7 @@ TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
 TEST_F(HhcImport, AnImportKeepsWhatAnotherStationIsCommittingToTheVisit)
 {
     const QByteArray bytes = upload(51000, QStringLiteral("$ﾚ_"));
-    const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(bytes);
-    writeFile(file, bytes);
+    const QString file = received(bytes);
     // The workspace waits for the other station's lock as long as a workstation would.
     AllDB_Close();
     storeState().workspace.reset();
@@ -221,26 +237,14 @@ TEST_F(HhcImport, AnOdometerOutOfRangeFailsTheImport)
                                          {"-00001", "走行距離が範囲外です"}}) {
         SCOPED_TRACE(odometer);
         b1.replace(41, 6, odometer);
-        const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
-        writeFile(file, b1 + b2);
-        prompter.asked.clear();
-        prompter.answer(7); // not kept
-        EXPECT_FALSE(Hhc_ImportFile(file, 1));
-        ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_TRUE(prompter.last().text.startsWith(QString::fromUtf8(told)));
-        EXPECT_EQ(databases(), before);
+        expectRefused(received(b1, b2), 1, QString::fromUtf8(told), before);
     }
     for (const char* odometer : {"1e99", "9999999"}) {
         SCOPED_TRACE(odometer);
         const QString file =
             tablet(QStringLiteral("[進捗情報]\n受入目視=入力済み\n[点検情報(目視)]\n走行距離=") +
                    QString::fromUtf8(odometer) + QStringLiteral("\n点検年月日=2026/12/01\n"));
-        prompter.asked.clear();
-        prompter.answer(7);
-        EXPECT_FALSE(Hhc_ImportFile(file, 4));
-        ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("走行距離が範囲外です")));
-        EXPECT_EQ(databases(), before);
+        expectRefused(file, 4, QStringLiteral("走行距離が範囲外です"), before);
     }
 }
 
@@ -270,24 +274,11 @@ TEST_F(HhcImport, AValueItsColumnCannotTakeFailsTheImportAndIsNamed)
         QByteArray one = b1, two = Hhc_FrameInit();
         two.replace(1, 8, "02000000"); // the needle's flag
         (c.inBlock1 ? one : two).replace(c.at, c.bytes.size(), c.bytes);
-        const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(one);
-        writeFile(file, one + two);
-        prompter.asked.clear();
-        prompter.answer(7); // not kept
-        EXPECT_FALSE(Hhc_ImportFile(file, 1));
-        ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_TRUE(prompter.last().text.startsWith(QString::fromUtf8(c.told)))
-            << prompter.last().text.toStdString();
-        EXPECT_EQ(databases(), before);
+        expectRefused(received(one, two), 1, QString::fromUtf8(c.told), before);
     }
     const QString file = tablet(QStringLiteral("[進捗情報]\n測定キー=入力済み\n[整備情報(パッド)]\n"
                                                "パッド残厚(右)(後々軸)=99999\n"));
-    prompter.asked.clear();
-    prompter.answer(7);
-    EXPECT_FALSE(Hhc_ImportFile(file, 4));
-    ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("パッド残厚(右)(後々軸)が範囲外です: 99999")));
-    EXPECT_EQ(databases(), before);
+    expectRefused(file, 4, QStringLiteral("パッド残厚(右)(後々軸)が範囲外です: 99999"), before);
 }
 
 TEST_F(HhcImport, ReceivedFilesAreFoundWhateverTheCaseOfTheirEnding)

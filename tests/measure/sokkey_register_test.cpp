@@ -7,6 +7,7 @@
 #include "measure/sokkey_register.h"
 #include "print/eco_import.h"
 #include "sokkey_fixture.h"
+#include "support/stored_row.h"
 
 namespace lm::test
 {
@@ -83,16 +84,9 @@ TEST_F(SokkeyRegister, TheRowsKeepWhatAnotherStationStoredWhileTheScreenWasOpen)
     const KensaRec k = storedKensa();
     EXPECT_EQ(k.適合証交付番号, 4242);
     EXPECT_EQ(k.測定キー, -21761) << "the screen's own column";
-    HokenRec h;
-    h.車両ID = CarA;
-    SharyoRec v;
-    v.車両ID = CarA;
-    ShashuRec m;
-    m.車両ID = CarA;
-    ASSERT_EQ(Hoken_Access(ModeRead, h, msg), DbOk);
-    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
-    ASSERT_EQ(Shashu_Access(ModeRead, m, msg), DbOk);
-    AllDB_Close();
+    const auto h = test::StoredRowOf<HokenRec>(CarA);
+    const auto v = test::StoredRowOf<SharyoRec>(CarA);
+    const auto m = test::StoredRowOf<ShashuRec>(CarA);
     EXPECT_EQ(h.証明書番号1, QStringLiteral("J-4242"));
     EXPECT_EQ(v.車検満了日.date(), QDate(2027, 3, 31));
     EXPECT_EQ(m.車両重量, 1350);

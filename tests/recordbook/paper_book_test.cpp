@@ -15,6 +15,7 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "support/paper_check.h"
+#include "support/paper_widest.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,19 @@ protected:
         return QStringLiteral("記録簿(") + QString::fromUtf8(kUses[c.use]) + u')' +
                print::kirokuVariantWord(c.layout) + sheet + QString::fromUtf8(editions[c.version]);
     }
+    // The book of the case with every sheet ticked, and at its widest when `full`.
+    void choose(const BookCase& c, bool full)
+    {
+        ctx.settings.KirokuboKind = c.layout;
+        ctx.settings.KirokuboVersion = c.version;
+        ctx.sharyo.記録簿 = uint8_t(c.use);
+        ctx.controls.SSCheck0 = {true, true, true, true, true, true};
+        if (full)
+            widest();
+    }
     void widest()
     {
-        ctx.kokyaku.使用者 = ctx.kokyaku.依頼者 = test::PaperWide(25);
-        ctx.kokyaku.使用者住所 = ctx.kokyaku.依頼者住所 = test::PaperWide(50);
-        ctx.kokyaku.依頼者電話 = QString(13, u'8');
+        test::PaperWidest_Contact(ctx.kokyaku);
         ctx.kokyaku.受付店舗 = test::PaperWide(20);
         ctx.sharyo.車台番号 = QString(20, u'W');
         ctx.sharyo.初度登録 = QDateTime(QDate(2028, 12, 1), QTime());
@@ -62,24 +71,10 @@ protected:
         ctx.CarNameText = test::PaperWide(10);
         ctx.KindName = ctx.UseName = ctx.FuelName = ctx.PrivBizName = test::PaperWide(4);
         ctx.BodyShapeName = test::PaperWide(10);
-        ctx.carModel.型式 = QString(20, u'W');
-        ctx.carModel.原動機型式 = QString(24, u'W');
-        ctx.carModel.型式指定 = QStringLiteral("88888");
-        ctx.carModel.類別区分 = QStringLiteral("8888");
-        ctx.carModel.排気量 = QStringLiteral("88.888");
-        ctx.carModel.定員1 = 99;
-        ctx.carModel.積載量1 = 99998;
-        ctx.carModel.車両重量 = 99998;
-        ctx.carModel.総重量1 = 99998;
-        ctx.carModel.長さ = ctx.carModel.幅 = ctx.carModel.高さ = 9999;
-        ctx.carModel.前前軸重 = ctx.carModel.前後軸重 = ctx.carModel.後前軸重 = ctx.carModel.後後軸重 = 9999;
+        test::PaperWidest_Model(ctx.carModel);
         ctx.kensa.入検目視 = ctx.kensa.整備結果 = QString(140, QChar(u'ﾚ'));
         ctx.kensa.点検日 = QDateTime(QDate(2028, 12, 28), QTime());
-        for (int i = 0; i < 5; ++i) {
-            ctx.kensa.その他点検名[size_t(i)] = test::PaperWide(20);
-            ctx.kensa.アドバイス[size_t(i)] = test::PaperWide(40);
-        }
-        ctx.kensa.その他点検記号 = QStringLiteral("AAAAA");
+        test::PaperWidest_Checks(ctx.kensa);
         for (int r = 0; r < 60; ++r) {
             ctx.sagyo.区分[size_t(r)] = QStringLiteral("C");
             ctx.sagyo.指示名[size_t(r)] = test::PaperWide(40);
@@ -106,12 +101,7 @@ protected:
 TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
 {
     const auto [c, full] = GetParam();
-    ctx.settings.KirokuboKind = c.layout;
-    ctx.settings.KirokuboVersion = c.version;
-    ctx.sharyo.記録簿 = uint8_t(c.use);
-    ctx.controls.SSCheck0 = {true, true, true, true, true, true};
-    if (full)
-        widest();
+    choose(c, full);
     const QString layout = layoutOf(c);
     open(layout);
     Print_Nuke(ctx);
@@ -134,6 +124,13 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
         test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
 }
 
+std::string caseName(const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info)
+{
+    const BookCase& c = std::get<0>(info.param);
+    return "layout" + std::to_string(c.layout) + "_use" + std::to_string(c.use) + "_v" +
+           std::to_string(c.version) + (std::get<1>(info.param) ? "_widest" : "_empty");
+}
+
 std::vector<BookCase> everyBook()
 {
     std::vector<BookCase> out;
@@ -146,13 +143,7 @@ std::vector<BookCase> everyBook()
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, BookPaper,
-                         ::testing::Combine(::testing::ValuesIn(everyBook()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info) {
-                             const BookCase& c = std::get<0>(info.param);
-                             return "layout" + std::to_string(c.layout) + "_use" + std::to_string(c.use) +
-                                    "_v" + std::to_string(c.version) +
-                                    (std::get<1>(info.param) ? "_widest" : "_empty");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(everyBook()), ::testing::Bool()), caseName);
 
 // The statutory periodic-inspection sheet of every book above: the job's identity at its widest and
 // empty, and its marks.
@@ -163,12 +154,7 @@ class PeriodicPaper : public BookPaper
 TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
 {
     const auto [c, full] = GetParam();
-    ctx.settings.KirokuboKind = c.layout;
-    ctx.settings.KirokuboVersion = c.version;
-    ctx.sharyo.記録簿 = uint8_t(c.use);
-    ctx.controls.SSCheck0 = {true, true, true, true, true, true};
-    if (full)
-        widest();
+    choose(c, full);
     ctx.sharyo.検査 = 4;
     ASSERT_EQ(sheetChoice(ctx), SheetChoice::Statutory);
     const QString layout = layoutOf(c, QStringLiteral("点検"));
@@ -188,13 +174,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, PeriodicPaper,
-                         ::testing::Combine(::testing::ValuesIn(everyBook()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info) {
-                             const BookCase& c = std::get<0>(info.param);
-                             return "layout" + std::to_string(c.layout) + "_use" + std::to_string(c.use) +
-                                    "_v" + std::to_string(c.version) +
-                                    (std::get<1>(info.param) ? "_widest" : "_empty");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(everyBook()), ::testing::Bool()), caseName);
 
 // The parts slips, pre-printed and blank A4, with two sheets of parts of the longest names and a head at
 // its widest, and with nothing in them.

@@ -19,6 +19,18 @@ namespace
 
 using namespace reports;
 
+// The shared master row of model 12345-0001 in the car model database `db`, as stored now.
+CarModelRec storedModel(const QString& db)
+{
+    CarModelRec m;
+    m.型式指定 = QStringLiteral("12345");
+    m.類別区分 = QStringLiteral("0001");
+    int quiet = 0;
+    EXPECT_EQ(CarModel_Lookup(CarModelRead, m, quiet, db), DbOk);
+    AllDB_Close();
+    return m;
+}
+
 TEST_F(KarteTest, TheNewestVisitLoadsFirstAndEachEarlierSlotOnDemand)
 {
     addVisits(3);
@@ -234,12 +246,7 @@ TEST_F(KarteTest, TheSaveWritesOnlyTheEditedFieldsAndKeepsAnotherStationsChanges
     EXPECT_EQ(c.受付店舗, QStringLiteral("別店舗"));
     EXPECT_EQ(c.使用者住所, QStringLiteral("別の住所")) << "a field left as loaded is not written";
     EXPECT_EQ(stored(keyed<ShashuRec>(), Shashu_Access).通称名, QStringLiteral("ルメスタ"));
-    CarModelRec master;
-    master.型式指定 = QStringLiteral("12345");
-    master.類別区分 = QStringLiteral("0001");
-    int quiet = 0;
-    ASSERT_EQ(CarModel_Lookup(CarModelRead, master, quiet, j.vehicle.車種DB), DbOk);
-    AllDB_Close();
+    const CarModelRec master = storedModel(j.vehicle.車種DB);
     EXPECT_EQ(master.通称名, QStringLiteral("ルメスタ"));
     EXPECT_TRUE(d.model.通称名.isEmpty()) << "the chart's car model keeps its old name";
 }
@@ -261,26 +268,18 @@ TEST_F(KarteTest, TheSaveTouchesTheSharedCarModelOnlyForANewCommonNameAndThenOnl
     master.通称名 = QStringLiteral("マスター通称");
     int quiet = 0;
     ASSERT_EQ(CarModel_Lookup(CarModelWrite, master, quiet, j.vehicle.車種DB), DbOk);
-    const auto storedMaster = [&] {
-        CarModelRec m;
-        m.型式指定 = QStringLiteral("12345");
-        m.類別区分 = QStringLiteral("0001");
-        int q = 0;
-        EXPECT_EQ(CarModel_Lookup(CarModelRead, m, q, j.vehicle.車種DB), DbOk);
-        AllDB_Close();
-        return m;
-    };
     KarteData d = loaded();
     KartePage page = Karte_FillPage(d, 4);
     page.memo = QStringLiteral("メモだけ");
     ASSERT_EQ(Karte_SaveCar(d, Karte_EditsOf(page)), DbOk);
-    EXPECT_EQ(storedMaster().車両重量, 1200) << "no common name edited: the master is not touched";
-    EXPECT_EQ(storedMaster().通称名, QStringLiteral("マスター通称"));
+    EXPECT_EQ(storedModel(j.vehicle.車種DB).車両重量, 1200)
+        << "no common name edited: the master is not touched";
+    EXPECT_EQ(storedModel(j.vehicle.車種DB).通称名, QStringLiteral("マスター通称"));
 
     page.imText2[8] = QStringLiteral("新しい通称");
     ASSERT_EQ(Karte_SaveCar(d, Karte_EditsOf(page)), DbOk);
-    EXPECT_EQ(storedMaster().通称名, QStringLiteral("新しい通称"));
-    EXPECT_EQ(storedMaster().車両重量, 1200) << "only the common name is written";
+    EXPECT_EQ(storedModel(j.vehicle.車種DB).通称名, QStringLiteral("新しい通称"));
+    EXPECT_EQ(storedModel(j.vehicle.車種DB).車両重量, 1200) << "only the common name is written";
     EXPECT_EQ(stored(keyed<ShashuRec>(), Shashu_Access).車両重量, 1000);
     auto db = dao::Database::open(dbDir + QStringLiteral("/車種/ルメスタ自動車.mdb"), true);
     EXPECT_EQ(

@@ -12,6 +12,7 @@
 #include "reports/instruction/siji_print.h"
 #include "settings/item_lists.h"
 #include "support/paper_check.h"
+#include "support/paper_widest.h"
 
 namespace lm::test
 {
@@ -144,31 +145,15 @@ protected:
     // The records of a job with every text at the longest its field takes and every number at its largest.
     static void widestRecords(Job& j)
     {
-        j.customer.使用者 = j.customer.依頼者 = test::PaperWide(25);
-        j.customer.使用者住所 = j.customer.依頼者住所 = test::PaperWide(50);
-        j.customer.依頼者電話 = narrowText(13, u'8');
+        test::PaperWidest_Contact(j.customer);
         j.customer.受付日[0] = j.customer.受付日[1] = QDateTime(QDate(2028, 12, 28), QTime());
         j.vehicle.車台番号 = narrowText(20);
         j.vehicle.走行距離[0] = j.vehicle.走行距離[1] = 999999;
         j.vehicle.初度登録 = QDateTime(QDate(2028, 12, 1), QTime());
         j.vehicle.車検満了日 = QDateTime(QDate(2028, 12, 28), QTime());
-        j.model.型式 = narrowText(20);
-        j.model.原動機型式 = narrowText(24);
-        j.model.型式指定 = QStringLiteral("88888");
-        j.model.類別区分 = QStringLiteral("8888");
-        j.model.排気量 = QStringLiteral("88.888");
-        j.model.定員1 = 99;
-        j.model.積載量1 = 99998;
-        j.model.車両重量 = 99998;
-        j.model.総重量1 = 99998;
-        j.model.長さ = j.model.幅 = j.model.高さ = 9999;
-        j.model.前前軸重 = j.model.前後軸重 = j.model.後前軸重 = j.model.後後軸重 = 9999;
+        test::PaperWidest_Model(j.model);
         j.kensa.入検目視 = QString(140, QChar(u'ﾚ'));
-        j.kensa.その他点検記号 = QStringLiteral("AAAAA");
-        for (int i = 0; i < 5; ++i) {
-            j.kensa.その他点検名[size_t(i)] = test::PaperWide(20);
-            j.kensa.アドバイス[size_t(i)] = test::PaperWide(40);
-        }
+        test::PaperWidest_Checks(j.kensa);
         for (int r = 0; r < 60; ++r) {
             j.work.区分[size_t(r)] = r % 2 ? QStringLiteral("C") : QString();
             j.work.コード[size_t(r)] = narrowText(15, u'8');

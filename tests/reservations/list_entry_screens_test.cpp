@@ -45,6 +45,15 @@ protected:
         reserveHandover().ReserveDate = QDate(2024, 6, 3);
     }
     ReserveListForm* openList() { return open<ReserveListForm>(QStringLiteral("ReserveListForm")); }
+    // The booking screen opened empty from the list, with 品川 chosen in the office list it shows.
+    ReserveForm* openNewEntry()
+    {
+        ReserveListForm* l = openList();
+        codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+        l->SSCommand1[0]->click();
+        settle();
+        return screen<ReserveForm>();
+    }
     static QStringList listed(const ReserveListForm* l)
     {
         QStringList out;
@@ -166,11 +175,7 @@ TEST_F(ListAndEntry, ACorrectionComesBackToTheSameList)
 
 TEST_F(ListAndEntry, ABookingTypedIn)
 {
-    ReserveListForm* l = openList();
-    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
-    l->SSCommand1[0]->click();
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveForm* entry = openNewEntry();
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->windowTitle(), QStringLiteral("予約登録"));
     EXPECT_EQ(entry->imText1[kOffice]->text(), QStringLiteral("品川"));
@@ -220,11 +225,7 @@ TEST_F(ListAndEntry, ABookingTypedIn)
 // the class number box takes a click and typing, and the office and kana boxes take no digits.
 TEST_F(ListAndEntry, ThePlateTypedAfterTheOfficeLandsInItsBoxes)
 {
-    ReserveListForm* l = openList();
-    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
-    l->SSCommand1[0]->click();
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveForm* entry = openNewEntry();
     ASSERT_TRUE(entry);
     const auto typeHere = [](const QString& text) {
         typeText(QApplication::focusWidget(), text);
@@ -266,11 +267,7 @@ TEST_F(ListAndEntry, ThePlateTypedAfterTheOfficeLandsInItsBoxes)
 // 中断 with typed entries asks; no keeps the booking screen and what was typed.
 TEST_F(ListAndEntry, AbandoningTypedEntriesAsks)
 {
-    ReserveListForm* l = openList();
-    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
-    l->SSCommand1[0]->click();
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveForm* entry = openNewEntry();
     ASSERT_TRUE(entry);
     ImText* classNo = entry->imText1[kClassNo];
     typeText(classNo, QStringLiteral("300"));
@@ -293,11 +290,7 @@ TEST_F(ListAndEntry, AbandoningTypedEntriesAsks)
 // lost the focus) is left when the next field takes the focus: its colour comes back and its rule runs.
 TEST_F(ListAndEntry, AFieldLeftBehindAListIsLeftAtTheNextField)
 {
-    ReserveListForm* l = openList();
-    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
-    l->SSCommand1[0]->click();
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveForm* entry = openNewEntry();
     ASSERT_TRUE(entry);
     entry->imText1[kOffice]->setFocus();
     settle();
@@ -338,11 +331,7 @@ TEST_F(ListAndEntry, TheListPrintsAndPreviews)
 // The controls the entry rules can name are controls of the screen.
 TEST_F(ListAndEntry, EveryControlTheEntryRulesNameIsAControlOfTheScreen)
 {
-    ReserveListForm* l = openList();
-    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
-    l->SSCommand1[0]->click();
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveForm* entry = openNewEntry();
     ASSERT_TRUE(entry);
     for (const ControlArrayName& array : kReserveControlNames)
         EXPECT_NE(entry->control(array.name, 0), nullptr) << array.name;

@@ -4,6 +4,7 @@
 #include "service_fixture.h"
 #include "store/kensa_codec.h"
 #include "support/store_files.h"
+#include "support/stored_row.h"
 
 namespace lm::test
 {
@@ -240,11 +241,7 @@ protected:
         const KensaRec k = storedKensa();
         EXPECT_EQ(k.適合証交付番号, 4242);
         EXPECT_FLOAT_EQ(k.タイヤ溝[2], 6.5f);
-        KokyakuRec c;
-        c.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Kokyaku_Access(ModeRead, c, m), DbOk);
-        AllDB_Close();
+        const auto c = test::StoredRowOf<KokyakuRec>(CarA);
         EXPECT_EQ(c.依頼者, QStringLiteral("他端末　次郎"));
         EXPECT_EQ(storedService().DM発行[3], 1);
         if (partsLine) {
@@ -264,11 +261,7 @@ TEST_F(SaveMeanwhileTest, TheDiagnosisSavesKeepWhatAnotherStationStoredMeanwhile
         otherStationChanges();
         ASSERT_EQ(Skr_DataSave(job, button), DbOk);
         expectTheyStand(button == 0);
-        KokyakuRec c;
-        c.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Kokyaku_Access(ModeRead, c, m), DbOk);
-        AllDB_Close();
+        const auto c = test::StoredRowOf<KokyakuRec>(CarA);
         EXPECT_EQ(c.依頼者電話, QStringLiteral("03-5555-5555")) << "the screen's own column";
         EXPECT_EQ(job.customer.依頼者, QStringLiteral("他端末　次郎")) << "the screen takes the stored row";
         if (button == 0) {

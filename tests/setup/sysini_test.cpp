@@ -87,6 +87,18 @@ protected:
         return c;
     }
     SysIniSnapshot snapshot() { return SysIni_Snapshot(context()); }
+    // The settings screen's snapshot as the screen holds it once opened.
+    SysIniSnapshot openedSnapshot()
+    {
+        SysIniSnapshot s = snapshot();
+        SysIni_Opened(s);
+        return s;
+    }
+    // Handheld kind 3, a laser printer and a modem on the machine.
+    void loadHandheldThreeOnALaser()
+    {
+        load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    }
     SysIniSink recording(SysIniRecord& r)
     {
         SysIniSink sink;
@@ -713,11 +725,10 @@ TEST_F(SysIniRulesTest, RegistrationWritesEachFileOnceAfterBothChecks)
 // A read-only PRTINIT.ini: SYSINIT.ini is not written either, so "nothing changed" is true.
 TEST_F(SysIniRulesTest, ASettingsFileThatCannotBeWrittenIsReportedAndNoFileIsWritten)
 {
-    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    loadHandheldThreeOnALaser();
     SysIniRecord r;
     const SysIniSink sink = writingFiles(r);
-    SysIniSnapshot s = snapshot();
-    SysIni_Opened(s);
+    SysIniSnapshot s = openedSnapshot();
     Basic_IntervalLeave(s, QStringLiteral("35"));
     s.hhcKind = QStringLiteral("1");
     const QString sys = dataFile(QStringLiteral("SYSINIT.ini")),
@@ -738,7 +749,7 @@ TEST_F(SysIniRulesTest, ASettingsFileThatCannotBeWrittenIsReportedAndNoFileIsWri
 // destination; this workstation's goes to its program folder.
 TEST_F(SysIniRulesTest, AClientNeverWritesTheSharedBackupLog)
 {
-    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    loadHandheldThreeOnALaser();
     const QString shared = path(QStringLiteral("shared/"));
     QDir().mkpath(shared + QStringLiteral("車種"));
     QDir().mkpath(shared + QStringLiteral("住所"));
@@ -748,8 +759,7 @@ TEST_F(SysIniRulesTest, AClientNeverWritesTheSharedBackupLog)
     const QByteArray hostLog = readFile(shared + QStringLiteral("BACKUP.LOG"));
     SysIniRecord r;
     const SysIniSink sink = writingFiles(r);
-    SysIniSnapshot s = snapshot();
-    SysIni_Opened(s);
+    SysIniSnapshot s = openedSnapshot();
     s.share.value = 1;
     Share_Change(s);
     s.sharedDbText = shared;
@@ -766,7 +776,7 @@ TEST_F(SysIniRulesTest, AClientNeverWritesTheSharedBackupLog)
 // its former destination back, and the registration writes the files as they were.
 TEST_F(SysIniRulesTest, ABackupFolderTheFileCannotHoldIsRefusedAndNotMade)
 {
-    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    loadHandheldThreeOnALaser();
     SysIniSnapshot s = snapshot();
     const QString old = s.backupPath[1];
     const QString josé = path(QStringLiteral("home/josé/バックアップ")), año = path(QStringLiteral("Año😀"));
@@ -784,11 +794,10 @@ TEST_F(SysIniRulesTest, ABackupFolderTheFileCannotHoldIsRefusedAndNotMade)
 
 TEST_F(SysIniRulesTest, APageTextSysinitCannotHoldRefusesTheRegistration)
 {
-    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    loadHandheldThreeOnALaser();
     SysIniRecord r;
     const SysIniSink sink = writingFiles(r);
-    SysIniSnapshot s = snapshot();
-    SysIni_Opened(s);
+    SysIniSnapshot s = openedSnapshot();
     s.OrderNoTitleLong = QStringLiteral("Año😀");
     const QString sys = dataFile(QStringLiteral("SYSINIT.ini"));
     const QByteArray before = readFile(sys);

@@ -32,6 +32,14 @@ protected:
     DbResult save(const std::function<void()>& body) { return Writes_InTransactionQuiet(body); }
 };
 
+// The key of the board row of `id`.
+IndexRec boardKey(const QString& id)
+{
+    IndexRec key;
+    key.車両ID = id;
+    return key;
+}
+
 KokyakuRec customerOf(const QString& id)
 {
     KokyakuRec c;
@@ -86,8 +94,7 @@ TEST(RowMerge, ThreeWayMergeOfColumnValues)
 TEST_F(RowEditTest, TheSavesOwnBitsAreSetOnTheBoardRowAsStoredNow)
 {
     putOnBoard(CarA);
-    IndexRec key;
-    key.車両ID = CarA;
+    const IndexRec key = boardKey(CarA);
     const IndexRec base = stored(key);
     exec(dbname::Index, QStringLiteral("Fインデックス"),
          QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 受注番号 = ? WHERE 車両ID = ?"),
@@ -102,8 +109,7 @@ TEST_F(RowEditTest, ABoardRowGoneMeanwhileFailsTheSaveAndNothingIsWritten)
 {
     putOnBoard(CarA);
     put(customerOf(CarA));
-    IndexRec key;
-    key.車両ID = CarA;
+    const IndexRec key = boardKey(CarA);
     const IndexRec base = stored(key);
     const KokyakuRec customer = stored(customerOf(CarA));
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"),
@@ -153,8 +159,7 @@ TEST_F(RowEditTest, AnInspectionSaveKeepsWhatWasStoredMeanwhileDownToOneTyreAndO
 TEST_F(RowEditTest, ProgressBitsMergeBitByBit)
 {
     putOnBoard(CarA);
-    IndexRec key;
-    key.車両ID = CarA;
+    const IndexRec key = boardKey(CarA);
     const IndexRec base = stored(key);
     exec(dbname::Index, QStringLiteral("Fインデックス"),
          QStringLiteral("UPDATE %T SET 進捗状況1 = 5 WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)});

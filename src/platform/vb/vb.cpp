@@ -137,6 +137,8 @@ std::optional<double> parseNumber(const QString& text)
     return parseDecimal(t);
 }
 
+} // namespace
+
 bool isNumberType(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -157,8 +159,6 @@ bool isNumberType(const QVariant& v)
         return false;
     }
 }
-
-} // namespace
 
 VbError::VbError(int number) : std::runtime_error(errorText(number)), number_(number) {}
 

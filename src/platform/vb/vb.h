@@ -55,6 +55,8 @@ double CDbl(const QString& text);
 // QVariant is the runtime's Empty and gives 0; anything else ErrTypeMismatch.
 double CDbl(const QVariant& value);
 bool IsNumeric(const QVariant& value);
+// Whether a value is held in one of the number types (Boolean and the one-byte character apart).
+bool isNumberType(const QVariant& v);
 
 // 16-bit Integer, 32-bit Long and Byte: half-to-even rounding, ErrOverflow outside the range.
 int16_t CInt(double value);

@@ -7,6 +7,7 @@
 #include "platform/codepage/codepage.h"
 #include "print/marks.h"
 #include "store/car_model_master.h"
+#include "support/stored_row.h"
 
 namespace lm::test
 {
@@ -68,13 +69,8 @@ TEST_F(SoubiSave, TheRowsAndTheCarModelMasterKeepWhatAnotherStationStoredMeanwhi
     exec(dbname::Index, QStringLiteral("F車種"), QStringLiteral("UPDATE %T SET 車両重量 = 1350"));
     ASSERT_EQ(Soubi_Save(s, false, 0), SaveResult::Saved);
     EXPECT_EQ(storedKensa().適合証交付番号, 4242);
-    SharyoRec v;
-    v.車両ID = CarA;
-    KokyakuRec c;
-    c.車両ID = CarA;
-    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
-    ASSERT_EQ(Kokyaku_Access(ModeRead, c, msg), DbOk);
-    AllDB_Close();
+    const auto v = test::StoredRowOf<SharyoRec>(CarA);
+    const auto c = test::StoredRowOf<KokyakuRec>(CarA);
     EXPECT_EQ(v.車検満了日.date(), QDate(2027, 3, 31));
     EXPECT_EQ(c.依頼者, QStringLiteral("他端末の依頼者"));
     const ShashuRec own = storedModel();

@@ -15,6 +15,7 @@
 #include "sheet_fixture.h"
 #include "support/gui/typing.h"
 #include "support/shipped_data.h"
+#include "support/stored_row.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -307,25 +308,16 @@ TEST_F(SeibiFormTest, AnEntryTypedByNameIsStoredAndListedAgain)
         QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_TRUE(form.isNull()) << "登録 closes the sheet";
-        int msg = 0;
         QStringList stored;
         if (c.mode == ModeBuhin) {
-            BuhinRec b;
-            b.車両ID = CarA;
-            b.入庫回数 = 1;
-            ASSERT_EQ(Buhin_Access(ModeRead, b, msg), DbOk);
+            const auto b = test::StoredRowOf<BuhinRec>(CarA);
             for (const QString& n : b.部品名)
                 stored << n.trimmed();
             EXPECT_EQ(b.数量[0], 1.0f);
         } else {
-            SagyoRec w;
-            w.車両ID = CarA;
-            w.入庫回数 = 1;
-            ASSERT_EQ(Sagyo_Access(ModeRead, w, msg), DbOk);
-            for (const QString& n : w.指示名)
+            for (const QString& n : test::StoredRowOf<SagyoRec>(CarA).指示名)
                 stored << n.trimmed();
         }
-        AllDB_Close();
         EXPECT_TRUE(stored.contains(c.name)) << "the typed entry reaches the stored lines";
 
         open(c.mode);

@@ -7,6 +7,7 @@
 #include "print/marks.h"
 #include "sheet_fixture.h"
 #include "store/sagyo_buhin_table.h"
+#include "support/stored_row.h"
 
 namespace lm::test::sheet_save_test
 {
@@ -104,15 +105,8 @@ TEST_F(SheetSave, TheRowsKeepWhatAnotherStationStoredWhileTheSheetWasOpen)
     EXPECT_EQ(k.入検目視.at(1), u'x') << "another station's mark";
     EXPECT_EQ(k.整備結果.at(5), x.s.ResultMarks[0].at(5)) << "the sheet's own mark";
     EXPECT_NE(k.整備結果.at(5), u'ﾚ');
-    SharyoRec v;
-    v.車両ID = CarA;
-    int msg = 0;
-    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
-    BuhinRec b;
-    b.車両ID = CarA;
-    b.入庫回数 = 1;
-    ASSERT_EQ(Buhin_Access(ModeRead, b, msg), DbOk);
-    AllDB_Close();
+    const auto v = test::StoredRowOf<SharyoRec>(CarA);
+    const auto b = test::StoredRowOf<BuhinRec>(CarA);
     EXPECT_EQ(v.車検満了日.date(), QDate(2027, 3, 31));
     EXPECT_EQ(v.走行距離[1], 45000);
     EXPECT_EQ(b.コード[1].trimmed(), QStringLiteral("P901")) << "the line added meanwhile";

@@ -5,6 +5,7 @@
 #include "service/older/vintra_fixture.h"
 #include "service/screens/skr_save.h"
 #include "support/store_files.h"
+#include "support/stored_row.h"
 
 #include <gtest/gtest.h>
 
@@ -177,11 +178,7 @@ TEST_F(VintraDataTest, FollowUpSaveOffTheBoardConvertsOnlyWhenAsked)
         EXPECT_EQ(stored.交換状態[2], 7);
     }
     // No index row was made for the vehicle.
-    IndexRec idx;
-    idx.車両ID = CarA;
-    int m = 0;
-    EXPECT_EQ(Index_Access(ModeRead, idx, m), DbNotFound);
-    AllDB_Close();
+    test::StoredRow(test::RowKey<IndexRec>(CarA), DbNotFound);
 }
 
 TEST_F(VintraDataTest, FollowUpSaveWithoutAVisitWritesNoInspectionRowAndOnlyTheLatestMileage)

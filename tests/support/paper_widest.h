@@ -1,0 +1,46 @@
+#pragma once
+// The records of a job at their widest for the paper checks: every text at the longest its field takes
+// and every number at its largest, shared by the documents that print the same fields.
+
+#include "support/paper_check.h"
+
+#include <QString>
+
+namespace lm::test
+{
+
+// The user and the requester of a customer row at their widest.
+template <class Customer> void PaperWidest_Contact(Customer& c)
+{
+    c.使用者 = c.依頼者 = PaperWide(25);
+    c.使用者住所 = c.依頼者住所 = PaperWide(50);
+    c.依頼者電話 = QString(13, u'8');
+}
+
+// The model's identity, sizes and weights at their widest.
+template <class Model> void PaperWidest_Model(Model& m)
+{
+    m.型式 = QString(20, u'W');
+    m.原動機型式 = QString(24, u'W');
+    m.型式指定 = QStringLiteral("88888");
+    m.類別区分 = QStringLiteral("8888");
+    m.排気量 = QStringLiteral("88.888");
+    m.定員1 = 99;
+    m.積載量1 = 99998;
+    m.車両重量 = 99998;
+    m.総重量1 = 99998;
+    m.長さ = m.幅 = m.高さ = 9999;
+    m.前前軸重 = m.前後軸重 = m.後前軸重 = m.後後軸重 = 9999;
+}
+
+// The named other checks, the advice lines and their marks at their widest.
+template <class Kensa> void PaperWidest_Checks(Kensa& k)
+{
+    for (int i = 0; i < 5; ++i) {
+        k.その他点検名[size_t(i)] = PaperWide(20);
+        k.アドバイス[size_t(i)] = PaperWide(40);
+    }
+    k.その他点検記号 = QStringLiteral("AAAAA");
+}
+
+} // namespace lm::test
