@@ -85,8 +85,13 @@ TEST_F(JuryoFormTest, FillsTheSlipAndRecomputesOnTheBoxes)
     form->SSPanel3[1]->click();
     EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("7,800"));
 
+    // 中断 after typing asks; the clerk drops the entries.
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
     form->SSCommand1[1]->click();
     QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")});
     EXPECT_FALSE(form && form->isVisible());
     EXPECT_EQ(menuCalls.last(), QStringLiteral("1,1")) << "the menus come back with the guide panel";
 }
