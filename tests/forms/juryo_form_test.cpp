@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "forms/weight_tax/ui/JuryoForm.h"
 #include "lmstool/ui/screen.h"
+#include "support/gui/typing.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
@@ -85,8 +86,13 @@ TEST_F(JuryoFormTest, FillsTheSlipAndRecomputesOnTheBoxes)
     form->SSPanel3[1]->click();
     EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("7,800"));
 
+    // 中断 after typing asks; the clerk drops the entries.
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
     form->SSCommand1[1]->click();
     QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")});
     EXPECT_FALSE(form && form->isVisible());
     EXPECT_EQ(menuCalls.last(), QStringLiteral("1,1")) << "the menus come back with the guide panel";
 }
@@ -135,6 +141,64 @@ TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
     EXPECT_EQ(prompter.asked.size(), 1) << "one eco-car question";
     EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("24,600"));
 }
+
+// How the clerk leaves the slip, after typing into the requester's name or not, and the answer given.
+struct LeaveCase {
+    const char* name;
+    bool typed;
+    bool closeBox; // the window's close box instead of 中断
+    int answer;
+    bool asked;
+    bool stays;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class JuryoLeaveTest : public JuryoFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(JuryoLeaveTest, TypedEntriesAreDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    addJob();
+    openForm();
+    ASSERT_TRUE(form->filled());
+    ImText* name = form->imText1[1];
+    const QString typed = c.typed ? name->text() + QStringLiteral("様") : name->text();
+    if (c.typed) {
+        name->setFocus();
+        QApplication::processEvents();
+        name->end(false);
+        typeText(name, QStringLiteral("様"));
+        ASSERT_EQ(name->text(), typed);
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    if (c.closeBox)
+        form->close();
+    else
+        form->SSCommand1[1]->click();
+    QApplication::processEvents();
+    const QStringList question{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")};
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? question : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(name->text(), typed) << "what was typed is kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, JuryoLeaveTest,
+                         ::testing::Values(LeaveCase{"TypedAbandonNo", true, false, AnsNo, true, true},
+                                           LeaveCase{"TypedAbandonYes", true, false, AnsYes, true, false},
+                                           LeaveCase{"TypedCloseBoxNo", true, true, AnsNo, true, true},
+                                           LeaveCase{"TypedCloseBoxYes", true, true, AnsYes, true, false},
+                                           LeaveCase{"UntypedAbandon", false, false, AnsNo, false, false},
+                                           LeaveCase{"UntypedCloseBox", false, true, AnsNo, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lm::test

@@ -199,6 +199,7 @@ std::array<MitsumoriForm::WindowHook, kWindows>& MitsumoriForm::windowHooks()
 
 MitsumoriForm::MitsumoriForm() : Screen(QStringLiteral("MitsumoriForm"))
 {
+    guardsEntries = true;
     focusColour_ = new ButtonFocusColour(this);
     build();
 }
@@ -839,7 +840,9 @@ void MitsumoriForm::SSCommand1_Click(int index)
         end(EstCmd_Register(s_));
         break;
     case 4:
-        closeScreen();
+        // 中断 drops what was typed only when the clerk says so.
+        if (mayDropEntries())
+            closeScreen();
         break;
     case 5:
         preview_->PreviewType = 2;
@@ -1149,6 +1152,8 @@ void MitsumoriForm::closeScreen()
     if (closed_)
         return;
     closed_ = true;
+    // The screen closes itself after storing, after a confirmed 中断 or when it cannot go on: no question.
+    entriesSaved();
     Screen_Close(this);
 }
 

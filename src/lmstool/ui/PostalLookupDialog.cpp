@@ -53,6 +53,8 @@ PostalLookupDialog::PostalLookupDialog(QWidget* parent) : QDialog(parent)
     connect(SearchButton, &QPushButton::clicked, this, &PostalLookupDialog::search);
     connect(SearchText, &QLineEdit::returnPressed, this, &PostalLookupDialog::search);
     connect(ResultList, &QListWidget::itemDoubleClicked, this, &PostalLookupDialog::take);
+    // Enter on the list takes the address it marks.
+    connect(ResultList, &QListWidget::activated, this, &PostalLookupDialog::take);
     connect(OkButton, &QPushButton::clicked, this, &PostalLookupDialog::take);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -73,6 +75,10 @@ int PostalLookupDialog::Run(int /*mode: always modal*/)
         resize(FrameWidth / kTwipsPerPixel / 2, FrameHeight / kTwipsPerPixel / 2);
     SearchText->setText(SearchAddress);
     search();
+    // The lookup opens on Enter in an address field while the clerk may already be typing the next
+    // field: the keys go to the list of found addresses, never into the search text, which changes only
+    // when the clerk goes to it.
+    ResultList->setFocus(Qt::OtherFocusReason);
     return exec() == QDialog::Accepted ? 1 : 0;
 }
 

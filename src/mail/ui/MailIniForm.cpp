@@ -54,6 +54,7 @@ QPlainTextEdit* linesField(QWidget* parent, int index)
 
 MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
 {
+    guardsEntries = true;
     setWindowTitle(kTitle);
     auto* layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
@@ -273,6 +274,8 @@ void MailIniForm::SSCommand1_Click(int index)
                             kTitle);
             return;
         case MailIniResult::Ok:
+            // Stored: closing asks nothing.
+            entriesSaved();
             break;
         }
         if (formMode_ == 1 && v.use == QLatin1String("1")) {

@@ -36,6 +36,7 @@ QLineEdit* box(QWidget* parent, int index, bool masked)
 
 PwdSettingForm::PwdSettingForm(QWidget* parent) : Screen(QStringLiteral("PwdSettingForm"), parent)
 {
+    guardsEntries = true;
     setWindowTitle(QStringLiteral("顧客マスター保守用パスワード設定"));
     auto* layout = new QVBoxLayout(this);
     const char* frames[] = {"", "現在の登録者名とパスワード", "新しい登録者名とパスワード"};
@@ -195,6 +196,8 @@ void PwdSettingForm::register_()
         return refuse(3, QStringLiteral("[確認]ボックスにもう一度パスワードを入力し、") +
                              QStringLiteral("[OK]をクリックしてパスワードの確認を行なって下さい｡"));
     settings::CustPwd_Save(name, imText1[2]->text());
+    // Stored: closing asks nothing.
+    entriesSaved();
     Msg_Exclamation(
         QStringLiteral("登録者名とパスワードが正しく登録されました｡") + kCrLf +
             QStringLiteral("今後は顧客マスター保守を行なう際に登録したパスワードが必要となります｡") + kCrLf +
@@ -222,6 +225,7 @@ void PwdSettingForm::resetOrDelete(bool reset)
                      QStringLiteral("進捗画面へ戻ると工場出荷時設定になります｡"),
                  QStringLiteral("登録者名とパスワードの削除"));
     }
+    entriesSaved();
     Screen_Close(this);
 }
 

@@ -441,7 +441,7 @@ void KirokuboForm::SSCommand1_Click(int index)
             apply();
         break;
     case 1:
-        closeScreen();
+        cancelScreen();
         break;
     case 2:
         showPreview([this](Preview& preview, int& vpos) {

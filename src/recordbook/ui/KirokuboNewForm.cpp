@@ -643,7 +643,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
             closeScreen();
         break;
     case 1:
-        closeScreen();
+        cancelScreen();
         break;
     case 2:
         showPreview([this](Preview& preview, int& vpos) {

@@ -11,6 +11,11 @@
 namespace lm::recordbook
 {
 
+BookForm::BookForm(const QString& formName) : Screen(formName)
+{
+    guardsEntries = true;
+}
+
 BookForm::~BookForm() = default;
 
 void BookForm::showEvent(QShowEvent* event)
@@ -72,7 +77,14 @@ void BookForm::openRequests()
 void BookForm::closeScreen()
 {
     closing_ = true;
+    entriesSaved();
     Screen_CloseWindow(this);
+}
+
+void BookForm::cancelScreen()
+{
+    if (mayDropEntries())
+        closeScreen();
 }
 
 } // namespace lm::recordbook

@@ -20,7 +20,7 @@ class BookForm : public Screen
 {
     Q_OBJECT
 public:
-    using Screen::Screen;
+    explicit BookForm(const QString& formName);
     ~BookForm() override;
 
     virtual void Form_Activate() = 0;
@@ -47,7 +47,10 @@ protected:
     // The maintenance sheet over this screen to edit the job's requests; the screen waits minimised and
     // reads the job again when it is activated next.
     void openRequests();
+    // The screen closes itself after printing or when it cannot go on: no question.
     void closeScreen();
+    // 中断: closes when nothing typed is left or the clerk agrees to drop it.
+    void cancelScreen();
 
     bool closing_ = false; // the screen is closing itself
 

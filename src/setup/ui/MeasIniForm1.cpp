@@ -44,6 +44,7 @@ QGroupBox* criteriaFrame(std::array<QGroupBox*, 29>& frames, int index, const QS
 
 MeasIniForm1::MeasIniForm1() : Screen(QStringLiteral("MeasIniForm1"))
 {
+    guardsEntries = true;
     setWindowTitle(QStringLiteral("計測環境"));
     build();
 }
@@ -431,8 +432,11 @@ void MeasIniForm1::SSCommand1_Click(int index)
     if (index != 0)
         return;
     collect();
-    if (MeasEnv_Register(snap_) == RegisterResult::Done)
+    if (MeasEnv_Register(snap_) == RegisterResult::Done) {
+        // Stored: closing asks nothing.
+        entriesSaved();
         Screen_Close(this);
+    }
 }
 
 void MeasIniForm1::SSCommand2_Click(int index)

@@ -84,6 +84,7 @@ QStringList rowsOf(const QStringList& names)
 
 SysIniForm::SysIniForm() : Screen(QStringLiteral("SysIniForm"))
 {
+    guardsEntries = true;
     setWindowTitle(QStringLiteral("動作環境"));
     build();
 }
@@ -1232,6 +1233,9 @@ void SysIniForm::SSCommand0_Click(int index)
         return;
     const SysIniSink sink = SysIniSink::program();
     if (index == 1) {
+        // 中断 drops what was typed only when the clerk says so.
+        if (!mayDropEntries())
+            return;
         SysIni_Cancel(snap_, sink);
         Screen_Close(this);
         return;
@@ -1245,6 +1249,8 @@ void SysIniForm::SSCommand0_Click(int index)
         focusNamedBox();
         return;
     }
+    // Stored: closing asks nothing.
+    entriesSaved();
     // The database folder this registration set (the loaders below read the settings from the data folder).
     settings::Paths& p = settings::paths();
     const QString db = cfgpath::toLocal(snap_.registeredDbDir);

@@ -11,6 +11,7 @@
 #include "lmstool/postal_table.h"
 #include "lmstool/ui/PostalLookupDialog.h"
 #include "settings/paths.h"
+#include "support/gui/typing.h"
 #include "support/qstring_printer.h"
 
 #include <QListWidget>
@@ -110,6 +111,34 @@ TEST_F(DoitEnterKeysTest, PostalLookupByEnterFillsTheAddressAndMovesOn)
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(form->imText1[16]->text().isEmpty()) << "a sample address was chosen";
     EXPECT_FALSE(form->imText2[5]->text().isEmpty()) << "with its postal code";
+    EXPECT_EQ(form->focusWidget(), form->imText1[17]);
+}
+
+// The clerk types on after Enter in the requester's address: the keys meant for the 使用者 name do not
+// change the lookup's search text; Enter takes the marked address and the cursor is on the 使用者 name.
+TEST_F(DoitEnterKeysTest, TypingOnDuringThePostalLookupLeavesItsSearchText)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/shipped/samples/") + PostalTable_FileName,
+                            PostalTable_Path(settings::paths().DataDir)));
+    open();
+    ASSERT_TRUE(form);
+    form->imText1[0]->setText(QStringLiteral("品川"));
+    QString searched;
+    QString afterTyping;
+    whenBoxShows<PostalLookupDialog>([&](PostalLookupDialog* d) {
+        searched = d->SearchText->text();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        typeText(focused, QStringLiteral("佐藤"));
+        afterTyping = d->SearchText->text();
+        press(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    form->imText1[16]->setFocus();
+    QApplication::processEvents();
+    press(form->imText1[16], Qt::Key_Return);
+    EXPECT_EQ(searched, QStringLiteral("東京都品川区"));
+    EXPECT_EQ(afterTyping, searched) << "the typed name is not in the search text";
+    EXPECT_FALSE(form->imText2[5]->text().isEmpty()) << "Enter took the marked address";
     EXPECT_EQ(form->focusWidget(), form->imText1[17]);
 }
 

@@ -44,6 +44,7 @@ bool multiLine(int index)
 
 IninPrtForm::IninPrtForm() : Screen(QStringLiteral("IninPrtForm"))
 {
+    guardsEntries = true;
     build();
     state_.listPlace = [this](int field) {
         QWidget* w = imText1[size_t(field)];
@@ -242,8 +243,17 @@ void IninPrtForm::SSCommand1_Click(int index)
 {
     if (closed_)
         return;
-    if (index == 1 || Attorney_Print(state_) == AttorneyEnd::Close)
+    if (index == 1) {
+        // 中断 drops what was typed only when the clerk says so.
+        if (mayDropEntries())
+            Screen_Close(this);
+        return;
+    }
+    if (Attorney_Print(state_) == AttorneyEnd::Close) {
+        // Printed: closing asks nothing.
+        entriesSaved();
         Screen_Close(this);
+    }
 }
 
 void IninPrtForm::run(const std::function<void(AttorneyState&)>& rule)

@@ -113,6 +113,7 @@ bool isEnter(QEvent* e)
 
 HokprtForm::HokprtForm() : Screen(QStringLiteral("HokprtForm"))
 {
+    guardsEntries = true;
     build();
 }
 
@@ -755,6 +756,8 @@ void HokprtForm::SSCommand1_Click(int index)
         const SaveEnd saved = Hokprt_Save(snap_, set_, index);
         if (saved == SaveEnd::Stay)
             return;
+        if (saved == SaveEnd::Go)
+            entriesSaved();
         if (saved == SaveEnd::Close || index == 2) {
             closeScreen();
             return;
@@ -778,7 +781,9 @@ void HokprtForm::SSCommand1_Click(int index)
         break;
     }
     case 1:
-        closeScreen();
+        // 中断 drops what was typed only when the clerk says so.
+        if (mayDropEntries())
+            closeScreen();
         break;
     case 3:
         capture();
@@ -898,6 +903,8 @@ void HokprtForm::Form_Unload(int& cancel)
 void HokprtForm::closeScreen()
 {
     closed_ = true;
+    // The screen closes itself after storing, after a confirmed 中断 or when it cannot go on: no question.
+    entriesSaved();
     Screen_Close(this);
 }
 

@@ -104,6 +104,7 @@ void setBack(QWidget* w, quint32 bgr)
 
 OcrSheetForm::OcrSheetForm(const OcrSheetTraits& traits) : Screen(traits.formName), state_(traits)
 {
+    guardsEntries = true;
     setWindowTitle(traits.caption);
     build();
     Timer1.setSingleShot(true);
@@ -509,6 +510,8 @@ void OcrSheetForm::closeScreen()
 {
     if (closed_ && !isVisible())
         return;
+    // The screen closes itself after printing, after a confirmed 中断 or when it cannot go on: no question.
+    entriesSaved();
     Screen_Close(this);
 }
 
@@ -530,7 +533,9 @@ void OcrSheetForm::SSCommand1_Click(int index)
         break;
     }
     case 1:
-        closeScreen();
+        // 中断 drops what was typed only when the clerk says so.
+        if (mayDropEntries())
+            closeScreen();
         break;
     case 2:
         if (!preview_)

@@ -76,6 +76,7 @@ void setColour(QWidget* w, quint32 colour)
 
 JuryoForm::JuryoForm() : Screen(QStringLiteral("JuryoForm"))
 {
+    guardsEntries = true;
     build();
 }
 
@@ -675,7 +676,9 @@ void JuryoForm::SSCommand1_Click(int index)
         break;
     }
     case 1:
-        closeScreen();
+        // 中断 drops what was typed only when the clerk says so.
+        if (mayDropEntries())
+            closeScreen();
         break;
     case 2:
         runRule([&] { Clear_Click(snap_, set_); });
@@ -700,6 +703,8 @@ void JuryoForm::Form_Unload(int& cancel)
 void JuryoForm::closeScreen()
 {
     closed_ = true;
+    // The screen closes itself after printing, after a confirmed 中断 or when it cannot go on: no question.
+    entriesSaved();
     Screen_Close(this);
 }
 

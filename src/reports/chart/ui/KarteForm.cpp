@@ -138,6 +138,7 @@ void setDate(ImDate* field, const QDate& date)
 
 KarteForm::KarteForm() : Screen(QStringLiteral("KarteForm"))
 {
+    guardsEntries = true;
     setWindowTitle(kKarteTitle);
     showGuidePanel = true;
     build();
@@ -1052,6 +1053,8 @@ bool KarteForm::saveCar()
         closeScreen();
         return false;
     }
+    // Stored: closing asks nothing until the next edit.
+    entriesSaved();
     return true;
 }
 
@@ -1085,7 +1088,9 @@ void KarteForm::SSCommand1_Click(int index)
         return;
     }
     case 3:
-        closeScreen();
+        // 中断 drops what was typed only when the clerk says so.
+        if (mayDropEntries())
+            closeScreen();
         return;
     default:
         return;
@@ -1381,6 +1386,8 @@ void KarteForm::closeScreen()
     if (closing_)
         return;
     closing_ = true;
+    // The screen closes itself after storing, after a confirmed 中断 or when it cannot go on: no question.
+    entriesSaved();
     recordbook::Screen_CloseWindow(this);
 }
 
