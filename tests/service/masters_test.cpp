@@ -4,14 +4,22 @@
 #include "platform/ini/ini_file.h"
 #include "service/masters/mst1_rules.h"
 #include "service/masters/mst2_rules.h"
+#include "service/masters/ui/SKRMst1Form.h"
 #include "service/masters/ui/SKRMst2Form.h"
 #include "service/screens/ui/SKRMainForm.h"
 #include "service/ui/service_screens.h"
 #include "service_fixture.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/typing.h"
+
+#include "controls/ImText.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 
 namespace lm::test
 {
@@ -346,6 +354,62 @@ TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
         delete form.data();
     }
 }
+
+class NameMasterLeaveTest : public MastersTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A name typed over the listed row, registered or not, and the screen left with 終了 or its close box.
+TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    registerServiceScreens();
+    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create(QStringLiteral("SKRMst1Form")));
+    ASSERT_TRUE(form);
+    form->load();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->TDBGrid1->rowCount() > 0; }, 5000));
+    form->Combo1->setCurrentIndex(1); // the driving conditions, whose names may change
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->TDBGrid1->rowCount() > 0; }, 5000));
+    ImText* name = form->imText1[0];
+    const QString shown = name->text();
+    const QString typed = c.typed ? QStringLiteral("テスト") : shown;
+    if (c.typed) {
+        name->setFocus();
+        QApplication::processEvents();
+        name->selectAll();
+        typeText(name, typed);
+        ASSERT_EQ(name->text(), typed);
+    }
+    if (c.stored) {
+        prompter.defaultAnswer = 6; // the change is confirmed
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        ASSERT_EQ(form->TDBGrid1->item(form->TDBGrid1->currentRow(), 1)->text(), typed)
+            << prompter.titledTexts().join(u'/').toStdString();
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    if (c.closeBox)
+        form->close();
+    else
+        QTest::mouseClick(form->SSCommand2, Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(name->text(), typed) << "what was typed is kept";
+        // A refused 終了 leaves 終了 working: answered yes, it closes.
+        prompter.answer(AnsYes);
+        QTest::mouseClick(form->SSCommand2, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form || !form->isVisible(), 5000);
+    }
+    delete form.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, NameMasterLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
+                         leaveCaseName);
 
 } // namespace
 } // namespace lm::test

@@ -19,7 +19,7 @@ namespace lm::test
 struct LeaveCase {
     const char* name;
     bool typed;
-    bool stored; // what was typed was stored before closing
+    bool stored;   // what was typed was stored before closing
     bool closeBox; // the window's close box instead of the screen's own close button
     int answer;
     bool asked;
