@@ -12,6 +12,7 @@
 #include "support/gui/leave_cases.h"
 #include "support/gui/typing.h"
 
+#include "controls/ImNumber.h"
 #include "controls/ImText.h"
 
 #include <QApplication>
@@ -410,6 +411,73 @@ TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(Leaves, NameMasterLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
                          leaveCaseName);
+
+// The per-part screen's own 中断 asks its own question about changes taken with 変更; the close box asks the
+// close guard's. Either asks once, and nothing when nothing was changed.
+struct PerPartLeave {
+    const char* name;
+    bool changed;
+    bool closeBox;
+    int answer;
+    const char* question; // "" for none
+    bool stays;
+};
+
+void PrintTo(const PerPartLeave& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PerPartLeaveTest : public MastersTest, public ::testing::WithParamInterface<PerPartLeave>
+{
+};
+
+TEST_P(PerPartLeaveTest, ChangesAreDroppedOnlyWhenTheClerkSaysSo)
+{
+    const PerPartLeave& c = GetParam();
+    registerServiceScreens();
+    runState().FormMode[0] = 1;
+    QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create(QStringLiteral("SKRMst2Form")));
+    ASSERT_TRUE(form);
+    form->load();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->filled() && form->SSTab1->currentIndex() == 1; }, 5000));
+    if (c.changed) {
+        for (ImNumber* n : form->ImNumber1)
+            if (n && form->SSTab1->currentWidget()->isAncestorOf(n))
+                n->setValue(n->Value().toDouble() + 1);
+        QTest::mouseClick(form->SSCommand1[2], Qt::LeftButton); // 変更 on the vehicle-class tab
+        ASSERT_TRUE(form->data().changed);
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    if (c.closeBox)
+        form->close();
+    else
+        QTest::mouseClick(form->SSCommand2[1], Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString question = QString::fromUtf8(c.question);
+    EXPECT_EQ(prompter.titledTexts(), question.isEmpty() ? QStringList{} : QStringList{question});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    delete form.data();
+}
+
+constexpr const char* kOwnQuestion =
+    "部品別情報保守|"
+    "ﾃﾞｰﾀの変更及び追加された場合、書き換えられた情報は全て無効になります。\r\nよろしいですか。";
+constexpr const char* kGuardQuestion = "処理中断確認|変更を保存しないで終了しますか？";
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaves, PerPartLeaveTest,
+    ::testing::Values(PerPartLeave{"ChangedCloseBoxNo", true, true, AnsNo, kGuardQuestion, true},
+                      PerPartLeave{"ChangedCloseBoxYes", true, true, AnsYes, kGuardQuestion, false},
+                      PerPartLeave{"ChangedAbandonNo", true, false, AnsNo, kOwnQuestion, true},
+                      PerPartLeave{"ChangedAbandonYes", true, false, AnsYes, kOwnQuestion, false},
+                      PerPartLeave{"UnchangedCloseBox", false, true, AnsNo, "", false},
+                      PerPartLeave{"UnchangedAbandon", false, false, AnsNo, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lm::test
