@@ -17,6 +17,7 @@ enum NcKind { NcCarName = 0, NcShape = 1, NcEJibai = 2 };
 struct NcRow {
     QString source;    // column 0: 名称2, or the car name of M車名
     QString converted; // column 1: 名称1, or the name the e-JIBAI link receives
+    bool operator==(const NcRow&) const = default;
 };
 
 // A loaded list: its rows and the master's names offered in column 1 (empty for the e-JIBAI list).

@@ -5,11 +5,15 @@
 #include "masters_fixture.h"
 #include "store/master_samples.h"
 #include "store/schema_masters.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/typing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -78,6 +82,47 @@ TEST_F(AdrMstFormTest, BrowseRegisterAndDeleteATown)
     form->SSCommand1_Click(1);
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("削除するデータを特定する事が出来ません！")));
 }
+
+class AdrMstLeaveTest : public AdrMstFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A town name typed for a new town code, registered or not, and the screen left with 終了 or its close box.
+TEST_P(AdrMstLeaveTest, ATypedTownIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    form->CSComboBox2->setCurrentText(QStringLiteral("東京"));
+    ASSERT_EQ(form->SSPanel1->text(), QStringLiteral("登録件数は2件です"));
+    form->imText1[2]->setText(QStringLiteral("0003"));
+    form->imText1[3]->setText(QStringLiteral("001"));
+    QLineEdit* town = form->imText1[6];
+    if (c.typed) {
+        town->setFocus();
+        town->clear();
+        typeText(town, QStringLiteral("新町"));
+        ASSERT_EQ(town->text(), QStringLiteral("新町"));
+    }
+    if (c.stored) {
+        prompter.answer(AnsYes);
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        ASSERT_EQ(form->SSPanel1->text(), QStringLiteral("登録件数は3件です"));
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    if (c.closeBox)
+        form->close();
+    else
+        QTest::mouseClick(form->SSCommand2, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(town->text(), QStringLiteral("新町")) << "what was typed is kept";
+        EXPECT_EQ(form->SSPanel1->text(), QStringLiteral("登録件数は2件です")) << "nothing was stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, AdrMstLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()), leaveCaseName);
 
 // The hidden entry modes are reached by the mouse: a click on a heading with both Ctrl and Shift held.
 TEST_F(AdrMstFormTest, CtrlShiftClickOnAHeadingSwitchesTheEntryMode)

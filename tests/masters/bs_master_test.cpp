@@ -11,7 +11,10 @@
 #include "masters/bs_master_rules.h"
 #include "masters/ui/BSMstForm.h"
 #include "masters_fixture.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/typing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -21,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTest>
 
 namespace lm::test
 {
@@ -412,6 +416,55 @@ TEST_F(BsMasterScreen, AMarkWorkTableIsChangedOnTheScreenAfterTheQuestion)
                      QStringLiteral("SELECT 指示名 FROM M作業８６ WHERE コード = ?"), {code}),
               QVariantList{QStringLiteral("よそ")});
 }
+
+class BsMasterLeaveTest : public BsMasterScreen, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A mark work row's name typed, changed with 変更 or not, and the screen left with 終了 or its close box.
+TEST_P(BsMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    open(0);
+    form->show();
+    choose(QStringLiteral("M作業８６"));
+    const QString code = form->ImText1[0]->text();
+    ASSERT_FALSE(code.isEmpty());
+    ImText* name = form->ImText1[1];
+    if (c.typed) {
+        name->setFocus();
+        name->selectAll();
+        typeText(name, QStringLiteral("交換作業"));
+        ASSERT_EQ(name->text(), QStringLiteral("交換作業"));
+    }
+    if (c.stored) {
+        prompter.answer(AnsYes);
+        form->SSCommand1[0]->click();
+        ASSERT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                         QStringLiteral("SELECT 指示名 FROM M作業８６ WHERE コード = ?"), {code}),
+                  QVariantList{QStringLiteral("交換作業")});
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    if (c.closeBox)
+        form->close();
+    else
+        QTest::mouseClick(form->SSCommand2[0], Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(name->text(), QStringLiteral("交換作業")) << "what was typed is kept";
+        // A refused 終了 leaves 終了 working.
+        prompter.answer(AnsYes);
+        QTest::mouseClick(form->SSCommand2[0], Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 5000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, BsMasterLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
+                         leaveCaseName);
 
 TEST_F(BsMasterScreen, AHeaderClickOrdersByNameUntilTheScreenCloses)
 {

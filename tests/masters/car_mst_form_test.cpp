@@ -13,11 +13,14 @@
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "support/gui/leave_cases.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -311,6 +314,45 @@ TEST_F(NameCorrectFormTest, AnEditedConvertedNameIsSavedAndOnlyItsRowChanges)
     EXPECT_EQ(form->TDBGrid1->item(0, 1)->text(), "トヨタ");
     EXPECT_EQ(form->TDBGrid1->item(1, 1)->text(), "ルメスタ自動車");
 }
+
+class NameCorrectLeaveTest : public NameCorrectFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// An edited converted name, stored with 登録 or not, and the screen left with 終了 or its close box.
+TEST_P(NameCorrectLeaveTest, EditedNamesAreDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    open(false);
+    QPointer<NameCorrectForm> shown = form.release(); // the screen deletes itself when it closes
+    shown->show();
+    if (c.typed)
+        shown->TDBGrid1->item(1, 1)->setText(QStringLiteral("ルメスタ自動車"));
+    if (c.stored) {
+        QTest::mouseClick(shown->SSCommand1[0], Qt::LeftButton);
+        ASSERT_EQ(converted("LUMESTA"), "ルメスタ自動車");
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    if (c.closeBox)
+        shown->close();
+    else
+        QTest::mouseClick(shown->SSCommand1[1], Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(shown && shown->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(shown->TDBGrid1->item(1, 1)->text(), "ルメスタ自動車") << "what was typed is kept";
+        EXPECT_EQ(converted("LUMESTA"), "ルメスタ") << "nothing was stored";
+        // A refused 終了 leaves the screen working: another kind still loads.
+        shown->Combo1->setCurrentIndex(1);
+        EXPECT_EQ(shown->shownKind(), 1);
+    }
+    delete shown.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, NameCorrectLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
+                         leaveCaseName);
 
 TEST_F(NameCorrectFormTest, TheEJibaiFileIsWrittenInPriorityOrderKeepingOldKeys)
 {

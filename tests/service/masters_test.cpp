@@ -4,14 +4,23 @@
 #include "platform/ini/ini_file.h"
 #include "service/masters/mst1_rules.h"
 #include "service/masters/mst2_rules.h"
+#include "service/masters/ui/SKRMst1Form.h"
 #include "service/masters/ui/SKRMst2Form.h"
 #include "service/screens/ui/SKRMainForm.h"
 #include "service/ui/service_screens.h"
 #include "service_fixture.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/typing.h"
+
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 
 namespace lm::test
 {
@@ -346,6 +355,129 @@ TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
         delete form.data();
     }
 }
+
+class NameMasterLeaveTest : public MastersTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A name typed over the listed row, registered or not, and the screen left with 終了 or its close box.
+TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    registerServiceScreens();
+    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create(QStringLiteral("SKRMst1Form")));
+    ASSERT_TRUE(form);
+    form->load();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->TDBGrid1->rowCount() > 0; }, 5000));
+    form->Combo1->setCurrentIndex(1); // the driving conditions, whose names may change
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->TDBGrid1->rowCount() > 0; }, 5000));
+    ImText* name = form->imText1[0];
+    const QString shown = name->text();
+    const QString typed = c.typed ? QStringLiteral("テスト") : shown;
+    if (c.typed) {
+        name->setFocus();
+        QApplication::processEvents();
+        name->selectAll();
+        typeText(name, typed);
+        ASSERT_EQ(name->text(), typed);
+    }
+    if (c.stored) {
+        prompter.defaultAnswer = 6; // the change is confirmed
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        ASSERT_EQ(form->TDBGrid1->item(form->TDBGrid1->currentRow(), 1)->text(), typed)
+            << prompter.titledTexts().join(u'/').toStdString();
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    if (c.closeBox)
+        form->close();
+    else
+        QTest::mouseClick(form->SSCommand2, Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(name->text(), typed) << "what was typed is kept";
+        // A refused 終了 leaves 終了 working: answered yes, it closes.
+        prompter.answer(AnsYes);
+        QTest::mouseClick(form->SSCommand2, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form || !form->isVisible(), 5000);
+    }
+    delete form.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, NameMasterLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
+                         leaveCaseName);
+
+// The per-part screen's own 中断 asks its own question about changes taken with 変更; the close box asks the
+// close guard's. Either asks once, and nothing when nothing was changed.
+struct PerPartLeave {
+    const char* name;
+    bool changed;
+    bool closeBox;
+    int answer;
+    const char* question; // "" for none
+    bool stays;
+};
+
+void PrintTo(const PerPartLeave& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PerPartLeaveTest : public MastersTest, public ::testing::WithParamInterface<PerPartLeave>
+{
+};
+
+TEST_P(PerPartLeaveTest, ChangesAreDroppedOnlyWhenTheClerkSaysSo)
+{
+    const PerPartLeave& c = GetParam();
+    registerServiceScreens();
+    runState().FormMode[0] = 1;
+    QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create(QStringLiteral("SKRMst2Form")));
+    ASSERT_TRUE(form);
+    form->load();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->filled() && form->SSTab1->currentIndex() == 1; }, 5000));
+    if (c.changed) {
+        for (ImNumber* n : form->ImNumber1)
+            if (n && form->SSTab1->currentWidget()->isAncestorOf(n))
+                n->setValue(n->Value().toDouble() + 1);
+        QTest::mouseClick(form->SSCommand1[2], Qt::LeftButton); // 変更 on the vehicle-class tab
+        ASSERT_TRUE(form->data().changed);
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    if (c.closeBox)
+        form->close();
+    else
+        QTest::mouseClick(form->SSCommand2[1], Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString question = QString::fromUtf8(c.question);
+    EXPECT_EQ(prompter.titledTexts(), question.isEmpty() ? QStringList{} : QStringList{question});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    delete form.data();
+}
+
+constexpr const char* kOwnQuestion =
+    "部品別情報保守|"
+    "ﾃﾞｰﾀの変更及び追加された場合、書き換えられた情報は全て無効になります。\r\nよろしいですか。";
+constexpr const char* kGuardQuestion = "処理中断確認|変更を保存しないで終了しますか？";
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaves, PerPartLeaveTest,
+    ::testing::Values(PerPartLeave{"ChangedCloseBoxNo", true, true, AnsNo, kGuardQuestion, true},
+                      PerPartLeave{"ChangedCloseBoxYes", true, true, AnsYes, kGuardQuestion, false},
+                      PerPartLeave{"ChangedAbandonNo", true, false, AnsNo, kOwnQuestion, true},
+                      PerPartLeave{"ChangedAbandonYes", true, false, AnsYes, kOwnQuestion, false},
+                      PerPartLeave{"UnchangedCloseBox", false, true, AnsNo, "", false},
+                      PerPartLeave{"UnchangedAbandon", false, false, AnsNo, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lm::test

@@ -49,26 +49,38 @@ void Screen::load()
         watchEntries();
 }
 
+bool Screen::isWatched(const QWidget* w) const
+{
+    for (const QWidget* u : unwatched_)
+        if (u == w || u->isAncestorOf(w))
+            return false;
+    return true;
+}
+
 void Screen::watchEntries()
 {
     // Only what the clerk does counts: textEdited and activated come from the keyboard and the mouse,
     // never from the program's own filling; a text area counts the changes made while it has the focus.
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        connect(e, &QLineEdit::textEdited, this, &Screen::entryTyped, Qt::UniqueConnection);
+        if (isWatched(e))
+            connect(e, &QLineEdit::textEdited, this, &Screen::entryTyped, Qt::UniqueConnection);
     for (QComboBox* c : findChildren<QComboBox*>())
-        connect(c, &QComboBox::activated, this, &Screen::entryTyped, Qt::UniqueConnection);
+        if (isWatched(c))
+            connect(c, &QComboBox::activated, this, &Screen::entryTyped, Qt::UniqueConnection);
     for (QPlainTextEdit* t : findChildren<QPlainTextEdit*>())
-        connect(t, &QPlainTextEdit::textChanged, this, [this, t] {
-            if (t->hasFocus())
-                entriesTyped_ = true;
-        });
+        if (isWatched(t))
+            connect(t, &QPlainTextEdit::textChanged, this, [this, t] {
+                if (t->hasFocus())
+                    entriesTyped_ = true;
+            });
     for (QTextEdit* t : findChildren<QTextEdit*>())
-        connect(t, &QTextEdit::textChanged, this, [this, t] {
-            if (t->hasFocus())
-                entriesTyped_ = true;
-        });
+        if (isWatched(t))
+            connect(t, &QTextEdit::textChanged, this, [this, t] {
+                if (t->hasFocus())
+                    entriesTyped_ = true;
+            });
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        if (b->isCheckable())
+        if (b->isCheckable() && isWatched(b))
             connect(b, &QAbstractButton::clicked, this, &Screen::entryTyped, Qt::UniqueConnection);
 }
 

@@ -86,11 +86,16 @@ protected:
     bool guardsEntries = false;
     // Starts watching the fields that exist now; load() calls it for an entry screen.
     void watchEntries();
+    // Leaves a control (and what lies inside it) out of the watch: a choice of what to show, a search box,
+    // whose use shows stored data rather than making an entry.
+    void leaveUnwatched(QWidget* control) { unwatched_.append(control); }
 
 private:
     void entryTyped();
     bool entriesTyped_ = false;
     bool dropConfirmed_ = false;
+    QList<QWidget*> unwatched_;
+    bool isWatched(const QWidget* w) const;
     template <class Array> QWidget* requestedControl(const std::optional<Control<Array>>& c) const
     {
         return c ? control(*c) : nullptr;

@@ -121,6 +121,10 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
     connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
+    // Typed boxes not registered are asked for before the screen closes; the code set only chooses the list.
+    guardsEntries = true;
+    leaveUnwatched(Option1[2]);
+    leaveUnwatched(Option1[3]);
     auto* focus = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
         focus->watch(b);
@@ -382,6 +386,7 @@ void AdrMstForm::SSCommand1_Click(int index)
 {
     if (index == 4) {
         setBoxes({});
+        entriesSaved();
         imText1[0]->setFocus();
         return;
     }
@@ -396,6 +401,7 @@ void AdrMstForm::SSCommand1_Click(int index)
             return;
         }
         if (Address_Register(state_, b) && Address_FromCode(state_, b, jurisdiction)) {
+            entriesSaved();
             setBoxes(b);
             sync(jurisdiction);
             if (state_.entryMode != 0)
@@ -421,6 +427,7 @@ void AdrMstForm::SSCommand1_Click(int index)
         }
         setBoxes(b);
         if (Address_Delete(state_, b)) {
+            entriesSaved();
             loadTowns();
         }
         return;
@@ -431,6 +438,7 @@ void AdrMstForm::SSCommand1_Click(int index)
             return;
         }
         if (Address_FromCode(state_, b, jurisdiction)) {
+            entriesSaved(); // the boxes show the stored address
             setBoxes(b);
             if (state_.entryMode != 2)
                 sync(jurisdiction);
@@ -451,6 +459,7 @@ void AdrMstForm::SSCommand1_Click(int index)
             return;
         }
         if (Code_FromAddress(state_, b, jurisdiction, runState().CityCodeDigits)) {
+            entriesSaved(); // the boxes show the stored address
             setBoxes(b);
             sync(jurisdiction);
         }

@@ -151,7 +151,11 @@ void BSMstForm::build()
         foot->addWidget(b);
     }
     box->addLayout(foot);
-    connect(SSCommand2[0], &QPushButton::clicked, this, [this] { closeScreen(); });
+    // 終了 drops a typed name or fee only when the clerk says so.
+    connect(SSCommand2[0], &QPushButton::clicked, this, [this] {
+        if (mayDropEntries())
+            closeScreen();
+    });
     connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Click(); });
     connect(TDBGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
@@ -369,6 +373,14 @@ void BSMstForm::boxChanged()
         return;
     const double price = ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble();
     SSCommand1[0]->setEnabled(BsMst_MarkChangeEnabled(ImText1[1]->text(), price, keptName_, keptPrice_));
+}
+
+bool BSMstForm::hasUnsavedEntries() const
+{
+    if (closed_ || mode_.parts || !markTable() || ImText1[0]->text().isEmpty())
+        return false;
+    const double price = ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble();
+    return ImText1[1]->text() != keptName_ || price != keptPrice_;
 }
 
 void BSMstForm::HeadClick(int column)

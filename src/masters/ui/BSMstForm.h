@@ -32,6 +32,8 @@ class BSMstForm : public Screen
 {
     Q_OBJECT
 public:
+    // A mark work row's name or fee typed and not changed with 変更.
+    bool hasUnsavedEntries() const override;
     BSMstForm();
     ~BSMstForm() override;
     void Form_Load() override;

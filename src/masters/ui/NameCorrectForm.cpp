@@ -184,6 +184,11 @@ void NameCorrectForm::Combo1_Click()
     TDBGrid1->setFocus();
 }
 
+bool NameCorrectForm::hasUnsavedEntries() const
+{
+    return ConvRows != loadedRows_;
+}
+
 void NameCorrectForm::showRows(const QStringList& choices)
 {
     choices_ = choices;
@@ -207,6 +212,9 @@ void NameCorrectForm::SSCommand1_Click(int index)
             SSCommand1[0]->setFocus();
             return;
         }
+        // Edited cells are dropped only when the clerk says so; a refused close keeps the screen working.
+        if (!mayDropEntries())
+            return;
         closed_ = true;
         Screen_Close(this);
         return;

@@ -24,6 +24,8 @@ public:
     void Form_Activate();
     void Combo1_Click();
     void SSCommand1_Click(int index);
+    // A cell changed since the list was loaded or last registered.
+    bool hasUnsavedEntries() const override;
 
     // Whether the e-JIBAI kind is offered (read from the settings at the first activation).
     bool eJibai = false;

@@ -100,7 +100,13 @@ void SKRMst1Form::build()
     end->addStretch(1);
     end->addWidget(SSCommand2);
     box->addLayout(end);
-    connect(SSCommand2, &QPushButton::clicked, this, [this] { closeScreen(); });
+    // 終了 drops what was typed only when the clerk says so.
+    connect(SSCommand2, &QPushButton::clicked, this, [this] {
+        if (mayDropEntries())
+            closeScreen();
+    });
+    guardsEntries = true;
+    leaveUnwatched(Combo1); // the kind chooses the list shown
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(TDBGrid1, &QTableWidget::currentCellChanged, this, [this] { RowColChange(); });
     setMinimumSize(660, 560);
@@ -246,6 +252,7 @@ void SKRMst1Form::clearEntry()
     imText1[0]->clear();
     Combo2->setCurrentIndex(-1);
     imText1[1]->clear();
+    entriesSaved(); // an empty entry holds nothing to lose
 }
 
 void SKRMst1Form::RowColChange()
@@ -262,6 +269,7 @@ void SKRMst1Form::RowColChange()
         Combo2->setCurrentIndex(Combo2->findData(r.unit));
         imText1[1]->setText(r.partCode);
     }
+    entriesSaved(); // the entry shows the stored row
 }
 
 MstEntry SKRMst1Form::entry() const
@@ -336,6 +344,8 @@ void SKRMst1Form::closeScreen()
     if (closed_)
         return;
     closed_ = true;
+    // The screen's own close: 終了 has asked already, a failed read leaves nothing to keep.
+    entriesSaved();
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 

@@ -216,6 +216,11 @@ void SKRMst2Form::Form_Unload(int& cancel)
     runState().FormMode[0] = 0;
 }
 
+bool SKRMst2Form::hasUnsavedEntries() const
+{
+    return data_.changed && !closed_;
+}
+
 void SKRMst2Form::Form_Activate()
 {
     if (firstFit_) {

@@ -30,6 +30,9 @@ public:
     SKRMst2Form();
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+    // Changes taken with 変更 and not registered, until the screen closes itself (中断 asked its own
+    // question).
+    bool hasUnsavedEntries() const override;
     void Form_Activate();
     void SSTab1_Click(int tab);
     void RowChange(int tab);

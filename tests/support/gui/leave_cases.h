@@ -1,0 +1,65 @@
+#pragma once
+// How a clerk leaves an entry screen, for the table of closing cases every entry screen's test runs: typed
+// or not, stored or not, through the screen's own close button or the window's close box, and the answer
+// given to 「変更を保存しないで終了しますか？」.
+
+#include "platform/env/prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lm::test
+{
+
+struct LeaveCase {
+    const char* name;
+    bool typed;
+    bool stored;   // what was typed was stored before closing
+    bool closeBox; // the window's close box instead of the screen's own close button
+    int answer;
+    bool asked;
+    bool stays;
+};
+
+inline void PrintTo(const LeaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The question the guard asks, as the prompter records it ("title|text").
+inline QStringList leaveQuestion()
+{
+    return {QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")};
+}
+
+// The cases without a store.
+inline std::vector<LeaveCase> leaveCases()
+{
+    return {{"TypedCloseNo", true, false, false, AnsNo, true, true},
+            {"TypedCloseYes", true, false, false, AnsYes, true, false},
+            {"TypedCloseBoxNo", true, false, true, AnsNo, true, true},
+            {"TypedCloseBoxYes", true, false, true, AnsYes, true, false},
+            {"UntypedClose", false, false, false, AnsNo, false, false},
+            {"UntypedCloseBox", false, false, true, AnsNo, false, false}};
+}
+
+// The cases with a store before closing as well.
+inline std::vector<LeaveCase> leaveCasesWithStore()
+{
+    std::vector<LeaveCase> cases = leaveCases();
+    cases.push_back({"StoredClose", true, true, false, AnsNo, false, false});
+    cases.push_back({"StoredCloseBox", true, true, true, AnsNo, false, false});
+    return cases;
+}
+
+inline std::string leaveCaseName(const ::testing::TestParamInfo<LeaveCase>& info)
+{
+    return info.param.name;
+}
+
+} // namespace lm::test
