@@ -14,6 +14,8 @@ namespace lm::test
 namespace
 {
 
+using namespace measure;
+
 double luminance(QRgb c)
 {
     const auto channel = [](int v) {
@@ -57,11 +59,11 @@ TEST(BrakePanelPaint, ADisabledPanelsCaptionStandsOutFromItsColour)
         panel.resize(90, 22);
         // The screens disable a panel before they paint it.
         panel.setEnabled(false);
-        measure::BrakePanel_Paint(&panel, measure::BrakePanel{bgr, std::nullopt, true});
+        BrakePanel_Paint(&panel, BrakePanel{bgr, std::nullopt, true});
         const Drawn d = drawn(panel);
         EXPECT_NE(d.caption, d.back) << std::hex << bgr;
-        EXPECT_GE(contrast(d.caption, d.back), 3.0) << std::hex << bgr << " caption " << qRed(d.caption) << ","
-                                                   << qGreen(d.caption) << "," << qBlue(d.caption);
+        EXPECT_GE(contrast(d.caption, d.back), 3.0) << std::hex << bgr << " caption " << qRed(d.caption)
+                                                    << "," << qGreen(d.caption) << "," << qBlue(d.caption);
         // Enabled, the caption is drawn in its own colour still.
         panel.setEnabled(true);
         EXPECT_GE(contrast(drawn(panel).caption, drawn(panel).back), 4.5) << std::hex << bgr;
