@@ -23,14 +23,25 @@ const QString kDisplayTable = QStringLiteral("M車種");
 class FillGuard
 {
 public:
-    explicit FillGuard(CmState& s) : s_(s), was_(s.FillingFields) { s_.FillingFields = true; }
-    ~FillGuard() { s_.FillingFields = was_; }
+    // The analyses the fill runs on the way (a unit set from the row) ask nothing: the one that may ask is
+    // the fill's own, once the row's codes are in.
+    explicit FillGuard(CmState& s) : s_(s), was_(s.FillingFields), quiet_(s.RegulationQuiet)
+    {
+        s_.FillingFields = true;
+        s_.RegulationQuiet = true;
+    }
+    ~FillGuard()
+    {
+        s_.FillingFields = was_;
+        s_.RegulationQuiet = quiet_;
+    }
     FillGuard(const FillGuard&) = delete;
     FillGuard& operator=(const FillGuard&) = delete;
 
 private:
     CmState& s_;
     bool was_;
+    bool quiet_;
 };
 
 std::optional<double> numberOf(const CmRow& row, const char* column)
@@ -154,6 +165,21 @@ void sideSlip(CmSnapshot& s, const CmEnv& env, const CmRow& row, Normaliser& n)
     Cm_SetNumber(s, env, 24, double(halfI));
 }
 
+// Whether the row display may ask for the regulation of the row's model code: never for the row the
+// opening shows, and once per model while the screen is open, so that moving back to a row or the
+// display after a save does not ask again what the clerk already answered or put aside.
+bool regulationMayBeAsked(CmSnapshot& s, const CmRow& row)
+{
+    if (s.s.Opening)
+        return false;
+    const QString key = s.s.CarName + QChar(u'\t') + QString::number(row.rowid) + QChar(u'\t') +
+                        row.value(QStringLiteral("型式")).toString().trimmed();
+    if (s.s.RegulationAsked.contains(key))
+        return false;
+    s.s.RegulationAsked.insert(key);
+    return true;
+}
+
 } // namespace
 
 QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row)
@@ -252,7 +278,9 @@ QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row)
 
     if (vb::Val(st.ExhaustCode) == 9 || vb::Val(st.FuelCode) == 9) {
         f.imText1[3].Tag.clear();
+        st.RegulationQuiet = !regulationMayBeAsked(s, row);
         ModelCode_Analyze(s, env);
+        st.RegulationQuiet = true;
         s.v.KeyCancelled = false;
     }
     const int fuelNow = int(vb::Val(st.FuelCode));

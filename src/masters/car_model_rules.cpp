@@ -637,12 +637,13 @@ void ModelCode_Analyze(CmSnapshot& s, const CmEnv& env)
     if (t.isEmpty() || codeOf(st.ExhaustCode) != 9 || !t.contains(u'-')) {
         st.FuelCode = fuelOfEngine(env, st.ExhaustCode);
     } else {
+        const bool ask = !st.RegulationQuiet;
         const CmEnv::RegulationPick pick =
-            env.regulationChoice ? env.regulationChoice(t, st.FuelCode) : CmEnv::RegulationPick{};
+            ask && env.regulationChoice ? env.regulationChoice(t, st.FuelCode) : CmEnv::RegulationPick{};
         st.FuelCode = pick.fuel;
         setExhaust(st, pick.exhaust);
         if (!pick.chosen) {
-            if (env.wait)
+            if (ask && env.wait)
                 env.wait(1);
             model.Tag.clear();
             s.v.KeyCancelled = true;

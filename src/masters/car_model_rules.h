@@ -76,7 +76,8 @@ void imText1_Change(CmSnapshot& s, const CmEnv& env, int index);
 void ShapeGroups_Apply(CmSnapshot& s);
 // Enables the headlamp heights of the headlamp count.
 void HeadlampHeights_Apply(CmSnapshot& s, const CmEnv& env);
-// The model-code analysis (Enter in 車両型式).
+// The model-code analysis (Enter in 車両型式). While RegulationQuiet is set, a model code no list holds is
+// left unresolved instead of asking for its regulation.
 void ModelCode_Analyze(CmSnapshot& s, const CmEnv& env);
 // The displacement unit changed, and the displacement left.
 void LvChoice1_Change(CmSnapshot& s, const CmEnv& env);

@@ -9,6 +9,7 @@
 
 #include "base/screen_request.h"
 #include <QPoint>
+#include <QSet>
 
 #include <QString>
 #include <QStringList>
@@ -128,6 +129,11 @@ struct CmState {
     int KatashikiState = 1;
     QString ExhaustCode = QStringLiteral("00009");
     QString FuelCode = QStringLiteral("00009");
+    // The row display asks for the regulation of a model code no list holds once per model (database,
+    // row and model code) while the screen is open, and not at all for the row the opening shows.
+    bool Opening = false;
+    QSet<QString> RegulationAsked;
+    bool RegulationQuiet = false; // the model-code analysis asks nothing while set
 };
 
 // The controls of the car-model master screen that its rules give the focus, as the screen names them.

@@ -34,6 +34,8 @@ namespace
 using namespace masters;
 
 const QString kFormCar = QStringLiteral("ルメスタ自動車");
+const QString kColumns = QStringLiteral("車種コード, 車名コード, 型式, 形状コード, 原動機型式, 通称名, "
+                                        "型式指定, 類別区分, 定員1, 右灯高さ, ・燃料種類, ・エンジン");
 
 class CarMstFormTest : public CarModelTest
 {
@@ -41,17 +43,18 @@ protected:
     void SetUp() override
     {
         CarModelTest::SetUp();
-        const QString columns =
-            QStringLiteral("車種コード, 車名コード, 型式, 形状コード, 原動機型式, 通称名, "
-                           "型式指定, 類別区分, 定員1, 右灯高さ, ・燃料種類, ・エンジン");
-        model(kFormCar, columns,
+        model(kFormCar, kColumns,
               {123450001, 1, "ABC-1", 1, "E1", QStringLiteral("ルメスタセダン"), "12345", "0001", 5, 70.0, 0,
                6});
-        model(kFormCar, columns,
+        model(kFormCar, kColumns,
               {123450002, 1, "ABC-2", 1, "E2", QStringLiteral("ルメスタセダン"), "12345", "0002", 5, 120.0, 0,
                6});
         carDb(kCmNoDesignation);
         settings::sysIni().CarModelDbList = kFormCar + u':' + kCmNoDesignation + u':';
+        open();
+    }
+    void open()
+    {
         form = std::make_unique<CarMstForm>();
         form->env() = env;
         form->Form_Load();
@@ -187,6 +190,38 @@ TEST_F(CarMstFormTest, ATypedValueIsSavedAndOfferedToTheSisterRow)
         value(kFormCar, QStringLiteral("SELECT 原動機型式 FROM M車種 WHERE 類別区分 = '0002'")).toString(),
         "E1");
     EXPECT_EQ(cell(1, 3), "E1");
+}
+
+// A model code whose symbol no list holds, stored without its regulation: the row display asks for it
+// once, neither at the opening nor again after a save or on coming back to the row; Enter in 型式 asks.
+TEST_F(CarMstFormTest, TheRegulationOfAnUnknownModelCodeIsAskedOnceAndNotAtTheOpening)
+{
+    form.reset();
+    model(kFormCar, kColumns,
+          {123450000, 1, "QQQ-1", 1, "E0", QStringLiteral("ルメスタバン"), "12345", "0000", 5, 70.0, 0, 9});
+    regulationAsked.clear();
+    open();
+    EXPECT_EQ(form->SSPanel1[1]->text(), "0000");
+    EXPECT_TRUE(regulationAsked.isEmpty());
+    const auto showRow = [&](const QString& kind) {
+        for (int r = 0; r < form->TDBGrid1->model()->rowCount(); ++r) {
+            form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(r, 0));
+            if (form->SSPanel1[1]->text() == kind)
+                return;
+        }
+        ADD_FAILURE() << "no row " << kind.toStdString();
+    };
+    showRow(QStringLiteral("0001"));
+    showRow(QStringLiteral("0000"));
+    EXPECT_EQ(regulationAsked, QStringList{QStringLiteral("QQQ-1")});
+    prompter.defaultAnswer = AnsYes;
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    showRow(QStringLiteral("0002"));
+    showRow(QStringLiteral("0000"));
+    EXPECT_EQ(regulationAsked.size(), 1);
+    form->imText1[3]->setFocus();
+    QTest::keyClick(form->imText1[3], Qt::Key_Return);
+    EXPECT_EQ(regulationAsked.size(), 2);
 }
 
 TEST_F(CarMstFormTest, AnAddOfAKeyHeldElsewhereIsRefusedNamingTheDatabase)

@@ -69,10 +69,12 @@ protected:
         k.BT右[1][3] = 200;
         k.BT左[1][3] = 210;
         k.SMT[1] = 38;
+        k.ブレーキ単位 = brakeUnit;
         k.判定[1] = int32_t(0x4 | 0x100 | 0x40000 | 0x1000000);
         ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
         AllDB_Close();
     }
+    int brakeUnit = 0; // the unit the job's brake results were measured in: 0 kg, 1 N
     ResultForm* open()
     {
         auto* form = new ResultForm;
@@ -127,6 +129,36 @@ TEST_F(ResultFormTest, CompletionStageOnTheFourWheelSheet)
     form->Picture_MouseMove();
     EXPECT_EQ(form->imText2()->toPlainText(),
               QStringLiteral("計測値にマウスのカーソルを合わせると合否基準が表示されます｡"));
+    delete form;
+}
+
+// Results in N: each ratio's unit 「N/㎏」 stands whole beside its value and ends before the next box of the
+// sheet, which begins 240 twips after the value's box (the front axle's ratio box ends at 5660 twips).
+TEST_F(ResultFormTest, TheNkgUnitStaysWithinItsBoxBeforeTheNextCaption)
+{
+    brakeUnit = 1;
+    addJob(0x50000000u);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    const int nextBoxLeft = (5660 + 240) / 15;
+    QLabel* unit = form->Label3(2);
+    QLabel* value = form->Label1(65);
+    ASSERT_FALSE(unit->isHidden());
+    EXPECT_EQ(unit->text(), QStringLiteral("N/㎏"));
+    EXPECT_LT(unit->geometry().right(), nextBoxLeft);
+    EXPECT_LE(unit->fontMetrics().horizontalAdvance(unit->text()), unit->width());
+    EXPECT_GT(unit->x(), value->geometry().right()) << "the unit follows its value";
+    EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->width());
+    // Every shown unit keeps clear of the other values.
+    for (int i = 0; i < 26; ++i) {
+        for (int j = 0; j < 91; ++j) {
+            const bool together = form->Label1(j)->parentWidget() == form->Label3(i)->parentWidget();
+            if (together && !form->Label3(i)->isHidden() && !form->Label1(j)->isHidden()) {
+                EXPECT_FALSE(form->Label3(i)->geometry().intersects(form->Label1(j)->geometry()))
+                    << "unit " << i << " over value " << j;
+            }
+        }
+    }
     delete form;
 }
 

@@ -765,10 +765,13 @@ void CarMstForm::Form_Activate()
     }
     snap_.s.CarName = snap_.s.CarNames.value(0);
     snap_.s.FirstActivate = false;
+    // The first row is shown as the screen opens: a question about it would come before the master.
+    snap_.s.Opening = true;
     applying_ = true;
     showList();
     applying_ = false;
     run([&] { Range_Change(snap_, env_, list_, hooks_, 0); });
+    snap_.s.Opening = false;
     if (TDBGrid1->isEnabled())
         TDBGrid1->setFocus();
 }

@@ -16,6 +16,10 @@ namespace
 {
 
 constexpr int kTw = print::kTwipsPerPixel;
+// The room a unit has after its value's box before the next box of the sheet begins (the boxes stand
+// 240 twips apart), and the narrowest unit label.
+constexpr int kUnitRoom = 240 / kTw - 2;
+constexpr int kUnitMinWidth = 12;
 
 const QVector<print::ScreenPlace>& places()
 {
@@ -115,6 +119,7 @@ void ResultPanel::place(const ResultState& s)
         if (p)
             Label1_[size_t(i)]->setGeometry(p->left / kTw, p->top / kTw, p->width / kTw, p->height / kTw);
         baseWidth_[size_t(i)] = Label1_[size_t(i)]->width();
+        baseLeft_[size_t(i)] = Label1_[size_t(i)]->x();
     }
     placeMarks();
     const QRect smokeAvg = Label1_[58]->geometry();
@@ -131,6 +136,19 @@ void ResultPanel::placeMarks()
         const QRect r = Label1_[size_t(markOf[m])]->geometry();
         Label1_[size_t(82 + m)]->setGeometry(r.right() + 30, r.top(), 28, r.height());
     }
+}
+
+QRect ResultPanel::unitBeside(int valueIndex, const ResultView& v, int unitWidth, bool shown)
+{
+    // The unit follows its value in the gap between the value's box and the next box of the sheet; a unit
+    // wider than the gap (N/kg) moves its value to the left so that the unit ends before the next box.
+    ResultLabelWidget* value = Label1_[size_t(valueIndex)];
+    const ResultLabel& m = v.Label1[size_t(valueIndex)];
+    const int ownLeft = m.left >= 0 ? m.left / kTw : baseLeft_[size_t(valueIndex)];
+    const int excess = shown ? std::max(0, 3 + unitWidth - kUnitRoom) : 0;
+    value->move(ownLeft - excess, value->y());
+    const QRect r = value->geometry();
+    return QRect(r.right() + 3, r.top(), unitWidth, r.height());
 }
 
 void ResultPanel::bind(const ResultView& v)
@@ -156,12 +174,14 @@ void ResultPanel::bind(const ResultView& v)
         const ResultLabel& m = v.Label3[size_t(i)];
         QLabel* w = Label3_[size_t(i)];
         w->setText(m.caption);
-        const QRect r = Label1_[size_t(kUnitLabelOf[size_t(i)])]->geometry();
-        if (m.left >= 0 || m.top >= 0)
-            w->setGeometry(m.left >= 0 ? m.left / kTw : r.right() + 3, m.top >= 0 ? m.top / kTw : r.top(), 28,
-                           r.height());
-        else
-            w->setGeometry(r.right() + 3, r.top(), 28, r.height());
+        const int unitWidth = std::max(w->fontMetrics().horizontalAdvance(m.caption) + 2, kUnitMinWidth);
+        if (m.left >= 0 || m.top >= 0) {
+            const QRect r = Label1_[size_t(kUnitLabelOf[size_t(i)])]->geometry();
+            w->setGeometry(m.left >= 0 ? m.left / kTw : r.right() + 3, m.top >= 0 ? m.top / kTw : r.top(),
+                           unitWidth, r.height());
+        } else {
+            w->setGeometry(unitBeside(kUnitLabelOf[size_t(i)], v, unitWidth, m.visible));
+        }
         w->setVisible(m.visible);
     }
 }

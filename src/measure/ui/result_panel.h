@@ -60,12 +60,15 @@ protected:
 private:
     void place(const ResultState& s);
     void placeMarks();
+    // Where the unit of a value stands, its value moved left when the unit would reach the next box.
+    QRect unitBeside(int valueIndex, const ResultView& v, int unitWidth, bool shown);
 
     QLabel* Picture1_ = nullptr;
     QLabel* Picture3_ = nullptr;
     std::array<ResultLabelWidget*, 91> Label1_{};
     std::array<QLabel*, 26> Label3_{};
     std::array<int, 91> baseWidth_{};
+    std::array<int, 91> baseLeft_{};
     std::array<QLabel*, 3> Label4_{};
 };
 
