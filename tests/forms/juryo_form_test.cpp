@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "forms/weight_tax/ui/JuryoForm.h"
 #include "lmstool/ui/screen.h"
+#include "support/gui/leave_cases.h"
 #include "support/gui/typing.h"
 #include "support/lists/scripted_code_lists.h"
 
@@ -143,20 +144,6 @@ TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
 }
 
 // How the clerk leaves the slip, after typing into the requester's name or not, and the answer given.
-struct LeaveCase {
-    const char* name;
-    bool typed;
-    bool closeBox; // the window's close box instead of 中断
-    int answer;
-    bool asked;
-    bool stays;
-};
-
-void PrintTo(const LeaveCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class JuryoLeaveTest : public JuryoFormTest, public ::testing::WithParamInterface<LeaveCase>
 {
 };
@@ -183,22 +170,14 @@ TEST_P(JuryoLeaveTest, TypedEntriesAreDroppedOnlyWhenTheClerkSaysSo)
     else
         form->SSCommand1[1]->click();
     QApplication::processEvents();
-    const QStringList question{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")};
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? question : QStringList{});
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
     EXPECT_EQ(form && form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(name->text(), typed) << "what was typed is kept";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Leaves, JuryoLeaveTest,
-                         ::testing::Values(LeaveCase{"TypedAbandonNo", true, false, AnsNo, true, true},
-                                           LeaveCase{"TypedAbandonYes", true, false, AnsYes, true, false},
-                                           LeaveCase{"TypedCloseBoxNo", true, true, AnsNo, true, true},
-                                           LeaveCase{"TypedCloseBoxYes", true, true, AnsYes, true, false},
-                                           LeaveCase{"UntypedAbandon", false, false, AnsNo, false, false},
-                                           LeaveCase{"UntypedCloseBox", false, true, AnsNo, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Leaves, JuryoLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
 
 } // namespace
 } // namespace lm::test
