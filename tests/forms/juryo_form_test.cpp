@@ -165,10 +165,7 @@ TEST_P(JuryoLeaveTest, TypedEntriesAreDroppedOnlyWhenTheClerkSaysSo)
     }
     prompter.asked.clear();
     prompter.answer(c.answer);
-    if (c.closeBox)
-        form->close();
-    else
-        form->SSCommand1[1]->click();
+    leaveScreen(c, form, form->SSCommand1[1]);
     QApplication::processEvents();
     EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
     EXPECT_EQ(form && form->isVisible(), c.stays);

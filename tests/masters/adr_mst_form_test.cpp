@@ -109,10 +109,7 @@ TEST_P(AdrMstLeaveTest, ATypedTownIsDroppedOnlyWhenTheClerkSaysSo)
     }
     prompter.asked.clear();
     prompter.answer(c.answer);
-    if (c.closeBox)
-        form->close();
-    else
-        QTest::mouseClick(form->SSCommand2, Qt::LeftButton);
+    leaveScreen(c, form.get(), form->SSCommand2);
     QApplication::processEvents();
     EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
     EXPECT_EQ(form->isVisible(), c.stays);

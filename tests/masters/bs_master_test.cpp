@@ -446,10 +446,7 @@ TEST_P(BsMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
     }
     prompter.asked.clear();
     prompter.answer(c.answer);
-    if (c.closeBox)
-        form->close();
-    else
-        QTest::mouseClick(form->SSCommand2[0], Qt::LeftButton);
+    leaveScreen(c, form, form->SSCommand2[0]);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});

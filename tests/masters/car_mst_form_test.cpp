@@ -369,10 +369,7 @@ TEST_P(NameCorrectLeaveTest, EditedNamesAreDroppedOnlyWhenTheClerkSaysSo)
     }
     prompter.asked.clear();
     prompter.answer(c.answer);
-    if (c.closeBox)
-        shown->close();
-    else
-        QTest::mouseClick(shown->SSCommand1[1], Qt::LeftButton);
+    leaveScreen(c, shown, shown->SSCommand1[1]);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
     EXPECT_EQ(shown && shown->isVisible(), c.stays);

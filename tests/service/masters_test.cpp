@@ -390,10 +390,7 @@ TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
     }
     prompter.asked.clear();
     prompter.answer(c.answer);
-    if (c.closeBox)
-        form->close();
-    else
-        QTest::mouseClick(form->SSCommand2, Qt::LeftButton);
+    leaveScreen(c, form, form->SSCommand2);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -55,6 +59,15 @@ inline std::vector<LeaveCase> leaveCasesWithStore()
     cases.push_back({"StoredClose", true, true, false, AnsNo, false, false});
     cases.push_back({"StoredCloseBox", true, true, true, AnsNo, false, false});
     return cases;
+}
+
+// Leaves the screen as the case says: the window's close box, or a click on the screen's own close button.
+inline void leaveScreen(const LeaveCase& c, QWidget* screen, QAbstractButton* closeButton)
+{
+    if (c.closeBox)
+        screen->close();
+    else
+        QTest::mouseClick(closeButton, Qt::LeftButton);
 }
 
 inline std::string leaveCaseName(const ::testing::TestParamInfo<LeaveCase>& info)
