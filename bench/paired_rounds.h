@@ -94,6 +94,24 @@ inline void useBenchOptions(const QStringList& arguments)
     benchOptions().cpu = arguments.contains(QStringLiteral("--cpu"));
 }
 
+// Under callgrind ("--callgrind"), a measured span's instructions: counted from its start, dumped under
+// the round's name at its end.
+inline void callgrindStart()
+{
+#ifdef LM_BENCH_CALLGRIND
+    if (benchOptions().callgrind)
+        CALLGRIND_ZERO_STATS;
+#endif
+}
+inline void callgrindDump()
+{
+#ifdef LM_BENCH_CALLGRIND
+    const QString& name = benchOptions().dumpName;
+    if (benchOptions().callgrind && !name.isEmpty())
+        CALLGRIND_DUMP_STATS_AT(name.toLatin1().constData());
+#endif
+}
+
 // The measured part of a side: its milliseconds (of the wall clock, or with "--cpu" of the thread's CPU
 // time, which a loaded machine does not add to), and under callgrind its instructions.
 class Span
@@ -101,10 +119,7 @@ class Span
 public:
     Span()
     {
-#ifdef LM_BENCH_CALLGRIND
-        if (benchOptions().callgrind)
-            CALLGRIND_ZERO_STATS;
-#endif
+        callgrindStart();
         cpuStart_ = threadCpuMs();
         t_.start();
     }
@@ -112,11 +127,7 @@ public:
     {
         const double elapsed =
             benchOptions().cpu ? threadCpuMs() - cpuStart_ : double(t_.nsecsElapsed()) / 1e6;
-#ifdef LM_BENCH_CALLGRIND
-        const QString& name = benchOptions().dumpName;
-        if (benchOptions().callgrind && !name.isEmpty())
-            CALLGRIND_DUMP_STATS_AT(name.toLatin1().constData());
-#endif
+        callgrindDump();
         return elapsed;
     }
 
@@ -210,20 +221,13 @@ struct WallCpu {
 // Both measures of a call; under callgrind its instructions are dumped as a Span's are.
 template <class F> WallCpu wallCpuMs(F&& f)
 {
-#ifdef LM_BENCH_CALLGRIND
-    if (benchOptions().callgrind)
-        CALLGRIND_ZERO_STATS;
-#endif
+    callgrindStart();
     QElapsedTimer t;
     const double cpu = processCpuMs();
     t.start();
     f();
     const WallCpu m{double(t.nsecsElapsed()) / 1e6, processCpuMs() - cpu};
-#ifdef LM_BENCH_CALLGRIND
-    const QString& name = benchOptions().dumpName;
-    if (benchOptions().callgrind && !name.isEmpty())
-        CALLGRIND_DUMP_STATS_AT(name.toLatin1().constData());
-#endif
+    callgrindDump();
     return m;
 }
 

@@ -116,10 +116,10 @@ int askOnce(const QString& jobId, const QString& prompt, const std::function<int
 
 int Msg_QuestionOnce(const QString& jobId, const QString& prompt, const QString& title, int& buttons)
 {
+    // A kept answer still hands the caller the button set the question would have had.
     if ((buttons & 0xF) == 0)
         buttons += 4;
-    const int set = buttons;
-    return askOnce(jobId, prompt, [&] { return standardBox(prompt, title, set, IconQuestion); });
+    return askOnce(jobId, prompt, [&] { return Msg_Question(prompt, title, buttons); });
 }
 
 int Msg_ExclamationOnce(const QString& jobId, const QString& prompt, const QString& title, int buttons)
