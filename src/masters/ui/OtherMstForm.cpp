@@ -193,6 +193,10 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
                Twips_Of(outerFrame).height(), Twips_Of(entryFrame).height(), Twips_Of(listFrame).top(),
                Twips_Of(this).height()};
     connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
+    // Names and amounts typed into the entry fields and not stored are asked for before the screen closes;
+    // the kind list only chooses what is shown.
+    guardsEntries = true;
+    leaveUnwatched(listFrame);
     // The focused button turns cyan.
     auto* focus = new ButtonFocusColour(this);
     for (QPushButton* b : {SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand2})
@@ -253,6 +257,8 @@ void OtherMstForm::Form_FirstActivate()
 {
     firstActivate_ = false;
     MstEditor = std::make_unique<MasterEditDialog>(this);
+    // The entry dialog asks and stores on its own.
+    leaveUnwatched(MstEditor.get());
     MstEditor->ParentWidth = parentWidget() ? parentWidget()->width() * 15 : 0;
     MstEditor->ParentHeight = parentWidget() ? parentWidget()->height() * 15 : 0;
     runState().WorkAbort = false;
@@ -504,6 +510,8 @@ void OtherMstForm::TDBGrid1_RowColChange()
     ImNumber1[2]->setValue(f.number[2]);
     if (f.disableChange || (f.cleared && SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax))
         SSCommand1[0]->setEnabled(false);
+    // The fields show the row as stored: what was typed over the last one is stored or was left.
+    entriesSaved();
 }
 
 void OtherMstForm::applyRule(SmField field, const QVariant& value, const QVariant& stored)

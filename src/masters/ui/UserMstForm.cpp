@@ -573,6 +573,21 @@ void UserMstForm::SSCommand1_Click(int index)
     }
 }
 
+CustomerEdit UserMstForm::detailEdit() const
+{
+    return {imText1[4]->text(),  imText1[5]->text(),  imText1[6]->text(),
+            imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
+            imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
+}
+
+bool UserMstForm::hasUnsavedEntries() const
+{
+    // Compared with the row rather than watched as typed: a customer chosen from a code list counts, and
+    // the 変更 that moves the list to the typed plate keeps the typed fields over the new row's.
+    const int r = currentRow();
+    return CustomerEdit_Differs(detailEdit(), r < 0 ? CustomerEdit{} : CustomerEdit_FromRow(rows_[r]));
+}
+
 void UserMstForm::change(const QString& title)
 {
     const int r = find(title);
@@ -585,9 +600,7 @@ void UserMstForm::change(const QString& title)
         return;
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
         return;
-    const CustomerEdit e{imText1[4]->text(),  imText1[5]->text(),  imText1[6]->text(),
-                         imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
-                         imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
+    const CustomerEdit e = detailEdit();
     QString failure;
     RowGuard g;
     try {

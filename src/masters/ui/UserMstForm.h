@@ -4,6 +4,7 @@
 // or of every listed vehicle of an old period.
 
 #include "lmstool/ui/screen.h"
+#include "masters/customer_delete.h"
 #include "masters/customer_list.h"
 
 #include <array>
@@ -30,6 +31,8 @@ public:
 
     void Form_Load() override;
     void Form_FirstActivate();
+    // The detail fields differ from the customer of the current row: typed or chosen and not changed yet.
+    bool hasUnsavedEntries() const override;
 
     void CSComboBox1_Click();
     void LvChoice1_Change();
@@ -82,6 +85,8 @@ private:
     void deleteOne(const QString& title);
     void deleteBulk(const QString& title);
     void clearSearch();
+    // The nine columns 変更 writes, as the detail fields show them.
+    CustomerEdit detailEdit() const;
     void showCount();
 
     QVector<CustomerPeriod> periods_;
