@@ -368,7 +368,7 @@ void SetMstForm::Form_Activate()
         if (code == 3 || code < 0 || code > 4 || (code == 4 && settings::prtIni().KirokuboVersion() < 2)) {
             // Two-wheelers have no patterns: the trailer's entry must not stand in for them.
             Msg_Exclamation(QStringLiteral("この車両の記録簿の種類にはセットパターンがありません｡"), kTitle);
-            closeScreen();
+            closeScreen(false);
             return;
         }
         CSComboBox1->setCurrentIndex(code == 4 ? 3 : code);
@@ -383,7 +383,7 @@ void SetMstForm::Form_Activate()
             imText1_0->setVisible(false);
             QStringList names;
             if (!SetPatterns_Names(category_, names, SetNamesFailure::DbError)) {
-                closeScreen();
+                closeScreen(false);
                 return;
             }
             CSComboBox2->clear();
@@ -401,6 +401,7 @@ void SetMstForm::Form_Activate()
             SSCommand1[1]->setEnabled(false);
             marksSetAll(u'ﾚ');
             imText1_0->setFocus();
+            entriesShown();
         }
         CSComboBox1->setEnabled(false);
         setWindowTitle(CSComboBox1->column(CSComboBox1->currentIndex(), 2) + u' ' + kTitle);
@@ -432,7 +433,7 @@ void SetMstForm::Form_Activate()
     firstActivate_ = false;
     if (runState().FormMode[0] == 1) {
         SetPatterns_Convert();
-        closeScreen();
+        closeScreen(false);
     }
 }
 
@@ -474,7 +475,7 @@ bool SetMstForm::loadCategory(int index)
     if (!r.ok) {
         if (runState().FormMode[0] == 0) {
             Msg_Critical(r.finding + kCrLf + QStringLiteral("ファイル名 = ") + r.file, kTitle);
-            closeScreen();
+            closeScreen(false);
         }
         return false;
     }
@@ -504,7 +505,7 @@ bool SetMstForm::loadCategory(int index)
             Err_Raise(DbNotOpened, k == 0 ? QStringLiteral("作業マスター") : QStringLiteral("部品マスター"),
                       QString());
             DbError_Report(kTitle);
-            closeScreen();
+            closeScreen(false);
             return false;
         }
         QSignalBlocker block(CSComboBox3[size_t(k)]);
@@ -651,6 +652,7 @@ void SetMstForm::LvChoice1_Click()
         SSCommand1[1]->setEnabled(false);
         marksSetAll(u'ﾚ');
         imText1_0->setFocus();
+        entriesShown();
         return;
     }
     CSComboBox2->setVisible(true);
@@ -672,6 +674,7 @@ void SetMstForm::LvChoice1_Click()
         CSComboBox2->showPopup();
     }
     CSComboBox2->setFocus();
+    entriesShown();
 }
 
 void SetMstForm::CSComboBox2_Click()
@@ -687,12 +690,12 @@ void SetMstForm::CSComboBox2_Click()
     const DbResult r = SetMaster_Access(0, rec, show);
     AllDB_Close();
     if (r != DbOk && r != DbNotFound) {
-        closeScreen();
+        closeScreen(false);
         return;
     }
     loaded_ = rec; // as stored, before its marks are fitted to the edition
     if (!print::KirokuStyle_Check2(category_, rec)) {
-        closeScreen();
+        closeScreen(false);
         return;
     }
     codes_ = {rec.受入目視記号, rec.シビア目視記号, rec.完検目視記号, rec.OBD診断目視記号};
@@ -706,6 +709,7 @@ void SetMstForm::CSComboBox2_Click()
     SSCommand1[0]->setEnabled(true);
     SSCommand1[1]->setEnabled(true);
     patternBusy_ = false;
+    entriesShown();
 }
 
 void SetMstForm::SSCommand1_Click(int index)
@@ -802,6 +806,7 @@ bool SetMstForm::registerPattern()
             closeScreen();
         return false;
     }
+    entriesShown();
     if (formMode == 0) {
         int buttons = 4;
         if (Msg_Question(typed.trimmed() + QStringLiteral(" を登録しました。") + kCrLf +
@@ -1185,9 +1190,30 @@ bool SetMstForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void SetMstForm::closeScreen()
+SetEntries SetMstForm::entries() const
+{
+    const bool existing = LvChoice1->Value() == QStringLiteral("1");
+    return {existing ? CSComboBox2->currentText() : imText1_0->text(), codes_, rows_[0], rows_[1]};
+}
+
+void SetMstForm::entriesShown()
+{
+    shownEntries_ = entries();
+}
+
+bool SetMstForm::hasUnsavedEntries() const
+{
+    return shownEntries_ && entries() != *shownEntries_;
+}
+
+void SetMstForm::closeScreen(bool askFirst)
 {
     if (closed_)
+        return;
+    if (!askFirst)
+        shownEntries_.reset();
+    // Asked before the screen counts as closing, so that a No leaves it working as it was.
+    else if (!mayDropEntries())
         return;
     closed_ = true;
     if (MarkPalette)

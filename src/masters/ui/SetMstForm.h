@@ -40,6 +40,9 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();
+    // The pattern's name, marks, works or parts differ from what was last shown as stored (or as a new
+    // pattern's start).
+    bool hasUnsavedEntries() const override;
 
     void CSComboBox1_Click();
     void LvChoice1_Click();
@@ -104,7 +107,13 @@ private:
     void paletteAttach(int group);
     QString selectionList(int group) const;
     bool wordMode() const;
-    void closeScreen();
+    // Closes the screen once the events under way are done. A close the clerk asked for, or one after a
+    // failed store, asks first when entries are unstored; a close because the pattern could not be shown
+    // asks nothing (what is on the screen then is no entry).
+    void closeScreen(bool askFirst = true);
+    SetEntries entries() const;
+    // What the screen shows now is stored, or the untouched start of a new pattern.
+    void entriesShown();
 
     std::optional<SetPatternHandOver> handOver_;
     int category_ = 0;
@@ -119,7 +128,8 @@ private:
     std::array<QVector<bool>, 4> yellow_;
     int currentGroup_ = 0, previousGroup_ = 0;
     std::array<QVector<SetItemRow>, 2> rows_;
-    SetRec loaded_; // the pattern shown, as it was stored when it was loaded
+    SetRec loaded_;                          // the pattern shown, as it was stored when it was loaded
+    std::optional<SetEntries> shownEntries_; // as last stored or started (none: nothing to lose)
     std::array<QVector<MasterRow>, 2> master_;
     std::array<int, 2> masterTablePos_{-1, -1};
     std::array<QString, 2> sortColumn_;
