@@ -322,35 +322,35 @@ void SetMstForm::Form_Load()
     const char16_t* pictures[3] = {u"登録.gif", u"削除.gif", u"終了.gif"};
     for (int i = 0; i < 3; ++i)
         SSCommand1[size_t(i)]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QString::fromUtf16(pictures[i])))));
-    sortColumn_[0] = sysKeyInt(settings::sysinit::kWorkMstOrder) == 1 ? QStringLiteral("コード")
-                                                                      : QStringLiteral("指示名");
-    sortColumn_[1] = sysKeyInt(settings::sysinit::kPartsMstOrder) == 1 ? QStringLiteral("コード")
-                                                                       : QStringLiteral("部品名");
+    snap_.sortColumn[0] = sysKeyInt(settings::sysinit::kWorkMstOrder) == 1 ? QStringLiteral("コード")
+                                                                           : QStringLiteral("指示名");
+    snap_.sortColumn[1] = sysKeyInt(settings::sysinit::kPartsMstOrder) == 1 ? QStringLiteral("コード")
+                                                                            : QStringLiteral("部品名");
     {
         QSignalBlocker block(CSComboBox1);
         for (const SetCategory& c : SetCategories_List(settings::prtIni().KirokuboVersion()))
             CSComboBox1->addEntry(QString::number(c.code) + u';' + c.letter + u';' + c.name);
         CSComboBox1->setCurrentIndex(-1);
     }
-    firstActivate_ = true;
+    snap_.firstActivate = true;
     show();
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 bool SetMstForm::wordMode() const
 {
-    return settings::prtIni().MarkMode(category_) != 0;
+    return settings::prtIni().MarkMode(snap_.category) != 0;
 }
 
 void SetMstForm::Form_Activate()
 {
     if (runState().FormMode[0] != 1)
         placeInArea(100);
-    if (!firstActivate_ || closed_)
+    if (!snap_.firstActivate || snap_.closed)
         return;
     runState().WorkAbort = false;
-    loadedIndex_ = -1;
-    masterTablePos_ = {-1, -1};
+    snap_.loadedIndex = -1;
+    snap_.masterTablePos = {-1, -1};
     const int mode0 = settings::prtIni().MarkMode(0);
     const int limit = sysKeyInt(settings::sysinit::kMarkInputLimit);
     MarkPalette = new ItemPopup(this);
@@ -360,7 +360,7 @@ void SetMstForm::Form_Activate()
                              window()->geometry());
     connect(MarkPalette, &ItemPopup::markChosen, this,
             [this](const QString&, const QString& code) { markChosen(code); });
-    rows_ = {};
+    snap_.rows = {};
     SSTab1->setCurrentIndex(0);
     imText1_0->clear();
     if (handOver_) {
@@ -372,7 +372,7 @@ void SetMstForm::Form_Activate()
             return;
         }
         CSComboBox1->setCurrentIndex(code == 4 ? 3 : code);
-        if (closed_)
+        if (snap_.closed)
             return;
         if (!handOver_->patternName.trimmed().isEmpty()) {
             {
@@ -382,7 +382,7 @@ void SetMstForm::Form_Activate()
             CSComboBox2->setVisible(true);
             imText1_0->setVisible(false);
             QStringList names;
-            if (!SetPatterns_Names(category_, names, SetNamesFailure::DbError)) {
+            if (!SetPatterns_Names(snap_.category, names, SetNamesFailure::DbError)) {
                 closeScreen(false);
                 return;
             }
@@ -390,7 +390,7 @@ void SetMstForm::Form_Activate()
             CSComboBox2->addItems(names);
             CSComboBox2->setCurrentIndex(handOver_->position);
             CSComboBox2_Click();
-            if (closed_)
+            if (snap_.closed)
                 return;
         } else {
             QSignalBlocker block(LvChoice1);
@@ -407,7 +407,7 @@ void SetMstForm::Form_Activate()
         setWindowTitle(CSComboBox1->column(CSComboBox1->currentIndex(), 2) + u' ' + kTitle);
     } else {
         CSComboBox1->setCurrentIndex(0);
-        if (closed_)
+        if (snap_.closed)
             return;
     }
     const std::array<int, 2> tableKeys = {settings::sysinit::kWorkMstTable,
@@ -422,15 +422,15 @@ void SetMstForm::Form_Activate()
             QSignalBlocker block(chooser);
             chooser->setCurrentIndex(pos);
         }
-        masterTablePos_[size_t(k)] = -1;
+        snap_.masterTablePos[size_t(k)] = -1;
         CSComboBox3_Click(k);
         // Without a preset an empty first table gives way to the second one.
-        if (wanted.isEmpty() && master_[size_t(k)].isEmpty() && chooser->count() > 1)
+        if (wanted.isEmpty() && snap_.master[size_t(k)].isEmpty() && chooser->count() > 1)
             chooser->setCurrentIndex(1);
     }
     SSTab1->setTabVisible(2, prtInt(settings::prtinit::c1::kWorkOrderHandwritten) != 1);
     SSTab1->setTabVisible(3, prtInt(settings::prtinit::c1::kPartsHandwritten) != 1);
-    firstActivate_ = false;
+    snap_.firstActivate = false;
     if (runState().FormMode[0] == 1) {
         SetPatterns_Convert();
         closeScreen(false);
@@ -450,12 +450,12 @@ void SetMstForm::Form_Unload(int& cancel)
 void SetMstForm::CSComboBox1_Click()
 {
     const int index = CSComboBox1->currentIndex();
-    if (index < 0 || index == loadedIndex_ || closed_)
+    if (index < 0 || index == snap_.loadedIndex || snap_.closed)
         return;
-    categoryBusy_ = true;
+    snap_.categoryBusy = true;
     if (!loadCategory(index))
         return;
-    categoryBusy_ = false;
+    snap_.categoryBusy = false;
     {
         QSignalBlocker block(LvChoice1);
         LvChoice1->setValue(QStringLiteral("0"));
@@ -468,7 +468,7 @@ bool SetMstForm::loadCategory(int index)
     const int code = CSComboBox1->column(index, 0).toInt();
     const auto& p = settings::prtIni();
     const settings::Paths& paths = settings::paths();
-    category_ = code;
+    snap_.category = code;
     SetStyle style;
     const SetStyleResult r = SetStyle_Load(code, p.KirokuboVersion(), p.KirokuboKind(), wordMode(),
                                            paths.BmpDir, paths.PosDir, style);
@@ -512,26 +512,26 @@ bool SetMstForm::loadCategory(int index)
         CSComboBox3[size_t(k)]->clear();
         CSComboBox3[size_t(k)]->addEntries(entries);
         CSComboBox3[size_t(k)]->setCurrentIndex(entries.isEmpty() ? -1 : 0);
-        masterTablePos_[size_t(k)] = -1;
+        snap_.masterTablePos[size_t(k)] = -1;
     }
-    if (!firstActivate_)
+    if (!snap_.firstActivate)
         for (int k = 0; k < 2; ++k)
             CSComboBox3_Click(k);
-    style_ = style;
+    snap_.style = style;
     for (int i = 0; i < 4; ++i) {
-        const QString& file = style_.pictures[size_t(i)];
+        const QString& file = snap_.style.pictures[size_t(i)];
         Picture[size_t(i)]->setPixmap(file.isEmpty() ? QPixmap() : QPixmap(file));
         Picture[size_t(i)]->adjustSize();
     }
     SSFrame2[0]->setVisible(code != 4 || p.KirokuboKind() == 15);
-    SSFrame2[2]->setVisible(!style_.groups[GroupObd].isEmpty());
+    SSFrame2[2]->setVisible(!snap_.style.groups[GroupObd].isEmpty());
     makeHotspots();
-    links_ = PartLinks_Marking(PartLinks_File(paths.DataDir), PartLinks_Section(code));
+    snap_.links = PartLinks_Marking(PartLinks_File(paths.DataDir), PartLinks_Section(code));
     if (MarkPalette)
         MarkPalette->Popup_Select(QString());
     patternClear(false);
     CSComboBox2->clear();
-    loadedIndex_ = index;
+    snap_.loadedIndex = index;
     return true;
 }
 
@@ -541,7 +541,7 @@ void SetMstForm::clearHotspots()
         qDeleteAll(group);
         group.clear();
     }
-    for (auto& y : yellow_)
+    for (auto& y : snap_.yellow)
         y.clear();
 }
 
@@ -551,8 +551,8 @@ void SetMstForm::makeHotspots()
     const char* arrays[4] = {"Label2", "Label3", "Label4", "Label5"};
     const int firsts[4] = {0, 140, 150, 180};
     for (int g = 0; g < 4; ++g) {
-        for (int k = 0; k < style_.groups[size_t(g)].size(); ++k) {
-            const SetHotspot& h = style_.groups[size_t(g)][k];
+        for (int k = 0; k < snap_.style.groups[size_t(g)].size(); ++k) {
+            const SetHotspot& h = snap_.style.groups[size_t(g)][k];
             auto* l = new QLabel(Picture[size_t(h.picture)]);
             l->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(arrays[g])).arg(firsts[g] + k));
             l->setGeometry(h.rect.x() / 15, h.rect.y() / 15, std::max(1, h.rect.width() / 15),
@@ -566,11 +566,11 @@ void SetMstForm::makeHotspots()
             l->installEventFilter(this);
             l->show();
             spots_[size_t(g)] << l;
-            yellow_[size_t(g)] << false;
+            snap_.yellow[size_t(g)] << false;
             paint(l, kGrey);
         }
     }
-    currentGroup_ = previousGroup_ = 0;
+    snap_.currentGroup = snap_.previousGroup = 0;
 }
 
 QLabel* SetMstForm::hotspot(int group, int k) const
@@ -581,25 +581,25 @@ QLabel* SetMstForm::hotspot(int group, int k) const
 
 bool SetMstForm::selected(int group, int k) const
 {
-    return group >= 0 && group < 4 && k >= 0 && k < yellow_[size_t(group)].size() &&
-           yellow_[size_t(group)][k];
+    return group >= 0 && group < 4 && k >= 0 && k < snap_.yellow[size_t(group)].size() &&
+           snap_.yellow[size_t(group)][k];
 }
 
 void SetMstForm::paintHotspot(int group, int k, bool yellow)
 {
-    yellow_[size_t(group)][k] = yellow;
+    snap_.yellow[size_t(group)][k] = yellow;
     paint(spots_[size_t(group)][k], yellow ? kYellow : kGrey);
 }
 
 void SetMstForm::showMarks()
 {
-    const std::array<QString, 4> shown = SetMarks_Display(codes_, wordMode());
+    const std::array<QString, 4> shown = SetMarks_Display(snap_.marks, wordMode());
     const int width = wordMode() ? 2 : 1;
     for (int g = 0; g < 4; ++g)
         for (int k = 0; k < spots_[size_t(g)].size(); ++k) {
             QString text = g == GroupObd ? shown[size_t(g)] : shown[size_t(g)].mid(k * width, width);
             // A trailer's acceptance mark in word mode shows its first character only.
-            if (g == GroupAccept && category_ == 4 && wordMode())
+            if (g == GroupAccept && snap_.category == 4 && wordMode())
                 text = text.left(1);
             spots_[size_t(g)][k]->setText(text.trimmed().isEmpty() ? QString() : text);
             paintHotspot(g, k, false);
@@ -609,10 +609,10 @@ void SetMstForm::showMarks()
 void SetMstForm::marksSetAll(QChar code)
 {
     for (int g = 0; g < 4; ++g)
-        codes_[size_t(g)] = QString(spots_[size_t(g)].size(), code);
+        snap_.marks[size_t(g)] = QString(spots_[size_t(g)].size(), code);
     if (spots_[GroupObd].isEmpty())
-        codes_[GroupObd] =
-            settings::prtIni().KirokuboVersion() == 4 && category_ != 4 ? QString(code) : QString();
+        snap_.marks[GroupObd] =
+            settings::prtIni().KirokuboVersion() == 4 && snap_.category != 4 ? QString(code) : QString();
     showMarks();
     if (MarkPalette)
         MarkPalette->Popup_Select(QString());
@@ -631,7 +631,7 @@ void SetMstForm::patternClear(bool listsToo)
             MarkPalette->Popup_Select(QString());
         return;
     }
-    rows_ = {};
+    snap_.rows = {};
     showList(0, -1);
     showList(1, -1);
 }
@@ -640,7 +640,7 @@ void SetMstForm::patternClear(bool listsToo)
 
 void SetMstForm::LvChoice1_Click()
 {
-    if (handOver_ && firstActivate_)
+    if (handOver_ && snap_.firstActivate)
         return;
     if (LvChoice1->Value() == QStringLiteral("0")) {
         patternClear(true);
@@ -665,7 +665,7 @@ void SetMstForm::LvChoice1_Click()
     SSCommand1[1]->setEnabled(false);
     CSComboBox2->clear();
     QStringList names;
-    SetPatterns_Names(category_, names);
+    SetPatterns_Names(snap_.category, names);
     CSComboBox2->addItems(names);
     CSComboBox2->setCurrentIndex(-1);
     if (runState().FormMode[0] == 0 && isVisible()) {
@@ -679,9 +679,9 @@ void SetMstForm::LvChoice1_Click()
 
 void SetMstForm::CSComboBox2_Click()
 {
-    if (CSComboBox2->currentIndex() < 0 || closed_)
+    if (CSComboBox2->currentIndex() < 0 || snap_.closed)
         return;
-    patternBusy_ = true;
+    snap_.patternBusy = true;
     patternClear(true);
     SetRec rec;
     rec.テーブル名 =
@@ -693,28 +693,28 @@ void SetMstForm::CSComboBox2_Click()
         closeScreen(false);
         return;
     }
-    loaded_ = rec; // as stored, before its marks are fitted to the edition
-    if (!print::KirokuStyle_Check2(category_, rec)) {
+    snap_.loaded = rec; // as stored, before its marks are fitted to the edition
+    if (!print::KirokuStyle_Check2(snap_.category, rec)) {
         closeScreen(false);
         return;
     }
-    codes_ = {rec.受入目視記号, rec.シビア目視記号, rec.完検目視記号, rec.OBD診断目視記号};
+    snap_.marks = {rec.受入目視記号, rec.シビア目視記号, rec.完検目視記号, rec.OBD診断目視記号};
     showMarks();
     if (MarkPalette)
         MarkPalette->Popup_Select(QString());
-    rows_[0] = SetPattern_WorkRows(rec);
-    rows_[1] = SetPattern_PartRows(rec);
+    snap_.rows[0] = SetPattern_WorkRows(rec);
+    snap_.rows[1] = SetPattern_PartRows(rec);
     showList(0, -1);
     showList(1, -1);
     SSCommand1[0]->setEnabled(true);
     SSCommand1[1]->setEnabled(true);
-    patternBusy_ = false;
+    snap_.patternBusy = false;
     entriesShown();
 }
 
 void SetMstForm::SSCommand1_Click(int index)
 {
-    if (closed_)
+    if (snap_.closed)
         return;
     if (index == 0)
         registerPattern();
@@ -724,128 +724,49 @@ void SetMstForm::SSCommand1_Click(int index)
         closeScreen();
 }
 
+void SetMstForm::toSnap()
+{
+    snap_.categoryLetter = CSComboBox1->column(CSComboBox1->currentIndex(), 1);
+    snap_.categoryName = CSComboBox1->column(CSComboBox1->currentIndex(), 2);
+    snap_.existing = LvChoice1->Value() == QStringLiteral("1");
+    snap_.name = snap_.existing ? CSComboBox2->currentText() : imText1_0->text();
+}
+
 bool SetMstForm::registerPattern()
 {
-    const int formMode = runState().FormMode[0];
-    const QString categoryName = CSComboBox1->column(CSComboBox1->currentIndex(), 2);
-    const QString letter = CSComboBox1->column(CSComboBox1->currentIndex(), 1);
-    const bool existing = LvChoice1->Value() == QStringLiteral("1");
-    const int hhc = settings::sysIni().HhcType();
-    const bool handheld = hhc == 1 || hhc == 3 || hhc == 4;
-    if (formMode == 0) {
-        const int required = SetParts_Required(settings::prtIni().KirokuboKind(), category_);
-        if (prtInt(settings::prtinit::c1::kPartsHandwritten) == 0 && rows_[1].size() < required) {
-            Msg_Exclamation(QStringLiteral("記録簿に印刷されている") + QString::number(required) +
-                                QStringLiteral("点の部品を登録して下さい！"),
-                            QStringLiteral("部品点数不足"));
-            SSTab1->setCurrentIndex(3);
-            return false;
-        }
-        if (existing && handheld) {
-            int buttons = 4;
-            if (Msg_Question(CSComboBox2->currentText().trimmed() + QStringLiteral(" を登録します。") +
-                                 kCrLf + QStringLiteral("このパターンを使っていて装備送信していない") +
-                                 kCrLf + QStringLiteral("全ての車両に修正内容が反映されます。") + kCrLf +
-                                 QStringLiteral("パターンを修正してよろしいですか？"),
-                             categoryName + QStringLiteral("パターン修正"), buttons) != AnsYes)
-                return false;
-        }
-    }
-    const QString typed = existing ? CSComboBox2->currentText() : imText1_0->text();
-    if (letter.isEmpty() || typed.isEmpty() || typed.trimmed().isEmpty())
+    toSnap();
+    switch (SetFlow_Register(snap_, SetFlowSettings_Current(runState().FormMode[0]))) {
+    case SetRegisterEnd::ShowParts:
+        SSTab1->setCurrentIndex(3);
         return false;
-    const QString key = SetPattern_Key(letter, typed);
-    bool overwriteAsked = false;
-    if (!existing && formMode == 0) {
-        // A new pattern under a name the category holds would replace that pattern: the clerk decides.
-        QStringList names;
-        if (SetPatterns_Names(category_, names) && names.contains(typed.trimmed())) {
-            overwriteAsked = true;
-            int buttons = 256;
-            if (Msg_Question(typed.trimmed() + QStringLiteral(" は既に登録されています。") + kCrLf +
-                                 QStringLiteral("登録済みのパターンを上書きしてよろしいですか？"),
-                             categoryName + QStringLiteral("パターン登録"), buttons) != AnsYes)
-                return false;
-        }
-    }
-    SetRec rec = SetPattern_Record(key, category_, codes_, rows_[0], rows_[1]);
-    DbResult r = DbOk;
-    QString refusal;
-    {
-        dao::Transaction t = DaoWs().beginTrans();
-        try {
-            // The pattern as stored now: changed or deleted on another workstation since this screen loaded
-            // it, or stored there under a new name this screen was not asked to write over, refuses the
-            // write.
-            const std::optional<SetRec> now = SetMaster_Stored(key);
-            const QString name = categoryName + QStringLiteral("パターン【") + typed.trimmed() + u'】';
-            if (now && existing && !SetRec_SameStored(*now, loaded_))
-                refusal = Row_RefusalText(RowGuard{RowGuard::Changed}, name);
-            else if (!now && existing && formMode == 0)
-                refusal = Row_RefusalText(RowGuard{RowGuard::Gone}, name);
-            else if (now && !existing && formMode == 0 && !overwriteAsked)
-                refusal = name + QStringLiteral("は他の端末で登録されています｡");
-        } catch (const WriteFailed& f) {
-            r = f.result;
-        }
-        if (refusal.isEmpty() && r == DbOk) {
-            int show = -1;
-            r = SetMaster_Access(1, rec, show);
-            if (r == DbOk || r == DbNotFound)
-                t.commit();
-        }
-    }
-    AllDB_Close();
-    if (!refusal.isEmpty()) {
-        // What the clerk set stays on the screen.
-        Msg_Exclamation(refusal, categoryName + QStringLiteral("パターン登録"));
+    case SetRegisterEnd::NotStored:
         return false;
-    }
-    if (r != DbOk && r != DbNotFound) {
-        if (r != DbLocked)
-            closeScreen();
+    case SetRegisterEnd::FailedClose:
+        closeScreen();
         return false;
+    case SetRegisterEnd::StoredClose:
+        entriesShown();
+        closeScreen();
+        return true;
+    case SetRegisterEnd::Stored:
+        entriesShown();
+        return true;
     }
-    entriesShown();
-    if (formMode == 0) {
-        int buttons = 4;
-        if (Msg_Question(typed.trimmed() + QStringLiteral(" を登録しました。") + kCrLf +
-                             QStringLiteral("パターンの登録/修正を続けますか？"),
-                         categoryName + QStringLiteral("パターン登録"), buttons) != AnsYes)
-            closeScreen();
-    }
-    return true;
+    return false;
 }
 
 void SetMstForm::deletePattern()
 {
-    const QString categoryName = CSComboBox1->column(CSComboBox1->currentIndex(), 2);
-    const QString letter = CSComboBox1->column(CSComboBox1->currentIndex(), 1);
-    QString text = CSComboBox2->currentText().trimmed() + QStringLiteral(" を削除します。");
-    const int hhc = settings::sysIni().HhcType();
-    if (hhc == 1 || hhc == 3 || hhc == 4)
-        text += kCrLf + QStringLiteral("このパターンを使っていて装備送信していない車両は") + kCrLf +
-                QStringLiteral("装備送信の前にパターンを指定し直す必要があります。");
-    text += kCrLf + QStringLiteral("削除してよろしいですか？");
-    int buttons = 256;
-    if (Msg_Question(text, categoryName + QStringLiteral("パターン削除"), buttons) != AnsYes)
+    toSnap();
+    // 削除 acts on the pattern chosen in the list.
+    SetMstSnapshot chosen = snap_;
+    chosen.existing = true;
+    chosen.name = CSComboBox2->currentText();
+    const SetDeleteEnd end = SetFlow_Delete(chosen, SetFlowSettings_Current(runState().FormMode[0]));
+    if (end == SetDeleteEnd::FailedClose)
+        closeScreen();
+    if (end != SetDeleteEnd::Deleted)
         return;
-    SetRec rec;
-    rec.テーブル名 = SetPattern_Key(letter, CSComboBox2->currentText());
-    DbResult r = DbOk;
-    {
-        dao::Transaction t = DaoWs().beginTrans();
-        int show = -1;
-        r = SetMaster_Access(4, rec, show);
-        if (r == DbOk || r == DbNotFound)
-            t.commit();
-    }
-    AllDB_Close();
-    if (r != DbOk && r != DbNotFound) {
-        if (r != DbLocked)
-            closeScreen();
-        return;
-    }
     SSTab1->setCurrentIndex(0);
     patternClear(true);
     CSComboBox2->clear();
@@ -862,8 +783,8 @@ QString SetMstForm::selectionList(int group) const
 {
     const int firsts[4] = {0, 140, 150, 180};
     QString list;
-    for (int k = 0; k < yellow_[size_t(group)].size(); ++k)
-        if (yellow_[size_t(group)][k])
+    for (int k = 0; k < snap_.yellow[size_t(group)].size(); ++k)
+        if (snap_.yellow[size_t(group)][k])
             list += QString::number(firsts[group] + k) + u':';
     return list;
 }
@@ -880,12 +801,12 @@ void SetMstForm::hotspotClick(int group, int k)
 {
     if (!hotspot(group, k))
         return;
-    currentGroup_ = group;
-    if (previousGroup_ != group)
-        for (int i = 0; i < spots_[size_t(previousGroup_)].size(); ++i)
-            paintHotspot(previousGroup_, i, false);
-    paintHotspot(group, k, !yellow_[size_t(group)][k]);
-    previousGroup_ = group;
+    snap_.currentGroup = group;
+    if (snap_.previousGroup != group)
+        for (int i = 0; i < spots_[size_t(snap_.previousGroup)].size(); ++i)
+            paintHotspot(snap_.previousGroup, i, false);
+    paintHotspot(group, k, !snap_.yellow[size_t(group)][k]);
+    snap_.previousGroup = group;
     paletteAttach(group);
 }
 
@@ -893,48 +814,48 @@ void SetMstForm::SSCommand2_Click(int g)
 {
     if (g < 0 || g > 3)
         return;
-    currentGroup_ = g;
+    snap_.currentGroup = g;
     for (int other = 0; other < 4; ++other)
         if (other != g)
             for (int k = 0; k < spots_[size_t(other)].size(); ++k)
                 paintHotspot(other, k, false);
-    const bool all = selectAllNext_[size_t(g)];
+    const bool all = snap_.selectAllNext[size_t(g)];
     for (int k = 0; k < spots_[size_t(g)].size(); ++k)
         paintHotspot(g, k, all);
-    selectAllNext_[size_t(g)] = !all;
+    snap_.selectAllNext[size_t(g)] = !all;
     paint(SSCommand2[size_t(g)], all ? palette().color(QPalette::Button) : kYellow);
     for (int other = 0; other < 4; ++other)
         if (other != g) {
-            selectAllNext_[size_t(other)] = true;
+            snap_.selectAllNext[size_t(other)] = true;
             paint(SSCommand2[size_t(other)], kYellow);
         }
-    previousGroup_ = g;
+    snap_.previousGroup = g;
     paletteAttach(g);
 }
 
 void SetMstForm::markChosen(const QString& code)
 {
-    const int g = currentGroup_;
+    const int g = snap_.currentGroup;
     const QChar c = code.isEmpty() ? QChar(u' ') : code.at(0);
     int added = 0;
     QString addedName;
     bool partsChanged = false;
     const bool regional = settings::prtIni().KirokuboKind() == 15;
     for (int k = 0; k < spots_[size_t(g)].size(); ++k) {
-        if (!yellow_[size_t(g)][k])
+        if (!snap_.yellow[size_t(g)][k])
             continue;
         paintHotspot(g, k, false);
         if (g == GroupObd)
-            codes_[GroupObd] = QString(c);
+            snap_.marks[GroupObd] = QString(c);
         else
-            SetMarks_Put(codes_[size_t(g)], k, c);
+            SetMarks_Put(snap_.marks[size_t(g)], k, c);
         QString text = SetMark_Text(c, wordMode());
-        if (g == GroupAccept && category_ == 4 && wordMode())
+        if (g == GroupAccept && snap_.category == 4 && wordMode())
             text = text.left(1);
         spots_[size_t(g)][k]->setText(text.trimmed().isEmpty() ? QString() : text);
         if (g == GroupAccept && !regional) {
             QString name;
-            const int change = SetLinks_Apply(rows_[1], links_, k, c, category_, &name);
+            const int change = SetLinks_Apply(snap_.rows[1], snap_.links, k, c, snap_.category, &name);
             if (change > 0) {
                 ++added;
                 addedName = name;
@@ -943,11 +864,11 @@ void SetMstForm::markChosen(const QString& code)
         }
     }
     if (partsChanged)
-        showList(1, added > 0 ? int(rows_[1].size()) - 1 : -1);
+        showList(1, added > 0 ? int(snap_.rows[1].size()) - 1 : -1);
     if (added > 0)
         Msg_Exclamation(SetAutoAdd_Message(added, addedName), QStringLiteral("部品自動追加"));
-    if (!selectAllNext_[size_t(g)]) {
-        selectAllNext_[size_t(g)] = true;
+    if (!snap_.selectAllNext[size_t(g)]) {
+        snap_.selectAllNext[size_t(g)] = true;
         paint(SSCommand2[size_t(g)], kYellow);
     }
     if (MarkPalette)
@@ -959,7 +880,7 @@ void SetMstForm::markChosen(const QString& code)
 void SetMstForm::showList(int kind, int current)
 {
     QTableWidget* g = TDBGrid1[size_t(kind)];
-    const QVector<SetItemRow>& rows = rows_[size_t(kind)];
+    const QVector<SetItemRow>& rows = snap_.rows[size_t(kind)];
     QSignalBlocker block(g);
     g->clearContents();
     g->setRowCount(int(rows.size()));
@@ -980,7 +901,7 @@ void SetMstForm::loadMaster(int kind, const QString& nameContains)
 {
     const QString table = CSComboBox3[size_t(kind)]->codeValue();
     if (table.isEmpty()) {
-        master_[size_t(kind)].clear();
+        snap_.master[size_t(kind)].clear();
         TDBGrid2[size_t(kind)]->setRowCount(0);
         return;
     }
@@ -990,14 +911,14 @@ void SetMstForm::loadMaster(int kind, const QString& nameContains)
                                                                           : settings::sysIni().SagyoMstFile)
                              : (settings::sysIni().BuhinMstFile.isEmpty() ? QStringLiteral("部品マスター.mdb")
                                                                           : settings::sysIni().BuhinMstFile);
-    QStringList order{sortColumn_[size_t(kind)]};
+    QStringList order{snap_.sortColumn[size_t(kind)]};
     if (sysKeyInt(settings::sysinit::kMasterLearning) != 0)
         order.prepend(QStringLiteral("優先度"));
     const MasterRows rows = MasterRows_Load({cfgpath::join(paths.DataBaseDir, file), table,
                                              kind == 0 ? QStringLiteral("指示名") : QStringLiteral("部品名"),
                                              QString(), order, nameContains});
     if (!rows.ok) {
-        if (firstActivate_) {
+        if (snap_.firstActivate) {
             runState().WorkAbort = true;
             return;
         }
@@ -1006,14 +927,14 @@ void SetMstForm::loadMaster(int kind, const QString& nameContains)
                              : rows.error) +
                             kCrLf + QStringLiteral("作業を中断します。"),
                         table + QStringLiteral("ﾏｽﾀｰﾃﾞｰﾀ－ﾍﾞｰｽ"));
-        if (masterTablePos_[size_t(kind)] >= 0) {
+        if (snap_.masterTablePos[size_t(kind)] >= 0) {
             QSignalBlocker block(CSComboBox3[size_t(kind)]);
-            CSComboBox3[size_t(kind)]->setCurrentIndex(masterTablePos_[size_t(kind)]);
+            CSComboBox3[size_t(kind)]->setCurrentIndex(snap_.masterTablePos[size_t(kind)]);
         }
         runState().WorkAbort = false;
         return;
     }
-    master_[size_t(kind)] = rows.rows;
+    snap_.master[size_t(kind)] = rows.rows;
     QTableWidget* g = TDBGrid2[size_t(kind)];
     QSignalBlocker block(g);
     g->clearContents();
@@ -1025,13 +946,13 @@ void SetMstForm::loadMaster(int kind, const QString& nameContains)
     if (!rows.rows.isEmpty())
         g->setCurrentCell(0, 0);
     if (nameContains.isEmpty())
-        masterTablePos_[size_t(kind)] = CSComboBox3[size_t(kind)]->currentIndex();
+        snap_.masterTablePos[size_t(kind)] = CSComboBox3[size_t(kind)]->currentIndex();
 }
 
 void SetMstForm::CSComboBox3_Click(int kind)
 {
     const int pos = CSComboBox3[size_t(kind)]->currentIndex();
-    if (pos < 0 || pos == masterTablePos_[size_t(kind)])
+    if (pos < 0 || pos == snap_.masterTablePos[size_t(kind)])
         return;
     loadMaster(kind, QString());
     TDBGrid1[size_t(kind)]->setFocus();
@@ -1042,15 +963,15 @@ void SetMstForm::SSCommand4_Click(int index)
     const int kind = index / 2;
     QWidget* box = findChild<QWidget*>(QStringLiteral("SSFrame1_%1").arg(8 + kind));
     if (index % 2 == 0) {
-        searchOpen_[size_t(kind)] = !searchOpen_[size_t(kind)];
-        box->setVisible(searchOpen_[size_t(kind)]);
+        snap_.searchOpen[size_t(kind)] = !snap_.searchOpen[size_t(kind)];
+        box->setVisible(snap_.searchOpen[size_t(kind)]);
         paint(SSCommand4[size_t(index)],
-              searchOpen_[size_t(kind)] ? QColor(255, 128, 128) : palette().color(QPalette::Button));
-        if (searchOpen_[size_t(kind)]) {
+              snap_.searchOpen[size_t(kind)] ? QColor(255, 128, 128) : palette().color(QPalette::Button));
+        if (snap_.searchOpen[size_t(kind)]) {
             searchText[size_t(kind)]->clear();
             searchText[size_t(kind)]->setFocus();
         } else {
-            masterTablePos_[size_t(kind)] = -1;
+            snap_.masterTablePos[size_t(kind)] = -1;
             loadMaster(kind, QString());
         }
         return;
@@ -1063,7 +984,7 @@ void SetMstForm::SSCommand4_Click(int index)
 void SetMstForm::SSCommand3_Click(int index)
 {
     const int kind = index / 2;
-    QVector<SetItemRow>& rows = rows_[size_t(kind)];
+    QVector<SetItemRow>& rows = snap_.rows[size_t(kind)];
     if (index % 2 == 0) {
         const int row = TDBGrid1[size_t(kind)]->currentRow();
         if (rows.isEmpty() || row < 0 || row >= rows.size())
@@ -1072,8 +993,8 @@ void SetMstForm::SSCommand3_Click(int index)
         const int current = SetList_Remove(rows, row);
         showList(kind, current);
         if (kind == 1)
-            if (const PartLink* link = SetLink_OfPart(links_, code)) {
-                SetMarks_Put(codes_[GroupAccept], link->position, u'ﾚ');
+            if (const PartLink* link = SetLink_OfPart(snap_.links, code)) {
+                SetMarks_Put(snap_.marks[GroupAccept], link->position, u'ﾚ');
                 if (QLabel* l = hotspot(GroupAccept, link->position))
                     l->setText(SetMark_Text(u'ﾚ', wordMode()).trimmed());
             }
@@ -1090,9 +1011,9 @@ void SetMstForm::SSCommand3_Click(int index)
         master->setFocus();
         return;
     }
-    if (at < 0 || at >= master_[size_t(kind)].size())
+    if (at < 0 || at >= snap_.master[size_t(kind)].size())
         return;
-    const MasterRow& m = master_[size_t(kind)][at];
+    const MasterRow& m = snap_.master[size_t(kind)][at];
     const QString table = CSComboBox3[size_t(kind)]->codeValue();
     SetItemRow row{SetItem_Code(SetTable_Number(table), m.code), m.name, kind == 0 ? -1.0f : 1.0f};
     for (const SetItemRow& r : rows)
@@ -1106,7 +1027,7 @@ void SetMstForm::SSCommand3_Click(int index)
     bool linked = false;
     if (kind == 1) {
         const QString description = CSComboBox3[1]->column(CSComboBox3[1]->currentIndex(), 1);
-        const SetLinkTable link = SetLinkTable_Of(description, category_);
+        const SetLinkTable link = SetLinkTable_Of(description, snap_.category);
         if (link == SetLinkTable::OtherCategory &&
             Msg_Exclamation(QStringLiteral("現在 [") + CSComboBox1->column(CSComboBox1->currentIndex(), 2) +
                                 QStringLiteral("] のｾｯﾄﾊﾟﾀｰﾝを作成又は修正しようとしています。") + kCrLf +
@@ -1128,8 +1049,8 @@ void SetMstForm::SSCommand3_Click(int index)
     SetList_Add(rows, row);
     showList(kind, int(rows.size()) - 1);
     if (linked)
-        if (const PartLink* link = SetLink_OfPart(links_, m.code)) {
-            SetMarks_Put(codes_[GroupAccept], link->position, link->mark.at(0));
+        if (const PartLink* link = SetLink_OfPart(snap_.links, m.code)) {
+            SetMarks_Put(snap_.marks[GroupAccept], link->position, link->mark.at(0));
             if (QLabel* l = hotspot(GroupAccept, link->position))
                 l->setText(SetMark_Text(link->mark.at(0), wordMode()).trimmed());
         }
@@ -1138,13 +1059,13 @@ void SetMstForm::SSCommand3_Click(int index)
 
 void SetMstForm::quantityClick(int row)
 {
-    if (row < 0 || row >= rows_[1].size())
+    if (row < 0 || row >= snap_.rows[1].size())
         return;
     const std::optional<double> qty =
-        askQuantity(rows_[1][row].name, rows_[1][row].qty < 0 ? 0 : rows_[1][row].qty);
+        askQuantity(snap_.rows[1][row].name, snap_.rows[1][row].qty < 0 ? 0 : snap_.rows[1][row].qty);
     if (!qty)
         return;
-    rows_[1][row].qty = float(*qty);
+    snap_.rows[1][row].qty = float(*qty);
     showList(1, row);
 }
 
@@ -1192,30 +1113,32 @@ bool SetMstForm::eventFilter(QObject* watched, QEvent* event)
 
 SetEntries SetMstForm::entries() const
 {
-    const bool existing = LvChoice1->Value() == QStringLiteral("1");
-    return {existing ? CSComboBox2->currentText() : imText1_0->text(), codes_, rows_[0], rows_[1]};
+    SetMstSnapshot now = snap_;
+    now.existing = LvChoice1->Value() == QStringLiteral("1");
+    now.name = now.existing ? CSComboBox2->currentText() : imText1_0->text();
+    return SetMst_Entries(now);
 }
 
 void SetMstForm::entriesShown()
 {
-    shownEntries_ = entries();
+    snap_.shownEntries = entries();
 }
 
 bool SetMstForm::hasUnsavedEntries() const
 {
-    return shownEntries_ && entries() != *shownEntries_;
+    return snap_.shownEntries && entries() != *snap_.shownEntries;
 }
 
 void SetMstForm::closeScreen(bool askFirst)
 {
-    if (closed_)
+    if (snap_.closed)
         return;
     if (!askFirst)
-        shownEntries_.reset();
+        snap_.shownEntries.reset();
     // Asked before the screen counts as closing, so that a No leaves it working as it was.
     else if (!mayDropEntries())
         return;
-    closed_ = true;
+    snap_.closed = true;
     if (MarkPalette)
         MarkPalette->Popup_Hide();
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });

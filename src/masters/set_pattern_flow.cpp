@@ -1,0 +1,164 @@
+#include "masters/set_pattern_flow.h"
+
+#include "base/messages.h"
+#include "masters/set_convert.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/job_db.h"
+#include "store/row_edit.h"
+#include "store/set_master.h"
+#include "store/write_check.h"
+
+namespace lm::masters
+{
+
+namespace
+{
+
+using lm::vb::kCrLf;
+
+bool carriesPatterns(int handheldType)
+{
+    return handheldType == 1 || handheldType == 3 || handheldType == 4;
+}
+
+// The stored pattern's state refuses the write: the refusal text, or nothing.
+QString refusalOver(const std::optional<SetRec>& now, const SetMstSnapshot& s, int formMode, bool overwriteAsked)
+{
+    const QString name = s.categoryName + QStringLiteral("パターン【") + s.name.trimmed() + u'】';
+    if (now && s.existing && !SetRec_SameStored(*now, s.loaded))
+        return Row_RefusalText(RowGuard{RowGuard::Changed}, name);
+    if (!now && s.existing && formMode == 0)
+        return Row_RefusalText(RowGuard{RowGuard::Gone}, name);
+    if (now && !s.existing && formMode == 0 && !overwriteAsked)
+        return name + QStringLiteral("は他の端末で登録されています｡");
+    return {};
+}
+
+bool failed(DbResult r)
+{
+    return r != DbOk && r != DbNotFound;
+}
+
+} // namespace
+
+SetEntries SetMst_Entries(const SetMstSnapshot& s)
+{
+    return {s.name, s.marks, s.rows[0], s.rows[1]};
+}
+
+SetFlowSettings SetFlowSettings_Current(int formMode)
+{
+    const auto& p = settings::prtIni();
+    const auto& c1 = p.cond1.I;
+    const int handwritten = settings::prtinit::c1::kPartsHandwritten;
+    return {formMode, settings::sysIni().HhcType(), handwritten < c1.size() && c1[handwritten] != 0,
+            p.KirokuboKind()};
+}
+
+SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& settings)
+{
+    const int formMode = settings.formMode;
+    const QString title = s.categoryName + QStringLiteral("パターン登録");
+    if (formMode == 0) {
+        const int required = SetParts_Required(settings.kirokuboKind, s.category);
+        if (!settings.partsHandwritten && s.rows[1].size() < required) {
+            Msg_Exclamation(QStringLiteral("記録簿に印刷されている") + QString::number(required) +
+                                QStringLiteral("点の部品を登録して下さい！"),
+                            QStringLiteral("部品点数不足"));
+            return SetRegisterEnd::ShowParts;
+        }
+        if (s.existing && carriesPatterns(settings.handheldType)) {
+            int buttons = 4;
+            if (Msg_Question(s.name.trimmed() + QStringLiteral(" を登録します。") + kCrLf +
+                                 QStringLiteral("このパターンを使っていて装備送信していない") + kCrLf +
+                                 QStringLiteral("全ての車両に修正内容が反映されます。") + kCrLf +
+                                 QStringLiteral("パターンを修正してよろしいですか？"),
+                             s.categoryName + QStringLiteral("パターン修正"), buttons) != AnsYes)
+                return SetRegisterEnd::NotStored;
+        }
+    }
+    if (s.categoryLetter.isEmpty() || s.name.isEmpty() || s.name.trimmed().isEmpty())
+        return SetRegisterEnd::NotStored;
+    const QString key = SetPattern_Key(s.categoryLetter, s.name);
+    bool overwriteAsked = false;
+    if (!s.existing && formMode == 0) {
+        // A new pattern under a name the category holds would replace that pattern: the clerk decides.
+        QStringList names;
+        if (SetPatterns_Names(s.category, names) && names.contains(s.name.trimmed())) {
+            overwriteAsked = true;
+            int buttons = 256;
+            if (Msg_Question(s.name.trimmed() + QStringLiteral(" は既に登録されています。") + kCrLf +
+                                 QStringLiteral("登録済みのパターンを上書きしてよろしいですか？"),
+                             title, buttons) != AnsYes)
+                return SetRegisterEnd::NotStored;
+        }
+    }
+    SetRec rec = SetPattern_Record(key, s.category, s.marks, s.rows[0], s.rows[1]);
+    DbResult r = DbOk;
+    QString refusal;
+    {
+        dao::Transaction t = DaoWs().beginTrans();
+        try {
+            // The pattern as stored now: changed or deleted on another workstation since this screen loaded
+            // it, or stored there under a new name this screen was not asked to write over, refuses the
+            // write.
+            refusal = refusalOver(SetMaster_Stored(key), s, formMode, overwriteAsked);
+        } catch (const WriteFailed& f) {
+            r = f.result;
+        }
+        if (refusal.isEmpty() && r == DbOk) {
+            int show = -1;
+            r = SetMaster_Access(1, rec, show);
+            if (!failed(r))
+                t.commit();
+        }
+    }
+    AllDB_Close();
+    if (!refusal.isEmpty()) {
+        // What the clerk set stays on the screen.
+        Msg_Exclamation(refusal, title);
+        return SetRegisterEnd::NotStored;
+    }
+    if (failed(r))
+        return r == DbLocked ? SetRegisterEnd::NotStored : SetRegisterEnd::FailedClose;
+    if (formMode != 0)
+        return SetRegisterEnd::Stored;
+    int buttons = 4;
+    if (Msg_Question(s.name.trimmed() + QStringLiteral(" を登録しました。") + kCrLf +
+                         QStringLiteral("パターンの登録/修正を続けますか？"),
+                     title, buttons) != AnsYes)
+        return SetRegisterEnd::StoredClose;
+    return SetRegisterEnd::Stored;
+}
+
+SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& settings)
+{
+    QString text = s.name.trimmed() + QStringLiteral(" を削除します。");
+    if (carriesPatterns(settings.handheldType))
+        text += kCrLf + QStringLiteral("このパターンを使っていて装備送信していない車両は") + kCrLf +
+                QStringLiteral("装備送信の前にパターンを指定し直す必要があります。");
+    text += kCrLf + QStringLiteral("削除してよろしいですか？");
+    int buttons = 256;
+    if (Msg_Question(text, s.categoryName + QStringLiteral("パターン削除"), buttons) != AnsYes)
+        return SetDeleteEnd::Kept;
+    SetRec rec;
+    rec.テーブル名 = SetPattern_Key(s.categoryLetter, s.name);
+    DbResult r = DbOk;
+    {
+        dao::Transaction t = DaoWs().beginTrans();
+        int show = -1;
+        r = SetMaster_Access(4, rec, show);
+        if (!failed(r))
+            t.commit();
+    }
+    AllDB_Close();
+    if (failed(r))
+        return r == DbLocked ? SetDeleteEnd::Kept : SetDeleteEnd::FailedClose;
+    return SetDeleteEnd::Deleted;
+}
+
+} // namespace lm::masters

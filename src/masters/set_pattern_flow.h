@@ -1,0 +1,77 @@
+#pragma once
+// The set-pattern screen's state as plain values, and its two writing commands as flows over it: 登録 of the
+// pattern shown (its checks and questions, the write inside one transaction that re-reads the stored
+// pattern first, and the question whether to go on) and 削除 of the chosen pattern. The questions go
+// through the prompter; the screen applies the outcome (the parts tab, closing, the cleared pattern).
+
+#include "masters/master_rows.h"
+#include "masters/set_pattern_rules.h"
+
+#include <QString>
+#include <QVector>
+#include <array>
+#include <optional>
+
+namespace lm::masters
+{
+
+// What the set-pattern screen holds besides its controls.
+struct SetMstSnapshot {
+    int category = 0;                // the chosen category's code
+    QString categoryLetter;          // its key letter (P, T, B, h)
+    QString categoryName;            // its name, for the titles
+    bool existing = false;           // a stored pattern is chosen (else a new one is typed)
+    QString name;                    // the typed or chosen pattern name
+    int loadedIndex = -1;            // the category entry whose style is loaded
+    bool firstActivate = true;
+    bool categoryBusy = false;
+    bool patternBusy = false;
+    bool closed = false;             // the screen is closing: no command runs any more
+    SetStyle style;
+    QVector<PartLink> links;         // the linked parts of the category
+    std::array<QString, 4> marks;    // the mark codes of the four groups
+    std::array<QVector<bool>, 4> yellow; // the selected hotspots of each group
+    int currentGroup = 0, previousGroup = 0;
+    std::array<QVector<SetItemRow>, 2> rows; // the selected works and parts
+    SetRec loaded;                   // the pattern shown, as it was stored when it was loaded
+    std::optional<SetEntries> shownEntries; // as last stored or started (none: nothing to lose)
+    std::array<QVector<MasterRow>, 2> master; // the work and parts master lists
+    std::array<int, 2> masterTablePos{-1, -1};
+    std::array<QString, 2> sortColumn;
+    std::array<bool, 2> searchOpen{};
+    std::array<bool, 4> selectAllNext{true, true, true, true};
+};
+
+// What the clerk has set in the snapshot, for the comparison with what was shown as stored.
+SetEntries SetMst_Entries(const SetMstSnapshot& s);
+
+// The settings the two commands read.
+struct SetFlowSettings {
+    int formMode = 0;           // 0 the master screen, 1 the unattended conversion
+    int handheldType = 0;       // the handheld terminal in use (1, 3 and 4 carry patterns)
+    bool partsHandwritten = false;
+    int kirokuboKind = 0;
+};
+SetFlowSettings SetFlowSettings_Current(int formMode);
+
+enum class SetRegisterEnd {
+    NotStored,   // refused or answered No: what is on the screen stays
+    ShowParts,   // too few parts: the parts tab is to be shown
+    Stored,      // stored, and the clerk goes on
+    StoredClose, // stored, and the clerk is done
+    FailedClose, // the store failed: the screen closes
+};
+// 登録: the parts count check, the handheld question for a stored pattern, the question before a new
+// pattern replaces one of its name, then the write, refused when another workstation changed or deleted the
+// pattern since it was loaded, or stored a new one under the name meanwhile.
+SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& settings);
+
+enum class SetDeleteEnd {
+    Kept,        // answered No, or locked: nothing deleted
+    Deleted,     // the screen starts a new pattern
+    FailedClose, // the delete failed: the screen closes
+};
+// 削除 of the chosen pattern after its question (with the handheld notice where patterns are carried).
+SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& settings);
+
+} // namespace lm::masters

@@ -1,0 +1,180 @@
+// The set-pattern screen's 登録 and 削除 as flows over its snapshot, without the screen: the checks and
+// questions in their order through the scripted prompter, and what reaches the set master's SQLite file.
+#include "masters/set_pattern_flow.h"
+#include "masters_fixture.h"
+#include "store/set_master.h"
+
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+class SetPatternFlow : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        masters({QStringLiteral("セットマスター.mdb")});
+        run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
+        snap.category = 0;
+        snap.categoryLetter = QStringLiteral("P");
+        snap.categoryName = QStringLiteral("自家用乗用");
+        snap.marks = {QString(82, u'ﾚ'), QString(8, u' '), QString(23, u' '), QStringLiteral("ﾚ")};
+        snap.rows[0] = {{QStringLiteral("01W1"), QStringLiteral("点検")}};
+    }
+    // A stored pattern of the category, and the snapshot as the screen holds it once loaded.
+    void storedPattern(const QString& name)
+    {
+        SetRec rec = SetPattern_Record(SetPattern_Key(QStringLiteral("P"), name), 0, snap.marks, snap.rows[0],
+                                       snap.rows[1]);
+        int show = 0;
+        {
+            dao::Transaction t = DaoWs().beginTrans();
+            ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
+            t.commit();
+        }
+        AllDB_Close();
+        snap.loaded = *SetMaster_Stored(SetPattern_Key(QStringLiteral("P"), name));
+        snap.existing = true;
+        snap.name = name;
+    }
+    QStringList patterns()
+    {
+        QStringList out;
+        for (const QVariant& v :
+             values(QStringLiteral("セットマスター.mdb"), QStringLiteral("SELECT テーブル名 FROM Mセット")))
+            out << v.toString();
+        return out;
+    }
+    QString acceptMarks(const QString& key)
+    {
+        return values(QStringLiteral("セットマスター.mdb"),
+                      QStringLiteral("SELECT 受入目視記号 FROM Mセット WHERE テーブル名 = ?"), {key})
+            .value(0)
+            .toString();
+    }
+    SetMstSnapshot snap;
+    SetFlowSettings settings;
+};
+
+const QString kGoOn = QStringLiteral("パターン登録|A を登録しました。\r\nパターンの登録/修正を続けますか？");
+
+TEST_F(SetPatternFlow, ANewPatternIsStoredAndTheClerkGoesOnOrIsDone)
+{
+    snap.name = QStringLiteral("A");
+    for (const auto& [answer, end] : {std::pair(AnsYes, SetRegisterEnd::Stored),
+                                      std::pair(AnsNo, SetRegisterEnd::StoredClose)}) {
+        run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
+        prompter.asked.clear();
+        prompter.answer(answer);
+        EXPECT_EQ(SetFlow_Register(snap, settings), end);
+        EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("自家用乗用") + kGoOn});
+        EXPECT_EQ(patterns(), QStringList{QStringLiteral("PA")});
+        EXPECT_EQ(acceptMarks(QStringLiteral("PA")), QString(82, u'ﾚ'));
+    }
+    // The conversion stores without asking.
+    prompter.asked.clear();
+    settings.formMode = 1;
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::Stored);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(SetPatternFlow, TooFewPartsForTheRegionalSheetShowTheParts)
+{
+    snap.name = QStringLiteral("A");
+    settings.kirokuboKind = 15;
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::ShowParts);
+    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("部品点数不足|記録簿に印刷されている8点の部品を登録して下さい！")});
+    EXPECT_TRUE(patterns().isEmpty());
+    // Handwritten parts are not counted.
+    prompter.asked.clear();
+    settings.partsHandwritten = true;
+    prompter.answer(AnsYes);
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::Stored);
+    EXPECT_EQ(patterns(), QStringList{QStringLiteral("PA")});
+}
+
+TEST_F(SetPatternFlow, AStoredPatternAsksForTheHandheldVehiclesFirst)
+{
+    storedPattern(QStringLiteral("A"));
+    snap.marks[0][0] = u'_';
+    settings.handheldType = 3;
+    prompter.answer(AnsNo);
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
+    const QString handheld = QStringLiteral(
+        "自家用乗用パターン修正|A を登録します。\r\nこのパターンを使っていて装備送信していない\r\n全ての車両に修正内容が反映されます。\r\nパターンを修正してよろしいですか？");
+    EXPECT_EQ(prompter.titledTexts(), QStringList{handheld});
+    EXPECT_EQ(acceptMarks(QStringLiteral("PA")), QString(82, u'ﾚ')) << "nothing written";
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    prompter.answer(AnsYes);
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::Stored);
+    EXPECT_EQ(prompter.titledTexts(), (QStringList{handheld, QStringLiteral("自家用乗用") + kGoOn}));
+    EXPECT_EQ(acceptMarks(QStringLiteral("PA")).at(0), u'_');
+}
+
+TEST_F(SetPatternFlow, ANewPatternUnderAStoredNameAsksBeforeItReplacesIt)
+{
+    storedPattern(QStringLiteral("A"));
+    snap.existing = false;
+    snap.marks[0][0] = u'_';
+    prompter.answer(AnsNo);
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
+    const QString replace = QStringLiteral(
+        "自家用乗用パターン登録|A は既に登録されています。\r\n登録済みのパターンを上書きしてよろしいですか？");
+    EXPECT_EQ(prompter.titledTexts(), QStringList{replace});
+    EXPECT_EQ(prompter.last().buttons, 4 + 256) << "Yes/No with No as the default";
+    EXPECT_EQ(acceptMarks(QStringLiteral("PA")).at(0), u'ﾚ');
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    prompter.answer(AnsYes);
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::Stored);
+    EXPECT_EQ(prompter.titledTexts(), (QStringList{replace, QStringLiteral("自家用乗用") + kGoOn}));
+    EXPECT_EQ(acceptMarks(QStringLiteral("PA")).at(0), u'_');
+}
+
+// Another workstation changed or deleted the loaded pattern, or stored a new one under the typed name
+// after the names were read: refused, nothing written, and the screen keeps what was set.
+TEST_F(SetPatternFlow, APatternChangedDeletedOrStoredElsewhereIsRefused)
+{
+    storedPattern(QStringLiteral("A"));
+    run(QStringLiteral("セットマスター.mdb"),
+        QStringLiteral("UPDATE Mセット SET 受入目視記号 = ? WHERE テーブル名 = 'PA'"), {QString(82, u'×')});
+    snap.marks[0][0] = u'_';
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("自家用乗用パターン登録"));
+    EXPECT_EQ(prompter.last().text, Row_RefusalText(RowGuard{RowGuard::Changed},
+                                                    QStringLiteral("自家用乗用パターン【A】")));
+    EXPECT_EQ(acceptMarks(QStringLiteral("PA")), QString(82, u'×'));
+
+    run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
+    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
+    EXPECT_EQ(prompter.last().text,
+              Row_RefusalText(RowGuard{RowGuard::Gone}, QStringLiteral("自家用乗用パターン【A】")));
+    EXPECT_TRUE(patterns().isEmpty());
+}
+
+TEST_F(SetPatternFlow, AChosenPatternIsDeletedAfterItsQuestion)
+{
+    storedPattern(QStringLiteral("A"));
+    const QString plain =
+        QStringLiteral("自家用乗用パターン削除|A を削除します。\r\n削除してよろしいですか？");
+    const QString carried = QStringLiteral(
+        "自家用乗用パターン削除|A を削除します。\r\nこのパターンを使っていて装備送信していない車両は\r\n装備送信の前にパターンを指定し直す必要があります。\r\n削除してよろしいですか？");
+    prompter.answer(AnsNo);
+    EXPECT_EQ(SetFlow_Delete(snap, settings), SetDeleteEnd::Kept);
+    settings.handheldType = 1;
+    prompter.answer(AnsYes);
+    EXPECT_EQ(SetFlow_Delete(snap, settings), SetDeleteEnd::Deleted);
+    EXPECT_EQ(prompter.titledTexts(), (QStringList{plain, carried}));
+    EXPECT_EQ(prompter.asked[1].buttons, 4 + 256);
+    EXPECT_TRUE(patterns().isEmpty());
+}
+
+} // namespace
+} // namespace lm::test
