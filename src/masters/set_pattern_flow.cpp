@@ -26,7 +26,8 @@ bool carriesPatterns(int handheldType)
 }
 
 // The stored pattern's state refuses the write: the refusal text, or nothing.
-QString refusalOver(const std::optional<SetRec>& now, const SetMstSnapshot& s, int formMode, bool overwriteAsked)
+QString refusalOver(const std::optional<SetRec>& now, const SetMstSnapshot& s, int formMode,
+                    bool overwriteAsked)
 {
     const QString name = s.categoryName + QStringLiteral("パターン【") + s.name.trimmed() + u'】';
     if (now && s.existing && !SetRec_SameStored(*now, s.loaded))
@@ -38,7 +39,7 @@ QString refusalOver(const std::optional<SetRec>& now, const SetMstSnapshot& s, i
     return {};
 }
 
-bool failed(DbResult r)
+bool storeFailed(DbResult r)
 {
     return r != DbOk && r != DbNotFound;
 }
@@ -113,7 +114,7 @@ SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& 
         if (refusal.isEmpty() && r == DbOk) {
             int show = -1;
             r = SetMaster_Access(1, rec, show);
-            if (!failed(r))
+            if (!storeFailed(r))
                 t.commit();
         }
     }
@@ -123,7 +124,7 @@ SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& 
         Msg_Exclamation(refusal, title);
         return SetRegisterEnd::NotStored;
     }
-    if (failed(r))
+    if (storeFailed(r))
         return r == DbLocked ? SetRegisterEnd::NotStored : SetRegisterEnd::FailedClose;
     if (formMode != 0)
         return SetRegisterEnd::Stored;
@@ -152,11 +153,11 @@ SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& sett
         dao::Transaction t = DaoWs().beginTrans();
         int show = -1;
         r = SetMaster_Access(4, rec, show);
-        if (!failed(r))
+        if (!storeFailed(r))
             t.commit();
     }
     AllDB_Close();
-    if (failed(r))
+    if (storeFailed(r))
         return r == DbLocked ? SetDeleteEnd::Kept : SetDeleteEnd::FailedClose;
     return SetDeleteEnd::Deleted;
 }

@@ -17,24 +17,24 @@ namespace lm::masters
 
 // What the set-pattern screen holds besides its controls.
 struct SetMstSnapshot {
-    int category = 0;                // the chosen category's code
-    QString categoryLetter;          // its key letter (P, T, B, h)
-    QString categoryName;            // its name, for the titles
-    bool existing = false;           // a stored pattern is chosen (else a new one is typed)
-    QString name;                    // the typed or chosen pattern name
-    int loadedIndex = -1;            // the category entry whose style is loaded
+    int category = 0;       // the chosen category's code
+    QString categoryLetter; // its key letter (P, T, B, h)
+    QString categoryName;   // its name, for the titles
+    bool existing = false;  // a stored pattern is chosen (else a new one is typed)
+    QString name;           // the typed or chosen pattern name
+    int loadedIndex = -1;   // the category entry whose style is loaded
     bool firstActivate = true;
     bool categoryBusy = false;
     bool patternBusy = false;
-    bool closed = false;             // the screen is closing: no command runs any more
+    bool closed = false; // the screen is closing: no command runs any more
     SetStyle style;
-    QVector<PartLink> links;         // the linked parts of the category
-    std::array<QString, 4> marks;    // the mark codes of the four groups
+    QVector<PartLink> links;             // the linked parts of the category
+    std::array<QString, 4> marks;        // the mark codes of the four groups
     std::array<QVector<bool>, 4> yellow; // the selected hotspots of each group
     int currentGroup = 0, previousGroup = 0;
-    std::array<QVector<SetItemRow>, 2> rows; // the selected works and parts
-    SetRec loaded;                   // the pattern shown, as it was stored when it was loaded
-    std::optional<SetEntries> shownEntries; // as last stored or started (none: nothing to lose)
+    std::array<QVector<SetItemRow>, 2> rows;  // the selected works and parts
+    SetRec loaded;                            // the pattern shown, as it was stored when it was loaded
+    std::optional<SetEntries> shownEntries;   // as last stored or started (none: nothing to lose)
     std::array<QVector<MasterRow>, 2> master; // the work and parts master lists
     std::array<int, 2> masterTablePos{-1, -1};
     std::array<QString, 2> sortColumn;
@@ -47,8 +47,8 @@ SetEntries SetMst_Entries(const SetMstSnapshot& s);
 
 // The settings the two commands read.
 struct SetFlowSettings {
-    int formMode = 0;           // 0 the master screen, 1 the unattended conversion
-    int handheldType = 0;       // the handheld terminal in use (1, 3 and 4 carry patterns)
+    int formMode = 0;     // 0 the master screen, 1 the unattended conversion
+    int handheldType = 0; // the handheld terminal in use (1, 3 and 4 carry patterns)
     bool partsHandwritten = false;
     int kirokuboKind = 0;
 };

@@ -67,8 +67,8 @@ const QString kGoOn = QStringLiteral("パターン登録|A を登録しました
 TEST_F(SetPatternFlow, ANewPatternIsStoredAndTheClerkGoesOnOrIsDone)
 {
     snap.name = QStringLiteral("A");
-    for (const auto& [answer, end] : {std::pair(AnsYes, SetRegisterEnd::Stored),
-                                      std::pair(AnsNo, SetRegisterEnd::StoredClose)}) {
+    for (const auto& [answer, end] :
+         {std::pair(AnsYes, SetRegisterEnd::Stored), std::pair(AnsNo, SetRegisterEnd::StoredClose)}) {
         run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
         prompter.asked.clear();
         prompter.answer(answer);
@@ -89,7 +89,8 @@ TEST_F(SetPatternFlow, TooFewPartsForTheRegionalSheetShowTheParts)
     snap.name = QStringLiteral("A");
     settings.kirokuboKind = 15;
     EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::ShowParts);
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("部品点数不足|記録簿に印刷されている8点の部品を登録して下さい！")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("部品点数不足|記録簿に印刷されている8点の部品を登録して下さい！")});
     EXPECT_TRUE(patterns().isEmpty());
     // Handwritten parts are not counted.
     prompter.asked.clear();
@@ -106,8 +107,10 @@ TEST_F(SetPatternFlow, AStoredPatternAsksForTheHandheldVehiclesFirst)
     settings.handheldType = 3;
     prompter.answer(AnsNo);
     EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
-    const QString handheld = QStringLiteral(
-        "自家用乗用パターン修正|A を登録します。\r\nこのパターンを使っていて装備送信していない\r\n全ての車両に修正内容が反映されます。\r\nパターンを修正してよろしいですか？");
+    const QString handheld =
+        QStringLiteral("自家用乗用パターン修正|A "
+                       "を登録します。\r\nこのパターンを使っていて装備送信していない\r\n全ての車両に修正内容"
+                       "が反映されます。\r\nパターンを修正してよろしいですか？");
     EXPECT_EQ(prompter.titledTexts(), QStringList{handheld});
     EXPECT_EQ(acceptMarks(QStringLiteral("PA")), QString(82, u'ﾚ')) << "nothing written";
     prompter.asked.clear();
@@ -125,8 +128,9 @@ TEST_F(SetPatternFlow, ANewPatternUnderAStoredNameAsksBeforeItReplacesIt)
     snap.marks[0][0] = u'_';
     prompter.answer(AnsNo);
     EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
-    const QString replace = QStringLiteral(
-        "自家用乗用パターン登録|A は既に登録されています。\r\n登録済みのパターンを上書きしてよろしいですか？");
+    const QString replace =
+        QStringLiteral("自家用乗用パターン登録|A "
+                       "は既に登録されています。\r\n登録済みのパターンを上書きしてよろしいですか？");
     EXPECT_EQ(prompter.titledTexts(), QStringList{replace});
     EXPECT_EQ(prompter.last().buttons, 4 + 256) << "Yes/No with No as the default";
     EXPECT_EQ(acceptMarks(QStringLiteral("PA")).at(0), u'ﾚ');
@@ -148,8 +152,8 @@ TEST_F(SetPatternFlow, APatternChangedDeletedOrStoredElsewhereIsRefused)
     snap.marks[0][0] = u'_';
     EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
     EXPECT_EQ(prompter.last().title, QStringLiteral("自家用乗用パターン登録"));
-    EXPECT_EQ(prompter.last().text, Row_RefusalText(RowGuard{RowGuard::Changed},
-                                                    QStringLiteral("自家用乗用パターン【A】")));
+    EXPECT_EQ(prompter.last().text,
+              Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("自家用乗用パターン【A】")));
     EXPECT_EQ(acceptMarks(QStringLiteral("PA")), QString(82, u'×'));
 
     run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
@@ -164,8 +168,10 @@ TEST_F(SetPatternFlow, AChosenPatternIsDeletedAfterItsQuestion)
     storedPattern(QStringLiteral("A"));
     const QString plain =
         QStringLiteral("自家用乗用パターン削除|A を削除します。\r\n削除してよろしいですか？");
-    const QString carried = QStringLiteral(
-        "自家用乗用パターン削除|A を削除します。\r\nこのパターンを使っていて装備送信していない車両は\r\n装備送信の前にパターンを指定し直す必要があります。\r\n削除してよろしいですか？");
+    const QString carried =
+        QStringLiteral("自家用乗用パターン削除|A "
+                       "を削除します。\r\nこのパターンを使っていて装備送信していない車両は\r\n装備送信の前に"
+                       "パターンを指定し直す必要があります。\r\n削除してよろしいですか？");
     prompter.answer(AnsNo);
     EXPECT_EQ(SetFlow_Delete(snap, settings), SetDeleteEnd::Kept);
     settings.handheldType = 1;
