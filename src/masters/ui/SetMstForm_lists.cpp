@@ -131,8 +131,9 @@ void SetMstForm::SSCommand4_Click(int index)
     if (index % 2 == 0) {
         snap_.searchOpen[size_t(kind)] = !snap_.searchOpen[size_t(kind)];
         box->setVisible(snap_.searchOpen[size_t(kind)]);
-        setmst::paint(SSCommand4[size_t(index)],
-              snap_.searchOpen[size_t(kind)] ? QColor(255, 128, 128) : palette().color(QPalette::Button));
+        setmst::paint(SSCommand4[size_t(index)], snap_.searchOpen[size_t(kind)]
+                                                     ? QColor(255, 128, 128)
+                                                     : palette().color(QPalette::Button));
         if (snap_.searchOpen[size_t(kind)]) {
             searchText[size_t(kind)]->clear();
             searchText[size_t(kind)]->setFocus();
@@ -196,7 +197,8 @@ void SetMstForm::SSCommand3_Click(int index)
         const SetLinkTable link = SetLinkTable_Of(description, snap_.category);
         if (link == SetLinkTable::OtherCategory &&
             Msg_Exclamation(QStringLiteral("現在 [") + CSComboBox1->column(CSComboBox1->currentIndex(), 2) +
-                                QStringLiteral("] のｾｯﾄﾊﾟﾀｰﾝを作成又は修正しようとしています。") + setmst::kCrLf +
+                                QStringLiteral("] のｾｯﾄﾊﾟﾀｰﾝを作成又は修正しようとしています。") +
+                                setmst::kCrLf +
                                 QStringLiteral("選択された関連付け部品は対応していないため部品を追加しても関"
                                                "連付けは行なわれません。") +
                                 setmst::kCrLf + QStringLiteral("よろしいですか?"),
@@ -252,7 +254,8 @@ bool SetMstForm::eventFilter(QObject* watched, QEvent* event)
                 if (watched == grid->viewport() && press->button() == Qt::RightButton) {
                     auto* drag = new QDrag(grid);
                     auto* data = new QMimeData;
-                    data->setData(QString::fromLatin1(setmst::kDragFormat), QByteArray::number(side * 2 + kind));
+                    data->setData(QString::fromLatin1(setmst::kDragFormat),
+                                  QByteArray::number(side * 2 + kind));
                     drag->setMimeData(data);
                     drag->exec(Qt::CopyAction);
                     return true;
