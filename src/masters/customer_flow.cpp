@@ -31,7 +31,7 @@ QString notListedText(const QString& carIdDisp)
 CustomerEdit UserMst_Listed(const UserMstSnapshot& s)
 {
     return s.current >= 0 && s.current < s.rows.size() ? CustomerEdit_FromRow(s.rows[s.current])
-                                                        : CustomerEdit{};
+                                                       : CustomerEdit{};
 }
 
 bool UserMst_Unsaved(const UserMstSnapshot& s)
@@ -80,7 +80,8 @@ CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title)
     const QString id = RegNo_FromFields(s.plate[0], s.plate[1], s.plate[2], s.plate[3]);
     if (id.isEmpty()) {
         Msg_Exclamation(QStringLiteral("車両登録番号を正しく入力して下さい！"), title);
-        return {-1, s.plate[0].trimmed().isEmpty() ? CustomerFound::Focus::Office : CustomerFound::Focus::Serial};
+        return {-1,
+                s.plate[0].trimmed().isEmpty() ? CustomerFound::Focus::Office : CustomerFound::Focus::Serial};
     }
     runState().CurCarId = id;
     const int r = RegNo_Find(s.rows, id);
@@ -102,7 +103,8 @@ CustomerOutcome CustomerFlow_Change(const UserMstSnapshot& s, const QString& tit
         return out;
     const CustomerRow& row = s.rows[r];
     int buttons = 4;
-    if (Msg_Question(QStringLiteral("【") + row.車両No + QStringLiteral("】 の登録内容を変更して構いませんか？"),
+    if (Msg_Question(QStringLiteral("【") + row.車両No +
+                         QStringLiteral("】 の登録内容を変更して構いませんか？"),
                      title, buttons) != AnsYes)
         return out;
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
@@ -149,7 +151,8 @@ CustomerOutcome CustomerFlow_Delete(const UserMstSnapshot& s, const QString& tit
         return out;
     int buttons = 256;
     if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrLf +
-                         QStringLiteral("【") + s.rows[r].車両No + QStringLiteral("】を削除して構いませんか？"),
+                         QStringLiteral("【") + s.rows[r].車両No +
+                         QStringLiteral("】を削除して構いませんか？"),
                      title, buttons) != AnsYes)
         return out;
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
@@ -180,8 +183,8 @@ BulkDeleteEnd CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& t
         return BulkDeleteEnd::NotRun;
     if (ports.running)
         ports.running(true);
-    const BulkDeleteReport report =
-        BulkDelete_Run(s.rows, boundary, cutOff, title, ports.status, BulkDelete_RunningText(s.periods[entry].shown));
+    const BulkDeleteReport report = BulkDelete_Run(s.rows, boundary, cutOff, title, ports.status,
+                                                   BulkDelete_RunningText(s.periods[entry].shown));
     AllDB_Close();
     if (ports.running)
         ports.running(false);
@@ -197,7 +200,8 @@ CustomerSearchOutcome CustomerFlow_Search(const UserMstSnapshot& s, const Custom
     if (!query) {
         if (s.listUnfiltered)
             return {End::Close};
-        Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrLf + QStringLiteral("全てのデータを表示します｡"),
+        Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrLf +
+                            QStringLiteral("全てのデータを表示します｡"),
                         title);
         return {End::ShowAll};
     }

@@ -24,10 +24,10 @@ struct UserMstSnapshot {
     CustomerOrder order = CustomerOrder::Registration;
     bool firstActivate = true;
     bool listUnfiltered = true;
-    int period = -1;             // the period entry chosen
-    int current = -1;            // the grid's row
+    int period = -1;              // the period entry chosen
+    int current = -1;             // the grid's row
     std::array<QString, 4> plate; // office, class, kana and serial fields
-    CustomerEdit detail;         // the nine columns as the detail fields show them
+    CustomerEdit detail;          // the nine columns as the detail fields show them
 };
 
 // The nine columns of the current row, or none without one.
@@ -47,16 +47,16 @@ bool CustomerFlow_SayEmpty(const UserMstSnapshot& s);
 
 // The vehicle of the plate fields in the list.
 struct CustomerFound {
-    int row = -1;                // its position, -1 after the message
+    int row = -1;                                                  // its position, -1 after the message
     enum class Focus { None, Office, Serial } focus = Focus::None; // the field to take the focus
-    bool toFirstRow = false;     // the list goes back to its first row
+    bool toFirstRow = false;                                       // the list goes back to its first row
 };
 CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title);
 
 enum class CustomerEnd {
-    Kept,     // not found, answered No, locked or refused: nothing written, the typed fields stay
-    Written,  // stored or deleted: the list is read again
-    Failed,   // the store failed: the screen closes
+    Kept,    // not found, answered No, locked or refused: nothing written, the typed fields stay
+    Written, // stored or deleted: the list is read again
+    Failed,  // the store failed: the screen closes
 };
 struct CustomerOutcome {
     CustomerFound found;

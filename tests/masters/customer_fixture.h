@@ -49,7 +49,8 @@ protected:
             out << CarID_Parts(r.車両No)[3];
         return out;
     }
-    QStringList listed(const masters::CustomerQuery& q, masters::CustomerOrder order = masters::CustomerOrder::Registration)
+    QStringList listed(const masters::CustomerQuery& q,
+                       masters::CustomerOrder order = masters::CustomerOrder::Registration)
     {
         auto db = history();
         const QStringList out = serialsOf(masters::CustomerList_Load(*db, q, order));

@@ -34,11 +34,13 @@ protected:
         CustomerFlow_Load(snap, snap.periods[PeriodAll].query);
         snap.current = snap.rows.isEmpty() ? -1 : 0;
         snap.detail = UserMst_Listed(snap);
-        snap.plate = {QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"), QString::number(serial)};
+        snap.plate = {QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
+                      QString::number(serial)};
     }
     QVariantList users()
     {
-        return values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 使用者 FROM F顧客 ORDER BY 車両ID"));
+        return values(QStringLiteral("各種データ.mdb"),
+                      QStringLiteral("SELECT 使用者 FROM F顧客 ORDER BY 車両ID"));
     }
     UserMstSnapshot snap;
     const QString title = QStringLiteral("顧客マスター変更");
@@ -87,7 +89,9 @@ TEST_F(CustomerFlowTest, AChangeIsWrittenAfterYesAndShowsTheRowFoundBeforeItsQue
     listed(2);
     snap.detail.使用者 = QStringLiteral("鈴木 花子");
     QStringList seen;
-    const auto show = [&](const CustomerFound& f) { seen << QString::number(f.row) + u'/' + QString::number(prompter.asked.size()); };
+    const auto show = [&](const CustomerFound& f) {
+        seen << QString::number(f.row) + u'/' + QString::number(prompter.asked.size());
+    };
     prompter.answer(AnsNo);
     CustomerOutcome out = CustomerFlow_Change(snap, title, show);
     EXPECT_EQ(out.end, CustomerEnd::Kept);
@@ -97,11 +101,14 @@ TEST_F(CustomerFlowTest, AChangeIsWrittenAfterYesAndShowsTheRowFoundBeforeItsQue
     out = CustomerFlow_Change(snap, title, show);
     EXPECT_EQ(out.end, CustomerEnd::Written);
     EXPECT_EQ(users(), (QVariantList{QStringLiteral("山田"), QStringLiteral("鈴木 花子")}));
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("1/0"), QStringLiteral("1/1")})) << "shown before each question";
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("1/0"), QStringLiteral("1/1")}))
+        << "shown before each question";
     const QString carTwo = snap.rows[1].車両No;
     EXPECT_EQ(prompter.titledTexts(),
-              (QStringList{title + QStringLiteral("|【") + carTwo + QStringLiteral("】 の登録内容を変更して構いませんか？"),
-                           title + QStringLiteral("|【") + carTwo + QStringLiteral("】 の登録内容を変更して構いませんか？")}));
+              (QStringList{title + QStringLiteral("|【") + carTwo +
+                               QStringLiteral("】 の登録内容を変更して構いませんか？"),
+                           title + QStringLiteral("|【") + carTwo +
+                               QStringLiteral("】 の登録内容を変更して構いませんか？")}));
 }
 
 // Another workstation changed the typed column or deleted the row since the list was read: said so, nothing
@@ -120,7 +127,8 @@ TEST_F(CustomerFlowTest, AChangeOverARowChangedOrDeletedElsewhereIsRefused)
     run(QStringLiteral("各種データ.mdb"), QStringLiteral("DELETE FROM F顧客"));
     prompter.answer(AnsYes);
     EXPECT_EQ(CustomerFlow_Change(snap, title).end, CustomerEnd::Kept);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("顧客マスターに【") + car + QStringLiteral("】は登録されていません！"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("顧客マスターに【") + car + QStringLiteral("】は登録されていません！"));
     EXPECT_TRUE(users().isEmpty());
 }
 
@@ -135,8 +143,9 @@ TEST_F(CustomerFlowTest, AVehicleIsDeletedAfterItsQuestionWithNoAsTheDefault)
     prompter.answer(AnsYes);
     EXPECT_EQ(CustomerFlow_Delete(snap, t).end, CustomerEnd::Written);
     EXPECT_TRUE(users().isEmpty());
-    EXPECT_EQ(prompter.last().text, QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが\r\n【") +
-                                        car + QStringLiteral("】を削除して構いませんか？"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが\r\n【") + car +
+                  QStringLiteral("】を削除して構いませんか？"));
     EXPECT_EQ(prompter.last().buttons, 4 + 256) << "Yes/No with No as the default";
 }
 
@@ -150,8 +159,9 @@ TEST_F(CustomerFlowTest, TheBulkDeletionAsksTwiceRunsThroughItsPortsAndReports)
     CustomerFlow_Load(snap, snap.periods[snap.period].query);
     ASSERT_EQ(snap.rows.size(), 2);
     QStringList told;
-    const BulkDeletePorts ports{[&](bool running) { told << (running ? QStringLiteral("start") : QStringLiteral("end")); },
-                                [&](const QString&) { told << QStringLiteral("status"); }};
+    const BulkDeletePorts ports{
+        [&](bool running) { told << (running ? QStringLiteral("start") : QStringLiteral("end")); },
+        [&](const QString&) { told << QStringLiteral("status"); }};
     const QString t = QStringLiteral("顧客マスター一括削除");
     prompter.answer(AnsYes);
     prompter.answer(AnsNo);
@@ -181,7 +191,8 @@ TEST_F(CustomerFlowTest, TheSearchPanelsOkByConditionsAndTheListShown)
     EXPECT_TRUE(prompter.asked.isEmpty());
     snap.listUnfiltered = false;
     EXPECT_EQ(CustomerFlow_Search(snap, none).end, End::ShowAll);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("条件が指定されていません！\r\n全てのデータを表示します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("条件が指定されていません！\r\n全てのデータを表示します｡"));
     prompter.answer(AnsNo);
     EXPECT_EQ(CustomerFlow_Search(snap, some).end, End::Stay);
     prompter.answer(AnsYes);
@@ -189,7 +200,8 @@ TEST_F(CustomerFlowTest, TheSearchPanelsOkByConditionsAndTheListShown)
     EXPECT_EQ(out.end, End::ShowAllFirst);
     EXPECT_EQ(out.query.where, CustomerSearch_Query(some)->where);
     EXPECT_EQ(prompter.last().title, t);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("指定した条件で絞り込み表示中です｡\r\n全データ表示に切り換えますか？"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("指定した条件で絞り込み表示中です｡\r\n全データ表示に切り換えますか？"));
 }
 
 } // namespace
