@@ -162,4 +162,55 @@ SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& sett
     return SetDeleteEnd::Deleted;
 }
 
+SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString& table,
+                              const QString& tableDescription, const SetAskQuantity& askQuantity)
+{
+    using End = SetAddOutcome::End;
+    QVector<SetItemRow>& rows = s.rows[size_t(kind)];
+    const QString title = kind == 0 ? QStringLiteral("作業指示追加") : QStringLiteral("交換部品追加");
+    if (rows.size() >= kSetListMax) {
+        Msg_Exclamation(kind == 0 ? QStringLiteral("これ以上は作業を追加できません！")
+                                  : QStringLiteral("これ以上は部品を追加できません！"),
+                        title);
+        return {End::Refused};
+    }
+    if (at < 0 || at >= s.master[size_t(kind)].size())
+        return {End::Ignored};
+    const MasterRow& m = s.master[size_t(kind)][at];
+    SetItemRow row{SetItem_Code(SetTable_Number(table), m.code), m.name, kind == 0 ? -1.0f : 1.0f};
+    for (const SetItemRow& r : rows)
+        if (r.name == row.name) {
+            Msg_Exclamation(kind == 0 ? QStringLiteral("指定した作業は既に追加されています！")
+                                      : QStringLiteral("指定した部品は既に追加されています！"),
+                            title);
+            return {End::Refused};
+        }
+    bool linked = false;
+    if (kind == 1) {
+        const SetLinkTable link = SetLinkTable_Of(tableDescription, s.category);
+        if (link == SetLinkTable::OtherCategory &&
+            Msg_Exclamation(QStringLiteral("現在 [") + s.categoryName +
+                                QStringLiteral("] のｾｯﾄﾊﾟﾀｰﾝを作成又は修正しようとしています。") + kCrLf +
+                                QStringLiteral("選択された関連付け部品は対応していないため部品を追加しても関"
+                                               "連付けは行なわれません。") +
+                                kCrLf + QStringLiteral("よろしいですか?"),
+                            title + QStringLiteral("（関連付け部品の選択）"), 1) != AnsOk)
+            return {End::Refused};
+        linked = link == SetLinkTable::Linked;
+        const std::optional<double> qty = askQuantity(m.name, 1);
+        if (!qty)
+            return {End::Refused};
+        row.qty = float(*qty);
+    }
+    const QString code = m.code;
+    SetList_Add(rows, row);
+    SetAddOutcome out{End::Added};
+    if (linked)
+        if (const PartLink* link = SetLink_OfPart(s.links, code)) {
+            SetMarks_Put(s.marks[GroupAccept], link->position, link->mark.at(0));
+            out.markPosition = link->position;
+        }
+    return out;
+}
+
 } // namespace lm::masters

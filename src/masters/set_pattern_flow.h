@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace lm::masters
@@ -73,5 +74,21 @@ enum class SetDeleteEnd {
 };
 // 削除 of the chosen pattern after its question (with the handheld notice where patterns are carried).
 SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& settings);
+
+// Asks for a part's quantity (title, initial value); nothing when cancelled.
+using SetAskQuantity = std::function<std::optional<double>(const QString& title, double start)>;
+struct SetAddOutcome {
+    enum class End {
+        Ignored, // no master row chosen
+        Refused, // the list is full, holds the item, or the clerk gave up: the master list takes the focus
+        Added,   // the item is appended to its list: the master list takes the focus
+    } end = End::Ignored;
+    std::optional<int> markPosition{}; // Added: the accept hotspot whose mark the linked part set
+};
+// The master row `at` of kind `kind` (0 works, 1 parts) added to its selected list: refused when the list
+// holds 30 or an item of that name; a part from another category's linked table only after the clerk's OK,
+// and each part with the quantity asked for. A part of the category's linked table sets its mark.
+SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString& table,
+                              const QString& tableDescription, const SetAskQuantity& askQuantity);
 
 } // namespace lm::masters

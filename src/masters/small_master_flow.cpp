@@ -111,7 +111,8 @@ SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, c
         SmallMaster_CommandTitle(s.list[s.shown.position].caption, QString::fromUtf8(kCommandTags[index]));
     try {
         if (SmallMaster_Kind(s.shown.kind).group == SmKindGroup::WeightTax)
-            return index == 0 ? changeWeightTax(s, title, key, privateUse, businessUse, wait) : SmCommandOutcome{};
+            return index == 0 ? changeWeightTax(s, title, key, privateUse, businessUse, wait)
+                              : SmCommandOutcome{};
         // A renamed or removed car name would leave the vehicles and databases that name it behind; a
         // removed one also those that name it by its code.
         if (s.shown.kind == 1 && index != 2 && row.cells) {
@@ -133,8 +134,8 @@ SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, c
 
 void SmallMasterFlow_DialogFailed(const OtherMstSnapshot& s, int index, const dao::DaoError& e)
 {
-    Msg_Exclamation(e.description(),
-                    SmallMaster_CommandTitle(s.list[s.shown.position].caption, QString::fromUtf8(kCommandTags[index])));
+    Msg_Exclamation(e.description(), SmallMaster_CommandTitle(s.list[s.shown.position].caption,
+                                                              QString::fromUtf8(kCommandTags[index])));
 }
 
 } // namespace lm::masters

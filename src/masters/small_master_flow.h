@@ -58,7 +58,7 @@ struct SmCommandOutcome {
         Reload,     // the weight-tax row was written or looked for: the rows again, on the row of `key`
     } end = End::Done;
     int field = 0; // Focus: the number field
-    QString key{};  // Reload: the 車種 of the row to stand on
+    QString key{}; // Reload: the 車種 of the row to stand on
 };
 // The row as the grid shows it when a button is pressed: its cells (none without a row).
 struct SmRowShown {

@@ -182,5 +182,56 @@ TEST_F(SetPatternFlow, AChosenPatternIsDeletedAfterItsQuestion)
     EXPECT_TRUE(patterns().isEmpty());
 }
 
+// A work or part from its master into the selected list: a full list and a name already listed refused,
+// another category's linked part only after OK, a part with the quantity asked for, and the category's own
+// linked part setting its accept mark.
+TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark)
+{
+    using End = SetAddOutcome::End;
+    snap.master[1] = {{QStringLiteral("B7"), QStringLiteral("ワイパー")},
+                      {QStringLiteral("B8"), QStringLiteral("ブレーキ液")}};
+    snap.links = {{QStringLiteral("B8"), 5, QStringLiteral("X"), QStringLiteral("ブレーキ液"), 1}};
+    QStringList asked;
+    const SetAskQuantity quantity = [&](const QString& title, double start) -> std::optional<double> {
+        asked << title + u'/' + QString::number(start);
+        return asked.size() == 1 ? std::nullopt : std::optional<double>(2.5);
+    };
+    const QString linked = QStringLiteral("関連付け部品(乗用)");
+    const QString other = QStringLiteral("関連付け部品(貨物)");
+
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, -1, QStringLiteral("M部品９７"), linked, quantity).end, End::Ignored);
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 0, QStringLiteral("M部品９７"), linked, quantity).end, End::Refused)
+        << "the quantity was not given";
+    EXPECT_TRUE(snap.rows[1].isEmpty());
+    prompter.answer(AnsCancel);
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９８"), other, quantity).end, End::Refused);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("交換部品追加（関連付け部品の選択）"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral(
+            "現在 [自家用乗用] のｾｯﾄﾊﾟﾀｰﾝを作成又は修正しようとしています。\r\n選択された関連付け部品は対応し"
+            "ていないため部品を追加しても関連付けは行なわれません。\r\nよろしいですか?"));
+
+    const SetAddOutcome out = SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity);
+    EXPECT_EQ(out.end, End::Added);
+    EXPECT_EQ(out.markPosition, std::optional<int>(5));
+    EXPECT_EQ(snap.marks[0].at(5), u'X');
+    ASSERT_EQ(snap.rows[1].size(), 1);
+    EXPECT_EQ(snap.rows[1][0].name, QStringLiteral("ブレーキ液"));
+    EXPECT_EQ(snap.rows[1][0].qty, 2.5f);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("ワイパー/1"), QStringLiteral("ブレーキ液/1")}));
+
+    prompter.asked.clear();
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity).end, End::Refused);
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("交換部品追加|指定した部品は既に追加されています！")});
+
+    snap.master[0] = {{QStringLiteral("W9"), QStringLiteral("洗車")}};
+    snap.rows[0].resize(kSetListMax);
+    EXPECT_EQ(SetFlow_AddItem(snap, 0, 0, QStringLiteral("M作業０１"), QString(), quantity).end,
+              End::Refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("これ以上は作業を追加できません！"));
+}
+
 } // namespace
 } // namespace lm::test

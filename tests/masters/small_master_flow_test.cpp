@@ -32,7 +32,8 @@ protected:
     // The kind shown as the window switches to it.
     void show(int kind)
     {
-        ASSERT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, kind), free), SmSwitchEnd::Switched);
+        ASSERT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, kind), free),
+                  SmSwitchEnd::Switched);
         ASSERT_EQ(snap.shown.kind, kind);
     }
     SmCommandOutcome change(const QString& key, const QVariant& privateUse, const QVariant& businessUse)
@@ -44,7 +45,8 @@ protected:
         QVariantList out;
         for (const char* column : {"自家用", "営業用"})
             out << values(QStringLiteral("各種マスター.mdb"),
-                          QStringLiteral("SELECT %1 FROM M重量税13年未満 WHERE 車種 = ?").arg(QString::fromUtf8(column)),
+                          QStringLiteral("SELECT %1 FROM M重量税13年未満 WHERE 車種 = ?")
+                              .arg(QString::fromUtf8(column)),
                           {key})
                        .value(0);
         return out;
@@ -59,11 +61,13 @@ TEST_F(SmallMasterFlowTest, AKindIsShownItsRowsReadAndAGivenUpWaitKeepsTheKindSh
     EXPECT_TRUE(snap.shown.writable);
     const std::optional<SmRows> rows = SmallMasterFlow_Rows(9);
     ASSERT_TRUE(rows);
-    const QVariantList stored = values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT コード FROM M受付者"));
+    const QVariantList stored =
+        values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT コード FROM M受付者"));
     ASSERT_EQ(rows->cells.size(), stored.size());
     EXPECT_EQ(rows->countText, RecCount_Text(stored.size()));
     EXPECT_EQ(SmallMasterFlow_Switch(snap, snap.shown.position, free), SmSwitchEnd::Unchanged);
-    EXPECT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, 5), [](const QString&) { return false; }),
+    EXPECT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, 5),
+                                     [](const QString&) { return false; }),
               SmSwitchEnd::Cancelled);
     EXPECT_EQ(snap.shown.kind, 9);
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -131,7 +135,8 @@ TEST_F(SmallMasterFlowTest, ACarNameAVehicleUsesIsRefusedAndAnotherOpensTheDialo
     EXPECT_EQ(prompter.last().title, QStringLiteral("車名マスター登録"));
     EXPECT_EQ(SmallMasterFlow_Command(snap, 1, row, {}, {}, {}, free).end, End::Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため削除できません！"));
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 2, row, {}, {}, {}, free).end, End::OpenDialog) << "追加 is no rename";
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 2, row, {}, {}, {}, free).end, End::OpenDialog)
+        << "追加 is no rename";
 }
 
 } // namespace

@@ -168,60 +168,20 @@ void SetMstForm::SSCommand3_Click(int index)
         TDBGrid1[size_t(kind)]->setFocus();
         return;
     }
-    const QString title = kind == 0 ? QStringLiteral("作業指示追加") : QStringLiteral("交換部品追加");
     QTableWidget* master = TDBGrid2[size_t(kind)];
-    const int at = master->currentRow();
-    if (rows.size() >= kSetListMax) {
-        Msg_Exclamation(kind == 0 ? QStringLiteral("これ以上は作業を追加できません！")
-                                  : QStringLiteral("これ以上は部品を追加できません！"),
-                        title);
-        master->setFocus();
+    toSnap();
+    const SetAddOutcome out = SetFlow_AddItem(
+        snap_, kind, master->currentRow(), CSComboBox3[size_t(kind)]->codeValue(),
+        CSComboBox3[size_t(kind)]->column(CSComboBox3[size_t(kind)]->currentIndex(), 1), askQuantity);
+    if (out.end == SetAddOutcome::End::Ignored)
         return;
+    if (out.end == SetAddOutcome::End::Added) {
+        showList(kind, int(rows.size()) - 1);
+        if (out.markPosition)
+            if (QLabel* l = hotspot(GroupAccept, *out.markPosition))
+                l->setText(
+                    SetMark_Text(snap_.marks[GroupAccept].at(*out.markPosition), wordMode()).trimmed());
     }
-    if (at < 0 || at >= snap_.master[size_t(kind)].size())
-        return;
-    const MasterRow& m = snap_.master[size_t(kind)][at];
-    const QString table = CSComboBox3[size_t(kind)]->codeValue();
-    SetItemRow row{SetItem_Code(SetTable_Number(table), m.code), m.name, kind == 0 ? -1.0f : 1.0f};
-    for (const SetItemRow& r : rows)
-        if (r.name == row.name) {
-            Msg_Exclamation(kind == 0 ? QStringLiteral("指定した作業は既に追加されています！")
-                                      : QStringLiteral("指定した部品は既に追加されています！"),
-                            title);
-            master->setFocus();
-            return;
-        }
-    bool linked = false;
-    if (kind == 1) {
-        const QString description = CSComboBox3[1]->column(CSComboBox3[1]->currentIndex(), 1);
-        const SetLinkTable link = SetLinkTable_Of(description, snap_.category);
-        if (link == SetLinkTable::OtherCategory &&
-            Msg_Exclamation(QStringLiteral("現在 [") + CSComboBox1->column(CSComboBox1->currentIndex(), 2) +
-                                QStringLiteral("] のｾｯﾄﾊﾟﾀｰﾝを作成又は修正しようとしています。") +
-                                setmst::kCrLf +
-                                QStringLiteral("選択された関連付け部品は対応していないため部品を追加しても関"
-                                               "連付けは行なわれません。") +
-                                setmst::kCrLf + QStringLiteral("よろしいですか?"),
-                            title + QStringLiteral("（関連付け部品の選択）"), 1) != AnsOk) {
-            master->setFocus();
-            return;
-        }
-        linked = link == SetLinkTable::Linked;
-        const std::optional<double> qty = askQuantity(m.name, 1);
-        if (!qty) {
-            master->setFocus();
-            return;
-        }
-        row.qty = float(*qty);
-    }
-    SetList_Add(rows, row);
-    showList(kind, int(rows.size()) - 1);
-    if (linked)
-        if (const PartLink* link = SetLink_OfPart(snap_.links, m.code)) {
-            SetMarks_Put(snap_.marks[GroupAccept], link->position, link->mark.at(0));
-            if (QLabel* l = hotspot(GroupAccept, link->position))
-                l->setText(SetMark_Text(link->mark.at(0), wordMode()).trimmed());
-        }
     master->setFocus();
 }
 
