@@ -213,4 +213,37 @@ SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString
     return out;
 }
 
+SetMarkOutcome SetFlow_MarkChosen(SetMstSnapshot& s, QChar c, bool regionalSheet)
+{
+    const int g = s.currentGroup;
+    SetMarkOutcome out;
+    QVector<bool>& selected = s.yellow[size_t(g)];
+    for (int k = 0; k < selected.size(); ++k) {
+        if (!selected[k])
+            continue;
+        selected[k] = false;
+        out.marked << k;
+        if (g == GroupObd)
+            s.marks[GroupObd] = QString(c);
+        else
+            SetMarks_Put(s.marks[size_t(g)], k, c);
+        if (g == GroupAccept && !regionalSheet) {
+            QString name;
+            const int change = SetLinks_Apply(s.rows[1], s.links, k, c, s.category, &name);
+            if (change > 0) {
+                ++out.added;
+                out.addedName = name;
+            }
+            out.partsChanged |= change != 0;
+        }
+    }
+    return out;
+}
+
+void SetFlow_SayAutoAdded(const SetMarkOutcome& outcome)
+{
+    if (outcome.added > 0)
+        Msg_Exclamation(SetAutoAdd_Message(outcome.added, outcome.addedName), QStringLiteral("部品自動追加"));
+}
+
 } // namespace lm::masters

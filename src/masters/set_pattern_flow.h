@@ -91,4 +91,17 @@ struct SetAddOutcome {
 SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString& table,
                               const QString& tableDescription, const SetAskQuantity& askQuantity);
 
+// A mark chosen in the palette for the selected hotspots of the current group.
+struct SetMarkOutcome {
+    QVector<int> marked;       // the hotspots given the mark (no longer selected)
+    bool partsChanged = false; // linked parts were added or removed
+    int added = 0;             // linked parts added, the last of them named
+    QString addedName{};
+};
+// Gives the mark to the selected hotspots of the current group; on the accept group (but for the regional
+// sheet) each mark adds or removes its linked part.
+SetMarkOutcome SetFlow_MarkChosen(SetMstSnapshot& s, QChar code, bool regionalSheet);
+// Says which parts the marks added, once the screen shows them (nothing when none was added).
+void SetFlow_SayAutoAdded(const SetMarkOutcome& outcome);
+
 } // namespace lm::masters

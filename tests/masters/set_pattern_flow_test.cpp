@@ -233,5 +233,32 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
     EXPECT_EQ(prompter.last().text, QStringLiteral("これ以上は作業を追加できません！"));
 }
 
+// A replacement mark for the selected accept hotspots: each is marked and let go, the linked part of a marked
+// hotspot added and said once the screen shows it; on the regional sheet no part follows the marks.
+TEST_F(SetPatternFlow, AChosenMarkMarksTheSelectedHotspotsAndAddsTheirLinkedParts)
+{
+    snap.links = {{QStringLiteral("B8"), 2, QStringLiteral("X"), QStringLiteral("ブレーキ液"), 1}};
+    snap.yellow[0] = QVector<bool>(82, false);
+    snap.yellow[0][2] = snap.yellow[0][4] = true;
+    SetMarkOutcome out = SetFlow_MarkChosen(snap, u'_', false);
+    EXPECT_EQ(out.marked, (QVector<int>{2, 4}));
+    EXPECT_EQ(snap.yellow[0], QVector<bool>(82, false));
+    EXPECT_EQ(snap.marks[0].mid(2, 3), QStringLiteral("_ﾚ_"));
+    EXPECT_TRUE(out.partsChanged);
+    EXPECT_EQ(out.added, 1);
+    ASSERT_EQ(snap.rows[1].size(), 1);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "said only once the screen shows the part";
+    SetFlow_SayAutoAdded(out);
+    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("部品自動追加|") +
+                                                  SetAutoAdd_Message(1, QStringLiteral("ブレーキ液"))});
+
+    snap.rows[1].clear();
+    snap.yellow[0][2] = true;
+    out = SetFlow_MarkChosen(snap, u'_', true);
+    EXPECT_EQ(out.marked, QVector<int>{2});
+    EXPECT_FALSE(out.partsChanged);
+    EXPECT_TRUE(snap.rows[1].isEmpty());
+}
+
 } // namespace
 } // namespace lm::test

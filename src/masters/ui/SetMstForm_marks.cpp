@@ -196,36 +196,17 @@ void SetMstForm::markChosen(const QString& code)
 {
     const int g = snap_.currentGroup;
     const QChar c = code.isEmpty() ? QChar(u' ') : code.at(0);
-    int added = 0;
-    QString addedName;
-    bool partsChanged = false;
-    const bool regional = settings::prtIni().KirokuboKind() == 15;
-    for (int k = 0; k < spots_[size_t(g)].size(); ++k) {
-        if (!snap_.yellow[size_t(g)][k])
-            continue;
+    const SetMarkOutcome out = SetFlow_MarkChosen(snap_, c, settings::prtIni().KirokuboKind() == 15);
+    for (int k : out.marked) {
         paintHotspot(g, k, false);
-        if (g == GroupObd)
-            snap_.marks[GroupObd] = QString(c);
-        else
-            SetMarks_Put(snap_.marks[size_t(g)], k, c);
         QString text = SetMark_Text(c, wordMode());
         if (g == GroupAccept && snap_.category == 4 && wordMode())
             text = text.left(1);
         spots_[size_t(g)][k]->setText(text.trimmed().isEmpty() ? QString() : text);
-        if (g == GroupAccept && !regional) {
-            QString name;
-            const int change = SetLinks_Apply(snap_.rows[1], snap_.links, k, c, snap_.category, &name);
-            if (change > 0) {
-                ++added;
-                addedName = name;
-            }
-            partsChanged |= change != 0;
-        }
     }
-    if (partsChanged)
-        showList(1, added > 0 ? int(snap_.rows[1].size()) - 1 : -1);
-    if (added > 0)
-        Msg_Exclamation(SetAutoAdd_Message(added, addedName), QStringLiteral("部品自動追加"));
+    if (out.partsChanged)
+        showList(1, out.added > 0 ? int(snap_.rows[1].size()) - 1 : -1);
+    SetFlow_SayAutoAdded(out);
     if (!snap_.selectAllNext[size_t(g)]) {
         snap_.selectAllNext[size_t(g)] = true;
         setmst::paint(SSCommand2[size_t(g)], setmst::kYellow);
