@@ -7,6 +7,7 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/row_edit.h"
 #include "store/set_master.h"
@@ -244,6 +245,63 @@ void SetFlow_SayAutoAdded(const SetMarkOutcome& outcome)
 {
     if (outcome.added > 0)
         Msg_Exclamation(SetAutoAdd_Message(outcome.added, outcome.addedName), QStringLiteral("部品自動追加"));
+}
+
+bool SetFlow_CategoryOffered(int code, int kirokuboVersion)
+{
+    if (code == 3 || code < 0 || code > 4 || (code == 4 && kirokuboVersion < 2)) {
+        // Two-wheelers have no patterns: the trailer's entry must not stand in for them.
+        Msg_Exclamation(QStringLiteral("この車両の記録簿の種類にはセットパターンがありません｡"),
+                        QStringLiteral("セットマスター保守"));
+        return false;
+    }
+    return true;
+}
+
+bool SetFlow_StyleRead(const SetStyleResult& r, int formMode)
+{
+    if (r.ok)
+        return true;
+    if (formMode == 0)
+        Msg_Critical(r.finding + kCrLf + QStringLiteral("ファイル名 = ") + r.file,
+                     QStringLiteral("セットマスター保守"));
+    return false;
+}
+
+std::optional<std::array<QStringList, 2>> SetFlow_MasterTables(int code, const std::array<QString, 2>& files)
+{
+    const QString prefixes[2] = {QStringLiteral("M作業"), QStringLiteral("M部品")};
+    std::array<QStringList, 2> out;
+    for (int k = 0; k < 2; ++k) {
+        try {
+            for (const TableInfo& t : MasterTables_Read(files[size_t(k)])) {
+                if (t.description.isEmpty())
+                    continue;
+                const QString number = SetTable_Number(t.name);
+                const int n = number.toInt();
+                const bool bookTable =
+                    t.name.startsWith(prefixes[k]) && t.name.size() == 5 && n >= 95 && n <= 99;
+                if (bookTable && number != SetCategory_Prefix(code))
+                    continue;
+                out[size_t(k)] << t.name + u';' + t.description;
+            }
+        } catch (const dao::DaoError&) {
+            Err_Raise(DbNotOpened, k == 0 ? QStringLiteral("作業マスター") : QStringLiteral("部品マスター"),
+                      QString());
+            DbError_Report(QStringLiteral("セットマスター保守"));
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+void SetFlow_MasterUnread(const MasterRows& rows, const QString& table)
+{
+    Msg_Exclamation((rows.inUse
+                         ? QStringLiteral("他の処理で部品ﾏｽﾀｰが使用されている為、ｵｰﾌﾟﾝ出来ませんでした。")
+                         : rows.error) +
+                        kCrLf + QStringLiteral("作業を中断します。"),
+                    table + QStringLiteral("ﾏｽﾀｰﾃﾞｰﾀ－ﾍﾞｰｽ"));
 }
 
 } // namespace lm::masters

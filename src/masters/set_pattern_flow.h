@@ -8,6 +8,7 @@
 #include "masters/set_pattern_rules.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -103,5 +104,17 @@ struct SetMarkOutcome {
 SetMarkOutcome SetFlow_MarkChosen(SetMstSnapshot& s, QChar code, bool regionalSheet);
 // Says which parts the marks added, once the screen shows them (nothing when none was added).
 void SetFlow_SayAutoAdded(const SetMarkOutcome& outcome);
+
+// The category handed over by the equipment screen has patterns (the two-wheelers have none, nor the
+// trailer before the 2007 edition); false after its message.
+bool SetFlow_CategoryOffered(int code, int kirokuboVersion);
+// The record-sheet style of the category could be read; false after its message (on the master screen;
+// the conversion goes on silently).
+bool SetFlow_StyleRead(const SetStyleResult& r, int formMode);
+// The master tables of the category ("name;description", a record-book table only for its own
+// category) from the work (0) and parts (1) master files; none after the database error is reported.
+std::optional<std::array<QStringList, 2>> SetFlow_MasterTables(int code, const std::array<QString, 2>& files);
+// A master list that could not be read, said under the table's name.
+void SetFlow_MasterUnread(const MasterRows& rows, const QString& table);
 
 } // namespace lm::masters

@@ -260,5 +260,55 @@ TEST_F(SetPatternFlow, AChosenMarkMarksTheSelectedHotspotsAndAddsTheirLinkedPart
     EXPECT_TRUE(snap.rows[1].isEmpty());
 }
 
+TEST_F(SetPatternFlow, TheHandedOverCategoryAndTheStyleAreSaidWhenTheyCannotBeShown)
+{
+    const struct {
+        int code, version;
+        bool offered;
+    } cases[] = {{0, 4, true}, {2, 1, true}, {3, 4, false}, {4, 1, false}, {4, 2, true}, {5, 4, false}};
+    for (const auto& c : cases) {
+        prompter.asked.clear();
+        EXPECT_EQ(SetFlow_CategoryOffered(c.code, c.version), c.offered) << c.code << '/' << c.version;
+        EXPECT_EQ(prompter.titledTexts(),
+                  c.offered
+                      ? QStringList{}
+                      : QStringList{QStringLiteral(
+                            "セットマスター保守|この車両の記録簿の種類にはセットパターンがありません｡")});
+    }
+    prompter.asked.clear();
+    const SetStyleResult refused{false, QStringLiteral("位置ファイルの内容が正しくありません｡"),
+                                 QStringLiteral("x.txt")};
+    EXPECT_FALSE(SetFlow_StyleRead(refused, 1));
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "the conversion goes on silently";
+    EXPECT_FALSE(SetFlow_StyleRead(refused, 0));
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral(
+                  "セットマスター保守|位置ファイルの内容が正しくありません｡\r\nファイル名 = x.txt")});
+    EXPECT_TRUE(SetFlow_StyleRead({true, {}, {}}, 0));
+}
+
+TEST_F(SetPatternFlow, TheMasterTablesOfACategoryLeaveOutTheOtherCategoriesRecordBookTables)
+{
+    masters();
+    const std::array<QString, 2> files{master(QStringLiteral("作業マスター.mdb")),
+                                       master(QStringLiteral("部品マスター.mdb"))};
+    const std::optional<std::array<QStringList, 2>> tables = SetFlow_MasterTables(0, files);
+    ASSERT_TRUE(tables);
+    const auto names = [](const QStringList& entries) {
+        QStringList out;
+        for (const QString& e : entries)
+            out << e.section(u';', 0, 0);
+        return out;
+    };
+    EXPECT_TRUE(names((*tables)[1]).contains(QStringLiteral("M部品９７")))
+        << (*tables)[1].join(u' ').toStdString();
+    EXPECT_FALSE(names((*tables)[1]).contains(QStringLiteral("M部品９８")));
+    EXPECT_TRUE(names((*tables)[0]).contains(QStringLiteral("M作業０１")));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(SetFlow_MasterTables(0, {path(QStringLiteral("ない.mdb")), files[1]}));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("セットマスター保守"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -6,7 +6,6 @@
 
 #include "base/config_paths.h"
 #include "base/files.h"
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImText.h"
@@ -112,10 +111,7 @@ void SetMstForm::Form_Activate()
     imText1_0->clear();
     if (handOver_) {
         const int code = handOver_->category;
-        if (code == 3 || code < 0 || code > 4 || (code == 4 && settings::prtIni().KirokuboVersion() < 2)) {
-            // Two-wheelers have no patterns: the trailer's entry must not stand in for them.
-            Msg_Exclamation(QStringLiteral("この車両の記録簿の種類にはセットパターンがありません｡"),
-                            setmst::kTitle);
+        if (!SetFlow_CategoryOffered(code, settings::prtIni().KirokuboVersion())) {
             closeScreen(false);
             return;
         }
@@ -220,43 +216,25 @@ bool SetMstForm::loadCategory(int index)
     SetStyle style;
     const SetStyleResult r = SetStyle_Load(code, p.KirokuboVersion(), p.KirokuboKind(), wordMode(),
                                            paths.BmpDir, paths.PosDir, style);
-    if (!r.ok) {
-        if (runState().FormMode[0] == 0) {
-            Msg_Critical(r.finding + setmst::kCrLf + QStringLiteral("ファイル名 = ") + r.file,
-                         setmst::kTitle);
+    if (!SetFlow_StyleRead(r, runState().FormMode[0])) {
+        if (runState().FormMode[0] == 0)
             closeScreen(false);
-        }
         return false;
     }
     // The master tables of the category: a record-book table only for its own category.
-    const QString files[2] = {cfgpath::join(paths.DataBaseDir, settings::sysIni().SagyoMstFile.isEmpty()
-                                                                   ? QStringLiteral("作業マスター.mdb")
-                                                                   : settings::sysIni().SagyoMstFile),
-                              cfgpath::join(paths.DataBaseDir, settings::sysIni().BuhinMstFile.isEmpty()
-                                                                   ? QStringLiteral("部品マスター.mdb")
-                                                                   : settings::sysIni().BuhinMstFile)};
-    const QString prefixes[2] = {QStringLiteral("M作業"), QStringLiteral("M部品")};
+    const std::optional<std::array<QStringList, 2>> tables =
+        SetFlow_MasterTables(code, {cfgpath::join(paths.DataBaseDir, settings::sysIni().SagyoMstFile.isEmpty()
+                                                                         ? QStringLiteral("作業マスター.mdb")
+                                                                         : settings::sysIni().SagyoMstFile),
+                                    cfgpath::join(paths.DataBaseDir, settings::sysIni().BuhinMstFile.isEmpty()
+                                                                         ? QStringLiteral("部品マスター.mdb")
+                                                                         : settings::sysIni().BuhinMstFile)});
+    if (!tables) {
+        closeScreen(false);
+        return false;
+    }
     for (int k = 0; k < 2; ++k) {
-        QStringList entries;
-        try {
-            for (const TableInfo& t : MasterTables_Read(files[k])) {
-                if (t.description.isEmpty())
-                    continue;
-                const QString number = SetTable_Number(t.name);
-                const int n = number.toInt();
-                const bool bookTable =
-                    t.name.startsWith(prefixes[k]) && t.name.size() == 5 && n >= 95 && n <= 99;
-                if (bookTable && number != SetCategory_Prefix(code))
-                    continue;
-                entries << t.name + u';' + t.description;
-            }
-        } catch (const dao::DaoError&) {
-            Err_Raise(DbNotOpened, k == 0 ? QStringLiteral("作業マスター") : QStringLiteral("部品マスター"),
-                      QString());
-            DbError_Report(setmst::kTitle);
-            closeScreen(false);
-            return false;
-        }
+        const QStringList& entries = (*tables)[size_t(k)];
         QSignalBlocker block(CSComboBox3[size_t(k)]);
         CSComboBox3[size_t(k)]->clear();
         CSComboBox3[size_t(k)]->addEntries(entries);

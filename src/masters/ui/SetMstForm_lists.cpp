@@ -88,11 +88,7 @@ void SetMstForm::loadMaster(int kind, const QString& nameContains)
             runState().WorkAbort = true;
             return;
         }
-        Msg_Exclamation((rows.inUse
-                             ? QStringLiteral("他の処理で部品ﾏｽﾀｰが使用されている為、ｵｰﾌﾟﾝ出来ませんでした。")
-                             : rows.error) +
-                            setmst::kCrLf + QStringLiteral("作業を中断します。"),
-                        table + QStringLiteral("ﾏｽﾀｰﾃﾞｰﾀ－ﾍﾞｰｽ"));
+        SetFlow_MasterUnread(rows, table);
         if (snap_.masterTablePos[size_t(kind)] >= 0) {
             QSignalBlocker block(CSComboBox3[size_t(kind)]);
             CSComboBox3[size_t(kind)]->setCurrentIndex(snap_.masterTablePos[size_t(kind)]);
