@@ -1,7 +1,6 @@
 #include "masters/ui/CarMstForm.h"
 
 #include "base/files.h"
-#include "base/messages.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
@@ -779,17 +778,13 @@ void CarMstForm::Form_Activate()
     placeInArea(10);
     if (!snap_.s.FirstActivate || closed_)
         return;
-    try {
-        model_->setShapes(CmList_ShapeNames());
-        snap_.s.CarNames = CmList_CarNames();
-    } catch (const std::exception& e) {
-        Msg_Exclamation(Cm_ErrorText(e), QStringLiteral("各種マスター(M車体形状)"));
+    const std::optional<QHash<int, QString>> shapes = CmFlow_Open(snap_);
+    if (!shapes) {
         closed_ = true;
         QTimer::singleShot(0, this, [this] { Screen_Close(this); });
         return;
     }
-    snap_.s.CarName = snap_.s.CarNames.value(0);
-    snap_.s.FirstActivate = false;
+    model_->setShapes(*shapes);
     // The first row is shown as the screen opens: a question about it would come before the master.
     snap_.s.Opening = true;
     applying_ = true;
