@@ -4,6 +4,7 @@
 #include "masters/set_convert.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/kiroku_style.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -50,6 +51,24 @@ bool storeFailed(DbResult r)
 SetEntries SetMst_Entries(const SetMstSnapshot& s)
 {
     return {s.name, s.marks, s.rows[0], s.rows[1]};
+}
+
+bool SetFlow_LoadPattern(SetMstSnapshot& s)
+{
+    SetRec rec;
+    rec.テーブル名 = SetPattern_Key(s.categoryLetter, s.name);
+    int show = -1;
+    const DbResult r = SetMaster_Access(0, rec, show);
+    AllDB_Close();
+    if (storeFailed(r))
+        return false;
+    s.loaded = rec; // as stored, before its marks are fitted to the edition
+    if (!print::KirokuStyle_Check2(s.category, rec))
+        return false;
+    s.marks = {rec.受入目視記号, rec.シビア目視記号, rec.完検目視記号, rec.OBD診断目視記号};
+    s.rows[0] = SetPattern_WorkRows(rec);
+    s.rows[1] = SetPattern_PartRows(rec);
+    return true;
 }
 
 SetFlowSettings SetFlowSettings_Current(int formMode)

@@ -47,6 +47,11 @@ struct SetMstSnapshot {
 // What the clerk has set in the snapshot, for the comparison with what was shown as stored.
 SetEntries SetMst_Entries(const SetMstSnapshot& s);
 
+// Loads the pattern of the name chosen into the snapshot: as stored (`loaded`), its marks fitted to the
+// edition's style, its works and parts. False when it could not be read or fitted (the message said): the
+// screen closes.
+bool SetFlow_LoadPattern(SetMstSnapshot& s);
+
 // The settings the two commands read.
 struct SetFlowSettings {
     int formMode = 0;     // 0 the master screen, 1 the unattended conversion

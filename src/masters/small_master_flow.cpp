@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "platform/env/prompter.h"
+#include "store/db_wait.h"
 #include "store/master_paths.h"
 
 namespace lm::masters
@@ -49,6 +50,11 @@ SmCommandOutcome changeWeightTax(const OtherMstSnapshot& s, const QString& title
 }
 
 } // namespace
+
+bool SmallMaster_WaitFree(const QString& dbPath)
+{
+    return Db_WaitUnlocked(dbPath) != 0;
+}
 
 SmSwitchEnd SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
                                    const std::function<bool(const QString& dbPath)>& wait)

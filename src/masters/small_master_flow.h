@@ -36,6 +36,8 @@ enum class SmSwitchEnd {
                // kind shown stays
     Switched,  // the kind is shown
 };
+// Waits on a database another workstation holds; false when the clerk gave up.
+bool SmallMaster_WaitFree(const QString& dbPath);
 // Switches to the list entry at `position`; `wait` waits on a database and answers whether it is free.
 SmSwitchEnd SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
                                    const std::function<bool(const QString& dbPath)>& wait);

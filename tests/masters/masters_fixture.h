@@ -12,9 +12,11 @@
 #include "settings/sysinit_settings.h"
 #include "store/job_db_fixture.h"
 #include "store/shipped_data.h"
+#include "support/shipped_data.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -69,6 +71,18 @@ protected:
                 if (files.contains(db.file))
                     chosen << db;
         ShippedData_FillFrom(dbDir, chosen);
+    }
+    // The record sheets' pictures and position files, whose style the set patterns are fitted to, in the
+    // data folder (which serves as picture and position folder too).
+    void recordSheetStyles()
+    {
+        auto& p = settings::paths();
+        p.BmpDir = p.PosDir = p.DataDir;
+        const QDir shipped(shippedDataDir());
+        for (const QString& name : shipped.entryList(QDir::Files))
+            for (const char16_t* head : {u"整備", u"シビア", u"完検目視", u"OBDのみ", u"別表"})
+                if (name.startsWith(QString::fromUtf16(head)))
+                    QFile::copy(shipped.filePath(name), dataFile(name));
     }
     void sys(int key, int value) { settings::sysIni().key.I[key] = value; }
     void sysText(int key, const QString& value) { settings::sysIni().key.S[key] = value; }

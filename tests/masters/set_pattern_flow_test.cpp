@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         MastersTest::SetUp();
-        masters({QStringLiteral("セットマスター.mdb")});
+        masters();
+        recordSheetStyles();
         run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
         snap.category = 0;
         snap.categoryLetter = QStringLiteral("P");
@@ -260,6 +261,26 @@ TEST_F(SetPatternFlow, AChosenMarkMarksTheSelectedHotspotsAndAddsTheirLinkedPart
     EXPECT_TRUE(snap.rows[1].isEmpty());
 }
 
+// A chosen pattern loads as stored: what it was when loaded (for the refusal of a write over another
+// workstation's change), its marks, works and parts.
+TEST_F(SetPatternFlow, AChosenPatternLoadsIntoTheSnapshotAsStored)
+{
+    snap.rows[1] = {{QStringLiteral("97B8"), QStringLiteral("ブレーキ液"), 2.5f}};
+    storedPattern(QStringLiteral("A"));
+    SetMstSnapshot loaded;
+    loaded.category = 0;
+    loaded.categoryLetter = QStringLiteral("P");
+    loaded.existing = true;
+    loaded.name = QStringLiteral("A");
+    ASSERT_TRUE(SetFlow_LoadPattern(loaded)) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(SetRec_SameStored(loaded.loaded, snap.loaded));
+    EXPECT_EQ(loaded.marks[0], snap.marks[0]);
+    EXPECT_EQ(loaded.rows[0].size(), 1);
+    ASSERT_EQ(loaded.rows[1].size(), 1);
+    EXPECT_EQ(loaded.rows[1][0].qty, 2.5f);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
 TEST_F(SetPatternFlow, TheHandedOverCategoryAndTheStyleAreSaidWhenTheyCannotBeShown)
 {
     const struct {
@@ -289,7 +310,6 @@ TEST_F(SetPatternFlow, TheHandedOverCategoryAndTheStyleAreSaidWhenTheyCannotBeSh
 
 TEST_F(SetPatternFlow, TheMasterTablesOfACategoryLeaveOutTheOtherCategoriesRecordBookTables)
 {
-    masters();
     const std::array<QString, 2> files{master(QStringLiteral("作業マスター.mdb")),
                                        master(QStringLiteral("部品マスター.mdb"))};
     const std::optional<std::array<QStringList, 2>> tables = SetFlow_MasterTables(0, files);

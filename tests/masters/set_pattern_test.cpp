@@ -35,13 +35,7 @@ protected:
     {
         MastersTest::SetUp();
         masters();
-        auto& p = settings::paths();
-        p.BmpDir = p.PosDir = p.DataDir;
-        const QDir shipped(shippedDataDir());
-        for (const QString& name : shipped.entryList(QDir::Files))
-            for (const char16_t* head : {u"整備", u"シビア", u"完検目視", u"OBDのみ", u"別表"})
-                if (name.startsWith(QString::fromUtf16(head)))
-                    QFile::copy(shipped.filePath(name), dataFile(name));
+        recordSheetStyles();
         // The SAMPLE patterns of the set master would stand beside the ones the tests make.
         run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
     }

@@ -11,7 +11,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/db_wait.h"
 #include "store/master_paths.h"
 
 #include <QComboBox>
@@ -290,8 +289,7 @@ void OtherMstForm::fillCombo()
 
 void OtherMstForm::Combo1_Click()
 {
-    switch (SmallMasterFlow_Switch(snap_, Combo1->currentIndex(),
-                                   [](const QString& path) { return Db_WaitUnlocked(path) != 0; })) {
+    switch (SmallMasterFlow_Switch(snap_, Combo1->currentIndex(), SmallMaster_WaitFree)) {
     case SmSwitchEnd::Abort:
         Screen_Close(this);
         return;
@@ -558,9 +556,9 @@ void OtherMstForm::SSCommand1_Click(int index)
             cells << cell(row, c);
         shown.cells = cells;
     }
-    const SmCommandOutcome out = SmallMasterFlow_Command(
-        snap_, index, shown, imText1[0]->text(), numberIn(ImNumber1[1]), numberIn(ImNumber1[2]),
-        [](const QString& path) { return Db_WaitUnlocked(path) != 0; });
+    const SmCommandOutcome out =
+        SmallMasterFlow_Command(snap_, index, shown, imText1[0]->text(), numberIn(ImNumber1[1]),
+                                numberIn(ImNumber1[2]), SmallMaster_WaitFree);
     using End = SmCommandOutcome::End;
     switch (out.end) {
     case End::Ignored:

@@ -309,27 +309,14 @@ void SetMstForm::CSComboBox2_Click()
         return;
     snap_.patternBusy = true;
     patternClear(true);
-    SetRec rec;
-    rec.テーブル名 =
-        SetPattern_Key(CSComboBox1->column(CSComboBox1->currentIndex(), 1), CSComboBox2->currentText());
-    int show = -1;
-    const DbResult r = SetMaster_Access(0, rec, show);
-    AllDB_Close();
-    if (r != DbOk && r != DbNotFound) {
+    toSnap();
+    if (!SetFlow_LoadPattern(snap_)) {
         closeScreen(false);
         return;
     }
-    snap_.loaded = rec; // as stored, before its marks are fitted to the edition
-    if (!print::KirokuStyle_Check2(snap_.category, rec)) {
-        closeScreen(false);
-        return;
-    }
-    snap_.marks = {rec.受入目視記号, rec.シビア目視記号, rec.完検目視記号, rec.OBD診断目視記号};
     showMarks();
     if (MarkPalette)
         MarkPalette->Popup_Select(QString());
-    snap_.rows[0] = SetPattern_WorkRows(rec);
-    snap_.rows[1] = SetPattern_PartRows(rec);
     showList(0, -1);
     showList(1, -1);
     SSCommand1[0]->setEnabled(true);
