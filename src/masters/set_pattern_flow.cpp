@@ -1,12 +1,16 @@
 #include "masters/set_pattern_flow.h"
 
+#include "base/config_paths.h"
 #include "base/messages.h"
+#include "base/run_state.h"
 #include "masters/set_convert.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
+#include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -44,6 +48,15 @@ QString refusalOver(const std::optional<SetRec>& now, const SetMstSnapshot& s, i
 bool storeFailed(DbResult r)
 {
     return r != DbOk && r != DbNotFound;
+}
+
+void masterUnread(const MasterRows& rows, const QString& table)
+{
+    Msg_Exclamation((rows.inUse
+                         ? QStringLiteral("他の処理で部品ﾏｽﾀｰが使用されている為、ｵｰﾌﾟﾝ出来ませんでした。")
+                         : rows.error) +
+                        kCrLf + QStringLiteral("作業を中断します。"),
+                    table + QStringLiteral("ﾏｽﾀｰﾃﾞｰﾀ－ﾍﾞｰｽ"));
 }
 
 } // namespace
@@ -314,13 +327,30 @@ std::optional<std::array<QStringList, 2>> SetFlow_MasterTables(int code, const s
     return out;
 }
 
-void SetFlow_MasterUnread(const MasterRows& rows, const QString& table)
+bool SetFlow_LoadMaster(SetMstSnapshot& s, int kind, const QString& table, const QString& nameContains)
 {
-    Msg_Exclamation((rows.inUse
-                         ? QStringLiteral("他の処理で部品ﾏｽﾀｰが使用されている為、ｵｰﾌﾟﾝ出来ませんでした。")
-                         : rows.error) +
-                        kCrLf + QStringLiteral("作業を中断します。"),
-                    table + QStringLiteral("ﾏｽﾀｰﾃﾞｰﾀ－ﾍﾞｰｽ"));
+    const auto& sys = settings::sysIni();
+    const QString file =
+        kind == 0 ? (sys.SagyoMstFile.isEmpty() ? QStringLiteral("作業マスター.mdb") : sys.SagyoMstFile)
+                  : (sys.BuhinMstFile.isEmpty() ? QStringLiteral("部品マスター.mdb") : sys.BuhinMstFile);
+    QStringList order{s.sortColumn[size_t(kind)]};
+    const int learning = settings::sysinit::kMasterLearning;
+    if (learning < sys.key.I.size() && sys.key.I[learning] != 0)
+        order.prepend(QStringLiteral("優先度"));
+    const MasterRows rows = MasterRows_Load({cfgpath::join(settings::paths().DataBaseDir, file), table,
+                                             kind == 0 ? QStringLiteral("指示名") : QStringLiteral("部品名"),
+                                             QString(), order, nameContains});
+    if (!rows.ok) {
+        if (s.firstActivate) {
+            runState().WorkAbort = true;
+            return false;
+        }
+        masterUnread(rows, table);
+        runState().WorkAbort = false;
+        return false;
+    }
+    s.master[size_t(kind)] = rows.rows;
+    return true;
 }
 
 } // namespace lm::masters

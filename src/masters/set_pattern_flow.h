@@ -119,7 +119,10 @@ bool SetFlow_StyleRead(const SetStyleResult& r, int formMode);
 // The master tables of the category ("name;description", a record-book table only for its own
 // category) from the work (0) and parts (1) master files; none after the database error is reported.
 std::optional<std::array<QStringList, 2>> SetFlow_MasterTables(int code, const std::array<QString, 2>& files);
-// A master list that could not be read, said under the table's name.
-void SetFlow_MasterUnread(const MasterRows& rows, const QString& table);
+// Reads the rows of master table `table` of kind `kind` (0 works, 1 parts) whose names contain `nameContains`
+// into the snapshot, in the shop's order (the learned priority first where the shop learns). False when the
+// table could not be read: at the first activation quietly (the work is marked as stopped), else after its
+// message.
+bool SetFlow_LoadMaster(SetMstSnapshot& s, int kind, const QString& table, const QString& nameContains);
 
 } // namespace lm::masters

@@ -1,5 +1,6 @@
 // The set-pattern screen's 登録 and 削除 as flows over its snapshot, without the screen: the checks and
 // questions in their order through the scripted prompter, and what reaches the set master's SQLite file.
+#include "base/run_state.h"
 #include "masters/set_pattern_flow.h"
 #include "masters_fixture.h"
 #include "store/set_master.h"
@@ -328,6 +329,28 @@ TEST_F(SetPatternFlow, TheMasterTablesOfACategoryLeaveOutTheOtherCategoriesRecor
     EXPECT_FALSE(SetFlow_MasterTables(0, {path(QStringLiteral("ない.mdb")), files[1]}));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("セットマスター保守"));
+}
+
+TEST_F(SetPatternFlow, AMasterListLoadsIntoTheSnapshotOrIsSaidUnreadable)
+{
+    snap.sortColumn = {QStringLiteral("コード"), QStringLiteral("コード")};
+    ASSERT_TRUE(SetFlow_LoadMaster(snap, 0, QStringLiteral("M作業０１"), QString()));
+    const QVariantList codes =
+        values(QStringLiteral("作業マスター.mdb"), QStringLiteral("SELECT コード FROM M作業０１"));
+    EXPECT_EQ(snap.master[0].size(), codes.size());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    // At the first activation an unreadable table stops the work quietly; later it is said.
+    EXPECT_FALSE(SetFlow_LoadMaster(snap, 1, QStringLiteral("Mない"), QString()));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(runState().WorkAbort);
+    snap.firstActivate = false;
+    EXPECT_FALSE(SetFlow_LoadMaster(snap, 1, QStringLiteral("Mない"), QString()));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("Mないﾏｽﾀｰﾃﾞｰﾀ－ﾍﾞｰｽ"));
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("\r\n作業を中断します。")));
+    EXPECT_FALSE(runState().WorkAbort);
+    EXPECT_EQ(snap.master[0].size(), codes.size()) << "the other list stays";
 }
 
 } // namespace

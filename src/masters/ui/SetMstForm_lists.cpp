@@ -71,41 +71,23 @@ void SetMstForm::loadMaster(int kind, const QString& nameContains)
         TDBGrid2[size_t(kind)]->setRowCount(0);
         return;
     }
-    const settings::Paths& paths = settings::paths();
-    const QString file = kind == 0
-                             ? (settings::sysIni().SagyoMstFile.isEmpty() ? QStringLiteral("作業マスター.mdb")
-                                                                          : settings::sysIni().SagyoMstFile)
-                             : (settings::sysIni().BuhinMstFile.isEmpty() ? QStringLiteral("部品マスター.mdb")
-                                                                          : settings::sysIni().BuhinMstFile);
-    QStringList order{snap_.sortColumn[size_t(kind)]};
-    if (setmst::sysKeyInt(settings::sysinit::kMasterLearning) != 0)
-        order.prepend(QStringLiteral("優先度"));
-    const MasterRows rows = MasterRows_Load({cfgpath::join(paths.DataBaseDir, file), table,
-                                             kind == 0 ? QStringLiteral("指示名") : QStringLiteral("部品名"),
-                                             QString(), order, nameContains});
-    if (!rows.ok) {
-        if (snap_.firstActivate) {
-            runState().WorkAbort = true;
-            return;
-        }
-        SetFlow_MasterUnread(rows, table);
-        if (snap_.masterTablePos[size_t(kind)] >= 0) {
+    if (!SetFlow_LoadMaster(snap_, kind, table, nameContains)) {
+        if (!snap_.firstActivate && snap_.masterTablePos[size_t(kind)] >= 0) {
             QSignalBlocker block(CSComboBox3[size_t(kind)]);
             CSComboBox3[size_t(kind)]->setCurrentIndex(snap_.masterTablePos[size_t(kind)]);
         }
-        runState().WorkAbort = false;
         return;
     }
-    snap_.master[size_t(kind)] = rows.rows;
+    const QVector<MasterRow>& rows = snap_.master[size_t(kind)];
     QTableWidget* g = TDBGrid2[size_t(kind)];
     QSignalBlocker block(g);
     g->clearContents();
-    g->setRowCount(int(rows.rows.size()));
-    for (int i = 0; i < rows.rows.size(); ++i) {
-        g->setItem(i, 0, new QTableWidgetItem(rows.rows[i].code));
-        g->setItem(i, 1, new QTableWidgetItem(rows.rows[i].name));
+    g->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        g->setItem(i, 0, new QTableWidgetItem(rows[i].code));
+        g->setItem(i, 1, new QTableWidgetItem(rows[i].name));
     }
-    if (!rows.rows.isEmpty())
+    if (!rows.isEmpty())
         g->setCurrentCell(0, 0);
     if (nameContains.isEmpty())
         snap_.masterTablePos[size_t(kind)] = CSComboBox3[size_t(kind)]->currentIndex();
