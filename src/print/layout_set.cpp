@@ -477,17 +477,6 @@ QVector<PlacedItem> fixedLines(const ShippedLayout& l, const QVector<LayoutItemN
     QVector<PlacedItem> out;
     if (l.type == ShippedType::SlipA4)
         return slipA4Lines();
-    // The default items stand where the instruction screen would add them.
-    if (l.type == ShippedType::Instruction) {
-        QSet<QString> seen;
-        for (const UpgradeGroup& g : instructionGroups(l))
-            for (const QString& line : g.lines)
-                if (!seen.contains(line.section(QLatin1Char(','), 0, 0).trimmed())) {
-                    seen.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
-                    out.append({line, fixedRect(line)});
-                }
-        return out;
-    }
     if (!l.upgraded)
         return out;
     QSet<QString> seen;
@@ -761,6 +750,35 @@ QStringList pairProblems(const QString& file, const LoadedLayout& l,
     return problems;
 }
 
+// The boxes of a form layout whose items are the table's names and `markItems`, in the form's order.
+QVector<FormBox> formBoxes(const ShippedLayout& layout, const QStringList& markItems)
+{
+    switch (layout.type) {
+    case ShippedType::WeightTax:
+        return weightTaxFormBoxes(layout.name);
+    case ShippedType::Insurance:
+        return insuranceFormBoxes(layout.kind == 1);
+    case ShippedType::Instruction: {
+        QSet<QString> names(markItems.cbegin(), markItems.cend());
+        for (const LayoutItemName& n : tableNames(layout))
+            names.insert(n.name);
+        QVector<FormBox> out;
+        for (const FormBox& b : instructionFormBoxes(layout.kind, layout.version, markItems))
+            if (names.contains(b.item))
+                out.append(b);
+        return out;
+    }
+    default:
+        return {};
+    }
+}
+
+bool isFormLayout(const ShippedLayout& layout)
+{
+    return layout.type == ShippedType::WeightTax || layout.type == ShippedType::Insurance ||
+           layout.type == ShippedType::Instruction;
+}
+
 QString markUnmeasured(const QString& line)
 {
     QStringList f = line.split(QLatin1Char(','));
@@ -855,13 +873,34 @@ int layoutValueColumns(const QString& layoutName, const QString& itemName)
         QHash<QString, int> byName;
         const ShippedLayout sample = estimateSampleLayout();
         const ShippedLayout* shipped = layoutName == sample.name ? &sample : shippedLayout(layoutName);
-        if (shipped)
+        // A form's item takes what its box holds; another layout's what the table gives it.
+        if (shipped && isFormLayout(*shipped)) {
+            for (const FormBox& b : formBoxes(*shipped, {}))
+                if (!byName.contains(b.item))
+                    byName.insert(b.item, formBoxColumns(b));
+        } else if (shipped) {
             for (const LayoutItemName& n : tableNames(*shipped))
                 if (!byName.contains(n.name))
                     byName.insert(n.name, n.valueChars);
+        }
         it = columns.insert(layoutName, byName);
     }
     return it->value(itemName);
+}
+
+QVector<FormBox> LayoutSet_FormBoxes(const ShippedLayout& layout, const QString& listFolder, QString& error)
+{
+    QStringList marks;
+    if (layout.type == ShippedType::Instruction && !listFolder.isEmpty()) {
+        QVector<ItemListLine> lines;
+        if (!readList(listFolder, layout.listName, lines)) {
+            error = layout.listName + QStringLiteral(".tbl cannot be read");
+            return {};
+        }
+        for (const ItemListLine& line : lines)
+            marks.append(line.name);
+    }
+    return formBoxes(layout, marks);
 }
 
 QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
@@ -904,21 +943,32 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
     return layoutBytes(lines, layout.name, error);
 }
 
-// A layout of a pre-printed form that the program fills in: each required name in its box of the form.
-QByteArray formLayout(const ShippedLayout& layout, QString& error)
+// A layout of a form that the program fills in: each required name in its box of the form; an
+// instruction sheet's default items keep their lines as the instruction screen writes them.
+QByteArray formLayout(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
-    const QVector<FormBox> boxes = layout.type == ShippedType::WeightTax
-                                       ? weightTaxFormBoxes(layout.name)
-                                       : insuranceFormBoxes(layout.kind == 1);
+    QVector<FormBox> boxes = LayoutSet_FormBoxes(layout, listFolder, error);
+    if (!error.isEmpty())
+        return {};
+    QStringList lines;
     QSet<QString> placed;
+    if (layout.type == ShippedType::Instruction)
+        for (const QString& line : instructionFixedLines(layout.kind, layout.version)) {
+            lines.append(line);
+            placed.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
+        }
+    QVector<FormBox> rest;
+    for (const FormBox& b : boxes)
+        if (!placed.contains(b.item))
+            rest.append(b);
     for (const FormBox& b : boxes)
         placed.insert(b.item);
-    for (const LayoutItemName& n : tableNames(layout))
+    for (const LayoutItemName& n : requiredItemNames(layout, listFolder))
         if (!placed.contains(n.name)) {
             error = layout.name + QStringLiteral(": no box for ") + n.name;
             return {};
         }
-    QStringList lines = formBoxLines(boxes);
+    lines += formBoxLines(rest);
     lines[0] = markUnmeasured(lines[0]);
     return layoutBytes(lines, layout.name, error);
 }
@@ -950,8 +1000,8 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
     }
     if (layout.type == ShippedType::Register)
         return registerLayout(layout, error);
-    if (layout.type == ShippedType::WeightTax || layout.type == ShippedType::Insurance)
-        return formLayout(layout, error);
+    if (isFormLayout(layout))
+        return formLayout(layout, listFolder, error);
     if (layout.type == ShippedType::DirectMail || layout.type == ShippedType::TackSeal) {
         QStringList lines = layout.type == ShippedType::TackSeal
                                 ? tackSealLayoutLines()
@@ -1070,9 +1120,11 @@ QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout
         const double size = l.LayoutSize[i];
         // An item of no table name (an item-list line) holds a mark.
         const LayoutItemName item = table.value(name, LayoutItemName{name, LayoutDoc::Marks, 2});
-        // The widest value without the name: the name is not printed.
+        // The widest value without the name: the name is not printed. A form's value keeps to its box.
         LayoutItemName value = item;
         value.name.clear();
+        if (const int room = layoutValueColumns(layout.name, name); isFormLayout(layout) && room > 0)
+            value.valueChars = room;
         QRectF box = valueBox(value, l.LayoutX[i], l.LayoutY[i], size);
         if (layout.type == ShippedType::Certificate && isCertificateLineItem(name)) {
             // A line item's text is fitted into its width: without one its family cannot print.

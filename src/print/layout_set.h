@@ -5,9 +5,11 @@
 //
 // Places are not measured against the pre-printed forms: items flow in columns over the paper, around
 // the items that the record-book upgrade puts at fixed places, at the largest font size that lets every
-// item fit; the certificate layouts take their places from a table of their own, and the weight-tax slips
-// and the insurance applications stand in the boxes of their forms (print/form_boxes.h). The first line of
+// item fit; the certificate layouts take their places from a table of their own, and the weight-tax slips,
+// the insurance applications and the work-instruction sheets stand in the boxes of their forms
+// (print/form_boxes.h). The first line of
 // each file says so in its text field.
+#include "print/form_boxes.h"
 #include "print/layout_items.h"
 
 #include <QByteArray>
@@ -80,6 +82,11 @@ int layoutValueColumns(const QString& layoutName, const QString& itemName);
 // Where an item's value prints, in millimetres: a box as wide as its widest value or its name, whichever
 // is wider, starting at X, ending at X or centred on X as the item is aligned.
 QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt);
+
+// The boxes of a layout laid out from its form's boxes (the weight-tax slips, the insurance applications,
+// the instruction sheets, whose item lists in `listFolder` give their mark cells); nothing for another
+// layout. Empty with `error` set when an item list cannot be read.
+QVector<FormBox> LayoutSet_FormBoxes(const ShippedLayout& layout, const QString& listFolder, QString& error);
 
 // The bytes of a layout file (CP932, CR LF), from the item lists in `listFolder`. Empty, with `error` set,
 // when the list cannot be read or the items do not fit the paper.
