@@ -3,6 +3,7 @@
 // the shipped layouts through the recording target, with no text over another, over a rule or off the
 // paper.
 #include "karte_fixture.h"
+#include "print/layout_set.h"
 #include "print/report_layouts.h"
 #include "reports/chart/karte_print.h"
 #include "reports/diagnosis/sindan_print.h"
@@ -11,6 +12,7 @@
 #include "reports/instruction/siji_load.h"
 #include "reports/instruction/siji_print.h"
 #include "settings/item_lists.h"
+#include "support/form_box_check.h"
 #include "support/paper_check.h"
 #include "support/paper_widest.h"
 
@@ -343,6 +345,18 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     print::usePreviewTarget(rec);
     ASSERT_EQ(Siji_SheetPrint(job, in, SijiPrintSettings::current(), false), service::SheetPrinted::Printed);
     EXPECT_TRUE(PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    // Every value in its box of the sheet, every box on the A3 paper.
+    QString error;
+    const print::ShippedLayout* shipped = print::shippedLayout(layout);
+    ASSERT_NE(shipped, nullptr);
+    const QVector<print::FormBox> boxes =
+        print::LayoutSet_FormBoxes(*shipped, QStringLiteral(LM_SHIPPED_DATA_DIR), error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_FALSE(rec.finished().isEmpty());
+    EXPECT_TRUE(TextsInTheirItemsBoxes(rec.finished().first(), boxes)) << layout.toStdString();
+    const QRectF a3(0, 0, 297, 420);
+    for (const print::FormBox& b : boxes)
+        EXPECT_TRUE(a3.contains(b.box)) << b.item.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindAndEdition, InstructionPaper,
