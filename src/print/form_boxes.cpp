@@ -290,7 +290,7 @@ void inspectionTable(QVector<FormBox>& b, int kind, const QStringList& markItems
 // with its mark cell and its text; the advice begins where its default items stand.
 void extraRows(QVector<FormBox>& b, int kind, int version)
 {
-    const double left = kind == 1 ? 147 : 218.5, textLeft = left + 6.5;
+    const double left = kind == 1 ? 147 : 218, textLeft = left + 6.5;
     const int special = kind == 1 && version == 4 ? 3 : 2;
     const int other = kind == 4 && version >= 2 ? 7 : 5;
     const double otherTop = kAdviceTop - kExtraRow * other, specialTop = otherTop - kExtraRow * special;

@@ -25,6 +25,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QRectF>
 #include <QSet>
 
@@ -779,6 +780,28 @@ bool isFormLayout(const ShippedLayout& layout)
            layout.type == ShippedType::Instruction;
 }
 
+// Where the proof sets an item's name in its box of a form, its alignment and room: inside the box, or
+// for a mark cell after it up to the next box of its row.
+double proofPlace(const FormBox& b, const QVector<FormBox>& boxes, const QSizeF& paper, ItemAlign& align,
+                  double& room)
+{
+    const QRectF& r = b.box;
+    if (!b.mark && !b.circle) {
+        align = b.align;
+        room = r.width() - 2;
+        return align == ItemAlign::Right    ? r.right() - 1
+               : align == ItemAlign::Centre ? r.center().x()
+                                            : r.left() + 1;
+    }
+    double end = paper.width() - 0.5;
+    for (const FormBox& other : boxes)
+        if (other.box.left() >= r.right() && other.box.top() < r.bottom() && other.box.bottom() > r.top())
+            end = qMin(end, other.box.left());
+    align = ItemAlign::Left;
+    room = end - r.right() - 1;
+    return r.right() + 0.5;
+}
+
 QString markUnmeasured(const QString& line)
 {
     QStringList f = line.split(QLatin1Char(','));
@@ -1259,16 +1282,33 @@ bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QS
     const double dotsPerMm = 720 / 25.4;
     const QHash<QString, LayoutItemName> table =
         shipped ? layoutItemTable(*shipped, QString()) : QHash<QString, LayoutItemName>();
+    // A form's boxes are drawn, and each name kept to its box: a mark cell's name follows the cell, as the
+    // form prints the item's name beside its mark.
+    QString boxError;
+    const QVector<FormBox> boxes = shipped && isFormLayout(*shipped)
+                                       ? LayoutSet_FormBoxes(*shipped, folder, boxError)
+                                       : QVector<FormBox>();
+    QHash<QString, FormBox> boxOf;
+    p.setPen(QPen(QColor(150, 150, 150), 0));
+    for (const FormBox& b : boxes) {
+        boxOf.insert(b.item, b);
+        const QRectF& r = b.box;
+        p.drawRect(
+            QRectF(r.left() * dotsPerMm, r.top() * dotsPerMm, r.width() * dotsPerMm, r.height() * dotsPerMm));
+    }
+    p.setPen(Qt::black);
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const QString name = l.LayoutName[i].trimmed();
         // The name stands where the value prints: from X, ending at X or centred on X.
-        const ItemAlign align = table.value(name).align;
-        const double x = l.LayoutX[i];
+        ItemAlign align = table.value(name).align;
+        double x = l.LayoutX[i];
         double room = paper.width() - x - 0.5;
         if (align == ItemAlign::Right)
             room = x - 0.5;
         else if (align == ItemAlign::Centre)
             room = 2 * (qMin(x, paper.width() - x) - 0.5);
+        if (const auto b = boxOf.constFind(name); b != boxOf.constEnd())
+            x = proofPlace(*b, boxes, paper, align, room);
         QFont font(QStringLiteral("IPAexGothic"));
         double size = qMax(1.0f, l.LayoutSize[i]);
         for (;;) {

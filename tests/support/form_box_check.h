@@ -114,7 +114,8 @@ inline ::testing::AssertionResult TextsInTheirItemsBoxes(const printer::PrintPag
             continue;
         const QStringList items = FormBox_ItemsOf(op);
         if (items.isEmpty()) {
-            faults << QStringLiteral("\"%1\" at (%2, %3) is set at no item").arg(op.text).arg(op.x1).arg(op.y1);
+            faults
+                << QStringLiteral("\"%1\" at (%2, %3) is set at no item").arg(op.text).arg(op.x1).arg(op.y1);
             continue;
         }
         bool inside = false;
