@@ -431,8 +431,11 @@ FormBox defaultItemBox(const QString& line, int kind)
         return fixedBox(line, 24, ItemAlign::Left);
     if (name.startsWith(QStringLiteral("アドバイス(")))
         return fixedBox(line, kind == 1 ? 70 : 67, ItemAlign::Left);
-    if (name.endsWith(QStringLiteral("(＝)")))
-        return fixedBox(line, 6, ItemAlign::Left);
+    if (name.endsWith(QStringLiteral("(＝)"))) {
+        FormBox strike = fixedBox(line, 6, ItemAlign::Left);
+        strike.mark = true;
+        return strike;
+    }
     if (name.startsWith(QStringLiteral("その他(任意文字)")))
         return fixedBox(line, kSheetRight - x + kBoxInset, ItemAlign::Left);
     // The remarks, the requests and the customer-body variant's lines run to their column's right edge.

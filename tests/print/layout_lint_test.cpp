@@ -528,5 +528,35 @@ TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
     }
 }
 
+TEST_F(LayoutLintTest, ProofOfAFormKeepsEveryNameToItsBox)
+{
+    for (const char16_t* name :
+         {u"指示書(乗用)(2021)", u"指示書(貨物)(2018)", u"重量税(関東)", u"自賠責(標準)"}) {
+        const QString layoutName = QString::fromUtf16(name);
+        SCOPED_TRACE(layoutName.toStdString());
+        const QString pdf = path(QStringLiteral("proof.pdf"));
+        QString error;
+        ASSERT_TRUE(LayoutLint_Proof(kGenerated, layoutName, pdf, error)) << error.toStdString();
+        QVector<PdfWord> words;
+        ASSERT_TRUE(pdfWords(pdf, words));
+        const QVector<FormBox> boxes = LayoutSet_FormBoxes(*shippedLayout(layoutName), kGenerated, error);
+        ASSERT_FALSE(boxes.isEmpty()) << error.toStdString();
+        for (const FormBox& b : boxes) {
+            const QString first =
+                b.item.section(QLatin1Char(' '), 0, 0).normalized(QString::NormalizationForm_KC);
+            // A mark cell's name follows the cell on its row; any other name stands inside its box.
+            const QRectF room = b.mark || b.circle ? QRectF(b.box.right(), b.box.top(), 297, b.box.height())
+                                                   : b.box.adjusted(-0.3, -0.3, 0.3, 0.3);
+            bool found = false;
+            for (const PdfWord& w : words)
+                if (w.text.normalized(QString::NormalizationForm_KC) == first &&
+                    room.contains(QPointF(ptToMm(w.xMin), ptToMm(w.yMin))) &&
+                    (b.mark || b.circle || room.contains(QPointF(ptToMm(w.xMax), ptToMm(w.yMax)))))
+                    found = true;
+            EXPECT_TRUE(found) << b.item.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace lm::test
