@@ -486,7 +486,9 @@ QVector<FormBox> instructionFormBoxes(int kind, int version, const QStringList& 
 
 int formBoxColumns(const FormBox& box)
 {
-    return int((box.box.width() - 2 * kBoxInset) / (0.6 * box.size * kBoxPtToMm));
+    // A mark stands centred in its cell and may take the whole of it.
+    const double insets = box.mark ? 0 : 2 * kBoxInset;
+    return int((box.box.width() - insets) / (0.6 * box.size * kBoxPtToMm));
 }
 
 QVector<FormBox> weightTaxFormBoxes(const QString& layoutName)

@@ -46,7 +46,8 @@ QVector<FormBox> instructionFormBoxes(int kind, int version, const QStringList& 
 // The default item lines the shipped sheet holds, as the instruction screen would add them, once each.
 QStringList instructionFixedLines(int kind, int version);
 
-// The widest value in half-width columns that fits a box at its font size between its insets.
+// The widest value in half-width columns that fits a box at its font size between its insets (a mark's
+// cell whole).
 int formBoxColumns(const FormBox& box);
 
 // The layout lines of the boxes: each value starts one millimetre inside its box's left edge, ends one

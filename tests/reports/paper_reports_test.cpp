@@ -355,8 +355,18 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     ASSERT_FALSE(rec.finished().isEmpty());
     EXPECT_TRUE(TextsInTheirItemsBoxes(rec.finished().first(), boxes)) << layout.toStdString();
     const QRectF a3(0, 0, 297, 420);
-    for (const print::FormBox& b : boxes)
+    QHash<QString, print::FormBox> boxOf;
+    for (const print::FormBox& b : boxes) {
         EXPECT_TRUE(a3.contains(b.box)) << b.item.toStdString();
+        boxOf.insert(b.item, b);
+    }
+    // A mark or a "○" keeps its item's size: its cell holds it whole.
+    for (const printer::PrintOp& op : rec.finished().first())
+        for (const QString& item : FormBox_ItemsOf(op))
+            if (boxOf.value(item).mark && op.kind == printer::PrintOp::Text) {
+                EXPECT_GE(op.style.fontSize, boxOf.value(item).size - 0.01)
+                    << item.toStdString() << " \"" << op.text.toStdString() << "\"";
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindAndEdition, InstructionPaper,
