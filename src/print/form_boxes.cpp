@@ -257,16 +257,14 @@ void sheetHeader(QVector<FormBox>& b)
         b << box(QStringLiteral("会社名%1").arg(i), 204, t + r * (i - 1), kSheetRight - 204, r, 9);
 }
 
-// The left edges of the inspection table's columns and their width: the goods vehicle's table runs on
-// both sides of its extra rows, the other kinds' left of them.
-QVector<double> tableColumns(int kind, int marks, double& width)
+// The left edges of the inspection table's columns: the goods vehicle's table runs on both sides of its
+// extra rows, the other kinds' left of them, in as many columns as keep its rows apart.
+QVector<double> tableColumns(int kind, int marks)
 {
-    if (kind == 1) {
-        width = 68.5;
+    if (kind == 1)
         return {kSheetLeft, kSheetLeft + 68.5, 224};
-    }
     const int columns = qMax(3, int(qCeil(marks / 35.0)));
-    width = (216 - kSheetLeft) / columns;
+    const double width = (216 - kSheetLeft) / columns;
     QVector<double> out;
     for (int c = 0; c < columns; ++c)
         out << kSheetLeft + width * c;
@@ -277,8 +275,7 @@ QVector<double> tableColumns(int kind, int marks, double& width)
 // of each row (the item's name is the form's).
 void inspectionTable(QVector<FormBox>& b, int kind, const QStringList& markItems)
 {
-    double width = 0;
-    const QVector<double> columns = tableColumns(kind, int(markItems.size()), width);
+    const QVector<double> columns = tableColumns(kind, int(markItems.size()));
     const int rows = qMax(1, int(qCeil(double(markItems.size()) / columns.size())));
     const double pitch = qMin(4.3, (kTableBottom - kTableTop) / rows);
     for (int i = 0; i < markItems.size(); ++i)
@@ -393,8 +390,7 @@ void sheetFoot(QVector<FormBox>& b, int kind)
     }
     for (int n = 1; n <= 17; ++n)
         b << box(QStringLiteral("依頼事項%1").arg(n), 145, kFootTop + 4.5 + 3.8 * (n - 1), 56, 3.8, 8);
-    static const int kParts[5] = {16, 22, 18, 12, 12};
-    const int parts = kParts[qBound(0, kind, 4)];
+    const int parts = instructionPartsLines(kind);
     const double pitch = qMin(4.4, (kFootBottom - kFootTop) / parts);
     for (int i = 1; i <= parts; ++i) {
         const double top = kFootTop + pitch * (i - 1), size = pitch < 4 ? 7.5 : 9;
