@@ -101,7 +101,9 @@ QStringList LayoutLint_ItemList(const QString& folder, const QString& listName);
 QStringList LayoutLint_All(const QString& folder);
 
 // Prints every item's name of the layout in `folder` at its place into a PDF of the layout's paper (a
-// name too wide for the rest of the paper is narrowed to fit). False with `error` set on failure.
+// name too wide for the rest of the paper is narrowed to fit). A form's layout has its boxes drawn, each
+// name narrowed to its box, a mark cell's name set after the cell up to the next box of its row (the
+// item lists lie in `folder` too). False with `error` set on failure.
 bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath,
                       QString& error);
 
