@@ -399,15 +399,17 @@ void sheetFoot(QVector<FormBox>& b, int kind)
     }
 }
 
-// The place of a default item's line: its value from the line's X (ending there when right-aligned) over
-// `width`, on the line's Y.
-FormBox fixedBox(const QString& line, double width, ItemAlign align)
+// The place of a default item's line: its value from the line's X (ending there when right-aligned, a
+// mark's cell round it) over `width`, on the line's Y; the box gives its line's X back (formBoxX).
+FormBox fixedBox(const QString& line, double width, ItemAlign align, bool mark = false)
 {
     const QStringList f = line.split(QLatin1Char(','));
     const double size = f.value(1).trimmed().toDouble(), x = f.value(2).trimmed().toDouble(),
                  y = f.value(3).trimmed().toDouble(), em = size * kBoxPtToMm;
-    const double left = align == ItemAlign::Right ? x + kBoxInset - width : x - kBoxInset;
-    return {f.value(0).trimmed(), QRectF(left, y - 0.5, width, 1.45 * em + 0.5), size, align, false, false};
+    const double left = mark                        ? x + em / 2 - width / 2
+                        : align == ItemAlign::Right ? x + kBoxInset - width
+                                                    : x - kBoxInset;
+    return {f.value(0).trimmed(), QRectF(left, y - 0.5, width, 1.45 * em + 0.5), size, align, false, mark};
 }
 
 // The width and alignment of each default item's value on the sheet.
@@ -427,11 +429,8 @@ FormBox defaultItemBox(const QString& line, int kind)
         return fixedBox(line, 24, ItemAlign::Left);
     if (name.startsWith(QStringLiteral("アドバイス(")))
         return fixedBox(line, kind == 1 ? 70 : 67, ItemAlign::Left);
-    if (name.endsWith(QStringLiteral("(＝)"))) {
-        FormBox strike = fixedBox(line, 6, ItemAlign::Left);
-        strike.mark = true;
-        return strike;
-    }
+    if (name.endsWith(QStringLiteral("(＝)")))
+        return fixedBox(line, 6, ItemAlign::Left, true);
     if (name.startsWith(QStringLiteral("その他(任意文字)")))
         return fixedBox(line, kSheetRight - x + kBoxInset, ItemAlign::Left);
     // The remarks, the requests and the customer-body variant's lines run to their column's right edge.
@@ -503,6 +502,17 @@ QVector<FormBox> insuranceFormBoxes(bool ja)
     return tableBoxes(applicationBoxes(ja), insuranceItemNames(ja));
 }
 
+double formBoxX(const FormBox& b)
+{
+    const QRectF& r = b.box;
+    if (b.circle)
+        return r.center().x();
+    return b.mark                         ? r.center().x() - b.size * kBoxPtToMm / 2
+           : b.align == ItemAlign::Right  ? r.right() - kBoxInset
+           : b.align == ItemAlign::Centre ? r.center().x()
+                                          : r.left() + kBoxInset;
+}
+
 QStringList formBoxLines(const QVector<FormBox>& boxes)
 {
     QStringList lines;
@@ -514,11 +524,7 @@ QStringList formBoxLines(const QVector<FormBox>& boxes)
             continue;
         }
         const double lineHeight = b.size * kBoxPtToMm * 1.25;
-        const double x = b.mark                         ? r.center().x() - b.size * kBoxPtToMm / 2
-                         : b.align == ItemAlign::Right  ? r.right() - kBoxInset
-                         : b.align == ItemAlign::Centre ? r.center().x()
-                                                        : r.left() + kBoxInset;
-        lines << layoutLine(b.item, boxNumber(b.size), boxNumber(x),
+        lines << layoutLine(b.item, boxNumber(b.size), boxNumber(formBoxX(b)),
                             boxNumber(r.top() + (r.height() - lineHeight) / 2));
     }
     return lines;

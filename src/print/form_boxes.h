@@ -50,6 +50,9 @@ QStringList instructionFixedLines(int kind, int version);
 // cell whole).
 int formBoxColumns(const FormBox& box);
 
+// The X of a box's item in its layout line (see formBoxLines).
+double formBoxX(const FormBox& box);
+
 // The layout lines of the boxes: each value starts one millimetre inside its box's left edge, ends one
 // millimetre inside its right edge (right-aligned items), stands centred (marks) or marks its centre
 // (circles), on the box's middle line.

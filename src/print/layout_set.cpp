@@ -780,18 +780,17 @@ bool isFormLayout(const ShippedLayout& layout)
            layout.type == ShippedType::Instruction;
 }
 
-// Where the proof sets an item's name in its box of a form, its alignment and room: inside the box, or
-// for a mark cell after it up to the next box of its row.
-double proofPlace(const FormBox& b, const QVector<FormBox>& boxes, const QSizeF& paper, ItemAlign& align,
-                  double& room)
+// Where the proof sets the name of an item at `x` (the layout's X) that has a box on its form, with its
+// alignment and room: as its value prints, narrowed to the box; a mark cell's name after the cell, up to
+// the next box of its row. The box's place on the form moves with the item's place in the layout.
+double proofPlace(const FormBox& b, const QVector<FormBox>& boxes, const QSizeF& paper, double x,
+                  ItemAlign& align, double& room)
 {
     const QRectF& r = b.box;
     if (!b.mark && !b.circle) {
         align = b.align;
         room = r.width() - 2;
-        return align == ItemAlign::Right    ? r.right() - 1
-               : align == ItemAlign::Centre ? r.center().x()
-                                            : r.left() + 1;
+        return x;
     }
     double end = paper.width() - 0.5;
     for (const FormBox& other : boxes)
@@ -799,7 +798,7 @@ double proofPlace(const FormBox& b, const QVector<FormBox>& boxes, const QSizeF&
             end = qMin(end, other.box.left());
     align = ItemAlign::Left;
     room = end - r.right() - 1;
-    return r.right() + 0.5;
+    return x + (r.right() + 0.5 - formBoxX(b));
 }
 
 QString markUnmeasured(const QString& line)
@@ -970,7 +969,7 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
 // instruction sheet's default items keep their lines as the instruction screen writes them.
 QByteArray formLayout(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
-    QVector<FormBox> boxes = LayoutSet_FormBoxes(layout, listFolder, error);
+    const QVector<FormBox> boxes = LayoutSet_FormBoxes(layout, listFolder, error);
     if (!error.isEmpty())
         return {};
     QStringList lines;
@@ -1308,7 +1307,7 @@ bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QS
         else if (align == ItemAlign::Centre)
             room = 2 * (qMin(x, paper.width() - x) - 0.5);
         if (const auto b = boxOf.constFind(name); b != boxOf.constEnd())
-            x = proofPlace(*b, boxes, paper, align, room);
+            x = proofPlace(*b, boxes, paper, x, align, room);
         QFont font(QStringLiteral("IPAexGothic"));
         double size = qMax(1.0f, l.LayoutSize[i]);
         for (;;) {
