@@ -3,7 +3,7 @@
 // rules and the line computer's settings, the sharing check, the plan written once per file through a
 // recording sink, the cancel, and the branch order on a real 各種マスター.mdb.
 
-#include "setup_fixture.h"
+#include "setup/setup_rules_fixture.h"
 
 #include "base/config_paths.h"
 #include "platform/printer/printer_papers.h"

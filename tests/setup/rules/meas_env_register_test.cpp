@@ -1,6 +1,6 @@
 // 登録 of the measurement environment: the edited line's file alone, the unit change converted once, the
 // max-hold value as the field holds it, the switch file, the log switch, the copies and the alignment link.
-#include "setup_fixture.h"
+#include "setup/setup_rules_fixture.h"
 
 #include "setup/line_choice.h"
 #include "setup/meas_env_register.h"

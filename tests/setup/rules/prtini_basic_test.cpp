@@ -2,7 +2,7 @@
 // the edition chain, and the registration's PRTINIT.ini against a golden file (preview values in their
 // own sections, scales as percent, the running-test text on one line, company lines cut to five, the
 // keys the screen does not edit untouched).
-#include "setup_fixture.h"
+#include "setup/setup_rules_fixture.h"
 
 #include "platform/codepage/codepage.h"
 #include "setup/prtini_basic.h"

@@ -1,6 +1,6 @@
 // The measurement-criteria screen's rules over its snapshot: the in-house checks, the headlight signs,
 // the brake-unit switch, the registration's values and file, and the Enter wraps.
-#include "setup_fixture.h"
+#include "setup/setup_rules_fixture.h"
 
 #include "setup/meas_criteria.h"
 #include "setup/meas_criteria_save.h"

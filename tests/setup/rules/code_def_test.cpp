@@ -1,6 +1,6 @@
 // The code associations: rule values read into rows and built back, the check columns, the regulation
 // entries from the code database, the dialog's texts, the 登録 of each list into SYSINIT.ini and 初期設定.
-#include "setup_fixture.h"
+#include "setup/setup_rules_fixture.h"
 
 #include "platform/ini/ini_file.h"
 #include "settings/ini_reader.h"

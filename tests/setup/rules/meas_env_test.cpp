@@ -1,6 +1,6 @@
 // The measurement-environment screen's rules over its snapshot: the fill by line kind, the unit switch of
 // the max-hold field, the order lists, the smoke tester's boxes and the notes of the boxes.
-#include "setup_fixture.h"
+#include "setup/setup_rules_fixture.h"
 
 #include "setup/meas_env.h"
 

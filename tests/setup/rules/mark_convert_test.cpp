@@ -4,7 +4,7 @@
 #include "settings/prtinit_settings.h"
 #include "setup/prtini_basic.h"
 #include "setup/prtini_common.h"
-#include "setup_fixture.h"
+#include "setup/setup_rules_fixture.h"
 
 #include "setup/mark_convert.h"
 #include "store/schema.h"

@@ -1,6 +1,6 @@
 // The names of the criteria screen and its picker: the noise-year editor and its sort, the regulation
 // titles in the code database, and the headlight picker's values, bands and checks.
-#include "setup_fixture.h"
+#include "setup/setup_rules_fixture.h"
 
 #include "setup/headlight_picker.h"
 #include "setup/noise_years.h"
