@@ -1,6 +1,6 @@
 #pragma once
-// The settings and their rules on a temporary installation: program, data and database folders, the registry in
-// a file of its own, fresh settings of both lines, the scripted prompter, and the desktop's windows of the
+// The settings and their rules on a temporary installation: program, data and database folders, the registry
+// in a file of its own, fresh settings of both lines, the scripted prompter, and the desktop's windows of the
 // alignment program played by a stand-in that records what the link asks of them.
 
 #include "settings/settings_fixture.h"
