@@ -1,6 +1,6 @@
 // The settings screen's pages and their controls, built once by the constructor.
-#include "setup/ui/SysIniForm.h"
 #include "controls/form_helpers.h"
+#include "setup/ui/SysIniForm.h"
 
 #include "base/config_paths.h"
 #include "base/files.h"
