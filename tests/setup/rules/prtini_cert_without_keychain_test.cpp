@@ -6,8 +6,8 @@
 
 #include "platform/printer/printer_papers.h"
 #include "settings/ehoteki_settings.h"
-#include "settings/prtinit_settings.h"
 #include "settings/paths.h"
+#include "settings/prtinit_settings.h"
 #include "setup/prtini_cert.h"
 #include "setup/prtini_common.h"
 #include "support/without_keychain.h"
@@ -45,7 +45,8 @@ protected:
         setup::PrtCertSnapshot s = setup::PrtCert_Fill();
         s.persons[1].name = QStringLiteral("佐藤");
         EXPECT_TRUE(setup::PrtCert_Register(s));
-        EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("氏名02")), QStringLiteral("佐藤"));
+        EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("氏名02")),
+                  QStringLiteral("佐藤"));
         EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("PW01")),
                   QStringLiteral("pw-in-file"))
             << "the file keeps the password it holds";
