@@ -14,12 +14,8 @@
 #include "store/shipped_data.h"
 #include "support/shipped_data.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <functional>
 
 namespace lm::test
@@ -113,22 +109,6 @@ protected:
         }
         db->close();
         return out;
-    }
-
-    // Opens `screen` in a work area as the main window does, runs its own close command and tells whether
-    // its frame went with it (an empty frame left behind keeps the board away).
-    template <class Form>
-    static bool FrameGoesWith(Form* screen, const std::function<void(Form&)>& closeCommand)
-    {
-        QMdiArea area;
-        QPointer<QMdiSubWindow> frame = area.addSubWindow(screen);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        screen->load();
-        area.show();
-        frame->show();
-        closeCommand(*screen);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return frame.isNull() || !frame->isVisible();
     }
 
     ScriptedPrompter prompter;

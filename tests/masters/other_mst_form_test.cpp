@@ -5,6 +5,7 @@
 #include "masters/ui/MasterEditDialog.h"
 #include "masters/ui/OtherMstForm.h"
 #include "masters_fixture.h"
+#include "masters_screen_fixture.h"
 #include "store/job_db.h"
 #include "support/gui/leave_cases.h"
 

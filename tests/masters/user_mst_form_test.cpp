@@ -3,6 +3,7 @@
 // deletion with its two questions and report.
 #include "masters/ui/UserMstForm.h"
 #include "masters_fixture.h"
+#include "masters_screen_fixture.h"
 #include "platform/env/env.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"

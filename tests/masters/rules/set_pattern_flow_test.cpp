@@ -1,11 +1,9 @@
 // The set-pattern screen's 登録 and 削除 as flows over its snapshot, without the screen: the checks and
 // questions in their order through the scripted prompter, and what reaches the set master's SQLite file.
 #include "base/run_state.h"
+#include "masters/masters_fixture.h"
 #include "masters/set_pattern_flow.h"
-#include "masters_fixture.h"
 #include "store/set_master.h"
-
-#include <QTest>
 
 namespace lm::test
 {

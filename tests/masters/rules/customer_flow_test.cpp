@@ -1,7 +1,7 @@
 // The customer master's commands as flows over its snapshot, without the screen: the find by plate, 変更
 // and 指定削除 with their questions and refusals, 一括削除 with its ports, and the search panel's outcomes;
 // the messages in their order through the scripted prompter, the writes on a real 各種データ.mdb.
-#include "customer_fixture.h"
+#include "masters/customer_fixture.h"
 #include "masters/customer_flow.h"
 #include "platform/env/env.h"
 #include "settings/sysinit_keys.h"

@@ -3,8 +3,8 @@
 // in use refused; the messages in their order through the scripted prompter, the writes on the real
 // 各種マスター.mdb of the shipped masters.
 #include "base/run_state.h"
+#include "masters/masters_fixture.h"
 #include "masters/small_master_flow.h"
-#include "masters_fixture.h"
 #include "store/job_db.h"
 #include "store/master_paths.h"
 #include "store/schema_masters.h"
