@@ -2,33 +2,12 @@
 #include "masters/ui/SetMstForm.h"
 #include "masters/ui/set_mst_form_parts.h"
 
-#include "store/row_edit.h"
-#include "store/write_check.h"
-
-#include "base/config_paths.h"
-#include "base/files.h"
-#include "base/messages.h"
-#include "base/run_state.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
 #include "lmstool/ui/ItemPopup.h"
-#include "lmstool/ui/ValueInputDialog.h"
-#include "lmstool/ui/form_dropdowns.h"
-#include "lmstool/ui/screen_close.h"
-#include "masters/set_convert.h"
 #include "masters/ui/row_grid.h"
-#include "platform/env/prompter.h"
-#include "platform/vb/vb.h"
-#include "print/kiroku_style.h"
-#include "settings/paths.h"
-#include "settings/prtinit_keys.h"
-#include "settings/prtinit_settings.h"
-#include "settings/sysinit_keys.h"
-#include "settings/sysinit_settings.h"
-#include "store/job_db.h"
-#include "store/set_master.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
