@@ -478,6 +478,16 @@ bool CodeDef_Register(CodeDefSnapshot& s, int button)
     return true;
 }
 
+bool CodeDef_Unsaved(const CodeDefSnapshot& s)
+{
+    for (int tab = 0; tab < int(s.shown.size()); ++tab) {
+        const std::optional<QList<ini::ProfileKey>> keys = registerKeys(s, 20 + tab);
+        if (keys && s.shown[size_t(tab)].differs(*keys))
+            return true;
+    }
+    return false;
+}
+
 namespace
 {
 // Asks, changes the table, and registers it; a refused or failed 登録 gives the table its rows back.

@@ -499,7 +499,8 @@ void BuhinDefForm::SSCommand1_Click(int index)
         break;
     }
     case 6:
-        closeScreen();
+        if (mayDropEntries())
+            closeScreen();
         break;
     default:
         break;
@@ -691,6 +692,11 @@ bool BuhinDefForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Screen::eventFilter(watched, event);
+}
+
+bool BuhinDefForm::hasUnsavedEntries() const
+{
+    return !closed_ && CSComboBox2[2]->currentIndex() >= 0;
 }
 
 void BuhinDefForm::closeScreen()

@@ -36,6 +36,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();
+    // A link being put together for 登録: its sentence holds a mark (a search needs none).
+    bool hasUnsavedEntries() const override;
 
     void CSComboBox2_Click(int index);
     void CSComboBox1_Click();

@@ -74,6 +74,9 @@ BuhinTermForm::BuhinTermForm() : Screen(QStringLiteral("BuhinTermForm"))
 {
     setWindowTitle(QStringLiteral("消耗部品交換時期"));
     build();
+    guardsEntries = true;
+    // The condition only chooses which two intervals the fields show.
+    leaveUnwatched(LvChoice1);
     askName = [this](const QString& prompt, const QString& title,
                      const QString& start) -> std::optional<QString> {
         ValueInputDialog d(this);
@@ -424,7 +427,8 @@ void BuhinTermForm::SSCommand1_Click(int index)
         okCommand();
         break;
     case 1:
-        closeScreen();
+        if (mayDropEntries())
+            closeScreen();
         break;
     case 3:
         openEditor(true);
@@ -579,6 +583,11 @@ bool BuhinTermForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Screen::eventFilter(watched, event);
+}
+
+bool BuhinTermForm::hasUnsavedEntries() const
+{
+    return !closed_ && (Screen::hasUnsavedEntries() || !TermSlots_AllEmpty(slots_));
 }
 
 void BuhinTermForm::closeScreen()

@@ -37,6 +37,8 @@ public:
     BuhinTermForm();
     void Form_Load() override;
     void Form_Activate();
+    // Intervals or thicknesses typed, or new settings listed for the database, and not yet stored.
+    bool hasUnsavedEntries() const override;
 
     void SSCommand1_Click(int index);
     void SSCommand2_Click(int index);

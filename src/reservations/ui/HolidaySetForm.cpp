@@ -567,8 +567,20 @@ void HolidaySetForm::SSCommand2_Click(int index)
     }
 }
 
+bool HolidaySetForm::hasUnsavedEntries() const
+{
+    if (firstActivation_)
+        return false;
+    return CompanyNames != NamesShown.company || NationalNames != NamesShown.national ||
+           ScheduleShown.differs(Schedule_Keys(timeOf(imTime1[0]), timeOf(imTime1[1]), numberOf(ImNumber1[0]),
+                                               numberOf(ImNumber1[1])));
+}
+
 void HolidaySetForm::SSCommand4_Click(int index)
 {
+    // Asked before anything is cleared: a no keeps the screen and its entries as they are.
+    if (!mayDropEntries())
+        return;
     if (index == 1) {
         int buttons = 256;
         if (Msg_Question(

@@ -40,6 +40,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();
+    // Names added to or deleted from the lists, or a schedule typed, that their 登録 has not stored.
+    bool hasUnsavedEntries() const override;
 
     void SSCommand1_Click(int index);
     void SSCommand2_Click(int index);

@@ -382,6 +382,11 @@ void CodeDefForm::Form_Activate()
     Combo1[0]->setFocus();
 }
 
+bool CodeDefForm::hasUnsavedEntries() const
+{
+    return !firstActivation_ && CodeDef_Unsaved(snap_);
+}
+
 void CodeDefForm::refresh(int list)
 {
     applying_ = true;

@@ -80,6 +80,16 @@ MeasIniForm2::MeasIniForm2() : Screen(QStringLiteral("MeasIniForm2"))
 {
     setWindowTitle(QStringLiteral("計測基準値"));
     build();
+    guardsEntries = true;
+    // The regulation titles are stored by their own 登録 at once; while they are being edited the screen
+    // holds unsaved entries (hasUnsavedEntries).
+    for (QLineEdit* t : imText2)
+        leaveUnwatched(t);
+}
+
+bool MeasIniForm2::hasUnsavedEntries() const
+{
+    return Screen::hasUnsavedEntries() || snap_.smokeEditing || snap_.exhaustEditing;
 }
 
 ImNumber* MeasIniForm2::field(Field array, int index) const
@@ -386,9 +396,10 @@ void MeasIniForm2::SSCommand1_Click(int index)
             f->setEnabled(true);
         SSCheck6->setEnabled(true);
         collect();
-        if (MeasCriteria_Register(snap_) == RegisterResult::Done)
+        if (MeasCriteria_Register(snap_) == RegisterResult::Done) {
+            entriesSaved();
             Screen_Close(this);
-        else
+        } else
             apply();
         return;
     }
@@ -399,8 +410,11 @@ void MeasIniForm2::SSCommand1_Click(int index)
     case 5: {
         const bool smoke = index == 5;
         endTitleEditing(smoke);
-        if (Titles_Write(snap_, smoke) == TitleResult::Failed)
+        if (Titles_Write(snap_, smoke) == TitleResult::Failed) {
+            // A file that cannot be written ends the screen, as its message says.
+            entriesSaved();
             Screen_Close(this);
+        }
         return;
     }
     case 4:

@@ -54,6 +54,7 @@ PrtIniForm2::PrtIniForm2()
     imText1 = new QPlainTextEdit(this);
     imText1->setObjectName(QStringLiteral("imText1"));
     imText1->setReadOnly(true);
+    leaveUnwatched(imText1);
     imText1->setMaximumHeight(48);
     top->addWidget(imText1, 1);
     body->insertLayout(0, top);
@@ -159,10 +160,17 @@ void PrtIniForm2::afterTabSwitch(int tab)
                  : QStringLiteral("表示されているのはプレビュー用の初期値なので変更できません｡"));
 }
 
+bool PrtIniForm2::hasUnsavedEntries() const
+{
+    return PrtIniFrame::hasUnsavedEntries() || (sizesEdited_ && !firstActivation());
+}
+
 void PrtIniForm2::TDBGrid1_Change(int row, int column)
 {
     if (row < 0 || row >= rows_.size())
         return;
+    if (!firstActivation())
+        sizesEdited_ = true;
     settings::PaperSizeRec& r = settings::paperSizeTbl()[size_t(rows_[row].index)];
     if (column == 1) {
         auto* paper = qobject_cast<CSComboBox*>(TDBGrid1->cellWidget(row, 1));
@@ -205,6 +213,7 @@ void PrtIniForm2::SSCommand1_Click(int index)
     settings::PaperSize_Set(1, false, report);
     settings::PaperSize_Set(1, true, report);
     rows_ = PaperRows_Fill(settings::paperSizeTbl(), papers_, true);
+    sizesEdited_ = true;
     showRows(TDBGrid1, rows_, true);
     showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), papers_, false), false);
     const QString warning = PaperPrinter_A3Warning(settings::prtIni().PaperPrinterName);

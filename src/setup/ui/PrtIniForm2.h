@@ -34,6 +34,8 @@ protected:
     QList<ini::ProfileKey> shownKeys() override;
     void cancel() override;
     void afterTabSwitch(int tab) override;
+    // The sizes edited in the grid (or set back to the printer's) count as entries as well.
+    bool hasUnsavedEntries() const override;
 
 private:
     void showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool editable);
@@ -43,6 +45,7 @@ private:
     QString printerName_;
     bool showing_ = false;
     bool tabShown_ = false;
+    bool sizesEdited_ = false;
 };
 
 } // namespace lm::setup
