@@ -304,6 +304,9 @@ HolidaySetForm::HolidaySetForm() : Screen(QStringLiteral("HolidaySetForm"))
     });
     connect(imCalendar1, &BusinessCalendarWidget::dayClicked, this,
             [this] { imDate1->setValue(imCalendar1->value()); });
+    // A schedule field takes its value when it is left: what is being typed counts from the first key.
+    for (QLineEdit* f : std::initializer_list<QLineEdit*>{imTime1[0], imTime1[1], ImNumber1[0], ImNumber1[1]})
+        connect(f, &QLineEdit::textEdited, this, [this] { scheduleTyped_ = true; });
 }
 
 void HolidaySetForm::Form_Load()
@@ -559,8 +562,9 @@ void HolidaySetForm::SSCommand2_Click(int index)
         fillNames();
         return;
     case 5:
-        Schedule_Register(timeOf(imTime1[0]), timeOf(imTime1[1]), numberOf(ImNumber1[0]),
-                          numberOf(ImNumber1[1]), &ScheduleShown);
+        if (Schedule_Register(timeOf(imTime1[0]), timeOf(imTime1[1]), numberOf(ImNumber1[0]),
+                              numberOf(ImNumber1[1]), &ScheduleShown) == HolidayWrite::Done)
+            scheduleTyped_ = false;
         return;
     default:
         return;
@@ -571,7 +575,7 @@ bool HolidaySetForm::hasUnsavedEntries() const
 {
     if (firstActivation_)
         return false;
-    return CompanyNames != NamesShown.company || NationalNames != NamesShown.national ||
+    return CompanyNames != NamesShown.company || NationalNames != NamesShown.national || scheduleTyped_ ||
            ScheduleShown.differs(Schedule_Keys(timeOf(imTime1[0]), timeOf(imTime1[1]), numberOf(ImNumber1[0]),
                                                numberOf(ImNumber1[1])));
 }

@@ -84,6 +84,7 @@ private:
     void fillNames();
     void fillNameChoices();
     bool firstActivation_ = true;
+    bool scheduleTyped_ = false; // a schedule field typed since the schedule was last shown or stored
 };
 
 } // namespace lm::reservations

@@ -228,7 +228,10 @@ QList<ini::ProfileKey> PrtIniForm2::shownKeys()
 
 bool PrtIniForm2::registerAll()
 {
-    return PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened());
+    if (!PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened()))
+        return false;
+    sizesEdited_ = false;
+    return true;
 }
 
 void PrtIniForm2::cancel()
