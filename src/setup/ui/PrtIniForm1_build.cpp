@@ -635,7 +635,6 @@ void PrtIniForm1::buildServicePanel()
     body->addWidget(SSFrame0);
 }
 
-
 void PrtIniForm1::fillLists()
 {
     for (int i = 0; i < 12; ++i)
