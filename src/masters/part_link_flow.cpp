@@ -160,7 +160,8 @@ PartLinkOutcome PartLinkFlow_Delete(PartLinkSnapshot& s, const PartLinkPorts& po
     if (s.links.isEmpty() || h < 0 || h >= s.links.size())
         return o;
     int buttons = 256;
-    if (Msg_Question(LinkDelete_Question(s.links[h]), QStringLiteral("削除確認メッセージ"), buttons) != AnsYes)
+    if (Msg_Question(LinkDelete_Question(s.links[h]), QStringLiteral("削除確認メッセージ"), buttons) !=
+        AnsYes)
         return o;
     const LinkChange r = ports.remove(s.place, s.links[h].link);
     if (r == LinkChange::GivenUp)

@@ -17,7 +17,8 @@
 namespace lm::masters
 {
 
-// The sentence being put together: 「交換部品入力で <part> が入力されたら 記録簿の <item> に 記号 <mark> を…」.
+// The sentence being put together: 「交換部品入力で <part> が入力されたら 記録簿の <item> に 記号 <mark>
+// を…」.
 struct LinkSentence {
     QString partCode; // the parts master's code of the picked part
     QString partName; // SSPanel1(0)
@@ -28,8 +29,8 @@ struct LinkSentence {
 
 struct PartLinkSnapshot {
     QVector<LinkKind> kinds;
-    int category = -1;  // the chosen kind's category; -1 before a kind is chosen
-    QString kindText;   // SSPanel1(1)
+    int category = -1;   // the chosen kind's category; -1 before a kind is chosen
+    QString kindText;    // SSPanel1(1)
     PartLinkPlace place; // where the kind's links are kept (its section names them on the screen)
     QStringList bookItems;
     QVector<LinkRow> links; // the kind's section as the file held it when last read
@@ -37,9 +38,9 @@ struct PartLinkSnapshot {
     LinkSentence sentence;
     bool searchNext = false; // SSCommand1(2) reads 次検索: the next search goes on from searchFrom
     int searchFrom = 0;
-    int currentLink = -1; // the link list's current row
-    LinkListDoc doc;       // the list being shown in the preview
-    int areaLast = -1;     // the parts table last shown (CSComboBox1's index)
+    int currentLink = -1;    // the link list's current row
+    LinkListDoc doc;         // the list being shown in the preview
+    int areaLast = -1;       // the parts table last shown (CSComboBox1's index)
     bool searchOpen = false; // the part-name search box is shown
     bool first = true;       // until the first activation has filled the lists
 };

@@ -32,7 +32,8 @@ protected:
         s.category = s.kinds[0].category;
         s.kindText = s.kinds[0].text;
         s.place = PartLinks_Place(s.category);
-        s.bookItems = LinkItems_Read(settings::paths().DataDir, s.category, p.KirokuboVersion(), p.KirokuboKind());
+        s.bookItems =
+            LinkItems_Read(settings::paths().DataDir, s.category, p.KirokuboVersion(), p.KirokuboKind());
         ASSERT_GT(s.bookItems.size(), 5);
         const MasterRows rows = MasterRows_Load({s.place.partsMaster,
                                                  QStringLiteral("M部品０１"),
@@ -204,7 +205,8 @@ TEST_F(PartLinkFlow, APrintNeedsAKindAndLinks)
     PartLinkFocus focus = PartLinkFocus::None;
     const QString title = QStringLiteral("部品関連付け印字");
     EXPECT_FALSE(PartLinkFlow_PrintChecks(s, title, focus));
-    EXPECT_EQ(prompter.last().text, s.place.section + QStringLiteral("の関連付けデータは何も設定されていません。"));
+    EXPECT_EQ(prompter.last().text,
+              s.place.section + QStringLiteral("の関連付けデータは何も設定されていません。"));
     PartLinkSnapshot none = s;
     none.category = -1;
     EXPECT_FALSE(PartLinkFlow_PrintChecks(none, title, focus));
