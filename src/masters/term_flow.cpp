@@ -39,7 +39,8 @@ TermOutcome TermFlow_Open(TermScreenState& s, int sindanLimit)
     s.opened = read;
     s.rows = read.rows;
     const settings::SysIniSettings& y = settings::sysIni();
-    const float thick[6] = {y.TyreNew(), y.TyreLimit(), y.PadNew(), y.PadLimit(), y.LiningNew(), y.LiningLimit()};
+    const float thick[6] = {y.TyreNew(),  y.TyreLimit(), y.PadNew(),
+                            y.PadLimit(), y.LiningNew(), y.LiningLimit()};
     for (int i = 0; i < 6; ++i)
         s.thickness[size_t(i)] = std::round(double(thick[i]) * 10) / 10;
     s.thicknessShown = ini::Baseline(Term_SysIniFile(), Term_ThicknessKeys(s.thickness));
@@ -82,7 +83,8 @@ void TermFlow_Name(TermScreenState& s, bool copy, int source, const TermAskName&
         const std::optional<QString> name = askName(prompt, QStringLiteral("新しい部品名は？"), start);
         if (!name || name->isEmpty())
             return;
-        const TermNaming r = copy ? Term_Copy(s.slots, *name, s.rows, source) : Term_New(s.slots, *name, s.rows);
+        const TermNaming r =
+            copy ? Term_Copy(s.slots, *name, s.rows, source) : Term_New(s.slots, *name, s.rows);
         if (r != TermNaming::Registered)
             return;
         prompter().beep();

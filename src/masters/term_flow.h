@@ -20,11 +20,11 @@ namespace lm::masters
 {
 
 struct TermScreenState {
-    QString table;     // the interval table the diagnosis limit names
-    TermRead opened;   // the table as read at opening
+    QString table;         // the interval table the diagnosis limit names
+    TermRead opened;       // the table as read at opening
     QVector<TermRow> rows; // as edited
-    int current = 0;   // the row the fields show
-    TermSlots slots{}; // the new list for the database
+    int current = 0;       // the row the fields show
+    TermSlots slots{};     // the new list for the database
     int selectedSlot = -1;
     bool firstActivate = true;
     std::array<double, 6> thickness{}; // the six wear thicknesses as shown at opening

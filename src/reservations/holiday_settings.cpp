@@ -1,6 +1,7 @@
 #include "reservations/holiday_settings.h"
 
 #include "base/messages.h"
+#include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "reservations/business_calendar.h"
@@ -393,6 +394,24 @@ HolidayWrite Schedule_Register(const std::optional<QTime>& start, const std::opt
         opened->settle(r);
     HolidayIni_Read();
     return HolidayWrite::Done;
+}
+
+bool HolidayFlow_Clear()
+{
+    int buttons = 256;
+    if (Msg_Question(QStringLiteral("国民の休日を除き現在の休日情報を全てクリアします。\r\nよろしいですか？"),
+                     QStringLiteral("カレンダーのクリア"), buttons) != AnsYes)
+        return false;
+    Holidays_Clear();
+    return true;
+}
+
+bool ScheduleTimes_Refuse(const std::optional<QTime>& start, const std::optional<QTime>& end)
+{
+    if (!start || !end || *start < *end)
+        return false;
+    Msg_Exclamation(ScheduleTimes_Message(), ScheduleTimes_Title(), 0);
+    return true;
 }
 
 } // namespace lm::reservations

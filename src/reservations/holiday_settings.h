@@ -56,6 +56,8 @@ int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount);
 // 休日のクリア: both closing rules back to Sunday and Saturday without weeks, every company holiday and
 // special business day emptied; national holidays, the name lists, the fiscal start and the schedule stay.
 HolidayWrite Holidays_Clear();
+// カレンダーのクリア: asked first, then cleared. False when the clerk said no.
+bool HolidayFlow_Clear();
 
 // The two holiday-name lists (at most 20 each).
 struct HolidayNameLists {
@@ -89,5 +91,8 @@ bool NameList_Delete(QStringList& names, int row, HolidayKind kind);
 // The message of a start that is not before the end, and its title (the time fields show it too).
 QString ScheduleTimes_Message();
 QString ScheduleTimes_Title();
+// A start and an end both typed, the start not before the end: said (with no button of its own default),
+// true.
+bool ScheduleTimes_Refuse(const std::optional<QTime>& start, const std::optional<QTime>& end);
 
 } // namespace lm::reservations

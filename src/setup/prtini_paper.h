@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace lm::setup
 {
@@ -46,5 +47,14 @@ QString PaperPrinter_A3Warning(const QString& paperPrinter);
 
 inline const QString kPaperTitle = QStringLiteral("用紙ｻｲｽﾞ設定");
 inline const QString kPaperResetTitle = QStringLiteral("用紙サイズ初期化");
+
+// The opening: sizes registered for another printer are said.
+void PaperFlow_Opened(const QString& printerName, const QString& paperPrinter);
+// A width (column 4) or length (5) typed into the row of `r`: taken, or refused and said (the size stays).
+// True when taken.
+bool PaperFlow_SizeTyped(settings::PaperSizeRec& r, int column, const QString& typed);
+// 初期値: asked first, then both tables set to the printer's defaults in memory and shown (`show`), and a
+// PR201 printer's A3 warning said. False when the clerk said no.
+bool PaperFlow_Reset(const std::function<void()>& show);
 
 } // namespace lm::setup

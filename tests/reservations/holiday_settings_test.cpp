@@ -140,6 +140,28 @@ TEST_F(HolidaySettingsTest, ClearKeepsNationalHolidaysAndNames)
     EXPECT_EQ(s.CompanyHolidayNames, QStringList{QStringLiteral("夏")});
 }
 
+// クリア asks first: no leaves the file; yes clears as Holidays_Clear does. Times not in order are said.
+TEST_F(HolidaySettingsTest, TheClearAsksFirstAndTimesOutOfOrderAreSaid)
+{
+    holiday({QStringLiteral("[会社の休日]"), QStringLiteral("休日数=1"), QStringLiteral("月日1=08/13"),
+             QStringLiteral("休日名1=夏-1")});
+    const QByteArray before = readFile(holidayFile());
+    prompter.answer(AnsNo);
+    EXPECT_FALSE(HolidayFlow_Clear());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("カレンダーのクリア"));
+    EXPECT_EQ(readFile(holidayFile()), before);
+    prompter.answer(AnsYes);
+    EXPECT_TRUE(HolidayFlow_Clear());
+    EXPECT_EQ(holidaySettings().CompanyHolidayCount(), 0);
+
+    prompter.asked.clear();
+    EXPECT_FALSE(ScheduleTimes_Refuse(QTime(9, 0), QTime(17, 0)));
+    EXPECT_FALSE(ScheduleTimes_Refuse(std::nullopt, QTime(17, 0)));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(ScheduleTimes_Refuse(QTime(17, 0), QTime(9, 0)));
+    EXPECT_EQ(prompter.titledTexts(), QStringList{ScheduleTimes_Title() + u'|' + ScheduleTimes_Message()});
+}
+
 TEST_F(HolidaySettingsTest, NamesAndSchedule)
 {
     HolidayIni_Read();

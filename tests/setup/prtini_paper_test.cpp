@@ -165,6 +165,40 @@ TEST_F(PaperScreen, TheDefaultsComeBackAndAPr201PrinterIsWarned)
     EXPECT_FALSE(area->subWindowList().isEmpty());
 }
 
+// The paper commands without the screen: a size typed is taken or refused and said, the opening says sizes
+// set for another printer, 初期値 asks first and shows the defaults before its warning.
+TEST_F(PaperScreen, PaperFlowsSayWhatTheScreenSaid)
+{
+    writeIni(dataFile(QStringLiteral("PRTINIT.ini")), QStringLiteral("[用紙サイズ]\n"));
+    settings::PrtIni_Read();
+    settings::PaperSizeRec r;
+    r.Width = 210;
+    EXPECT_TRUE(PaperFlow_SizeTyped(r, 4, QStringLiteral(" 297 ")));
+    EXPECT_EQ(r.Width, 297.0f);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(PaperFlow_SizeTyped(r, 5, QStringLiteral("0")));
+    EXPECT_EQ(prompter.last().title, kPaperTitle);
+    EXPECT_EQ(r.Width, 297.0f);
+
+    prompter.asked.clear();
+    PaperFlow_Opened(QStringLiteral("A"), QStringLiteral("A"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    PaperFlow_Opened(QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(
+        prompter.titledTexts(),
+        QStringList{kPaperTitle + u'|' + PaperPrinter_Mismatch(QStringLiteral("A"), QStringLiteral("B"))});
+
+    int shown = 0;
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    EXPECT_FALSE(PaperFlow_Reset([&] { ++shown; }));
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(prompter.last().title, kPaperResetTitle);
+    prompter.answer(AnsYes);
+    EXPECT_TRUE(PaperFlow_Reset([&] { ++shown; }));
+    EXPECT_EQ(shown, 1);
+}
+
 class PaperLeaveTest : public PaperScreen, public ::testing::WithParamInterface<LeaveCase>
 {
 };

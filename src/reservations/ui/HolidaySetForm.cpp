@@ -585,14 +585,8 @@ void HolidaySetForm::SSCommand4_Click(int index)
     // Asked before anything is cleared: a no keeps the screen and its entries as they are.
     if (!mayDropEntries())
         return;
-    if (index == 1) {
-        int buttons = 256;
-        if (Msg_Question(
-                QStringLiteral("国民の休日を除き現在の休日情報を全てクリアします。\r\nよろしいですか？"),
-                QStringLiteral("カレンダーのクリア"), buttons) != AnsYes)
-            return;
-        Holidays_Clear();
-    }
+    if (index == 1 && !HolidayFlow_Clear())
+        return;
     OpenCalendarOnClose = index != 2;
     Screen_Close(this);
 }
@@ -605,8 +599,8 @@ bool HolidaySetForm::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && start && end &&
             !(*start < *end)) {
             auto* field = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [this, field] {
-                Msg_Exclamation(ScheduleTimes_Message(), ScheduleTimes_Title(), 0);
+            QTimer::singleShot(0, this, [field, start, end] {
+                ScheduleTimes_Refuse(start, end);
                 field->setFocus();
             });
         }

@@ -138,10 +138,7 @@ void PrtIniForm2::fill()
         TDBGrid2->setEnabled(false);
     }
     // Sizes registered for another printer are told at every opening until they are registered again.
-    const QString mismatch =
-        PaperPrinter_Mismatch(settings::printerNameInUse(), settings::prtIni().PaperPrinterName);
-    if (!mismatch.isEmpty())
-        Msg_Critical(mismatch, kPaperTitle);
+    PaperFlow_Opened(settings::printerNameInUse(), settings::prtIni().PaperPrinterName);
 }
 
 void PrtIniForm2::afterTabSwitch(int tab)
@@ -187,10 +184,7 @@ void PrtIniForm2::TDBGrid1_Change(int row, int column)
     } else if (column == 4 || column == 5) {
         // A size no printer takes (-5, 0, 99999 mm) is refused; the cell shows the size it had.
         const QString typed = TDBGrid1->item(row, column)->text();
-        if (const QString refusal = PaperSize_Refusal(typed); !refusal.isEmpty())
-            Msg_Exclamation(refusal, kPaperTitle);
-        else
-            (column == 4 ? r.Width : r.Height) = typed.trimmed().toFloat();
+        PaperFlow_SizeTyped(r, column, typed);
         showing_ = true;
         TDBGrid1->item(row, column)->setText(mm(column == 4 ? r.Width : r.Height));
         showing_ = false;
@@ -204,21 +198,12 @@ void PrtIniForm2::SSCommand1_Click(int index)
         PrtIniFrame::SSCommand1_Click(index);
         return;
     }
-    int buttons = 256;
-    if (Msg_Question(QStringLiteral("用紙サイズ設定を初期化してよろしいですか？\r\n"
-                                    "カスタマイズした用紙サイズも設定プリンター規定値になります｡"),
-                     kPaperResetTitle, buttons) != 6)
-        return;
-    settings::LoadReport report;
-    settings::PaperSize_Set(1, false, report);
-    settings::PaperSize_Set(1, true, report);
-    rows_ = PaperRows_Fill(settings::paperSizeTbl(), papers_, true);
-    sizesEdited_ = true;
-    showRows(TDBGrid1, rows_, true);
-    showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), papers_, false), false);
-    const QString warning = PaperPrinter_A3Warning(settings::prtIni().PaperPrinterName);
-    if (!warning.isEmpty())
-        Msg_Exclamation(warning, kPaperResetTitle);
+    PaperFlow_Reset([this] {
+        rows_ = PaperRows_Fill(settings::paperSizeTbl(), papers_, true);
+        sizesEdited_ = true;
+        showRows(TDBGrid1, rows_, true);
+        showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), papers_, false), false);
+    });
 }
 
 QList<ini::ProfileKey> PrtIniForm2::shownKeys()
