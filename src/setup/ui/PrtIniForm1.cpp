@@ -248,15 +248,7 @@ void PrtIniForm1::afterTabSwitch(int tab)
             ImText3[size_t(i)]->setEnabled(trailer);
         for (int i : {8, 9})
             ImText3[size_t(i)]->setEnabled(bike);
-        Msg_Info(QStringLiteral("備考欄の文字設定について\r\n"
-                                "　ここへ登録したデータは 記録簿や指示書の備考欄 へ印字しますが\r\n"
-                                "　文字数や行数によってはダンプカーの荷台容積比率計算式などを\r\n"
-                                "　印字できなくなる可能性があります｡ 予めご了承願います｡\r\n\r\n"
-                                "依頼事項欄の文字設定について\r\n"
-                                "　ここへ登録したデータは 記録簿や指示書の依頼事項欄 へ印字しますが\r\n"
-                                "　文字数や行数によっては作業指示や入検印字で入力する依頼事項を\r\n"
-                                "　印字できなくなる可能性があります｡ 予めご了承願います｡"),
-                 SSFrame4->title());
+        PrtBasic_RemarksNote(SSFrame4->title());
     } else if (tab == 4) {
         PrtBasic_PartsTab(snap_);
         apply();
@@ -269,10 +261,8 @@ bool PrtIniForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == runningTestText && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            RunningTest_EnterPastBox(runningTestText->toPlainText())) {
-            Msg_Exclamation(kRunningTestWarning, kRunningTestTitle);
+            RunningTest_EnterSaid(runningTestText->toPlainText()))
             runningTestText->setFocus();
-        }
         return false; // the key goes on: the line is entered
     }
     if (watched == SSTab1->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
@@ -322,10 +312,7 @@ void PrtIniForm1::PreviewSwitch()
     }
     PrtBasic_SwapPreview(snap_);
     apply();
-    if (ctx_.ProductMode)
-        Msg_Info(toPreview ? QStringLiteral("記録簿と指示書のプレビュー設定モードへ切り替えます｡")
-                           : QStringLiteral("通常の設定モードへ戻します｡"),
-                 QStringLiteral("設定モード切替"));
+    PrtBasic_PreviewModeSaid(toPreview, ctx_.ProductMode);
     snap_.previewMode = toPreview;
     const QString caption =
         toPreview ? QStringLiteral("通常の設定モードへ戻る") : QStringLiteral("プレビューの設定へ切替");
@@ -375,13 +362,7 @@ void PrtIniForm1::SSCommand0_Click(int index)
         }
         return;
     }
-    int buttons = 4;
-    if (Msg_Question(QStringLiteral("使用する記録簿が変更されました｡\r\n"
-                                    "指定した記録簿で間違いなければ 『はい(Y)』 を選んで下さい｡\r\n"
-                                    "表示されている設定を自動登録して作業進捗画面へ戻りますから\r\n"
-                                    "他に変更する設定があれば印字設定処理を開き直して下さい｡\r\n"
-                                    "『いいえ(N)』 を選ぶと変更した記録簿の設定を元に戻します｡"),
-                     QStringLiteral("記録簿様式変更"), buttons) != 6) {
+    if (!PrtBasic_KindPanelConfirm()) {
         panelBack();
         return;
     }
