@@ -414,4 +414,38 @@ bool ScheduleTimes_Refuse(const std::optional<QTime>& start, const std::optional
     return true;
 }
 
+void HolidaySet_ShowNames(HolidaySetSnapshot& s)
+{
+    const HolidaySettings& h = holidaySettings();
+    s.names = {h.CompanyHolidayNames, h.NationalHolidayNames};
+    s.namesShown = s.names;
+}
+
+bool HolidayFlow_RegisterNames(HolidaySetSnapshot& s)
+{
+    if (HolidayNames_Register(s.namesShown, s.names) != HolidayWrite::Done)
+        return false;
+    // The lists as the file holds them now, other workstations' names included.
+    HolidaySet_ShowNames(s);
+    return true;
+}
+
+bool HolidayFlow_RegisterSchedule(HolidaySetSnapshot& s, const std::optional<QTime>& start,
+                                  const std::optional<QTime>& end, const std::optional<int>& interval,
+                                  const std::optional<int>& capacity)
+{
+    if (Schedule_Register(start, end, interval, capacity, &s.scheduleShown) != HolidayWrite::Done)
+        return false;
+    s.scheduleTyped = false;
+    return true;
+}
+
+bool HolidaySet_Unsaved(const HolidaySetSnapshot& s, const QList<ini::ProfileKey>& scheduleNow)
+{
+    if (s.firstActivation)
+        return false;
+    return s.names.company != s.namesShown.company || s.names.national != s.namesShown.national ||
+           s.scheduleTyped || s.scheduleShown.differs(scheduleNow);
+}
+
 } // namespace lm::reservations

@@ -67,12 +67,7 @@ public:
     QLabel* Picture1 = nullptr; // the caution picture of the names' note
     std::array<ImTime*, 2> imTime1{};
     std::array<ImNumber*, 2> ImNumber1{};
-    bool OpenCalendarOnClose = false;
-    // The name lists as edited on the second tab (stored by its 登録), and as the tab showed them first.
-    QStringList CompanyNames, NationalNames;
-    reservations::HolidayNameLists NamesShown;
-    // The reservation schedule as the screen showed it at its opening.
-    ini::Baseline ScheduleShown;
+    const HolidaySetSnapshot& snapshot() const { return snap_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,8 +78,7 @@ private:
     void fillHolidays(int currentRow);
     void fillNames();
     void fillNameChoices();
-    bool firstActivation_ = true;
-    bool scheduleTyped_ = false; // a schedule field typed since the schedule was last shown or stored
+    HolidaySetSnapshot snap_;
 };
 
 } // namespace lm::reservations
