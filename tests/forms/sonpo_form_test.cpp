@@ -110,6 +110,29 @@ TEST_F(SonpoFormTest, WhileThePickListIsOpenEscDoesNothing)
     EXPECT_TRUE(form->SSCommand2[4]->isEnabled());
 }
 
+// An amount typed into the premium tab and Esc pressed before the box is left: the typing counts although
+// the box takes its value only when it is left.
+TEST_F(SonpoFormTest, AnAmountBeingTypedAsksAtEsc)
+{
+    openForm(0);
+    ImNumber* amount = form->ImNumber1[1];
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("12345"));
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    escape();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    ASSERT_TRUE(form && form->isVisible());
+    EXPECT_TRUE(amount->text().contains(QStringLiteral("12345")));
+    // The window's close box with the box still being typed in asks as well.
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    form->close();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    EXPECT_TRUE(form && form->isVisible());
+}
+
 class SonpoLeaveTest : public SonpoFormTest, public ::testing::WithParamInterface<LeaveCase>
 {
 };

@@ -106,6 +106,12 @@ void Screen::entriesSaved()
     dropConfirmed_ = false;
 }
 
+bool Screen::typingInField() const
+{
+    const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    return box && isAncestorOf(box) && box->isModified() && !box->isReadOnly();
+}
+
 bool Screen::mayDropEntries()
 {
     if (dropConfirmed_ || !hasUnsavedEntries())

@@ -611,7 +611,7 @@ bool SonpoMstForm::hasUnsavedEntries() const
         return false;
     SonpoSnap now = snap_;
     capture(now);
-    return Sonpo_Unsaved(now);
+    return Sonpo_Unsaved(now) || typingInField();
 }
 
 void SonpoMstForm::applyPremium()
@@ -878,7 +878,13 @@ bool SonpoMstForm::eventFilter(QObject* watched, QEvent* event)
 void SonpoMstForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !closing_ && !snap_.firstActivate) {
+        // A box being typed in has not given its value to the screen yet: asked before Esc goes on, so a no
+        // keeps the typing where it is.
+        if (typingInField() && !mayDropEntries())
+            return;
         run([this](SonpoSnap& s) { Sonpo_Escape(s, set_); });
+        if (!closing_)
+            forgetDropAnswer();
         return;
     }
     Screen::keyPressEvent(event);
