@@ -384,7 +384,7 @@ void CodeDefForm::Form_Activate()
 
 bool CodeDefForm::hasUnsavedEntries() const
 {
-    return !firstActivation_ && CodeDef_Unsaved(snap_);
+    return !firstActivation_ && (CodeDef_Unsaved(snap_) || typingInField());
 }
 
 void CodeDefForm::refresh(int list)

@@ -98,7 +98,7 @@ void PrtIniForm2::showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool
         grid->setItem(r, 5, new QTableWidgetItem(mm(p.Height)));
         grid->setItem(r, 6, new QTableWidgetItem(QString::number(p.index)));
         auto* paper = codeCombo(grid, QStringLiteral("paper"), r);
-        for (const printer::PrinterPaper& pp : papers_)
+        for (const printer::PrinterPaper& pp : st_.papers)
             paper->addEntry(QString::number(pp.number) + u';' + pp.name);
         paper->setCodeValue(QString::number(p.Code));
         if (paper->currentIndex() < 0)
@@ -122,16 +122,16 @@ void PrtIniForm2::showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool
 void PrtIniForm2::fill()
 {
     // The printer a print would go to: the configured one, the PDF writer on a machine without queues.
-    const QString printerName = printerName_ = printer::choosePrinter(settings::printerNameInUse());
+    const QString printerName = st_.printerName = printer::choosePrinter(settings::printerNameInUse());
     const std::optional<QList<printer::PrinterPaper>> papers =
         printerName.isEmpty() ? std::nullopt : printer::Printer_Papers(printerName);
     afterTabSwitch(0);
     if (papers) {
-        papers_ = *papers;
+        st_.papers = *papers;
         Label1->setText(printerName);
-        rows_ = PaperRows_Fill(settings::paperSizeTbl(), papers_, false);
-        showRows(TDBGrid1, rows_, true);
-        showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), papers_, false), false);
+        st_.rows = PaperRows_Fill(settings::paperSizeTbl(), st_.papers, false);
+        showRows(TDBGrid1, st_.rows, true);
+        showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), st_.papers, false), false);
     } else {
         Label1->setText(QStringLiteral("ﾌﾟﾘﾝﾀの種類未設定 もしくは ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞ未存在"));
         TDBGrid1->setEnabled(false);
@@ -148,9 +148,9 @@ void PrtIniForm2::afterTabSwitch(int tab)
     SSCommand1[2]->setVisible(tab == 0);
     const settings::PrtIniSettings& p = settings::prtIni();
     // The first activation shows the printer found; the tabs then show the printer each table was set for.
-    if (tabShown_)
+    if (st_.tabShown)
         Label1->setText(tab == 0 ? p.PaperPrinterName : p.PaperPrinterNamePv);
-    tabShown_ = !firstActivation();
+    st_.tabShown = !firstActivation();
     imText1->setPlainText(
         tab == 0 ? QStringLiteral("画面右上の初期値ボタンで設定プリンターの規定値になります｡\n"
                                   "右端や下端が印字しきれない時は用紙サイズを変更して下さい｡")
@@ -159,16 +159,16 @@ void PrtIniForm2::afterTabSwitch(int tab)
 
 bool PrtIniForm2::hasUnsavedEntries() const
 {
-    return PrtIniFrame::hasUnsavedEntries() || (sizesEdited_ && !firstActivation());
+    return PrtIniFrame::hasUnsavedEntries() || (st_.sizesEdited && !firstActivation());
 }
 
 void PrtIniForm2::TDBGrid1_Change(int row, int column)
 {
-    if (row < 0 || row >= rows_.size())
+    if (row < 0 || row >= st_.rows.size())
         return;
     if (!firstActivation())
-        sizesEdited_ = true;
-    settings::PaperSizeRec& r = settings::paperSizeTbl()[size_t(rows_[row].index)];
+        st_.sizesEdited = true;
+    settings::PaperSizeRec& r = settings::paperSizeTbl()[size_t(st_.rows[row].index)];
     if (column == 1) {
         auto* paper = qobject_cast<CSComboBox*>(TDBGrid1->cellWidget(row, 1));
         if (!paper || paper->currentIndex() < 0)
@@ -189,7 +189,8 @@ void PrtIniForm2::TDBGrid1_Change(int row, int column)
         TDBGrid1->item(row, column)->setText(mm(column == 4 ? r.Width : r.Height));
         showing_ = false;
     }
-    rows_[row] = {rows_[row].index, r.DocName, r.Code, r.Orientation, double(r.Width), double(r.Height)};
+    st_.rows[row] = {st_.rows[row].index, r.DocName,       r.Code,
+                     r.Orientation,       double(r.Width), double(r.Height)};
 }
 
 void PrtIniForm2::SSCommand1_Click(int index)
@@ -199,10 +200,10 @@ void PrtIniForm2::SSCommand1_Click(int index)
         return;
     }
     PaperFlow_Reset([this] {
-        rows_ = PaperRows_Fill(settings::paperSizeTbl(), papers_, true);
-        sizesEdited_ = true;
-        showRows(TDBGrid1, rows_, true);
-        showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), papers_, false), false);
+        st_.rows = PaperRows_Fill(settings::paperSizeTbl(), st_.papers, true);
+        st_.sizesEdited = true;
+        showRows(TDBGrid1, st_.rows, true);
+        showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), st_.papers, false), false);
     });
 }
 
@@ -215,7 +216,7 @@ bool PrtIniForm2::registerAll()
 {
     if (!PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened()))
         return false;
-    sizesEdited_ = false;
+    st_.sizesEdited = false;
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
     void SSCommand1_Click(int index) override;
     // A paper chosen in column 1, or a direction, width or length committed in columns 3 to 5.
     void TDBGrid1_Change(int row, int column);
+    const PaperScreenState& state() const { return st_; }
 
     QTableWidget* TDBGrid1 = nullptr;
     QTableWidget* TDBGrid2 = nullptr;
@@ -40,12 +41,12 @@ protected:
 private:
     void showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool editable);
 
-    QList<printer::PrinterPaper> papers_;
-    QList<PaperRow> rows_;
-    QString printerName_;
-    bool showing_ = false;
-    bool tabShown_ = false;
-    bool sizesEdited_ = false;
+public:
+    const PaperScreenState& state() const { return st_; }
+
+private:
+    PaperScreenState st_;
+    bool showing_ = false; // the grid is being filled by the screen, not edited
 };
 
 } // namespace lm::setup
