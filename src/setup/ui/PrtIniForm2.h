@@ -41,10 +41,6 @@ protected:
 private:
     void showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool editable);
 
-public:
-    const PaperScreenState& state() const { return st_; }
-
-private:
     PaperScreenState st_;
     bool showing_ = false; // the grid is being filled by the screen, not edited
 };
