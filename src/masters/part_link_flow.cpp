@@ -1,7 +1,9 @@
 #include "masters/part_link_flow.h"
 
 #include "base/messages.h"
+#include "platform/dao/dao_error.h"
 #include "platform/env/prompter.h"
+#include "store/db_error.h"
 
 namespace lm::masters
 {
@@ -43,6 +45,41 @@ PartLinkOutcome closing()
 PartLinkPorts PartLinkPorts_Default()
 {
     return {PartLinks_Add, PartLinks_SetMark, PartLinks_Delete, PartLinks_Load};
+}
+
+std::optional<QStringList> PartLinkFlow_PartsTables(const QString& partsMaster, const QString& title)
+{
+    QStringList entries;
+    try {
+        for (const TableInfo& t : MasterTables_Read(partsMaster))
+            if (!t.description.isEmpty() &&
+                !(t.name.size() == 5 && t.name.startsWith(QStringLiteral("M部品９")) &&
+                  t.name.at(4) >= u'５' && t.name.at(4) <= u'９'))
+                entries << t.name + u';' + t.description;
+    } catch (const dao::DaoError&) {
+        Err_Raise(DbNotOpened, QStringLiteral("部品マスター"), QString());
+        DbError_Report(title);
+        return std::nullopt;
+    }
+    return entries;
+}
+
+bool PartLinkFlow_LoadParts(PartLinkSnapshot& s, const QString& partsMaster, const QString& table,
+                            const QString& nameContains)
+{
+    const MasterRows rows = MasterRows_Load({partsMaster,
+                                             table,
+                                             QStringLiteral("部品名"),
+                                             QStringLiteral("単価"),
+                                             {QStringLiteral("コード")},
+                                             nameContains});
+    if (!rows.ok) {
+        Err_Raise(rows.inUse ? DbLocked : DbTableError, QStringLiteral("部品マスター"), table);
+        DbError_Report(QStringLiteral("部品関連付け"));
+        return false;
+    }
+    s.parts = rows.rows;
+    return true;
 }
 
 void PartLink_Reload(PartLinkSnapshot& s, const PartLinkPorts& ports)

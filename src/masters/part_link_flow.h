@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 namespace lm::masters
 {
@@ -66,6 +67,15 @@ struct PartLinkOutcome {
     int current = -1;
     PartLinkFocus focus = PartLinkFocus::None;
 };
+
+// The parts tables of the parts master at `partsMaster` the screen offers ("name;description", the link
+// tables M部品９５ to ９９ left out). Nothing, the failure reported under `title`, when the master cannot be
+// read: the screen then closes.
+std::optional<QStringList> PartLinkFlow_PartsTables(const QString& partsMaster, const QString& title);
+// The parts of `table` (whose names hold `nameContains`, when given) into the snapshot. False, the failure
+// reported, when the table cannot be read: the screen then closes.
+bool PartLinkFlow_LoadParts(PartLinkSnapshot& s, const QString& partsMaster, const QString& table,
+                            const QString& nameContains);
 
 // The kind's section read again through the ports.
 void PartLink_Reload(PartLinkSnapshot& s, const PartLinkPorts& ports);

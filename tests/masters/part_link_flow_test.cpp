@@ -9,6 +9,8 @@
 #include "settings/prtinit_settings.h"
 #include "support/shipped_data.h"
 
+#include <algorithm>
+
 namespace lm::test
 {
 namespace part_link_flow_test
@@ -198,6 +200,28 @@ TEST_F(PartLinkFlow, SearchGoesOnFromTheLastFindAndDeleteAsksFirst)
     EXPECT_EQ(s.links.size(), 2);
     EXPECT_EQ(o.current, 1);
     EXPECT_EQ(key(QStringLiteral("登録数")), QStringLiteral("2"));
+}
+
+// The parts tables offered leave the link tables out; a table that cannot be read is reported and closes.
+TEST_F(PartLinkFlow, ThePartsTablesAndAPartsTableThatCannotBeRead)
+{
+    const std::optional<QStringList> tables =
+        PartLinkFlow_PartsTables(s.place.partsMaster, QStringLiteral("t"));
+    ASSERT_TRUE(tables);
+    EXPECT_TRUE(std::any_of(tables->begin(), tables->end(),
+                            [](const QString& e) { return e.startsWith(QStringLiteral("M部品０１;")); }));
+    EXPECT_FALSE(std::any_of(tables->begin(), tables->end(),
+                             [](const QString& e) { return e.startsWith(QStringLiteral("M部品９７")); }));
+    EXPECT_FALSE(PartLinkFlow_PartsTables(dataFile(QStringLiteral("ない.mdb")), QStringLiteral("t")));
+    EXPECT_FALSE(prompter.asked.isEmpty()) << "the failure is reported";
+
+    prompter.asked.clear();
+    s.parts.clear();
+    EXPECT_TRUE(PartLinkFlow_LoadParts(s, s.place.partsMaster, QStringLiteral("M部品０１"), QString()));
+    EXPECT_FALSE(s.parts.isEmpty());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(PartLinkFlow_LoadParts(s, s.place.partsMaster, QStringLiteral("M部品ない"), QString()));
+    EXPECT_EQ(prompter.asked.size(), 1);
 }
 
 TEST_F(PartLinkFlow, APrintNeedsAKindAndLinks)

@@ -254,22 +254,15 @@ void BuhinDefForm::Form_Activate()
     Label1_1->setText(kGuideList);
     imText1->setVisible(false);
     SSCommand2[1]->setVisible(false);
-    QStringList entries;
-    try {
-        for (const TableInfo& t : MasterTables_Read(partsPath()))
-            if (!t.description.isEmpty() &&
-                !(t.name.size() == 5 && t.name.startsWith(QStringLiteral("M部品９")) &&
-                  t.name.at(4) >= u'５' && t.name.at(4) <= u'９'))
-                entries << t.name + u';' + t.description;
-    } catch (const dao::DaoError&) {
-        Err_Raise(DbNotOpened, QStringLiteral("部品マスター"), QString());
-        DbError_Report(kCaption + QStringLiteral("(Form_Active)"));
+    const std::optional<QStringList> entries =
+        PartLinkFlow_PartsTables(partsPath(), kCaption + QStringLiteral("(Form_Active)"));
+    if (!entries) {
         closeScreen();
         return;
     }
     {
         QSignalBlocker block(CSComboBox1);
-        CSComboBox1->addEntries(entries);
+        CSComboBox1->addEntries(*entries);
         CSComboBox1->setCurrentIndex(-1);
     }
     snap_.areaLast = -1;
@@ -390,20 +383,10 @@ void BuhinDefForm::CSComboBox1_Click()
 
 void BuhinDefForm::loadParts(const QString& nameContains)
 {
-    const QString table = CSComboBox1->codeValue();
-    const MasterRows rows = MasterRows_Load({partsPath(),
-                                             table,
-                                             QStringLiteral("部品名"),
-                                             QStringLiteral("単価"),
-                                             {QStringLiteral("コード")},
-                                             nameContains});
-    if (!rows.ok) {
-        Err_Raise(rows.inUse ? DbLocked : DbTableError, QStringLiteral("部品マスター"), table);
-        DbError_Report(QStringLiteral("部品関連付け"));
+    if (!PartLinkFlow_LoadParts(snap_, partsPath(), CSComboBox1->codeValue(), nameContains)) {
         closeScreen();
         return;
     }
-    snap_.parts = rows.rows;
     const QVector<MasterRow>& parts = snap_.parts;
     QSignalBlocker block(TDBGrid1);
     TDBGrid1->clearContents();
