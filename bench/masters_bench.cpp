@@ -4,10 +4,10 @@
 // one transaction over both files. Paired rounds (bench/paired_rounds.h), goal <= 2.
 // The car-model master: CarList_Load of a 10,000-row car-name database (all rows, a range, a condition
 // search) with the grid's first page, against a plain QSqlQuery of the same keys in the same order, their
-// count and the same page, goal <= 1.5; KeyDup_Find of keys that no database holds over 10 car-name
-// databases against raw lookups of the key in each file, goal <= 2. The customer master: CustomerList_Load of
-// 20,000 F顧客 rows for a period and for a search against a plain QSqlQuery of the same rows and columns,
-// goal
+// count and the same page, goal <= 1.3; KeyDup_Find of keys that no database holds over 10 car-name
+// databases against raw lookups of the key in each file (by its two numbers or its model code), goal <= 1.5.
+// The customer master: CustomerList_Load of 20,000 F顧客 rows for a period and for a search against a plain
+// QSqlQuery of the same rows and columns, goal
 // <= 1.5; the bulk deletion of 500 vehicles (each with its rows in every table it is deleted from) against
 // raw SQLite deletes of the same rows, one transaction per vehicle, goal <= 2. Not a test: run it through
 // scripts/bench.sh.
@@ -162,8 +162,8 @@ double rawApply(const QString& folder, const lm::masters::TermPlan& plan)
     return ms;
 }
 
-constexpr double kListGoal = 1.5;
-constexpr double kDupGoal = 2.0;
+constexpr double kListGoal = 1.3;
+constexpr double kDupGoal = 1.5;
 constexpr int kCarRows = 10000;
 constexpr int kCarNames = 10;
 constexpr int kDupLookups = 50;
@@ -242,12 +242,14 @@ double rawDup(const QString& folder, int lookups)
             sqlite3* db = nullptr;
             sqlite3_open_v2(carFile(folder, n).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(
-                db, "SELECT 1 FROM \"M車種\" WHERE \"型式指定\" = ?1 AND \"類別区分\" = ?2 LIMIT 1", -1, &st,
-                nullptr);
+            sqlite3_prepare_v2(db,
+                               "SELECT 1 FROM \"M車種\" WHERE (\"型式指定\" = ?1 AND \"類別区分\" = ?2) OR "
+                               "\"車種コード\" = ?3 LIMIT 1",
+                               -1, &st, nullptr);
             const QByteArray type = QStringLiteral("%1").arg(70000 + k, 5, 10, QChar(u'0')).toUtf8();
             sqlite3_bind_text(st, 1, type.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 2, "0001", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(st, 3, (70000 + k) * 10000LL + 1);
             sqlite3_step(st);
             sqlite3_finalize(st);
             sqlite3_close(db);

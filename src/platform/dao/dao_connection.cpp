@@ -497,6 +497,10 @@ void Connection::openConnection(const QString& uri)
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db_, busyTimeoutMs);
+    // A read-only connection writes no journal and cannot change the file's mode: as with a read-only
+    // attachment, the mode is left as the writers set it.
+    if (uri.endsWith(QLatin1String("mode=ro")))
+        return;
     try {
         exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
     } catch (const DaoError&) {
