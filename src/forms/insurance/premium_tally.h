@@ -69,9 +69,12 @@ struct TallyData {
     TallySummary summary;
 };
 
-// A contract as the tally source gives it.
+// A contract as the tally source gives it: the texts as stored (empty for Null), the premium (0 for
+// Null) and the application day's stored text "yyyy-MM-dd" (empty when none).
 struct TallySource {
-    QVariant certificate, holder, premium, applied;
+    QString certificate, holder;
+    double premium = 0;
+    QString applied;
 };
 
 // The conditions of a search. A period counts only with both dates.
