@@ -70,10 +70,12 @@ struct TallyData {
 };
 
 // A contract as the tally source gives it: the texts as stored (empty for Null), the premium (0 for
-// Null) and the application day's stored text "yyyy-MM-dd" (empty when none).
+// Null) and the application day: its date when stored in the form "yyyy-MM-dd", else its stored text
+// (empty when none).
 struct TallySource {
     QString certificate, holder;
     double premium = 0;
+    QDate day;
     QString applied;
 };
 
