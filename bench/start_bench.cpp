@@ -1,5 +1,6 @@
-// The program's start, from the process start to its main window shown, against a bare Qt MDI window (a
-// main window holding an MDI area) started the same way, in paired rounds (bench/paired_rounds.h), wall
+// The program's start, from the process start to its main window shown, against a bare Qt MDI program (a
+// main window holding an MDI area, with the program's menus and a status bar built by plain Qt calls)
+// started the same way, in paired rounds (bench/paired_rounds.h), wall
 // clock and the child's CPU time to its window shown, goal <= 1.3, with each step's share of the wall
 // clock (the application, the program's preparation, the main window built, the load up to the window
 // shown, the rest of the start-up) side by side. Both sides are this program started again as a child
@@ -12,15 +13,19 @@
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
 #include "app/main_entry.h"
+#include "app/menu_table.h"
 #include "controls/widget_prompter.h"
 #include "platform/env/prompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -92,7 +97,25 @@ int bareChild(int argc, char** argv)
     QApplication app(argc, argv);
     tell("application");
     tell("prepared");
+    // The same frame with plain Qt calls: the menus with their items' captions and shortcuts, and a
+    // status bar with a panel text and the clock, around the MDI area.
     QMainWindow window;
+    QHash<QString, QMenu*> menus;
+    for (const auto& [name, caption] : lm::app::MainMenus())
+        menus.insert(name, window.menuBar()->addMenu(caption));
+    for (const lm::app::MenuItemDecl& row : lm::app::MenuTable()) {
+        QMenu* parent = menus.value(row.parent);
+        if (!parent)
+            continue;
+        if (row.separatorBefore)
+            parent->addSeparator();
+        if (row.submenu)
+            menus.insert(row.item, parent->addMenu(row.caption));
+        else if (QAction* a = parent->addAction(row.caption); !row.key.isEmpty())
+            a->setShortcut(QKeySequence(row.key));
+    }
+    window.statusBar()->addWidget(new QLabel, 1);
+    window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("yyyy-mm-dd(aaa) hh:mm:ss")));
     tell("built");
     ShownProbe probe;
     window.installEventFilter(&probe);
