@@ -2,6 +2,7 @@
 // longest text its field takes, the largest number its format shows) and every value empty, printed on
 // the shipped layouts through the recording target, with no text over another, over a rule or off the
 // paper.
+#include "print/layout_set.h"
 #include "print/report_layouts.h"
 #include "reports/chart/karte_print.h"
 #include "reports/diagnosis/sindan_print.h"
@@ -11,6 +12,7 @@
 #include "reports/instruction/siji_print.h"
 #include "reports/karte_fixture.h"
 #include "settings/item_lists.h"
+#include "support/form_box_check.h"
 #include "support/paper_check.h"
 #include "support/paper_widest.h"
 
@@ -303,17 +305,24 @@ std::vector<InstructionCase> everyInstructionSheet()
     return out;
 }
 
-// The work-instruction sheet of every record-book kind and edition, at its widest and at its emptiest,
-// loaded from the job's records as its screen loads them.
+// How a sheet is filled: nothing, every value at its widest, or every value at its widest at the items
+// that the print settings choose instead (the address, the chassis number and the model on one line, the
+// reception shop in the margin, the workshop's lines, the form kind's request lines and remarks with the
+// expiry in the remarks column, the interim measure's strikes).
+enum class SheetFill { Empty, Widest, OtherItems };
+
+// The work-instruction sheet of every record-book kind and edition in each fill, loaded from the job's
+// records as its screen loads them.
 class InstructionPaper : public SheetsPaper,
-                         public ::testing::WithParamInterface<std::tuple<InstructionCase, bool>>
+                         public ::testing::WithParamInterface<std::tuple<InstructionCase, SheetFill>>
 {
 };
 
 TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
 {
-    const auto [sheet, full] = GetParam();
+    const auto [sheet, fill] = GetParam();
     const int kind = sheet.kind;
+    const bool full = fill != SheetFill::Empty, other = fill == SheetFill::OtherItems;
     writeFile(settings::paths().DataDir + QStringLiteral("/PRTINIT.ini"),
               cp932::encode(QStringLiteral("[印字条件1]\r\n記録簿バージョン=%1\r\n").arg(sheet.version)));
     settings::PrtIni_Read();
@@ -324,6 +333,9 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
         widestRecords(j);
     else
         j.customer = KokyakuRec{}, j.customer.車両ID = CarA;
+    // Without the job's own requests the form kind's request lines print.
+    if (other)
+        j.work.区分.fill(QString());
     addJob(j);
     SijiJob job;
     job.carId = CarA;
@@ -340,17 +352,74 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
         in.tankCount = 9;
         in.tankCap1 = in.tankCap2 = 9999;
     }
+    SijiPrintSettings s = SijiPrintSettings::current();
+    if (other) {
+        recordbook::BookSettings& b = s.book;
+        b.ShopNameMargin = b.UpperAddressOneLine = b.ChassisOneLine = b.ModelOneLine = 1;
+        b.ExpiryPlace = b.LargeSpecialInterim = 1;
+        b.KirokuboCompany = {test::PaperWide(20), test::PaperWide(20), test::PaperWide(20),
+                             test::PaperWide(20), test::PaperWide(20)};
+        // The expiry takes the remarks' first line.
+        b.RemarkLines[size_t(kind)] = QStringList(10, test::PaperWide(40));
+        b.RemarkLines[size_t(kind)][0].clear();
+        b.RequestLines[size_t(kind)] = QStringList(15, test::PaperWide(30));
+        job.index.受付店舗 = test::PaperWide(20);
+    }
+    const QString name = layout + (fill == SheetFill::Empty    ? QStringLiteral(" empty")
+                                   : fill == SheetFill::Widest ? QStringLiteral(" widest")
+                                                               : QStringLiteral(" other items"));
     print::usePreviewTarget(rec);
-    ASSERT_EQ(Siji_SheetPrint(job, in, SijiPrintSettings::current(), false), service::SheetPrinted::Printed);
-    EXPECT_TRUE(PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    ASSERT_EQ(Siji_SheetPrint(job, in, s, false), service::SheetPrinted::Printed);
+    EXPECT_TRUE(PaperIsClean(rec, name));
+    // Every value in its box of the sheet, every box on the A3 paper.
+    QString error;
+    const print::ShippedLayout* shipped = print::shippedLayout(layout);
+    ASSERT_NE(shipped, nullptr);
+    const QVector<print::FormBox> boxes =
+        print::LayoutSet_FormBoxes(*shipped, QStringLiteral(LM_SHIPPED_DATA_DIR), error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_FALSE(rec.finished().isEmpty());
+    EXPECT_TRUE(TextsInTheirItemsBoxes(rec.finished().first(), boxes)) << name.toStdString();
+    const QRectF a3(0, 0, 297, 420);
+    QHash<QString, print::FormBox> boxOf;
+    for (const print::FormBox& b : boxes) {
+        EXPECT_TRUE(a3.contains(b.box)) << b.item.toStdString();
+        boxOf.insert(b.item, b);
+    }
+    // A mark or a "○" keeps its item's size: its cell holds it whole.
+    QSet<QString> printed;
+    for (const printer::PrintOp& op : rec.finished().first())
+        for (const QString& item : FormBox_ItemsOf(op)) {
+            printed.insert(item);
+            if (boxOf.value(item).mark && op.kind == printer::PrintOp::Text) {
+                EXPECT_GE(op.style.fontSize, boxOf.value(item).size - 0.01)
+                    << item.toStdString() << " \"" << op.text.toStdString() << "\"";
+            }
+        }
+    // The settings' items took their values.
+    if (other) {
+        QStringList chosen = {QStringLiteral("受付店舗"), QStringLiteral("使用者住所"),
+                              QStringLiteral("車台番号"), QStringLiteral("型式"),
+                              QStringLiteral("会社名5"),  QStringLiteral("依頼欄15"),
+                              QStringLiteral("備考欄10"), QStringLiteral("有効期間満了日(備考)")};
+        if (kind == 1)
+            chosen << QStringLiteral("ブローバイ・ガス還元装置の配管の損傷(＝)");
+        for (const QString& item : chosen)
+            EXPECT_TRUE(printed.contains(item)) << item.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindAndEdition, InstructionPaper,
-                         ::testing::Combine(::testing::ValuesIn(everyInstructionSheet()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<InstructionCase, bool>>& info) {
+                         ::testing::Combine(::testing::ValuesIn(everyInstructionSheet()),
+                                            ::testing::Values(SheetFill::Empty, SheetFill::Widest,
+                                                              SheetFill::OtherItems)),
+                         [](const ::testing::TestParamInfo<std::tuple<InstructionCase, SheetFill>>& info) {
                              const InstructionCase& c = std::get<0>(info.param);
+                             const SheetFill f = std::get<1>(info.param);
                              return "kind" + std::to_string(c.kind) + "_v" + std::to_string(c.version) +
-                                    (std::get<1>(info.param) ? "_widest" : "_empty");
+                                    (f == SheetFill::Empty    ? "_empty"
+                                     : f == SheetFill::Widest ? "_widest"
+                                                              : "_otheritems");
                          });
 
 } // namespace
