@@ -366,9 +366,6 @@ void ReserveForm::run(const std::function<void()>& rule)
     rule();
     apply();
     busy_ = false;
-    // A message or a list that was in front gives the screen's window its activation back.
-    if (isVisible() && QApplication::activeWindow() != window())
-        window()->activateWindow();
     if (e_.s.Beep)
         prompter().beep();
     if (e_.s.Close) {
