@@ -177,6 +177,32 @@ TEST_F(ListAndEntry, ACorrectionComesBackToTheSameList)
     EXPECT_FALSE(reserveHandover().ListRestorePending);
 }
 
+// Every date of the booking screens shows in the one form of its kind, an era date: the planned day as
+// the inspection dates beside it, the list's period too.
+TEST_F(ListAndEntry, TheBookingScreensShowEveryDateInTheEra)
+{
+    ReserveListForm* l = openList();
+    ASSERT_TRUE(l);
+    l->imDate1[0]->setValue(QDate(2024, 6, 3));
+    EXPECT_EQ(l->imDate1[0]->Text(), QStringLiteral("令和 06年06月03日"));
+    ReserveForm* entry = openNewEntry();
+    ASSERT_TRUE(entry);
+    const struct {
+        int box;
+        QDate date;
+        const char* shown;
+    } cases[] = {
+        {kPlannedDay, QDate(2024, 6, 3), "令和 06年06月03日"},
+        {kFirstReg, QDate(2019, 4, 1), "平成 31年04月"},
+        {kExpiry, QDate(2025, 1, 21), "令和 07年01月21日"},
+    };
+    for (const auto& c : cases) {
+        entry->imDate1[size_t(c.box)]->setValue(c.date);
+        EXPECT_EQ(entry->imDate1[size_t(c.box)]->Text(), QString::fromUtf8(c.shown)) << c.box;
+    }
+    codeLists.forget();
+}
+
 TEST_F(ListAndEntry, ABookingTypedIn)
 {
     ReserveForm* entry = openNewEntry();

@@ -20,6 +20,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "controls/date_forms.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "jobs/board/board_settings.h"
@@ -257,7 +258,7 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     }
     for (int i = 0; i < 9; ++i) {
         imDate1[size_t(i)] = named(new ImDate, QStringLiteral("imDate1"), i);
-        imDate1[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        DateForm_Apply(imDate1[size_t(i)], DateKind::Day);
         imDate1[size_t(i)]->setMaximumWidth(10 * kCharWidth);
     }
     for (int i = 0; i < 2; ++i) {
