@@ -196,8 +196,7 @@ TEST_F(ScreenFormTest, OpeningQuestionsComeOverTheFieldsFilledSoFar)
 
 // The screen lays itself out once: every control stands where it stood when the opening's first message
 // came up (the demo's note on its approvers, then a question of the measurement check), and whatever the
-// rules show or hide later (the approval buttons, the issuer list, the planned-date panel) moves no other
-// row.
+// rules show or hide later (the planned-date panel, the shortened-period check) moves no other control.
 TEST_F(ScreenFormTest, ControlsStayWhereTheyStoodAtTheFirstMessage)
 {
     const QString before = settings::paths().DataBaseDir;
@@ -212,45 +211,46 @@ TEST_F(ScreenFormTest, ControlsStayWhereTheyStoodAtTheFirstMessage)
     area.resize(1010, 690); // the work area of the 1024×768 main window
     area.show();
     // Where each control stands as the screen is drawn then: its layouts brought up to date first.
-    const auto rows = [this](const QWidget* except) {
+    const auto places = [this](const QWidget* except) {
         for (QLayout* l : form->findChildren<QLayout*>())
             l->activate();
         form->layout()->activate();
-        QMap<QString, int> at;
+        QMap<QString, QPoint> at;
         for (QWidget* w : form->findChildren<QWidget*>())
             if (w != except && !(except && except->isAncestorOf(w)) && w->isVisibleTo(form) &&
                 !w->objectName().isEmpty())
-                at[w->objectName()] = w->mapTo(form.data(), QPoint(0, 0)).y();
+                at[w->objectName()] = w->mapTo(form.data(), QPoint(0, 0));
         return at;
     };
-    const auto same = [](const QMap<QString, int>& then, const QMap<QString, int>& now, const char* when) {
+    const auto same = [](const QMap<QString, QPoint>& then, const QMap<QString, QPoint>& now,
+                         const char* when) {
         for (auto it = then.begin(); it != then.end(); ++it)
             if (now.contains(it.key())) {
                 EXPECT_EQ(now[it.key()], it.value()) << it.key().toStdString() << " " << when;
             }
     };
-    QList<QMap<QString, int>> seen;
+    QList<QMap<QString, QPoint>> seen;
     prompter.onAsk = [&](const MessageRequest&) {
         if (form && form->isVisible())
-            seen.append(rows(nullptr));
+            seen.append(places(nullptr));
     };
     open(&area);
     prompter.onAsk = nullptr;
     settings::paths().DataBaseDir = before;
     ASSERT_FALSE(seen.isEmpty());
     for (const auto& then : seen)
-        same(then, rows(nullptr), "after the opening");
+        same(then, places(nullptr), "after the opening");
 
-    QList<QWidget*> toggled = {form->Picture2};
+    QList<QWidget*> toggled = {form->Picture2, form->SSCheck3};
     for (QWidget* w : form->SSPanel4)
         toggled << w;
     for (QWidget* w : toggled) {
-        const QMap<QString, int> then = rows(w);
+        const QMap<QString, QPoint> then = places(w);
         const bool hidden = w->isHidden();
         w->setVisible(hidden);
         QApplication::processEvents();
 
-        same(then, rows(w),
+        same(then, places(w),
              qPrintable(w->objectName() + (hidden ? QStringLiteral(" shown") : QStringLiteral(" hidden"))));
         w->setVisible(!hidden);
         QApplication::processEvents();

@@ -178,7 +178,7 @@ void HotekiForm::build()
     // Laid out once: the room a taller window gives goes below everything, and what the rules show and
     // hide keeps its place meanwhile.
     top->addStretch(1);
-    Ctl_KeepRoomWhenHidden({SSPanel4[0], SSPanel4[1], SSPanel4[2], SSPanel4[3]});
+    Ctl_KeepRoomWhenHidden({SSPanel4[0], SSPanel4[1], SSPanel4[2], SSPanel4[3], SSCheck3});
     setMaximumWidth(1000);
     Label1[12] = Label1_12;
     wireEvents();
