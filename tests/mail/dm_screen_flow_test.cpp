@@ -47,7 +47,8 @@ protected:
                    .startMonth = QDate(2024, 6, 1),
                    .endMonth = QDate(2024, 6, 1)};
         EXPECT_EQ(mail::DmScreen_LoadParts(s, dataDir), mail::DmPartsRead::Loaded);
-        const mail::DmSearchDone done = mail::DmScreen_Search(s, mail::DmSearch_Plan(mail::DmScreen_SearchInput(s)));
+        const mail::DmSearchDone done =
+            mail::DmScreen_Search(s, mail::DmSearch_Plan(mail::DmScreen_SearchInput(s)));
         EXPECT_TRUE(done.searched);
         return s;
     }
@@ -143,7 +144,8 @@ TEST_F(DmScreenFlow, TheListPrintsAfterOkAndNothingAfterCancelAndAnEmptySearchFo
     prompter.asked.clear();
     prompter.answer(AnsOk);
     EXPECT_EQ(mail::DmListFlow_Print(s), DmOutcome{});
-    EXPECT_EQ(pdfs(QStringLiteral("DM検索結果ﾘｽﾄ")).size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(pdfs(QStringLiteral("DM検索結果ﾘｽﾄ")).size(), 1)
+        << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(s.DmOutRows, QVector<int>{0});
 }
 
@@ -174,7 +176,8 @@ TEST_F(DmScreenFlow, TheMessageSidePrintedOnPaperRecordsTheMailOfThePlannedParts
     prompter.answer(AnsOk);
     EXPECT_EQ(mail::DmCardFlow_Command(s, 3, recordingPreview()), DmOutcome{});
     EXPECT_TRUE(previewSizes.isEmpty());
-    EXPECT_EQ(pdfs(QStringLiteral("DM裏面(縦1列)")).size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(pdfs(QStringLiteral("DM裏面(縦1列)")).size(), 1)
+        << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(issued(car), 1);
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認|ご案内（裏面）を印刷します。\r\n"
@@ -210,7 +213,8 @@ TEST_F(DmScreenFlow, EditedMessagesAreWrittenAtExitOnlyWithConsent)
         {"nothing edited asks nothing", false, AnsOk, QStringLiteral("車検のご案内"), false, false, true},
         {"cancel writes nothing", true, AnsCancel, QStringLiteral("車検のご案内"), true, false, true},
         {"ok writes the kind's file", true, AnsOk, QStringLiteral("車検のご案内"), true, true, true},
-        {"a character CP932 lacks keeps the screen", true, AnsOk, QStringLiteral("車検😀"), true, false, false},
+        {"a character CP932 lacks keeps the screen", true, AnsOk, QStringLiteral("車検😀"), true, false,
+         false},
     };
     const QString file = dataDir + u'/' + mail::DmMsg_FileName(2);
     for (const Case& c : cases) {
@@ -226,8 +230,9 @@ TEST_F(DmScreenFlow, EditedMessagesAreWrittenAtExitOnlyWithConsent)
         EXPECT_EQ(!prompter.asked.isEmpty(), c.asked);
         if (c.asked) {
             EXPECT_EQ(prompter.asked[0].title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ用ﾒｯｾｰｼﾞ登録"));
-            EXPECT_EQ(prompter.asked[0].text, QStringLiteral("お客様へのメッセージをファイルに登録します。\r\n"
-                                                             "登録したメッセージは次回のDM処理の際に使用可能です。"));
+            EXPECT_EQ(prompter.asked[0].text,
+                      QStringLiteral("お客様へのメッセージをファイルに登録します。\r\n"
+                                     "登録したメッセージは次回のDM処理の際に使用可能です。"));
         }
         EXPECT_EQ(QFile::exists(file), c.written);
         if (c.written) {
