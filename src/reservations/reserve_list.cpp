@@ -132,7 +132,8 @@ bool ReserveList_RefreshCounts(ReserveListScreen& s)
 
 bool ReserveList_CountLoanCars(ReserveListScreen& s, const QDate& day)
 {
-    return onKakushu([&](dao::Database& db) { s.counts[5] = ReserveQuery_Count(db, ReserveQuery_LoanCars(day)); });
+    return onKakushu(
+        [&](dao::Database& db) { s.counts[5] = ReserveQuery_Count(db, ReserveQuery_LoanCars(day)); });
 }
 
 bool ReserveList_ReadRows(ReserveListScreen& s, const ReserveQuery& q)

@@ -47,9 +47,9 @@ bool ReserveList_RowChosen(int row, const QString& title);
 // What the screen does after a command.
 struct ReserveListOutcome {
     bool close = false;
-    bool rowsRead = false;   // the list was read again: the grid shows it from its first row
-    int current = -1;        // the row made current afterwards (-1: as rowsRead leaves it)
-    bool focusList = false;  // the grid takes the focus
+    bool rowsRead = false;  // the list was read again: the grid shows it from its first row
+    int current = -1;       // the row made current afterwards (-1: as rowsRead leaves it)
+    bool focusList = false; // the grid takes the focus
     bool operator==(const ReserveListOutcome&) const = default;
 };
 

@@ -62,7 +62,8 @@ protected:
     }
     int pdfCount() const
     {
-        return int(QDir(dataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+        return int(
+            QDir(dataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
     }
 };
 
@@ -89,8 +90,10 @@ TEST_F(ReserveListFlow, CheckInAsksAndReadsTheListAgainAndNoRowIsSaid)
     prompter.answer(AnsYes);
     EXPECT_EQ(ReserveListFlow_CheckIn(s, 1), ReserveListOutcome{.rowsRead = true});
     EXPECT_EQ(prompter.titledTexts().mid(0, 2),
-              (QStringList{QStringLiteral("入庫(個別)|[") + car(2) + QStringLiteral("] の入庫処理を行ないます。\rよろしいですか？"),
-                           QStringLiteral("入庫(個別)|[") + car(2) + QStringLiteral("] の入庫処理を行ないます。\rよろしいですか？")}));
+              (QStringList{QStringLiteral("入庫(個別)|[") + car(2) +
+                               QStringLiteral("] の入庫処理を行ないます。\rよろしいですか？"),
+                           QStringLiteral("入庫(個別)|[") + car(2) +
+                               QStringLiteral("] の入庫処理を行ないます。\rよろしいですか？")}));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(2)), 1);
     EXPECT_EQ(runState().CurCarId, car(2));
     EXPECT_EQ(listed(s), QStringList{QStringLiteral("3")});
@@ -111,7 +114,8 @@ TEST_F(ReserveListFlow, ACancelKeepsTheHighlightAndLeavesABookingCheckedInMeanwh
 
     prompter.answer(AnsYes);
     EXPECT_EQ(ReserveListFlow_Cancel(s, 1), (ReserveListOutcome{.rowsRead = true, .current = 0}));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("[") + car(2) + QStringLiteral("] の予約を取消してよろしいですか。"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("[") + car(2) + QStringLiteral("] の予約を取消してよろしいですか。"));
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(2)), 0);
     EXPECT_EQ(listed(s), QStringList{QStringLiteral("3")});
 
@@ -143,7 +147,8 @@ TEST_F(ReserveListFlow, APeriodEndsAfterItStarts)
         prompter.asked.clear();
         EXPECT_EQ(ReserveList_CheckPeriod(c.from, c.to), c.period);
         EXPECT_EQ(prompter.titledTexts(),
-                  c.period ? QStringList{} : QStringList{QStringLiteral("期間設定エラー|期間が正しく設定されていません。")});
+                  c.period ? QStringList{}
+                           : QStringList{QStringLiteral("期間設定エラー|期間が正しく設定されていません。")});
     }
 }
 
@@ -154,7 +159,8 @@ TEST_F(ReserveListFlow, TheListPrintsAfterItsQuestionAndPreviewsItsFirstPage)
     EXPECT_EQ(ReserveListFlow_Print(s, QStringLiteral("06月03日")), ReserveListOutcome{.focusList = true});
     EXPECT_EQ(pdfCount(), 0);
     EXPECT_EQ(prompter.last().title, QStringLiteral("入庫予定車両情報印字確認"));
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("現在表示されている入庫予定車両情報を印字します。\r")));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("現在表示されている入庫予定車両情報を印字します。\r")));
 
     prompter.answer(AnsOk);
     EXPECT_EQ(ReserveListFlow_Print(s, QStringLiteral("06月03日")), ReserveListOutcome{});
@@ -187,8 +193,9 @@ TEST_F(ReserveListFlow, NothingListedOrAPaperTooShortIsRefusedBeforeAnything)
         const ReserveListOutcome out = preview ? ReserveListFlow_Preview(s, QString(), [] { return true; })
                                                : ReserveListFlow_Print(s, QString());
         EXPECT_EQ(out, ReserveListOutcome{.focusList = true});
-        EXPECT_EQ(prompter.titledTexts(),
-                  QStringList{QStringLiteral("入庫予定車両情報印字|予約情報の用紙が短いため印字できません。")});
+        EXPECT_EQ(
+            prompter.titledTexts(),
+            QStringList{QStringLiteral("入庫予定車両情報印字|予約情報の用紙が短いため印字できません。")});
     }
     reserveHandover().ListCount = 0;
     prompter.asked.clear();
