@@ -96,8 +96,8 @@ EstSetOutcome EstSetFlow_Delete(EstSetScreen& s, const QString& name, int curren
         return {};
     }
     int buttons = 256;
-    if (Msg_Question(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除してよろしいですか。"), kSetDeleteTitle,
-                     buttons) != AnsYes)
+    if (Msg_Question(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除してよろしいですか。"),
+                     kSetDeleteTitle, buttons) != AnsYes)
         return {};
     const int r = std::max(0, currentRow);
     const EstWriteOutcome out = EstMaster_Delete(s.EstSetKind, name);
@@ -132,7 +132,8 @@ bool EstSetFlow_Print(EstSetScreen& s)
 {
     const QString setPaper =
         QStringLiteral("\n") + QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
-    if (Msg_Exclamation(QStringLiteral("概算見積各種設定内容を印字します。") + setPaper, kSetPrintTitle, 1) != AnsOk)
+    if (Msg_Exclamation(QStringLiteral("概算見積各種設定内容を印字します。") + setPaper, kSetPrintTitle, 1) !=
+        AnsOk)
         return true;
     PageRun run;
     run.title = kSetPrintTitle;

@@ -22,9 +22,9 @@ struct EstSetScreen {
     int EstSetTaxSel = 0;
     int EstSetPage = 1;
     bool EstSetFirst = true;
-    EstSetList list;                // the settings list of the preview and the print
-    QVector<EstMasterRow> rows;     // the rows of the master chosen
-    ini::Baseline settingsShown;    // what the settings page's 登録 would have written when it was filled
+    EstSetList list;             // the settings list of the preview and the print
+    QVector<EstMasterRow> rows;  // the rows of the master chosen
+    ini::Baseline settingsShown; // what the settings page's 登録 would have written when it was filled
 };
 
 // The rows of the chosen master read again (a failure is reported and leaves none), and the row to make

@@ -64,7 +64,8 @@ TEST_F(EstSetFlow, ARowIsAddedThenChangedOnlyWhenAnsweredYes)
     prompter.answer(AnsYes);
     const EstSetOutcome added = estimates::EstSetFlow_Register(s, entry(QStringLiteral("ＡＢＣ"), 2000));
     EXPECT_TRUE(added.reread);
-    EXPECT_EQ(prompter.titledTexts(), QStringList{title + QStringLiteral("|[ ＡＢＣ ] を追加してよろしいですか。")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{title + QStringLiteral("|[ ＡＢＣ ] を追加してよろしいですか。")});
     ASSERT_EQ(names(s).count(QStringLiteral("ＡＢＣ")), 1);
     EXPECT_EQ(added.current, names(s).indexOf(QStringLiteral("ＡＢＣ")));
     EXPECT_EQ(s.rows[added.current].cells[2].toInt(), 2000);
@@ -72,7 +73,8 @@ TEST_F(EstSetFlow, ARowIsAddedThenChangedOnlyWhenAnsweredYes)
     for (const auto& [answer, amount] : {std::pair{AnsNo, 2000}, std::pair{AnsYes, 2500}}) {
         prompter.asked.clear();
         prompter.answer(answer);
-        const EstSetOutcome changed = estimates::EstSetFlow_Register(s, entry(QStringLiteral("ＡＢＣ"), 2500));
+        const EstSetOutcome changed =
+            estimates::EstSetFlow_Register(s, entry(QStringLiteral("ＡＢＣ"), 2500));
         EXPECT_EQ(prompter.titledTexts(),
                   QStringList{title + QStringLiteral("|[ ＡＢＣ ] を変更してよろしいですか。")});
         ASSERT_GE(changed.current, 0);
@@ -93,7 +95,8 @@ TEST_F(EstSetFlow, ADeleteAsksWithNoAsDefaultAndMakesTheRowBeforeTheLastCurrent)
     const QString last = before.last();
     prompter.answer(AnsNo);
     EXPECT_EQ(estimates::EstSetFlow_Delete(s, last, int(before.size()) - 1), EstSetOutcome{});
-    EXPECT_EQ(prompter.last().text, QStringLiteral("[ ") + last + QStringLiteral(" ] を削除してよろしいですか。"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("[ ") + last + QStringLiteral(" ] を削除してよろしいですか。"));
     EXPECT_EQ(prompter.last().buttons & 0x300, 256);
     EXPECT_EQ(names(s), before);
 
@@ -106,7 +109,8 @@ TEST_F(EstSetFlow, ADeleteAsksWithNoAsDefaultAndMakesTheRowBeforeTheLastCurrent)
         int kind;
         QString name, text;
     } refusals[] = {
-        {estimates::KindBasic, QStringLiteral("ない項目"), QStringLiteral("ない項目 は登録されていないため削除出来ません。")},
+        {estimates::KindBasic, QStringLiteral("ない項目"),
+         QStringLiteral("ない項目 は登録されていないため削除出来ません。")},
         {estimates::KindBasic, QString(), QStringLiteral("項目名を入力してください。")},
     };
     for (const auto& r : refusals) {
@@ -168,8 +172,9 @@ TEST_F(EstSetFlow, TheListPrintsPageByPageAfterItsQuestionAndPreviewsItsFirstPag
     EXPECT_TRUE(estimates::EstSetFlow_Print(s));
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積各種設定内容印字確認"));
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("概算見積各種設定内容を印字します。\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("概算見積各種設定内容を印字します。\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。"));
 
     prompter.asked.clear();
     prompter.answer(AnsOk);
@@ -177,7 +182,8 @@ TEST_F(EstSetFlow, TheListPrintsPageByPageAfterItsQuestionAndPreviewsItsFirstPag
     EXPECT_TRUE(estimates::EstSetFlow_Print(s));
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[1].text,
-              QStringLiteral("2枚目の概算見積設定内容を印字します。\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。"));
+              QStringLiteral(
+                  "2枚目の概算見積設定内容を印字します。\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。"));
     EXPECT_EQ(prompter.asked[1].buttons & 0xF, 0) << "the next page is announced with OK only";
     EXPECT_EQ(pdfs().size(), 2);
     EXPECT_EQ(s.EstSetPage, 2);
