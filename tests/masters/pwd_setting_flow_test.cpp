@@ -43,8 +43,9 @@ protected:
     ScriptedPrompter prompter;
 };
 
-const QString kWrongCurrentText = QStringLiteral("現在のパスワードが間違っています｡\r\n"
-                                                 "[現在のパスワード]ボックスにもう一度パスワードを入力して下さい｡");
+const QString kWrongCurrentText =
+    QStringLiteral("現在のパスワードが間違っています｡\r\n"
+                   "[現在のパスワード]ボックスにもう一度パスワードを入力して下さい｡");
 
 TEST_F(PwdSettingFlow, TheFirstActivationSaysWhatTheStoreHoldsAndFillsTheBoxes)
 {
@@ -88,8 +89,8 @@ TEST_F(PwdSettingFlow, TheFirstActivationSaysWhatTheStoreHoldsAndFillsTheBoxes)
 TEST_F(PwdSettingFlow, AWrongCurrentPasswordGuardsEveryCommandAndStoresNothing)
 {
     settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
-    const PwdSettingScreen wrong =
-        typed(QStringLiteral("secret-2"), QStringLiteral("鈴木"), QStringLiteral("new"), QStringLiteral("new"));
+    const PwdSettingScreen wrong = typed(QStringLiteral("secret-2"), QStringLiteral("鈴木"),
+                                         QStringLiteral("new"), QStringLiteral("new"));
     const PwdOutcome refused{.ok = false, .clear = masters::PwdCurrent, .focus = masters::PwdCurrent};
     for (int command = 0; command < 4; ++command) {
         SCOPED_TRACE(command);
@@ -120,7 +121,8 @@ TEST_F(PwdSettingFlow, TheNewEntriesAreRefusedBoxByBoxBeforeAnythingIsStored)
         {QStringLiteral("鈴木"), QStringLiteral("a"), QString(), masters::PwdConfirm,
          QStringLiteral("パスワードが入力されていません！")},
         {QStringLiteral("鈴木"), QStringLiteral("abc"), QStringLiteral("abd"), masters::PwdConfirm,
-         QStringLiteral("[確認]ボックスにもう一度パスワードを入力し、[OK]をクリックしてパスワードの確認を行なって下さい｡")},
+         QStringLiteral("[確認]ボックスにもう一度パスワードを入力し、[OK]"
+                        "をクリックしてパスワードの確認を行なって下さい｡")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -137,20 +139,24 @@ TEST_F(PwdSettingFlow, TheRightCurrentPasswordStoresResetsOrDeletesAndCloses)
 {
     settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
     const PwdOutcome done{.saved = true, .close = true};
-    EXPECT_EQ(masters::PwdSettingFlow_Register(typed(QStringLiteral("secret-1"), QStringLiteral("  鈴木 "),
-                                                     QStringLiteral(" new pass"), QStringLiteral(" new pass"))),
-              done);
+    EXPECT_EQ(
+        masters::PwdSettingFlow_Register(typed(QStringLiteral("secret-1"), QStringLiteral("  鈴木 "),
+                                               QStringLiteral(" new pass"), QStringLiteral(" new pass"))),
+        done);
     EXPECT_EQ(prompter.last().title, QStringLiteral("登録者名とパスワードの設定"));
     settings::CustPwd_Load();
     EXPECT_EQ(settings::custPwd().CustPwdName, QStringLiteral("鈴木"));
     EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral(" new pass"))) << "the password is kept as typed";
 
-    EXPECT_EQ(masters::PwdSettingFlow_ResetOrDelete(typed(QStringLiteral(" new pass"), {}, {}, {}), true), done);
+    EXPECT_EQ(masters::PwdSettingFlow_ResetOrDelete(typed(QStringLiteral(" new pass"), {}, {}, {}), true),
+              done);
     EXPECT_EQ(prompter.last().title, QStringLiteral("登録者名とパスワードの初期化"));
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("登録者名は『ヴァントレル』､パスワードは『lumesta』です｡")));
+    EXPECT_TRUE(prompter.last().text.contains(
+        QStringLiteral("登録者名は『ヴァントレル』､パスワードは『lumesta』です｡")));
     EXPECT_TRUE(settings::CustPwd_IsFactoryDefault());
 
-    EXPECT_EQ(masters::PwdSettingFlow_ResetOrDelete(typed(QStringLiteral("lumesta"), {}, {}, {}), false), done);
+    EXPECT_EQ(masters::PwdSettingFlow_ResetOrDelete(typed(QStringLiteral("lumesta"), {}, {}, {}), false),
+              done);
     EXPECT_EQ(prompter.last().title, QStringLiteral("登録者名とパスワードの削除"));
     EXPECT_TRUE(settings::custPwd().CustPwd.isEmpty());
 }
