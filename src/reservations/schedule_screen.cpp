@@ -80,8 +80,9 @@ ScheduleOutcome ScheduleFlow_CheckInAll(ScheduleScreen& s, const QDate& shown)
     const bool today = shown == env::today();
     int buttons = today ? 0 : 256;
     const QString text =
-        today ? QStringLiteral("今日の全ての予約車両の入庫処理を行ないます。\r\nよろしいですか？")
-              : QStringLiteral("表示されている日付は今日の日付と違います。\r\n入庫処理(一括)を行ないますか？");
+        today
+            ? QStringLiteral("今日の全ての予約車両の入庫処理を行ないます。\r\nよろしいですか？")
+            : QStringLiteral("表示されている日付は今日の日付と違います。\r\n入庫処理(一括)を行ないますか？");
     if (Msg_Question(text, QStringLiteral("入庫確認"), buttons) != AnsYes)
         return {};
     if (!Schedule_CheckInAll(s.grid)) {
@@ -98,8 +99,8 @@ bool Schedule_SelectPaper()
 
 ScheduleOutcome ScheduleFlow_Print(ScheduleScreen& s, const QString& dateText)
 {
-    if (Msg_Exclamation(dateText + QStringLiteral("の日付別予約ｽｹｼﾞｭｰﾙを印字します。") + QStringLiteral("\r\n") +
-                            kScheduleSetPaper,
+    if (Msg_Exclamation(dateText + QStringLiteral("の日付別予約ｽｹｼﾞｭｰﾙを印字します。") +
+                            QStringLiteral("\r\n") + kScheduleSetPaper,
                         kScheduleConfirmTitle, 1) != AnsOk)
         return {};
     PageRun run;

@@ -43,7 +43,8 @@ protected:
     }
     int pdfCount() const
     {
-        return int(QDir(dataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+        return int(
+            QDir(dataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
     }
 };
 
@@ -59,15 +60,18 @@ TEST_F(ScheduleFlow, ADoubleClickSaysAFullSlotOrAnArrivalAndOpensABookingOrANewO
         QString title, text;
     } said[] = {
         {"the full slot", 2, 0, QStringLiteral("予約受付"),
-         QStringLiteral("10時00分の時間帯には既に 5台 の予約が入っています。\r\n別の時間帯を選択して下さい。")},
-        {"an arrived vehicle", 2, 1, QStringLiteral("車両選択"), QStringLiteral("この車両は既に入庫処理済です。")},
+         QStringLiteral(
+             "10時00分の時間帯には既に 5台 の予約が入っています。\r\n別の時間帯を選択して下さい。")},
+        {"an arrived vehicle", 2, 1, QStringLiteral("車両選択"),
+         QStringLiteral("この車両は既に入庫処理済です。")},
         {"an empty place of a slot", 1, 4, QString(), QString()},
     };
     for (const auto& c : said) {
         SCOPED_TRACE(c.name);
         prompter.asked.clear();
         EXPECT_EQ(ScheduleFlow_Pick(s, c.row, c.column, day), ScheduleOutcome{});
-        EXPECT_EQ(prompter.titledTexts(), c.title.isEmpty() ? QStringList{} : QStringList{c.title + u'|' + c.text});
+        EXPECT_EQ(prompter.titledTexts(),
+                  c.title.isEmpty() ? QStringList{} : QStringList{c.title + u'|' + c.text});
         EXPECT_EQ(s.ReturnTo, 0);
     }
 
@@ -140,8 +144,10 @@ TEST_F(ScheduleFlow, TheDayPrintsAfterItsQuestionAndPreviewsItsFirstPage)
     EXPECT_EQ(s.ReturnTo, 2);
     EXPECT_EQ(pdfCount(), 0);
     EXPECT_EQ(prompter.titledTexts(),
-              QStringList{QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ印字確認|") + dateText +
-                          QStringLiteral("の日付別予約ｽｹｼﾞｭｰﾙを印字します。\r\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。")});
+              QStringList{
+                  QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ印字確認|") + dateText +
+                  QStringLiteral(
+                      "の日付別予約ｽｹｼﾞｭｰﾙを印字します。\r\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。")});
 
     prompter.answer(AnsOk);
     EXPECT_EQ(ScheduleFlow_Print(s, dateText), ScheduleOutcome{.close = true});
