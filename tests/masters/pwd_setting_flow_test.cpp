@@ -14,8 +14,7 @@ namespace lm::test
 namespace pwd_setting_flow_test
 {
 
-using masters::PwdOutcome;
-using masters::PwdSettingScreen;
+using namespace masters;
 
 class PwdSettingFlow : public RegistryEnv
 {
