@@ -1,10 +1,10 @@
 #include "estimates/est_del_screen.h"
 
 #include "base/messages.h"
-#include "store/estimate_tables.h"
 #include "platform/env/prompter.h"
 #include "store/db_error.h"
 #include "store/db_wait.h"
+#include "store/estimate_tables.h"
 #include "store/master_paths.h"
 
 namespace lm::estimates
@@ -31,14 +31,15 @@ bool EstDelFlow_Search(EstDelScreen& s, const EstDelConditions& c)
     return true;
 }
 
-EstDelOutcome EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c, const std::function<void()>& showRows)
+EstDelOutcome EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c,
+                                const std::function<void()>& showRows)
 {
     if (!EstDelFlow_Search(s, c))
         return {};
     showRows();
     if (s.rows.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("設定された条件の見積書データは存在しません。") + QStringLiteral("\r\n") +
-                            QStringLiteral("削除条件設定後、再度実行してください。"),
+        Msg_Exclamation(QStringLiteral("設定された条件の見積書データは存在しません。") +
+                            QStringLiteral("\r\n") + QStringLiteral("削除条件設定後、再度実行してください。"),
                         kDelTitle, 0);
         return {.focusStart = true};
     }

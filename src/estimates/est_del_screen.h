@@ -31,6 +31,7 @@ struct EstDelOutcome {
 };
 // 削除: the search again (the list shown through `showRows`, so the clerk sees what goes), nothing listed
 // said, the question with No the default, the deletion, and the list of what is left shown.
-EstDelOutcome EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c, const std::function<void()>& showRows);
+EstDelOutcome EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c,
+                                const std::function<void()>& showRows);
 
 } // namespace lm::estimates
