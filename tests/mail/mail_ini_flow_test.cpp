@@ -44,11 +44,13 @@ TEST_F(MailIniFlow, ARegistrationIsStoredAndClosesAndAFailedWriteKeepsTheScreen)
     setReadOnly(dataDir, false);
     EXPECT_EQ(failed, MailIniOutcome{});
     EXPECT_EQ(prompter.titledTexts(),
-              QStringList{title + QStringLiteral("|MAILINIT.ini に書き込めません｡\nメール環境は登録されていません｡")});
+              QStringList{title + QStringLiteral(
+                                      "|MAILINIT.ini に書き込めません｡\nメール環境は登録されていません｡")});
     EXPECT_EQ(readFile(mailFile()), before);
 
     prompter.asked.clear();
-    EXPECT_EQ(mail::MailIniFlow_Register(0, v, nullptr, title), (MailIniOutcome{.saved = true, .close = true}));
+    EXPECT_EQ(mail::MailIniFlow_Register(0, v, nullptr, title),
+              (MailIniOutcome{.saved = true, .close = true}));
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(key(QStringLiteral("EMSMTP")), QStringLiteral("smtp2.example.jp"));
     EXPECT_EQ(key(QStringLiteral("DMEM使用")), QStringLiteral("1"));
@@ -72,8 +74,10 @@ TEST_F(MailIniFlow, TheReservationModeRebuildsTheWebReservationPackage)
     const QString form = dataDir + QStringLiteral("/Form");
     ASSERT_TRUE(QDir().mkpath(form));
     writeFile(form + QStringLiteral("/mailform.html"), QByteArray("<html></html>"));
-    EXPECT_EQ(mail::MailIniFlow_Register(1, v, nullptr, title), (MailIniOutcome{.saved = true, .close = true}));
-    EXPECT_TRUE(QFile::exists(form + QStringLiteral("/mailform.zip"))) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(mail::MailIniFlow_Register(1, v, nullptr, title),
+              (MailIniOutcome{.saved = true, .close = true}));
+    EXPECT_TRUE(QFile::exists(form + QStringLiteral("/mailform.zip")))
+        << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
 }
 
