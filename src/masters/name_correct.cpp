@@ -38,20 +38,23 @@ void registerIni(NameCorrectScreen& s)
         return;
     }
     if (!changedElsewhere.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("次の車名は他の端末で変更されています｡") + kCrLf + changedElsewhere.join(kCrLf) +
-                            kCrLf + QStringLiteral("保存されている内容を確認してから登録し直して下さい｡"),
+        Msg_Exclamation(QStringLiteral("次の車名は他の端末で変更されています｡") + kCrLf +
+                            changedElsewhere.join(kCrLf) + kCrLf +
+                            QStringLiteral("保存されている内容を確認してから登録し直して下さい｡"),
                         kNcIniTitle);
         return;
     }
     if (!refused.isEmpty())
-        Msg_Exclamation(QStringLiteral("次の車名は車名変換用INIﾌｧｲﾙに書き込めないため登録しませんでした。") + kCrLf +
-                            QStringLiteral("(｢=｣｢[｣｢]｣、先頭の｢;｣、改行を含む名称)") + kCrLf + refused.join(kCrLf),
+        Msg_Exclamation(QStringLiteral("次の車名は車名変換用INIﾌｧｲﾙに書き込めないため登録しませんでした。") +
+                            kCrLf + QStringLiteral("(｢=｣｢[｣｢]｣、先頭の｢;｣、改行を含む名称)") + kCrLf +
+                            refused.join(kCrLf),
                         kNcIniTitle);
     if (!ok) {
         Msg_Exclamation(QStringLiteral("車名変換用INIﾌｧｲﾙに書き込めませんでした。"), kNcIniTitle);
         return;
     }
-    Msg_Info(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。") + kCrLf + kNcEndLine, kNcIniTitle);
+    Msg_Info(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。") + kCrLf + kNcEndLine,
+             kNcIniTitle);
     s.loadedRows = s.ConvRows; // what the file holds now, for the next 登録
 }
 

@@ -52,8 +52,9 @@ TEST_F(NameCorrectFlow, AnEditedNameIsRegisteredWithItsNoticeAndKeptAsLoaded)
     s.ConvRows[1].converted = QStringLiteral("こちらのルメスタ");
     prompter.asked.clear();
     EXPECT_EQ(NameCorrectFlow_Register(s, QStringLiteral("車名")), NcOutcome{});
-    EXPECT_EQ(prompter.last().text, QStringLiteral("【LUMESTA】の変換後の名称は他の端末で変更されています｡\r\n"
-                                                   "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("【LUMESTA】の変換後の名称は他の端末で変更されています｡\r\n"
+                             "保存されている内容を確認してから登録し直して下さい｡"));
     EXPECT_NE(s.loadedRows, s.ConvRows);
     EXPECT_EQ(converted("LUMESTA"), QStringLiteral("よそのルメスタ"));
 }
@@ -68,8 +69,9 @@ TEST_F(NameCorrectFlow, TheEJibaiFileIsMadeBeforeTheCloseAndKeepsAKeyChangedElse
     prompter.asked.clear();
     EXPECT_EQ(NameCorrectFlow_Register(s, QString()), NcOutcome{});
     EXPECT_EQ(prompter.titledTexts(),
-              QStringList{QStringLiteral("車名変換INIﾌｧｲﾙ更新|自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。\r\n"
-                                         "処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。")});
+              QStringList{
+                  QStringLiteral("車名変換INIﾌｧｲﾙ更新|自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。\r\n"
+                                 "処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。")});
     prompter.asked.clear();
     EXPECT_TRUE(NameCorrect_MayClose(s));
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -79,8 +81,9 @@ TEST_F(NameCorrectFlow, TheEJibaiFileIsMadeBeforeTheCloseAndKeepsAKeyChangedElse
     const QByteArray before = readFile(eJibaiFile());
     s.ConvRows[0].converted = QStringLiteral("ｺﾁﾗ");
     EXPECT_EQ(NameCorrectFlow_Register(s, QString()), NcOutcome{});
-    EXPECT_EQ(prompter.last().text, QStringLiteral("次の車名は他の端末で変更されています｡\r\n") + s.ConvRows[0].source +
-                                        QStringLiteral("\r\n保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("次の車名は他の端末で変更されています｡\r\n") + s.ConvRows[0].source +
+                  QStringLiteral("\r\n保存されている内容を確認してから登録し直して下さい｡"));
     EXPECT_EQ(readFile(eJibaiFile()), before);
     EXPECT_EQ(eJibaiName(s.ConvRows[0].source), QStringLiteral("ﾖｿ"));
 }
