@@ -130,7 +130,8 @@ QString MasterEdit_ExtraColumn(int masterNo)
     return QString();
 }
 
-MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed, const QString& title)
+MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed,
+                                   const QString& title)
 {
     const QString problem = MasterEdit_Check(r.Operation, typed.code, typed.name, r.CodeLength, r.CodeFormat,
                                              r.CodeMaxValue, r.NameLength);
@@ -142,8 +143,8 @@ MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditT
     // row.
     int noDefault = 256;
     if (r.Operation == 2 &&
-        Msg_Question(QStringLiteral("[") + r.Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"), title,
-                     noDefault) != 6)
+        Msg_Question(QStringLiteral("[") + r.Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"),
+                     title, noDefault) != 6)
         return {};
     try {
         const MasterEditEnd end = MasterEdit_Write(
@@ -167,7 +168,8 @@ MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditT
         Msg_Exclamation(e.description(), title);
         return {};
     }
-    MasterEditResult result{.Done = true, .ResultCode = typed.code.trimmed(), .NewCarNameList = r.CarNameList};
+    MasterEditResult result{
+        .Done = true, .ResultCode = typed.code.trimmed(), .NewCarNameList = r.CarNameList};
     if (r.MasterNo == 4 && r.Operation == 2)
         result.NewCarNameList = withoutName(r.CarNameList, r.Name);
     if (r.MasterNo == 4 && r.Operation == 1 && r.CarNameList.split(u':').contains(r.Name) &&

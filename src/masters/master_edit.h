@@ -55,6 +55,7 @@ struct MasterEditResult {
 QString MasterEdit_ExtraColumn(int masterNo);
 // OK: the checks, the deletion's question with No the default, the write, and its refusals told under
 // `title`; the dialog stays open unless Done.
-MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed, const QString& title);
+MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed,
+                                   const QString& title);
 
 } // namespace lm::masters

@@ -28,7 +28,8 @@ protected:
         masters({QStringLiteral("各種マスター.mdb")});
     }
     // The request of small-master kind `kind` as its screen makes it.
-    static MasterEditRequest request(int kind, int operation, const QString& name = {}, const QString& extra = {})
+    static MasterEditRequest request(int kind, int operation, const QString& name = {},
+                                     const QString& extra = {})
     {
         const SmallMasterKind& k = SmallMaster_Kind(kind);
         MasterEditRequest r;
@@ -60,7 +61,8 @@ TEST_F(MasterEditFlow, WhatWasTypedIsCheckedBeforeAnythingIsWritten)
         {QString(), QStringLiteral("名"), QStringLiteral("コードを入力して下さい！")},
         {QStringLiteral("123456"), QStringLiteral("名"), QStringLiteral("コードの桁数が多すぎます！")},
         {QStringLiteral("12a"), QStringLiteral("名"), QStringLiteral("コードは数字で入力して下さい！")},
-        {QStringLiteral("0"), QStringLiteral("名"), QStringLiteral("コードは1～99999の範囲で入力して下さい！")},
+        {QStringLiteral("0"), QStringLiteral("名"),
+         QStringLiteral("コードは1～99999の範囲で入力して下さい！")},
         {QStringLiteral("778"), QStringLiteral("  "), QStringLiteral("名称を入力して下さい！")},
     };
     for (const auto& c : cases) {
@@ -74,28 +76,35 @@ TEST_F(MasterEditFlow, WhatWasTypedIsCheckedBeforeAnythingIsWritten)
 
 TEST_F(MasterEditFlow, ADealerIsAddedChangedAndDeletedAfterItsQuestion)
 {
-    const MasterEditResult added =
-        MasterEditFlow_Ok(request(3, 0), {QStringLiteral(" 778 "), QStringLiteral("新ディーラー"), QStringLiteral("新住所")}, title);
+    const MasterEditResult added = MasterEditFlow_Ok(
+        request(3, 0), {QStringLiteral(" 778 "), QStringLiteral("新ディーラー"), QStringLiteral("新住所")},
+        title);
     EXPECT_TRUE(added.Done);
     EXPECT_EQ(added.ResultCode, QStringLiteral("778"));
     EXPECT_EQ(dealer(778), QVariantList{QStringLiteral("新ディーラー/新住所")});
     EXPECT_TRUE(prompter.asked.isEmpty());
 
-    EXPECT_FALSE(MasterEditFlow_Ok(request(3, 0), {QStringLiteral("778"), QStringLiteral("別"), {}}, title).Done);
+    EXPECT_FALSE(
+        MasterEditFlow_Ok(request(3, 0), {QStringLiteral("778"), QStringLiteral("別"), {}}, title).Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("このコードは既に登録されています！"));
 
     // The address changed there, the name here: both stay.
-    run(QStringLiteral("各種マスター.mdb"), QStringLiteral("UPDATE Mディーラー SET 住所 = 'よその住所' WHERE コード = 778"));
-    EXPECT_TRUE(MasterEditFlow_Ok(request(3, 1, QStringLiteral("新ディーラー"), QStringLiteral("新住所")),
-                                  {QStringLiteral("778"), QStringLiteral("改ディーラー"), QStringLiteral("新住所")}, title)
+    run(QStringLiteral("各種マスター.mdb"),
+        QStringLiteral("UPDATE Mディーラー SET 住所 = 'よその住所' WHERE コード = 778"));
+    EXPECT_TRUE(MasterEditFlow_Ok(
+                    request(3, 1, QStringLiteral("新ディーラー"), QStringLiteral("新住所")),
+                    {QStringLiteral("778"), QStringLiteral("改ディーラー"), QStringLiteral("新住所")}, title)
                     .Done);
     EXPECT_EQ(dealer(778), QVariantList{QStringLiteral("改ディーラー/よその住所")});
 
     // The name changed there too: refused, nothing written.
-    run(QStringLiteral("各種マスター.mdb"), QStringLiteral("UPDATE Mディーラー SET 名称 = 'よその名前' WHERE コード = 778"));
+    run(QStringLiteral("各種マスター.mdb"),
+        QStringLiteral("UPDATE Mディーラー SET 名称 = 'よその名前' WHERE コード = 778"));
     prompter.asked.clear();
-    EXPECT_FALSE(MasterEditFlow_Ok(request(3, 1, QStringLiteral("改ディーラー"), QStringLiteral("よその住所")),
-                                   {QStringLiteral("778"), QStringLiteral("こちらの名前"), QStringLiteral("よその住所")}, title)
+    EXPECT_FALSE(MasterEditFlow_Ok(
+                     request(3, 1, QStringLiteral("改ディーラー"), QStringLiteral("よその住所")),
+                     {QStringLiteral("778"), QStringLiteral("こちらの名前"), QStringLiteral("よその住所")},
+                     title)
                      .Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("[改ディーラー]は他の端末で変更されています｡\r\n"
                                                    "保存されている内容を確認してから登録し直して下さい｡"));
@@ -104,15 +113,18 @@ TEST_F(MasterEditFlow, ADealerIsAddedChangedAndDeletedAfterItsQuestion)
     const MasterEditRequest del = request(3, 2, QStringLiteral("よその名前"), QStringLiteral("よその住所"));
     prompter.asked.clear();
     prompter.answer(AnsNo);
-    EXPECT_FALSE(MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
+    EXPECT_FALSE(
+        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("[よその名前]を削除します｡\r\nよろしいですか？"));
     EXPECT_EQ(prompter.last().buttons & 0x300, 256);
     EXPECT_FALSE(dealer(778).isEmpty());
     prompter.answer(AnsYes);
-    EXPECT_TRUE(MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
+    EXPECT_TRUE(
+        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
     EXPECT_TRUE(dealer(778).isEmpty());
     prompter.answer(AnsYes);
-    EXPECT_FALSE(MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
+    EXPECT_FALSE(
+        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("このコードは登録されていません！"));
 }
 
@@ -129,7 +141,8 @@ TEST_F(MasterEditFlow, TheCarNameListFollowsARenamedOrDeletedCarName)
     MasterEditRequest drop = request(1, 2, QStringLiteral("新車名"));
     drop.CarNameList = renamed.NewCarNameList;
     prompter.answer(AnsYes);
-    const MasterEditResult dropped = MasterEditFlow_Ok(drop, {QStringLiteral("901"), QStringLiteral("新車名"), {}}, title);
+    const MasterEditResult dropped =
+        MasterEditFlow_Ok(drop, {QStringLiteral("901"), QStringLiteral("新車名"), {}}, title);
     ASSERT_TRUE(dropped.Done);
     EXPECT_EQ(dropped.NewCarNameList, QStringLiteral("他車名:"));
 }
