@@ -43,7 +43,9 @@ protected:
     }
     int pdfCount() const
     {
-        return int(QDir(settings::paths().DataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}).size());
+        return int(QDir(settings::paths().DataDir + QStringLiteral("/PDF"))
+                       .entryList({QStringLiteral("*.pdf")})
+                       .size());
     }
     bool printedMark() { return (uint32_t(storedIndex().進捗状況1) & print::prog1::DiagPrinted) != 0; }
     SkrJob job;
@@ -57,7 +59,8 @@ TEST_F(SkrPrintFlow, ACancelledQuestionTakesNothingAndStoresNothing)
     prompter.answer(AnsCancel);
     EXPECT_FALSE(print(0)) << "the screen stays";
     EXPECT_EQ(prompter.titledTexts(),
-              QStringList{QStringLiteral("ｻｸﾚﾑ印字確認|愛車診断書を印字します。\nﾌﾟﾘﾝﾀに診断書をｾｯﾄし印字可状態にして下さい。")});
+              QStringList{QStringLiteral(
+                  "ｻｸﾚﾑ印字確認|愛車診断書を印字します。\nﾌﾟﾘﾝﾀに診断書をｾｯﾄし印字可状態にして下さい。")});
     EXPECT_EQ(taken, 0);
     EXPECT_EQ(pdfCount(), 0);
     EXPECT_EQ(storedService().最終実行日, lastRun);
@@ -85,9 +88,11 @@ TEST_F(SkrPrintFlow, ASheetThatDoesNotReachThePrinterIsToldAndLeavesTheJobUnmark
     prompter.answer(AnsOk);
     EXPECT_TRUE(print(0));
     EXPECT_EQ(prompter.last().title, QStringLiteral("サクレム"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
     EXPECT_FALSE(printedMark());
-    EXPECT_EQ(storedService().最終実行日.date(), QDate(2024, 6, 3)) << "the values were stored before the print";
+    EXPECT_EQ(storedService().最終実行日.date(), QDate(2024, 6, 3))
+        << "the values were stored before the print";
 }
 
 TEST_F(SkrPrintFlow, APrintedSheetIsReportedOnlyWhenItsMarkCannotBeStored)
@@ -99,7 +104,8 @@ TEST_F(SkrPrintFlow, APrintedSheetIsReportedOnlyWhenItsMarkCannotBeStored)
         QString text;
     } cases[] = {
         {SheetPrinted::Printed, DbOk, true, QString()},
-        {SheetPrinted::Printed, DbLocked, true, QStringLiteral("作業指示書は印字しましたが印字済みの記録ができませんでした｡")},
+        {SheetPrinted::Printed, DbLocked, true,
+         QStringLiteral("作業指示書は印字しましたが印字済みの記録ができませんでした｡")},
         {SheetPrinted::NotDelivered, DbOk, false,
          QStringLiteral("作業指示書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡")},
         {SheetPrinted::NoPrinter, DbOk, false, QString()},
