@@ -51,11 +51,15 @@ TEST_F(AfterMenteFlow, EachRefusalIsSaidInItsOrderBeforeAnythingIsWritten)
         AfterFocus focus;
         QString text;
     } cases[] = {
-        {"an incomplete plate", false, true, QString(), AfterFocus::Plate, QStringLiteral("車両登録番号が間違っています")},
+        {"an incomplete plate", false, true, QString(), AfterFocus::Plate,
+         QStringLiteral("車両登録番号が間違っています")},
         {"nothing read", true, false, QString(), AfterFocus::Mileage,
-         QStringLiteral("表示されている車両と車両登録番号が違います｡\r\n総走行距離を入力して車両を読み込んでから登録して下さい｡")},
-        {"another number typed after the lookup", true, true, QStringLiteral("品川　　 500 さ 9999"), AfterFocus::Mileage,
-         QStringLiteral("表示されている車両と車両登録番号が違います｡\r\n総走行距離を入力して車両を読み込んでから登録して下さい｡")},
+         QStringLiteral("表示されている車両と車両登録番号が違います｡\r\n総走行距離を入力して車両を読み込んで"
+                        "から登録して下さい｡")},
+        {"another number typed after the lookup", true, true, QStringLiteral("品川　　 500 さ 9999"),
+         AfterFocus::Mileage,
+         QStringLiteral("表示されている車両と車両登録番号が違います｡\r\n総走行距離を入力して車両を読み込んで"
+                        "から登録して下さい｡")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +80,8 @@ TEST_F(AfterMenteFlow, TheRegisterStoresTheScheduleWithTheInspectorAndMileageAnd
     Condition_Chosen(job, 0, 1);
     Condition_Chosen(job, 1, 0);
     Condition_Chosen(job, 2, 0);
-    EXPECT_EQ(AfterMenteFlow_Register(job, shown, true, QStringLiteral("田中"), 41000.4), AfterOutcome{.close = true});
+    EXPECT_EQ(AfterMenteFlow_Register(job, shown, true, QStringLiteral("田中"), 41000.4),
+              AfterOutcome{.close = true});
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(job.inspector, QStringLiteral("田中"));
     EXPECT_EQ(job.mileage, 41000);
@@ -95,11 +100,14 @@ TEST_F(AfterMenteFlow, TheAnnualMileageMustBeEnteredOnALineLinkedJob)
         EXPECT_EQ(AfterMente_CheckAnnual(job, c.value),
                   AfterOutcome{.focus = c.said ? AfterFocus::Mileage : AfterFocus::None});
         EXPECT_EQ(prompter.titledTexts(),
-                  c.said ? QStringList{QStringLiteral("総走行距離入力|年間の平均走行距離は必ず入力して下さい。")} : QStringList{});
+                  c.said
+                      ? QStringList{QStringLiteral("総走行距離入力|年間の平均走行距離は必ず入力して下さい。")}
+                      : QStringList{});
     }
     prompter.asked.clear();
     EXPECT_FALSE(AfterMente_MileageEntered(false));
-    EXPECT_EQ(prompter.titledTexts(), QStringList{title + QStringLiteral("|総走行距離入力後、実行してください。")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{title + QStringLiteral("|総走行距離入力後、実行してください。")});
     EXPECT_TRUE(AfterMente_MileageEntered(true));
 }
 

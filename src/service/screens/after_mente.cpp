@@ -19,7 +19,8 @@ AfterOutcome AfterMente_CheckAnnual(const SkrJob& job, double value)
 {
     if (job.noLineLink || value != 0)
         return {};
-    Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"), QStringLiteral("総走行距離入力"));
+    Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"),
+                 QStringLiteral("総走行距離入力"));
     return {.focus = AfterFocus::Mileage};
 }
 
