@@ -68,8 +68,8 @@ void AdrCheck_Tell(const AdrCheck& check, const QString& title)
     Msg_Exclamation(check.message, title);
 }
 
-AdrOutcome AddressFlow_Command(AdrState& state, int index, AdrBoxes& b, QString& jurisdiction, int cityCodeDigits,
-                               const std::function<void(const AdrBoxes&)>& showBoxes)
+AdrOutcome AddressFlow_Command(AdrState& state, int index, AdrBoxes& b, QString& jurisdiction,
+                               int cityCodeDigits, const std::function<void(const AdrBoxes&)>& showBoxes)
 {
     if (Db_WaitUnlocked(Master_Path(QStringLiteral("住所"), state.prefix + QStringLiteral("都道府県"))) == 0)
         return {};
@@ -96,9 +96,11 @@ AdrOutcome AddressFlow_Command(AdrState& state, int index, AdrBoxes& b, QString&
     }
     case 3:
         if (b[4].trimmed().isEmpty())
-            return checkFailed({QStringLiteral("都道府県名を入力して下さい！"), 4}, QStringLiteral("住所からコードを検索"));
+            return checkFailed({QStringLiteral("都道府県名を入力して下さい！"), 4},
+                               QStringLiteral("住所からコードを検索"));
         if (!b[6].trimmed().isEmpty() && b[5].trimmed().isEmpty())
-            return checkFailed({QStringLiteral("市区郡名を入力して下さい！"), 5}, QStringLiteral("住所からコードを検索"));
+            return checkFailed({QStringLiteral("市区郡名を入力して下さい！"), 5},
+                               QStringLiteral("住所からコードを検索"));
         if (!Code_FromAddress(state, b, jurisdiction, cityCodeDigits))
             return {};
         showBoxes(b);

@@ -1,7 +1,7 @@
 #pragma once
 // The address master's commands as flows over its state and the boxes: the jurisdictions of the code set,
-// a jurisdiction's database opened, and the four buttons (登録, 削除, コード->>住所, 住所->>コード) with their
-// checks and messages. Every message goes through the prompter; the screen applies the outcome.
+// a jurisdiction's database opened, and the four buttons (登録, 削除, コード->>住所, 住所->>コード) with
+// their checks and messages. Every message goes through the prompter; the screen applies the outcome.
 
 #include "masters/address_codes.h"
 
@@ -31,7 +31,7 @@ struct AdrOutcome {
 };
 // Button 0 登録, 1 削除, 2 コード->>住所, 3 住所->>コード over the boxes `b` and the jurisdiction shown;
 // `showBoxes` shows the boxes where the command has them shown (a deletion before its question).
-AdrOutcome AddressFlow_Command(AdrState& state, int index, AdrBoxes& b, QString& jurisdiction, int cityCodeDigits,
-                               const std::function<void(const AdrBoxes&)>& showBoxes);
+AdrOutcome AddressFlow_Command(AdrState& state, int index, AdrBoxes& b, QString& jurisdiction,
+                               int cityCodeDigits, const std::function<void(const AdrBoxes&)>& showBoxes);
 
 } // namespace lm::masters

@@ -28,7 +28,8 @@ protected:
     }
     AdrOutcome command(int index, AdrBoxes& b, QString& jurisdiction)
     {
-        return AddressFlow_Command(state, index, b, jurisdiction, 2, [this](const AdrBoxes& s) { shown << s; });
+        return AddressFlow_Command(state, index, b, jurisdiction, 2,
+                                   [this](const AdrBoxes& s) { shown << s; });
     }
     static AdrBoxes typed(std::initializer_list<const char*> texts)
     {
@@ -48,8 +49,9 @@ TEST_F(AddressFlow, TheJurisdictionsAreListedAndOneThatCannotBeOpenedIsSaid)
     ASSERT_TRUE(Address_ListJurisdictions(QString(), listed));
     EXPECT_TRUE(listed.contains(QStringLiteral("東京")));
     EXPECT_FALSE(Address_OpenJurisdiction(state, QStringLiteral("神戸")));
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("住所マスター|") +
-                                                  Address_JurisOpenMessage(JurisOpen::NotOffered, QStringLiteral("神戸"))});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("住所マスター|") +
+                          Address_JurisOpenMessage(JurisOpen::NotOffered, QStringLiteral("神戸"))});
 }
 
 TEST_F(AddressFlow, EachButtonsRefusalSendsTheFocusToItsBox)
@@ -103,7 +105,8 @@ TEST_F(AddressFlow, ALookupEitherWayShowsTheBoxesAndKeepsThemAsStored)
     EXPECT_EQ(command(2, b, jurisdiction), AdrOutcome{.focus = 4});
     EXPECT_EQ(prompter.last().text, QStringLiteral("コードに該当する住所は登録されていません！"));
     state.entryMode = 2;
-    EXPECT_EQ(command(2, b, jurisdiction), (AdrOutcome{.nextRow = true, .focus = 4})) << "a row entry goes on";
+    EXPECT_EQ(command(2, b, jurisdiction), (AdrOutcome{.nextRow = true, .focus = 4}))
+        << "a row entry goes on";
 }
 
 TEST_F(AddressFlow, ATownFoundForItsDeletionIsShownBeforeTheQuestionAndTheTownsAreReadAgain)
