@@ -61,14 +61,16 @@ TEST_F(BsMasterFlow, AMarkRowIsChangedOnlyAfterYesAndOverARowChangedMeanwhileWha
     EXPECT_FALSE(s.ChangeBusy);
 
     // The list still shows the row as first read: another workstation's name change refuses this one.
-    run(QStringLiteral("作業マスター.mdb"), QStringLiteral("UPDATE M作業８６ SET 指示名 = 'よそ' WHERE コード = ?"), {code});
+    run(QStringLiteral("作業マスター.mdb"),
+        QStringLiteral("UPDATE M作業８６ SET 指示名 = 'よそ' WHERE コード = ?"), {code});
     prompter.asked.clear();
     prompter.answer(AnsYes);
     EXPECT_EQ(BsMstFlow_ChangeMarkWork(s, path(), code, QStringLiteral("こちら"), 2500), BsMarkOutcome{});
     EXPECT_EQ(prompter.last().title, title);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("コード [") + code.trimmed() +
-                                        QStringLiteral("]は他の端末で変更されています｡\r\n"
-                                                       "保存されている内容を確認してから登録し直して下さい｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("コード [") + code.trimmed() +
+                  QStringLiteral("]は他の端末で変更されています｡\r\n"
+                                 "保存されている内容を確認してから登録し直して下さい｡"));
     EXPECT_EQ(stored(), QStringLiteral("よそ/2500"));
 }
 
@@ -88,8 +90,9 @@ TEST_F(BsMasterFlow, RowsThatCannotBeReadStopTheWorkAndATableInUseIsNamed)
     EXPECT_FALSE(BsMst_LoadFailed(read, s.mode));
     EXPECT_TRUE(prompter.asked.isEmpty());
     BsMst_TellInUse(QStringLiteral("M作業１３"), s.mode);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("他の処理で[M作業１３]が使用されているためｵｰﾌﾟﾝできませんでした｡\r\n"
-                                                   "分類ﾘｽﾄから削除します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("他の処理で[M作業１３]が使用されているためｵｰﾌﾟﾝできませんでした｡\r\n"
+                             "分類ﾘｽﾄから削除します｡"));
     EXPECT_EQ(BsMst_ListedRow(s, QStringLiteral(" ") + code + QStringLiteral(" ")), &s.rows[0]);
     EXPECT_EQ(BsMst_ListedRow(s, QStringLiteral("ない")), nullptr);
 }
