@@ -1,6 +1,6 @@
 // The older-family follow-up screens' checks as plain functions, with no screen: a service-feature
-// follow-up refused without its サクレム車検, the previous mileage notice once loaded, and a save refused while
-// the plate names a vehicle other than the one loaded.
+// follow-up refused without its サクレム車検, the previous mileage notice once loaded, and a save refused
+// while the plate names a vehicle other than the one loaded.
 
 #include "service_fixture.h"
 
@@ -33,7 +33,8 @@ TEST_F(VintraFollowChecks, AServiceFeatureFollowUpNeedsItsInspection)
         prompter.asked.clear();
         EXPECT_EQ(Vintra_FollowUpAllowed(c.family, c.flags), c.allowed);
         EXPECT_EQ(prompter.titledTexts(),
-                  c.allowed ? QStringList{} : QStringList{QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|サクレム車検が行われていません｡")});
+                  c.allowed ? QStringList{}
+                            : QStringList{QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|サクレム車検が行われていません｡")});
     }
     prompter.asked.clear();
     Vintra_TellPreviousMileage();
@@ -51,9 +52,11 @@ TEST_F(VintraFollowChecks, ASaveNeedsTheVehicleThePlateNames)
     } cases[] = {
         {true, false, true, QString()},
         {true, true, false,
-         QStringLiteral("登録番号が変更されています｡\r\n総走行距離の欄で車両を読み込んでから保存して下さい｡")},
+         QStringLiteral(
+             "登録番号が変更されています｡\r\n総走行距離の欄で車両を読み込んでから保存して下さい｡")},
         {false, false, false,
-         QStringLiteral("車両が読み込まれていません｡\r\n登録番号を入力して総走行距離の欄で車両を読み込んで下さい｡")},
+         QStringLiteral(
+             "車両が読み込まれていません｡\r\n登録番号を入力して総走行距離の欄で車両を読み込んで下さい｡")},
     };
     for (const auto& c : cases) {
         prompter.asked.clear();
