@@ -16,7 +16,7 @@ namespace
 const QString kNcEndLine = QStringLiteral("処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。");
 const QString kNcIniTitle = QStringLiteral("車名変換INIﾌｧｲﾙ更新");
 
-NcOutcome storeFailed(const DbError& e)
+NcOutcome conversionStoreFailed(const DbError& e)
 {
     e.raise();
     DbError_Report(QString());
@@ -66,7 +66,7 @@ NcOutcome NameCorrect_Load(NameCorrectScreen& s, int kind)
     try {
         loaded = NameConv_Load(kind);
     } catch (const DbError& e) {
-        return storeFailed(e);
+        return conversionStoreFailed(e);
     }
     // An empty table leaves the list as it was.
     if (!loaded.rows.isEmpty() || kind == NcEJibai) {
@@ -102,7 +102,7 @@ NcOutcome NameCorrectFlow_Register(NameCorrectScreen& s, const QString& kindCapt
         if (!NameConv_Save(s.ShownKind, s.loadedRows, s.ConvRows))
             return {};
     } catch (const DbError& e) {
-        return storeFailed(e);
+        return conversionStoreFailed(e);
     }
     s.loadedRows = s.ConvRows;
     Msg_Info(kindCaption + QStringLiteral("の自動変換用ﾃﾞｰﾀﾍﾞｰｽを書き換えました。") + vb::kCrLf + kNcEndLine,

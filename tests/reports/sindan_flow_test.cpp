@@ -50,9 +50,14 @@ protected:
     }
     int pdfCount() const
     {
-        return int(QDir(settings::paths().DataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}).size());
+        return int(QDir(settings::paths().DataDir + QStringLiteral("/PDF"))
+                       .entryList({QStringLiteral("*.pdf")})
+                       .size());
     }
-    bool printedMark() { return (uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1) & print::prog1::DiagPrinted) != 0; }
+    bool printedMark()
+    {
+        return (uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1) & print::prog1::DiagPrinted) != 0;
+    }
     SindanJob job;
     SindanInputs in;
 };
@@ -63,11 +68,13 @@ TEST_F(SindanFlow, ALayoutNameThatCannotBeAFileAndAMissingLayoutAreSaid)
     EXPECT_TRUE(Sindan_LayoutLoaded(QStringLiteral("愛車診断")));
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_FALSE(Sindan_LayoutNameSafe(QStringLiteral("../x")));
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("愛車診断書印字|整備POS名[../x]はファイル名に使えません｡")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("愛車診断書印字|整備POS名[../x]はファイル名に使えません｡")});
     prompter.asked.clear();
     EXPECT_FALSE(Sindan_LayoutLoaded(QStringLiteral("無い診断")));
     EXPECT_EQ(prompter.titledTexts(),
-              QStringList{QStringLiteral("愛車診断書印字|ﾌｧｲﾙ[無い診断.txt]が見つかりません｡\r\n作業を中断します｡")});
+              QStringList{
+                  QStringLiteral("愛車診断書印字|ﾌｧｲﾙ[無い診断.txt]が見つかりません｡\r\n作業を中断します｡")});
 }
 
 TEST_F(SindanFlow, AValueBeyondItsRangeIsSaidInTheWordsOfItsBox)
@@ -78,10 +85,16 @@ TEST_F(SindanFlow, AValueBeyondItsRangeIsSaidInTheWordsOfItsBox)
         double limit;
         QString text;
     } cases[] = {
-        {25, false, 20, QStringLiteral("20を超える値を入力する事は出来ません。\nパッドを正しく入力して下さい。")},
-        {-1, false, 0, QStringLiteral("0を下回る値を入力する事は出来ません。\nパッドを正しく入力して下さい。")},
-        {25, true, 20, QStringLiteral("総走行距離は20kmです。\nこれを超える値を入力する事は出来ません。\nパッドを正しく入力して下さい。")},
-        {-1, true, 0, QStringLiteral("年間平均走行距離に0を下回る値を入力する事は出来ません。\nパッドを正しく入力して下さい。")},
+        {25, false, 20,
+         QStringLiteral("20を超える値を入力する事は出来ません。\nパッドを正しく入力して下さい。")},
+        {-1, false, 0,
+         QStringLiteral("0を下回る値を入力する事は出来ません。\nパッドを正しく入力して下さい。")},
+        {25, true, 20,
+         QStringLiteral("総走行距離は20kmです。\nこれを超える値を入力する事は出来ません。\nパッドを正しく入力"
+                        "して下さい。")},
+        {-1, true, 0,
+         QStringLiteral(
+             "年間平均走行距離に0を下回る値を入力する事は出来ません。\nパッドを正しく入力して下さい。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

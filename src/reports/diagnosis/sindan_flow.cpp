@@ -20,7 +20,8 @@ bool Sindan_LayoutNameSafe(const QString& layout)
 {
     if (MasterName_IsSafe(layout))
         return true;
-    Msg_Critical(QStringLiteral("整備POS名[") + layout + QStringLiteral("]はファイル名に使えません｡"), kSindanPrintTitle);
+    Msg_Critical(QStringLiteral("整備POS名[") + layout + QStringLiteral("]はファイル名に使えません｡"),
+                 kSindanPrintTitle);
     return false;
 }
 
@@ -30,7 +31,8 @@ bool Sindan_LayoutLoaded(const QString& layout)
         print::Layout_Load(layout, false);
         return true;
     } catch (const print::LayoutError&) {
-        Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + layout + QStringLiteral(".txt]が見つかりません｡\r\n作業を中断します｡"),
+        Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + layout +
+                         QStringLiteral(".txt]が見つかりません｡\r\n作業を中断します｡"),
                      kSindanPrintTitle);
         return false;
     }
@@ -63,10 +65,12 @@ double Sindan_RangeRefused(double typed, double min, double max, const QString& 
     return limit;
 }
 
-SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in, const std::function<SindanSheet()>& sheetOf)
+SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in,
+                                const std::function<SindanSheet()>& sheetOf)
 {
     if (Msg_Exclamation(
-            QStringLiteral("愛車診断書を印字します。\r\nプリンターに用紙をセットして印字可能状態にして下さい。"),
+            QStringLiteral(
+                "愛車診断書を印字します。\r\nプリンターに用紙をセットして印字可能状態にして下さい。"),
             QStringLiteral("愛車診断書印字確認"), 1) == AnsCancel)
         return SindanPrintEnd::Stay;
     const DbResult saved = Sindan_Save(job, in);

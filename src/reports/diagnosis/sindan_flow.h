@@ -25,7 +25,8 @@ double Sindan_RangeRefused(double typed, double min, double max, const QString& 
 enum class SindanPrintEnd { Stay, Close };
 // The sheet on paper: the question, the values stored (a lock keeps the screen, another failure closes
 // it), the sheet `sheetOf` on the printer, and its printed mark (a failure said). No printer closes too.
-SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in, const std::function<SindanSheet()>& sheetOf);
+SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in,
+                                const std::function<SindanSheet()>& sheetOf);
 // The sheet on the preview the caller made the print target; no printer closes the screen.
 SindanPrintEnd SindanFlow_Preview(const SindanSheet& sheet);
 
