@@ -1,7 +1,9 @@
 #include "mail/mail_ini_register.h"
 
 #include "base/config_paths.h"
+#include "base/messages.h"
 #include "base/text_helpers.h"
+#include "mail/web_package.h"
 #include "settings/ini_reader.h"
 #include "settings/mail_settings.h"
 #include "settings/paths.h"
@@ -126,6 +128,38 @@ MailIniResult MailIni_Register(int formMode, const MailIniValues& v, ini::Baseli
         return MailIniResult::Refused;
     settings::MailIni_Read();
     return MailIniResult::Ok;
+}
+
+MailIniOutcome MailIniFlow_Register(int formMode, const MailIniValues& v, ini::Baseline* opened,
+                                    const QString& title)
+{
+    switch (MailIni_Register(formMode, v, opened, title)) {
+    case MailIniResult::Refused:
+        return {};
+    case MailIniResult::KeychainFailed:
+        Msg_Exclamation(QStringLiteral("ﾊﾟｽﾜｰﾄﾞをこのｺﾝﾋﾟｭｰﾀｰのｷｰﾁｪｰﾝに保存できません｡\n"
+                                       "メール環境は登録されていません｡"),
+                        title);
+        return {};
+    case MailIniResult::WriteFailed:
+        Msg_Exclamation(settings::mailinit::kFileName + QStringLiteral(" に書き込めません｡\n"
+                                                                       "メール環境は登録されていません｡"),
+                        title);
+        return {};
+    case MailIniResult::Ok:
+        break;
+    }
+    if (formMode == 1 && v.use == QLatin1String("1")) {
+        QList<CarNameRow> names;
+        QString error;
+        if (!CarNames_Read(names, &error) ||
+            !WebPackage_Build(settings::paths().DataDir, v.address, names, &error))
+            Msg_Exclamation(QStringLiteral("Web予約フォームを作成できませんでした｡\n"
+                                           "以前のフォームをそのまま使います｡\n") +
+                                error,
+                            title);
+    }
+    return {.saved = true, .close = true};
 }
 
 } // namespace lm::mail

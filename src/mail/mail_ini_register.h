@@ -63,4 +63,16 @@ enum class MailIniResult {
 MailIniResult MailIni_Register(int formMode, const MailIniValues& v, ini::Baseline* opened = nullptr,
                                const QString& title = QStringLiteral("メール環境"));
 
+// What the screen does after its 登録: the entries kept as stored (closing asks nothing), the screen
+// closed; neither when the registration was refused or failed (told under the title).
+struct MailIniOutcome {
+    bool saved = false;
+    bool close = false;
+    bool operator==(const MailIniOutcome&) const = default;
+};
+// 登録 as one flow: the registration, a keychain or file failure told, and in the reservation mode with
+// the use box ticked the web reservation package rebuilt (a failure told; the former package stays).
+MailIniOutcome MailIniFlow_Register(int formMode, const MailIniValues& v, ini::Baseline* opened,
+                                    const QString& title);
+
 } // namespace lm::mail

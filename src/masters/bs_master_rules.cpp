@@ -1,5 +1,9 @@
 #include "masters/bs_master_rules.h"
 
+#include "base/messages.h"
+#include "platform/env/prompter.h"
+#include "store/db_wait.h"
+
 #include "store/item_master_rows.h"
 #include "store/row_edit.h"
 
@@ -354,6 +358,53 @@ BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, c
     default:
         return {BsWrite::Failed, out.message};
     }
+}
+
+bool BsMst_LoadFailed(const MasterRows& loaded, const BsMode& mode)
+{
+    if (loaded.ok || loaded.inUse)
+        return false;
+    Msg_Exclamation(loaded.error + vb::kCrLf + QStringLiteral("作業を中断します｡"),
+                    mode.caption + QStringLiteral("(CSComboBox1_Click)"));
+    return true;
+}
+
+void BsMst_TellInUse(const QString& table, const BsMode& mode)
+{
+    Msg_Exclamation(QStringLiteral("他の処理で[") + table + QStringLiteral("]が使用されているため") +
+                        QStringLiteral("ｵｰﾌﾟﾝできませんでした｡") + vb::kCrLf +
+                        QStringLiteral("分類ﾘｽﾄから削除します｡"),
+                    mode.caption + QStringLiteral("(CSComboBox1_Click)"));
+}
+
+const MasterRow* BsMst_ListedRow(const BsScreen& s, const QString& code)
+{
+    for (const MasterRow& r : s.rows)
+        if (!r.code.isNull() && r.code.trimmed() == code.trimmed())
+            return &r;
+    return nullptr;
+}
+
+BsMarkOutcome BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const QString& code,
+                                       const QString& name, qint64 price)
+{
+    const QString title = QStringLiteral("目視記号による作業指示の変更");
+    if (Db_WaitUnlocked(path) == 0)
+        return {};
+    if (Msg_Question(QStringLiteral("このデータを変更しますか？"), title) != AnsYes)
+        return {.select = true};
+    const MasterRow* listed = BsMst_ListedRow(s, code);
+    const BsWriteOutcome out = BsMst_ChangeMarkWork(
+        path, s.CurTable, code, name, price, listed ? std::optional<MasterRow>(*listed) : std::nullopt);
+    if (out.result == BsWrite::Failed)
+        Msg_Exclamation(out.error, title);
+    if (out.result == BsWrite::Changed) {
+        // What was typed stays in the fields.
+        Msg_Exclamation(out.error, title);
+        return {};
+    }
+    s.AddBusy = s.ChangeBusy = s.DeleteBusy = false;
+    return {.reread = true, .select = true};
 }
 
 } // namespace lm::masters

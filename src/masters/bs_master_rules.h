@@ -100,4 +100,37 @@ BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, c
                                     const QString& name, qint64 price,
                                     const std::optional<MasterRow>& listed = std::nullopt);
 
+// The screen's whole state: its settings and mode, the category table shown with its rows and order, the
+// commands in progress, and the mark row's name and price as shown.
+struct BsScreen {
+    BsSettings set;
+    BsMode mode;
+    QVector<MasterRow> rows;
+    QString CurTable;
+    QString SortField;
+    int ShownListIndex = -1;
+    bool FirstActivate = true;
+    bool AddBusy = false, ChangeBusy = false, DeleteBusy = false;
+    QString keptName;
+    double keptPrice = 0;
+};
+
+// Rows that could not be read for a reason other than a table in use: said (the work stops), true.
+bool BsMst_LoadFailed(const MasterRows& loaded, const BsMode& mode);
+// The category table held by another process: said (it leaves the category list).
+void BsMst_TellInUse(const QString& table, const BsMode& mode);
+// The list row of a code, as read from the table; none when the list does not hold it.
+const MasterRow* BsMst_ListedRow(const BsScreen& s, const QString& code);
+
+// The change of a visual-mark row's name and price after its question, over the row as the list read it.
+// reread: the rows are to be shown again; select: the code's row made current (neither while the database
+// is held, nor over a row changed meanwhile: what was typed stays).
+struct BsMarkOutcome {
+    bool reread = false;
+    bool select = false;
+    bool operator==(const BsMarkOutcome&) const = default;
+};
+BsMarkOutcome BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const QString& code,
+                                       const QString& name, qint64 price);
+
 } // namespace lm::masters

@@ -1,6 +1,7 @@
 #include "masters/term_apply.h"
 
 #include "base/config_paths.h"
+#include "base/messages.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
 #include "platform/ini/ini_file.h"

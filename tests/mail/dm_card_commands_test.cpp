@@ -70,7 +70,7 @@ TEST_F(DmCardCommands, MessageSidePreviewedThenPrintedMarksThePartsOnlyOnPaper)
     const QString a = later(QStringLiteral("1234"));
     DMPrtForm* f = search(0);
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->DmRows.size(), 1);
+    ASSERT_EQ(f->dm.DmRows.size(), 1);
     ASSERT_TRUE(f->SSCommand1[3]->isEnabled());
     ASSERT_TRUE(f->SSCommand1[4]->isEnabled()) << "the layout's picture is there";
 
@@ -121,7 +121,7 @@ TEST_F(DmCardCommands, PostcardsPrintedWhileTheServiceDataIsHeldWaitThenNameWhat
     const QString a = later(QStringLiteral("1234")), b = later(QStringLiteral("5678"));
     DMPrtForm* f = search(0);
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->DmRows.size(), 2);
+    ASSERT_EQ(f->dm.DmRows.size(), 2);
     const QString file = dbFile(dbname::Service);
     std::unique_ptr<WriteLock> writing;
     std::unique_ptr<dao::LockFileEntry> entry;
@@ -193,7 +193,7 @@ TEST_F(DmCardCommands, LabelPanelStartsAtTheChosenLabel)
     click(f->SSCommand1[7]);
     ASSERT_TRUE(f->Picture1->isVisible());
     click(f->SSRibbon1[5]);
-    EXPECT_EQ(f->DmLabelStart, 5);
+    EXPECT_EQ(f->dm.DmLabelStart, 5);
 
     // Cancelled at the question: the panel closes, the commands come back, nothing prints.
     prompter.answer(AnsCancel);
@@ -233,7 +233,7 @@ TEST_F(DmCardCommands, AnAddressThatDoesNotFitIsNamedBeforeThePrint)
     laterVehicle(QStringLiteral("3333"), 0);
     DMPrtForm* f = search(0);
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->DmRows.size(), 3);
+    ASSERT_EQ(f->dm.DmRows.size(), 3);
     struct Case {
         bool labels;
         QString paper;

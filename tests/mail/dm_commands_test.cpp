@@ -85,7 +85,7 @@ TEST_F(DmCommandsTest, TheListPrintsToAPdfAfterItsQuestion)
     vehicle(QStringLiteral("5678"), QString());
     DMPrtForm* f = search(1);
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->DmRows.size(), 2);
+    ASSERT_EQ(f->dm.DmRows.size(), 2);
     ASSERT_TRUE(f->SSCommand1[0]->isEnabled());
 
     prompter.answer(AnsCancel);
@@ -101,7 +101,7 @@ TEST_F(DmCommandsTest, TheListPrintsToAPdfAfterItsQuestion)
     EXPECT_EQ(prompter.last().text, QStringLiteral("印刷を中止しました｡何も印刷していません｡"));
 
     // The second vehicle is unmarked: only the first is listed.
-    f->DmRows[1].out = 0;
+    f->dm.DmRows[1].out = 0;
     f->SSCommand1[0]->click();
     settle();
     ASSERT_EQ(pdfs().size(), 1);
@@ -120,7 +120,7 @@ TEST_F(DmCommandsTest, TheListPrintsToAPdfAfterItsQuestion)
     // No results: the command asks nothing and goes back to the first month.
     f->LvChoice1[0]->setListIndex(3);
     settle();
-    ASSERT_TRUE(f->DmRows.isEmpty());
+    ASSERT_TRUE(f->dm.DmRows.isEmpty());
     const qsizetype asked = prompter.asked.size();
     f->SSCommand1[0]->click();
     settle();
@@ -136,7 +136,7 @@ TEST_F(DmCommandsTest, MailsGoToAddressedCustomersAndMarkTheirPartsOnceSent)
     const QString c = vehicle(QStringLiteral("9012"), QStringLiteral("c@example.jp"));
     DMPrtForm* f = search(0);
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->DmRows.size(), 3);
+    ASSERT_EQ(f->dm.DmRows.size(), 3);
     ASSERT_TRUE(f->SSCommand1[5]->isVisibleTo(f)) << "DMEM使用 not 0: the send button";
     f->SSCommand1[5]->click();
     settle();
@@ -205,19 +205,19 @@ TEST_F(DmLabelPanelTest, ThePanelChoosesTheFirstLabelAndEscClosesItBeforeTheScre
     vehicle(QStringLiteral("1234"), QString());
     DMPrtForm* f = search(1);
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->DmRows.size(), 1);
+    ASSERT_EQ(f->dm.DmRows.size(), 1);
     f->SSCommand1[7]->click();
     settle();
     ASSERT_TRUE(f->Picture1->isVisible());
-    EXPECT_TRUE(f->DmLabelMode);
-    EXPECT_EQ(f->DmLabelStart, 1);
+    EXPECT_TRUE(f->dm.DmLabelMode);
+    EXPECT_EQ(f->dm.DmLabelStart, 1);
     for (int i : {0, 1, 2, 3, 4, 5, 7})
         EXPECT_FALSE(f->SSCommand1[size_t(i)]->isEnabled()) << i;
     EXPECT_TRUE(f->SSCommand1[6]->isEnabled());
     EXPECT_TRUE(f->SSRibbon1[1]->styleSheet().contains(QStringLiteral("255, 224, 192")));
 
     f->SSRibbon1[5]->click();
-    EXPECT_EQ(f->DmLabelStart, 5);
+    EXPECT_EQ(f->dm.DmLabelStart, 5);
     EXPECT_TRUE(f->SSRibbon1[5]->styleSheet().contains(QStringLiteral("255, 224, 192")));
     EXPECT_TRUE(f->SSRibbon1[1]->styleSheet().contains(QStringLiteral("white")));
 
@@ -227,10 +227,10 @@ TEST_F(DmLabelPanelTest, ThePanelChoosesTheFirstLabelAndEscClosesItBeforeTheScre
     EXPECT_TRUE(f->isVisible()) << "and not the screen";
     for (int i : {0, 6, 7})
         EXPECT_TRUE(f->SSCommand1[size_t(i)]->isEnabled()) << i;
-    EXPECT_TRUE(f->DmLabelMode) << "until another output command";
+    EXPECT_TRUE(f->dm.DmLabelMode) << "until another output command";
     f->SSCommand1[0]->click(); // another output command
     settle();
-    EXPECT_FALSE(f->DmLabelMode);
+    EXPECT_FALSE(f->dm.DmLabelMode);
 
     QTest::keyClick(f, Qt::Key_Escape);
     settle();

@@ -104,7 +104,7 @@ TEST_F(DmPrtFormTest, OpensOnLaterMaintenanceAndTheKindSwitchChangesTheLayout)
     EXPECT_EQ(f->LvChoice1[2]->Value(), QStringLiteral("2")) << "整備点検者 without the older family";
     EXPECT_TRUE(f->LvChoice1[2]->isEnabled());
     ASSERT_GT(partRows(), 0);
-    EXPECT_EQ(f->DmParts.size(), partRows());
+    EXPECT_EQ(f->dm.DmParts.size(), partRows());
     EXPECT_EQ(f->grids->partsView()->model()->rowCount(), partRows());
     EXPECT_EQ(cellText(f->grids->partsView(), 0, 0), QStringLiteral("☑"));
     EXPECT_EQ(f->SSFrame1[1]->title(), QStringLiteral("作業予定"));
@@ -163,24 +163,24 @@ TEST_F(DmPrtFormTest, MonthsSearchAndTheListsFollowTheMarkClicks)
     EXPECT_EQ(cars->currentIndex().column(), 1);
 
     clickCell(cars, 1, 0);
-    EXPECT_EQ(f->DmRows[1].out, 0) << "a click on the mark unmarks";
+    EXPECT_EQ(f->dm.DmRows[1].out, 0) << "a click on the mark unmarks";
     EXPECT_EQ(cellText(cars, 1, 0), QStringLiteral("☐"));
     EXPECT_EQ(cars->currentIndex(), cars->model()->index(1, 1)) << "the current cell goes back to column 1";
     EXPECT_EQ(cars->selectionModel()->selectedIndexes(), QModelIndexList{cars->model()->index(1, 1)})
         << "the selection shows the current cell";
     clickCell(cars, 1, 0);
-    EXPECT_EQ(f->DmRows[1].out, 1) << "a second click on the current row's mark marks again";
+    EXPECT_EQ(f->dm.DmRows[1].out, 1) << "a second click on the current row's mark marks again";
     clickCell(cars, 0, 2);
-    EXPECT_EQ(f->DmRows[0].out, 1) << "another column only moves";
+    EXPECT_EQ(f->dm.DmRows[0].out, 1) << "another column only moves";
 
     clickCell(parts, 0, 0);
-    EXPECT_EQ(f->DmParts[0].selected, 0);
-    EXPECT_EQ(f->DmPartsOut[0].selected, 0) << "the outputs follow the part's mark";
+    EXPECT_EQ(f->dm.DmParts[0].selected, 0);
+    EXPECT_EQ(f->dm.DmPartsOut[0].selected, 0) << "the outputs follow the part's mark";
     EXPECT_EQ(cellText(parts, 0, 2), QString()) << "an unmarked part has no schedule";
     EXPECT_EQ(parts->currentIndex().column(), 1);
 
     // No part left marked: no query can find a vehicle.
-    for (int r = 1; r < f->DmParts.size(); ++r)
+    for (int r = 1; r < f->dm.DmParts.size(); ++r)
         clickCell(parts, r, 0);
     f->LvChoice1[1]->setListIndex(1);
     settle();
@@ -308,7 +308,7 @@ TEST_F(DmPrtFormTest, AnEmptyPartTableOpensWithoutMessagesOrTexts)
     DMPrtForm* f = openForm();
     ASSERT_TRUE(f);
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
-    EXPECT_TRUE(f->DmParts.isEmpty());
+    EXPECT_TRUE(f->dm.DmParts.isEmpty());
     EXPECT_EQ(f->imText1[0]->text(), QString());
     EXPECT_EQ(f->imText1Body->toPlainText(), QString());
     f->SSCommand1[6]->click();
@@ -339,11 +339,11 @@ TEST_F(DmPrtFormTest, APartDeletedOnTheMastersLeavesEveryOtherPartOnItsOwnSchedu
          {fourth});
     DMPrtForm* f = openForm();
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->DmParts.size(), 23) << "no slot 2; code 30 holds no schedule";
-    EXPECT_EQ(f->DmParts[1].slot, 3);
-    EXPECT_EQ(f->DmParts[1].name, third);
-    EXPECT_EQ(f->DmParts[2].name, fourth) << "in code order";
-    EXPECT_EQ(f->DmParts.last().slot, 24) << "the last part is searched too";
+    ASSERT_EQ(f->dm.DmParts.size(), 23) << "no slot 2; code 30 holds no schedule";
+    EXPECT_EQ(f->dm.DmParts[1].slot, 3);
+    EXPECT_EQ(f->dm.DmParts[1].name, third);
+    EXPECT_EQ(f->dm.DmParts[2].name, fourth) << "in code order";
+    EXPECT_EQ(f->dm.DmParts.last().slot, 24) << "the last part is searched too";
     months(f, QDate(2024, 6, 1), QDate(2024, 6, 1));
     QTableView* parts = f->grids->partsView();
     EXPECT_EQ(cellText(parts, 1, 1), third);
@@ -371,7 +371,7 @@ TEST_F(DmPrtFormTest, TheOlderFamilySearchesAndRecordsInItsOwnTable)
          {id, QDateTime(QDate(2024, 6, 12), QTime(0, 0))});
     DMPrtForm* f = openForm();
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->DmParts.size(), 24) << "the custom interval table's rows";
+    ASSERT_EQ(f->dm.DmParts.size(), 24) << "the custom interval table's rows";
     months(f, QDate(2024, 6, 1), QDate(2024, 6, 1));
     QTableView* cars = f->grids->vehicles();
     ASSERT_EQ(cars->model()->rowCount(), 1) << f->Label1->text().toStdString();
@@ -380,7 +380,7 @@ TEST_F(DmPrtFormTest, TheOlderFamilySearchesAndRecordsInItsOwnTable)
     EXPECT_EQ(cellText(f->grids->partsView(), 1, 2), QStringLiteral("2024年 06月"));
     EXPECT_EQ(cellText(f->grids->partsView(), 0, 2), QStringLiteral("該当せず"));
 
-    ASSERT_TRUE(mail::DmIssue_RecordWaiting(f->DmPlan, disp, f->DmParts, 0, 2));
+    ASSERT_TRUE(mail::DmIssue_RecordWaiting(f->dm.DmPlan, disp, f->dm.DmParts, 0, 2));
     const auto issued = [&](int slot) {
         return cell(dbname::OlderFamily, QStringLiteral("F後日整備"),
                     QStringLiteral("SELECT \"予備値%1\" FROM %T WHERE \"車両ID\" = ?")

@@ -2,6 +2,7 @@
 // typed field values saved with the offer to the sister rows, the add check and the renumbering button;
 // the name-conversion screen's lists, save and e-JIBAI file.
 #include "car_model_fixture.h"
+#include "name_conversion_fixture.h"
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
@@ -277,8 +278,6 @@ TEST_F(CarMstFormTest, TheNoDesignationListOffersTheRenumbering)
     EXPECT_TRUE(form->SSCommand4->isHidden());
 }
 
-// ---- name conversion -------------------------------------------------------------------------------------
-
 class CarMstLeaveTest : public CarMstFormTest, public ::testing::WithParamInterface<LeaveCase>
 {
 };
@@ -336,28 +335,15 @@ TEST_F(CarMstFormTest, AValueTypedOverAModelLeftForAnotherAsksNothing)
     EXPECT_FALSE(form->isVisible());
 }
 
-class NameCorrectFormTest : public CarModelTest
+// ---- name conversion -------------------------------------------------------------------------------------
+
+class NameCorrectFormTest : public NameConversionTest
 {
 protected:
-    void SetUp() override
-    {
-        CarModelTest::SetUp();
-        settings::paths().DataDir = path(QStringLiteral("data"));
-        QDir().mkpath(settings::paths().DataDir);
-        settings::prtIni().reset();
-        auto conv = dao::Database::open(dbDir + QStringLiteral("/各種変換.mdb"));
-        for (const auto& [source, converted] :
-             {std::pair{"TOYOTA", "トヨタ"}, {"LUMESTA", "ルメスタ"}, {" SPACE ", "空白"}})
-            conv->execute(QStringLiteral("INSERT INTO 車名 (名称2, 名称1) VALUES (?, ?)"),
-                          {QString::fromUtf8(source), QString::fromUtf8(converted)});
-        conv->close();
-    }
     void TearDown() override
     {
         form.reset();
-        settings::prtIni().reset();
-        settings::paths().DataDir.clear();
-        CarModelTest::TearDown();
+        NameConversionTest::TearDown();
     }
     void open(bool eJibai)
     {
@@ -365,19 +351,6 @@ protected:
         form = std::make_unique<NameCorrectForm>();
         form->Form_Load();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownKind() == 0; }, 5000));
-    }
-    QString converted(const char* source)
-    {
-        auto conv = dao::Database::open(dbDir + QStringLiteral("/各種変換.mdb"), true);
-        QString out;
-        {
-            auto rs = conv->openQuery(QStringLiteral("SELECT 名称1 FROM 車名 WHERE 名称2 = ?"),
-                                      {QString::fromUtf8(source)});
-            if (!rs.eof())
-                out = rs.value(0).toString();
-        }
-        conv->close();
-        return out;
     }
     std::unique_ptr<NameCorrectForm> form;
 };
@@ -481,11 +454,7 @@ TEST_F(NameCorrectFormTest, TheEJibaiFileIsWrittenInPriorityOrderKeepingOldKeys)
 // Another workstation corrects names while this screen shows the list.
 TEST_F(NameCorrectFormTest, ARegisterWritesOnlyTheEditedNamesAndIsRefusedOverOnesChangedElsewhere)
 {
-    const auto other = [&](const char* sql) {
-        auto conv = dao::Database::open(dbDir + QStringLiteral("/各種変換.mdb"));
-        conv->execute(QString::fromUtf8(sql));
-        conv->close();
-    };
+    const auto other = [&](const char* sql) { convExec(sql); };
     open(false);
     other("UPDATE 車名 SET 名称1 = 'よそのルメスタ' WHERE 名称2 = 'LUMESTA'");
     form->TDBGrid1->item(0, 1)->setText(QStringLiteral("トヨタ自動車"));

@@ -199,7 +199,7 @@ TEST_F(MonthAndSchedule, TheDayPrintsAndPreviews)
     EXPECT_EQ(schedule->preview->shownPages().size(), 1);
     EXPECT_TRUE(schedule->preview->isVisible());
     schedule->Preview_PrevBtnClick(1); // one page only: nothing
-    EXPECT_EQ(schedule->PageNo, 1);
+    EXPECT_EQ(schedule->sched.PageNo, 1);
     schedule->Preview_PrevBtnClick(2);
     EXPECT_FALSE(schedule->preview->isVisible());
     // On paper: the confirmation, one PDF, and the schedule closes.

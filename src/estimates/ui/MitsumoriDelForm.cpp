@@ -1,7 +1,6 @@
 #include "estimates/ui/MitsumoriDelForm.h"
 
 #include "base/era_dates.h"
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
@@ -11,13 +10,9 @@
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
-#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/mitsumori_settings.h"
 #include "store/db_error.h"
-#include "store/db_wait.h"
-#include "store/estimate_tables.h"
-#include "store/master_paths.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,8 +33,6 @@ namespace lm::estimates
 
 namespace
 {
-
-const QString Title = QStringLiteral("発行済み見積書の削除");
 
 const QString NumberHelp =
     QStringLiteral("削除する見積書の見積Ｎｏの範囲を指定します。 　   "
@@ -120,7 +113,7 @@ void MitsumoriDelForm::build()
     for (int i = 0; i < 2; ++i) {
         SSOption1[size_t(i)]->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
         oh->addWidget(SSOption1[size_t(i)]);
-        connect(SSOption1[size_t(i)], &QRadioButton::clicked, this, [this, i] { MatchOption = i; });
+        connect(SSOption1[size_t(i)], &QRadioButton::clicked, this, [this, i] { del.MatchOption = i; });
         keys_->watch(SSOption1[size_t(i)], [this] { SSCommand1[0]->setFocus(); });
     }
     g->addWidget(options, 5, 0, 1, 5);
@@ -183,7 +176,7 @@ void MitsumoriDelForm::build()
     keys_->watch(imText1[6], [this] { Combo1->setFocus(); });
     keys_->watch(imDate1[0], [this] { imDate1[1]->setFocus(); });
     keys_->watch(imDate1[1], [this] { imText1[2]->setFocus(); });
-    keys_->watch(Combo1, [this] { SSOption1[size_t(MatchOption)]->setFocus(); });
+    keys_->watch(Combo1, [this] { SSOption1[size_t(del.MatchOption)]->setFocus(); });
 }
 
 void MitsumoriDelForm::Form_Load()
@@ -202,24 +195,24 @@ void MitsumoriDelForm::Form_Activate()
     if (closed_)
         return;
     placeInArea(8);
-    if (!FirstActivate)
+    if (!del.FirstActivate)
         return;
-    FirstActivate = false;
+    del.FirstActivate = false;
     runState().WorkAbort = false;
     SSOption1[0]->setChecked(true);
-    MatchOption = 0;
+    del.MatchOption = 0;
     Picture3->hide();
     const settings::MitsumoriSettings& m = settings::mitsumoriIni();
     const int digits = std::max(m.EstimateDigits, 2);
     numberFormat_ = QString(digits - 1, m.EstimateFormat == 0 ? u'0' : u'#') + u'0';
-    SortClause = 1;
+    del.SortClause = 1;
     if (!search()) {
         closeScreen();
         return;
     }
     Combo1->clear();
     QStringList persons;
-    if (!DbError_Catch(Title, [&] { persons = EstPersons_Read(); })) {
+    if (!EstDel_ReadPersons(persons)) {
         closeScreen();
         return;
     }
@@ -246,16 +239,14 @@ EstDelConditions MitsumoriDelForm::conditions() const
 
 bool MitsumoriDelForm::search()
 {
-    QVector<EstDelRow> rows;
-    if (!DbError_Catch(Title, [&] { rows = EstDel_Search(conditions(), SortClause); }))
+    if (!EstDelFlow_Search(del, conditions()))
         return false;
-    show(rows);
+    show(del.rows);
     return true;
 }
 
 void MitsumoriDelForm::show(const QVector<EstDelRow>& rows)
 {
-    rows_ = rows;
     model_->removeRows(0, model_->rowCount());
     for (const EstDelRow& r : rows) {
         model_->appendRow(
@@ -286,30 +277,8 @@ void MitsumoriDelForm::SSCommand1_Click(int index)
 
 void MitsumoriDelForm::deleteListed()
 {
-    if (!search())
-        return;
-    if (rows_.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("設定された条件の見積書データは存在しません。") +
-                            QStringLiteral("\r\n") + QStringLiteral("削除条件設定後、再度実行してください。"),
-                        Title, 0);
+    if (EstDelFlow_Delete(del, conditions(), [this] { show(del.rows); }).focusStart)
         imText1[0]->setFocus();
-        return;
-    }
-    if (Db_WaitUnlocked(Master_Path(QString(), QStringLiteral("概算見積"))) == 0)
-        return;
-    int buttons = 256;
-    if (Msg_Question(QStringLiteral("設定された条件で見積書データを削除します。") + QStringLiteral("\r\n") +
-                         QStringLiteral("検索を実行すれば削除するデータが一覧に表示されます。") +
-                         QStringLiteral("\r\n") + QStringLiteral("削除されたデータは復旧できません。") +
-                         QStringLiteral("\r\n") + QStringLiteral("よろしいですか。"),
-                     Title, buttons) != AnsYes)
-        return;
-    QVector<int32_t> numbers;
-    for (const EstDelRow& r : rows_)
-        numbers << r.number;
-    EstDel_Delete(numbers);
-    // The list shows what is left.
-    search();
 }
 
 void MitsumoriDelForm::clear()
@@ -330,7 +299,7 @@ void MitsumoriDelForm::SSCommand3_Click(int index)
 
 void MitsumoriDelForm::TDBGrid1_HeadClick(int column)
 {
-    SortClause = column;
+    del.SortClause = column;
     search();
 }
 

@@ -3,7 +3,7 @@
 // customer, plate, person) joined by any or all, the list they select, and the deletion of every listed
 // estimate with its lines.
 
-#include "estimates/est_deletion.h"
+#include "estimates/est_del_screen.h"
 #include "lmstool/ui/screen.h"
 
 #include <array>
@@ -42,7 +42,7 @@ public:
     void OfficeCode_Select();
 
     bool closed() const { return closed_; }
-    const QVector<EstDelRow>& listed() const { return rows_; }
+    const QVector<EstDelRow>& listed() const { return del.rows; }
     // The conditions of the boxes.
     EstDelConditions conditions() const;
 
@@ -67,10 +67,7 @@ private:
     void clear();
     void closeScreen();
 
-    int MatchOption = 0;
-    int SortClause = 1; // the list's order: 発行年月日
-    bool FirstActivate = true;
-    QVector<EstDelRow> rows_;
+    EstDelScreen del; // the screen's state
     QStandardItemModel* model_ = nullptr;
     EnterKeys* keys_ = nullptr;
     QString numberFormat_;

@@ -1,6 +1,5 @@
 #include "estimates/ui/MitsumoriSetForm.h"
 
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
@@ -16,8 +15,6 @@
 #include "platform/vb/vb.h"
 #include "print/print_target.h"
 #include "store/db_error.h"
-#include "store/db_wait.h"
-#include "store/master_paths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,12 +38,6 @@ namespace lm::estimates
 namespace
 {
 
-const QString AddTitle = QStringLiteral("概算見積ﾏｽﾀｰ追加･変更");
-const QString DeleteTitle = QStringLiteral("概算見積ﾏｽﾀｰ削除");
-const QString PrintTitle = QStringLiteral("概算見積各種設定内容印字確認");
-const QString PaperDoc = QStringLiteral("概算見積設定内容");
-constexpr int kSetPaperIndex = 18;
-
 const std::array<const char16_t*, kMasterKinds> kKindNames{u"基本料金", u"諸費用", u"その他の整備", u"値引き",
                                                            u"担当者"};
 
@@ -65,11 +56,6 @@ std::array<QString, 5> columnHeads(int kind)
         return {QStringLiteral("非課税"), QStringLiteral("項目名"), QStringLiteral("金額"), QString(),
                 QString()};
     }
-}
-
-QString masterPath()
-{
-    return Master_Path(QString(), QStringLiteral("概算見積"));
 }
 
 QPushButton* setCommandButton(QWidget* parent, const QString& name, const QString& caption,
@@ -137,7 +123,7 @@ void MitsumoriSetForm::build()
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
     // Enter moves on through the entry area and the settings.
     keys_->watch(ImNumber1[0], [this] {
-        if (EstSetKind == KindOther)
+        if (set.EstSetKind == KindOther)
             ImNumber1[1]->setFocus();
         else if (SSCheck1[0]->isVisible())
             SSCheck1[0]->setFocus();
@@ -242,7 +228,7 @@ QWidget* MitsumoriSetForm::buildSettings()
         tax->addWidget(SSOption1[size_t(i)], 0, i + 1);
         connect(SSOption1[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                EstSetTaxSel = i;
+                set.EstSetTaxSel = i;
         });
     }
     ImNumber1[3] = numberBox(SSFrame1[3], QStringLiteral("ImNumber1_3"), 0, 99, QStringLiteral("#0"));
@@ -299,23 +285,23 @@ void MitsumoriSetForm::Form_Activate()
     if (closed_)
         return;
     placeInArea(8);
-    if (!EstSetFirst)
+    if (!set.EstSetFirst)
         return;
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &MitsumoriSetForm::Preview_PrevBtnClick);
     runState().WorkAbort = false;
-    EstSetLastPick = -1;
+    set.EstSetLastPick = -1;
     const EstSettingsEntry e = EstSettings_FromIni();
-    settingsShown_ = ini::Baseline(EstSettings_File(), EstSettings_Keys(e));
+    set.settingsShown = ini::Baseline(EstSettings_File(), EstSettings_Keys(e));
     SSOption1[size_t(e.taxSel)]->setChecked(true);
-    EstSetTaxSel = e.taxSel;
+    set.EstSetTaxSel = e.taxSel;
     ImNumber1[3]->setValue(e.taxRate);
     ImNumber1[4]->setValue(double(e.currentNo));
     ImNumber1[5]->setValue(e.digits);
     SSCheck1[1]->setChecked(e.noLeadingZeros);
     ImText1_1->setPlainText(QString(e.companyText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Combo1->setCurrentIndex(0);
-    EstSetFirst = false;
+    set.EstSetFirst = false;
     SSTab1->setCurrentIndex(0);
     ImText1[0]->setFocus();
 }
@@ -331,11 +317,11 @@ void MitsumoriSetForm::Form_Unload(int& cancel)
 void MitsumoriSetForm::Combo1_Click()
 {
     const int pick = Combo1->currentIndex();
-    if (pick < 0 || pick == EstSetLastPick)
+    if (pick < 0 || pick == set.EstSetLastPick)
         return;
-    EstSetLastPick = pick;
-    EstSetKind = Combo1->itemData(pick).toInt();
-    const int k = EstSetKind;
+    set.EstSetLastPick = pick;
+    set.EstSetKind = Combo1->itemData(pick).toInt();
+    const int k = set.EstSetKind;
     SSFrame1[0]->setTitle(QStringLiteral("【 ") + QString::fromUtf16(kKindNames[size_t(k)]) +
                           QStringLiteral(" 】"));
     Label1[0]->setText(k == KindPerson ? QStringLiteral("担当者") : QStringLiteral("項目名"));
@@ -359,15 +345,13 @@ void MitsumoriSetForm::Combo1_Click()
 
 void MitsumoriSetForm::requery(const QString& name, int row)
 {
-    try {
-        rows_ = EstMaster_Rows(EstSetKind);
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(QStringLiteral("概算見積各種設定"));
-        rows_.clear();
-    }
+    showRows(EstSet_Requery(set, name, row));
+}
+
+void MitsumoriSetForm::showRows(int current)
+{
     model_->removeRows(0, model_->rowCount());
-    for (const EstMasterRow& r : rows_) {
+    for (const EstMasterRow& r : set.rows) {
         QList<QStandardItem*> items;
         for (int c = 0; c < 5; ++c) {
             const QVariant& v = r.cells[size_t(c)];
@@ -385,33 +369,32 @@ void MitsumoriSetForm::requery(const QString& name, int row)
         }
         model_->appendRow(items);
     }
-    int current = row;
-    if (!name.isEmpty())
-        for (int i = 0; i < rows_.size(); ++i)
-            if (rows_[i].cells[1].toString() == name) {
-                current = i;
-                break;
-            }
-    if (current < 0 && !rows_.isEmpty())
-        current = 0;
-    if (current >= 0 && current < rows_.size())
+    if (current >= 0)
         TDBGrid1->setCurrentIndex(model_->index(current, 1));
     else
         clearEntry(false);
 }
 
+void MitsumoriSetForm::apply(const EstSetOutcome& outcome)
+{
+    if (outcome.reread)
+        showRows(outcome.current);
+    if (outcome.focusName)
+        ImText1[0]->setFocus();
+}
+
 void MitsumoriSetForm::TDBGrid1_RowColChange()
 {
     const int r = TDBGrid1->currentIndex().row();
-    if (r < 0 || r >= rows_.size()) {
+    if (r < 0 || r >= set.rows.size()) {
         clearEntry(false);
         return;
     }
-    const auto& c = rows_[r].cells;
+    const auto& c = set.rows[r].cells;
     ImText1[0]->setText(c[1].toString());
-    if (EstSetKind != KindPerson)
+    if (set.EstSetKind != KindPerson)
         ImNumber1[0]->setValue(c[2].isNull() ? QVariant(0) : c[2]);
-    if (EstSetKind == KindOther) {
+    if (set.EstSetKind == KindOther) {
         ImNumber1[1]->setValue(c[3].isNull() ? QVariant(0) : c[3]);
         ImNumber1[2]->setValue(c[4].isNull() ? QVariant(0) : c[4]);
     }
@@ -450,23 +433,23 @@ void MitsumoriSetForm::SSCommand1_Click(int index)
     ImText1[0]->setText(EstName_Normalize(ImText1[0]->Text()));
     switch (index) {
     case 0:
-        registerRow();
+        apply(EstSetFlow_Register(set, entry()));
         break;
     case 1:
-        deleteRow();
+        apply(EstSetFlow_Delete(set, ImText1[0]->Text(), TDBGrid1->currentIndex().row()));
         break;
     case 3:
         clearEntry(true);
         break;
     case 4: {
         EstSettingsEntry e;
-        e.taxSel = EstSetTaxSel;
+        e.taxSel = set.EstSetTaxSel;
         e.taxRate = int(valueOf(ImNumber1[3]));
         e.currentNo = qint64(valueOf(ImNumber1[4]));
         e.digits = int(valueOf(ImNumber1[5]));
         e.noLeadingZeros = SSCheck1[1]->isChecked();
         e.companyText = ImText1_1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-        EstSettings_Save(e, &settingsShown_);
+        EstSettings_Save(e, &set.settingsShown);
         break;
     }
     default:
@@ -474,78 +457,12 @@ void MitsumoriSetForm::SSCommand1_Click(int index)
     }
 }
 
-void MitsumoriSetForm::registerRow()
-{
-    const EstMasterEntry e = entry();
-    if (e.name.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("項目名を入力してください。"), AddTitle, 0);
-        ImText1[0]->setFocus();
-        return;
-    }
-    if (Db_WaitUnlocked(masterPath()) == 0)
-        return;
-    // Ask first, then write: the write finds the row again in its own transaction.
-    bool exists = false;
-    if (!DbError_Catch(AddTitle, [&] { exists = EstMaster_Exists(EstSetKind, e.name); }))
-        return;
-    const QString question = QStringLiteral("[ ") + e.name +
-                             (exists ? QStringLiteral(" ] を変更してよろしいですか。")
-                                     : QStringLiteral(" ] を追加してよろしいですか。"));
-    if (Msg_Question(question, AddTitle) == AnsYes) {
-        const EstWriteOutcome out = EstMaster_Register(EstSetKind, e);
-        if (out.result == EstWrite::Failed)
-            Msg_Exclamation(QStringLiteral("[ ") + e.name + QStringLiteral(" ] を登録できませんでした。") +
-                                QStringLiteral("\r\n") + out.message,
-                            AddTitle, 0);
-    }
-    requery(e.name);
-}
-
-void MitsumoriSetForm::deleteRow()
-{
-    if (rows_.isEmpty())
-        return;
-    const QString name = ImText1[0]->Text();
-    if (name.isEmpty()) {
-        Msg_Exclamation(EstSetKind == KindPerson ? QStringLiteral("担当者名を入力してください。")
-                                                 : QStringLiteral("項目名を入力してください。"),
-                        DeleteTitle, 0);
-        ImText1[0]->setFocus();
-        return;
-    }
-    if (Db_WaitUnlocked(masterPath()) == 0)
-        return;
-    bool exists = false;
-    if (!DbError_Catch(DeleteTitle, [&] { exists = EstMaster_Exists(EstSetKind, name); }))
-        return;
-    if (!exists) {
-        Msg_Exclamation(name + QStringLiteral(" は登録されていないため削除出来ません。"), DeleteTitle, 0);
-        return;
-    }
-    int buttons = 256;
-    if (Msg_Question(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除してよろしいですか。"),
-                     DeleteTitle, buttons) != AnsYes)
-        return;
-    const int r = std::max(0, TDBGrid1->currentIndex().row());
-    const EstWriteOutcome out = EstMaster_Delete(EstSetKind, name);
-    if (out.result == EstWrite::Failed) {
-        Msg_Exclamation(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除できませんでした。") +
-                            QStringLiteral("\r\n") + out.message,
-                        DeleteTitle, 0);
-        return;
-    }
-    requery(QString(), -2);
-    const int n = int(rows_.size());
-    if (n > 0)
-        TDBGrid1->setCurrentIndex(model_->index(r == n && r != 0 ? r - 1 : std::min(r, n - 1), 1));
-}
-
 void MitsumoriSetForm::SSTab1_Click()
 {
     const bool settings = SSTab1->currentIndex() == 1;
     SSCommand3[1]->setVisible(!settings);
     if (settings)
-        SSOption1[size_t(EstSetTaxSel)]->setFocus();
+        SSOption1[size_t(set.EstSetTaxSel)]->setFocus();
     else
         ImText1[0]->setFocus();
 }
@@ -560,21 +477,15 @@ void MitsumoriSetForm::SSCommand3_Click(int index)
 
 void MitsumoriSetForm::openPreview()
 {
-    if (!DbError_Catch(QStringLiteral("概算見積各種設定"), [&] { list_ = EstSetList_Read(); }))
-        return;
-    if (!Preview_Start(*preview_, 12540, 10120, 100,
-                       [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); }))
-        return;
-    EstSetPage = 1;
-    EstSet_PrintPage(list_, EstSetPage, env::today());
+    EstSetFlow_Preview(set,
+                       [this] { return Preview_Start(*preview_, 12540, 10120, 100, EstSet_SelectPaper); });
 }
 
 void MitsumoriSetForm::Preview_PrevBtnClick(int btnNo)
 {
     Preview_Button(
-        *preview_, btnNo, EstSetPage, list_.pageCount,
-        [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); },
-        [this](int page) { EstSet_PrintPage(list_, page, env::today()); }, [this] { printList(); });
+        *preview_, btnNo, set.EstSetPage, set.list.pageCount, EstSet_SelectPaper,
+        [this](int page) { EstSet_PrintPage(set.list, page, env::today()); }, [this] { printList(); });
     if (btnNo == 2 || (btnNo == 3 && !closed_)) {
         requery(QString());
         TDBGrid1->setFocus();
@@ -583,22 +494,7 @@ void MitsumoriSetForm::Preview_PrevBtnClick(int btnNo)
 
 void MitsumoriSetForm::printList()
 {
-    const QString setPaper =
-        QStringLiteral("\n") + QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
-    if (Msg_Exclamation(QStringLiteral("概算見積各種設定内容を印字します。") + setPaper, PrintTitle, 1) !=
-        AnsOk)
-        return;
-    PageRun run;
-    run.title = PrintTitle;
-    run.selectPrinter = [] { return print::Printer_Select(kSetPaperIndex, PaperDoc, 0, 0); };
-    run.printPage = [this](int page) {
-        EstSetPage = page;
-        return EstSet_PrintPage(list_, page, env::today());
-    };
-    run.announcement = [setPaper](int page) {
-        return QString::number(page) + QStringLiteral("枚目の概算見積設定内容を印字します。") + setPaper;
-    };
-    if (Pages_Print(run) == PageRunEnd::NoPrinter)
+    if (!EstSetFlow_Print(set))
         closeScreen();
 }
 

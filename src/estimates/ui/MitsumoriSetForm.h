@@ -3,9 +3,8 @@
 // rows of the chosen master) on its first page, the [概算見積] settings on its second, and the preview
 // and print of the settings list.
 
-#include "estimates/est_settings.h"
+#include "estimates/est_set_screen.h"
 #include "lmstool/ui/screen.h"
-#include "platform/ini/ini_file.h"
 
 #include <array>
 #include <memory>
@@ -52,7 +51,7 @@ public:
 
     bool closed() const { return closed_; }
     Preview* preview() const { return preview_.get(); }
-    int kind() const { return EstSetKind; }
+    int kind() const { return set.EstSetKind; }
 
     // Controls, by the names and indexes of the screen.
     QTabWidget* SSTab1 = nullptr;
@@ -69,12 +68,12 @@ public:
     QTableView* TDBGrid1 = nullptr;
 
 private:
-    ini::Baseline settingsShown_; // what the settings page's 登録 would have written when it was filled
     void build();
     QWidget* buildMasters();
     QWidget* buildSettings();
-    void registerRow();
-    void deleteRow();
+    // The rows shown with `current` current (-1: the entry cleared); the outcome of a master command.
+    void showRows(int current);
+    void apply(const EstSetOutcome& outcome);
     void clearEntry(bool focus);
     // Reads the chosen master again and makes the row of that name (or that row number) current.
     void requery(const QString& name, int row = -1);
@@ -83,13 +82,7 @@ private:
     void printList();
     void closeScreen();
 
-    int EstSetLastPick = -1;
-    int EstSetKind = 0;
-    int EstSetTaxSel = 0;
-    int EstSetPage = 1;
-    bool EstSetFirst = true;
-    EstSetList list_;
-    QVector<EstMasterRow> rows_;
+    EstSetScreen set; // the screen's state
     QStandardItemModel* model_ = nullptr;
     EnterKeys* keys_ = nullptr;
     std::unique_ptr<Preview> preview_;

@@ -1,24 +1,10 @@
 #include "lmstool/ui/page_run.h"
 
-#include "base/messages.h"
 #include "controls/Preview.h"
 #include "print/print_target.h"
 
 namespace lm
 {
-
-PageRunEnd Pages_Print(const PageRun& run)
-{
-    print::usePrinterTarget();
-    for (int page = 1;; ++page) {
-        if (page > 1)
-            Msg_Exclamation(run.announcement(page), run.title, 0);
-        if (!run.selectPrinter())
-            return PageRunEnd::NoPrinter;
-        if (run.printPage(page))
-            return PageRunEnd::Done;
-    }
-}
 
 bool Preview_Start(Preview& preview, int formWidth, int formHeight, int zoom,
                    const std::function<bool()>& selectPrinter)

@@ -12,8 +12,6 @@
 #include "controls/window_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
-#include "mail/dm_lines.h"
-#include "mail/dm_list_print.h"
 #include "mail/dm_mail_flow.h"
 #include "mail/dm_postcard.h"
 #include "mail/mail_transport.h"
@@ -197,7 +195,8 @@ void DMPrtForm::buildResults(QWidget* area)
 {
     SSFrame1[8] = frame(area, 8, QStringLiteral("【 検索結果 】"));
     auto* box = new QVBoxLayout(SSFrame1[8]);
-    grids = new DmResultGrids(SSFrame1[8], DmRows, DmParts, DmPartsOut, [this](int row) { fillParts(row); });
+    grids = new DmResultGrids(SSFrame1[8], dm.DmRows, dm.DmParts, dm.DmPartsOut,
+                              [this](int row) { fillParts(row); });
     box->addWidget(grids->vehicles());
     box->addWidget(grids->partsView());
     auto* bottom = new QHBoxLayout;
@@ -350,8 +349,8 @@ void DMPrtForm::Form_Activate()
         return;
     const int vintra = settings::prtIni().VintraMode();
     print::usePrinterTarget();
-    DmMailReady = settings::mailIni().DirectMailByMail != 0;
-    SSCommand1[5]->setVisible(DmMailReady);
+    dm.DmMailReady = settings::mailIni().DirectMailByMail != 0;
+    SSCommand1[5]->setVisible(dm.DmMailReady);
     LvChoice1[0]->setListIndex(0);
     LvChoice1[1]->setListIndex(0);
     LvChoice1[2]->setListIndex(vintra != 0 ? 0 : 1);
@@ -361,23 +360,17 @@ void DMPrtForm::Form_Activate()
     placeInArea(12);
 }
 
-// The part names and the message texts; a failed part list leaves the messages unread, so that nothing
-// is saved over their files at exit.
+// The part names and the message texts read, the message shown.
 void DMPrtForm::loadPartNames()
 {
-    QString error;
-    if (!DmPartList_Read(settings::prtIni().VintraMode(), settings::prtIni().SindanLimit(), DmParts,
-                         &error)) {
-        DmDbError_Show(DbTableError, error);
+    gather();
+    const DmPartsRead read = DmScreen_LoadParts(dm, settings::paths().DataDir);
+    if (read == DmPartsRead::Failed)
         return;
-    }
-    DmPartsOut = DmParts;
     grids->reloadParts();
-    if (DmParts.isEmpty())
-        return; // an empty part table: no message, no message texts
-    for (const QString& failure : DmMsg_Load(settings::paths().DataDir, DmMsg))
-        DmDbError_Show(-1, failure);
-    DmMsg_Show();
+    if (read == DmPartsRead::NoParts)
+        return;
+    showMessage();
     imDate1[0]->setFocus();
 }
 
@@ -426,72 +419,48 @@ void DMPrtForm::DmSearch_Run()
 {
     if (firstActivation_ && LvChoice1[2]->ListIndex() < 0)
         return; // the lists are still being set up
-    DmSearchInput in;
-    in.kind = kind();
-    in.condition = LvChoice1[1]->ListIndex();
-    in.startMonth = imDate1[0]->Value().toDate();
-    in.endMonth = imDate1[1]->Value().toDate();
-    in.vintraMode = settings::prtIni().VintraMode();
-    in.sindanLimit = settings::prtIni().SindanLimit();
-    for (const DmPart& p : DmParts)
-        if (p.selected == 1)
-            in.partSlots << p.slot;
-    const DmSearchPlan plan = DmSearch_Plan(in);
+    gather();
+    const DmSearchPlan plan = DmSearch_Plan(DmScreen_SearchInput(dm));
     if (plan.action == DmSearchPlan::Nothing)
         return;
     Label1->setText(QStringLiteral("検索中です。しばらくお待ち下さい。"));
     Label1->repaint();
     DmGrid_Layout();
-    if (plan.action == DmSearchPlan::NoVehicles) {
-        // No part selected: no query can find a vehicle.
-        DmPlan = plan;
-        DmRows.clear();
-        DmParts_Clear(DmParts);
-        Label1->setText(DmResult_CountText(0));
-        grids->reload();
-        return;
-    }
-    const DmBuild b = DmResult_Build(plan, in.kind, in.condition, LvChoice1[2]->ListIndex(), in.vintraMode);
-    if (b.closeScreen) {
+    const DmSearchDone done = DmScreen_Search(dm, plan);
+    if (done.close) {
         Screen_Close(this);
         return;
     }
-    if (!b.ok) {
-        DmDbError_Show(DbSqlError, b.error);
+    if (!done.searched)
         return;
-    }
-    DmPlan = plan;
-    DmRows = b.rows;
-    Label1->setText(b.label);
-    fillParts(0);
+    Label1->setText(done.label);
     grids->reload();
 }
 
 void DMPrtForm::fillParts(int row)
 {
-    if (kind() != DmLater || row < 0 || row >= DmRows.size()) {
-        DmParts_Clear(DmParts);
-        return;
-    }
-    DmParts_FillForRow(DmPlan, DmRows[row], DmParts);
+    gather();
+    DmScreen_FillParts(dm, row);
 }
 
 void DMPrtForm::DmMsg_Show()
 {
-    const int k = kind();
-    if (k < 0 || k >= kDmKindCount)
+    gather();
+    DmMsg_ShowKind(dm);
+    showMessage();
+}
+
+void DMPrtForm::showMessage()
+{
+    if (!dm.messageToShow)
         return;
+    dm.messageToShow = false;
     loading_ = true;
-    DmMsgText& shown = DmMsg.text[0];
-    const DmMsgText& own = DmMsg.text[size_t(k + 1)];
-    shown.body = own.body; // as the clerk typed it: an address or a name keeps its case
-    shown.kindText = own.kindText;
-    shown.partHead = own.partHead;
+    const DmMsgText& shown = dm.DmMsg.text[0];
     imText1[0]->setText(shown.kindText);
     imText1[1]->setText(shown.partHead);
     imText1Body->setPlainText(QString(shown.body).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    SSFrame1[1]->setTitle(QString::fromUtf16(kKinds[k].periodCaption));
-    DmMsgLines_ = DmMsg_Split(shown.body, k);
+    SSFrame1[1]->setTitle(QString::fromUtf16(kKinds[dm.shown.kind].periodCaption));
     loading_ = false;
 }
 
@@ -500,7 +469,7 @@ void DMPrtForm::messageEdited()
     const int k = kind();
     if (firstActivation_ || loading_ || k < 0 || k >= kDmKindCount)
         return;
-    DmMsg.changed[size_t(k)] = true;
+    dm.DmMsg.changed[size_t(k)] = true;
 }
 
 // The boxes are copied back to the screen's texts and the kind's own when one of them is left.
@@ -512,8 +481,8 @@ void DMPrtForm::messageLeft()
     // The box's lines end with LF; the message's lines end with CR LF as in its file.
     const DmMsgText t{imText1[0]->text(), imText1[1]->text(),
                       imText1Body->toPlainText().replace(u'\n', QStringLiteral("\r\n"))};
-    DmMsg.text[0] = t;
-    DmMsg.text[size_t(k + 1)] = t;
+    dm.DmMsg.text[0] = t;
+    dm.DmMsg.text[size_t(k + 1)] = t;
 }
 
 void DMPrtForm::monthEnter(int index)
@@ -556,7 +525,7 @@ bool DMPrtForm::eventFilter(QObject* watched, QEvent* event)
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 return enterInChoice(i);
         }
-        if (i == 0 && event->type() == QEvent::FocusIn && DmMsg.text[0].body.isEmpty())
+        if (i == 0 && event->type() == QEvent::FocusIn && dm.DmMsg.text[0].body.isEmpty())
             DmMsg_Show();
     }
     if ((watched == imText1[0] || watched == imText1[1] || watched == imText1Body) &&
@@ -565,38 +534,33 @@ bool DMPrtForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-DmOutSource DMPrtForm::outSource() const
+void DMPrtForm::gather()
 {
-    DmOutSource src;
-    src.plan = DmPlan;
-    src.kind = kind();
-    src.condition = LvChoice1[1]->ListIndex();
-    src.personChoice = LvChoice1[2]->ListIndex();
-    src.vintraMode = settings::prtIni().VintraMode();
-    return src;
+    dm.shown.kind = kind();
+    dm.shown.condition = LvChoice1[1]->ListIndex();
+    dm.shown.personChoice = LvChoice1[2]->ListIndex();
+    dm.shown.startMonth = imDate1[0]->Value().toDate();
+    dm.shown.endMonth = imDate1[1]->Value().toDate();
+}
+
+void DMPrtForm::apply(const DmOutcome& outcome)
+{
+    showMessage();
+    if (outcome.close)
+        Screen_Close(this);
+    else if (outcome.focusStart)
+        imDate1[0]->setFocus();
 }
 
 void DMPrtForm::SSCommand1_Click(int index)
 {
     switch (index) {
     case 0:
+        gather();
+        apply(DmListFlow_Print(dm));
+        return;
     case 5:
-        DmLabelMode = false;
-        if (DmRows.isEmpty()) {
-            imDate1[0]->setFocus();
-            return;
-        }
-        if (!DmPrint_Confirm(index))
-            return;
-        if (index == 0) {
-            if (!print::Printer_Select(23, QStringLiteral("DM検索結果ﾘｽﾄ"), 0, 0))
-                return;
-            DmOutRows_Make();
-            DmList_Print();
-        } else {
-            DmOutRows_Make();
-            DmMail_Send();
-        }
+        DmMail_Send();
         return;
     case 1:
     case 2:
@@ -608,11 +572,11 @@ void DMPrtForm::SSCommand1_Click(int index)
         Screen_Close(this);
         return;
     case 7:
-        if (DmRows.isEmpty()) {
+        if (dm.DmRows.isEmpty()) {
             imDate1[0]->setFocus();
             return;
         }
-        DmLabelMode = true;
+        dm.DmLabelMode = true;
         for (QPushButton* b : SSCommand1)
             b->setEnabled(false);
         SSCommand1[6]->setEnabled(true);
@@ -630,90 +594,21 @@ void DMPrtForm::SSRibbon1_Click(int index)
 {
     if (index < 1 || index > 12)
         return;
-    SSRibbon1[size_t(DmLabelStart)]->setStyleSheet(QStringLiteral("background: white"));
+    SSRibbon1[size_t(dm.DmLabelStart)]->setStyleSheet(QStringLiteral("background: white"));
     SSRibbon1[size_t(index)]->setStyleSheet(QStringLiteral("background: rgb(255, 224, 192)"));
-    DmLabelStart = index;
-}
-
-bool DMPrtForm::DmPrint_Confirm(int index)
-{
-    if (!imDate1[0]->Value().isValid() || !imDate1[1]->Value().isValid() || kind() < 0 ||
-        LvChoice1[1]->ListIndex() < 0 || DmRows.isEmpty())
-        return false;
-    const bool previewing = print::printState().PrtPreview != 0;
-    const QString postcard = QStringLiteral("\r\nﾌﾟﾘﾝﾀに葉書をｾｯﾄし印字可状態にして下さい。");
-    QString title = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"), prompt;
-    switch (index) {
-    case 0:
-        prompt = QStringLiteral(
-            "検索結果ﾘｽﾄを印刷します。\r\nﾌﾟﾘﾝﾀに11ｲﾝﾁ連続ﾌｫｰﾑをｾｯﾄし印字可状態にして下さい。");
-        break;
-    case 1:
-        prompt = QStringLiteral("宛名面（表面）を印刷します。") + postcard;
-        break;
-    case 3:
-        prompt = QStringLiteral("ご案内（裏面）を印刷します。") + postcard;
-        break;
-    case 5:
-        title = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ送信確認");
-        prompt = QStringLiteral("ご案内を各顧客のE-MAILｱﾄﾞﾚｽへ送信します。");
-        break;
-    case 7:
-        title = QStringLiteral("ﾀｯｸｼｰﾙ印字確認");
-        prompt = QStringLiteral(
-            "ﾀｯｸｼｰﾙに宛名を印刷します。\r\nﾌﾟﾘﾝﾀに2×6片のﾀｯｸｼｰﾙをｾｯﾄし印字可状態にして下さい。");
-        break;
-    default:
-        break;
-    }
-    // OK and Cancel, Cancel the default button.
-    const bool ok = Msg_Exclamation(prompt, title, 257) != AnsCancel;
-    if (!ok && !previewing)
-        Msg_PrintCancelled(title);
-    return ok || previewing;
-}
-
-void DMPrtForm::DmOutRows_Make()
-{
-    DmOutRows = mail::DmOutRows_Make(DmRows, !DmSideMarker.isEmpty());
-}
-
-void DMPrtForm::DmList_Print()
-{
-    DmListInput in;
-    in.source = outSource();
-    in.rows = DmRows;
-    in.outRows = DmOutRows;
-    in.parts = DmPartsOut;
-    in.startMonth = imDate1[0]->Value().toDate();
-    in.endMonth = imDate1[1]->Value().toDate();
-    in.today = env::today();
-    in.reportError = [this](const QString& description) { DmDbError_Show(-1, description); };
-    if (mail::DmList_Print(in).stopped)
-        Screen_Close(this);
+    dm.DmLabelStart = index;
 }
 
 void DMPrtForm::DmMail_Send()
 {
-    if (!DmMail_Configured())
-        return;
-    Label2->show();
-    Label2->repaint();
-    DmMsg_Show();
-    DmMailSnapshot snap;
-    snap.source = outSource();
-    snap.rows = DmRows;
-    snap.outRows = DmOutRows;
-    snap.partsOut = DmPartsOut;
-    snap.messageLines = DmMsgLines_.lines;
-    snap.kindText = imText1[0]->text();
-    snap.partHead = imText1[1]->text();
+    gather();
     MailTransport transport;
-    const DmMailOutcome outcome = DmMailFlow_Send(snap, transport);
-    Label2->hide();
-    Label2->repaint();
-    if (outcome.close)
-        Screen_Close(this);
+    const DmOutcome outcome = DmMailFlow_Run(dm, transport, [this](bool on) {
+        Label2->setVisible(on);
+        Label2->repaint();
+        showMessage();
+    });
+    apply(outcome);
 }
 
 void DMPrtForm::DmDbError_Show(int code, const QString& description)
@@ -724,17 +619,9 @@ void DMPrtForm::DmDbError_Show(int code, const QString& description)
 void DMPrtForm::Form_Unload(int& cancel)
 {
     messageLeft();
-    const bool edited = std::any_of(DmMsg.changed.begin(), DmMsg.changed.end(), [](bool c) { return c; });
-    if (edited && Msg_Info(QStringLiteral("お客様へのメッセージをファイルに登録します。\r\n"
-                                          "登録したメッセージは次回のDM処理の際に使用可能です。"),
-                           QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ用ﾒｯｾｰｼﾞ登録"), 1) == AnsOk) {
-        const QStringList failures = DmMsg_SaveAll(settings::paths().DataDir, DmMsg);
-        if (!failures.isEmpty()) {
-            // The edited message stays on screen to be corrected rather than be lost.
-            Msg_Exclamation(failures.join(QStringLiteral("\r")), QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ用ﾒｯｾｰｼﾞ登録"));
-            cancel = 1;
-            return;
-        }
+    if (!DmMsgFlow_SaveOnExit(dm, settings::paths().DataDir)) {
+        cancel = 1;
+        return;
     }
     closed_ = true;
     for (LvChoice* c : LvChoice1)

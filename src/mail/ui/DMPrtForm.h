@@ -9,6 +9,7 @@
 #include "mail/dm_postcard.h"
 #include "mail/dm_query.h"
 #include "mail/dm_results.h"
+#include "mail/dm_screen.h"
 
 #include <array>
 #include <memory>
@@ -56,15 +57,9 @@ public:
     // The label start panel: 0 print, 1 preview, 2 cancel; a ribbon chooses the first label.
     void SSCommand2_Click(int index);
     void SSRibbon1_Click(int index);
-    bool DmPrint_Confirm(int index);
-    void DmOutRows_Make();
-    void DmList_Print();
     void DmMail_Send();
     // The postcard commands: 1 and 2 the address side printed or previewed, 3 and 4 the message side.
     void DmCard_Command(int index);
-    // The mail of the postcards printed recorded in their service rows, waiting for a held database with
-    // the clerk's consent; the vehicles that could not be recorded are named.
-    void DmCard_Record(const QVector<DmOutSlot>& slots, int condition);
     void Preview_PrevBtnClick(int btnNo);
 
     std::array<QGroupBox*, 11> SSFrame1{};
@@ -80,17 +75,7 @@ public:
     std::array<QPushButton*, 3> SSCommand2{};
     DmResultGrids* grids = nullptr;
 
-    bool DmMailReady = false;
-    QVector<DmRow> DmRows;
-    QVector<DmPart> DmParts, DmPartsOut;
-    DmSearchPlan DmPlan; // the last search: its table, condition and period
-    DmMessages DmMsg;
-    DmMsgLines DmMsgLines_;
-    QVector<int> DmOutRows;
-    QString DmSideMarker; // "(左)" while postcards print two or three a sheet
-    bool DmLabelMode = false;
-    int DmLabelStart = 1;  // the label of the first sheet where the labels start
-    int DmPreviewSide = 0; // the side of the last postcard preview: 1 address, 2 message
+    DmScreen dm; // the screen's state
     std::unique_ptr<Preview> preview;
 
 protected:
@@ -98,7 +83,13 @@ protected:
 
 private:
     int kind() const;
-    DmOutSource outSource() const;
+    // The controls' values copied into the state before a command.
+    void gather();
+    // The outcome of a command applied: close, or the first month focused.
+    void apply(const DmOutcome& outcome);
+    DmPreviewPort previewPort();
+    // The shown message in its boxes, when the state made it the shown one again.
+    void showMessage();
     void buildConditions(QWidget* area);
     void buildMessage(QWidget* area);
     void buildResults(QWidget* area);
@@ -107,9 +98,6 @@ private:
     void enableCommands();
     void updatePreviewButtons();
     Preview& previewObject();
-    bool loadLayout(const QString& name);
-    DmCardRun cardRun();
-    QVector<DmOutSlot> gatherSlots(bool& stop);
     void loadPartNames();
     void fillParts(int row);
     void messageEdited();
@@ -119,9 +107,7 @@ private:
 
     bool firstActivation_ = true;
     bool closed_ = false;
-    bool loading_ = false;            // the message boxes are being filled
-    QVector<DmOutSlot> previewSlots_; // the places the preview shows, sheet by sheet
-    int previewSheet_ = 0;
+    bool loading_ = false; // the message boxes are being filled
 };
 
 } // namespace lm::mail

@@ -13,7 +13,6 @@
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "mail/mail_ini_register.h"
-#include "mail/web_package.h"
 #include "settings/mail_settings.h"
 #include "settings/paths.h"
 
@@ -259,35 +258,11 @@ MailIniValues MailIniForm::values() const
 void MailIniForm::SSCommand1_Click(int index)
 {
     if (index == 0) {
-        const MailIniValues v = values();
-        switch (MailIni_Register(formMode_, v, &opened_, kTitle)) {
-        case MailIniResult::Refused:
+        const MailIniOutcome outcome = MailIniFlow_Register(formMode_, values(), &opened_, kTitle);
+        if (outcome.saved)
+            entriesSaved(); // stored: closing asks nothing
+        if (!outcome.close)
             return;
-        case MailIniResult::KeychainFailed:
-            Msg_Exclamation(QStringLiteral("ﾊﾟｽﾜｰﾄﾞをこのｺﾝﾋﾟｭｰﾀｰのｷｰﾁｪｰﾝに保存できません｡\n"
-                                           "メール環境は登録されていません｡"),
-                            kTitle);
-            return;
-        case MailIniResult::WriteFailed:
-            Msg_Exclamation(settings::mailinit::kFileName + QStringLiteral(" に書き込めません｡\n"
-                                                                           "メール環境は登録されていません｡"),
-                            kTitle);
-            return;
-        case MailIniResult::Ok:
-            // Stored: closing asks nothing.
-            entriesSaved();
-            break;
-        }
-        if (formMode_ == 1 && v.use == QLatin1String("1")) {
-            QList<CarNameRow> names;
-            QString error;
-            if (!CarNames_Read(names, &error) ||
-                !WebPackage_Build(settings::paths().DataDir, v.address, names, &error))
-                Msg_Exclamation(QStringLiteral("Web予約フォームを作成できませんでした｡\n"
-                                               "以前のフォームをそのまま使います｡\n") +
-                                    error,
-                                kTitle);
-        }
     }
     Screen_Close(this);
 }

@@ -1,6 +1,5 @@
 #include "masters/ui/AdrMstForm.h"
 
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
@@ -9,7 +8,6 @@
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
 #include "settings/paths.h"
-#include "store/db_wait.h"
 #include "store/master_paths.h"
 
 #include <QComboBox>
@@ -227,14 +225,13 @@ void AdrMstForm::Option1_Click(int index)
     const QString shown = CSComboBox2->currentText();
     filling_ = true;
     CSComboBox2->clear();
-    try {
-        CSComboBox2->addItems(Address_Jurisdictions(state_.prefix));
-    } catch (const dao::DaoError& e) {
+    QStringList jurisdictions;
+    if (!Address_ListJurisdictions(state_.prefix, jurisdictions)) {
         filling_ = false;
-        Msg_Exclamation(e.description(), QStringLiteral("住所マスター"));
         Screen_Close(this);
         return;
     }
+    CSComboBox2->addItems(jurisdictions);
     CSComboBox2->setCurrentIndex(CSComboBox2->findText(shown));
     filling_ = false;
     lastJurisdiction_.clear();
@@ -248,9 +245,7 @@ void AdrMstForm::Jurisdiction_Switch()
         return;
     lastJurisdiction_ = text;
     setBoxes({});
-    const JurisOpen opened = Address_JurisdictionEnsure(state_, text);
-    if (opened != JurisOpen::Ready && opened != JurisOpen::Created) {
-        Msg_Exclamation(Address_JurisOpenMessage(opened, text), QStringLiteral("住所マスター"));
+    if (!Address_OpenJurisdiction(state_, text)) {
         List1[1]->clear();
         List1[2]->clear();
         TDBGrid1->setRowCount(0);
@@ -375,9 +370,16 @@ void AdrMstForm::nextRow()
 
 void AdrMstForm::fail(const AdrCheck& check, const QString& title)
 {
-    Msg_Exclamation(check.message, title);
-    if (check.focus < 7)
-        imText1[size_t(check.focus)]->setFocus();
+    AdrCheck_Tell(check, title);
+    focusBox(check.focus);
+}
+
+void AdrMstForm::focusBox(int box)
+{
+    if (box < 0)
+        return;
+    if (box < 7)
+        imText1[size_t(box)]->setFocus();
     else
         CSComboBox2->setFocus();
 }
@@ -390,83 +392,19 @@ void AdrMstForm::SSCommand1_Click(int index)
         imText1[0]->setFocus();
         return;
     }
-    if (Db_WaitUnlocked(Master_Path(QStringLiteral("住所"), state_.prefix + QStringLiteral("都道府県"))) == 0)
-        return;
     AdrBoxes b = boxes();
     QString jurisdiction = CSComboBox2->currentText();
-    switch (index) {
-    case 0:
-        if (const std::optional<AdrCheck> c = Address_CheckRegister(b, state_.viewDigits, jurisdiction)) {
-            fail(*c, QStringLiteral("マスター登録"));
-            return;
-        }
-        if (Address_Register(state_, b) && Address_FromCode(state_, b, jurisdiction)) {
-            entriesSaved();
-            setBoxes(b);
-            sync(jurisdiction);
-            if (state_.entryMode != 0)
-                nextRow();
-        }
-        return;
-    case 1: {
-        bool found = false;
-        QString town = b[2];
-        if (Digits_Check(town, 4)) {
-            QString sub = b[3];
-            found = (sub.trimmed().isEmpty() || Digits_Check(sub, 3)) &&
-                    Address_FromCode(state_, b, jurisdiction);
-        } else if (!b[6].trimmed().isEmpty()) {
-            found = Code_FromAddress(state_, b, jurisdiction, runState().CityCodeDigits);
-        }
-        if (!found) {
-            Msg_Exclamation(QStringLiteral("削除するデータを特定する事が出来ません！\r\n[都道府県][市区郡]["
-                                           "町村]のコードまたは名称を入力して下さい！"),
-                            QStringLiteral("マスター削除"));
-            imText1[2]->setFocus();
-            return;
-        }
-        setBoxes(b);
-        if (Address_Delete(state_, b)) {
-            entriesSaved();
-            loadTowns();
-        }
-        return;
-    }
-    case 2:
-        if (const std::optional<AdrCheck> c = Address_CheckFromCode(b, state_.viewDigits)) {
-            fail(*c, QStringLiteral("コードから住所を検索"));
-            return;
-        }
-        if (Address_FromCode(state_, b, jurisdiction)) {
-            entriesSaved(); // the boxes show the stored address
-            setBoxes(b);
-            if (state_.entryMode != 2)
-                sync(jurisdiction);
-        } else {
-            setBoxes(b);
-            imText1[4]->setFocus();
-        }
-        if (state_.entryMode == 2)
-            nextRow();
-        return;
-    case 3:
-        if (b[4].trimmed().isEmpty()) {
-            fail({QStringLiteral("都道府県名を入力して下さい！"), 4}, QStringLiteral("住所からコードを検索"));
-            return;
-        }
-        if (!b[6].trimmed().isEmpty() && b[5].trimmed().isEmpty()) {
-            fail({QStringLiteral("市区郡名を入力して下さい！"), 5}, QStringLiteral("住所からコードを検索"));
-            return;
-        }
-        if (Code_FromAddress(state_, b, jurisdiction, runState().CityCodeDigits)) {
-            entriesSaved(); // the boxes show the stored address
-            setBoxes(b);
-            sync(jurisdiction);
-        }
-        return;
-    default:
-        return;
-    }
+    const AdrOutcome outcome = AddressFlow_Command(state_, index, b, jurisdiction, runState().CityCodeDigits,
+                                                   [this](const AdrBoxes& shown) { setBoxes(shown); });
+    if (outcome.saved)
+        entriesSaved(); // the boxes show the stored address
+    if (outcome.sync)
+        sync(jurisdiction);
+    if (outcome.towns)
+        loadTowns();
+    focusBox(outcome.focus);
+    if (outcome.nextRow)
+        nextRow();
 }
 
 } // namespace lm::masters

@@ -3,7 +3,7 @@
 // the entry boxes with their digit rules, and 登録, 削除, コード->>住所, 住所->>コード and 表示消去.
 
 #include "lmstool/ui/screen.h"
-#include "masters/address_codes.h"
+#include "masters/address_flow.h"
 
 #include <array>
 
@@ -59,6 +59,8 @@ private:
     void loadTowns();
     void sync(const QString& jurisdiction);
     void fail(const AdrCheck& check, const QString& title);
+    // Box 0-6 or the jurisdiction box (7) focused; nothing for -1.
+    void focusBox(int box);
     void focusTo(int target); // a box, or 10 + a button
     void nextRow();           // the entry modes: box 2 emptied for the next row
 

@@ -35,8 +35,6 @@ namespace lm::masters
 
 namespace
 {
-using lm::vb::kCrLf;
-const QString kMarkTitle = QStringLiteral("目視記号による作業指示の変更");
 const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿へ印字", u"乗用", u"貨物", u"事業用",
                                     u"トレーラー"};
 } // namespace
@@ -170,7 +168,7 @@ void BSMstForm::build()
 
 QString BSMstForm::masterPath() const
 {
-    return cfgpath::join(settings::paths().DataBaseDir, BsMst_MasterFile(set_));
+    return cfgpath::join(settings::paths().DataBaseDir, BsMst_MasterFile(bs.set));
 }
 
 void BSMstForm::Form_Load()
@@ -184,11 +182,11 @@ void BSMstForm::Form_Load()
     icon(SSCommand1[2], u"登録.gif");
     icon(SSCommand1[1], u"削除.gif");
     icon(SSCommand2[0], u"終了.gif");
-    set_ = BsSettings::current(std::clamp(runState().FormMode[0], 0, 3));
-    mode_ = BsMst_Mode(set_.formMode);
-    SortField = BsMst_SortField(set_);
-    SSFrame1[2]->setTitle(BsMst_ListCaption(SortField));
-    FirstActivate = true;
+    bs.set = BsSettings::current(std::clamp(runState().FormMode[0], 0, 3));
+    bs.mode = BsMst_Mode(bs.set.formMode);
+    bs.SortField = BsMst_SortField(bs.set);
+    SSFrame1[2]->setTitle(BsMst_ListCaption(bs.SortField));
+    bs.FirstActivate = true;
     show();
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
@@ -196,31 +194,31 @@ void BSMstForm::Form_Load()
 void BSMstForm::Form_Activate()
 {
     placeInArea(4);
-    if (!FirstActivate || closed_)
+    if (!bs.FirstActivate || closed_)
         return;
     runState().WorkAbort = false;
-    AddBusy = ChangeBusy = DeleteBusy = false;
-    setWindowTitle(mode_.caption);
-    Label1[0]->setText(mode_.codeLabel);
-    Label1[1]->setText(mode_.nameLabel);
-    Label1[2]->setText(mode_.priceLabel);
-    ImText1[0]->setMaxLength(mode_.parts ? set_.partsCodeDigits : set_.workCodeDigits);
-    ImText1[1]->setMaxLength((mode_.parts ? 40 : 50) * 2);
-    const bool priced = !mode_.priceLabel.isEmpty();
+    bs.AddBusy = bs.ChangeBusy = bs.DeleteBusy = false;
+    setWindowTitle(bs.mode.caption);
+    Label1[0]->setText(bs.mode.codeLabel);
+    Label1[1]->setText(bs.mode.nameLabel);
+    Label1[2]->setText(bs.mode.priceLabel);
+    ImText1[0]->setMaxLength(bs.mode.parts ? bs.set.partsCodeDigits : bs.set.workCodeDigits);
+    ImText1[1]->setMaxLength((bs.mode.parts ? 40 : 50) * 2);
+    const bool priced = !bs.mode.priceLabel.isEmpty();
     Label1[2]->setVisible(priced);
     ImNumber1->setVisible(priced);
-    TDBGrid1->horizontalHeaderItem(1)->setText(mode_.gridNameCaption);
+    TDBGrid1->horizontalHeaderItem(1)->setText(bs.mode.gridNameCaption);
     TDBGrid1->setHorizontalHeaderItem(
-        2, new QTableWidgetItem(mode_.parts ? QStringLiteral("単価") : QStringLiteral("工賃")));
+        2, new QTableWidgetItem(bs.mode.parts ? QStringLiteral("単価") : QStringLiteral("工賃")));
     TDBGrid1->setColumnHidden(2, !priced);
     TDBGrid1->setColumnWidth(1, priced ? 360 : 460);
     SSPanel2->setText(QStringLiteral("       一覧タイトルのクリックで表示順序を変更できます "));
     QStringList entries;
     try {
-        entries = BsMst_Categories(set_, MasterTables_Read(masterPath()));
+        entries = BsMst_Categories(bs.set, MasterTables_Read(masterPath()));
     } catch (const dao::DaoError&) {
-        Err_Raise(DbNotOpened, BsMst_MasterFile(set_).chopped(4), QString());
-        DbError_Report(mode_.caption + QStringLiteral("(Form_Active)"));
+        Err_Raise(DbNotOpened, BsMst_MasterFile(bs.set).chopped(4), QString());
+        DbError_Report(bs.mode.caption + QStringLiteral("(Form_Active)"));
         closeScreen();
         return;
     }
@@ -230,9 +228,9 @@ void BSMstForm::Form_Activate()
         CSComboBox1->addEntries(entries);
         CSComboBox1->setCurrentIndex(-1);
     }
-    ShownListIndex = -1;
-    CSComboBox1->setCurrentIndex(BsMst_Preselect(set_, entries));
-    FirstActivate = false;
+    bs.ShownListIndex = -1;
+    CSComboBox1->setCurrentIndex(BsMst_Preselect(bs.set, entries));
+    bs.FirstActivate = false;
     if (entries.isEmpty())
         RowColChange();
 }
@@ -248,36 +246,34 @@ void BSMstForm::Form_Unload(int& cancel)
 
 bool BSMstForm::showRows(bool recount)
 {
-    return present(BsMst_LoadRows(masterPath(), CurTable, SortField, mode_), recount);
+    return present(BsMst_LoadRows(masterPath(), bs.CurTable, bs.SortField, bs.mode), recount);
 }
 
 bool BSMstForm::present(const MasterRows& loaded, bool recount)
 {
-    if (!loaded.ok && !loaded.inUse) {
-        Msg_Exclamation(loaded.error + kCrLf + QStringLiteral("作業を中断します｡"),
-                        mode_.caption + QStringLiteral("(CSComboBox1_Click)"));
+    if (BsMst_LoadFailed(loaded, bs.mode)) {
         closeScreen();
         return false;
     }
-    rows_ = loaded.rows;
+    bs.rows = loaded.rows;
     {
         QSignalBlocker block(TDBGrid1);
         TDBGrid1->clearContents();
-        TDBGrid1->setRowCount(int(rows_.size()));
-        for (int i = 0; i < rows_.size(); ++i) {
-            const MasterRow& r = rows_[i];
+        TDBGrid1->setRowCount(int(bs.rows.size()));
+        for (int i = 0; i < bs.rows.size(); ++i) {
+            const MasterRow& r = bs.rows[i];
             QStringList cells{r.code, r.name, vb::Format(double(r.price), QStringLiteral("#,##0"))};
             for (int f : r.flags)
                 cells << QString::number(f);
             for (int c = 0; c < cells.size(); ++c)
                 TDBGrid1->setItem(i, c, new QTableWidgetItem(cells[c]));
         }
-        if (!rows_.isEmpty())
+        if (!bs.rows.isEmpty())
             TDBGrid1->setCurrentCell(0, 0);
     }
     if (recount) {
         SSPanel1->setText(BsMst_CountText(loaded.count));
-        ShownListIndex = CSComboBox1->currentIndex();
+        bs.ShownListIndex = CSComboBox1->currentIndex();
     }
     RowColChange();
     return loaded.ok;
@@ -286,12 +282,12 @@ bool BSMstForm::present(const MasterRows& loaded, bool recount)
 void BSMstForm::CSComboBox1_Click()
 {
     const int index = CSComboBox1->currentIndex();
-    if (index < 0 || index == ShownListIndex || closed_)
+    if (index < 0 || index == bs.ShownListIndex || closed_)
         return;
-    AddBusy = ChangeBusy = DeleteBusy = false;
-    CurTable = CSComboBox1->column(index, 0);
-    const BsButtons b = BsMst_CategoryButtons(set_.formMode, CurTable);
-    if (mode_.parts) {
+    bs.AddBusy = bs.ChangeBusy = bs.DeleteBusy = false;
+    bs.CurTable = CSComboBox1->column(index, 0);
+    const BsButtons b = BsMst_CategoryButtons(bs.set.formMode, bs.CurTable);
+    if (bs.mode.parts) {
         SSCommand1[1]->setEnabled(b.remove);
     } else {
         SSCommand1[0]->setEnabled(b.change);
@@ -303,18 +299,15 @@ void BSMstForm::CSComboBox1_Click()
     }
     if (Db_WaitUnlocked(masterPath()) == 0)
         return;
-    MasterRows loaded = BsMst_LoadRows(masterPath(), CurTable, SortField, mode_);
+    MasterRows loaded = BsMst_LoadRows(masterPath(), bs.CurTable, bs.SortField, bs.mode);
     if (loaded.inUse) {
-        Msg_Exclamation(QStringLiteral("他の処理で[") + CurTable + QStringLiteral("]が使用されているため") +
-                            QStringLiteral("ｵｰﾌﾟﾝできませんでした｡") + kCrLf +
-                            QStringLiteral("分類ﾘｽﾄから削除します｡"),
-                        mode_.caption + QStringLiteral("(CSComboBox1_Click)"));
-        if (FirstActivate) {
+        BsMst_TellInUse(bs.CurTable, bs.mode);
+        if (bs.FirstActivate) {
             // The entry stays at the first activation, with an empty list.
-            rows_.clear();
+            bs.rows.clear();
             TDBGrid1->setRowCount(0);
             SSPanel1->setText(BsMst_CountText(0));
-            ShownListIndex = index;
+            bs.ShownListIndex = index;
             RowColChange();
             return;
         }
@@ -325,14 +318,14 @@ void BSMstForm::CSComboBox1_Click()
         }
         if (CSComboBox1->currentIndex() < 0)
             return;
-        CurTable = CSComboBox1->column(0, 0);
-        loaded = BsMst_LoadRows(masterPath(), CurTable, SortField, mode_);
+        bs.CurTable = CSComboBox1->column(0, 0);
+        loaded = BsMst_LoadRows(masterPath(), bs.CurTable, bs.SortField, bs.mode);
     }
     // The flags show (and take the rows' values) for the two flagged visual-item tables.
     const bool flagged =
-        set_.formMode == 2 && set_.kirokuboVersion >= 2 &&
-        (CurTable.endsWith(QStringLiteral("８０")) || CurTable.endsWith(QStringLiteral("８１")));
-    if (set_.formMode == 2)
+        bs.set.formMode == 2 && bs.set.kirokuboVersion >= 2 &&
+        (bs.CurTable.endsWith(QStringLiteral("８０")) || bs.CurTable.endsWith(QStringLiteral("８１")));
+    if (bs.set.formMode == 2)
         for (LvChoice* c : LvCheck1)
             c->setVisible(flagged);
     if (!present(loaded, true))
@@ -342,26 +335,26 @@ void BSMstForm::CSComboBox1_Click()
 
 void BSMstForm::RowColChange()
 {
-    if (AddBusy || ChangeBusy || DeleteBusy)
+    if (bs.AddBusy || bs.ChangeBusy || bs.DeleteBusy)
         return;
     const int row = TDBGrid1->currentRow();
-    const bool none = row < 0 || row >= rows_.size() || rows_[row].code.isNull();
-    const MasterRow r = none ? MasterRow{} : rows_[row];
+    const bool none = row < 0 || row >= bs.rows.size() || bs.rows[row].code.isNull();
+    const MasterRow r = none ? MasterRow{} : bs.rows[row];
     ImText1[0]->setText(none ? QString() : r.code);
     ImText1[1]->setText(none ? QString() : r.name.trimmed());
     ImNumber1->setValue(none ? 0 : qlonglong(r.price));
-    if (none || mode_.parts)
+    if (none || bs.mode.parts)
         return;
     if (markTable()) {
         for (QPushButton* b : SSCommand1)
             b->setEnabled(false);
-        keptName_ = ImText1[1]->text();
-        keptPrice_ = ImNumber1->Value().toDouble();
+        bs.keptName = ImText1[1]->text();
+        bs.keptPrice = ImNumber1->Value().toDouble();
         return;
     }
     for (QPushButton* b : SSCommand1)
         b->setEnabled(true);
-    if (set_.formMode == 2 && !LvCheck1[0]->isHidden())
+    if (bs.set.formMode == 2 && !LvCheck1[0]->isHidden())
         for (int i = 0; i < 5; ++i)
             LvCheck1[size_t(i)]->setValue(r.flags[size_t(i)] != 0 ? QStringLiteral("1")
                                                                   : QStringLiteral("0"));
@@ -369,27 +362,27 @@ void BSMstForm::RowColChange()
 
 void BSMstForm::boxChanged()
 {
-    if (mode_.parts || !markTable() || AddBusy || ChangeBusy || DeleteBusy)
+    if (bs.mode.parts || !markTable() || bs.AddBusy || bs.ChangeBusy || bs.DeleteBusy)
         return;
     const double price = ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble();
-    SSCommand1[0]->setEnabled(BsMst_MarkChangeEnabled(ImText1[1]->text(), price, keptName_, keptPrice_));
+    SSCommand1[0]->setEnabled(BsMst_MarkChangeEnabled(ImText1[1]->text(), price, bs.keptName, bs.keptPrice));
 }
 
 bool BSMstForm::hasUnsavedEntries() const
 {
-    if (closed_ || mode_.parts || !markTable() || ImText1[0]->text().isEmpty())
+    if (closed_ || bs.mode.parts || !markTable() || ImText1[0]->text().isEmpty())
         return false;
     const double price = ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble();
-    return ImText1[1]->text() != keptName_ || price != keptPrice_;
+    return ImText1[1]->text() != bs.keptName || price != bs.keptPrice;
 }
 
 void BSMstForm::HeadClick(int column)
 {
-    const std::optional<BsSort> sort = BsMst_HeaderClick(set_.formMode, column);
+    const std::optional<BsSort> sort = BsMst_HeaderClick(bs.set.formMode, column);
     if (!sort || CSComboBox1->currentIndex() < 0)
         return;
-    SortField = sort->field;
-    CurTable = CSComboBox1->column(CSComboBox1->currentIndex(), 0);
+    bs.SortField = sort->field;
+    bs.CurTable = CSComboBox1->column(CSComboBox1->currentIndex(), 0);
     showRows(false);
     SSFrame1[2]->setTitle(BsMst_ListCaption(sort->word));
 }
@@ -399,8 +392,8 @@ void BSMstForm::selectCode(const std::optional<QString>& code)
     TDBGrid1->setFocus();
     if (!code)
         return;
-    for (int i = 0; i < rows_.size(); ++i)
-        if (rows_[i].code == *code) {
+    for (int i = 0; i < bs.rows.size(); ++i)
+        if (bs.rows[i].code == *code) {
             TDBGrid1->setCurrentCell(i, 0);
             return;
         }
@@ -408,9 +401,9 @@ void BSMstForm::selectCode(const std::optional<QString>& code)
 
 void BSMstForm::SSCommand1_Click(int index)
 {
-    if (closed_ || CurTable.isEmpty())
+    if (closed_ || bs.CurTable.isEmpty())
         return;
-    if (index == 0 && !mode_.parts && markTable()) {
+    if (index == 0 && !bs.mode.parts && markTable()) {
         changeMarkWork();
         return;
     }
@@ -421,9 +414,9 @@ void BSMstForm::SSCommand1_Click(int index)
 
 void BSMstForm::runDialog(int operation)
 {
-    (operation == MasterEntryDialog::Add      ? AddBusy
-     : operation == MasterEntryDialog::Change ? ChangeBusy
-                                              : DeleteBusy) = true;
+    (operation == MasterEntryDialog::Add      ? bs.AddBusy
+     : operation == MasterEntryDialog::Change ? bs.ChangeBusy
+                                              : bs.DeleteBusy) = true;
     MasterRow current;
     current.code = ImText1[0]->text();
     current.name = ImText1[1]->text();
@@ -431,7 +424,7 @@ void BSMstForm::runDialog(int operation)
     for (int i = 0; i < 5; ++i)
         current.flags[size_t(i)] = LvCheck1[size_t(i)]->Value() == QStringLiteral("1") ? 1 : 0;
     // The dialog changes the row as the list read it from the table.
-    if (const MasterRow* listed = listedRow(current.code))
+    if (const MasterRow* listed = BsMst_ListedRow(bs, current.code))
         current = *listed;
     const int kept = CSComboBox1->currentIndex();
     {
@@ -439,51 +432,30 @@ void BSMstForm::runDialog(int operation)
         QSignalBlocker block(CSComboBox1);
         CSComboBox1->setCurrentIndex(-1);
         TDBGrid1->setRowCount(0);
-        rows_.clear();
+        bs.rows.clear();
     }
     const MasterEntryDialog::Request request =
-        BsMst_EntryRequest(set_, CurTable, operation, current, !LvCheck1[0]->isHidden());
+        BsMst_EntryRequest(bs.set, bs.CurTable, operation, current, !LvCheck1[0]->isHidden());
     const MasterEntryDialog::Answer answer = runEntryDialog(request);
     const std::optional<QString> position = BsMst_Position(operation, answer, current.code);
-    AddBusy = ChangeBusy = DeleteBusy = false;
-    ShownListIndex = -1;
+    bs.AddBusy = bs.ChangeBusy = bs.DeleteBusy = false;
+    bs.ShownListIndex = -1;
     CSComboBox1->setCurrentIndex(kept);
     if (closed_)
         return;
-    if (ShownListIndex == kept)
+    if (bs.ShownListIndex == kept)
         selectCode(position);
 }
 
 void BSMstForm::changeMarkWork()
 {
-    if (Db_WaitUnlocked(masterPath()) == 0)
-        return;
     const QString code = ImText1[0]->text();
-    if (Msg_Question(QStringLiteral("このデータを変更しますか？"), kMarkTitle) == AnsYes) {
-        const qint64 price = ImNumber1->isVisible() ? qint64(ImNumber1->Value().toDouble()) : 0;
-        const MasterRow* listed = listedRow(code);
-        const BsWriteOutcome out =
-            BsMst_ChangeMarkWork(masterPath(), CurTable, code, ImText1[1]->text(), price,
-                                 listed ? std::optional<MasterRow>(*listed) : std::nullopt);
-        if (out.result == BsWrite::Failed)
-            Msg_Exclamation(out.error, kMarkTitle);
-        if (out.result == BsWrite::Changed) {
-            // What was typed stays in the fields.
-            Msg_Exclamation(out.error, kMarkTitle);
-            return;
-        }
-        AddBusy = ChangeBusy = DeleteBusy = false;
+    const qint64 price = ImNumber1->isVisible() ? qint64(ImNumber1->Value().toDouble()) : 0;
+    const BsMarkOutcome out = BsMstFlow_ChangeMarkWork(bs, masterPath(), code, ImText1[1]->text(), price);
+    if (out.reread)
         showRows(false);
-    }
-    selectCode(code);
-}
-
-const MasterRow* BSMstForm::listedRow(const QString& code) const
-{
-    for (const MasterRow& r : rows_)
-        if (!r.code.isNull() && r.code.trimmed() == code.trimmed())
-            return &r;
-    return nullptr;
+    if (out.select)
+        selectCode(code);
 }
 
 void BSMstForm::closeScreen()

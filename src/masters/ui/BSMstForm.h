@@ -49,10 +49,10 @@ public:
     // How an add, change or delete reaches the entry dialog (the dialog itself unless a caller replaces it).
     std::function<MasterEntryDialog::Answer(const MasterEntryDialog::Request&)> runEntryDialog;
 
-    const QVector<MasterRow>& rows() const { return rows_; }
-    const QString& currentTable() const { return CurTable; }
-    const QString& sortField() const { return SortField; }
-    const BsSettings& settingsInUse() const { return set_; }
+    const QVector<MasterRow>& rows() const { return bs.rows; }
+    const QString& currentTable() const { return bs.CurTable; }
+    const QString& sortField() const { return bs.SortField; }
+    const BsSettings& settingsInUse() const { return bs.set; }
 
     CSComboBox* CSComboBox1 = nullptr;
     QTableWidget* TDBGrid1 = nullptr;
@@ -75,22 +75,11 @@ private:
     void selectCode(const std::optional<QString>& code);
     void runDialog(int operation);
     void changeMarkWork();
-    // The list row of a code, as read from the table; none when the list does not hold it.
-    const MasterRow* listedRow(const QString& code) const;
     void closeScreen();
-    bool markTable() const { return BsMst_IsMarkWorkTable(CurTable); }
+    bool markTable() const { return BsMst_IsMarkWorkTable(bs.CurTable); }
     QString masterPath() const;
 
-    BsSettings set_;
-    BsMode mode_;
-    QVector<MasterRow> rows_;
-    QString CurTable;
-    QString SortField;
-    int ShownListIndex = -1;
-    bool FirstActivate = true;
-    bool AddBusy = false, ChangeBusy = false, DeleteBusy = false;
-    QString keptName_;
-    double keptPrice_ = 0;
+    BsScreen bs; // the screen's state
     MasterEntryDialog* dialog_ = nullptr;
     bool closed_ = false;
 };

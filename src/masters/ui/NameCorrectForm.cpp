@@ -3,7 +3,6 @@
 #include "settings/registration.h"
 
 #include "base/files.h"
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
@@ -31,9 +30,6 @@ namespace lm::masters
 
 namespace
 {
-
-using lm::vb::kCrLf;
-const QString kEndLine = QStringLiteral("処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。");
 
 // Column 1 in the kinds 車名 and 車体形状: the master's names to choose from, or a name typed.
 class ChoiceDelegate : public QStyledItemDelegate
@@ -115,7 +111,7 @@ NameCorrectForm::NameCorrectForm() : Screen(QStringLiteral("NameCorrectForm"))
     TDBGrid1->setHorizontalHeaderLabels({QStringLiteral("変換元の名称"), QStringLiteral("変換後の名称")});
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
     TDBGrid1->setColumnWidth(0, 280);
-    TDBGrid1->setItemDelegateForColumn(1, new ChoiceDelegate(choices_, TDBGrid1));
+    TDBGrid1->setItemDelegateForColumn(1, new ChoiceDelegate(nc.choices, TDBGrid1));
     v->addWidget(TDBGrid1);
     box->addWidget(frame, 1);
     auto* foot = new QHBoxLayout;
@@ -125,9 +121,9 @@ NameCorrectForm::NameCorrectForm() : Screen(QStringLiteral("NameCorrectForm"))
     // Every edit of a cell goes into the rows at once.
     connect(TDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         const int r = item->row();
-        if (r < 0 || r >= ConvRows.size())
+        if (r < 0 || r >= nc.ConvRows.size())
             return;
-        (item->column() == 0 ? ConvRows[r].source : ConvRows[r].converted) = item->text();
+        (item->column() == 0 ? nc.ConvRows[r].source : nc.ConvRows[r].converted) = item->text();
     });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     setMinimumSize(540, 480);
@@ -138,7 +134,7 @@ void NameCorrectForm::Form_Load()
     const QString bmp = settings::paths().BmpDir;
     SSCommand1[0]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QStringLiteral("登録.gif")))));
     SSCommand1[1]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QStringLiteral("終了.gif")))));
-    eJibai = settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] == 1;
+    nc.eJibai = settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] == 1;
     show();
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
@@ -146,12 +142,12 @@ void NameCorrectForm::Form_Load()
 void NameCorrectForm::Form_Activate()
 {
     placeInArea(4);
-    if (!FirstActivate || closed_)
+    if (!nc.FirstActivate || closed_)
         return;
-    FirstActivate = false;
-    if (eJibai)
+    nc.FirstActivate = false;
+    if (nc.eJibai)
         Combo1->addItem(QStringLiteral("車名(e-JIBAI)"));
-    ShownKind = -1;
+    nc.ShownKind = -1;
     runState().WorkAbort = false;
     if (Combo1->currentIndex() == 0)
         Combo1_Click();
@@ -162,23 +158,13 @@ void NameCorrectForm::Form_Activate()
 void NameCorrectForm::Combo1_Click()
 {
     const int kind = Combo1->currentIndex();
-    if (kind < 0 || kind == ShownKind || closed_)
+    if (kind < 0 || kind == nc.ShownKind || closed_)
         return;
-    NcList loaded;
-    try {
-        loaded = NameConv_Load(kind);
-    } catch (const DbError& e) {
-        e.raise();
+    if (NameCorrect_Load(nc, kind).close) {
         fail();
         return;
     }
-    // An empty table leaves the list as it was.
-    if (!loaded.rows.isEmpty() || kind == NcEJibai) {
-        ConvRows = loaded.rows;
-        loadedRows_ = loaded.rows;
-    }
-    showRows(loaded.choices);
-    ShownKind = kind;
+    showRows();
     if (TDBGrid1->rowCount() > 0)
         TDBGrid1->setCurrentCell(0, 1);
     TDBGrid1->setFocus();
@@ -186,29 +172,24 @@ void NameCorrectForm::Combo1_Click()
 
 bool NameCorrectForm::hasUnsavedEntries() const
 {
-    return ConvRows != loadedRows_;
+    return nc.ConvRows != nc.loadedRows;
 }
 
-void NameCorrectForm::showRows(const QStringList& choices)
+void NameCorrectForm::showRows()
 {
-    choices_ = choices;
     QSignalBlocker block(TDBGrid1);
     TDBGrid1->clearContents();
-    TDBGrid1->setRowCount(int(ConvRows.size()));
-    for (int r = 0; r < ConvRows.size(); ++r) {
-        TDBGrid1->setItem(r, 0, new QTableWidgetItem(ConvRows[r].source));
-        TDBGrid1->setItem(r, 1, new QTableWidgetItem(ConvRows[r].converted));
+    TDBGrid1->setRowCount(int(nc.ConvRows.size()));
+    for (int r = 0; r < nc.ConvRows.size(); ++r) {
+        TDBGrid1->setItem(r, 0, new QTableWidgetItem(nc.ConvRows[r].source));
+        TDBGrid1->setItem(r, 1, new QTableWidgetItem(nc.ConvRows[r].converted));
     }
 }
 
 void NameCorrectForm::SSCommand1_Click(int index)
 {
     if (index == 1) {
-        if (eJibai && !QFile::exists(NameConv_IniPath())) {
-            Msg_Exclamation(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙが作成されていません。") +
-                                kCrLf + QStringLiteral("「登録」ﾎﾞﾀﾝをｸﾘｯｸして車名変換用INIﾌｧｲﾙ作成後、") +
-                                kCrLf + QStringLiteral("「終了」ﾎﾞﾀﾝをｸﾘｯｸしてください。"),
-                            QStringLiteral("車名変換INIﾌｧｲﾙ作成"));
+        if (!NameCorrect_MayClose(nc)) {
             SSCommand1[0]->setFocus();
             return;
         }
@@ -219,58 +200,13 @@ void NameCorrectForm::SSCommand1_Click(int index)
         Screen_Close(this);
         return;
     }
-    if (ShownKind == NcEJibai) {
-        bool ok = true;
-        QStringList changedElsewhere;
-        ini::WriteReport report;
-        const QStringList refused =
-            NameConv_WriteIni(loadedRows_, ConvRows, NameConv_IniPath(), &ok, &changedElsewhere, &report);
-        // A name the file cannot hold (Škoda, Mégane): nothing is written and the name is told.
-        if (report.status == ini::WriteStatus::Unencodable) {
-            settings::Registration_Told(report, QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
-            return;
-        }
-        if (!changedElsewhere.isEmpty()) {
-            Msg_Exclamation(QStringLiteral("次の車名は他の端末で変更されています｡") + kCrLf +
-                                changedElsewhere.join(kCrLf) + kCrLf +
-                                QStringLiteral("保存されている内容を確認してから登録し直して下さい｡"),
-                            QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
-            return;
-        }
-        if (!refused.isEmpty())
-            Msg_Exclamation(
-                QStringLiteral("次の車名は車名変換用INIﾌｧｲﾙに書き込めないため登録しませんでした。") + kCrLf +
-                    QStringLiteral("(｢=｣｢[｣｢]｣、先頭の｢;｣、改行を含む名称)") + kCrLf + refused.join(kCrLf),
-                QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
-        if (!ok) {
-            Msg_Exclamation(QStringLiteral("車名変換用INIﾌｧｲﾙに書き込めませんでした。"),
-                            QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
-            return;
-        }
-        Msg_Info(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。") + kCrLf + kEndLine,
-                 QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
-        loadedRows_ = ConvRows; // what the file holds now, for the next 登録
-        return;
-    }
-    if (ShownKind < 0)
-        return;
-    try {
-        if (!NameConv_Save(ShownKind, loadedRows_, ConvRows))
-            return;
-    } catch (const DbError& e) {
-        e.raise();
+    const QString caption = nc.ShownKind >= 0 ? Combo1->itemText(nc.ShownKind) : QString();
+    if (NameCorrectFlow_Register(nc, caption).close)
         fail();
-        return;
-    }
-    loadedRows_ = ConvRows;
-    Msg_Info(Combo1->itemText(ShownKind) + QStringLiteral("の自動変換用ﾃﾞｰﾀﾍﾞｰｽを書き換えました。") + kCrLf +
-                 kEndLine,
-             QStringLiteral("自動変換ﾃﾞｰﾀﾍﾞｰｽ更新"));
 }
 
 void NameCorrectForm::fail()
 {
-    DbError_Report(QString());
     closed_ = true;
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }

@@ -4,7 +4,7 @@
 // names for the first two), 登録 of the shown kind and 終了, which waits for the e-JIBAI file.
 
 #include "lmstool/ui/screen.h"
-#include "masters/name_conversion.h"
+#include "masters/name_correct.h"
 
 #include <array>
 
@@ -27,24 +27,19 @@ public:
     // A cell changed since the list was loaded or last registered.
     bool hasUnsavedEntries() const override;
 
-    // Whether the e-JIBAI kind is offered (read from the settings at the first activation).
-    bool eJibai = false;
-    const QVector<NcRow>& rows() const { return ConvRows; }
-    int shownKind() const { return ShownKind; }
+    const QVector<NcRow>& rows() const { return nc.ConvRows; }
+    int shownKind() const { return nc.ShownKind; }
 
     QComboBox* Combo1 = nullptr;
     QTableWidget* TDBGrid1 = nullptr;
     std::array<QPushButton*, 2> SSCommand1{};
 
 private:
-    void showRows(const QStringList& choices);
+    void showRows();
+    // The store failed (reported): the screen closes once the event is done.
     void fail();
 
-    QVector<NcRow> ConvRows;
-    QVector<NcRow> loadedRows_; // the list as loaded (or last registered), what a 登録 compares with
-    QStringList choices_;
-    int ShownKind = -1;
-    bool FirstActivate = true;
+    NameCorrectScreen nc; // the screen's state
     bool closed_ = false;
 };
 

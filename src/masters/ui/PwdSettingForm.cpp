@@ -1,10 +1,7 @@
 #include "masters/ui/PwdSettingForm.h"
 
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "lmstool/ui/screen_close.h"
-#include "platform/vb/vb.h"
-#include "settings/cust_pwd.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -21,9 +18,6 @@ namespace lm::masters
 
 namespace
 {
-using lm::vb::kCrLf;
-const QString kErrorTitle = QStringLiteral("設定エラー！");
-
 QLineEdit* box(QWidget* parent, int index, bool masked)
 {
     auto* e = new QLineEdit(parent);
@@ -88,9 +82,10 @@ PwdSettingForm::PwdSettingForm(QWidget* parent) : Screen(QStringLiteral("PwdSett
 
 void PwdSettingForm::Form_Load()
 {
-    firstActivation_ = true;
-    cancelPressed_ = false;
-    const bool debug = !runState().ProductMode;
+    state.firstActivation = true;
+    state.cancelPressed = false;
+    state.productMode = runState().ProductMode;
+    const bool debug = !state.productMode;
     SSCommand1[2]->setVisible(debug);
     SSCommand1[3]->setVisible(debug);
 }
@@ -98,56 +93,52 @@ void PwdSettingForm::Form_Load()
 void PwdSettingForm::showEvent(QShowEvent* event)
 {
     Screen::showEvent(event);
-    if (firstActivation_) {
-        firstActivation_ = false;
+    if (state.firstActivation) {
+        state.firstActivation = false;
         Form_FirstActivate();
     }
 }
 
 void PwdSettingForm::Form_FirstActivate()
 {
-    firstActivation_ = false;
-    const auto& pwd = settings::custPwd();
-    if (!runState().ProductMode) {
+    gather();
+    if (!state.productMode)
         for (int i : {0, 2, 3})
             imText1[size_t(i)]->setEchoMode(QLineEdit::Normal);
-        imText1[4]->setText(pwd.CustPwdName);
-        imText1[1]->setFocus();
-        return;
-    }
-    const QString title = QStringLiteral("パスワードの変更");
-    if (pwd.CustPwd.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("登録者名とパスワードが設定されていません｡") + kCrLf +
-                            QStringLiteral("新しいパスワードを入力して下さい｡"),
-                        QStringLiteral("パスワードの設定"));
-        imText1[1]->setFocus();
-    } else if (settings::CustPwd_IsFactoryDefault()) {
-        Msg_Exclamation(QStringLiteral("工場出荷時の初期値が設定されています｡") + kCrLf +
-                            QStringLiteral("新しい登録者名とパスワードを入力して下さい｡"),
-                        title);
-        imText1[4]->setText(pwd.CustPwdName);
-        imText1[0]->setText(pwd.DefaultPassword);
-        imText1[1]->setFocus();
-    } else {
-        Msg_Exclamation(QStringLiteral("オリジナルの登録者名とパスワードが設定されています｡") + kCrLf +
-                            QStringLiteral("これらを変更する場合には現在のパスワードを入力して") + kCrLf +
-                            QStringLiteral("新しい登録者名とパスワードを入力して下さい｡"),
-                        title);
-        imText1[4]->setText(pwd.CustPwdName);
-        imText1[0]->setFocus();
-    }
+    const PwdOutcome outcome = PwdSetting_Open(state);
+    for (int i : {PwdShownName, PwdCurrent})
+        imText1[size_t(i)]->setText(state.imText1[size_t(i)]);
+    apply(outcome);
+}
+
+void PwdSettingForm::gather()
+{
+    for (size_t i = 0; i < imText1.size(); ++i)
+        state.imText1[i] = imText1[i]->text();
+}
+
+void PwdSettingForm::apply(const PwdOutcome& outcome)
+{
+    if (outcome.clear >= 0)
+        imText1[size_t(outcome.clear)]->clear();
+    if (outcome.focus >= 0)
+        imText1[size_t(outcome.focus)]->setFocus();
+    if (outcome.saved)
+        entriesSaved(); // stored: closing asks nothing
+    if (outcome.close)
+        Screen_Close(this);
 }
 
 bool PwdSettingForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == SSCommand1[1]) {
         if (event->type() == QEvent::MouseButtonPress)
-            cancelPressed_ = true;
+            state.cancelPressed = true;
         else if (event->type() == QEvent::MouseButtonRelease)
-            cancelPressed_ = false;
+            state.cancelPressed = false;
     } else if (event->type() == QEvent::FocusOut && watched == imText1[0]) {
         imText1_LostFocus(0);
-    } else if (event->type() == QEvent::FocusIn && watched == imText1[3] && !runState().ProductMode) {
+    } else if (event->type() == QEvent::FocusIn && watched == imText1[3] && !state.productMode) {
         // In debug mode the confirmation repeats the new password by itself.
         imText1[3]->setText(imText1[2]->text());
         SSCommand1[0]->setFocus();
@@ -155,92 +146,28 @@ bool PwdSettingForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-bool PwdSettingForm::currentPasswordChk()
-{
-    if (settings::custPwd().CustPwd.isEmpty() || settings::CustPwd_Verify(imText1[0]->text()))
-        return true;
-    Msg_Critical(QStringLiteral("現在のパスワードが間違っています｡") + kCrLf +
-                     QStringLiteral("[現在のパスワード]ボックスにもう一度パスワードを入力して下さい｡"),
-                 kErrorTitle);
-    imText1[0]->clear();
-    imText1[0]->setFocus();
-    return false;
-}
-
 void PwdSettingForm::imText1_LostFocus(int index)
 {
-    if (index == 0 && runState().ProductMode && !cancelPressed_)
-        currentPasswordChk();
-}
-
-void PwdSettingForm::refuse(int index, const QString& text)
-{
-    Msg_Exclamation(text, kErrorTitle);
-    imText1[size_t(index)]->clear();
-    imText1[size_t(index)]->setFocus();
-}
-
-void PwdSettingForm::register_()
-{
-    // The store changes only for the holder of the current password, whichever way OK was reached.
-    if (!currentPasswordChk())
-        return;
-    const QString name = imText1[1]->text().trimmed();
-    if (name.isEmpty())
-        return refuse(1, QStringLiteral("登録者(管理者)氏名が入力されていません！"));
-    if (imText1[2]->text().trimmed().isEmpty())
-        return refuse(2, QStringLiteral("パスワードが入力されていません！"));
-    if (imText1[3]->text().trimmed().isEmpty())
-        return refuse(3, QStringLiteral("パスワードが入力されていません！"));
-    if (imText1[2]->text() != imText1[3]->text())
-        return refuse(3, QStringLiteral("[確認]ボックスにもう一度パスワードを入力し、") +
-                             QStringLiteral("[OK]をクリックしてパスワードの確認を行なって下さい｡"));
-    settings::CustPwd_Save(name, imText1[2]->text());
-    // Stored: closing asks nothing.
-    entriesSaved();
-    Msg_Exclamation(
-        QStringLiteral("登録者名とパスワードが正しく登録されました｡") + kCrLf +
-            QStringLiteral("今後は顧客マスター保守を行なう際に登録したパスワードが必要となります｡") + kCrLf +
-            QStringLiteral("登録したパスワードは忘れないように注意して下さい｡"),
-        QStringLiteral("登録者名とパスワードの設定"));
-    Screen_Close(this);
-}
-
-void PwdSettingForm::resetOrDelete(bool reset)
-{
-    if (!currentPasswordChk())
-        return;
-    const auto& pwd = settings::custPwd();
-    if (reset) {
-        settings::CustPwd_Reset();
-        Msg_Info(QStringLiteral("登録者名とパスワードを工場出荷時の初期値へ戻しました｡") + kCrLf +
-                     QStringLiteral("登録者名は『") + pwd.DefaultName + QStringLiteral("』､パスワードは『") +
-                     pwd.DefaultPassword + QStringLiteral("』です｡") + kCrLf +
-                     QStringLiteral("オリジナル設定へ変更し直す事を強くお勧めします｡"),
-                 QStringLiteral("登録者名とパスワードの初期化"));
-    } else {
-        settings::CustPwd_Delete();
-        Msg_Info(QStringLiteral("登録者名とパスワードを削除しました｡") + kCrLf +
-                     QStringLiteral("関連するレジストリも削除されています｡") + kCrLf +
-                     QStringLiteral("進捗画面へ戻ると工場出荷時設定になります｡"),
-                 QStringLiteral("登録者名とパスワードの削除"));
+    if (index == 0 && state.productMode && !state.cancelPressed) {
+        gather();
+        apply(PwdSetting_CheckCurrent(state));
     }
-    entriesSaved();
-    Screen_Close(this);
 }
 
 void PwdSettingForm::SSCommand1_Click(int index)
 {
     switch (index) {
     case 0:
-        register_();
+        gather();
+        apply(PwdSettingFlow_Register(state));
         break;
     case 1:
         Screen_Close(this);
         break;
     case 2:
     case 3:
-        resetOrDelete(index == 2);
+        gather();
+        apply(PwdSettingFlow_ResetOrDelete(state, index == 2));
         break;
     default:
         break;

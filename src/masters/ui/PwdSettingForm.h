@@ -3,6 +3,7 @@
 // new registrant name and password (or, in debug mode, resets or deletes them).
 
 #include "lmstool/ui/screen.h"
+#include "masters/pwd_setting.h"
 #include "masters/ui/master_screens.h"
 
 #include <array>
@@ -37,14 +38,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The current password is right (or none is stored); otherwise says so and empties the box.
-    bool currentPasswordChk();
-    void refuse(int box, const QString& text);
-    void register_();
-    void resetOrDelete(bool reset);
+    // The boxes copied into the state before a command; the outcome of a command applied.
+    void gather();
+    void apply(const PwdOutcome& outcome);
 
-    bool firstActivation_ = true;
-    bool cancelPressed_ = false;
+    PwdSettingScreen state; // the screen's state
 };
 
 } // namespace lm::masters

@@ -17,6 +17,7 @@
 #include "print/print_target.h"
 #include "reservations/reserve_checkin.h"
 #include "reservations/reserve_handover.h"
+#include "reservations/reserve_list.h"
 #include "reservations/ui/calendar_view.h"
 #include "reservations/ui/reserve_chain.h"
 #include "settings/paper_sizes.h"
@@ -106,51 +107,11 @@ private:
 namespace
 {
 
-const QString kSource = QStringLiteral("各種ﾃﾞｰﾀ");
-const QString kListTable = QStringLiteral("F予約");
-const QString kPrintTitle = QStringLiteral("入庫予定車両情報印字");
-const QString kConfirmTitle = QStringLiteral("入庫予定車両情報印字確認");
-constexpr int kPaperIndex = 22;
-
 const QColor kShown(255, 255, 0);
 
 QString countText(int n)
 {
     return vb::Format(double(n), QStringLiteral("###0"));
-}
-
-QString setPaperText()
-{
-    const auto& t = settings::paperSizeTbl();
-    return QStringLiteral("ﾌﾟﾘﾝﾀに") + t[kPaperIndex].FormName +
-           QStringLiteral("用紙をｾｯﾄし印字可状態にして下さい。");
-}
-
-void reportCount(DbResult failure)
-{
-    Err_Raise(failure, kSource, kListTable);
-    DbError_Report(QStringLiteral("予約台数表示"));
-}
-
-// Runs counting work on 各種データ.mdb; a failure is reported and the step ends.
-bool onKakushu(const std::function<void(dao::Database&)>& work)
-{
-    int msg = 0;
-    DbResult failure = DbOk;
-    if (KakushuDB_Open(msg) != 0) {
-        failure = DbNotOpened;
-    } else {
-        try {
-            work(*storeState().KakushuDb);
-        } catch (const dao::DaoError& e) {
-            failure = Frame_ResultOf(e);
-        }
-    }
-    AllDB_Close();
-    if (failure == DbOk)
-        return true;
-    reportCount(failure);
-    return false;
 }
 
 } // namespace
@@ -222,7 +183,7 @@ ReserveListForm::ReserveListForm() : Screen(QStringLiteral("ReserveListForm"))
     top->addStretch();
     layout->addLayout(top);
 
-    model_ = new ReserveListModel(rows_, this);
+    model_ = new ReserveListModel(list.rows, this);
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     TDBGrid1->setModel(model_);
@@ -324,7 +285,7 @@ void ReserveListForm::Form_Activate()
     connect(preview.get(), &Preview::PrevBtnClick, this, &ReserveListForm::Preview_PrevBtnClick);
     print::usePrinterTarget();
     runState().WorkAbort = false;
-    OpenEntryOnClose = false;
+    list.OpenEntryOnClose = false;
     ReserveHandover& h = reserveHandover();
     const QDate day = h.ReserveDate.isValid() ? h.ReserveDate : env::today();
     {
@@ -335,7 +296,7 @@ void ReserveListForm::Form_Activate()
     if (h.ListRestorePending) {
         Counts_Refresh();
         if (readRows(h.ListSql))
-            h.ListCount = int(rows_.size());
+            h.ListCount = int(list.rows.size());
         indicate(h.ListMode);
         h.ListRestorePending = false;
     }
@@ -346,14 +307,41 @@ void ReserveListForm::Form_Activate()
 
 bool ReserveListForm::readRows(const ReserveQuery& q)
 {
-    QVector<ReserveRow> read;
-    const bool ok = onKakushu([&](dao::Database& db) { read = ReserveQuery_Rows(db, q); });
-    if (ok)
-        rows_ = read;
-    model_->reload();
-    if (!rows_.isEmpty())
-        setCurrentRow(0);
+    const bool ok = ReserveList_ReadRows(list, q);
+    showRows();
     return ok;
+}
+
+void ReserveListForm::showRows()
+{
+    model_->reload();
+    if (!list.rows.isEmpty())
+        setCurrentRow(0);
+}
+
+void ReserveListForm::showCounts()
+{
+    for (int i = 0; i < 6; ++i)
+        if (list.counts[size_t(i)] >= 0)
+            Label1[size_t(i)]->setText(countText(list.counts[size_t(i)]));
+    for (int i = 0; i < 5; ++i)
+        if (!list.captions[size_t(i)].isEmpty())
+            SSCommand2[size_t(i)]->setText(list.captions[size_t(i)]);
+}
+
+void ReserveListForm::apply(const ReserveListOutcome& outcome)
+{
+    showCounts();
+    if (outcome.close) {
+        Screen_Close(this);
+        return;
+    }
+    if (outcome.rowsRead)
+        showRows();
+    if (outcome.current >= 0)
+        setCurrentRow(outcome.current);
+    if (outcome.focusList)
+        TDBGrid1->setFocus();
 }
 
 void ReserveListForm::indicate(int mode)
@@ -370,10 +358,11 @@ bool ReserveListForm::showList(int mode, const ReserveQuery& q)
     if (!readRows(q))
         return false;
     ReserveHandover& h = reserveHandover();
-    Label1[size_t(mode)]->setText(countText(int(rows_.size())));
+    list.counts[size_t(mode)] = int(list.rows.size());
+    showCounts();
     h.ListMode = mode;
     h.ListSql = q;
-    h.ListCount = int(rows_.size());
+    h.ListCount = int(list.rows.size());
     indicate(mode);
     TDBGrid1->setFocus();
     return true;
@@ -384,35 +373,20 @@ void ReserveListForm::imCalendar1_Change()
     ReserveHandover& h = reserveHandover();
     const QDate day = imCalendar1->value();
     h.ReserveDate = day;
-    const QDate today = env::today();
-    const bool counted = onKakushu([&](dao::Database& db) {
-        if (firstActivation_) {
-            CountSql[2] = ReserveQuery_All();
-            Label1[2]->setText(countText(ReserveQuery_Count(db, CountSql[2])));
-            CountSql[3] = ReserveQuery_Week(today);
-            Label1[3]->setText(countText(ReserveQuery_Count(db, CountSql[3])));
-            SSCommand2[3]->setText(ReserveQuery_WeekCaption(today));
-            CountSql[4] = ReserveQuery_LeftOver(today.addDays(-1));
-            Label1[4]->setText(countText(ReserveQuery_Count(db, CountSql[4])));
-            SSCommand2[4]->setText(ReserveQuery_LeftOverCaption(today.addDays(-1)));
-        }
-        CountSql[0] = ReserveQuery_Day(day);
-        CountSql[1] = ReserveQuery_Month(day);
-        Label1[1]->setText(countText(ReserveQuery_Count(db, CountSql[1])));
-        SSCommand2[1]->setText(ReserveQuery_MonthCaption(day));
-        CountSql[5] = ReserveQuery_LoanCars(day);
-        Label1[5]->setText(countText(ReserveQuery_Count(db, CountSql[5])));
-    });
+    const bool counted = ReserveList_CountDay(list, day, firstActivation_, env::today());
+    showCounts();
     if (!counted)
         return;
-    SSCommand2[0]->setText(ReserveQuery_DayCaption(day));
-    if (!readRows(CountSql[0]))
+    list.captions[0] = ReserveQuery_DayCaption(day);
+    showCounts();
+    if (!readRows(list.CountSql[0]))
         return;
-    Label1[0]->setText(countText(int(rows_.size())));
+    list.counts[0] = int(list.rows.size());
+    showCounts();
     if (!h.ListRestorePending) {
         h.ListMode = 0;
-        h.ListSql = CountSql[0];
-        h.ListCount = int(rows_.size());
+        h.ListSql = list.CountSql[0];
+        h.ListCount = int(list.rows.size());
         indicate(0);
     }
     TDBGrid1->setFocus();
@@ -420,10 +394,9 @@ void ReserveListForm::imCalendar1_Change()
 
 bool ReserveListForm::Counts_Refresh()
 {
-    return onKakushu([&](dao::Database& db) {
-        for (int i : {0, 5, 1, 2, 3, 4})
-            Label1[size_t(i)]->setText(countText(ReserveQuery_Count(db, CountSql[size_t(i)])));
-    });
+    const bool ok = ReserveList_RefreshCounts(list);
+    showCounts();
+    return ok;
 }
 
 bool ReserveListForm::periodShown() const
@@ -440,19 +413,21 @@ void ReserveListForm::SSCommand2_Click(int index)
     const QDate day = imCalendar1->value();
     switch (index) {
     case 0:
-        CountSql[0] = ReserveQuery_Day(day);
-        if (!onKakushu([&](dao::Database& db) {
-                Label1[5]->setText(countText(ReserveQuery_Count(db, ReserveQuery_LoanCars(day))));
-            }))
+        list.CountSql[0] = ReserveQuery_Day(day);
+        if (!ReserveList_CountLoanCars(list, day)) {
+            showCounts();
             return;
-        SSCommand2[0]->setText(ReserveQuery_DayCaption(day));
+        }
+        list.captions[0] = ReserveQuery_DayCaption(day);
+        showCounts();
         break;
     case 1:
-        SSCommand2[1]->setText(ReserveQuery_MonthCaption(day));
-        CountSql[1] = ReserveQuery_Month(day);
+        list.captions[1] = ReserveQuery_MonthCaption(day);
+        showCounts();
+        list.CountSql[1] = ReserveQuery_Month(day);
         break;
     case 2:
-        CountSql[2] = ReserveQuery_All();
+        list.CountSql[2] = ReserveQuery_All();
         break;
     case 3: {
         // The period panel stands in the middle of the screen.
@@ -466,12 +441,12 @@ void ReserveListForm::SSCommand2_Click(int index)
         return;
     }
     case 4:
-        CountSql[4] = ReserveQuery_LeftOver(env::today().addDays(-1));
+        list.CountSql[4] = ReserveQuery_LeftOver(env::today().addDays(-1));
         break;
     default:
         return;
     }
-    showList(index, CountSql[size_t(index)]);
+    showList(index, list.CountSql[size_t(index)]);
 }
 
 void ReserveListForm::SSCommand4_Click(int index)
@@ -482,27 +457,26 @@ void ReserveListForm::SSCommand4_Click(int index)
         return;
     }
     const QDate from = imDate1[0]->Value().toDate(), to = imDate1[1]->Value().toDate();
-    if (!from.isValid() || !to.isValid() || from >= to) {
-        Msg_Exclamation(QStringLiteral("期間が正しく設定されていません。"), QStringLiteral("期間設定エラー"),
-                        0);
+    if (!ReserveList_CheckPeriod(from, to)) {
         imDate1[0]->setFocus();
         return;
     }
-    CountSql[3] = ReserveQuery_Period(from, to);
-    SSCommand2[3]->setText(ReserveQuery_PeriodCaption(from, to));
+    list.CountSql[3] = ReserveQuery_Period(from, to);
+    list.captions[3] = ReserveQuery_PeriodCaption(from, to);
+    showCounts();
     Picture2->hide();
-    showList(3, CountSql[3]);
+    showList(3, list.CountSql[3]);
 }
 
 int ReserveListForm::currentRow() const
 {
     const QModelIndex i = TDBGrid1->currentIndex();
-    return i.isValid() && i.row() < rows_.size() ? i.row() : -1;
+    return i.isValid() && i.row() < list.rows.size() ? i.row() : -1;
 }
 
 void ReserveListForm::setCurrentRow(int row)
 {
-    if (row >= 0 && row < rows_.size())
+    if (row >= 0 && row < list.rows.size())
         TDBGrid1->setCurrentIndex(model_->index(row, 0));
 }
 
@@ -518,161 +492,25 @@ void ReserveListForm::SSCommand1_Click(int index)
         h.FormMode = 0;
         h.ReserveDate = imCalendar1->value();
         h.ReserveTime = QTime();
-        OpenEntryOnClose = true;
+        list.OpenEntryOnClose = true;
         Screen_Close(this);
     } else if (index == 1) {
-        checkIn();
+        apply(ReserveListFlow_CheckIn(list, currentRow()));
     } else if (index == 2) {
-        cancel();
+        apply(ReserveListFlow_Cancel(list, currentRow()));
     }
-}
-
-void ReserveListForm::checkIn()
-{
-    const QString title = QStringLiteral("入庫(個別)");
-    const int row = currentRow();
-    if (row < 0) {
-        Msg_Exclamation(QStringLiteral("車両が選択されていません。"), title, 0);
-        return;
-    }
-    runState().CurCarId = rows_[row].車両No;
-    const QString id = runState().CurCarId;
-    if (Msg_Question(QStringLiteral("[") + id + QStringLiteral("] の入庫処理を行ないます。") + u'\r' +
-                         QStringLiteral("よろしいですか？"),
-                     title) != AnsYes)
-        return;
-    if (Db_WaitUnlocked(JobDb_Path(dbname::Kakushu)) == 0)
-        return;
-    try {
-        const BookingStep step = Reserve_CheckIn(id);
-        AllDB_Close();
-        // Checked in or cancelled on another workstation meanwhile: said, and the list shows it so.
-        if (step != BookingStep::Done)
-            Msg_Exclamation(BookingStep_Text(step, id), title);
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(title);
-        AllDB_Close();
-        Screen_Close(this);
-        return;
-    } catch (const dao::DaoError& e) {
-        Err_Raise(Frame_ResultOf(e), kSource, kListTable);
-        DbError_Report(title);
-        AllDB_Close();
-        Screen_Close(this);
-        return;
-    }
-    AllDB_Close();
-    Counts_Refresh();
-    ReserveHandover& h = reserveHandover();
-    if (readRows(h.ListSql))
-        h.ListCount = int(rows_.size());
-}
-
-void ReserveListForm::cancel()
-{
-    const QString title = QStringLiteral("予約取消");
-    ReserveHandover& h = reserveHandover();
-    const int row = currentRow();
-    if (row < 0) {
-        Msg_Exclamation(QStringLiteral("車両が選択されていません。"), title, 0);
-        return;
-    }
-    const QString no = rows_[row].車両No;
-    const YoyakuRec shown = ReserveRow_Booking(rows_[row]);
-    if (Msg_Question(QStringLiteral("[") + no + QStringLiteral("] の予約を取消してよろしいですか。"),
-                     title) != AnsYes) {
-        h.ListCount = int(rows_.size());
-        Counts_Refresh();
-        return;
-    }
-    if (Db_WaitUnlocked(JobDb_Path(dbname::Kakushu)) == 0)
-        return;
-    try {
-        // Only the booking as the list shows it is cancelled: one checked in or changed meanwhile stays.
-        const BookingStep step = Reserve_Cancel(no, shown);
-        AllDB_Close();
-        if (step != BookingStep::Done)
-            Msg_Exclamation(BookingStep_Text(step, no), title);
-    } catch (const DbError& e) {
-        Err_Raise(e.number() - ErrBase, QStringLiteral("****"), kListTable);
-        DbError_Report(title);
-    } catch (const dao::DaoError& e) {
-        Err_Raise(Frame_ResultOf(e), QStringLiteral("****"), kListTable);
-        DbError_Report(title);
-    }
-    AllDB_Close();
-    // The highlight stays where the row was, on the new last row when it was the last.
-    if (readRows(h.ListSql)) {
-        h.ListCount = int(rows_.size());
-        setCurrentRow(std::min(row, int(rows_.size()) - 1));
-    }
-    Counts_Refresh();
-}
-
-bool ReserveListForm::selectPaper()
-{
-    return print::Printer_Select(kPaperIndex, QStringLiteral("入庫予定車両情報"), 0, 0);
-}
-
-// The checks before a print or preview and the run's pages; false when nothing is to be printed.
-bool ReserveListForm::startRun()
-{
-    const ReserveHandover& h = reserveHandover();
-    if (h.ListCount == 0) {
-        Msg_Exclamation(QStringLiteral("入庫予定車両がないため印字できません。"), kPrintTitle, 0);
-        TDBGrid1->setFocus();
-        return false;
-    }
-    // The blocks are 18 mm high below a 50 mm head: a paper too short for one block cannot print.
-    const int perPage = ReserveList_RowsPerPage(settings::paperSizeTbl()[kPaperIndex].Height);
-    if (perPage < 1) {
-        Msg_Exclamation(QStringLiteral("予約情報の用紙が短いため印字できません。"), kPrintTitle, 0);
-        TDBGrid1->setFocus();
-        return false;
-    }
-    run_ = ReserveListRun{};
-    run_.query = h.ListSql;
-    run_.count = h.ListCount;
-    run_.caption = SSCommand2[size_t(h.ListMode)]->text();
-    run_.rowsPerPage = perPage;
-    run_.pageCount = Print_PageCount(run_.count, perPage);
-    run_.today = env::today();
-    run_.printTime = env::now().time();
-    run_.pageNo = 1;
-    return true;
-}
-
-void ReserveListForm::printOnPaper()
-{
-    if (!startRun())
-        return;
-    if (Msg_Exclamation(QStringLiteral("現在表示されている入庫予定車両情報を印字します。") + u'\r' +
-                            setPaperText(),
-                        kConfirmTitle, 1) != AnsOk) {
-        TDBGrid1->setFocus();
-        return;
-    }
-    PageRun run;
-    run.title = kConfirmTitle;
-    run.selectPrinter = [this] { return selectPaper(); };
-    run.printPage = [this](int page) {
-        run_.pageNo = page;
-        return ReserveList_PrintPage(run_);
-    };
-    run.announcement = [](int page) {
-        return QString::number(page) + QStringLiteral("枚目の入庫予定車両情報を印字します。") + u'\n' +
-               setPaperText();
-    };
-    if (Pages_Print(run) == PageRunEnd::NoPrinter)
-        Screen_Close(this);
 }
 
 void ReserveListForm::Preview_PrevBtnClick(int btnNo)
 {
     Preview_Button(
-        *preview, btnNo, run_.pageNo, run_.pageCount, [this] { return selectPaper(); },
-        [this](int) { ReserveList_PrintPage(run_); }, [this] { printOnPaper(); });
+        *preview, btnNo, list.run.pageNo, list.run.pageCount, [] { return ReserveList_SelectPaper(); },
+        [this](int) { ReserveList_PrintPage(list.run); }, [this] { printOnPaper(); });
+}
+
+void ReserveListForm::printOnPaper()
+{
+    apply(ReserveListFlow_Print(list, SSCommand2[size_t(reserveHandover().ListMode)]->text()));
 }
 
 void ReserveListForm::SSCommand3_Click(int index)
@@ -687,15 +525,13 @@ void ReserveListForm::SSCommand3_Click(int index)
         return;
     case 1: {
         const int row = currentRow();
-        if (row < 0) {
-            Msg_Exclamation(QStringLiteral("車両が選択されていません。"), QStringLiteral("詳細情報表示"), 0);
+        if (!ReserveList_RowChosen(row, QStringLiteral("詳細情報表示")))
             return;
-        }
         ReserveHandover& h = reserveHandover();
-        h.ReserveCarId = rows_[row].車両No;
+        h.ReserveCarId = list.rows[row].車両No;
         h.ReserveFormCaller = EntryCaller::List;
         h.FormMode = 1;
-        OpenEntryOnClose = true;
+        list.OpenEntryOnClose = true;
         Screen_Close(this);
         return;
     }
@@ -703,13 +539,9 @@ void ReserveListForm::SSCommand3_Click(int index)
         Screen_Close(this);
         return;
     case 3:
-        if (!startRun())
-            return;
-        if (!Preview_Start(*preview, 15300, 10350, 90, [this] { return selectPaper(); })) {
-            Screen_Close(this);
-            return;
-        }
-        ReserveList_PrintPage(run_);
+        apply(ReserveListFlow_Preview(list, SSCommand2[size_t(reserveHandover().ListMode)]->text(), [this] {
+            return Preview_Start(*preview, 15300, 10350, 90, [] { return ReserveList_SelectPaper(); });
+        }));
         return;
     default:
         return;
@@ -723,7 +555,7 @@ void ReserveListForm::Form_Unload(int& cancel)
         preview->Close();
     print::usePrinterTarget();
     AllDB_Close();
-    if (OpenEntryOnClose)
+    if (list.OpenEntryOnClose)
         ReserveChain_Open(this, QStringLiteral("ReserveForm"));
     else if (reserveHandover().ListFromSchedule)
         ReserveChain_Open(this, QStringLiteral("ScheduleForm"));

@@ -5,8 +5,7 @@
 // print and preview of the list.
 
 #include "lmstool/ui/screen.h"
-#include "reservations/reserve_print.h"
-#include "reservations/reserve_queries.h"
+#include "reservations/reserve_list.h"
 
 #include <QDate>
 #include <array>
@@ -50,7 +49,7 @@ public:
     // The six counts into their labels.
     bool Counts_Refresh();
 
-    const QVector<ReserveRow>& rows() const { return rows_; }
+    const QVector<ReserveRow>& rows() const { return list.rows; }
     int currentRow() const;
     void setCurrentRow(int row);
 
@@ -65,8 +64,7 @@ public:
     std::array<ImDate*, 2> imDate1{};
     std::array<QPushButton*, 2> SSCommand4{};
     std::unique_ptr<Preview> preview;
-    std::array<ReserveQuery, 6> CountSql{};
-    bool OpenEntryOnClose = false;
+    ReserveListScreen list; // the screen's state
 
 private:
     bool periodShown() const;
@@ -74,15 +72,13 @@ private:
     // Lists the query: the rows, the mode's count label, and the list now shown.
     bool showList(int mode, const ReserveQuery& q);
     bool readRows(const ReserveQuery& q);
-    void checkIn();
-    void cancel();
-    bool startRun();
+    // The state's rows, counts and captions shown; the outcome of a command applied.
+    void showRows();
+    void showCounts();
+    void apply(const ReserveListOutcome& outcome);
     void printOnPaper();
-    bool selectPaper();
     bool firstActivation_ = true;
-    QVector<ReserveRow> rows_;
     ReserveListModel* model_ = nullptr;
-    ReserveListRun run_;
 };
 
 } // namespace lm::reservations

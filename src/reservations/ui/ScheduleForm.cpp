@@ -15,6 +15,7 @@
 #include "print/print_target.h"
 #include "reservations/reserve_handover.h"
 #include "reservations/reserve_print.h"
+#include "reservations/schedule_screen.h"
 #include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
 #include "store/accessor_frame.h"
@@ -76,14 +77,6 @@ private:
     const ScheduleGrid* grid_ = nullptr;
 };
 
-namespace
-{
-
-const QString kScheduleConfirmTitle = QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ印字確認");
-const QString kSetPaper = QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
-
-} // namespace
-
 ScheduleForm::ScheduleForm() : Screen(QStringLiteral("ScheduleForm"))
 {
     togglesMenus = false;
@@ -121,7 +114,7 @@ ScheduleForm::ScheduleForm() : Screen(QStringLiteral("ScheduleForm"))
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     model_ = new ScheduleModel(this);
-    model_->setGrid(&grid_);
+    model_->setGrid(&sched.grid);
     TDBGrid1->setModel(model_);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -198,9 +191,9 @@ void ScheduleForm::Form_Activate()
     const int year = env::today().year();
     Calendar_Days(holidaySettings(), year);
     marks_ = Calendar_DaysOfYears(holidaySettings(), year - 1, year + 2);
-    ReturnTo = 0;
+    sched.ReturnTo = 0;
     imDate1->setValue(reserveHandover().ReserveDate.isValid() ? reserveHandover().ReserveDate : env::today());
-    if (grid_.rows.isEmpty())
+    if (sched.grid.rows.isEmpty())
         Schedule_Fill();
     SSCommand1[0]->setFocus();
 }
@@ -222,28 +215,20 @@ void ScheduleForm::Schedule_Fill()
         Ctl_ForceColors(imDate1, 0x008000, 0xFFFFFF);
     else
         Ctl_ForceColors(imDate1, 0x00FFFF, 0x000000);
-    grid_ = ScheduleGrid{};
-    grid_.day = day;
-    DbResult failure = DbOk;
-    int msg = 0;
-    if (KakushuDB_Open(msg) != 0) {
-        failure = DbNotOpened;
-    } else {
-        try {
-            grid_ = Schedule_Load(*storeState().KakushuDb, holidaySettings(), day);
-        } catch (const dao::DaoError& e) {
-            failure = Frame_ResultOf(e);
-        }
-    }
-    AllDB_Close();
-    model_->setGrid(&grid_);
-    if (failure != DbOk) {
-        Err_Raise(failure, QStringLiteral("各種ﾃﾞｰﾀ"), QStringLiteral("F予約"));
-        DbError_Report(QStringLiteral("ｽｹｼﾞｭｰﾙ表示"));
+    const bool read = Schedule_Read(sched, day);
+    model_->setGrid(&sched.grid);
+    if (!read)
         return;
-    }
     TDBGrid1->setCurrentIndex(model_->index(0, 0));
     TDBGrid1->scrollToTop();
+}
+
+void ScheduleForm::apply(const ScheduleOutcome& outcome)
+{
+    if (outcome.close)
+        Screen_Close(this);
+    else if (outcome.refill)
+        Schedule_Fill();
 }
 
 void ScheduleForm::HScroll1_Change(int value)
@@ -261,115 +246,46 @@ void ScheduleForm::HScroll1_Change(int value)
 
 void ScheduleForm::Schedule_GridDblClick(int row, int column)
 {
-    ReserveHandover& h = reserveHandover();
-    const ScheduleClickResult r = Schedule_DblClick(grid_, row, column, holidaySettings().ReserveCapacity);
-    switch (r.what) {
-    case ScheduleClick::Nothing:
-        return;
-    case ScheduleClick::Arrived:
-        Msg_Exclamation(QStringLiteral("この車両は既に入庫処理済です。"), QStringLiteral("車両選択"), 0);
-        return;
-    case ScheduleClick::Full:
-        Msg_Exclamation(Schedule_FullMessage(r.time, holidaySettings().ReserveCapacity),
-                        QStringLiteral("予約受付"), 0);
-        return;
-    case ScheduleClick::Correct:
-        h.ReserveCarId = r.carNo;
-        h.FormMode = 1;
-        break;
-    case ScheduleClick::New:
-        h.FormMode = 0;
-        h.ReserveTime = r.time;
-        break;
-    }
-    h.ReserveFormCaller = EntryCaller::Schedule;
-    h.ReserveDate = shownDate();
-    ReturnTo = 1;
-    Screen_Close(this);
-}
-
-bool ScheduleForm::selectPaper()
-{
-    return print::Printer_Select(18, QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ"), 0, 0);
-}
-
-void ScheduleForm::printOnPaper()
-{
-    if (Msg_Exclamation(imDate1->text() + QStringLiteral("の日付別予約ｽｹｼﾞｭｰﾙを印字します。") +
-                            QStringLiteral("\r\n") + kSetPaper,
-                        kScheduleConfirmTitle, 1) != AnsOk)
-        return;
-    PageRun run;
-    run.title = kScheduleConfirmTitle;
-    run.selectPrinter = [this] { return selectPaper(); };
-    run.printPage = [this](int page) {
-        PageNo = page;
-        return Schedule_PrintPage(grid_, imDate1->text(), page);
-    };
-    run.announcement = [](int page) {
-        return QString::number(page) + QStringLiteral("枚目の日付別予約ｽｹｼﾞｭｰﾙを印字します。") +
-               QStringLiteral("\r\n") + kSetPaper;
-    };
-    Pages_Print(run);
-    // A print run, and a printer not found, end the schedule.
-    ReturnTo = 0;
-    Screen_Close(this);
+    apply(ScheduleFlow_Pick(sched, row, column, shownDate()));
 }
 
 void ScheduleForm::Preview_PrevBtnClick(int btnNo)
 {
-    const int pages = Print_PageCount(grid_.rowCount(), kScheduleRowsPerPage);
+    const int pages = Print_PageCount(sched.grid.rowCount(), kScheduleRowsPerPage);
     Preview_Button(
-        *preview, btnNo, PageNo, pages, [this] { return selectPaper(); },
-        [this](int page) { Schedule_PrintPage(grid_, imDate1->text(), page); }, [this] { printOnPaper(); });
+        *preview, btnNo, sched.PageNo, pages, Schedule_SelectPaper,
+        [this](int page) { Schedule_PrintPage(sched.grid, imDate1->text(), page); },
+        [this] { apply(ScheduleFlow_Print(sched, imDate1->text())); });
 }
 
 void ScheduleForm::SSCommand1_Click(int index)
 {
     ReserveHandover& h = reserveHandover();
     switch (index) {
-    case 0: {
-        const bool today = shownDate() == env::today();
-        int buttons = today ? 0 : 256;
-        const QString text =
-            today ? QStringLiteral("今日の全ての予約車両の入庫処理を行ないます。\r\nよろしいですか？")
-                  : QStringLiteral(
-                        "表示されている日付は今日の日付と違います。\r\n入庫処理(一括)を行ないますか？");
-        if (Msg_Question(text, QStringLiteral("入庫確認"), buttons) != AnsYes)
-            return;
-        if (!Schedule_CheckInAll(grid_)) {
-            ReturnTo = 0;
-            Screen_Close(this);
-            return;
-        }
-        Schedule_Fill();
+    case 0:
+        apply(ScheduleFlow_CheckInAll(sched, shownDate()));
         return;
-    }
     case 1:
         h.ReserveFormCaller = EntryCaller::Schedule;
         h.FormMode = 0;
         h.ReserveDate = shownDate();
-        ReturnTo = 1;
+        sched.ReturnTo = 1;
         break;
     case 2:
         h.ListFromSchedule = true;
         h.ReserveDate = shownDate();
-        ReturnTo = 2;
+        sched.ReturnTo = 2;
         break;
     case 3:
-        ReturnTo = 0;
+        sched.ReturnTo = 0;
         break;
     case 4:
-        printOnPaper();
+        apply(ScheduleFlow_Print(sched, imDate1->text()));
         return;
     case 5:
-        if (!Preview_Start(*preview, 12540, 10120, 100, [this] { return selectPaper(); })) {
-            ReturnTo = 0;
-            Screen_Close(this);
-            return;
-        }
-        PageNo = 1;
-        Schedule_PrintPage(grid_, imDate1->text(), 1);
+        apply(ScheduleFlow_Preview(sched, imDate1->text(), [this] {
+            return Preview_Start(*preview, 12540, 10120, 100, Schedule_SelectPaper);
+        }));
         return;
     default:
         return;
@@ -384,7 +300,7 @@ void ScheduleForm::Form_Unload(int& cancel)
         preview->Close();
     print::usePrinterTarget();
     AllDB_Close();
-    switch (ReturnTo) {
+    switch (sched.ReturnTo) {
     case 1:
         ReserveChain_Open(this, QStringLiteral("ReserveForm"));
         break;

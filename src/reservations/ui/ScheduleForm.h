@@ -5,7 +5,7 @@
 
 #include "lmstool/ui/screen.h"
 #include "reservations/business_calendar.h"
-#include "reservations/schedule_grid.h"
+#include "reservations/schedule_screen.h"
 
 #include <QDate>
 #include <array>
@@ -45,7 +45,7 @@ public:
     void HScroll1_Change(int value);
     void Preview_PrevBtnClick(int btnNo);
 
-    const ScheduleGrid& grid() const { return grid_; }
+    const ScheduleGrid& grid() const { return sched.grid; }
     QDate shownDate() const;
 
     ImDate* imDate1 = nullptr;
@@ -54,17 +54,15 @@ public:
     std::array<QPushButton*, 6> SSCommand1{};
     std::array<QLabel*, 2> helpPictures{};
     std::unique_ptr<Preview> preview;
-    int ReturnTo = 0; // 0 month screen, 1 entry screen, 2 status list
-    int PageNo = 1;
+    ScheduleScreen sched; // the screen's state
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool selectPaper();
-    void printOnPaper();
+    // The outcome of a command applied: close, or the day read again.
+    void apply(const ScheduleOutcome& outcome);
     bool firstActivation_ = true;
-    ScheduleGrid grid_;
     ScheduleModel* model_ = nullptr;
     CalendarMarks marks_;
 };

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "platform/env/prompter.h"
+#include "print/marks.h"
 #include "service/older/vintra_ops.h"
 #include "service/screens/skr_save.h"
 #include "store/job_db.h"
@@ -69,6 +70,34 @@ VintraPrintOutcome VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool ma
                         QStringLiteral("愛車診断書印字確認"));
     AllDB_Close();
     return {true};
+}
+
+bool Vintra_FollowUpAllowed(VintraFamily family, uint32_t flags)
+{
+    if (family != VintraFamily::ServiceFeature || (flags & print::prog1::SkInspection) != 0)
+        return true;
+    Msg_Critical(QStringLiteral("サクレム車検が行われていません｡"), QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+    return false;
+}
+
+void Vintra_TellPreviousMileage()
+{
+    Msg_Critical(QStringLiteral("表示されているのは前回入庫時の総走行距離です｡\r\n"
+                                "必要に応じて現在の総走行距離を修正して下さい！"),
+                 QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+}
+
+bool Vintra_VehicleReady(bool loaded, bool reloadNeeded)
+{
+    if (loaded && !reloadNeeded)
+        return true;
+    // The fields name another vehicle than the one shown: nothing is stored under its ID.
+    Msg_Exclamation(loaded ? QStringLiteral("登録番号が変更されています｡\r\n"
+                                            "総走行距離の欄で車両を読み込んでから保存して下さい｡")
+                           : QStringLiteral("車両が読み込まれていません｡\r\n"
+                                            "登録番号を入力して総走行距離の欄で車両を読み込んで下さい｡"),
+                    QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+    return false;
 }
 
 } // namespace lm::service

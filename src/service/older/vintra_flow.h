@@ -40,4 +40,13 @@ struct VintraPrintOutcome {
 };
 VintraPrintOutcome VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId);
 
+// The follow-up screens' load and save checks. A service-feature follow-up of a vehicle without its
+// サクレム車検 (the job's progress flags `flags`) is said and not loaded.
+bool Vintra_FollowUpAllowed(VintraFamily family, uint32_t flags);
+// Once loaded: the mileage shown is the previous visit's, to be corrected as needed.
+void Vintra_TellPreviousMileage();
+// Before a save or print: the plate names the vehicle loaded (`loaded`, not changed since: `!reloadNeeded`);
+// otherwise said, and false.
+bool Vintra_VehicleReady(bool loaded, bool reloadNeeded);
+
 } // namespace lm::service

@@ -5,6 +5,7 @@
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
+#include "print/print_target.h"
 #include "store/accessor_frame.h"
 #include "store/job_db.h"
 #include "store/job_rows.h"
@@ -310,6 +311,36 @@ DbResult AfterMente_Register(SkrJob& job)
     if (r == DbOk)
         job = w;
     return r;
+}
+
+bool SkrFlow_PrintAndSave(SkrJob& job, int button, const std::function<void()>& takeBoxes,
+                          const std::function<SkrSheet()>& sheetOf)
+{
+    const QString text =
+        QStringLiteral("愛車診断書を印字します。\nﾌﾟﾘﾝﾀに診断書をｾｯﾄし印字可状態にして下さい。");
+    if (Msg_Exclamation(text, QStringLiteral("ｻｸﾚﾑ印字確認"), 1) != 1)
+        return false;
+    takeBoxes();
+    const DbResult saved = Skr_DataSave(job, button);
+    AllDB_Close();
+    if (saved == DbLocked || saved == kSaveRefused)
+        return false;
+    if (saved != DbOk)
+        return true;
+    print::usePrinterTarget();
+    const SheetPrinted printed = Skr_SheetPrint(sheetOf());
+    if (printed == SheetPrinted::NotDelivered)
+        Msg_Exclamation(QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
+                        QStringLiteral("サクレム"));
+    if (printed == SheetPrinted::Printed && button == 0) {
+        const DbResult marked = Skr_MarkPrinted(job.carId);
+        AllDB_Close();
+        if (marked != DbOk)
+            Msg_Exclamation(QStringLiteral("愛車診断書は印字しましたが印字済みの記録ができませんでした｡\r\n"
+                                           "もう一度印字し直して下さい｡"),
+                            QStringLiteral("サクレム"));
+    }
+    return true;
 }
 
 } // namespace lm::service

@@ -1,6 +1,7 @@
 #include "service/screens/skr_sheet.h"
 
 #include "base/era_dates.h"
+#include "base/messages.h"
 #include "base/text_helpers.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
@@ -291,6 +292,16 @@ SheetPrinted Skr_SheetPrint(const SkrSheet& s)
             plain(QString::fromUtf16(items[i]), s.judge[size_t(entry[i])]);
     }
     return print::Print_EndDoc() ? SheetPrinted::Printed : SheetPrinted::NotDelivered;
+}
+
+void SheetPrinted_Report(SheetPrinted printed, const QString& sheet, const QString& title,
+                         const std::function<DbResult()>& markPrinted)
+{
+    if (printed == SheetPrinted::NotDelivered)
+        Msg_Exclamation(sheet + QStringLiteral("をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
+                        title);
+    else if (printed == SheetPrinted::Printed && markPrinted() != DbOk)
+        Msg_Exclamation(sheet + QStringLiteral("は印字しましたが印字済みの記録ができませんでした｡"), title);
 }
 
 } // namespace lm::service

@@ -7,12 +7,14 @@
 // first, so that drawing is separate from the screen.
 
 #include "service/screens/skr_job.h"
+#include "store/db_error.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
 
 namespace lm::service
 {
@@ -77,5 +79,10 @@ QString DiagnosisPaperName();
 // offsets of the target, the blocks, the end of the document.
 enum class SheetPrinted { Printed, NoPrinter, NotDelivered };
 SheetPrinted Skr_SheetPrint(const SkrSheet& sheet);
+
+// After a print of the sheet named `sheet`: the clerk is told when it did not reach the printer, or when it
+// did and `markPrinted` could not store it as printed.
+void SheetPrinted_Report(SheetPrinted printed, const QString& sheet, const QString& title,
+                         const std::function<DbResult()>& markPrinted);
 
 } // namespace lm::service

@@ -13,7 +13,7 @@
 #include "print/print_target.h"
 #include "recordbook/ui/book_widgets.h"
 #include "recordbook/ui/screen_return.h"
-#include "reports/diagnosis/sindan_print.h"
+#include "reports/diagnosis/sindan_flow.h"
 #include "service/screens/skr_load.h"
 #include "service/screens/ui/skr_widgets.h"
 #include "settings/paths.h"
@@ -226,10 +226,7 @@ void ReportForm::Form_Activate()
     makeSheetPreview();
     runState().WorkAbort = false;
     cancelDown_ = false;
-    if (!MasterName_IsSafe(job_.layout)) {
-        Msg_Critical(QStringLiteral("整備POS名[") + job_.layout +
-                         QStringLiteral("]はファイル名に使えません｡"),
-                     kTitle);
+    if (!Sindan_LayoutNameSafe(job_.layout)) {
         closeScreen();
         return;
     }
@@ -240,12 +237,7 @@ void ReportForm::Form_Activate()
         return;
     }
     fillScreen();
-    try {
-        print::Layout_Load(job_.layout, false);
-    } catch (const print::LayoutError&) {
-        Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + job_.layout +
-                         QStringLiteral(".txt]が見つかりません｡\r\n作業を中断します｡"),
-                     kTitle);
+    if (!Sindan_LayoutLoaded(job_.layout)) {
         closeScreen();
         return;
     }
@@ -287,13 +279,10 @@ void ReportForm::fillScreen()
     imText1[0]->setText(h.phone);
     imText1[3]->setText(h.mail);
     SSPanel1[10]->setText(job_.vehicle.車台番号);
-    const SindanAverage avg = Sindan_AverageDistance(job_);
-    if (avg.km)
-        yearAvgKm_ = *avg.km;
-    else
-        Msg_Critical(avg.reason + QStringLiteral("\n年間の平均走行距離を算出する事が出来ません"),
-                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
-    ImNumber1->setValue(avg.km ? double(*avg.km) : 0.0);
+    const std::optional<int> avg = Sindan_AverageShown(job_);
+    if (avg)
+        yearAvgKm_ = *avg;
+    ImNumber1->setValue(avg ? double(*avg) : 0.0);
     Sindan_Display(job_);
     judges->showJudges(job_.labels, job_.noLineLink);
     const std::array<double, 8> wear = Sindan_Wear(job_.kensa);
@@ -306,20 +295,7 @@ void ReportForm::rangeMessage(ImNumber* box, double typed, const QString& tag, b
 {
     if (cancelDown_)
         return;
-    const bool lower = typed < box->MinValue();
-    const double limit = lower ? box->MinValue() : box->MaxValue();
-    QString text;
-    if (annual)
-        text = lower ? QStringLiteral("年間平均走行距離に") + QString::number(limit) +
-                           QStringLiteral("を下回る値を入力する事は出来ません。")
-                     : QStringLiteral("総走行距離は") + QString::number(limit) +
-                           QStringLiteral("kmです。\nこれを超える値を入力する事は出来ません。");
-    else
-        text = QString::number(limit) + (lower ? QStringLiteral("を下回る値を入力する事は出来ません。")
-                                               : QStringLiteral("を超える値を入力する事は出来ません。"));
-    box->setValue(limit);
-    Msg_Critical(text + QStringLiteral("\n") + tag + QStringLiteral("を正しく入力して下さい。"),
-                 tag + QStringLiteral("入力"));
+    box->setValue(Sindan_RangeRefused(typed, box->MinValue(), box->MaxValue(), tag, annual));
     box->setFocus();
 }
 
@@ -405,23 +381,23 @@ void ReportForm::printOrPreview(int index)
     in.phone = imText1[0]->text();
     in.mail = imText1[3]->text();
     if (index == 0) {
-        if (Msg_Exclamation(
-                QStringLiteral(
-                    "愛車診断書を印字します。\r\nプリンターに用紙をセットして印字可能状態にして下さい。"),
-                QStringLiteral("愛車診断書印字確認"), 1) == AnsCancel)
-            return;
-        if (!storedForPrint(Sindan_Save(job_, in)))
-            return;
-        print::usePrinterTarget();
-    } else {
-        preview()->PreviewType = 1;
-        preview()->setFormWidth(14080);
-        preview()->setFormHeight(10400);
-        preview()->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
-        preview()->show();
-        preview()->raise();
-        print::usePreviewTarget(*preview());
+        if (SindanFlow_Print(job_, in, [this, &in] { return sheetShown(in); }) == SindanPrintEnd::Close)
+            closeScreen();
+        return;
     }
+    preview()->PreviewType = 1;
+    preview()->setFormWidth(14080);
+    preview()->setFormHeight(10400);
+    preview()->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
+    preview()->show();
+    preview()->raise();
+    print::usePreviewTarget(*preview());
+    if (SindanFlow_Preview(sheetShown(in)) == SindanPrintEnd::Close)
+        closeScreen();
+}
+
+SindanSheet ReportForm::sheetShown(const SindanInputs& in) const
+{
     SindanSheet sheet = SindanSheet::current(job_);
     // The sheet prints the values as the boxes show them, stored or not.
     for (int i = 0; i < 8; ++i)
@@ -440,16 +416,7 @@ void ReportForm::printOrPreview(int index)
         sheet.mechanics[size_t(i)] = CSComboBox1[size_t(i)]->currentText();
         sheet.mechanicTags[size_t(i)] = CSComboBox1[size_t(i)]->Tag();
     }
-    const service::SheetPrinted printed = Sindan_SheetPrint(sheet);
-    if (printed == service::SheetPrinted::NoPrinter) {
-        closeScreen();
-        return;
-    }
-    if (index == 2)
-        return;
-    Printed_Report(printed, QStringLiteral("愛車診断書"), kTitle,
-                   [this] { return Sindan_MarkPrinted(job_.carId); });
-    closeScreen();
+    return sheet;
 }
 
 void ReportForm::Form_Unload(int& cancel)

@@ -5,7 +5,7 @@
 // to print; 印字 stores the edited values and prints the sheet, the preview shows it. The rules live in
 // sindan_load and sindan_print; this class builds the controls and forwards their events.
 
-#include "reports/diagnosis/sindan_load.h"
+#include "reports/diagnosis/sindan_flow.h"
 #include "reports/sheet/ui/sheet_form.h"
 
 #include <array>
@@ -70,6 +70,8 @@ private:
     void fillScreen();
     void rangeMessage(ImNumber* box, double typed, const QString& tag, bool annual);
     void printOrPreview(int index);
+    // The sheet of the job as the screen shows it, with the values typed in `in`.
+    SindanSheet sheetShown(const SindanInputs& in) const;
 
     SindanJob job_;
     int32_t yearAvgKm_ = 0;

@@ -60,7 +60,6 @@ namespace
 
 constexpr int kRowHeight = 22;
 constexpr int kHeaderHeight = 24;
-const QString kScreenErrTitle = QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ");
 
 void paint(QWidget* w, qint32 back, qint32 fore)
 {
@@ -626,10 +625,8 @@ void VintraScreen::loadVehicle()
         return;
     const int32_t flags = ops_->inShop() ? ops_->index().進捗状況1 : ops_->customer().進捗状況1;
     stage_ = (uint32_t(flags) & (print::prog1::PrePassed | print::prog1::PreFailed)) == 0 ? 1 : 0;
-    if (spec_.family == VintraFamily::ServiceFeature && (uint32_t(flags) & print::prog1::SkInspection) == 0) {
-        Msg_Critical(QStringLiteral("サクレム車検が行われていません｡"), kScreenErrTitle);
+    if (!Vintra_FollowUpAllowed(spec_.family, uint32_t(flags)))
         return;
-    }
     showHead();
     // The rows are laid out before the brake and picture rules set their targets.
     ops_->index().進捗状況1 = flags;
@@ -641,9 +638,7 @@ void VintraScreen::loadVehicle()
     showJudges(false);
     showBrakes();
     startStyle(flags);
-    Msg_Critical(QStringLiteral("表示されているのは前回入庫時の総走行距離です｡\r\n"
-                                "必要に応じて現在の総走行距離を修正して下さい！"),
-                 kScreenErrTitle);
+    Vintra_TellPreviousMileage();
     ImNumber1[0]->setFocus();
     vehicleLoaded_ = true;
 }
@@ -1270,16 +1265,8 @@ void VintraScreen::SSCommand1_Click(int index)
         closeScreen();
         return;
     }
-    if (spec_.followUp && (!vehicleLoaded_ || reloadNeeded_)) {
-        // The fields name another vehicle than the one shown: nothing is stored under its ID.
-        Msg_Exclamation(vehicleLoaded_
-                            ? QStringLiteral("登録番号が変更されています｡\r\n"
-                                             "総走行距離の欄で車両を読み込んでから保存して下さい｡")
-                            : QStringLiteral("車両が読み込まれていません｡\r\n"
-                                             "登録番号を入力して総走行距離の欄で車両を読み込んで下さい｡"),
-                        QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+    if (spec_.followUp && !Vintra_VehicleReady(vehicleLoaded_, reloadNeeded_))
         return;
-    }
     if (index == 0) {
         if (save(false))
             closeScreen();

@@ -154,7 +154,7 @@ void AfterMenteForm::Form_Activate()
 {
     if (!beginFirstActivation())
         return;
-    mileageChanged_ = vehicleLoaded_ = false;
+    after.mileageChanged = after.vehicleLoaded = false;
     SkrEngine& e = job_.engine;
     if (!Skr_EngineSetUp(job_)) {
         loading_ = false;
@@ -225,8 +225,8 @@ void AfterMenteForm::imText1_Change(int index)
     }
     const QString joined =
         RegNo_Join({imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text()});
-    if (joined != vehicleId_)
-        vehicleId_ = joined;
+    if (joined != after.vehicleId)
+        after.vehicleId = joined;
 }
 
 void AfterMenteForm::officePick()
@@ -241,16 +241,16 @@ void AfterMenteForm::officePick()
 void AfterMenteForm::Vehicle_Lookup()
 {
     // The records are read again only for another vehicle: a focus change alone keeps the grid's edits.
-    if (lookingUp_ || vehicleId_.trimmed().isEmpty() || vehicleId_ == loadedId_)
+    if (after.lookingUp || after.vehicleId.trimmed().isEmpty() || after.vehicleId == after.loadedId)
         return;
-    lookingUp_ = true;
-    job_.carId = vehicleId_;
+    after.lookingUp = true;
+    job_.carId = after.vehicleId;
     const auto fits = [this](const QString& text) {
         return SSPanel1[2]->fontMetrics().horizontalAdvance(text) <= std::max(SSPanel1[2]->width(), 200);
     };
     const LookupEnd end = AfterMente_Lookup(job_, view_, fits);
     AllDB_Close();
-    lookingUp_ = false;
+    after.lookingUp = false;
     switch (end) {
     case LookupEnd::NotFound:
         imText1[0]->setFocus();
@@ -264,8 +264,8 @@ void AfterMenteForm::Vehicle_Lookup()
     case LookupEnd::Loaded:
         break;
     }
-    loadedId_ = vehicleId_;
-    vehicleLoaded_ = true;
+    after.loadedId = after.vehicleId;
+    after.vehicleLoaded = true;
     for (int r = 0; r < job_.engine.partCount(); ++r)
         job_.engine.grid.clearRow(r);
     job_.engine.condition = job_.engine.difficulty = job_.engine.vehicleClass = -1;
@@ -277,7 +277,7 @@ void AfterMenteForm::Vehicle_Lookup()
     }
     ImNumber1->setToolTip(view_.header.mileageTip);
     // The stored mileage counts as entered: leaving the box shows the vehicle.
-    mileageChanged_ = true;
+    after.mileageChanged = true;
     conditions->showChoices(job_.engine);
     schedule->refresh(job_);
 }
@@ -308,20 +308,16 @@ void AfterMenteForm::ImNumber1_Change()
     if (ImNumber1->Value().isNull())
         return;
     job_.engine.totalKm = vb::CLng(ImNumber1->Value().toDouble());
-    mileageChanged_ = true;
+    after.mileageChanged = true;
 }
 
 void AfterMenteForm::ImNumber1_LostFocus()
 {
-    if (cancelHover_ || !mileageChanged_ || !vehicleLoaded_ || firstActivate_)
+    if (cancelHover_ || !after.mileageChanged || !after.vehicleLoaded || firstActivate_)
         return;
-    mileageChanged_ = false;
+    after.mileageChanged = false;
     const double value = ImNumber1->Value().toDouble();
-    if (!job_.noLineLink && value == 0) {
-        Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"),
-                     kMileageTag + QStringLiteral("入力"));
-        ImNumber1->setFocus();
-    }
+    applyFocus(AfterMente_CheckAnnual(job_, value).focus);
     AfterMente_Averages(job_, value);
     view_.header.annual = vb::Format(double(job_.engine.annualKm), QStringLiteral("#####0"));
     SSPanel1[9]->setText(view_.header.annual);
@@ -342,7 +338,7 @@ void AfterMenteForm::Combo1_Click(int index, int choice)
 {
     if (ImNumber1->text().trimmed().isEmpty()) {
         Combo1[size_t(index)]->setCurrentIndex(-1);
-        Msg_Exclamation(QStringLiteral("総走行距離入力後、実行してください。"), kAfterTitle);
+        AfterMente_MileageEntered(false);
         ImNumber1->setFocus();
         return;
     }
@@ -351,8 +347,8 @@ void AfterMenteForm::Combo1_Click(int index, int choice)
 
 void AfterMenteForm::Screen_Clear()
 {
-    vehicleId_.clear();
-    loadedId_.clear();
+    after.vehicleId.clear();
+    after.loadedId.clear();
     for (ImText* t : imText1)
         t->clear();
     for (int i = 0; i <= 13; ++i)
@@ -389,7 +385,7 @@ bool AfterMenteForm::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < 4; ++i) {
         if (watched != imText1[size_t(i)])
             continue;
-        if ((t == QEvent::Enter || t == QEvent::Leave) && vehicleLoaded_) {
+        if ((t == QEvent::Enter || t == QEvent::Leave) && after.vehicleLoaded) {
             showPrevious(imText1[0], t == QEvent::Enter);
         } else if (t == QEvent::FocusIn) {
             if (i == 0 && imText1[0]->text().isEmpty() && !firstActivate_)
@@ -435,30 +431,19 @@ void AfterMenteForm::SSCommand1_Click(int index)
     }
     if (index != 0)
         return;
-    if (job_.engine.condition < 0) {
-        Msg_Exclamation(QStringLiteral("運転条件を選択して下さい。"), kAfterTitle);
-        return;
-    }
-    if (imText1[3]->text().isEmpty()) {
-        Msg_Exclamation(QStringLiteral("車両登録番号が間違っています"), kAfterTitle);
+    const AfterOutcome outcome = AfterMenteFlow_Register(
+        job_, after, !imText1[3]->text().isEmpty(), Combo1[3]->currentText(), ImNumber1->Value().toDouble());
+    applyFocus(outcome.focus);
+    if (outcome.close)
+        closeScreen();
+}
+
+void AfterMenteForm::applyFocus(AfterFocus focus)
+{
+    if (focus == AfterFocus::Plate)
         imText1[0]->setFocus();
-        return;
-    }
-    // A number changed after the lookup names another vehicle than the schedule shown.
-    if (!vehicleLoaded_ || loadedId_ != vehicleId_) {
-        Msg_Exclamation(QStringLiteral("表示されている車両と車両登録番号が違います｡\r\n"
-                                       "総走行距離を入力して車両を読み込んでから登録して下さい｡"),
-                        kAfterTitle);
+    else if (focus == AfterFocus::Mileage)
         ImNumber1->setFocus();
-        return;
-    }
-    job_.inspector = Combo1[3]->currentText();
-    job_.mileage = vb::CLng(ImNumber1->Value().toDouble());
-    const DbResult r = AfterMente_Register(job_);
-    AllDB_Close();
-    if (r == DbLocked || r == kSaveRefused)
-        return;
-    closeScreen();
 }
 
 } // namespace lm::service

@@ -5,6 +5,7 @@
 // once the total mileage is entered the judgements, marks and schedule; 登録 stores the follow-up work.
 
 #include "service/screens/afm_logic.h"
+#include "service/screens/after_mente.h"
 #include "service/screens/ui/skr_screen.h"
 
 #include <array>
@@ -37,8 +38,8 @@ public:
     void Combo1_Click(int index, int choice) override;
     void Screen_Clear();
 
-    bool vehicleLoaded() const { return vehicleLoaded_; }
-    QString vehicleId() const { return vehicleId_; }
+    bool vehicleLoaded() const { return after.vehicleLoaded; }
+    QString vehicleId() const { return after.vehicleId; }
 
     std::array<ImText*, 4> imText1{};
     ImNumber* ImNumber1 = nullptr;
@@ -48,7 +49,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QWidget* mileageBox() const override;
-    bool editing() const override { return SkrScheduleScreen::editing() && vehicleLoaded_; }
+    bool editing() const override { return SkrScheduleScreen::editing() && after.vehicleLoaded; }
 
 private:
     void build();
@@ -58,11 +59,10 @@ private:
     void showAll();
     void officePick();
 
-    QString vehicleId_;
-    QString loadedId_; // the vehicle whose records the screen holds
-    bool vehicleLoaded_ = false;
-    bool mileageChanged_ = false;
-    bool lookingUp_ = false;
+    // The focus a refusal asks for.
+    void applyFocus(AfterFocus focus);
+
+    AfterMenteScreen after; // the screen's state besides the job
 };
 
 } // namespace lm::service

@@ -268,7 +268,7 @@ void SKRMainForm::takeBoxes()
     job_.mileage = vb::CLng(vb::Val(SSPanel1[9]->text()));
 }
 
-SheetPrinted SKRMainForm::printSheet()
+SkrSheet SKRMainForm::sheetShown() const
 {
     SkrSheet sheet = SkrSheet_Of(job_, SSPanel1[5]->text(), view_.itemNames, imDate1->Value());
     sheet.carName = SSPanel1[6]->text();
@@ -278,38 +278,14 @@ SheetPrinted SKRMainForm::printSheet()
     sheet.annualFormat = ImNumber1->DisplayFormat();
     if (serviceHooks().curChukoShinki)
         sheet.chukoShinki = serviceHooks().curChukoShinki();
-    return Skr_SheetPrint(sheet);
+    return sheet;
 }
 
 void SKRMainForm::printAndSave(int button)
 {
-    const QString text =
-        QStringLiteral("愛車診断書を印字します。\nﾌﾟﾘﾝﾀに診断書をｾｯﾄし印字可状態にして下さい。");
-    if (Msg_Exclamation(text, QStringLiteral("ｻｸﾚﾑ印字確認"), 1) != 1)
-        return;
-    takeBoxes();
-    const DbResult saved = Skr_DataSave(job_, button);
-    AllDB_Close();
-    if (saved == DbLocked || saved == kSaveRefused)
-        return;
-    if (saved != DbOk) {
+    if (SkrFlow_PrintAndSave(
+            job_, button, [this] { takeBoxes(); }, [this] { return sheetShown(); }))
         closeSheet();
-        return;
-    }
-    print::usePrinterTarget();
-    const SheetPrinted printed = printSheet();
-    if (printed == SheetPrinted::NotDelivered)
-        Msg_Exclamation(QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
-                        QStringLiteral("サクレム"));
-    if (printed == SheetPrinted::Printed && button == 0) {
-        const DbResult marked = Skr_MarkPrinted(job_.carId);
-        AllDB_Close();
-        if (marked != DbOk)
-            Msg_Exclamation(QStringLiteral("愛車診断書は印字しましたが印字済みの記録ができませんでした｡\r\n"
-                                           "もう一度印字し直して下さい｡"),
-                            QStringLiteral("サクレム"));
-    }
-    closeSheet();
 }
 
 void SKRMainForm::SSCommand1_Click(int index)
@@ -333,7 +309,7 @@ void SKRMainForm::SSCommand1_Click(int index)
         preview_->setFormHeight(10400);
         preview_->setZoom(80);
         print::usePreviewTarget(*preview_);
-        const SheetPrinted shown = printSheet();
+        const SheetPrinted shown = Skr_SheetPrint(sheetShown());
         print::usePrinterTarget();
         if (shown != SheetPrinted::Printed)
             closeSheet();

@@ -59,8 +59,8 @@ private:
     void takeBoxes();
     // 確定 (0) and 暫定 (2): ask, save, print, mark, close.
     void printAndSave(int button);
-    // The sheet of the job as the screen shows it, printed on the current target.
-    SheetPrinted printSheet();
+    // The sheet of the job as the screen shows it.
+    SkrSheet sheetShown() const;
     void closeSheet();
 
     std::unique_ptr<Preview> preview_;

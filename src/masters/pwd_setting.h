@@ -1,0 +1,44 @@
+#pragma once
+// 顧客マスター保守用パスワード設定 as plain values and flows: what the five boxes hold, what the first
+// activation says and fills in, the check of the current password, and the commands that store a new
+// registrant and password or (in debug mode) reset or delete them. Every message goes through the prompter;
+// the screen applies the outcome.
+
+#include <QString>
+#include <array>
+
+namespace lm::masters
+{
+
+// The boxes by their index: the current password, the new name, the new password, its confirmation and
+// the current registrant's name.
+enum PwdBox : int { PwdCurrent = 0, PwdNewName = 1, PwdNew = 2, PwdConfirm = 3, PwdShownName = 4 };
+
+struct PwdSettingScreen {
+    std::array<QString, 5> imText1{};
+    bool productMode = true; // debug mode shows the passwords and the reset and delete buttons
+    bool cancelPressed = false;
+    bool firstActivation = true;
+};
+
+// What the screen does afterwards: a box emptied, a box focused, the entries kept as stored (closing asks
+// nothing), the screen closed.
+struct PwdOutcome {
+    bool ok = true;
+    int clear = -1;
+    int focus = -1;
+    bool saved = false;
+    bool close = false;
+    bool operator==(const PwdOutcome&) const = default;
+};
+
+// The first activation: says what the store holds and fills the boxes (the texts into the state).
+PwdOutcome PwdSetting_Open(PwdSettingScreen& s);
+// The current password is right (or none is stored); otherwise says so, and the box is emptied.
+PwdOutcome PwdSetting_CheckCurrent(const PwdSettingScreen& s);
+// ＯＫ: the current password, the new entries checked, then stored.
+PwdOutcome PwdSettingFlow_Register(const PwdSettingScreen& s);
+// 出荷時設定 (reset) or 設定削除 after the current password.
+PwdOutcome PwdSettingFlow_ResetOrDelete(const PwdSettingScreen& s, bool reset);
+
+} // namespace lm::masters

@@ -1,0 +1,22 @@
+#include "print/pages_print.h"
+
+#include "base/messages.h"
+#include "print/print_target.h"
+
+namespace lm
+{
+
+PageRunEnd Pages_Print(const PageRun& run)
+{
+    print::usePrinterTarget();
+    for (int page = 1;; ++page) {
+        if (page > 1)
+            Msg_Exclamation(run.announcement(page), run.title, 0);
+        if (!run.selectPrinter())
+            return PageRunEnd::NoPrinter;
+        if (run.printPage(page))
+            return PageRunEnd::Done;
+    }
+}
+
+} // namespace lm

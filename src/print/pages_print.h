@@ -1,0 +1,23 @@
+#pragma once
+// The paper run of a document printed one print job per page: every page after the first is announced
+// ("n枚目の…") and its printer chosen again.
+
+#include <QString>
+#include <functional>
+
+namespace lm
+{
+
+struct PageRun {
+    QString title;                                 // of the page announcements
+    std::function<bool()> selectPrinter;           // Printer_Select of the document; false: no printer
+    std::function<bool(int page)> printPage;       // draws and ends a page; true for the last
+    std::function<QString(int page)> announcement; // the text before page `page` (2, 3, ...)
+};
+
+enum class PageRunEnd { Done, NoPrinter };
+
+// Prints every page on paper, from page 1 (the printer of page 1 chosen here too).
+PageRunEnd Pages_Print(const PageRun& run);
+
+} // namespace lm

@@ -1,0 +1,48 @@
+#pragma once
+// 日付別予約ｽｹｼﾞｭｰﾙ as plain values and flows: the screen's state (the day's grid, the preview's page, where
+// closing goes) and one function per command over it: the day read, a double-click on a slot, the bulk
+// check-in with its question, and the day printed on paper or in the preview. Every message goes through
+// the prompter; the screen shows the grid and applies the outcome.
+
+#include "reservations/schedule_grid.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace lm::reservations
+{
+
+struct ScheduleScreen {
+    ScheduleGrid grid;
+    int PageNo = 1;
+    int ReturnTo = 0; // 0 month screen, 1 entry screen, 2 status list
+};
+
+// The grid of `day` read (an empty grid of that day first); a failure is reported under "ｽｹｼﾞｭｰﾙ表示".
+bool Schedule_Read(ScheduleScreen& s, const QDate& day);
+
+// What the screen does after a command: close (to where ReturnTo says), or read the day again.
+struct ScheduleOutcome {
+    bool close = false;
+    bool refill = false;
+    bool operator==(const ScheduleOutcome&) const = default;
+};
+
+// A double-click on cell (row, column) of the day `shown`: an arrived vehicle or a full slot is said; a
+// waiting booking opens its correction, an empty place a new booking of its time.
+ScheduleOutcome ScheduleFlow_Pick(ScheduleScreen& s, int row, int column, const QDate& shown);
+// 入庫(一括) of the day `shown` after its question (a day other than today asks with No the default); a
+// failed check-in closes the screen.
+ScheduleOutcome ScheduleFlow_CheckInAll(ScheduleScreen& s, const QDate& shown);
+
+// The paper of the schedule chosen on the print target.
+bool Schedule_SelectPaper();
+// The day (its text `dateText` as shown) printed on paper after its question; a run, or no printer, ends
+// the schedule.
+ScheduleOutcome ScheduleFlow_Print(ScheduleScreen& s, const QString& dateText);
+// The day shown in the preview: `startPreview` opens it and chooses its paper (false: the screen closes).
+ScheduleOutcome ScheduleFlow_Preview(ScheduleScreen& s, const QString& dateText,
+                                     const std::function<bool()>& startPreview);
+
+} // namespace lm::reservations
