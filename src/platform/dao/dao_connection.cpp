@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -51,6 +52,20 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QList<QByte
                             SQLITE_STATIC, SQLITE_UTF8);
         return;
     }
+    // The kinds a row's stored values have, bound as they are.
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
+        return;
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(value.constData()));
+        return;
+    case QMetaType::Double:
+        sqlite3_bind_double(stmt, index, *static_cast<const double*>(value.constData()));
+        return;
+    default:
+        break;
+    }
     const QVariant v = detail::toStorage(value);
     if (!v.isValid() || v.isNull()) {
         if (v.metaType().id() == QMetaType::QString) {
@@ -94,12 +109,67 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QList<QByte
     }
 }
 
+// Binds one cell as it is: a text as UTF-8, encoded once into `texts`, a writer's ASCII text from the
+// cell itself.
+void bindCell(sqlite3_stmt* stmt, int index, const BoundCell& c, QList<QByteArray>& texts)
+{
+    switch (c.kind) {
+    case BoundCell::Whole:
+        sqlite3_bind_int64(stmt, index, c.whole);
+        return;
+    case BoundCell::Real:
+        sqlite3_bind_double(stmt, index, c.real);
+        return;
+    case BoundCell::Ascii:
+        sqlite3_bind_text(stmt, index, c.ascii, c.asciiSize, SQLITE_STATIC);
+        return;
+    case BoundCell::Text:
+        if (c.text.isEmpty()) {
+            sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
+            return;
+        }
+        texts.append(c.text.toUtf8());
+        sqlite3_bind_text64(stmt, index, texts.last().constData(), sqlite3_uint64(texts.last().size()),
+                            SQLITE_STATIC, SQLITE_UTF8);
+        return;
+    }
+}
+
 bool isWorkspaceFileName(const QString& name)
 {
     return name.startsWith(kWorkspacePrefix) && name.endsWith(kWorkspaceSuffix);
 }
 
 } // namespace
+
+size_t qHash(const SqlText& key, size_t seed) noexcept
+{
+    const QString& t = key.text;
+    constexpr qsizetype kStretch = 48;
+    if (t.size() <= 3 * kStretch)
+        return ::qHash(t, seed);
+    const QStringView v(t);
+    size_t h = ::qHash(t.size(), seed);
+    h ^= ::qHash(v.first(kStretch), seed) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    h ^= ::qHash(v.sliced(t.size() / 2 - kStretch / 2, kStretch), seed) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    h ^= ::qHash(v.last(kStretch), seed) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    return h;
+}
+
+QVariant BoundCell::value() const
+{
+    switch (kind) {
+    case Whole:
+        return QVariant(whole);
+    case Real:
+        return QVariant(real);
+    case Ascii:
+        return QVariant(QString::fromLatin1(ascii, asciiSize));
+    case Text:
+        break;
+    }
+    return QVariant(text.isNull() ? QStringLiteral("") : text);
+}
 
 // ---- Query --------------------------------------------------------------------------------------------
 
@@ -539,8 +609,24 @@ void Connection::fail(int code) const
 
 Query Connection::query(const QString& sql, const QVariantList& params)
 {
+    QVarLengthArray<Param, 16> bound;
+    for (const QVariant& v : params)
+        bound.append(Param{&v, nullptr});
+    return query(sql, bound.constData(), int(bound.size()));
+}
+
+int Connection::exec(const QString& sql, const Param* params, int count)
+{
+    Query q = query(sql, params, count);
+    while (q.next()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+Query Connection::query(const QString& sql, const Param* params, int count)
+{
     qCDebug(lcSql).noquote() << sql; // statements only: the bound values may be personal data
-    sqlite3_stmt* stmt = idle_.take(sql);
+    sqlite3_stmt* stmt = idle_.take(SqlText{sql});
     bool cached = true;
     if (!stmt) {
         const int rc = sqlite3_prepare_v3(db_, reinterpret_cast<const char*>(sql.toUtf8().constData()), -1,
@@ -557,8 +643,12 @@ Query Connection::query(const QString& sql, const QVariantList& params)
     }
     // The statement's text is the key under which it goes back to the cache.
     Query q(this, stmt, cached, sql);
-    for (int i = 0; i < params.size(); ++i)
-        bindValue(stmt, i + 1, params[i], q.texts_);
+    for (int i = 0; i < count; ++i) {
+        if (params[i].cell)
+            bindCell(stmt, i + 1, *params[i].cell, q.texts_);
+        else
+            bindValue(stmt, i + 1, *params[i].value, q.texts_);
+    }
     return q;
 }
 
@@ -571,7 +661,7 @@ void Connection::giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql)
         return;
     }
     // A second copy (two runs of one text at once) goes; the first stays kept.
-    sqlite3_stmt*& kept = idle_[sql];
+    sqlite3_stmt*& kept = idle_[SqlText{sql}];
     if (kept)
         sqlite3_finalize(stmt);
     else
