@@ -818,6 +818,18 @@ TEST_F(DaoTest, ReopenedFileShowsColumnsAddedWhileItWasClosed)
     EXPECT_EQ(errorOf([&] { db->openRecordset(QStringLiteral("T")).value(QStringLiteral("備考")); }),
               ErrItemNotFound);
     db->close();
+
+    // A workspace made later finds the columns the file has then, whatever an earlier one read.
+    {
+        Workspace earlier;
+        EXPECT_EQ(earlier.openDatabase(file, "jb")->openRecordset(QStringLiteral("T")).fieldCount(), 5);
+    }
+    {
+        OtherUser other(file);
+        ASSERT_TRUE(other.exec(QStringLiteral("ALTER TABLE T ADD COLUMN \"備考\" VARCHAR(20)")));
+    }
+    Workspace later;
+    EXPECT_EQ(later.openDatabase(file, "jb")->openRecordset(QStringLiteral("T")).fieldCount(), 6);
 }
 
 TEST_F(DaoTest, QueryColumnsTakeTheTablesTypesByNameInAnySpelling)

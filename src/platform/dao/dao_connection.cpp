@@ -248,7 +248,8 @@ QVariant Query::value(int column) const
 StoredCell Query::cell(int column) const
 {
     StoredCell c;
-    switch (sqlite3_column_type(stmt_, column)) {
+    const int type = sqlite3_column_type(stmt_, column);
+    switch (type) {
     case SQLITE_INTEGER:
         c.kind = StoredCell::Whole;
         c.whole = sqlite3_column_int64(stmt_, column);
@@ -260,7 +261,7 @@ StoredCell Query::cell(int column) const
     case SQLITE_TEXT:
     case SQLITE_BLOB:
         // Taken as bytes, as value() takes them.
-        c.kind = sqlite3_column_type(stmt_, column) == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
+        c.kind = type == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
         c.bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
         c.size = sqlite3_column_bytes(stmt_, column);
         break;
@@ -874,20 +875,41 @@ QStringList Connection::tableNames(const QString& schema)
     return names;
 }
 
+namespace
+{
+
+// The descriptions of attached files' tables by file and table, shared by the thread's connections: a
+// workspace made anew finds the columns of a file whose schema has not changed since.
+QHash<QString, Connection::TableInfo>& fileTables()
+{
+    thread_local QHash<QString, Connection::TableInfo> tables;
+    return tables;
+}
+
+} // namespace
+
+void Connection::forgetFields()
+{
+    fieldCache_.clear();
+    verifiedTables_.clear();
+    fileTables().clear();
+}
+
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
     const auto att = attached_.find(schema);
     const bool ofFile = att != attached_.end() && !att->second.path.isEmpty();
     const QString key = (ofFile ? att->second.path : schema) + QChar(0x1f) + tableName;
-    auto it = fieldCache_.find(key);
-    if (it != fieldCache_.end()) {
+    QHash<QString, TableInfo>& cache = ofFile ? fileTables() : fieldCache_;
+    auto it = cache.find(key);
+    if (it != cache.end()) {
         if (!ofFile || verifiedTables_.contains(key))
             return *it;
         if (it->schemaVersion == schemaVersion(schema)) {
             verifiedTables_.insert(key);
             return *it;
         }
-        fieldCache_.erase(it);
+        cache.erase(it);
     }
     TableInfo info;
     if (ofFile)
@@ -953,7 +975,7 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
     info.selectList = quoted.join(QStringLiteral(", "));
     if (ofFile)
         verifiedTables_.insert(key);
-    return *fieldCache_.insert(key, info);
+    return *cache.insert(key, info);
 }
 
 int Connection::schemaVersion(const QString& schema)

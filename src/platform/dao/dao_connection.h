@@ -134,11 +134,8 @@ public:
     const TableInfo& table(const QString& schema, const QString& table);
     // Names of the tables of a schema (without the layer's own metadata table).
     QStringList tableNames(const QString& schema);
-    void forgetFields()
-    {
-        fieldCache_.clear();
-        verifiedTables_.clear();
-    }
+    // Forgets every table description (a statement changed a table's columns or indexes).
+    void forgetFields();
 
     static int busyTimeoutMs;
 
@@ -164,9 +161,10 @@ private:
     int depth_ = 0;
     int keeps_ = 0;
     std::map<QString, Attachment> attached_;
-    // Table descriptions by file and table (by schema name for the main schema). A file's entries outlive
-    // its detach, so opening it again costs one schema-version read instead of the column and index lists;
-    // an entry is checked against the file's version once per attachment.
+    // Table descriptions of the main schema by schema name and table. Those of attached files are kept by
+    // file and table for every connection of the thread (fileTables in the source), so that opening a file
+    // again, on this connection or a later one, costs one schema-version read instead of the column and
+    // index lists; such an entry is checked against the file's version once per attachment.
     QHash<QString, TableInfo> fieldCache_;
     QSet<QString> verifiedTables_;
     int schemaVersion(const QString& schema);
