@@ -553,6 +553,43 @@ TEST_F(DaoTest, ARowFoundByItsPlaceTakesCellsAsTheyAreAndReadsItsValuesWhenAsked
     EXPECT_EQ(rs.value(QStringLiteral("車両ID")), QVariant(QStringLiteral("A")));
 }
 
+TEST_F(DaoTest, TextsAreStoredAsTheirUtf8WhateverTheirCharacters)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    // ASCII, two- and three-byte characters, half-width kana, a pair of surrogates, and surrogates
+    // without their pair (at the end too), each as a bound value and as a cell.
+    const QString pair = QString::fromUcs4(U"\U00020BB7");
+    const QString texts[] = {QStringLiteral("AB12"),
+                             QStringLiteral("ÄéЖ"),
+                             QStringLiteral("品川ｻﾀﾞ"),
+                             pair + QStringLiteral("野家"),
+                             QString(QChar(0xd842)) + QStringLiteral("x") + QChar(0xdc00),
+                             QStringLiteral("末") + QChar(0xd842)};
+    int n = 0;
+    for (const QString& text : texts) {
+        for (const bool asCell : {false, true}) {
+            const QString id = QStringLiteral("R%1").arg(++n, 2, 10, QLatin1Char('0'));
+            Recordset rs = db->openRecordset(QStringLiteral("T"));
+            rs.addNew();
+            if (asCell) {
+                BoundCell c;
+                c.kind = BoundCell::Text;
+                c.text = id + text;
+                rs.setCell(0, std::move(c));
+            } else {
+                rs.setValue(0, id + text);
+            }
+            rs.update();
+            Recordset q = db->openQuery(
+                QStringLiteral("SELECT hex(\"車両ID\") FROM T WHERE \"車両ID\" LIKE ?"), {id + u'%'});
+            ASSERT_FALSE(q.eof());
+            EXPECT_EQ(q.value(0).toString().toLatin1(), (id + text).toUtf8().toHex().toUpper())
+                << qPrintable(id) << (asCell ? " as a cell" : " as a value");
+        }
+    }
+}
+
 TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
 {
     const QString file = makeDb("a.mdb");

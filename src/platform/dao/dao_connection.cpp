@@ -37,19 +37,70 @@ QString lastMessage(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
-// Binds one value. A text is bound as UTF-8 (the files' own encoding, so SQLite neither copies nor
-// converts it), its bytes kept in `texts` until the statement is reset.
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QList<QByteArray>& texts)
+// The UTF-8 of a text written at `out` (room for three bytes a character), as QString::toUtf8 writes
+// it: a surrogate without its pair becomes "?". The end of what was written.
+char* utf8Into(char* out, QStringView text)
+{
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    auto* o = reinterpret_cast<unsigned char*>(out);
+    while (c != end) {
+        const char16_t u = *c++;
+        if (u < 0x80) {
+            *o++ = uchar(u);
+        } else if (u < 0x800) {
+            *o++ = uchar(0xc0 | (u >> 6));
+            *o++ = uchar(0x80 | (u & 0x3f));
+        } else if (!QChar::isSurrogate(u)) {
+            *o++ = uchar(0xe0 | (u >> 12));
+            *o++ = uchar(0x80 | ((u >> 6) & 0x3f));
+            *o++ = uchar(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
+            const char32_t point = QChar::surrogateToUcs4(u, *c++);
+            *o++ = uchar(0xf0 | (point >> 18));
+            *o++ = uchar(0x80 | ((point >> 12) & 0x3f));
+            *o++ = uchar(0x80 | ((point >> 6) & 0x3f));
+            *o++ = uchar(0x80 | (point & 0x3f));
+        } else {
+            *o++ = '?';
+        }
+    }
+    return reinterpret_cast<char*>(o);
+}
+
+// The room the texts of a run take as UTF-8 at most: three bytes a character.
+qsizetype textRoom(const Connection::Param* params, int count)
+{
+    qsizetype room = 0;
+    for (int i = 0; i < count; ++i) {
+        if (const BoundCell* c = params[i].cell) {
+            if (c->kind == BoundCell::Text)
+                room += 3 * c->text.size();
+        } else if (params[i].value->typeId() == QMetaType::QString) {
+            room += 3 * static_cast<const QString*>(params[i].value->constData())->size();
+        }
+    }
+    return room;
+}
+
+// Binds a text as UTF-8 (the files' own encoding, so SQLite neither copies nor converts it), encoded once
+// at `at` in the run's room for its texts, which stays until the statement is reset.
+void bindText(sqlite3_stmt* stmt, int index, const QString& s, char*& at)
+{
+    if (s.isEmpty()) {
+        sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
+        return;
+    }
+    char* const start = at;
+    at = utf8Into(at, s);
+    sqlite3_bind_text64(stmt, index, start, sqlite3_uint64(at - start), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Binds one value; a text as bindText binds it.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, char*& texts)
 {
     if (value.typeId() == QMetaType::QString) {
-        const QString& s = *static_cast<const QString*>(value.constData());
-        if (s.isEmpty()) {
-            sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
-            return;
-        }
-        texts.append(s.toUtf8());
-        sqlite3_bind_text64(stmt, index, texts.last().constData(), sqlite3_uint64(texts.last().size()),
-                            SQLITE_STATIC, SQLITE_UTF8);
+        bindText(stmt, index, *static_cast<const QString*>(value.constData()), texts);
         return;
     }
     // The kinds a row's stored values have, bound as they are.
@@ -109,9 +160,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QList<QByte
     }
 }
 
-// Binds one cell as it is: a text as UTF-8, encoded once into `texts`, a writer's ASCII text from the
-// cell itself.
-void bindCell(sqlite3_stmt* stmt, int index, const BoundCell& c, QList<QByteArray>& texts)
+// Binds one cell as it is: a text as bindText binds it, a writer's ASCII text from the cell itself.
+void bindCell(sqlite3_stmt* stmt, int index, const BoundCell& c, char*& texts)
 {
     switch (c.kind) {
     case BoundCell::Whole:
@@ -124,13 +174,7 @@ void bindCell(sqlite3_stmt* stmt, int index, const BoundCell& c, QList<QByteArra
         sqlite3_bind_text(stmt, index, c.ascii, c.asciiSize, SQLITE_STATIC);
         return;
     case BoundCell::Text:
-        if (c.text.isEmpty()) {
-            sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
-            return;
-        }
-        texts.append(c.text.toUtf8());
-        sqlite3_bind_text64(stmt, index, texts.last().constData(), sqlite3_uint64(texts.last().size()),
-                            SQLITE_STATIC, SQLITE_UTF8);
+        bindText(stmt, index, c.text, texts);
         return;
     }
 }
@@ -644,11 +688,14 @@ Query Connection::query(const QString& sql, const Param* params, int count)
     }
     // The statement's text is the key under which it goes back to the cache.
     Query q(this, stmt, cached, sql);
+    // One room for every text of the run: it never grows, so a bound text stays where it was written.
+    q.texts_.resize(textRoom(params, count));
+    char* texts = q.texts_.data();
     for (int i = 0; i < count; ++i) {
         if (params[i].cell)
-            bindCell(stmt, i + 1, *params[i].cell, q.texts_);
+            bindCell(stmt, i + 1, *params[i].cell, texts);
         else
-            bindValue(stmt, i + 1, *params[i].value, q.texts_);
+            bindValue(stmt, i + 1, *params[i].value, texts);
     }
     return q;
 }

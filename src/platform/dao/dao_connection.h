@@ -67,8 +67,8 @@ private:
     Connection* conn_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     bool cached_ = false;
-    QString sql_;             // the key under which a kept statement goes back to the cache
-    QList<QByteArray> texts_; // the bound texts, kept until the statement is reset
+    QString sql_;      // the key under which a kept statement goes back to the cache
+    QByteArray texts_; // the bound texts as UTF-8, one after another, kept until the statement is reset
 };
 
 class Connection : public std::enable_shared_from_this<Connection>
