@@ -214,6 +214,21 @@ QString Cm_ErrorText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+std::optional<QHash<int, QString>> CmFlow_Open(CmSnapshot& s)
+{
+    QHash<int, QString> shapes;
+    try {
+        shapes = CmList_ShapeNames();
+        s.s.CarNames = CmList_CarNames();
+    } catch (const std::exception& e) {
+        Msg_Exclamation(Cm_ErrorText(e), QStringLiteral("各種マスター(M車体形状)"));
+        return std::nullopt;
+    }
+    s.s.CarName = s.s.CarNames.value(0);
+    s.s.FirstActivate = false;
+    return shapes;
+}
+
 // ---- the rows
 // ------------------------------------------------------------------------------------------------
 
