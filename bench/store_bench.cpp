@@ -844,7 +844,10 @@ int main(int argc, char** argv)
     const int history = historyAt >= 0 && historyAt + 1 < args.size() ? args[historyAt + 1].toInt() : 10000;
     storeState().UseIndexDB = 0;
     Figures figures;
-    figures.rounds = lm::bench::roundsArgument(args, lm::bench::kMinRounds);
+    // Under callgrind the figures run one round: the history is grown for that one, so that its re-saves
+    // find the rows that round saved.
+    figures.rounds =
+        lm::bench::benchOptions().callgrind ? 1 : lm::bench::roundsArgument(args, lm::bench::kMinRounds);
     prepareTemplate();
     Folders folders;
     if (args.contains(QStringLiteral("--reads-profile"))) {

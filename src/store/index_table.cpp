@@ -116,6 +116,9 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
+    } else if (mode == ModeWrite) {
+        // Every data column is written: the row's place is searched, not its values.
+        found = rs.findFirstPlace(search);
     } else {
         rs.findFirst(search);
         found = !rs.noMatch();
@@ -223,13 +226,23 @@ std::vector<IndexListRow> Index_ReadList(dao::Database& db, const QString& order
                     return QVariant(int(cell.whole));
                 return value(c);
             };
+            // A date of a date column, taken from the cell's bytes; Null as no value.
+            const auto date = [&](Column c) -> QVariant {
+                const int i = at[size_t(c)];
+                const dao::StoredCell& cell = cells[i];
+                const dao::detail::FieldInfo& f = fields.at(i);
+                if (f.typed && f.type == dao::ColumnType::Date && cell.kind == dao::StoredCell::Text)
+                    if (QDateTime d = dao::detail::storedDate(cell.bytes, cell.size); d.isValid())
+                        return QVariant(std::move(d));
+                return value(c);
+            };
             IndexListRow row;
             row.車両ID = text(Id);
             row.進捗状況1 = whole(Flag1).toLongLong();
             row.進捗状況2 = whole(Flag2).toLongLong();
-            if (const QVariant planned = value(Planned); !planned.isNull() && planned.isValid())
+            if (const QVariant planned = date(Planned); !planned.isNull() && planned.isValid())
                 row.完成予定 = planned.toDateTime();
-            if (const QVariant received = value(Received); !received.isNull())
+            if (const QVariant received = date(Received); !received.isNull())
                 row.受付日 = received.toDateTime();
             row.受付店舗 = text(Shop);
             row.受付者 = text(Person);

@@ -127,6 +127,9 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
+    } else if (mode == ModeWrite) {
+        // Every listed column is written: the row's place is searched, not its values.
+        found = rs.findFirstPlace(dao::Criteria{{QStringLiteral("車両ID"), key}});
     } else {
         rs.findFirst(QStringLiteral("車両ID"), key);
         found = !rs.noMatch();

@@ -30,10 +30,21 @@ template <class V> KensaField column(const QString& name, V KensaRec::*member, i
 template <class V, std::size_t N>
 KensaField stageColumn(const QString& name, PerStage<V, N> KensaRec::*member, int stage, int index)
 {
-    return fields::custom<KensaRec>(
+    KensaField f = fields::custom<KensaRec>(
         schema::Column{name, Conv<V>::type, 0},
         [=](KensaRec& r, const QVariant& v) { (r.*member)[stage][index] = Conv<V>::from(v); },
         [=](const KensaRec& r) { return Conv<V>::to((r.*member)[stage][index]); });
+    fields::addCells<KensaRec, V>(f, [=](KensaRec& r) -> V& { return (r.*member)[stage][index]; });
+    return f;
+}
+
+// A column kept as a text that `encode` makes of the record, bound as that text.
+KensaField encodedText(KensaField f, const std::function<QString(const KensaRec&)>& encode)
+{
+    f.bind = [encode](const KensaRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+        return Conv<QString>::bind(encode(r), i, c);
+    };
+    return f;
 }
 
 QString stagePrefix(int stage)
@@ -80,43 +91,54 @@ template <std::size_t N>
 KensaField nameListColumn(const QString& name, std::array<QString, N> KensaRec::*member, bool singleText)
 {
     if (singleText) {
-        return fields::custom<KensaRec>(
-            schema::Column{name, T::Memo, 0},
-            [=](KensaRec& r, const QVariant& v) { (r.*member)[0] = kensa::SingleText_Decode(v.toString()); },
-            [=](const KensaRec& r) { return Conv<QString>::to((r.*member)[0]); });
+        return encodedText(fields::custom<KensaRec>(
+                               schema::Column{name, T::Memo, 0},
+                               [=](KensaRec& r, const QVariant& v) {
+                                   (r.*member)[0] = kensa::SingleText_Decode(v.toString());
+                               },
+                               [=](const KensaRec& r) { return Conv<QString>::to((r.*member)[0]); }),
+                           [=](const KensaRec& r) { return (r.*member)[0]; });
     }
-    return fields::custom<KensaRec>(
-        schema::Column{name, T::Memo, 0},
-        [=](KensaRec& r, const QVariant& v) { kensa::CaretList_Decode(v.toString(), r.*member); },
-        [=](const KensaRec& r) { return Conv<QString>::to(kensa::CaretList_Encode(r.*member)); });
+    return encodedText(
+        fields::custom<KensaRec>(
+            schema::Column{name, T::Memo, 0},
+            [=](KensaRec& r, const QVariant& v) { kensa::CaretList_Decode(v.toString(), r.*member); },
+            [=](const KensaRec& r) { return Conv<QString>::to(kensa::CaretList_Encode(r.*member)); }),
+        [=](const KensaRec& r) { return kensa::CaretList_Encode(r.*member); });
 }
 
 template <std::size_t N> KensaField tenthsColumn(const QString& name, std::array<float, N> KensaRec::*member)
 {
-    return fields::custom<KensaRec>(
-        schema::Column{name, T::Text, int(3 * N)},
-        [=](KensaRec& r, const QVariant& v) { kensa::TenthsDigits_Decode(v.toString(), r.*member); },
-        [=](const KensaRec& r) { return QVariant(kensa::TenthsDigits_Encode(r.*member)); });
+    return encodedText(
+        fields::custom<KensaRec>(
+            schema::Column{name, T::Text, int(3 * N)},
+            [=](KensaRec& r, const QVariant& v) { kensa::TenthsDigits_Decode(v.toString(), r.*member); },
+            [=](const KensaRec& r) { return QVariant(kensa::TenthsDigits_Encode(r.*member)); }),
+        [=](const KensaRec& r) { return kensa::TenthsDigits_Encode(r.*member); });
 }
 
 template <std::size_t N> KensaField flagsColumn(const QString& name, std::array<uint8_t, N> KensaRec::*member)
 {
-    return fields::custom<KensaRec>(
-        schema::Column{name, T::Text, int(N)},
-        [=](KensaRec& r, const QVariant& v) { kensa::FlagDigits_Decode(v.toString(), r.*member); },
-        [=](const KensaRec& r) { return QVariant(kensa::FlagDigits_Encode(r.*member)); });
+    return encodedText(
+        fields::custom<KensaRec>(
+            schema::Column{name, T::Text, int(N)},
+            [=](KensaRec& r, const QVariant& v) { kensa::FlagDigits_Decode(v.toString(), r.*member); },
+            [=](const KensaRec& r) { return QVariant(kensa::FlagDigits_Encode(r.*member)); }),
+        [=](const KensaRec& r) { return kensa::FlagDigits_Encode(r.*member); });
 }
 
 KensaField reportColumn(const QString& name, int stage)
 {
-    return fields::custom<KensaRec>(
-        schema::Column{name, T::Memo, 0},
-        [=](KensaRec& r, const QVariant& v) {
-            r.SMT走行テスト内容[stage] = kensa::LineBreaks_FromStored(v.toString());
-        },
-        [=](const KensaRec& r) {
-            return Conv<QString>::to(kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]));
-        });
+    return encodedText(
+        fields::custom<KensaRec>(
+            schema::Column{name, T::Memo, 0},
+            [=](KensaRec& r, const QVariant& v) {
+                r.SMT走行テスト内容[stage] = kensa::LineBreaks_FromStored(v.toString());
+            },
+            [=](const KensaRec& r) {
+                return Conv<QString>::to(kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]));
+            }),
+        [=](const KensaRec& r) { return kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]); });
 }
 
 KensaField memoColumn(const QString& name, QString KensaRec::*member)
@@ -298,17 +320,14 @@ void writeRow(const KensaRec& rec, dao::Recordset& rs, const fields::FieldList<K
 {
     const QVector<int> columns = columnsAt(rs, list);
     for (int i = 0; i < list.size(); ++i) {
-        QVariant v;
-        try {
-            v = list[i].write(rec);
-        } catch (const vb::VbError&) {
-            throw dao::DaoError(dao::ErrNumericOverflow, list[i].column.name);
-        }
-        const int at = columns[i];
-        if (at >= 0)
-            rs.setValue(at, v); // a position past the set's columns throws there
-        else
-            rs.setValue(list[i].column.name, v); // throws: no such column
+        const KensaField& f = list[i];
+        fields::writeField(rec, rs, f, columns[i], [&] {
+            try {
+                return f.write(rec);
+            } catch (const vb::VbError&) {
+                throw dao::DaoError(dao::ErrNumericOverflow, f.column.name);
+            }
+        });
     }
 }
 
@@ -371,18 +390,22 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
             Kensa_Clear(rec, s);
             return DbNotFound;
         }
+        if (mode == ModeWrite) {
+            // The row's place is searched, not its values: every column is written.
+            dao::Recordset rs = database.openRecordset(KensaTable, dao::dbDenyWrite);
+            const bool found =
+                rs.findFirstPlace(dao::Criteria{{QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)}});
+            // A new row takes the caller's values in either database.
+            fields::editOrAdd(rs, found, QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot));
+            writeRow(rec, rs, list);
+            rs.update();
+            return DbOk;
+        }
         dao::Recordset rs = openRow(database, mode, rowKey(key, rec.VisitSlot));
         const bool found = !rs.eof();
         if (mode == ModeRead && found) {
             Kensa_Clear(rec, s);
             readRow(rec, rs, list);
-            return DbOk;
-        }
-        if (mode == ModeWrite) {
-            // A new row takes the caller's values in either database.
-            fields::editOrAdd(rs, found, QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot));
-            writeRow(rec, rs, list);
-            rs.update();
             return DbOk;
         }
         if (mode == ModeDelete && found) {

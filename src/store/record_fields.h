@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -96,8 +97,35 @@ template <class T> bool takeWhole(T& member, const dao::StoredCell& c, const dao
     return true;
 }
 
+// A whole number for an integer column, bound as it is when the column's range holds it (else the
+// general conversion reports it).
+inline bool bindWhole(qint64 n, const dao::detail::FieldInfo& f, dao::BoundCell& out)
+{
+    if (!f.typed)
+        return false;
+    switch (f.type) {
+    case dao::ColumnType::Byte:
+        if (n < 0 || n > 255)
+            return false;
+        break;
+    case dao::ColumnType::Integer:
+        if (n < -32768 || n > 32767)
+            return false;
+        break;
+    case dao::ColumnType::Long:
+        break;
+    default:
+        return false;
+    }
+    out.kind = dao::BoundCell::Whole;
+    out.whole = n;
+    return true;
+}
+
 // Each `take` below reads a cell into the member exactly as `from` reads the value the set would keep
-// for it, for the cells it can take without that value; false leaves the cell to `from`.
+// for it, for the cells it can take without that value; false leaves the cell to `from`. Each `bind`
+// gives the member's value as a cell in the form the set stores `to`'s value in for the column, where it
+// can without that value; false leaves the member to `to`.
 template <> struct Conv<QString> {
     static constexpr dao::ColumnType type = dao::ColumnType::Text;
     static QString from(const QVariant& v) { return v.toString(); }
@@ -110,6 +138,15 @@ template <> struct Conv<QString> {
     }
     // An empty member is written as an empty text, never as Null.
     static QVariant to(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+    static bool bind(const QString& s, const dao::detail::FieldInfo& f, dao::BoundCell& out)
+    {
+        if (!f.typed || (f.type != dao::ColumnType::Text && f.type != dao::ColumnType::Memo) ||
+            (f.type == dao::ColumnType::Text && f.size > 0 && s.size() > f.size))
+            return false;
+        out.kind = dao::BoundCell::Text;
+        out.text = s;
+        return true;
+    }
 };
 template <> struct Conv<uint8_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Byte;
@@ -124,6 +161,10 @@ template <> struct Conv<uint8_t> {
     static bool take(uint8_t& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
     {
         return takeWhole(member, c, f);
+    }
+    static bool bind(uint8_t x, const dao::detail::FieldInfo& f, dao::BoundCell& out)
+    {
+        return bindWhole(x, f, out);
     }
 };
 template <> struct Conv<int16_t> {
@@ -140,6 +181,10 @@ template <> struct Conv<int16_t> {
     {
         return takeWhole(member, c, f);
     }
+    static bool bind(int16_t x, const dao::detail::FieldInfo& f, dao::BoundCell& out)
+    {
+        return bindWhole(x, f, out);
+    }
 };
 template <> struct Conv<int32_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Long;
@@ -154,6 +199,10 @@ template <> struct Conv<int32_t> {
     static bool take(int32_t& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
     {
         return takeWhole(member, c, f);
+    }
+    static bool bind(int32_t x, const dao::detail::FieldInfo& f, dao::BoundCell& out)
+    {
+        return bindWhole(x, f, out);
     }
 };
 template <> struct Conv<float> {
@@ -171,6 +220,16 @@ template <> struct Conv<float> {
         member = vb::CSng(c.real);
         return true;
     }
+    // A finite single is the same double in a single or a double column.
+    static bool bind(float x, const dao::detail::FieldInfo& f, dao::BoundCell& out)
+    {
+        if (!f.typed || (f.type != dao::ColumnType::Single && f.type != dao::ColumnType::Double) ||
+            !std::isfinite(x))
+            return false;
+        out.kind = dao::BoundCell::Real;
+        out.real = double(x);
+        return true;
+    }
 };
 template <> struct Conv<QDateTime> {
     static constexpr dao::ColumnType type = dao::ColumnType::Date;
@@ -182,6 +241,27 @@ template <> struct Conv<QDateTime> {
     }
     // A zero date is written as a date, never as Null.
     static QVariant to(const QDateTime& d) { return QVariant(d.isValid() ? d : dao::zeroDate()); }
+    // A date column's text, read from the cell's bytes without a text in between.
+    static bool take(QDateTime& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    {
+        if (!f.typed || f.type != dao::ColumnType::Date || c.kind != dao::StoredCell::Text)
+            return false;
+        QDateTime d = dao::detail::storedDate(c.bytes, c.size);
+        if (!d.isValid())
+            return false;
+        member = std::move(d);
+        return true;
+    }
+    // The date's stored text, written into the cell itself.
+    static bool bind(const QDateTime& d, const dao::detail::FieldInfo& f, dao::BoundCell& out)
+    {
+        if (!f.typed || f.type != dao::ColumnType::Date ||
+            !dao::detail::dateChars(d.isValid() ? d : dao::zeroDate(), out.ascii))
+            return false;
+        out.kind = dao::BoundCell::Ascii;
+        out.asciiSize = 19;
+        return true;
+    }
 };
 template <> struct Conv<vb::Currency> {
     static constexpr dao::ColumnType type = dao::ColumnType::Currency;
@@ -198,6 +278,15 @@ concept TakesCells = requires(T& m, const dao::StoredCell& c, const dao::detail:
         } -> std::same_as<bool>;
 };
 
+// A conversion that has a `bind` of members.
+template <class T>
+concept BindsCells = requires(const T& m, const dao::detail::FieldInfo& f, dao::BoundCell& c)
+{
+    {
+        Conv<T>::bind(m, f, c)
+        } -> std::same_as<bool>;
+};
+
 template <class Rec> struct Field {
     schema::Column column;
     std::function<void(Rec&, const QVariant&)> read;
@@ -205,7 +294,22 @@ template <class Rec> struct Field {
     int ordinal = -1; // >= 0: the column is addressed by its position, not by its name
     // The member's read straight from a cell (see Conv::take); empty, or false: through `read`.
     std::function<bool(Rec&, const dao::StoredCell&, const dao::detail::FieldInfo&)> take{};
+    // The member's value as a cell to store (see Conv::bind); empty, or false: through `write`.
+    std::function<bool(const Rec&, const dao::detail::FieldInfo&, dao::BoundCell&)> bind{};
 };
+
+// The take and bind of a member that `at(rec)` reaches, by its conversion.
+template <class Rec, class T, class At> void addCells(Field<Rec>& f, At at)
+{
+    if constexpr (TakesCells<T>)
+        f.take = [at](Rec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
+            return Conv<T>::take(at(r), c, i);
+        };
+    if constexpr (BindsCells<T>)
+        f.bind = [at](const Rec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+            return Conv<T>::bind(at(const_cast<Rec&>(r)), i, c);
+        };
+}
 template <class Rec> using FieldList = QVector<Field<Rec>>;
 
 // A column held in one member.
@@ -214,10 +318,7 @@ template <class Rec, class T> Field<Rec> field(const QString& column, T Rec::*me
     Field<Rec> f{schema::Column{column, Conv<T>::type, size},
                  [member](Rec& r, const QVariant& v) { r.*member = Conv<T>::from(v); },
                  [member](const Rec& r) { return Conv<T>::to(r.*member); }};
-    if constexpr (TakesCells<T>)
-        f.take = [member](Rec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
-            return Conv<T>::take(r.*member, c, i);
-        };
+    addCells<Rec, T>(f, [member](Rec& r) -> T& { return r.*member; });
     return f;
 }
 
@@ -228,10 +329,7 @@ Field<Rec> field(const QString& column, std::array<T, N> Rec::*member, int index
     Field<Rec> f{schema::Column{column, Conv<T>::type, size},
                  [member, index](Rec& r, const QVariant& v) { (r.*member)[index] = Conv<T>::from(v); },
                  [member, index](const Rec& r) { return Conv<T>::to((r.*member)[index]); }};
-    if constexpr (TakesCells<T>)
-        f.take = [member, index](Rec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
-            return Conv<T>::take((r.*member)[index], c, i);
-        };
+    addCells<Rec, T>(f, [member, index](Rec& r) -> T& { return (r.*member)[size_t(index)]; });
     return f;
 }
 
@@ -395,17 +493,32 @@ template <class Rec> void readFields(Rec& rec, const dao::Recordset& rs, const F
     forEachValue(rs, list, at, [&](int i, const QVariant& v) { list[i].read(rec, v); });
 }
 
+// Writes column i of a list (at its position `at`, -1: by its name) from its member: as a cell where the
+// field binds one for the column, else as the value of its write.
+template <class Rec>
+void writeField(const Rec& rec, dao::Recordset& rs, const Field<Rec>& f, int at,
+                const std::function<QVariant()>& value = {})
+{
+    if (at >= 0 && at < rs.fieldCount()) {
+        dao::BoundCell cell;
+        if (f.bind && f.bind(rec, rs.fieldInfos().at(at), cell)) {
+            rs.setCell(at, std::move(cell));
+            return;
+        }
+    }
+    const QVariant v = value ? value() : f.write(rec);
+    if (at >= 0)
+        rs.setValue(at, v); // a position past the set's columns throws there
+    else
+        rs.setValue(f.column.name, v); // throws: no such column
+}
+
 // Writes every column from its member, in list order.
 template <class Rec> void writeFields(const Rec& rec, dao::Recordset& rs, const FieldList<Rec>& list)
 {
     const QVector<int> at = listOrdinals(rs, list);
-    for (int i = 0; i < list.size(); ++i) {
-        const Field<Rec>& f = list[i];
-        if (at[i] >= 0)
-            rs.setValue(at[i], f.write(rec));
-        else
-            rs.setValue(f.column.name, f.write(rec)); // throws: no such column
-    }
+    for (int i = 0; i < list.size(); ++i)
+        writeField(rec, rs, list[i], at[i]);
 }
 
 // The row a write goes to: the one the key search found, opened for editing, else a new row that

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace lm;
@@ -488,10 +489,12 @@ TEST_F(DaoTest, EditReachesOnlyTheRowAsItWasFound)
     const struct {
         const char* name;
         bool removeInstead;
-    } cases[] = {{"edit", false}, {"remove", true}};
+        bool byPlace; // found by its place and key only (findFirstPlace)
+    } cases[] = {{"edit", false, false}, {"remove", true, false}, {"edit of a place", false, true}};
     for (const auto& c : cases) {
         Recordset rs = db->openRecordset(QStringLiteral("T"));
-        ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("B"))) << c.name;
+        const Criteria b{{QStringLiteral("車両ID"), QStringLiteral("B")}};
+        ASSERT_TRUE(c.byPlace ? rs.findFirstPlace(b) : rs.findFirst(b)) << c.name;
         // Meanwhile the row goes and another vehicle's row takes its rowid.
         ASSERT_TRUE(other.exec(QStringLiteral("DELETE FROM T WHERE \"車両ID\" = 'B'")));
         ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\", \"回数\") VALUES ('C', 1)")));
@@ -508,6 +511,82 @@ TEST_F(DaoTest, EditReachesOnlyTheRowAsItWasFound)
         EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T WHERE \"車両ID\" = 'C'")), 1)
             << c.name;
         ASSERT_TRUE(other.exec(QStringLiteral("UPDATE T SET \"車両ID\" = 'B' WHERE \"車両ID\" = 'C'")));
+    }
+}
+
+TEST_F(DaoTest, ARowFoundByItsPlaceTakesCellsAsTheyAreAndReadsItsValuesWhenAsked)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    addRow(*db, QStringLiteral("A"));
+    db->execute(QStringLiteral("UPDATE T SET \"回数\" = 3, \"受付日1\" = '2024-06-03 10:00:00'"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite);
+    EXPECT_FALSE(rs.findFirstPlace(Criteria{{QStringLiteral("車両ID"), QStringLiteral("Z")}}));
+    EXPECT_TRUE(rs.noMatch());
+    ASSERT_TRUE(rs.findFirstPlace(Criteria{{QStringLiteral("車両ID"), QStringLiteral("a")}}));
+    // Its values are read when asked for.
+    EXPECT_EQ(rs.value(QStringLiteral("回数")), QVariant(3));
+    const int count = rs.ordinalOf(QStringLiteral("回数")), date = rs.ordinalOf(QStringLiteral("受付日1"));
+    rs.edit();
+    BoundCell seven;
+    seven.kind = BoundCell::Whole;
+    seven.whole = 7;
+    rs.setCell(count, std::move(seven));
+    BoundCell day;
+    day.kind = BoundCell::Ascii;
+    std::memcpy(day.ascii, "2025-01-02 03:04:05", 19);
+    day.asciiSize = 19;
+    rs.setCell(date, std::move(day));
+    // During the edit a cell reads as the value it stores; a text longer than its column is refused.
+    EXPECT_EQ(rs.value(count), QVariant(7));
+    EXPECT_EQ(rs.value(date), QVariant(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5))));
+    BoundCell tooLong;
+    tooLong.kind = BoundCell::Text;
+    tooLong.text = QStringLiteral("1234567890123");
+    EXPECT_EQ(errorOf([&] { rs.setCell(0, std::move(tooLong)); }), ErrFieldTooSmall);
+    rs.update();
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T WHERE \"車両ID\" = 'A'")), 7);
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT count(*) FROM T WHERE \"受付日1\" = "
+                                                "'2025-01-02 03:04:05' AND typeof(\"受付日1\") = 'text'")),
+              1);
+    EXPECT_EQ(rs.value(count), QVariant(7));
+    EXPECT_EQ(rs.value(QStringLiteral("車両ID")), QVariant(QStringLiteral("A")));
+}
+
+TEST_F(DaoTest, TextsAreStoredAsTheirUtf8WhateverTheirCharacters)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    // ASCII, two- and three-byte characters, half-width kana, a pair of surrogates, and surrogates
+    // without their pair (at the end too), each as a bound value and as a cell.
+    const QString pair = QString::fromUcs4(U"\U00020BB7");
+    const QString texts[] = {QStringLiteral("AB12"),
+                             QStringLiteral("ÄéЖ"),
+                             QStringLiteral("品川ｻﾀﾞ"),
+                             pair + QStringLiteral("野家"),
+                             QString(QChar(0xd842)) + QStringLiteral("x") + QChar(0xdc00),
+                             QStringLiteral("末") + QChar(0xd842)};
+    int n = 0;
+    for (const QString& text : texts) {
+        for (const bool asCell : {false, true}) {
+            const QString id = QStringLiteral("R%1").arg(++n, 2, 10, QLatin1Char('0'));
+            Recordset rs = db->openRecordset(QStringLiteral("T"));
+            rs.addNew();
+            if (asCell) {
+                BoundCell c;
+                c.kind = BoundCell::Text;
+                c.text = id + text;
+                rs.setCell(0, std::move(c));
+            } else {
+                rs.setValue(0, id + text);
+            }
+            rs.update();
+            Recordset q = db->openQuery(
+                QStringLiteral("SELECT hex(\"車両ID\") FROM T WHERE \"車両ID\" LIKE ?"), {id + u'%'});
+            ASSERT_FALSE(q.eof());
+            EXPECT_EQ(q.value(0).toString().toLatin1(), (id + text).toUtf8().toHex().toUpper())
+                << qPrintable(id) << (asCell ? " as a cell" : " as a value");
+        }
     }
 }
 
@@ -819,6 +898,18 @@ TEST_F(DaoTest, ReopenedFileShowsColumnsAddedWhileItWasClosed)
     EXPECT_EQ(errorOf([&] { db->openRecordset(QStringLiteral("T")).value(QStringLiteral("備考")); }),
               ErrItemNotFound);
     db->close();
+
+    // A workspace made later finds the columns the file has then, whatever an earlier one read.
+    {
+        Workspace earlier;
+        EXPECT_EQ(earlier.openDatabase(file, "jb")->openRecordset(QStringLiteral("T")).fieldCount(), 5);
+    }
+    {
+        OtherUser other(file);
+        ASSERT_TRUE(other.exec(QStringLiteral("ALTER TABLE T ADD COLUMN \"備考\" VARCHAR(20)")));
+    }
+    Workspace later;
+    EXPECT_EQ(later.openDatabase(file, "jb")->openRecordset(QStringLiteral("T")).fieldCount(), 6);
 }
 
 TEST_F(DaoTest, QueryColumnsTakeTheTablesTypesByNameInAnySpelling)

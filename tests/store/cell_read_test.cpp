@@ -1,5 +1,7 @@
 // Reads straight from the engine's cells (a found row handed over without being kept, the board's list
-// in one pass) against the recordset reads they stand in for: the same members, the same failures.
+// in one pass) against the recordset reads they stand in for: the same members, the same failures. And
+// the writes of records as cells (each member bound as the column stores it) against the writes of their
+// values: the same stored rows, the same failures.
 #include "job_db_fixture.h"
 
 #include "platform/dao/dao_values.h"
@@ -142,6 +144,125 @@ protected:
         }
     }
 };
+
+// Every column of a row but its key, each as its stored kind and value ("text:値3", "integer:7").
+QStringList storedRow(const QString& file, const QString& table, const QString& key)
+{
+    auto db = dao::Database::open(file, true);
+    QStringList out;
+    dao::Recordset cols = db->openRecordset(table, dao::dbReadOnly);
+    QStringList typed;
+    for (int c = 1; c < cols.fieldCount(); ++c)
+        typed << QStringLiteral("typeof(%1) || ':' || coalesce(%1, '')").arg(cols.fieldInfos().at(c).quoted);
+    dao::Recordset rs = db->openQuery(
+        QStringLiteral("SELECT %1 FROM %2 WHERE 車両ID = ?").arg(typed.join(u','), db->qualified(table)),
+        {key});
+    if (rs.eof())
+        return {QStringLiteral("no row")};
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        out << cols.fieldInfos().at(c + 1).name + u'=' + rs.value(c).toString();
+    return out;
+}
+
+class CellWrite : public CellRead
+{
+protected:
+    int made = 0; // rows made so far: each source row has a key of its own
+
+    // Writes `rec` into the row keyed `key` of `table` (a new row, or the stored one found by its place):
+    // through the members' cells (writeFields), or each field's value set as setValue takes it.
+    template <class Rec>
+    QString write(const QString& table, const QString& key, const Rec& rec,
+                  const fields::FieldList<Rec>& list, bool asCells)
+    {
+        auto db = dao::Database::open(dbFile(dbname::Kakushu));
+        return failureOf([&] {
+            dao::Recordset rs = db->openRecordset(table, dao::dbDenyWrite);
+            const dao::Criteria byKey{{QStringLiteral("車両ID"), key}};
+            const bool found = asCells ? rs.findFirstPlace(byKey) : rs.findFirst(byKey);
+            fields::editOrAdd(rs, found, QStringLiteral("車両ID"), key);
+            if (asCells) {
+                fields::writeFields(rec, rs, list);
+            } else {
+                for (const fields::Field<Rec>& f : list)
+                    rs.setValue(f.column.name, f.write(rec));
+            }
+            rs.update();
+        });
+    }
+
+    // A record read from a row of each fill, then changed by `change`, written both ways into new rows
+    // and into stored rows: the same rows stored and the same failure.
+    template <class Rec>
+    void expectSameWrite(const QString& table, const fields::FieldList<Rec>& list,
+                         const std::function<void(Rec&)>& change, const QString& what)
+    {
+        for (const Fill fill : {Fill::OwnKinds, Fill::Mixed}) {
+            SCOPED_TRACE(QStringLiteral("%1, fill %2").arg(what).arg(int(fill)).toStdString());
+            const QString source = QStringLiteral("S%1").arg(++made);
+            storeRow(table, source, fill);
+            Rec rec;
+            {
+                auto db = dao::Database::open(dbFile(dbname::Kakushu), true);
+                dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly);
+                ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), source));
+                fields::readFields(rec, rs, list);
+            }
+            change(rec);
+            for (const bool stored : {false, true}) {
+                const QString byValues = source + (stored ? QStringLiteral("E") : QStringLiteral("V"));
+                const QString byCells = source + (stored ? QStringLiteral("F") : QStringLiteral("C"));
+                if (stored) {
+                    storeRow(table, byValues, Fill::Mixed);
+                    storeRow(table, byCells, Fill::Mixed);
+                }
+                const QString valuesFailure = write(table, byValues, rec, list, false);
+                const QString cellsFailure = write(table, byCells, rec, list, true);
+                EXPECT_EQ(cellsFailure, valuesFailure) << (stored ? "stored row" : "new row");
+                EXPECT_EQ(storedRow(dbFile(dbname::Kakushu), table, byCells),
+                          storedRow(dbFile(dbname::Kakushu), table, byValues))
+                    << (stored ? "stored row" : "new row");
+            }
+        }
+    }
+
+    // The changes of a record beyond the values read: none; a text one character longer than its column
+    // holds; a date past the year 9999; an empty member where a text was.
+    template <class Rec> void expectSameWrites(const QString& table, const fields::FieldList<Rec>& list)
+    {
+        const auto first = [&](dao::ColumnType type, bool sized) -> const fields::Field<Rec>* {
+            for (const fields::Field<Rec>& f : list)
+                if (f.column.type == type && (!sized || f.column.size > 0))
+                    return &f;
+            return nullptr;
+        };
+        expectSameWrite<Rec>(
+            table, list, [](Rec&) {}, QStringLiteral("as read"));
+        if (const fields::Field<Rec>* f = first(dao::ColumnType::Text, true)) {
+            expectSameWrite<Rec>(
+                table, list, [f](Rec& r) { f->read(r, QString(f->column.size + 1, u'長')); },
+                QStringLiteral("too long"));
+            expectSameWrite<Rec>(
+                table, list, [f](Rec& r) { f->read(r, QString()); }, QStringLiteral("null text"));
+        }
+        if (const fields::Field<Rec>* f = first(dao::ColumnType::Date, false))
+            expectSameWrite<Rec>(
+                table, list, [f](Rec& r) { f->read(r, QDateTime(QDate(12000, 1, 2), QTime(3, 4, 5))); },
+                QStringLiteral("far date"));
+    }
+};
+
+TEST_F(CellWrite, CustomerVehicleAndInspectionRecordsStoreAsTheirValuesWould)
+{
+    expectSameWrites<KokyakuRec>(QStringLiteral("F顧客"), Kokyaku_Fields());
+    expectSameWrites<SharyoRec>(QStringLiteral("F車両"), Sharyo_Fields());
+    const fields::FieldList<KensaRec> kensa = Kensa_Fields(KensaSettings{});
+    expectSameWrites<KensaRec>(KensaTable, kensa);
+    // A single that no single holds, in a single column: both refuse it alike.
+    expectSameWrite<KensaRec>(
+        KensaTable, kensa, [](KensaRec& r) { r.CO[0] = std::numeric_limits<float>::infinity(); },
+        QStringLiteral("infinite"));
+}
 
 TEST_F(CellRead, CustomerVehicleAndInspectionRowsReadAsTheirRecordsetValues)
 {

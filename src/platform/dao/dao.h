@@ -52,6 +52,21 @@ struct StoredCell {
 // Takes the columns of one row, in the set's column order.
 using CellReader = std::function<void(const StoredCell* cells, int count)>;
 
+// One value a writer hands over for a column, already in the form the column stores: a whole number, a
+// real, a text (held by the cell and encoded to UTF-8 once, when it is bound) or a short text of ASCII
+// characters made by the writer itself (a date as "yyyy-MM-dd HH:mm:ss"). See Recordset::setCell.
+struct BoundCell {
+    enum Kind : unsigned char { Whole, Real, Text, Ascii };
+    Kind kind = Whole;
+    qint64 whole = 0;
+    double real = 0;
+    QString text;
+    char ascii[24] = {};
+    int asciiSize = 0;
+    // The value as a row keeps it (qint64, double or QString).
+    QVariant value() const;
+};
+
 // A Jet wildcard pattern ("*" any text, "?" one character) as the pattern of a "LIKE" condition;
 // "%", "_" and the backslash in the text match themselves (the layer's LIKE escapes them with a backslash).
 QString likePattern(const QString& jetPattern);
@@ -127,6 +142,10 @@ public:
     // keys are read) moves as findFirst does and answers Found without calling `take`.
     enum class Take { NoMatch, Taken, Found };
     Take findFirstTaking(const Criteria& criteria, const CellReader& take);
+    // findFirst for a writer: of the first matching row only its place and its key are read (its other
+    // values are read when they are asked for), so that a row written whole is not read whole first. A
+    // set that cannot search its table that way moves as findFirst does.
+    bool findFirstPlace(const Criteria& criteria);
     bool noMatch() const;
 
     int fieldCount() const;
@@ -148,6 +167,11 @@ public:
     const QVector<detail::FieldInfo>& fieldInfos() const;
     void setValue(const QString& column, const QVariant& v);
     void setValue(int ordinal, const QVariant& v);
+    // setValue for a writer that gives the value in the column's stored form itself (a whole number for
+    // an integer column in its range, a real for a real column, a text for a text column, a date's text
+    // for a date column): bound as it is, without a conversion. A text longer than its column throws as
+    // setValue does.
+    void setCell(int ordinal, BoundCell&& cell);
 
     void addNew();
     void edit();

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -38,20 +39,85 @@ QString lastMessage(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
-// Binds one value. A text is bound as UTF-8 (the files' own encoding, so SQLite neither copies nor
-// converts it), its bytes kept in `texts` until the statement is reset.
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QList<QByteArray>& texts)
+// The UTF-8 of a text written at `out` (room for three bytes a character), as QString::toUtf8 writes
+// it: a surrogate without its pair becomes "?". The end of what was written.
+char* utf8Into(char* out, QStringView text)
+{
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    auto* o = reinterpret_cast<unsigned char*>(out);
+    while (c != end) {
+        const char16_t u = *c++;
+        if (u < 0x80) {
+            *o++ = uchar(u);
+        } else if (u < 0x800) {
+            *o++ = uchar(0xc0 | (u >> 6));
+            *o++ = uchar(0x80 | (u & 0x3f));
+        } else if (!QChar::isSurrogate(u)) {
+            *o++ = uchar(0xe0 | (u >> 12));
+            *o++ = uchar(0x80 | ((u >> 6) & 0x3f));
+            *o++ = uchar(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
+            const char32_t point = QChar::surrogateToUcs4(u, *c++);
+            *o++ = uchar(0xf0 | (point >> 18));
+            *o++ = uchar(0x80 | ((point >> 12) & 0x3f));
+            *o++ = uchar(0x80 | ((point >> 6) & 0x3f));
+            *o++ = uchar(0x80 | (point & 0x3f));
+        } else {
+            *o++ = '?';
+        }
+    }
+    return reinterpret_cast<char*>(o);
+}
+
+// The room the texts of a run take as UTF-8 at most: three bytes a character.
+qsizetype textRoom(const Connection::Param* params, int count)
+{
+    qsizetype room = 0;
+    for (int i = 0; i < count; ++i) {
+        if (const BoundCell* c = params[i].cell) {
+            if (c->kind == BoundCell::Text)
+                room += 3 * c->text.size();
+        } else if (params[i].value->typeId() == QMetaType::QString) {
+            room += 3 * static_cast<const QString*>(params[i].value->constData())->size();
+        }
+    }
+    return room;
+}
+
+// Binds a text as UTF-8 (the files' own encoding, so SQLite neither copies nor converts it), encoded once
+// at `at` in the run's room for its texts, which stays until the statement is reset.
+void bindText(sqlite3_stmt* stmt, int index, const QString& s, char*& at)
+{
+    if (s.isEmpty()) {
+        sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
+        return;
+    }
+    char* const start = at;
+    at = utf8Into(at, s);
+    sqlite3_bind_text64(stmt, index, start, sqlite3_uint64(at - start), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Binds one value; a text as bindText binds it.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, char*& texts)
 {
     if (value.typeId() == QMetaType::QString) {
-        const QString& s = *static_cast<const QString*>(value.constData());
-        if (s.isEmpty()) {
-            sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
-            return;
-        }
-        texts.append(s.toUtf8());
-        sqlite3_bind_text64(stmt, index, texts.last().constData(), sqlite3_uint64(texts.last().size()),
-                            SQLITE_STATIC, SQLITE_UTF8);
+        bindText(stmt, index, *static_cast<const QString*>(value.constData()), texts);
         return;
+    }
+    // The kinds a row's stored values have, bound as they are.
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
+        return;
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(value.constData()));
+        return;
+    case QMetaType::Double:
+        sqlite3_bind_double(stmt, index, *static_cast<const double*>(value.constData()));
+        return;
+    default:
+        break;
     }
     const QVariant v = detail::toStorage(value);
     if (!v.isValid() || v.isNull()) {
@@ -96,12 +162,60 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QList<QByte
     }
 }
 
+// Binds one cell as it is: a text as bindText binds it, a writer's ASCII text from the cell itself.
+void bindCell(sqlite3_stmt* stmt, int index, const BoundCell& c, char*& texts)
+{
+    switch (c.kind) {
+    case BoundCell::Whole:
+        sqlite3_bind_int64(stmt, index, c.whole);
+        return;
+    case BoundCell::Real:
+        sqlite3_bind_double(stmt, index, c.real);
+        return;
+    case BoundCell::Ascii:
+        sqlite3_bind_text(stmt, index, c.ascii, c.asciiSize, SQLITE_STATIC);
+        return;
+    case BoundCell::Text:
+        bindText(stmt, index, c.text, texts);
+        return;
+    }
+}
+
 bool isWorkspaceFileName(const QString& name)
 {
     return name.startsWith(kWorkspacePrefix) && name.endsWith(kWorkspaceSuffix);
 }
 
 } // namespace
+
+size_t qHash(const SqlText& key, size_t seed) noexcept
+{
+    const QString& t = key.text;
+    constexpr qsizetype kStretch = 48;
+    if (t.size() <= 3 * kStretch)
+        return ::qHash(t, seed);
+    const QStringView v(t);
+    size_t h = ::qHash(t.size(), seed);
+    h ^= ::qHash(v.first(kStretch), seed) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    h ^= ::qHash(v.sliced(t.size() / 2 - kStretch / 2, kStretch), seed) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    h ^= ::qHash(v.last(kStretch), seed) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    return h;
+}
+
+QVariant BoundCell::value() const
+{
+    switch (kind) {
+    case Whole:
+        return QVariant(whole);
+    case Real:
+        return QVariant(real);
+    case Ascii:
+        return QVariant(QString::fromLatin1(ascii, asciiSize));
+    case Text:
+        break;
+    }
+    return QVariant(text.isNull() ? QStringLiteral("") : text);
+}
 
 // ---- Query --------------------------------------------------------------------------------------------
 
@@ -180,7 +294,8 @@ QVariant Query::value(int column) const
 StoredCell Query::cell(int column) const
 {
     StoredCell c;
-    switch (sqlite3_column_type(stmt_, column)) {
+    const int type = sqlite3_column_type(stmt_, column);
+    switch (type) {
     case SQLITE_INTEGER:
         c.kind = StoredCell::Whole;
         c.whole = sqlite3_column_int64(stmt_, column);
@@ -192,7 +307,7 @@ StoredCell Query::cell(int column) const
     case SQLITE_TEXT:
     case SQLITE_BLOB:
         // Taken as bytes, as value() takes them.
-        c.kind = sqlite3_column_type(stmt_, column) == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
+        c.kind = type == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
         c.bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
         c.size = sqlite3_column_bytes(stmt_, column);
         break;
@@ -545,8 +660,24 @@ void Connection::fail(int code) const
 
 Query Connection::query(const QString& sql, const QVariantList& params)
 {
+    QVarLengthArray<Param, 16> bound;
+    for (const QVariant& v : params)
+        bound.append(Param{&v, nullptr});
+    return query(sql, bound.constData(), int(bound.size()));
+}
+
+int Connection::exec(const QString& sql, const Param* params, int count)
+{
+    Query q = query(sql, params, count);
+    while (q.next()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+Query Connection::query(const QString& sql, const Param* params, int count)
+{
     qCDebug(lcSql).noquote() << sql; // statements only: the bound values may be personal data
-    sqlite3_stmt* stmt = idle_.take(sql);
+    sqlite3_stmt* stmt = idle_.take(SqlText{sql});
     bool cached = true;
     if (!stmt) {
         const int rc = sqlite3_prepare_v3(db_, reinterpret_cast<const char*>(sql.toUtf8().constData()), -1,
@@ -563,8 +694,15 @@ Query Connection::query(const QString& sql, const QVariantList& params)
     }
     // The statement's text is the key under which it goes back to the cache.
     Query q(this, stmt, cached, sql);
-    for (int i = 0; i < params.size(); ++i)
-        bindValue(stmt, i + 1, params[i], q.texts_);
+    // One room for every text of the run: it never grows, so a bound text stays where it was written.
+    q.texts_.resize(textRoom(params, count));
+    char* texts = q.texts_.data();
+    for (int i = 0; i < count; ++i) {
+        if (params[i].cell)
+            bindCell(stmt, i + 1, *params[i].cell, texts);
+        else
+            bindValue(stmt, i + 1, *params[i].value, texts);
+    }
     return q;
 }
 
@@ -577,7 +715,7 @@ void Connection::giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql)
         return;
     }
     // A second copy (two runs of one text at once) goes; the first stays kept.
-    sqlite3_stmt*& kept = idle_[sql];
+    sqlite3_stmt*& kept = idle_[SqlText{sql}];
     if (kept)
         sqlite3_finalize(stmt);
     else
@@ -847,20 +985,27 @@ void Connection::keepSharedTable(const SharedKey& key, const TableInfo& info)
     sharedTables().insert(key.text, kept);
 }
 
+void Connection::forgetFields()
+{
+    fieldCache_.clear();
+    verifiedTables_.clear();
+}
+
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
     const auto att = attached_.find(schema);
     const bool ofFile = att != attached_.end() && !att->second.path.isEmpty();
     const QString key = (ofFile ? att->second.path : schema) + QChar(0x1f) + tableName;
-    auto it = fieldCache_.find(key);
-    if (it != fieldCache_.end()) {
+    QHash<QString, TableInfo>& cache = fieldCache_;
+    auto it = cache.find(key);
+    if (it != cache.end()) {
         if (!ofFile || verifiedTables_.contains(key))
             return *it;
         if (it->schemaVersion == schemaVersion(schema)) {
             verifiedTables_.insert(key);
             return *it;
         }
-        fieldCache_.erase(it);
+        cache.erase(it);
     }
     TableInfo info;
     std::optional<SharedKey> shared;

@@ -20,6 +20,20 @@ namespace lm::dao
 
 class Connection;
 
+// A statement's text as the key of the kept statements. Its hash reads the length and a few stretches of
+// the text (start, middle, end), so that the text of a long write (an INSERT of two hundred columns) is
+// not read whole for every run; equal hashes still compare the whole texts.
+struct SqlText {
+    QString text;
+    // A text kept by the table's statements is the same text every run: shared, it is equal unread.
+    bool operator==(const SqlText& other) const
+    {
+        return (text.constData() == other.text.constData() && text.size() == other.text.size()) ||
+               text == other.text;
+    }
+};
+size_t qHash(const SqlText& key, size_t seed = 0) noexcept;
+
 // One run of a prepared statement. Rows are stepped as the caller asks; the statement goes back to the
 // connection's cache (reset, bindings cleared) when the run ends or the object is destroyed.
 class Query
@@ -53,8 +67,8 @@ private:
     Connection* conn_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     bool cached_ = false;
-    QString sql_;             // the key under which a kept statement goes back to the cache
-    QList<QByteArray> texts_; // the bound texts, kept until the statement is reset
+    QString sql_;      // the key under which a kept statement goes back to the cache
+    QByteArray texts_; // the bound texts as UTF-8, one after another, kept until the statement is reset
 };
 
 class Connection : public std::enable_shared_from_this<Connection>
@@ -72,10 +86,18 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // One value to bind: a value (converted as the column of unknown type stores it) or a cell, bound as
+    // it is. Both stay where they are until the run ends.
+    struct Param {
+        const QVariant* value = nullptr;
+        const BoundCell* cell = nullptr;
+    };
     // A statement with bound values, ready to step (prepared once per connection and kept). Throws DaoError.
     Query query(const QString& sql, const QVariantList& params = {});
+    Query query(const QString& sql, const Param* params, int count);
     // Runs a statement to its end; returns the number of rows it changed.
     int exec(const QString& sql, const QVariantList& params = {});
+    int exec(const QString& sql, const Param* params, int count);
     qint64 lastInsertRowid() const;
 
     // Transactions: outermost BEGIN IMMEDIATE (the write locks of every attached database are taken
@@ -117,11 +139,8 @@ public:
     static void keepSharedTable(const SharedKey& key, const TableInfo& info);
     // Names of the tables of a schema (without the layer's own metadata table).
     QStringList tableNames(const QString& schema);
-    void forgetFields()
-    {
-        fieldCache_.clear();
-        verifiedTables_.clear();
-    }
+    // Forgets every table description (a statement changed a table's columns or indexes).
+    void forgetFields();
 
     static int busyTimeoutMs;
 
@@ -147,13 +166,15 @@ private:
     int depth_ = 0;
     int keeps_ = 0;
     std::map<QString, Attachment> attached_;
-    // Table descriptions by file and table (by schema name for the main schema). A file's entries outlive
-    // its detach, so opening it again costs one schema-version read instead of the column and index lists;
-    // an entry is checked against the file's version once per attachment.
+    // Table descriptions by schema name (the main schema) or file, and table. Those of attached files are
+    // checked against the file's version once per attachment, and come from the process's shared
+    // descriptions (sharedTable) when another connection read them at that version: opening a file again,
+    // on this connection or a later one, costs one schema-version read instead of the column and index
+    // lists.
     QHash<QString, TableInfo> fieldCache_;
     QSet<QString> verifiedTables_;
     int schemaVersion(const QString& schema);
-    QHash<QString, sqlite3_stmt*> idle_; // prepared statements not in use, by SQL text
+    QHash<SqlText, sqlite3_stmt*> idle_; // prepared statements not in use, by SQL text
 };
 
 // Maps an SQLite result code and message to the DAO number.

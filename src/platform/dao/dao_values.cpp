@@ -54,21 +54,20 @@ namespace
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// "yyyy-MM-dd HH:mm:ss" read field by field (no format parsing, no time-zone look-up per value); an
-// invalid QDateTime for any other text. Stored dates repeat a lot (empty dates, the same days), so the
-// last values read are kept.
-QDateTime parseStoredDate(const QString& text)
+// "yyyy-MM-dd HH:mm:ss" read field by field (no format parsing, no time-zone look-up per value), from
+// UTF-16 or UTF-8 characters alike; an invalid QDateTime for any other text. Stored dates repeat a lot
+// (empty dates, the same days), so the last values read are kept.
+template <class Char> QDateTime parseDateChars(const Char* c, qsizetype size)
 {
-    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
-        text[16] != u':')
+    if (size != 19 || c[4] != Char('-') || c[7] != Char('-') || c[10] != Char(' ') || c[13] != Char(':') ||
+        c[16] != Char(':'))
         return QDateTime();
-    const auto* c = reinterpret_cast<const char16_t*>(text.constData());
     // The digits as one number, yyyyMMddHHmmss: the key of the values already made.
     qint64 packed = 0;
     for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
-        if (c[i] < u'0' || c[i] > u'9')
+        if (c[i] < Char('0') || c[i] > Char('9'))
             return QDateTime();
-        packed = packed * 10 + (c[i] - u'0');
+        packed = packed * 10 + (c[i] - Char('0'));
     }
     thread_local qint64 lastKey = -1;
     thread_local QDateTime lastValue;
@@ -97,6 +96,11 @@ QDateTime parseStoredDate(const QString& text)
     lastKey = packed;
     lastValue = value;
     return value;
+}
+
+QDateTime parseStoredDate(const QString& text)
+{
+    return parseDateChars(reinterpret_cast<const char16_t*>(text.constData()), text.size());
 }
 
 [[noreturn]] void conversionError(const FieldInfo& f)
@@ -176,6 +180,57 @@ QVariant realOf(const QVariant& v, const FieldInfo& f)
 
 } // namespace
 
+QDateTime storedDate(const char* bytes, int size)
+{
+    return parseDateChars(bytes, size);
+}
+
+void requireTextFits(const QString& text, const FieldInfo& f)
+{
+    if (f.type == ColumnType::Text && f.size > 0 && text.size() > f.size)
+        throw DaoError(ErrFieldTooSmall,
+                       QStringLiteral("列[%1]に入る文字数(%2)を超えています。").arg(f.name).arg(f.size));
+}
+
+namespace
+{
+
+// "yyyy-MM-dd HH:mm:ss" digit by digit into `p` (19 characters): a save writes many dates, most of them
+// the zero date.
+template <class Char> void writeDateChars(const QDate& d, const QTime& t, Char* p)
+{
+    const int year = d.year();
+    const auto two = [&p](int v) {
+        *p++ = Char('0' + v / 10);
+        *p++ = Char('0' + v % 10);
+    };
+    two(year / 100);
+    two(year % 100);
+    *p++ = Char('-');
+    two(d.month());
+    *p++ = Char('-');
+    two(d.day());
+    *p++ = Char(' ');
+    two(t.hour());
+    *p++ = Char(':');
+    two(t.minute());
+    *p++ = Char(':');
+    two(t.second());
+}
+
+} // namespace
+
+bool dateChars(const QDateTime& dt, char* out)
+{
+    if (!dt.isValid())
+        return false;
+    const QDate d = dt.date();
+    if (d.year() < 0 || d.year() > 9999)
+        return false;
+    writeDateChars(d, dt.time(), out);
+    return true;
+}
+
 QString dateText(const QDateTime& dt)
 {
     if (!dt.isValid())
@@ -189,25 +244,8 @@ QString dateText(const QDateTime& dt)
                       t.minute(), t.second());
         return QString::fromLatin1(text);
     }
-    // "yyyy-MM-dd HH:mm:ss" digit by digit: a save writes many dates, most of them the zero date.
     QString out(19, Qt::Uninitialized);
-    char16_t* p = reinterpret_cast<char16_t*>(out.data());
-    const auto two = [&p](int v) {
-        *p++ = char16_t(u'0' + v / 10);
-        *p++ = char16_t(u'0' + v % 10);
-    };
-    two(year / 100);
-    two(year % 100);
-    *p++ = u'-';
-    two(d.month());
-    *p++ = u'-';
-    two(d.day());
-    *p++ = u' ';
-    two(t.hour());
-    *p++ = u':';
-    two(t.minute());
-    *p++ = u':';
-    two(t.second());
+    writeDateChars(d, t, reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 
@@ -339,9 +377,7 @@ QVariant toStorage(const QVariant& value, const FieldInfo& f)
     case ColumnType::Text:
     case ColumnType::Memo: {
         const QString s = isDateValue(value) ? dateText(asDateTime(value)) : value.toString();
-        if (f.type == ColumnType::Text && f.size > 0 && s.size() > f.size)
-            throw DaoError(ErrFieldTooSmall,
-                           QStringLiteral("列[%1]に入る文字数(%2)を超えています。").arg(f.name).arg(f.size));
+        requireTextFits(s, f);
         return s;
     }
     case ColumnType::Boolean:

@@ -75,6 +75,14 @@ inline bool readsAsStored(const QVariant& stored, const FieldInfo& f)
 
 using dao::quoteIdent;
 QString dateText(const QDateTime& dt);
+// The stored text of a date, "yyyy-MM-dd HH:mm:ss", written into `out` (19 characters, no ending zero)
+// for a year from 0 to 9999; false (nothing written) for any other date, whose text dateText makes.
+bool dateChars(const QDateTime& dt, char* out);
+// The date a stored text "yyyy-MM-dd HH:mm:ss" names (UTF-8 bytes as the engine holds them); an invalid
+// QDateTime for any other text, which the general conversion reads.
+QDateTime storedDate(const char* bytes, int size);
+// Throws 3163 when a text is longer than its text column holds.
+void requireTextFits(const QString& text, const FieldInfo& field);
 
 // Equality and order of two program values as Jet compared them (text without case, numbers as
 // numbers, dates by time). Returns <0, 0, >0.

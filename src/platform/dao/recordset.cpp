@@ -227,6 +227,26 @@ const Recordset::Impl::Row& Recordset::Impl::current()
     return rows[pos];
 }
 
+Recordset::Impl::Row& Recordset::Impl::currentPlace()
+{
+    if (pos >= 0 && pos < rows.size() && rows[pos].values.isEmpty() && !rows[pos].keys.isEmpty() &&
+        !rows[pos].deleted)
+        return rows[pos];
+    current();
+    return rows[pos];
+}
+
+void Recordset::Impl::startEdit(EditMode mode)
+{
+    // The buffers keep their room from one edit to the next: a save of many rows allocates them once.
+    buffer.fill(QVariant(), fields.size());
+    dirty.fill(false, fields.size());
+    cellOf.fill(-1, fields.size());
+    cells.clear();
+    cells.reserve(size_t(fields.size()));
+    edit = mode;
+}
+
 void Recordset::Impl::load(int index) const
 {
     if (!rows[index].values.isEmpty() || fields.isEmpty())
@@ -311,12 +331,21 @@ QString Recordset::Impl::whereSql(const Criteria& where, QVariantList& params) c
     return sql;
 }
 
-QString Recordset::Impl::selectText(bool values, const QString& where, bool firstOnly) const
+QVector<int> Recordset::Impl::keyOrdinals() const
+{
+    QVector<int> out;
+    for (const QString& k : keyColumns)
+        if (const int i = ordinalOf(k); i >= 0)
+            out << i;
+    return out;
+}
+
+QString Recordset::Impl::selectText(bool values, const QString& where, bool firstOnly, bool keysOnly) const
 {
     // One file's table may be attached under another alias: the alias is part of the key.
     QString key;
     key.reserve(schema.size() + where.size() + orderSql.size() + 3);
-    key += QChar(values ? u'V' : u'K');
+    key += QChar(keysOnly ? u'P' : values ? u'V' : u'K');
     key += QChar(firstOnly ? u'1' : u'*');
     key += schema;
     key += QChar(u'\0');
@@ -326,10 +355,14 @@ QString Recordset::Impl::selectText(bool values, const QString& where, bool firs
     if (texts)
         if (const auto it = texts->selects.constFind(key); it != texts->selects.constEnd())
             return *it;
-    const QString sql = QStringLiteral("SELECT rowid") +
-                        (values ? QStringLiteral(", ") + columnList() : QString()) +
-                        QStringLiteral(" FROM ") + target() + where + orderSql +
-                        (firstOnly ? QStringLiteral(" LIMIT 1") : QString());
+    QString list;
+    if (keysOnly)
+        for (const int i : keyOrdinals())
+            list += QStringLiteral(", ") + fields[i].quoted;
+    else if (values)
+        list = QStringLiteral(", ") + columnList();
+    const QString sql = QStringLiteral("SELECT rowid") + list + QStringLiteral(" FROM ") + target() + where +
+                        orderSql + (firstOnly ? QStringLiteral(" LIMIT 1") : QString());
     if (texts && texts->selects.size() < 64)
         texts->selects.insert(key, sql);
     return sql;
@@ -348,12 +381,12 @@ QString Recordset::Impl::rowMatch(const Row& row, QVariantList& params) const
         }
         return sql;
     }
-    for (const QString& k : keyColumns) {
-        const int i = ordinalOf(k);
-        if (i < 0)
-            continue;
+    // A row found by its place only holds its key as read.
+    const bool byKeys = row.values.isEmpty() && !row.keys.isEmpty();
+    int k = 0;
+    for (const int i : keyOrdinals()) {
         sql += QStringLiteral(" AND ") + fields[i].quoted + QStringLiteral(" IS ?");
-        params << row.values.value(i);
+        params << (byKeys ? row.keys.value(k++) : row.values.value(i));
     }
     return sql;
 }
@@ -539,20 +572,32 @@ Recordset::Take Recordset::findFirstTaking(const Criteria& criteria, const CellR
     return d->findFirstInTable(criteria, &take) ? Take::Taken : Take::NoMatch;
 }
 
-bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReader* take)
+bool Recordset::findFirstPlace(const Criteria& criteria)
+{
+    if (d->table.isEmpty() || d->keysLoaded || d->fields.isEmpty() || d->keyColumns.isEmpty())
+        return findFirst(criteria);
+    return d->findFirstInTable(criteria, nullptr, true);
+}
+
+bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReader* take, bool placeOnly)
 {
     // Only the first matching row of the set is read, through the table's indexes.
     QVariantList params = baseParams;
     QString where = whereSql(criteria, params);
     if (!baseWhere.isEmpty())
         where = where.isEmpty() ? baseWhere : baseWhere + QStringLiteral(" AND ") + where.mid(7);
-    Query q = conn->query(selectText(true, where, true), params);
+    Query q = conn->query(selectText(true, where, true, placeOnly), params);
     if (!q.next()) {
         noMatch = true;
         return false;
     }
-    Row row{q.int64(0), {}, false};
-    if (take) {
+    Row row{q.int64(0), {}, false, {}};
+    if (placeOnly) {
+        const int keys = q.columnCount() - 1;
+        row.keys.resize(keys);
+        for (int i = 0; i < keys; ++i)
+            row.keys[i] = q.value(i + 1);
+    } else if (take) {
         // The cells of the row, in a buffer kept for the next search: a read allocates nothing here.
         thread_local std::vector<StoredCell> cells;
         cells.resize(size_t(fields.size()));
@@ -682,7 +727,9 @@ QVariant Recordset::value(int ordinal) const
     if (d->edit != Impl::EditMode::None) {
         // During an edit: the value set, else (editing) the row's as read, else (a new row) none.
         if (d->dirty[ordinal])
-            return detail::fromStorage(d->buffer[ordinal], d->fields.at(ordinal));
+            return detail::fromStorage(d->cellOf[ordinal] >= 0 ? d->cells[size_t(d->cellOf[ordinal])].value()
+                                                               : d->buffer[ordinal],
+                                       d->fields.at(ordinal));
         if (d->edit == Impl::EditMode::Adding)
             return QVariant();
         return detail::fromStorage(d->current().values[ordinal], d->fields.at(ordinal));
@@ -716,61 +763,91 @@ void Recordset::setValue(int ordinal, const QVariant& v)
     // Checked and converted now, so a value that does not fit fails where it is set; kept as it is stored.
     d->buffer[ordinal] = detail::toStorage(v, d->fields.at(ordinal));
     d->dirty[ordinal] = true;
+    d->cellOf[ordinal] = -1;
+}
+
+void Recordset::setCell(int ordinal, BoundCell&& cell)
+{
+    d->requireField(ordinal);
+    if (d->edit == Impl::EditMode::None)
+        throw DaoError(ErrUpdateWithoutEdit,
+                       QStringLiteral("AddNew または Edit を実行せずに値を設定しました。"));
+    if (cell.kind == BoundCell::Text)
+        detail::requireTextFits(cell.text, d->fields.at(ordinal));
+    d->dirty[ordinal] = true;
+    if (const int at = d->cellOf[ordinal]; at >= 0) {
+        d->cells[size_t(at)] = std::move(cell);
+        return;
+    }
+    d->cellOf[ordinal] = int(d->cells.size());
+    d->cells.push_back(std::move(cell));
 }
 
 void Recordset::addNew()
 {
     d->requireWritable();
     d->holdWriteLock();
-    d->edit = Impl::EditMode::Adding;
-    d->buffer = QVector<QVariant>(d->fields.size());
-    d->dirty = QVector<bool>(d->fields.size(), false);
+    d->startEdit(Impl::EditMode::Adding);
 }
 
 void Recordset::edit()
 {
     d->requireWritable();
     d->holdWriteLock();
-    d->current(); // the row exists and its values are read
-    d->buffer = QVector<QVariant>(d->fields.size());
-    d->dirty = QVector<bool>(d->fields.size(), false);
-    d->edit = Impl::EditMode::Editing;
+    d->currentPlace(); // the row exists (its values are read, unless its key is at hand)
+    d->startEdit(Impl::EditMode::Editing);
 }
 
 void Recordset::update()
 {
     if (d->edit == Impl::EditMode::None)
         throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("AddNew または Edit を実行せずに更新しました。"));
-    // The columns set, in their stored form since setValue, and the statement for that set of columns.
+    // The columns set, in their stored form since setValue (or as cells), and the statement for that set
+    // of columns; the values are bound from where they are kept, nothing copied.
     QByteArray written(d->fields.size(), '\0');
-    QVariantList values;
-    values.reserve(d->fields.size() + 1 + d->keyColumns.size());
+    QVarLengthArray<Connection::Param, 256> params;
     for (int i = 0; i < d->fields.size(); ++i) {
         if (!d->dirty[i])
             continue;
         written[i] = 1;
-        values << d->buffer[i];
+        const int cell = d->cellOf[i];
+        params.append(cell >= 0 ? Connection::Param{nullptr, &d->cells[size_t(cell)]}
+                                : Connection::Param{&d->buffer[i], nullptr});
     }
     const bool adding = d->edit == Impl::EditMode::Adding;
     if (adding) {
-        d->conn->exec(d->writeText(written, true), values);
+        d->conn->exec(d->writeText(written, true), params.constData(), int(params.size()));
         if (d->keysLoaded) {
             // The new row joins the set at its end; its values are read when it is visited.
             d->appendRow(Impl::Row{d->conn->lastInsertRowid(), {}, false});
             if (d->pos >= d->rows.size() - 1)
                 d->pos = d->rows.size(); // an empty set stays at its end until a move
         }
-    } else if (!values.isEmpty()) {
+    } else if (!params.isEmpty()) {
         Impl::Row& row = d->rows[d->pos];
-        values << row.rowid;
-        d->rowMatch(row, values);
-        const int changed = d->conn->exec(d->writeText(written, false), values);
+        QVariantList match{row.rowid};
+        d->rowMatch(row, match);
+        for (const QVariant& m : std::as_const(match))
+            params.append(Connection::Param{&m, nullptr});
+        const int changed =
+            d->conn->exec(d->writeText(written, false), params.constData(), int(params.size()));
         if (changed == 0)
             throw DaoError(ErrDataChanged,
                            QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
-        for (int i = 0; i < d->fields.size(); ++i)
-            if (d->dirty[i])
-                row.values[i] = d->buffer[i];
+        // The set's copy of the row follows the write; a row held by its place only stays so (its values
+        // are read when asked for).
+        if (!row.values.isEmpty())
+            for (int i = 0; i < d->fields.size(); ++i)
+                if (d->dirty[i])
+                    row.values[i] = d->cellOf[i] >= 0 ? d->cells[size_t(d->cellOf[i])].value() : d->buffer[i];
+        if (row.values.isEmpty() && !row.keys.isEmpty()) {
+            int k = 0;
+            for (const int i : d->keyOrdinals()) {
+                if (d->dirty[i])
+                    row.keys[k] = d->cellOf[i] >= 0 ? d->cells[size_t(d->cellOf[i])].value() : d->buffer[i];
+                ++k;
+            }
+        }
     }
     d->edit = Impl::EditMode::None;
     d->releaseWriteLock();

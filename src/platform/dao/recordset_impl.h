@@ -7,6 +7,7 @@
 #include <QHash>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace lm::dao
 {
@@ -18,6 +19,7 @@ struct Recordset::Impl {
         qint64 rowid = 0;
         QVector<QVariant> values; // as stored; empty until the row is read
         bool deleted = false;
+        QVector<QVariant> keys{}; // the key columns as read, for a row found by its place only
     };
     enum class EditMode { None, Adding, Editing };
 
@@ -59,6 +61,9 @@ struct Recordset::Impl {
     EditMode edit = EditMode::None;
     QVector<QVariant> buffer; // values set during an edit, already in their stored form
     QVector<bool> dirty;
+    std::vector<BoundCell> cells; // values set as cells during an edit (setCell)
+    QVector<int> cellOf;          // by column: its place in `cells`, -1 when set by value or not set
+    void startEdit(EditMode mode);
 
     // A deny-write set outside a transaction holds the write locks from its opening until its first
     // stored change, and again from the next edit, so that no other user writes meanwhile.
@@ -78,7 +83,9 @@ struct Recordset::Impl {
     bool find(const Criteria& criteria, int from);
     // The search of a table's set; with `take`, the found row's columns go to it and the row's values
     // are read again when asked for.
-    bool findFirstInTable(const Criteria& criteria, const CellReader* take = nullptr);
+    bool findFirstInTable(const Criteria& criteria, const CellReader* take = nullptr, bool placeOnly = false);
+    // The key columns' positions, and the SELECT list of rowid and the keys (for a search of a place).
+    QVector<int> keyOrdinals() const;
     // Reads the values of the row at `index` and of the unread rows after it.
     void load(int index) const;
     QString columnList() const;
@@ -93,8 +100,11 @@ struct Recordset::Impl {
     // " WHERE ..." of a criteria over the set's columns, with its bound values ("" when empty).
     QString whereSql(const Criteria& where, QVariantList& params) const;
     // "SELECT rowid[, columns] FROM target" + where + order (+ " LIMIT 1" for the first row only), kept
-    // with the table's texts.
-    QString selectText(bool values, const QString& where, bool firstOnly) const;
+    // with the table's texts; with `keysOnly` the columns are the table's key columns.
+    QString selectText(bool values, const QString& where, bool firstOnly, bool keysOnly = false) const;
+    // The current row's place checked (a row, not deleted) without reading its values when its key is at
+    // hand.
+    Row& currentPlace();
 };
 
 } // namespace lm::dao
