@@ -197,7 +197,7 @@ int main(int argc, char** argv)
         }
         settle();
         if (!window.board())
-            window.loadForm(QStringLiteral("ProgressForm"));
+            window.loadForm(lm::ScreenOpening(lm::ScreenId::ProgressForm));
         settle();
         BoardScreen* board = window.board();
         const QString carId = board ? board->currentCarIdDisp() : QString();
@@ -211,7 +211,7 @@ int main(int argc, char** argv)
         // A work screen closes the board; closing it loads the board again on the job worked on.
         const auto boardShown = [&] {
             if (!window.board())
-                window.loadForm(QStringLiteral("ProgressForm"));
+                window.loadForm(lm::ScreenOpening(lm::ScreenId::ProgressForm));
             settle();
             return window.board();
         };
@@ -223,7 +223,7 @@ int main(int argc, char** argv)
         } screens[] = {{"mnuInput_A", "DoitForm", "certificate screen"},
                        {"mnuInput_B", "SoubiForm", "equipment screen"}};
         for (const auto& target : screens) {
-            const QString form = QString::fromLatin1(target.form);
+            const lm::ScreenId form = lm::ScreenId_Of(QString::fromLatin1(target.form)).value();
             ControlCounts controls;
             bool opened = true;
             int boxesInOpen = 0;

@@ -4,6 +4,7 @@
 // progress board that shows one selected row, and screens that record how they were opened.
 
 #include "settings/settings_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "app/LmMDIForm.h"
 #include "app/menu_host.h"
@@ -43,11 +44,35 @@ public:
     void Form_Load() override
     {
         const RunState& rs = runState();
-        log_.push_back({formName(), rs.FormMode[0], rs.FormMode[1], rs.InputMode[0]});
+        log_.push_back({formName(), handedMode_.value_or(rs.FormMode[0]), rs.FormMode[1], rs.InputMode[0]});
+    }
+    // The print screens take the mode they open in as their hand-over.
+    void prepare(const BookOpen& open) { handedMode_ = open.mode; }
+    void prepare(const ResultOpen&) {}
+    void prepare(const std::optional<SetPatternHandOver>&) {}
+    // Registers a recording screen under that id, taking the id's hand-over.
+    static void enrol(ScreenId id, QVector<Opened>& log)
+    {
+        const auto make = [id, &log] { return new RecordingScreen(ScreenId_Name(id), log); };
+        switch (id) {
+        case ScreenId::KirokuboNewForm:
+            return Screen_Register<ScreenId::KirokuboNewForm, RecordingScreen>(make);
+        case ScreenId::KirokuboForm:
+            return Screen_Register<ScreenId::KirokuboForm, RecordingScreen>(make);
+        case ScreenId::SijiprtForm:
+            return Screen_Register<ScreenId::SijiprtForm, RecordingScreen>(make);
+        case ScreenId::ResultForm:
+            return Screen_Register<ScreenId::ResultForm, RecordingScreen>(make);
+        case ScreenId::SetMstForm:
+            return Screen_Register<ScreenId::SetMstForm, RecordingScreen>(make);
+        default:
+            return Screen_Register(id, make);
+        }
     }
 
 private:
     QVector<Opened>& log_;
+    std::optional<int> handedMode_;
 };
 
 // A board with one selected row.
@@ -130,8 +155,8 @@ protected:
         app::startupEnv().reset();
         app::startupEnv().shiftHeld = [] { return false; };
         for (const QString& name : screenNames())
-            Screen_Register(name, [this, name] { return new RecordingScreen(name, opened); });
-        Screen_Register(QStringLiteral("ProgressForm"), [this] {
+            RecordingScreen::enrol(ScreenOf(name), opened);
+        Screen_Register(ScreenId::ProgressForm, [this] {
             auto* b = new FakeBoard;
             b->carIdDisp = boardCarId;
             lastBoard = b;
@@ -143,8 +168,8 @@ protected:
     {
         main.reset();
         for (const QString& name : screenNames())
-            Screen_Unregister(name);
-        Screen_Unregister(QStringLiteral("ProgressForm"));
+            Screen_Unregister(ScreenOf(name));
+        Screen_Unregister(ScreenId::ProgressForm);
         app::linkHooks().reset();
         app::startupEnv().reset();
         app::Instance_Unlock();
@@ -175,7 +200,7 @@ protected:
         ASSERT_EQ(Index_Access(1, rec, showMsg), 0);
         AllDB_Close();
         boardCarId = kCarId;
-        ASSERT_TRUE(main->loadForm(QStringLiteral("ProgressForm")));
+        ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
     }
 
     inline static const QString kCarId = QStringLiteral("品川　　 500 さ 1234");

@@ -87,7 +87,7 @@ protected:
         prompter.asked.clear();
         runState().CurCarId = kJob;
         try {
-            if (!main->loadForm(name))
+            if (!main->loadForm(ScreenOpening(ScreenOf(name))))
                 return std::nullopt;
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
@@ -135,7 +135,9 @@ protected:
 // to spare (not squeezed by a window too small for the screen).
 TEST_F(ScreenFit, EveryScreenKeepsItsButtonsWithinReachInA1024By768Window)
 {
-    const QStringList names = Screen_RegisteredNames();
+    QStringList names;
+    for (const ScreenId id : Screen_RegisteredIds())
+        names << ScreenId_Name(id);
     ASSERT_TRUE(names.contains(QStringLiteral("MeasIniForm1")));
     QStringList checked;
     for (const QString& name : names) {

@@ -54,12 +54,12 @@ protected:
         if (form)
             delete form.data();
         setBrowseDialogFactory(nullptr);
-        Screen_Unregister(QStringLiteral("eHotekiCheckForm"));
+        Screen_Unregister(ScreenId::eHotekiCheckForm);
         ResultTest::TearDown();
     }
     void open()
     {
-        form = qobject_cast<eHotekiCheckForm*>(Screen_Create(QStringLiteral("eHotekiCheckForm")));
+        form = qobject_cast<eHotekiCheckForm*>(Screen_Create<ScreenId::eHotekiCheckForm>());
         ASSERT_TRUE(form);
         form->show();
         form->load();
@@ -200,7 +200,7 @@ TEST_F(ResultFormTest, ShownBeforeItIsFilledAndPlacedAtItsFittedSize)
     QMdiArea area;
     area.resize(1400, 1000);
     area.show();
-    form = qobject_cast<eHotekiCheckForm*>(Screen_Create(QStringLiteral("eHotekiCheckForm")));
+    form = qobject_cast<eHotekiCheckForm*>(Screen_Create<ScreenId::eHotekiCheckForm>());
     ASSERT_TRUE(form);
     QMdiSubWindow* window = area.addSubWindow(form);
     window->resize(200, 150);

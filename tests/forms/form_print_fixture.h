@@ -6,6 +6,7 @@
 // of its own or in one that is activated again while its opening asks.
 
 #include "certificate/screen_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "lmstool/ui/screen.h"
 #include "platform/printer/printer_output.h"
@@ -97,7 +98,7 @@ protected:
     // when the screen is not registered.
     template <typename Form> Form* loadShown(const QString& name)
     {
-        QPointer<Form> form = qobject_cast<Form*>(Screen_Create(name));
+        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name));
         if (!form)
             return nullptr;
         form->show();
@@ -113,7 +114,7 @@ protected:
     // screen is not registered.
     template <typename Form> Form* loadActivatedAtEachQuestion(QMdiArea& area, const QString& name)
     {
-        QPointer<Form> form = qobject_cast<Form*>(Screen_Create(name));
+        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name));
         if (!form)
             return nullptr;
         QMdiSubWindow* sub = area.addSubWindow(form);

@@ -38,7 +38,7 @@ protected:
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("HokListForm"));
+        Screen_Unregister(ScreenId::HokListForm);
         TallyTest::TearDown();
     }
     void openForm()

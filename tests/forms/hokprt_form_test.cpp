@@ -43,7 +43,7 @@ protected:
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("HokprtForm"));
+        Screen_Unregister(ScreenId::HokprtForm);
         HokprtTest::TearDown();
     }
     void openForm()

@@ -40,7 +40,7 @@ protected:
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("JuryoForm"));
+        Screen_Unregister(ScreenId::JuryoForm);
         JuryoTest::TearDown();
     }
     void openForm(int mode = forms::kModeRegistered)

@@ -171,7 +171,7 @@ TEST_F(PaperSelTest, StopOrCloseBoxGivesTheMenusBackAndOpensNothing)
 
 TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
 {
-    Screen_Unregister(QStringLiteral("OCRForm3S"));
+    Screen_Unregister(ScreenId::OCRForm3S);
     attorneyFlags(1, 0);
     ASSERT_NO_FATAL_FAILURE(open(0));
     choose(0);
@@ -189,7 +189,7 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
 TEST_F(PaperSelTest, TheChosenSheetOpensWithTheOpenersFormMode)
 {
     int modeSeen = -1;
-    Screen_Register(QStringLiteral("IninPrtForm"), [&modeSeen] {
+    Screen_Register(ScreenId::IninPrtForm, [&modeSeen] {
         struct Sheet : Screen {
             explicit Sheet(int& seen) : Screen(QStringLiteral("IninPrtForm")), seen_(seen) {}
             void Form_Load() override { seen_ = runState().FormMode[0]; }
@@ -201,7 +201,7 @@ TEST_F(PaperSelTest, TheChosenSheetOpensWithTheOpenersFormMode)
     ASSERT_NO_FATAL_FAILURE(open(2));
     EXPECT_EQ(form->SSOption1[4]->text(), QStringLiteral("申請依頼書"));
     choose(4);
-    Screen_Unregister(QStringLiteral("IninPrtForm"));
+    Screen_Unregister(ScreenId::IninPrtForm);
     EXPECT_EQ(modeSeen, 2);
     EXPECT_NE(openScreen(QStringLiteral("IninPrtForm")), nullptr);
     EXPECT_EQ(menuCalls.back(), kOff);

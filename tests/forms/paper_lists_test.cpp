@@ -158,7 +158,7 @@ TEST_F(PaperSelTest, AnUnknownListShowsNoOption)
 TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmAndEnterThereConfirms)
 {
     // The chosen sheet is taken out of the program, so that confirming shows in the registry's report.
-    Screen_Unregister(QStringLiteral("OCRForm1"));
+    Screen_Unregister(ScreenId::OCRForm1);
     attorneyFlags(1, 0);
     ASSERT_NO_FATAL_FAILURE(open(0));
     form->activateWindow();

@@ -67,8 +67,8 @@ protected:
         Screens_DeleteAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("OCRPaperSelForm"));
-        Screen_Unregister(QStringLiteral("eHotekiCheckForm"));
+        Screen_Unregister(ScreenId::OCRPaperSelForm);
+        Screen_Unregister(ScreenId::eHotekiCheckForm);
         settings::keychainService() = QStringLiteral("Lumesta");
         ResultTest::TearDown();
     }
@@ -97,7 +97,7 @@ protected:
     void open(int formMode)
     {
         runState().FormMode[0] = formMode;
-        form = qobject_cast<forms::OCRPaperSelForm*>(Screen_Create(QStringLiteral("OCRPaperSelForm")));
+        form = qobject_cast<forms::OCRPaperSelForm*>(Screen_Create<ScreenId::OCRPaperSelForm>());
         ASSERT_TRUE(form);
         form->openUrl = [this](const QString& url) {
             opened << url;

@@ -36,7 +36,7 @@ protected:
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("SonpoMstForm"));
+        Screen_Unregister(ScreenId::SonpoMstForm);
         InsuranceMasterTest::TearDown();
     }
     void openForm(int mode)

@@ -16,6 +16,7 @@
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/sagyo_buhin_table.h"
+#include "support/gui/screen_of.h"
 #include "support/pdf_text.h"
 #include "support/store_files.h"
 
@@ -59,7 +60,7 @@ protected:
     void TearDown() override
     {
         delete area;
-        Screen_Unregister(QStringLiteral("KirokuboNewForm"));
+        Screen_Unregister(ScreenId::KirokuboNewForm);
         print::printState().reset();
         MeasureTest::TearDown();
     }
@@ -134,7 +135,6 @@ protected:
                      QSize areaSize = QSize(1400, 900))
     {
         runState().CurCarId = test::CarA;
-        runState().FormMode[0] = mode;
         delete area;
         area = new QMdiArea;
         area->resize(areaSize);
@@ -145,7 +145,8 @@ protected:
             openerWindow = area->addSubWindow(stub);
             openerWindow->showMinimized();
         }
-        auto* form = static_cast<Form*>(Screen_Create(formName));
+        auto* form =
+            static_cast<Form*>(Screen_Create(Screen_BookOpening(test::ScreenOf(formName), BookOpen{mode})));
         formWindow = area->addSubWindow(form);
         formWindow->setAttribute(Qt::WA_DeleteOnClose);
         form->load();

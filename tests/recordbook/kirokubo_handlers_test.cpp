@@ -330,7 +330,7 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     settings::sysIni().key.I[settings::sysinit::kCsvOut] = 1;
     addJob(0, 0x1 | 0x10 | 0x20);
     int keysOpened = 0;
-    Screen_Register(QStringLiteral("SokkeyForm"), [&keysOpened] {
+    Screen_Register(ScreenId::SokkeyForm, [&keysOpened] {
         ++keysOpened;
         auto* s = new Screen(QStringLiteral("SokkeyForm"));
         return s;
@@ -340,7 +340,7 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     EXPECT_EQ(open(1), nullptr);
     for (int i = 0; i < 50 && keysOpened == 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    Screen_Unregister(QStringLiteral("SokkeyForm"));
+    Screen_Unregister(ScreenId::SokkeyForm);
     ASSERT_GE(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("記録簿手入力ﾃﾞｰﾀを取り込みますか？"));
     EXPECT_EQ(keysOpened, 1);

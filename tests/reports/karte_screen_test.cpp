@@ -58,7 +58,7 @@ protected:
         rs.FormMode[0] = page;
         rs.SearchOpen = fromBoard ? 1 : 0;
         rs.CurCarId = CarA;
-        chart = qobject_cast<KarteForm*>(Screen_Create(QStringLiteral("KarteForm")));
+        chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>());
         ASSERT_TRUE(chart);
         chart->load();
         chart->show();

@@ -47,7 +47,7 @@ protected:
     }
     void open()
     {
-        form = qobject_cast<ReportForm*>(Screen_Create(QStringLiteral("ReportForm")));
+        form = qobject_cast<ReportForm*>(Screen_Create<ScreenId::ReportForm>());
         ASSERT_TRUE(form);
         form->load();
         form->show();

@@ -55,7 +55,7 @@ protected:
 TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheScheduleAndMarksTheJob)
 {
     addVehicle();
-    form = qobject_cast<service::VintraScreen*>(Screen_Create(QStringLiteral("SKR7y0Form1")));
+    form = qobject_cast<service::VintraScreen*>(Screen_Create<ScreenId::SKR7y0Form1>());
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)
@@ -88,7 +88,7 @@ TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheSch
 TEST_F(VintraPrintTest, BothSheetsDeclinedStoreTheValuesButLeaveThePrintedMark)
 {
     addVehicle();
-    form = qobject_cast<service::VintraScreen*>(Screen_Create(QStringLiteral("SKR7y0Form1")));
+    form = qobject_cast<service::VintraScreen*>(Screen_Create<ScreenId::SKR7y0Form1>());
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)

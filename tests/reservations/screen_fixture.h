@@ -4,6 +4,7 @@
 // the deferred work of the handlers let run.
 
 #include "reservation_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "lmstool/ui/screen.h"
 #include "platform/printer/printer_output.h"
@@ -80,7 +81,7 @@ protected:
     // Opens a screen in the work area as the menu does, and lets its first activation run.
     template <class T> T* open(const QString& formName)
     {
-        Screen* s = Screen_Create(formName);
+        Screen* s = test::Screen_CreateNamed(formName);
         EXPECT_TRUE(s) << formName.toStdString();
         if (!s)
             return nullptr;

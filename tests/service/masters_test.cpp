@@ -336,7 +336,7 @@ TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
     registerServiceScreens();
     for (int mode = 0; mode < 3; ++mode) {
         runState().FormMode[0] = mode;
-        QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create(QStringLiteral("SKRMst2Form")));
+        QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>());
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20; ++i)
@@ -365,7 +365,7 @@ TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
 {
     const LeaveCase& c = GetParam();
     registerServiceScreens();
-    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create(QStringLiteral("SKRMst1Form")));
+    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create<ScreenId::SKRMst1Form>());
     ASSERT_TRUE(form);
     form->load();
     form->show();
@@ -434,7 +434,7 @@ TEST_P(PerPartLeaveTest, ChangesAreDroppedOnlyWhenTheClerkSaysSo)
     const PerPartLeave& c = GetParam();
     registerServiceScreens();
     runState().FormMode[0] = 1;
-    QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create(QStringLiteral("SKRMst2Form")));
+    QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>());
     ASSERT_TRUE(form);
     form->load();
     form->show();

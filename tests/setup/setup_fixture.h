@@ -4,6 +4,7 @@
 // alignment program played by a stand-in that records what the link asks of them.
 
 #include "settings/settings_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "base/run_state.h"
 #include "lmstool/link_programs.h"
@@ -156,7 +157,7 @@ protected:
     }
     template <class T> T* open(const QString& formName)
     {
-        auto* s = qobject_cast<T*>(Screen_Create(formName));
+        auto* s = qobject_cast<T*>(test::Screen_CreateNamed(formName));
         EXPECT_TRUE(s) << formName.toStdString();
         if (!s)
             return nullptr;

@@ -833,7 +833,7 @@ void HotekiForm::Form_Unload(int& cancel)
                 if (open)
                     open(area->viewport());
                 else
-                    Screen_OpenBeside(area->viewport(), QStringLiteral("DaichoForm"));
+                    Screen_OpenBeside<ScreenId::DaichoForm>(area->viewport());
             });
         }
     }
@@ -1045,7 +1045,7 @@ void HotekiForm::openRegister(QWidget* from)
         links().Register_Open(from);
         return;
     }
-    if (Screen_OpenBeside(from, QStringLiteral("DaichoForm")))
+    if (Screen_OpenBeside<ScreenId::DaichoForm>(from))
         return;
     // Without the register the screen would stay minimised with its print pending: it comes back at once,
     // and coming back runs the deferred print as the register's closing would.
@@ -1063,7 +1063,7 @@ void HotekiForm::closeScreen()
 
 void registerCertificateScreens()
 {
-    Screen_Register(QStringLiteral("HotekiForm"), [] { return new HotekiForm; });
+    Screen_Register<ScreenId::HotekiForm, HotekiForm>();
     ApprovalDialog_Install();
     ECopyPicture_Install();
     registerResultCheckScreen();

@@ -1159,9 +1159,9 @@ void MitsumoriForm::closeScreen()
 
 void registerEstimateScreens()
 {
-    Screen_Register(QStringLiteral("MitsumoriForm"), [] { return new MitsumoriForm; });
-    Screen_Register(QStringLiteral("MitsumoriSetForm"), [] { return new MitsumoriSetForm; });
-    Screen_Register(QStringLiteral("MitsumoriDelForm"), [] { return new MitsumoriDelForm; });
+    Screen_Register<ScreenId::MitsumoriForm, MitsumoriForm>();
+    Screen_Register<ScreenId::MitsumoriSetForm, MitsumoriSetForm>();
+    Screen_Register<ScreenId::MitsumoriDelForm, MitsumoriDelForm>();
     installEstimateWindows();
 }
 

@@ -187,17 +187,17 @@ void OCRPaperSelForm::Form_Unload(int& cancel)
     // under the screen that is about to open.
     showGuidePanel = false;
     keepBoard = true;
-    openAfterClose(exit.openForm);
+    openAfterClose(*exit.openForm);
 }
 
-void OCRPaperSelForm::openAfterClose(const QString& formName)
+void OCRPaperSelForm::openAfterClose(ScreenId screen)
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     QPointer<QWidget> anchor = area ? area->viewport() : nullptr;
     QObject* context = anchor ? static_cast<QObject*>(anchor.data()) : qApp;
-    QTimer::singleShot(0, context, [anchor, formName] {
-        if (Screen_OpenBeside(anchor, formName))
+    QTimer::singleShot(0, context, [anchor, screen] {
+        if (Screen_OpenBeside(anchor, ScreenOpening(screen)))
             return;
         // A screen this version does not have is reported by the registry; then the board comes back as
         // after 中断, and nothing reads the chooser's FormMode any more.
@@ -209,7 +209,7 @@ void OCRPaperSelForm::openAfterClose(const QString& formName)
 
 void registerFormScreens()
 {
-    Screen_Register(QStringLiteral("OCRPaperSelForm"), [] { return new OCRPaperSelForm; });
+    Screen_Register<ScreenId::OCRPaperSelForm, OCRPaperSelForm>();
     registerOcrScreens();
     registerLightOcrScreens();
     registerAttorneyScreen();

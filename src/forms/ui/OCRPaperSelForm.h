@@ -47,7 +47,7 @@ private:
     // Takes the chooser's window to its shrunk size, places it and gives the focus to its first option.
     void settleWindow();
     // Opens the chosen screen once the chooser has gone; a screen that is not there gives the menus back.
-    void openAfterClose(const QString& formName);
+    void openAfterClose(ScreenId screen);
 
     int formMode_ = 0;
     PaperSettings settings_;

@@ -60,7 +60,7 @@ void closeScreen(QWidget* screen)
 
 void Line_RegisterScreens()
 {
-    Screen_Register(QStringLiteral("ApointForm"), [] { return new ApointForm; });
+    Screen_Register<ScreenId::ApointForm, ApointForm>();
 }
 
 ApointForm::ApointForm() : Screen(QStringLiteral("ApointForm"))

@@ -106,11 +106,12 @@ SetMstForm::SetMstForm() : Screen(QStringLiteral("SetMstForm"))
     };
 }
 
-void SetMstForm::setHandOver(const SetPatternHandOver& handOver)
+void SetMstForm::prepare(const std::optional<SetPatternHandOver>& handOver)
 {
     handOver_ = handOver;
     // The equipment screen keeps the menus off until it closes itself.
-    togglesMenus = false;
+    if (handOver)
+        togglesMenus = false;
 }
 
 QWidget* SetMstForm::listTab(int kind)

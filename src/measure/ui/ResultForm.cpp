@@ -313,21 +313,21 @@ void ResultForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hide();
-    const QString restored = Result_ScreenRestored(runState().FormMode[1]);
-    if (restored.isEmpty())
+    const std::optional<ScreenId> restored = Result_ScreenRestored(open_);
+    if (!restored)
         return;
-    runState().FormMode[1] = 0;
+    open_ = {};
     // Back to the screen that opened this one, instead of the menus.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         if (QMdiArea* area = sub->mdiArea())
             for (QMdiSubWindow* w : area->subWindowList())
-                if (w->widget() && w->widget()->objectName() == restored)
+                if (w->widget() && w->widget()->objectName() == ScreenId_Name(*restored))
                     w->showNormal();
 }
 
 void ResultForm::closeEvent(QCloseEvent* event)
 {
-    if (Result_ScreenRestored(runState().FormMode[1]).isEmpty()) {
+    if (!Result_ScreenRestored(open_)) {
         Screen::closeEvent(event);
         return;
     }
@@ -338,7 +338,7 @@ void ResultForm::closeEvent(QCloseEvent* event)
 
 void Measure_RegisterScreens()
 {
-    Screen_Register(QStringLiteral("ResultForm"), [] { return new ResultForm; });
+    Screen_Register<ScreenId::ResultForm, ResultForm>();
     Sokkey_RegisterScreen();
 }
 

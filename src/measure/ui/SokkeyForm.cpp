@@ -1109,15 +1109,14 @@ void SokkeyForm::SSCommand1_Click(int index)
         closeScreen();
         return;
     }
-    if (next.open.isEmpty())
+    if (!next.open)
         return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    if (next.formMode >= 0)
-        runState().FormMode[0] = next.formMode;
-    if (next.fromScreen)
-        runState().FormMode[1] = 1;
-    Screen_OpenBeside(this, next.open);
+    if (*next.open == ScreenId::KirokuboNewForm)
+        Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{next.formMode});
+    else
+        Screen_OpenBeside<ScreenId::ResultForm>(this, ResultOpen{next.fromScreen});
 }
 
 void SokkeyForm::Form_Unload(int& cancel)
@@ -1309,7 +1308,7 @@ void SokkeyForm::closeScreen()
 
 void Sokkey_RegisterScreen()
 {
-    Screen_Register(QStringLiteral("SokkeyForm"), [] { return new SokkeyForm; });
+    Screen_Register<ScreenId::SokkeyForm, SokkeyForm>();
 }
 
 } // namespace lm::measure

@@ -188,7 +188,9 @@ void KirokuboForm::build()
 
 void KirokuboForm::Form_Load()
 {
-    const int mode = runState().FormMode[0];
+    const int mode = openMode_;
+    // The book's print layout follows the mode the screen prints in.
+    runState().FormMode[0] = mode;
     s_ = older::OlderScreen{};
     s_.FormMode = s_.Tag = mode;
     SSCommand1_[3]->setProperty("tag", QString::number(mode));

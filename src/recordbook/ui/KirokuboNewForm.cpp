@@ -186,7 +186,9 @@ void KirokuboNewForm::build()
 void KirokuboNewForm::Form_Load()
 {
     loading_ = true;
-    const int mode = runState().FormMode[0];
+    const int mode = openMode_;
+    // The book's print layout follows the mode the screen prints in.
+    runState().FormMode[0] = mode;
     tag_ = QString::number(mode);
     SSCommand1_[3]->setProperty("tag", tag_);
     s_.sel.formMode = mode;
@@ -667,7 +669,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
             break;
         // A sheet this screen was opened from makes way for the one that edits the requests.
         if (tag_ == QStringLiteral("10"))
-            if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, QStringLiteral("SeibiForm")))
+            if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, ScreenId::SeibiForm))
                 sheet->close();
         openRequests();
         break;
@@ -695,8 +697,8 @@ void KirokuboNewForm::Form_Unload(int& cancel)
 
 void registerRecordBookScreens()
 {
-    Screen_Register(QStringLiteral("KirokuboNewForm"), [] { return new KirokuboNewForm; });
-    Screen_Register(QStringLiteral("KirokuboForm"), [] { return new KirokuboForm; });
+    Screen_Register<ScreenId::KirokuboNewForm, KirokuboNewForm>();
+    Screen_Register<ScreenId::KirokuboForm, KirokuboForm>();
 }
 
 } // namespace lm::recordbook

@@ -622,7 +622,7 @@ void HolidaySetForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     if (OpenCalendarOnClose)
-        ReserveChain_Open(this, QStringLiteral("CalendarForm"));
+        ReserveChain_Open(this, ScreenId::CalendarForm);
     else
         ReserveMain_Restore(this);
 }

@@ -584,10 +584,10 @@ void ReserveForm::Form_Unload(int& cancel)
     AllDB_Close();
     ReserveHandover& h = reserveHandover();
     if (h.ReserveFormCaller == EntryCaller::Schedule) {
-        ReserveChain_Open(this, QStringLiteral("ScheduleForm"));
+        ReserveChain_Open(this, ScreenId::ScheduleForm);
     } else {
         h.ListRestorePending = true;
-        ReserveChain_Open(this, QStringLiteral("ReserveListForm"));
+        ReserveChain_Open(this, ScreenId::ReserveListForm);
     }
 }
 

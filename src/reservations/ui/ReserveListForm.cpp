@@ -723,9 +723,9 @@ void ReserveListForm::Form_Unload(int& cancel)
     print::usePrinterTarget();
     AllDB_Close();
     if (OpenEntryOnClose)
-        ReserveChain_Open(this, QStringLiteral("ReserveForm"));
+        ReserveChain_Open(this, ScreenId::ReserveForm);
     else if (reserveHandover().ListFromSchedule)
-        ReserveChain_Open(this, QStringLiteral("ScheduleForm"));
+        ReserveChain_Open(this, ScreenId::ScheduleForm);
     else
         ReserveMain_Restore(this);
 }

@@ -385,10 +385,10 @@ void ScheduleForm::Form_Unload(int& cancel)
     AllDB_Close();
     switch (ReturnTo) {
     case 1:
-        ReserveChain_Open(this, QStringLiteral("ReserveForm"));
+        ReserveChain_Open(this, ScreenId::ReserveForm);
         break;
     case 2:
-        ReserveChain_Open(this, QStringLiteral("ReserveListForm"));
+        ReserveChain_Open(this, ScreenId::ReserveListForm);
         break;
     default:
         ReserveMain_Restore(this);

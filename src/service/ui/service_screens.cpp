@@ -12,10 +12,10 @@ namespace lm::service
 
 void registerServiceScreens()
 {
-    Screen_Register(QStringLiteral("SKRMainForm"), [] { return new SKRMainForm; });
-    Screen_Register(QStringLiteral("AfterMenteForm"), [] { return new AfterMenteForm; });
-    Screen_Register(QStringLiteral("SKRMst1Form"), [] { return new SKRMst1Form; });
-    Screen_Register(QStringLiteral("SKRMst2Form"), [] { return new SKRMst2Form; });
+    Screen_Register<ScreenId::SKRMainForm, SKRMainForm>();
+    Screen_Register<ScreenId::AfterMenteForm, AfterMenteForm>();
+    Screen_Register<ScreenId::SKRMst1Form, SKRMst1Form>();
+    Screen_Register<ScreenId::SKRMst2Form, SKRMst2Form>();
     registerOlderScreens();
 }
 

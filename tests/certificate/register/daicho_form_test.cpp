@@ -45,7 +45,7 @@ protected:
     }
     DaichoForm* openForm()
     {
-        Screen* s = Screen_OpenBeside(area.viewport(), QStringLiteral("DaichoForm"));
+        Screen* s = Screen_OpenBeside<ScreenId::DaichoForm>(area.viewport());
         form = qobject_cast<DaichoForm*>(s);
         for (int i = 0; i < 10 && form && !form->filled(); ++i)
             QApplication::processEvents();

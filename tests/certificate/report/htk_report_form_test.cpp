@@ -48,8 +48,7 @@ protected:
     }
     HtkReportForm* openForm()
     {
-        form =
-            qobject_cast<HtkReportForm*>(Screen_OpenBeside(area.viewport(), QStringLiteral("HtkReportForm")));
+        form = qobject_cast<HtkReportForm*>(Screen_OpenBeside<ScreenId::HtkReportForm>(area.viewport()));
         for (int i = 0; i < 10 && form && !form->filled(); ++i)
             QApplication::processEvents();
         settle();

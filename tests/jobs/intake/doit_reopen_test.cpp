@@ -52,7 +52,8 @@ protected:
             runState().CurCarId = board->currentCarIdDisp();
             return openScreen();
         };
-        jobs::boardHost().loadForm = [this](const QString& name) {
+        jobs::boardHost().loadForm = [this](ScreenId screen) {
+            const QString name = ScreenId_Name(screen);
             return name == QStringLiteral("DoitForm") && openScreen();
         };
     }

@@ -11,6 +11,7 @@
 #include "service/older/ui/VintraScreen.h"
 #include "service/older/vintra_fixture.h"
 #include "store/kensa_access.h"
+#include "support/gui/screen_of.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ protected:
     // Opens a screen as the menu does and waits for its first activation.
     void open(const QString& name)
     {
-        form = qobject_cast<VintraScreen*>(Screen_Create(name));
+        form = qobject_cast<VintraScreen*>(test::Screen_CreateNamed(name));
         ASSERT_TRUE(form);
         form->resize(1400, 900);
         form->load();

@@ -418,7 +418,7 @@ bool DaichoForm::eventFilter(QObject* watched, QEvent* event)
 
 void registerRegisterScreens()
 {
-    Screen_Register(QStringLiteral("DaichoForm"), [] { return new DaichoForm; });
+    Screen_Register<ScreenId::DaichoForm, DaichoForm>();
     registerReportScreen();
 }
 

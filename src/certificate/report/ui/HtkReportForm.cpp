@@ -458,7 +458,7 @@ bool HtkReportForm::eventFilter(QObject* watched, QEvent* event)
 
 void registerReportScreen()
 {
-    Screen_Register(QStringLiteral("HtkReportForm"), [] { return new HtkReportForm; });
+    Screen_Register<ScreenId::HtkReportForm, HtkReportForm>();
 }
 
 } // namespace lm::certificate

@@ -235,7 +235,7 @@ void eHotekiCheckForm::showState()
 
 void registerResultCheckScreen()
 {
-    Screen_Register(QStringLiteral("eHotekiCheckForm"), [] { return new eHotekiCheckForm; });
+    Screen_Register<ScreenId::eHotekiCheckForm, eHotekiCheckForm>();
 }
 
 } // namespace lm::certificate

@@ -332,7 +332,7 @@ bool IninPrtForm::eventFilter(QObject* watched, QEvent* event)
 
 void registerAttorneyScreen()
 {
-    Screen_Register(QStringLiteral("IninPrtForm"), [] { return new IninPrtForm; });
+    Screen_Register<ScreenId::IninPrtForm, IninPrtForm>();
 }
 
 } // namespace lm::forms

@@ -614,7 +614,7 @@ bool HokListForm::eventFilter(QObject* watched, QEvent* event)
 
 void registerTallyScreen()
 {
-    Screen_Register(QStringLiteral("HokListForm"), [] { return new HokListForm; });
+    Screen_Register<ScreenId::HokListForm, HokListForm>();
 }
 
 } // namespace lm::forms

@@ -910,7 +910,7 @@ void HokprtForm::closeScreen()
 
 void registerInsuranceScreen()
 {
-    Screen_Register(QStringLiteral("HokprtForm"), [] { return new HokprtForm; });
+    Screen_Register<ScreenId::HokprtForm, HokprtForm>();
 }
 
 } // namespace lm::forms

@@ -873,7 +873,7 @@ void SonpoMstForm::keyPressEvent(QKeyEvent* event)
 
 void registerInsuranceMasterScreen()
 {
-    Screen_Register(QStringLiteral("SonpoMstForm"), [] { return new SonpoMstForm; });
+    Screen_Register<ScreenId::SonpoMstForm, SonpoMstForm>();
 }
 
 } // namespace lm::forms

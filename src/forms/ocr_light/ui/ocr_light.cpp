@@ -53,7 +53,7 @@ void OcrLight_Examinee(OcrSheetState& st, const OcrSettings& cfg, int first)
 void registerLightOcrScreens()
 {
     for (const OcrSheetTraits* t : {&ocrSheetK1(), &ocrSheetK2(), &ocrSheetK3(), &ocrSheetK2S()})
-        Screen_Register(t->formName, [t] { return new OcrSheetForm(*t); });
+        Screen_Register(t->screen, [t] { return new OcrSheetForm(*t); });
 }
 
 } // namespace lm::forms

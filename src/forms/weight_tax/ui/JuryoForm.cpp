@@ -710,7 +710,7 @@ void JuryoForm::closeScreen()
 
 void registerWeightTaxScreen()
 {
-    Screen_Register(QStringLiteral("JuryoForm"), [] { return new JuryoForm; });
+    Screen_Register<ScreenId::JuryoForm, JuryoForm>();
 }
 
 } // namespace lm::forms

@@ -1008,7 +1008,7 @@ void ProgressForm::TDBGrid1_KeyUp(int keyCode)
 
 // ---- Commands -----------------------------------------------------------------------------------------
 
-void ProgressForm::openForm(const QString& name, int formMode)
+void ProgressForm::openForm(ScreenId screen, int formMode)
 {
     if (boardHost().hourglass)
         boardHost().hourglass();
@@ -1016,7 +1016,7 @@ void ProgressForm::openForm(const QString& name, int formMode)
         boardHost().setWindowState(1);
     runState().FormMode[0] = formMode;
     if (boardHost().loadForm)
-        boardHost().loadForm(name);
+        boardHost().loadForm(screen);
 }
 
 void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
@@ -1050,7 +1050,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         vehicleSearch();
         break;
     case BoardCommand::ProcessListScreen:
-        openForm(QStringLiteral("IndexPrtForm"), rs.FormMode[0]);
+        openForm(ScreenId::IndexPrtForm, rs.FormMode[0]);
         break;
     case BoardCommand::PrintList: {
         std::array<QString, 16> captions;
@@ -1087,7 +1087,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         break;
     }
     case BoardCommand::OcrPaper:
-        openForm(QStringLiteral("OCRPaperSelForm"), 10);
+        openForm(ScreenId::OCRPaperSelForm, 10);
         break;
     case BoardCommand::Tecset:
         tecsetRequest();
@@ -1163,8 +1163,8 @@ void ProgressForm::vehicleSearch()
     } else if (p.newJob) {
         rs.CurCarId = QStringLiteral("NEW_INPUT");
     }
-    if (!p.screen.isEmpty())
-        openForm(p.screen, p.formMode);
+    if (p.screen)
+        openForm(*p.screen, p.formMode);
     else if (!p.menu.isEmpty())
         runMenu(p.menu);
 }

@@ -6,8 +6,8 @@ namespace lm::jobs
 
 void registerBoardScreens()
 {
-    Screen_Register(QStringLiteral("ProgressForm"), [] { return new ProgressForm; });
-    Screen_Register(QStringLiteral("IndexPrtForm"), [] { return new IndexPrtForm; });
+    Screen_Register<ScreenId::ProgressForm, ProgressForm>();
+    Screen_Register<ScreenId::IndexPrtForm, IndexPrtForm>();
 }
 
 } // namespace lm::jobs

@@ -8,7 +8,6 @@
 #include "jobs/equipment/soubi_pattern.h"
 #include "jobs/equipment/soubi_register.h"
 #include "lmstool/code_list.h"
-#include "lmstool/set_pattern_handover.h"
 #include "lmstool/ui/code_field.h"
 #include "settings/paths.h"
 #include "store/car_model_master.h"
@@ -671,11 +670,7 @@ void SoubiForm::SSCommand1_Click(int index)
         // The set master works for this vehicle's record-book kind and starts on its pattern.
         const SetPatternHandOver handOver{int(s_.sharyo.記録簿), CSComboBox1[0]->currentText(),
                                           s_.patternPos};
-        Screen* set = Screen_OpenBeside(this, QStringLiteral("SetMstForm"), [&](Screen* screen) {
-            screen->setAttribute(Qt::WA_DeleteOnClose);
-            if (auto* sub = dynamic_cast<SetPatternSubScreen*>(screen))
-                sub->setHandOver(handOver);
-        });
+        Screen* set = Screen_OpenBeside<ScreenId::SetMstForm>(this, handOver);
         if (set)
             connect(set, &QObject::destroyed, this, [this] { reloadPatterns(); });
         return;
@@ -694,7 +689,7 @@ void SoubiForm::SSCommand1_Click(int index)
 
 void registerEquipmentScreens()
 {
-    Screen_Register(QStringLiteral("SoubiForm"), [] { return new SoubiForm(); });
+    Screen_Register<ScreenId::SoubiForm, SoubiForm>();
 }
 
 } // namespace lm::jobs

@@ -1105,8 +1105,7 @@ void DoitForm::openPrintScreen()
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    runState().FormMode[0] = 5;
-    if (!Screen_OpenBeside(this, QStringLiteral("KirokuboNewForm")))
+    if (!Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{5}))
         unloadForm();
 }
 
@@ -1416,7 +1415,7 @@ namespace lm::jobs
 
 void registerIntakeScreens()
 {
-    Screen_Register(QStringLiteral("DoitForm"), [] { return new intake::DoitForm(); });
+    Screen_Register<ScreenId::DoitForm, intake::DoitForm>();
     intake::DoitForm::links().CodeList_Show2 = intake::RegulationChoice_Ask;
 }
 

@@ -1358,10 +1358,10 @@ void VintraScreen::printSheets()
 
 void registerOlderScreens()
 {
-    Screen_Register(QStringLiteral("SKR7y0Form1"), [] { return new SKR7y0Form1; });
-    Screen_Register(QStringLiteral("SKR7y0Form2"), [] { return new SKR7y0Form2; });
-    Screen_Register(QStringLiteral("AftMent7y0Form1"), [] { return new AftMent7y0Form1; });
-    Screen_Register(QStringLiteral("AftMent7y0Form2"), [] { return new AftMent7y0Form2; });
+    Screen_Register<ScreenId::SKR7y0Form1, SKR7y0Form1>();
+    Screen_Register<ScreenId::SKR7y0Form2, SKR7y0Form2>();
+    Screen_Register<ScreenId::AftMent7y0Form1, AftMent7y0Form1>();
+    Screen_Register<ScreenId::AftMent7y0Form2, AftMent7y0Form2>();
 }
 
 } // namespace lm::service
