@@ -6,6 +6,7 @@
 
 #include "controls/ImText.h"
 #include "service/older/ui/VintraScreen.h"
+#include "service/ui/service_screens.h"
 #include "settings/prtinit_keys.h"
 #include "store/older_service.h"
 #include "store/schema.h"
@@ -108,7 +109,7 @@ TEST_F(OlderFamilyMenus, FollowUpMenuOpensTheScreenOfTheLimit)
 TEST_F(OlderFamilyMenus, TheBoardsSearchHandsItsVehicleToTheFollowUpScreen)
 {
     Screen_Unregister(ScreenId::AftMent7y0Form2);
-    service::registerOlderScreens();
+    service::registerScreens();
     schema::Schema_CreateOlderFamily(storeState().DataBaseDir);
     limit(0);
     runState().SearchOpen = 1;

@@ -6,6 +6,7 @@
 #include "result_fixture.h"
 
 #include "certificate/result/ui/eHotekiCheckForm.h"
+#include "certificate/ui/certificate_screens.h"
 #include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImText.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         ResultTest::SetUp();
-        registerResultCheckScreen();
+        certificate::registerScreens();
         setBrowseDialogFactory([this] {
             struct Chosen : BrowseDialog {
                 explicit Chosen(QString& answer, QString& title) : answer_(answer), title_(title) {}

@@ -3,6 +3,7 @@
 // click and type into its grids and fields.
 
 #include "est_fixture.h"
+#include "estimates/ui/estimate_screens.h"
 #include "support/gui/screen_of.h"
 
 #include "controls/CSComboBox.h"
@@ -51,7 +52,7 @@ protected:
     {
         EstimateTest::SetUp();
         addJob();
-        estimates::registerEstimateScreens();
+        estimates::registerScreens();
         MitsumoriForm::vehiclePicker() = [this](QWidget*, QString& stored, QString& shown) {
             if (!pick)
                 return false;

@@ -9,6 +9,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "forms/insurance/ui/HokListForm.h"
+#include "forms/ui/form_screens.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         TallyTest::SetUp();
-        forms::registerTallyScreen();
+        forms::registerScreens();
         screenHooks().menuEnable = [](bool, bool&, bool) {};
     }
     void TearDown() override

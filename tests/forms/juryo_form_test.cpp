@@ -5,6 +5,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "forms/ui/form_screens.h"
 #include "forms/weight_tax/ui/JuryoForm.h"
 #include "lmstool/ui/screen.h"
 #include "support/gui/leave_cases.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         JuryoTest::SetUp();
-        forms::registerWeightTaxScreen();
+        forms::registerScreens();
         screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool) {
             menuCalls << QStringLiteral("%1,%2").arg(enabled).arg(showGuidePanel);
         };

@@ -6,6 +6,7 @@
 #include "paper_sel_fixture.h"
 
 #include "forms/ocr/ui/OcrSheetForm.h"
+#include "forms/ui/form_screens.h"
 #include "lmstool/ui/screen_close.h"
 
 #include <QAbstractItemModel>
@@ -181,7 +182,7 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
     // The board is not loaded again under the message: it comes back once the message is answered.
     EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kHandOver, kBack}));
     EXPECT_EQ(runState().FormMode[0], 0);
-    registerOcrScreens();
+    forms::registerScreens();
 }
 
 // The power of attorney reads the chooser's FormMode to tell the light vehicle's request from the

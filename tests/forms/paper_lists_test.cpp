@@ -7,6 +7,7 @@
 
 #include "controls/button_focus.h"
 #include "forms/ocr/ui/OcrSheetForm.h"
+#include "forms/ui/form_screens.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -189,7 +190,7 @@ TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmAndEnterThereConfirms)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("画面『OCRForm1』はこのバージョンに組み込まれていません｡"));
-    registerOcrScreens();
+    forms::registerScreens();
 }
 
 } // namespace

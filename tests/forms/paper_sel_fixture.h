@@ -7,7 +7,9 @@
 #include "certificate/result_fixture.h"
 
 #include "certificate/result/ui/eHotekiCheckForm.h"
+#include "certificate/ui/certificate_screens.h"
 #include "forms/ui/OCRPaperSelForm.h"
+#include "forms/ui/form_screens.h"
 #include "lmstool/ui/screen.h"
 #include "settings/prtinit_keys.h"
 #include "settings/secrets.h"
@@ -55,8 +57,8 @@ protected:
         // The chooser reads eHoteki.ini, passwords included: never from the user's own keychain.
         settings::keychainService() =
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
-        forms::registerFormScreens();
-        certificate::registerResultCheckScreen();
+        forms::registerScreens();
+        certificate::registerScreens();
         screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             menuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };

@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "forms/insurance/ui/SonpoMstForm.h"
+#include "forms/ui/form_screens.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         InsuranceMasterTest::SetUp();
-        forms::registerInsuranceMasterScreen();
+        forms::registerScreens();
         screenHooks().menuEnable = [](bool, bool&, bool) {};
         writeSysinit(QStringLiteral("[自賠責関係]\n本拠地=東京都:\n"));
         settings::SysIni_Read();

@@ -9,6 +9,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "recordbook/ui/KirokuboNewForm.h"
+#include "recordbook/ui/book_screens.h"
 #include "settings/ini_reader.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
@@ -55,7 +56,7 @@ protected:
         settings::PaperSize_Set(1, true, papers);
         print::printState().reset();
         print::usePrinterTarget();
-        registerRecordBookScreens();
+        recordbook::registerScreens();
     }
     void TearDown() override
     {

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         KarteTest::SetUp();
-        registerReportScreens();
+        reports::registerScreens();
         shippedLayout(QStringLiteral("カルテ(白紙A4縦)"));
         // The result page's pictures, as the shipped picture folder holds them.
         for (const char* name : {"計測結果4輪.gif", "黒煙3回.gif"})

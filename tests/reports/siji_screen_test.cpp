@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ReportsTest::SetUp();
-        registerReportScreens();
+        reports::registerScreens();
         shippedLayout(QStringLiteral("指示書(乗用)(2021)"));
         Job j = sampleJob(0);
         j.work.コード[0] = QStringLiteral("001");

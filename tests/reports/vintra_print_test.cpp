@@ -8,6 +8,7 @@
 #include "service/older/vintra_fixture.h"
 #include "service/older/vintra_flow.h"
 #include "service/older/vintra_ops.h"
+#include "service/ui/service_screens.h"
 #include "support/pdf_text.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ protected:
         settings::sysIni().PrinterName = printer::pdfWriterName();
         settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = 1;
         service::vintraPrintHooks().print = reports::Vintra_PrintSheet;
-        service::registerOlderScreens();
+        service::registerScreens();
     }
     void TearDown() override
     {

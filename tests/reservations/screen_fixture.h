@@ -4,6 +4,7 @@
 // the deferred work of the handlers let run.
 
 #include "reservation_fixture.h"
+#include "reservations/ui/reservation_screens.h"
 #include "support/gui/screen_of.h"
 
 #include "lmstool/ui/screen.h"

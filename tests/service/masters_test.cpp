@@ -333,7 +333,7 @@ TEST_F(MastersTest, TheScreensRefuseMastersWithoutConditionsOrParts)
 // The 整備料金 menu rows open the per-part screen on their own tab (FormMode 0, 1, 2).
 TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
 {
-    registerServiceScreens();
+    service::registerScreens();
     for (int mode = 0; mode < 3; ++mode) {
         runState().FormMode[0] = mode;
         QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>());
@@ -364,7 +364,7 @@ class NameMasterLeaveTest : public MastersTest, public ::testing::WithParamInter
 TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
 {
     const LeaveCase& c = GetParam();
-    registerServiceScreens();
+    service::registerScreens();
     QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create<ScreenId::SKRMst1Form>());
     ASSERT_TRUE(form);
     form->load();
@@ -432,7 +432,7 @@ class PerPartLeaveTest : public MastersTest, public ::testing::WithParamInterfac
 TEST_P(PerPartLeaveTest, ChangesAreDroppedOnlyWhenTheClerkSaysSo)
 {
     const PerPartLeave& c = GetParam();
-    registerServiceScreens();
+    service::registerScreens();
     runState().FormMode[0] = 1;
     QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>());
     ASSERT_TRUE(form);

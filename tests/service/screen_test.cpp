@@ -32,7 +32,7 @@ protected:
         QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"),
                     settings::paths().DataDir + QStringLiteral("/愛車診断.txt"));
         settings::sysIni().PrinterName = printer::pdfWriterName();
-        registerServiceScreens();
+        service::registerScreens();
         addJob();
     }
     void TearDown() override

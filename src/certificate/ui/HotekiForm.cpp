@@ -1061,13 +1061,4 @@ void HotekiForm::closeScreen()
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
-void registerCertificateScreens()
-{
-    Screen_Register<ScreenId::HotekiForm, HotekiForm>();
-    ApprovalDialog_Install();
-    ECopyPicture_Install();
-    registerResultCheckScreen();
-    registerRegisterScreens();
-}
-
 } // namespace lm::certificate

@@ -1157,12 +1157,4 @@ void MitsumoriForm::closeScreen()
     Screen_Close(this);
 }
 
-void registerEstimateScreens()
-{
-    Screen_Register<ScreenId::MitsumoriForm, MitsumoriForm>();
-    Screen_Register<ScreenId::MitsumoriSetForm, MitsumoriSetForm>();
-    Screen_Register<ScreenId::MitsumoriDelForm, MitsumoriDelForm>();
-    installEstimateWindows();
-}
-
 } // namespace lm::estimates

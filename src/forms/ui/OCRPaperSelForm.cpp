@@ -207,12 +207,4 @@ void OCRPaperSelForm::openAfterClose(ScreenId screen)
     });
 }
 
-void registerFormScreens()
-{
-    Screen_Register<ScreenId::OCRPaperSelForm, OCRPaperSelForm>();
-    registerOcrScreens();
-    registerLightOcrScreens();
-    registerAttorneyScreen();
-}
-
 } // namespace lm::forms

@@ -54,7 +54,4 @@ private:
     int focusOption_ = -1;
 };
 
-// Registers the screens of this folder under their form names.
-void registerFormScreens();
-
 } // namespace lm::forms

@@ -58,11 +58,6 @@ void closeScreen(QWidget* screen)
 }
 } // namespace
 
-void Line_RegisterScreens()
-{
-    Screen_Register<ScreenId::ApointForm, ApointForm>();
-}
-
 ApointForm::ApointForm() : Screen(QStringLiteral("ApointForm"))
 {
     auto* top = new QVBoxLayout(this);

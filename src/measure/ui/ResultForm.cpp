@@ -336,10 +336,4 @@ void ResultForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void Measure_RegisterScreens()
-{
-    Screen_Register<ScreenId::ResultForm, ResultForm>();
-    Sokkey_RegisterScreen();
-}
-
 } // namespace lm::measure

@@ -85,7 +85,4 @@ private:
     ImNumber* ImNumber1_ = nullptr;
 };
 
-// Registers the result screen with the screen registry.
-void Measure_RegisterScreens();
-
 } // namespace lm::measure

@@ -1306,9 +1306,4 @@ void SokkeyForm::closeScreen()
         close();
 }
 
-void Sokkey_RegisterScreen()
-{
-    Screen_Register<ScreenId::SokkeyForm, SokkeyForm>();
-}
-
 } // namespace lm::measure

@@ -176,6 +176,4 @@ private:
     bool pendingSelect_ = false;
 };
 
-void Sokkey_RegisterScreen();
-
 } // namespace lm::measure

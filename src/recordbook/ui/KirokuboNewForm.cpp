@@ -695,10 +695,4 @@ void KirokuboNewForm::Form_Unload(int& cancel)
     UnloadRoute_Apply(this, route);
 }
 
-void registerRecordBookScreens()
-{
-    Screen_Register<ScreenId::KirokuboNewForm, KirokuboNewForm>();
-    Screen_Register<ScreenId::KirokuboForm, KirokuboForm>();
-}
-
 } // namespace lm::recordbook

@@ -8,7 +8,7 @@
 namespace lm::reports
 {
 
-void registerReportScreens()
+void registerScreens()
 {
     Screen_Register<ScreenId::SijiprtForm, SijiprtForm>();
     Screen_Register<ScreenId::ReportForm, ReportForm>();

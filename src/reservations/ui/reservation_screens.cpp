@@ -1,3 +1,5 @@
+#include "reservations/ui/reservation_screens.h"
+
 #include "reservations/ui/CalendarForm.h"
 #include "reservations/ui/HolidaySetForm.h"
 #include "reservations/ui/ReserveForm.h"

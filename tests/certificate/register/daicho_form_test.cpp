@@ -3,6 +3,7 @@
 #include "register_fixture.h"
 
 #include "certificate/register/ui/DaichoForm.h"
+#include "certificate/ui/certificate_screens.h"
 #include "controls/ImNumber.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         RegisterTest::SetUp();
-        registerRegisterScreens();
+        certificate::registerScreens();
         area.resize(1400, 900);
         area.show();
     }

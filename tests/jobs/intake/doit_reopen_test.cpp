@@ -4,6 +4,7 @@
 #include "../../lmstool/dialog_watch.h"
 #include "doit_form_fixture.h"
 #include "jobs/board/ui/ProgressForm.h"
+#include "jobs/board/ui/job_screens.h"
 
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         DoitFormEnv::SetUp();
-        jobs::registerIntakeScreens(); // the regulation choice is the dialog
+        jobs::registerScreens(); // the regulation choice is the dialog
         settings::ShikibetsuIni_Read();
         jobs::boardShared().reset();
         jobs::boardSettings() = jobs::BoardSettings{};

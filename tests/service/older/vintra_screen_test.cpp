@@ -10,6 +10,7 @@
 #include "print/item_marks.h"
 #include "service/older/ui/VintraScreen.h"
 #include "service/older/vintra_fixture.h"
+#include "service/ui/service_screens.h"
 #include "store/kensa_access.h"
 #include "support/gui/screen_of.h"
 #include "support/lists/scripted_code_lists.h"
@@ -40,7 +41,7 @@ protected:
         for (const QString& name : {QStringLiteral("SRV0(新).tbl"), QStringLiteral("SRV1(新).tbl"),
                                     QStringLiteral("NewITM1(新).tbl")})
             QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);
-        registerOlderScreens();
+        service::registerScreens();
     }
     void TearDown() override
     {

@@ -416,10 +416,4 @@ bool DaichoForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void registerRegisterScreens()
-{
-    Screen_Register<ScreenId::DaichoForm, DaichoForm>();
-    registerReportScreen();
-}
-
 } // namespace lm::certificate

@@ -456,9 +456,4 @@ bool HtkReportForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void registerReportScreen()
-{
-    Screen_Register<ScreenId::HtkReportForm, HtkReportForm>();
-}
-
 } // namespace lm::certificate

@@ -233,9 +233,4 @@ void eHotekiCheckForm::showState()
     }
 }
 
-void registerResultCheckScreen()
-{
-    Screen_Register<ScreenId::eHotekiCheckForm, eHotekiCheckForm>();
-}
-
 } // namespace lm::certificate

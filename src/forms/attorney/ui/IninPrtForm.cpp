@@ -330,9 +330,4 @@ bool IninPrtForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void registerAttorneyScreen()
-{
-    Screen_Register<ScreenId::IninPrtForm, IninPrtForm>();
-}
-
 } // namespace lm::forms

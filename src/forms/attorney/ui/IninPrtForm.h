@@ -63,7 +63,4 @@ private:
     bool closed_ = false;
 };
 
-// Registers the screen under its form name.
-void registerAttorneyScreen();
-
 } // namespace lm::forms

@@ -612,9 +612,4 @@ bool HokListForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void registerTallyScreen()
-{
-    Screen_Register<ScreenId::HokListForm, HokListForm>();
-}
-
 } // namespace lm::forms

@@ -908,9 +908,4 @@ void HokprtForm::closeScreen()
     Screen_Close(this);
 }
 
-void registerInsuranceScreen()
-{
-    Screen_Register<ScreenId::HokprtForm, HokprtForm>();
-}
-
 } // namespace lm::forms

@@ -871,9 +871,4 @@ void SonpoMstForm::keyPressEvent(QKeyEvent* event)
     Screen::keyPressEvent(event);
 }
 
-void registerInsuranceMasterScreen()
-{
-    Screen_Register<ScreenId::SonpoMstForm, SonpoMstForm>();
-}
-
 } // namespace lm::forms

@@ -103,6 +103,4 @@ private:
     bool closing_ = false;
 };
 
-void registerInsuranceMasterScreen();
-
 } // namespace lm::forms

@@ -916,10 +916,4 @@ bool OcrSheetForm::keyEvent(QWidget* w, const OcrControlRef& ref, QKeyEvent* key
     return false;
 }
 
-void registerOcrScreens()
-{
-    for (const OcrSheetTraits* t : {&ocrSheet1(), &ocrSheet3(), &ocrSheet3S()})
-        Screen_Register(t->screen, [t] { return new OcrSheetForm(*t); });
-}
-
 } // namespace lm::forms

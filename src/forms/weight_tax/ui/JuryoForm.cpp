@@ -708,9 +708,4 @@ void JuryoForm::closeScreen()
     Screen_Close(this);
 }
 
-void registerWeightTaxScreen()
-{
-    Screen_Register<ScreenId::JuryoForm, JuryoForm>();
-}
-
 } // namespace lm::forms

@@ -102,6 +102,4 @@ private:
     bool taxFocused_ = false;
 };
 
-void registerWeightTaxScreen();
-
 } // namespace lm::forms

@@ -173,7 +173,4 @@ private:
     int lastTakenIn_ = 0;
 };
 
-// Registers the progress board (and the screens it opens that live here) in the screen registry.
-void registerBoardScreens();
-
 } // namespace lm::jobs

@@ -687,9 +687,4 @@ void SoubiForm::SSCommand1_Click(int index)
     focusTarget(o.focus);
 }
 
-void registerEquipmentScreens()
-{
-    Screen_Register<ScreenId::SoubiForm, SoubiForm>();
-}
-
 } // namespace lm::jobs

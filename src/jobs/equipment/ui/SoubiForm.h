@@ -82,6 +82,4 @@ private:
     QHBoxLayout* codeRow_ = nullptr;
 };
 
-void registerEquipmentScreens();
-
 } // namespace lm::jobs

@@ -1409,14 +1409,3 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace lm::intake
-
-namespace lm::jobs
-{
-
-void registerIntakeScreens()
-{
-    Screen_Register<ScreenId::DoitForm, intake::DoitForm>();
-    intake::DoitForm::links().CodeList_Show2 = intake::RegulationChoice_Ask;
-}
-
-} // namespace lm::jobs

@@ -597,9 +597,4 @@ void SeibiForm::TDBGrid1_DblClick(int k)
     showLists();
 }
 
-void registerRecordSheetScreens()
-{
-    Screen_Register<ScreenId::SeibiForm, SeibiForm>();
-}
-
 } // namespace lm::seibi

@@ -1356,12 +1356,4 @@ void VintraScreen::printSheets()
         closeScreen();
 }
 
-void registerOlderScreens()
-{
-    Screen_Register<ScreenId::SKR7y0Form1, SKR7y0Form1>();
-    Screen_Register<ScreenId::SKR7y0Form2, SKR7y0Form2>();
-    Screen_Register<ScreenId::AftMent7y0Form1, AftMent7y0Form1>();
-    Screen_Register<ScreenId::AftMent7y0Form2, AftMent7y0Form2>();
-}
-
 } // namespace lm::service

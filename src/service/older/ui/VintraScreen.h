@@ -179,7 +179,4 @@ private:
     std::array<qint32, 3> styleBack_{kVintraWhite, kVintraWhite, kVintraWhite};
 };
 
-// Registers the four screens under their form names.
-void registerOlderScreens();
-
 } // namespace lm::service
