@@ -48,7 +48,7 @@ void Board_Wire(LmMDIForm& main)
         return 0;
     };
     h.setWindowState = [&main](int state) { main.setBoardWindowState(state); };
-    h.loadForm = [&main](ScreenId screen) { return main.loadForm(ScreenOpening(screen)); };
+    h.loadForm = [&main](const ScreenOpening& opening) { return main.loadForm(opening); };
     h.hourglass = [&main] { main.hourglass(); };
     h.mainTimers = [&main](bool on) {
         for (int i = 1; i <= 4; ++i)

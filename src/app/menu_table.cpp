@@ -474,17 +474,12 @@ bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, int inputMo
     host.hourglass();
     if (!boardUntouched && host.board())
         host.setBoardWindowState(1);
-    const bool printScreen = screen == ScreenId::KirokuboNewForm || screen == ScreenId::KirokuboForm ||
-                             screen == ScreenId::SijiprtForm;
-    if (printScreen)
-        return host.loadForm(Screen_BookOpening(screen, BookOpen{std::max(formMode, 0)}));
-    if (formMode >= 0)
-        runState().FormMode[0] = formMode;
+    const ScreenOpening opening = Screen_OpeningInMode(screen, formMode);
     if (formMode1 >= 0)
         runState().FormMode[1] = formMode1;
     if (inputMode >= 0)
         runState().InputMode[0] = inputMode;
-    return host.loadForm(ScreenOpening(screen));
+    return host.loadForm(opening);
 }
 
 bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)

@@ -14,6 +14,12 @@ namespace lm
 struct NoHandOver {
 };
 
+// How a screen opens on one of its kinds, tabs or lists: the mode the menu item or the opening screen
+// names.
+struct ModeOpen {
+    int mode = 0;
+};
+
 // How a record-book screen opens: the mode it prints in (the menus' 0 to 3; 4 and 10 from the maintenance
 // sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests).
 struct BookOpen {
@@ -61,6 +67,32 @@ template <> struct ScreenHandOver<ScreenId::SetMstForm> {
 template <> struct ScreenHandOver<ScreenId::ResultForm> {
     using type = ResultOpen;
 };
+template <> struct ScreenHandOver<ScreenId::SKRMst1Form> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SKRMst2Form> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::MailIniForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::BSMstForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OtherMstForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SonpoMstForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::JuryoForm> {
+    using type = ModeOpen;
+};
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
+
+// The hand-over types that are the mode a screen opens in.
+template <class H> inline constexpr bool kHandOverIsMode = false;
+template <> inline constexpr bool kHandOverIsMode<ModeOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<BookOpen> = true;
 
 } // namespace lm

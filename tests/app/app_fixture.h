@@ -24,6 +24,7 @@
 #include <QThread>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace lm::test
 {
@@ -46,31 +47,28 @@ public:
         const RunState& rs = runState();
         log_.push_back({formName(), handedMode_.value_or(rs.FormMode[0]), rs.FormMode[1], rs.InputMode[0]});
     }
-    // The print screens take the mode they open in as their hand-over.
-    void prepare(const BookOpen& open) { handedMode_ = open.mode; }
-    void prepare(const ResultOpen&) {}
-    void prepare(const std::optional<SetPatternHandOver>&) {}
+    // A screen that takes the mode it opens in records the mode handed over; other hand-overs are taken
+    // as they come.
+    template <class H> void prepare(const H& open)
+    {
+        if constexpr (kHandOverIsMode<H>)
+            handedMode_ = open.mode;
+    }
     // Registers a recording screen under that id, taking the id's hand-over.
     static void enrol(ScreenId id, QVector<Opened>& log)
     {
-        const auto make = [id, &log] { return new RecordingScreen(ScreenId_Name(id), log); };
-        switch (id) {
-        case ScreenId::KirokuboNewForm:
-            return Screen_Register<ScreenId::KirokuboNewForm, RecordingScreen>(make);
-        case ScreenId::KirokuboForm:
-            return Screen_Register<ScreenId::KirokuboForm, RecordingScreen>(make);
-        case ScreenId::SijiprtForm:
-            return Screen_Register<ScreenId::SijiprtForm, RecordingScreen>(make);
-        case ScreenId::ResultForm:
-            return Screen_Register<ScreenId::ResultForm, RecordingScreen>(make);
-        case ScreenId::SetMstForm:
-            return Screen_Register<ScreenId::SetMstForm, RecordingScreen>(make);
-        default:
-            return Screen_Register(id, make);
-        }
+        enrolAt(id, log, std::make_index_sequence<kScreenIdCount>{});
     }
 
 private:
+    template <size_t... I> static void enrolAt(ScreenId id, QVector<Opened>& log, std::index_sequence<I...>)
+    {
+        ((id == ScreenId(I) ? enrolAs<ScreenId(I)>(log) : void()), ...);
+    }
+    template <ScreenId Id> static void enrolAs(QVector<Opened>& log)
+    {
+        Screen_Register<Id, RecordingScreen>([&log] { return new RecordingScreen(ScreenId_Name(Id), log); });
+    }
     QVector<Opened>& log_;
     std::optional<int> handedMode_;
 };

@@ -46,9 +46,8 @@ protected:
     }
     void openForm(int mode = forms::kModeRegistered)
     {
-        runState().FormMode[0] = mode;
         prompter.defaultAnswer = AnsNo;
-        form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"));
+        form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"), mode);
         ASSERT_TRUE(form);
     }
     QPointer<forms::JuryoForm> form;
@@ -135,9 +134,9 @@ TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
-    runState().FormMode[0] = forms::kModeRegistered;
     prompter.defaultAnswer = AnsNo;
-    form = loadActivatedAtEachQuestion<forms::JuryoForm>(area, QStringLiteral("JuryoForm"));
+    form = loadActivatedAtEachQuestion<forms::JuryoForm>(area, QStringLiteral("JuryoForm"),
+                                                         forms::kModeRegistered);
     ASSERT_TRUE(form);
     ASSERT_TRUE(form->filled());
     EXPECT_EQ(prompter.asked.size(), 1) << "one eco-car question";

@@ -42,8 +42,7 @@ protected:
     }
     void openForm(int mode)
     {
-        runState().FormMode[0] = mode;
-        form = loadShown<forms::SonpoMstForm>(QStringLiteral("SonpoMstForm"));
+        form = loadShown<forms::SonpoMstForm>(QStringLiteral("SonpoMstForm"), mode);
         ASSERT_TRUE(form);
         ASSERT_TRUE(form->filled());
     }

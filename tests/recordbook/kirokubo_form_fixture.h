@@ -146,8 +146,7 @@ protected:
             openerWindow = area->addSubWindow(stub);
             openerWindow->showMinimized();
         }
-        auto* form =
-            static_cast<Form*>(Screen_Create(Screen_BookOpening(test::ScreenOf(formName), BookOpen{mode})));
+        auto* form = static_cast<Form*>(Screen_Create(Screen_OpeningInMode(test::ScreenOf(formName), mode)));
         formWindow = area->addSubWindow(form);
         formWindow->setAttribute(Qt::WA_DeleteOnClose);
         form->load();

@@ -80,9 +80,9 @@ protected:
         }
     }
     // Opens a screen in the work area as the menu does, and lets its first activation run.
-    template <class T> T* open(const QString& formName)
+    template <class T> T* open(const QString& formName, int mode = -1)
     {
-        Screen* s = test::Screen_CreateNamed(formName);
+        Screen* s = test::Screen_CreateNamed(formName, mode);
         EXPECT_TRUE(s) << formName.toStdString();
         if (!s)
             return nullptr;

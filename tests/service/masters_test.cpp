@@ -330,13 +330,13 @@ TEST_F(MastersTest, TheScreensRefuseMastersWithoutConditionsOrParts)
     EXPECT_EQ(prompter.last().title, QStringLiteral("サクレム(M).mdb DATABASE ERROR"));
 }
 
-// The 整備料金 menu rows open the per-part screen on their own tab (FormMode 0, 1, 2).
+// The 整備料金 menu rows open the per-part screen on their own tab (modes 0, 1, 2).
 TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
 {
     service::registerScreens();
     for (int mode = 0; mode < 3; ++mode) {
-        runState().FormMode[0] = mode;
-        QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>());
+        QPointer<SKRMst2Form> form =
+            qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(ModeOpen{mode}));
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20; ++i)
@@ -433,8 +433,8 @@ TEST_P(PerPartLeaveTest, ChangesAreDroppedOnlyWhenTheClerkSaysSo)
 {
     const PerPartLeave& c = GetParam();
     service::registerScreens();
-    runState().FormMode[0] = 1;
-    QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>());
+    QPointer<SKRMst2Form> form =
+        qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(ModeOpen{1}));
     ASSERT_TRUE(form);
     form->load();
     form->show();

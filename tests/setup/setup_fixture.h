@@ -155,9 +155,9 @@ protected:
         area.reset();
         SetupTest::TearDown();
     }
-    template <class T> T* open(const QString& formName)
+    template <class T> T* open(const QString& formName, int mode = -1)
     {
-        auto* s = qobject_cast<T*>(test::Screen_CreateNamed(formName));
+        auto* s = qobject_cast<T*>(test::Screen_CreateNamed(formName, mode));
         EXPECT_TRUE(s) << formName.toStdString();
         if (!s)
             return nullptr;

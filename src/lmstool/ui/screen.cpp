@@ -374,31 +374,14 @@ QVector<ScreenId> Screen_RegisteredIds()
     return ids;
 }
 
-void ScreenOpening::prepare(Screen* screen, const ScreenPreparation& preparation) const
-{
-    if (preparation)
-        preparation(screen, handOver_.get());
-}
-
-ScreenOpening Screen_BookOpening(ScreenId screen, BookOpen open)
-{
-    switch (screen) {
-    case ScreenId::KirokuboForm:
-        return Screen_Opening<ScreenId::KirokuboForm>(open);
-    case ScreenId::SijiprtForm:
-        return Screen_Opening<ScreenId::SijiprtForm>(open);
-    default:
-        return Screen_Opening<ScreenId::KirokuboNewForm>(open);
-    }
-}
-
 Screen* Screen_Create(const ScreenOpening& opening)
 {
     const std::optional<ScreenEntry>& entry = entries()[size_t(opening.id())];
     if (!entry)
         return nullptr;
     Screen* screen = entry->create();
-    opening.prepare(screen, entry->prepare);
+    if (entry->prepare)
+        entry->prepare(screen, opening.handOver());
     return screen;
 }
 

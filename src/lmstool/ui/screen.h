@@ -3,8 +3,7 @@
 // the registry through which the menus and the screens open screens by id. It lies below the screen folders
 // so that every screen can derive from it; the main window installs the hooks.
 
-#include "base/screen_handover.h"
-#include "base/screen_id.h"
+#include "base/screen_opening.h"
 #include "base/screen_request.h"
 
 #include <QString>
@@ -187,36 +186,6 @@ void Screen_Unregister(ScreenId id);
 bool Screen_IsRegistered(ScreenId id);
 // The ids of every screen built into the program, in the order of the enumeration.
 QVector<ScreenId> Screen_RegisteredIds();
-
-// Which screen to open and what it is handed: built by Screen_Opening<Id>(value), so that the value is
-// of the screen's own hand-over type; a screen opened by its id alone takes its hand-over type's default.
-class ScreenOpening
-{
-public:
-    explicit ScreenOpening(ScreenId id) : id_(id) {}
-    ScreenId id() const { return id_; }
-    // Gives the new screen its hand-over (nothing for a screen that takes none).
-    void prepare(Screen* screen, const ScreenPreparation& preparation) const;
-
-    template <ScreenId Id> static ScreenOpening of(HandOverOf<Id> handOver)
-    {
-        return ScreenOpening(Id, std::make_shared<const HandOverOf<Id>>(std::move(handOver)));
-    }
-
-private:
-    ScreenOpening(ScreenId id, std::shared_ptr<const void> handOver) : id_(id), handOver_(std::move(handOver))
-    {
-    }
-    ScreenId id_;
-    std::shared_ptr<const void> handOver_;
-};
-template <ScreenId Id> ScreenOpening Screen_Opening(HandOverOf<Id> handOver = {})
-{
-    return ScreenOpening::of<Id>(std::move(handOver));
-}
-
-// One of the print screens that take the mode they print in (the record books, the sheets' prints).
-ScreenOpening Screen_BookOpening(ScreenId screen, BookOpen open);
 
 // A new screen of that opening, given its hand-over but not loaded; nullptr when no such screen is built
 // into the program.

@@ -184,7 +184,7 @@ void BSMstForm::Form_Load()
     icon(SSCommand1[2], u"登録.gif");
     icon(SSCommand1[1], u"削除.gif");
     icon(SSCommand2[0], u"終了.gif");
-    set_ = BsSettings::current(std::clamp(runState().FormMode[0], 0, 3));
+    set_ = BsSettings::current(std::clamp(open_.mode, 0, 3));
     mode_ = BsMst_Mode(set_.formMode);
     SortField = BsMst_SortField(set_);
     SSFrame1[2]->setTitle(BsMst_ListCaption(SortField));
@@ -240,7 +240,6 @@ void BSMstForm::Form_Activate()
 void BSMstForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
     if (dialog_)
         dialog_->deleteLater();
     dialog_ = nullptr;

@@ -258,7 +258,7 @@ void OtherMstForm::Form_FirstActivate()
     runState().WorkAbort = false;
     list_ = SmallMaster_List(settings::prtIni().EJibaiLink(), settings::prtIni().UserVariantA);
     fillCombo();
-    const int position = SmallMaster_PositionOf(list_, runState().FormMode[0]);
+    const int position = SmallMaster_PositionOf(list_, open_.mode);
     holdRefresh_->start();
     if (position >= 0)
         Combo1->setCurrentIndex(position);
@@ -269,7 +269,6 @@ void OtherMstForm::Form_FirstActivate()
 void OtherMstForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
     hold_.release();
     if (MstEditor)
         MstEditor->Close();

@@ -47,8 +47,8 @@ protected:
             opened << Opened{item, runState().FormMode[0], runState().SearchOpen, runState().CurCarId};
             return true;
         };
-        jobs::boardHost().loadForm = [this](ScreenId screen) {
-            const QString name = ScreenId_Name(screen);
+        jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
+            const QString name = ScreenId_Name(opening.id());
             opened << Opened{name, runState().FormMode[0], runState().SearchOpen, runState().CurCarId};
             return true;
         };
@@ -203,7 +203,7 @@ TEST_F(BoardCommands, TheChartFromTheSearchReadsLineOnesCriteriaAgainWhenTheirFi
         settings::mesIni().MesIniTime =
             c.fileChanged ? QDateTime(QDate(2001, 1, 1), QTime(0, 0)) : File_GetTime(mesinit);
         int atLoad = -1;
-        jobs::boardHost().loadForm = [&atLoad](ScreenId) {
+        jobs::boardHost().loadForm = [&atLoad](const ScreenOpening&) {
             atLoad = settings::mesIni().BrakeTesters;
             return true;
         };

@@ -53,8 +53,8 @@ protected:
             runState().CurCarId = board->currentCarIdDisp();
             return openScreen();
         };
-        jobs::boardHost().loadForm = [this](ScreenId screen) {
-            const QString name = ScreenId_Name(screen);
+        jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
+            const QString name = ScreenId_Name(opening.id());
             return name == QStringLiteral("DoitForm") && openScreen();
         };
     }

@@ -18,10 +18,16 @@ inline ScreenId ScreenOf(const QString& formName)
     return *id;
 }
 
-// A new screen of that form name, given its hand-over type's default, not loaded.
-inline Screen* Screen_CreateNamed(const QString& formName)
+// The screen of that form name opened as a menu row opens it in `mode` (negative: none).
+inline ScreenOpening OpeningOf(const QString& formName, int mode = -1)
 {
-    return Screen_Create(ScreenOpening(ScreenOf(formName)));
+    return mode < 0 ? ScreenOpening(ScreenOf(formName)) : Screen_OpeningInMode(ScreenOf(formName), mode);
+}
+
+// A new screen of that form name, given its hand-over (its type's default without a mode), not loaded.
+inline Screen* Screen_CreateNamed(const QString& formName, int mode = -1)
+{
+    return Screen_Create(OpeningOf(formName, mode));
 }
 
 } // namespace lm::test

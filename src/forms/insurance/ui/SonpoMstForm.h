@@ -34,6 +34,8 @@ public:
     ~SonpoMstForm() override;
 
     void Form_Load() override;
+    // The kind, tab or list it opens on, handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
 
     void SSCommand1_Click(int index);
@@ -75,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ModeOpen open_;
     void build();
     QWidget* buildPremiumTab();
     QWidget* buildBaseTab();

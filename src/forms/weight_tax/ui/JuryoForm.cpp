@@ -331,7 +331,7 @@ void JuryoForm::Form_Load()
     keepBoard = false;
     Form_LockDropDowns(this);
     set_ = JuryoSettings_Load();
-    snap_.mode = runState().FormMode[0] == kModeLight ? kModeLight : kModeRegistered;
+    snap_.mode = open_.mode == kModeLight ? kModeLight : kModeRegistered;
     snap_.carId = runState().CurCarId;
     snap_.noPlates = snap_.carId.startsWith(QStringLiteral("中古新規"));
     snap_.firstActivate = true;
@@ -694,7 +694,6 @@ void JuryoForm::SSCommand1_Click(int index)
 void JuryoForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
     showGuidePanel = true;
     keepBoard = false;
     closed_ = true;

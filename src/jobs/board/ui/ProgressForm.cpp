@@ -1014,9 +1014,9 @@ void ProgressForm::openForm(ScreenId screen, int formMode)
         boardHost().hourglass();
     if (boardHost().setWindowState)
         boardHost().setWindowState(1);
-    runState().FormMode[0] = formMode;
+    const ScreenOpening opening = Screen_OpeningInMode(screen, formMode);
     if (boardHost().loadForm)
-        boardHost().loadForm(screen);
+        boardHost().loadForm(opening);
 }
 
 void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)

@@ -415,7 +415,7 @@ void SeibiForm::printHandOver()
     default:
         return;
     }
-    if (!Screen_OpenBeside(this, Screen_BookOpening(screen, BookOpen{formMode}))) {
+    if (!Screen_OpenBeside(this, Screen_OpeningInMode(screen, formMode))) {
         // The registration is stored; the sheet stays open.
         SSTab1_Click();
         return;
