@@ -88,6 +88,15 @@ template <> struct ScreenHandOver<ScreenId::SonpoMstForm> {
 template <> struct ScreenHandOver<ScreenId::JuryoForm> {
     using type = ModeOpen;
 };
+template <> struct ScreenHandOver<ScreenId::KarteForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SokkeyForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SoubiForm> {
+    using type = ModeOpen;
+};
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 
 // The hand-over types that are the mode a screen opens in.

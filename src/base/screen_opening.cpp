@@ -12,7 +12,11 @@ namespace lm
 namespace
 {
 
-using ModeOpener = std::optional<ScreenOpening> (*)(int mode);
+// How a screen opens in a mode and reads the mode back from its hand-over, from its hand-over type.
+struct ModeAccess {
+    std::optional<ScreenOpening> (*open)(int mode);
+    std::optional<int> (*read)(const void* handOver);
+};
 
 template <ScreenId Id> std::optional<ScreenOpening> openInMode(int mode)
 {
@@ -22,29 +26,41 @@ template <ScreenId Id> std::optional<ScreenOpening> openInMode(int mode)
         return std::nullopt;
 }
 
-template <size_t... I> constexpr std::array<ModeOpener, sizeof...(I)> modeOpeners(std::index_sequence<I...>)
+template <ScreenId Id> std::optional<int> readMode(const void* handOver)
 {
-    return {&openInMode<ScreenId(I)>...};
+    if constexpr (kHandOverIsMode<HandOverOf<Id>>)
+        return handOver ? static_cast<const HandOverOf<Id>*>(handOver)->mode : HandOverOf<Id>{}.mode;
+    else
+        return std::nullopt;
 }
 
-// Per screen id, how it opens in a mode, from its hand-over type.
-constexpr std::array<ModeOpener, kScreenIdCount> kModeOpeners =
-    modeOpeners(std::make_index_sequence<kScreenIdCount>{});
+template <size_t... I> constexpr std::array<ModeAccess, sizeof...(I)> modeAccess(std::index_sequence<I...>)
+{
+    return {ModeAccess{&openInMode<ScreenId(I)>, &readMode<ScreenId(I)>}...};
+}
+
+constexpr std::array<ModeAccess, kScreenIdCount> kModeAccess =
+    modeAccess(std::make_index_sequence<kScreenIdCount>{});
 
 } // namespace
 
 bool ScreenId_TakesMode(ScreenId id)
 {
-    return kModeOpeners[size_t(id)](0).has_value();
+    return kModeAccess[size_t(id)].open(0).has_value();
 }
 
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode)
 {
-    if (std::optional<ScreenOpening> opening = kModeOpeners[size_t(id)](std::max(mode, 0)))
+    if (std::optional<ScreenOpening> opening = kModeAccess[size_t(id)].open(std::max(mode, 0)))
         return *opening;
     if (mode >= 0)
         runState().FormMode[0] = mode;
     return ScreenOpening(id);
+}
+
+std::optional<int> Screen_HandedMode(const ScreenOpening& opening)
+{
+    return kModeAccess[size_t(opening.id())].read(opening.handOver());
 }
 
 } // namespace lm

@@ -7,6 +7,7 @@
 #include "base/screen_id.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace lm
@@ -46,5 +47,7 @@ bool ScreenId_TakesMode(ScreenId id);
 // its first): a screen that takes its mode is handed it; any other screen still reads the mode from the
 // shared run state, where it is stored here.
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode);
+// The mode an opening hands its screen; nothing for a screen that does not take its mode.
+std::optional<int> Screen_HandedMode(const ScreenOpening& opening);
 
 } // namespace lm

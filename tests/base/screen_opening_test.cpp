@@ -35,14 +35,7 @@ class ScreenOpeningTest : public ::testing::Test
 protected:
     void SetUp() override { runState().reset(); }
     void TearDown() override { runState().reset(); }
-    // The mode an opening hands over: a record book's or sheet print's BookOpen, another screen's ModeOpen.
-    static int handedMode(const ScreenOpening& o)
-    {
-        const ScreenId id = o.id();
-        if (id == ScreenId::KirokuboNewForm || id == ScreenId::KirokuboForm || id == ScreenId::SijiprtForm)
-            return static_cast<const BookOpen*>(o.handOver())->mode;
-        return static_cast<const ModeOpen*>(o.handOver())->mode;
-    }
+    static int handedMode(const ScreenOpening& o) { return Screen_HandedMode(o).value_or(-1); }
 };
 
 // Opened in a mode as a menu row or the board opens it.
@@ -73,6 +66,7 @@ TEST_F(ScreenOpeningTest, AScreenThatTakesItsModeIsHandedItAndTheSharedModeIsLef
             EXPECT_EQ(handedMode(opening), c.mode);
         } else {
             EXPECT_EQ(opening.handOver(), nullptr);
+            EXPECT_EQ(Screen_HandedMode(opening), std::nullopt);
         }
     }
 }

@@ -91,7 +91,8 @@ TEST_F(ScreenRegistryTest, AScreenNotBuiltInIsReportedByItsNameAndNothingOpens)
     EXPECT_FALSE(Screen_IsRegistered(ScreenId::KirokuboNewForm));
     EXPECT_EQ(Screen_OpenBeside<ScreenId::KirokuboNewForm>(opener, BookOpen{5}), nullptr);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_FALSE(seen.handed.has_value());

@@ -55,10 +55,9 @@ protected:
     void open(int page, bool fromBoard = true)
     {
         RunState& rs = runState();
-        rs.FormMode[0] = page;
         rs.SearchOpen = fromBoard ? 1 : 0;
         rs.CurCarId = CarA;
-        chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>());
+        chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>(ModeOpen{page}));
         ASSERT_TRUE(chart);
         chart->load();
         chart->show();

@@ -512,6 +512,7 @@ void SokkeyForm::buildRoadTest(QWidget* tab)
 void SokkeyForm::Form_Load()
 {
     s_ = SokkeyState{};
+    s_.openMode = open_.mode;
     s_.set = SokkeySettings::current();
     s_.carId = runState().CurCarId;
     markCount_ = Marks_Count(s_.set.KirokuboVersion);

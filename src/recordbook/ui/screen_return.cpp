@@ -41,14 +41,15 @@ void Screen_CloseWindow(QWidget* screen)
 void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route)
 {
     if (route.action == OpenerAction::Load) {
-        // The measurement-key screen opens once this one has gone, and keeps the menus off.
+        // The measurement-key screen opens once this one has gone, in the route's mode, and keeps the menus
+        // off.
         QMdiArea* area = Screen_WorkArea(screen);
         QWidget* anchor = area ? area->viewport() : nullptr;
         QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp,
-                           [anchor, opener = *route.opener] {
+                           [anchor, opening = Screen_OpeningInMode(*route.opener, route.formMode)] {
                                bool unused = false;
                                Menu_Enable(false, unused, false);
-                               Screen_OpenBeside(anchor, ScreenOpening(opener));
+                               Screen_OpenBeside(anchor, opening);
                            });
         return;
     }

@@ -48,8 +48,9 @@ protected:
             return true;
         };
         jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
-            const QString name = ScreenId_Name(opening.id());
-            opened << Opened{name, runState().FormMode[0], runState().SearchOpen, runState().CurCarId};
+            // The mode as the screen receives it: handed over, or left in the shared modes.
+            const int mode = Screen_HandedMode(opening).value_or(runState().FormMode[0]);
+            opened << Opened{ScreenId_Name(opening.id()), mode, runState().SearchOpen, runState().CurCarId};
             return true;
         };
     }

@@ -261,7 +261,7 @@ void SoubiForm::build()
 void SoubiForm::Form_Load()
 {
     s_.set = soubi::SoubiSettings::current();
-    s_.FormMode = runState().FormMode[0];
+    s_.FormMode = open_.mode;
     s_.SbCarId = runState().CurCarId;
     runState().WorkAbort = false;
     if (!Soubi_Open(s_)) {
@@ -342,7 +342,6 @@ void SoubiForm::reloadPatterns()
 void SoubiForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
 }
 
 void SoubiForm::unloadForm()
