@@ -43,7 +43,7 @@ void Board_Wire(LmMDIForm& main)
     h.mainWidthTwips = [&main] { return main.widthTwips(); };
     h.windowState = [&main] {
         for (QMdiSubWindow* w : main.mdiArea()->subWindowList())
-            if (w->widget() && w->widget()->objectName() == QStringLiteral("ProgressForm"))
+            if (w->widget() && w->widget()->objectName() == ScreenId_Name(ScreenId::ProgressForm))
                 return w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
         return 0;
     };

@@ -15,7 +15,6 @@ namespace
 
 const QString kPowerOfAttorney = QStringLiteral("委任状");
 const QString kRequest = QStringLiteral("申請依頼書");
-const QString kAttorneyForm = QStringLiteral("IninPrtForm");
 
 // The light-vehicle lists offer the application request in place of the power of attorney when it is
 // the one printed.

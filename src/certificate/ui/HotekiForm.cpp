@@ -127,7 +127,7 @@ HotekiForm::Links& HotekiForm::links()
     return l;
 }
 
-HotekiForm::HotekiForm() : Screen(QStringLiteral("HotekiForm"))
+HotekiForm::HotekiForm() : Screen(ScreenId::HotekiForm)
 {
     setWindowTitle(QStringLiteral("保安基準適合証"));
     guardsEntries = true;

@@ -197,7 +197,7 @@ std::array<MitsumoriForm::WindowHook, kWindows>& MitsumoriForm::windowHooks()
     return hooks;
 }
 
-MitsumoriForm::MitsumoriForm() : Screen(QStringLiteral("MitsumoriForm"))
+MitsumoriForm::MitsumoriForm() : Screen(ScreenId::MitsumoriForm)
 {
     guardsEntries = true;
     focusColour_ = new ButtonFocusColour(this);

@@ -99,7 +99,7 @@ double valueOf(const ImNumber* n)
 
 } // namespace
 
-MitsumoriSetForm::MitsumoriSetForm() : Screen(QStringLiteral("MitsumoriSetForm"))
+MitsumoriSetForm::MitsumoriSetForm() : Screen(ScreenId::MitsumoriSetForm)
 {
     keys_ = new EnterKeys(this);
     build();

@@ -51,7 +51,7 @@ QRect paperPixels(const Rect& r)
 
 } // namespace
 
-OCRPaperSelForm::OCRPaperSelForm() : Screen(QStringLiteral("OCRPaperSelForm"))
+OCRPaperSelForm::OCRPaperSelForm() : Screen(ScreenId::OCRPaperSelForm)
 {
     setFixedSize(kFormWidth / kTwipsPerPixel, kFormHeight / kTwipsPerPixel);
     Label1 = new QLabel(this);

@@ -26,6 +26,8 @@ class Screen : public QWidget
     Q_OBJECT
 public:
     explicit Screen(const QString& formName, QWidget* parent = nullptr);
+    // A screen of the program under its id's form name.
+    explicit Screen(ScreenId id, QWidget* parent = nullptr) : Screen(ScreenId_Name(id), parent) {}
     QString formName() const { return objectName(); }
 
     virtual void Form_Load() {}

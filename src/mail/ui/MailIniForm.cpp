@@ -52,7 +52,7 @@ QPlainTextEdit* linesField(QWidget* parent, int index)
 
 } // namespace
 
-MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
+MailIniForm::MailIniForm() : Screen(ScreenId::MailIniForm)
 {
     guardsEntries = true;
     setWindowTitle(kTitle);

@@ -41,7 +41,7 @@ const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿
                                     u"トレーラー"};
 } // namespace
 
-BSMstForm::BSMstForm() : Screen(QStringLiteral("BSMstForm"))
+BSMstForm::BSMstForm() : Screen(ScreenId::BSMstForm)
 {
     setWindowTitle(QStringLiteral("作業マスター&部品マスター保守"));
     build();

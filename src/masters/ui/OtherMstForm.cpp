@@ -124,7 +124,7 @@ QVariant numberIn(const ImNumber* e)
 
 } // namespace
 
-OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstForm"), parent)
+OtherMstForm::OtherMstForm(QWidget* parent) : Screen(ScreenId::OtherMstForm, parent)
 {
     setWindowTitle(QStringLiteral("各種マスター保守"));
     // The design places: the entry frame is tall enough for the roomiest kind (three rows, a tall third

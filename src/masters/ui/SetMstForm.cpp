@@ -86,7 +86,7 @@ void paint(QWidget* w, const QColor& c)
 
 } // namespace
 
-SetMstForm::SetMstForm() : Screen(QStringLiteral("SetMstForm"))
+SetMstForm::SetMstForm() : Screen(ScreenId::SetMstForm)
 {
     setWindowTitle(kTitle);
     build();

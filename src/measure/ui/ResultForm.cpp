@@ -60,7 +60,7 @@ std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, cons
     return Choice{codeSelection().SelName, codeSelection().SelText2};
 }
 
-ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
+ResultForm::ResultForm() : Screen(ScreenId::ResultForm)
 {
     setWindowTitle(QStringLiteral("検査機器等による検査"));
     setMinimumSize(1000, 650);

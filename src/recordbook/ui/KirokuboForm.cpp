@@ -77,7 +77,7 @@ void setValue(ImNumber* n, int32_t v)
 
 } // namespace
 
-KirokuboForm::KirokuboForm() : BookForm(QStringLiteral("KirokuboForm"))
+KirokuboForm::KirokuboForm() : BookForm(ScreenId::KirokuboForm)
 {
     setWindowTitle(QStringLiteral("記録簿印字"));
     build();

@@ -79,7 +79,7 @@ QDate imDate(const ImDate* d)
 
 } // namespace
 
-KirokuboNewForm::KirokuboNewForm() : BookForm(QStringLiteral("KirokuboNewForm"))
+KirokuboNewForm::KirokuboNewForm() : BookForm(ScreenId::KirokuboNewForm)
 {
     setWindowTitle(QStringLiteral("記録簿印字"));
     build();

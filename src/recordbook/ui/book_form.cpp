@@ -11,7 +11,7 @@
 namespace lm::recordbook
 {
 
-BookForm::BookForm(const QString& formName) : Screen(formName)
+BookForm::BookForm(ScreenId id) : Screen(id)
 {
     guardsEntries = true;
 }

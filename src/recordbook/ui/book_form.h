@@ -21,7 +21,7 @@ class BookForm : public Screen
 {
     Q_OBJECT
 public:
-    explicit BookForm(const QString& formName);
+    explicit BookForm(ScreenId id);
     ~BookForm() override;
 
     virtual void Form_Activate() = 0;

@@ -18,7 +18,7 @@
 namespace lm::reservations
 {
 
-CalendarForm::CalendarForm() : Screen(QStringLiteral("CalendarForm"))
+CalendarForm::CalendarForm() : Screen(ScreenId::CalendarForm)
 {
     togglesMenus = false;
     setWindowTitle(QStringLiteral("年間カレンダー"));

@@ -86,7 +86,7 @@ std::optional<int> numberOf(const ImNumber* n)
 
 } // namespace
 
-HolidaySetForm::HolidaySetForm() : Screen(QStringLiteral("HolidaySetForm"))
+HolidaySetForm::HolidaySetForm() : Screen(ScreenId::HolidaySetForm)
 {
     togglesMenus = false;
     setWindowTitle(QStringLiteral("予約管理の設定"));

@@ -94,7 +94,7 @@ std::pair<QString, QString> dialogLookup(QWidget* owner, const QString& address,
 
 } // namespace
 
-ReserveForm::ReserveForm() : Screen(QStringLiteral("ReserveForm"))
+ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
 {
     togglesMenus = false;
     guardsEntries = true;

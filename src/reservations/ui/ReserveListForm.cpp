@@ -154,7 +154,7 @@ bool onKakushu(const std::function<void(dao::Database&)>& work)
 
 } // namespace
 
-ReserveListForm::ReserveListForm() : Screen(QStringLiteral("ReserveListForm"))
+ReserveListForm::ReserveListForm() : Screen(ScreenId::ReserveListForm)
 {
     togglesMenus = false;
     setWindowTitle(QStringLiteral("予約状況"));

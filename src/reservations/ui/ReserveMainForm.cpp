@@ -28,7 +28,7 @@
 namespace lm::reservations
 {
 
-ReserveMainForm::ReserveMainForm() : Screen(QStringLiteral("ReserveMainForm"))
+ReserveMainForm::ReserveMainForm() : Screen(ScreenId::ReserveMainForm)
 {
     setWindowTitle(QStringLiteral("予約管理"));
     ReserveMain_Opened(this);

@@ -83,7 +83,7 @@ const QString kSetPaper = QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄ
 
 } // namespace
 
-ScheduleForm::ScheduleForm() : Screen(QStringLiteral("ScheduleForm"))
+ScheduleForm::ScheduleForm() : Screen(ScreenId::ScheduleForm)
 {
     togglesMenus = false;
     setWindowTitle(QStringLiteral("予約スケジュール"));

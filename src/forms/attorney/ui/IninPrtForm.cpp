@@ -42,7 +42,7 @@ bool multiLine(int index)
 
 } // namespace
 
-IninPrtForm::IninPrtForm() : Screen(QStringLiteral("IninPrtForm"))
+IninPrtForm::IninPrtForm() : Screen(ScreenId::IninPrtForm)
 {
     guardsEntries = true;
     build();

@@ -76,7 +76,7 @@ void setListDate(ImDate* d, const std::optional<QDate>& date)
 
 } // namespace
 
-HokListForm::HokListForm() : Screen(QStringLiteral("HokListForm"))
+HokListForm::HokListForm() : Screen(ScreenId::HokListForm)
 {
     setWindowTitle(QStringLiteral("自賠責保険料集計表"));
     build();

@@ -111,7 +111,7 @@ bool isEnter(QEvent* e)
 
 } // namespace
 
-HokprtForm::HokprtForm() : Screen(QStringLiteral("HokprtForm"))
+HokprtForm::HokprtForm() : Screen(ScreenId::HokprtForm)
 {
     guardsEntries = true;
     build();

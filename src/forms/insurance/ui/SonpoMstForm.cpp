@@ -159,7 +159,7 @@ PickList pickList(QWidget* parent, const QString& frameIndex, const QString& cap
 
 } // namespace
 
-SonpoMstForm::SonpoMstForm() : Screen(QStringLiteral("SonpoMstForm"))
+SonpoMstForm::SonpoMstForm() : Screen(ScreenId::SonpoMstForm)
 {
     setWindowTitle(QStringLiteral("損保関係"));
     build();

@@ -74,7 +74,7 @@ void setColour(QWidget* w, quint32 colour)
 
 } // namespace
 
-JuryoForm::JuryoForm() : Screen(QStringLiteral("JuryoForm"))
+JuryoForm::JuryoForm() : Screen(ScreenId::JuryoForm)
 {
     guardsEntries = true;
     build();

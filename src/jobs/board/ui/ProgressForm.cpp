@@ -202,7 +202,7 @@ void BoardModel::reread()
 
 // ---- Form ---------------------------------------------------------------------------------------------
 
-ProgressForm::ProgressForm() : BoardScreen(QStringLiteral("ProgressForm"))
+ProgressForm::ProgressForm() : BoardScreen(ScreenId::ProgressForm)
 {
     setWindowTitle(QStringLiteral("作業進捗"));
     keepBoard = true;

@@ -100,7 +100,7 @@ private:
 
 } // namespace
 
-SoubiForm::SoubiForm(QWidget* parent) : Screen(QStringLiteral("SoubiForm"), parent)
+SoubiForm::SoubiForm(QWidget* parent) : Screen(ScreenId::SoubiForm, parent)
 {
     setWindowTitle(QStringLiteral("装備入力"));
     build();

@@ -138,7 +138,7 @@ DoitForm::Links& DoitForm::links()
     return l;
 }
 
-DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
+DoitForm::DoitForm(QWidget* parent) : Screen(ScreenId::DoitForm, parent)
 {
     setWindowTitle(QStringLiteral("自動車検査証入力"));
     guardsEntries = true;

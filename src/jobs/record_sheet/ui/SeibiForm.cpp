@@ -77,7 +77,7 @@ void ItemLabelWidget::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
-SeibiForm::SeibiForm() : Screen(QStringLiteral("SeibiForm"))
+SeibiForm::SeibiForm() : Screen(ScreenId::SeibiForm)
 {
     setWindowTitle(QStringLiteral("整備結果"));
     // Closing brings back the guide panel (or the board).

@@ -136,7 +136,7 @@ void setDate(ImDate* field, const QDate& date)
 
 } // namespace
 
-KarteForm::KarteForm() : Screen(QStringLiteral("KarteForm"))
+KarteForm::KarteForm() : Screen(ScreenId::KarteForm)
 {
     guardsEntries = true;
     setWindowTitle(kKarteTitle);

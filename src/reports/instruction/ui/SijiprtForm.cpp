@@ -81,7 +81,7 @@ int intOf(const ImNumber* field)
 
 } // namespace
 
-SijiprtForm::SijiprtForm() : SheetForm(QStringLiteral("SijiprtForm"))
+SijiprtForm::SijiprtForm() : SheetForm(ScreenId::SijiprtForm)
 {
     setWindowTitle(QStringLiteral("指示書印字"));
     build();

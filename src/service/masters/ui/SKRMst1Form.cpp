@@ -21,7 +21,7 @@
 namespace lm::service
 {
 
-SKRMst1Form::SKRMst1Form() : Screen(QStringLiteral("SKRMst1Form"))
+SKRMst1Form::SKRMst1Form() : Screen(ScreenId::SKRMst1Form)
 {
     setWindowTitle(QStringLiteral("サクレム各種名称保守"));
     build();

@@ -41,7 +41,7 @@ int inputIndex(int tab, int k, int which)
 
 } // namespace
 
-SKRMst2Form::SKRMst2Form() : Screen(QStringLiteral("SKRMst2Form"))
+SKRMst2Form::SKRMst2Form() : Screen(ScreenId::SKRMst2Form)
 {
     setWindowTitle(QStringLiteral("サクレム部品別各種情報保守"));
     build();

@@ -142,7 +142,7 @@ private:
 };
 
 VintraScreen::VintraScreen(const VintraScreenSpec& spec)
-    : Screen(spec.formName), spec_(spec), engine_(spec.family, VintraSettings::current(), env::today())
+    : Screen(spec.screen), spec_(spec), engine_(spec.family, VintraSettings::current(), env::today())
 {
     ops_ = VintraOps_Make(engine_);
     setWindowTitle(spec.caption);

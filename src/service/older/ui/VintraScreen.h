@@ -36,7 +36,8 @@ class SkrClickLabel;
 class VintraGridModel;
 
 struct VintraScreenSpec {
-    QString formName, caption;
+    ScreenId screen = ScreenId::SKR7y0Form1;
+    QString caption;
     VintraFamily family = VintraFamily::AllVehicles;
     bool followUp = false;
     QString partHeader;                // Label2(0)
