@@ -290,11 +290,9 @@ void OcrApplication_Run(MenuHost& host)
     }
     if (!screen || MenuPre_FormOpenChk(host, 0, *screen))
         return;
-    if (mode >= 0)
-        runState().FormMode[0] = mode;
     if (!MenuPre_StepChk(host, 0x1, 0, QStringLiteral("同一性入力")))
         return;
-    MenuCommand_Open(host, *screen, -1, -1);
+    MenuCommand_Open(host, *screen, mode, -1);
 }
 
 void EJibaiMenu_Run(MenuHost& host)

@@ -97,6 +97,12 @@ template <> struct ScreenHandOver<ScreenId::SokkeyForm> {
 template <> struct ScreenHandOver<ScreenId::SoubiForm> {
     using type = ModeOpen;
 };
+template <> struct ScreenHandOver<ScreenId::OCRPaperSelForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
+    using type = ModeOpen;
+};
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 
 // The hand-over types that are the mode a screen opens in.

@@ -1,8 +1,8 @@
 #pragma once
 // Paper-chooser tests: the chooser opened by its registered name as the board and the OCR print command
-// open it (FormMode set first), on the result-check set-up of the certificate tests (a job on the board,
-// the certificate service's folders, result files as the service writes them), with eHoteki.ini written
-// as a file and loaded by the chooser itself, the menu switch recorded and the service's page caught.
+// open it (handed the list it offers), on the result-check set-up of the certificate tests (a job on the
+// board, the certificate service's folders, result files as the service writes them), with eHoteki.ini
+// written as a file and loaded by the chooser itself, the menu switch recorded and the service's page caught.
 
 #include "certificate/result_fixture.h"
 
@@ -95,11 +95,11 @@ protected:
         c4[settings::prtinit::c4::kRequestForm] = requestForm;
     }
 
-    // Opens the chooser as its openers do: FormMode first, then the screen by its name.
+    // Opens the chooser as its openers do: by its id, handed the list it offers.
     void open(int formMode)
     {
-        runState().FormMode[0] = formMode;
-        form = qobject_cast<forms::OCRPaperSelForm*>(Screen_Create<ScreenId::OCRPaperSelForm>());
+        form = qobject_cast<forms::OCRPaperSelForm*>(
+            Screen_Create<ScreenId::OCRPaperSelForm>(ModeOpen{formMode}));
         ASSERT_TRUE(form);
         form->openUrl = [this](const QString& url) {
             opened << url;

@@ -87,7 +87,7 @@ OCRPaperSelForm::OCRPaperSelForm() : Screen(ScreenId::OCRPaperSelForm)
 
 void OCRPaperSelForm::Form_Load()
 {
-    formMode_ = runState().FormMode[0];
+    formMode_ = open_.mode;
     const QString stop = Picture_Path(settings::paths().BmpDir, QStringLiteral("中断.gif"));
     if (!stop.isEmpty())
         SSCommand1[1]->setIcon(QIcon(stop));
@@ -179,10 +179,9 @@ void OCRPaperSelForm::Form_Unload(int& cancel)
     if (exit.restoreMenus) {
         showGuidePanel = true;
         keepBoard = false;
-        runState().FormMode[0] = 0;
         return;
     }
-    // The chosen screen reads FormMode as the opener left it, and disables the menus again when it loads.
+    // The chosen screen opens in the chooser's list and disables the menus again when it loads.
     // Until then the board stays hidden where it is: closed, it would be loaded again (with its notices)
     // under the screen that is about to open.
     showGuidePanel = false;
@@ -196,11 +195,11 @@ void OCRPaperSelForm::openAfterClose(ScreenId screen)
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     QPointer<QWidget> anchor = area ? area->viewport() : nullptr;
     QObject* context = anchor ? static_cast<QObject*>(anchor.data()) : qApp;
-    QTimer::singleShot(0, context, [anchor, screen] {
-        if (Screen_OpenBeside(anchor, ScreenOpening(screen)))
+    QTimer::singleShot(0, context, [anchor, opening = Screen_OpeningInMode(screen, formMode_)] {
+        if (Screen_OpenBeside(anchor, opening))
             return;
         // A screen this version does not have is reported by the registry; then the board comes back as
-        // after 中断, and nothing reads the chooser's FormMode any more.
+        // after 中断, and nothing reads the chooser's mode any more.
         runState().FormMode[0] = 0;
         bool showPanel = true;
         Menu_Enable(true, showPanel, false);
