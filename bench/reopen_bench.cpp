@@ -218,12 +218,12 @@ int main(int argc, char** argv)
         // The board's cells 登録 and 装備 open these screens by their commands.
         const struct {
             const char* command;
-            const char* form;
+            lm::ScreenId form;
             const char* title;
-        } screens[] = {{"mnuInput_A", "DoitForm", "certificate screen"},
-                       {"mnuInput_B", "SoubiForm", "equipment screen"}};
+        } screens[] = {{"mnuInput_A", lm::ScreenId::DoitForm, "certificate screen"},
+                       {"mnuInput_B", lm::ScreenId::SoubiForm, "equipment screen"}};
         for (const auto& target : screens) {
-            const lm::ScreenId form = lm::ScreenId_Of(QString::fromLatin1(target.form)).value();
+            const lm::ScreenId form = target.form;
             ControlCounts controls;
             bool opened = true;
             int boxesInOpen = 0;
