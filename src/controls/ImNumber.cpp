@@ -138,6 +138,17 @@ void ImNumber::setDisplayFormat(const QString& pattern)
     render();
 }
 
+void ImNumber::setFormatAndDecimals(const QString& pattern)
+{
+    setDisplayFormat(pattern);
+    const QString first = pattern.section(u';', 0, 0);
+    const qsizetype dot = first.indexOf(u'.');
+    int decimals = 0;
+    for (qsizetype i = dot + 1; dot >= 0 && i < first.size(); ++i)
+        decimals += first.at(i) == u'0' || first.at(i) == u'#' ? 1 : 0;
+    setInputDecimals(decimals);
+}
+
 void ImNumber::setNullText(const QString& text)
 {
     nullText_ = text;

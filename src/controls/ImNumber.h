@@ -32,6 +32,8 @@ public:
     // At most this many decimals can be typed (-1: any, the default).
     void setInputDecimals(int decimals);
     void setDisplayFormat(const QString& pattern);
+    // The display format, and as many typed decimals as its first section shows ("##0.0" takes one).
+    void setFormatAndDecimals(const QString& pattern);
     // Shown while there is no value and the control is not being edited.
     void setNullText(const QString& text);
 

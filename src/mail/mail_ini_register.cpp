@@ -105,13 +105,16 @@ MailIniResult MailIni_Register(int formMode, const MailIniValues& v, ini::Baseli
                                const QString& title)
 {
     settings::KeychainChange password;
-    password.set(MailIni_PasswordEntry(), v.password);
+    password.set(MailIni_PasswordEntry(), v.password, settings::mailIni().Password, mailinit::kSection,
+                 keyNames()[5]);
+    QList<ini::ProfileKey> keys = MailIni_Keys(formMode, v);
+    if (!password.keepInFileWithoutKeychain(keys))
+        return MailIniResult::KeychainFailed;
     bool keychainTook = true, keychainChanged = false;
-    const ini::WriteReport r =
-        ini::WriteFiles({ini::FileWrite{MailIni_File(), MailIni_Keys(formMode, v), opened}}, [&] {
-            keychainTook = keychainChanged = password.apply();
-            return keychainTook;
-        });
+    const ini::WriteReport r = ini::WriteFiles({ini::FileWrite{MailIni_File(), keys, opened}}, [&] {
+        keychainTook = keychainChanged = password.apply();
+        return keychainTook;
+    });
     if (!keychainTook)
         return MailIniResult::KeychainFailed;
     if (r.status == ini::WriteStatus::Failed) {

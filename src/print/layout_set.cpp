@@ -25,6 +25,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QRectF>
 #include <QSet>
 
@@ -477,17 +478,6 @@ QVector<PlacedItem> fixedLines(const ShippedLayout& l, const QVector<LayoutItemN
     QVector<PlacedItem> out;
     if (l.type == ShippedType::SlipA4)
         return slipA4Lines();
-    // The default items stand where the instruction screen would add them.
-    if (l.type == ShippedType::Instruction) {
-        QSet<QString> seen;
-        for (const UpgradeGroup& g : instructionGroups(l))
-            for (const QString& line : g.lines)
-                if (!seen.contains(line.section(QLatin1Char(','), 0, 0).trimmed())) {
-                    seen.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
-                    out.append({line, fixedRect(line)});
-                }
-        return out;
-    }
     if (!l.upgraded)
         return out;
     QSet<QString> seen;
@@ -761,6 +751,56 @@ QStringList pairProblems(const QString& file, const LoadedLayout& l,
     return problems;
 }
 
+// The boxes of a form layout whose items are the table's names and `markItems`, in the form's order.
+QVector<FormBox> formBoxes(const ShippedLayout& layout, const QStringList& markItems)
+{
+    switch (layout.type) {
+    case ShippedType::WeightTax:
+        return weightTaxFormBoxes(layout.name);
+    case ShippedType::Insurance:
+        return insuranceFormBoxes(layout.kind == 1);
+    case ShippedType::Instruction: {
+        QSet<QString> names(markItems.cbegin(), markItems.cend());
+        for (const LayoutItemName& n : tableNames(layout))
+            names.insert(n.name);
+        QVector<FormBox> out;
+        for (const FormBox& b : instructionFormBoxes(layout.kind, layout.version, markItems))
+            if (names.contains(b.item))
+                out.append(b);
+        return out;
+    }
+    default:
+        return {};
+    }
+}
+
+bool isFormLayout(const ShippedLayout& layout)
+{
+    return layout.type == ShippedType::WeightTax || layout.type == ShippedType::Insurance ||
+           layout.type == ShippedType::Instruction;
+}
+
+// Where the proof sets the name of an item at `x` (the layout's X) that has a box on its form, with its
+// alignment and room: as its value prints, narrowed to the box; a mark cell's name after the cell, up to
+// the next box of its row. The box's place on the form moves with the item's place in the layout.
+double proofPlace(const FormBox& b, const QVector<FormBox>& boxes, const QSizeF& paper, double x,
+                  ItemAlign& align, double& room)
+{
+    const QRectF& r = b.box;
+    if (!b.mark && !b.circle) {
+        align = b.align;
+        room = r.width() - 2;
+        return x;
+    }
+    double end = paper.width() - 0.5;
+    for (const FormBox& other : boxes)
+        if (other.box.left() >= r.right() && other.box.top() < r.bottom() && other.box.bottom() > r.top())
+            end = qMin(end, other.box.left());
+    align = ItemAlign::Left;
+    room = end - r.right() - 1;
+    return x + (r.right() + 0.5 - formBoxX(b));
+}
+
 QString markUnmeasured(const QString& line)
 {
     QStringList f = line.split(QLatin1Char(','));
@@ -855,13 +895,34 @@ int layoutValueColumns(const QString& layoutName, const QString& itemName)
         QHash<QString, int> byName;
         const ShippedLayout sample = estimateSampleLayout();
         const ShippedLayout* shipped = layoutName == sample.name ? &sample : shippedLayout(layoutName);
-        if (shipped)
+        // A form's item takes what its box holds; another layout's what the table gives it.
+        if (shipped && isFormLayout(*shipped)) {
+            for (const FormBox& b : formBoxes(*shipped, {}))
+                if (!byName.contains(b.item))
+                    byName.insert(b.item, formBoxColumns(b));
+        } else if (shipped) {
             for (const LayoutItemName& n : tableNames(*shipped))
                 if (!byName.contains(n.name))
                     byName.insert(n.name, n.valueChars);
+        }
         it = columns.insert(layoutName, byName);
     }
     return it->value(itemName);
+}
+
+QVector<FormBox> LayoutSet_FormBoxes(const ShippedLayout& layout, const QString& listFolder, QString& error)
+{
+    QStringList marks;
+    if (layout.type == ShippedType::Instruction && !listFolder.isEmpty()) {
+        QVector<ItemListLine> lines;
+        if (!readList(listFolder, layout.listName, lines)) {
+            error = layout.listName + QStringLiteral(".tbl cannot be read");
+            return {};
+        }
+        for (const ItemListLine& line : lines)
+            marks.append(line.name);
+    }
+    return formBoxes(layout, marks);
 }
 
 QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
@@ -904,21 +965,32 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
     return layoutBytes(lines, layout.name, error);
 }
 
-// A layout of a pre-printed form that the program fills in: each required name in its box of the form.
-QByteArray formLayout(const ShippedLayout& layout, QString& error)
+// A layout of a form that the program fills in: each required name in its box of the form; an
+// instruction sheet's default items keep their lines as the instruction screen writes them.
+QByteArray formLayout(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
-    const QVector<FormBox> boxes = layout.type == ShippedType::WeightTax
-                                       ? weightTaxFormBoxes(layout.name)
-                                       : insuranceFormBoxes(layout.kind == 1);
+    const QVector<FormBox> boxes = LayoutSet_FormBoxes(layout, listFolder, error);
+    if (!error.isEmpty())
+        return {};
+    QStringList lines;
     QSet<QString> placed;
+    if (layout.type == ShippedType::Instruction)
+        for (const QString& line : instructionFixedLines(layout.kind, layout.version)) {
+            lines.append(line);
+            placed.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
+        }
+    QVector<FormBox> rest;
+    for (const FormBox& b : boxes)
+        if (!placed.contains(b.item))
+            rest.append(b);
     for (const FormBox& b : boxes)
         placed.insert(b.item);
-    for (const LayoutItemName& n : tableNames(layout))
+    for (const LayoutItemName& n : requiredItemNames(layout, listFolder))
         if (!placed.contains(n.name)) {
             error = layout.name + QStringLiteral(": no box for ") + n.name;
             return {};
         }
-    QStringList lines = formBoxLines(boxes);
+    lines += formBoxLines(rest);
     lines[0] = markUnmeasured(lines[0]);
     return layoutBytes(lines, layout.name, error);
 }
@@ -950,8 +1022,8 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
     }
     if (layout.type == ShippedType::Register)
         return registerLayout(layout, error);
-    if (layout.type == ShippedType::WeightTax || layout.type == ShippedType::Insurance)
-        return formLayout(layout, error);
+    if (isFormLayout(layout))
+        return formLayout(layout, listFolder, error);
     if (layout.type == ShippedType::DirectMail || layout.type == ShippedType::TackSeal) {
         QStringList lines = layout.type == ShippedType::TackSeal
                                 ? tackSealLayoutLines()
@@ -1070,9 +1142,11 @@ QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout
         const double size = l.LayoutSize[i];
         // An item of no table name (an item-list line) holds a mark.
         const LayoutItemName item = table.value(name, LayoutItemName{name, LayoutDoc::Marks, 2});
-        // The widest value without the name: the name is not printed.
+        // The widest value without the name: the name is not printed. A form's value keeps to its box.
         LayoutItemName value = item;
         value.name.clear();
+        if (const int room = layoutValueColumns(layout.name, name); isFormLayout(layout) && room > 0)
+            value.valueChars = room;
         QRectF box = valueBox(value, l.LayoutX[i], l.LayoutY[i], size);
         if (layout.type == ShippedType::Certificate && isCertificateLineItem(name)) {
             // A line item's text is fitted into its width: without one its family cannot print.
@@ -1207,16 +1281,33 @@ bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QS
     const double dotsPerMm = 720 / 25.4;
     const QHash<QString, LayoutItemName> table =
         shipped ? layoutItemTable(*shipped, QString()) : QHash<QString, LayoutItemName>();
+    // A form's boxes are drawn, and each name kept to its box: a mark cell's name follows the cell, as the
+    // form prints the item's name beside its mark.
+    QString boxError;
+    const QVector<FormBox> boxes = shipped && isFormLayout(*shipped)
+                                       ? LayoutSet_FormBoxes(*shipped, folder, boxError)
+                                       : QVector<FormBox>();
+    QHash<QString, FormBox> boxOf;
+    p.setPen(QPen(QColor(150, 150, 150), 0));
+    for (const FormBox& b : boxes) {
+        boxOf.insert(b.item, b);
+        const QRectF& r = b.box;
+        p.drawRect(
+            QRectF(r.left() * dotsPerMm, r.top() * dotsPerMm, r.width() * dotsPerMm, r.height() * dotsPerMm));
+    }
+    p.setPen(Qt::black);
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const QString name = l.LayoutName[i].trimmed();
         // The name stands where the value prints: from X, ending at X or centred on X.
-        const ItemAlign align = table.value(name).align;
-        const double x = l.LayoutX[i];
+        ItemAlign align = table.value(name).align;
+        double x = l.LayoutX[i];
         double room = paper.width() - x - 0.5;
         if (align == ItemAlign::Right)
             room = x - 0.5;
         else if (align == ItemAlign::Centre)
             room = 2 * (qMin(x, paper.width() - x) - 0.5);
+        if (const auto b = boxOf.constFind(name); b != boxOf.constEnd())
+            x = proofPlace(*b, boxes, paper, x, align, room);
         QFont font(QStringLiteral("IPAexGothic"));
         double size = qMax(1.0f, l.LayoutSize[i]);
         for (;;) {

@@ -5,9 +5,11 @@
 //
 // Places are not measured against the pre-printed forms: items flow in columns over the paper, around
 // the items that the record-book upgrade puts at fixed places, at the largest font size that lets every
-// item fit; the certificate layouts take their places from a table of their own, and the weight-tax slips
-// and the insurance applications stand in the boxes of their forms (print/form_boxes.h). The first line of
+// item fit; the certificate layouts take their places from a table of their own, and the weight-tax slips,
+// the insurance applications and the work-instruction sheets stand in the boxes of their forms
+// (print/form_boxes.h). The first line of
 // each file says so in its text field.
+#include "print/form_boxes.h"
 #include "print/layout_items.h"
 
 #include <QByteArray>
@@ -81,6 +83,11 @@ int layoutValueColumns(const QString& layoutName, const QString& itemName);
 // is wider, starting at X, ending at X or centred on X as the item is aligned.
 QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt);
 
+// The boxes of a layout laid out from its form's boxes (the weight-tax slips, the insurance applications,
+// the instruction sheets, whose item lists in `listFolder` give their mark cells); nothing for another
+// layout. Empty with `error` set when an item list cannot be read.
+QVector<FormBox> LayoutSet_FormBoxes(const ShippedLayout& layout, const QString& listFolder, QString& error);
+
 // The bytes of a layout file (CP932, CR LF), from the item lists in `listFolder`. Empty, with `error` set,
 // when the list cannot be read or the items do not fit the paper.
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error);
@@ -94,7 +101,9 @@ QStringList LayoutLint_ItemList(const QString& folder, const QString& listName);
 QStringList LayoutLint_All(const QString& folder);
 
 // Prints every item's name of the layout in `folder` at its place into a PDF of the layout's paper (a
-// name too wide for the rest of the paper is narrowed to fit). False with `error` set on failure.
+// name too wide for the rest of the paper is narrowed to fit). A form's layout has its boxes drawn, each
+// name narrowed to its box, a mark cell's name set after the cell up to the next box of its row (the
+// item lists lie in `folder` too). False with `error` set on failure.
 bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath,
                       QString& error);
 

@@ -384,8 +384,7 @@ QVector<LayoutItemName> instructionNames(int kind, int version)
     // The advice items of the kinds whose default group holds none.
     for (int l = kind != 3 ? 4 : 1; l <= other; ++l)
         add(QStringLiteral("アドバイス(%1)項目名").arg(l), 30);
-    static const int kParts[5] = {16, 22, 18, 12, 12};
-    for (int i = 1; i <= kParts[qBound(0, kind, 4)]; ++i) {
+    for (int i = 1; i <= instructionPartsLines(kind); ++i) {
         add(QStringLiteral("部品名(%1)").arg(i), 28);
         add(QStringLiteral("部品数量(%1)").arg(i), 5, R);
     }
@@ -437,6 +436,11 @@ QString instructionLayoutName(int kind, int version, int kirokuboKind)
     if (kirokuboKind == 8)
         name += kirokuVariantWord(8);
     return name;
+}
+
+int instructionPartsLines(int kind)
+{
+    return kind == 0 ? 16 : kind == 1 ? 22 : kind == 2 ? 18 : 12;
 }
 
 QVector<LayoutItemName> instructionItemNames(int kind, int kirokuboVersion)

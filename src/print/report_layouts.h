@@ -26,6 +26,9 @@ QStringList olderDiagnosisLayoutLines(bool schedule, const QStringList& visualIt
 // The instruction sheet's layout name by form kind (0 乗用 … 4 トレーラー), regulation edition and
 // record-book edition: "指示書(貨物)(2018)", "指示書(別表6)(新)", with edition 8's own word.
 QString instructionLayoutName(int kind, int kirokuboVersion, int kirokuboKind);
+// The parts lines of an instruction sheet of a form kind: 16 (自家用乗用), 22 (自家用貨物), 18 (事業用), 12
+// (the motorcycle and trailer sheets, and any other kind).
+int instructionPartsLines(int kind);
 // The names an instruction sheet prints besides its item list's lines, for a form kind and edition.
 QVector<LayoutItemName> instructionItemNames(int kind, int kirokuboVersion);
 // The default items, in their groups and order, that apply by form kind, editions and settings.

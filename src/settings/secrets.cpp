@@ -122,8 +122,35 @@ void KeychainChange::set(const QString& name, const QString& value)
     entries_.push_back({name, value, {}, false});
 }
 
+void KeychainChange::set(const QString& name, const QString& value, const QString& loaded,
+                         const QString& section, const QString& key)
+{
+    entries_.push_back({name, value, {}, false, loaded, section, key});
+}
+
+bool KeychainChange::keepInFileWithoutKeychain(QList<ini::ProfileKey>& keys)
+{
+    if (entries_.isEmpty() || keychainRead(entries_.front().name).status != KeychainStatus::Unavailable)
+        return true;
+    for (const Entry& e : entries_) {
+        if (e.value != e.loaded)
+            return false;
+    }
+    keys.removeIf([this](const ini::ProfileKey& k) {
+        for (const Entry& e : entries_) {
+            if (!e.key.isEmpty() && k.section == e.section && k.key == e.key)
+                return true;
+        }
+        return false;
+    });
+    inFiles_ = true;
+    return true;
+}
+
 bool KeychainChange::apply()
 {
+    if (inFiles_)
+        return true;
     for (Entry& e : entries_) {
         e.before = keychainRead(e.name);
         if (e.before.status == KeychainStatus::Unavailable) {

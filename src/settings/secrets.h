@@ -5,6 +5,8 @@
 // loaded and blanked in the file. Without a keychain service the value stays where it is and one
 // warning is logged per run; a secret itself never reaches a log or a message.
 
+#include "platform/ini/ini_file.h"
+
 #include <QList>
 #include <QString>
 
@@ -33,6 +35,15 @@ class KeychainChange
 {
 public:
     void set(const QString& name, const QString& value);
+    // An entry whose secret is also the settings key `section`/`key` of a file, and was `loaded` (from the
+    // keychain, or from that file on a system without one).
+    void set(const QString& name, const QString& value, const QString& loaded, const QString& section,
+             const QString& key);
+    // On a system without a keychain the secrets stay in their files, as loading leaves them there: when
+    // every entry keeps the value loaded, their file keys are taken out of `keys` (each file keeps what it
+    // holds) and apply() has nothing to do; a changed secret would have to be written in clear, so the
+    // answer is false. With a keychain: true, `keys` as they are.
+    bool keepInFileWithoutKeychain(QList<ini::ProfileKey>& keys);
     // False at the first entry the keychain refuses; the entries changed before it are taken back.
     bool apply();
     // The entries apply() changed get their former values back.
@@ -43,8 +54,10 @@ private:
         QString name, value;
         KeychainRead before;
         bool changed = false;
+        QString loaded = {}, section = {}, key = {};
     };
     QList<Entry> entries_;
+    bool inFiles_ = false;
 };
 
 // The secret of a settings key: the file's value, moved into the keychain entry `name` and blanked in

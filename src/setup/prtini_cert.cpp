@@ -426,15 +426,20 @@ bool PrtCert_Register(PrtCertSnapshot& s, ini::Baseline* opened)
     const QString online = PrtCert_OnlineFile();
     QDir().mkpath(QFileInfo(online).path());
     settings::KeychainChange passwords;
+    const QString passwordKey = settings::splitKeys(eh::kKeyList)[10];
     for (int n = 1; n <= kCertPersons; ++n)
-        passwords.set(PrtCert_PasswordEntry(n), s.persons[size_t(n - 1)].password);
-    bool keychainTook = true, keychainChanged = false;
-    const ini::WriteReport r = ini::WriteFiles(
-        {{PrtIni_LocalFile(), PrtCert_Keys(s), opened}, {online, PrtCert_OnlineKeys(s), &s.onlineOpened}},
-        [&] {
-            keychainTook = keychainChanged = passwords.apply();
-            return keychainTook;
-        });
+        passwords.set(PrtCert_PasswordEntry(n), s.persons[size_t(n - 1)].password,
+                      settings::eHotekiIni().Password[size_t(n - 1)], eh::kSection, passwordKey + nn(n));
+    QList<ini::ProfileKey> onlineKeys = PrtCert_OnlineKeys(s);
+    bool keychainTook = passwords.keepInFileWithoutKeychain(onlineKeys);
+    bool keychainChanged = false;
+    ini::WriteReport r;
+    if (keychainTook)
+        r = ini::WriteFiles(
+            {{PrtIni_LocalFile(), PrtCert_Keys(s), opened}, {online, onlineKeys, &s.onlineOpened}}, [&] {
+                keychainTook = keychainChanged = passwords.apply();
+                return keychainTook;
+            });
     if (!keychainTook) {
         Msg_Critical(QStringLiteral("パスワードを保管できません｡\r\n"
                                     "この端末のキーチェーンが使えるか確認して下さい｡\r\n"
@@ -450,6 +455,12 @@ bool PrtCert_Register(PrtCertSnapshot& s, ini::Baseline* opened)
     settings::PrtIni_Read();
     settings::eHotekiIni_Read();
     return true;
+}
+
+void CertOpt_Tell(const QList<CertOptRefusal>& messages)
+{
+    for (const CertOptRefusal& m : messages)
+        m.info ? Msg_Info(m.text, m.title) : Msg_Exclamation(m.text, m.title);
 }
 
 } // namespace lm::setup

@@ -11,72 +11,13 @@
 #include "platform/printer/page_check.h"
 #include "print/form_boxes.h"
 #include "print/layout_items.h"
+#include "support/form_box_check.h"
 #include "support/paper_check.h"
 
 namespace lm::forms::paper_forms_test
 {
 namespace
 {
-
-// Whether the page draws `text` with all of its ink inside `box`.
-bool drawnInside(const printer::PrintPage& page, const QString& text, const QRectF& box)
-{
-    for (const printer::PrintOp& op : page) {
-        if (op.kind != printer::PrintOp::Text || op.text != text)
-            continue;
-        bool inside = true;
-        for (const QRectF& ink : printer::Op_InkBoxes(op))
-            inside = inside && box.contains(ink);
-        if (inside)
-            return true;
-    }
-    return false;
-}
-
-// Whether the page draws a circle inside `box`.
-bool circledInside(const printer::PrintPage& page, const QRectF& box)
-{
-    for (const printer::PrintOp& op : page)
-        if (op.kind == printer::PrintOp::Ellipse &&
-            box.contains(QRectF(op.x1 - op.x2, op.y1 - op.x2, 2 * op.x2, 2 * op.x2)))
-            return true;
-    return false;
-}
-
-// What a circle item prints, among the values a check is given.
-const QString kCircled = QStringLiteral("<circle>");
-
-// Every value printed (item, text; kCircled for a circle) lies inside its item's box of the form, and
-// every item the document prints has a box.
-::testing::AssertionResult ValuesInTheirBoxes(const printer::PrintPage& page,
-                                              const QVector<std::pair<QString, QString>>& printed,
-                                              const QVector<print::FormBox>& boxes)
-{
-    QHash<QString, QRectF> boxOf;
-    for (const print::FormBox& b : boxes)
-        boxOf.insert(b.item, b.box);
-    QStringList faults;
-    for (const auto& [item, text] : printed) {
-        if (text.trimmed().isEmpty())
-            continue;
-        if (!boxOf.contains(item)) {
-            faults << item + QStringLiteral(": no box on the form");
-            continue;
-        }
-        const QRectF box = boxOf.value(item);
-        const bool ok = text == kCircled ? circledInside(page, box) : drawnInside(page, text, box);
-        if (!ok)
-            faults << QStringLiteral("%1 \"%2\" is not inside its box (%3, %4) - (%5, %6)")
-                          .arg(item, text)
-                          .arg(box.left())
-                          .arg(box.top())
-                          .arg(box.right())
-                          .arg(box.bottom());
-    }
-    if (faults.isEmpty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << faults.join(u'\n').toStdString();
-}
 
 class FormsPaper : public test::TallyTest
 {
@@ -134,7 +75,8 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
                 if (print::Layout_FindItem(t.item, index))
                     printed.append({t.item, t.text});
             ASSERT_FALSE(rec.pages().isEmpty());
-            EXPECT_TRUE(ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
+            EXPECT_TRUE(
+                test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
                 << named(layout, full).toStdString();
         }
 }
@@ -175,9 +117,9 @@ TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
             EXPECT_TRUE(test::PaperIsClean(rec, named(layout, full)));
             QVector<std::pair<QString, QString>> printed;
             for (const ApplicationItem& i : items)
-                printed.append({i.item, i.kind == ApplicationItem::Circle ? kCircled : i.text});
+                printed.append({i.item, i.kind == ApplicationItem::Circle ? test::kFormBoxCircled : i.text});
             ASSERT_FALSE(rec.pages().isEmpty());
-            EXPECT_TRUE(ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
+            EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
                 << named(layout, full).toStdString();
         }
 }

@@ -528,5 +528,83 @@ TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
     }
 }
 
+TEST_F(LayoutLintTest, ProofOfAFormKeepsEveryNameToItsBox)
+{
+    for (const char16_t* name :
+         {u"指示書(乗用)(2021)", u"指示書(貨物)(2018)", u"重量税(関東)", u"自賠責(標準)"}) {
+        const QString layoutName = QString::fromUtf16(name);
+        SCOPED_TRACE(layoutName.toStdString());
+        const QString pdf = path(QStringLiteral("proof.pdf"));
+        QString error;
+        ASSERT_TRUE(LayoutLint_Proof(kGenerated, layoutName, pdf, error)) << error.toStdString();
+        QVector<PdfWord> words;
+        ASSERT_TRUE(pdfWords(pdf, words));
+        const QVector<FormBox> boxes = LayoutSet_FormBoxes(*shippedLayout(layoutName), kGenerated, error);
+        ASSERT_FALSE(boxes.isEmpty()) << error.toStdString();
+        for (const FormBox& b : boxes) {
+            const QString first =
+                b.item.section(QLatin1Char(' '), 0, 0).normalized(QString::NormalizationForm_KC);
+            // A mark cell's name follows the cell on its row; any other name stands inside its box.
+            const QRectF room = b.mark || b.circle ? QRectF(b.box.right(), b.box.top(), 297, b.box.height())
+                                                   : b.box.adjusted(-0.3, -0.3, 0.3, 0.3);
+            bool found = false;
+            for (const PdfWord& w : words)
+                if (w.text.normalized(QString::NormalizationForm_KC) == first &&
+                    room.contains(QPointF(ptToMm(w.xMin), ptToMm(w.yMin))) &&
+                    (b.mark || b.circle || room.contains(QPointF(ptToMm(w.xMax), ptToMm(w.yMax)))))
+                    found = true;
+            EXPECT_TRUE(found) << b.item.toStdString();
+        }
+    }
+}
+
+TEST_F(LayoutLintTest, ProofOfAFormFollowsAnItemTheShopMoved)
+{
+    // The order number and a mark moved 40 mm to the right in the shop's copy of the sheet: their names
+    // stand at the new places, the form's boxes where they were.
+    const QString sheet = QStringLiteral("指示書(乗用)(2021)");
+    const QString mark = QStringLiteral("かじ取り装置 パワー・ステアリング・オイルの量、漏れ");
+    QHash<QString, QPointF> moved;
+    copyEdited(sheet + QStringLiteral(".txt"), [&](QStringList& lines) {
+        for (QString& line : lines) {
+            QStringList f = line.split(QLatin1Char(','));
+            const QString name = f.value(0).trimmed();
+            if (name != QStringLiteral("オーダーNO") && name != mark)
+                continue;
+            f[2] = QString::number(f[2].trimmed().toDouble() + 40, 'f', 1);
+            moved.insert(name, QPointF(f[2].toDouble(), f[3].trimmed().toDouble()));
+            line = f.join(QLatin1Char(','));
+        }
+    });
+    ASSERT_EQ(moved.size(), 2);
+    const QString list = QStringLiteral("NewITM(乗用)(2021).tbl");
+    writeFile(path(list), readFile(shippedDataFile(list)));
+    const QString pdf = path(QStringLiteral("proof.pdf"));
+    QString error;
+    ASSERT_TRUE(LayoutLint_Proof(tmp.path(), sheet, pdf, error)) << error.toStdString();
+    QVector<PdfWord> words;
+    ASSERT_TRUE(pdfWords(pdf, words));
+    QString boxError;
+    double cellRight = 0, cellX = 0;
+    for (const FormBox& b : LayoutSet_FormBoxes(*shippedLayout(sheet), kGenerated, boxError))
+        if (b.item == mark) {
+            cellRight = b.box.right();
+            cellX = formBoxX(b);
+        }
+    ASSERT_GT(cellRight, 0);
+    // The left end of the word on the item's line.
+    const auto leftOf = [&](const QString& first, double y) {
+        for (const PdfWord& w : words)
+            if (w.text.normalized(QString::NormalizationForm_KC) ==
+                    first.normalized(QString::NormalizationForm_KC) &&
+                qAbs(ptToMm(w.yMin) - y) < 1.5)
+                return ptToMm(w.xMin);
+        return -1.0;
+    };
+    const QPointF order = moved.value(QStringLiteral("オーダーNO")), cell = moved.value(mark);
+    EXPECT_NEAR(leftOf(QStringLiteral("オーダーNO"), order.y()), order.x(), 0.5);
+    EXPECT_NEAR(leftOf(QStringLiteral("かじ取り装置"), cell.y()), cell.x() + cellRight + 0.5 - cellX, 0.5);
+}
+
 } // namespace
 } // namespace lm::test

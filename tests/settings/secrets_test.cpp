@@ -2,11 +2,10 @@
 #include "settings_fixture.h"
 
 #include "settings/secrets.h"
+#include "support/without_keychain.h"
 
 #include <QCoreApplication>
 #include <QUuid>
-#include <cstdio>
-#include <cstdlib>
 
 namespace lm::test
 {
@@ -84,11 +83,9 @@ void captureLog(QtMsgType, const QMessageLogContext&, const QString& text)
 }
 
 // Without a keychain service the file keeps the value, and one warning says so; the value itself is
-// never logged. The body runs in a fresh process of this test program (GoogleTest re-executes it), so
-// the missing session bus and the keychain's one-time warning touch no other test in the same process.
+// never logged.
 void SecretsTest::readMailPasswordWithoutAKeychain()
 {
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     QStringList log;
     capturedLog = &log;
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
@@ -111,14 +108,7 @@ void SecretsTest::readMailPasswordWithoutAKeychain()
 
 TEST_F(SecretsTest, WithoutAKeychainTheValueStaysAndOneWarningIsLogged)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            readMailPasswordWithoutAKeychain();
-            std::fflush(nullptr);
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    runWithoutAKeychain([this] { readMailPasswordWithoutAKeychain(); });
 }
 
 } // namespace

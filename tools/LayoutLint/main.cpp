@@ -3,7 +3,8 @@
 //   LayoutLint --derive <folder> [list folder]     writes every layout of the set from the item-name table
 //                                                  and the item lists (default: the same folder)
 //   LayoutLint --proof <layout> <layout folder> [pdf]
-//                                                  prints every item's name at its place; by default into
+//                                                  prints every item's name at its place (a form's boxes
+//                                                  drawn, each name kept to its box); by default into
 //                                                  the PDF folder of the data folder
 //   LayoutLint --proof <layout> --job <vehicle ID> [/r[<database folder>] /i[<data folder>]]
 //                                                  prints the job's vehicle data and marks (and its

@@ -9,6 +9,7 @@
 #include "print/kiroku_style.h"
 #include "print/layout_file.h"
 #include "print/marks.h"
+#include "print/report_layouts.h"
 #include "recordbook/record_book_context.h"
 #include "reports/instruction/siji_items.h"
 #include "reports/report_records.h"
@@ -92,16 +93,7 @@ void Siji_ExpiryTitles(int mode, QString& title, QString& caption)
 
 int Siji_PartsCapacity(int kind)
 {
-    switch (kind) {
-    case 0:
-        return 16;
-    case 1:
-        return 22;
-    case 2:
-        return 18;
-    default:
-        return 12;
-    }
+    return print::instructionPartsLines(kind);
 }
 
 QVector<SijiPart> Siji_PartsList(const BuhinRec& parts, int kind)

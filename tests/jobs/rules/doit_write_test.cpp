@@ -1,0 +1,410 @@
+// Registering a vehicle: every record of the job in one transaction, the board row and its bits, the
+// history of a sixth visit, the default inspection items, the system code taken inside the transaction,
+// and a plate changed after the load.
+
+#include "jobs/intake/doit_read.h"
+#include "jobs/intake/doit_write.h"
+#include "jobs/intake/intake_fixture.h"
+
+#include "platform/env/env.h"
+#include "store/kensa_access.h"
+#include "store/kokyaku_table.h"
+#include "store/older_service.h"
+#include "store/sharyo_table.h"
+
+#include <gtest/gtest.h>
+
+namespace lm::test::doit_write_test
+{
+namespace
+{
+
+using namespace lm::intake;
+
+class DoitWriteTest : public IntakeTest
+{
+protected:
+    void TearDown() override
+    {
+        doitWriteHooks() = DoitWriteHooks{};
+        IntakeTest::TearDown();
+    }
+
+    static void code(TextField& f, const QString& text, int code)
+    {
+        f.Text = text;
+        f.Tag = QStringLiteral("%1000").arg(code, 5, 10, QLatin1Char('0'));
+    }
+    // The screen of a private passenger car whose plate is `serial`, loaded as the screen loads it.
+    DoitSnapshot loaded(const QString& serial)
+    {
+        DoitSnapshot snap =
+            typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), serial);
+        EXPECT_TRUE(Doit_Read(1, snap));
+        DoitFields& f = snap.f;
+        code(f.imText1[4], QStringLiteral("普通"), 1);
+        code(f.imText1[5], QStringLiteral("乗用"), 1);
+        code(f.imText1[6], QStringLiteral("自家用"), 0);
+        code(f.imText1[7], QStringLiteral("箱型"), 1);
+        code(f.imText1[8], QStringLiteral("ルメスタ自動車"), 1);
+        code(f.imText2[3], QStringLiteral("自家用乗用"), 0);
+        code(f.imText2[4], QStringLiteral("継続検査"), 0);
+        f.imText1[13].Text = snap.s.KatashikiShitei;
+        f.imText1[21].Text = snap.s.RuibetsuKubun;
+        f.imText1[9].Text = QStringLiteral("DBA-ZRE142G");
+        f.imText1[10].Text = QStringLiteral("ZRE142-0001");
+        f.ImText3.Text = QStringLiteral("5");
+        f.ImNumber1[4].Value = 1300;
+        f.ImNumber1[5].Value = 1575;
+        f.ImDate2[0].Value = Today;
+        f.imDate1[1].Value = QDate(2015, 4, 1);
+        f.imNumber2.Value = 52000;
+        return snap;
+    }
+    QVariant indexValue(const QString& column, const QString& car)
+    {
+        return cell(dbname::Index, QStringLiteral("Fインデックス"),
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column),
+                    {RegNo_Convert(car, 1)});
+    }
+};
+
+TEST_F(DoitWriteTest, NewVehicleEntersTheBoardWithEveryRecordAndTheDefaultItems)
+{
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    EXPECT_EQ(storeState().IndexDbOpen, 0); // every shared database closed
+    EXPECT_EQ(indexValue(QStringLiteral("レコード"), CarA).toInt(), 1);
+    EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 1);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x1);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), 0x11);
+    for (const QString& table :
+         {QStringLiteral("F顧客"), QStringLiteral("F車両"), QStringLiteral("F車種"), QStringLiteral("F保険")})
+        EXPECT_EQ(rowsOf(dbname::Index, table, CarA), 1) << table.toStdString();
+    EXPECT_EQ(rowsWithKey(dbname::Index, QStringLiteral("F検査"), RegNo_Convert(CarA, 1) + u'1'), 1);
+
+    KensaRec kensa;
+    kensa.車両ID = CarA;
+    kensa.VisitSlot = 1;
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(ModeRead, kensa, msg), DbOk);
+    EXPECT_EQ(kensa.その他点検名[0], QStringLiteral("エアコンフィルター点検"));
+    EXPECT_EQ(kensa.その他点検名[1], QString());
+    EXPECT_EQ(kensa.その他点検記号, QStringLiteral(" "));
+    EXPECT_EQ(kensa.その他の点検項目①入力タイミング, 3);
+    EXPECT_EQ(kensa.その他の点検記号①入力タイミング, 3);
+    EXPECT_EQ(kensa.その他の点検項目②入力タイミング, 255);
+    EXPECT_EQ(kensa.特殊点検名[0], QStringLiteral("車いす固定装置の点検"));
+    EXPECT_EQ(kensa.特殊構造点検項目①入力タイミング, 3);
+
+    // The system code is kept in the car-model master of the vehicles without a designation number.
+    EXPECT_EQ(cell(QStringLiteral("車種/該当なし"), QStringLiteral("M車種"),
+                   QStringLiteral("SELECT 型式 FROM %T WHERE 型式指定 = '90000' AND 類別区分 = '1000'"))
+                  .toString(),
+              QStringLiteral("DBA-ZRE142G"));
+}
+
+TEST_F(DoitWriteTest, SystemCodeTakenMeanwhileByAnotherWorkstationIsReplacedByTheNextOne)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    DoitSnapshot second = loaded(QStringLiteral("5678"));
+    ASSERT_EQ(first.s.KatashikiShitei + first.s.RuibetsuKubun,
+              second.s.KatashikiShitei + second.s.RuibetsuKubun);
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    ASSERT_EQ(Doit_Write(second, Today), DbOk);
+    EXPECT_EQ(second.s.sharyoRec.類別区分, QStringLiteral("1001"));
+    EXPECT_EQ(second.f.imText1[21].Text, QStringLiteral("1001"));
+    EXPECT_EQ(cell(QStringLiteral("車種/該当なし"), QStringLiteral("M車種"),
+                   QStringLiteral("SELECT COUNT(DISTINCT 類別区分) FROM %T"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"),
+                   QStringLiteral("SELECT 類別区分 FROM %T WHERE 車両ID = ?"),
+                   {RegNo_Convert(CarID_MakeFrom(second.f), 1)})
+                  .toString(),
+              QStringLiteral("1001"));
+}
+
+TEST_F(DoitWriteTest, FaultAfterTheIndexWriteLeavesEveryFileAsItWas)
+{
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    AllDB_Close();
+    const QByteArray before = folderDigest(dbDir);
+    doitWriteHooks().afterWrite = [](const QString& table) {
+        if (table == QStringLiteral("Fインデックス"))
+            throw dao::DaoError(3000, QStringLiteral("injected"));
+    };
+    EXPECT_NE(Doit_Write(snap, Today), DbOk);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
+    EXPECT_EQ(folderDigest(dbDir), before);
+}
+
+TEST_F(DoitWriteTest, SixthVisitMovesTheHistoryOnAndAFailureKeepsEveryVisit)
+{
+    const QString key = RegNo_Convert(CarA, 1);
+    exec(dbname::Kakushu, QStringLiteral("F顧客"),
+         QStringLiteral("INSERT INTO %T (車両ID, 受付日1, 受付日２, 受付日３, 受付日４, 受付日５) VALUES (?, "
+                        "'2019-01-01', '2020-01-01', '2021-01-01', '2022-01-01', '2023-01-01')"),
+         {key});
+    for (int slot = 1; slot <= 5; ++slot)
+        exec(dbname::Kakushu, QStringLiteral("F検査"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+             {key + QString::number(slot)});
+
+    // A failure after the history move: nothing moved, every visit kept.
+    {
+        DoitSnapshot snap = loaded(QStringLiteral("1234"));
+        ASSERT_EQ(snap.s.indexRec.入庫回数, 5);
+        snap.s.kokyakuRec.受付日[5] = QDateTime(QDate(2023, 1, 1), QTime(0, 0)); // five visits stored
+        AllDB_Close();
+        const QByteArray before = folderDigest(dbDir);
+        doitWriteHooks().afterWrite = [](const QString& table) {
+            if (table == QStringLiteral("F車両"))
+                throw dao::DaoError(3000, QStringLiteral("injected"));
+        };
+        EXPECT_NE(Doit_Write(snap, Today), DbOk);
+        EXPECT_EQ(folderDigest(dbDir), before);
+        doitWriteHooks() = DoitWriteHooks{};
+    }
+
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(snap.s.indexRec.入庫回数, 5);
+    KokyakuRec k;
+    k.車両ID = CarA;
+    int msg = 0;
+    ASSERT_EQ(Kokyaku_Access(ModeRead, k, msg), DbOk);
+    EXPECT_EQ(k.受付日[1].date(), QDate(2020, 1, 1));
+    EXPECT_EQ(k.受付日[4].date(), QDate(2023, 1, 1));
+    EXPECT_EQ(k.受付日[5].date(), Today);
+    AllDB_Close();
+    // Slot 1 dropped, slots 2 to 5 renamed; the new visit's row is on the board.
+    EXPECT_EQ(rowsWithKey(dbname::Kakushu, QStringLiteral("F検査"), key + u'5'), 0);
+    EXPECT_EQ(rowsWithKey(dbname::Kakushu, QStringLiteral("F検査"), key + u'1'), 1);
+    EXPECT_EQ(rowsWithKey(dbname::Index, QStringLiteral("F検査"), key + u'5'), 1);
+}
+
+TEST_F(DoitWriteTest, RegistrationRefusedByALockStoresOnRetryWhatOneRegistrationStores)
+{
+    const QStringList stored = {QStringLiteral("2019-01-01"), QStringLiteral("2020-01-01"),
+                                QStringLiteral("2021-01-01"), QStringLiteral("2022-01-01"),
+                                QStringLiteral("2023-01-01")};
+    const QStringList columns = {QStringLiteral("受付日1"), QStringLiteral("受付日２"),
+                                 QStringLiteral("受付日３"), QStringLiteral("受付日４"),
+                                 QStringLiteral("受付日５")};
+    struct Case {
+        const char* serial;
+        int visits;           // visits stored before this one
+        int slot;             // this visit's slot
+        QList<QDate> history; // reception dates 1 to 5 afterwards (null: none)
+    };
+    const Case cases[] = {
+        {"1234", 5, 5, {QDate(2020, 1, 1), QDate(2021, 1, 1), QDate(2022, 1, 1), QDate(2023, 1, 1), Today}},
+        {"2345", 2, 3, {QDate(2019, 1, 1), QDate(2020, 1, 1), Today, QDate(), QDate()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.visits);
+        const QString car = QStringLiteral("品川　　 500 さ ") + QString::fromLatin1(c.serial);
+        const QString key = RegNo_Convert(car, 1);
+        QStringList marks(c.visits, QStringLiteral("?"));
+        QVariantList values{key};
+        for (int v = 0; v < c.visits; ++v)
+            values << stored[v];
+        exec(dbname::Kakushu, QStringLiteral("F顧客"),
+             QStringLiteral("INSERT INTO %T (車両ID, %1) VALUES (?, %2)")
+                 .arg(columns.mid(0, c.visits).join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             values);
+        for (int slot = 1; slot <= c.visits; ++slot)
+            exec(dbname::Kakushu, QStringLiteral("F検査"),
+                 QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {key + QString::number(slot)});
+
+        DoitSnapshot snap = loaded(QString::fromLatin1(c.serial));
+        AllDB_Close();
+        const QByteArray before = folderDigest(dbDir);
+        {
+            // Another workstation reads the board while this one registers: the commit is refused.
+            ReadLock reader(dbFile(dbname::Index));
+            ASSERT_EQ(Doit_Write(snap, Today), DbLocked);
+        }
+        EXPECT_EQ(folderDigest(dbDir), before);
+        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("他の処理で[")));
+        // The register button again, once the other workstation has finished.
+        ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+        EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), car).toInt(), c.slot);
+        KokyakuRec k;
+        k.車両ID = car;
+        int msg = 0;
+        ASSERT_EQ(Kokyaku_Access(ModeRead, k, msg), DbOk);
+        for (int n = 1; n <= 5; ++n) {
+            if (c.history[n - 1].isValid())
+                EXPECT_EQ(k.受付日[n].date(), c.history[n - 1]) << n;
+            else
+                EXPECT_EQ(k.受付日[n], dao::zeroDate()) << n;
+        }
+        AllDB_Close();
+        // The stored visits keep their inspection rows (moved one slot on for a sixth visit); this
+        // visit's row is on the board.
+        for (int slot = 1; slot <= 5; ++slot)
+            EXPECT_EQ(rowsWithKey(dbname::Kakushu, QStringLiteral("F検査"), key + QString::number(slot)),
+                      slot <= std::min(c.visits, 4) ? 1 : 0)
+                << slot;
+        EXPECT_EQ(rowsWithKey(dbname::Index, QStringLiteral("F検査"), key + QString::number(c.slot)), 1);
+    }
+}
+
+TEST_F(DoitWriteTest, PlateEditedAfterTheLoadNeverTakesTheInsuranceEntriesOfThePlateBefore)
+{
+    // The only row of the first plate is its insurance record.
+    exec(dbname::Kakushu, QStringLiteral("F保険"),
+         QStringLiteral("INSERT INTO %T (車両ID, 証明書番号1, 保険会社名1) VALUES (?, 'A-0001', '東京海上')"),
+         {RegNo_Convert(CarA, 1)});
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(snap.s.hokenRec.証明書番号1, QStringLiteral("A-0001"));
+    snap.f.imText1[3].Text = QStringLiteral("5678");
+    ASSERT_EQ(Doit_Write(snap, Today), WriteReloaded);
+    EXPECT_EQ(snap.s.hokenRec.証明書番号1, QString());
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    const QString other = QStringLiteral("品川　　 500 さ 5678");
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F保険"),
+                   QStringLiteral("SELECT 証明書番号1 || '|' || 保険会社名1 FROM %T WHERE 車両ID = ?"),
+                   {RegNo_Convert(other, 1)})
+                  .toString(),
+              QStringLiteral("|"));
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F保険"),
+                   QStringLiteral("SELECT 証明書番号1 FROM %T WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)})
+                  .toString(),
+              QStringLiteral("A-0001"));
+}
+
+TEST_F(DoitWriteTest, PlateEditedAfterTheLoadReloadsAndWritesNothing)
+{
+    // A known vehicle; the screen was loaded for another plate.
+    exec(dbname::Kakushu, QStringLiteral("F顧客"),
+         QStringLiteral("INSERT INTO %T (車両ID, 依頼者) VALUES (?, '山田')"), {RegNo_Convert(CarA, 1)});
+    DoitSnapshot snap = loaded(QStringLiteral("9999"));
+    snap.f.imText1[3].Text = QStringLiteral("1234");
+    AllDB_Close();
+    const QByteArray before = folderDigest(dbDir);
+    EXPECT_EQ(Doit_Write(snap, Today), WriteReloaded);
+    EXPECT_EQ(folderDigest(dbDir), before);
+    EXPECT_EQ(snap.s.CurCarId, CarA);
+    EXPECT_EQ(snap.s.KokyakuFound, kTrue);
+    EXPECT_EQ(snap.s.kokyakuRec.依頼者, QStringLiteral("山田"));
+    EXPECT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 1);
+}
+
+TEST_F(DoitWriteTest, JobOnTheBoardKeepsProgressSetMeanwhile)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(snap.s.IndexFound, kTrue);
+    // Another workstation records the acceptance inspection after this load.
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 35"));
+    snap.f.imText2[4].Tag = QStringLiteral("00004000"); // inspection kind 4
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x23);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), 0x11 | 0x100000);
+    EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 1);
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              1);
+}
+
+TEST_F(DoitWriteTest, HighBitsOfTheSignedStepWordsSurviveTheIntakesOwnBits)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    // Completion failed and its record book printed; the electronic certificate in error with its sticker
+    // unconfirmed, the insurance entered, and the job stored as a goods vehicle: both words negative.
+    const int32_t p1 = int32_t(0x80040000u);
+    const int32_t p2 = int32_t(0x98000212u);
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 進捗状況2 = ?"), {p1, p2});
+    snap.f.imText2[4].Tag = QStringLiteral("00003000"); // inspection kind 3: ＳＫ車検
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), int32_t(0x80040201u));
+    // The goods bit gives way to the passenger bit of the record book; the electronic-certificate bit
+    // follows the unticked box; everything else stays.
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), int32_t(0x98000211u));
+}
+
+TEST_F(DoitWriteTest, ARegisterAgainKeepsWhatAnotherStationStoredWhileTheScreenWasOpen)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    snap.f.imNumber2.Value = 52500;
+    // Meanwhile another workstation issues the certificate, prints a corporate representative on an OCR
+    // sheet and stores a sticker date.
+    const QString key = RegNo_Convert(CarA, 1);
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 法人代表者名 = '代表 一郎'"));
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 標章交付日 = ?"),
+         {QDateTime(QDate(2024, 6, 2), QTime())});
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    const QString where = QStringLiteral(" FROM %T WHERE 車両ID LIKE ?");
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F検査"), QStringLiteral("SELECT 適合証交付番号") + where,
+                   {key + QStringLiteral("%")})
+                  .toInt(),
+              4242);
+    EXPECT_EQ(
+        cell(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("SELECT 法人代表者名") + where, {key})
+            .toString(),
+        QStringLiteral("代表 一郎"));
+    SharyoRec v;
+    v.車両ID = CarA;
+    int msg = 0;
+    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(v.標章交付日.date(), QDate(2024, 6, 2));
+    EXPECT_EQ(v.走行距離[0], 52500) << "the screen's own value";
+}
+
+TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)
+{
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    AllDB_Close();
+    const QByteArray before = folderDigest(dbDir);
+    int result = 0;
+    {
+        WriteLock lock(dbFile(dbname::Kakushu));
+        result = Doit_Write(snap, Today);
+    }
+    EXPECT_EQ(result, DbLocked);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
+    EXPECT_EQ(folderDigest(dbDir), before);
+}
+
+TEST_F(DoitWriteTest, FailingDefaultItemsAreReportedAndTheJobStaysSaved)
+{
+    {
+        auto db = dao::Database::open(dbDir + QStringLiteral("/作業マスター.mdb"));
+        db->execute(QStringLiteral("DROP TABLE %1").arg(db->qualified(QStringLiteral("M目視８０"))));
+        db->close();
+    }
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    EXPECT_EQ(Doit_Write(snap, Today), DbOk);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F車両"), CarA), 1);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x1);
+}
+
+TEST_F(DoitWriteTest, OlderFamilyModeWritesTheServiceRowOnTheBoard)
+{
+    settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 1;
+    settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = 1;
+    schema::Schema_CreateOlderFamily(dbDir);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fサービス7y0"), CarA), 1);
+}
+
+} // namespace
+} // namespace lm::test::doit_write_test

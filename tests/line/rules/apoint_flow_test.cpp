@@ -1,0 +1,223 @@
+#include "line/apoint_flow.h"
+
+#include "line/line_fixture.h"
+#include "line/line_reserve.h"
+#include "print/marks.h"
+#include "store/job_db.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace line;
+
+const QString BookedCar = QStringLiteral("品川　　 300 さ 1234");
+const QString BookedFile = QStringLiteral("3001234007");
+const QString ConfirmTitle = QStringLiteral("単独予約実行");
+const QString LowBeamAsk = QStringLiteral("ヘッドライト検査方法");
+const QString TrialAsk = QStringLiteral("検査予約実行");
+const QString SideSlipAsk = QStringLiteral("サイドスリップ診断");
+
+// 予約 as the single-test screen would press it, with no screen: the job read as the screen reads it,
+// the items it offers, and the tick of the side slip and the headlight.
+class ApointFlowTest : public LineTest
+{
+protected:
+    void SetUp() override
+    {
+        LineTest::SetUp();
+        addJob(BookedCar, 7);
+        runState().CurCarId = BookedCar;
+    }
+    ApointSnapshot snapshot(bool sideSlipTicked = false)
+    {
+        ApointSnapshot s;
+        s.carId = BookedCar;
+        s.job = LineJob_Read(BookedCar, true);
+        AllDB_Close();
+        s.screen.kind = 1;
+        const ApointItems items = Apoint_Opening(s.job, *Apoint_OrderText(settings::mesIni(0), s.job.model),
+                                                 s.screen.kind, false, false, 0);
+        s.screen.offered = items.offered;
+        s.screen.ticked[5] = true; // headlight
+        s.screen.ticked[0] = sideSlipTicked;
+        return s;
+    }
+    ApointOutcome book(const ApointSnapshot& s) { return ApointFlow_Book(s, ApointPorts_Line()); }
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const MessageRequest& r : prompter.asked)
+            out << r.title;
+        return out;
+    }
+    bool reserved() const { return QFile::exists(oa() + BookedFile); }
+    uint32_t reservationMarks()
+    {
+        return uint32_t(indexOf(BookedCar).進捗状況1) & print::prog1::LineReservations;
+    }
+    // The side-slip diagnosis on, with the rear side slip in the measuring order of front-drive cars.
+    void offerSideSlipDiagnosis()
+    {
+        writeMesIni(QStringLiteral("MESINIT.ini"),
+                    QStringLiteral("前輪駆動車6=ｻｲﾄﾞｽﾘｯﾌﾟ(後輪)\n[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+    }
+};
+
+TEST_F(ApointFlowTest, ConfirmedBookingFilesTheReservationMarksTheJobAndCloses)
+{
+    prompter.answer(AnsYes);
+    EXPECT_EQ(book(snapshot()), ApointOutcome{true});
+    EXPECT_EQ(titles(), QStringList{ConfirmTitle});
+    EXPECT_TRUE(prompter.last().text.endsWith(
+        QStringLiteral("選択項目の完成検査を予約します。\r\nよろしいですか？")));
+    EXPECT_EQ(readFile(oa() + BookedFile).size(), 765);
+    EXPECT_EQ(reservationMarks(), print::prog1::CompSingle);
+    EXPECT_FALSE(lineState().CommBusy);
+}
+
+TEST_F(ApointFlowTest, RefusalsAndANoLeaveTheScreenOpenWithNothingSent)
+{
+    ApointSnapshot none = snapshot();
+    none.screen.ticked = {};
+    EXPECT_EQ(book(none), ApointOutcome{false});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("検査予約|予約する検査項目を選択して下さい。")});
+    prompter.answer(AnsNo);
+    EXPECT_EQ(book(snapshot()), ApointOutcome{false});
+    EXPECT_EQ(titles().last(), ConfirmTitle);
+    EXPECT_FALSE(reserved());
+    EXPECT_EQ(reservationMarks(), 0u);
+}
+
+TEST_F(ApointFlowTest, ABookingWaitingForTheLineAsksNothingAndSendsNothing)
+{
+    lineState().CommBusy = true;
+    EXPECT_EQ(book(snapshot()), ApointOutcome{false});
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(reserved());
+    EXPECT_TRUE(lineState().CommBusy);
+}
+
+TEST_F(ApointFlowTest, TheTrialQuestionsMarkMeasuredOrGoOnToTheTransfer)
+{
+    struct Case {
+        int twoStep;
+        int lowBeamAnswer; // 0: not asked
+        int trialAnswer;
+        bool sent;
+    };
+    const Case cases[] = {
+        {0, 0, AnsYes, false},
+        {2, AnsYes, AnsYes, false},
+        {1, AnsNo, AnsNo, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        QFile::remove(oa() + BookedFile);
+        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 3"),
+             {});
+        AllDB_Close();
+        writeMesIni(QStringLiteral("MESINIT.ini"),
+                    QStringLiteral("[ﾍｯﾄﾞﾗｲﾄ]\nすれ違い灯2段階測定=%1\n").arg(c.twoStep));
+        runState().ProductMode = false;
+        prompter.asked.clear();
+        prompter.answer(AnsYes);
+        if (c.lowBeamAnswer)
+            prompter.answer(c.lowBeamAnswer);
+        prompter.answer(c.trialAnswer);
+        EXPECT_EQ(book(snapshot()), ApointOutcome{true});
+        QStringList expected{ConfirmTitle};
+        if (c.lowBeamAnswer)
+            expected << LowBeamAsk;
+        expected << TrialAsk;
+        if (!c.sent)
+            expected << TrialAsk; // the dummy result's own refusal: no LINEDMY.BIN in the data folder
+        EXPECT_EQ(titles(), expected) << prompter.titledTexts().join(u'\n').toStdString();
+        EXPECT_EQ(reserved(), c.sent);
+        EXPECT_EQ(reservationMarks(), print::prog1::CompSingle);
+        EXPECT_FALSE(lineState().CommBusy);
+    }
+}
+
+TEST_F(ApointFlowTest, TheSideSlipDiagnosisIsAskedWhenOfferedAndTicked)
+{
+    offerSideSlipDiagnosis();
+    ASSERT_TRUE(SideSlipDiagnosis_Offered(snapshot().job.model, settings::mesIni(0)));
+    for (const int answer : {AnsYes, AnsNo}) {
+        SCOPED_TRACE(answer);
+        QFile::remove(oa() + BookedFile + QStringLiteral(".txt"));
+        QFile::remove(oa() + BookedFile + QStringLiteral(".ini"));
+        prompter.asked.clear();
+        prompter.answer(AnsYes);
+        prompter.answer(answer);
+        EXPECT_EQ(book(snapshot(true)), ApointOutcome{true});
+        EXPECT_EQ(titles(), (QStringList{ConfirmTitle, SideSlipAsk}));
+        EXPECT_TRUE(reserved());
+        // The diagnosis runs on the line's .ini file; over the network a .txt file says it does not.
+        EXPECT_EQ(QFile::exists(oa() + BookedFile + QStringLiteral(".ini")), answer == AnsYes);
+        EXPECT_EQ(QFile::exists(oa() + BookedFile + QStringLiteral(".txt")), answer == AnsNo);
+        EXPECT_TRUE(QFile::exists(oa() + QStringLiteral("SYNC")));
+    }
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    book(snapshot(false));
+    EXPECT_EQ(titles(), QStringList{ConfirmTitle}) << "the side slip not booked: not asked";
+}
+
+TEST_F(ApointFlowTest, AnUnreachableLineAsksToRetryAndStaysOpenOnCancel)
+{
+    // The line's share on a computer that does not answer: a port of this host that was just let go.
+    quint16 closedPort = 0;
+    {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        closedPort = server.serverPort();
+    }
+    settings::NetPingOptions& ping = settings::netPingOptions();
+    const settings::NetPingOptions saved = ping;
+    ping.useSystemPing = false;
+    ping.probePorts = {closedPort};
+    auto& s = settings::sysIni();
+    s.Line1_SharedDir = QStringLiteral("//127.0.0.1/line1/");
+    s.Line1OA2FADir = s.Line1_SharedDir + QStringLiteral("OA2FA/");
+    prompter.answer(AnsYes);
+    prompter.answer(AnsCancel);
+    EXPECT_EQ(book(snapshot()), ApointOutcome{false});
+    EXPECT_EQ(titles(), (QStringList{ConfirmTitle, QStringLiteral("検査ライン通信ステータスエラー！")}));
+    EXPECT_FALSE(lineState().CommBusy);
+    EXPECT_EQ(reservationMarks(), 0u);
+    ping = saved;
+}
+
+TEST_F(ApointFlowTest, AFailedTransferClosesWithoutMarksAndFreesTheLine)
+{
+    // The line's reservation folder cannot be made: a file holds its name.
+    QDir(oa()).removeRecursively();
+    writeFile(oa().chopped(1), QByteArray("x"));
+    prompter.answer(AnsYes);
+    EXPECT_EQ(book(snapshot()), ApointOutcome{true});
+    EXPECT_EQ(titles(), QStringList{ConfirmTitle}) << "the sender's own message aside, nothing more is said";
+    EXPECT_FALSE(lineState().CommBusy);
+    EXPECT_EQ(reservationMarks(), 0u);
+}
+
+TEST_F(ApointFlowTest, AJobGoneFromTheBoardIsReportedUnderTheBookingTitle)
+{
+    const ApointSnapshot s = snapshot();
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"), {});
+    AllDB_Close();
+    prompter.answer(AnsYes);
+    EXPECT_EQ(book(s), ApointOutcome{true});
+    ASSERT_EQ(prompter.asked.size(), 2) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査ライン計測予約"));
+    EXPECT_FALSE(lineState().CommBusy);
+}
+
+} // namespace
+} // namespace lm::test

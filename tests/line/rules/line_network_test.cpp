@@ -1,0 +1,437 @@
+#include "line/line_files.h"
+#include "line/line_frame.h"
+#include "line/line_handlers.h"
+#include "line/line_reserve.h"
+#include "support/late_commit.h"
+
+#include "line/line_fixture.h"
+#include "lmstool/link_programs.h"
+#include "platform/ini/ini_file.h"
+#include "print/marks.h"
+#include "support/late_commit.h"
+#include "support/lists/scripted_code_lists.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace line;
+
+const QString NetCar = QStringLiteral("品川　　 300 さ 1234");
+const QString CarNo = QStringLiteral("3001234007");
+
+class LineNetworkTest : public LineTest
+{
+protected:
+    void SetUp() override
+    {
+        LineTest::SetUp();
+        addJob(NetCar, 7);
+        runState().CurCarId = NetCar;
+    }
+    bool reserve(bool completion = true) { return MeasReserve_Start(true, completion); }
+};
+
+TEST_F(LineNetworkTest, CompletionReservationWritesTheThreeFramesAndMarksTheJob)
+{
+    ASSERT_TRUE(reserve());
+    const QByteArray file = readFile(oa() + CarNo);
+    ASSERT_EQ(file.size(), 765);
+    EXPECT_EQ(uint8_t(file[3]), 1);
+    EXPECT_EQ(uint8_t(file[255 + 3]), 9);
+    EXPECT_EQ(uint8_t(file[510 + 3]), 3);
+    EXPECT_EQ(uint8_t(file[510 + 36]), 7); // board row
+    EXPECT_EQ(uint8_t(file[510 + 37]), 1); // completion inspection
+    EXPECT_TRUE(QFile::exists(oa() + QStringLiteral("SYNC")));
+    const IndexRec rec = indexOf(NetCar);
+    EXPECT_EQ(uint32_t(rec.進捗状況1) & print::prog1::LineReservations, 0x8000u);
+    EXPECT_EQ(uint32_t(rec.進捗状況1) & 0x3u, 0x3u); // the job's other steps stay
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("完成検査予約実行"));
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("この車両の完成検査予約をします。")));
+}
+
+TEST_F(LineNetworkTest, FullLineFolderRefusesTheReservation)
+{
+    for (int i = 0; i < 39; ++i)
+        writeFile(oa() + QStringLiteral("R%1").arg(i), "x");
+    writeFile(oa() + QStringLiteral("0"), "x"); // the line's own marker does not count
+    EXPECT_TRUE(Line_ReserveCountChk(0));
+    writeFile(oa() + QStringLiteral("R39"), "x");
+    EXPECT_FALSE(reserve());
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査予約"));
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("既に40台の車両が検査ライン側へ予約されています｡")));
+    EXPECT_FALSE(QFile::exists(oa() + CarNo));
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
+}
+
+TEST_F(LineNetworkTest, RefusedMarksWriteRepeatedEndsAsOneReservation)
+{
+    {
+        WriteLock lock(dbFile(dbname::Index));
+        EXPECT_FALSE(reserve());
+    }
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1), 0x3u);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査ライン計測予約"));
+    const QByteArray first = readFile(oa() + CarNo);
+    ASSERT_TRUE(reserve());
+    EXPECT_EQ(readFile(oa() + CarNo), first);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1), 0x8003u);
+}
+
+TEST_F(LineNetworkTest, SecondLineIsBookedWithItsOwnCriteria)
+{
+    setLine(1, 1);
+    writeMesIni(QStringLiteral("MESINIT1.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=45\n"));
+    writeMesIni(QStringLiteral("MESINIT.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n"));
+    prompter.answer(AnsNo); // the custom box's second button: 検査ライン②
+    ASSERT_TRUE(reserve());
+    EXPECT_EQ(prompter.asked[0].captions,
+              (QStringList{QStringLiteral("検査ライン①"), QStringLiteral("検査ライン②"),
+                           QStringLiteral("キャンセル")}));
+    const QByteArray file = readFile(oa(2) + CarNo);
+    ASSERT_EQ(file.size(), 765);
+    EXPECT_EQ(LineFrame(file.left(255)).le16(14), 450);
+    EXPECT_FALSE(QFile::exists(oa(1) + CarNo));
+    EXPECT_FLOAT_EQ(settings::mesIni().BrakeStd[0][0], 50.0f);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況2) & print::prog2::OnLine2, print::prog2::OnLine2);
+}
+
+// The side-slip diagnosis file of a reservation on line 2 carries line 2's pass ranges.
+TEST_F(LineNetworkTest, SecondLinesDiagnosisFileCarriesItsOwnSideSlipRanges)
+{
+    setLine(1, 1);
+    writeMesIni(QStringLiteral("MESINIT1.ini"),
+                QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\n合格基準値=3\n合格基準値(社)=2\nSST診断機能=1\n"));
+    writeMesIni(QStringLiteral("MESINIT.ini"),
+                QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\n合格基準値=5\n合格基準値(社)=4\nSST診断機能=1\n"));
+    prompter.answer(AnsNo); // the custom box's second button: 検査ライン②
+    ScriptedCodeLists lists;
+    lists.cancel(QStringLiteral("車名")); // the file names the car from its list
+    ASSERT_TRUE(reserve());
+    lists.expectAllUsed();
+    const QString file = oa(2) + CarNo + QStringLiteral(".txt");
+    ASSERT_TRUE(QFile::exists(file));
+    const auto key = [&](const char* name) {
+        return ini::GetPrivateProfileString(QStringLiteral("車両情報"), QString::fromUtf8(name), QString(),
+                                            file);
+    };
+    EXPECT_EQ(key("保安合格範囲①"), QStringLiteral("3"));
+    EXPECT_EQ(key("保安合格範囲②"), QStringLiteral("-3"));
+    EXPECT_EQ(key("社内合格範囲①"), QStringLiteral("2"));
+    EXPECT_EQ(key("社内合格範囲②"), QStringLiteral("-2"));
+}
+
+// A result frame of the completion inspection for row 7: side slip, front brake, parking brake (unless
+// left out), speedometer, exhaust and headlight passed: every item of the line's order.
+QByteArray resultFrame(const QString& car, int row, const QByteArray& classBytes = {}, bool parking = true)
+{
+    LineFrame f = Line_FrameStart(4);
+    for (int p = 5; p <= 251; ++p)
+        f.set(p, 0);
+    f.set(5, 'I');
+    f.setNum(6, 25); // 2.5 IN
+    f.set(8, 'O');
+    f.setNum(9, 10); // 1.0 OUT
+    f.setNum(11, 300);
+    f.setNum(19, 310);
+    f.setNum(27, 10);
+    f.setNum(81, 180); // right main lamp, 18000 cd
+    f.setNum(83, 175);
+    f.set(107, 1);
+    f.set(161, 1);
+    f.set(162, 1);
+    f.set(167, 1);
+    if (parking) {
+        f.setNum(63, 250);
+        f.set(163, 1);
+    }
+    f.setNum(71, 385); // 38.5 km/h shown at 40
+    f.set(165, 1);
+    f.setNum(73, 10); // CO 0.10 %, HC 20 ppm
+    f.setNum(75, 20);
+    f.set(166, 1);
+    f.set(212, uint8_t(row));
+    f.set(213, 1);
+    const QByteArray codes =
+        parking ? QByteArray("\x02\x03\x07\x0F\x10\x01", 6) : QByteArray("\x02\x03\x0F\x10\x01", 5);
+    for (int p = 214; p <= 228; ++p)
+        f.set(p, p - 214 < codes.size() ? uint8_t(codes[p - 214]) : 47);
+    VehicleNo_Put(car, f, 229, false);
+    if (!classBytes.isEmpty())
+        f.setText(241, classBytes);
+    f.set(252, 0);
+    Bcc_Set(0, f);
+    return f.bytes();
+}
+
+TEST_F(LineNetworkTest, PolledResultLandsInTheJobWithItsPassMark)
+{
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("MeasureLog"), QStringLiteral("1"));
+    settings::MesIni_Read();
+    ASSERT_TRUE(reserve());
+    // A first result of the visit: neither the inspection record nor the insurance record exists yet.
+    KensaRec none;
+    none.車両ID = NetCar;
+    none.VisitSlot = 1;
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(4, none, msg), DbOk);
+    AllDB_Close();
+    const qsizetype before = prompter.asked.size();
+    writeFile(fa() + CarNo, resultFrame(NetCar, 7));
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(prompter.asked.size(), before) << prompter.last().text.toStdString();
+    EXPECT_FALSE(QFile::exists(fa() + CarNo));
+    EXPECT_FALSE(QFile::exists(oa() + CarNo)); // the line's pending reservation goes with it
+    const KensaRec k = kensaOf(NetCar);
+    EXPECT_FLOAT_EQ(k.SST[1][0], 2.5f);
+    EXPECT_FLOAT_EQ(k.SST[1][1], -1.0f);
+    EXPECT_EQ(k.BT左[1][0], 300);
+    EXPECT_EQ(k.BT右[1][0], 310);
+    EXPECT_EQ(k.HLT光度[1][1], 180);
+    EXPECT_EQ(Verdict_Safety(k.判定[1], VgSideSlip), 1);
+    EXPECT_EQ(Verdict_Safety(k.判定[1], VgMainBrake), 1);
+    EXPECT_EQ(Verdict_Safety(k.判定[1], VgHeadlamp), 1);
+    EXPECT_EQ(Verdict_Beam(k.判定[1]), 1);
+    const IndexRec job = indexOf(NetCar);
+    const uint32_t f1 = uint32_t(job.進捗状況1);
+    EXPECT_EQ(f1 & (print::prog1::CompPassed | print::prog1::CompFailed), print::prog1::CompPassed);
+    EXPECT_EQ(uint32_t(job.進捗状況2) & print::prog2::CompUnmeasured, 0u);
+    EXPECT_EQ(f1 & print::prog1::LineReservations, 0u);
+    const QString log = settings::paths().LineRecvDir;
+    EXPECT_EQ(QDir(log + QStringLiteral("/全て")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(QDir(log + QStringLiteral("/結果取込")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_TRUE(QFile::exists(oa() + QStringLiteral("SYNC")));
+}
+
+TEST_F(LineNetworkTest, AResultKeepsWhatAnotherStationIsCommittingToTheVisit)
+{
+    ASSERT_TRUE(reserve());
+    KensaRec visit;
+    Kensa_Clear(visit, KensaSettings::current());
+    visit.車両ID = NetCar;
+    visit.VisitSlot = 1;
+    visit.入検目視 = QStringLiteral("ﾚﾚﾚ");
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(ModeWrite, visit, msg), DbOk);
+    AllDB_Close();
+    // The workspace waits for the other station's lock as long as a workstation would.
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    writeFile(fa() + CarNo, resultFrame(NetCar, 7));
+    // While the result arrives, another workstation is committing the certificate and a mark.
+    test::LateCommit other(dbFile(dbname::Index),
+                           QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242, 入検目視 = 'ﾚxﾚ'"));
+    EXPECT_EQ(Line_FileWatch(), 1);
+    other.join();
+    EXPECT_TRUE(other.committed());
+    const KensaRec k = kensaOf(NetCar);
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_EQ(k.入検目視, QStringLiteral("ﾚxﾚ"));
+    EXPECT_EQ(k.BT左[1][0], 300) << "the result's own value";
+}
+
+TEST_F(LineNetworkTest, AResultThatLeavesAnItemOfTheVehicleUnmeasuredHasNotPassed)
+{
+    // The line's order measures the parking brake, which the vehicle has; a result without it passes
+    // every item it holds but has not judged the vehicle: both bits, the gap mark, "完▲" on the board.
+    ASSERT_TRUE(reserve());
+    writeFile(fa() + CarNo, resultFrame(NetCar, 7, {}, false));
+    EXPECT_EQ(Line_FileWatch(), 1);
+    const KensaRec k = kensaOf(NetCar);
+    EXPECT_EQ(Verdict_Safety(k.判定[1], VgMainBrake), 1);
+    EXPECT_EQ(Verdict_Safety(k.判定[1], VgParkingBrake), 0);
+    const IndexRec job = indexOf(NetCar);
+    const uint32_t both = print::prog1::CompPassed | print::prog1::CompFailed;
+    EXPECT_EQ(uint32_t(job.進捗状況1) & both, both);
+    EXPECT_EQ(uint32_t(job.進捗状況2) & print::prog2::CompUnmeasured, print::prog2::CompUnmeasured);
+    EXPECT_EQ(print::Progress_Mark(uint32_t(job.進捗状況1), uint32_t(job.進捗状況2), {}).cell(9),
+              QStringLiteral("完▲"));
+}
+
+TEST_F(LineNetworkTest, NumericClassIsTriedInItsPaddedForms)
+{
+    const QString padded = QStringLiteral("品川　　 05  さ 1234");
+    addJob(padded, 9, 0x8003); // reserved for the completion inspection
+    // The line sends the class 5 as a number, low byte first.
+    writeFile(fa() + QStringLiteral("0051234009"), resultFrame(padded, 9, QByteArray("\x05\x00", 2)));
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(kensaOf(padded).BT左[1][0], 300);
+    EXPECT_EQ(uint32_t(indexOf(padded).進捗状況1) & print::prog1::CompPassed, print::prog1::CompPassed);
+}
+
+TEST_F(LineNetworkTest, IncompleteFileHoldsTheFolder)
+{
+    ASSERT_TRUE(reserve());
+    const QByteArray frame = resultFrame(NetCar, 7);
+    writeFile(fa() + CarNo, frame.left(200));
+    writeFile(fa() + QStringLiteral("WATCH"), "");
+    EXPECT_EQ(Line_FileWatch(), 0);
+    EXPECT_TRUE(QFile::exists(fa() + CarNo));
+    writeFile(fa() + CarNo, frame);
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_TRUE(QFile::exists(fa() + QStringLiteral("WATCH"))); // the line's marker stays
+}
+
+TEST_F(LineNetworkTest, UnknownStageIsKeptAsideNotApplied)
+{
+    QByteArray frame = resultFrame(NetCar, 7);
+    LineFrame f(frame);
+    f.set(213, 2);
+    f.set(253, 0);
+    Bcc_Set(0, f);
+    writeFile(fa() + CarNo, f.bytes());
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 0);
+    const QDir failed(settings::paths().LineRecvDir + QStringLiteral("/取込失敗"));
+    ASSERT_EQ(failed.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+TEST_F(LineNetworkTest, RequestVersionSetsTheBrakeRejudgementSwitch)
+{
+    const QString on = settings::paths().ProgramDir + QStringLiteral("MBT再判定.ini");
+    const QString off = settings::paths().ProgramDir + QStringLiteral("MBT再判定.in_");
+    writeFile(off, "x");
+    const struct {
+        const char* version;
+        bool onAfter;
+    } cases[] = {{"1.43.77", true},  {"1.43.77", true}, {"1.44.0", false},
+                 {"1.43.78", false}, {"@", true},       {"", true}};
+    for (const auto& c : cases) {
+        writeFile(path(QStringLiteral("REQ")), QByteArray(c.version) + "\r\n");
+        EXPECT_EQ(Line_VersionCheck(path(QStringLiteral("REQ"))), QString::fromLatin1(c.version));
+        EXPECT_EQ(QFile::exists(on), c.onAfter) << c.version;
+        EXPECT_NE(QFile::exists(off), c.onAfter) << c.version;
+    }
+}
+
+TEST_F(LineNetworkTest, HeadlightRemeasurementCarriesThisVehiclesCriteria)
+{
+    IndexRec rec = indexOf(NetCar);
+    rec.汎用フラグ1 = 0x10; // numeric smoke of the earlier reservation
+    int msg = 0;
+    ASSERT_EQ(Index_Access(1, rec, msg), DbOk);
+    AllDB_Close();
+    ASSERT_TRUE(MeasReserve_Headlight(true, 0, true, true, true));
+    const QByteArray file = readFile(oa() + CarNo);
+    ASSERT_EQ(file.size(), 765);
+    // Built for this vehicle in this run, not left over from another reservation (or zero bytes).
+    EXPECT_EQ(uint8_t(file[3]), 1);
+    EXPECT_EQ(uint8_t(file[255 + 3]), 9);
+    EXPECT_EQ(LineFrame(file.mid(510)).at(39), 1);
+    EXPECT_EQ(LineFrame(file.mid(510)).at(40), uint8_t('/'));
+    const IndexRec after = indexOf(NetCar);
+    EXPECT_EQ(uint32_t(after.進捗状況1) & print::prog1::LineReservations, print::prog1::CompSingle);
+    EXPECT_EQ(after.汎用フラグ1, 0x20);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(LineNetworkTest, CancellationClearsTheMarksAndThePendingFile)
+{
+    ASSERT_TRUE(reserve());
+    ASSERT_TRUE(QFile::exists(oa() + CarNo));
+    LineFrame f = Line_FrameStart(7);
+    f.set(5, 7);
+    f.set(6, 0);
+    LineFrame plate;
+    VehicleNo_Put(NetCar, plate, 1, false);
+    for (int i = 0; i < 15; ++i)
+        f.set(7 + i, plate.at(1 + i));
+    f.set(5 + 17, 0xFF);
+    writeFile(fa() + QStringLiteral("CANCEL"), f.bytes());
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
+    EXPECT_FALSE(QFile::exists(oa() + CarNo));
+    EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL")));
+}
+
+// Side-slip diagnosis runs and results carrying the diagnosis code go to the alignment program's folder.
+class AlignmentHandOverTest : public LineNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        LineNetworkTest::SetUp();
+        writeMesIni(QStringLiteral("MESINIT.ini"), QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+        linkProgState().reset();
+        linkProgState().AlignFA2OADir = path(QStringLiteral("Align/FA2OA/"));
+    }
+    void TearDown() override
+    {
+        linkProgState().reset();
+        LineNetworkTest::TearDown();
+    }
+    // A run without a vehicle: run number "12 3" and eleven dots where the plate would be.
+    static QByteArray diagnosisFrame(int verdict161)
+    {
+        LineFrame f(resultFrame(NetCar, 7));
+        f.setText(229, QByteArray("12 3..........."));
+        f.set(161, uint8_t(verdict161));
+        return f.bytes();
+    }
+    QString align(const QString& name) const { return path(QStringLiteral("Align/FA2OA/")) + name; }
+};
+
+TEST_F(AlignmentHandOverTest, DiagnosisRunIsCopiedUnderItsRunNumberAndTouchesNoJob)
+{
+    const QString file = path(QStringLiteral("diag.bin"));
+    writeFile(file, diagnosisFrame(2));
+    const FrameOutcome out = Line_FrameHandle(diagnosisFrame(2), file, QString());
+    EXPECT_TRUE(out.result);
+    EXPECT_TRUE(out.consumed);
+    EXPECT_EQ(readFile(align(QStringLiteral("MAN1203000"))), diagnosisFrame(2));
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 0);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(AlignmentHandOverTest, DiagnosisRunWithoutAnAlignmentFolderIsReportedAndKeptAside)
+{
+    linkProgState().AlignFA2OADir.clear();
+    const QString file = path(QStringLiteral("diag.bin"));
+    writeFile(file, diagnosisFrame(2));
+    const FrameOutcome out = Line_FrameHandle(diagnosisFrame(2), file, QString());
+    EXPECT_FALSE(out.result);
+    EXPECT_TRUE(out.consumed);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ラインデータ受信エラー"));
+    const QDir failed(settings::paths().LineRecvDir + QStringLiteral("/取込失敗"));
+    EXPECT_EQ(failed.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 0);
+}
+
+TEST_F(AlignmentHandOverTest, PassedDiagnosisOnASerialLinkIsCopiedOnlyThere)
+{
+    // On a network link a verdict of 1 is an ordinary result of the vehicle.
+    const QString file = path(QStringLiteral("diag.bin"));
+    writeFile(file, diagnosisFrame(1));
+    Line_FrameHandle(diagnosisFrame(1), file, QString());
+    EXPECT_FALSE(QFile::exists(align(QStringLiteral("MAN1203000"))));
+    setLine(0, 0, 4);
+    Line_FrameHandle(diagnosisFrame(1), file, QString());
+    EXPECT_TRUE(QFile::exists(align(QStringLiteral("MAN1203000"))));
+}
+
+TEST_F(AlignmentHandOverTest, SerialResultWithTheDiagnosisCodeIsCopiedUnderTheVehicleAfterSaving)
+{
+    setLine(0, 0, 4);
+    LineFrame f(resultFrame(NetCar, 7));
+    f.set(217, 27);
+    const QString file = path(QStringLiteral("L007-0.bin"));
+    writeFile(file, f.bytes());
+    const FrameOutcome out = Line_FrameHandle(f.bytes(), file, QString());
+    EXPECT_TRUE(out.result);
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 300);
+    EXPECT_EQ(readFile(align(Line_VehicleNo(NetCar, 7))), f.bytes());
+    // Without the code, or on another kind of line computer, nothing is handed over.
+    QFile::remove(align(Line_VehicleNo(NetCar, 7)));
+    setLine(0, 0, 1);
+    Line_FrameHandle(f.bytes(), file, QString());
+    EXPECT_FALSE(QFile::exists(align(Line_VehicleNo(NetCar, 7))));
+}
+
+} // namespace
+} // namespace lm::test

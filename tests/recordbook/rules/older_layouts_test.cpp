@@ -1,0 +1,251 @@
+// The shipped edition-1 layouts against the sections that print on them: every name the vehicle-data,
+// completion and parts sections look up, for jobs that take their different branches, is a name the
+// layouts' table holds (or a line of the kind's item list), and the values stay on the paper.
+#include "print/item_list_file.h"
+#include "print/layout_items.h"
+#include "print/layout_set.h"
+#include "recordbook/book_fixture.h"
+#include "recordbook/older_sections.h"
+#include "settings/item_lists.h"
+#include "store/kensa_record.h"
+#include "support/paper_check.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace lm;
+using namespace lm::recordbook;
+
+namespace lm::recordbook::older
+{
+namespace
+{
+
+class OlderLayoutsTest : public test::BookFixture
+{
+protected:
+    void SetUp() override
+    {
+        BookFixture::SetUp();
+        print::Layout_LookupProbe() = [this](const QString& name) {
+            if (!name.contains(u'*'))
+                looked.insert(name);
+        };
+    }
+    void TearDown() override
+    {
+        print::Layout_LookupProbe() = {};
+        BookFixture::TearDown();
+    }
+    // A job that reaches most branches of the sections: `variant` 0 a passenger car with every result,
+    // 1 a trailer without plates measured by opacity, 2 a diesel with the line's smoke values.
+    OlderBook job(int kind, int use, int variant) const
+    {
+        OlderBook b;
+        RecordBookContext& c = b.ctx;
+        c.dataDir = QStringLiteral(LM_DATA_DIR);
+        c.settings.KirokuboKind = kind;
+        c.settings.KirokuboVersion = 1;
+        c.settings.UserVariantA = true;
+        c.settings.IssueNoPrint = 1;
+        c.settings.LastApplicationPrint = 1;
+        c.settings.MaintDateOff = 0;
+        c.settings.InspectDateOff = 0;
+        c.settings.ChiefComment = 1;
+        c.settings.InspectorColumn = c.settings.LeftTitle = c.settings.RightTitle = 1;
+        c.settings.LeftTitleText = QStringLiteral("点検者");
+        c.settings.RightTitleText = QStringLiteral("作業者");
+        c.settings.OtherColumn = 1;
+        c.settings.LightFirstRegMonth = 1;
+        c.settings.ClassCircle = variant == 1 ? 1 : 0;
+        c.settings.ExpiryPlace = variant;
+        c.settings.PadTiming = variant == 0 ? 1 : 0;
+        c.settings.KirokuboCompany = {QStringLiteral("会社")};
+        c.settings.RequestLines[size_t(use)] = {QStringLiteral("依頼")};
+        c.settings.RemarkLines[size_t(use)] = {QStringLiteral("備考")};
+        c.sharyo.記録簿 = uint8_t(use);
+        c.sharyo.検査 = variant == 0 ? 3 : 0;
+        c.sharyo.初度登録 = QDateTime(QDate(2010, 4, 1), QTime());
+        c.sharyo.初度登録月無効 = variant == 1 ? 1 : 0;
+        c.sharyo.車台番号 = QStringLiteral("ABC-123");
+        c.sharyo.型式指定 = QStringLiteral("12345");
+        c.sharyo.走行距離[0] = 1000;
+        c.kokyaku.受付日[0] = QDateTime(QDate(2024, 6, 1), QTime());
+        c.kokyaku.受付者 = QStringLiteral("受付");
+        c.index.完成予定 = QDateTime(QDate(2024, 6, 3), QTime(15, 0));
+        c.index.進捗状況1 = int32_t(0x40 | 0x1000000);
+        c.CarNameText = QStringLiteral("ミドリ");
+        c.KindName = QStringLiteral("普通");
+        c.UseName = variant == 2 ? QStringLiteral("2輪") : QStringLiteral("乗用");
+        c.BodyShapeName = QStringLiteral("箱型");
+        c.FuelName = QStringLiteral("ガソリン");
+        c.PrivBizName = QStringLiteral("自家用");
+        c.BodyShapeClass = variant == 1 ? 1 : variant == 2 ? 3 : 0;
+        c.CurChukoShinki = variant == 1;
+        c.RegNoText = QStringLiteral("足立 330 た 5678");
+        c.LastIssueNo = 1234;
+        c.HokenKeiChuKo = variant == 2 ? 5 : 0;
+        CarModelRec& m = c.carModel;
+        m.型式 = QStringLiteral("ABC-DEFGHIJK");
+        m.原動機型式 = QStringLiteral("ENGINE1234567");
+        m.定員1 = 5;
+        m.定員2 = variant == 0 ? 2 : 0;
+        m.積載量1 = 350;
+        m.車両重量 = 1100;
+        m.前前軸重 = 600;
+        m.後前軸重 = 500;
+        m.軸重不明[3] = 1;
+        m.長さ2 = variant == 2 ? 1 : 0;
+        m.・燃料種類 = uint8_t(variant == 2 ? 9 : 0);
+        m.・エンジン = uint8_t(variant == 0 ? 0 : variant == 1 ? 8 : 3);
+        m.・分離 = variant == 1 ? 1 : 9;
+        m.・前照灯数 = uint8_t(variant == 0 ? 0 : 1);
+        m.・軸操舵 = uint8_t(variant == 2 ? 1 : 0);
+        m.・駐車位置 = 6;
+        m.騒音規制年度 = variant == 2 ? QStringLiteral("相対値規制") : QString();
+        KensaRec& k = c.kensa;
+        for (int g = 0; g <= 6; ++g)
+            Verdict_Set(k.判定[1], g, variant == 1 ? 2 : 1, 1);
+        Verdict_SetBeam(k.判定[1], variant == 0 ? 3 : 1);
+        k.測定キー = variant == 0 ? int32_t(0xAAAA) : variant == 1 ? int32_t(0x5555) : int32_t(0xFFFF);
+        k.HLT_OVS = {1, 1, 1, 1};
+        k.BT総和判定種別 = 1;
+        k.完検目視 = QStringLiteral("ﾚﾚﾚ");
+        k.SMT走行テスト識別[1] = variant == 1 ? 0 : 1;
+        k.SMT走行テスト内容[1] = QStringLiteral("一\r\n二\r\n三\r\n四\r\n五\r\n六\r\n七\r\n八");
+        k.オパシ計測 = variant == 1 ? 1 : 0;
+        k.オパシ平均[1] = QStringLiteral("0.43");
+        k.オパシ1回目[1] = QStringLiteral("0.40");
+        k.最終検査申請日 = QDateTime(QDate(2024, 6, 5), QTime());
+        k.Wタイヤ[2] = 1;
+        k.特殊点検名[0] = QStringLiteral("特殊");
+        k.アドバイス[0] = QStringLiteral("助言");
+        c.service.処理区分.fill(1);
+        CompletionSettings& cs = c.completion;
+        cs.InspectionDateOff = 0;
+        cs.TractorNr = 1;
+        cs.TrailerSumNg = 1;
+        cs.TrailerTowing = 1;
+        cs.InspectorPrint = 1;
+        cs.ExhaustNoiseTitle = 1;
+        cs.TwoDiffParkingNg = 1;
+        cs.PassingMainChubu = variant == 0 ? 0 : 1;
+        cs.Driving4 = 1;
+        cs.NeedleStrike = variant == 2 ? 0 : 1;
+        cs.DrivingBeamComment = 1;
+        cs.mes.SmokeTester = variant == 2 ? 1 : 0;
+        cs.mes.SmokeAllVehicles = 1;
+        cs.mes.OpacityInstalled = 1;
+        BookControls& ctl = c.controls;
+        ctl.imDate1[0].Value = ctl.imDate1[1].Value = ctl.imDate1[2].Value = ctl.imDate1[3].Value =
+            QDate(2024, 6, 3);
+        ctl.SSFrame1_1Visible = true;
+        ctl.SSFrame1_19Enabled = variant == 0;
+        ctl.SSFrame2Enabled = true;
+        ctl.imText2 = QString(variant == 2 ? 25 : 15, u'あ');
+        ctl.SSOption5 = variant == 0 ? 0 : 1;
+        ctl.SSCheck1.fill(true);
+        ctl.SSCheck1_11 = ctl.SSCheck1_11Enabled = true;
+        ctl.SSFrame1_17Enabled = ctl.SSFrame1_18Enabled = true;
+        ctl.SSOption3 = ctl.SSOption4 = variant == 0 ? 0 : 1;
+        ctl.Combo1[0] = QStringLiteral("主任");
+        ctl.Combo1[1] = QStringLiteral("検査");
+        ctl.ImNumber1[0].Value = 1000;
+        ctl.ImNumber1[2].Value = 2;
+        ctl.ImNumber1[3].Value = 100;
+        ctl.ImNumber1[4].Value = 100;
+        if (variant != 1) {
+            c.sagyo.区分[0] = QStringLiteral("C");
+            c.sagyo.指示名[0] = QStringLiteral("点検");
+        }
+        c.FormMode = 3;
+        b.PrintDataChoice = variant == 0 ? 2 : variant == 1 ? 0 : 1;
+        b.VisualDataChoice = variant == 0 ? 1 : variant == 2 ? 2 : -1;
+        BuhinRec parts;
+        for (int i = 0; i < 40; ++i) {
+            parts.区分[size_t(i)] = QStringLiteral("A");
+            parts.部品名[size_t(i)] = QStringLiteral("部品%1").arg(i);
+            parts.数量[size_t(i)] = 1;
+        }
+        b.PartsLines = OlderParts_Lines(kind);
+        b.Parts = PartsList_Build(parts, b.PartsLines[size_t(use)]);
+        return b;
+    }
+    QSet<QString> looked;
+};
+
+TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
+{
+    int layouts = 0;
+    for (const print::ShippedLayout& l : print::shippedLayouts()) {
+        if (l.type != print::ShippedType::Book || l.version != 1)
+            continue;
+        ++layouts;
+        SCOPED_TRACE(l.name.toStdString());
+        QSet<QString> known;
+        for (const print::LayoutItemName& n : print::requiredItemNames(l, QStringLiteral(LM_DATA_DIR)))
+            known.insert(n.name);
+        for (int variant = 0; variant < 3; ++variant) {
+            rec.abortDoc();
+            open(l.name);
+            looked.clear();
+            const OlderBook b = job(l.kind, l.use, variant);
+            Print_Nuke(b);
+            Print_Kake(b);
+            Print_Parts1(b);
+            QStringList missing;
+            // The parts column asks whether a layout has erase items of its own (layout 15's).
+            for (const QString& name : looked)
+                if (!known.contains(name) && !name.endsWith(QStringLiteral("抹消")))
+                    missing << name;
+            missing.sort();
+            EXPECT_TRUE(missing.isEmpty())
+                << l.name.toStdString() << " variant " << variant << ": " << missing.join(u' ').toStdString();
+            // Whatever printed stays on the paper.
+            for (const printer::PrintPage& page : rec.pages())
+                for (const printer::PrintOp& op : page)
+                    if (op.kind == printer::PrintOp::Text) {
+                        EXPECT_LE(op.x1 + printer::measureTextWidth(op.style, op.text), l.paper.width() + 1)
+                            << op.text.toStdString();
+                    }
+        }
+    }
+    EXPECT_EQ(layouts, 13 * 4);
+}
+
+// Every edition-1 book on paper, with the jobs of the branches above and one with its names, addresses
+// and numbers at their widest: no text over another, over a rule or off the paper.
+TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
+{
+    test::PaperTables_Defaults();
+    const QString wide =
+        QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル東京都千代田区霞が関一丁目二番");
+    for (const print::ShippedLayout& l : print::shippedLayouts()) {
+        if (l.type != print::ShippedType::Book || l.version != 1)
+            continue;
+        for (int variant = 0; variant < 4; ++variant) {
+            rec.abortDoc();
+            open(l.name);
+            OlderBook b = job(l.kind, l.use, variant % 3);
+            if (variant == 3) {
+                RecordBookContext& c = b.ctx;
+                c.kokyaku.使用者 = c.kokyaku.依頼者 = wide.left(25);
+                c.kokyaku.使用者住所 = c.kokyaku.依頼者住所 = wide.left(50);
+                c.sharyo.車台番号 = QString(20, u'W');
+                c.carModel.型式 = QString(20, u'W');
+                c.carModel.原動機型式 = QString(24, u'W');
+                c.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
+                c.CarNameText = wide.left(10);
+                c.settings.KirokuboCompany = {wide.left(30), wide.left(30), wide.left(30)};
+            }
+            Print_Nuke(b);
+            Print_Kake(b);
+            Print_Parts1(b);
+            EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper,
+                                           l.name + QStringLiteral(" variant %1").arg(variant)));
+        }
+    }
+}
+
+} // namespace
+} // namespace lm::recordbook::older

@@ -1,0 +1,426 @@
+// The chart, the diagnosis sheets and the instruction sheet on paper: every value at its widest (the
+// longest text its field takes, the largest number its format shows) and every value empty, printed on
+// the shipped layouts through the recording target, with no text over another, over a rule or off the
+// paper.
+#include "print/layout_set.h"
+#include "print/report_layouts.h"
+#include "reports/chart/karte_print.h"
+#include "reports/diagnosis/sindan_print.h"
+#include "reports/diagnosis/vintra_header.h"
+#include "reports/diagnosis/vintra_sheets.h"
+#include "reports/instruction/siji_load.h"
+#include "reports/instruction/siji_print.h"
+#include "reports/karte_fixture.h"
+#include "settings/item_lists.h"
+#include "support/form_box_check.h"
+#include "support/paper_check.h"
+#include "support/paper_widest.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace reports;
+
+// Half-width text of n letters or digits.
+QString narrowText(int n, QChar c = u'W')
+{
+    return QString(n, c);
+}
+
+class ChartPaper : public KarteTest
+{
+protected:
+    void SetUp() override
+    {
+        KarteTest::SetUp();
+        shippedLayout(QStringLiteral("カルテ(白紙A4縦)"));
+        shippedLayout(QStringLiteral("カルテ(ヴァントレル)"));
+        print::usePreviewTarget(rec);
+    }
+    // The customer and vehicle page with every field at the longest its screen field or its column takes.
+    static KartePrint widest()
+    {
+        KartePrint p;
+        KartePage& g = p.page;
+        p.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
+        g.imText1[8] = test::PaperWide(10); // maker (code list name)
+        g.imText1[9] = narrowText(20);      // model
+        g.imText1[13] = QStringLiteral("88888");
+        g.imText1[21] = QStringLiteral("8888");
+        g.imText1[10] = narrowText(20);     // chassis
+        g.imText2[8] = test::PaperWide(10); // common name, 20 bytes
+        g.imText1[11] = narrowText(24);     // engine
+        g.imText1[20] = QStringLiteral("88.888");
+        g.date1 = {QDate(2028, 12, 28), QDate(2028, 12, 1), QDate(2028, 12, 28)};
+        g.imText1[17] = test::PaperWide(25); // user, 50 bytes
+        g.imText1[19] = test::PaperWide(50); // user's address, 100 bytes
+        g.imText1[14] = test::PaperWide(25);
+        g.imText1[16] = test::PaperWide(50);
+        g.imText2[5] = QStringLiteral("888-8888888");
+        g.imText2[6] = narrowText(16, u'8');
+        g.imText2[7] = narrowText(50, u'w');
+        g.imText2[0] = test::PaperWide(20); // insurer
+        g.imText2[1] = narrowText(20, u'8');
+        g.imText2[2] = QStringLiteral("令和10年12月28日 ～ 令和13年12月28日");
+        g.imText2[3] = narrowText(10, u'8');
+        g.imText2[4] = QStringLiteral("有");
+        for (int i = 0; i < 12; ++i)
+            g.date2[size_t(i)] = QDate(2028, 12, 28);
+        for (int i = 0; i < 5; ++i)
+            g.mileage[size_t(i)] = 9999999;
+        QStringList memo;
+        for (int i = 0; i < 45; ++i)
+            memo << test::PaperWide(50);
+        g.memo = memo.join(QStringLiteral("\r\n"));
+        p.lastReception = QStringLiteral("令和10年12月28日");
+        p.shop = test::PaperWide(20);
+        p.receptionist = test::PaperWide(20);
+        for (int i = 0; i < 5; ++i)
+            p.choice.work[size_t(i)] = p.choice.inspection[size_t(i)] = true;
+        return p;
+    }
+    // A visit page with 60 work and parts lines of the longest name, every tyre and pad at its widest.
+    static KarteVisitPage widestVisit()
+    {
+        KarteVisitPage v;
+        v.visit = 0;
+        v.date = QDate(2028, 12, 28);
+        v.mileage = 9999999;
+        for (int r = 0; r < 60; ++r) {
+            v.work.append({r + 1, QStringLiteral("W"), test::PaperWide(40), 0, QStringLiteral("○")});
+            v.parts.append({r + 1, QStringLiteral("P"), test::PaperWide(40), 99.9f, QStringLiteral("A")});
+        }
+        // The 40th part line not used: the lines after it still do not print below the list.
+        v.parts[39].quantity = 0;
+        for (int w = 0; w < 8; ++w) {
+            v.kensa.タイヤ溝[size_t(w)] = v.kensa.タイヤ溝[size_t(w + 8)] = 88.8f;
+            v.kensa.パッド残り[size_t(w)] = 88.8f;
+        }
+        v.kensa.Wタイヤ = {1, 1, 1, 1};
+        v.marks = {QStringLiteral("○"),  QStringLiteral("×"),  QStringLiteral("△"),
+                   QStringLiteral("／"), QStringLiteral("○"),  QStringLiteral("×"),
+                   QStringLiteral("△"),  QStringLiteral("／"), QStringLiteral("○")};
+        v.cert.certNo = narrowText(10, u'8');
+        v.cert.stickerIssued = QStringLiteral("有");
+        v.cert.certDate = v.cert.stickerDate = v.cert.applicationDate = QDate(2028, 12, 28);
+        return v;
+    }
+    void check(const KartePrint& p, int pageNo, const KarteVisitPage* v, const QString& name)
+    {
+        ASSERT_EQ(Karte_PrintPage(p, pageNo, pageNo ? QStringLiteral("お客様控") : QString(), v),
+                  service::SheetPrinted::Printed);
+        EXPECT_TRUE(PaperIsClean(rec, name));
+    }
+};
+
+TEST_F(ChartPaper, EveryPageAtItsWidestAndEmptiestOnBothPapers)
+{
+    for (const bool dup : {false, true}) {
+        KartePrint p = widest();
+        p.dupForm = dup;
+        p.layout = dup ? QStringLiteral("カルテ(ヴァントレル)") : QStringLiteral("カルテ(白紙A4縦)");
+        const QString paper = p.layout;
+        check(p, 0, nullptr, paper + QStringLiteral(" 1枚目 widest"));
+        const KarteVisitPage v = widestVisit();
+        check(p, 1, &v, paper + QStringLiteral(" 2枚目 widest"));
+        QStringList notices;
+        for (const printer::PrintOp& op : rec.finished().value(0))
+            if (op.kind == printer::PrintOp::Text && op.text.contains(QStringLiteral("この他に")))
+                notices << op.text;
+        EXPECT_EQ(notices,
+                  QStringList({QStringLiteral("＊＊＊＊＊＊＊　この他に２１点あり　＊＊＊＊＊＊＊"),
+                               QStringLiteral("＊＊＊＊＊＊＊　この他に２０点あり　＊＊＊＊＊＊＊")}));
+        KartePrint empty;
+        empty.dupForm = dup;
+        empty.layout = p.layout;
+        check(empty, 0, nullptr, paper + QStringLiteral(" 1枚目 empty"));
+        const KarteVisitPage none;
+        check(empty, 1, &none, paper + QStringLiteral(" 2枚目 empty"));
+    }
+}
+
+class SheetsPaper : public ReportsTest
+{
+protected:
+    // The records of a job with every text at the longest its field takes and every number at its largest.
+    static void widestRecords(Job& j)
+    {
+        test::PaperWidest_Contact(j.customer);
+        j.customer.受付日[0] = j.customer.受付日[1] = QDateTime(QDate(2028, 12, 28), QTime());
+        j.vehicle.車台番号 = narrowText(20);
+        j.vehicle.走行距離[0] = j.vehicle.走行距離[1] = 999999;
+        j.vehicle.初度登録 = QDateTime(QDate(2028, 12, 1), QTime());
+        j.vehicle.車検満了日 = QDateTime(QDate(2028, 12, 28), QTime());
+        test::PaperWidest_Model(j.model);
+        j.kensa.入検目視 = QString(140, QChar(u'ﾚ'));
+        test::PaperWidest_Checks(j.kensa);
+        for (int r = 0; r < 60; ++r) {
+            j.work.区分[size_t(r)] = r % 2 ? QStringLiteral("C") : QString();
+            j.work.コード[size_t(r)] = narrowText(15, u'8');
+            j.work.指示名[size_t(r)] = test::PaperWide(40);
+            j.work.処置[size_t(r)] = QStringLiteral("_");
+            j.parts.区分[size_t(r)] = QStringLiteral("A");
+            j.parts.コード[size_t(r)] = narrowText(15, u'8');
+            j.parts.部品名[size_t(r)] = test::PaperWide(40);
+            j.parts.数量[size_t(r)] = 99.9f;
+        }
+    }
+};
+
+TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
+{
+    shippedLayout(QStringLiteral("愛車診断"));
+    Job widest = sampleJob(0);
+    widestRecords(widest);
+    for (const bool full : {true, false}) {
+        const Job& r = full ? widest : Job{};
+        SindanJob j;
+        j.carId = CarA;
+        j.stage = 1;
+        j.index = r.index;
+        j.index.進捗状況1 = full ? -1 : 0;
+        j.customer = r.customer;
+        j.vehicle = r.vehicle;
+        j.model = r.model;
+        j.kensa = r.kensa;
+        j.parts = r.parts;
+        j.layout = QStringLiteral("愛車診断");
+        j.paper = QStringLiteral("愛車診断書");
+        if (full) {
+            j.kensa.判定[1] = -1;
+            j.work.JudgeText = {test::PaperWide(4), test::PaperWide(4), test::PaperWide(4),
+                                test::PaperWide(4), test::PaperWide(4), test::PaperWide(4)};
+            for (int n = 0; n < 30; ++n)
+                j.partsList.append({test::PaperWide(40), QStringLiteral("99.9")});
+            j.values = Sindan_Values(j.kensa, j.model, 1, 1);
+        }
+        for (const int mode : {0, 1, 2}) {
+            SindanSheet s = SindanSheet::current(j);
+            s.vintraMode = mode;
+            if (full) {
+                s.phones = {narrowText(13, u'8'), narrowText(13, u'8'), narrowText(13, u'8')};
+                s.plate = QStringLiteral("尾張小牧 330 あ 12-34");
+                s.carName = test::PaperWide(20);
+                s.model = narrowText(20);
+                s.totalKm = QStringLiteral("999999");
+                s.chassis = narrowText(20);
+                s.annual = 9999999;
+                s.wear.fill(88.8);
+                s.companies = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                               test::PaperWide(30), test::PaperWide(30)};
+                s.mechanicShown = true;
+                s.mechanics = {test::PaperWide(10), test::PaperWide(10), test::PaperWide(10)};
+                s.mechanicTags = Sindan_MechanicTags(s.mechanics);
+            }
+            print::usePreviewTarget(rec);
+            ASSERT_EQ(Sindan_SheetPrint(s), service::SheetPrinted::Printed);
+            EXPECT_TRUE(
+                PaperIsClean(rec, QStringLiteral("愛車診断 VintraMode %1 %2")
+                                      .arg(mode)
+                                      .arg(full ? QStringLiteral("widest") : QStringLiteral("empty"))));
+        }
+    }
+}
+
+TEST_F(SheetsPaper, TheOlderFamilysDiagnosisAndScheduleSheetsAtTheirWidestAndEmptiest)
+{
+    shippedLayout(QStringLiteral("愛車診断(診断)"));
+    shippedLayout(QStringLiteral("愛車診断(整備)"));
+    Job widest = sampleJob(0);
+    widestRecords(widest);
+    for (const bool full : {true, false}) {
+        VintraHeaderInput in;
+        VintraHeaderSettings hs;
+        VintraJudges judges;
+        VintraDiagnosis d;
+        VintraScheduleParts parts;
+        if (full) {
+            in.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
+            in.totalKm = in.yearAvgKm = 9999999;
+            in.customer = widest.customer;
+            in.vehicle = widest.vehicle;
+            in.model = widest.model;
+            hs.companies = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                            test::PaperWide(30), test::PaperWide(30)};
+            judges = {test::PaperWide(4), test::PaperWide(4), test::PaperWide(4),
+                      test::PaperWide(4), test::PaperWide(4), test::PaperWide(4)};
+            print::Layout_Load(QStringLiteral("愛車診断(診断)"), false);
+            // The visual-check items: every item of the layout but the sheet's own.
+            QStringList own;
+            for (const print::LayoutItemName& n : print::olderDiagnosisItemNames(false, {}))
+                own << n.name;
+            for (int i = 1; i <= print::loadedLayout().LayoutCount; ++i)
+                if (const QString name = print::loadedLayout().LayoutName[i].trimmed(); !own.contains(name))
+                    d.itemNames << name;
+            for (int i = 0; i < d.itemNames.size(); ++i) {
+                d.firstMarks << QStringLiteral("×");
+                d.secondMarks << QStringLiteral("△");
+            }
+            for (VintraWear& w : d.wear)
+                w = {88.8, QStringLiteral("88.8")};
+            d.inCharge = test::PaperWide(10);
+            for (int f = 0; f < 24; ++f) {
+                parts.inUse << true;
+                parts.names << test::PaperWide(20);
+                parts.states << (f % 6);
+                parts.due << env::today().addMonths(f - 3);
+            }
+        }
+        const QString suffix = full ? QStringLiteral(" widest") : QStringLiteral(" empty");
+        for (int sheet = 0; sheet < 3; ++sheet) {
+            print::Layout_Load(
+                sheet == 0 ? QStringLiteral("愛車診断(診断)") : QStringLiteral("愛車診断(整備)"), false);
+            openRecorder();
+            if (sheet == 2)
+                Print_Header2(in, hs);
+            else
+                Print_Header1(in, hs);
+            if (sheet == 0)
+                Print_Diagnosis1(d, judges);
+            else if (sheet == 1)
+                Print_Schedule1(d.inCharge, parts, 2, judges);
+            else
+                Print_Schedule2(parts, 1, judges);
+            const char* names[3] = {"愛車診断(診断)", "愛車診断(整備) 1", "愛車診断(整備) 2"};
+            EXPECT_TRUE(PaperIsClean(rec, QString::fromUtf8(names[sheet]) + suffix));
+        }
+    }
+}
+
+// A work-instruction sheet: its record-book kind (0 to 4) and regulation edition (1 to 4).
+struct InstructionCase {
+    int kind, version;
+};
+
+// Every kind in every edition that has an item list for it.
+std::vector<InstructionCase> everyInstructionSheet()
+{
+    std::vector<InstructionCase> out;
+    for (int version = 1; version <= 4; ++version)
+        for (int kind = 0; kind <= 4; ++kind)
+            if (!settings::instructionItemListName(kind, version).isEmpty())
+                out.push_back({kind, version});
+    return out;
+}
+
+// How a sheet is filled: nothing, every value at its widest, or every value at its widest at the items
+// that the print settings choose instead (the address, the chassis number and the model on one line, the
+// reception shop in the margin, the workshop's lines, the form kind's request lines and remarks with the
+// expiry in the remarks column, the interim measure's strikes).
+enum class SheetFill { Empty, Widest, OtherItems };
+
+// The work-instruction sheet of every record-book kind and edition in each fill, loaded from the job's
+// records as its screen loads them.
+class InstructionPaper : public SheetsPaper,
+                         public ::testing::WithParamInterface<std::tuple<InstructionCase, SheetFill>>
+{
+};
+
+TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
+{
+    const auto [sheet, fill] = GetParam();
+    const int kind = sheet.kind;
+    const bool full = fill != SheetFill::Empty, other = fill == SheetFill::OtherItems;
+    writeFile(settings::paths().DataDir + QStringLiteral("/PRTINIT.ini"),
+              cp932::encode(QStringLiteral("[印字条件1]\r\n記録簿バージョン=%1\r\n").arg(sheet.version)));
+    settings::PrtIni_Read();
+    const QString layout = print::instructionLayoutName(kind, sheet.version, 0);
+    shippedLayout(layout);
+    Job j = sampleJob(kind);
+    if (full)
+        widestRecords(j);
+    else
+        j.customer = KokyakuRec{}, j.customer.車両ID = CarA;
+    // Without the job's own requests the form kind's request lines print.
+    if (other)
+        j.work.区分.fill(QString());
+    addJob(j);
+    SijiJob job;
+    job.carId = CarA;
+    ASSERT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded)
+        << messages().join(u'\n').toStdString();
+    AllDB_Close();
+    ASSERT_EQ(job.layout, layout);
+    SijiInputs in = Siji_InitialInputs(job, SijiScreenSettings::current());
+    if (full) {
+        in.mileage = 9999999;
+        in.other = test::PaperWide(30);
+        in.otherEnabled = true;
+        in.tanksEnabled = true;
+        in.tankCount = 9;
+        in.tankCap1 = in.tankCap2 = 9999;
+    }
+    SijiPrintSettings s = SijiPrintSettings::current();
+    if (other) {
+        recordbook::BookSettings& b = s.book;
+        b.ShopNameMargin = b.UpperAddressOneLine = b.ChassisOneLine = b.ModelOneLine = 1;
+        b.ExpiryPlace = b.LargeSpecialInterim = 1;
+        b.KirokuboCompany = {test::PaperWide(20), test::PaperWide(20), test::PaperWide(20),
+                             test::PaperWide(20), test::PaperWide(20)};
+        // The expiry takes the remarks' first line.
+        b.RemarkLines[size_t(kind)] = QStringList(10, test::PaperWide(40));
+        b.RemarkLines[size_t(kind)][0].clear();
+        b.RequestLines[size_t(kind)] = QStringList(15, test::PaperWide(30));
+        job.index.受付店舗 = test::PaperWide(20);
+    }
+    const QString name = layout + (fill == SheetFill::Empty    ? QStringLiteral(" empty")
+                                   : fill == SheetFill::Widest ? QStringLiteral(" widest")
+                                                               : QStringLiteral(" other items"));
+    print::usePreviewTarget(rec);
+    ASSERT_EQ(Siji_SheetPrint(job, in, s, false), service::SheetPrinted::Printed);
+    EXPECT_TRUE(PaperIsClean(rec, name));
+    // Every value in its box of the sheet, every box on the A3 paper.
+    QString error;
+    const print::ShippedLayout* shipped = print::shippedLayout(layout);
+    ASSERT_NE(shipped, nullptr);
+    const QVector<print::FormBox> boxes =
+        print::LayoutSet_FormBoxes(*shipped, QStringLiteral(LM_SHIPPED_DATA_DIR), error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_FALSE(rec.finished().isEmpty());
+    EXPECT_TRUE(TextsInTheirItemsBoxes(rec.finished().first(), boxes)) << name.toStdString();
+    const QRectF a3(0, 0, 297, 420);
+    QHash<QString, print::FormBox> boxOf;
+    for (const print::FormBox& b : boxes) {
+        EXPECT_TRUE(a3.contains(b.box)) << b.item.toStdString();
+        boxOf.insert(b.item, b);
+    }
+    // A mark or a "○" keeps its item's size: its cell holds it whole.
+    QSet<QString> printed;
+    for (const printer::PrintOp& op : rec.finished().first())
+        for (const QString& item : FormBox_ItemsOf(op)) {
+            printed.insert(item);
+            if (boxOf.value(item).mark && op.kind == printer::PrintOp::Text) {
+                EXPECT_GE(op.style.fontSize, boxOf.value(item).size - 0.01)
+                    << item.toStdString() << " \"" << op.text.toStdString() << "\"";
+            }
+        }
+    // The settings' items took their values.
+    if (other) {
+        QStringList chosen = {QStringLiteral("受付店舗"), QStringLiteral("使用者住所"),
+                              QStringLiteral("車台番号"), QStringLiteral("型式"),
+                              QStringLiteral("会社名5"),  QStringLiteral("依頼欄15"),
+                              QStringLiteral("備考欄10"), QStringLiteral("有効期間満了日(備考)")};
+        if (kind == 1)
+            chosen << QStringLiteral("ブローバイ・ガス還元装置の配管の損傷(＝)");
+        for (const QString& item : chosen)
+            EXPECT_TRUE(printed.contains(item)) << item.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndEdition, InstructionPaper,
+                         ::testing::Combine(::testing::ValuesIn(everyInstructionSheet()),
+                                            ::testing::Values(SheetFill::Empty, SheetFill::Widest,
+                                                              SheetFill::OtherItems)),
+                         [](const ::testing::TestParamInfo<std::tuple<InstructionCase, SheetFill>>& info) {
+                             const InstructionCase& c = std::get<0>(info.param);
+                             const SheetFill f = std::get<1>(info.param);
+                             return "kind" + std::to_string(c.kind) + "_v" + std::to_string(c.version) +
+                                    (f == SheetFill::Empty    ? "_empty"
+                                     : f == SheetFill::Widest ? "_widest"
+                                                              : "_otheritems");
+                         });
+
+} // namespace
+} // namespace lm::test
