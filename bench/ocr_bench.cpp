@@ -195,7 +195,7 @@ void measure(const QString& label, const OcrSheetState& st, const QStringList& a
     }
     lm::print::printState().reset();
 
-    const QString stem = st.traits().formName;
+    const QString stem = lm::ScreenId_Name(st.traits().screen);
     const lm::bench::Side sheet = [&](int round) {
         return sheetRun(st, folder + u'/' + stem + QStringLiteral("_sheet%1.pdf").arg(round + 1));
     };

@@ -197,7 +197,7 @@ int main(int argc, char** argv)
         }
         settle();
         if (!window.board())
-            window.loadForm(QStringLiteral("ProgressForm"));
+            window.loadForm(lm::ScreenOpening(lm::ScreenId::ProgressForm));
         settle();
         BoardScreen* board = window.board();
         const QString carId = board ? board->currentCarIdDisp() : QString();
@@ -211,19 +211,19 @@ int main(int argc, char** argv)
         // A work screen closes the board; closing it loads the board again on the job worked on.
         const auto boardShown = [&] {
             if (!window.board())
-                window.loadForm(QStringLiteral("ProgressForm"));
+                window.loadForm(lm::ScreenOpening(lm::ScreenId::ProgressForm));
             settle();
             return window.board();
         };
         // The board's cells 登録 and 装備 open these screens by their commands.
         const struct {
             const char* command;
-            const char* form;
+            lm::ScreenId form;
             const char* title;
-        } screens[] = {{"mnuInput_A", "DoitForm", "certificate screen"},
-                       {"mnuInput_B", "SoubiForm", "equipment screen"}};
+        } screens[] = {{"mnuInput_A", lm::ScreenId::DoitForm, "certificate screen"},
+                       {"mnuInput_B", lm::ScreenId::SoubiForm, "equipment screen"}};
         for (const auto& target : screens) {
-            const QString form = QString::fromLatin1(target.form);
+            const lm::ScreenId form = target.form;
             ControlCounts controls;
             bool opened = true;
             int boxesInOpen = 0;

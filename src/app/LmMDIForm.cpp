@@ -126,8 +126,8 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     Links_Wire();
     Reservations_Wire();
     VintraSheets_Wire();
-    Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
-    Screen_Register(QStringLiteral("VersionForm"), [] { return new VersionForm; });
+    Screen_Register<ScreenId::SelectJobPanel, SelectJobPanel>([this] { return new SelectJobPanel(*this); });
+    Screen_Register<ScreenId::VersionForm, VersionForm>();
 }
 
 LmMDIForm::~LmMDIForm()
@@ -262,23 +262,24 @@ void LmMDIForm::installHooks()
 
 // ---- MenuHost ----------------------------------------------------------------------------------------
 
-QMdiSubWindow* LmMDIForm::subWindowOf(const QString& formName) const
+QMdiSubWindow* LmMDIForm::subWindowOf(ScreenId screen) const
 {
+    const QString formName = ScreenId_Name(screen);
     for (QMdiSubWindow* w : mdi_->subWindowList())
         if (w->widget() && w->widget()->objectName() == formName)
             return w;
     return nullptr;
 }
 
-Screen* LmMDIForm::loadedForm(const QString& formName) const
+Screen* LmMDIForm::loadedForm(ScreenId screen) const
 {
-    QMdiSubWindow* w = subWindowOf(formName);
+    QMdiSubWindow* w = subWindowOf(screen);
     return w ? qobject_cast<Screen*>(w->widget()) : nullptr;
 }
 
 BoardScreen* LmMDIForm::board() const
 {
-    return qobject_cast<BoardScreen*>(loadedForm(QStringLiteral("ProgressForm")));
+    return qobject_cast<BoardScreen*>(loadedForm(ScreenId::ProgressForm));
 }
 
 bool LmMDIForm::boardIsActiveChild() const
@@ -289,7 +290,7 @@ bool LmMDIForm::boardIsActiveChild() const
 
 void LmMDIForm::setBoardWindowState(int state)
 {
-    if (QMdiSubWindow* w = subWindowOf(QStringLiteral("ProgressForm"))) {
+    if (QMdiSubWindow* w = subWindowOf(ScreenId::ProgressForm)) {
         if (state == 1)
             w->showMinimized();
         else
@@ -299,7 +300,7 @@ void LmMDIForm::setBoardWindowState(int state)
 
 int LmMDIForm::boardWindowState() const
 {
-    QMdiSubWindow* w = subWindowOf(QStringLiteral("ProgressForm"));
+    QMdiSubWindow* w = subWindowOf(ScreenId::ProgressForm);
     return w && w->isMinimized() ? 1 : 0;
 }
 
@@ -309,18 +310,16 @@ void LmMDIForm::hourglass()
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-bool LmMDIForm::loadForm(const QString& formName)
+bool LmMDIForm::loadForm(const ScreenOpening& opening)
 {
     // The board works on the settings as loaded now (refresh interval, line connection, kinds).
-    if (formName == QStringLiteral("ProgressForm"))
+    if (opening.id() == ScreenId::ProgressForm)
         jobs::boardSettings() = jobs::BoardSettings::fromLoaded();
-    Screen* screen = Screen_Create(formName);
+    Screen* screen = Screen_Create(opening);
     if (!screen) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        Msg_Critical(QStringLiteral("画面『") + formName +
-                         QStringLiteral("』はこのバージョンに組み込まれていません｡"),
-                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+        Screen_ReportMissing(opening.id());
         if (board() && boardWindowState() == 1)
             setBoardWindowState(0);
         return false;
@@ -375,17 +374,17 @@ void LmMDIForm::Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)
     for (const auto& [name, caption] : MainMenus())
         menus_.value(name)->menuAction()->setEnabled(enabled);
     BoardScreen* b = board();
-    QMdiSubWindow* w = subWindowOf(QStringLiteral("ProgressForm"));
+    QMdiSubWindow* w = subWindowOf(ScreenId::ProgressForm);
     if (!enabled) {
         if (b && !keepBoard)
             w->hide();
     } else if (settings::sysIni().GuidePanelShow() != 0) {
         if (showGuidePanel) {
-            if (QMdiSubWindow* panel = subWindowOf(QStringLiteral("SelectJobPanel"))) {
+            if (QMdiSubWindow* panel = subWindowOf(ScreenId::SelectJobPanel)) {
                 panel->showNormal();
                 qobject_cast<SelectJobPanel*>(panel->widget())->Form_Activate();
             } else {
-                loadForm(QStringLiteral("SelectJobPanel"));
+                loadForm(ScreenOpening(ScreenId::SelectJobPanel));
             }
         } else if (b) {
             w->showNormal();
@@ -476,8 +475,8 @@ void LmMDIForm::Timer3_Timer()
 {
     if (runState().StartingUp || closing_)
         return;
-    if (mdi_->subWindowList().isEmpty() && Screen_IsRegistered(QStringLiteral("ProgressForm")))
-        loadForm(QStringLiteral("ProgressForm"));
+    if (mdi_->subWindowList().isEmpty() && Screen_IsRegistered(ScreenId::ProgressForm))
+        loadForm(ScreenOpening(ScreenId::ProgressForm));
 }
 
 void LmMDIForm::Timer4_Timer()
@@ -572,8 +571,8 @@ void LmMDIForm::boardActivate()
         return;
     if (BoardScreen* b = board())
         b->Form_Activate();
-    else if (Screen_IsRegistered(QStringLiteral("ProgressForm")))
-        loadForm(QStringLiteral("ProgressForm"));
+    else if (Screen_IsRegistered(ScreenId::ProgressForm))
+        loadForm(ScreenOpening(ScreenId::ProgressForm));
 }
 
 bool LmMDIForm::eventFilter(QObject* watched, QEvent* event)
@@ -838,7 +837,7 @@ bool LmMDIForm::closeScreens()
     // Work screens first, the board last: each runs its own unload (and may keep itself open).
     QList<QMdiSubWindow*> windows = mdi_->subWindowList();
     std::stable_partition(windows.begin(), windows.end(), [](QMdiSubWindow* w) {
-        return !w->widget() || w->widget()->objectName() != QStringLiteral("ProgressForm");
+        return !w->widget() || w->widget()->objectName() != ScreenId_Name(ScreenId::ProgressForm);
     });
     for (QMdiSubWindow* w : windows)
         if (!w->close())
@@ -866,7 +865,7 @@ void LmMDIForm::MDIForm_QueryUnload(int unloadMode)
     if (BoardScreen* b = board()) {
         b->setTimerEnabled(1, false);
         b->setTimerEnabled(2, false);
-        if (QMdiSubWindow* w = subWindowOf(QStringLiteral("ProgressForm")))
+        if (QMdiSubWindow* w = subWindowOf(ScreenId::ProgressForm))
             w->hide();
     }
     if (sys.GuidePanelShow() == 1) {

@@ -38,13 +38,13 @@ public:
     std::optional<int> MDIForm_Load(const QStringList& arguments, const QString& programDir);
 
     // MenuHost
-    Screen* loadedForm(const QString& formName) const override;
+    Screen* loadedForm(ScreenId screen) const override;
     BoardScreen* board() const override;
     bool boardIsActiveChild() const override;
     void setBoardWindowState(int state) override;
     int boardWindowState() const override;
     void hourglass() override;
-    bool loadForm(const QString& formName) override;
+    bool loadForm(const ScreenOpening& opening) override;
     void unloadMain() override;
     int widthTwips() const override;
     int heightTwips() const override;
@@ -101,7 +101,7 @@ private:
     void buildStatusPanel();
     void installHooks();
     void checkProgressItems();
-    QMdiSubWindow* subWindowOf(const QString& formName) const;
+    QMdiSubWindow* subWindowOf(ScreenId screen) const;
     bool screensMayDropEntries();
     bool closeScreens();
     void startupSteps();

@@ -33,7 +33,7 @@ bool completionFirst()
 } // namespace
 
 SelectJobPanel::SelectJobPanel(LmMDIForm& main, QWidget* parent)
-    : Screen(QStringLiteral("SelectJobPanel"), parent), main_(main)
+    : Screen(ScreenId::SelectJobPanel, parent), main_(main)
 {
     setWindowTitle(QStringLiteral("操作案内板"));
     auto* layout = new QVBoxLayout(this);

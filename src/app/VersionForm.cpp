@@ -30,7 +30,7 @@ QStringList VersionForm_Lines(const QString& programDir)
             tool(QStringLiteral("DB Tidy"), QStringLiteral("DbTidy"))};
 }
 
-VersionForm::VersionForm(QWidget* parent) : Screen(QStringLiteral("VersionForm"), parent)
+VersionForm::VersionForm(QWidget* parent) : Screen(ScreenId::VersionForm, parent)
 {
     setWindowTitle(QStringLiteral("Lumesta System Version Infomation"));
     auto* layout = new QVBoxLayout(this);

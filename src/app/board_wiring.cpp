@@ -43,12 +43,12 @@ void Board_Wire(LmMDIForm& main)
     h.mainWidthTwips = [&main] { return main.widthTwips(); };
     h.windowState = [&main] {
         for (QMdiSubWindow* w : main.mdiArea()->subWindowList())
-            if (w->widget() && w->widget()->objectName() == QStringLiteral("ProgressForm"))
+            if (w->widget() && w->widget()->objectName() == ScreenId_Name(ScreenId::ProgressForm))
                 return w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
         return 0;
     };
     h.setWindowState = [&main](int state) { main.setBoardWindowState(state); };
-    h.loadForm = [&main](const QString& name) { return main.loadForm(name); };
+    h.loadForm = [&main](const ScreenOpening& opening) { return main.loadForm(opening); };
     h.hourglass = [&main] { main.hourglass(); };
     h.mainTimers = [&main](bool on) {
         for (int i = 1; i <= 4; ++i)

@@ -88,7 +88,7 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
     };
     l.boardUnload = [&main] {
         for (QMdiSubWindow* w : main.mdiArea()->subWindowList())
-            if (w->widget() && w->widget()->objectName() == QStringLiteral("ProgressForm"))
+            if (w->widget() && w->widget()->objectName() == ScreenId_Name(ScreenId::ProgressForm))
                 w->close();
     };
     l.armRequestTimer = [&main] {
@@ -97,7 +97,7 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
     };
     l.equipmentActive = [&main] {
         QMdiSubWindow* w = main.mdiArea()->activeSubWindow();
-        return w && w->widget() && w->widget()->objectName() == QStringLiteral("SoubiForm");
+        return w && w->widget() && w->widget()->objectName() == ScreenId_Name(ScreenId::SoubiForm);
     };
     l.popupShow = [&main, &popup](const QString& title, const QString& l1, const QString& l2) {
         if (popup)

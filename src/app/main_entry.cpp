@@ -1,35 +1,29 @@
 #include "app/main_entry.h"
 
-#include "line/ui/ApointForm.h"
-
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
-#include "certificate/ui/HotekiForm.h"
+#include "certificate/ui/certificate_screens.h"
 #include "controls/toolkit_queues.h"
 #include "controls/widget_prompter.h"
 #include "controls/window_helpers.h"
-#include "estimates/ui/MitsumoriForm.h"
-#include "forms/insurance/ui/HokListForm.h"
-#include "forms/insurance/ui/HokprtForm.h"
-#include "forms/insurance/ui/SonpoMstForm.h"
-#include "forms/ui/OCRPaperSelForm.h"
-#include "forms/weight_tax/ui/JuryoForm.h"
-#include "jobs/board/ui/ProgressForm.h"
-#include "jobs/equipment/ui/SoubiForm.h"
-#include "jobs/intake/ui/DoitForm.h"
-#include "jobs/record_sheet/ui/SeibiForm.h"
+#include "estimates/ui/estimate_screens.h"
+#include "forms/ui/form_screens.h"
+#include "jobs/board/ui/job_screens.h"
+#include "line/ui/line_screens.h"
 #include "lmstool/ui/CodeListDialog.h"
 #include "lmstool/ui/NameRegistrationDialog.h"
 #include "lmstool/ui/program_look.h"
 #include "mail/ui/mail_screens.h"
-#include "masters/ui/PwdSettingForm.h"
-#include "measure/ui/ResultForm.h"
+#include "masters/ui/master_screens.h"
+#include "measure/ui/measure_screens.h"
 #include "platform/env/prompter.h"
-#include "recordbook/ui/KirokuboNewForm.h"
+#include "recordbook/ui/book_screens.h"
 #include "reports/ui/report_screens.h"
-#include "reservations/ui/ReserveMainForm.h"
+#include "reservations/ui/reservation_screens.h"
 #include "service/ui/service_screens.h"
 #include "setup/ui/setup_screens.h"
+
+#include <QApplication>
 
 namespace lm::app
 {
@@ -42,23 +36,17 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     ToolkitQueues_Install();
     CodeListDialog_Install();
     NameRegistrationDialog_Install();
+    // One table of screens per area.
     masters::registerScreens();
-    jobs::registerBoardScreens();
-    jobs::registerIntakeScreens();
-    jobs::registerEquipmentScreens();
-    seibi::registerRecordSheetScreens();
-    line::Line_RegisterScreens();
-    measure::Measure_RegisterScreens();
-    recordbook::registerRecordBookScreens();
-    certificate::registerCertificateScreens();
-    forms::registerFormScreens();
-    forms::registerWeightTaxScreen();
-    forms::registerInsuranceScreen();
-    estimates::registerEstimateScreens();
-    forms::registerTallyScreen();
-    forms::registerInsuranceMasterScreen();
-    service::registerServiceScreens();
-    reports::registerReportScreens();
+    jobs::registerScreens();
+    line::registerScreens();
+    measure::registerScreens();
+    recordbook::registerScreens();
+    certificate::registerScreens();
+    forms::registerScreens();
+    estimates::registerScreens();
+    service::registerScreens();
+    reports::registerScreens();
     reservations::registerScreens();
     mail::registerScreens();
     setup::registerScreens();

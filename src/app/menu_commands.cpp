@@ -72,7 +72,7 @@ void ReserveAll_Run(MenuHost& host, bool completion)
     const bool line7 = settings::sysIni().LineCpu() == 7;
     const quint32 failMark = completion ? 0x80000000u : 0x20000000u;
     const quint32 passMark = completion ? 0x40000000u : 0x10000000u;
-    const QString apoint = QStringLiteral("ApointForm");
+    const ScreenId apoint = ScreenId::ApointForm;
     if (MenuPre_StepChk(host, failMark, 0, QString())) {
         if (!completion) {
             MenuCommand_Open(host, apoint, 2, -1);
@@ -185,7 +185,7 @@ void Calibration_Run()
 
 void NumberChange_Run(MenuHost& host)
 {
-    if (MenuPre_FormOpenChk(host, 0, QStringLiteral("DoitForm")) || !MenuPre_VehicleGet(host, 0))
+    if (MenuPre_FormOpenChk(host, 0, ScreenId::DoitForm) || !MenuPre_VehicleGet(host, 0))
         return;
     IndexRec rec;
     const bool read = readIndex(rec);
@@ -213,7 +213,7 @@ void NumberChange_Run(MenuHost& host)
             return;
         }
     }
-    MenuCommand_Open(host, QStringLiteral("DoitForm"), 1, -1);
+    MenuCommand_Open(host, ScreenId::DoitForm, 1, -1);
 }
 
 void HostLog_Show(MenuHost&)
@@ -256,9 +256,9 @@ void OcrApplication_Run(MenuHost& host)
         return;
     const bool light = host.state().VehicleKind == 2;
     const bool chuko = host.state().CurChukoShinki;
-    QString screen;
+    std::optional<ScreenId> screen;
     int mode = -1;
-    const QString chooser = QStringLiteral("OCRPaperSelForm");
+    const ScreenId chooser = ScreenId::OCRPaperSelForm;
     if (settings::prt4Int(settings::prtinit::c4::kPowerOfAttorney) != 0 ||
         settings::prt4Int(settings::prtinit::c4::kRequestForm) != 0) {
         screen = chooser;
@@ -270,7 +270,7 @@ void OcrApplication_Run(MenuHost& host)
         const int v = chuko ? family.MidStyle : family.Style;
         if (!light && !chuko) {
             if (v == 0)
-                screen = QStringLiteral("OCRForm3S");
+                screen = ScreenId::OCRForm3S;
             else if (v == 1)
                 screen = chooser, mode = 0;
         } else if (!light && chuko) {
@@ -278,23 +278,21 @@ void OcrApplication_Run(MenuHost& host)
                 screen = chooser, mode = 1;
         } else if (light && !chuko) {
             if (v == 0)
-                screen = QStringLiteral("OCRFormK2S_2009");
+                screen = ScreenId::OCRFormK2S_2009;
             else if (v == 1)
                 screen = chooser, mode = 2;
         } else {
             if (v == 0)
-                screen = QStringLiteral("OCRFormK1_2009"), mode = 1;
+                screen = ScreenId::OCRFormK1_2009, mode = 1;
             else if (v == 1)
                 screen = chooser, mode = 3;
         }
     }
-    if (screen.isEmpty() || MenuPre_FormOpenChk(host, 0, screen))
+    if (!screen || MenuPre_FormOpenChk(host, 0, *screen))
         return;
-    if (mode >= 0)
-        runState().FormMode[0] = mode;
     if (!MenuPre_StepChk(host, 0x1, 0, QStringLiteral("同一性入力")))
         return;
-    MenuCommand_Open(host, screen, -1, -1);
+    MenuCommand_Open(host, *screen, mode, -1);
 }
 
 void EJibaiMenu_Run(MenuHost& host)
@@ -329,7 +327,7 @@ bool hotekiHeldByOther(const certificate::PrintLockHolder& holder)
 
 void Hoteki_Run(MenuHost& host)
 {
-    const QString screen = QStringLiteral("HotekiForm");
+    const ScreenId screen = ScreenId::HotekiForm;
     if (MenuPre_FormOpenChk(host, 0, screen) || !MenuPre_VehicleGet(host, 0))
         return;
     if (PeriodicalInspectionMsg(QStringLiteral("保安基準適合証印字")) == AnsNo)
@@ -364,7 +362,7 @@ void Hoteki_Run(MenuHost& host)
     host.hourglass();
     if (host.board())
         host.setBoardWindowState(1);
-    host.loadForm(screen);
+    host.loadForm(ScreenOpening(screen));
 }
 
 void Diagnosis_Run(MenuHost& host)
@@ -383,17 +381,16 @@ void Diagnosis_Run(MenuHost& host)
     const int limit = prt.SindanLimit();
     const bool r = !(car.検査 == 3 && limit == 1) &&
                    !(limit == 0 && (car.記録簿 == 0 || car.記録簿 == 1 || car.記録簿 == 3));
-    QString screen;
+    ScreenId screen = ScreenId::ReportForm;
     switch (prt.VintraMode()) {
     case 0:
-        screen = r ? QStringLiteral("ReportForm") : QStringLiteral("SKRMainForm");
+        screen = r ? ScreenId::ReportForm : ScreenId::SKRMainForm;
         break;
     case 1:
-        screen = r ? QStringLiteral("ReportForm")
-                   : (limit == 1 ? QStringLiteral("SKR7y0Form1") : QStringLiteral("SKR7y0Form2"));
+        screen = r ? ScreenId::ReportForm : (limit == 1 ? ScreenId::SKR7y0Form1 : ScreenId::SKR7y0Form2);
         break;
     case 2:
-        screen = QStringLiteral("ReportForm");
+        screen = ScreenId::ReportForm;
         break;
     default:
         return;
@@ -445,7 +442,7 @@ bool CustomerPassword_Ask(MenuHost&)
 
 void CustomerMaster_Run(MenuHost& host)
 {
-    const QString screen = QStringLiteral("UserMstForm");
+    const ScreenId screen = ScreenId::UserMstForm;
     if (MenuPre_FormOpenChk(host, 0, screen))
         return;
     MenuPre_VehicleGet(host, 1);
@@ -458,12 +455,12 @@ void CustomerMaster_Run(MenuHost& host)
         return;
     }
     host.hourglass();
-    host.loadForm(screen);
+    host.loadForm(ScreenOpening(screen));
 }
 
 void CarMaster_Run(MenuHost& host, const MenuItemDecl&)
 {
-    const QString screen = QStringLiteral("CarMstForm");
+    const ScreenId screen = ScreenId::CarMstForm;
     if (MenuPre_FormOpenChk(host, 0, screen))
         return;
     if (settings::sysIni().CarModelDbList.isEmpty()) {
@@ -512,7 +509,7 @@ void OptimizeRepair_Run(MenuHost& host, bool optimize)
 
 void SysIniForm_Run(MenuHost& host)
 {
-    const QString screen = QStringLiteral("SysIniForm");
+    const ScreenId screen = ScreenId::SysIniForm;
     if (MenuPre_FormOpenChk(host, 0, screen))
         return;
     MenuPre_VehicleGet(host, 1);

@@ -32,8 +32,8 @@ class MenuHost
 {
 public:
     virtual ~MenuHost() = default;
-    // The loaded screen of that form name, or nullptr.
-    virtual Screen* loadedForm(const QString& formName) const = 0;
+    // The loaded screen of that id, or nullptr.
+    virtual Screen* loadedForm(ScreenId screen) const = 0;
     // The loaded progress board, or nullptr.
     virtual BoardScreen* board() const = 0;
     virtual bool boardIsActiveChild() const = 0;
@@ -41,7 +41,7 @@ public:
     virtual int boardWindowState() const = 0;
     virtual void hourglass() = 0;
     // Loads and shows the screen; a screen not built into the program is reported. True when shown.
-    virtual bool loadForm(const QString& formName) = 0;
+    virtual bool loadForm(const ScreenOpening& opening) = 0;
     // Closes the main window (the closing and shut-down sequences run).
     virtual void unloadMain() = 0;
     // Width and height of the main window in twips.

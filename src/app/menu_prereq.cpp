@@ -74,14 +74,14 @@ bool MenuPre_ReservedChk(MenuHost& host, quint32 mask)
     return Msg_Question(text, QStringLiteral("予約確認")) != AnsNo;
 }
 
-bool MenuPre_FormOpenChk(MenuHost& host, int silent, const QString& formName)
+bool MenuPre_FormOpenChk(MenuHost& host, int silent, ScreenId screen)
 {
-    const Screen* form = host.loadedForm(formName);
+    const Screen* form = host.loadedForm(screen);
     if (!form)
         return false;
     if (silent != 0)
         return true;
-    if (formName == QStringLiteral("BSMstForm"))
+    if (screen == ScreenId::BSMstForm)
         Msg_Critical(QStringLiteral("作業マスターまたは部品マスターが既に実行されています｡") + kCrLf +
                          QStringLiteral("これらを同時に開く事はできません｡"),
                      kErrorTitle);

@@ -18,7 +18,7 @@ bool MenuPre_StepChk(MenuHost& host, quint32 mask, int mode, const QString& step
 // The question before reserving a job that already holds a reservation mark of `mask`.
 bool MenuPre_ReservedChk(MenuHost& host, quint32 mask);
 // True when a screen of that name is loaded (the caller stops); unless silent, says so.
-bool MenuPre_FormOpenChk(MenuHost& host, int silent, const QString& formName);
+bool MenuPre_FormOpenChk(MenuHost& host, int silent, ScreenId screen);
 // Takes over the board's selected vehicle; false without a board (said unless silent).
 bool MenuPre_VehicleGet(MenuHost& host, int silent);
 // The 種別 of the current vehicle's car model into VehicleKind; true when found.

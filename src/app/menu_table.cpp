@@ -46,7 +46,7 @@ MenuItemDecl sub(const QString& item, const QString& parent, const QString& capt
 
 // A skeleton row.
 MenuItemDecl cmd(const QString& item, const QString& parent, const QString& caption, const QString& key,
-                 QVector<Step> steps, const QString& screen, int formMode = -1, int inputMode = -1)
+                 QVector<Step> steps, ScreenId screen, int formMode = -1, int inputMode = -1)
 {
     MenuItemDecl r = row(item, parent, caption, key);
     r.steps = std::move(steps);
@@ -57,7 +57,7 @@ MenuItemDecl cmd(const QString& item, const QString& parent, const QString& capt
 }
 
 // A master or settings screen: open check, optional vehicle, opening.
-MenuItemDecl plain(const QString& item, const QString& parent, const QString& caption, const QString& screen,
+MenuItemDecl plain(const QString& item, const QString& parent, const QString& caption, ScreenId screen,
                    int formMode = -1)
 {
     return cmd(item, parent, caption, {}, {S::OpenCheck, S::VehicleOptional}, screen, formMode);
@@ -103,11 +103,8 @@ MenuItemDecl recordBook(const QString& item, const QString& caption, int formMod
     r.steps = completion
                   ? QVector<Step>{S::OpenCheck, S::Vehicle, S::Periodic, S::LineRefresh, S::Prerequisite}
                   : QVector<Step>{S::OpenCheck, S::Vehicle, S::Prerequisite};
-    r.openChecks = {QStringLiteral("KirokuboForm"), QStringLiteral("KirokuboNewForm")};
-    r.screenOf = [] {
-        return settings::prtIni().KirokuboVersion() > 1 ? QStringLiteral("KirokuboNewForm")
-                                                        : QStringLiteral("KirokuboForm");
-    };
+    r.openChecks = {ScreenId::KirokuboForm, ScreenId::KirokuboNewForm};
+    r.screenOf = [] { return Book_Screen(settings::prtIni().KirokuboVersion()); };
     r.prereqsOf = std::move(prereqs);
     r.formMode = formMode;
     return r;
@@ -121,16 +118,16 @@ QVector<MenuItemDecl> buildTable()
 
     // 入力
     t << cmd(QStringLiteral("mnuInput_A"), in, QStringLiteral("同一性入力(&A)"), QStringLiteral("Shift+F1"),
-             {S::OpenCheck, S::Vehicle}, QStringLiteral("DoitForm"), 0);
+             {S::OpenCheck, S::Vehicle}, ScreenId::DoitForm, 0);
     {
         MenuItemDecl r =
             cmd(QStringLiteral("mnuInput_B"), in, QStringLiteral("装備入力(&B)"), QStringLiteral("Shift+F2"),
-                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, QStringLiteral("SoubiForm"), 0);
+                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, ScreenId::SoubiForm, 0);
         r.prereqsOf = fixed(0x1, 0, QStringLiteral("同一性入力"));
         r.beforeOpen = soubi;
         t << r;
         r = cmd(QStringLiteral("mnuInput_C"), in, QStringLiteral("装備送信(&C)"), QStringLiteral("Shift+F3"),
-                {S::OpenCheck, S::Vehicle, S::Prerequisite}, QStringLiteral("SoubiForm"), 1);
+                {S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SoubiForm, 1);
         r.prereqsOf = fixed(0x2, 0, QStringLiteral("装備入力"), true);
         r.beforeOpen = soubi;
         t << r;
@@ -149,8 +146,7 @@ QVector<MenuItemDecl> buildTable()
     for (const auto& s : seibi) {
         MenuItemDecl r =
             cmd(QString::fromUtf8(s.item), in, QString::fromUtf8(s.caption), QString::fromUtf8(s.key),
-                {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Prerequisite}, QStringLiteral("SeibiForm"), -1,
-                s.input);
+                {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SeibiForm, -1, s.input);
         r.prereqsOf = fixed(s.mask, 0, QString::fromUtf8(s.step), true);
         t << r;
     }
@@ -164,7 +160,7 @@ QVector<MenuItemDecl> buildTable()
         MenuItemDecl r = row(QString::fromUtf8(item), QString::fromUtf8(parent), QString::fromUtf8(caption));
         r.steps = {S::LineGuard, S::OpenCheck,   S::Vehicle,      S::Periodic,
                    S::OtherPc,   S::LineRefresh, S::Prerequisite, S::Reserved};
-        r.screen = QStringLiteral("ApointForm");
+        r.screen = ScreenId::ApointForm;
         r.formMode = mode;
         r.label = QString::fromUtf8(label);
         if (retest) {
@@ -190,7 +186,7 @@ QVector<MenuItemDecl> buildTable()
         MenuItemDecl r =
             cmd(QStringLiteral("mnuInput_I"), in, QStringLiteral("測定ｷｰ(&I)"), QStringLiteral("Shift+F9"),
                 {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Periodic, S::LineRefresh, S::Prerequisite},
-                QStringLiteral("SokkeyForm"), 0, 5);
+                ScreenId::SokkeyForm, 0, 5);
         r.prereqsOf = fixed(0x2, 0, QStringLiteral("装備入力"));
         r.label = QStringLiteral("測定キー入力");
         t << r;
@@ -201,21 +197,21 @@ QVector<MenuItemDecl> buildTable()
                      QStringLiteral("Shift+F11"),
                      [](MenuHost& h, const MenuItemDecl&) { NumberChange_Run(h); }));
     t << sep(cmd(QStringLiteral("mnuInput_L"), in, QStringLiteral("入庫予約(&L)"),
-                 QStringLiteral("Shift+F12"), {S::OpenCheck, S::Vehicle}, QStringLiteral("ReserveMainForm")));
+                 QStringLiteral("Shift+F12"), {S::OpenCheck, S::Vehicle}, ScreenId::ReserveMainForm));
 
     // 表示
     const QString disp = QStringLiteral("mnuDisp");
     t << special(QStringLiteral("mnuDisp_A"), disp, QStringLiteral("作業進捗(&A)"), QStringLiteral("Ctrl+F1"),
                  [](MenuHost& h, const MenuItemDecl&) {
-                     if (!MenuPre_FormOpenChk(h, 1, QStringLiteral("ProgressForm"))) {
+                     if (!MenuPre_FormOpenChk(h, 1, ScreenId::ProgressForm)) {
                          h.hourglass();
-                         h.loadForm(QStringLiteral("ProgressForm"));
+                         h.loadForm(ScreenOpening(ScreenId::ProgressForm));
                      }
                  });
     {
         MenuItemDecl r =
             cmd(QStringLiteral("mnuDisp_B"), disp, QStringLiteral("検査結果(&B)"), QStringLiteral("Ctrl+F2"),
-                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, QStringLiteral("ResultForm"), 0);
+                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, ScreenId::ResultForm, 0);
         r.formMode1 = 0;
         r.prereqsOf = [] {
             return settings::sysIni().NoLineLink ? one(0x2, 0, QStringLiteral("装備入力"))
@@ -227,7 +223,7 @@ QVector<MenuItemDecl> buildTable()
     for (int i = 0; i < 3; ++i) {
         MenuItemDecl r = cmd(QStringLiteral("mnuDisp_%1").arg(QChar(u'C' + i)), disp,
                              QString::fromUtf8(karte[i]), QStringLiteral("Ctrl+F%1").arg(3 + i),
-                             {S::OpenCheck, S::LineRefresh}, QStringLiteral("KarteForm"), i);
+                             {S::OpenCheck, S::LineRefresh}, ScreenId::KarteForm, i);
         r.formMode1 = 0;
         r.boardUntouched = true;
         r.separatorBefore = i == 0;
@@ -235,15 +231,14 @@ QVector<MenuItemDecl> buildTable()
     }
     {
         MenuItemDecl r = cmd(QStringLiteral("mnuDisp_F"), disp, QStringLiteral("後日整備(&F)"),
-                             QStringLiteral("Ctrl+F6"), {S::OpenCheck}, QString());
+                             QStringLiteral("Ctrl+F6"), {S::OpenCheck}, ScreenId::AfterMenteForm);
         r.separatorBefore = true;
         r.boardUntouched = true;
         r.screenOf = [] {
             const auto& p = settings::prtIni();
             if (p.VintraMode() == 0)
-                return QStringLiteral("AfterMenteForm");
-            return p.SindanLimit() == 1 ? QStringLiteral("AftMent7y0Form1")
-                                        : QStringLiteral("AftMent7y0Form2");
+                return ScreenId::AfterMenteForm;
+            return p.SindanLimit() == 1 ? ScreenId::AftMent7y0Form1 : ScreenId::AftMent7y0Form2;
         };
         t << r;
     }
@@ -273,12 +268,12 @@ QVector<MenuItemDecl> buildTable()
     }
     {
         MenuItemDecl r = cmd(QStringLiteral("mnuPrint_B"), pr, QStringLiteral("作業指示書(&B)"), {},
-                             {S::OpenCheck, S::Vehicle, S::Prerequisite}, QStringLiteral("SijiprtForm"), 0);
+                             {S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SijiprtForm, 0);
         r.prereqsOf = fixed(0x8, 0, QStringLiteral("作業指示入力"), true);
         t << r;
         r = cmd(QStringLiteral("mnuPrint_C"), pr, QStringLiteral("重量税納付書(&C)"), {},
                 {S::Vehicle, S::VehicleKind, S::OpenCheck, S::Periodic, S::Prerequisite},
-                QStringLiteral("JuryoForm"));
+                ScreenId::JuryoForm);
         r.separatorBefore = true;
         r.prereqsOf = fixed(0x1, 0, QStringLiteral("同一性入力"));
         r.formModeOf = [](MenuHost& h) { return h.state().VehicleKind == 2 ? 1 : 0; };
@@ -290,29 +285,28 @@ QVector<MenuItemDecl> buildTable()
     t << special(QStringLiteral("mnuPrint_E"), pr, QStringLiteral("継続検査申請書(&E)"), {},
                  [](MenuHost& h, const MenuItemDecl&) { OcrApplication_Run(h); });
     {
-        MenuItemDecl r =
-            cmd(QStringLiteral("mnuPrint_F"), pr, QStringLiteral("自賠責保険申込書(&F)"), {},
-                {S::OpenCheck, S::Vehicle, S::Prerequisite, S::Periodic}, QStringLiteral("HokprtForm"));
+        MenuItemDecl r = cmd(QStringLiteral("mnuPrint_F"), pr, QStringLiteral("自賠責保険申込書(&F)"), {},
+                             {S::OpenCheck, S::Vehicle, S::Prerequisite, S::Periodic}, ScreenId::HokprtForm);
         r.prereqsOf = fixed(0x1, 0, QStringLiteral("同一性入力"));
         r.label = QStringLiteral("自賠責保険印字");
         t << r;
     }
     t << cmd(QStringLiteral("mnuPrint_G"), pr, QStringLiteral("自賠責保険料集計表(&G)"), {},
-             {S::OpenCheck, S::VehicleOptional}, QStringLiteral("HokListForm"));
+             {S::OpenCheck, S::VehicleOptional}, ScreenId::HokListForm);
     t << sep(special(QStringLiteral("mnuPrint_N"), pr, QStringLiteral("e-JIBAI メニュー(&N)"), {},
                      [](MenuHost& h, const MenuItemDecl&) { EJibaiMenu_Run(h); }));
     t << sep(special(QStringLiteral("mnuPrint_H"), pr, QStringLiteral("保安基準適合証(&H)"), {},
                      [](MenuHost& h, const MenuItemDecl&) { Hoteki_Run(h); }));
     t << cmd(QStringLiteral("mnuPrint_I"), pr, QStringLiteral("保適交付簿(&I)"), {},
-             {S::OpenCheck, S::VehicleOptional}, QStringLiteral("DaichoForm"), 0);
+             {S::OpenCheck, S::VehicleOptional}, ScreenId::DaichoForm, 0);
     t << cmd(QStringLiteral("mnuPrint_J"), pr, QStringLiteral("保適交付実績報告書(&J)"), {},
-             {S::OpenCheck, S::VehicleOptional}, QStringLiteral("HtkReportForm"));
+             {S::OpenCheck, S::VehicleOptional}, ScreenId::HtkReportForm);
     t << sep(special(QStringLiteral("mnuPrint_K"), pr, QStringLiteral("愛車診断書(&K)"), {},
                      [](MenuHost& h, const MenuItemDecl&) { Diagnosis_Run(h); }));
     t << cmd(QStringLiteral("mnuPrint_L"), pr, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ(&L)"), {},
-             {S::OpenCheck, S::VehicleOptional}, QStringLiteral("DMPrtForm"));
+             {S::OpenCheck, S::VehicleOptional}, ScreenId::DMPrtForm);
     t << sep(cmd(QStringLiteral("mnuPrint_M"), pr, QStringLiteral("概算見積書(&M)"), {},
-                 {S::OpenCheck, S::VehicleOptional}, QStringLiteral("MitsumoriForm")));
+                 {S::OpenCheck, S::VehicleOptional}, ScreenId::MitsumoriForm));
     t << sep(special(QStringLiteral("mnuPrint_O"), pr, QStringLiteral("検査中車両写真(&O)"), {},
                      [](MenuHost& h, const MenuItemDecl&) { Photo_Run(h); }));
 
@@ -320,20 +314,19 @@ QVector<MenuItemDecl> buildTable()
     const QString mst = QStringLiteral("mnuMst");
     t << special(QStringLiteral("mnuMst_A"), mst, QStringLiteral("顧客(&A)"), {},
                  [](MenuHost& h, const MenuItemDecl&) { CustomerMaster_Run(h); });
-    t << plain(QStringLiteral("mnuMst_B"), mst, QStringLiteral("住所(&B)"), QStringLiteral("AdrMstForm"));
+    t << plain(QStringLiteral("mnuMst_B"), mst, QStringLiteral("住所(&B)"), ScreenId::AdrMstForm);
     t << special(QStringLiteral("mnuMst_C"), mst, QStringLiteral("車種(&C)"), {},
                  [](MenuHost& h, const MenuItemDecl& r) { CarMaster_Run(h, r); });
     {
-        MenuItemDecl r = plain(QStringLiteral("mnuMst_D"), mst, QStringLiteral("作業指示(&D)"),
-                               QStringLiteral("BSMstForm"));
+        MenuItemDecl r =
+            plain(QStringLiteral("mnuMst_D"), mst, QStringLiteral("作業指示(&D)"), ScreenId::BSMstForm);
         r.formModeOf = [](MenuHost& h) {
             return h.itemCaption(QStringLiteral("mnuMst_D")).contains(QStringLiteral("作業指示")) ? 0 : 3;
         };
         t << r;
     }
-    t << plain(QStringLiteral("mnuMst_E"), mst, QStringLiteral("交換部品(&E)"), QStringLiteral("BSMstForm"),
-               1);
-    const QString other = QStringLiteral("OtherMstForm");
+    t << plain(QStringLiteral("mnuMst_E"), mst, QStringLiteral("交換部品(&E)"), ScreenId::BSMstForm, 1);
+    const ScreenId other = ScreenId::OtherMstForm;
     t << plain(QStringLiteral("mnuMst_F"), mst, QStringLiteral("陸運支局名(&F)"), other, 0);
     t << plain(QStringLiteral("mnuMst_G"), mst, QStringLiteral("車名(&G)"), other, 1);
     t << plain(QStringLiteral("mnuMst_H"), mst, QStringLiteral("車体形状(&H)"), other, 2);
@@ -358,9 +351,8 @@ QVector<MenuItemDecl> buildTable()
                15);
     t << plain(QStringLiteral("mnuMst_L"), mst, QStringLiteral("受付店舗(&L)"), other, 8);
     t << plain(QStringLiteral("mnuMst_M"), mst, QStringLiteral("受付者(&M)"), other, 9);
-    t << plain(QStringLiteral("mnuMst_N"), mst, QStringLiteral("ｾｯﾄ(&N)"), QStringLiteral("SetMstForm"));
-    t << plain(QStringLiteral("mnuMst_O"), mst, QStringLiteral("目視検査項目(&O)"),
-               QStringLiteral("BSMstForm"), 2);
+    t << plain(QStringLiteral("mnuMst_N"), mst, QStringLiteral("ｾｯﾄ(&N)"), ScreenId::SetMstForm);
+    t << plain(QStringLiteral("mnuMst_O"), mst, QStringLiteral("目視検査項目(&O)"), ScreenId::BSMstForm, 2);
     t << plain(QStringLiteral("mnuMst_P"), mst, QStringLiteral("検査員(&P)"), other, 10);
     t << plain(QStringLiteral("mnuMst_Q"), mst, QStringLiteral("整備主任者(&Q)"), other, 11);
     t << sub(QStringLiteral("mnuMst_R"), mst, QStringLiteral("整備料金(&R)"));
@@ -369,26 +361,26 @@ QVector<MenuItemDecl> buildTable()
                            "難易度名称(&4)", "点検者名(&5)", "部品単位(&H6)"};
     for (int i = 0; i < 6; ++i)
         t << plain(QStringLiteral("mnuMst_R1%1").arg(i + 1), QStringLiteral("mnuMst_R1"),
-                   QString::fromUtf8(names[i]), QStringLiteral("SKRMst1Form"), i);
+                   QString::fromUtf8(names[i]), ScreenId::SKRMst1Form, i);
     t << plain(QStringLiteral("mnuMst_R2"), QStringLiteral("mnuMst_R"), QStringLiteral("交換時期(&2)"),
-               QStringLiteral("SKRMst2Form"), 0);
+               ScreenId::SKRMst2Form, 0);
     t << plain(QStringLiteral("mnuMst_R3"), QStringLiteral("mnuMst_R"), QStringLiteral("部品代金(&3)"),
-               QStringLiteral("SKRMst2Form"), 1);
+               ScreenId::SKRMst2Form, 1);
     t << plain(QStringLiteral("mnuMst_R4"), QStringLiteral("mnuMst_R"), QStringLiteral("作業時間(&4)"),
-               QStringLiteral("SKRMst2Form"), 2);
+               ScreenId::SKRMst2Form, 2);
     t << sub(QStringLiteral("mnuMst_S"), mst, QStringLiteral("概算見積(&S)"));
     t << plain(QStringLiteral("mnuMst_S1"), QStringLiteral("mnuMst_S"), QStringLiteral("各種設定(&1)"),
-               QStringLiteral("MitsumoriSetForm"));
+               ScreenId::MitsumoriSetForm);
     t << plain(QStringLiteral("mnuMst_S2"), QStringLiteral("mnuMst_S"), QStringLiteral("見積書削除(&2)"),
-               QStringLiteral("MitsumoriDelForm"));
+               ScreenId::MitsumoriDelForm);
     t << plain(QStringLiteral("mnuMst_T"), mst, QStringLiteral("各種変換(車名・車体形状)(&T)"),
-               QStringLiteral("NameCorrectForm"));
+               ScreenId::NameCorrectForm);
     t << sep(special(QStringLiteral("mnuMst_U"), mst, QStringLiteral("最適化(&U)"), {},
                      [](MenuHost& h, const MenuItemDecl&) { OptimizeRepair_Run(h, true); }));
     t << special(QStringLiteral("mnuMst_V"), mst, QStringLiteral("修復(&V)"), {},
                  [](MenuHost& h, const MenuItemDecl&) { OptimizeRepair_Run(h, false); });
-    t << sep(plain(QStringLiteral("mnuMst_W"), mst, QStringLiteral("パスワード(&W)"),
-                   QStringLiteral("PwdSettingForm")));
+    t << sep(
+        plain(QStringLiteral("mnuMst_W"), mst, QStringLiteral("パスワード(&W)"), ScreenId::PwdSettingForm));
 
     // ｵﾌﾟｼｮﾝ
     const QString opt = QStringLiteral("mnuOpt");
@@ -396,49 +388,48 @@ QVector<MenuItemDecl> buildTable()
                  [](MenuHost& h, const MenuItemDecl&) { SysIniForm_Run(h); });
     t << sub(QStringLiteral("mnuOpt_B"), opt, QStringLiteral("印字環境(&B)"));
     t << plain(QStringLiteral("mnuOpt_B1"), QStringLiteral("mnuOpt_B"), QStringLiteral("基本設定(&1)"),
-               QStringLiteral("PrtIniForm1"));
+               ScreenId::PrtIniForm1);
     t << plain(QStringLiteral("mnuOpt_B1A"), QStringLiteral("mnuOpt_B"), QStringLiteral("継続検査関連(&A)"),
-               QStringLiteral("PrtIniForm1A"));
+               ScreenId::PrtIniForm1A);
     t << plain(QStringLiteral("mnuOpt_B1B"), QStringLiteral("mnuOpt_B"), QStringLiteral("保適関連(&B)"),
-               QStringLiteral("PrtIniForm1B"));
+               ScreenId::PrtIniForm1B);
     t << plain(QStringLiteral("mnuOpt_B1C"), QStringLiteral("mnuOpt_B"),
-               QStringLiteral("重量税・自賠責・SK関連(&C)"), QStringLiteral("PrtIniForm1C"));
+               QStringLiteral("重量税・自賠責・SK関連(&C)"), ScreenId::PrtIniForm1C);
     t << plain(QStringLiteral("mnuOpt_B2"), QStringLiteral("mnuOpt_B"), QStringLiteral("用紙ｻｲｽﾞ設定(&2)"),
-               QStringLiteral("PrtIniForm2"));
+               ScreenId::PrtIniForm2);
     const auto lineEditor = [](const QString& item, const QString& parent, const QString& caption,
-                               const QString& screen) {
+                               ScreenId screen) {
         return cmd(item, parent, caption, {}, {S::OpenCheck, S::LineRefresh, S::VehicleOptional}, screen);
     };
     t << sub(QStringLiteral("mnuOpt_C"), opt, QStringLiteral("計測環境(&C)"));
     t << lineEditor(QStringLiteral("mnuOpt_C1"), QStringLiteral("mnuOpt_C"), QStringLiteral("計測条件(&1)"),
-                    QStringLiteral("MeasIniForm1"));
+                    ScreenId::MeasIniForm1);
     t << lineEditor(QStringLiteral("mnuOpt_C2"), QStringLiteral("mnuOpt_C"), QStringLiteral("基準値設定(&2)"),
-                    QStringLiteral("MeasIniForm2"));
+                    ScreenId::MeasIniForm2);
     t << sub(QStringLiteral("mnuOpt_D"), opt, QStringLiteral("損保関係(&D)"));
     t << plain(QStringLiteral("mnuOpt_D1"), QStringLiteral("mnuOpt_D"), QStringLiteral("自賠責保険料(&1)"),
-               QStringLiteral("SonpoMstForm"), 0);
+               ScreenId::SonpoMstForm, 0);
     t << plain(QStringLiteral("mnuOpt_D2"), QStringLiteral("mnuOpt_D"),
-               QStringLiteral("使用本拠地/手数料設定(&2)"), QStringLiteral("SonpoMstForm"), 1);
+               QStringLiteral("使用本拠地/手数料設定(&2)"), ScreenId::SonpoMstForm, 1);
     t << plain(QStringLiteral("mnuOpt_D3"), QStringLiteral("mnuOpt_D"), QStringLiteral("損保会社名設定(&3)"),
-               QStringLiteral("SonpoMstForm"), 2);
+               ScreenId::SonpoMstForm, 2);
     t << sub(QStringLiteral("mnuOpt_E"), opt, QStringLiteral("ﾒｰﾙ環境(&E)"));
     t << plain(QStringLiteral("mnuOpt_E1"), QStringLiteral("mnuOpt_E"), QStringLiteral("DM送信設定(&1)"),
-               QStringLiteral("MailIniForm"), 0);
+               ScreenId::MailIniForm, 0);
     t << plain(QStringLiteral("mnuOpt_E2"), QStringLiteral("mnuOpt_E"), QStringLiteral("予約受信設定(&2)"),
-               QStringLiteral("MailIniForm"), 1);
+               ScreenId::MailIniForm, 1);
     t << lineEditor(QStringLiteral("mnuOpt_F"), opt, QStringLiteral("各種関連付け(&F)"),
-                    QStringLiteral("CodeDefForm"));
-    t << plain(QStringLiteral("mnuOpt_G"), opt, QStringLiteral("部品関連付け(&G)"),
-               QStringLiteral("BuhinDefForm"));
+                    ScreenId::CodeDefForm);
+    t << plain(QStringLiteral("mnuOpt_G"), opt, QStringLiteral("部品関連付け(&G)"), ScreenId::BuhinDefForm);
     t << plain(QStringLiteral("mnuOpt_H"), opt, QStringLiteral("部品交換時期(&H) Vintra用"),
-               QStringLiteral("BuhinTermForm"));
+               ScreenId::BuhinTermForm);
 
     // ﾍﾙﾌﾟ
     const QString help = QStringLiteral("mnuHelp");
     t << special(QStringLiteral("mnuHelp_C"), help, QStringLiteral("ﾍﾙﾌﾟ(&C)"), QStringLiteral("F1"),
                  [](MenuHost&, const MenuItemDecl&) {});
-    t << sep(plain(QStringLiteral("mnuHelp_A"), help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
-                   QStringLiteral("VersionForm")));
+    t << sep(
+        plain(QStringLiteral("mnuHelp_A"), help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), ScreenId::VersionForm));
     t << sep(special(QStringLiteral("mnuHelp_B"), help, QStringLiteral("ﾘﾓｰﾄ接続待ち(&B)"), {},
                      [](MenuHost&, const MenuItemDecl&) { RemoteSupport_Run(); }));
     t << sep(special(QStringLiteral("mnuHelp_X"), help, QStringLiteral("ﾙﾒｽﾀｼｽﾃﾑの終了(&X)"), {},
@@ -477,25 +468,25 @@ const MenuItemDecl* MenuItem_Find(const QString& item)
 namespace lm::app
 {
 
-bool MenuCommand_Open(MenuHost& host, const QString& screen, int formMode, int inputMode, bool boardUntouched,
+bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, int inputMode, bool boardUntouched,
                       int formMode1)
 {
     host.hourglass();
     if (!boardUntouched && host.board())
         host.setBoardWindowState(1);
-    if (formMode >= 0)
-        runState().FormMode[0] = formMode;
+    const ScreenOpening opening = Screen_OpeningInMode(screen, formMode);
     if (formMode1 >= 0)
         runState().FormMode[1] = formMode1;
     if (inputMode >= 0)
         runState().InputMode[0] = inputMode;
-    return host.loadForm(screen);
+    return host.loadForm(opening);
 }
 
 bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)
 {
-    const QString screen = row.screenOf ? row.screenOf() : row.screen;
-    const QStringList openChecks = row.openChecks.isEmpty() ? QStringList{screen} : row.openChecks;
+    const ScreenId screen = row.screenOf ? row.screenOf() : *row.screen;
+    const QVector<ScreenId> openChecks =
+        row.openChecks.isEmpty() ? QVector<ScreenId>{screen} : row.openChecks;
     const auto& hooks = linkHooks();
     for (const Step step : row.steps) {
         switch (step) {
@@ -508,7 +499,7 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)
                 return false;
             break;
         case Step::OpenCheck:
-            for (const QString& form : openChecks)
+            for (const ScreenId form : openChecks)
                 if (MenuPre_FormOpenChk(host, 0, form))
                     return false;
             break;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 namespace lm::app
 {
@@ -43,9 +44,9 @@ struct MenuItemDecl {
     bool submenu = false; // a submenu without a command of its own
 
     QVector<Step> steps;
-    QString screen;                                    // the screen the skeleton opens
-    std::function<QString()> screenOf;                 // when the screen depends on the settings
-    QStringList openChecks;                            // screens of the open check (default: the screen)
+    std::optional<ScreenId> screen;                    // the screen the skeleton opens
+    std::function<ScreenId()> screenOf;                // when the screen depends on the settings
+    QVector<ScreenId> openChecks;                      // screens of the open check (default: the screen)
     std::function<QVector<Prereq>()> prereqsOf;        // the prerequisites, in order
     int formMode = -1, formMode1 = -1, inputMode = -1; // -1: left as it is
     std::function<int(MenuHost&)> formModeOf;          // when the mode depends on the vehicle
@@ -71,8 +72,9 @@ void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row);
 // Runs the command of an item by name; false for an unknown item.
 bool MenuCommand_Run(MenuHost& host, const QString& item);
 
-// The opening step: hourglass, board minimised, modes stored, screen loaded.
-bool MenuCommand_Open(MenuHost& host, const QString& screen, int formMode, int inputMode,
+// The opening step: hourglass, board minimised, modes stored (the print screens take theirs as their
+// hand-over), screen loaded.
+bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, int inputMode,
                       bool boardUntouched = false, int formMode1 = -1);
 
 } // namespace lm::app

@@ -15,7 +15,6 @@ namespace
 
 const QString kPowerOfAttorney = QStringLiteral("委任状");
 const QString kRequest = QStringLiteral("申請依頼書");
-const QString kAttorneyForm = QStringLiteral("IninPrtForm");
 
 // The light-vehicle lists offer the application request in place of the power of attorney when it is
 // the one printed.
@@ -27,33 +26,33 @@ QString attorneyCaption(const PaperSettings& s)
 // Option captions and the screens they open, per list of FormMode 0 to 3.
 struct ListEntry {
     const char16_t* caption;
-    const char16_t* form;
+    std::optional<ScreenId> form;
 };
 using ListTable = std::array<ListEntry, kPaperOptions>;
 
 const std::array<ListTable, 4>& paperLists()
 {
     static const std::array<ListTable, 4> lists{{
-        {{{u"専用第３号様式", u"OCRForm3S"},
-          {u"第３号様式", u"OCRForm3_2005"},
-          {u"第１号様式", u"OCRForm1"},
-          {u"委任状", u"IninPrtForm"},
-          {nullptr, nullptr}}},
-        {{{u"第１号様式", u"OCRForm1"},
-          {u"第３号様式", u"OCRForm3_2005"},
-          {u"委任状", u"IninPrtForm"},
-          {nullptr, nullptr},
-          {nullptr, nullptr}}},
-        {{{u"軽専用第２号様式", u"OCRFormK2S_2009"},
-          {u"軽第３号様式", u"OCRFormK3_2009"},
-          {u"軽第１号様式", u"OCRFormK1_2009"},
-          {u"軽第２号様式", u"OCRFormK2_2009"},
-          {u"委任状", u"IninPrtForm"}}},
-        {{{u"軽第１号様式", u"OCRFormK1_2009"},
-          {u"軽第２号様式", u"OCRFormK2_2009"},
-          {u"軽第３号様式", u"OCRFormK3_2009"},
-          {u"委任状", u"IninPrtForm"},
-          {nullptr, nullptr}}},
+        {{{u"専用第３号様式", ScreenId::OCRForm3S},
+          {u"第３号様式", ScreenId::OCRForm3_2005},
+          {u"第１号様式", ScreenId::OCRForm1},
+          {u"委任状", ScreenId::IninPrtForm},
+          {nullptr, std::nullopt}}},
+        {{{u"第１号様式", ScreenId::OCRForm1},
+          {u"第３号様式", ScreenId::OCRForm3_2005},
+          {u"委任状", ScreenId::IninPrtForm},
+          {nullptr, std::nullopt},
+          {nullptr, std::nullopt}}},
+        {{{u"軽専用第２号様式", ScreenId::OCRFormK2S_2009},
+          {u"軽第３号様式", ScreenId::OCRFormK3_2009},
+          {u"軽第１号様式", ScreenId::OCRFormK1_2009},
+          {u"軽第２号様式", ScreenId::OCRFormK2_2009},
+          {u"委任状", ScreenId::IninPrtForm}}},
+        {{{u"軽第１号様式", ScreenId::OCRFormK1_2009},
+          {u"軽第２号様式", ScreenId::OCRFormK2_2009},
+          {u"軽第３号様式", ScreenId::OCRFormK3_2009},
+          {u"委任状", ScreenId::IninPrtForm},
+          {nullptr, std::nullopt}}},
     }};
     return lists;
 }
@@ -126,12 +125,11 @@ PaperPlan PaperPlan_Make(int formMode, const PaperSettings& s)
     return plan;
 }
 
-QString PaperOption_Form(int formMode, int option)
+std::optional<ScreenId> PaperOption_Form(int formMode, int option)
 {
     if (!isPaperList(formMode) || option < 0 || option >= kPaperOptions)
         return {};
-    const char16_t* form = paperLists()[size_t(formMode)][size_t(option)].form;
-    return form ? QString::fromUtf16(form) : QString();
+    return paperLists()[size_t(formMode)][size_t(option)].form;
 }
 
 PaperExit PaperExit_Plan(int formMode, int paperChoice, int option, const PaperSettings& s)
@@ -144,14 +142,14 @@ PaperExit PaperExit_Plan(int formMode, int paperChoice, int option, const PaperS
             exit.makeUploadFiles = true;
             exit.openServicePage = s.issuerOtherPc == 0;
         } else if (option == 1) {
-            exit.openForm = QStringLiteral("eHotekiCheckForm");
+            exit.openForm = ScreenId::eHotekiCheckForm;
         } else if (option == 2) {
             exit.openServicePage = true;
         }
     }
     // Unless a screen takes the menus over they come back, also when a list without options chose
     // nothing: they must not stay off with no screen open.
-    exit.restoreMenus = exit.openForm.isEmpty();
+    exit.restoreMenus = !exit.openForm;
     return exit;
 }
 

@@ -2,9 +2,12 @@
 // The paper chooser's rules as plain values: which options a list shows (by the opener's FormMode and the
 // settings), and what the chooser does when it closes. The chooser screen only applies them.
 
+#include "base/screen_id.h"
+
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lm::forms
 {
@@ -46,15 +49,15 @@ struct PaperPlan {
 // 10 the online menu; any other value an empty list).
 PaperPlan PaperPlan_Make(int formMode, const PaperSettings& settings);
 
-// The screen that an option of the lists of FormMode 0 to 3 opens (empty for anything else).
-QString PaperOption_Form(int formMode, int option);
+// The screen that an option of the lists of FormMode 0 to 3 opens (none for anything else).
+std::optional<ScreenId> PaperOption_Form(int formMode, int option);
 
 // What the chooser does when it closes.
 struct PaperExit {
-    QString openForm;             // a screen opened by name: it takes the menus over and reads FormMode
-    bool makeUploadFiles = false; // the upload files of the electronic certificates are made first
-    bool openServicePage = false; // the service's page (after the upload files only when they were made)
-    bool restoreMenus = false;    // the menus come back and FormMode returns to 0
+    std::optional<ScreenId> openForm; // a screen opened: it takes the menus over and reads FormMode
+    bool makeUploadFiles = false;     // the upload files of the electronic certificates are made first
+    bool openServicePage = false;     // the service's page (after the upload files only when they were made)
+    bool restoreMenus = false;        // the menus come back and FormMode returns to 0
 };
 
 // `paperChoice` is 1 when 確定 closed the chooser, 2 for 中断, 0 for any other way; `option` the selected

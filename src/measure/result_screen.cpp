@@ -46,9 +46,11 @@ int Result_RoadTestPointSize(int lines)
     return lines == 5 ? 8 : lines == 6 ? 7 : lines > 6 ? 6 : 10;
 }
 
-QString Result_ScreenRestored(int formMode1)
+std::optional<ScreenId> Result_ScreenRestored(const ResultOpen& open)
 {
-    return formMode1 != 0 ? QStringLiteral("SokkeyForm") : QString();
+    if (open.fromKeys)
+        return ScreenId::SokkeyForm;
+    return std::nullopt;
 }
 
 CarIdBoxes Result_CarIdBoxes(const QString& board, const QString& saved)

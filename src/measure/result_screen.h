@@ -3,6 +3,7 @@
 // state of one visit's stage; its loading, its first display with the marks beside the values, the noise
 // period of the vehicle and the vehicle-number boxes. The widget only binds this state.
 
+#include "base/screen_handover.h"
 #include "measure/result_judge.h"
 #include "measure/result_layout.h"
 #include "store/car_model_master.h"
@@ -12,6 +13,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <optional>
 
 namespace lm::measure
 {
@@ -42,9 +44,9 @@ QString Result_PhaseCaption(int phase);
 int Result_FocusButton(bool registerShown);
 // The face of the road-test text by its line count: smaller from the fifth line on (8, 7, then 6 points).
 int Result_RoadTestPointSize(int lines);
-// The screen shown again when this one closes: the measuring-key screen that opened it (FormMode(1) not
-// 0); empty: none, the screen closes as any other.
-QString Result_ScreenRestored(int formMode1);
+// The screen shown again when this one closes: the measuring-key screen that opened it; none when the
+// menu opened it, and the screen closes as any other.
+std::optional<ScreenId> Result_ScreenRestored(const ResultOpen& open);
 
 // The vehicle-number boxes: the board lists some vehicles class number first.
 struct CarIdBoxes {

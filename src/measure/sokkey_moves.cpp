@@ -155,10 +155,10 @@ RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegist
     if (index == 0) {
         out.close = true;
     } else if (index == 2) {
-        out.open = QStringLiteral("KirokuboNewForm");
+        out.open = ScreenId::KirokuboNewForm;
         out.formMode = s.set.HhcType == 5 || s.set.HhcType == 6 ? 9 : 8;
     } else {
-        out.open = QStringLiteral("ResultForm");
+        out.open = ScreenId::ResultForm;
         out.fromScreen = true;
     }
     return out;

@@ -7,6 +7,7 @@
 #include "measure/sokkey_register.h"
 #include "measure/sokkey_state.h"
 
+#include "base/screen_id.h"
 #include "base/screen_request.h"
 
 #include <QString>
@@ -105,9 +106,9 @@ QString RoadTest_TooLong();
 struct RegisterNext {
     SokkeyRequest req;
     bool close = false;
-    QString open;            // the screen opened beside the minimised form; empty: none
-    int formMode = -1;       // FormMode(0) for the record book (8, or 9 for handheld kinds 5 and 6)
-    bool fromScreen = false; // FormMode(1) 1: the result screen restores this one when it closes
+    std::optional<ScreenId> open; // the screen opened beside the minimised form; none: none
+    int formMode = -1;            // the record book's mode (8, or 9 for handheld kinds 5 and 6)
+    bool fromScreen = false;      // the result screen restores this one when it closes
 };
 // 登録 (0), 印字 (2) and 検査結果 (3) register what the screen shows first; 中断 (1) closes it unsaved.
 bool SSCommand1_Registers(int index);

@@ -446,7 +446,7 @@ void readOlderService(SokkeyState& s)
 void importEco(SokkeyState& s)
 {
     s.ImportedMarks.clear();
-    if (runState().FormMode[0] != 0 || s.set.EcoCsvOut == 0)
+    if (s.openMode != 0 || s.set.EcoCsvOut == 0)
         return;
     QString marks;
     if (print::EcoDiag_ImportCsv(true, s.index, s.kensa, marks) != 0)

@@ -72,6 +72,7 @@ struct SokkeyScreen {
 };
 
 struct SokkeyState {
+    int openMode = 0; // how the screen was opened: 0 from the menu, 1 after a completion print
     QString carId;
     SokkeySettings set;
     IndexRec index;

@@ -1,5 +1,6 @@
 #include "print/ocr_names.h"
 
+#include "base/screen_id.h"
 #include "base/text_helpers.h"
 #include "platform/printer/page_check.h"
 #include "platform/vb/vb.h"
@@ -114,7 +115,7 @@ void Ocr_PrintApplicant(const OcrSheet& form, int index, float width)
     const QString address = form.imText1(index + 1);
     const qsizetype a = address.indexOf(kCrLf);
     // Sheet no. 1's address without its first line starts on the first line.
-    if (a >= 0 && address.left(a).trimmed().isEmpty() && form.formName() == QStringLiteral("OCRForm1"))
+    if (a >= 0 && address.left(a).trimmed().isEmpty() && form.formName() == ScreenId_Name(ScreenId::OCRForm1))
         printSplit(address.mid(a + 2), QStringLiteral("受検者住所"), width);
     else
         printSplit(address, QStringLiteral("受検者住所"), width);

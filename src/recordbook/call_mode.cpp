@@ -125,7 +125,7 @@ UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool op
 {
     UnloadRoute r;
     if (openMeasureKeys && m == 1)
-        return {QStringLiteral("SokkeyForm"), OpenerAction::Load, 1, false, false};
+        return {ScreenId::SokkeyForm, OpenerAction::Load, 1, false, false};
     const bool fromKeys = tag == QStringLiteral("8") || tag == QStringLiteral("9");
     const bool fromSheet =
         tag == QStringLiteral("10") || tag == QStringLiteral("11") || tag == QStringLiteral("12");
@@ -133,29 +133,29 @@ UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool op
     if (returnToOpener) {
         // Back to the opener, which stays open and keeps the menus off.
         if (allInOne && fromKeys)
-            return {QStringLiteral("SokkeyForm"), OpenerAction::Restore, 0, false, false};
+            return {ScreenId::SokkeyForm, OpenerAction::Restore, 0, false, false};
         if (allInOne && fromSheet)
-            return {QStringLiteral("SeibiForm"), OpenerAction::Restore, m, false, true};
+            return {ScreenId::SeibiForm, OpenerAction::Restore, m, false, true};
         if (m == 4 || m == 6 || m == 7)
-            return {QStringLiteral("SeibiForm"), OpenerAction::Restore, m, false, true};
+            return {ScreenId::SeibiForm, OpenerAction::Restore, m, false, true};
         if (m == 5)
-            return {QStringLiteral("DoitForm"), OpenerAction::Restore, 0, false, false};
+            return {ScreenId::DoitForm, OpenerAction::Restore, 0, false, false};
         if (m == 8)
-            return {QStringLiteral("SokkeyForm"), OpenerAction::Restore, 0, false, false};
+            return {ScreenId::SokkeyForm, OpenerAction::Restore, 0, false, false};
         return r;
     }
     // A completed print closes the opener as well.
     if (allInOne && fromKeys)
-        r.opener = QStringLiteral("SokkeyForm");
+        r.opener = ScreenId::SokkeyForm;
     else if (allInOne && fromSheet)
-        r.opener = QStringLiteral("SeibiForm");
+        r.opener = ScreenId::SeibiForm;
     else if (m == 4 || m == 6 || m == 7)
-        r.opener = QStringLiteral("SeibiForm");
+        r.opener = ScreenId::SeibiForm;
     else if (m == 5)
-        r.opener = QStringLiteral("DoitForm");
+        r.opener = ScreenId::DoitForm;
     else if (m == 8)
-        r.opener = QStringLiteral("SokkeyForm");
-    if (!r.opener.isEmpty())
+        r.opener = ScreenId::SokkeyForm;
+    if (r.opener)
         r.action = OpenerAction::Unload;
     return r;
 }

@@ -3,7 +3,10 @@
 // the texts the screen shows for it, the paper and book choices that follow from the job's inspection
 // kind, and where closing the screen returns to.
 
+#include "base/screen_id.h"
+
 #include <QString>
+#include <optional>
 
 namespace lm::recordbook
 {
@@ -47,7 +50,7 @@ bool PartsSlip_Offered(int formMode, int inspectKind, const SheetKinds& kinds);
 // What closing the screen does with the screen that opened it.
 enum class OpenerAction { None, Restore, Unload, Load };
 struct UnloadRoute {
-    QString opener; // "SeibiForm", "SokkeyForm", "DoitForm" or empty
+    std::optional<ScreenId> opener; // the maintenance sheet, the measurement keys, the intake or none
     OpenerAction action = OpenerAction::None;
     int formMode = 0;      // FormMode afterwards
     bool menusBack = true; // the main window's menus come back

@@ -4,6 +4,7 @@
 // progress board that shows one selected row, and screens that record how they were opened.
 
 #include "settings/settings_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "app/LmMDIForm.h"
 #include "app/menu_host.h"
@@ -23,6 +24,7 @@
 #include <QThread>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace lm::test
 {
@@ -43,11 +45,32 @@ public:
     void Form_Load() override
     {
         const RunState& rs = runState();
-        log_.push_back({formName(), rs.FormMode[0], rs.FormMode[1], rs.InputMode[0]});
+        log_.push_back({formName(), handedMode_.value_or(rs.FormMode[0]), rs.FormMode[1], rs.InputMode[0]});
+    }
+    // A screen that takes the mode it opens in records the mode handed over; other hand-overs are taken
+    // as they come.
+    template <class H> void prepare(const H& open)
+    {
+        if constexpr (kHandOverIsMode<H>)
+            handedMode_ = open.mode;
+    }
+    // Registers a recording screen under that id, taking the id's hand-over.
+    static void enrol(ScreenId id, QVector<Opened>& log)
+    {
+        enrolAt(id, log, std::make_index_sequence<kScreenIdCount>{});
     }
 
 private:
+    template <size_t... I> static void enrolAt(ScreenId id, QVector<Opened>& log, std::index_sequence<I...>)
+    {
+        ((id == ScreenId(I) ? enrolAs<ScreenId(I)>(log) : void()), ...);
+    }
+    template <ScreenId Id> static void enrolAs(QVector<Opened>& log)
+    {
+        Screen_Register<Id, RecordingScreen>([&log] { return new RecordingScreen(ScreenId_Name(Id), log); });
+    }
     QVector<Opened>& log_;
+    std::optional<int> handedMode_;
 };
 
 // A board with one selected row.
@@ -130,8 +153,8 @@ protected:
         app::startupEnv().reset();
         app::startupEnv().shiftHeld = [] { return false; };
         for (const QString& name : screenNames())
-            Screen_Register(name, [this, name] { return new RecordingScreen(name, opened); });
-        Screen_Register(QStringLiteral("ProgressForm"), [this] {
+            RecordingScreen::enrol(ScreenOf(name), opened);
+        Screen_Register(ScreenId::ProgressForm, [this] {
             auto* b = new FakeBoard;
             b->carIdDisp = boardCarId;
             lastBoard = b;
@@ -143,8 +166,8 @@ protected:
     {
         main.reset();
         for (const QString& name : screenNames())
-            Screen_Unregister(name);
-        Screen_Unregister(QStringLiteral("ProgressForm"));
+            Screen_Unregister(ScreenOf(name));
+        Screen_Unregister(ScreenId::ProgressForm);
         app::linkHooks().reset();
         app::startupEnv().reset();
         app::Instance_Unlock();
@@ -175,7 +198,7 @@ protected:
         ASSERT_EQ(Index_Access(1, rec, showMsg), 0);
         AllDB_Close();
         boardCarId = kCarId;
-        ASSERT_TRUE(main->loadForm(QStringLiteral("ProgressForm")));
+        ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
     }
 
     inline static const QString kCarId = QStringLiteral("品川　　 500 さ 1234");

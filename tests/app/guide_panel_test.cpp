@@ -94,8 +94,8 @@ TEST_F(GuidePanel, ButtonsShowTheJobsStepsAndAClickRunsTheCommand)
         int(settings::prtinit::kPrtIniKey2List.split(u':').indexOf(QStringLiteral("保適完検印字確認")));
     settings::prtIni().cond2.I[key] = 1;
     job(0x1);
-    ASSERT_TRUE(main->loadForm(QStringLiteral("SelectJobPanel")));
-    auto* panel = qobject_cast<app::SelectJobPanel*>(main->loadedForm(QStringLiteral("SelectJobPanel")));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::SelectJobPanel)));
+    auto* panel = qobject_cast<app::SelectJobPanel*>(main->loadedForm(ScreenId::SelectJobPanel));
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->Form_Activate()) << prompter.last().text.toStdString();
     QString enabled;

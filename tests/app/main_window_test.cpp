@@ -34,7 +34,7 @@ TEST_F(AppTest, AClickOnTheWorkAreaOrTheStatusPanelRefreshesTheBoard)
     };
     for (const Case& c :
          {Case{"work area", main->mdiArea()->viewport()}, Case{"status panel", main->ssPanel1()}}) {
-        ASSERT_TRUE(main->loadForm(QStringLiteral("ProgressForm")));
+        ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
         FakeBoard* board = lastBoard;
         press(c.target);
         EXPECT_EQ(board->activations, 1) << c.where;

@@ -23,14 +23,14 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        Screen_Unregister(QStringLiteral("CarMstForm"));
-        Screen_Register(QStringLiteral("CarMstForm"), [] { return new masters::CarMstForm; });
-        Screen_Register(QStringLiteral("NameCorrectForm"), [] { return new masters::NameCorrectForm; });
+        Screen_Unregister(ScreenId::CarMstForm);
+        Screen_Register(ScreenId::CarMstForm, [] { return new masters::CarMstForm; });
+        Screen_Register(ScreenId::NameCorrectForm, [] { return new masters::NameCorrectForm; });
     }
     void TearDown() override
     {
         main->mdiArea()->closeAllSubWindows();
-        Screen_Unregister(QStringLiteral("NameCorrectForm"));
+        Screen_Unregister(ScreenId::NameCorrectForm);
         AppTest::TearDown();
     }
     template <class Form> Form* shown(const QString& name)

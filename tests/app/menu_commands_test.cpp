@@ -182,8 +182,8 @@ TEST_F(AppTest, AScreenNotBuiltYetIsNamedAndTheBoardComesBack)
 TEST_F(AppTest, AnOpenScreenIsNotOpenedTwice)
 {
     jobOnBoard(0x1);
-    ASSERT_TRUE(main->loadForm(QStringLiteral("BSMstForm")));
-    ASSERT_TRUE(main->loadForm(QStringLiteral("SeibiForm")));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::BSMstForm)));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::SeibiForm)));
     opened.clear();
     main->runCommand(QStringLiteral("mnuMst_E"));
     main->runCommand(QStringLiteral("mnuInput_E"));

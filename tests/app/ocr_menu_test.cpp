@@ -21,12 +21,12 @@ protected:
     {
         AppTest::SetUp();
         for (const QString& name : ocrScreens())
-            Screen_Register(name, [this, name] { return new RecordingScreen(name, opened); });
+            RecordingScreen::enrol(ScreenOf(name), opened);
     }
     void TearDown() override
     {
         for (const QString& name : ocrScreens())
-            Screen_Unregister(name);
+            Screen_Unregister(ScreenOf(name));
         AppTest::TearDown();
     }
     static QStringList ocrScreens()
@@ -72,7 +72,7 @@ TEST_F(OcrMenuTest, ALightJobOpensItsSheetOrTheChooser)
     ASSERT_NO_FATAL_FAILURE(lightJob(unplated));
     ASSERT_NO_FATAL_FAILURE(lightJob(plated));
     boardCarId = plated;
-    ASSERT_TRUE(main->loadForm(QStringLiteral("ProgressForm")));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The row selected on the board.

@@ -6,6 +6,7 @@
 
 #include "controls/ImText.h"
 #include "service/older/ui/VintraScreen.h"
+#include "service/ui/service_screens.h"
 #include "settings/prtinit_keys.h"
 #include "store/older_service.h"
 #include "store/schema.h"
@@ -27,8 +28,8 @@ protected:
     {
         AppTest::SetUp();
         for (const QString& name : olderNames())
-            Screen_Register(name, [this, name] { return new RecordingScreen(name, opened); });
-        Screen_Register(QStringLiteral("ReportForm"),
+            RecordingScreen::enrol(ScreenOf(name), opened);
+        Screen_Register(ScreenId::ReportForm,
                         [this] { return new RecordingScreen(QStringLiteral("ReportForm"), opened); });
         auto& c4 = settings::prtIni().cond4.I;
         c4[settings::prtinit::c4::kVintraMode] = 1;
@@ -37,8 +38,8 @@ protected:
     void TearDown() override
     {
         for (const QString& name : olderNames())
-            Screen_Unregister(name);
-        Screen_Unregister(QStringLiteral("ReportForm"));
+            Screen_Unregister(ScreenOf(name));
+        Screen_Unregister(ScreenId::ReportForm);
         AppTest::TearDown();
     }
     static QStringList olderNames()
@@ -107,8 +108,8 @@ TEST_F(OlderFamilyMenus, FollowUpMenuOpensTheScreenOfTheLimit)
 // The board's search (action 3) sets the vehicle and runs 後日整備: the real screen takes it.
 TEST_F(OlderFamilyMenus, TheBoardsSearchHandsItsVehicleToTheFollowUpScreen)
 {
-    Screen_Unregister(QStringLiteral("AftMent7y0Form2"));
-    service::registerOlderScreens();
+    Screen_Unregister(ScreenId::AftMent7y0Form2);
+    service::registerScreens();
     schema::Schema_CreateOlderFamily(storeState().DataBaseDir);
     limit(0);
     runState().SearchOpen = 1;

@@ -1,7 +1,6 @@
 // Every screen built into the program, opened in a main window of 1024×768: each button it shows lies
 // inside the work area or can be scrolled there, so that no screen needs maximising to be finished.
-#include "app_fixture.h"
-#include "settings/settings_fixture.h"
+#include "demo_window_fixture.h"
 
 #include "app/LmMDIForm.h"
 #include "app/main_entry.h"
@@ -28,49 +27,9 @@ namespace lm::test
 namespace
 {
 
-class ScreenFit : public SettingsTest
+class ScreenFit : public DemoWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        SettingsTest::SetUp();
-        app::Program_Prepare(*qApp, widgetPrompter);
-        setPrompter(&prompter);
-        ShippedData_InstallScreens(path(QStringLiteral("data")));
-        runState().StartingUp = false;
-        storeState().reset();
-        storeState().DataBaseDir = path(QStringLiteral("db"));
-        // The demo's databases: every job and master database with the sample masters and jobs, one of
-        // which each screen opens on.
-        for (const QString& tool : {QStringLiteral("DbMend"), QStringLiteral("MasterSample")}) {
-            QProcess run;
-            run.start(buildDir() + QStringLiteral("/tools/%1/%1").arg(tool),
-                      {QStringLiteral("/r[%1]").arg(storeState().DataBaseDir), QStringLiteral("/K=1")});
-            ASSERT_TRUE(run.waitForFinished(120000)) << tool.toStdString();
-            ASSERT_EQ(run.exitCode(), 0) << tool.toStdString() << run.readAllStandardError().toStdString();
-        }
-        // The settings as the program loads them at its start.
-        settings::loadSettingsBeforeDatabaseCheck();
-        settings::loadSettingsAfterDatabaseCheck();
-        main = std::make_unique<app::LmMDIForm>();
-        main->resize(1024, 768);
-        main->show();
-        // A dialog of the program's own that a screen opens while loading is dismissed as a clerk would.
-        QObject::connect(&dismiss, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        dismiss.start(20);
-    }
-    void TearDown() override
-    {
-        dismiss.stop();
-        main.reset();
-        storeState().reset();
-        setPrompter(nullptr);
-        SettingsTest::TearDown();
-    }
-
     // A button as the clerk sees it: where it lies in the work area once scrolled to, and its height.
     struct Shown {
         QString name;
@@ -87,7 +46,7 @@ protected:
         prompter.asked.clear();
         runState().CurCarId = kJob;
         try {
-            if (!main->loadForm(name))
+            if (!main->loadForm(ScreenOpening(ScreenOf(name))))
                 return std::nullopt;
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
@@ -124,18 +83,15 @@ protected:
         }
         return out;
     }
-
-    inline static const QString kJob = QStringLiteral("練馬　　 500 あ   12");
-    WidgetPrompter widgetPrompter;
-    std::unique_ptr<app::LmMDIForm> main;
-    QTimer dismiss;
 };
 
 // Each button lies in the work area or can be scrolled there, and is as tall as in a window with room
 // to spare (not squeezed by a window too small for the screen).
 TEST_F(ScreenFit, EveryScreenKeepsItsButtonsWithinReachInA1024By768Window)
 {
-    const QStringList names = Screen_RegisteredNames();
+    QStringList names;
+    for (const ScreenId id : Screen_RegisteredIds())
+        names << ScreenId_Name(id);
     ASSERT_TRUE(names.contains(QStringLiteral("MeasIniForm1")));
     QStringList checked;
     for (const QString& name : names) {

@@ -20,7 +20,7 @@ class HoldingScreen : public Screen
 {
 public:
     HoldingScreen(int& unloads, bool& refuse)
-        : Screen(QStringLiteral("HoldingForm")), unloads_(unloads), refuse_(refuse)
+        : Screen(ScreenId_Name(ScreenId::CalendarForm)), unloads_(unloads), refuse_(refuse)
     {
     }
     void Form_Unload(int& cancel) override
@@ -41,7 +41,7 @@ private:
 class EntryScreen : public Screen
 {
 public:
-    EntryScreen() : Screen(QStringLiteral("EntryForm"))
+    EntryScreen() : Screen(ScreenId_Name(ScreenId::HolidaySetForm))
     {
         guardsEntries = true;
         box = new QLineEdit(this);
@@ -55,13 +55,13 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        Screen_Register(QStringLiteral("HoldingForm"), [this] { return new HoldingScreen(unloads, refuse); });
-        Screen_Register(QStringLiteral("EntryForm"), [] { return new EntryScreen; });
+        Screen_Register(ScreenId::CalendarForm, [this] { return new HoldingScreen(unloads, refuse); });
+        Screen_Register(ScreenId::HolidaySetForm, [] { return new EntryScreen; });
     }
     void TearDown() override
     {
-        Screen_Unregister(QStringLiteral("HoldingForm"));
-        Screen_Unregister(QStringLiteral("EntryForm"));
+        Screen_Unregister(ScreenId::CalendarForm);
+        Screen_Unregister(ScreenId::HolidaySetForm);
         AppTest::TearDown();
     }
     void setKey(const char* name, int value)
@@ -179,7 +179,7 @@ TEST_F(Closing, TheEndOfTheSessionClosesWithoutQuestionsOrOptimising)
 TEST_F(Closing, WorkScreensUnloadFirstAndMayKeepTheProgramOpen)
 {
     main->show();
-    ASSERT_TRUE(main->loadForm(QStringLiteral("HoldingForm")));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::CalendarForm)));
     refuse = true;
     EXPECT_FALSE(main->close());
     EXPECT_EQ(unloads, 1);
@@ -194,7 +194,7 @@ TEST_F(Closing, WorkScreensUnloadFirstAndMayKeepTheProgramOpen)
 TEST_F(Closing, TypedEntriesOnAScreenAskBeforeTheProgramEnds)
 {
     main->show();
-    ASSERT_TRUE(main->loadForm(QStringLiteral("EntryForm")));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::HolidaySetForm)));
     auto* screen = main->findChild<EntryScreen*>();
     ASSERT_NE(screen, nullptr);
     screen->box->setFocus();
@@ -215,7 +215,7 @@ TEST_F(Closing, TypedEntriesOnAScreenAskBeforeTheProgramEnds)
 TEST_F(Closing, ADistributedNewVersionEndsAfterTheScreensUnloaded)
 {
     main->show();
-    ASSERT_TRUE(main->loadForm(QStringLiteral("HoldingForm")));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::CalendarForm)));
     writeFile(path(QStringLiteral("program/RemoteUpdate.inf")), "\"PC05\",2024/06/03\r\n");
     main->Timer4_Timer();
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -237,7 +237,7 @@ TEST_F(Closing, ADistributedNewVersionStartsTheNoticeProgramFromTheDistributionF
     ASSERT_FALSE(notifier.isEmpty());
     registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("UpdateNoticeDir"), dist);
     main->show();
-    ASSERT_TRUE(main->loadForm(QStringLiteral("HoldingForm")));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::CalendarForm)));
     writeFile(path(QStringLiteral("program/RemoteUpdate.inf")), "\"PC05\",2024/06/03\r\n");
     main->Timer4_Timer();
 

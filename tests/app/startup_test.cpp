@@ -5,9 +5,11 @@
 
 #include "base/run_state.h"
 #include "forms/insurance/premium_editor.h"
+#include "jobs/board/ui/job_screens.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
+#include "reservations/ui/reservation_screens.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -667,7 +669,7 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
     jobs::boardHost().Holiday_Set();
     EXPECT_EQ(reservations::calendarRule().weekRest(7), 10);
     // The board's third button is 予約 in the demo: it opens the month screen with the sample bookings.
-    jobs::registerBoardScreens();
+    jobs::registerScreens();
     reservations::registerScreens();
     QDeadlineTimer boardUp(30000);
     while (!main->board() && !boardUp.hasExpired())

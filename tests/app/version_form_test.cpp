@@ -19,7 +19,7 @@ TEST_F(AppTest, VersionWindowShowsTheProgramsAsTheyAre)
     const QString tools = buildDir() + QStringLiteral("/tools/DbMend/DbMend");
     ASSERT_TRUE(QFile::copy(tools, path(QStringLiteral("program/DbMend"))));
     main->runCommand(QStringLiteral("mnuHelp_A"));
-    auto* form = qobject_cast<app::VersionForm*>(main->loadedForm(QStringLiteral("VersionForm")));
+    auto* form = qobject_cast<app::VersionForm*>(main->loadedForm(ScreenId::VersionForm));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Label5[0]->text(), "Main Module : Version 3.02.0015");
     EXPECT_EQ(form->Label5[1]->text(), "DLL Module : Version 3.03.0033");
@@ -31,7 +31,7 @@ TEST_F(AppTest, VersionWindowShowsTheProgramsAsTheyAre)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(form->SSCommand1, &esc);
     QApplication::processEvents();
-    EXPECT_EQ(main->loadedForm(QStringLiteral("VersionForm")), nullptr);
+    EXPECT_EQ(main->loadedForm(ScreenId::VersionForm), nullptr);
     EXPECT_TRUE(main->menuBar()->actions().front()->isEnabled());
 }
 

@@ -2,6 +2,7 @@
 // inspector and an issuer (their passwords moved into a keychain of the test's own), the screen opens
 // electronic, the panels show their colours, a click on a panel asks the ID/password dialog, and
 // unticking 電子 withdraws the approvals.
+#include "certificate/ui/certificate_screens.h"
 #include "screen_fixture.h"
 #include "screen_open.h"
 
@@ -44,7 +45,7 @@ protected:
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
         settings::eHotekiIni().reset();
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1;
-        registerCertificateScreens();
+        certificate::registerScreens();
         HotekiForm::links() = {};
         HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
         HotekiForm::links().Settings_Reload = [] { return HotekiSettings_Load(); };

@@ -6,6 +6,7 @@
 #include "result_fixture.h"
 
 #include "certificate/result/ui/eHotekiCheckForm.h"
+#include "certificate/ui/certificate_screens.h"
 #include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImText.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         ResultTest::SetUp();
-        registerResultCheckScreen();
+        certificate::registerScreens();
         setBrowseDialogFactory([this] {
             struct Chosen : BrowseDialog {
                 explicit Chosen(QString& answer, QString& title) : answer_(answer), title_(title) {}
@@ -54,12 +55,12 @@ protected:
         if (form)
             delete form.data();
         setBrowseDialogFactory(nullptr);
-        Screen_Unregister(QStringLiteral("eHotekiCheckForm"));
+        Screen_Unregister(ScreenId::eHotekiCheckForm);
         ResultTest::TearDown();
     }
     void open()
     {
-        form = qobject_cast<eHotekiCheckForm*>(Screen_Create(QStringLiteral("eHotekiCheckForm")));
+        form = qobject_cast<eHotekiCheckForm*>(Screen_Create<ScreenId::eHotekiCheckForm>());
         ASSERT_TRUE(form);
         form->show();
         form->load();
@@ -200,7 +201,7 @@ TEST_F(ResultFormTest, ShownBeforeItIsFilledAndPlacedAtItsFittedSize)
     QMdiArea area;
     area.resize(1400, 1000);
     area.show();
-    form = qobject_cast<eHotekiCheckForm*>(Screen_Create(QStringLiteral("eHotekiCheckForm")));
+    form = qobject_cast<eHotekiCheckForm*>(Screen_Create<ScreenId::eHotekiCheckForm>());
     ASSERT_TRUE(form);
     QMdiSubWindow* window = area.addSubWindow(form);
     window->resize(200, 150);

@@ -3,6 +3,7 @@
 // the print lock taken, the screen created by its registered name, loaded and filled on its first
 // activation, its window active so that the focus moves between its controls as the user moves it.
 
+#include "certificate/ui/certificate_screens.h"
 #include "screen_fixture.h"
 #include "screen_open.h"
 
@@ -24,7 +25,7 @@ protected:
         ScreenTest::SetUp();
         settings::eHotekiIni().reset();
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1; // not the 北海道 edition
-        certificate::registerCertificateScreens();
+        certificate::registerScreens();
         certificate::HotekiForm::links() = {};
         certificate::HotekiForm::links().loadHooks.Measure_Check = [](certificate::HotekiSnapshot&) {
             return 6;

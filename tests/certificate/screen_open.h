@@ -22,7 +22,7 @@ inline void openCertificateScreen(const QString& dbDir, QPointer<certificate::Ho
     using namespace certificate;
     QString holder;
     ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-    form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
+    form = qobject_cast<HotekiForm*>(Screen_Create<ScreenId::HotekiForm>());
     ASSERT_TRUE(form);
     if (area)
         area->addSubWindow(form)->show();

@@ -433,7 +433,7 @@ TEST_F(ScreenWiringTest, PlannedDateConfirmedWithOkKeepsTheFinalDate)
 TEST_F(ScreenWiringTest, HokkaidoPrintGoesOnWhenTheRegisterScreenIsMissing)
 {
     settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
-    Screen_Unregister(QStringLiteral("DaichoForm"));
+    Screen_Unregister(ScreenId::DaichoForm);
     QMdiArea area;
     area.resize(1200, 800);
     area.show();

@@ -6,6 +6,7 @@
 
 #include "controls/ImText.h"
 #include "estimates/ui/MitsumoriDelForm.h"
+#include "estimates/ui/estimate_screens.h"
 
 namespace lm::test
 {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         EstimateTest::SetUp();
-        estimates::registerEstimateScreens();
+        estimates::registerScreens();
         addEstimate(1, QDate(2024, 5, 2), QStringLiteral("山田 太郎"), QStringLiteral("見本 一郎"), CarA);
         addEstimate(2, QDate(2024, 5, 1), QStringLiteral("50%商事"), QStringLiteral("試験 花子"), CarA);
         addEstimate(3, QDate(2024, 5, 3), QStringLiteral("鈴木"), QStringLiteral("見本 一郎"), CarA);

@@ -3,6 +3,8 @@
 // click and type into its grids and fields.
 
 #include "est_fixture.h"
+#include "estimates/ui/estimate_screens.h"
+#include "support/gui/screen_of.h"
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
@@ -29,7 +31,7 @@ using estimates::MitsumoriForm;
 // A screen of the registry in the work area, loaded, after its first activation.
 template <typename S> S* Screen_OpenIn(QMdiArea& area, const QString& name)
 {
-    auto* s = qobject_cast<S*>(Screen_Create(name));
+    auto* s = qobject_cast<S*>(test::Screen_CreateNamed(name));
     if (!s)
         return nullptr;
     QMdiSubWindow* sub = area.addSubWindow(s);
@@ -50,7 +52,7 @@ protected:
     {
         EstimateTest::SetUp();
         addJob();
-        estimates::registerEstimateScreens();
+        estimates::registerScreens();
         MitsumoriForm::vehiclePicker() = [this](QWidget*, QString& stored, QString& shown) {
             if (!pick)
                 return false;
@@ -68,7 +70,7 @@ protected:
     }
     MitsumoriForm* loadForm()
     {
-        form = qobject_cast<MitsumoriForm*>(Screen_Create(QStringLiteral("MitsumoriForm")));
+        form = qobject_cast<MitsumoriForm*>(Screen_Create<ScreenId::MitsumoriForm>());
         if (!form)
             return nullptr;
         QMdiSubWindow* sub = area.addSubWindow(form);

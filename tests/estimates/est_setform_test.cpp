@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "estimates/ui/MitsumoriSetForm.h"
+#include "estimates/ui/estimate_screens.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         EstimateTest::SetUp();
-        estimates::registerEstimateScreens();
+        estimates::registerScreens();
         for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
             (*t)[18] = settings::PaperSizeRec{
                 QStringLiteral("自賠責保険料集計表"), 0, QStringLiteral("A4"), 1, 210, 297, false};

@@ -6,6 +6,7 @@
 // of its own or in one that is activated again while its opening asks.
 
 #include "certificate/screen_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "lmstool/ui/screen.h"
 #include "platform/printer/printer_output.h"
@@ -93,11 +94,11 @@ protected:
         AllDB_Close();
         return uint32_t(which == 1 ? idx.進捗状況1 : idx.進捗状況2);
     }
-    // Creates the screen `name` in a window of its own, activates it and loads it until it is filled. Null
-    // when the screen is not registered.
-    template <typename Form> Form* loadShown(const QString& name)
+    // Creates the screen `name` (in `mode`, as its menu row opens it) in a window of its own, activates it
+    // and loads it until it is filled. Null when the screen is not registered.
+    template <typename Form> Form* loadShown(const QString& name, int mode = -1)
     {
-        QPointer<Form> form = qobject_cast<Form*>(Screen_Create(name));
+        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name, mode));
         if (!form)
             return nullptr;
         form->show();
@@ -108,12 +109,13 @@ protected:
             QApplication::processEvents();
         return form.data();
     }
-    // Creates the screen `name` in `area` and loads it, its window activated again at every question of
-    // the opening (as a window regaining the focus while the box is up), until it is filled. Null when the
-    // screen is not registered.
-    template <typename Form> Form* loadActivatedAtEachQuestion(QMdiArea& area, const QString& name)
+    // Creates the screen `name` (in `mode`) in `area` and loads it, its window activated again at every
+    // question of the opening (as a window regaining the focus while the box is up), until it is filled. Null
+    // when the screen is not registered.
+    template <typename Form>
+    Form* loadActivatedAtEachQuestion(QMdiArea& area, const QString& name, int mode = -1)
     {
-        QPointer<Form> form = qobject_cast<Form*>(Screen_Create(name));
+        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name, mode));
         if (!form)
             return nullptr;
         QMdiSubWindow* sub = area.addSubWindow(form);

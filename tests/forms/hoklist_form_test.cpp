@@ -9,6 +9,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "forms/insurance/ui/HokListForm.h"
+#include "forms/ui/form_screens.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         TallyTest::SetUp();
-        forms::registerTallyScreen();
+        forms::registerScreens();
         screenHooks().menuEnable = [](bool, bool&, bool) {};
     }
     void TearDown() override
@@ -38,7 +39,7 @@ protected:
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("HokListForm"));
+        Screen_Unregister(ScreenId::HokListForm);
         TallyTest::TearDown();
     }
     void openForm()

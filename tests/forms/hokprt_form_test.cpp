@@ -8,6 +8,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "forms/insurance/ui/HokprtForm.h"
+#include "forms/ui/form_screens.h"
 #include "lmstool/ui/screen.h"
 #include "print/marks.h"
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         HokprtTest::SetUp();
-        forms::registerInsuranceScreen();
+        forms::registerScreens();
         screenHooks().menuEnable = [](bool, bool&, bool) {};
     }
     void TearDown() override
@@ -43,7 +44,7 @@ protected:
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("HokprtForm"));
+        Screen_Unregister(ScreenId::HokprtForm);
         HokprtTest::TearDown();
     }
     void openForm()

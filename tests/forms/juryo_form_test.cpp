@@ -5,6 +5,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "forms/ui/form_screens.h"
 #include "forms/weight_tax/ui/JuryoForm.h"
 #include "lmstool/ui/screen.h"
 #include "support/gui/leave_cases.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         JuryoTest::SetUp();
-        forms::registerWeightTaxScreen();
+        forms::registerScreens();
         screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool) {
             menuCalls << QStringLiteral("%1,%2").arg(enabled).arg(showGuidePanel);
         };
@@ -40,14 +41,13 @@ protected:
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("JuryoForm"));
+        Screen_Unregister(ScreenId::JuryoForm);
         JuryoTest::TearDown();
     }
     void openForm(int mode = forms::kModeRegistered)
     {
-        runState().FormMode[0] = mode;
         prompter.defaultAnswer = AnsNo;
-        form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"));
+        form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"), mode);
         ASSERT_TRUE(form);
     }
     QPointer<forms::JuryoForm> form;
@@ -134,9 +134,9 @@ TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
-    runState().FormMode[0] = forms::kModeRegistered;
     prompter.defaultAnswer = AnsNo;
-    form = loadActivatedAtEachQuestion<forms::JuryoForm>(area, QStringLiteral("JuryoForm"));
+    form = loadActivatedAtEachQuestion<forms::JuryoForm>(area, QStringLiteral("JuryoForm"),
+                                                         forms::kModeRegistered);
     ASSERT_TRUE(form);
     ASSERT_TRUE(form->filled());
     EXPECT_EQ(prompter.asked.size(), 1) << "one eco-car question";

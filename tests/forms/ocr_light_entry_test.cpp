@@ -81,10 +81,10 @@ TEST_F(OcrLightEntryTest, ClicksWithinThreeSecondsOfOpeningAndOnDisabledBoxesWri
         st.Timer1Running = true;
         const QString before = st.imText2(1);
         OcrCaption_Click(st, label);
-        EXPECT_EQ(st.imText2(1), before) << sheet().formName.toStdString();
+        EXPECT_EQ(st.imText2(1), before) << sheet().formName().toStdString();
         st.Timer1Running = false;
         OcrCaption_Click(st, label);
-        EXPECT_EQ(st.imText2(1), QStringLiteral("1")) << sheet().formName.toStdString();
+        EXPECT_EQ(st.imText2(1), QStringLiteral("1")) << sheet().formName().toStdString();
     }
     // Sheet no. 1 without its owner section: the owner's same-as caption does nothing.
     cfg.chukoShinkiPrint = 0;
@@ -113,7 +113,7 @@ TEST_F(OcrLightEntryTest, MarksUnderTheAddressAndSerialBoxes)
         for (const auto& c : cases) {
             st.setImText2(s.box, QString::fromUtf16(c.text));
             EXPECT_EQ(st.Label3(s.box), c.marked ? print::kLabelMarked : print::kLabelWhite)
-                << s.sheet().formName.toStdString() << " '" << QString::fromUtf16(c.text).toStdString()
+                << s.sheet().formName().toStdString() << " '" << QString::fromUtf16(c.text).toStdString()
                 << "'";
         }
     }
@@ -236,7 +236,7 @@ TEST_F(OcrLightEntryTest, TheElectronicCertificateSwitchesTheMileageAndWorkshopS
                   {ocrSheetK3, 35, 47, false, true},
                   {ocrSheetK2S, 35, 40, false, true}};
     for (const auto& s : sheets) {
-        SCOPED_TRACE(s.sheet().formName.toStdString());
+        SCOPED_TRACE(s.sheet().formName().toStdString());
         OcrSheetState st = open(s.sheet());
         for (int on : {1, 0}) {
             st.setCheck(Check2, 0, on);
@@ -332,7 +332,7 @@ TEST_F(OcrLightEntryTest, TheChangeWindowOnEachSheet)
     j.visitMileage = 12345;
     addOcrJob(j);
     for (const auto sheet : {ocrSheetK1, ocrSheetK2, ocrSheetK3}) {
-        SCOPED_TRACE(sheet().formName.toStdString());
+        SCOPED_TRACE(sheet().formName().toStdString());
         OcrSheetState st = open(sheet());
         // A registration number typed for the job without plates: its class's marks follow it.
         OcrPanel_Click(st, 5);
@@ -357,7 +357,7 @@ TEST_F(OcrLightEntryTest, TheChangeWindowOnEachSheet)
         OcrPanel_Click(st, st.traits().chassisFirst + 2);
         lightType(st, {QStringLiteral("jf3-7654321")});
         ASSERT_TRUE(OcrChange_Ok(st));
-        const bool asTyped = sheet().formName == QStringLiteral("OCRFormK1_2009");
+        const bool asTyped = sheet().formName() == QStringLiteral("OCRFormK1_2009");
         EXPECT_EQ(st.EditChassisNo, asTyped ? QStringLiteral("jf3-7654321") : QStringLiteral("JF3-7654321"));
         EXPECT_EQ(panels(st, st.traits().chassisFirst, 11), QStringLiteral("JF3-7654321"));
         // 12,450 km over a last 12,345 km: the boxes show 123 hundreds, the whole value is kept.

@@ -48,11 +48,11 @@ TEST_F(OcrLightLoadTest, EverySheetShowsTheRegistrationNumberAndTheMileage)
 {
     addOcrJob(lightJob());
     for (LightSheet sheet : kLightSheets) {
-        SCOPED_TRACE(sheet().formName.toStdString());
+        SCOPED_TRACE(sheet().formName().toStdString());
         const OcrSheetState st = open(sheet());
         EXPECT_EQ(panels(st, 0, 12), QStringLiteral("大宮　　580ら 100"));
         // The class's mark cells: Label3(3) to (5) on sheets no. 1 to 3, (0) to (2) on the special one.
-        const int mark = sheet().formName == QStringLiteral("OCRFormK2S_2009") ? 0 : 3;
+        const int mark = sheet().formName() == QStringLiteral("OCRFormK2S_2009") ? 0 : 3;
         EXPECT_EQ(st.Label3(mark), print::kLabelWhite);
         // Last 52,340 and visit 52,400 km: the last counts (within 200 km), in hundreds.
         EXPECT_EQ(panels(st, st.traits().mileageFirst, 4), QStringLiteral(" 523"));
@@ -79,7 +79,7 @@ TEST_F(OcrLightLoadTest, TheSerialStandsAsTheRegistrationFormSaysOnEverySheet)
         addOcrJob(j);
         cfg.ocr.RegistrationForm = c.form;
         for (LightSheet sheet : kLightSheets) {
-            SCOPED_TRACE(sheet().formName.toStdString() + " " + QString::fromUtf16(c.carId).toStdString());
+            SCOPED_TRACE(sheet().formName().toStdString() + " " + QString::fromUtf16(c.carId).toStdString());
             EXPECT_EQ(panels(open(sheet()), 8, 4), QString::fromUtf16(c.serial));
         }
     }
@@ -296,7 +296,7 @@ TEST_F(OcrLightLoadTest, TheEditionPicksTheLayoutAndTheDocumentName)
         cfg.edition2019 = c.setting;
         for (LightSheet sheet : kLightSheets) {
             const OcrSheetTraits& t = sheet();
-            SCOPED_TRACE(t.formName.toStdString() + " 軽OCR2019対応 " + std::to_string(c.setting));
+            SCOPED_TRACE(t.formName().toStdString() + " 軽OCR2019対応 " + std::to_string(c.setting));
             const OcrSheetState st = open(t);
             EXPECT_EQ(st.LayoutName, c.on2019 ? t.layoutName2019 : t.layoutName);
             EXPECT_EQ(st.PaperName, c.on2019 ? t.paperName2019 : t.paperName);

@@ -118,7 +118,7 @@ TEST_F(OcrLightPrintTest, AJobWithoutPlatesPrintsItsNumberOnceOneWasEntered)
         });
     };
     for (const auto sheet : {ocrSheetK1, ocrSheetK2, ocrSheetK3}) {
-        SCOPED_TRACE(sheet().formName.toStdString());
+        SCOPED_TRACE(sheet().formName().toStdString());
         OcrSheetState st = open(sheet());
         QStringList items = drawn(st);
         EXPECT_FALSE(printed(items, u"支局名"));
@@ -217,7 +217,7 @@ TEST_F(OcrLightPrintTest, ConfirmationsAndTheDocumentNameOfEachEdition)
     for (const auto& s : sheets) {
         // 軽OCR2019対応 2 keeps the 2009 paper: its layout and its document name.
         for (int edition : {2, 1}) {
-            SCOPED_TRACE(s.sheet().formName.toStdString() + " " + std::to_string(edition));
+            SCOPED_TRACE(s.sheet().formName().toStdString() + " " + std::to_string(edition));
             cfg.edition2019 = edition;
             clearPdfs();
             OcrSheetState st = open(s.sheet());
@@ -249,7 +249,7 @@ TEST_F(OcrLightPrintTest, ThePreviewUsesEachSheetsOwnOffsetsAndStoresNothing)
     } sheets[] = {
         {ocrSheetK1, 2.0, 4.2}, {ocrSheetK2, 1.5, 3.2}, {ocrSheetK3, 1.0, 5.2}, {ocrSheetK2S, 1.0, 4.2}};
     for (const auto& s : sheets) {
-        SCOPED_TRACE(s.sheet().formName.toStdString());
+        SCOPED_TRACE(s.sheet().formName().toStdString());
         printer::RecordingDevice preview;
         OcrSheetState st = open(s.sheet());
         OcrPrint_Preview(st, preview);

@@ -102,7 +102,7 @@ TEST(OcrLightTables, EachPageHoldsExactlyItsControls)
         const OcrSheetState st(c.sheet());
         EXPECT_EQ(onPage(st, QString::fromLatin1(c.control), QChar(char16_t(c.page))),
                   lightIndexList(c.indices))
-            << c.sheet().formName.toStdString() << " " << c.control << " page " << c.page;
+            << c.sheet().formName().toStdString() << " " << c.control << " page " << c.page;
     }
     // Every control of a sheet with pages stands on one of them, or beneath them.
     for (const auto sheet : {ocrSheetK1, ocrSheetK2, ocrSheetK3}) {
@@ -127,17 +127,18 @@ void expectLightCodes(const OcrSheetTraits& sheet, const std::vector<LightCodeCa
     for (const LightCodeCase& c : cases)
         for (const auto& [label, code] : c.codes) {
             listed.insert(label);
-            ASSERT_TRUE(st.has(Caption, label)) << sheet.formName.toStdString() << " Label2(" << label << ")";
+            ASSERT_TRUE(st.has(Caption, label))
+                << sheet.formName().toStdString() << " Label2(" << label << ")";
             const OcrCtl& l = st.at(Caption, label);
             EXPECT_EQ(l.Tag, QStringLiteral("%1,%2").arg(c.box).arg(QLatin1String(code)))
-                << sheet.formName.toStdString() << " Label2(" << label << ")";
+                << sheet.formName().toStdString() << " Label2(" << label << ")";
             // A code caption begins with its code.
             EXPECT_TRUE(l.Text.startsWith(QLatin1String(code))) << l.Text.toStdString();
         }
     for (int i : st.indices(Caption))
         if (!listed.contains(i)) {
             EXPECT_TRUE(st.at(Caption, i).Tag.isEmpty())
-                << sheet.formName.toStdString() << " Label2(" << i << ")";
+                << sheet.formName().toStdString() << " Label2(" << i << ")";
         }
 }
 
@@ -250,7 +251,7 @@ TEST(OcrLightTables, DigitPanelsThatOpenTheChangeWindowAndTheFixedZeros)
                                  : fixed.contains(i) ? QStringLiteral("EDIT×")
                                                      : QString();
             EXPECT_EQ(st.at(Panel, i).Tag, want)
-                << c.sheet().formName.toStdString() << " SSPanel2(" << i << ")";
+                << c.sheet().formName().toStdString() << " SSPanel2(" << i << ")";
             EXPECT_EQ(st.at(Panel, i).ToolTip.isEmpty(), want.isEmpty()) << i;
             EXPECT_EQ(st.at(Panel, i).Text, zeros.contains(i) ? QStringLiteral("0") : QString()) << i;
         }
@@ -299,9 +300,9 @@ TEST(OcrLightTables, EveryPrintedItemIsAnItemOfTheShippedLayouts)
             if (r.way == OcrWay::Name)
                 items = {r.item, r.item + QStringLiteral("1"), r.item + QStringLiteral("2")};
             for (const QString& item : items)
-                if (!(t.formName == QStringLiteral("OCRFormK1_2009") && olderOnly.contains(item))) {
+                if (!(t.formName() == QStringLiteral("OCRFormK1_2009") && olderOnly.contains(item))) {
                     EXPECT_TRUE(names.contains(item))
-                        << t.formName.toStdString() << ": " << item.toStdString();
+                        << t.formName().toStdString() << ": " << item.toStdString();
                 }
         }
         for (const OcrLayoutAddition& a : t.layoutAdditions)

@@ -6,6 +6,7 @@
 #include "paper_sel_fixture.h"
 
 #include "forms/ocr/ui/OcrSheetForm.h"
+#include "forms/ui/form_screens.h"
 #include "lmstool/ui/screen_close.h"
 
 #include <QAbstractItemModel>
@@ -171,7 +172,7 @@ TEST_F(PaperSelTest, StopOrCloseBoxGivesTheMenusBackAndOpensNothing)
 
 TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
 {
-    Screen_Unregister(QStringLiteral("OCRForm3S"));
+    Screen_Unregister(ScreenId::OCRForm3S);
     attorneyFlags(1, 0);
     ASSERT_NO_FATAL_FAILURE(open(0));
     choose(0);
@@ -181,28 +182,29 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
     // The board is not loaded again under the message: it comes back once the message is answered.
     EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kHandOver, kBack}));
     EXPECT_EQ(runState().FormMode[0], 0);
-    registerOcrScreens();
+    forms::registerScreens();
 }
 
-// The power of attorney reads the chooser's FormMode to tell the light vehicle's request from the
-// power of attorney: the chosen screen opens with FormMode as the OCR print command set it.
-TEST_F(PaperSelTest, TheChosenSheetOpensWithTheOpenersFormMode)
+// The power of attorney tells the light vehicle's request from the power of attorney by the chooser's
+// list: the chosen screen is handed the mode the OCR print command opened the chooser in.
+TEST_F(PaperSelTest, TheChosenSheetOpensInTheOpenersMode)
 {
     int modeSeen = -1;
-    Screen_Register(QStringLiteral("IninPrtForm"), [&modeSeen] {
-        struct Sheet : Screen {
-            explicit Sheet(int& seen) : Screen(QStringLiteral("IninPrtForm")), seen_(seen) {}
-            void Form_Load() override { seen_ = runState().FormMode[0]; }
-            int& seen_;
-        };
-        return new Sheet(modeSeen);
-    });
+    struct Sheet : Screen {
+        explicit Sheet(int& seen) : Screen(ScreenId::IninPrtForm), seen_(seen) {}
+        void prepare(const ModeOpen& open) { mode_ = open.mode; }
+        void Form_Load() override { seen_ = mode_; }
+        int& seen_;
+        int mode_ = -1;
+    };
+    Screen_Register<ScreenId::IninPrtForm, Sheet>([&modeSeen] { return new Sheet(modeSeen); });
     attorneyFlags(1, 1);
     ASSERT_NO_FATAL_FAILURE(open(2));
     EXPECT_EQ(form->SSOption1[4]->text(), QStringLiteral("申請依頼書"));
     choose(4);
-    Screen_Unregister(QStringLiteral("IninPrtForm"));
+    Screen_Unregister(ScreenId::IninPrtForm);
     EXPECT_EQ(modeSeen, 2);
+    EXPECT_EQ(runState().FormMode[0], 0) << "handed over, not left in the shared modes";
     EXPECT_NE(openScreen(QStringLiteral("IninPrtForm")), nullptr);
     EXPECT_EQ(menuCalls.back(), kOff);
     EXPECT_TRUE(prompter.asked.isEmpty());

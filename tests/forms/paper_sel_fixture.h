@@ -1,13 +1,15 @@
 #pragma once
 // Paper-chooser tests: the chooser opened by its registered name as the board and the OCR print command
-// open it (FormMode set first), on the result-check set-up of the certificate tests (a job on the board,
-// the certificate service's folders, result files as the service writes them), with eHoteki.ini written
-// as a file and loaded by the chooser itself, the menu switch recorded and the service's page caught.
+// open it (handed the list it offers), on the result-check set-up of the certificate tests (a job on the
+// board, the certificate service's folders, result files as the service writes them), with eHoteki.ini
+// written as a file and loaded by the chooser itself, the menu switch recorded and the service's page caught.
 
 #include "certificate/result_fixture.h"
 
 #include "certificate/result/ui/eHotekiCheckForm.h"
+#include "certificate/ui/certificate_screens.h"
 #include "forms/ui/OCRPaperSelForm.h"
+#include "forms/ui/form_screens.h"
 #include "lmstool/ui/screen.h"
 #include "settings/prtinit_keys.h"
 #include "settings/secrets.h"
@@ -55,8 +57,8 @@ protected:
         // The chooser reads eHoteki.ini, passwords included: never from the user's own keychain.
         settings::keychainService() =
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
-        forms::registerFormScreens();
-        certificate::registerResultCheckScreen();
+        forms::registerScreens();
+        certificate::registerScreens();
         screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             menuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };
@@ -67,8 +69,8 @@ protected:
         Screens_DeleteAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("OCRPaperSelForm"));
-        Screen_Unregister(QStringLiteral("eHotekiCheckForm"));
+        Screen_Unregister(ScreenId::OCRPaperSelForm);
+        Screen_Unregister(ScreenId::eHotekiCheckForm);
         settings::keychainService() = QStringLiteral("Lumesta");
         ResultTest::TearDown();
     }
@@ -93,11 +95,11 @@ protected:
         c4[settings::prtinit::c4::kRequestForm] = requestForm;
     }
 
-    // Opens the chooser as its openers do: FormMode first, then the screen by its name.
+    // Opens the chooser as its openers do: by its id, handed the list it offers.
     void open(int formMode)
     {
-        runState().FormMode[0] = formMode;
-        form = qobject_cast<forms::OCRPaperSelForm*>(Screen_Create(QStringLiteral("OCRPaperSelForm")));
+        form = qobject_cast<forms::OCRPaperSelForm*>(
+            Screen_Create<ScreenId::OCRPaperSelForm>(ModeOpen{formMode}));
         ASSERT_TRUE(form);
         form->openUrl = [this](const QString& url) {
             opened << url;

@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "forms/insurance/ui/SonpoMstForm.h"
+#include "forms/ui/form_screens.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/typing.h"
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         InsuranceMasterTest::SetUp();
-        forms::registerInsuranceMasterScreen();
+        forms::registerScreens();
         screenHooks().menuEnable = [](bool, bool&, bool) {};
         writeSysinit(QStringLiteral("[自賠責関係]\n本拠地=東京都:\n"));
         settings::SysIni_Read();
@@ -38,13 +39,12 @@ protected:
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
-        Screen_Unregister(QStringLiteral("SonpoMstForm"));
+        Screen_Unregister(ScreenId::SonpoMstForm);
         InsuranceMasterTest::TearDown();
     }
     void openForm(int mode)
     {
-        runState().FormMode[0] = mode;
-        form = loadShown<forms::SonpoMstForm>(QStringLiteral("SonpoMstForm"));
+        form = loadShown<forms::SonpoMstForm>(QStringLiteral("SonpoMstForm"), mode);
         ASSERT_TRUE(form);
         ASSERT_TRUE(form->filled());
     }

@@ -18,8 +18,7 @@ class SonpoScreenTest : public InsuranceMasterTest
 protected:
     SonpoSnap opened(int mode)
     {
-        runState().FormMode[0] = mode;
-        set = SonpoSettings_Load();
+        set = SonpoSettings_Load(mode);
         SonpoSnap s;
         Sonpo_Open(s, set);
         return s;
@@ -51,9 +50,9 @@ TEST_F(SonpoScreenTest, OpensTheCallersTabWithEveryTabFilled)
 
     settings::prtIni().cond4.I[settings::prtinit::c4::kJibaiPaper] = 1;
     settings::prtIni().cond4.I[settings::prtinit::c4::kJibaiPaperJa] = 1;
-    EXPECT_EQ(BaseTab_Caption(SonpoSettings_Load()), QStringLiteral("使用本拠地と手数料 (JA共済限定)"));
+    EXPECT_EQ(BaseTab_Caption(SonpoSettings_Load(0)), QStringLiteral("使用本拠地と手数料 (JA共済限定)"));
     settings::prtIni().cond4.I[settings::prtinit::c4::kJibaiPaper] = 0;
-    EXPECT_EQ(BaseTab_Caption(SonpoSettings_Load()), QStringLiteral("使用本拠地と手数料 (JA共済併用)"));
+    EXPECT_EQ(BaseTab_Caption(SonpoSettings_Load(0)), QStringLiteral("使用本拠地と手数料 (JA共済併用)"));
 }
 
 TEST_F(SonpoScreenTest, LookingOnlyWritesNoKeyThatIsThereAndReloadsNothing)

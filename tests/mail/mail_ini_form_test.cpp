@@ -34,11 +34,7 @@ protected:
                  QStringLiteral("EMﾁｪｯｸ間隔=6"), QStringLiteral("EMOK文章0=%N 様"),
                  QStringLiteral("EMOK文章1=承りました"), QStringLiteral("EMNG4文章0=休業日です")});
     }
-    MailIniForm* openMode(int mode)
-    {
-        runState().FormMode[0] = mode;
-        return open<MailIniForm>(QStringLiteral("MailIniForm"));
-    }
+    MailIniForm* openMode(int mode) { return open<MailIniForm>(QStringLiteral("MailIniForm"), mode); }
     void click(MailIniForm* f, int button)
     {
         f->SSCommand1[size_t(button)]->click();

@@ -148,8 +148,7 @@ protected:
     }
     void registerIn(int mode, bool ticked)
     {
-        runState().FormMode[0] = mode;
-        auto* f = open<mail::MailIniForm>(QStringLiteral("MailIniForm"));
+        auto* f = open<mail::MailIniForm>(QStringLiteral("MailIniForm"), mode);
         ASSERT_TRUE(f);
         f->LvCheck1->setValue(ticked ? QStringLiteral("1") : QStringLiteral("0"));
         f->SSCommand1[0]->click();

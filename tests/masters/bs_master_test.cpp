@@ -126,9 +126,9 @@ protected:
     }
     void open(int formMode)
     {
-        runState().FormMode[0] = formMode;
         form = new BSMstForm;
         form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->prepare(ModeOpen{formMode});
         form->load();
         QApplication::processEvents();
     }

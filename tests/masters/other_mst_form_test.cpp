@@ -46,9 +46,9 @@ protected:
     }
     void open(int kind)
     {
-        runState().FormMode[0] = kind;
         form = std::make_unique<OtherMstForm>();
         form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->prepare(ModeOpen{kind});
         form->load();
         form->show();
     }
@@ -509,9 +509,9 @@ TEST_F(OtherMstFormTest, MovingToAnotherRowOrKindLeavesNothingToAsk)
 
 TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)
 {
-    runState().FormMode[0] = 9;
-    EXPECT_TRUE(
-        FrameGoesWith<OtherMstForm>(new OtherMstForm, [](OtherMstForm& f) { f.SSCommand2->click(); }));
+    auto* form = new OtherMstForm;
+    form->prepare(ModeOpen{9});
+    EXPECT_TRUE(FrameGoesWith<OtherMstForm>(form, [](OtherMstForm& f) { f.SSCommand2->click(); }));
 }
 
 } // namespace

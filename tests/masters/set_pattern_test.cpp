@@ -440,7 +440,7 @@ TEST_F(SetPatterns, TheEquipmentScreensVehicleFixesTheCategoryAndATwoWheelerIsRe
     AllDB_Close();
     form = new SetMstForm;
     form->setAttribute(Qt::WA_DeleteOnClose, false);
-    form->setHandOver({1, QStringLiteral("冬"), 0});
+    form->prepare(SetPatternHandOver{1, QStringLiteral("冬"), 0});
     form->load();
     QApplication::processEvents();
     EXPECT_EQ(form->category(), 1);
@@ -452,7 +452,7 @@ TEST_F(SetPatterns, TheEquipmentScreensVehicleFixesTheCategoryAndATwoWheelerIsRe
     delete form.data();
     form = new SetMstForm;
     form->setAttribute(Qt::WA_DeleteOnClose, false);
-    form->setHandOver({3, QString(), -1});
+    form->prepare(SetPatternHandOver{3, QString(), -1});
     form->load();
     QApplication::processEvents();
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車両の記録簿の種類にはセットパターンがありません｡"));
@@ -467,7 +467,7 @@ TEST_F(SetPatterns, TheEquipmentScreenReportsAnUnreadablePatternListAsADatabaseE
     run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DROP TABLE \"Mセット\""));
     form = new SetMstForm;
     form->setAttribute(Qt::WA_DeleteOnClose, false);
-    form->setHandOver({1, QStringLiteral("冬"), 0});
+    form->prepare(SetPatternHandOver{1, QStringLiteral("冬"), 0});
     form->load();
     QApplication::processEvents();
     ASSERT_FALSE(prompter.asked.isEmpty());

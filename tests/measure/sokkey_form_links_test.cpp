@@ -3,6 +3,7 @@
 #include "measure/gauge_link.h"
 #include "measure/ui/ResultForm.h"
 #include "measure/ui/SokkeyForm.h"
+#include "measure/ui/measure_screens.h"
 #include "sokkey_form_fixture.h"
 
 #include <QMdiArea>
@@ -20,7 +21,7 @@ TEST_F(SokkeyFormTest, ResultsMinimiseTheFormAndClosingThemRestoresIt)
 {
     addJob(p1::Registered | p1::AcceptVisual | p1::CompPassed);
     pictures({QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")});
-    Measure_RegisterScreens();
+    measure::registerScreens();
     QMdiArea area;
     area.resize(1400, 900);
     auto* form = new SokkeyForm;

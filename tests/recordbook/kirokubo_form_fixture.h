@@ -9,6 +9,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "recordbook/ui/KirokuboNewForm.h"
+#include "recordbook/ui/book_screens.h"
 #include "settings/ini_reader.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
@@ -16,6 +17,7 @@
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/sagyo_buhin_table.h"
+#include "support/gui/screen_of.h"
 #include "support/pdf_text.h"
 #include "support/store_files.h"
 
@@ -54,12 +56,12 @@ protected:
         settings::PaperSize_Set(1, true, papers);
         print::printState().reset();
         print::usePrinterTarget();
-        registerRecordBookScreens();
+        recordbook::registerScreens();
     }
     void TearDown() override
     {
         delete area;
-        Screen_Unregister(QStringLiteral("KirokuboNewForm"));
+        Screen_Unregister(ScreenId::KirokuboNewForm);
         print::printState().reset();
         MeasureTest::TearDown();
     }
@@ -134,7 +136,6 @@ protected:
                      QSize areaSize = QSize(1400, 900))
     {
         runState().CurCarId = test::CarA;
-        runState().FormMode[0] = mode;
         delete area;
         area = new QMdiArea;
         area->resize(areaSize);
@@ -145,7 +146,7 @@ protected:
             openerWindow = area->addSubWindow(stub);
             openerWindow->showMinimized();
         }
-        auto* form = static_cast<Form*>(Screen_Create(formName));
+        auto* form = static_cast<Form*>(Screen_Create(Screen_OpeningInMode(test::ScreenOf(formName), mode)));
         formWindow = area->addSubWindow(form);
         formWindow->setAttribute(Qt::WA_DeleteOnClose);
         form->load();

@@ -5,13 +5,18 @@
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/window_helpers.h"
+#include "recordbook/call_mode.h"
 #include "recordbook/kirokubo_form_fixture.h"
 #include "recordbook/ui/book_widgets.h"
+#include "settings/prtinit_settings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -214,6 +219,37 @@ TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)
     form->SSCommand1(1)->click();
     EXPECT_FALSE(openerWindow->isMinimized());
     EXPECT_EQ(runState().FormMode[0], 11);
+}
+
+// Opened by its id from the vehicle intake, handed the intake's mode, the record book shows that mode's
+// caption and prints in it; 中断 brings the intake back from minimised.
+TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBack)
+{
+    addJob(0, 0x1 | 0x10 | 0x20);
+    runState().CurCarId = test::CarA;
+    delete area;
+    area = new QMdiArea;
+    area->resize(1400, 900);
+    area->show();
+    auto* intake = new Screen(ScreenId::DoitForm);
+    openerWindow = area->addSubWindow(intake);
+    openerWindow->show();
+    ASSERT_EQ(runState().FormMode[0], 0);
+    QPointer<KirokuboNewForm> form =
+        qobject_cast<KirokuboNewForm*>(Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{5}));
+    ASSERT_TRUE(form);
+    openerWindow->showMinimized();
+    for (int i = 0; i < 200 && form && !form->ready(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), Kirokubo_WindowCaption(5, settings::prtIni().KirokuboKind()));
+    EXPECT_EQ(form->SSCommand1(3)->property("tag").toString(), QStringLiteral("5"))
+        << "the mode kept at load";
+    EXPECT_EQ(runState().FormMode[0], 5) << "the book's print layout follows the handed mode";
+    form->SSCommand1(1)->click();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(openerWindow->isMinimized()) << "back to the intake";
 }
 
 } // namespace

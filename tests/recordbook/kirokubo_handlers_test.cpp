@@ -330,20 +330,30 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     settings::sysIni().key.I[settings::sysinit::kCsvOut] = 1;
     addJob(0, 0x1 | 0x10 | 0x20);
     int keysOpened = 0;
-    Screen_Register(QStringLiteral("SokkeyForm"), [&keysOpened] {
+    // The measuring keys as the registry makes them: they take the mode they open in.
+    struct KeysStandIn : Screen {
+        explicit KeysStandIn(std::optional<int>& handed)
+            : Screen(ScreenId_Name(ScreenId::SokkeyForm)), handed_(handed)
+        {
+        }
+        void prepare(const ModeOpen& open) { handed_ = open.mode; }
+        std::optional<int>& handed_;
+    };
+    std::optional<int> keysMode;
+    Screen_Register<ScreenId::SokkeyForm, KeysStandIn>([&keysOpened, &keysMode] {
         ++keysOpened;
-        auto* s = new Screen(QStringLiteral("SokkeyForm"));
-        return s;
+        return new KeysStandIn(keysMode);
     });
     prompter.answer(7); // no hand-entry data to take over
     prompter.answer(6); // the measurement keys, then
     EXPECT_EQ(open(1), nullptr);
     for (int i = 0; i < 50 && keysOpened == 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    Screen_Unregister(QStringLiteral("SokkeyForm"));
+    Screen_Unregister(ScreenId::SokkeyForm);
     ASSERT_GE(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("記録簿手入力ﾃﾞｰﾀを取り込みますか？"));
     EXPECT_EQ(keysOpened, 1);
+    EXPECT_EQ(keysMode, 1) << "opened after the completion print";
     EXPECT_EQ(runState().FormMode[0], 1);
 
     // Answered No twice: the screen closes and nothing opens.

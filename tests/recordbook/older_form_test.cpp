@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        Screen_Unregister(QStringLiteral("KirokuboForm"));
+        Screen_Unregister(ScreenId::KirokuboForm);
         KirokuboFormTest::TearDown();
     }
     KirokuboForm* openOlder(int mode)

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         KarteTest::SetUp();
-        registerReportScreens();
+        reports::registerScreens();
         shippedLayout(QStringLiteral("カルテ(白紙A4縦)"));
         // The result page's pictures, as the shipped picture folder holds them.
         for (const char* name : {"計測結果4輪.gif", "黒煙3回.gif"})
@@ -55,10 +55,9 @@ protected:
     void open(int page, bool fromBoard = true)
     {
         RunState& rs = runState();
-        rs.FormMode[0] = page;
         rs.SearchOpen = fromBoard ? 1 : 0;
         rs.CurCarId = CarA;
-        chart = qobject_cast<KarteForm*>(Screen_Create(QStringLiteral("KarteForm")));
+        chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>(ModeOpen{page}));
         ASSERT_TRUE(chart);
         chart->load();
         chart->show();

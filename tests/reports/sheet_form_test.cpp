@@ -17,7 +17,7 @@ namespace
 class Sheet : public SheetForm
 {
 public:
-    Sheet() : SheetForm(QStringLiteral("TestSheet")) {}
+    Sheet() : SheetForm(ScreenId::ReportForm) {}
     void Form_Activate() override {}
     void SSCommand1_Click(int) override {}
     using SheetForm::Printed_Report;

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ReportsTest::SetUp();
-        registerReportScreens();
+        reports::registerScreens();
         shippedLayout(QStringLiteral("指示書(乗用)(2021)"));
         Job j = sampleJob(0);
         j.work.コード[0] = QStringLiteral("001");
@@ -53,7 +53,7 @@ protected:
     }
     void openFromMenu()
     {
-        form = qobject_cast<SijiprtForm*>(Screen_Create(QStringLiteral("SijiprtForm")));
+        form = qobject_cast<SijiprtForm*>(Screen_Create<ScreenId::SijiprtForm>());
         ASSERT_TRUE(form);
         form->load();
         form->show();
@@ -117,8 +117,7 @@ TEST_F(SijiScreenTest, ClosedUnprintedFromTheRecordSheetItComesBackWithItsTab)
     QMdiSubWindow* sheetWindow = area->addSubWindow(sheet);
     area->show();
     sheetWindow->showMinimized();
-    runState().FormMode[0] = 1;
-    form = qobject_cast<SijiprtForm*>(Screen_OpenBeside(sheet, QStringLiteral("SijiprtForm")));
+    form = qobject_cast<SijiprtForm*>(Screen_OpenBeside<ScreenId::SijiprtForm>(sheet, BookOpen{1}));
     waitReady();
     form->SSCommand1_Click(1);
     for (int i = 0; i < 10; ++i)
@@ -135,7 +134,7 @@ TEST_F(SijiScreenTest, AVehicleWithoutFormKindIsRefused)
     v.記録簿 = 9;
     write([&](int& m) { return Sharyo_Access(ModeWrite, v, m); });
     AllDB_Close();
-    form = qobject_cast<SijiprtForm*>(Screen_Create(QStringLiteral("SijiprtForm")));
+    form = qobject_cast<SijiprtForm*>(Screen_Create<ScreenId::SijiprtForm>());
     form->load();
     form->show();
     for (int i = 0; i < 20 && form && form->isVisible(); ++i)

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ReportsTest::SetUp();
-        registerReportScreens();
+        reports::registerScreens();
         shippedLayout(QStringLiteral("愛車診断"));
         Job j = sampleJob(2);
         j.index.進捗状況1 = int32_t(0x1 | 0x40000000u);
@@ -47,7 +47,7 @@ protected:
     }
     void open()
     {
-        form = qobject_cast<ReportForm*>(Screen_Create(QStringLiteral("ReportForm")));
+        form = qobject_cast<ReportForm*>(Screen_Create<ScreenId::ReportForm>());
         ASSERT_TRUE(form);
         form->load();
         form->show();

@@ -8,6 +8,7 @@
 #include "service/older/vintra_fixture.h"
 #include "service/older/vintra_flow.h"
 #include "service/older/vintra_ops.h"
+#include "service/ui/service_screens.h"
 #include "support/pdf_text.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ protected:
         settings::sysIni().PrinterName = printer::pdfWriterName();
         settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = 1;
         service::vintraPrintHooks().print = reports::Vintra_PrintSheet;
-        service::registerOlderScreens();
+        service::registerScreens();
     }
     void TearDown() override
     {
@@ -55,7 +56,7 @@ protected:
 TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheScheduleAndMarksTheJob)
 {
     addVehicle();
-    form = qobject_cast<service::VintraScreen*>(Screen_Create(QStringLiteral("SKR7y0Form1")));
+    form = qobject_cast<service::VintraScreen*>(Screen_Create<ScreenId::SKR7y0Form1>());
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)
@@ -88,7 +89,7 @@ TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheSch
 TEST_F(VintraPrintTest, BothSheetsDeclinedStoreTheValuesButLeaveThePrintedMark)
 {
     addVehicle();
-    form = qobject_cast<service::VintraScreen*>(Screen_Create(QStringLiteral("SKR7y0Form1")));
+    form = qobject_cast<service::VintraScreen*>(Screen_Create<ScreenId::SKR7y0Form1>());
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)

@@ -4,6 +4,8 @@
 // the deferred work of the handlers let run.
 
 #include "reservation_fixture.h"
+#include "reservations/ui/reservation_screens.h"
+#include "support/gui/screen_of.h"
 
 #include "lmstool/ui/screen.h"
 #include "platform/printer/printer_output.h"
@@ -78,9 +80,9 @@ protected:
         }
     }
     // Opens a screen in the work area as the menu does, and lets its first activation run.
-    template <class T> T* open(const QString& formName)
+    template <class T> T* open(const QString& formName, int mode = -1)
     {
-        Screen* s = Screen_Create(formName);
+        Screen* s = test::Screen_CreateNamed(formName, mode);
         EXPECT_TRUE(s) << formName.toStdString();
         if (!s)
             return nullptr;

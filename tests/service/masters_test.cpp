@@ -330,13 +330,13 @@ TEST_F(MastersTest, TheScreensRefuseMastersWithoutConditionsOrParts)
     EXPECT_EQ(prompter.last().title, QStringLiteral("サクレム(M).mdb DATABASE ERROR"));
 }
 
-// The 整備料金 menu rows open the per-part screen on their own tab (FormMode 0, 1, 2).
+// The 整備料金 menu rows open the per-part screen on their own tab (modes 0, 1, 2).
 TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
 {
-    registerServiceScreens();
+    service::registerScreens();
     for (int mode = 0; mode < 3; ++mode) {
-        runState().FormMode[0] = mode;
-        QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create(QStringLiteral("SKRMst2Form")));
+        QPointer<SKRMst2Form> form =
+            qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(ModeOpen{mode}));
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20; ++i)
@@ -364,8 +364,8 @@ class NameMasterLeaveTest : public MastersTest, public ::testing::WithParamInter
 TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
 {
     const LeaveCase& c = GetParam();
-    registerServiceScreens();
-    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create(QStringLiteral("SKRMst1Form")));
+    service::registerScreens();
+    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create<ScreenId::SKRMst1Form>());
     ASSERT_TRUE(form);
     form->load();
     form->show();
@@ -432,9 +432,9 @@ class PerPartLeaveTest : public MastersTest, public ::testing::WithParamInterfac
 TEST_P(PerPartLeaveTest, ChangesAreDroppedOnlyWhenTheClerkSaysSo)
 {
     const PerPartLeave& c = GetParam();
-    registerServiceScreens();
-    runState().FormMode[0] = 1;
-    QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create(QStringLiteral("SKRMst2Form")));
+    service::registerScreens();
+    QPointer<SKRMst2Form> form =
+        qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(ModeOpen{1}));
     ASSERT_TRUE(form);
     form->load();
     form->show();

@@ -32,7 +32,7 @@ protected:
         QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"),
                     settings::paths().DataDir + QStringLiteral("/愛車診断.txt"));
         settings::sysIni().PrinterName = printer::pdfWriterName();
-        registerServiceScreens();
+        service::registerScreens();
         addJob();
     }
     void TearDown() override
@@ -42,7 +42,7 @@ protected:
     }
     void open()
     {
-        form = qobject_cast<SKRMainForm*>(Screen_Create(QStringLiteral("SKRMainForm")));
+        form = qobject_cast<SKRMainForm*>(Screen_Create<ScreenId::SKRMainForm>());
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20 && !form->filled(); ++i)
@@ -125,7 +125,7 @@ TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsL
 TEST_F(DiagnosisScreenTest, AJobWithoutItsScheduleRowIsRefused)
 {
     exec(dbname::Index, QStringLiteral("Fサービス4300"), QStringLiteral("DELETE FROM %T"));
-    form = qobject_cast<SKRMainForm*>(Screen_Create(QStringLiteral("SKRMainForm")));
+    form = qobject_cast<SKRMainForm*>(Screen_Create<ScreenId::SKRMainForm>());
     form->load();
     for (int i = 0; i < 20 && form; ++i)
         QApplication::processEvents();

@@ -3,6 +3,7 @@
 // area as the menu opens it.
 
 #include "setup/setup_rules_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "lmstool/ui/screen.h"
 #include "setup/ui/setup_screens.h"
@@ -41,9 +42,9 @@ protected:
         area.reset();
         SetupTest::TearDown();
     }
-    template <class T> T* open(const QString& formName)
+    template <class T> T* open(const QString& formName, int mode = -1)
     {
-        auto* s = qobject_cast<T*>(Screen_Create(formName));
+        auto* s = qobject_cast<T*>(test::Screen_CreateNamed(formName, mode));
         EXPECT_TRUE(s) << formName.toStdString();
         if (!s)
             return nullptr;

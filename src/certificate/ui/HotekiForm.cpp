@@ -128,7 +128,7 @@ HotekiForm::Links& HotekiForm::links()
     return l;
 }
 
-HotekiForm::HotekiForm() : Screen(QStringLiteral("HotekiForm"))
+HotekiForm::HotekiForm() : Screen(ScreenId::HotekiForm)
 {
     setWindowTitle(QStringLiteral("保安基準適合証"));
     guardsEntries = true;
@@ -851,7 +851,7 @@ void HotekiForm::Form_Unload(int& cancel)
                 if (open)
                     open(area->viewport());
                 else
-                    Screen_OpenBeside(area->viewport(), QStringLiteral("DaichoForm"));
+                    Screen_OpenBeside<ScreenId::DaichoForm>(area->viewport());
             });
         }
     }
@@ -1063,7 +1063,7 @@ void HotekiForm::openRegister(QWidget* from)
         links().Register_Open(from);
         return;
     }
-    if (Screen_OpenBeside(from, QStringLiteral("DaichoForm")))
+    if (Screen_OpenBeside<ScreenId::DaichoForm>(from))
         return;
     // Without the register the screen would stay minimised with its print pending: it comes back at once,
     // and coming back runs the deferred print as the register's closing would.
@@ -1077,15 +1077,6 @@ void HotekiForm::closeScreen()
         return;
     closed_ = true;
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });
-}
-
-void registerCertificateScreens()
-{
-    Screen_Register(QStringLiteral("HotekiForm"), [] { return new HotekiForm; });
-    ApprovalDialog_Install();
-    ECopyPicture_Install();
-    registerResultCheckScreen();
-    registerRegisterScreens();
 }
 
 } // namespace lm::certificate

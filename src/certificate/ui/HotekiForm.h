@@ -194,7 +194,4 @@ private:
     AfterClose afterClose_ = AfterClose::MenusBack;
 };
 
-// Registers the screen under its form name.
-void registerCertificateScreens();
-
 } // namespace lm::certificate

@@ -60,7 +60,7 @@ QPushButton* commandButton(QWidget* parent, const QString& name, const QString& 
 
 } // namespace
 
-MitsumoriDelForm::MitsumoriDelForm() : Screen(QStringLiteral("MitsumoriDelForm"))
+MitsumoriDelForm::MitsumoriDelForm() : Screen(ScreenId::MitsumoriDelForm)
 {
     keys_ = new EnterKeys(this);
     build();

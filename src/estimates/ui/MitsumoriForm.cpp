@@ -88,7 +88,7 @@ std::array<MitsumoriForm::WindowHook, kWindows>& MitsumoriForm::windowHooks()
     return hooks;
 }
 
-MitsumoriForm::MitsumoriForm() : Screen(QStringLiteral("MitsumoriForm"))
+MitsumoriForm::MitsumoriForm() : Screen(ScreenId::MitsumoriForm)
 {
     guardsEntries = true;
     focusColour_ = new ButtonFocusColour(this);
@@ -614,14 +614,6 @@ void MitsumoriForm::closeScreen()
     // The screen closes itself after storing, after a confirmed 中断 or when it cannot go on: no question.
     entriesSaved();
     Screen_Close(this);
-}
-
-void registerEstimateScreens()
-{
-    Screen_Register(QStringLiteral("MitsumoriForm"), [] { return new MitsumoriForm; });
-    Screen_Register(QStringLiteral("MitsumoriSetForm"), [] { return new MitsumoriSetForm; });
-    Screen_Register(QStringLiteral("MitsumoriDelForm"), [] { return new MitsumoriDelForm; });
-    installEstimateWindows();
 }
 
 } // namespace lm::estimates

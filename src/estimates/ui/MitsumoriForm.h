@@ -142,6 +142,4 @@ private:
     bool applying_ = false;
 };
 
-void registerEstimateScreens();
-
 } // namespace lm::estimates

@@ -85,7 +85,7 @@ double valueOf(const ImNumber* n)
 
 } // namespace
 
-MitsumoriSetForm::MitsumoriSetForm() : Screen(QStringLiteral("MitsumoriSetForm"))
+MitsumoriSetForm::MitsumoriSetForm() : Screen(ScreenId::MitsumoriSetForm)
 {
     keys_ = new EnterKeys(this);
     build();

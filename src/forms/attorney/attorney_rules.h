@@ -4,6 +4,7 @@
 // name), their print switches, the delegator chosen from the job's data, and the print: the items at the
 // layout's places, and the job's "OCR printed" step once the document was delivered.
 
+#include "base/screen_id.h"
 #include "print/ocr_boxes.h"
 #include "store/index_table.h"
 #include "store/kokyaku_table.h"
@@ -87,7 +88,7 @@ public:
     std::function<QPoint(int field)> listPlace;
 
     // print::OcrSheet: the name and address fields for the name printer.
-    QString formName() const override { return QStringLiteral("IninPrtForm"); }
+    QString formName() const override { return ScreenId_Name(ScreenId::IninPrtForm); }
     QString imText1(int index) const override;
     QString imText2(int) const override { return {}; }
     void setImText2(int, const QString&) override {}

@@ -225,12 +225,12 @@ bool premiumEdited(SonpoSnap& s, PremiumEditEnd end)
 
 } // namespace
 
-SonpoSettings SonpoSettings_Load()
+SonpoSettings SonpoSettings_Load(int formMode)
 {
     namespace c4 = settings::prtinit::c4;
     const settings::PrtIniSettings& p = settings::prtIni();
     SonpoSettings set;
-    set.formMode = runState().FormMode[0];
+    set.formMode = formMode;
     set.jibaiPaper = p.cond4.I[c4::kJibaiPaper];
     set.jibaiPaperJa = p.cond4.I[c4::kJibaiPaperJa];
     set.eJibaiLink = p.cond4.I[c4::kEJibaiLink] == 1;
@@ -508,7 +508,6 @@ void Insurer_Command(SonpoSnap& s, int index)
 
 void Sonpo_Close(SonpoSnap& s)
 {
-    runState().FormMode[0] = 0;
     if (s.iniChanged)
         settings::SysIni_Read();
     s.iniChanged = false;

@@ -21,7 +21,8 @@ struct SonpoSettings {
     bool eJibaiLink = false;              // eJIBAI連携
     bool jaMode() const { return jibaiPaper == 1 || jibaiPaperJa == 1; }
 };
-SonpoSettings SonpoSettings_Load();
+// The settings the screen works with, opened on the tab of `formMode` (0 to 2).
+SonpoSettings SonpoSettings_Load(int formMode);
 // The caption of tab 1 in the JA modes.
 QString BaseTab_Caption(const SonpoSettings& set);
 

@@ -71,7 +71,7 @@ OcrCtl& OcrSheetState::at(const QString& control, int index)
         throw std::out_of_range(QStringLiteral("%1(%2) is no control of %3")
                                     .arg(control)
                                     .arg(index)
-                                    .arg(traits_->formName)
+                                    .arg(ScreenId_Name(traits_->screen))
                                     .toStdString());
     return (*controls_.find(control))[size_t(index)];
 }

@@ -114,7 +114,7 @@ public:
     void setCheckEnabled(const QString& control, int index, bool enabled);
 
     // print::OcrSheet (imText1 lines separated by CR LF).
-    QString formName() const override { return traits_->formName; }
+    QString formName() const override { return ScreenId_Name(traits_->screen); }
     QString imText1(int index) const override { return text(ocrctl::Text1, index); }
     QString imText2(int index) const override { return text(ocrctl::Box, index); }
     void setImText2(int index, const QString& text) override;

@@ -16,7 +16,7 @@ namespace
 OcrSheetTraits makeSheet1()
 {
     OcrSheetTraits t;
-    t.formName = QStringLiteral("OCRForm1");
+    t.screen = ScreenId::OCRForm1;
     t.caption = QStringLiteral("ＯＣＲ申請書 (１号)");
     t.tableFile = QStringLiteral("OCRForm1.tsv");
     t.layoutName = QStringLiteral("OCR(1号)");
@@ -169,7 +169,7 @@ OcrSheetTraits makeSheet1()
 OcrSheetTraits makeSheet3()
 {
     OcrSheetTraits t;
-    t.formName = QStringLiteral("OCRForm3_2005");
+    t.screen = ScreenId::OCRForm3_2005;
     t.caption = QStringLiteral("ＯＣＲ申請書 (３号)");
     t.tableFile = QStringLiteral("OCRForm3_2005.tsv");
     t.layoutName = QStringLiteral("OCR(3号2005)");
@@ -275,7 +275,7 @@ OcrSheetTraits makeSheet3()
 OcrSheetTraits makeSheet3S()
 {
     OcrSheetTraits t;
-    t.formName = QStringLiteral("OCRForm3S");
+    t.screen = ScreenId::OCRForm3S;
     t.caption = QStringLiteral("ＯＣＲ申請書 (専用３号)");
     t.tableFile = QStringLiteral("OCRForm3S.tsv");
     t.layoutName = QStringLiteral("OCR(専用3号)");
@@ -369,14 +369,6 @@ const OcrSheetTraits& ocrSheet3S()
 {
     static const OcrSheetTraits t = makeSheet3S();
     return t;
-}
-
-const OcrSheetTraits* ocrSheetTraits(const QString& formName)
-{
-    for (const OcrSheetTraits* t : {&ocrSheet1(), &ocrSheet3(), &ocrSheet3S()})
-        if (t->formName == formName)
-            return t;
-    return nullptr;
 }
 
 } // namespace lm::forms

@@ -4,6 +4,7 @@
 // print, and the sheet's own fill and print tables. The frame (state, rules, print command, screen) is
 // the same for every sheet and reads all it needs of a sheet here.
 
+#include "base/screen_id.h"
 #include "forms/ocr/ocr_sheet_print.h"
 #include "print/screen_picture.h"
 
@@ -123,8 +124,9 @@ enum class OcrPlateFill {
 
 struct OcrSheetTraits {
     // Names.
-    QString formName;       // "OCRForm1"
-    QString caption;        // the window caption
+    ScreenId screen = ScreenId::OCRForm1;                      // the screen
+    QString formName() const { return ScreenId_Name(screen); } // "OCRForm1"
+    QString caption;                                           // the window caption
     QString tableFile;      // position table in the screens resource ("OCRForm1.tsv")
     QString layoutName;     // "OCR(1号)"
     QString layoutName2019; // the layout of the sheet's 2019 paper (empty: the sheet has one paper)
@@ -222,6 +224,5 @@ const OcrSheetTraits& ocrSheet1();
 const OcrSheetTraits& ocrSheet3();
 const OcrSheetTraits& ocrSheet3S();
 // The sheet of a form name, or nullptr.
-const OcrSheetTraits* ocrSheetTraits(const QString& formName);
 
 } // namespace lm::forms

@@ -51,7 +51,7 @@ QRect paperPixels(const Rect& r)
 
 } // namespace
 
-OCRPaperSelForm::OCRPaperSelForm() : Screen(QStringLiteral("OCRPaperSelForm"))
+OCRPaperSelForm::OCRPaperSelForm() : Screen(ScreenId::OCRPaperSelForm)
 {
     setFixedSize(kFormWidth / kTwipsPerPixel, kFormHeight / kTwipsPerPixel);
     Label1 = new QLabel(this);
@@ -87,7 +87,7 @@ OCRPaperSelForm::OCRPaperSelForm() : Screen(QStringLiteral("OCRPaperSelForm"))
 
 void OCRPaperSelForm::Form_Load()
 {
-    formMode_ = runState().FormMode[0];
+    formMode_ = open_.mode;
     const QString stop = Picture_Path(settings::paths().BmpDir, QStringLiteral("中断.gif"));
     if (!stop.isEmpty())
         SSCommand1[1]->setIcon(QIcon(stop));
@@ -179,40 +179,31 @@ void OCRPaperSelForm::Form_Unload(int& cancel)
     if (exit.restoreMenus) {
         showGuidePanel = true;
         keepBoard = false;
-        runState().FormMode[0] = 0;
         return;
     }
-    // The chosen screen reads FormMode as the opener left it, and disables the menus again when it loads.
+    // The chosen screen opens in the chooser's list and disables the menus again when it loads.
     // Until then the board stays hidden where it is: closed, it would be loaded again (with its notices)
     // under the screen that is about to open.
     showGuidePanel = false;
     keepBoard = true;
-    openAfterClose(exit.openForm);
+    openAfterClose(*exit.openForm);
 }
 
-void OCRPaperSelForm::openAfterClose(const QString& formName)
+void OCRPaperSelForm::openAfterClose(ScreenId screen)
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     QPointer<QWidget> anchor = area ? area->viewport() : nullptr;
     QObject* context = anchor ? static_cast<QObject*>(anchor.data()) : qApp;
-    QTimer::singleShot(0, context, [anchor, formName] {
-        if (Screen_OpenBeside(anchor, formName))
+    QTimer::singleShot(0, context, [anchor, opening = Screen_OpeningInMode(screen, formMode_)] {
+        if (Screen_OpenBeside(anchor, opening))
             return;
         // A screen this version does not have is reported by the registry; then the board comes back as
-        // after 中断, and nothing reads the chooser's FormMode any more.
+        // after 中断, and nothing reads the chooser's mode any more.
         runState().FormMode[0] = 0;
         bool showPanel = true;
         Menu_Enable(true, showPanel, false);
     });
-}
-
-void registerFormScreens()
-{
-    Screen_Register(QStringLiteral("OCRPaperSelForm"), [] { return new OCRPaperSelForm; });
-    registerOcrScreens();
-    registerLightOcrScreens();
-    registerAttorneyScreen();
 }
 
 } // namespace lm::forms

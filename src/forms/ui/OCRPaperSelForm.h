@@ -24,6 +24,8 @@ public:
     OCRPaperSelForm();
 
     void Form_Load() override;
+    // The list it offers (0 to 3, 10 the online menu), handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void SSCommand1_Click(int index);
 
@@ -43,18 +45,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ModeOpen open_;
     void applyPlan(const PaperPlan& plan);
     // Takes the chooser's window to its shrunk size, places it and gives the focus to its first option.
     void settleWindow();
     // Opens the chosen screen once the chooser has gone; a screen that is not there gives the menus back.
-    void openAfterClose(const QString& formName);
+    void openAfterClose(ScreenId screen);
 
     int formMode_ = 0;
     PaperSettings settings_;
     int focusOption_ = -1;
 };
-
-// Registers the screens of this folder under their form names.
-void registerFormScreens();
 
 } // namespace lm::forms

@@ -153,7 +153,7 @@ SearchPlan Board_SearchPlan(int action)
     SearchPlan p;
     switch (action) {
     case 2:
-        p.screen = QStringLiteral("DoitForm");
+        p.screen = ScreenId::DoitForm;
         p.pickedVehicle = p.plateFromId = true;
         break;
     case 3:
@@ -163,7 +163,7 @@ SearchPlan Board_SearchPlan(int action)
     case 4:
     case 5:
     case 7:
-        p.screen = QStringLiteral("KarteForm");
+        p.screen = ScreenId::KarteForm;
         p.formMode = action == 4 ? 1 : action == 5 ? 2 : 0;
         p.pickedVehicle = p.reloadCriteria = true;
         break;

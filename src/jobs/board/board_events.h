@@ -3,6 +3,7 @@
 // the grid's place and the header panels, each returning the request the board applies (a button to
 // press, a work item to open, the mark to move, the texts of the two status panels).
 
+#include "base/screen_id.h"
 #include "jobs/board/board_settings.h"
 
 #include <QString>
@@ -101,7 +102,7 @@ BoardCommand Board_ButtonCommand(int index, const BoardSettings& s);
 // What a choice in the vehicle search (its action code) opens: a screen the board hides for, or a menu
 // command, for the picked vehicle or for a new job; nothing for a closed search.
 struct SearchPlan {
-    QString screen;
+    std::optional<ScreenId> screen;
     QString menu;
     int formMode = 0;            // the screen's mode
     bool pickedVehicle = false;  // the picked vehicle becomes the current one (opened from the search)

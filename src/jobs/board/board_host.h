@@ -3,6 +3,8 @@
 // fills the hooks when it is created; an unset hook does nothing (the links of the inspection lines,
 // the handheld terminal, the dealer systems and the mail fetch answer nothing until they are built).
 
+#include "base/screen_opening.h"
+
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -21,7 +23,7 @@ struct BoardHost {
     std::function<int()> mainWidthTwips;   // width of the main window
     std::function<int()> windowState;      // the board's window state: 0 normal, 1 minimised, 2 maximised
     std::function<void(int state)> setWindowState;
-    std::function<bool(const QString& formName)> loadForm;
+    std::function<bool(const ScreenOpening& opening)> loadForm;
     std::function<void()> hourglass;
     std::function<void(bool on)> mainTimers; // the main window's four timers (TECSET request)
     std::function<void()> timer4On;          // the update watch

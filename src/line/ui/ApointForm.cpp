@@ -58,12 +58,7 @@ void closeScreen(QWidget* screen)
 }
 } // namespace
 
-void Line_RegisterScreens()
-{
-    Screen_Register(QStringLiteral("ApointForm"), [] { return new ApointForm; });
-}
-
-ApointForm::ApointForm() : Screen(QStringLiteral("ApointForm"))
+ApointForm::ApointForm() : Screen(ScreenId::ApointForm)
 {
     auto* top = new QVBoxLayout(this);
     auto* carFrame = new QGroupBox(QStringLiteral("【 車両登録番号 】"), this);

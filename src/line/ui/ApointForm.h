@@ -73,7 +73,4 @@ private:
     std::array<bool, 2> usable_{true, true};
 };
 
-// Registers the line link's screens with the screen registry.
-void Line_RegisterScreens();
-
 } // namespace lm::line

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -29,6 +28,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace lm
 {
@@ -336,9 +337,13 @@ void Screen::closeEvent(QCloseEvent* event)
 
 namespace
 {
-QHash<QString, ScreenFactory>& factories()
+struct ScreenEntry {
+    ScreenFactory create;
+    ScreenPreparation prepare;
+};
+std::array<std::optional<ScreenEntry>, kScreenIdCount>& entries()
 {
-    static QHash<QString, ScreenFactory> table;
+    static std::array<std::optional<ScreenEntry>, kScreenIdCount> table;
     return table;
 }
 } // namespace
@@ -357,32 +362,51 @@ void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
     QTimer::singleShot(0, screen, run);
 }
 
-void Screen_Register(const QString& formName, ScreenFactory factory)
+void Screen_RegisterEntry(ScreenId id, ScreenFactory create, ScreenPreparation prepare)
 {
-    factories().insert(formName, std::move(factory));
+    entries()[size_t(id)] = ScreenEntry{std::move(create), std::move(prepare)};
 }
 
-void Screen_Unregister(const QString& formName)
+void Screen_Register(ScreenId id, ScreenFactory create)
 {
-    factories().remove(formName);
+    Screen_RegisterEntry(id, std::move(create), {});
 }
 
-bool Screen_IsRegistered(const QString& formName)
+void Screen_Unregister(ScreenId id)
 {
-    return factories().contains(formName);
+    entries()[size_t(id)].reset();
 }
 
-QStringList Screen_RegisteredNames()
+bool Screen_IsRegistered(ScreenId id)
 {
-    QStringList names = factories().keys();
-    names.sort();
-    return names;
+    return entries()[size_t(id)].has_value();
 }
 
-Screen* Screen_Create(const QString& formName)
+QVector<ScreenId> Screen_RegisteredIds()
 {
-    const auto it = factories().constFind(formName);
-    return it == factories().constEnd() ? nullptr : (*it)();
+    QVector<ScreenId> ids;
+    for (const ScreenId id : ScreenId_All())
+        if (Screen_IsRegistered(id))
+            ids << id;
+    return ids;
+}
+
+Screen* Screen_Create(const ScreenOpening& opening)
+{
+    const std::optional<ScreenEntry>& entry = entries()[size_t(opening.id())];
+    if (!entry)
+        return nullptr;
+    Screen* screen = entry->create();
+    if (entry->prepare)
+        entry->prepare(screen, opening.handOver());
+    return screen;
+}
+
+void Screen_ReportMissing(ScreenId id)
+{
+    Msg_Critical(QStringLiteral("画面『") + ScreenId_Name(id) +
+                     QStringLiteral("』はこのバージョンに組み込まれていません｡"),
+                 QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
 }
 
 } // namespace lm
@@ -390,20 +414,16 @@ Screen* Screen_Create(const QString& formName)
 namespace lm
 {
 
-Screen* Screen_OpenBeside(QWidget* from, const QString& formName, const std::function<void(Screen*)>& prepare)
+Screen* Screen_OpenBeside(QWidget* from, const ScreenOpening& opening)
 {
-    Screen* screen = Screen_Create(formName);
-    if (!screen) {
-        Msg_Critical(QStringLiteral("画面『") + formName +
-                         QStringLiteral("』はこのバージョンに組み込まれていません｡"),
-                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
-        return nullptr;
-    }
     QMdiArea* area = nullptr;
     for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
         area = qobject_cast<QMdiArea*>(w);
-    if (prepare)
-        prepare(screen);
+    Screen* screen = Screen_Create(opening);
+    if (!screen) {
+        Screen_ReportMissing(opening.id());
+        return nullptr;
+    }
     if (area)
         area->addSubWindow(screen)->setAttribute(Qt::WA_DeleteOnClose);
     screen->load();

@@ -1,14 +1,18 @@
 #pragma once
 // The base of every screen shown in the main window, the progress board's face towards the menus, and
-// the registry through which the menus open screens by name. It lies below the screen folders so that
-// every screen can derive from it; the main window installs the hooks.
+// the registry through which the menus and the screens open screens by id. It lies below the screen folders
+// so that every screen can derive from it; the main window installs the hooks.
 
+#include "base/screen_opening.h"
 #include "base/screen_request.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace lm
@@ -22,6 +26,8 @@ class Screen : public QWidget
     Q_OBJECT
 public:
     explicit Screen(const QString& formName, QWidget* parent = nullptr);
+    // A screen of the program under its id's form name.
+    explicit Screen(ScreenId id, QWidget* parent = nullptr) : Screen(ScreenId_Name(id), parent) {}
     QString formName() const { return objectName(); }
 
     virtual void Form_Load() {}
@@ -144,25 +150,63 @@ public:
 };
 
 using ScreenFactory = std::function<Screen*()>;
+// Hands the type-erased hand-over (a value of the screen's hand-over type) to a new screen.
+using ScreenPreparation = std::function<void(Screen*, const void* handOver)>;
 
-// Screens known by form name. A screen built elsewhere registers itself here; the menus only ask.
 // Shows the screen, then runs `activate` once the opener has finished and again each time its work-area
 // window is activated (deferred, so that the activation's own events are done); nothing runs once
 // `closed` answers true.
 void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
                           const std::function<void()>& activate);
 
-void Screen_Register(const QString& formName, ScreenFactory factory);
-void Screen_Unregister(const QString& formName);
-bool Screen_IsRegistered(const QString& formName);
-// The names of every screen built into the program, sorted.
-QStringList Screen_RegisteredNames();
-// A new screen of that name, or nullptr when no screen of that name is built into the program.
-Screen* Screen_Create(const QString& formName);
-// Opens a screen from another one in the same work area and loads it; a screen not built into the
-// program is reported ("画面『…』はこのバージョンに組み込まれていません｡") and nullptr returned. `prepare`
-// receives the new screen before it is loaded (a hand-over from the opener).
-Screen* Screen_OpenBeside(QWidget* from, const QString& formName,
-                          const std::function<void(Screen*)>& prepare = {});
+// The registry of the screens built into the program, keyed by screen id: how each is made and how it
+// takes its hand-over. Each area registers its screens in its own registerScreens(); the menus and the
+// screens that open one another only ask.
+void Screen_RegisterEntry(ScreenId id, ScreenFactory create, ScreenPreparation prepare);
+// Registers the screen W under `Id`, made by `make`. A screen whose id takes a hand-over has a
+// preparation `void prepare(const HandOverOf<Id>&)`, called with the opener's value before it loads.
+template <ScreenId Id, class W, class Make> void Screen_Register(Make make)
+{
+    using H = HandOverOf<Id>;
+    ScreenPreparation prepare;
+    if constexpr (!std::is_same_v<H, NoHandOver>) {
+        static_assert(
+            requires(W & w, const H& h) { w.prepare(h); },
+            "the screen takes its hand-over in prepare(const HandOverOf<Id>&)");
+        prepare = [](Screen* s, const void* h) {
+            static const H none{};
+            static_cast<W*>(s)->prepare(h ? *static_cast<const H*>(h) : none);
+        };
+    }
+    Screen_RegisterEntry(
+        Id, [make]() -> Screen* { return make(); }, std::move(prepare));
+}
+template <ScreenId Id, class W> void Screen_Register()
+{
+    Screen_Register<Id, W>([] { return new W; });
+}
+// A screen that takes no hand-over, made by `create`.
+void Screen_Register(ScreenId id, ScreenFactory create);
+void Screen_Unregister(ScreenId id);
+bool Screen_IsRegistered(ScreenId id);
+// The ids of every screen built into the program, in the order of the enumeration.
+QVector<ScreenId> Screen_RegisteredIds();
+
+// A new screen of that opening, given its hand-over but not loaded; nullptr when no such screen is built
+// into the program.
+Screen* Screen_Create(const ScreenOpening& opening);
+template <ScreenId Id> Screen* Screen_Create(HandOverOf<Id> handOver = {})
+{
+    return Screen_Create(Screen_Opening<Id>(std::move(handOver)));
+}
+// Says that the screen is not built into this version ("画面『…』はこのバージョンに組み込まれていません｡").
+void Screen_ReportMissing(ScreenId id);
+// Opens a screen from another one in the same work area, hands it its value and loads it; a screen not
+// built into the program is reported and nullptr returned.
+Screen* Screen_OpenBeside(QWidget* from, const ScreenOpening& opening);
+template <ScreenId Id> Screen* Screen_OpenBeside(QWidget* from, HandOverOf<Id> handOver = {})
+{
+    return Screen_OpenBeside(from, Screen_Opening<Id>(std::move(handOver)));
+}
 
 } // namespace lm

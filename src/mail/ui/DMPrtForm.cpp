@@ -81,7 +81,7 @@ QPushButton* command(QWidget* parent, const QString& name, const QString& captio
 
 } // namespace
 
-DMPrtForm::DMPrtForm() : Screen(QStringLiteral("DMPrtForm"))
+DMPrtForm::DMPrtForm() : Screen(ScreenId::DMPrtForm)
 {
     setWindowTitle(QStringLiteral("ダイレクトメール"));
     auto* top = new QHBoxLayout(this);

@@ -51,7 +51,7 @@ QPlainTextEdit* linesField(QWidget* parent, int index)
 
 } // namespace
 
-MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
+MailIniForm::MailIniForm() : Screen(ScreenId::MailIniForm)
 {
     guardsEntries = true;
     setWindowTitle(kTitle);
@@ -139,7 +139,7 @@ MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
 
 void MailIniForm::Form_Load()
 {
-    formMode_ = runState().FormMode[0];
+    formMode_ = open_.mode;
     Window_NoMinMax(this);
     Form_LockDropDowns(this);
     const QString bmp = settings::paths().BmpDir;
@@ -271,7 +271,6 @@ void MailIniForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     closed_ = true;
-    runState().FormMode[0] = 0;
     LvCheck1->Release();
 }
 

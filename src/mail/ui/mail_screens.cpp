@@ -8,8 +8,8 @@ namespace lm::mail
 
 void registerScreens()
 {
-    Screen_Register(QStringLiteral("DMPrtForm"), [] { return new DMPrtForm; });
-    Screen_Register(QStringLiteral("MailIniForm"), [] { return new MailIniForm; });
+    Screen_Register<ScreenId::DMPrtForm, DMPrtForm>();
+    Screen_Register<ScreenId::MailIniForm, MailIniForm>();
 }
 
 } // namespace lm::mail

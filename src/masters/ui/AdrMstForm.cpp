@@ -31,7 +31,7 @@
 namespace lm::masters
 {
 
-AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), parent)
+AdrMstForm::AdrMstForm(QWidget* parent) : Screen(ScreenId::AdrMstForm, parent)
 {
     setWindowTitle(QStringLiteral("住所マスター保守"));
     auto* layout = new QVBoxLayout(this);

@@ -39,7 +39,7 @@ const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿
                                     u"トレーラー"};
 } // namespace
 
-BSMstForm::BSMstForm() : Screen(QStringLiteral("BSMstForm"))
+BSMstForm::BSMstForm() : Screen(ScreenId::BSMstForm)
 {
     setWindowTitle(QStringLiteral("作業マスター&部品マスター保守"));
     build();
@@ -182,7 +182,7 @@ void BSMstForm::Form_Load()
     icon(SSCommand1[2], u"登録.gif");
     icon(SSCommand1[1], u"削除.gif");
     icon(SSCommand2[0], u"終了.gif");
-    bs.set = BsSettings::current(std::clamp(runState().FormMode[0], 0, 3));
+    bs.set = BsSettings::current(std::clamp(open_.mode, 0, 3));
     bs.mode = BsMst_Mode(bs.set.formMode);
     bs.SortField = BsMst_SortField(bs.set);
     SSFrame1[2]->setTitle(BsMst_ListCaption(bs.SortField));
@@ -238,7 +238,6 @@ void BSMstForm::Form_Activate()
 void BSMstForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
     if (dialog_)
         dialog_->deleteLater();
     dialog_ = nullptr;

@@ -37,6 +37,8 @@ public:
     BSMstForm();
     ~BSMstForm() override;
     void Form_Load() override;
+    // The kind, tab or list it opens on, handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -67,6 +69,7 @@ public:
     QLabel* SSPanel2 = nullptr;
 
 private:
+    ModeOpen open_;
     void build();
     // Loads the rows of CurTable in the current order into the grid; the count with it when asked.
     bool showRows(bool recount);

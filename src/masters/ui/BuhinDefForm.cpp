@@ -59,7 +59,7 @@ QLabel* words(const char16_t* text, QWidget* parent)
 
 } // namespace
 
-BuhinDefForm::BuhinDefForm() : Screen(QStringLiteral("BuhinDefForm"))
+BuhinDefForm::BuhinDefForm() : Screen(ScreenId::BuhinDefForm)
 {
     setWindowTitle(kCaption);
     build();

@@ -67,7 +67,7 @@ QTableWidget* intervalGrid(QWidget* parent, const QString& name)
 
 } // namespace
 
-BuhinTermForm::BuhinTermForm() : Screen(QStringLiteral("BuhinTermForm"))
+BuhinTermForm::BuhinTermForm() : Screen(ScreenId::BuhinTermForm)
 {
     setWindowTitle(QStringLiteral("消耗部品交換時期"));
     build();

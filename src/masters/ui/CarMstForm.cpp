@@ -170,7 +170,7 @@ template <class Array> int indexOfControl(const Array& array, const QWidget* w)
 
 } // namespace
 
-CarMstForm::CarMstForm() : Screen(QStringLiteral("CarMstForm"))
+CarMstForm::CarMstForm() : Screen(ScreenId::CarMstForm)
 {
     setWindowTitle(QStringLiteral("車種マスター保守"));
     env_ = CmEnv_Program();

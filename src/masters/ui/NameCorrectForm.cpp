@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-NameCorrectForm::NameCorrectForm() : Screen(QStringLiteral("NameCorrectForm"))
+NameCorrectForm::NameCorrectForm() : Screen(ScreenId::NameCorrectForm)
 {
     setWindowTitle(QStringLiteral("車名・車体形状自動変換名称の修正"));
     auto* box = new QVBoxLayout(this);

@@ -120,7 +120,7 @@ QVariant numberIn(const ImNumber* e)
 
 } // namespace
 
-OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstForm"), parent)
+OtherMstForm::OtherMstForm(QWidget* parent) : Screen(ScreenId::OtherMstForm, parent)
 {
     setWindowTitle(QStringLiteral("各種マスター保守"));
     // The design places: the entry frame is tall enough for the roomiest kind (three rows, a tall third
@@ -260,7 +260,7 @@ void OtherMstForm::Form_FirstActivate()
     runState().WorkAbort = false;
     snap_.list = SmallMaster_List(settings::prtIni().EJibaiLink(), settings::prtIni().UserVariantA);
     fillCombo();
-    const int position = SmallMaster_PositionOf(snap_.list, runState().FormMode[0]);
+    const int position = SmallMaster_PositionOf(snap_.list, open_.mode);
     holdRefresh_->start();
     if (position >= 0)
         Combo1->setCurrentIndex(position);
@@ -271,7 +271,6 @@ void OtherMstForm::Form_FirstActivate()
 void OtherMstForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
     snap_.hold.release();
     if (MstEditor)
         MstEditor->Close();

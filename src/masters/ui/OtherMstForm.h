@@ -37,6 +37,8 @@ public:
     ~OtherMstForm() override;
 
     void Form_Load() override;
+    // The kind, tab or list it opens on, handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_FirstActivate();
 
@@ -67,6 +69,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ModeOpen open_;
     void fillCombo();
     void layoutFor(int kind);
     // Everything below the entry fields raised by dy twips from the design places.

@@ -28,7 +28,7 @@ QLineEdit* box(QWidget* parent, int index, bool masked)
 }
 } // namespace
 
-PwdSettingForm::PwdSettingForm(QWidget* parent) : Screen(QStringLiteral("PwdSettingForm"), parent)
+PwdSettingForm::PwdSettingForm(QWidget* parent) : Screen(ScreenId::PwdSettingForm, parent)
 {
     guardsEntries = true;
     setWindowTitle(QStringLiteral("顧客マスター保守用パスワード設定"));

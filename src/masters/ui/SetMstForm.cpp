@@ -23,7 +23,7 @@
 namespace lm::masters
 {
 
-SetMstForm::SetMstForm() : Screen(QStringLiteral("SetMstForm"))
+SetMstForm::SetMstForm() : Screen(ScreenId::SetMstForm)
 {
     setWindowTitle(setmst::kTitle);
     build();
@@ -43,11 +43,12 @@ SetMstForm::SetMstForm() : Screen(QStringLiteral("SetMstForm"))
     };
 }
 
-void SetMstForm::setHandOver(const SetPatternHandOver& handOver)
+void SetMstForm::prepare(const std::optional<SetPatternHandOver>& handOver)
 {
     handOver_ = handOver;
     // The equipment screen keeps the menus off until it closes itself.
-    togglesMenus = false;
+    if (handOver)
+        togglesMenus = false;
 }
 
 void SetMstForm::Form_Load()

@@ -5,7 +5,7 @@
 // from the equipment screen for the vehicle's category (a sub-screen), or with FormMode 1 for the
 // unattended conversion of every pattern.
 
-#include "lmstool/set_pattern_handover.h"
+#include "base/screen_handover.h"
 #include "lmstool/ui/screen.h"
 #include "masters/master_rows.h"
 #include "masters/set_pattern_flow.h"
@@ -32,12 +32,13 @@ class LvChoice;
 namespace lm::masters
 {
 
-class SetMstForm : public Screen, public SetPatternSubScreen
+class SetMstForm : public Screen
 {
     Q_OBJECT
 public:
     SetMstForm();
-    void setHandOver(const SetPatternHandOver& handOver) override;
+    // Opened from the equipment screen: the vehicle's category and pattern; nothing from the menu.
+    void prepare(const std::optional<SetPatternHandOver>& handOver);
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();

@@ -80,7 +80,7 @@ QDate monthOf(const QString& text)
 
 } // namespace
 
-UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm"), parent)
+UserMstForm::UserMstForm(QWidget* parent) : Screen(ScreenId::UserMstForm, parent)
 {
     setWindowTitle(QStringLiteral("顧客マスター保守"));
     setFixedSize(Twips_ToPixels(kUserFormWidth), Twips_ToPixels(kFormHeight));

@@ -17,16 +17,16 @@ namespace lm::masters
 
 void registerScreens()
 {
-    Screen_Register(QStringLiteral("PwdSettingForm"), [] { return new PwdSettingForm; });
-    Screen_Register(QStringLiteral("BSMstForm"), [] { return new BSMstForm; });
-    Screen_Register(QStringLiteral("BuhinDefForm"), [] { return new BuhinDefForm; });
-    Screen_Register(QStringLiteral("BuhinTermForm"), [] { return new BuhinTermForm; });
-    Screen_Register(QStringLiteral("SetMstForm"), [] { return new SetMstForm; });
-    Screen_Register(QStringLiteral("CarMstForm"), [] { return new CarMstForm; });
-    Screen_Register(QStringLiteral("NameCorrectForm"), [] { return new NameCorrectForm; });
-    Screen_Register(QStringLiteral("OtherMstForm"), [] { return new OtherMstForm; });
-    Screen_Register(QStringLiteral("UserMstForm"), [] { return new UserMstForm; });
-    Screen_Register(QStringLiteral("AdrMstForm"), [] { return new AdrMstForm; });
+    Screen_Register<ScreenId::PwdSettingForm, PwdSettingForm>();
+    Screen_Register<ScreenId::BSMstForm, BSMstForm>();
+    Screen_Register<ScreenId::BuhinDefForm, BuhinDefForm>();
+    Screen_Register<ScreenId::BuhinTermForm, BuhinTermForm>();
+    Screen_Register<ScreenId::SetMstForm, SetMstForm>();
+    Screen_Register<ScreenId::CarMstForm, CarMstForm>();
+    Screen_Register<ScreenId::NameCorrectForm, NameCorrectForm>();
+    Screen_Register<ScreenId::OtherMstForm, OtherMstForm>();
+    Screen_Register<ScreenId::UserMstForm, UserMstForm>();
+    Screen_Register<ScreenId::AdrMstForm, AdrMstForm>();
 }
 
 } // namespace lm::masters

@@ -60,7 +60,7 @@ std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, cons
     return Choice{codeSelection().SelName, codeSelection().SelText2};
 }
 
-ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
+ResultForm::ResultForm() : Screen(ScreenId::ResultForm)
 {
     setWindowTitle(QStringLiteral("検査機器等による検査"));
     setMinimumSize(1000, 650);
@@ -313,33 +313,27 @@ void ResultForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hide();
-    const QString restored = Result_ScreenRestored(runState().FormMode[1]);
-    if (restored.isEmpty())
+    const std::optional<ScreenId> restored = Result_ScreenRestored(open_);
+    if (!restored)
         return;
-    runState().FormMode[1] = 0;
+    open_ = {};
     // Back to the screen that opened this one, instead of the menus.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         if (QMdiArea* area = sub->mdiArea())
             for (QMdiSubWindow* w : area->subWindowList())
-                if (w->widget() && w->widget()->objectName() == restored)
+                if (w->widget() && w->widget()->objectName() == ScreenId_Name(*restored))
                     w->showNormal();
 }
 
 void ResultForm::closeEvent(QCloseEvent* event)
 {
-    if (Result_ScreenRestored(runState().FormMode[1]).isEmpty()) {
+    if (!Result_ScreenRestored(open_)) {
         Screen::closeEvent(event);
         return;
     }
     int cancel = 0;
     Form_Unload(cancel);
     event->accept();
-}
-
-void Measure_RegisterScreens()
-{
-    Screen_Register(QStringLiteral("ResultForm"), [] { return new ResultForm; });
-    Sokkey_RegisterScreen();
 }
 
 } // namespace lm::measure

@@ -32,6 +32,8 @@ public:
     ResultForm();
 
     void Form_Load() override;
+    // Who opens the screen, before it loads.
+    void prepare(const ResultOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -61,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ResultOpen open_;
     void bind();
     void closeScreen();
     // The code list of a direction or sign, opened below the label: the chosen name and code text.
@@ -81,8 +84,5 @@ private:
     QPlainTextEdit* imText2_ = nullptr;
     ImNumber* ImNumber1_ = nullptr;
 };
-
-// Registers the result screen with the screen registry.
-void Measure_RegisterScreens();
 
 } // namespace lm::measure

@@ -86,6 +86,7 @@ QString shownText(const ImNumber* n)
 void SokkeyForm::Form_Load()
 {
     s_ = SokkeyState{};
+    s_.openMode = open_.mode;
     s_.set = SokkeySettings::current();
     s_.carId = runState().CurCarId;
     markCount_ = Marks_Count(s_.set.KirokuboVersion);
@@ -683,15 +684,14 @@ void SokkeyForm::SSCommand1_Click(int index)
         closeScreen();
         return;
     }
-    if (next.open.isEmpty())
+    if (!next.open)
         return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    if (next.formMode >= 0)
-        runState().FormMode[0] = next.formMode;
-    if (next.fromScreen)
-        runState().FormMode[1] = 1;
-    Screen_OpenBeside(this, next.open);
+    if (*next.open == ScreenId::KirokuboNewForm)
+        Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{next.formMode});
+    else
+        Screen_OpenBeside<ScreenId::ResultForm>(this, ResultOpen{next.fromScreen});
 }
 
 void SokkeyForm::Form_Unload(int& cancel)
@@ -879,11 +879,6 @@ void SokkeyForm::closeScreen()
         sub->close();
     else
         close();
-}
-
-void Sokkey_RegisterScreen()
-{
-    Screen_Register(QStringLiteral("SokkeyForm"), [] { return new SokkeyForm; });
 }
 
 } // namespace lm::measure

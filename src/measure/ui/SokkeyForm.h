@@ -38,6 +38,8 @@ public:
     SokkeyForm();
 
     void Form_Load() override;
+    // How it opens (0 from the menu, 1 after a completion print), handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -100,6 +102,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ModeOpen open_;
     void buildItems(QWidget* tab);
     void buildTyres(QWidget* tab);
     void tyreTabOrder();
@@ -175,7 +178,5 @@ private:
     Qt::FocusReason pendingReason_ = Qt::OtherFocusReason;
     bool pendingSelect_ = false;
 };
-
-void Sokkey_RegisterScreen();
 
 } // namespace lm::measure

@@ -82,7 +82,7 @@ ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double 
 }
 } // namespace
 
-SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
+SokkeyForm::SokkeyForm() : Screen(ScreenId::SokkeyForm)
 {
     setWindowTitle(QStringLiteral("測定キー入力"));
     guardsEntries = true;

@@ -78,7 +78,7 @@ void setValue(ImNumber* n, int32_t v)
 
 } // namespace
 
-KirokuboForm::KirokuboForm() : BookForm(QStringLiteral("KirokuboForm"))
+KirokuboForm::KirokuboForm() : BookForm(ScreenId::KirokuboForm)
 {
     setWindowTitle(QStringLiteral("記録簿印字"));
     build();
@@ -189,7 +189,9 @@ void KirokuboForm::build()
 
 void KirokuboForm::Form_Load()
 {
-    const int mode = runState().FormMode[0];
+    const int mode = openMode_;
+    // The book's print layout follows the mode the screen prints in.
+    runState().FormMode[0] = mode;
     s_ = older::OlderScreen{};
     s_.FormMode = s_.Tag = mode;
     SSCommand1_[3]->setProperty("tag", QString::number(mode));

@@ -80,7 +80,7 @@ QDate imDate(const ImDate* d)
 
 } // namespace
 
-KirokuboNewForm::KirokuboNewForm() : BookForm(QStringLiteral("KirokuboNewForm"))
+KirokuboNewForm::KirokuboNewForm() : BookForm(ScreenId::KirokuboNewForm)
 {
     setWindowTitle(QStringLiteral("記録簿印字"));
     build();
@@ -187,7 +187,9 @@ void KirokuboNewForm::build()
 void KirokuboNewForm::Form_Load()
 {
     loading_ = true;
-    const int mode = runState().FormMode[0];
+    const int mode = openMode_;
+    // The book's print layout follows the mode the screen prints in.
+    runState().FormMode[0] = mode;
     tag_ = QString::number(mode);
     SSCommand1_[3]->setProperty("tag", tag_);
     s_.sel.formMode = mode;
@@ -668,7 +670,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
             break;
         // A sheet this screen was opened from makes way for the one that edits the requests.
         if (tag_ == QStringLiteral("10"))
-            if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, QStringLiteral("SeibiForm")))
+            if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, ScreenId::SeibiForm))
                 sheet->close();
         openRequests();
         break;
@@ -692,12 +694,6 @@ void KirokuboNewForm::Form_Unload(int& cancel)
         Unload_Route(runState().FormMode[0], tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
     runState().FormMode[0] = route.formMode;
     UnloadRoute_Apply(this, route);
-}
-
-void registerRecordBookScreens()
-{
-    Screen_Register(QStringLiteral("KirokuboNewForm"), [] { return new KirokuboNewForm; });
-    Screen_Register(QStringLiteral("KirokuboForm"), [] { return new KirokuboForm; });
 }
 
 } // namespace lm::recordbook

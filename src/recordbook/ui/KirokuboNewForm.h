@@ -106,7 +106,4 @@ private:
     std::array<ClearableOption*, 2> SSOption3_{}, SSOption4_{}, SSOption5_{};
 };
 
-// Registers the screen under its form name.
-void registerRecordBookScreens();
-
 } // namespace lm::recordbook

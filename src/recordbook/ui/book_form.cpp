@@ -11,7 +11,7 @@
 namespace lm::recordbook
 {
 
-BookForm::BookForm(const QString& formName) : Screen(formName)
+BookForm::BookForm(ScreenId id) : Screen(id)
 {
     guardsEntries = true;
 }
@@ -71,7 +71,7 @@ void BookForm::openRequests()
     runState().InputMode[0] = 4;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    Screen_OpenBeside(this, QStringLiteral("SeibiForm"));
+    Screen_OpenBeside<ScreenId::SeibiForm>(this);
 }
 
 void BookForm::closeScreen()

@@ -3,6 +3,7 @@
 // once the window shows, the preview with its buttons, the maintenance sheet opened over them for the
 // job's requests, and closing.
 
+#include "base/screen_handover.h"
 #include "lmstool/ui/screen.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ class BookForm : public Screen
 {
     Q_OBJECT
 public:
-    explicit BookForm(const QString& formName);
+    explicit BookForm(ScreenId id);
     ~BookForm() override;
 
     virtual void Form_Activate() = 0;
@@ -29,6 +30,8 @@ public:
     void Preview_PrevBtnClick(int button);
     bool closing() const { return closing_; }
     Preview* preview() const { return preview_.get(); }
+    // The mode the opener hands over, before the screen loads.
+    void prepare(const BookOpen& open) { openMode_ = open.mode; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +56,7 @@ protected:
     void cancelScreen();
 
     bool closing_ = false; // the screen is closing itself
+    int openMode_ = 0;     // the mode it was opened in
 
 private:
     std::unique_ptr<Preview> preview_;

@@ -19,13 +19,13 @@ QMdiArea* Screen_WorkArea(QWidget* from)
     return nullptr;
 }
 
-QMdiSubWindow* Screen_OpenerWindow(QWidget* from, const QString& formName)
+QMdiSubWindow* Screen_OpenerWindow(QWidget* from, ScreenId opener)
 {
     QMdiArea* area = Screen_WorkArea(from);
     if (!area)
         return nullptr;
     for (QMdiSubWindow* sub : area->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == formName)
+        if (sub->widget() && sub->widget()->objectName() == ScreenId_Name(opener))
             return sub;
     return nullptr;
 }
@@ -41,17 +41,19 @@ void Screen_CloseWindow(QWidget* screen)
 void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route)
 {
     if (route.action == OpenerAction::Load) {
-        // The measurement-key screen opens once this one has gone, and keeps the menus off.
+        // The measurement-key screen opens once this one has gone, in the route's mode, and keeps the menus
+        // off.
         QMdiArea* area = Screen_WorkArea(screen);
         QWidget* anchor = area ? area->viewport() : nullptr;
-        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp, [anchor, name = route.opener] {
-            bool unused = false;
-            Menu_Enable(false, unused, false);
-            Screen_OpenBeside(anchor, name);
-        });
+        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp,
+                           [anchor, opening = Screen_OpeningInMode(*route.opener, route.formMode)] {
+                               bool unused = false;
+                               Menu_Enable(false, unused, false);
+                               Screen_OpenBeside(anchor, opening);
+                           });
         return;
     }
-    QMdiSubWindow* opener = route.opener.isEmpty() ? nullptr : Screen_OpenerWindow(screen, route.opener);
+    QMdiSubWindow* opener = route.opener ? Screen_OpenerWindow(screen, *route.opener) : nullptr;
     if (!opener)
         return;
     if (route.action == OpenerAction::Unload) {

@@ -16,7 +16,7 @@ namespace lm::recordbook
 
 QMdiArea* Screen_WorkArea(QWidget* from);
 // The window of the screen of that form name in the same work area; nullptr when none.
-QMdiSubWindow* Screen_OpenerWindow(QWidget* from, const QString& formName);
+QMdiSubWindow* Screen_OpenerWindow(QWidget* from, ScreenId opener);
 // Closes the screen's window (or the screen outside a work area).
 void Screen_CloseWindow(QWidget* screen);
 // Applies the route when `screen` closes.

@@ -8,11 +8,11 @@
 namespace lm::reports
 {
 
-void registerReportScreens()
+void registerScreens()
 {
-    Screen_Register(QStringLiteral("SijiprtForm"), [] { return new SijiprtForm; });
-    Screen_Register(QStringLiteral("ReportForm"), [] { return new ReportForm; });
-    Screen_Register(QStringLiteral("KarteForm"), [] { return new KarteForm; });
+    Screen_Register<ScreenId::SijiprtForm, SijiprtForm>();
+    Screen_Register<ScreenId::ReportForm, ReportForm>();
+    Screen_Register<ScreenId::KarteForm, KarteForm>();
 }
 
 } // namespace lm::reports

@@ -5,6 +5,6 @@
 namespace lm::reports
 {
 
-void registerReportScreens();
+void registerScreens();
 
 } // namespace lm::reports

@@ -18,7 +18,7 @@
 namespace lm::reservations
 {
 
-CalendarForm::CalendarForm() : Screen(QStringLiteral("CalendarForm"))
+CalendarForm::CalendarForm() : Screen(ScreenId::CalendarForm)
 {
     togglesMenus = false;
     setWindowTitle(QStringLiteral("年間カレンダー"));
@@ -64,7 +64,7 @@ void CalendarForm::Form_Activate()
 void CalendarForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    ReserveChain_Open(this, QStringLiteral("HolidaySetForm"));
+    ReserveChain_Open(this, ScreenId::HolidaySetForm);
 }
 
 } // namespace lm::reservations

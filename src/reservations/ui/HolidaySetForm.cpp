@@ -86,7 +86,7 @@ std::optional<int> numberOf(const ImNumber* n)
 
 } // namespace
 
-HolidaySetForm::HolidaySetForm() : Screen(QStringLiteral("HolidaySetForm"))
+HolidaySetForm::HolidaySetForm() : Screen(ScreenId::HolidaySetForm)
 {
     togglesMenus = false;
     setWindowTitle(QStringLiteral("予約管理の設定"));
@@ -620,7 +620,7 @@ void HolidaySetForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     if (snap_.openCalendarOnClose)
-        ReserveChain_Open(this, QStringLiteral("CalendarForm"));
+        ReserveChain_Open(this, ScreenId::CalendarForm);
     else
         ReserveMain_Restore(this);
 }

@@ -95,7 +95,7 @@ std::pair<QString, QString> dialogLookup(QWidget* owner, const QString& address,
 
 } // namespace
 
-ReserveForm::ReserveForm() : Screen(QStringLiteral("ReserveForm"))
+ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
 {
     togglesMenus = false;
     guardsEntries = true;
@@ -581,10 +581,10 @@ void ReserveForm::Form_Unload(int& cancel)
     AllDB_Close();
     ReserveHandover& h = reserveHandover();
     if (h.ReserveFormCaller == EntryCaller::Schedule) {
-        ReserveChain_Open(this, QStringLiteral("ScheduleForm"));
+        ReserveChain_Open(this, ScreenId::ScheduleForm);
     } else {
         h.ListRestorePending = true;
-        ReserveChain_Open(this, QStringLiteral("ReserveListForm"));
+        ReserveChain_Open(this, ScreenId::ReserveListForm);
     }
 }
 

@@ -116,7 +116,7 @@ QString countText(int n)
 
 } // namespace
 
-ReserveListForm::ReserveListForm() : Screen(QStringLiteral("ReserveListForm"))
+ReserveListForm::ReserveListForm() : Screen(ScreenId::ReserveListForm)
 {
     togglesMenus = false;
     setWindowTitle(QStringLiteral("予約状況"));
@@ -556,9 +556,9 @@ void ReserveListForm::Form_Unload(int& cancel)
     print::usePrinterTarget();
     AllDB_Close();
     if (list.OpenEntryOnClose)
-        ReserveChain_Open(this, QStringLiteral("ReserveForm"));
+        ReserveChain_Open(this, ScreenId::ReserveForm);
     else if (reserveHandover().ListFromSchedule)
-        ReserveChain_Open(this, QStringLiteral("ScheduleForm"));
+        ReserveChain_Open(this, ScreenId::ScheduleForm);
     else
         ReserveMain_Restore(this);
 }

@@ -28,9 +28,10 @@
 namespace lm::reservations
 {
 
-ReserveMainForm::ReserveMainForm() : Screen(QStringLiteral("ReserveMainForm"))
+ReserveMainForm::ReserveMainForm() : Screen(ScreenId::ReserveMainForm)
 {
     setWindowTitle(QStringLiteral("予約管理"));
+    ReserveMain_Opened(this);
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
@@ -156,7 +157,7 @@ bool ReserveMainForm::ReserveCount_Show()
 void ReserveMainForm::SSCommand1_Click(int index)
 {
     ReserveHandover& h = reserveHandover();
-    const char16_t* screens[3] = {u"ScheduleForm", u"ReserveListForm", u"HolidaySetForm"};
+    const ScreenId screens[3] = {ScreenId::ScheduleForm, ScreenId::ReserveListForm, ScreenId::HolidaySetForm};
     switch (index) {
     case 0:
         ChildScreen = 1;
@@ -177,7 +178,7 @@ void ReserveMainForm::SSCommand1_Click(int index)
         return;
     }
     imCalendar1->clearBadges();
-    if (ReserveChain_Open(this, QString::fromUtf16(screens[index])))
+    if (ReserveChain_Open(this, screens[index]))
         Screen_Suspend(this);
 }
 

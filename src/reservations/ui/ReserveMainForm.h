@@ -51,6 +51,4 @@ private:
     CalendarMarks marks_;
 };
 
-void registerScreens();
-
 } // namespace lm::reservations

@@ -77,7 +77,7 @@ private:
     const ScheduleGrid* grid_ = nullptr;
 };
 
-ScheduleForm::ScheduleForm() : Screen(QStringLiteral("ScheduleForm"))
+ScheduleForm::ScheduleForm() : Screen(ScreenId::ScheduleForm)
 {
     togglesMenus = false;
     setWindowTitle(QStringLiteral("予約スケジュール"));
@@ -302,10 +302,10 @@ void ScheduleForm::Form_Unload(int& cancel)
     AllDB_Close();
     switch (sched.ReturnTo) {
     case 1:
-        ReserveChain_Open(this, QStringLiteral("ReserveForm"));
+        ReserveChain_Open(this, ScreenId::ReserveForm);
         break;
     case 2:
-        ReserveChain_Open(this, QStringLiteral("ReserveListForm"));
+        ReserveChain_Open(this, ScreenId::ReserveListForm);
         break;
     default:
         ReserveMain_Restore(this);

@@ -1,3 +1,5 @@
+#include "reservations/ui/reservation_screens.h"
+
 #include "reservations/ui/CalendarForm.h"
 #include "reservations/ui/HolidaySetForm.h"
 #include "reservations/ui/ReserveForm.h"
@@ -10,12 +12,12 @@ namespace lm::reservations
 
 void registerScreens()
 {
-    Screen_Register(QStringLiteral("ReserveMainForm"), [] { return new ReserveMainForm; });
-    Screen_Register(QStringLiteral("ScheduleForm"), [] { return new ScheduleForm; });
-    Screen_Register(QStringLiteral("ReserveListForm"), [] { return new ReserveListForm; });
-    Screen_Register(QStringLiteral("ReserveForm"), [] { return new ReserveForm; });
-    Screen_Register(QStringLiteral("HolidaySetForm"), [] { return new HolidaySetForm; });
-    Screen_Register(QStringLiteral("CalendarForm"), [] { return new CalendarForm; });
+    Screen_Register<ScreenId::ReserveMainForm, ReserveMainForm>();
+    Screen_Register<ScreenId::ScheduleForm, ScheduleForm>();
+    Screen_Register<ScreenId::ReserveListForm, ReserveListForm>();
+    Screen_Register<ScreenId::ReserveForm, ReserveForm>();
+    Screen_Register<ScreenId::HolidaySetForm, HolidaySetForm>();
+    Screen_Register<ScreenId::CalendarForm, CalendarForm>();
 }
 
 } // namespace lm::reservations

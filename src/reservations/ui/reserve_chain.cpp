@@ -3,16 +3,30 @@
 #include "lmstool/ui/screen.h"
 #include "reservations/ui/ReserveMainForm.h"
 
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace lm::reservations
 {
 
-Screen* ReserveChain_Open(QWidget* from, const QString& formName)
+namespace
 {
-    return Screen_OpenBeside(from, formName);
+QPointer<ReserveMainForm>& openMonth()
+{
+    static QPointer<ReserveMainForm> main;
+    return main;
+}
+} // namespace
+
+Screen* ReserveChain_Open(QWidget* from, ScreenId screen)
+{
+    return Screen_OpenBeside(from, ScreenOpening(screen));
+}
+
+void ReserveMain_Opened(ReserveMainForm* main)
+{
+    openMonth() = main;
 }
 
 ReserveMainForm* ReserveMain_Find(QWidget* from)
@@ -23,10 +37,8 @@ ReserveMainForm* ReserveMain_Find(QWidget* from)
                 if (auto* main = qobject_cast<ReserveMainForm*>(sub->widget()))
                     return main;
         }
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* main = qobject_cast<ReserveMainForm*>(w); main && !main->closing())
-            return main;
-    return nullptr;
+    ReserveMainForm* main = openMonth();
+    return main && !main->closing() ? main : nullptr;
 }
 
 void ReserveMain_Restore(QWidget* from)

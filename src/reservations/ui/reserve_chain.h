@@ -3,7 +3,7 @@
 // day schedule, the status list, the entry screen, the settings and the annual calendar open one another,
 // each closing itself when it opens the next; the last one to close brings the month screen back.
 
-#include <QString>
+#include "base/screen_id.h"
 
 class QWidget;
 
@@ -18,7 +18,9 @@ namespace lm::reservations
 class ReserveMainForm;
 
 // Opens the next screen beside `from` (in its work area); a screen not built in is reported.
-Screen* ReserveChain_Open(QWidget* from, const QString& formName);
+Screen* ReserveChain_Open(QWidget* from, ScreenId screen);
+// The month screen made now is the one the chain returns to.
+void ReserveMain_Opened(ReserveMainForm* main);
 // The open month screen (in the work area of `from`, or anywhere), or nullptr.
 ReserveMainForm* ReserveMain_Find(QWidget* from);
 // Enables the month screen again and brings it back from minimised: it recounts, and after the settings

@@ -3,20 +3,26 @@
 #include "lmstool/ui/screen.h"
 #include "service/masters/ui/SKRMst1Form.h"
 #include "service/masters/ui/SKRMst2Form.h"
-#include "service/older/ui/VintraScreen.h"
+#include "service/older/ui/AftMent7y0Form1.h"
+#include "service/older/ui/AftMent7y0Form2.h"
+#include "service/older/ui/SKR7y0Form1.h"
+#include "service/older/ui/SKR7y0Form2.h"
 #include "service/screens/ui/AfterMenteForm.h"
 #include "service/screens/ui/SKRMainForm.h"
 
 namespace lm::service
 {
 
-void registerServiceScreens()
+void registerScreens()
 {
-    Screen_Register(QStringLiteral("SKRMainForm"), [] { return new SKRMainForm; });
-    Screen_Register(QStringLiteral("AfterMenteForm"), [] { return new AfterMenteForm; });
-    Screen_Register(QStringLiteral("SKRMst1Form"), [] { return new SKRMst1Form; });
-    Screen_Register(QStringLiteral("SKRMst2Form"), [] { return new SKRMst2Form; });
-    registerOlderScreens();
+    Screen_Register<ScreenId::SKRMainForm, SKRMainForm>();
+    Screen_Register<ScreenId::AfterMenteForm, AfterMenteForm>();
+    Screen_Register<ScreenId::SKRMst1Form, SKRMst1Form>();
+    Screen_Register<ScreenId::SKRMst2Form, SKRMst2Form>();
+    Screen_Register<ScreenId::SKR7y0Form1, SKR7y0Form1>();
+    Screen_Register<ScreenId::SKR7y0Form2, SKR7y0Form2>();
+    Screen_Register<ScreenId::AftMent7y0Form1, AftMent7y0Form1>();
+    Screen_Register<ScreenId::AftMent7y0Form2, AftMent7y0Form2>();
 }
 
 } // namespace lm::service

@@ -6,6 +6,6 @@ namespace lm::service
 {
 
 // Registers the service screens under their form names.
-void registerServiceScreens();
+void registerScreens();
 
 } // namespace lm::service

@@ -158,7 +158,7 @@ QTableView* grid(QWidget* parent, int list)
 }
 } // namespace
 
-CodeDefForm::CodeDefForm() : Screen(QStringLiteral("CodeDefForm"))
+CodeDefForm::CodeDefForm() : Screen(ScreenId::CodeDefForm)
 {
     setWindowTitle(QStringLiteral("各種コードの関連付け"));
     build();

@@ -42,7 +42,7 @@ QGroupBox* criteriaFrame(std::array<QGroupBox*, 29>& frames, int index, const QS
 }
 } // namespace
 
-MeasIniForm1::MeasIniForm1() : Screen(QStringLiteral("MeasIniForm1"))
+MeasIniForm1::MeasIniForm1() : Screen(ScreenId::MeasIniForm1)
 {
     guardsEntries = true;
     setWindowTitle(QStringLiteral("計測環境"));

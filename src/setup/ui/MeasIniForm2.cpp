@@ -76,7 +76,7 @@ bool smokeLimit(int i)
 
 } // namespace
 
-MeasIniForm2::MeasIniForm2() : Screen(QStringLiteral("MeasIniForm2"))
+MeasIniForm2::MeasIniForm2() : Screen(ScreenId::MeasIniForm2)
 {
     setWindowTitle(QStringLiteral("計測基準値"));
     build();

@@ -46,7 +46,7 @@ double numberOf(const ImNumber* n)
 
 } // namespace
 
-PrtIniForm1::PrtIniForm1() : PrtIniFrame(QStringLiteral("PrtIniForm1"), kPrtBasicTitle)
+PrtIniForm1::PrtIniForm1() : PrtIniFrame(ScreenId::PrtIniForm1, kPrtBasicTitle)
 {
     build();
 }

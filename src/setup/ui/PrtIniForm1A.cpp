@@ -33,7 +33,7 @@ const char16_t* const kForms[7] = {u"1;専用3号(登録車)",  u"1;3号(登録�
 
 } // namespace
 
-PrtIniForm1A::PrtIniForm1A() : PrtIniFrame(QStringLiteral("PrtIniForm1A"), kPrtOcrTitle)
+PrtIniForm1A::PrtIniForm1A() : PrtIniFrame(ScreenId::PrtIniForm1A, kPrtOcrTitle)
 {
     const char16_t* tabs[5] = {u"ＯＣＲ ①", u"ＯＣＲ ②", u"ＯＣＲ ③", u"ＯＣＲ ④", u"委任状"};
     for (const char16_t* t : tabs)

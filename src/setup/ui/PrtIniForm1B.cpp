@@ -66,7 +66,7 @@ const char16_t* const kKinds[7] = {u"継続",       u"新規(省略)", u"新規(
 
 } // namespace
 
-PrtIniForm1B::PrtIniForm1B() : PrtIniFrame(QStringLiteral("PrtIniForm1B"), kPrtCertTitle)
+PrtIniForm1B::PrtIniForm1B() : PrtIniFrame(ScreenId::PrtIniForm1B, kPrtCertTitle)
 {
     const char16_t* tabs[4] = {u"保適 ①", u"保適 ②", u"保適 ③", u"保適 ④"};
     for (const char16_t* t : tabs)

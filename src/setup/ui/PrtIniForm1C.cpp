@@ -83,7 +83,7 @@ void enableText(QWidget* t, bool on)
 
 } // namespace
 
-PrtIniForm1C::PrtIniForm1C() : PrtIniFrame(QStringLiteral("PrtIniForm1C"), kPrtTaxTitle)
+PrtIniForm1C::PrtIniForm1C() : PrtIniFrame(ScreenId::PrtIniForm1C, kPrtTaxTitle)
 {
     for (const char16_t* t : {u"重量税", u"自賠責保険", u"サクレム"})
         addTab(QString::fromUtf16(t));

@@ -34,8 +34,7 @@ QString mm(double v)
 
 } // namespace
 
-PrtIniForm2::PrtIniForm2()
-    : PrtIniFrame(QStringLiteral("PrtIniForm2"), QStringLiteral("印字環境-用紙ｻｲｽﾞ設定"), 10)
+PrtIniForm2::PrtIniForm2() : PrtIniFrame(ScreenId::PrtIniForm2, QStringLiteral("印字環境-用紙ｻｲｽﾞ設定"), 10)
 {
     setCommandTips(QStringLiteral("全ての印字位置・用紙サイズデータを登録します。"),
                    QStringLiteral("印字位置・用紙サイズ登録処理を中断します。"));

@@ -24,8 +24,7 @@
 namespace lm::setup
 {
 
-PrtIniFrame::PrtIniFrame(const QString& formName, const QString& caption, int topShare)
-    : Screen(formName), topShare_(topShare)
+PrtIniFrame::PrtIniFrame(ScreenId id, const QString& caption, int topShare) : Screen(id), topShare_(topShare)
 {
     setWindowTitle(caption);
     auto* outer = new QVBoxLayout(this);

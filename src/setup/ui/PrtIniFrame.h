@@ -29,7 +29,7 @@ class PrtIniFrame : public Screen
 {
     Q_OBJECT
 public:
-    PrtIniFrame(const QString& formName, const QString& caption, int topShare = 0);
+    PrtIniFrame(ScreenId id, const QString& caption, int topShare = 0);
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;

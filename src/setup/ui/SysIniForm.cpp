@@ -82,7 +82,7 @@ QStringList rowsOf(const QStringList& names)
 
 } // namespace
 
-SysIniForm::SysIniForm() : Screen(QStringLiteral("SysIniForm"))
+SysIniForm::SysIniForm() : Screen(ScreenId::SysIniForm)
 {
     guardsEntries = true;
     setWindowTitle(QStringLiteral("動作環境"));

@@ -15,15 +15,15 @@ namespace lm::setup
 
 void registerScreens()
 {
-    Screen_Register(QStringLiteral("MeasIniForm1"), [] { return new MeasIniForm1; });
-    Screen_Register(QStringLiteral("MeasIniForm2"), [] { return new MeasIniForm2; });
-    Screen_Register(QStringLiteral("CodeDefForm"), [] { return new CodeDefForm; });
-    Screen_Register(QStringLiteral("SysIniForm"), [] { return new SysIniForm; });
-    Screen_Register(QStringLiteral("PrtIniForm1"), [] { return new PrtIniForm1; });
-    Screen_Register(QStringLiteral("PrtIniForm1A"), [] { return new PrtIniForm1A; });
-    Screen_Register(QStringLiteral("PrtIniForm1B"), [] { return new PrtIniForm1B; });
-    Screen_Register(QStringLiteral("PrtIniForm1C"), [] { return new PrtIniForm1C; });
-    Screen_Register(QStringLiteral("PrtIniForm2"), [] { return new PrtIniForm2; });
+    Screen_Register<ScreenId::MeasIniForm1, MeasIniForm1>();
+    Screen_Register<ScreenId::MeasIniForm2, MeasIniForm2>();
+    Screen_Register<ScreenId::CodeDefForm, CodeDefForm>();
+    Screen_Register<ScreenId::SysIniForm, SysIniForm>();
+    Screen_Register<ScreenId::PrtIniForm1, PrtIniForm1>();
+    Screen_Register<ScreenId::PrtIniForm1A, PrtIniForm1A>();
+    Screen_Register<ScreenId::PrtIniForm1B, PrtIniForm1B>();
+    Screen_Register<ScreenId::PrtIniForm1C, PrtIniForm1C>();
+    Screen_Register<ScreenId::PrtIniForm2, PrtIniForm2>();
 }
 
 } // namespace lm::setup

@@ -3,6 +3,7 @@
 #include "register_fixture.h"
 
 #include "certificate/register/ui/DaichoForm.h"
+#include "certificate/ui/certificate_screens.h"
 #include "controls/ImNumber.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         RegisterTest::SetUp();
-        registerRegisterScreens();
+        certificate::registerScreens();
         area.resize(1400, 900);
         area.show();
     }
@@ -45,7 +46,7 @@ protected:
     }
     DaichoForm* openForm()
     {
-        Screen* s = Screen_OpenBeside(area.viewport(), QStringLiteral("DaichoForm"));
+        Screen* s = Screen_OpenBeside<ScreenId::DaichoForm>(area.viewport());
         form = qobject_cast<DaichoForm*>(s);
         for (int i = 0; i < 10 && form && !form->filled(); ++i)
             QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "report_fixture.h"
 
 #include "certificate/report/ui/HtkReportForm.h"
+#include "certificate/ui/certificate_screens.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
@@ -31,7 +32,7 @@ protected:
     {
         ReportTest::SetUp();
         env::setNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        registerReportScreen();
+        certificate::registerScreens();
         area.resize(1500, 900);
         area.show();
     }
@@ -48,8 +49,7 @@ protected:
     }
     HtkReportForm* openForm()
     {
-        form =
-            qobject_cast<HtkReportForm*>(Screen_OpenBeside(area.viewport(), QStringLiteral("HtkReportForm")));
+        form = qobject_cast<HtkReportForm*>(Screen_OpenBeside<ScreenId::HtkReportForm>(area.viewport()));
         for (int i = 0; i < 10 && form && !form->filled(); ++i)
             QApplication::processEvents();
         settle();

@@ -63,7 +63,7 @@ TEST(OcrTables, EachSheetHasExactlyItsControls)
     for (const OcrRangeCase& c : cases) {
         const OcrSheetState st(c.sheet());
         EXPECT_EQ(st.indices(QString::fromLatin1(c.control)), ocrIndexList(c.indices))
-            << c.sheet().formName.toStdString() << " " << c.control;
+            << c.sheet().formName().toStdString() << " " << c.control;
     }
 }
 
@@ -115,13 +115,13 @@ template <size_t N> void expectOcrMarks(const OcrSheetTraits& sheet, const OcrMa
     for (const OcrMarkCase& m : marks) {
         listed.insert(m.label);
         EXPECT_EQ(st.at(Caption, m.label).Tag, QStringLiteral("%1,%2").arg(m.box).arg(QLatin1String(m.code)))
-            << sheet.formName.toStdString() << " Label2(" << m.label << ")";
+            << sheet.formName().toStdString() << " Label2(" << m.label << ")";
     }
     // Every other caption is a plain one: a click on it does nothing.
     for (int i : st.indices(Caption)) {
         if (!listed.contains(i)) {
             EXPECT_TRUE(st.at(Caption, i).Tag.isEmpty())
-                << sheet.formName.toStdString() << " Label2(" << i << ")";
+                << sheet.formName().toStdString() << " Label2(" << i << ")";
         }
     }
 }
@@ -150,7 +150,7 @@ TEST(OcrTables, DigitPanelsThatOpenTheChangeWindow)
             const QString want = edit.contains(i)    ? QStringLiteral("EDIT○")
                                  : fixed.contains(i) ? QStringLiteral("EDIT×")
                                                      : QString();
-            EXPECT_EQ(tag, want) << c.sheet().formName.toStdString() << " SSPanel2(" << i << ")";
+            EXPECT_EQ(tag, want) << c.sheet().formName().toStdString() << " SSPanel2(" << i << ")";
             EXPECT_EQ(st.at(Panel, i).ToolTip.isEmpty(), want.isEmpty()) << i;
         }
     }
@@ -182,7 +182,7 @@ TEST(OcrTables, EveryPrintedItemIsAnItemOfTheShippedLayout)
             if (r.way == OcrWay::CorpName)
                 items = {r.item, QStringLiteral("法人代表者")};
             for (const QString& item : items)
-                EXPECT_TRUE(names.contains(item)) << t.formName.toStdString() << ": " << item.toStdString();
+                EXPECT_TRUE(names.contains(item)) << t.formName().toStdString() << ": " << item.toStdString();
         }
         for (const OcrLayoutAddition& a : t.layoutAdditions)
             EXPECT_TRUE(names.contains(a.testItem)) << a.testItem.toStdString();

@@ -47,8 +47,10 @@ protected:
             opened << Opened{item, runState().FormMode[0], runState().SearchOpen, runState().CurCarId};
             return true;
         };
-        jobs::boardHost().loadForm = [this](const QString& name) {
-            opened << Opened{name, runState().FormMode[0], runState().SearchOpen, runState().CurCarId};
+        jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
+            // The mode as the screen receives it: handed over, or left in the shared modes.
+            const int mode = Screen_HandedMode(opening).value_or(runState().FormMode[0]);
+            opened << Opened{ScreenId_Name(opening.id()), mode, runState().SearchOpen, runState().CurCarId};
             return true;
         };
     }
@@ -202,7 +204,7 @@ TEST_F(BoardCommands, TheChartFromTheSearchReadsLineOnesCriteriaAgainWhenTheirFi
         settings::mesIni().MesIniTime =
             c.fileChanged ? QDateTime(QDate(2001, 1, 1), QTime(0, 0)) : File_GetTime(mesinit);
         int atLoad = -1;
-        jobs::boardHost().loadForm = [&atLoad](const QString&) {
+        jobs::boardHost().loadForm = [&atLoad](const ScreenOpening&) {
             atLoad = settings::mesIni().BrakeTesters;
             return true;
         };

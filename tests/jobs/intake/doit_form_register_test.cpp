@@ -204,11 +204,17 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"));
 
-    bool opened = false;
-    Screen_Register(QStringLiteral("KirokuboNewForm"), [&] {
-        opened = true;
-        return new Screen(QStringLiteral("KirokuboNewForm"));
-    });
+    // The print screen as the registry makes it: it takes the mode it is handed before it loads.
+    struct BookStandIn : Screen {
+        explicit BookStandIn(std::optional<int>& handed)
+            : Screen(ScreenId_Name(ScreenId::KirokuboNewForm)), handed_(handed)
+        {
+        }
+        void prepare(const BookOpen& open) { handed_ = open.mode; }
+        std::optional<int>& handed_;
+    };
+    std::optional<int> handedMode;
+    Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>([&] { return new BookStandIn(handedMode); });
     lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
     sub = area.addSubWindow(form);
@@ -219,9 +225,9 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     typeCar(QStringLiteral("5678"));
     form->SSCommand1_Click(3);
     QApplication::processEvents();
-    Screen_Unregister(QStringLiteral("KirokuboNewForm"));
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(runState().FormMode[0], 5);
+    Screen_Unregister(ScreenId::KirokuboNewForm);
+    EXPECT_EQ(handedMode, 5) << "opened after the intake";
+    EXPECT_EQ(runState().FormMode[0], 0) << "handed over, not left in the shared modes";
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(sub->isMinimized());
     EXPECT_EQ(area.subWindowList().size(), 2) << "the certificate screen stays loaded under the print screen";

@@ -4,6 +4,7 @@
 #include "../../lmstool/dialog_watch.h"
 #include "doit_form_fixture.h"
 #include "jobs/board/ui/ProgressForm.h"
+#include "jobs/board/ui/job_screens.h"
 
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         DoitFormEnv::SetUp();
-        jobs::registerIntakeScreens(); // the regulation choice is the dialog
+        jobs::registerScreens(); // the regulation choice is the dialog
         settings::ShikibetsuIni_Read();
         jobs::boardShared().reset();
         jobs::boardSettings() = jobs::BoardSettings{};
@@ -52,7 +53,8 @@ protected:
             runState().CurCarId = board->currentCarIdDisp();
             return openScreen();
         };
-        jobs::boardHost().loadForm = [this](const QString& name) {
+        jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
+            const QString name = ScreenId_Name(opening.id());
             return name == QStringLiteral("DoitForm") && openScreen();
         };
     }

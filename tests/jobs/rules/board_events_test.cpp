@@ -251,7 +251,7 @@ TEST(BoardSearch, EachChoiceOfTheVehicleSearchOpensItsScreenOrCommand)
     };
     for (const auto& c : cases) {
         const jobs::SearchPlan p = jobs::Board_SearchPlan(c.action);
-        EXPECT_EQ(p.screen, QString::fromLatin1(c.screen)) << c.action;
+        EXPECT_EQ(p.screen ? ScreenId_Name(*p.screen) : QString(), QString::fromLatin1(c.screen)) << c.action;
         EXPECT_EQ(p.menu, QString::fromLatin1(c.menu)) << c.action;
         EXPECT_EQ(p.formMode, c.formMode) << c.action;
         EXPECT_EQ(p.pickedVehicle, c.picked) << c.action;

@@ -26,8 +26,9 @@ TEST(ResultScreenRules, TheStageTheFocusTheRoadTestFaceAndTheScreenShownAgain)
     for (const auto& f : faces)
         EXPECT_EQ(Result_RoadTestPointSize(f[0]), f[1]) << f[0] << " lines";
 
-    EXPECT_EQ(Result_ScreenRestored(1), QStringLiteral("SokkeyForm")) << "opened from the measuring keys";
-    EXPECT_TRUE(Result_ScreenRestored(0).isEmpty()) << "opened from the menu";
+    EXPECT_EQ(Result_ScreenRestored(ResultOpen{true}), ScreenId::SokkeyForm)
+        << "opened from the measuring keys";
+    EXPECT_EQ(Result_ScreenRestored(ResultOpen{false}), std::nullopt) << "opened from the menu";
 }
 
 TEST(ResultScreenRules, ACorrectionIsOfferedOnlyInADevelopmentBuildWithBothKeysOnAValue)

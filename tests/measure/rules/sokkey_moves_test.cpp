@@ -240,19 +240,19 @@ TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
     speedo.FocusRequest = SokkeyField{SokkeyControl::ImNumber4, 0};
     EXPECT_EQ(n.req, speedo);
     EXPECT_FALSE(n.close);
-    EXPECT_TRUE(n.open.isEmpty());
+    EXPECT_FALSE(n.open.has_value());
     for (SokkeyStop stop : {SokkeyStop::None, SokkeyStop::Mileage, SokkeyStop::Horn}) {
         n = SSCommand1_Registered(s, 2, SokkeyRegistered::Stopped, stop);
         EXPECT_EQ(n.req, SokkeyRequest{}) << int(stop);
-        EXPECT_TRUE(n.open.isEmpty()) << int(stop);
+        EXPECT_FALSE(n.open.has_value()) << int(stop);
     }
     n = SSCommand1_Registered(s, 0, SokkeyRegistered::Refused, SokkeyStop::None);
     EXPECT_FALSE(n.close);
-    EXPECT_TRUE(n.open.isEmpty());
+    EXPECT_FALSE(n.open.has_value());
 
     n = SSCommand1_Registered(s, 0, SokkeyRegistered::Saved, SokkeyStop::None);
     EXPECT_TRUE(n.close);
-    EXPECT_TRUE(n.open.isEmpty());
+    EXPECT_FALSE(n.open.has_value());
     struct Case {
         int hhc;
         int formMode;
@@ -261,12 +261,12 @@ TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
         s.set.HhcType = c.hhc;
         n = SSCommand1_Registered(s, 2, SokkeyRegistered::Saved, SokkeyStop::None);
         EXPECT_FALSE(n.close);
-        EXPECT_EQ(n.open, QStringLiteral("KirokuboNewForm"));
+        EXPECT_EQ(n.open, ScreenId::KirokuboNewForm);
         EXPECT_EQ(n.formMode, c.formMode) << c.hhc;
         EXPECT_FALSE(n.fromScreen);
     }
     n = SSCommand1_Registered(s, 3, SokkeyRegistered::Saved, SokkeyStop::None);
-    EXPECT_EQ(n.open, QStringLiteral("ResultForm"));
+    EXPECT_EQ(n.open, ScreenId::ResultForm);
     EXPECT_EQ(n.formMode, -1);
     EXPECT_TRUE(n.fromScreen) << "the result screen restores this one when it closes";
 }

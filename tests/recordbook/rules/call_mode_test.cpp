@@ -131,7 +131,7 @@ TEST(CallModeTest, ClosingReturnsToOrClosesTheOpener)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " tag " << c.tag << " back " << c.back);
         const UnloadRoute r = Unload_Route(c.mode, QString::fromUtf8(c.tag), c.back);
-        EXPECT_EQ(r.opener, QString::fromUtf8(c.opener));
+        EXPECT_EQ(r.opener ? ScreenId_Name(*r.opener) : QString(), QString::fromUtf8(c.opener));
         EXPECT_EQ(r.action, c.action);
         EXPECT_EQ(r.formMode, c.formMode);
         EXPECT_EQ(r.menusBack, c.menus);

@@ -10,7 +10,9 @@
 #include "print/item_marks.h"
 #include "service/older/ui/VintraScreen.h"
 #include "service/older/vintra_fixture.h"
+#include "service/ui/service_screens.h"
 #include "store/kensa_access.h"
+#include "support/gui/screen_of.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
@@ -39,7 +41,7 @@ protected:
         for (const QString& name : {QStringLiteral("SRV0(新).tbl"), QStringLiteral("SRV1(新).tbl"),
                                     QStringLiteral("NewITM1(新).tbl")})
             QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);
-        registerOlderScreens();
+        service::registerScreens();
     }
     void TearDown() override
     {
@@ -49,7 +51,7 @@ protected:
     // Opens a screen as the menu does and waits for its first activation.
     void open(const QString& name)
     {
-        form = qobject_cast<VintraScreen*>(Screen_Create(name));
+        form = qobject_cast<VintraScreen*>(test::Screen_CreateNamed(name));
         ASSERT_TRUE(form);
         form->resize(1400, 900);
         form->load();

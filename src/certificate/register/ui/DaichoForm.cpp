@@ -54,7 +54,7 @@ int helpCodeOf(const QString& objectName)
 
 } // namespace
 
-DaichoForm::DaichoForm() : Screen(QStringLiteral("DaichoForm"))
+DaichoForm::DaichoForm() : Screen(ScreenId::DaichoForm)
 {
     setWindowTitle(QStringLiteral("保安基準適合証交付簿"));
     // Over the certificate screen of the 北海道 edition, which stays open underneath, the menus stay as
@@ -264,7 +264,7 @@ void DaichoForm::restoreCertificateScreen()
     if (!area)
         return;
     for (QMdiSubWindow* w : area->subWindowList())
-        if (w->widget() && w->widget()->objectName() == QStringLiteral("HotekiForm")) {
+        if (w->widget() && w->widget()->objectName() == ScreenId_Name(ScreenId::HotekiForm)) {
             w->widget()->setEnabled(true);
             QTimer::singleShot(0, w, [w] { w->showNormal(); });
         }
@@ -414,12 +414,6 @@ bool DaichoForm::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return Screen::eventFilter(watched, event);
-}
-
-void registerRegisterScreens()
-{
-    Screen_Register(QStringLiteral("DaichoForm"), [] { return new DaichoForm; });
-    registerReportScreen();
 }
 
 } // namespace lm::certificate

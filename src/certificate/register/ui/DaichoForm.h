@@ -67,7 +67,4 @@ private:
     bool applying_ = false;
 };
 
-// Registers the register screen and the monthly report screen under their form names.
-void registerRegisterScreens();
-
 } // namespace lm::certificate

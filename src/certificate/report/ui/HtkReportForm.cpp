@@ -72,7 +72,7 @@ void setColours(QWidget* w, const QColor& back, const QColor& fore)
 
 } // namespace
 
-HtkReportForm::HtkReportForm() : Screen(QStringLiteral("HtkReportForm"))
+HtkReportForm::HtkReportForm() : Screen(ScreenId::HtkReportForm)
 {
     setWindowTitle(QStringLiteral("保適交付実績報告書"));
     build();
@@ -454,11 +454,6 @@ bool HtkReportForm::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return Screen::eventFilter(watched, event);
-}
-
-void registerReportScreen()
-{
-    Screen_Register(QStringLiteral("HtkReportForm"), [] { return new HtkReportForm; });
 }
 
 } // namespace lm::certificate

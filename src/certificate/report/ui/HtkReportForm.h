@@ -70,7 +70,4 @@ private:
     bool closing_ = false;
 };
 
-// Registers the report screen under its form name.
-void registerReportScreen();
-
 } // namespace lm::certificate

@@ -77,7 +77,7 @@ template <class W> W* namedCheck(W* w, const QString& name, int index = -1)
 
 } // namespace
 
-eHotekiCheckForm::eHotekiCheckForm() : Screen(QStringLiteral("eHotekiCheckForm"))
+eHotekiCheckForm::eHotekiCheckForm() : Screen(ScreenId::eHotekiCheckForm)
 {
     setWindowTitle(QStringLiteral("電子保適結果確認"));
     build();
@@ -231,11 +231,6 @@ void eHotekiCheckForm::showState()
         closing_ = true;
         QTimer::singleShot(0, this, [this] { Screen_Close(this); });
     }
-}
-
-void registerResultCheckScreen()
-{
-    Screen_Register(QStringLiteral("eHotekiCheckForm"), [] { return new eHotekiCheckForm; });
 }
 
 } // namespace lm::certificate

@@ -65,7 +65,4 @@ private:
     bool filled_ = false;
 };
 
-// Registers the screen under its form name.
-void registerResultCheckScreen();
-
 } // namespace lm::certificate

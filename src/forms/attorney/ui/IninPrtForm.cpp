@@ -42,7 +42,7 @@ bool multiLine(int index)
 
 } // namespace
 
-IninPrtForm::IninPrtForm() : Screen(QStringLiteral("IninPrtForm"))
+IninPrtForm::IninPrtForm() : Screen(ScreenId::IninPrtForm)
 {
     guardsEntries = true;
     build();
@@ -198,7 +198,7 @@ void IninPrtForm::Form_Load()
     const QString bmp = settings::paths().BmpDir;
     SSCommand1[0]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QStringLiteral("印刷.gif")))));
     SSCommand1[1]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QStringLiteral("中断.gif")))));
-    opened_ = Attorney_Open(state_, AttorneySettings::current(), runState().FormMode[0], runState().CurCarId);
+    opened_ = Attorney_Open(state_, AttorneySettings::current(), open_.mode, runState().CurCarId);
     if (!opened_) {
         QTimer::singleShot(0, this, [this] { Screen_Close(this); });
         return;
@@ -234,7 +234,6 @@ void IninPrtForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     closed_ = true;
-    runState().FormMode[0] = 0;
     showGuidePanel = true;
     keepBoard = false;
 }
@@ -328,11 +327,6 @@ bool IninPrtForm::eventFilter(QObject* watched, QEvent* event)
             }
         }
     return Screen::eventFilter(watched, event);
-}
-
-void registerAttorneyScreen()
-{
-    Screen_Register(QStringLiteral("IninPrtForm"), [] { return new IninPrtForm; });
 }
 
 } // namespace lm::forms

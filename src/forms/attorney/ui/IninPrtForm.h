@@ -31,6 +31,8 @@ public:
     IninPrtForm();
 
     void Form_Load() override;
+    // The chooser's list it was chosen from, handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Activate();
     void Form_Unload(int& cancel) override;
     void SSCommand1_Click(int index);
@@ -53,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ModeOpen open_;
     void build();
     void apply();
     void run(const std::function<void(AttorneyState&)>& rule);
@@ -62,8 +65,5 @@ private:
     bool opened_ = false;
     bool closed_ = false;
 };
-
-// Registers the screen under its form name.
-void registerAttorneyScreen();
 
 } // namespace lm::forms

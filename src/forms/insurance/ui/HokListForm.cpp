@@ -76,7 +76,7 @@ void setListDate(ImDate* d, const std::optional<QDate>& date)
 
 } // namespace
 
-HokListForm::HokListForm() : Screen(QStringLiteral("HokListForm"))
+HokListForm::HokListForm() : Screen(ScreenId::HokListForm)
 {
     setWindowTitle(QStringLiteral("自賠責保険料集計表"));
     build();
@@ -610,11 +610,6 @@ bool HokListForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Screen::eventFilter(watched, event);
-}
-
-void registerTallyScreen()
-{
-    Screen_Register(QStringLiteral("HokListForm"), [] { return new HokListForm; });
 }
 
 } // namespace lm::forms

@@ -96,6 +96,4 @@ private:
     bool closing_ = false;
 };
 
-void registerTallyScreen();
-
 } // namespace lm::forms

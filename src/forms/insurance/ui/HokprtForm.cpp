@@ -111,7 +111,7 @@ bool isEnter(QEvent* e)
 
 } // namespace
 
-HokprtForm::HokprtForm() : Screen(QStringLiteral("HokprtForm"))
+HokprtForm::HokprtForm() : Screen(ScreenId::HokprtForm)
 {
     guardsEntries = true;
     build();
@@ -906,11 +906,6 @@ void HokprtForm::closeScreen()
     // The screen closes itself after storing, after a confirmed 中断 or when it cannot go on: no question.
     entriesSaved();
     Screen_Close(this);
-}
-
-void registerInsuranceScreen()
-{
-    Screen_Register(QStringLiteral("HokprtForm"), [] { return new HokprtForm; });
 }
 
 } // namespace lm::forms

@@ -102,6 +102,4 @@ private:
     bool opening_ = false;
 };
 
-void registerInsuranceScreen();
-
 } // namespace lm::forms

@@ -159,7 +159,7 @@ PickList pickList(QWidget* parent, const QString& frameIndex, const QString& cap
 
 } // namespace
 
-SonpoMstForm::SonpoMstForm() : Screen(QStringLiteral("SonpoMstForm"))
+SonpoMstForm::SonpoMstForm() : Screen(ScreenId::SonpoMstForm)
 {
     setWindowTitle(QStringLiteral("損保関係"));
     build();
@@ -535,7 +535,7 @@ void SonpoMstForm::Form_Load()
 {
     Form_LockDropDowns(this);
     PictureButtons_Load(this, settings::paths().BmpDir);
-    set_ = SonpoSettings_Load();
+    set_ = SonpoSettings_Load(open_.mode);
     SSTab1->setTabText(1, BaseTab_Caption(set_));
     QTimer::singleShot(0, this, [this] { open(); });
 }
@@ -888,11 +888,6 @@ void SonpoMstForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     Screen::keyPressEvent(event);
-}
-
-void registerInsuranceMasterScreen()
-{
-    Screen_Register(QStringLiteral("SonpoMstForm"), [] { return new SonpoMstForm; });
 }
 
 } // namespace lm::forms

@@ -34,6 +34,8 @@ public:
     ~SonpoMstForm() override;
 
     void Form_Load() override;
+    // The kind, tab or list it opens on, handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     // What a tab's fields hold now and its 登録 has not stored (Sonpo_Unsaved over the fields).
     bool hasUnsavedEntries() const override;
@@ -77,6 +79,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ModeOpen open_;
     void build();
     QWidget* buildPremiumTab();
     QWidget* buildBaseTab();
@@ -104,7 +107,5 @@ private:
     bool applying_ = false;
     bool closing_ = false;
 };
-
-void registerInsuranceMasterScreen();
 
 } // namespace lm::forms

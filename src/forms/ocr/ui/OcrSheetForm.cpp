@@ -102,7 +102,8 @@ void setBack(QWidget* w, quint32 bgr)
 
 } // namespace
 
-OcrSheetForm::OcrSheetForm(const OcrSheetTraits& traits) : Screen(traits.formName), state_(traits)
+OcrSheetForm::OcrSheetForm(const OcrSheetTraits& traits)
+    : Screen(ScreenId_Name(traits.screen)), state_(traits)
 {
     guardsEntries = true;
     setWindowTitle(traits.caption);
@@ -913,12 +914,6 @@ bool OcrSheetForm::keyEvent(QWidget* w, const OcrControlRef& ref, QKeyEvent* key
     }
     (void)w;
     return false;
-}
-
-void registerOcrScreens()
-{
-    for (const OcrSheetTraits* t : {&ocrSheet1(), &ocrSheet3(), &ocrSheet3S()})
-        Screen_Register(t->formName, [t] { return new OcrSheetForm(*t); });
 }
 
 } // namespace lm::forms

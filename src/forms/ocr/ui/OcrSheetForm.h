@@ -119,7 +119,4 @@ private:
     bool filling_ = false;
 };
 
-// Registers the OCR sheets under their form names.
-void registerOcrScreens();
-
 } // namespace lm::forms

@@ -37,7 +37,7 @@ OcrPartyBoxes partyBoxes()
 OcrSheetTraits makeK1Sheet()
 {
     OcrSheetTraits t = OcrLight_BaseTraits();
-    t.formName = QStringLiteral("OCRFormK1_2009");
+    t.screen = ScreenId::OCRFormK1_2009;
     t.caption = QStringLiteral("ＯＣＲ申請書 (１号) 軽自動車");
     t.tableFile = QStringLiteral("OCRFormK1_2009.tsv");
     t.layoutName = QStringLiteral("OCR(軽1号2009)");

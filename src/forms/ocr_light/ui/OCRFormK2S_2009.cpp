@@ -13,7 +13,7 @@ namespace
 OcrSheetTraits makeK2SSheet()
 {
     OcrSheetTraits t = OcrLight_BaseTraits();
-    t.formName = QStringLiteral("OCRFormK2S_2009");
+    t.screen = ScreenId::OCRFormK2S_2009;
     t.caption = QStringLiteral("ＯＣＲ申請書 (専用２号) 軽自動車");
     t.tableFile = QStringLiteral("OCRFormK2S_2009.tsv");
     t.layoutName = QStringLiteral("OCR(軽専用2号2009)");

@@ -20,7 +20,7 @@ constexpr int kUnknownAxle = 32767;
 OcrSheetTraits makeK2Sheet()
 {
     OcrSheetTraits t = OcrLight_BaseTraits();
-    t.formName = QStringLiteral("OCRFormK2_2009");
+    t.screen = ScreenId::OCRFormK2_2009;
     t.caption = QStringLiteral("ＯＣＲ申請書 (２号) 軽自動車");
     t.tableFile = QStringLiteral("OCRFormK2_2009.tsv");
     t.layoutName = QStringLiteral("OCR(軽2号2009)");

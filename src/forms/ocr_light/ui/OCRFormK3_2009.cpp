@@ -14,7 +14,7 @@ namespace
 OcrSheetTraits makeK3Sheet()
 {
     OcrSheetTraits t = OcrLight_BaseTraits();
-    t.formName = QStringLiteral("OCRFormK3_2009");
+    t.screen = ScreenId::OCRFormK3_2009;
     t.caption = QStringLiteral("ＯＣＲ申請書 (３号) 軽自動車");
     t.tableFile = QStringLiteral("OCRFormK3_2009.tsv");
     t.layoutName = QStringLiteral("OCR(軽3号2009)");

@@ -50,10 +50,4 @@ void OcrLight_Examinee(OcrSheetState& st, const OcrSettings& cfg, int first)
     st.setText1(first + 1, Text_JoinLines(cfg.examineeAddress, 2));
 }
 
-void registerLightOcrScreens()
-{
-    for (const OcrSheetTraits* t : {&ocrSheetK1(), &ocrSheetK2(), &ocrSheetK3(), &ocrSheetK2S()})
-        Screen_Register(t->formName, [t] { return new OcrSheetForm(*t); });
-}
-
 } // namespace lm::forms

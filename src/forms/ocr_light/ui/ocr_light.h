@@ -22,7 +22,4 @@ void OcrLight_UseBoxes(OcrSheetState& st, int useBox, int businessBox, bool infa
 // The examinee's name and address lines (OCR受検者名, OCR受検者住所) into the two fields from `first`.
 void OcrLight_Examinee(OcrSheetState& st, const OcrSettings& cfg, int first);
 
-// Registers the four screens under their form names.
-void registerLightOcrScreens();
-
 } // namespace lm::forms

@@ -74,7 +74,7 @@ void setColour(QWidget* w, quint32 colour)
 
 } // namespace
 
-JuryoForm::JuryoForm() : Screen(QStringLiteral("JuryoForm"))
+JuryoForm::JuryoForm() : Screen(ScreenId::JuryoForm)
 {
     guardsEntries = true;
     build();
@@ -331,7 +331,7 @@ void JuryoForm::Form_Load()
     keepBoard = false;
     Form_LockDropDowns(this);
     set_ = JuryoSettings_Load();
-    snap_.mode = runState().FormMode[0] == kModeLight ? kModeLight : kModeRegistered;
+    snap_.mode = open_.mode == kModeLight ? kModeLight : kModeRegistered;
     snap_.carId = runState().CurCarId;
     snap_.noPlates = snap_.carId.startsWith(QStringLiteral("中古新規"));
     snap_.firstActivate = true;
@@ -694,7 +694,6 @@ void JuryoForm::SSCommand1_Click(int index)
 void JuryoForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
     showGuidePanel = true;
     keepBoard = false;
     closed_ = true;
@@ -706,11 +705,6 @@ void JuryoForm::closeScreen()
     // The screen closes itself after printing, after a confirmed 中断 or when it cannot go on: no question.
     entriesSaved();
     Screen_Close(this);
-}
-
-void registerWeightTaxScreen()
-{
-    Screen_Register(QStringLiteral("JuryoForm"), [] { return new JuryoForm; });
 }
 
 } // namespace lm::forms

@@ -34,6 +34,8 @@ public:
     JuryoForm();
 
     void Form_Load() override;
+    // The kind, tab or list it opens on, handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Activate();
     void Form_Unload(int& cancel) override;
 
@@ -84,6 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ModeOpen open_;
     void build();
     QWidget* buildFacsimile();
     QWidget* buildSide();
@@ -101,7 +104,5 @@ private:
     bool opening_ = false;
     bool taxFocused_ = false;
 };
-
-void registerWeightTaxScreen();
 
 } // namespace lm::forms

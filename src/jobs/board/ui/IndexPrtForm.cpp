@@ -25,7 +25,7 @@
 namespace lm::jobs
 {
 
-IndexPrtForm::IndexPrtForm() : Screen(QStringLiteral("IndexPrtForm"))
+IndexPrtForm::IndexPrtForm() : Screen(ScreenId::IndexPrtForm)
 {
     setWindowTitle(QStringLiteral("工程情報リスト印字"));
     setFixedSize(6360 / 15, 6780 / 15);

@@ -202,7 +202,7 @@ void BoardModel::reread()
 
 // ---- Form ---------------------------------------------------------------------------------------------
 
-ProgressForm::ProgressForm() : BoardScreen(QStringLiteral("ProgressForm"))
+ProgressForm::ProgressForm() : BoardScreen(ScreenId::ProgressForm)
 {
     setWindowTitle(QStringLiteral("作業進捗"));
     keepBoard = true;
@@ -1007,15 +1007,15 @@ void ProgressForm::TDBGrid1_KeyUp(int keyCode)
 
 // ---- Commands -----------------------------------------------------------------------------------------
 
-void ProgressForm::openForm(const QString& name, int formMode)
+void ProgressForm::openForm(ScreenId screen, int formMode)
 {
     if (boardHost().hourglass)
         boardHost().hourglass();
     if (boardHost().setWindowState)
         boardHost().setWindowState(1);
-    runState().FormMode[0] = formMode;
+    const ScreenOpening opening = Screen_OpeningInMode(screen, formMode);
     if (boardHost().loadForm)
-        boardHost().loadForm(name);
+        boardHost().loadForm(opening);
 }
 
 void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
@@ -1049,7 +1049,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         vehicleSearch();
         break;
     case BoardCommand::ProcessListScreen:
-        openForm(QStringLiteral("IndexPrtForm"), rs.FormMode[0]);
+        openForm(ScreenId::IndexPrtForm, rs.FormMode[0]);
         break;
     case BoardCommand::PrintList: {
         std::array<QString, 16> captions;
@@ -1086,7 +1086,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         break;
     }
     case BoardCommand::OcrPaper:
-        openForm(QStringLiteral("OCRPaperSelForm"), 10);
+        openForm(ScreenId::OCRPaperSelForm, 10);
         break;
     case BoardCommand::Tecset:
         tecsetRequest();
@@ -1162,8 +1162,8 @@ void ProgressForm::vehicleSearch()
     } else if (p.newJob) {
         rs.CurCarId = QStringLiteral("NEW_INPUT");
     }
-    if (!p.screen.isEmpty())
-        openForm(p.screen, p.formMode);
+    if (p.screen)
+        openForm(*p.screen, p.formMode);
     else if (!p.menu.isEmpty())
         runMenu(p.menu);
 }

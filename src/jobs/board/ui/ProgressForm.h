@@ -138,7 +138,7 @@ private:
     void measuringProgram();
     void restoreSavedPosition(const BoardShared& saved);
     void tecsetRequest();
-    void openForm(const QString& name, int formMode);
+    void openForm(ScreenId screen, int formMode);
     void hostMenuEnable(bool enabled, bool showPanel, bool keepBoard);
     void runMenu(const QString& item);
     // The board's place and header panels for the rules, and the applying of a key's request.
@@ -172,8 +172,5 @@ private:
     int refreshCount_ = 0;
     int lastTakenIn_ = 0;
 };
-
-// Registers the progress board (and the screens it opens that live here) in the screen registry.
-void registerBoardScreens();
 
 } // namespace lm::jobs

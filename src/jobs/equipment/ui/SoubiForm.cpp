@@ -8,7 +8,6 @@
 #include "jobs/equipment/soubi_pattern.h"
 #include "jobs/equipment/soubi_register.h"
 #include "lmstool/code_list.h"
-#include "lmstool/set_pattern_handover.h"
 #include "lmstool/ui/code_field.h"
 #include "settings/paths.h"
 #include "store/car_model_master.h"
@@ -101,7 +100,7 @@ private:
 
 } // namespace
 
-SoubiForm::SoubiForm(QWidget* parent) : Screen(QStringLiteral("SoubiForm"), parent)
+SoubiForm::SoubiForm(QWidget* parent) : Screen(ScreenId::SoubiForm, parent)
 {
     setWindowTitle(QStringLiteral("装備入力"));
     build();
@@ -262,7 +261,7 @@ void SoubiForm::build()
 void SoubiForm::Form_Load()
 {
     s_.set = soubi::SoubiSettings::current();
-    s_.FormMode = runState().FormMode[0];
+    s_.FormMode = open_.mode;
     s_.SbCarId = runState().CurCarId;
     runState().WorkAbort = false;
     if (!Soubi_Open(s_)) {
@@ -343,7 +342,6 @@ void SoubiForm::reloadPatterns()
 void SoubiForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
 }
 
 void SoubiForm::unloadForm()
@@ -671,11 +669,7 @@ void SoubiForm::SSCommand1_Click(int index)
         // The set master works for this vehicle's record-book kind and starts on its pattern.
         const SetPatternHandOver handOver{int(s_.sharyo.記録簿), CSComboBox1[0]->currentText(),
                                           s_.patternPos};
-        Screen* set = Screen_OpenBeside(this, QStringLiteral("SetMstForm"), [&](Screen* screen) {
-            screen->setAttribute(Qt::WA_DeleteOnClose);
-            if (auto* sub = dynamic_cast<SetPatternSubScreen*>(screen))
-                sub->setHandOver(handOver);
-        });
+        Screen* set = Screen_OpenBeside<ScreenId::SetMstForm>(this, handOver);
         if (set)
             connect(set, &QObject::destroyed, this, [this] { reloadPatterns(); });
         return;
@@ -690,11 +684,6 @@ void SoubiForm::SSCommand1_Click(int index)
     }
     showState();
     focusTarget(o.focus);
-}
-
-void registerEquipmentScreens()
-{
-    Screen_Register(QStringLiteral("SoubiForm"), [] { return new SoubiForm(); });
 }
 
 } // namespace lm::jobs

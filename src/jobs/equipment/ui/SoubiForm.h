@@ -31,6 +31,8 @@ public:
     explicit SoubiForm(QWidget* parent = nullptr);
 
     void Form_Load() override;
+    // Entry (0) or sending (1), handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     // The buttons: 0 register, 1 send, 2 cancel, 3 pattern.
     void SSCommand1_Click(int index);
@@ -52,6 +54,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ModeOpen open_;
     void build();
     void showState();
     void codeSelect(int index);
@@ -81,7 +84,5 @@ private:
     QGridLayout* grid_ = nullptr;
     QHBoxLayout* codeRow_ = nullptr;
 };
-
-void registerEquipmentScreens();
 
 } // namespace lm::jobs

@@ -138,7 +138,7 @@ DoitForm::Links& DoitForm::links()
     return l;
 }
 
-DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
+DoitForm::DoitForm(QWidget* parent) : Screen(ScreenId::DoitForm, parent)
 {
     setWindowTitle(QStringLiteral("自動車検査証入力"));
     guardsEntries = true;
@@ -1105,8 +1105,7 @@ void DoitForm::openPrintScreen()
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    runState().FormMode[0] = 5;
-    if (!Screen_OpenBeside(this, QStringLiteral("KirokuboNewForm")))
+    if (!Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{5}))
         unloadForm();
 }
 
@@ -1410,14 +1409,3 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace lm::intake
-
-namespace lm::jobs
-{
-
-void registerIntakeScreens()
-{
-    Screen_Register(QStringLiteral("DoitForm"), [] { return new intake::DoitForm(); });
-    intake::DoitForm::links().CodeList_Show2 = intake::RegulationChoice_Ask;
-}
-
-} // namespace lm::jobs

@@ -326,10 +326,4 @@ void numberFieldShow(ImNumber* field, int index, int32_t value);
 // The value a number field stores: what it shows, its kept "unknown" value while it is empty, else 0.
 int32_t numberFieldStored(const ImNumber* field);
 
-// Registers the intake screens with the screen registry.
 } // namespace lm::intake
-
-namespace lm::jobs
-{
-void registerIntakeScreens();
-} // namespace lm::jobs

@@ -77,7 +77,7 @@ void ItemLabelWidget::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
-SeibiForm::SeibiForm() : Screen(QStringLiteral("SeibiForm"))
+SeibiForm::SeibiForm() : Screen(ScreenId::SeibiForm)
 {
     setWindowTitle(QStringLiteral("整備結果"));
     // Closing brings back the guide panel (or the board).
@@ -388,7 +388,7 @@ void SeibiForm::printHandOver()
 {
     SheetState& s = x_.s;
     const bool handheld = s.set.HhcType == 5 || s.set.HhcType == 6;
-    QString screen;
+    ScreenId screen = ScreenId::KirokuboNewForm;
     int formMode = 0;
     switch (s.inputMode) {
     case ModeSiji:
@@ -398,28 +398,25 @@ void SeibiForm::printHandOver()
         if (waku)
             waku->hide();
         formMode = 1;
-        screen = QStringLiteral("SijiprtForm");
+        screen = ScreenId::SijiprtForm;
         break;
     case ModeBuhin:
         s.Aux_BuhinNew = 0;
         formMode = handheld ? 10 : 4;
-        screen =
-            s.set.KirokuboVersion >= 2 ? QStringLiteral("KirokuboNewForm") : QStringLiteral("KirokuboForm");
+        screen = Book_Screen(s.set.KirokuboVersion);
         break;
     case ModeMokushi:
     case ModeSeibi:
         if (popup)
             popup->hide();
         formMode = s.inputMode == ModeMokushi ? (handheld ? 11 : 6) : (handheld ? 12 : 7);
-        screen = QStringLiteral("KirokuboNewForm");
+        screen = ScreenId::KirokuboNewForm;
         break;
     default:
         return;
     }
-    runState().FormMode[0] = formMode;
-    if (!Screen_OpenBeside(this, screen)) {
+    if (!Screen_OpenBeside(this, Screen_OpeningInMode(screen, formMode))) {
         // The registration is stored; the sheet stays open.
-        runState().FormMode[0] = 0;
         SSTab1_Click();
         return;
     }
@@ -598,11 +595,6 @@ void SeibiForm::TDBGrid1_DblClick(int k)
     if (!s.FormLoading)
         s.DataChanged = true;
     showLists();
-}
-
-void registerRecordSheetScreens()
-{
-    Screen_Register(QStringLiteral("SeibiForm"), [] { return new SeibiForm(); });
 }
 
 } // namespace lm::seibi

@@ -166,6 +166,4 @@ private:
     QTableView* dragSource_ = nullptr;
 };
 
-void registerRecordSheetScreens();
-
 } // namespace lm::seibi

@@ -136,7 +136,7 @@ void setDate(ImDate* field, const QDate& date)
 
 } // namespace
 
-KarteForm::KarteForm() : Screen(QStringLiteral("KarteForm"))
+KarteForm::KarteForm() : Screen(ScreenId::KarteForm)
 {
     guardsEntries = true;
     setWindowTitle(kKarteTitle);
@@ -672,7 +672,7 @@ void KarteForm::Form_Activate()
     }
     for (QTabBar* bar : visitTabs)
         bar->setCurrentIndex(0);
-    SSTab1->setCurrentIndex(std::clamp(rs.FormMode[0], 0, 4));
+    SSTab1->setCurrentIndex(std::clamp(open_.mode, 0, 4));
     filling_ = false;
     first_ = false;
     SSTab1_Click();
@@ -1395,9 +1395,7 @@ void KarteForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     closing_ = true;
-    RunState& rs = runState();
-    rs.FormMode[0] = 0;
-    rs.FormMode[1] = 0;
+    runState().FormMode[1] = 0;
     hide();
     Timer1->stop();
     if (preview_)

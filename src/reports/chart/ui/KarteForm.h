@@ -46,6 +46,8 @@ public:
     ~KarteForm() override;
 
     void Form_Load() override;
+    // The tab it opens on, handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -114,6 +116,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ModeOpen open_;
     void build();
     QWidget* buildCustomerPage();
     QWidget* buildWorkPage();

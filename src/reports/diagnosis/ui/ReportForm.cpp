@@ -61,7 +61,7 @@ QLabel* caption(const char16_t* text)
 
 } // namespace
 
-ReportForm::ReportForm() : SheetForm(QStringLiteral("ReportForm"))
+ReportForm::ReportForm() : SheetForm(ScreenId::ReportForm)
 {
     setWindowTitle(kTitle);
     build();

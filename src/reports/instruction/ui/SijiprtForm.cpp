@@ -81,7 +81,7 @@ int intOf(const ImNumber* field)
 
 } // namespace
 
-SijiprtForm::SijiprtForm() : SheetForm(QStringLiteral("SijiprtForm"))
+SijiprtForm::SijiprtForm() : SheetForm(ScreenId::SijiprtForm)
 {
     setWindowTitle(QStringLiteral("指示書印字"));
     build();
@@ -321,9 +321,9 @@ void SijiprtForm::Form_Unload(int& cancel)
     hideForUnload();
     RunState& rs = runState();
     recordbook::UnloadRoute route;
-    if (rs.FormMode[0] != 0) {
+    if (openMode_ != 0) {
         // Opened from the maintenance record sheet: back to it when nothing was printed, else it closes too.
-        route.opener = QStringLiteral("SeibiForm");
+        route.opener = ScreenId::SeibiForm;
         route.action = notPrinted_ ? recordbook::OpenerAction::Restore : recordbook::OpenerAction::Unload;
         route.menusBack = !notPrinted_;
         route.focusTab = notPrinted_;

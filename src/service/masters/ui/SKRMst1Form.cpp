@@ -21,7 +21,7 @@
 namespace lm::service
 {
 
-SKRMst1Form::SKRMst1Form() : Screen(QStringLiteral("SKRMst1Form"))
+SKRMst1Form::SKRMst1Form() : Screen(ScreenId::SKRMst1Form)
 {
     setWindowTitle(QStringLiteral("サクレム各種名称保守"));
     build();
@@ -144,7 +144,7 @@ void SKRMst1Form::Form_Activate()
             Combo1->addItem(k.entry);
         Combo1->setCurrentIndex(-1);
     }
-    const int mode = std::clamp(runState().FormMode[0], 0, int(kinds_.size()) - 1);
+    const int mode = std::clamp(open_.mode, 0, int(kinds_.size()) - 1);
     firstActivate_ = false;
     Combo1->setCurrentIndex(mode);
 }
@@ -152,7 +152,6 @@ void SKRMst1Form::Form_Activate()
 void SKRMst1Form::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
 }
 
 void SKRMst1Form::applyLayout(const MstKind& kind)

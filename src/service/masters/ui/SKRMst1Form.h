@@ -29,6 +29,8 @@ class SKRMst1Form : public Screen
 public:
     SKRMst1Form();
     void Form_Load() override;
+    // The kind, tab or list it opens on, handed over before it loads.
+    void prepare(const ModeOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
     void Combo1_Click();
@@ -51,6 +53,7 @@ public:
     QPushButton* SSCommand2 = nullptr;
 
 private:
+    ModeOpen open_;
     void build();
     void applyLayout(const MstKind& kind);
     void reread(std::optional<int> keepCode);

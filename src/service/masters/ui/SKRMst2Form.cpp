@@ -41,7 +41,7 @@ int inputIndex(int tab, int k, int which)
 
 } // namespace
 
-SKRMst2Form::SKRMst2Form() : Screen(QStringLiteral("SKRMst2Form"))
+SKRMst2Form::SKRMst2Form() : Screen(ScreenId::SKRMst2Form)
 {
     setWindowTitle(QStringLiteral("サクレム部品別各種情報保守"));
     build();
@@ -213,7 +213,6 @@ void SKRMst2Form::Form_Load()
 void SKRMst2Form::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
 }
 
 bool SKRMst2Form::hasUnsavedEntries() const
@@ -245,7 +244,7 @@ void SKRMst2Form::Form_Activate()
         fillList(t);
     imNumber2->setValue(Mst2_LabourRate());
     loadPending_ = false;
-    const int mode = std::clamp(runState().FormMode[0], 0, 2);
+    const int mode = std::clamp(open_.mode, 0, 2);
     if (SSTab1->currentIndex() == mode)
         SSTab1_Click(mode);
     else

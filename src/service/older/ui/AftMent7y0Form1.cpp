@@ -9,7 +9,7 @@ namespace
 VintraScreenSpec aftMent1Spec()
 {
     VintraScreenSpec s;
-    s.formName = QStringLiteral("AftMent7y0Form1");
+    s.screen = ScreenId::AftMent7y0Form1;
     s.caption = QStringLiteral("後日整備(サクレム限定)");
     s.family = VintraFamily::ServiceFeature;
     s.followUp = true;

@@ -9,7 +9,7 @@ namespace
 VintraScreenSpec aftMent2Spec()
 {
     VintraScreenSpec s;
-    s.formName = QStringLiteral("AftMent7y0Form2");
+    s.screen = ScreenId::AftMent7y0Form2;
     s.caption = QStringLiteral("後日整備(全車対象)");
     s.family = VintraFamily::AllVehicles;
     s.followUp = true;

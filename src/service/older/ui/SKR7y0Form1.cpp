@@ -9,7 +9,7 @@ namespace
 VintraScreenSpec skr1Spec()
 {
     VintraScreenSpec s;
-    s.formName = QStringLiteral("SKR7y0Form1");
+    s.screen = ScreenId::SKR7y0Form1;
     s.caption = QStringLiteral("整備スケジュール(サクレム限定)");
     s.family = VintraFamily::ServiceFeature;
     s.followUp = false;

@@ -9,7 +9,7 @@ namespace
 VintraScreenSpec skr2Spec()
 {
     VintraScreenSpec s;
-    s.formName = QStringLiteral("SKR7y0Form2");
+    s.screen = ScreenId::SKR7y0Form2;
     s.caption = QStringLiteral("整備スケジュール(全車対象)");
     s.family = VintraFamily::AllVehicles;
     s.followUp = false;

@@ -142,7 +142,7 @@ private:
 };
 
 VintraScreen::VintraScreen(const VintraScreenSpec& spec)
-    : Screen(spec.formName), spec_(spec), engine_(spec.family, VintraSettings::current(), env::today())
+    : Screen(spec.screen), spec_(spec), engine_(spec.family, VintraSettings::current(), env::today())
 {
     ops_ = VintraOps_Make(engine_);
     setWindowTitle(spec.caption);
@@ -1342,14 +1342,6 @@ void VintraScreen::printSheets()
     }
     if (VintraFlow_Print(asks, !spec_.followUp || ops_->inShop(), carId_).close)
         closeScreen();
-}
-
-void registerOlderScreens()
-{
-    Screen_Register(QStringLiteral("SKR7y0Form1"), [] { return new SKR7y0Form1; });
-    Screen_Register(QStringLiteral("SKR7y0Form2"), [] { return new SKR7y0Form2; });
-    Screen_Register(QStringLiteral("AftMent7y0Form1"), [] { return new AftMent7y0Form1; });
-    Screen_Register(QStringLiteral("AftMent7y0Form2"), [] { return new AftMent7y0Form2; });
 }
 
 } // namespace lm::service

@@ -36,7 +36,8 @@ class SkrClickLabel;
 class VintraGridModel;
 
 struct VintraScreenSpec {
-    QString formName, caption;
+    ScreenId screen = ScreenId::SKR7y0Form1;
+    QString caption;
     VintraFamily family = VintraFamily::AllVehicles;
     bool followUp = false;
     QString partHeader;                // Label2(0)
@@ -178,8 +179,5 @@ private:
     bool closed_ = false;
     std::array<qint32, 3> styleBack_{kVintraWhite, kVintraWhite, kVintraWhite};
 };
-
-// Registers the four screens under their form names.
-void registerOlderScreens();
 
 } // namespace lm::service

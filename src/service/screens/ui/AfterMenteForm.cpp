@@ -45,7 +45,7 @@ const QString kMileageTag = QStringLiteral("総走行距離");
 
 } // namespace
 
-AfterMenteForm::AfterMenteForm() : SkrScheduleScreen(QStringLiteral("AfterMenteForm"), SkrScreen::FollowUp)
+AfterMenteForm::AfterMenteForm() : SkrScheduleScreen(ScreenId::AfterMenteForm, SkrScreen::FollowUp)
 {
     setWindowTitle(kAfterTitle);
     build();

@@ -47,7 +47,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 } // namespace
 
-SKRMainForm::SKRMainForm() : SkrScheduleScreen(QStringLiteral("SKRMainForm"), SkrScreen::Diagnosis)
+SKRMainForm::SKRMainForm() : SkrScheduleScreen(ScreenId::SKRMainForm, SkrScreen::Diagnosis)
 {
     setWindowTitle(QStringLiteral("サクレム"));
     showGuidePanel = true;

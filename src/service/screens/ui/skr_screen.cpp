@@ -21,7 +21,7 @@
 namespace lm::service
 {
 
-SkrScheduleScreen::SkrScheduleScreen(const QString& formName, SkrScreen kind) : Screen(formName)
+SkrScheduleScreen::SkrScheduleScreen(ScreenId id, SkrScreen kind) : Screen(id)
 {
     job_.screen = kind;
     ask_ = Skr_DialogAsk(this);

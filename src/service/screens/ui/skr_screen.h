@@ -25,7 +25,7 @@ class SkrScheduleScreen : public Screen
 {
     Q_OBJECT
 public:
-    SkrScheduleScreen(const QString& formName, SkrScreen kind);
+    SkrScheduleScreen(ScreenId id, SkrScreen kind);
 
     SkrJob& job() { return job_; }
     const SkrView& view() const { return view_; }

@@ -1,0 +1,113 @@
+#pragma once
+// What a screen receives from the screen or menu that opens it, one struct per kind of hand-over, and
+// which screen takes which: a screen opened by its id is handed a value of its own hand-over type, which
+// it takes in its preparation before it loads. A screen without a hand-over takes NoHandOver.
+
+#include "base/screen_id.h"
+
+#include <QString>
+#include <optional>
+
+namespace lm
+{
+
+struct NoHandOver {
+};
+
+// How a screen opens on one of its kinds, tabs or lists: the mode the menu item or the opening screen
+// names.
+struct ModeOpen {
+    int mode = 0;
+};
+
+// How a record-book screen opens: the mode it prints in (the menus' 0 to 3; 4 and 10 from the maintenance
+// sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests).
+struct BookOpen {
+    int mode = 0;
+};
+
+// How the result screen opens: from the measuring-key screen, which it shows again when it closes, or
+// from the menu.
+struct ResultOpen {
+    bool fromKeys = false;
+};
+
+// The record book of the settings' book version: from version 2 on the new one.
+inline ScreenId Book_Screen(int kirokuboVersion)
+{
+    return kirokuboVersion >= 2 ? ScreenId::KirokuboNewForm : ScreenId::KirokuboForm;
+}
+
+// What the equipment screen hands to the set-pattern screen it opens as its sub-screen: the vehicle's
+// record-book category, the name of the pattern chosen for the vehicle (empty when none) and that
+// pattern's place in the category's list. The set-pattern screen then works for that category only.
+struct SetPatternHandOver {
+    int category = 0; // record-book kind of the vehicle (0 乗用, 1 貨物, 2 事業用, 3 二輪, 4 トレーラー)
+    QString patternName; // as the equipment screen's list shows it
+    int position = -1;   // its index in the category's pattern list
+};
+
+// The hand-over type of each screen; NoHandOver unless the screen takes one.
+template <ScreenId Id> struct ScreenHandOver {
+    using type = NoHandOver;
+};
+template <> struct ScreenHandOver<ScreenId::KirokuboNewForm> {
+    using type = BookOpen;
+};
+template <> struct ScreenHandOver<ScreenId::KirokuboForm> {
+    using type = BookOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SijiprtForm> {
+    using type = BookOpen;
+};
+// Nothing when the set master opens from the menu.
+template <> struct ScreenHandOver<ScreenId::SetMstForm> {
+    using type = std::optional<SetPatternHandOver>;
+};
+template <> struct ScreenHandOver<ScreenId::ResultForm> {
+    using type = ResultOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SKRMst1Form> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SKRMst2Form> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::MailIniForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::BSMstForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OtherMstForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SonpoMstForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::JuryoForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::KarteForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SokkeyForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SoubiForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OCRPaperSelForm> {
+    using type = ModeOpen;
+};
+template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
+    using type = ModeOpen;
+};
+template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
+
+// The hand-over types that are the mode a screen opens in.
+template <class H> inline constexpr bool kHandOverIsMode = false;
+template <> inline constexpr bool kHandOverIsMode<ModeOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<BookOpen> = true;
+
+} // namespace lm

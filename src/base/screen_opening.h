@@ -1,0 +1,53 @@
+#pragma once
+// Which screen to open and what it is handed, as a plain value: the menus, the board and the screens
+// that open one another build it, the screen registry (lmstool/ui/screen.h) makes the screen and gives
+// it the value in its preparation.
+
+#include "base/screen_handover.h"
+#include "base/screen_id.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace lm
+{
+
+// Built by Screen_Opening<Id>(value), so that the value is of the screen's own hand-over type; a screen
+// opened by its id alone takes its hand-over type's default.
+class ScreenOpening
+{
+public:
+    explicit ScreenOpening(ScreenId id) : id_(id) {}
+    ScreenId id() const { return id_; }
+    // The value handed over, of the screen's hand-over type; nullptr for the type's default.
+    const void* handOver() const { return handOver_.get(); }
+
+    template <ScreenId Id> static ScreenOpening of(HandOverOf<Id> handOver)
+    {
+        return ScreenOpening(Id, std::make_shared<const HandOverOf<Id>>(std::move(handOver)));
+    }
+
+private:
+    ScreenOpening(ScreenId id, std::shared_ptr<const void> handOver) : id_(id), handOver_(std::move(handOver))
+    {
+    }
+    ScreenId id_;
+    std::shared_ptr<const void> handOver_;
+};
+
+template <ScreenId Id> ScreenOpening Screen_Opening(HandOverOf<Id> handOver = {})
+{
+    return ScreenOpening::of<Id>(std::move(handOver));
+}
+
+// Whether the screen takes the mode it opens in as its hand-over (a ModeOpen or BookOpen).
+bool ScreenId_TakesMode(ScreenId id);
+// The screen opened in `mode` (negative: the opener names none, and a screen that takes its mode opens in
+// its first): a screen that takes its mode is handed it; any other screen still reads the mode from the
+// shared run state, where it is stored here.
+ScreenOpening Screen_OpeningInMode(ScreenId id, int mode);
+// The mode an opening hands its screen; nothing for a screen that does not take its mode.
+std::optional<int> Screen_HandedMode(const ScreenOpening& opening);
+
+} // namespace lm

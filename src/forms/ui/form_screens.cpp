@@ -1,0 +1,33 @@
+#include "forms/ui/form_screens.h"
+
+#include "forms/attorney/ui/IninPrtForm.h"
+#include "forms/insurance/ui/HokListForm.h"
+#include "forms/insurance/ui/HokprtForm.h"
+#include "forms/insurance/ui/SonpoMstForm.h"
+#include "forms/ocr/ui/OcrSheetForm.h"
+#include "forms/ocr_light/ui/OCRFormK1_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2S_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK3_2009.h"
+#include "forms/ui/OCRPaperSelForm.h"
+#include "forms/weight_tax/ui/JuryoForm.h"
+#include "lmstool/ui/screen.h"
+
+namespace lm::forms
+{
+
+void registerScreens()
+{
+    Screen_Register<ScreenId::OCRPaperSelForm, OCRPaperSelForm>();
+    // The OCR sheets run on one frame, each with its own traits.
+    for (const OcrSheetTraits* t : {&ocrSheet1(), &ocrSheet3(), &ocrSheet3S(), &ocrSheetK1(), &ocrSheetK2(),
+                                    &ocrSheetK3(), &ocrSheetK2S()})
+        Screen_Register(t->screen, [t] { return new OcrSheetForm(*t); });
+    Screen_Register<ScreenId::IninPrtForm, IninPrtForm>();
+    Screen_Register<ScreenId::JuryoForm, JuryoForm>();
+    Screen_Register<ScreenId::HokprtForm, HokprtForm>();
+    Screen_Register<ScreenId::HokListForm, HokListForm>();
+    Screen_Register<ScreenId::SonpoMstForm, SonpoMstForm>();
+}
+
+} // namespace lm::forms

@@ -1,0 +1,10 @@
+#pragma once
+// The screens of the application forms, weight tax and insurance in the screen registry.
+
+namespace lm::forms
+{
+
+// Registers the screens of this area in the screen registry, one line a screen.
+void registerScreens();
+
+} // namespace lm::forms

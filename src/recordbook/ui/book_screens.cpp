@@ -1,0 +1,16 @@
+#include "recordbook/ui/book_screens.h"
+
+#include "lmstool/ui/screen.h"
+#include "recordbook/ui/KirokuboForm.h"
+#include "recordbook/ui/KirokuboNewForm.h"
+
+namespace lm::recordbook
+{
+
+void registerScreens()
+{
+    Screen_Register<ScreenId::KirokuboNewForm, KirokuboNewForm>();
+    Screen_Register<ScreenId::KirokuboForm, KirokuboForm>();
+}
+
+} // namespace lm::recordbook

@@ -1,0 +1,10 @@
+#pragma once
+// The screens of the record book in the screen registry.
+
+namespace lm::recordbook
+{
+
+// Registers the screens of this area in the screen registry, one line a screen.
+void registerScreens();
+
+} // namespace lm::recordbook

@@ -1,0 +1,77 @@
+#pragma once
+// The program's main window over the demo's databases (every job and master database with the sample
+// masters and jobs) and the settings as the program loads them at its start, with every screen of the
+// program registered and the scripted prompter answering.
+
+#include "app_fixture.h"
+#include "settings/settings_fixture.h"
+
+#include "app/LmMDIForm.h"
+#include "app/main_entry.h"
+#include "app/startup.h"
+#include "base/run_state.h"
+#include "controls/widget_prompter.h"
+#include "lmstool/ui/screen.h"
+#include "settings/settings_load.h"
+#include "store/job_db.h"
+#include "store/schema.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+#include <memory>
+
+namespace lm::test
+{
+
+class DemoWindowTest : public SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        app::Program_Prepare(*qApp, widgetPrompter);
+        setPrompter(&prompter);
+        ShippedData_InstallScreens(path(QStringLiteral("data")));
+        runState().StartingUp = false;
+        storeState().reset();
+        storeState().DataBaseDir = path(QStringLiteral("db"));
+        // The demo's databases: every job and master database with the sample masters and jobs, one of
+        // which each screen opens on.
+        for (const QString& tool : {QStringLiteral("DbMend"), QStringLiteral("MasterSample")}) {
+            QProcess run;
+            run.start(buildDir() + QStringLiteral("/tools/%1/%1").arg(tool),
+                      {QStringLiteral("/r[%1]").arg(storeState().DataBaseDir), QStringLiteral("/K=1")});
+            ASSERT_TRUE(run.waitForFinished(120000)) << tool.toStdString();
+            ASSERT_EQ(run.exitCode(), 0) << tool.toStdString() << run.readAllStandardError().toStdString();
+        }
+        // The settings as the program loads them at its start.
+        settings::loadSettingsBeforeDatabaseCheck();
+        settings::loadSettingsAfterDatabaseCheck();
+        main = std::make_unique<app::LmMDIForm>();
+        main->resize(1024, 768);
+        main->show();
+        // A dialog of the program's own that a screen opens while loading is dismissed as a clerk would.
+        QObject::connect(&dismiss, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        dismiss.start(20);
+    }
+    void TearDown() override
+    {
+        dismiss.stop();
+        main.reset();
+        storeState().reset();
+        setPrompter(nullptr);
+        SettingsTest::TearDown();
+    }
+
+    // The job of the demo that the work screens open on.
+    inline static const QString kJob = QStringLiteral("練馬　　 500 あ   12");
+    WidgetPrompter widgetPrompter;
+    std::unique_ptr<app::LmMDIForm> main;
+    QTimer dismiss;
+};
+
+} // namespace lm::test

@@ -1,0 +1,87 @@
+// The screen registry as the program fills it at its start: every screen of the program is built in under
+// its own id, made under its own form name, and opens in the main window's work area by its id.
+#include "demo_window_fixture.h"
+
+#include "base/screen_id.h"
+#include "lmstool/ui/screen.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+namespace lm::test
+{
+namespace
+{
+
+class ScreenRegistry : public DemoWindowTest
+{
+protected:
+    // The windows of the work area that show a screen of that form name.
+    int windowsOf(const QString& name) const
+    {
+        int n = 0;
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            if (w->widget() && w->widget()->objectName() == name)
+                ++n;
+        return n;
+    }
+    void closeAll()
+    {
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            delete w;
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ScreenRegistry, EveryScreenIdIsBuiltInAndMadeUnderItsOwnFormName)
+{
+    QStringList missing;
+    for (const ScreenId id : ScreenId_All()) {
+        const QString name = ScreenId_Name(id);
+        if (!Screen_IsRegistered(id)) {
+            missing << name;
+            continue;
+        }
+        std::unique_ptr<Screen> screen(Screen_Create(ScreenOpening(id)));
+        ASSERT_TRUE(screen) << name.toStdString();
+        EXPECT_EQ(screen->formName(), name);
+    }
+    EXPECT_EQ(missing, QStringList{});
+    EXPECT_EQ(Screen_RegisteredIds().size(), kScreenIdCount);
+}
+
+// Opened by its id alone, as a menu row without a mode opens it, each screen loads in the work area under
+// its name; one that closes itself while loading (on the demo's job, with the prompter's answers) has
+// still been loaded and says so by leaving no window.
+TEST_F(ScreenRegistry, EveryRegisteredScreenIdOpensInTheWorkArea)
+{
+    QStringList refused, shown;
+    for (const ScreenId id : Screen_RegisteredIds()) {
+        const QString name = ScreenId_Name(id);
+        SCOPED_TRACE(name.toStdString());
+        runState().CurCarId = kJob;
+        prompter.asked.clear();
+        bool loaded = false;
+        try {
+            loaded = main->loadForm(ScreenOpening(id));
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+        } catch (const std::exception&) {
+            loaded = false;
+        }
+        if (!loaded)
+            refused << name;
+        else if (windowsOf(name) == 1)
+            shown << name;
+        closeAll();
+    }
+    EXPECT_EQ(refused, QStringList{});
+    // The sample job opens the work screens, the sample masters the master and settings screens.
+    for (const char* opened : {"ProgressForm", "DoitForm", "SoubiForm", "KirokuboNewForm", "SKRMst2Form",
+                               "BSMstForm", "MailIniForm", "CarMstForm", "ReserveListForm", "VersionForm"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(opened))) << opened;
+}
+
+} // namespace
+} // namespace lm::test
