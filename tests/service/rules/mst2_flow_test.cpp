@@ -33,7 +33,8 @@ TEST_F(Mst2FlowTest, AnIncompleteThicknessPairRefusesTheChangeAndNamesItsBox)
 
     const Mst2ChangeOutcome refused = Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {8.0, QVariant()}, inputs);
     EXPECT_EQ(refused.thicknessFocus, 1);
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("交換時期変更|タイヤの使用限界の厚さを入力して下さい｡")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("交換時期変更|タイヤの使用限界の厚さを入力して下さい｡")});
     EXPECT_FALSE(d.changed) << "nothing applied";
     EXPECT_EQ(inputs[0], 7) << "the inputs stay as typed";
     EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("-"));
@@ -68,7 +69,8 @@ TEST_F(Mst2FlowTest, OtherTabsAreNotCheckedForThicknesses)
         const Mst2Inputs in = Mst2_RowInputs(d, tab, row);
         std::array<double, 20> inputs = in.values;
         inputs[0] = 55;
-        EXPECT_EQ(Mst2Flow_Change(d, tab, row, in.part, {QVariant(), QVariant()}, inputs), Mst2ChangeOutcome{})
+        EXPECT_EQ(Mst2Flow_Change(d, tab, row, in.part, {QVariant(), QVariant()}, inputs),
+                  Mst2ChangeOutcome{})
             << tab;
         EXPECT_EQ(Mst2_RowInputs(d, tab, row).values[0], 55) << tab;
     }
