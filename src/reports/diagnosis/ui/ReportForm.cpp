@@ -14,6 +14,7 @@
 #include "recordbook/ui/book_widgets.h"
 #include "recordbook/ui/screen_return.h"
 #include "reports/diagnosis/sindan_print.h"
+#include "reports/sheet_print.h"
 #include "service/screens/skr_load.h"
 #include "service/screens/ui/skr_widgets.h"
 #include "settings/paths.h"
@@ -447,8 +448,8 @@ void ReportForm::printOrPreview(int index)
     }
     if (index == 2)
         return;
-    Printed_Report(printed, QStringLiteral("愛車診断書"), kTitle,
-                   [this] { return Sindan_MarkPrinted(job_.carId); });
+    SheetPrinted_Report(printed, QStringLiteral("愛車診断書"), kTitle,
+                        [this] { return Sindan_MarkPrinted(job_.carId); });
     closeScreen();
 }
 

@@ -1,7 +1,7 @@
 #include "reports/sheet/ui/sheet_form.h"
 
-#include "base/messages.h"
 #include "print/print_target.h"
+#include "reports/sheet_print.h"
 
 namespace lm::reports
 {
@@ -19,23 +19,10 @@ void SheetForm::previewClosed()
 
 bool SheetForm::storedForPrint(DbResult saved)
 {
-    if (saved == DbLocked)
-        return false;
-    if (saved != DbOk) {
+    const SheetStored stored = Sheet_Stored(saved);
+    if (stored == SheetStored::Close)
         closeScreen();
-        return false;
-    }
-    return true;
-}
-
-void SheetForm::Printed_Report(service::SheetPrinted printed, const QString& sheet, const QString& title,
-                               const std::function<DbResult()>& markPrinted)
-{
-    if (printed == service::SheetPrinted::NotDelivered)
-        Msg_Exclamation(sheet + QStringLiteral("をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
-                        title);
-    else if (printed == service::SheetPrinted::Printed && markPrinted() != DbOk)
-        Msg_Exclamation(sheet + QStringLiteral("は印字しましたが印字済みの記録ができませんでした｡"), title);
+    return stored == SheetStored::Print;
 }
 
 } // namespace lm::reports
