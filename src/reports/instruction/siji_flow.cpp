@@ -7,7 +7,8 @@
 namespace lm::reports
 {
 
-SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index, const SijiPreviewPorts& preview)
+SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
+                                const SijiPreviewPorts& preview)
 {
     if (!Siji_PrintChecks(job, in))
         return {};

@@ -26,6 +26,7 @@ struct SijiPrintOutcome {
 };
 
 // The button `index`: 0 prints, 2 previews.
-SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index, const SijiPreviewPorts& preview);
+SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
+                                const SijiPreviewPorts& preview);
 
 } // namespace lm::reports

@@ -39,7 +39,11 @@ protected:
     {
         return QDir(settings::paths().DataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")});
     }
-    bool marked() { return (uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1) & print::prog1::InstrPrinted) != 0; }
+    bool marked()
+    {
+        return (uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1) & print::prog1::InstrPrinted) !=
+               0;
+    }
     int32_t storedMileage() { return stored(keyed<SharyoRec>(), Sharyo_Access).走行距離[1]; }
     // Preview ports that put the page on the recorder and count the closes.
     SijiPreviewPorts recorderPreview()
@@ -84,8 +88,9 @@ TEST_F(SijiFlowTest, AnUndeliveredPageIsToldAndLeavesTheJobUnmarked)
     writeFile(settings::paths().DataDir + QStringLiteral("/PDF"), QByteArray("not a folder"));
     prompter.answer(AnsOk);
     EXPECT_EQ(SijiFlow_Print(job, in, 0, recorderPreview()), (SijiPrintOutcome{true, true}));
-    EXPECT_EQ(prompter.titledTexts().last(),
-              QStringLiteral("作業指示書印字|作業指示書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
+    EXPECT_EQ(
+        prompter.titledTexts().last(),
+        QStringLiteral("作業指示書印字|作業指示書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
     EXPECT_FALSE(marked());
     EXPECT_EQ(storedMileage(), 41500);
 }
