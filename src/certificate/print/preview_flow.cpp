@@ -48,7 +48,8 @@ void paperSheet(const HotekiSnapshot& snap, const PreviewButtonHooks& hooks, boo
     }
 }
 
-void redraw(const HotekiSnapshot& snap, int BtnNo, const PreviewPorts& preview, const PreviewButtonHooks& hooks)
+void redraw(const HotekiSnapshot& snap, int BtnNo, const PreviewPorts& preview,
+            const PreviewButtonHooks& hooks)
 {
     const bool copyPart = BtnNo == NextPage;
     print::usePreviewTarget(*preview.device);

@@ -33,7 +33,9 @@ protected:
             calls << QStringLiteral("sticker:") + print::printState().PrtTarget->paper().name;
             return print::Print_EndDoc();
         };
-        hooks.loadCertificateLayout = [](HotekiSnapshot&) { print::Layout_Load(QStringLiteral("保適"), false); };
+        hooks.loadCertificateLayout = [](HotekiSnapshot&) {
+            print::Layout_Load(QStringLiteral("保適"), false);
+        };
         hooks.print = [this] { calls << QStringLiteral("print"); };
         ports = {&rec, [this](int vpos) { calls << QStringLiteral("prepare:%1").arg(vpos); },
                  [this] { calls << QStringLiteral("close"); }};
@@ -86,9 +88,10 @@ TEST_F(PreviewFlowTest, APaperCertificatesSheetsAreTheCertificateAndTheSticker)
     snap.f.SSCheck4[0].Value = 0;
     press(NextPage);
     press(PrevPage);
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("close"), QStringLiteral("prepare:0"),
-                                  QStringLiteral("sticker:保安基準適合標章"), QStringLiteral("close"),
-                                  QStringLiteral("prepare:0"), QStringLiteral("certificate:保安基準適合証")}));
+    EXPECT_EQ(calls,
+              (QStringList{QStringLiteral("close"), QStringLiteral("prepare:0"),
+                           QStringLiteral("sticker:保安基準適合標章"), QStringLiteral("close"),
+                           QStringLiteral("prepare:0"), QStringLiteral("certificate:保安基準適合証")}));
     EXPECT_EQ(print::loadedLayout().layoutName, QStringLiteral("保適"));
 }
 
@@ -128,7 +131,8 @@ TEST_F(PreviewFlowTest, ThePictureIsWrittenWholeFromTheDrawnPage)
     };
     ASSERT_TRUE(ECopyPictureFlow_Save(snap, png, ports, write));
     EXPECT_EQ(snap.s.InsPackUp, kTrue);
-    EXPECT_EQ(drawnWhenSaved.count(QStringLiteral("電子保安基準適合証（控）")), 2) << "both parts drawn first";
+    EXPECT_EQ(drawnWhenSaved.count(QStringLiteral("電子保安基準適合証（控）")), 2)
+        << "both parts drawn first";
     EXPECT_EQ(calls, QStringList{QStringLiteral("prepare:0")});
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("CAR1.png")});
     EXPECT_TRUE(prompter.asked.isEmpty());
