@@ -1,5 +1,6 @@
 #include "jobs/intake/doit_flows.h"
 
+#include "base/messages.h"
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
@@ -25,6 +26,15 @@ FuelChoice Fuel_Chosen(const DoitFields& f, DoitState& s, int shownUnit)
         c.unit = unit;
     c.checkDue = true;
     return c;
+}
+
+FuelCheckStep FuelFlow_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
+                                   const ExhaustRelation& relation)
+{
+    FuelCheckStep step = Fuel_CheckChosen(f, s, before, chosen, relation);
+    if (!step.message.isEmpty())
+        Msg_Exclamation(step.message, fuelMessageTitle());
+    return step;
 }
 
 FuelCheckStep Fuel_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,

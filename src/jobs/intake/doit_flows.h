@@ -40,6 +40,9 @@ struct FuelCheckStep {
 };
 FuelCheckStep Fuel_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
                                const ExhaustRelation& relation);
+// The check as the screen runs it: the step's message told under the fuel messages' title.
+FuelCheckStep FuelFlow_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
+                                   const ExhaustRelation& relation);
 
 // ---- the vehicle of a typed plate --------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "jobs/intake/intake_fixture.h"
 
 #include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,35 @@ TEST(DoitFuelChoice, AFuelTheModelCodesRegulationDoesNotAllowBecomesNone)
         EXPECT_EQ(step.toNone, c.toNone);
         EXPECT_EQ(!step.message.isEmpty(), c.toNone);
         EXPECT_EQ(s.FuelCode, c.toNone ? u"00009"_s : c.fuel);
+    }
+}
+
+// As the screen runs it, a refused fuel is told under the fuel messages' title; an allowed one tells
+// nothing.
+TEST(DoitFuelChoice, ARefusedFuelIsToldWhenTheScreenChecksIt)
+{
+    ExhaustRelation relation;
+    relation.marks[6] = u"KDX:"_s;
+    relation.fuel[6][1] = 1;
+    for (const QString& fuel : {u"00002"_s, u"00001"_s}) {
+        SCOPED_TRACE(fuel.toStdString());
+        test::ScriptedPrompter prompter;
+        DoitFields f;
+        f.imText1[4].Text = u"普通"_s;
+        f.imText1[9].Text = u"KDX-GDJ150W"_s;
+        DoitState s;
+        s.EngineKinds[0] = u"00007"_s;
+        s.FuelCode = fuel;
+        const intake::FuelCheckStep step = intake::FuelFlow_CheckChosen(f, s, -1, fuel.toInt(), relation);
+        if (step.toNone) {
+            ASSERT_EQ(prompter.asked.size(), 1);
+            EXPECT_EQ(prompter.last().title, u"燃料種類ｴﾗｰ！"_s);
+            EXPECT_EQ(prompter.last().text, step.message);
+            EXPECT_FALSE(step.message.isEmpty());
+        } else {
+            EXPECT_TRUE(prompter.asked.isEmpty());
+        }
+        EXPECT_EQ(step.toNone, fuel == u"00002"_s);
     }
 }
 

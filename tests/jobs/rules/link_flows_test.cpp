@@ -73,7 +73,8 @@ TEST_F(LinkFlowsTest, AnOrderNumberOfFewerThanFiveCharactersIsRefused)
 {
     set.OrderNoTitleLong = QStringLiteral("受注番号");
     EXPECT_FALSE(OrderNoFlow_Check(set, QStringLiteral("1234")));
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("受注番号入力|受注番号は 5桁以上入力して下さい｡")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("受注番号入力|受注番号は 5桁以上入力して下さい｡")});
     prompter.asked.clear();
     EXPECT_TRUE(OrderNoFlow_Check(set, QStringLiteral("12345")));
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -101,7 +102,8 @@ TEST_F(LinkFlowsTest, TheAutoWeightDefaultIsWrittenAfterYesAndTakenOnlyOnceTheFi
 
     prompter.answer(AnsNo);
     EXPECT_FALSE(AutoWeightFlow_SetDefault(set, QStringLiteral("0")));
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("自動算出機能設定|自動算出機能の初期値を無効にしますか？")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("自動算出機能設定|自動算出機能の初期値を無効にしますか？")});
     EXPECT_EQ(storedDefault(), QStringLiteral("1"));
 
     // The file cannot be written: told, nothing taken.
@@ -111,8 +113,9 @@ TEST_F(LinkFlowsTest, TheAutoWeightDefaultIsWrittenAfterYesAndTakenOnlyOnceTheFi
     const bool refused = AutoWeightFlow_SetDefault(set, QStringLiteral("0"));
     QFile::setPermissions(sysinit(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_FALSE(refused);
-    EXPECT_EQ(prompter.titledTexts().last(),
-              QStringLiteral("自動算出機能設定|ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡\r\n初期値は変更されていません｡"));
+    EXPECT_EQ(
+        prompter.titledTexts().last(),
+        QStringLiteral("自動算出機能設定|ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡\r\n初期値は変更されていません｡"));
     EXPECT_EQ(set.AutoWeightCalc, 1);
     EXPECT_EQ(settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc], 1);
     EXPECT_EQ(storedDefault(), QStringLiteral("1"));
