@@ -6,6 +6,7 @@
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/host_request.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 
 #include <tuple>
@@ -26,6 +27,21 @@ FuelChoice Fuel_Chosen(const DoitFields& f, DoitState& s, int shownUnit)
         c.unit = unit;
     c.checkDue = true;
     return c;
+}
+
+void VehicleLookupFlow_TellFound(const QString& notice)
+{
+    Msg_Info(notice, kVehicleFoundTitle);
+}
+
+bool SavedDataFlow_Accept(const DoitSettings& set)
+{
+    const QString text = QStringLiteral("前回入庫時にヴァントレル側PCへ保存したデータが存在します｡\r\n"
+                                        "それを読み込めばヴァントレル側の検査業務は問題なく行えますが\r\n") +
+                         vb::StrConv(set.LinkSystemName, vb::vbWide) +
+                         QStringLiteral("連動機能の対象になりません｡\r\n"
+                                        "前回入庫時にヴァントレル側PCへ保存したデータを読み込みますか？");
+    return Msg_Question(text, QStringLiteral("ヴァントレル側データ読み込み確認")) == AnsYes;
 }
 
 FuelCheckStep FuelFlow_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,

@@ -58,6 +58,11 @@ LookupStep VehicleLookup_Step(DoitState& s, const DoitSettings& set);
 // question: a job on the board, or the vehicle of an earlier intake.
 QString VehicleLookup_FoundNotice(const DoitState& s);
 inline const QString kVehicleFoundTitle = QStringLiteral("登録済み車両");
+// Tells that notice (the screen tells it once the serial's leave is done).
+void VehicleLookupFlow_TellFound(const QString& notice);
+// The offer of the data saved at the previous intake on the outside system's PC: the question; true to
+// read it.
+bool SavedDataFlow_Accept(const DoitSettings& set);
 // The offer answered: Yes fills the screen with the saved data, No leaves it to the outside system.
 LookupStep VehicleLookup_Answer(DoitState& s, bool accepted);
 

@@ -124,6 +124,28 @@ TEST(DoitFuelChoice, ARefusedFuelIsToldWhenTheScreenChecksIt)
     }
 }
 
+// The offer of the data saved on the outside system's PC names the system full-width; only yes reads it.
+// The found vehicle's notice is told under its title.
+TEST(DoitVehicleLookup, TheSavedDataOfferAndTheFoundNoticeAreTold)
+{
+    DoitSettings set;
+    set.LinkSystemName = u"ABC"_s;
+    for (const int answer : {int(AnsYes), int(AnsNo)}) {
+        test::ScriptedPrompter prompter;
+        prompter.answer(answer);
+        EXPECT_EQ(intake::SavedDataFlow_Accept(set), answer == AnsYes);
+        EXPECT_EQ(prompter.titledTexts(),
+                  QStringList{u"ヴァントレル側データ読み込み確認|"
+                              u"前回入庫時にヴァントレル側PCへ保存したデータが存在します｡\r\n"
+                              u"それを読み込めばヴァントレル側の検査業務は問題なく行えますが\r\n"
+                              u"ＡＢＣ連動機能の対象になりません｡\r\n"
+                              u"前回入庫時にヴァントレル側PCへ保存したデータを読み込みますか？"_s});
+    }
+    test::ScriptedPrompter prompter;
+    intake::VehicleLookupFlow_TellFound(u"登録済みの車両です｡"_s);
+    EXPECT_EQ(prompter.titledTexts(), QStringList{u"登録済み車両|登録済みの車両です｡"_s});
+}
+
 TEST(DoitVehicleLookup, AFoundVehicleIsFilledOfferedOrLeftToTheHost)
 {
     const struct {
