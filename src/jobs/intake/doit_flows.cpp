@@ -8,6 +8,7 @@
 #include "jobs/intake/host_request.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "vehicle/capacity.h"
 
 #include <tuple>
 
@@ -243,6 +244,43 @@ std::optional<QString> CarDeed_WeightBox(const DoitState& s, const DoitSettings&
     if (followedUp && !s.ShashuFound && !designationKnown)
         return std::nullopt;
     return set.AutoWeightCalc == 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool ReaderOfferFlow_Ask(const ReaderOfferPlan& offer)
+{
+    return offer.offer == ReaderOffer::Ask &&
+           Msg_Question(offer.question, QStringLiteral("車両登録方法確認")) == AnsYes;
+}
+
+void NotBuilt_Tell(const QString& what)
+{
+    Msg_Exclamation(what + QStringLiteral("はこのバージョンに組み込まれていません｡"),
+                    QStringLiteral("自動車検査証入力"));
+}
+
+bool RecordBookFlow_Refused(int group, int index, int shapeKind, const QString& chosenTag,
+                            const QString& recordBookName)
+{
+    if (!RecordBook_MotorcycleRefused(group, index, shapeKind, chosenTag))
+        return false;
+    Msg_Exclamation(CodeList_MotorcycleMessage(recordBookName), QStringLiteral("記録簿の種類"));
+    return true;
+}
+
+NumberChangeStep NumberChangeFlow_Check(const DoitFields& f, DoitState& s)
+{
+    const NumberChangeStep step = NumberChange_Check(f, s);
+    if (step == NumberChangeStep::Refused)
+        Msg_Critical(NumberChangeRefusedText, NumberChangeRefusedTitle);
+    return step;
+}
+
+CapacityLeave CapacityFlow_OnLeave(const QString& text)
+{
+    CapacityLeave r = Capacity_OnLeave(text);
+    if (!r.accepted)
+        Msg_Critical(r.message, capacityMessageTitle());
+    return r;
 }
 
 } // namespace lm::intake

@@ -5,8 +5,11 @@
 // values and working state that returns what the screen does next; the screen shows the questions and
 // opens what a step asks for.
 
+#include "jobs/intake/activation_plan.h"
+#include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
+#include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
 #include "vehicle/model_rules.h"
 
@@ -164,5 +167,21 @@ std::vector<TextFieldRule> CarDeed_ModelRules(const DoitState& s, const DoitSett
 // number both non-zero) is known.
 std::optional<QString> CarDeed_WeightBox(const DoitState& s, const DoitSettings& set, bool followedUp,
                                          const QString& designation, const QString& category);
+
+// ---- what the screen's commands ask and refuse --------------------------------------------------------
+
+// The reader offered at the first activation: the question (車両登録方法確認) when the plan asks; true
+// when it was answered yes (the reader then runs).
+bool ReaderOfferFlow_Ask(const ReaderOfferPlan& offer);
+// A link this version does not have (`what`: its name) is told under 自動車検査証入力.
+void NotBuilt_Tell(const QString& what);
+// The record-book list's choice checked (RecordBook_MotorcycleRefused) and a refusal told with the
+// chosen book's name; true when refused (the kind chosen before comes back).
+bool RecordBookFlow_Refused(int group, int index, int shapeKind, const QString& chosenTag,
+                            const QString& recordBookName);
+// The number change's check, a refused plate told.
+NumberChangeStep NumberChangeFlow_Check(const DoitFields& f, DoitState& s);
+// The capacity field left, a refused formula told (the focus then returns to the field).
+CapacityLeave CapacityFlow_OnLeave(const QString& text);
 
 } // namespace lm::intake
