@@ -3,6 +3,7 @@
 // PDF writer, the preview on a recording target with nothing stored or marked.
 #include "print/marks.h"
 #include "reports/instruction/siji_flow.h"
+#include "reports/instruction/siji_items.h"
 #include "reports/instruction/siji_load.h"
 #include "reports/reports_fixture.h"
 
@@ -117,6 +118,15 @@ TEST_F(SijiFlowTest, AMileageBelowTheLastVisitGoesBackOnRequest)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("前回走行距離と今回走行距離の整合性確認"));
     EXPECT_TRUE(pdfs().isEmpty());
+}
+
+// The load's notice of a missing one-row-by-two-columns layout, as the screen tells it.
+TEST_F(SijiFlowTest, TheMissingTwoColumnLayoutIsToldUnderTheSheetsTitle)
+{
+    SijiLayout_TellTwoColumns();
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("指示書印字|") + SijiLayout_TwoColumnMessage()});
+    EXPECT_FALSE(SijiLayout_TwoColumnMessage().isEmpty());
 }
 
 } // namespace

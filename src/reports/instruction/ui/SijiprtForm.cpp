@@ -179,8 +179,7 @@ void SijiprtForm::Form_Activate()
     const settings::SysIniSettings& sys = settings::sysIni();
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1[1]->setVisible(sys.OrderNoDigits() != 0);
-    const SijiLoadResult r =
-        Siji_Load(job_, s, [] { Msg_Info(SijiLayout_TwoColumnMessage(), QStringLiteral("指示書印字")); });
+    const SijiLoadResult r = Siji_Load(job_, s, &SijiLayout_TellTwoColumns);
     AllDB_Close();
     if (r != SijiLoadResult::Loaded) {
         closeScreen();
