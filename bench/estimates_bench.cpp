@@ -5,9 +5,9 @@
 // cost, which the store benchmark measures), in paired rounds (bench/paired_rounds.h) of CPU time;
 // goal <= 2. The deletion screen of issued estimates over the same 20,000: its first list (every estimate by
 // issue date, on a connection of its own as the screen opens it) against the raw C API doing the same
-// open, query and date parsing, goal <= 1.5; and the deletion of 5,000 estimates with their lines in one
-// transaction against raw prepared DELETE statements in one transaction, each side on a fresh copy of the
-// file every round, goal <= 2. Not a test: run it through scripts/bench.sh.
+// open, query and date parsing, the lines compared equal, goal <= 1.3; and the deletion of 5,000 estimates
+// with their lines in one transaction against raw prepared DELETE statements in one transaction, each side on
+// a fresh copy of the file every round, goal <= 2. Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "estimates/est_deletion.h"
@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -34,7 +35,7 @@ constexpr int kVehicles = 4000;
 constexpr int kBigNumber = 12345; // the estimate with 60 lines
 constexpr int kListsPerRound = 40;
 constexpr int kLoadsPerRound = 40;
-constexpr double kListGoal = 1.5;
+constexpr double kListGoal = 1.3;
 constexpr int kDeleted = 5000;
 
 QByteArray carOf(int n)
@@ -231,7 +232,7 @@ void fillLines(const QString& file)
 }
 
 // The deletion screen's first list the raw way: open, every header by issue date, close.
-int rawFirstList(const QString& file)
+QVector<estimates::EstDelRow> rawFirstList(const QString& file)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -244,7 +245,17 @@ int rawFirstList(const QString& file)
         rows.push_back({sqlite3_column_int(st, 0), date(st, 1), text(st, 2), text(st, 3), text(st, 4)});
     sqlite3_finalize(st);
     sqlite3_close(db);
-    return int(rows.size());
+    return rows;
+}
+
+// Whether two lists hold the same lines in the same order.
+bool sameLines(const QVector<estimates::EstDelRow>& a, const QVector<estimates::EstDelRow>& b)
+{
+    const auto same = [](const estimates::EstDelRow& x, const estimates::EstDelRow& y) {
+        return x.number == y.number && x.issued == y.issued && x.plate == y.plate &&
+               x.customer == y.customer && x.person == y.person;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
 }
 
 // Deletes the estimates 1 to kDeleted with their lines in one transaction, the raw way.
@@ -343,13 +354,19 @@ int main(int argc, char** argv)
     sqlite3_close(raw);
 
     // The deletion screen's first list.
+    QVector<estimates::EstDelRow> oursLines, rawLines;
     const auto firstOurs = [&](int) {
-        return bench::cpuMs([&] { checkOurs += int(estimates::EstDel_Search({}, 1).size()); });
+        return bench::cpuMs([&] { oursLines = estimates::EstDel_Search({}, 1); });
     };
-    const auto firstRaw = [&](int) { return bench::cpuMs([&] { checkRaw += rawFirstList(file); }); };
+    const auto firstRaw = [&](int) { return bench::cpuMs([&] { rawLines = rawFirstList(file); }); };
     met &= bench::printResult(QStringLiteral("deletion screen's first list of %1 estimates").arg(kEstimates),
                               bench::pairedRounds(rounds, firstOurs, firstRaw), kListGoal,
                               QStringLiteral("EstDel_Search"), QStringLiteral("raw C API"));
+    if (oursLines.size() != kEstimates || !sameLines(oursLines, rawLines)) {
+        std::printf("the deletion lists differ: %d lines against %d\n", int(oursLines.size()),
+                    int(rawLines.size()));
+        return 2;
+    }
 
     // The deletion of 5,000 estimates, each side on a fresh copy of the file.
     QVector<int32_t> numbers;

@@ -4,10 +4,10 @@
 // one transaction over both files. Paired rounds (bench/paired_rounds.h), goal <= 2.
 // The car-model master: CarList_Load of a 10,000-row car-name database (all rows, a range, a condition
 // search) with the grid's first page, against a plain QSqlQuery of the same keys in the same order, their
-// count and the same page, goal <= 1.5; KeyDup_Find of keys that no database holds over 10 car-name
-// databases against raw lookups of the key in each file, goal <= 2. The customer master: CustomerList_Load of
-// 20,000 F顧客 rows for a period and for a search against a plain QSqlQuery of the same rows and columns,
-// goal
+// count and the same page (the counts and first rows compared equal), goal <= 1.3; KeyDup_Find of keys that
+// no database holds over 10 car-name databases against raw lookups of the key in each file (by its two
+// numbers or its model code), goal <= 1.5. The customer master: CustomerList_Load of 20,000 F顧客 rows for a
+// period and for a search against a plain QSqlQuery of the same rows and columns, goal
 // <= 1.5; the bulk deletion of 500 vehicles (each with its rows in every table it is deleted from) against
 // raw SQLite deletes of the same rows, one transaction per vehicle, goal <= 2. Not a test: run it through
 // scripts/bench.sh.
@@ -162,8 +162,8 @@ double rawApply(const QString& folder, const lm::masters::TermPlan& plan)
     return ms;
 }
 
-constexpr double kListGoal = 1.5;
-constexpr double kDupGoal = 2.0;
+constexpr double kListGoal = 1.3;
+constexpr double kDupGoal = 1.5;
 constexpr int kCarRows = 10000;
 constexpr int kCarNames = 10;
 constexpr int kDupLookups = 50;
@@ -193,7 +193,14 @@ void fillCars(const QString& file, int rows)
 }
 
 // The reference of a list: the keys in list order and their count, and the grid's first page.
-double rawList(const QString& file, const QString& where, const QVariantList& params)
+// What a list side found: the row count and the first row's type designation and classification.
+struct ListFound {
+    int count = -1;
+    QString first;
+    bool operator==(const ListFound& o) const { return count == o.count && first == o.first; }
+};
+
+double rawList(const QString& file, const QString& where, const QVariantList& params, ListFound& found)
 {
     QElapsedTimer timer;
     timer.start();
@@ -223,18 +230,22 @@ double rawList(const QString& file, const QString& where, const QVariantList& pa
         for (int i = 0; i < marks.size(); ++i)
             page.addBindValue(ids[i]);
         page.exec();
-        while (page.next())
+        found = {count, QString()};
+        while (page.next()) {
             (void)page.value(5);
+            if (!ids.isEmpty() && page.value(0).toLongLong() == ids.first())
+                found.first = page.value(1).toString() + u'-' + page.value(2).toString();
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("cars"));
-    (void)count;
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The reference of the duplicate search: the key looked up in every file.
-double rawDup(const QString& folder, int lookups)
+// The reference of the duplicate search: the key looked up in every file; `found` counts the keys found.
+double rawDup(const QString& folder, int lookups, int& found)
 {
+    found = 0;
     QElapsedTimer timer;
     timer.start();
     for (int k = 0; k < lookups; ++k) {
@@ -242,13 +253,15 @@ double rawDup(const QString& folder, int lookups)
             sqlite3* db = nullptr;
             sqlite3_open_v2(carFile(folder, n).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(
-                db, "SELECT 1 FROM \"M車種\" WHERE \"型式指定\" = ?1 AND \"類別区分\" = ?2 LIMIT 1", -1, &st,
-                nullptr);
+            sqlite3_prepare_v2(db,
+                               "SELECT 1 FROM \"M車種\" WHERE (\"型式指定\" = ?1 AND \"類別区分\" = ?2) OR "
+                               "\"車種コード\" = ?3 LIMIT 1",
+                               -1, &st, nullptr);
             const QByteArray type = QStringLiteral("%1").arg(70000 + k, 5, 10, QChar(u'0')).toUtf8();
             sqlite3_bind_text(st, 1, type.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 2, "0001", -1, SQLITE_STATIC);
-            sqlite3_step(st);
+            sqlite3_bind_int64(st, 3, (70000 + k) * 10000LL + 1);
+            found += sqlite3_step(st) == SQLITE_ROW;
             sqlite3_finalize(st);
             sqlite3_close(db);
         }
@@ -286,6 +299,7 @@ bool carModelFigures(const QString& folder, int rounds)
     };
     bool ok = true;
     for (const ListCase& c : cases) {
+        ListFound oursFound, rawFound;
         const auto ours = [&](int) {
             lm::masters::CmSnapshot s;
             s.s.CarName = car;
@@ -295,34 +309,52 @@ bool carModelFigures(const QString& folder, int rounds)
             s.s.SearchMode = c.query.condition ? 1 : 0;
             lm::masters::CmEnv env;
             lm::masters::CmList list;
+            lm::masters::CmGridRow first;
             const double ms = lm::bench::timedMs([&] {
                 lm::masters::CarList_Load(s, env, list, {});
                 if (list.count() > 0)
-                    (void)list.gridRow(0);
+                    first = list.gridRow(0);
             });
+            oursFound = {list.count(), list.count() > 0
+                                           ? first.型式指定.toString() + u'-' + first.類別区分.toString()
+                                           : QString()};
             return ms;
         };
-        const auto raw = [&](int) { return rawList(carFile(folder, 0), c.rawWhere, c.rawParams); };
+        const auto raw = [&](int) { return rawList(carFile(folder, 0), c.rawWhere, c.rawParams, rawFound); };
         ok =
             lm::bench::printResult(QStringLiteral("CarList_Load of %1 models, %2").arg(kCarRows).arg(c.label),
                                    lm::bench::pairedRounds(rounds, ours, raw), kListGoal,
                                    QStringLiteral("CarList_Load"), QStringLiteral("QSqlQuery")) &&
             ok;
+        if (!(oursFound == rawFound) || oursFound.count <= 0) {
+            std::fprintf(stderr, "the lists differ: %d rows from %s against %d rows from %s\n",
+                         oursFound.count, qPrintable(oursFound.first), rawFound.count,
+                         qPrintable(rawFound.first));
+            std::exit(2);
+        }
     }
+    int oursFree = 0, rawFound = 0;
     const auto ours = [&](int) {
+        oursFree = 0;
         return lm::bench::timedMs([&] {
             for (int k = 0; k < kDupLookups; ++k)
-                lm::masters::KeyDup_Find(QStringLiteral("%1").arg(70000 + k, 5, 10, QChar(u'0')),
-                                         QStringLiteral("0001"));
+                oursFree += lm::masters::KeyDup_Find(QStringLiteral("%1").arg(70000 + k, 5, 10, QChar(u'0')),
+                                                     QStringLiteral("0001"))
+                                .kind == lm::masters::CmDuplicate::Free;
         });
     };
-    const auto raw = [&](int) { return rawDup(folder, kDupLookups); };
+    const auto raw = [&](int) { return rawDup(folder, kDupLookups, rawFound); };
     ok = lm::bench::printResult(QStringLiteral("KeyDup_Find of %1 free keys over %2 car-name databases")
                                     .arg(kDupLookups)
                                     .arg(kCarNames),
                                 lm::bench::pairedRounds(rounds, ours, raw), kDupGoal,
                                 QStringLiteral("KeyDup_Find"), QStringLiteral("raw SQLite")) &&
          ok;
+    if (oursFree != kDupLookups || rawFound != 0) {
+        std::fprintf(stderr, "the duplicate searches differ: %d keys free against %d found\n", oursFree,
+                     rawFound);
+        std::exit(2);
+    }
     return ok;
 }
 
@@ -499,6 +531,7 @@ bool customerFigures(const QString& folder, int rounds)
                               {QStringLiteral("a search"), *CustomerSearch_Query(search)}};
     bool ok = true;
     for (const ListCase& c : cases) {
+        ListFound oursFound, rawFound;
         const auto ours = [&](int) {
             return lm::bench::timedMs([&] {
                 auto db = lm::dao::Database::open(folder + QStringLiteral("/各種データ.mdb"), true);

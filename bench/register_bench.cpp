@@ -1,10 +1,10 @@
-// Two figures of the issue register and the monthly report, each in paired rounds (bench/paired_rounds.h)
-// with goal <= 1.5:
+// Two figures of the issue register and the monthly report, each in paired rounds (bench/paired_rounds.h):
 //  - 200 register rows (10 sheets) of register layout 1 with its frame printed to PDF through the print
-//    run (register rows read from the job databases, each sheet asked for and written out) against bare
-//    QPainter drawing the same texts, rules and frames into the same number of PDF files;
+//    run (register rows read from the job databases, each sheet asked for and written out, every round
+//    from the position as stored) against bare QPainter drawing the same texts, rules and frames into the
+//    same number of PDF files, wall clock and CPU time, goal <= 1.2; the run must print every sheet;
 //  - a period of twelve reporting months loaded into the report's grid against raw reads of the same
-//    twelve files.
+//    twelve files, goal <= 1.5.
 // Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 #include "raw_reference.h"
@@ -48,6 +48,7 @@ namespace
 using namespace lm;
 
 constexpr double kGoal = 1.5;
+constexpr double kPrintGoal = 1.2;
 constexpr int kRounds = 12;
 constexpr int kRows = 200;
 
@@ -118,22 +119,44 @@ QVector<printer::PrintPage> recordedSheets(const certificate::RegisterRunSetup& 
         QVector<printer::PrintPage> sheets;
     } recorder;
     print::usePreviewTarget(recorder);
+    run.stored = settings::RegisterPosition_Read(settings::RegisterPosition_Path());
     certificate::Register_PrintRun(run, setup);
     print::printState().reset();
     return recorder.sheets;
 }
 
-double runToPdf(const certificate::RegisterRunSetup& setup, certificate::RegisterRun run)
+// One print run to PDF from the position as stored, as the screen starts it: a run that took the
+// position of an earlier round for another workstation's would stop after its first sheet. The sheets it
+// printed are counted into `sheets`.
+bench::WallCpu runToPdf(const certificate::RegisterRunSetup& setup, certificate::RegisterRun run, int& sheets)
 {
     print::usePrinterTarget();
-    return bench::timedMs([&] { certificate::Register_PrintRun(run, setup); });
+    run.stored = settings::RegisterPosition_Read(settings::RegisterPosition_Path());
+    const bench::WallCpu ms = bench::wallCpuMs([&] { certificate::Register_PrintRun(run, setup); });
+    sheets = run.printFailed || run.positionMoved ? -1 : run.sheetsPrinted;
+    return ms;
 }
 
-double rawSheets(const QVector<printer::PrintPage>& sheets, const QString& folder, int round)
+// The pages of the PDF files in a folder.
+int pdfPages(const QString& folder)
+{
+    int pages = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        QFile f(QDir(folder).filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = f.readAll();
+        for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0; at = bytes.indexOf("/Type /Page", at + 1))
+            pages += bytes.mid(at + 11, 1) != "s";
+    }
+    return pages;
+}
+
+bench::WallCpu rawSheets(const QVector<printer::PrintPage>& sheets, const QString& folder, int round)
 {
     const bench::RawPage page{bench::rawPaperMm(420, 297),
                               {printer::PrintOp::Text, printer::PrintOp::Line, printer::PrintOp::Box}};
-    return bench::timedMs([&] {
+    return bench::wallCpuMs([&] {
         for (int s = 0; s < sheets.size(); ++s)
             bench::rawPagePdf(sheets[s], page,
                               QDir(folder).filePath(QStringLiteral("raw%1_%2.pdf").arg(round + 1).arg(s)));
@@ -272,16 +295,32 @@ int main(int argc, char** argv)
         print::printState().reset();
     }
     const int rounds = bench::roundsArgument(app.arguments(), kRounds);
-    const bench::PairedResult printing = bench::pairedRounds(
-        rounds, [&](int) { return runToPdf(setup, run); },
+    const QString pdfFolder = data + QStringLiteral("/PDF");
+    int printed = 0;
+    bool sameWork = true;
+    const bench::PairedWallCpu printing = bench::pairedRoundsWallCpu(
+        rounds,
+        [&](int) {
+            // Each round's files alone, so that its pages can be counted against the sheets recorded.
+            for (const QString& name : QDir(pdfFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+                QFile::remove(QDir(pdfFolder).filePath(name));
+            const bench::WallCpu ms = runToPdf(setup, run, printed);
+            sameWork = sameWork && printed == sheets.size() && pdfPages(pdfFolder) == sheets.size();
+            return ms;
+        },
         [&](int round) { return rawSheets(sheets, tmp.path(), round); });
-    bool met = bench::printResult(
+    if (!sameWork) {
+        std::fprintf(stderr, "the print run printed %d sheets (%d PDF pages) against %d sheets recorded\n",
+                     printed, pdfPages(pdfFolder), int(sheets.size()));
+        return 2;
+    }
+    bool met = bench::printWallCpu(
         QStringLiteral(
             "register, %1 rows of 台帳(様式1) with its frame on %2 sheets to PDF, %3 texts and rules")
             .arg(kRows)
             .arg(sheets.size())
             .arg(ops),
-        printing, kGoal, QStringLiteral("print run"), QStringLiteral("bare QPainter"));
+        printing, kPrintGoal, QStringLiteral("print run"), QStringLiteral("bare QPainter"));
 
     monthFiles(report);
     env::setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));

@@ -267,7 +267,7 @@ int main(int argc, char** argv)
             }
             lm::bench::printResult(QStringLiteral("reopen of %1 on the %2")
                                        .arg(carId.simplified(), QString::fromLatin1(target.title)),
-                                   open, 1.5, QStringLiteral("board command to screen ready"),
+                                   open, 1.3, QStringLiteral("board command to screen ready"),
                                    QStringLiteral("SQLite read + plain form"));
             if (boxesInOpen > 0)
                 std::printf("  boxes answered while the screen opened: %d (the last: %s)\n", boxesInOpen,

@@ -1,31 +1,48 @@
-// The program's start, from the process start to its main window shown, against a bare Qt MDI window (a
-// main window holding an MDI area) started the same way, in paired rounds (bench/paired_rounds.h); goal
-// <= 1.5. Both sides are this program started again as a child process, one running the program's own
-// start (its preparation, the main window and the start-up sequence on an installation), the other only
-// the bare window; each child writes a line when its window is shown and one when its start has ended.
-// Usage: lm_start_bench <installation> (a folder with program/, data/ and db/, as scripts/demo-install.sh
-// lays it out). Not a test: run it through scripts/bench.sh.
+// The program's start, from the process start to its main window shown, against a bare Qt MDI program (a
+// main window holding an MDI area, with the program's menus and a status bar built by plain Qt calls)
+// started the same way, in paired rounds (bench/paired_rounds.h), wall
+// clock and the child's CPU time to its window shown, goal <= 1.3, with each step's share of the wall
+// clock (the application, the program's preparation, the main window built, the load up to the window
+// shown, the rest of the start-up) side by side. Both sides are this program started again as a child
+// process, one running the program's own start (its preparation, the main window and the start-up sequence on
+// an installation), the other only the bare window; each child writes a line when its window is shown and one
+// when its start has ended. Usage: lm_start_bench <installation> (a folder with program/, data/ and db/, as
+// scripts/demo-install.sh lays it out). Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
 #include "app/main_entry.h"
+#include "app/menu_table.h"
 #include "controls/widget_prompter.h"
 #include "platform/env/prompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace
 {
 
 constexpr int kRounds = 10;
+constexpr double kGoal = 1.3;
 constexpr int kChildWaitMs = 60000;
+
+// A line to the parent: a step of the start has ended, with the CPU time the child has spent so far.
+void tell(const char* step)
+{
+    std::printf("%s %.3f\n", step, lm::bench::processCpuMs());
+    std::fflush(stdout);
+}
 
 // Writes "shown" the first time the watched window is shown.
 class ShownProbe : public QObject
@@ -35,8 +52,7 @@ public:
     {
         if (event->type() == QEvent::Show && !shown_) {
             shown_ = true;
-            std::fputs("shown\n", stdout);
-            std::fflush(stdout);
+            tell("shown");
         }
         return QObject::eventFilter(watched, event);
     }
@@ -47,19 +63,21 @@ private:
 
 void startEnded()
 {
-    std::fputs("started\n", stdout);
-    std::fflush(stdout);
+    tell("started");
 }
 
 // The program's own start on the installation at `root`, as lumesta runs it up to its event loop.
 int oursChild(int argc, char** argv, const QString& root)
 {
     lm::app::GuardedApplication app(argc, argv);
+    tell("application");
     lm::WidgetPrompter prompter;
     lm::app::Program_Prepare(app, prompter);
+    tell("prepared");
     int code = 0;
     {
         lm::app::LmMDIForm window;
+        tell("built");
         ShownProbe probe;
         window.installEventFilter(&probe);
         window.resize(1024, 768);
@@ -77,7 +95,28 @@ int oursChild(int argc, char** argv, const QString& root)
 int bareChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    tell("application");
+    tell("prepared");
+    // The same frame with plain Qt calls: the menus with their items' captions and shortcuts, and a
+    // status bar with a panel text and the clock, around the MDI area.
     QMainWindow window;
+    QHash<QString, QMenu*> menus;
+    for (const auto& [name, caption] : lm::app::MainMenus())
+        menus.insert(name, window.menuBar()->addMenu(caption));
+    for (const lm::app::MenuItemDecl& row : lm::app::MenuTable()) {
+        QMenu* parent = menus.value(row.parent);
+        if (!parent)
+            continue;
+        if (row.separatorBefore)
+            parent->addSeparator();
+        if (row.submenu)
+            menus.insert(row.item, parent->addMenu(row.caption));
+        else if (QAction* a = parent->addAction(row.caption); !row.key.isEmpty())
+            a->setShortcut(QKeySequence(row.key));
+    }
+    window.statusBar()->addWidget(new QLabel, 1);
+    window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("yyyy-mm-dd(aaa) hh:mm:ss")));
+    tell("built");
     ShownProbe probe;
     window.installEventFilter(&probe);
     window.setCentralWidget(new QMdiArea);
@@ -88,9 +127,20 @@ int bareChild(int argc, char** argv)
     return 0;
 }
 
-// Starts one child and returns the milliseconds to its window shown; `ended` gets those to the end of
-// its start. A child that fails or says nothing in time ends the benchmark.
-double runChild(const QString& side, const QString& root, double& ended)
+// The steps a child reports, in order: the application made, the program's screens and look prepared,
+// the main window built, the window shown (the figure) and the start-up ended.
+const std::array<QByteArray, 5> kSteps{"application", "prepared", "built", "shown", "started"};
+
+// What one child's start measured: the wall clock from the process start to the end of each step, and
+// the child's CPU time at its window shown.
+struct ChildRun {
+    std::array<double, 5> at{-1, -1, -1, -1, -1};
+    double shownCpu = -1;
+    double wall(int step) const { return at[size_t(step)]; }
+};
+
+// Starts one child and reads its steps. A child that fails or says nothing in time ends the benchmark.
+ChildRun runChild(const QString& side, const QString& root)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -101,26 +151,27 @@ double runChild(const QString& side, const QString& root, double& ended)
     QElapsedTimer t;
     t.start();
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), side, root});
-    double shown = -1;
-    ended = -1;
-    while (ended < 0) {
+    ChildRun run;
+    while (run.at.back() < 0) {
         if (!child.canReadLine() && !child.waitForReadyRead(kChildWaitMs))
             break;
         while (child.canReadLine()) {
-            const QByteArray line = child.readLine().trimmed();
-            if (line == "shown" && shown < 0)
-                shown = double(t.nsecsElapsed()) / 1e6;
-            else if (line == "started")
-                ended = double(t.nsecsElapsed()) / 1e6;
+            const QList<QByteArray> line = child.readLine().trimmed().split(' ');
+            const auto step = std::find(kSteps.begin(), kSteps.end(), line.value(0));
+            if (step == kSteps.end() || run.at[size_t(step - kSteps.begin())] >= 0)
+                continue;
+            run.at[size_t(step - kSteps.begin())] = double(t.nsecsElapsed()) / 1e6;
+            if (*step == "shown")
+                run.shownCpu = line.value(1).toDouble();
         }
     }
     child.waitForFinished(kChildWaitMs);
-    if (shown < 0 || ended < 0) {
-        std::fprintf(stderr, "%s start did not show its window or did not end (exit %d)\n", qPrintable(side),
+    if (std::find(run.at.begin(), run.at.end(), -1.0) != run.at.end() || run.shownCpu < 0) {
+        std::fprintf(stderr, "%s start did not report every step (exit %d)\n", qPrintable(side),
                      child.exitCode());
         std::exit(1);
     }
-    return shown;
+    return run;
 }
 
 } // namespace
@@ -139,22 +190,31 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString root = QDir(app.arguments().at(1)).absolutePath();
-    std::vector<double> oursEnded;
-    double unused = 0;
-    const lm::bench::Side ours = [&](int round) {
-        double ended = 0;
-        const double shown = runChild(QStringLiteral("ours"), root, ended);
-        if (round >= 0)
-            oursEnded.push_back(ended);
-        return shown;
+    std::vector<ChildRun> oursRuns, bareRuns;
+    const auto side = [&](const QString& name, std::vector<ChildRun>& runs) {
+        return [&, name](int round) {
+            const ChildRun run = runChild(name, root);
+            if (round >= 0)
+                runs.push_back(run);
+            return lm::bench::WallCpu{run.wall(3), run.shownCpu};
+        };
     };
-    const lm::bench::Side bare = [&](int) { return runChild(QStringLiteral("bare"), root, unused); };
-    const lm::bench::PairedResult r =
-        lm::bench::pairedRounds(lm::bench::roundsArgument(app.arguments(), kRounds), ours, bare);
-    lm::bench::printResult(QStringLiteral("start to main window shown"), r, 1.5, QStringLiteral("program"),
-                           QStringLiteral("bare MDI window"));
-    const lm::bench::Spread s = lm::bench::spreadOf(oursEnded);
-    std::printf("start to the end of start-up: %.1f ms (%.1f | %.1f-%.1f | %.1f)\n", s.median, s.min, s.q1,
-                s.q3, s.max);
-    return 0;
+    const lm::bench::PairedWallCpu r = lm::bench::pairedRoundsWallCpu(
+        lm::bench::roundsArgument(app.arguments(), kRounds), side(QStringLiteral("ours"), oursRuns),
+        side(QStringLiteral("bare"), bareRuns));
+    const bool met = lm::bench::printWallCpu(QStringLiteral("start to main window shown"), r, kGoal,
+                                             QStringLiteral("program"), QStringLiteral("bare MDI window"));
+    // Each step's own share of the wall clock (from the end of the step before), medians of the rounds.
+    const auto stepMedian = [](const std::vector<ChildRun>& runs, int step) {
+        std::vector<double> ms;
+        for (const ChildRun& run : runs)
+            ms.push_back(run.wall(step) - (step > 0 ? run.wall(step - 1) : 0.0));
+        return lm::bench::spreadOf(ms).median;
+    };
+    std::printf("  steps (ms of the wall clock, medians): program | bare\n");
+    for (int step = 0; step < int(kSteps.size()); ++step)
+        std::printf("    %-12s %8.1f | %8.1f\n", kSteps[size_t(step)].constData(), stepMedian(oursRuns, step),
+                    stepMedian(bareRuns, step));
+    std::fflush(stdout);
+    return met ? 0 : 1;
 }

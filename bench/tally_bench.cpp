@@ -3,7 +3,7 @@
 // the query with bound values, the second copies dropped, pages, running premiums and totals) and, as
 // the reference, through the raw SQLite C API: the same UNION ALL query with the same filter on one
 // connection with the second database attached, and the same four values hashed to drop the copies.
-// Both in this thread's CPU time, paired rounds (bench/paired_rounds.h), goal <= 1.5. Not a test: run it
+// Both in this thread's CPU time, paired rounds (bench/paired_rounds.h), goal <= 1.3. Not a test: run it
 // through scripts/bench.sh.
 #include "paired_rounds.h"
 #include "raw_reference.h"
@@ -26,7 +26,7 @@
 namespace
 {
 
-constexpr double kGoal = 1.5;
+constexpr double kGoal = 1.3;
 constexpr int kRounds = 20;
 constexpr int kPerDatabase = 2000;
 constexpr int kInBoth = kPerDatabase / 10;

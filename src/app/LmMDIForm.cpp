@@ -621,6 +621,12 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     const auto& p = settings::paths();
     storeState().DataBaseDir = QDir::cleanPath(p.DataBaseDir);
     storeState().JuryoTallyOn = p.JuryoTallyOn;
+    // The window shows as soon as its folders are known: the settings files, the holiday file and the
+    // links to the other programs are read after it, and only the caption waits for them.
+    const QString msgPicture = p.BmpDir + QStringLiteral("/MSG.gif");
+    if (QFile::exists(msgPicture))
+        panel_->setPixmap(QPixmap(msgPicture));
+    show();
     guarded(QStringLiteral("設定ファイルの読込み"), [] { loadSettingsWithDiagnosisSwitches(); });
     if (!settings::sysIni().MainCaption.isEmpty())
         setWindowTitle(settings::sysIni().MainCaption);
@@ -635,11 +641,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     guarded(QStringLiteral("検査ライン連携フォルダーの準備"), [this] { startLinkFolders(); });
     state_.OptimizeArgs = QStringLiteral(" /all");
     state_.RestartAfterExit = false;
-    const QString msgPicture = p.BmpDir + QStringLiteral("/MSG.gif");
-    if (QFile::exists(msgPicture))
-        panel_->setPixmap(QPixmap(msgPicture));
 
-    show();
     clockRed_ = true;
     QPalette pal = label1_->palette();
     pal.setColor(QPalette::WindowText, Qt::red);

@@ -75,6 +75,7 @@ int runProgram(int argc, char** argv)
         LmMDIForm window;
         window.resize(1024, 768);
         Window_CentreNewWindowsOn(&window);
+        Window_ReturnActivationOnClose();
         if (const auto exitCode =
                 window.MDIForm_Load(QApplication::arguments().mid(1), QApplication::applicationDirPath()))
             code = *exitCode;

@@ -2,6 +2,7 @@
 
 #include "base/era_dates.h"
 #include "controls/entry_keys.h"
+#include "controls/entry_look.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -256,6 +257,12 @@ void ImDate_DefaultEra(ImDate& control)
     control.home(false);
     control.insert(QStringLiteral("R"));
     control.end(false);
+}
+
+void ImDate::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    EntryLook_Changed(this, event);
 }
 
 } // namespace lm

@@ -1,6 +1,7 @@
 #include "controls/ImNumber.h"
 
 #include "controls/entry_keys.h"
+#include "controls/entry_look.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 
@@ -311,6 +312,12 @@ void ImNumber::openCalculator()
     calculator_->move(mapToGlobal(QPoint(0, height())));
     calculator_->show();
     calculator_->setFocus();
+}
+
+void ImNumber::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    EntryLook_Changed(this, event);
 }
 
 } // namespace lm

@@ -2,6 +2,7 @@
 
 #include "controls/cp932_entry.h"
 #include "controls/entry_keys.h"
+#include "controls/entry_look.h"
 
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
@@ -143,6 +144,12 @@ QString ImText::Tag() const
 void ImText::setTag(const QString& tag)
 {
     setProperty("codeText", tag);
+}
+
+void ImText::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    EntryLook_Changed(this, event);
 }
 
 } // namespace lm

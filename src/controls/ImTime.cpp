@@ -1,6 +1,7 @@
 #include "controls/ImTime.h"
 
 #include "controls/entry_keys.h"
+#include "controls/entry_look.h"
 #include "platform/vb/vb.h"
 
 #include <QFocusEvent>
@@ -133,6 +134,12 @@ void ImTime::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void ImTime::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    EntryLook_Changed(this, event);
 }
 
 } // namespace lm

@@ -1,7 +1,9 @@
 #include "controls/button_focus.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace lm
@@ -14,6 +16,17 @@ void ButtonFocusColour::watch(QWidget* control)
 
 bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter on the button that shows the focus presses it, on a screen as in a dialog.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled() &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            button->click();
+            return true;
+        }
+        return false;
+    }
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return false;
     auto* control = qobject_cast<QWidget*>(watched);

@@ -2,7 +2,8 @@
 // Controls that show which of them holds the focus: the control taking the focus remembers its back
 // colour and turns cyan; losing the focus, it gets the remembered colour back. One remembered colour
 // serves all the controls watched by one object, since only one of them holds the focus at a time.
-// Buttons change their face; entry fields, watched with the base role, the colour behind their text.
+// Buttons change their face; entry fields, watched with the base role, the colour behind their text. A
+// watched button that shows the focus takes Enter as a click, on a screen as in a dialog.
 
 #include <QColor>
 #include <QObject>

@@ -160,4 +160,13 @@ void Ctl_SetReadOnly(QLineEdit* box, bool readOnly)
     box->setPalette(p);
 }
 
+void Ctl_KeepRoomWhenHidden(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* w : controls) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+}
+
 } // namespace lm

@@ -31,6 +31,10 @@ void Ctl_SetColors(QWidget* control, quint32 back, quint32 fore);
 // Colours set whatever the enabled state (the form's own set-up).
 void Ctl_ForceColors(QWidget* control, quint32 back, quint32 fore);
 
+// Controls a screen shows and hides as its rules go keep their room while hidden, so that no other row or
+// column of the screen moves when one of them comes or goes: the screen is laid out once.
+void Ctl_KeepRoomWhenHidden(std::initializer_list<QWidget*> controls);
+
 // The drop-down switches of the site settings: false turns off the drop-down of that control kind.
 struct DropDownSwitches {
     bool text = true;   // ImText

@@ -104,4 +104,50 @@ void Window_CentreNewWindowsOn(QWidget* main)
     qApp->installEventFilter(new CentreOnMain(main));
 }
 
+namespace
+{
+
+// Notes at each window's showing the window active then, and activates that one again when the window
+// closes while it is the active one (or while none is).
+class ReturnActivation : public QObject
+{
+public:
+    ReturnActivation() : QObject(qApp) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || (w->windowType() != Qt::Dialog && w->windowType() != Qt::Window))
+            return false;
+        if (type == QEvent::Show) {
+            QWidget* active = QApplication::activeWindow();
+            w->setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(active != w ? active : nullptr)));
+            return false;
+        }
+        const QPointer<QWidget> opener = w->property(kOpener).value<QPointer<QWidget>>();
+        QWidget* active = QApplication::activeWindow();
+        if (opener && opener->isVisible() && (!active || active == w))
+            opener->activateWindow();
+        return false;
+    }
+
+private:
+    static constexpr const char* kOpener = "lmActivationOpener";
+};
+
+} // namespace
+
+void Window_ReturnActivationOnClose()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    qApp->installEventFilter(new ReturnActivation());
+}
+
 } // namespace lm

@@ -23,5 +23,10 @@ QPoint Window_CentredPos(const QRect& over, const QSize& size, const QRect& room
 // From now on every window without a parent that the program opens without placing it (dialogs, the
 // print previews) opens centred on `main` and inside its screen, rather than at the screen's edge.
 void Window_CentreNewWindowsOn(QWidget* main);
+// From now on a window the program opens over another (a list, a message box, a dialog) gives the
+// activation back to the window that was active when it opened, once it closes while it still holds it.
+// Without it the focus moves made after the close (on to the next field) reach no field until the window
+// system happens to activate the screen again: a display without a window manager never does.
+void Window_ReturnActivationOnClose();
 
 } // namespace lm

@@ -41,6 +41,35 @@ QDate dayOf(const QString& text)
     return QDate(digits(0, 4), digits(5, 2), digits(8, 2));
 }
 
+// A cell as stored: a text from its bytes, a whole number as it is, anything else through its value.
+QString cellText(const dao::StoredCell& cell)
+{
+    if (cell.kind == dao::StoredCell::Text)
+        return QString::fromUtf8(cell.bytes, cell.size);
+    return cell.kind == dao::StoredCell::Null ? QString() : cell.value().toString();
+}
+
+qint64 cellWhole(const dao::StoredCell& cell)
+{
+    return cell.kind == dao::StoredCell::Whole ? cell.whole : cell.value().toLongLong();
+}
+
+// The day of a stored date text, read from its bytes ("yyyy-MM-dd ..." is ASCII).
+QDate cellDay(const dao::StoredCell& cell)
+{
+    if (cell.kind != dao::StoredCell::Text)
+        return dayOf(cellText(cell));
+    if (cell.size < 10)
+        return QDate();
+    const auto digits = [&](int at, int len) {
+        int v = 0;
+        for (int i = at; i < at + len; ++i)
+            v = v * 10 + (cell.bytes[i] - '0');
+        return v;
+    };
+    return QDate(digits(0, 4), digits(5, 2), digits(8, 2));
+}
+
 int32_t numberOf(const QString& text)
 {
     const double v = vb::Val(text);
@@ -124,13 +153,13 @@ QVector<EstDelRow> EstDel_Search(const EstDelConditions& c, int sortColumn)
                                            "\"担当者\" FROM %1%2 ORDER BY \"%3\", rowid")
                                 .arg(table, w.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + w.sql,
                                      EstDel_SortColumn(sortColumn));
-        // The issue date is read as its stored text and parsed from its fixed form: the list of every
-        // estimate is the screen's opening and must not cost a date-time conversion a row.
-        for (dao::Recordset rs = db.openQuery(sql, w.params); !rs.eof(); rs.moveNext()) {
-            const QVector<QVariant>& v = rs.currentStored(); // as stored: whole numbers and texts
-            rows.push_back({int32_t(v[0].toLongLong()), dayOf(v[1].toString()), v[2].toString(),
-                            v[3].toString(), v[4].toString()});
-        }
+        // The list of every estimate is the screen's opening: one pass of one statement, each row's cells
+        // straight into its line, the issue date parsed from its stored text's fixed form.
+        db.eachRow(sql, w.params, QString(),
+                   [&](const dao::StoredCell* cells, const QVector<dao::detail::FieldInfo>&) {
+                       rows.push_back({int32_t(cellWhole(cells[0])), cellDay(cells[1]), cellText(cells[2]),
+                                       cellText(cells[3]), cellText(cells[4])});
+                   });
         return DbOk;
     });
     return rows;

@@ -38,12 +38,16 @@ QString whereOf(const CmListQuery& q, const QString& extra = QString())
 QVector<qint64> keysOn(dao::Database& db, const CmListQuery& query, const QString& extra,
                        const QVariantList& extraParams)
 {
+    // One pass of one statement straight into the list: a list of every model must not keep a value of
+    // each row on the way.
     QVector<qint64> ids;
-    auto rs = db.openQuery(QStringLiteral("SELECT rowid FROM ") + db.qualified(kListTable) +
-                               whereOf(query, extra) + QStringLiteral(" ORDER BY \"型式指定\", \"類別区分\""),
-                           query.params + extraParams);
-    for (; !rs.eof(); rs.moveNext())
-        ids << rs.value(0).toLongLong();
+    db.eachRow(QStringLiteral("SELECT rowid FROM ") + db.qualified(kListTable) + whereOf(query, extra) +
+                   QStringLiteral(" ORDER BY \"型式指定\", \"類別区分\""),
+               query.params + extraParams, QString(),
+               [&](const dao::StoredCell* cells, const QVector<dao::detail::FieldInfo>&) {
+                   ids << (cells[0].kind == dao::StoredCell::Whole ? cells[0].whole
+                                                                   : cells[0].value().toLongLong());
+               });
     return ids;
 }
 
@@ -214,6 +218,21 @@ QString Cm_ErrorText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+std::optional<QHash<int, QString>> CmFlow_Open(CmSnapshot& s)
+{
+    QHash<int, QString> shapes;
+    try {
+        shapes = CmList_ShapeNames();
+        s.s.CarNames = CmList_CarNames();
+    } catch (const std::exception& e) {
+        Msg_Exclamation(Cm_ErrorText(e), QStringLiteral("各種マスター(M車体形状)"));
+        return std::nullopt;
+    }
+    s.s.CarName = s.s.CarNames.value(0);
+    s.s.FirstActivate = false;
+    return shapes;
+}
+
 // ---- the rows
 // ------------------------------------------------------------------------------------------------
 
@@ -255,24 +274,24 @@ QVector<CmGridRow> readPage(dao::Database& db, const QVector<qint64>& ids)
         marks << QStringLiteral("?");
         params << id;
     }
-    {
-        auto rs = db.openQuery(
-            QStringLiteral("SELECT rowid, \"型式指定\", \"類別区分\", \"型式\", \"原動機型式\", \"通称名\", "
-                           "\"形状コード\" FROM ") +
-                db.qualified(kListTable) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')',
-            params, kListTable);
-        for (; !rs.eof(); rs.moveNext()) {
+    db.eachRow(
+        QStringLiteral("SELECT rowid, \"型式指定\", \"類別区分\", \"型式\", \"原動機型式\", \"通称名\", "
+                       "\"形状コード\" FROM ") +
+            db.qualified(kListTable) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')',
+        params, kListTable, [&](const dao::StoredCell* cells, const QVector<dao::detail::FieldInfo>& fields) {
+            const auto value = [&](int i) {
+                return dao::detail::fromStorage(cells[i].value(), fields.at(i));
+            };
             CmGridRow r;
-            r.rowid = rs.value(0).toLongLong();
-            r.型式指定 = rs.value(1);
-            r.類別区分 = rs.value(2);
-            r.型式 = rs.value(3);
-            r.原動機型式 = rs.value(4);
-            r.通称名 = rs.value(5);
-            r.形状コード = rs.value(6);
+            r.rowid = value(0).toLongLong();
+            r.型式指定 = value(1);
+            r.類別区分 = value(2);
+            r.型式 = value(3);
+            r.原動機型式 = value(4);
+            r.通称名 = value(5);
+            r.形状コード = value(6);
             byId.insert(r.rowid, r);
-        }
-    }
+        });
     QVector<CmGridRow> rows;
     for (qint64 id : ids) {
         CmGridRow r = byId.value(id);

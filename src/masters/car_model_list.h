@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 namespace lm::dao
 {
@@ -123,5 +124,9 @@ bool SysCode_Guard(const CmSnapshot& s, int kind);
 
 // The text of an error for a message.
 QString Cm_ErrorText(const std::exception& e);
+// What the screen's first activation reads: the shape names for the list and the car names into the
+// snapshot (the first one chosen). None, after its message, when the masters could not be read: the
+// screen closes.
+std::optional<QHash<int, QString>> CmFlow_Open(CmSnapshot& s);
 
 } // namespace lm::masters

@@ -349,6 +349,15 @@ QVector<std::pair<QString, QVariant>> CarModel_ShownColumns(const CmSnapshot& s)
     return saveColumns(s, true);
 }
 
+bool CarModel_Unsaved(const CmSnapshot& s, bool typed)
+{
+    if (!typed)
+        return false;
+    if (!s.s.Opened)
+        return true;
+    return !Row_Changed(s.s.Opened->shown, CarModel_ShownColumns(s)).isEmpty();
+}
+
 QVector<CarModelShared> CarModel_Carried(const QVector<std::pair<QString, QVariant>>& written)
 {
     QVector<CarModelShared> out;

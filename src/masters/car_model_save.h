@@ -15,6 +15,9 @@ QVector<std::pair<QString, QVariant>> CarModel_SaveColumns(const CmSnapshot& s);
 // The same columns from the fields as a row display left them: a column whose field cannot give its value
 // (a code field without its code) is Null instead of an error.
 QVector<std::pair<QString, QVariant>> CarModel_ShownColumns(const CmSnapshot& s);
+// True when the clerk typed into the entry fields (`typed`) and they no longer show the model as the row
+// display showed it; with no model shown, whatever was typed.
+bool CarModel_Unsaved(const CmSnapshot& s, bool typed);
 // What the save carries to the sister rows, from the saved row's values.
 QVector<CarModelShared> CarModel_Carried(const QVector<std::pair<QString, QVariant>>& written);
 

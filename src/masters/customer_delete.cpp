@@ -16,6 +16,19 @@ CustomerEdit CustomerEdit_FromRow(const CustomerRow& r)
             r.依頼者電話, r.MailAdrs,   r.受付店舗, r.受付者};
 }
 
+bool CustomerEdit_Differs(const CustomerEdit& shown, const CustomerEdit& listed)
+{
+    const auto texts = [](const CustomerEdit& e) {
+        return QStringList{e.使用者,     e.使用者住所, e.依頼者,   e.依頼者住所, e.依頼者郵便番号,
+                           e.依頼者電話, e.MailAdrs,   e.受付店舗, e.受付者};
+    };
+    const QStringList a = texts(shown), b = texts(listed);
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].trimmed() != b[i].trimmed())
+            return true;
+    return false;
+}
+
 namespace
 {
 

@@ -20,6 +20,9 @@ struct CustomerEdit {
         受付店舗{}, 受付者{};
 };
 CustomerEdit CustomerEdit_FromRow(const CustomerRow& row);
+// True when the detail fields show something other than the row as listed. The fields drop their outer
+// blanks as they are entered and left, so blanks around a value are no change.
+bool CustomerEdit_Differs(const CustomerEdit& shown, const CustomerEdit& listed);
 
 // The change of the vehicle's (stored form) F顧客 row in 各種データ.mdb, in one transaction of the workspace:
 // of the nine columns only those `edited` changes from `atOpening` (the row as listed) are written, over

@@ -1,5 +1,6 @@
 #include "masters/name_conversion.h"
 
+#include "base/messages.h"
 #include "store/row_edit.h"
 #include "store/row_write.h"
 

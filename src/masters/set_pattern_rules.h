@@ -62,6 +62,15 @@ struct SetItemRow {
     QString code; // 17 characters
     QString name;
     float qty = -1; // parts only
+    bool operator==(const SetItemRow&) const = default;
+};
+// What the clerk sets for one pattern: its name, the marks of the four groups, the works and the parts.
+// The screen compares it with what it showed last as stored, to know whether anything is left unstored.
+struct SetEntries {
+    QString name;
+    std::array<QString, 4> marks;
+    QVector<SetItemRow> works, parts;
+    bool operator==(const SetEntries&) const = default;
 };
 QString SetItem_Code(const QString& tableNumber, const QString& code);
 // The number of a master table from its name's last two characters ("M部品９７" gives "97").

@@ -1,6 +1,7 @@
 #include "reservations/holiday_settings.h"
 
 #include "base/messages.h"
+#include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "reservations/business_calendar.h"
@@ -393,6 +394,58 @@ HolidayWrite Schedule_Register(const std::optional<QTime>& start, const std::opt
         opened->settle(r);
     HolidayIni_Read();
     return HolidayWrite::Done;
+}
+
+bool HolidayFlow_Clear()
+{
+    int buttons = 256;
+    if (Msg_Question(QStringLiteral("国民の休日を除き現在の休日情報を全てクリアします。\r\nよろしいですか？"),
+                     QStringLiteral("カレンダーのクリア"), buttons) != AnsYes)
+        return false;
+    Holidays_Clear();
+    return true;
+}
+
+bool ScheduleTimes_Refuse(const std::optional<QTime>& start, const std::optional<QTime>& end)
+{
+    if (!start || !end || *start < *end)
+        return false;
+    Msg_Exclamation(ScheduleTimes_Message(), ScheduleTimes_Title(), 0);
+    return true;
+}
+
+void HolidaySet_ShowNames(HolidaySetSnapshot& s)
+{
+    const HolidaySettings& h = holidaySettings();
+    s.names = {h.CompanyHolidayNames, h.NationalHolidayNames};
+    s.namesShown = s.names;
+}
+
+bool HolidayFlow_RegisterNames(HolidaySetSnapshot& s)
+{
+    if (HolidayNames_Register(s.namesShown, s.names) != HolidayWrite::Done)
+        return false;
+    // The lists as the file holds them now, other workstations' names included.
+    HolidaySet_ShowNames(s);
+    return true;
+}
+
+bool HolidayFlow_RegisterSchedule(HolidaySetSnapshot& s, const std::optional<QTime>& start,
+                                  const std::optional<QTime>& end, const std::optional<int>& interval,
+                                  const std::optional<int>& capacity)
+{
+    if (Schedule_Register(start, end, interval, capacity, &s.scheduleShown) != HolidayWrite::Done)
+        return false;
+    s.scheduleTyped = false;
+    return true;
+}
+
+bool HolidaySet_Unsaved(const HolidaySetSnapshot& s, const QList<ini::ProfileKey>& scheduleNow)
+{
+    if (s.firstActivation)
+        return false;
+    return s.names.company != s.namesShown.company || s.names.national != s.namesShown.national ||
+           s.scheduleTyped || s.scheduleShown.differs(scheduleNow);
 }
 
 } // namespace lm::reservations

@@ -56,6 +56,8 @@ int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount);
 // 休日のクリア: both closing rules back to Sunday and Saturday without weeks, every company holiday and
 // special business day emptied; national holidays, the name lists, the fiscal start and the schedule stay.
 HolidayWrite Holidays_Clear();
+// カレンダーのクリア: asked first, then cleared. False when the clerk said no.
+bool HolidayFlow_Clear();
 
 // The two holiday-name lists (at most 20 each).
 struct HolidayNameLists {
@@ -68,6 +70,30 @@ QStringList NameList_Merge(const QStringList& opened, const QStringList& edited,
 // lock with what the file holds then (another workstation's additions stay): counts and keys 1..20, empty
 // past the count. A list that would pass 20 names is refused.
 HolidayWrite HolidayNames_Register(const HolidayNameLists& opened, const HolidayNameLists& edited);
+
+// The reservation-settings screen's state: the name lists as edited on the second tab and as it showed
+// them, the schedule as shown (with the file's values then) and whether a schedule field was typed since,
+// and where closing leads.
+struct HolidaySetSnapshot {
+    HolidayNameLists names;
+    HolidayNameLists namesShown;
+    ini::Baseline scheduleShown;
+    bool scheduleTyped = false;
+    bool openCalendarOnClose = false;
+    bool firstActivation = true;
+};
+// The name lists taken from the file as read now (the tab shown again, or after their 登録).
+void HolidaySet_ShowNames(HolidaySetSnapshot& s);
+// 登録 of the name lists: the screen's edits merged into the file's lists, then shown as the file holds
+// them. False (nothing changed on the screen) when not written.
+bool HolidayFlow_RegisterNames(HolidaySetSnapshot& s);
+// 登録 of the schedule as the fields give it. True when stored (the fields then count as shown).
+bool HolidayFlow_RegisterSchedule(HolidaySetSnapshot& s, const std::optional<QTime>& start,
+                                  const std::optional<QTime>& end, const std::optional<int>& interval,
+                                  const std::optional<int>& capacity);
+// True when the screen holds names or a schedule its 登録 has not stored (`scheduleNow`: the schedule's keys
+// as the fields give them).
+bool HolidaySet_Unsaved(const HolidaySetSnapshot& s, const QList<ini::ProfileKey>& scheduleNow);
 
 // The reservation schedule's keys as the fields give them (a missing value as an empty one).
 QList<ini::ProfileKey> Schedule_Keys(const std::optional<QTime>& start, const std::optional<QTime>& end,
@@ -89,5 +115,8 @@ bool NameList_Delete(QStringList& names, int row, HolidayKind kind);
 // The message of a start that is not before the end, and its title (the time fields show it too).
 QString ScheduleTimes_Message();
 QString ScheduleTimes_Title();
+// A start and an end both typed, the start not before the end: said (with no button of its own default),
+// true.
+bool ScheduleTimes_Refuse(const std::optional<QTime>& start, const std::optional<QTime>& end);
 
 } // namespace lm::reservations

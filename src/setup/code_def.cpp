@@ -478,6 +478,33 @@ bool CodeDef_Register(CodeDefSnapshot& s, int button)
     return true;
 }
 
+bool CodeDef_CellEdit(CodeDefSnapshot& s, int list, int row, int column, const QString& value)
+{
+    if (list != 3 || row < 0 || row >= s.tables[3].size())
+        return false;
+    if (column == 1 || column == 15) {
+        if (const auto refusal = CodeEntry_Refusal(3, value)) {
+            Msg_Exclamation(*refusal, QStringLiteral("関連付け設定の変更"));
+            return false;
+        }
+    }
+    if (column == 15)
+        CodeDef_OtherEnter(s, row, value);
+    else
+        s.tables[3][row][column] = value;
+    return true;
+}
+
+bool CodeDef_Unsaved(const CodeDefSnapshot& s)
+{
+    for (int tab = 0; tab < int(s.shown.size()); ++tab) {
+        const std::optional<QList<ini::ProfileKey>> keys = registerKeys(s, 20 + tab);
+        if (keys && s.shown[size_t(tab)].differs(*keys))
+            return true;
+    }
+    return false;
+}
+
 namespace
 {
 // Asks, changes the table, and registers it; a refused or failed 登録 gives the table its rows back.

@@ -88,6 +88,13 @@ std::optional<QString> CodeEntry_Refusal(int list, const QString& text);
 bool CodeDef_Register(CodeDefSnapshot& s, int button);
 // The 登録 button of a list (20-24).
 int CodeDef_RegisterButton(int list);
+// True when a tab's list holds what its 登録 would write and the file was not given since its selection
+// was shown (a check toggled, a fuel box clicked, an その他 text entered).
+bool CodeDef_Unsaved(const CodeDefSnapshot& s);
+
+// A cell of list 3 typed in the grid: the かな and その他 texts refused as the code-entry dialog refuses them
+// (said); その他 is taken in half width. False when refused or outside list 3.
+bool CodeDef_CellEdit(CodeDefSnapshot& s, int list, int row, int column, const QString& value);
 
 // 追加, 変更, 削除 after the dialog (the text it returned, "@" when cancelled): asked first, then the table
 // changes and its 登録 runs; a failed 登録 gives the table its rows back. False when nothing changed.

@@ -490,4 +490,14 @@ void Criteria_YearTabClick(MeasCriteriaSnapshot& s, int previous, int chosen)
     }
 }
 
+void MeasCriteria_SoundFormatClick(const MeasCriteriaSnapshot& s)
+{
+    if (s.soundFormat == 0 && !s.FormLoading)
+        Msg_Exclamation(QStringLiteral("音量データの入力書式と印字書式を整数に切り替えました｡\r\n") +
+                            QStringLiteral("これにより排気騒音･定常走行騒音･警音器が影響を受けるため\r\n") +
+                            QStringLiteral("登録済み音量データに±0.5dBの誤差が生じる可能性があります｡\r\n") +
+                            QStringLiteral("これから記録簿を印字する車両は測定キー画面で確認して下さい｡"),
+                        QStringLiteral("音量データの書式変更"));
+}
+
 } // namespace lm::setup

@@ -110,6 +110,9 @@ void MeasCriteria_FillRest(MeasCriteriaSnapshot& s);
 void MeasCriteria_FillValues(MeasCriteriaSnapshot& s);
 // The first fill's first warning, by HistoryJudge: "設定を変更する場合の注意".
 void MeasCriteria_HistoryWarning(const MeasCriteriaSnapshot& s);
+// The sound format box clicked: switched to whole numbers (not while the screen fills), the clerk is told
+// what it does to the stored sound values.
+void MeasCriteria_SoundFormatClick(const MeasCriteriaSnapshot& s);
 
 // Leaving a field: an in-house limit laxer than its statutory one is told ("社内基準値 <item>は" and the
 // message, titled "<item>入力"), set back to the lowest value the field takes, and false is returned (the

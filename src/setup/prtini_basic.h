@@ -115,6 +115,15 @@ inline const QString kRunningTestWarning =
     QStringLiteral("7行を超えると指定整備記録簿の走行テスト欄に収まりません！\r\n"
                    "8行目以降も入力できますが、印字できるのは7行目までです。");
 inline const QString kRunningTestTitle = QStringLiteral("走行テスト行数オーバー！");
+// Enter in the running-test box past its seventh line: said, true.
+bool RunningTest_EnterSaid(const QString& text);
+// The remarks tab shown: what its texts do to the remarks and requests boxes of the sheets is said.
+void PrtBasic_RemarksNote(const QString& title);
+// The preview-setting switch said (only in the product mode).
+void PrtBasic_PreviewModeSaid(bool toPreview, bool productMode);
+// The record-book kind panel's 決定: asked whether the chosen book is meant (it is then registered and
+// the screen closes). True for yes.
+bool PrtBasic_KindPanelConfirm();
 
 // 登録: when the edition changed and this workstation works on its own database, the stored marks are
 // converted under the file's lock once its replacement is ready, from the edition the file holds then, and

@@ -3,6 +3,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "platform/env/prompter.h"
 #include "print/kiroku_style.h"
 #include "print/layout_file.h"
 #include "settings/prtinit_settings.h"
@@ -339,6 +340,46 @@ void PrtBasic_PartsTab(PrtBasicSnapshot& s)
     }
     s.partsFrameEnabled = !byHand;
     s.lv3Enabled[0] = !byHand;
+}
+
+bool RunningTest_EnterSaid(const QString& text)
+{
+    if (!RunningTest_EnterPastBox(text))
+        return false;
+    Msg_Exclamation(kRunningTestWarning, kRunningTestTitle);
+    return true;
+}
+
+void PrtBasic_RemarksNote(const QString& title)
+{
+    Msg_Info(QStringLiteral("備考欄の文字設定について\r\n"
+                            "　ここへ登録したデータは 記録簿や指示書の備考欄 へ印字しますが\r\n"
+                            "　文字数や行数によってはダンプカーの荷台容積比率計算式などを\r\n"
+                            "　印字できなくなる可能性があります｡ 予めご了承願います｡\r\n\r\n"
+                            "依頼事項欄の文字設定について\r\n"
+                            "　ここへ登録したデータは 記録簿や指示書の依頼事項欄 へ印字しますが\r\n"
+                            "　文字数や行数によっては作業指示や入検印字で入力する依頼事項を\r\n"
+                            "　印字できなくなる可能性があります｡ 予めご了承願います｡"),
+             title);
+}
+
+void PrtBasic_PreviewModeSaid(bool toPreview, bool productMode)
+{
+    if (productMode)
+        Msg_Info(toPreview ? QStringLiteral("記録簿と指示書のプレビュー設定モードへ切り替えます｡")
+                           : QStringLiteral("通常の設定モードへ戻します｡"),
+                 QStringLiteral("設定モード切替"));
+}
+
+bool PrtBasic_KindPanelConfirm()
+{
+    int buttons = 4;
+    return Msg_Question(QStringLiteral("使用する記録簿が変更されました｡\r\n"
+                                       "指定した記録簿で間違いなければ 『はい(Y)』 を選んで下さい｡\r\n"
+                                       "表示されている設定を自動登録して作業進捗画面へ戻りますから\r\n"
+                                       "他に変更する設定があれば印字設定処理を開き直して下さい｡\r\n"
+                                       "『いいえ(N)』 を選ぶと変更した記録簿の設定を元に戻します｡"),
+                        QStringLiteral("記録簿様式変更"), buttons) == AnsYes;
 }
 
 } // namespace lm::setup

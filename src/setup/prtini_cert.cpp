@@ -457,4 +457,10 @@ bool PrtCert_Register(PrtCertSnapshot& s, ini::Baseline* opened)
     return true;
 }
 
+void CertOpt_Tell(const QList<CertOptRefusal>& messages)
+{
+    for (const CertOptRefusal& m : messages)
+        m.info ? Msg_Info(m.text, m.title) : Msg_Exclamation(m.text, m.title);
+}
+
 } // namespace lm::setup

@@ -71,6 +71,8 @@ struct CertOptRefusal {
 // Runs the checks on the first list's new value in order; returns the value left and the messages to
 // show, and puts the ticks into OptFlags 0-16.
 int PrtCert_CheckOpt1(PrtCertSnapshot& s, int value, QList<CertOptRefusal>& messages);
+// The messages of a check shown in order (an information or an exclamation each).
+void CertOpt_Tell(const QList<CertOptRefusal>& messages);
 void PrtCert_SetOpt2(PrtCertSnapshot& s, int value);
 
 // The certificate's sample of the company lines: lines 1-5, trimmed at both ends unless leading blanks

@@ -1,5 +1,8 @@
 #include "setup/prtini_paper.h"
 
+#include "base/messages.h"
+#include "platform/env/prompter.h"
+
 #include "settings/prtinit_settings.h"
 #include "setup/sysini_basic.h"
 
@@ -86,6 +89,40 @@ QString PaperPrinter_A3Warning(const QString& paperPrinter)
         return QString();
     return paperPrinter + QStringLiteral(" はA3サイズ帳票をサポートしていない可能性があります｡\r\n"
                                          "必ず指定整備記録簿などA3サイズ帳票の設定内容を確認して下さい｡");
+}
+
+void PaperFlow_Opened(const QString& printerName, const QString& paperPrinter)
+{
+    const QString mismatch = PaperPrinter_Mismatch(printerName, paperPrinter);
+    if (!mismatch.isEmpty())
+        Msg_Critical(mismatch, kPaperTitle);
+}
+
+bool PaperFlow_SizeTyped(settings::PaperSizeRec& r, int column, const QString& typed)
+{
+    if (const QString refusal = PaperSize_Refusal(typed); !refusal.isEmpty()) {
+        Msg_Exclamation(refusal, kPaperTitle);
+        return false;
+    }
+    (column == 4 ? r.Width : r.Height) = typed.trimmed().toFloat();
+    return true;
+}
+
+bool PaperFlow_Reset(const std::function<void()>& show)
+{
+    int buttons = 256;
+    if (Msg_Question(QStringLiteral("用紙サイズ設定を初期化してよろしいですか？\r\n"
+                                    "カスタマイズした用紙サイズも設定プリンター規定値になります｡"),
+                     kPaperResetTitle, buttons) != AnsYes)
+        return false;
+    settings::LoadReport report;
+    settings::PaperSize_Set(1, false, report);
+    settings::PaperSize_Set(1, true, report);
+    show();
+    const QString warning = PaperPrinter_A3Warning(settings::prtIni().PaperPrinterName);
+    if (!warning.isEmpty())
+        Msg_Exclamation(warning, kPaperResetTitle);
+    return true;
 }
 
 } // namespace lm::setup

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace lm::setup
 {
@@ -46,5 +47,24 @@ QString PaperPrinter_A3Warning(const QString& paperPrinter);
 
 inline const QString kPaperTitle = QStringLiteral("用紙ｻｲｽﾞ設定");
 inline const QString kPaperResetTitle = QStringLiteral("用紙サイズ初期化");
+
+// The paper-size screen's state: the printer's papers, the rows of the print table as shown, the printer
+// the sizes are for, and whether the sizes were edited (or set back) since they were shown or registered.
+struct PaperScreenState {
+    QList<printer::PrinterPaper> papers;
+    QList<PaperRow> rows;
+    QString printerName;
+    bool tabShown = false;
+    bool sizesEdited = false;
+};
+
+// The opening: sizes registered for another printer are said.
+void PaperFlow_Opened(const QString& printerName, const QString& paperPrinter);
+// A width (column 4) or length (5) typed into the row of `r`: taken, or refused and said (the size stays).
+// True when taken.
+bool PaperFlow_SizeTyped(settings::PaperSizeRec& r, int column, const QString& typed);
+// 初期値: asked first, then both tables set to the printer's defaults in memory and shown (`show`), and a
+// PR201 printer's A3 warning said. False when the clerk said no.
+bool PaperFlow_Reset(const std::function<void()>& show);
 
 } // namespace lm::setup

@@ -27,12 +27,14 @@ Column col(const char* name, T type = T::Text, int size = 0)
 Table carModelTable()
 {
     // One model per type-designation and classification number: the system codes that the intake takes
-    // from the next free number rely on the index to stay distinct between workstations.
+    // from the next free number rely on the index to stay distinct between workstations. A key not found
+    // by its two numbers is looked for by its model code: that search has an index of its own.
     return Table{QStringLiteral("M車種"),
                  QStringLiteral("車種マスター"),
                  0,
                  CarModel_MasterColumns(),
-                 {{QStringLiteral("型式指定"), QStringLiteral("類別区分")}}};
+                 {{QStringLiteral("型式指定"), QStringLiteral("類別区分")}},
+                 {{QStringLiteral("車種コード")}}};
 }
 
 Table wheelbaseTable()

@@ -113,6 +113,23 @@ TEST_F(StartUp, FreshInstallationAsksRunsTheCheckAndTheNextStartAsksNothing)
     EXPECT_EQ(main->windowTitle(), kCaption);
 }
 
+// The window shows as soon as its folders are known: a settings file's fault is reported over the shown
+// window, and the caption the settings give follows once they are read.
+TEST_F(StartUp, TheWindowIsShownBeforeTheSettingsFilesAreRead)
+{
+    writeIniKey(QStringLiteral("動作条件"), QStringLiteral("検査ライン接続方式"), QStringLiteral("99999"));
+    std::optional<bool> shownAtReport;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title == QStringLiteral("設定ファイル読込") && !shownAtReport)
+            shownAtReport = main->isVisible();
+    };
+    prompter.defaultAnswer = AnsOk;
+    start();
+    ASSERT_TRUE(shownAtReport.has_value()) << titles().join(u',').toStdString();
+    EXPECT_TRUE(*shownAtReport);
+    EXPECT_EQ(main->windowTitle(), kCaption);
+}
+
 // The clock shows seconds in red from the start to the first whole minute, beeps once there and then
 // shows minutes in its own colour once a minute; while the program starts up a tick changes nothing.
 TEST_F(StartUp, TheClockCountsSecondsInRedUntilTheFirstWholeMinute)

@@ -40,7 +40,7 @@ protected:
         ScreenTest::TearDown();
     }
     // Opens the screen as the menu command does: the lock taken, then the screen by its name.
-    void open() { ASSERT_NO_FATAL_FAILURE(openCertificateScreen(dbDir, form)); }
+    void open(QMdiArea* area = nullptr) { ASSERT_NO_FATAL_FAILURE(openCertificateScreen(dbDir, form, area)); }
     // Opens the screen and makes its window the active one.
     void openActive()
     {

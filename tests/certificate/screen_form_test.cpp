@@ -21,7 +21,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 namespace lm::certificate
@@ -190,6 +192,69 @@ TEST_F(ScreenFormTest, OpeningQuestionsComeOverTheFieldsFilledSoFar)
     EXPECT_TRUE(seen[1].text.startsWith(QStringLiteral("この車両の適合証は既に印字した事になっています｡")));
     for (const Seen& s : seen)
         EXPECT_EQ(s.fields, filled) << s.text.toStdString();
+}
+
+// The screen lays itself out once: every control stands where it stood when the opening's first message
+// came up (the demo's note on its approvers, then a question of the measurement check), and whatever the
+// rules show or hide later (the planned-date panel, the shortened-period check) moves no other control.
+TEST_F(ScreenFormTest, ControlsStayWhereTheyStoodAtTheFirstMessage)
+{
+    const QString before = settings::paths().DataBaseDir;
+    settings::paths().DataBaseDir = dbDir;
+    test::writeFile(dbDir + QStringLiteral("/eHoteki/見本承認者未登録.txt"), QByteArray("note"));
+    HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) {
+        Msg_Question(QStringLiteral("前照灯の検査結果を確認して下さい。"),
+                     QStringLiteral("保安基準適合証印字"));
+        return 6;
+    };
+    QMdiArea area;
+    area.resize(1010, 690); // the work area of the 1024×768 main window
+    area.show();
+    // Where each control stands as the screen is drawn then: its layouts brought up to date first.
+    const auto places = [this](const QWidget* except) {
+        for (QLayout* l : form->findChildren<QLayout*>())
+            l->activate();
+        form->layout()->activate();
+        QMap<QString, QPoint> at;
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (w != except && !(except && except->isAncestorOf(w)) && w->isVisibleTo(form) &&
+                !w->objectName().isEmpty())
+                at[w->objectName()] = w->mapTo(form.data(), QPoint(0, 0));
+        return at;
+    };
+    const auto same = [](const QMap<QString, QPoint>& then, const QMap<QString, QPoint>& now,
+                         const char* when) {
+        for (auto it = then.begin(); it != then.end(); ++it)
+            if (now.contains(it.key())) {
+                EXPECT_EQ(now[it.key()], it.value()) << it.key().toStdString() << " " << when;
+            }
+    };
+    QList<QMap<QString, QPoint>> seen;
+    prompter.onAsk = [&](const MessageRequest&) {
+        if (form && form->isVisible())
+            seen.append(places(nullptr));
+    };
+    open(&area);
+    prompter.onAsk = nullptr;
+    settings::paths().DataBaseDir = before;
+    ASSERT_FALSE(seen.isEmpty());
+    for (const auto& then : seen)
+        same(then, places(nullptr), "after the opening");
+
+    QList<QWidget*> toggled = {form->Picture2, form->SSCheck3};
+    for (QWidget* w : form->SSPanel4)
+        toggled << w;
+    for (QWidget* w : toggled) {
+        const QMap<QString, QPoint> then = places(w);
+        const bool hidden = w->isHidden();
+        w->setVisible(hidden);
+        QApplication::processEvents();
+
+        same(then, places(w),
+             qPrintable(w->objectName() + (hidden ? QStringLiteral(" shown") : QStringLiteral(" hidden"))));
+        w->setVisible(!hidden);
+        QApplication::processEvents();
+    }
 }
 
 // A certificate printed before and opened again: the notice that printing adds nothing to the results

@@ -1,4 +1,5 @@
 #include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
@@ -92,6 +93,27 @@ TEST(ImTextConform, FormatsConvertOrRefuseTypedText)
     for (const Case& c : cases)
         EXPECT_EQ(ImText_Conform(c.format, c.typed), c.result)
             << c.format.toStdString() << " " << c.typed.toStdString();
+}
+
+// A filled box that still takes typing looks like one, in any colour its screen gives it: it stands in its
+// frame; a locked box lies flat, so the two no longer look alike on the light grey of a field left.
+TEST_F(EntryControlsTest, EditableBoxesStandInTheirFrameAndLockedOnesLieFlat)
+{
+    QWidget form;
+    ImText text(&form);
+    ImDate date(&form);
+    ImNumber number(&form);
+    ImTime time(&form);
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{&text, &date, &number, &time}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        Ctl_ForceColors(box, 0xE0E0E0, 0);
+        box->setText(QStringLiteral("300"));
+        EXPECT_TRUE(box->hasFrame()) << "editable";
+        box->setReadOnly(true);
+        EXPECT_FALSE(box->hasFrame()) << "locked";
+        box->setReadOnly(false);
+        EXPECT_TRUE(box->hasFrame()) << "editable again";
+    }
 }
 
 TEST_F(EntryControlsTest, ImTextCountsBytesAndFiresChangeOnlyOnRealChanges)

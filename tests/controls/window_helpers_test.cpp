@@ -1,7 +1,13 @@
 #include "controls/window_helpers.h"
 
+#include "support/gui/modal_keys.h"
+
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -56,6 +62,33 @@ TEST(WindowHelpersTest, ParentlessWindowsOpenCentredOnTheMainWindow)
     placed.setGeometry(10, 20, 100, 50);
     placed.show();
     EXPECT_EQ(placed.geometry().topLeft(), QPoint(10, 20));
+}
+
+// A dialog closed over the main window gives it its activation back, so the focus the program moves after
+// the close reaches the field it moved to.
+TEST(WindowHelpersTest, AClosedDialogGivesTheActivationBackToTheWindowItStoodOver)
+{
+    Window_ReturnActivationOnClose();
+    QWidget main;
+    auto* layout = new QVBoxLayout(&main);
+    auto* first = new QLineEdit(&main);
+    auto* next = new QLineEdit(&main);
+    layout->addWidget(first);
+    layout->addWidget(next);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    first->setFocus();
+    {
+        QDialog list(&main);
+        test::Modal_AnswerWithKeys({Qt::Key_Escape});
+        list.exec();
+        EXPECT_TRUE(test::Modal_KeysTaken());
+    }
+    next->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), next);
 }
 
 } // namespace

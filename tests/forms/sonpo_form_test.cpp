@@ -7,6 +7,8 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "forms/insurance/ui/SonpoMstForm.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/typing.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -106,6 +108,116 @@ TEST_F(SonpoFormTest, WhileThePickListIsOpenEscDoesNothing)
     form->SSCommand2[6]->click();
     EXPECT_FALSE(form->SSFrame2[1]->isVisible());
     EXPECT_TRUE(form->SSCommand2[4]->isEnabled());
+}
+
+// An amount typed into the premium tab and Esc pressed before the box is left: the typing counts although
+// the box takes its value only when it is left.
+TEST_F(SonpoFormTest, AnAmountBeingTypedAsksAtEsc)
+{
+    openForm(0);
+    ImNumber* amount = form->ImNumber1[1];
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("12345"));
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    escape();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    ASSERT_TRUE(form && form->isVisible());
+    EXPECT_TRUE(amount->text().contains(QStringLiteral("12345")));
+    // The window's close box with the box still being typed in asks as well.
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    form->close();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    EXPECT_TRUE(form && form->isVisible());
+}
+
+class SonpoLeaveTest : public SonpoFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A new class typed on the premium tab, registered or not, and the screen left with 終了 or its close box.
+TEST_P(SonpoLeaveTest, ATypedClassIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    openForm(0);
+    form->SSCommand1[0]->click(); // クリア: fields for a new class hold nothing yet
+    ImText* name = form->imText1[0];
+    if (c.typed) {
+        name->setFocus();
+        typeText(name, QStringLiteral("軽二輪"));
+        ASSERT_EQ(name->Text(), QStringLiteral("軽二輪"));
+    }
+    if (c.stored) {
+        prompter.answer(AnsYes);
+        form->SSCommand1[1]->click();
+        ASSERT_EQ(form->TDBGrid1[0]->model()->rowCount(), 13);
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form.data(), form->SSCommand1[4]);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(name->Text(), QStringLiteral("軽二輪")) << "what was typed is kept";
+        EXPECT_EQ(form->TDBGrid1[0]->model()->rowCount(), 12) << "nothing was stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, SonpoLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()), leaveCaseName);
+
+// Each tab's entries count until its own 登録: a base location and an insurer's name typed ask at Esc and at
+// the tab's 終了; a row chosen in a list is no entry; Esc asks before it closes.
+TEST_F(SonpoFormTest, EachTabsTypedEntryAsksAtEscAndAtItsCloseButton)
+{
+    struct Case {
+        int tab;
+        const char* what;
+        bool escape;
+    };
+    const Case cases[] = {{1, "base", true}, {1, "base", false}, {2, "insurer", true}, {2, "insurer", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.escape ? " Esc" : " close button"));
+        openForm(c.tab);
+        ImText* field = c.tab == 1 ? form->imText2[4] : form->ImText3[1];
+        QPushButton* closeButton = c.tab == 1 ? form->SSCommand2[4] : form->SSCommand3[4];
+        if (c.tab == 2) {
+            // Another insurer chosen in the list shows its row: nothing typed yet.
+            form->TDBGrid3[0]->setCurrentIndex(form->TDBGrid3[0]->model()->index(1, 0));
+            QApplication::processEvents();
+        }
+        prompter.asked.clear();
+        closeButton->click();
+        QApplication::processEvents();
+        EXPECT_EQ(prompter.titledTexts(), QStringList{}) << "nothing typed: no question";
+        ASSERT_FALSE(form && form->isVisible());
+
+        openForm(c.tab);
+        field = c.tab == 1 ? form->imText2[4] : form->ImText3[1];
+        closeButton = c.tab == 1 ? form->SSCommand2[4] : form->SSCommand3[4];
+        field->setFocus();
+        field->selectAll();
+        typeText(field, QStringLiteral("新しい値"));
+        prompter.asked.clear();
+        prompter.answer(AnsNo);
+        if (c.escape)
+            escape();
+        else
+            closeButton->click();
+        QApplication::processEvents();
+        EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+        ASSERT_TRUE(form && form->isVisible()) << "no keeps the screen";
+        EXPECT_EQ(field->Text(), QStringLiteral("新しい値"));
+        prompter.answer(AnsYes);
+        if (c.escape)
+            escape();
+        else
+            closeButton->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(form && form->isVisible()) << "yes closes it";
+    }
 }
 
 } // namespace

@@ -190,6 +190,19 @@ TEST_F(DmPrtFormTest, MonthsSearchAndTheListsFollowTheMarkClicks)
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
 }
 
+// The search months show as every month on the screens, in the era.
+TEST_F(DmPrtFormTest, TheSearchMonthsShowInTheEra)
+{
+    DMPrtForm* f = openForm();
+    ASSERT_TRUE(f);
+    f->imDate1[0]->setValue(QDate(2024, 6, 1));
+    f->imDate1[1]->setValue(QDate(2025, 1, 1));
+    f->LvChoice1[0]->setFocus(); // the field with the focus shows what is typed
+    settle();
+    EXPECT_EQ(f->imDate1[0]->Text(), QStringLiteral("令和 06年06月"));
+    EXPECT_EQ(f->imDate1[1]->Text(), QStringLiteral("令和 07年01月"));
+}
+
 TEST_F(DmPrtFormTest, AnEmptyMonthSearchesNothing)
 {
     vehicle("1234", QStringLiteral("見本 甲"), QDate(2024, 6, 10));

@@ -3,6 +3,7 @@
 #include "base/run_state.h"
 #include "masters/ui/AdrMstForm.h"
 #include "masters_fixture.h"
+#include "masters_screen_fixture.h"
 #include "store/master_samples.h"
 #include "store/schema_masters.h"
 #include "support/gui/leave_cases.h"

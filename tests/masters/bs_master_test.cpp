@@ -456,7 +456,7 @@ TEST_P(BsMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
         // A refused 終了 leaves 終了 working.
         prompter.answer(AnsYes);
         QTest::mouseClick(form->SSCommand2[0], Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000)) << "終了 closes";
     }
 }
 

@@ -56,8 +56,9 @@ protected:
     void open()
     {
         form = std::make_unique<CarMstForm>();
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->env() = env;
-        form->Form_Load();
+        form->load();
         EXPECT_TRUE(QTest::qWaitFor([&] { return form->list().count() > 0; }, 5000));
     }
     void TearDown() override
@@ -277,6 +278,63 @@ TEST_F(CarMstFormTest, TheNoDesignationListOffersTheRenumbering)
 }
 
 // ---- name conversion -------------------------------------------------------------------------------------
+
+class CarMstLeaveTest : public CarMstFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A capacity typed over the first model, registered or not, and the screen left with 終了 or its close box.
+// The car-name list and the number search panel are no entries.
+TEST_P(CarMstLeaveTest, ATypedValueIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    const QString capacity = QStringLiteral("SELECT 定員1 FROM M車種 WHERE 類別区分 = '0001'");
+    QTest::mouseClick(form->SSCommand1[3], Qt::LeftButton);
+    ASSERT_TRUE(form->Picture2->isVisible());
+    form->ImText3[0]->setFocus();
+    QTest::keyClicks(form->ImText3[0], QStringLiteral("12345"));
+    QTest::mouseClick(form->SSCommand3[1], Qt::LeftButton);
+    ASSERT_FALSE(form->Picture2->isVisible());
+    if (c.typed) {
+        form->ImNumber1[1]->setFocus();
+        form->ImNumber1[1]->selectAll();
+        QTest::keyClicks(form->ImNumber1[1], QStringLiteral("7"));
+        form->imText1[2]->setFocus();
+        ASSERT_EQ(form->ImNumber1[1]->Value().toDouble(), 7.0);
+    }
+    if (c.stored) {
+        prompter.defaultAnswer = AnsYes;
+        QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+        ASSERT_EQ(value(kFormCar, capacity).toInt(), 7);
+    }
+    prompter.asked.clear();
+    prompter.defaultAnswer = c.answer;
+    leaveScreen(c, form.get(), form->SSCommand2);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(form->ImNumber1[1]->Value().toDouble(), 7.0) << "what was typed is kept";
+        EXPECT_EQ(value(kFormCar, capacity).toInt(), 5) << "nothing was stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, CarMstLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()), leaveCaseName);
+
+// A value typed over one model is behind once the grid shows another: closing asks nothing.
+TEST_F(CarMstFormTest, AValueTypedOverAModelLeftForAnotherAsksNothing)
+{
+    form->ImNumber1[1]->setFocus();
+    form->ImNumber1[1]->selectAll();
+    QTest::keyClicks(form->ImNumber1[1], QStringLiteral("7"));
+    form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(1, 0));
+    ASSERT_EQ(form->SSPanel1[1]->text(), "0002");
+    prompter.asked.clear();
+    form->close();
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), QStringList{});
+    EXPECT_FALSE(form->isVisible());
+}
 
 class NameCorrectFormTest : public CarModelTest
 {

@@ -1,12 +1,9 @@
 // The customer master over a real 各種データ.mdb: the periods counted from a fixed today, literal search
 // texts and month ranges, the repair at opening, the find, the change of the nine columns, and the bulk
 // deletion with its offer rule, boundary period, board vehicles and report.
+#include "customer_fixture.h"
 #include "masters/customer_delete.h"
-#include "masters/customer_list.h"
-#include "masters_fixture.h"
 #include "store/job_db.h"
-#include "store/schema_masters.h"
-#include "vehicle/vehicle_id.h"
 
 #include <QFileInfo>
 
@@ -16,53 +13,6 @@ namespace
 {
 
 using namespace masters;
-
-const QDate kToday(2025, 5, 10);
-
-class CustomerMasterTest : public MastersTest
-{
-protected:
-    void SetUp() override
-    {
-        MastersTest::SetUp();
-        schema::Schema_CreateMasters(dbDir); // 概算見積.mdb, which the deletion clears as well
-    }
-
-    // A customer row; serial n gives the vehicle "品川 500 あ n".
-    QString customer(int serial, const QVariant& last, const QString& user = QString(),
-                     const QString& address = QString())
-    {
-        const QString disp = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
-                                        QString::number(serial));
-        auto db = dao::Database::open(dbFile(dbname::Kakushu));
-        const QVariant zero = dao::zeroDate();
-        db->execute(
-            QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 最終受付日, 受付日1, 受付日２, 受付日３, "
-                           "受付日４, 受付日５, 使用者, 使用者住所, 進捗状況1) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 7)"),
-            {RegNo_Convert(disp, 1), disp, last, last, zero, zero, zero, zero, user, address});
-        db->close();
-        return disp;
-    }
-    static QVariant day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
-
-    std::shared_ptr<dao::Database> history() { return dao::Database::open(dbFile(dbname::Kakushu)); }
-
-    QStringList serialsOf(const QVector<CustomerRow>& rows)
-    {
-        QStringList out;
-        for (const CustomerRow& r : rows)
-            out << CarID_Parts(r.車両No)[3];
-        return out;
-    }
-    QStringList listed(const CustomerQuery& q, CustomerOrder order = CustomerOrder::Registration)
-    {
-        auto db = history();
-        const QStringList out = serialsOf(CustomerList_Load(*db, q, order));
-        db->close();
-        return out;
-    }
-};
 
 TEST_F(CustomerMasterTest, PeriodsCountFromToday)
 {
@@ -75,7 +25,7 @@ TEST_F(CustomerMasterTest, PeriodsCountFromToday)
     customer(7, day(2021, 1, 1));
     customer(8, day(2024, 1, 1));
 
-    const QVector<CustomerPeriod> periods = CustomerPeriod_List(kToday);
+    const QVector<CustomerPeriod> periods = CustomerPeriod_List(kCustomerToday);
     ASSERT_EQ(periods.size(), 8);
     EXPECT_EQ(periods[1].shown, QStringLiteral("令和07年01月01日～05月10日"));
     EXPECT_EQ(periods[2].shown, QStringLiteral("令和06年01月01日～12月31日"));
@@ -246,7 +196,7 @@ TEST(CustomerBulkOffer, RetentionYearsDecideAndClampToOne)
         EXPECT_EQ(got, c.offered) << "years " << c.years;
     }
     EXPECT_FALSE(BulkDelete_Offered(5, 0, 3, 0)) << "never for an empty list";
-    EXPECT_EQ(BulkDelete_CutOff(kToday, 0), QDate(2024, 5, 10));
+    EXPECT_EQ(BulkDelete_CutOff(kCustomerToday, 0), QDate(2024, 5, 10));
     EXPECT_TRUE(BulkDelete_IsBoundary(4, 3));
     EXPECT_FALSE(BulkDelete_IsBoundary(5, 3));
 }
@@ -260,14 +210,14 @@ TEST_F(CustomerMasterTest, BulkDeletionKeepsBoundaryReceptionsAndBoardVehicles)
     customer(5, day(2024, 1, 1)); // outside the period
     addIndexRow(RegNo_Convert(onBoard, 1), 1);
 
-    const QVector<CustomerPeriod> periods = CustomerPeriod_List(kToday);
+    const QVector<CustomerPeriod> periods = CustomerPeriod_List(kCustomerToday);
     auto db = history();
     const QVector<CustomerRow> list = CustomerList_Load(*db, periods[4].query, CustomerOrder::Registration);
     db->close();
     ASSERT_EQ(list.size(), 4);
 
     QStringList statuses;
-    const QDate cutOff = BulkDelete_CutOff(kToday, 3);
+    const QDate cutOff = BulkDelete_CutOff(kCustomerToday, 3);
     const QString running = BulkDelete_RunningText(periods[4].shown);
     const BulkDeleteReport report = BulkDelete_Run(
         list, BulkDelete_IsBoundary(4, 3), cutOff, QStringLiteral("顧客マスター一括削除"),

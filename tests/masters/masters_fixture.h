@@ -12,12 +12,10 @@
 #include "settings/sysinit_settings.h"
 #include "store/job_db_fixture.h"
 #include "store/shipped_data.h"
+#include "support/shipped_data.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
+#include <QFile>
 #include <functional>
 
 namespace lm::test
@@ -70,6 +68,18 @@ protected:
                     chosen << db;
         ShippedData_FillFrom(dbDir, chosen);
     }
+    // The record sheets' pictures and position files, whose style the set patterns are fitted to, in the
+    // data folder (which serves as picture and position folder too).
+    void recordSheetStyles()
+    {
+        auto& p = settings::paths();
+        p.BmpDir = p.PosDir = p.DataDir;
+        const QDir shipped(shippedDataDir());
+        for (const QString& name : shipped.entryList(QDir::Files))
+            for (const char16_t* head : {u"整備", u"シビア", u"完検目視", u"OBDのみ", u"別表"})
+                if (name.startsWith(QString::fromUtf16(head)))
+                    QFile::copy(shipped.filePath(name), dataFile(name));
+    }
     void sys(int key, int value) { settings::sysIni().key.I[key] = value; }
     void sysText(int key, const QString& value) { settings::sysIni().key.S[key] = value; }
     void edition(int version, int kind = 0)
@@ -99,22 +109,6 @@ protected:
         }
         db->close();
         return out;
-    }
-
-    // Opens `screen` in a work area as the main window does, runs its own close command and tells whether
-    // its frame went with it (an empty frame left behind keeps the board away).
-    template <class Form>
-    static bool FrameGoesWith(Form* screen, const std::function<void(Form&)>& closeCommand)
-    {
-        QMdiArea area;
-        QPointer<QMdiSubWindow> frame = area.addSubWindow(screen);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        screen->load();
-        area.show();
-        frame->show();
-        closeCommand(*screen);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return frame.isNull() || !frame->isVisible();
     }
 
     ScriptedPrompter prompter;

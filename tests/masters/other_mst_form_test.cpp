@@ -5,8 +5,11 @@
 #include "masters/ui/MasterEditDialog.h"
 #include "masters/ui/OtherMstForm.h"
 #include "masters_fixture.h"
+#include "masters_screen_fixture.h"
 #include "store/job_db.h"
+#include "support/gui/leave_cases.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -441,6 +444,67 @@ TEST_F(OtherMstFormTest, ControlsSitAtTheirPlacesAndTheLowerAreaRisesByKind)
     form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 3));
     EXPECT_EQ(form->imText1[1]->geometry(), QRect(px(1020), px(1440), form->imText1[1]->width(), px(585)));
     EXPECT_EQ(form->imText1[0]->palette().color(QPalette::Base), form->palette().color(QPalette::Base));
+}
+
+class OtherMstLeaveTest : public OtherMstFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A weight-tax amount typed in place, changed or not, and the screen left with 終了 or its close box.
+TEST_P(OtherMstLeaveTest, ATypedAmountIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    open(5);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    select(1);
+    const QString key = form->imText1[0]->text();
+    const QString sql = QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?");
+    const QVariantList stored = values(QStringLiteral("各種マスター.mdb"), sql, {key});
+    ImNumber* amount = form->ImNumber1[1];
+    if (c.typed) {
+        amount->setFocus(Qt::TabFocusReason);
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("12345"));
+        form->ImNumber1[2]->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(amount->Value().toDouble(), 12345.0);
+    }
+    if (c.stored) {
+        prompter.answer(AnsYes);
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        ASSERT_EQ(values(QStringLiteral("各種マスター.mdb"), sql, {key}), QVariantList{12345});
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form.get(), form->SSCommand2);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(amount->Value().toDouble(), 12345.0) << "what was typed is kept";
+        EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"), sql, {key}), stored) << "nothing was stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, OtherMstLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
+                         leaveCaseName);
+
+// A name typed over a row is left behind by moving to another row, which shows that row as stored: closing
+// then asks nothing; the kind list chosen by the clerk is no entry either.
+TEST_F(OtherMstFormTest, MovingToAnotherRowOrKindLeavesNothingToAsk)
+{
+    open(9);
+    select(0);
+    form->imText1[0]->setFocus();
+    QTest::keyClicks(form->imText1[0], QStringLiteral("X"));
+    select(1);
+    form->Combo1->setFocus();
+    QTest::keyClick(form->Combo1, Qt::Key_Down);
+    ASSERT_EQ(form->shown().kind, form->kindList().value(form->Combo1->currentIndex()).kind);
+    prompter.asked.clear();
+    form->close();
+    EXPECT_EQ(prompter.titledTexts(), QStringList{});
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)

@@ -13,6 +13,7 @@
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/gui/leave_cases.h"
 #include "support/paper_check.h"
 #include "support/pdf_text.h"
 #include "support/shipped_data.h"
@@ -157,6 +158,43 @@ TEST_F(PartLinkScreen, TheFirstLinkWritesTheFileAndThePartsRowOnTheRecordSheetsL
     EXPECT_TRUE(form->SSPanel1[0]->text().isEmpty()) << "the inputs are cleared";
     EXPECT_EQ(form->CSComboBox2[1]->currentIndex(), -1);
 }
+
+class PartLinkLeaveTest : public PartLinkScreen, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A link put together (part, item and mark), registered or not, and the screen left with 終了 or its close
+// box; a part and item chosen only to search ask nothing.
+TEST_P(PartLinkLeaveTest, ALinkPutTogetherIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    open();
+    kind(0);
+    pick(firstPart());
+    item(3);
+    if (c.typed) {
+        mark(1);
+        ASSERT_EQ(form->CSComboBox2[2]->currentIndex(), 1);
+    }
+    if (c.stored) {
+        form->SSCommand1[1]->click();
+        ASSERT_EQ(form->links().size(), 1);
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form.data(), form->SSCommand1[6]);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(form->CSComboBox2[2]->currentIndex(), 1) << "what was chosen is kept";
+        EXPECT_EQ(form->SSPanel1[0]->text(), form->parts().first().name.trimmed());
+        EXPECT_TRUE(form->links().isEmpty()) << "nothing was stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, PartLinkLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
+                         leaveCaseName);
 
 TEST_F(PartLinkScreen, TheSamePartOnTheSameItemIsReMarkedAfterTheQuestion)
 {

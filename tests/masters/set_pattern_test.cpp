@@ -11,6 +11,7 @@
 #include "masters/ui/SetMstForm.h"
 #include "masters_fixture.h"
 #include "store/set_master.h"
+#include "support/gui/leave_cases.h"
 #include "support/shipped_data.h"
 
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace lm::test
 {
@@ -33,13 +35,7 @@ protected:
     {
         MastersTest::SetUp();
         masters();
-        auto& p = settings::paths();
-        p.BmpDir = p.PosDir = p.DataDir;
-        const QDir shipped(shippedDataDir());
-        for (const QString& name : shipped.entryList(QDir::Files))
-            for (const char16_t* head : {u"整備", u"シビア", u"完検目視", u"OBDのみ", u"別表"})
-                if (name.startsWith(QString::fromUtf16(head)))
-                    QFile::copy(shipped.filePath(name), dataFile(name));
+        recordSheetStyles();
         // The SAMPLE patterns of the set master would stand beside the ones the tests make.
         run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
     }
@@ -113,6 +109,76 @@ protected:
     std::deque<double> quantities;
     QPointer<SetMstForm> form;
 };
+
+class SetPatternLeaveTest : public SetPatterns, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A new pattern's name typed and a work added, registered or not, and the screen left with 終了 or its close
+// box. The master table chosen and the untouched start of a new pattern are no entries.
+TEST_P(SetPatternLeaveTest, ATypedPatternIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    open();
+    chooseMaster(0, QStringLiteral("M作業０１"));
+    ASSERT_GE(form->masterRows(0).size(), 1);
+    if (c.typed) {
+        form->imText1_0->setFocus();
+        QTest::keyClicks(form->imText1_0, QStringLiteral("A"));
+        addFromMaster(0, 0);
+        ASSERT_EQ(form->works().size(), 1);
+    }
+    if (c.stored) {
+        prompter.answer(AnsYes); // go on with the screen after the save
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        ASSERT_EQ(patterns(), QStringList{QStringLiteral("PA")});
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form.data(), form->SSCommand1[2]);
+    QApplication::processEvents();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(form->imText1_0->text(), QStringLiteral("A")) << "what was typed is kept";
+        EXPECT_EQ(form->works().size(), 1);
+        EXPECT_TRUE(patterns().isEmpty()) << "nothing was stored";
+        // The screen still works: 登録 stores what was kept.
+        prompter.answer(AnsYes);
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        EXPECT_EQ(patterns(), QStringList{QStringLiteral("PA")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, SetPatternLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
+                         leaveCaseName);
+
+// A stored pattern loaded and its marks changed asks before 終了 closes; loading it again as stored does not.
+TEST_F(SetPatterns, AChangedMarkOfALoadedPatternAsksAndTheReloadedPatternDoesNot)
+{
+    storeRegularPattern();
+    open();
+    form->LvChoice1->setValue(QStringLiteral("1"));
+    ASSERT_EQ(form->CSComboBox2->findText(QStringLiteral("定期")), 0);
+    form->CSComboBox2->setCurrentIndex(0);
+    form->CSComboBox2_Click();
+    ASSERT_EQ(form->works().size(), 1);
+    ASSERT_EQ(form->marks()[0].at(0), u'_');
+    form->hotspotClick(GroupAccept, 0);
+    form->markChosen(QStringLiteral("ﾚ"));
+    prompter.answer(AnsNo);
+    form->SSCommand1_Click(2);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    EXPECT_TRUE(form->isVisible());
+    form->CSComboBox2_Click();
+    prompter.asked.clear();
+    form->SSCommand1_Click(2);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), QStringList{});
+    EXPECT_FALSE(form->isVisible());
+}
 
 TEST_F(SetPatterns, TheStyleComesFromTheRecordSheetsSetAndMissingFilesAreRefused)
 {

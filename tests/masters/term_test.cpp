@@ -11,10 +11,13 @@
 #include "platform/ini/ini_file.h"
 #include "store/older_service.h"
 #include "store/schema.h"
+#include "support/gui/leave_cases.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace lm::test
 {
@@ -369,6 +372,70 @@ TEST_F(TermScreen, OkWritesOnlyTheEditedIntervalsAndIsRefusedOverOnesChangedElse
     EXPECT_EQ(Term_ReadRows(TermCustomTable, QStringLiteral("t")).rows[0].intervals[2], 44);
     EXPECT_TRUE(form->isVisible()) << "the new list stays";
     EXPECT_EQ(form->imText2[0]->text(), QStringLiteral("新しい部品の名称"));
+}
+
+class TermLeaveTest : public TermScreen, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// An interval typed as a clerk types it, and the screen left with ｷｬﾝｾﾙ or its close box.
+TEST_P(TermLeaveTest, ATypedIntervalIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    open(1);
+    const TermRead before = Term_ReadRows(TermTable, QStringLiteral("t"));
+    form->TDBGrid1->setCurrentCell(2, 0);
+    // Choosing the condition only chooses the fields shown: it is no entry.
+    QTest::mouseClick(form->LvChoice1->findChildren<QAbstractButton*>().value(1), Qt::LeftButton);
+    ImNumber* months = form->ImNumber1[3];
+    if (c.typed) {
+        months->setFocus();
+        months->selectAll();
+        QTest::keyClicks(months, QStringLiteral("77"));
+        ASSERT_EQ(months->text().trimmed(), QStringLiteral("77"));
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form.data(), form->SSCommand1[1]);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(months->text().trimmed(), QStringLiteral("77")) << "what was typed is kept";
+    }
+    EXPECT_EQ(Term_ReadRows(TermTable, QStringLiteral("t")).rows[2].intervals, before.rows[2].intervals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, TermLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
+
+// OK stores what was typed and closes without the question; a new list for the database counts as an entry.
+TEST_F(TermScreen, OkClosesWithoutTheQuestionAndAnUnappliedListAsks)
+{
+    open(1);
+    form->TDBGrid1->setCurrentCell(2, 0);
+    form->ImNumber1[3]->setFocus();
+    form->ImNumber1[3]->selectAll();
+    QTest::keyClicks(form->ImNumber1[3], QStringLiteral("66"));
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(prompter.titledTexts(), QStringList{});
+    EXPECT_EQ(Term_ReadRows(TermTable, QStringLiteral("t")).rows[2].intervals[3], 66);
+
+    delete form.data();
+    open(0);
+    form->SSCommand1[3]->click();
+    form->askName = [](const QString&, const QString&, const QString& start) {
+        return std::optional<QString>(start);
+    };
+    form->SSCommand2[0]->click();
+    ASSERT_FALSE(TermSlots_AllEmpty(form->slots()));
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    form->close();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    EXPECT_TRUE(form->isVisible()) << "the new list stays";
 }
 
 TEST_F(TermScreen, CancelAndAnApplyAnsweredNoDiscardEveryEdit)

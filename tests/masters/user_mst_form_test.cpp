@@ -3,12 +3,16 @@
 // deletion with its two questions and report.
 #include "masters/ui/UserMstForm.h"
 #include "masters_fixture.h"
+#include "masters_screen_fixture.h"
 #include "platform/env/env.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/typing.h"
 #include "support/lists/scripted_code_lists.h"
 #include "vehicle/vehicle_id.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -310,6 +314,76 @@ TEST_F(UserMstFormTest, ButtonsShowTheShippedPictures)
     for (QPushButton* b : form->SSCommand1)
         EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
     EXPECT_FALSE(form->Picture1->pixmap().isNull()) << "the status line's picture";
+}
+
+class UserMstLeaveTest : public UserMstFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A new user's name typed over the listed customer, changed or not, and the screen left with 終了 or its
+// close box. The plate typed to find a vehicle and the search panel are no entries.
+TEST_P(UserMstLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    customer(1, QDate(2024, 3, 3), QStringLiteral("山田"));
+    open();
+    ASSERT_EQ(form->rows().size(), 1);
+    plate(1);
+    form->SSCommand1_Click(1);
+    form->imText2[0]->setText(QStringLiteral("山"));
+    form->SSCommand2_Click(1);
+    QLineEdit* user = form->imText1[4];
+    if (c.typed) {
+        user->setFocus();
+        user->clear();
+        typeText(user, QStringLiteral("山田 花子"));
+        ASSERT_EQ(user->text(), QStringLiteral("山田 花子"));
+    }
+    if (c.stored) {
+        prompter.answer(AnsYes);
+        QTest::mouseClick(form->SSCommand1[2], Qt::LeftButton);
+        ASSERT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 使用者 FROM F顧客")),
+                  QVariantList{QStringLiteral("山田 花子")});
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form.get(), form->SSCommand1[5]);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(user->text(), QStringLiteral("山田 花子")) << "what was typed is kept";
+        EXPECT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 使用者 FROM F顧客")),
+                  QVariantList{QStringLiteral("山田")})
+            << "nothing was stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, UserMstLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()), leaveCaseName);
+
+// A receptionist chosen from the code list of 受付者 counts as an entry as a typed one does; Escape asks as
+// 終了 does.
+TEST_F(UserMstFormTest, ACodeListChoiceAsksBeforeEscapeClosesTheScreen)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("山田"));
+    run(QStringLiteral("各種マスター.mdb"),
+        QStringLiteral("INSERT INTO M受付者 (コード, 名称) VALUES (5, '鈴木 一郎')"));
+    ScriptedCodeLists lists;
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    lists.choose(QStringLiteral("受付者"), QStringLiteral("鈴木 一郎"));
+    form->imText1[11]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form->imText1[11]->text(), QStringLiteral("鈴木 一郎"));
+    prompter.answer(AnsNo);
+    QTest::keyClick(form->imText1[11], Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    EXPECT_TRUE(form->isVisible());
+    prompter.answer(AnsYes);
+    QTest::keyClick(form->imText1[11], Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(UserMstFormTest, ItsFrameGoesWhenItCloses)

@@ -325,7 +325,7 @@ TEST_F(SokkeyFormTest, AWeightingChosenAgainLeavesTheHornValueToBeTypedOverAfter
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("聴感補正回路特性確認"));
     const int beeps = prompter.beeps; // the notice's own
-    QTRY_VERIFY(horn->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return horn->hasFocus(); }));
     EXPECT_TRUE(horn->styleSheet().contains(QStringLiteral("background-color: #00ffff")))
         << "entered as a field: " << horn->styleSheet().toStdString();
     EXPECT_EQ(horn->selectedText(), QStringLiteral("120"));

@@ -548,6 +548,49 @@ TEST_F(DaoTest, OpenDatabaseHoldsThisComputersLockEntry)
     EXPECT_FALSE(QFileInfo::exists(ldb));
 }
 
+// A table's description read once serves the later connections to the file, but never one whose file
+// changed meanwhile: a column added by another connection, or another file put in its place with the same
+// schema version, is described anew.
+TEST_F(DaoTest, ALaterConnectionSeesTheTableAsTheFileHoldsItNow)
+{
+    const QString file = makeDb("a.mdb");
+    const auto typesOf = [&](const QString& p) {
+        auto db = Database::open(p, true);
+        QVector<ColumnType> types;
+        {
+            Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM T"), {}, QStringLiteral("T"));
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                types << rs.fieldType(i);
+        }
+        db->close();
+        return types;
+    };
+    const QVector<ColumnType> first = typesOf(file);
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_EQ(typesOf(file), first);
+    {
+        auto db = Database::open(file);
+        db->execute(QStringLiteral("ALTER TABLE T ADD COLUMN \"備考\" VARCHAR(20)"));
+        db->close();
+    }
+    EXPECT_EQ(typesOf(file), first + QVector<ColumnType>{ColumnType::Text});
+
+    // Another file at the same place: the same statements, so the same schema version, but other types.
+    const QString other = path(QStringLiteral("other.mdb"));
+    createDatabaseFile(other);
+    {
+        auto db = Database::open(other);
+        db->execute(QStringLiteral("CREATE TABLE T (\"車両ID\" INTEGER, \"受付日1\" INTEGER, \"回数\" "
+                                   "INTEGER, \"金額\" INTEGER, \"済\" INTEGER)"));
+        db->execute(QStringLiteral("CREATE UNIQUE INDEX T_id ON T (\"車両ID\")"));
+        db->execute(QStringLiteral("ALTER TABLE T ADD COLUMN \"備考\" INTEGER"));
+        db->close();
+    }
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(other, file));
+    EXPECT_EQ(typesOf(file), QVector<ColumnType>(6, ColumnType::Long));
+}
+
 TEST_F(DaoTest, RollbackJournalNeverWal)
 {
     const QString file = makeDb("a.mdb");

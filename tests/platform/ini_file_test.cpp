@@ -379,6 +379,22 @@ TEST_F(BaselineTest, RegistrationWritesOnlyWhatItsScreenChanged)
               ini::WriteStatus::Unchanged);
 }
 
+// What a close would drop: a value other than the one shown, a key the baseline never showed; a value
+// typed back to the shown one drops nothing, and a registration that settles the baseline leaves nothing.
+TEST_F(BaselineTest, DiffersWhenAFieldHoldsAnotherValueThanTheOneShown)
+{
+    ini::Baseline opened(file(), shown("50", "5"));
+    EXPECT_FALSE(opened.differs(shown("50", "5")));
+    EXPECT_TRUE(opened.differs(shown("55", "5")));
+    EXPECT_TRUE(opened.differs(shown("50", "")));
+    EXPECT_TRUE(opened.differs({{brake, QStringLiteral("主制動力前輪和"), QStringLiteral("50")}}));
+    EXPECT_FALSE(ini::Baseline().differs(shown("55", "5"))) << "no baseline taken: nothing shown yet";
+    const ini::WriteReport r = registerAs(opened, shown("55", "5"));
+    ASSERT_EQ(r.status, ini::WriteStatus::Written);
+    opened.settle(r);
+    EXPECT_FALSE(opened.differs(shown("55", "5")));
+}
+
 TEST_F(BaselineTest, KeyChangedHereAndThereIsToldWithTheNewerValueBeforeAnythingIsWritten)
 {
     ini::Baseline a(file(), shown("50", "5")), b(file(), shown("50", "5"));

@@ -9,8 +9,11 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/Preview.h"
+#include "controls/window_helpers.h"
+#include "lmstool/ui/CodeListDialog.h"
 #include "reservations/ui/ReserveForm.h"
 #include "reservations/ui/ReserveListForm.h"
+#include "support/gui/modal_keys.h"
 #include "support/gui/typing.h"
 
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -173,6 +177,32 @@ TEST_F(ListAndEntry, ACorrectionComesBackToTheSameList)
     EXPECT_FALSE(reserveHandover().ListRestorePending);
 }
 
+// Every date of the booking screens shows in the one form of its kind, an era date: the planned day as
+// the inspection dates beside it, the list's period too.
+TEST_F(ListAndEntry, TheBookingScreensShowEveryDateInTheEra)
+{
+    ReserveListForm* l = openList();
+    ASSERT_TRUE(l);
+    l->imDate1[0]->setValue(QDate(2024, 6, 3));
+    EXPECT_EQ(l->imDate1[0]->Text(), QStringLiteral("令和 06年06月03日"));
+    ReserveForm* entry = openNewEntry();
+    ASSERT_TRUE(entry);
+    const struct {
+        int box;
+        QDate date;
+        const char* shown;
+    } cases[] = {
+        {kPlannedDay, QDate(2024, 6, 3), "令和 06年06月03日"},
+        {kFirstReg, QDate(2019, 4, 1), "平成 31年04月"},
+        {kExpiry, QDate(2025, 1, 21), "令和 07年01月21日"},
+    };
+    for (const auto& c : cases) {
+        entry->imDate1[size_t(c.box)]->setValue(c.date);
+        EXPECT_EQ(entry->imDate1[size_t(c.box)]->Text(), QString::fromUtf8(c.shown)) << c.box;
+    }
+    codeLists.forget();
+}
+
 TEST_F(ListAndEntry, ABookingTypedIn)
 {
     ReserveForm* entry = openNewEntry();
@@ -261,6 +291,51 @@ TEST_F(ListAndEntry, ThePlateTypedAfterTheOfficeLandsInItsBoxes)
         typeText(box, QStringLiteral("5"));
         EXPECT_EQ(box->text(), before) << "no digit in box " << i;
     }
+    codeLists.forget();
+}
+
+// The office chosen at the keyboard in the office list's own window: the booking screen is active again
+// with the focus in the class number, which takes the typed 300 and a click, and the plate lands box by box.
+TEST_F(ListAndEntry, TheOfficeTakenInTheListWindowLeavesTheClassNumberTakingTyping)
+{
+    Window_ReturnActivationOnClose();
+    const auto noWindow = qScopeGuard([] { CodeList_SetOpener({}); });
+    CodeListDialog_Install();
+    CodeList_SetAnswerer({});
+    const QList<CodeEntry> offices = CodeList_Entries(QStringLiteral("支局名"), false);
+    int row = 0;
+    while (row < offices.size() && offices[row].name != QStringLiteral("品川"))
+        ++row;
+    ASSERT_LT(row, offices.size());
+    ReserveListForm* l = openList();
+    ASSERT_TRUE(l);
+    Modal_AnswerWithKeys(Keys_DownAndEnter(row));
+    l->SSCommand1[0]->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    ImText* classNo = entry->imText1[kClassNo];
+    EXPECT_EQ(entry->imText1[kOffice]->text(), QStringLiteral("品川"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == entry->window(); }));
+    EXPECT_EQ(QApplication::focusWidget(), classNo);
+    EXPECT_EQ(classNo->palette().color(QPalette::Base), QColor(0, 0, 192)) << "the focus colour is there";
+    EXPECT_EQ(entry->imText1[kOffice]->palette().color(QPalette::Base), QColor(255, 255, 255));
+    // The keys go where the window system sends them: to the screen's focused box.
+    const auto typeOn = [&](const QString& text) {
+        typeText(entry->window()->focusWidget(), text);
+        QTest::keyClick(entry->window()->focusWidget(), Qt::Key_Return);
+        settle();
+    };
+    typeOn(QStringLiteral("300"));
+    typeOn(QStringLiteral("さ"));
+    EXPECT_EQ(classNo->text(), QStringLiteral("300"));
+    EXPECT_EQ(entry->imText1[kKana]->text(), QStringLiteral("さ"));
+    EXPECT_EQ(QApplication::focusWidget(), entry->imText1[kNumber]);
+    typeText(entry->imText1[kNumber], QStringLiteral("1234"));
+    QTest::mouseClick(classNo, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(classNo->hasFocus());
     codeLists.forget();
 }
 

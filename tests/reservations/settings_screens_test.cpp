@@ -12,8 +12,12 @@
 #include "platform/ini/ini_file.h"
 #include "reservations/ui/CalendarForm.h"
 #include "reservations/ui/HolidaySetForm.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/typing.h"
 
 #include <QCheckBox>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -193,6 +197,64 @@ TEST_F(SettingsScreen, TheAnnualCalendarAndTheWayBack)
     settle();
     EXPECT_TRUE(month->isEnabled());
     EXPECT_EQ(month->imCalendar1->weekRest(4), -1);
+}
+
+class HolidaySetLeaveTest : public SettingsScreen, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A holiday name added to the company list, registered or not, and the screen left with 閉じる or its
+// window's close box.
+TEST_P(HolidaySetLeaveTest, AnAddedNameIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    QPointer<HolidaySetForm> s = openSettings();
+    ASSERT_TRUE(s);
+    s->SSTab1->setCurrentIndex(1);
+    // A list row chosen is no entry.
+    s->TDBGrid1[1]->setCurrentCell(0, 0);
+    if (c.typed) {
+        s->imText1->setFocus();
+        typeText(s->imText1, QStringLiteral("創立記念日"));
+        s->SSCommand2[1]->click();
+        ASSERT_EQ(gridCell(s->TDBGrid1[1], 1, 0), QStringLiteral("創立記念日"));
+    }
+    if (c.stored)
+        s->SSCommand2[4]->click();
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    auto* frame = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+    leaveScreen(c, frame ? static_cast<QWidget*>(frame) : s.data(), s->SSCommand4[2]);
+    settle();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(s && s->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(gridCell(s->TDBGrid1[1], 1, 0), QStringLiteral("創立記念日")) << "what was added is kept";
+    }
+    EXPECT_EQ(value(QStringLiteral("会社の休日名"), QStringLiteral("休日名2")),
+              c.stored ? QStringLiteral("創立記念日") : QStringLiteral("<none>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, HolidaySetLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()),
+                         leaveCaseName);
+
+// A schedule typed and not registered asks, and so does クリア, before it clears anything.
+TEST_F(SettingsScreen, ATypedScheduleAsksBeforeTheCalendarIsCleared)
+{
+    QPointer<HolidaySetForm> s = openSettings();
+    ASSERT_TRUE(s);
+    const QByteArray before = readFile(files.file());
+    s->SSTab1->setCurrentIndex(1);
+    s->ImNumber1[0]->setFocus();
+    s->ImNumber1[0]->selectAll();
+    QTest::keyClicks(s->ImNumber1[0], QStringLiteral("45"));
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    s->SSCommand4[1]->click();
+    settle();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion()) << "asked first, and no clears nothing";
+    EXPECT_EQ(readFile(files.file()), before);
+    EXPECT_TRUE(s && s->isVisible());
 }
 
 } // namespace

@@ -401,7 +401,7 @@ TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
         // A refused 終了 leaves 終了 working: answered yes, it closes.
         prompter.answer(AnsYes);
         QTest::mouseClick(form->SSCommand2, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!form || !form->isVisible(), 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form || !form->isVisible(); }, 5000)) << "終了 closes";
     }
     delete form.data();
 }

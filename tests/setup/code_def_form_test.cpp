@@ -74,5 +74,41 @@ TEST_F(CodeDefFormTest, ACheckCellToggledInTheGridIsRegisteredByItsTab)
     EXPECT_TRUE(alive.isNull());
 }
 
+class CodeDefLeaveTest : public CodeDefFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A check cell toggled in a grid, registered by its tab or not, and the screen left with 終了 or its window's
+// close box; a list chosen to be shown is no entry.
+TEST_P(CodeDefLeaveTest, AToggledCellIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    CodeDefForm* f = open<CodeDefForm>(QStringLiteral("CodeDefForm"));
+    ASSERT_TRUE(f);
+    f->Combo1[0]->setCurrentIndex(1);
+    f->Combo1_Click(0);
+    f->Combo1[0]->setCurrentIndex(0);
+    f->Combo1_Click(0);
+    const QString before = value(sysinit(), QStringLiteral("識別設定"), QStringLiteral("(自/事)自家用"));
+    QAbstractItemModel* m = f->TDBGrid1[0]->model();
+    const bool stays = leaveAs(c, f, f->SSCommand1[1], [&] {
+        m->setData(m->index(0, 5), Qt::Checked, Qt::CheckStateRole);
+        if (c.stored)
+            f->SSCommand2[20]->click();
+    });
+    const QString after = value(sysinit(), QStringLiteral("識別設定"), QStringLiteral("(自/事)自家用"));
+    if (c.stored) {
+        EXPECT_TRUE(after.startsWith(QStringLiteral("さ,*:")));
+    } else {
+        EXPECT_EQ(after, before) << "nothing was written";
+    }
+    if (stays) {
+        EXPECT_EQ(m->data(m->index(0, 5), Qt::CheckStateRole).toInt(), int(Qt::Checked))
+            << "what was ticked is kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, CodeDefLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()), leaveCaseName);
+
 } // namespace
 } // namespace lm::test

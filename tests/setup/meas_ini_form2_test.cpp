@@ -130,5 +130,46 @@ TEST_F(MeasIniForm2Test, CancelWritesNothing)
     EXPECT_TRUE(readFile(line1File()) == before);
 }
 
+class MeasIniForm2LeaveTest : public MeasIniForm2Test, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A criterion typed on the first tab, and the screen left with 中断 or its window's close box.
+TEST_P(MeasIniForm2LeaveTest, ATypedCriterionIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    line(0, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n"));
+    const QByteArray before = readFile(line1File());
+    MeasIniForm2* f = open<MeasIniForm2>(QStringLiteral("MeasIniForm2"));
+    ASSERT_TRUE(f);
+    ImNumber* front = f->ImNumber1[2]; // 主制動力前輪和
+    const bool stays = leaveAs(c, f, f->SSCommand1[1], [&] {
+        front->setFocus();
+        front->selectAll();
+        QTest::keyClicks(front, QStringLiteral("45"));
+    });
+    if (stays) {
+        EXPECT_TRUE(front->text().contains(QStringLiteral("45"))) << "what was typed is kept";
+    }
+    EXPECT_EQ(readFile(line1File()), before) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, MeasIniForm2LeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
+
+// 登録 stores what was typed and closes without the question.
+TEST_F(MeasIniForm2Test, RegisteringClosesWithoutTheQuestion)
+{
+    line(0, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n"));
+    QPointer<MeasIniForm2> f = open<MeasIniForm2>(QStringLiteral("MeasIniForm2"));
+    ASSERT_TRUE(f);
+    typeIntoFirstBox(f->SSTab1->currentWidget());
+    prompter.asked.clear();
+    prompter.defaultAnswer = AnsYes;
+    QTest::mouseClick(f->SSCommand1[0], Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_FALSE(prompter.titledTexts().contains(leaveQuestion().first()));
+}
+
 } // namespace
 } // namespace lm::test

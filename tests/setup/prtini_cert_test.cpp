@@ -406,5 +406,28 @@ TEST_F(CertScreen, RegisterLayoutWithoutSubtotalsAndTheMargins)
     EXPECT_EQ(key("印字条件2", "表上オフセット"), QStringLiteral("5"));
 }
 
+class CertLeaveTest : public CertScreen, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A box of the first tab typed, and the screen left with 中断 or its window's close box.
+TEST_P(CertLeaveTest, ATypedSettingIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    auto* f = openWith(QStringLiteral("[印字条件2]\n台帳POS名=F-610\n"));
+    ASSERT_TRUE(f);
+    const QByteArray before = readFile(PrtIni_File());
+    QLineEdit* typed = nullptr;
+    const bool stays =
+        leaveAs(c, f, f->SSCommand1[1], [&] { typed = typeIntoFirstBox(f->SSTab1->currentWidget()); });
+    if (stays) {
+        ASSERT_TRUE(typed);
+        EXPECT_TRUE(typed->text().contains(u'1')) << "what was typed is kept";
+    }
+    EXPECT_EQ(readFile(PrtIni_File()), before) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, CertLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
+
 } // namespace
 } // namespace lm::test::prtini_cert_test

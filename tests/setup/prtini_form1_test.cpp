@@ -14,7 +14,9 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -202,6 +204,66 @@ TEST_F(PrtIniForm1Test, AFailedKindPanelRegistrationLeavesMemoryAsTheFile)
     EXPECT_EQ(settings::prtIni().KirokuboKind(), 0);
     EXPECT_EQ(settings::prtIni().ProcessListKind, 0);
     EXPECT_FALSE(area->subWindowList().isEmpty()) << "the screen stays for another try";
+}
+
+class PrtIniForm1LeaveTest : public PrtIniForm1Test, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A print condition chosen on the first tab, and the screen left with 中断 or its window's close box.
+TEST_P(PrtIniForm1LeaveTest, ATypedSettingIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
+    ASSERT_TRUE(f);
+    const QByteArray before = fileBytes();
+    const QString shown = f->LvChoice1[20]->Value();
+    QAbstractButton* other = nullptr;
+    for (QAbstractButton* b : f->LvChoice1[20]->findChildren<QAbstractButton*>())
+        if (!b->isChecked())
+            other = b;
+    ASSERT_TRUE(other);
+    const bool stays = leaveAs(c, f, f->SSCommand1[1], [&] { other->click(); });
+    if (stays) {
+        EXPECT_NE(f->LvChoice1[20]->Value(), shown) << "what was chosen is kept";
+    }
+    EXPECT_EQ(fileBytes(), before) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, PrtIniForm1LeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
+
+// An offset moved with its bar's arrow is an entry as well; scrolling the page is none; 登録 closes without
+// the question.
+TEST_F(PrtIniForm1Test, AnOffsetMovedByItsBarAsksAndRegisteringDoesNot)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
+    ASSERT_TRUE(f);
+    f->SSTab1->setCurrentIndex(1);
+    settle();
+    for (QScrollArea* page : f->findChildren<QScrollArea*>())
+        page->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    f->SSCommand1[1]->click();
+    settle();
+    EXPECT_EQ(prompter.titledTexts(), QStringList{}) << "scrolling is no entry";
+    ASSERT_TRUE(area->subWindowList().isEmpty());
+
+    f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
+    f->SSTab1->setCurrentIndex(1);
+    settle();
+    f->offset2[1]->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    f->SSCommand1[1]->click();
+    settle();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    ASSERT_EQ(area->subWindowList().size(), 1) << "no keeps the screen";
+    prompter.asked.clear();
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_FALSE(prompter.titledTexts().contains(leaveQuestion().first()));
 }
 
 } // namespace

@@ -165,5 +165,81 @@ TEST_F(PaperScreen, TheDefaultsComeBackAndAPr201PrinterIsWarned)
     EXPECT_FALSE(area->subWindowList().isEmpty());
 }
 
+// The paper commands without the screen: a size typed is taken or refused and said, the opening says sizes
+// set for another printer, 初期値 asks first and shows the defaults before its warning.
+TEST_F(PaperScreen, PaperFlowsSayWhatTheScreenSaid)
+{
+    writeIni(dataFile(QStringLiteral("PRTINIT.ini")), QStringLiteral("[用紙サイズ]\n"));
+    settings::PrtIni_Read();
+    settings::PaperSizeRec r;
+    r.Width = 210;
+    EXPECT_TRUE(PaperFlow_SizeTyped(r, 4, QStringLiteral(" 297 ")));
+    EXPECT_EQ(r.Width, 297.0f);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(PaperFlow_SizeTyped(r, 5, QStringLiteral("0")));
+    EXPECT_EQ(prompter.last().title, kPaperTitle);
+    EXPECT_EQ(r.Width, 297.0f);
+
+    prompter.asked.clear();
+    PaperFlow_Opened(QStringLiteral("A"), QStringLiteral("A"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    PaperFlow_Opened(QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(
+        prompter.titledTexts(),
+        QStringList{kPaperTitle + u'|' + PaperPrinter_Mismatch(QStringLiteral("A"), QStringLiteral("B"))});
+
+    int shown = 0;
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    EXPECT_FALSE(PaperFlow_Reset([&] { ++shown; }));
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(prompter.last().title, kPaperResetTitle);
+    prompter.answer(AnsYes);
+    EXPECT_TRUE(PaperFlow_Reset([&] { ++shown; }));
+    EXPECT_EQ(shown, 1);
+}
+
+class PaperLeaveTest : public PaperScreen, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// A paper chosen for a document in the grid, and the screen left with 中断 or its window's close box.
+TEST_P(PaperLeaveTest, AChosenPaperIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    auto* f = openWith(QStringLiteral("[用紙サイズ]\nプリンター名=") + printer::pdfWriterName() +
+                       QStringLiteral("\n指定整備記録簿=0:A3:1:297:420:\n"));
+    ASSERT_TRUE(f);
+    const QByteArray before = readFile(PrtIni_File());
+    const bool stays = leaveAs(c, f, f->SSCommand1[1], [&] {
+        CSComboBox* list = paperList(f, 0);
+        list->setFocus();
+        list->setCodeValue(QStringLiteral("77"));
+    });
+    if (stays) {
+        EXPECT_EQ(f->TDBGrid1->item(0, 4)->text(), QStringLiteral("297.0")) << "what was chosen is kept";
+    }
+    EXPECT_EQ(readFile(PrtIni_File()), before) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, PaperLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
+
+// 初期値 sets the tables back in memory only: leaving then asks as well.
+TEST_F(PaperScreen, TheDefaultsSetButNotRegisteredAsk)
+{
+    auto* f = openWith(QStringLiteral("[用紙サイズ]\nプリンター名=") + printer::pdfWriterName() +
+                       QStringLiteral("\n指定整備記録簿=0:A3:1:297:420:\n"));
+    ASSERT_TRUE(f);
+    prompter.answer(AnsYes);
+    f->SSCommand1[2]->click();
+    prompter.asked.clear();
+    prompter.answers.clear();
+    prompter.answer(AnsNo);
+    f->SSCommand1[1]->click();
+    settle();
+    EXPECT_EQ(prompter.titledTexts(), leaveQuestion());
+    EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
 } // namespace
 } // namespace lm::test::prtini_paper_test

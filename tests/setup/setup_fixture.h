@@ -6,9 +6,15 @@
 
 #include "lmstool/ui/screen.h"
 #include "setup/ui/setup_screens.h"
+#include "support/gui/leave_cases.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <functional>
 #include <memory>
 
 namespace lm::test
@@ -55,6 +61,39 @@ protected:
         settings::PrtIni_Read();
         prompter.asked.clear();
         return open<T>(formName);
+    }
+    // Makes the case's entry (when it has one) and leaves the screen as the case says: its close button, or
+    // the close box of its window in the work area. Checks the question asked and whether the screen
+    // stayed; true when it stayed.
+    bool leaveAs(const LeaveCase& c, Screen* screen, QAbstractButton* closeButton,
+                 const std::function<void()>& makeEntry)
+    {
+        QPointer<Screen> alive(screen);
+        if (c.typed)
+            makeEntry();
+        prompter.asked.clear();
+        prompter.answers.clear();
+        prompter.answer(c.answer);
+        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        leaveScreen(c, frame ? static_cast<QWidget*>(frame) : screen, closeButton);
+        settle();
+        EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+        const bool stays = alive && alive->isVisible();
+        EXPECT_EQ(stays, c.stays);
+        return stays;
+    }
+    // The first box of `page` that takes typing, and a digit typed into it as a clerk types.
+    static QLineEdit* typeIntoFirstBox(QWidget* page)
+    {
+        for (QLineEdit* e : page->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && e->echoMode() == QLineEdit::Normal) {
+                e->setFocus();
+                e->end(false);
+                QTest::keyClicks(e, QStringLiteral("1"));
+                return e;
+            }
+        ADD_FAILURE() << "no box takes typing";
+        return nullptr;
     }
     std::unique_ptr<QMdiArea> area;
 };

@@ -93,6 +93,35 @@ TEST_F(OldKeyIndexTest, KeysDifferingOnlyInCaseKeepTheOldIndexAndTheirRows)
     EXPECT_EQ(scalar(file, QStringLiteral("SELECT COUNT(*) FROM Mホイールベース")).toInt(), 2);
 }
 
+// A key not found by its two numbers is looked for by its model code: in a car-name database made now and
+// in one made before that search had its index, both searches are answered by an index, never by reading
+// every model.
+TEST_F(SchemaMastersTest, TheModelCodeSearchOfACarNameDatabaseIsAnsweredByAnIndex)
+{
+    // The older file: the table as declared, without any plain index.
+    const QString older = QStringLiteral("車種/古い.mdb");
+    schema::Schema_CreateDatabase(dbPath(older), schema::carModelTables());
+    for (const QVariant& index :
+         column(older, QStringLiteral("SELECT name FROM pragma_index_list('M車種') WHERE \"unique\" = 0")))
+        exec(older, QStringLiteral("DROP INDEX \"%1\"").arg(index.toString()));
+    schema::Schema_CreateDatabase(dbPath(older), schema::carModelTables());
+    schema::Schema_CreateMasters(dbDir);
+    for (const QString& file : {QStringLiteral("車種/該当なし.mdb"), older}) {
+        auto db = dao::Database::open(dbPath(file), true);
+        {
+            auto rs = db->openQuery(
+                QStringLiteral("EXPLAIN QUERY PLAN SELECT 1 FROM \"M車種\" WHERE (\"型式指定\" = ? AND "
+                               "\"類別区分\" = ?) OR \"車種コード\" = ? LIMIT 1"),
+                {QStringLiteral("12345"), QStringLiteral("0001"), 123450001});
+            ASSERT_FALSE(rs.eof()) << file.toStdString();
+            for (; !rs.eof(); rs.moveNext())
+                EXPECT_FALSE(rs.value(3).toString().startsWith(QStringLiteral("SCAN")))
+                    << file.toStdString() << ": " << rs.value(3).toString().toStdString();
+        }
+        db->close();
+    }
+}
+
 // The vehicle's copy of a model (F車種) holds 車両ID followed by the master's columns, in their order.
 TEST_F(SchemaMastersTest, TheVehicleCopyHasTheMastersColumnsInTheirOrder)
 {

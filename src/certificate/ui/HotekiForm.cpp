@@ -20,6 +20,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "controls/date_forms.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "jobs/board/board_settings.h"
@@ -160,18 +161,24 @@ void HotekiForm::build()
     top->addWidget(buildElectronicFrame());
     top->addWidget(buildButtons());
     // The planned-date panel, shown by the final-application date rules.
-    Picture2 = named(new QWidget, QStringLiteral("Picture2"));
+    Picture2 = named(new QWidget(this), QStringLiteral("Picture2"));
     auto* plan = new QHBoxLayout(Picture2);
     plan->addWidget(new QLabel(QStringLiteral("適合証の申請予定日を入力し、最後にOKをクリックして下さい。")));
     ImDate2 = named(new ImDate, QStringLiteral("ImDate2"));
     plan->addWidget(ImDate2);
     SSCommand3 = named(new QPushButton(QStringLiteral("OK")), QStringLiteral("SSCommand3"));
     plan->addWidget(SSCommand3);
+    // It stands over the foot of the certificate frame while it is shown, outside the layout, so that
+    // no row moves when it comes or goes.
+    Picture2->setAutoFillBackground(true);
     Picture2->hide();
-    top->addWidget(Picture2);
     ImDate10 = named(new ImDate, QStringLiteral("ImDate10"));
     ImDate10->hide();
     top->addWidget(ImDate10);
+    // Laid out once: the room a taller window gives goes below everything, and what the rules show and
+    // hide keeps its place meanwhile.
+    top->addStretch(1);
+    Ctl_KeepRoomWhenHidden({SSPanel4[0], SSPanel4[1], SSPanel4[2], SSPanel4[3], SSCheck3});
     setMaximumWidth(1000);
     Label1[12] = Label1_12;
     wireEvents();
@@ -251,7 +258,7 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     }
     for (int i = 0; i < 9; ++i) {
         imDate1[size_t(i)] = named(new ImDate, QStringLiteral("imDate1"), i);
-        imDate1[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        DateForm_Apply(imDate1[size_t(i)], DateKind::Day);
         imDate1[size_t(i)]->setMaximumWidth(10 * kCharWidth);
     }
     for (int i = 0; i < 2; ++i) {
@@ -312,6 +319,9 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         h->addWidget(first);
         h->addWidget(label1(Label1, labels + 1, QStringLiteral("("), false));
         auto* lower = new QVBoxLayout;
+        // The small upper box is a tractor's third value: hidden until the opening finds one, so that the
+        // rows stand as they will for every other vehicle while the opening's questions are up.
+        ImNumber1[size_t(small)]->hide();
         lower->addWidget(ImNumber1[size_t(small)]);
         lower->addWidget(ImNumber1[size_t(second)]);
         h->addLayout(lower);
@@ -601,6 +611,11 @@ void HotekiForm::setFields(const HotekiFields& f)
     // where the focus goes.
     if (!f.PlannedDatePanelVisible && Picture2->isVisible() && Picture2->isAncestorOf(focusWidget()))
         focusWidget()->clearFocus();
+    if (f.PlannedDatePanelVisible && Picture2->isHidden()) {
+        const int height = Picture2->sizeHint().height();
+        Picture2->setGeometry(SSFrame1[1]->x(), SSFrame2->y() - height, SSFrame1[1]->width(), height);
+        Picture2->raise();
+    }
     Picture2->setVisible(f.PlannedDatePanelVisible);
     for (size_t i = 0; i < 4; ++i)
         Field_Apply(*SSCheck1[i], f.SSCheck1[i]);
@@ -780,10 +795,13 @@ void HotekiForm::Form_Activate()
     if (!snap_.s.FirstActivate || loading_)
         return;
     loading_ = true;
-    tellMissingSamplePersons();
     HotekiSnapshot snap = snapshot();
     showingValues(snap, [this, &snap] { Hoteki_Load(snap, set_, links().loadHooks); });
     take(snap);
+    // Over the filled screen, as the opening's questions come: the screen does not lay itself out again
+    // behind the note.
+    if (!snap_.s.CloseRequest)
+        tellMissingSamplePersons();
     loading_ = false;
     if (snap_.s.CloseRequest)
         closeScreen();

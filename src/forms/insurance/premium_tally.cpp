@@ -33,9 +33,43 @@ QString countedCondition(bool printedOnly, QVariantList& params)
     return QStringLiteral("集計識別 IN (?, ?)");
 }
 
-QString trimmedText(const QVariant& v)
+// A cell as the tally keeps it: a text from its bytes (empty for Null), a number as a double.
+QString cellText(const dao::StoredCell& cell)
 {
-    return v.isNull() ? QString() : vb::Trim(v.toString());
+    if (cell.kind == dao::StoredCell::Text)
+        return QString::fromUtf8(cell.bytes, cell.size);
+    return cell.kind == dao::StoredCell::Null ? QString() : cell.value().toString();
+}
+
+// A day stored as "yyyy-MM-dd", read from its bytes; nothing for a cell of another form.
+std::optional<QDate> cellDay(const dao::StoredCell& cell)
+{
+    if (cell.kind != dao::StoredCell::Text || cell.size != 10 || cell.bytes[4] != '-' || cell.bytes[7] != '-')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            if (cell.bytes[i] < '0' || cell.bytes[i] > '9')
+                return std::nullopt;
+            parts[p] = parts[p] * 10 + (cell.bytes[i] - '0');
+        }
+    const QDate day(parts[0], parts[1], parts[2]);
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+}
+
+double cellNumber(const dao::StoredCell& cell)
+{
+    switch (cell.kind) {
+    case dao::StoredCell::Null:
+        return 0;
+    case dao::StoredCell::Whole:
+        return double(cell.whole);
+    case dao::StoredCell::Real:
+        return cell.real;
+    default:
+        return cell.value().toDouble();
+    }
 }
 
 int32_t pages(int32_t lines)
@@ -66,20 +100,17 @@ QString Tally_DateText(const QVariant& applied)
 namespace
 {
 
-// The date text of a contract's day, given as its stored "yyyy-MM-dd" text (or as any date value). The
-// contracts of a period share few days and a day's text never changes, so each stored day is formatted
-// once (on the one user-interface thread that tallies).
-QString dayText(const QVariant& applied)
+// The date text of a contract's day. The contracts of a period share few days and a day's text never
+// changes, so each day is formatted once (on the one user-interface thread that tallies); a day stored in
+// another form is formatted from its text.
+QString dayText(const TallySource& r)
 {
-    if (applied.typeId() != QMetaType::QString)
-        return Tally_DateText(applied);
-    static QHash<QString, QString> texts;
-    const QString stored = applied.toString();
-    auto it = texts.constFind(stored);
-    if (it == texts.cend()) {
-        const QDate day = QDate::fromString(stored, Qt::ISODate);
-        it = texts.insert(stored, Tally_DateText(day.isValid() ? QVariant(day) : applied));
-    }
+    if (!r.day.isValid())
+        return r.applied.isEmpty() ? QString() : Tally_DateText(r.applied);
+    static QHash<qint64, QString> texts;
+    auto it = texts.constFind(r.day.toJulianDay());
+    if (it == texts.cend())
+        it = texts.insert(r.day.toJulianDay(), Tally_DateText(r.day));
     return *it;
 }
 
@@ -119,10 +150,10 @@ void Tally_Build(TallyData& t, const QVector<TallySource>& rows, const QString& 
     kept.reserve(rows.size());
     for (const TallySource& r : rows) {
         TallyLine line;
-        line.certificate = trimmedText(r.certificate);
-        line.holder = trimmedText(r.holder);
-        line.premium = r.premium.isNull() ? 0 : r.premium.toDouble();
-        line.paid = dayText(r.applied);
+        line.certificate = vb::Trim(r.certificate);
+        line.holder = vb::Trim(r.holder);
+        line.premium = r.premium;
+        line.paid = dayText(r);
         const qsizetype before = kept.size();
         kept.insert({line.certificate, line.holder, line.paid, line.premium});
         if (kept.size() == before)
@@ -194,10 +225,14 @@ QVector<TallySource> TallySource_Read(dao::Database& link, const TallyFilter& f,
             .arg(kSourceSql, where.join(QStringLiteral(" AND ")));
     QVector<TallySource> rows;
     try {
-        auto rs = link.openQuery(sql, params);
-        rows.reserve(rs.recordCount());
-        for (; !rs.eof(); rs.moveNext())
-            rows.append({rs.value(0), rs.value(1), rs.value(2), rs.value(3)});
+        // One pass of one statement, each row's values straight into its line: nothing of the rows is
+        // kept besides the lines.
+        link.eachRow(sql, params, QString(),
+                     [&](const dao::StoredCell* cells, const QVector<dao::detail::FieldInfo>&) {
+                         const std::optional<QDate> day = cellDay(cells[3]);
+                         rows.append({cellText(cells[0]), cellText(cells[1]), cellNumber(cells[2]),
+                                      day.value_or(QDate()), day ? QString() : cellText(cells[3])});
+                     });
     } catch (const dao::DaoError& e) {
         throw sourceError(e, source);
     }

@@ -69,9 +69,14 @@ struct TallyData {
     TallySummary summary;
 };
 
-// A contract as the tally source gives it.
+// A contract as the tally source gives it: the texts as stored (empty for Null), the premium (0 for
+// Null) and the application day: its date when stored in the form "yyyy-MM-dd", else its stored text
+// (empty when none).
 struct TallySource {
-    QVariant certificate, holder, premium, applied;
+    QString certificate, holder;
+    double premium = 0;
+    QDate day;
+    QString applied;
 };
 
 // The conditions of a search. A period counts only with both dates.

@@ -16,6 +16,8 @@
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 
+#include <algorithm>
+
 namespace lm::forms
 {
 
@@ -510,6 +512,44 @@ void Sonpo_Close(SonpoSnap& s)
     if (s.iniChanged)
         settings::SysIni_Read();
     s.iniChanged = false;
+}
+
+namespace
+{
+bool premiumEmpty(const PremiumRow& r)
+{
+    return r.name.isEmpty() && r.code.isEmpty() &&
+           std::all_of(r.amounts.begin(), r.amounts.end(), [](double a) { return a == 0; });
+}
+
+bool premiumSame(const PremiumRow& a, const PremiumRow& b)
+{
+    return a.name == b.name && a.code == b.code && a.amounts == b.amounts;
+}
+
+bool insurerEmpty(const InsurerFields& f)
+{
+    return std::all_of(f.begin(), f.end(), [](const QString& v) { return v.isEmpty(); });
+}
+} // namespace
+
+bool Sonpo_Unsaved(const SonpoSnap& s)
+{
+    // Fields emptied by クリア hold nothing, whichever row the list still stands on.
+    const PremiumTab& p = s.p;
+    const bool premiumListed =
+        p.current >= 0 && p.current < p.rows.size() && !p.rows[p.current].name.isEmpty();
+    if (!premiumEmpty(p.edit) && !(premiumListed && premiumSame(p.edit, p.rows[p.current])))
+        return true;
+    const BaseTab& b = s.b;
+    if (!b.fee || !b.transferFee)
+        return true;
+    bool moved = false;
+    if (b.shown.differs(BaseRegister_Keys(BaseRows_Collect(b.rows, moved), *b.fee, *b.transferFee)))
+        return true;
+    const InsurerTab& i = s.i;
+    const bool insurerListed = i.current >= 0 && i.current < i.rows.size() && i.rows[i.current].named;
+    return !insurerEmpty(i.fields) && !(insurerListed && i.fields == i.rows[i.current].fields);
 }
 
 } // namespace lm::forms

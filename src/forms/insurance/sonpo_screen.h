@@ -124,6 +124,11 @@ void InsurerEJibai_Open(SonpoSnap& s);
 // SSCommand3 0 clear, 1 登録, 2 削除, 3 検索, 5 設定, 6 中断.
 void Insurer_Command(SonpoSnap& s, int index);
 
+// True when a tab holds what its 登録 has not stored: a class or insurer whose fields differ from the row
+// they show (fields emptied for a new one hold nothing), or base locations and fees other than those the
+// tab was filled with or last registered.
+bool Sonpo_Unsaved(const SonpoSnap& s);
+
 // Closing: the in-memory settings reloaded when the screen wrote SYSINIT.ini.
 void Sonpo_Close(SonpoSnap& s);
 

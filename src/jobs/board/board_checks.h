@@ -11,7 +11,7 @@ namespace lm::jobs
 // Check 1. False when the program is to end (the user declined to set the period).
 bool Check_TallyPeriod(const BoardSettings& s);
 
-// Check 2. `pwdNoticeShown` is the board's flag of this load. Returns true when a notice was answered
+// Check 2. `pwdNoticeShown` says the reminder was given in this run. Returns true when a notice was answered
 // No (the grid re-reads its rows).
 bool Check_PasswordNotice(bool& pwdNoticeShown);
 

@@ -35,6 +35,9 @@ struct BoardShared {
     bool OssPending = false;
     bool DoitLinkSkip = false;
     bool SeibiUnsaved = false;
+    // The factory-password reminder was given in this run: the board is loaded anew each time a work
+    // screen closes, and the reminder is not asked again at each of those loads.
+    bool PwdReminded = false;
     // The grid's position before a work form opened: first visible row, row within the view, column.
     bool SavedPosSet = false;
     int SavedTopRow = 0, SavedRowInView = 0, SavedColumn = 0;

@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -82,6 +86,13 @@ void Screen::watchEntries()
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (b->isCheckable() && isWatched(b))
             connect(b, &QAbstractButton::clicked, this, &Screen::entryTyped, Qt::UniqueConnection);
+    // A bar of its own sets a value (an offset's arrows); a scrolled area's bars only move the view.
+    QSet<const QAbstractSlider*> viewBars;
+    for (const QAbstractScrollArea* a : findChildren<QAbstractScrollArea*>())
+        viewBars << a->horizontalScrollBar() << a->verticalScrollBar();
+    for (QAbstractSlider* b : findChildren<QAbstractSlider*>())
+        if (!viewBars.contains(b) && isWatched(b))
+            connect(b, &QAbstractSlider::actionTriggered, this, &Screen::entryTyped, Qt::UniqueConnection);
 }
 
 void Screen::entryTyped()
@@ -93,6 +104,12 @@ void Screen::entriesSaved()
 {
     entriesTyped_ = false;
     dropConfirmed_ = false;
+}
+
+bool Screen::typingInField() const
+{
+    const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    return box && isAncestorOf(box) && box->isModified() && !box->isReadOnly();
 }
 
 bool Screen::mayDropEntries()

@@ -43,6 +43,9 @@ public:
     void forgetDropAnswer() { dropConfirmed_ = false; }
     // What was typed has been stored (or knowingly dropped): closing no longer asks.
     void entriesSaved();
+    // The line box with the focus holds typing its screen has not taken yet (a number or date box takes its
+    // value when it is left): a screen that compares its values with the stored ones counts this as well.
+    bool typingInField() const;
     // Grows the screen's window (its MDI window when it has one) to what its items need once they are
     // filled, so that no caption or choice is cut; a window already large enough keeps its size. A
     // screen that needs more than the work area gets a window of the work area's size and scrolls.

@@ -7,6 +7,7 @@
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/date_forms.h"
 #include "controls/twips.h"
 #include "controls/window_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
@@ -127,7 +128,7 @@ void DMPrtForm::buildConditions(QWidget* area)
     for (int i = 0; i < 2; ++i) {
         imDate1[size_t(i)] = new ImDate(SSFrame1[1]);
         imDate1[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
-        imDate1[size_t(i)]->setDisplayFormat(QStringLiteral("yyyy年mm月"));
+        DateForm_Apply(imDate1[size_t(i)], DateKind::Month);
         imDate1[size_t(i)]->setFormat(QStringLiteral("gee.mm"));
         period->addWidget(imDate1[size_t(i)]);
         if (i == 0)

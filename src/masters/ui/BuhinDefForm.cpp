@@ -42,10 +42,6 @@ namespace
 const QString kCaption = QStringLiteral("交換部品と目視点検項目との関連付け");
 const QString kSearch = QStringLiteral("検索");
 const QString kSearchNext = QStringLiteral("次検索");
-// A command that met the section changed by another workstation since the list was shown.
-const QString kLinksChanged = QStringLiteral("関連付けデータが他の端末で変更されています｡") +
-                              QStringLiteral("\r\n") +
-                              QStringLiteral("最新の内容を表示しますので確認して下さい｡");
 const QString kLinkPaper = QStringLiteral("部品関連付けデータ");
 const QString kGuideList =
     QStringLiteral("関連付けする部品を下記リストから選択し「選択」ボタンをクリックするか、") +
@@ -234,14 +230,14 @@ void BuhinDefForm::Form_Load()
         {4, u"印刷ﾌﾟﾚﾋﾞｭｰ.gif"}, {5, u"印刷.gif"}, {6, u"終了.gif"}};
     for (const auto& [i, file] : pictures)
         SSCommand1[size_t(i)]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QString::fromUtf16(file)))));
-    kinds_ = LinkKinds_List(settings::prtIni().KirokuboVersion(), settings::prtIni().NirinLayoutExists);
+    snap_.kinds = LinkKinds_List(settings::prtIni().KirokuboVersion(), settings::prtIni().NirinLayoutExists);
     {
         QSignalBlocker block(CSComboBox2[0]);
-        for (const LinkKind& k : kinds_)
+        for (const LinkKind& k : snap_.kinds)
             CSComboBox2[0]->addItem(k.text);
         CSComboBox2[0]->setCurrentIndex(-1);
     }
-    LinkFormFirst = true;
+    snap_.first = true;
     show();
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
@@ -249,7 +245,7 @@ void BuhinDefForm::Form_Load()
 void BuhinDefForm::Form_Activate()
 {
     placeInArea(8);
-    if (!LinkFormFirst || closed_)
+    if (!snap_.first || closed_)
         return;
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &BuhinDefForm::Preview_PrevBtnClick);
@@ -258,29 +254,22 @@ void BuhinDefForm::Form_Activate()
     Label1_1->setText(kGuideList);
     imText1->setVisible(false);
     SSCommand2[1]->setVisible(false);
-    QStringList entries;
-    try {
-        for (const TableInfo& t : MasterTables_Read(partsPath()))
-            if (!t.description.isEmpty() &&
-                !(t.name.size() == 5 && t.name.startsWith(QStringLiteral("M部品９")) &&
-                  t.name.at(4) >= u'５' && t.name.at(4) <= u'９'))
-                entries << t.name + u';' + t.description;
-    } catch (const dao::DaoError&) {
-        Err_Raise(DbNotOpened, QStringLiteral("部品マスター"), QString());
-        DbError_Report(kCaption + QStringLiteral("(Form_Active)"));
+    const std::optional<QStringList> entries =
+        PartLinkFlow_PartsTables(partsPath(), kCaption + QStringLiteral("(Form_Active)"));
+    if (!entries) {
         closeScreen();
         return;
     }
     {
         QSignalBlocker block(CSComboBox1);
-        CSComboBox1->addEntries(entries);
+        CSComboBox1->addEntries(*entries);
         CSComboBox1->setCurrentIndex(-1);
     }
-    LinkAreaLast = -1;
+    snap_.areaLast = -1;
     SSFrame1[1]->setEnabled(false);
     SSFrame1[2]->setEnabled(false);
     CSComboBox2[0]->setFocus();
-    LinkFormFirst = false;
+    snap_.first = false;
 }
 
 void BuhinDefForm::Form_Unload(int& cancel)
@@ -294,7 +283,7 @@ void BuhinDefForm::Form_Unload(int& cancel)
 int BuhinDefForm::currentLink() const
 {
     const int r = TDBGrid2->currentRow();
-    return r >= 0 && r < LinkTbl.size() ? r : -1;
+    return r >= 0 && r < snap_.links.size() ? r : -1;
 }
 
 void BuhinDefForm::CSComboBox2_Click(int index)
@@ -305,6 +294,7 @@ void BuhinDefForm::CSComboBox2_Click(int index)
     if (index == 0) {
         loadKind(list->currentIndex());
     } else if (index == 1) {
+        snap_.searchNext = false;
         SSCommand1[2]->setText(kSearch);
         CSComboBox2[2]->setFocus();
     } else {
@@ -312,23 +302,17 @@ void BuhinDefForm::CSComboBox2_Click(int index)
     }
 }
 
-void BuhinDefForm::clearInputs()
-{
-    SSPanel1[0]->clear();
-    CSComboBox2[1]->setCurrentIndex(-1);
-    CSComboBox2[2]->setCurrentIndex(-1);
-}
-
 void BuhinDefForm::loadKind(int position)
 {
-    if (position < 0 || position >= kinds_.size())
+    if (position < 0 || position >= snap_.kinds.size())
         return;
-    category_ = kinds_[position].category;
-    clearInputs();
-    SSPanel1[1]->setText(kinds_[position].text);
-    SSCommand1[2]->setText(kSearch);
-    place_ = PartLinks_Place(category_);
-    LinkSection = place_.section;
+    snap_.category = snap_.kinds[position].category;
+    PartLink_ClearSentence(snap_);
+    snap_.searchNext = false;
+    snap_.kindText = snap_.kinds[position].text;
+    snap_.place = PartLinks_Place(snap_.category);
+    showSentence();
+    SSPanel1[1]->setText(snap_.kindText);
     SSFrame1[1]->setEnabled(true);
     SSFrame1[2]->setEnabled(true);
     if (CSComboBox1->currentIndex() < 0 && CSComboBox1->count() > 0) {
@@ -340,78 +324,85 @@ void BuhinDefForm::loadKind(int position)
             return;
     }
     const auto& p = settings::prtIni();
-    BookItemTbl = LinkItems_Read(settings::paths().DataDir, category_, p.KirokuboVersion(), p.KirokuboKind());
+    snap_.bookItems =
+        LinkItems_Read(settings::paths().DataDir, snap_.category, p.KirokuboVersion(), p.KirokuboKind());
     {
         QSignalBlocker block(CSComboBox2[1]);
         CSComboBox2[1]->clear();
-        for (int i = 0; i < BookItemTbl.size(); ++i)
-            CSComboBox2[1]->addEntry(BookItemTbl[i] + u';' + QString::number(i));
+        for (int i = 0; i < snap_.bookItems.size(); ++i)
+            CSComboBox2[1]->addEntry(snap_.bookItems[i] + u';' + QString::number(i));
         CSComboBox2[1]->setCurrentIndex(-1);
     }
-    reloadLinks();
-    showLinks(LinkTbl.isEmpty() ? -1 : 0);
+    PartLink_Reload(snap_, ports_);
+    showLinks(snap_.links.isEmpty() ? -1 : 0);
     TDBGrid1->setFocus();
+}
+
+void BuhinDefForm::showSentence()
+{
+    SSPanel1[0]->setText(snap_.sentence.partName);
+    CSComboBox2[1]->setCurrentIndex(snap_.sentence.item);
+    CSComboBox2[2]->setCurrentIndex(snap_.sentence.mark);
+    SSCommand1[2]->setText(snap_.searchNext ? kSearchNext : kSearch);
+}
+
+void BuhinDefForm::collectSentence()
+{
+    snap_.sentence.item = CSComboBox2[1]->currentIndex();
+    snap_.sentence.mark = CSComboBox2[2]->currentIndex();
+    snap_.currentLink = currentLink();
 }
 
 void BuhinDefForm::showLinks(int current)
 {
     QSignalBlocker block(TDBGrid2);
     TDBGrid2->clearContents();
-    TDBGrid2->setRowCount(int(LinkTbl.size()));
-    for (int i = 0; i < LinkTbl.size(); ++i) {
-        const LinkRow& r = LinkTbl[i];
+    TDBGrid2->setRowCount(int(snap_.links.size()));
+    for (int i = 0; i < snap_.links.size(); ++i) {
+        const LinkRow& r = snap_.links[i];
         const QString cells[5] = {r.link.code, r.link.name, r.itemName, r.markChar,
                                   QString::number(r.link.position)};
         for (int c = 0; c < 5; ++c)
             TDBGrid2->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
-    if (current >= 0 && current < LinkTbl.size())
+    if (current >= 0 && current < snap_.links.size())
         TDBGrid2->setCurrentCell(current, 0);
 }
 
 void BuhinDefForm::CSComboBox1_Click()
 {
     const int pos = CSComboBox1->currentIndex();
-    if (pos < 0 || pos == LinkAreaLast || closed_)
+    if (pos < 0 || pos == snap_.areaLast || closed_)
         return;
     loadParts(QString());
     if (closed_)
         return;
-    LinkAreaLast = pos;
+    snap_.areaLast = pos;
     TDBGrid1->setFocus();
 }
 
 void BuhinDefForm::loadParts(const QString& nameContains)
 {
-    const QString table = CSComboBox1->codeValue();
-    const MasterRows rows = MasterRows_Load({partsPath(),
-                                             table,
-                                             QStringLiteral("部品名"),
-                                             QStringLiteral("単価"),
-                                             {QStringLiteral("コード")},
-                                             nameContains});
-    if (!rows.ok) {
-        Err_Raise(rows.inUse ? DbLocked : DbTableError, QStringLiteral("部品マスター"), table);
-        DbError_Report(QStringLiteral("部品関連付け"));
+    if (!PartLinkFlow_LoadParts(snap_, partsPath(), CSComboBox1->codeValue(), nameContains)) {
         closeScreen();
         return;
     }
-    parts_ = rows.rows;
+    const QVector<MasterRow>& parts = snap_.parts;
     QSignalBlocker block(TDBGrid1);
     TDBGrid1->clearContents();
-    TDBGrid1->setRowCount(int(parts_.size()));
-    for (int i = 0; i < parts_.size(); ++i) {
-        TDBGrid1->setItem(i, 0, new QTableWidgetItem(parts_[i].code));
-        TDBGrid1->setItem(i, 1, new QTableWidgetItem(parts_[i].name));
-        TDBGrid1->setItem(i, 2, new QTableWidgetItem(QString::number(parts_[i].price)));
+    TDBGrid1->setRowCount(int(parts.size()));
+    for (int i = 0; i < parts.size(); ++i) {
+        TDBGrid1->setItem(i, 0, new QTableWidgetItem(parts[i].code));
+        TDBGrid1->setItem(i, 1, new QTableWidgetItem(parts[i].name));
+        TDBGrid1->setItem(i, 2, new QTableWidgetItem(QString::number(parts[i].price)));
     }
-    if (!parts_.isEmpty())
+    if (!parts.isEmpty())
         TDBGrid1->setCurrentCell(0, 0);
 }
 
 void BuhinDefForm::searchBox(bool open)
 {
-    searchOpen_ = open;
+    snap_.searchOpen = open;
     SSCommand2[0]->setStyleSheet(open ? QStringLiteral("background-color: rgb(255, 128, 128);") : QString());
     Label1_1->setText(open ? QStringLiteral("次の文字列を含む部品名の検索を行ないます。") : kGuideClosed);
     imText1->setVisible(open);
@@ -429,7 +420,7 @@ void BuhinDefForm::searchBox(bool open)
 void BuhinDefForm::SSCommand2_Click(int index)
 {
     if (index == 0) {
-        searchBox(!searchOpen_);
+        searchBox(!snap_.searchOpen);
         return;
     }
     if (imText1->text().isEmpty() || CSComboBox1->currentIndex() < 0)
@@ -441,22 +432,21 @@ void BuhinDefForm::SSCommand2_Click(int index)
 void BuhinDefForm::pickPart()
 {
     const int row = TDBGrid1->currentRow();
-    if (row < 0 || row >= parts_.size())
+    if (row < 0 || row >= snap_.parts.size())
         return;
-    LinkPartCode = parts_[row].code;
-    SSPanel1[0]->setText(parts_[row].name.trimmed());
-    SSCommand1[2]->setText(kSearch);
-    CSComboBox2[1]->setCurrentIndex(-1);
-    CSComboBox2[2]->setCurrentIndex(-1);
-    if (SSCheck1->isChecked())
-        CSComboBox2[1]->setCurrentIndex(LinkItem_AutoSearch(SSPanel1[0]->text(), BookItemTbl));
+    LinkSentence& in = snap_.sentence;
+    in.partCode = snap_.parts[row].code;
+    in.partName = snap_.parts[row].name.trimmed();
+    in.item = SSCheck1->isChecked() ? LinkItem_AutoSearch(in.partName, snap_.bookItems) : -1;
+    in.mark = -1;
+    snap_.searchNext = false;
+    showSentence();
     CSComboBox2[1]->setFocus();
 }
 
 void BuhinDefForm::SSCheck1_Click()
 {
-    if (SSCheck1->isChecked())
-        Msg_Info(LinkAutoSearch_Explanation(), QStringLiteral("検索機能の説明"));
+    PartLinkFlow_AutoSearch(SSCheck1->isChecked());
 }
 
 void BuhinDefForm::SSCommand1_Click(int index)
@@ -468,13 +458,16 @@ void BuhinDefForm::SSCommand1_Click(int index)
         pickPart();
         break;
     case 1:
-        registerLink();
+        collectSentence();
+        end(PartLinkFlow_Register(snap_, ports_));
         break;
     case 2:
-        searchLinks();
+        collectSentence();
+        end(PartLinkFlow_Search(snap_));
         break;
     case 3:
-        deleteLink();
+        collectSentence();
+        end(PartLinkFlow_Delete(snap_, ports_));
         break;
     case 4:
         if (!printChecks(QStringLiteral("部品関連付け印字")))
@@ -486,172 +479,67 @@ void BuhinDefForm::SSCommand1_Click(int index)
         preview_->setZoom(90);
         print::Printer_Select(0, kLinkPaper, 0, 0);
         LinkList_Font();
-        doc_ = listDoc();
-        doc_.page = 1;
-        LinkList_PrintPage(doc_);
+        snap_.doc = PartLink_ListDoc(snap_, env::now().date());
+        snap_.doc.page = 1;
+        LinkList_PrintPage(snap_.doc);
         break;
     case 5: {
         if (!printChecks(QStringLiteral("部品関連付け印字")))
             return;
-        doc_ = listDoc();
-        if (!LinkList_Print(doc_))
+        snap_.doc = PartLink_ListDoc(snap_, env::now().date());
+        if (!LinkList_Print(snap_.doc))
             closeScreen();
         break;
     }
     case 6:
-        closeScreen();
+        if (mayDropEntries())
+            closeScreen();
         break;
     default:
         break;
     }
 }
 
-void BuhinDefForm::registerLink()
-{
-    const QString title = QStringLiteral("部品関連付け登録");
-    const QString part = SSPanel1[0]->text();
-    const int itemAt = CSComboBox2[1]->currentIndex();
-    const int mark = CSComboBox2[2]->currentIndex();
-    const LinkCheck check =
-        LinkRegister_Check(category_ >= 0 && !SSPanel1[1]->text().isEmpty(), part, itemAt, mark);
-    if (!check.message.isEmpty()) {
-        Msg_Exclamation(check.message, title);
-        QWidget* targets[4] = {CSComboBox2[0], TDBGrid1, CSComboBox2[1], CSComboBox2[2]};
-        targets[check.focus]->setFocus();
-        return;
-    }
-    const QString itemName = CSComboBox2[1]->column(itemAt, 0);
-    const int position = CSComboBox2[1]->column(itemAt, 1).toInt();
-    const int k = LinkRow_Duplicate(LinkTbl, part, itemName);
-    PartLink link;
-    LinkChange r;
-    if (k >= 0) {
-        int buttons = 4;
-        if (Msg_Question(LinkOverwrite_Question(part, itemName, LinkTbl[k]),
-                         QStringLiteral("上書き確認メッセージ"), buttons) != AnsYes) {
-            clearInputs();
-            return;
-        }
-        r = PartLinks_SetMark(place_, LinkTbl[k].link, mark);
-        link = LinkTbl[k].link;
-        link.markNo = mark;
-    } else {
-        link.code = LinkPartCode;
-        link.name = part;
-        link.position = position;
-        link.markNo = mark;
-        link.mark = LinkMarkCode(mark);
-        r = PartLinks_Add(place_, link);
-    }
-    if (r == LinkChange::GivenUp)
-        return;
-    if (r == LinkChange::Failed) {
-        closeScreen();
-        return;
-    }
-    // The list shows the section as the file holds it now, with what other workstations wrote.
-    reloadLinks();
-    if (r == LinkChange::Stale) {
-        // The inputs stay, to be registered again over what is stored now.
-        Msg_Exclamation(kLinksChanged, title);
-        showLinks(LinkTbl.isEmpty() ? -1 : 0);
-        return;
-    }
-    showLinks(LinkRow_Find(LinkTbl, link));
-    clearInputs();
-    SSCommand1[2]->setText(kSearch);
-}
-
-void BuhinDefForm::searchLinks()
-{
-    const QString title = QStringLiteral("部品関連付け検索");
-    if (category_ < 0) {
-        Msg_Exclamation(QStringLiteral("記録簿の種類が選択されていません｡"), title);
-        CSComboBox2[0]->setFocus();
-        return;
-    }
-    if (LinkTbl.isEmpty()) {
-        Msg_Exclamation(LinkSection + QStringLiteral("の関連付けデータは何も設定されていません。"), title);
-        return;
-    }
-    const QString part = SSPanel1[0]->text();
-    const QString item = CSComboBox2[1]->currentIndex() >= 0
-                             ? CSComboBox2[1]->column(CSComboBox2[1]->currentIndex(), 0)
-                             : QString();
-    if (part.isEmpty() && item.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("部品名、記録簿項目名のいずれも選択されていないため") +
-                            QStringLiteral("検索できません。"),
-                        title);
-        TDBGrid1->setFocus();
-        return;
-    }
-    const bool fresh = SSCommand1[2]->text() == kSearch;
-    if (fresh)
-        LinkSearchFrom = 0;
-    const int g = LinkRow_Search(LinkTbl, LinkSearchFrom, part, item);
-    if (g >= 0) {
-        TDBGrid2->setCurrentCell(g, 0);
-        LinkSearchFrom = g + 1;
-        SSCommand1[2]->setText(kSearchNext);
-        return;
-    }
-    SSCommand1[2]->setText(kSearch);
-    Msg_Exclamation(fresh ? QStringLiteral("データが存在しません。")
-                          : QStringLiteral("これ以上データが存在しません。"),
-                    title);
-    clearInputs();
-}
-
-void BuhinDefForm::deleteLink()
-{
-    const int h = currentLink();
-    if (LinkTbl.isEmpty() || h < 0)
-        return;
-    int buttons = 256;
-    if (Msg_Question(LinkDelete_Question(LinkTbl[h]), QStringLiteral("削除確認メッセージ"), buttons) !=
-        AnsYes)
-        return;
-    const LinkChange r = PartLinks_Delete(place_, LinkTbl[h].link);
-    if (r == LinkChange::GivenUp)
-        return;
-    if (r == LinkChange::Failed) {
-        closeScreen();
-        return;
-    }
-    reloadLinks();
-    if (r == LinkChange::Stale)
-        Msg_Exclamation(kLinksChanged, QStringLiteral("部品関連付け削除"));
-    showLinks(LinkRow_AfterDelete(h, int(LinkTbl.size())));
-    SSCommand1[2]->setText(kSearch);
-}
-
-void BuhinDefForm::reloadLinks()
-{
-    LinkTbl = LinkRows_Of(PartLinks_Load(place_.file, LinkSection), BookItemTbl);
-}
-
 bool BuhinDefForm::printChecks(const QString& title)
 {
-    if (category_ < 0) {
-        Msg_Exclamation(QStringLiteral("記録簿の種類が選択されていません｡"), title);
-        CSComboBox2[0]->setFocus();
-        return false;
-    }
-    if (LinkTbl.isEmpty()) {
-        Msg_Exclamation(LinkSection + QStringLiteral("の関連付けデータは何も設定されていません。"), title);
-        return false;
-    }
-    return true;
+    PartLinkFocus focus = PartLinkFocus::None;
+    const bool ok = PartLinkFlow_PrintChecks(snap_, title, focus);
+    focusOn(focus);
+    return ok;
 }
 
-LinkListDoc BuhinDefForm::listDoc() const
+void BuhinDefForm::end(const PartLinkOutcome& o)
 {
-    LinkListDoc d;
-    d.kindText = SSPanel1[1]->text();
-    d.section = LinkSection;
-    d.rows = LinkTbl;
-    d.today = env::now().date();
-    return d;
+    if (o.close) {
+        closeScreen();
+        return;
+    }
+    if (o.showLinks)
+        showLinks(o.current);
+    else if (o.moveTo)
+        TDBGrid2->setCurrentCell(o.current, 0);
+    showSentence();
+    focusOn(o.focus);
+}
+
+void BuhinDefForm::focusOn(PartLinkFocus f)
+{
+    switch (f) {
+    case PartLinkFocus::Kind:
+        CSComboBox2[0]->setFocus();
+        break;
+    case PartLinkFocus::Parts:
+        TDBGrid1->setFocus();
+        break;
+    case PartLinkFocus::Item:
+        CSComboBox2[1]->setFocus();
+        break;
+    case PartLinkFocus::Mark:
+        CSComboBox2[2]->setFocus();
+        break;
+    case PartLinkFocus::None:
+        break;
+    }
 }
 
 void BuhinDefForm::Preview_PrevBtnClick(int btnNo)
@@ -659,13 +547,13 @@ void BuhinDefForm::Preview_PrevBtnClick(int btnNo)
     const auto redraw = [this] {
         preview_->Cls();
         LinkList_Font();
-        LinkList_PrintPage(doc_);
+        LinkList_PrintPage(snap_.doc);
     };
-    if (btnNo == 0 && doc_.page > 1) {
-        --doc_.page;
+    if (btnNo == 0 && snap_.doc.page > 1) {
+        --snap_.doc.page;
         redraw();
-    } else if (btnNo == 1 && doc_.page < doc_.pages.pageCount) {
-        ++doc_.page;
+    } else if (btnNo == 1 && snap_.doc.page < snap_.doc.pages.pageCount) {
+        ++snap_.doc.page;
         redraw();
     } else if (btnNo == 2 || btnNo == 3) {
         preview_->Close();
@@ -691,6 +579,11 @@ bool BuhinDefForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Screen::eventFilter(watched, event);
+}
+
+bool BuhinDefForm::hasUnsavedEntries() const
+{
+    return !closed_ && CSComboBox2[2]->currentIndex() >= 0;
 }
 
 void BuhinDefForm::closeScreen()

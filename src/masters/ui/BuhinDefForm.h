@@ -6,6 +6,7 @@
 #include "lmstool/ui/screen.h"
 #include "masters/link_list_print.h"
 #include "masters/master_rows.h"
+#include "masters/part_link_flow.h"
 #include "masters/part_link_rules.h"
 
 #include <array>
@@ -36,6 +37,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();
+    // A link being put together for 登録: its sentence holds a mark (a search needs none).
+    bool hasUnsavedEntries() const override;
 
     void CSComboBox2_Click(int index);
     void CSComboBox1_Click();
@@ -44,10 +47,11 @@ public:
     void SSCheck1_Click();
     void Preview_PrevBtnClick(int btnNo);
 
-    const QVector<LinkRow>& links() const { return LinkTbl; }
-    const QStringList& bookItems() const { return BookItemTbl; }
-    const QString& section() const { return LinkSection; }
-    const QVector<MasterRow>& parts() const { return parts_; }
+    const PartLinkSnapshot& snapshot() const { return snap_; }
+    const QVector<LinkRow>& links() const { return snap_.links; }
+    const QStringList& bookItems() const { return snap_.bookItems; }
+    const QString& section() const { return snap_.place.section; }
+    const QVector<MasterRow>& parts() const { return snap_.parts; }
     Preview* preview() const { return preview_.get(); }
     int currentLink() const;
 
@@ -67,16 +71,15 @@ private:
     void build();
     void loadKind(int position);
     void loadParts(const QString& nameContains);
-    void reloadLinks();
     void showLinks(int current);
     void pickPart();
-    void clearInputs();
-    void registerLink();
-    void searchLinks();
-    void deleteLink();
+    void showSentence();
+    void collectSentence();
+    // Applies what a command's flow asks: the list shown again or moved, the focus, the closing.
+    void end(const PartLinkOutcome& o);
+    void focusOn(PartLinkFocus f);
     void searchBox(bool open);
     bool printChecks(const QString& title);
-    LinkListDoc listDoc() const;
     void closeScreen();
     QString partsPath() const;
 
@@ -84,19 +87,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QVector<LinkKind> kinds_;
-    int category_ = -1;
-    QString LinkSection;
-    PartLinkPlace place_;
-    QStringList BookItemTbl;
-    QVector<LinkRow> LinkTbl;
-    QVector<MasterRow> parts_;
-    QString LinkPartCode;
-    int LinkSearchFrom = 0;
-    int LinkAreaLast = -1;
-    bool searchOpen_ = false;
-    bool LinkFormFirst = true;
-    LinkListDoc doc_;
+    PartLinkSnapshot snap_;
+    PartLinkPorts ports_ = PartLinkPorts_Default();
     std::unique_ptr<Preview> preview_;
     bool closed_ = false;
 };

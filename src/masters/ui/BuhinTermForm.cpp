@@ -38,9 +38,6 @@ namespace lm::masters
 namespace
 {
 
-using lm::vb::kCrLf;
-const QString kTermTitle = QStringLiteral("部品交換時期");
-const QString kActiveTitle = QStringLiteral("部品交換時期(Form_Active)");
 const QColor kPanelGrey(224, 224, 224);
 const QColor kCyan(0, 255, 255);
 
@@ -74,6 +71,9 @@ BuhinTermForm::BuhinTermForm() : Screen(QStringLiteral("BuhinTermForm"))
 {
     setWindowTitle(QStringLiteral("消耗部品交換時期"));
     build();
+    guardsEntries = true;
+    // The condition only chooses which two intervals the fields show.
+    leaveUnwatched(LvChoice1);
     askName = [this](const QString& prompt, const QString& title,
                      const QString& start) -> std::optional<QString> {
         ValueInputDialog d(this);
@@ -216,7 +216,7 @@ void BuhinTermForm::build()
         boxes->addWidget(t, i % 12, i / 12);
         t->installEventFilter(this);
         connect(t, &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { slots_[size_t(i)].name = text; });
+                [this, i](const QString& text) { st_.slots[size_t(i)].name = text; });
     }
     editor->addWidget(SSFrame2[2], 3);
     box->addWidget(SSFrame2[0], 1);
@@ -262,7 +262,7 @@ void BuhinTermForm::build()
 void BuhinTermForm::Form_Load()
 {
     Form_LockDropDowns(this);
-    firstActivate_ = true;
+    st_.firstActivate = true;
     show();
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
@@ -270,42 +270,23 @@ void BuhinTermForm::Form_Load()
 void BuhinTermForm::Form_Activate()
 {
     placeInArea(4);
-    if (!firstActivate_ || closed_)
+    if (!st_.firstActivate || closed_)
         return;
     runState().WorkAbort = false;
-    table_ = Term_TableOf(settings::prtIni().SindanLimit());
-    if (table_.isEmpty()) {
-        Msg_Exclamation(
-            QStringLiteral("診断書/整備スケジュール制限の設定から交換時期ﾃｰﾌﾞﾙを特定できません｡") + kCrLf +
-                QStringLiteral("作業を中断します｡"),
-            kActiveTitle);
+    if (TermFlow_Open(st_, settings::prtIni().SindanLimit()).close) {
         closeScreen();
         return;
     }
-    SSCommand1[3]->setVisible(table_ == TermCustomTable);
-    const TermRead read = Term_ReadRows(table_, kActiveTitle);
-    if (!read.ok) {
-        closeScreen();
-        return;
-    }
-    opened_ = read;
-    rows_ = read.rows;
+    SSCommand1[3]->setVisible(st_.table == TermCustomTable);
     showRows(TDBGrid1);
-    const settings::SysIniSettings& s = settings::sysIni();
-    const float thick[6] = {s.TyreNew(),  s.TyreLimit(), s.PadNew(),
-                            s.PadLimit(), s.LiningNew(), s.LiningLimit()};
-    std::array<double, 6> shown{};
-    for (int i = 0; i < 6; ++i) {
-        imNumber2[size_t(i)]->setValue(std::round(double(thick[i]) * 10) / 10);
-        shown[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
-    }
-    thicknessShown_ = ini::Baseline(Term_SysIniFile(), Term_ThicknessKeys(shown));
+    for (int i = 0; i < 6; ++i)
+        imNumber2[size_t(i)]->setValue(st_.thickness[size_t(i)]);
     // The fields take the first row before the condition is set: choosing ノーマル checks its two
     // fields into the row, which must then hold the row's own values, never empty fields.
-    if (!rows_.isEmpty())
+    if (!st_.rows.isEmpty())
         TDBGrid1->setCurrentCell(0, 0);
     showRow(0);
-    firstActivate_ = false;
+    st_.firstActivate = false;
     LvChoice1->setValue(QStringLiteral("1"));
 }
 
@@ -314,34 +295,34 @@ void BuhinTermForm::showRows(QTableWidget* grid)
     QSignalBlocker block(grid);
     const int keep = grid->currentRow();
     grid->clearContents();
-    grid->setRowCount(int(rows_.size()));
-    for (int r = 0; r < rows_.size(); ++r) {
-        grid->setItem(r, 0, new QTableWidgetItem(rows_[r].部品名));
+    grid->setRowCount(int(st_.rows.size()));
+    for (int r = 0; r < st_.rows.size(); ++r) {
+        grid->setItem(r, 0, new QTableWidgetItem(st_.rows[r].部品名));
         for (int c = 0; c < TermIntervals; ++c)
-            grid->setItem(r, 1 + c, new QTableWidgetItem(QString::number(rows_[r].intervals[size_t(c)])));
+            grid->setItem(r, 1 + c, new QTableWidgetItem(QString::number(st_.rows[r].intervals[size_t(c)])));
     }
-    if (keep >= 0 && keep < rows_.size())
+    if (keep >= 0 && keep < st_.rows.size())
         grid->setCurrentCell(keep, 0);
 }
 
 void BuhinTermForm::showRow(int row)
 {
-    if (row < 0 || row >= rows_.size())
+    if (row < 0 || row >= st_.rows.size())
         return;
-    current_ = row;
+    st_.current = row;
     loading_ = true;
-    imText1->setText(rows_[row].部品名);
+    imText1->setText(st_.rows[row].部品名);
     for (int i = 0; i < TermIntervals; ++i)
-        ImNumber1[size_t(i)]->setValue(rows_[row].intervals[size_t(i)]);
+        ImNumber1[size_t(i)]->setValue(st_.rows[row].intervals[size_t(i)]);
     loading_ = false;
 }
 
 void BuhinTermForm::rowChanged(int row, int column)
 {
-    if (row != current_)
+    if (row != st_.current)
         showRow(row);
     // A row without a part is never shown as chosen.
-    if (row >= 0 && row < rows_.size() && rows_[row].部品名.isEmpty())
+    if (row >= 0 && row < st_.rows.size() && st_.rows[row].部品名.isEmpty())
         TDBGrid1->clearSelection();
     if (column >= 1 && column <= 6)
         ImNumber1[size_t(column - 1)]->setFocus();
@@ -358,24 +339,24 @@ void BuhinTermForm::conditionChanged()
     const int c = LvChoice1->Value().toInt();
     for (int i = 0; i < 3; ++i)
         paintPanel(SSPanel1[size_t(i)], i == c ? kCyan : kPanelGrey);
-    if (!firstActivate_)
+    if (!st_.firstActivate)
         for (int i : {2 * c, 2 * c + 1})
             intervalChanged(i);
 }
 
 void BuhinTermForm::intervalChanged(int index)
 {
-    if (loading_ || firstActivate_ || current_ < 0 || current_ >= rows_.size())
+    if (loading_ || st_.firstActivate || st_.current < 0 || st_.current >= st_.rows.size())
         return;
     ImNumber* field = ImNumber1[size_t(index)];
     const double typed = field->Value().isNull() ? 0 : field->Value().toDouble();
-    const int32_t value = TermField_Check(typed, rows_[current_].部品名);
+    const int32_t value = TermField_Check(typed, st_.rows[st_.current].部品名);
     if (double(value) != typed && !field->Value().isNull()) {
         field->setValue(value); // runs this check again with the checked value
         return;
     }
-    rows_[current_].intervals[size_t(index)] = value;
-    if (QTableWidgetItem* cell = TDBGrid1->item(current_, 1 + index))
+    st_.rows[st_.current].intervals[size_t(index)] = value;
+    if (QTableWidgetItem* cell = TDBGrid1->item(st_.current, 1 + index))
         cell->setText(QString::number(value));
 }
 
@@ -383,13 +364,13 @@ void BuhinTermForm::selectSlot(int box)
 {
     if (box >= 0 && box < TermCustomRows)
         imText2[size_t(box)]->setFocus();
-    SelectedSlot = box;
+    st_.selectedSlot = box;
 }
 
 void BuhinTermForm::showSlots()
 {
     for (int i = 0; i < TermCustomRows; ++i)
-        imText2[size_t(i)]->setText(slots_[size_t(i)].name);
+        imText2[size_t(i)]->setText(st_.slots[size_t(i)].name);
 }
 
 void BuhinTermForm::openEditor(bool open)
@@ -408,10 +389,10 @@ void BuhinTermForm::openEditor(bool open)
     }
     // The main list stands on the row the current settings stood on.
     const int row = std::max(0, TDBGrid2->currentRow());
-    Term_DeleteAll(slots_);
+    Term_DeleteAll(st_.slots);
     showSlots();
-    SelectedSlot = -1;
-    if (row < rows_.size())
+    st_.selectedSlot = -1;
+    if (row < st_.rows.size())
         TDBGrid1->setCurrentCell(row, 0);
 }
 
@@ -424,7 +405,8 @@ void BuhinTermForm::SSCommand1_Click(int index)
         okCommand();
         break;
     case 1:
-        closeScreen();
+        if (mayDropEntries())
+            closeScreen();
         break;
     case 3:
         openEditor(true);
@@ -439,44 +421,11 @@ void BuhinTermForm::okCommand()
     std::array<QVariant, 6> typed;
     for (int i = 0; i < 6; ++i)
         typed[size_t(i)] = imNumber2[size_t(i)]->Value();
-    if (const std::optional<settings::WearRefusal> refused = settings::WearLimits_Check(typed)) {
-        Msg_Exclamation(refused->message, kTermTitle);
-        imNumber2[size_t(refused->field)]->setFocus();
-        return;
-    }
-    if (!Term_WriteRows(table_, opened_, rows_, kTermTitle))
-        return;
-    std::array<double, 6> thick{};
-    for (int i = 0; i < 6; ++i)
-        thick[size_t(i)] = typed[size_t(i)].toDouble();
-    // The rows are in the database already; the screen stays open to try the thicknesses again.
-    if (!Term_WriteThicknesses(thick, &thicknessShown_, kTermTitle))
-        return;
-    closeScreen();
-}
-
-void BuhinTermForm::nameCommand(bool copy)
-{
-    const int source = TDBGrid2->currentRow();
-    if (copy && (source < 0 || source >= rows_.size()))
-        return;
-    const QString prompt = copy ? rows_[source].部品名 +
-                                      QStringLiteral("の名称を変えて別の部品として登録します｡") + kCrLf +
-                                      QStringLiteral("登録済みの部品と同じ名称は受け付けません｡")
-                                : QStringLiteral("新しい部品の名称を入力して下さい｡") + kCrLf +
-                                      QStringLiteral("登録済みの部品と同じ名称は受け付けません｡") + kCrLf +
-                                      QStringLiteral("月数と距離は全て0で登録されます｡");
-    const QString start = copy ? rows_[source].部品名 : QStringLiteral("新しい部品の名称");
-    for (;;) {
-        const std::optional<QString> name = askName(prompt, QStringLiteral("新しい部品名は？"), start);
-        if (!name || name->isEmpty())
-            return;
-        const TermNaming r = copy ? Term_Copy(slots_, *name, rows_, source) : Term_New(slots_, *name, rows_);
-        if (r != TermNaming::Registered)
-            break;
-        prompter().beep();
-    }
-    showSlots();
+    const TermOutcome o = TermFlow_Ok(st_, typed);
+    if (o.thicknessFocus)
+        imNumber2[size_t(*o.thicknessFocus)]->setFocus();
+    if (o.close)
+        closeScreen();
 }
 
 void BuhinTermForm::SSCommand2_Click(int index)
@@ -486,28 +435,29 @@ void BuhinTermForm::SSCommand2_Click(int index)
     switch (index) {
     case 0:
     case 1:
-        nameCommand(index == 1);
+        TermFlow_Name(st_, index == 1, TDBGrid2->currentRow(), askName);
+        showSlots();
         break;
     case 2:
-        Term_Add(slots_, rows_, TDBGrid2->currentRow());
+        Term_Add(st_.slots, st_.rows, TDBGrid2->currentRow());
         showSlots();
         break;
     case 3: {
         const int keep = TDBGrid2->currentRow();
-        Term_AddAll(slots_, rows_);
+        Term_AddAll(st_.slots, st_.rows);
         showSlots();
         TDBGrid2->setCurrentCell(keep, 0);
         break;
     }
     case 4:
-        if (SelectedSlot < 0)
+        if (st_.selectedSlot < 0)
             return;
-        Term_Delete(slots_, SelectedSlot);
-        SelectedSlot = -1;
+        Term_Delete(st_.slots, st_.selectedSlot);
+        st_.selectedSlot = -1;
         showSlots();
         break;
     case 5:
-        Term_DeleteAll(slots_);
+        Term_DeleteAll(st_.slots);
         showSlots();
         break;
     case 6:
@@ -523,30 +473,19 @@ void BuhinTermForm::SSCommand2_Click(int index)
 
 void BuhinTermForm::apply()
 {
-    if (TermSlots_AllEmpty(slots_))
-        return;
-    int buttons = 256;
-    if (Msg_Question(QStringLiteral("新しい設定内容を既存のﾃﾞｰﾀﾍﾞｰｽへ反映します｡") + kCrLf +
-                         QStringLiteral("反映を開始すると中断したり元の状態へは戻せません｡") + kCrLf +
-                         QStringLiteral("反映させますか？"),
-                     QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽへの反映"), buttons) == AnsYes) {
-        LvGauge1->setVisible(true);
-        meterText->setVisible(true);
-        const TermApplied applied = NewSetting_Apply(slots_, opened_, [this](int percent) {
+    const TermOutcome o = TermFlow_Apply(
+        st_,
+        [this](int percent) {
             LvGauge1->setValue(percent);
             meterText->setText(QString::number(percent) + QStringLiteral("％終了"));
             LvGauge1->repaint();
+        },
+        [this](bool shown) {
+            LvGauge1->setVisible(shown);
+            meterText->setVisible(shown);
         });
-        LvGauge1->setVisible(false);
-        meterText->setVisible(false);
-        if (applied == TermApplied::Refused)
-            return; // the new list stays, to be applied again once the clerk has looked at the table
-        if (applied == TermApplied::Failed)
-            Msg_Critical(QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの更新に失敗しました！") + kCrLf +
-                             QStringLiteral("交換時期ﾒﾝﾃﾅﾝｽ処理を中断します｡") + kCrLf,
-                         QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ更新ｴﾗｰ！"));
-    }
-    closeScreen();
+    if (o.close)
+        closeScreen();
 }
 
 bool BuhinTermForm::eventFilter(QObject* watched, QEvent* event)
@@ -558,7 +497,7 @@ bool BuhinTermForm::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < TermCustomRows; ++i)
             if (watched == imText2[size_t(i)]) {
                 paintPanel(imText2[size_t(i)], QColor(192, 255, 255));
-                SelectedSlot = i;
+                st_.selectedSlot = i;
             }
     } else if (event->type() == QEvent::FocusOut) {
         for (ImText* t : imText2)
@@ -579,6 +518,11 @@ bool BuhinTermForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Screen::eventFilter(watched, event);
+}
+
+bool BuhinTermForm::hasUnsavedEntries() const
+{
+    return !closed_ && (Screen::hasUnsavedEntries() || !TermSlots_AllEmpty(st_.slots));
 }
 
 void BuhinTermForm::closeScreen()

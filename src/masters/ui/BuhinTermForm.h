@@ -7,6 +7,7 @@
 
 #include "lmstool/ui/screen.h"
 #include "masters/term_apply.h"
+#include "masters/term_flow.h"
 #include "masters/term_rules.h"
 #include "platform/ini/ini_file.h"
 
@@ -37,6 +38,8 @@ public:
     BuhinTermForm();
     void Form_Load() override;
     void Form_Activate();
+    // Intervals or thicknesses typed, or new settings listed for the database, and not yet stored.
+    bool hasUnsavedEntries() const override;
 
     void SSCommand1_Click(int index);
     void SSCommand2_Click(int index);
@@ -49,10 +52,11 @@ public:
     // caller replaces it.
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)> askName;
 
-    const QString& table() const { return table_; }
-    const QVector<TermRow>& rows() const { return rows_; }
-    const TermSlots& slots() const { return slots_; }
-    int selectedSlot() const { return SelectedSlot; }
+    const TermScreenState& state() const { return st_; }
+    const QString& table() const { return st_.table; }
+    const QVector<TermRow>& rows() const { return st_.rows; }
+    const TermSlots& slots() const { return st_.slots; }
+    int selectedSlot() const { return st_.selectedSlot; }
     void selectSlot(int box);
 
     ImText* imText1 = nullptr;
@@ -74,24 +78,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ini::Baseline thicknessShown_; // the six thicknesses as the screen showed them, with the file then
     void build();
     void showRows(QTableWidget* grid);
     void showRow(int row);
     void showSlots();
     void openEditor(bool open);
-    void nameCommand(bool copy);
     void apply();
     void okCommand();
     void closeScreen();
 
-    QString table_;
-    TermRead opened_; // the table as read at opening
-    QVector<TermRow> rows_;
-    int current_ = 0;
-    TermSlots slots_{};
-    int SelectedSlot = -1;
-    bool firstActivate_ = true;
+    TermScreenState st_;
     bool loading_ = false;
     bool closed_ = false;
 };

@@ -1,7 +1,6 @@
 #include "masters/ui/CarMstForm.h"
 
 #include "base/files.h"
-#include "base/messages.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
@@ -478,6 +477,11 @@ void CarMstForm::connectEvents()
     for (int i = 0; i < 6; ++i)
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
+    // The entry fields typed and not stored are asked for before the screen closes; the list's choices
+    // and the add and search panel only choose what is shown or which key is added.
+    guardsEntries = true;
+    leaveUnwatched(SSFrame1[2]);
+    leaveUnwatched(Picture2);
     for (int i = 0; i < 3; ++i)
         connect(SSCommand3[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand3_Click(i); });
     connect(SSCommand4, &QPushButton::clicked, this, [this] { SSCommand4_Click(); });
@@ -544,9 +548,17 @@ template <class Rule> void CarMstForm::run(Rule&& rule)
         return; // a dialog of the running rule moved the focus: its events are not the user's
     busy_ = true;
     toSnap();
+    const auto shownModel = [this] {
+        const std::optional<CmOpened>& o = snap_.s.Opened;
+        return o ? std::optional(std::pair(o->carName, o->rowid)) : std::nullopt;
+    };
+    const auto before = shownModel();
     rule();
     fromSnap();
     busy_ = false;
+    // Another model shown: what was typed over the one before is behind.
+    if (shownModel() != before)
+        entriesSaved();
     const std::optional<CmField> focus = std::exchange(snap_.v.Focus, std::nullopt);
     if (QWidget* w = focus ? control(*focus) : nullptr; w && w->isEnabled() && w->isVisible())
         w->setFocus();
@@ -554,7 +566,15 @@ template <class Rule> void CarMstForm::run(Rule&& rule)
 
 void CarMstForm::toSnap()
 {
-    CmFields& f = snap_.f;
+    readControls(snap_);
+    const int row = TDBGrid1->currentIndex().row();
+    if (row >= 0 && row < list_.count())
+        list_.current = row;
+}
+
+void CarMstForm::readControls(CmSnapshot& snap) const
+{
+    CmFields& f = snap.f;
     for (int i = 1; i <= 14; ++i) {
         CmText& t = f.imText1[size_t(i)];
         t.Text = imText1[size_t(i)]->Text();
@@ -574,11 +594,15 @@ void CarMstForm::toSnap()
     for (int i = 0; i < 5; ++i)
         f.ImText3[size_t(i)] = ImText3[size_t(i)]->Text();
     f.SSOption3 = SSOption3[1]->isChecked() ? 1 : 0;
-    snap_.s.CarName = CSComboBox1[0]->currentText();
-    snap_.s.Range = std::max(0, CSComboBox1[1]->currentIndex());
-    const int row = TDBGrid1->currentIndex().row();
-    if (row >= 0 && row < list_.count())
-        list_.current = row;
+    snap.s.CarName = CSComboBox1[0]->currentText();
+    snap.s.Range = std::max(0, CSComboBox1[1]->currentIndex());
+}
+
+bool CarMstForm::hasUnsavedEntries() const
+{
+    CmSnapshot now = snap_;
+    readControls(now);
+    return CarModel_Unsaved(now, Screen::hasUnsavedEntries());
 }
 
 void CarMstForm::fromSnap()
@@ -754,17 +778,13 @@ void CarMstForm::Form_Activate()
     placeInArea(10);
     if (!snap_.s.FirstActivate || closed_)
         return;
-    try {
-        model_->setShapes(CmList_ShapeNames());
-        snap_.s.CarNames = CmList_CarNames();
-    } catch (const std::exception& e) {
-        Msg_Exclamation(Cm_ErrorText(e), QStringLiteral("各種マスター(M車体形状)"));
+    const std::optional<QHash<int, QString>> shapes = CmFlow_Open(snap_);
+    if (!shapes) {
         closed_ = true;
         QTimer::singleShot(0, this, [this] { Screen_Close(this); });
         return;
     }
-    snap_.s.CarName = snap_.s.CarNames.value(0);
-    snap_.s.FirstActivate = false;
+    model_->setShapes(*shapes);
     // The first row is shown as the screen opens: a question about it would come before the master.
     snap_.s.Opening = true;
     applying_ = true;

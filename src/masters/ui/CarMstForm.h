@@ -40,6 +40,8 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+    // Typed into the entry fields and not stored: the fields differ from the model the row display showed.
+    bool hasUnsavedEntries() const override;
     // The first activation: shape names, car names, and the list of the first car name.
     void Form_Activate();
 
@@ -93,6 +95,8 @@ private:
     // Runs a rule over the snapshot with the controls' values, then shows the result on the controls.
     template <class Rule> void run(Rule&& rule);
     void toSnap();
+    // The controls' values into a snapshot.
+    void readControls(CmSnapshot& s) const;
     void fromSnap();
     void showList();
     void showView();

@@ -1,6 +1,5 @@
 #include "masters/ui/OtherMstForm.h"
 
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
@@ -12,7 +11,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/db_wait.h"
 #include "store/master_paths.h"
 
 #include <QComboBox>
@@ -35,8 +33,6 @@ namespace lm::masters
 
 namespace
 {
-
-const char* const kOtherTags[] = {"登録", "削除", "表示消去"};
 
 // The window's width in twips; its height follows the kind (LowerArea_Raise).
 constexpr int kFormWidth = 10410;
@@ -189,16 +185,20 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
                  {SSCommand2, w - 1740, 7770, 1380, 450}});
     setFixedSize(Twips_ToPixels(w), Twips_ToPixels(8340));
     // The designed places, read once before anything moves.
-    design_ = {Twips_Of(Line1[0]).top(),      Twips_Of(SSCommand1[0]).top(), Twips_Of(SSCommand2).top(),
-               Twips_Of(outerFrame).height(), Twips_Of(entryFrame).height(), Twips_Of(listFrame).top(),
-               Twips_Of(this).height()};
+    snap_.design = {Twips_Of(Line1[0]).top(),      Twips_Of(SSCommand1[0]).top(), Twips_Of(SSCommand2).top(),
+                    Twips_Of(outerFrame).height(), Twips_Of(entryFrame).height(), Twips_Of(listFrame).top(),
+                    Twips_Of(this).height()};
     connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
+    // Names and amounts typed into the entry fields and not stored are asked for before the screen closes;
+    // the kind list only chooses what is shown.
+    guardsEntries = true;
+    leaveUnwatched(listFrame);
     // The focused button turns cyan.
     auto* focus = new ButtonFocusColour(this);
     for (QPushButton* b : {SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand2})
         focus->watch(b);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_)
+        if (!snap_.filling)
             Combo1_Click();
     });
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -214,26 +214,26 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     for (int i = 0; i < 3; ++i) {
         ImNumber* n = ImNumber1[size_t(i)];
         connect(n, &QLineEdit::textEdited, this, [this, i, n] {
-            edited_[size_t(i)] = true;
+            snap_.edited[size_t(i)] = true;
             numberRule(i, typedNumber(n));
         });
         connect(n, &ImNumber::Change, this, [this, i, n] { numberRule(i, valueOf(n)); });
         connect(n, &ImNumber::LostFocus, this, [this, i, n] {
-            if (std::exchange(edited_[size_t(i)], false))
+            if (std::exchange(snap_.edited[size_t(i)], false))
                 numberRule(i, valueOf(n));
         });
     }
     // The hold of the shown table is refreshed while the window stays open, so it never looks abandoned.
     holdRefresh_ = new QTimer(this);
     holdRefresh_->setInterval(10 * 60 * 1000);
-    connect(holdRefresh_, &QTimer::timeout, this, [this] { hold_.refresh(); });
+    connect(holdRefresh_, &QTimer::timeout, this, [this] { snap_.hold.refresh(); });
 }
 
 OtherMstForm::~OtherMstForm() = default;
 
 void OtherMstForm::Form_Load()
 {
-    firstActivate_ = true;
+    snap_.firstActivate = true;
     Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"登録.gif"},
                                                {SSCommand1[1], u"削除.gif"},
                                                {SSCommand1[2], u"登録.gif"},
@@ -245,20 +245,22 @@ void OtherMstForm::showEvent(QShowEvent* event)
     Screen::showEvent(event);
     // Each activation centres the window across the main window, a quarter of the room left from its top.
     placeInArea(4);
-    if (firstActivate_)
+    if (snap_.firstActivate)
         Form_FirstActivate();
 }
 
 void OtherMstForm::Form_FirstActivate()
 {
-    firstActivate_ = false;
+    snap_.firstActivate = false;
     MstEditor = std::make_unique<MasterEditDialog>(this);
+    // The entry dialog asks and stores on its own.
+    leaveUnwatched(MstEditor.get());
     MstEditor->ParentWidth = parentWidget() ? parentWidget()->width() * 15 : 0;
     MstEditor->ParentHeight = parentWidget() ? parentWidget()->height() * 15 : 0;
     runState().WorkAbort = false;
-    list_ = SmallMaster_List(settings::prtIni().EJibaiLink(), settings::prtIni().UserVariantA);
+    snap_.list = SmallMaster_List(settings::prtIni().EJibaiLink(), settings::prtIni().UserVariantA);
     fillCombo();
-    const int position = SmallMaster_PositionOf(list_, runState().FormMode[0]);
+    const int position = SmallMaster_PositionOf(snap_.list, runState().FormMode[0]);
     holdRefresh_->start();
     if (position >= 0)
         Combo1->setCurrentIndex(position);
@@ -270,54 +272,47 @@ void OtherMstForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     runState().FormMode[0] = 0;
-    hold_.release();
+    snap_.hold.release();
     if (MstEditor)
         MstEditor->Close();
 }
 
 void OtherMstForm::fillCombo()
 {
-    filling_ = true;
+    snap_.filling = true;
     Combo1->clear();
-    for (const SmKindEntry& e : list_)
+    for (const SmKindEntry& e : snap_.list)
         Combo1->addItem(e.caption, e.kind);
     Combo1->setCurrentIndex(-1);
-    filling_ = false;
+    snap_.filling = false;
 }
 
 void OtherMstForm::Combo1_Click()
 {
-    const QString title = QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)");
-    SmSwitch result = SmSwitch::Unchanged;
-    try {
-        result = SmallMaster_Switch(list_, Combo1->currentIndex(), shown_, hold_,
-                                    [](const QString& path) { return Db_WaitUnlocked(path) != 0; });
-    } catch (const dao::DaoError& e) {
-        Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"), title);
-        runState().WorkAbort = true;
+    switch (SmallMasterFlow_Switch(snap_, Combo1->currentIndex(), SmallMaster_WaitFree)) {
+    case SmSwitchEnd::Abort:
         Screen_Close(this);
         return;
-    }
-    if (result == SmSwitch::Cancelled) {
+    case SmSwitchEnd::Cancelled:
         // The list goes back to the kind that is shown and acted on.
-        filling_ = true;
-        Combo1->setCurrentIndex(shown_.position);
-        filling_ = false;
+        snap_.filling = true;
+        Combo1->setCurrentIndex(snap_.shown.position);
+        snap_.filling = false;
         return;
-    }
-    if (result == SmSwitch::Unchanged)
+    case SmSwitchEnd::Unchanged:
         return;
-    if (result == SmSwitch::Dropped) {
-        Msg_Exclamation(SmallMaster_InUseMessage(SmallMaster_Kind(Combo1->currentData().toInt()).tableCode),
-                        title);
+    case SmSwitchEnd::Dropped:
         fillCombo();
-        filling_ = true;
-        Combo1->setCurrentIndex(shown_.position);
-        filling_ = false;
+        snap_.filling = true;
+        Combo1->setCurrentIndex(snap_.shown.position);
+        snap_.filling = false;
+        break;
+    case SmSwitchEnd::Switched:
+        break;
     }
-    busy_ = false;
-    layoutFor(shown_.kind);
-    setButtons(shown_.writable);
+    snap_.busy = false;
+    layoutFor(snap_.shown.kind);
+    setButtons(snap_.shown.writable);
     if (!loadRows())
         return;
     TDBGrid1->setFocus();
@@ -409,14 +404,14 @@ void OtherMstForm::layoutFor(int kind)
     SSCommand1[1]->setVisible(k.group != SmKindGroup::WeightTax);
     SSCommand1[2]->setVisible(k.group != SmKindGroup::WeightTax);
     raiseLowerArea(k.raise);
-    const int position = shown_.position;
-    entryFrame->setTitle(QStringLiteral("【 ") + (position >= 0 ? list_[position].caption : k.caption) +
+    const int position = snap_.shown.position;
+    entryFrame->setTitle(QStringLiteral("【 ") + (position >= 0 ? snap_.list[position].caption : k.caption) +
                          QStringLiteral("マスター内容 】"));
 }
 
 void OtherMstForm::raiseLowerArea(int dy)
 {
-    const SmRaisedLayout r = LowerArea_Raise(design_, dy);
+    const SmRaisedLayout r = LowerArea_Raise(snap_.design, dy);
     Twips_SetTop(Line1[0], r.line0Y);
     Twips_SetTop(Line1[1], r.line1Y);
     for (QPushButton* b : SSCommand1)
@@ -432,39 +427,31 @@ void OtherMstForm::raiseLowerArea(int dy)
 
 bool OtherMstForm::loadRows()
 {
-    const int kind = shown_.kind;
+    const int kind = snap_.shown.kind;
     const QStringList columns = SmallMaster_Columns(kind);
     model_->clear();
     QStringList headers = columns;
     if (kind == 14)
         headers[2] = QStringLiteral("ＪＡ");
     model_->setHorizontalHeaderLabels(headers);
-    try {
-        auto db = dao::Database::open(Master_FilePath(SmallMaster_Kind(kind).dbFile), true);
-        {
-            dao::Recordset rs = db->openRecordset(SmallMaster_TableName(*db, kind), dao::dbReadOnly);
-            for (; !rs.eof(); rs.moveNext()) {
-                QList<QStandardItem*> row;
-                for (int c = 0; c < columns.size(); ++c) {
-                    const QVariant v = rs.value(columns[c]);
-                    auto* item = new QStandardItem(shownText(kind, c, v));
-                    item->setData(v, Qt::UserRole);
-                    if (SmallMaster_Kind(kind).group == SmKindGroup::WeightTax && c > 0)
-                        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    row << item;
-                }
-                model_->appendRow(row);
-            }
-        }
-        SSPanel1->setText(RecCount_Text(SmallMaster_Count(*db, kind)));
-        db->close();
-    } catch (const dao::DaoError& e) {
-        Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"),
-                        QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)"));
-        runState().WorkAbort = true;
+    const std::optional<SmRows> rows = SmallMasterFlow_Rows(kind);
+    if (!rows) {
         Screen_Close(this);
         return false;
     }
+    const bool weightTax = SmallMaster_Kind(kind).group == SmKindGroup::WeightTax;
+    for (const QVariantList& cells : rows->cells) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QStandardItem(shownText(kind, c, cells[c]));
+            item->setData(cells[c], Qt::UserRole);
+            if (weightTax && c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            row << item;
+        }
+        model_->appendRow(row);
+    }
+    SSPanel1->setText(rows->countText);
     const SmKindPlaces places = kindPlaces(kind);
     for (int c = 0; c < int(places.columns.size()) && c < model_->columnCount(); ++c)
         TDBGrid1->setColumnWidth(c, Twips_ToPixels(places.columns[size_t(c)]));
@@ -484,33 +471,36 @@ QVariant OtherMstForm::cell(int row, int column) const
 
 void OtherMstForm::TDBGrid1_RowColChange()
 {
-    if (busy_)
+    if (snap_.busy)
         return;
     const int row = TDBGrid1->currentIndex().row();
     QVariantList cells;
     if (row >= 0)
         for (int c = 0; c < model_->columnCount(); ++c)
             cells << cell(row, c);
-    const SmEntryFields f = SmallMaster_RowCopy(shown_.kind, cells);
+    const SmEntryFields f = SmallMaster_RowCopy(snap_.shown.kind, cells);
     // Left to right, as the cells come: the name rule has the last word on the buttons.
     imText2->setText(f.text2);
     ImNumber1[0]->setValue(f.number[0]);
     imText1[0]->setText(f.text1[0]);
     imText1[1]->setText(
-        shown_.kind == 2 ? shownText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
-                         : f.text1[1]);
+        snap_.shown.kind == 2
+            ? shownText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
+            : f.text1[1]);
     imText1[2]->setText(f.text1[2]);
     ImNumber1[1]->setValue(f.number[1]);
     ImNumber1[2]->setValue(f.number[2]);
-    if (f.disableChange || (f.cleared && SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax))
+    if (f.disableChange || (f.cleared && SmallMaster_Kind(snap_.shown.kind).group == SmKindGroup::WeightTax))
         SSCommand1[0]->setEnabled(false);
+    // The fields show the row as stored: what was typed over the last one is stored or was left.
+    entriesSaved();
 }
 
 void OtherMstForm::applyRule(SmField field, const QVariant& value, const QVariant& stored)
 {
-    if (!shown_.writable || busy_)
+    if (!snap_.shown.writable || snap_.busy)
         return;
-    const std::optional<bool> enabled = SmallMaster_ChangeRule(shown_.kind, field, value, stored);
+    const std::optional<bool> enabled = SmallMaster_ChangeRule(snap_.shown.kind, field, value, stored);
     if (!enabled)
         return;
     SSCommand1[0]->setEnabled(*enabled);
@@ -531,14 +521,14 @@ void OtherMstForm::numberRule(int index, const QVariant& value)
 void OtherMstForm::imText1_LostFocus(int index)
 {
     if (index == 0)
-        imText1[0]->setText(SmallMaster_TidyName(shown_.kind, imText1[0]->text()));
+        imText1[0]->setText(SmallMaster_TidyName(snap_.shown.kind, imText1[0]->text()));
 }
 
 QString OtherMstForm::codeText() const
 {
-    if (shown_.kind == 0)
+    if (snap_.shown.kind == 0)
         return imText2->text().trimmed();
-    if (SmallMaster_Kind(shown_.kind).textCode)
+    if (SmallMaster_Kind(snap_.shown.kind).textCode)
         return imText1[0]->text().trimmed();
     return numberIn(ImNumber1[0]).toString();
 }
@@ -558,68 +548,51 @@ void OtherMstForm::findRow(const dao::Criteria& criteria)
 
 void OtherMstForm::SSCommand1_Click(int index)
 {
-    if (index < 0 || index > 2 || shown_.position < 0 || !shown_.writable)
+    const int row = TDBGrid1->currentIndex().row();
+    SmRowShown shown;
+    if (row >= 0) {
+        QVariantList cells;
+        for (int c = 0; c < model_->columnCount(); ++c)
+            cells << cell(row, c);
+        shown.cells = cells;
+    }
+    const SmCommandOutcome out =
+        SmallMasterFlow_Command(snap_, index, shown, imText1[0]->text(), numberIn(ImNumber1[1]),
+                                numberIn(ImNumber1[2]), SmallMaster_WaitFree);
+    using End = SmCommandOutcome::End;
+    switch (out.end) {
+    case End::Ignored:
         return;
-    const QString title =
-        SmallMaster_CommandTitle(list_[shown_.position].caption, QString::fromUtf8(kOtherTags[index]));
-    try {
-        if (SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax) {
-            if (index == 0 && !changeWeightTax(title))
-                return; // refused: the empty field keeps the focus
-        } else {
-            const int row = TDBGrid1->currentIndex().row();
-            // A renamed or removed car name would leave the vehicles and databases that name it behind; a
-            // removed one also those that name it by its code.
-            const std::optional<int> code =
-                index == 1 && row >= 0 ? std::optional<int>(cell(row, 0).toInt()) : std::nullopt;
-            if (shown_.kind == 1 && index != 2 && row >= 0 &&
-                CarNameInUse_Check(cell(row, 1).toString(), code)) {
-                Msg_Exclamation(index == 0 ? QStringLiteral("この車名は使用されているため変更できません！")
-                                           : QStringLiteral("この車名は使用されているため削除できません！"),
-                                title);
-            } else {
-                runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
-            }
+    case End::Focus:
+        // Refused: the empty field keeps the focus.
+        ImNumber1[size_t(out.field)]->setFocus();
+        return;
+    case End::Reload:
+        loadRows();
+        findRow({{QStringLiteral("車種"), out.key}});
+        break;
+    case End::OpenDialog:
+        try {
+            runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
+        } catch (const dao::DaoError& e) {
+            SmallMasterFlow_DialogFailed(snap_, index, e);
         }
-    } catch (const dao::DaoError& e) {
-        Msg_Exclamation(e.description(), title);
+        break;
+    case End::Done:
+        break;
     }
-    busy_ = false;
+    snap_.busy = false;
     TDBGrid1->setFocus();
-}
-
-bool OtherMstForm::changeWeightTax(const QString& title)
-{
-    const QVariant privateUse = numberIn(ImNumber1[1]), businessUse = numberIn(ImNumber1[2]);
-    if (const std::optional<SmRefusal> refused = WeightTax_Check(privateUse, businessUse)) {
-        Msg_Exclamation(refused->message, title);
-        ImNumber1[size_t(refused->field)]->setFocus();
-        return false;
-    }
-    const QString path = Master_FilePath(SmallMaster_Kind(shown_.kind).dbFile);
-    if (Db_WaitUnlocked(path) == 0)
-        return true;
-    if (Msg_Question(QStringLiteral("この車種の重量税額を変更しますか？"), title) != 6)
-        return true;
-    const QString key = imText1[0]->text();
-    auto db = dao::Database::open(path);
-    const bool changed = WeightTax_Change(*db, shown_.kind, key, privateUse.toInt(), businessUse.toInt());
-    db->close();
-    if (!changed)
-        Msg_Exclamation(QStringLiteral("変更する車種がありません｡"), title);
-    loadRows();
-    findRow({{QStringLiteral("車種"), key}});
-    return true;
 }
 
 void OtherMstForm::runDialog(int operation)
 {
-    const SmallMasterKind& k = SmallMaster_Kind(shown_.kind);
+    const SmallMasterKind& k = SmallMaster_Kind(snap_.shown.kind);
     const QString before = codeText();
-    busy_ = true;
-    const int position = shown_.position;
+    snap_.busy = true;
+    const int position = snap_.shown.position;
     // The window lets go of its table while the dialog writes it.
-    hold_.release();
+    snap_.hold.release();
     MasterEditDialog& d = *MstEditor;
     d.MasterNo = k.masterNo;
     d.Title = k.dialogTitle;
@@ -650,11 +623,11 @@ void OtherMstForm::runDialog(int operation)
         settings::sysIni().CarModelDbList = d.NewCarNameList;
     d.Close();
     // Reload the kind as a fresh switch: the table may be held elsewhere by now.
-    shown_.position = -1;
-    busy_ = false;
-    filling_ = true;
+    snap_.shown.position = -1;
+    snap_.busy = false;
+    snap_.filling = true;
     Combo1->setCurrentIndex(position);
-    filling_ = false;
+    snap_.filling = false;
     Combo1_Click();
     if (!(operation == 2 && done))
         findRow(SmallMaster_CodeCriteria(k.kind, result));

@@ -4,7 +4,7 @@
 // amounts are changed in place).
 
 #include "lmstool/ui/screen.h"
-#include "masters/small_masters.h"
+#include "masters/small_master_flow.h"
 
 #include <array>
 #include <memory>
@@ -60,8 +60,8 @@ public:
     std::array<QFrame*, 2> Line1{};
     std::unique_ptr<MasterEditDialog> MstEditor;
 
-    const SmShown& shown() const { return shown_; }
-    const QVector<SmKindEntry>& kindList() const { return list_; }
+    const SmShown& shown() const { return snap_.shown; }
+    const QVector<SmKindEntry>& kindList() const { return snap_.list; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,21 +78,12 @@ private:
     void numberRule(int index, const QVariant& value);
     void findRow(const dao::Criteria& criteria);
     void runDialog(int operation);
-    // False when refused before anything was asked.
-    bool changeWeightTax(const QString& title);
     QString codeText() const;
     void setButtons(bool enabled);
 
-    QVector<SmKindEntry> list_;
-    SmShown shown_;
-    SmTableHold hold_;
+    OtherMstSnapshot snap_;
     QStandardItemModel* model_ = nullptr;
     QTimer* holdRefresh_ = nullptr;
-    SmDesignLayout design_;
-    bool firstActivate_ = true;
-    bool busy_ = false;            // a command works: the row copy leaves the fields alone
-    bool filling_ = false;         // the combo is being filled: no switch
-    std::array<bool, 3> edited_{}; // a number field was typed into since it was entered
 };
 
 } // namespace lm::masters

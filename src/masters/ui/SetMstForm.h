@@ -8,6 +8,7 @@
 #include "lmstool/set_pattern_handover.h"
 #include "lmstool/ui/screen.h"
 #include "masters/master_rows.h"
+#include "masters/set_pattern_flow.h"
 #include "masters/set_pattern_rules.h"
 
 #include <array>
@@ -40,6 +41,9 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();
+    // The pattern's name, marks, works or parts differ from what was last shown as stored (or as a new
+    // pattern's start).
+    bool hasUnsavedEntries() const override;
 
     void CSComboBox1_Click();
     void LvChoice1_Click();
@@ -58,12 +62,12 @@ public:
     // caller replaces it.
     std::function<std::optional<double>(const QString&, double)> askQuantity;
 
-    int category() const { return category_; }
-    const std::array<QString, 4>& marks() const { return codes_; }
-    const QVector<SetItemRow>& works() const { return rows_[0]; }
-    const QVector<SetItemRow>& parts() const { return rows_[1]; }
-    const QVector<MasterRow>& masterRows(int kind) const { return master_[size_t(kind)]; }
-    const SetStyle& style() const { return style_; }
+    int category() const { return snap_.category; }
+    const std::array<QString, 4>& marks() const { return snap_.marks; }
+    const QVector<SetItemRow>& works() const { return snap_.rows[0]; }
+    const QVector<SetItemRow>& parts() const { return snap_.rows[1]; }
+    const QVector<MasterRow>& masterRows(int kind) const { return snap_.master[size_t(kind)]; }
+    const SetStyle& style() const { return snap_.style; }
     QLabel* hotspot(int group, int k) const;
     bool selected(int group, int k) const;
     ItemPopup* markPalette() const { return MarkPalette; }
@@ -101,32 +105,23 @@ private:
     void loadMaster(int kind, const QString& nameContains);
     bool registerPattern();
     void deletePattern();
+    // The category, the choice of new or stored and the name, from the controls into the snapshot.
+    void toSnap();
     void paletteAttach(int group);
     QString selectionList(int group) const;
     bool wordMode() const;
-    void closeScreen();
+    // Closes the screen once the events under way are done. A close the clerk asked for, or one after a
+    // failed store, asks first when entries are unstored; a close because the pattern could not be shown
+    // asks nothing (what is on the screen then is no entry).
+    void closeScreen(bool askFirst = true);
+    SetEntries entries() const;
+    // What the screen shows now is stored, or the untouched start of a new pattern.
+    void entriesShown();
 
     std::optional<SetPatternHandOver> handOver_;
-    int category_ = 0;
-    int loadedIndex_ = -1;
-    bool firstActivate_ = true;
-    bool categoryBusy_ = false;
-    bool patternBusy_ = false;
-    SetStyle style_;
-    QVector<PartLink> links_;
-    std::array<QString, 4> codes_;
+    SetMstSnapshot snap_;
     std::array<QVector<QLabel*>, 4> spots_;
-    std::array<QVector<bool>, 4> yellow_;
-    int currentGroup_ = 0, previousGroup_ = 0;
-    std::array<QVector<SetItemRow>, 2> rows_;
-    SetRec loaded_; // the pattern shown, as it was stored when it was loaded
-    std::array<QVector<MasterRow>, 2> master_;
-    std::array<int, 2> masterTablePos_{-1, -1};
-    std::array<QString, 2> sortColumn_;
-    std::array<bool, 2> searchOpen_{};
-    std::array<bool, 4> selectAllNext_{true, true, true, true};
     ItemPopup* MarkPalette = nullptr;
-    bool closed_ = false;
 };
 
 } // namespace lm::masters

@@ -2,7 +2,6 @@
 
 #include "base/era_dates.h"
 #include "base/files.h"
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
@@ -11,18 +10,12 @@
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/screen_close.h"
-#include "masters/customer_delete.h"
 #include "masters/ui/row_grid.h"
 #include "platform/env/env.h"
-#include "platform/vb/vb.h"
 #include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
-#include "store/db_error.h"
-#include "store/db_wait.h"
-#include "store/job_db.h"
-#include "store/vehicle_delete.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QComboBox>
@@ -53,7 +46,6 @@ constexpr int kFormHeight = 9225;
 
 const char* const kUserTags[] = {"顧客マスター検索",     "顧客マスター検索",     "顧客マスター変更",
                                  "顧客マスター指定削除", "顧客マスター一括削除", ""};
-using lm::vb::kCrLf;
 
 // The fields of the detail area that take their text from a code list.
 bool isCodeField(int index)
@@ -298,7 +290,7 @@ void UserMstForm::searchPanel_Show(bool shown)
 
 void UserMstForm::Form_Load()
 {
-    firstActivate_ = true;
+    snap_.firstActivate = true;
     Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"検索.gif"},
                                                {SSCommand1[1], u"検索.gif"},
                                                {SSCommand1[2], u"登録.gif"},
@@ -307,10 +299,10 @@ void UserMstForm::Form_Load()
                                                {SSCommand1[5], u"終了.gif"}});
     Picture1->setPixmap(
         QPixmap(Picture_Path(settings::paths().BmpDir, QStringLiteral("情報.gif"))).scaledToHeight(16));
-    periods_ = CustomerPeriod_List(env::today());
+    snap_.periods = CustomerPeriod_List(env::today());
     const QSignalBlocker block(CSComboBox1);
     CSComboBox1->clear();
-    for (const CustomerPeriod& p : periods_)
+    for (const CustomerPeriod& p : snap_.periods)
         CSComboBox1->addItem(p.shown);
     CSComboBox1->setCurrentIndex(-1);
 }
@@ -320,7 +312,7 @@ void UserMstForm::showEvent(QShowEvent* event)
     Screen::showEvent(event);
     // Each activation centres the window across the main window, a tenth of the room left from its top.
     placeInArea(10);
-    if (firstActivate_)
+    if (snap_.firstActivate)
         Form_FirstActivate();
 }
 
@@ -335,7 +327,7 @@ bool UserMstForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         field->setText(field->text().trimmed());
-        if (isCodeField(index) && field->text().isEmpty() && userMoved(reason) && !firstActivate_) {
+        if (isCodeField(index) && field->text().isEmpty() && userMoved(reason) && !snap_.firstActivate) {
             listedOnFocus_ = reason == Qt::MouseFocusReason;
             DetailCode_Select(index);
         }
@@ -389,20 +381,10 @@ void UserMstForm::DetailCode_Select(int index)
 
 void UserMstForm::Form_FirstActivate()
 {
-    if (periods_.isEmpty())
+    if (snap_.periods.isEmpty())
         Form_Load();
-    firstActivate_ = false;
-    // The repair at opening: every row gets its registration number and its reception dates.
-    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0) {
-        Screen_Close(this);
-        return;
-    }
-    try {
-        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu));
-        Kokyaku_Repair(*db);
-        db->close();
-    } catch (const dao::DaoError& e) {
-        Msg_Exclamation(e.description(), QStringLiteral("顧客マスター保守"));
+    snap_.firstActivate = false;
+    if (!CustomerFlow_Repair()) {
         Screen_Close(this);
         return;
     }
@@ -415,49 +397,37 @@ void UserMstForm::refresh(const CustomerQuery& query)
                          QStringLiteral("顧客マスターを読み込んでいます｡　しばらくお待ち下さい｡ "));
     SSPanel1[1]->show();
     SSPanel1[1]->repaint();
-    ListCount = 0;
-    try {
-        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu), true);
-        rows_ = CustomerList_Load(*db, query, order_);
-        db->close();
-    } catch (const dao::DaoError& e) {
-        rows_.clear();
-        Msg_Exclamation(e.description(), QStringLiteral("顧客マスター検索"));
-    }
+    CustomerFlow_Load(snap_, query);
     model_->clear();
     model_->setHorizontalHeaderLabels({QStringLiteral("車両登録番号"), QStringLiteral("受付日１回目"),
                                        QStringLiteral("受付日２回目"), QStringLiteral("受付日３回目"),
                                        QStringLiteral("受付日４回目"), QStringLiteral("受付日５回目"),
                                        QStringLiteral("最終受付日")});
-    for (const CustomerRow& r : rows_) {
+    for (const CustomerRow& r : snap_.rows) {
         QList<QStandardItem*> items{new QStandardItem(r.車両No)};
         for (const QDateTime& d : r.受付日)
             items << new QStandardItem(CustomerDate_Text(d));
         items << new QStandardItem(CustomerDate_Text(r.最終受付日));
         model_->appendRow(items);
     }
-    ListCount = int(rows_.size());
     TDBGrid1->resizeColumnsToContents();
     SSPanel1[1]->hide();
-    if (ListCount > 0) {
+    if (listCount() > 0) {
         showCount();
-        listFrame->setTitle(CustomerFrame_Caption(ListUnfiltered));
+        listFrame->setTitle(CustomerFrame_Caption(snap_.listUnfiltered));
         TDBGrid1->setCurrentIndex(model_->index(0, 0));
         TDBGrid1->setFocus();
         return;
     }
     TDBGrid1_RowColChange();
-    QString text = QStringLiteral("指定した条件を満たすデータは存在しません！");
-    if (!ListUnfiltered) {
-        text += kCrLf + QStringLiteral("条件をクリアして全てのデータを表示します｡");
+    if (!snap_.listUnfiltered)
         clearSearch();
-    }
-    Msg_Exclamation(text, QStringLiteral("顧客マスター検索"));
+    CustomerFlow_SayEmpty(snap_);
 }
 
 void UserMstForm::showCount()
 {
-    SSPanel1[0]->setText(CustomerCount_Text(ListCount));
+    SSPanel1[0]->setText(CustomerCount_Text(listCount()));
 }
 
 void UserMstForm::CSComboBox1_Click()
@@ -465,13 +435,14 @@ void UserMstForm::CSComboBox1_Click()
     const int entry = CSComboBox1->currentIndex();
     if (entry < 0)
         return;
-    ListUnfiltered = entry == PeriodAll;
-    refresh(periods_[entry].query);
-    SSCommand1[4]->setEnabled(BulkDelete_Offered(entry, ListCount,
+    snap_.period = entry;
+    snap_.listUnfiltered = entry == PeriodAll;
+    refresh(snap_.periods[entry].query);
+    SSCommand1[4]->setEnabled(BulkDelete_Offered(entry, listCount(),
                                                  settings::sysInt(settings::sysinit::kShikibetsuYears),
                                                  settings::sysInt(settings::sysinit::kUnstockedDelete)));
-    if (ListCount == 0) {
-        if (ListUnfiltered)
+    if (listCount() == 0) {
+        if (snap_.listUnfiltered)
             Screen_Close(this);
         else
             CSComboBox1->setCurrentIndex(PeriodAll);
@@ -480,18 +451,18 @@ void UserMstForm::CSComboBox1_Click()
 
 void UserMstForm::LvChoice1_Change()
 {
-    order_ = LvChoice1[1]->isChecked() ? CustomerOrder::Reception : CustomerOrder::Registration;
-    LvChoice1[0]->setToolTip(order_ == CustomerOrder::Registration
+    snap_.order = LvChoice1[1]->isChecked() ? CustomerOrder::Reception : CustomerOrder::Registration;
+    LvChoice1[0]->setToolTip(snap_.order == CustomerOrder::Registration
                                  ? QStringLiteral("車両登録№順(小⇒大)表示中")
                                  : QStringLiteral("最終受付日順(旧⇒新)表示中"));
-    if (!firstActivate_)
+    if (!snap_.firstActivate)
         CSComboBox1_Click();
 }
 
 int UserMstForm::currentRow() const
 {
     const int r = TDBGrid1->currentIndex().row();
-    return r >= 0 && r < rows_.size() ? r : -1;
+    return r >= 0 && r < snap_.rows.size() ? r : -1;
 }
 
 void UserMstForm::TDBGrid1_RowColChange()
@@ -502,7 +473,7 @@ void UserMstForm::TDBGrid1_RowColChange()
     const int r = currentRow();
     if (r < 0)
         return;
-    const CustomerRow& c = rows_[r];
+    const CustomerRow& c = snap_.rows[r];
     bool classFirst = false;
     const std::array<QString, 4> plate = CarID_PlateBoxes(c.車両No, c.車両ID, classFirst);
     placePlate(classFirst);
@@ -515,38 +486,36 @@ void UserMstForm::TDBGrid1_RowColChange()
     imDate1->setText(CustomerDate_Text(c.最終受付日));
 }
 
-int UserMstForm::find(const QString& title)
+void UserMstForm::readControls(UserMstSnapshot& s) const
 {
-    const QString id =
-        RegNo_FromFields(imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text());
-    if (id.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("車両登録番号を正しく入力して下さい！"), title);
-        (imText1[0]->text().trimmed().isEmpty() ? imText1[0] : imText1[3])->setFocus();
-        return -1;
+    for (size_t i = 0; i < s.plate.size(); ++i)
+        s.plate[i] = imText1[i]->text();
+    s.detail = {imText1[4]->text(),  imText1[5]->text(),  imText1[6]->text(),
+                imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
+                imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
+    s.current = currentRow();
+    s.period = CSComboBox1->currentIndex();
+}
+
+void UserMstForm::applyFound(const CustomerFound& found, bool keepTyped)
+{
+    if (found.focus != CustomerFound::Focus::None)
+        (found.focus == CustomerFound::Focus::Office ? imText1[0] : imText1[3])->setFocus();
+    if (found.toFirstRow)
+        TDBGrid1->setCurrentIndex(model_->index(0, 0));
+    if (found.row < 0 || currentRow() == found.row)
+        return;
+    if (!keepTyped) {
+        TDBGrid1->setCurrentIndex(model_->index(found.row, 0));
+        return;
     }
-    runState().CurCarId = id;
-    const int r = RegNo_Find(rows_, id);
-    if (r < 0) {
-        Msg_Exclamation(QStringLiteral("顧客マスターに【") + id + QStringLiteral("】は登録されていません！"),
-                        title);
-        if (!rows_.isEmpty())
-            TDBGrid1->setCurrentIndex(model_->index(0, 0));
-        return -1;
-    }
-    // Keep what the user typed into the detail fields: the list moves without filling them again.
-    const std::array<QString, 13> typed = [&] {
-        std::array<QString, 13> t;
-        for (size_t i = 0; i < t.size(); ++i)
-            t[i] = imText1[i]->text();
-        return t;
-    }();
-    if (currentRow() != r) {
-        TDBGrid1->setCurrentIndex(model_->index(r, 0));
-        if (title == tag(2))
-            for (size_t i = 4; i < typed.size(); ++i)
-                imText1[i]->setText(typed[i]);
-    }
-    return r;
+    // The list moves to the vehicle found without filling the detail fields again.
+    std::array<QString, 13> typed;
+    for (size_t i = 0; i < typed.size(); ++i)
+        typed[i] = imText1[i]->text();
+    TDBGrid1->setCurrentIndex(model_->index(found.row, 0));
+    for (size_t i = 4; i < typed.size(); ++i)
+        imText1[i]->setText(typed[i]);
 }
 
 void UserMstForm::SSCommand1_Click(int index)
@@ -554,7 +523,8 @@ void UserMstForm::SSCommand1_Click(int index)
     const QString title = tag(index);
     switch (index) {
     case 0:
-        find(title);
+        readControls(snap_);
+        applyFound(CustomerFlow_Find(snap_, title), false);
         break;
     case 1:
         searchPanel_Show(true);
@@ -573,76 +543,41 @@ void UserMstForm::SSCommand1_Click(int index)
     }
 }
 
+bool UserMstForm::hasUnsavedEntries() const
+{
+    // Compared with the row rather than watched as typed: a customer chosen from a code list counts, and
+    // the 変更 that moves the list to the typed plate keeps the typed fields over the new row's.
+    UserMstSnapshot now = snap_;
+    readControls(now);
+    return UserMst_Unsaved(now);
+}
+
 void UserMstForm::change(const QString& title)
 {
-    const int r = find(title);
-    if (r < 0)
-        return;
-    int buttons = 4;
-    if (Msg_Question(QStringLiteral("【") + rows_[r].車両No +
-                         QStringLiteral("】 の登録内容を変更して構いませんか？"),
-                     title, buttons) != 6)
-        return;
-    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
-        return;
-    const CustomerEdit e{imText1[4]->text(),  imText1[5]->text(),  imText1[6]->text(),
-                         imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
-                         imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
-    QString failure;
-    RowGuard g;
-    try {
-        g = Customer_Change(rows_[r].車両ID, CustomerEdit_FromRow(rows_[r]), e);
-        if (g.outcome == RowGuard::Failed)
-            failure = currentError().description;
-    } catch (const DbError& err) {
-        failure = err.description();
-    } catch (const dao::DaoError& err) {
-        failure = err.description();
-    }
-    AllDB_Close();
-    if (!failure.isEmpty()) {
-        Msg_Exclamation(failure, title);
+    readControls(snap_);
+    const CustomerOutcome out =
+        CustomerFlow_Change(snap_, title, [this](const CustomerFound& f) { applyFound(f, true); });
+    if (out.end == CustomerEnd::Failed) {
         Screen_Close(this);
         return;
     }
-    // Changed or deleted on another workstation since the list was read: nothing written, the typed
-    // fields stay.
-    if (g.outcome == RowGuard::Gone) {
-        Msg_Exclamation(QStringLiteral("顧客マスターに【") + rows_[r].車両No +
-                            QStringLiteral("】は登録されていません！"),
-                        title);
+    if (out.end != CustomerEnd::Written)
         return;
-    }
-    if (g.outcome == RowGuard::Changed) {
-        Msg_Exclamation(Row_RefusalText(g, QStringLiteral("顧客マスター【") + rows_[r].車両No + u'】'),
-                        title);
-        return;
-    }
-    const int keep = r;
+    const int keep = out.found.row;
     CSComboBox1_Click();
-    if (keep < rows_.size())
+    if (keep < snap_.rows.size())
         TDBGrid1->setCurrentIndex(model_->index(keep, 0));
 }
 
 void UserMstForm::deleteOne(const QString& title)
 {
-    const int r = find(title);
-    if (r < 0)
-        return;
-    int buttons = 256;
-    if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrLf +
-                         QStringLiteral("【") + rows_[r].車両No +
-                         QStringLiteral("】を削除して構いませんか？"),
-                     title, buttons) != 6)
-        return;
-    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
-        return;
-    const bool deleted = Vehicle_DeleteAll(runState().CurCarId, title);
-    AllDB_Close();
-    if (!deleted)
+    readControls(snap_);
+    const CustomerOutcome out =
+        CustomerFlow_Delete(snap_, title, [this](const CustomerFound& f) { applyFound(f, false); });
+    if (out.end != CustomerEnd::Written)
         return;
     const int entry = CSComboBox1->currentIndex();
-    if (ListCount - 1 == 0 && entry != PeriodAll) {
+    if (listCount() - 1 == 0 && entry != PeriodAll) {
         CSComboBox1->setCurrentIndex(PeriodAll);
         return;
     }
@@ -651,37 +586,25 @@ void UserMstForm::deleteOne(const QString& title)
 
 void UserMstForm::deleteBulk(const QString& title)
 {
-    const int entry = CSComboBox1->currentIndex();
-    const int years = settings::sysInt(settings::sysinit::kShikibetsuYears);
-    if (!BulkDelete_Offered(entry, ListCount, years, settings::sysInt(settings::sysinit::kUnstockedDelete)))
+    readControls(snap_);
+    const BulkDeletePorts ports{[this](bool running) {
+                                    setEnabled(!running);
+                                    SSPanel1[1]->setVisible(running);
+                                },
+                                [this](const QString& s) {
+                                    SSPanel1[1]->setText(s);
+                                    SSPanel1[1]->repaint();
+                                }};
+    switch (CustomerFlow_BulkDelete(snap_, title, ports)) {
+    case BulkDeleteEnd::NotRun:
         return;
-    const bool boundary = BulkDelete_IsBoundary(entry, years);
-    const QDate cutOff = BulkDelete_CutOff(env::today(), years);
-    for (bool second : {false, true}) {
-        int buttons = 256;
-        if (Msg_Question(BulkDelete_Question(second, boundary, years, cutOff), title, buttons) != 6)
-            return;
-    }
-    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
-        return;
-    setEnabled(false);
-    SSPanel1[1]->show();
-    const QString running = BulkDelete_RunningText(periods_[entry].shown);
-    const BulkDeleteReport report = BulkDelete_Run(
-        rows_, boundary, cutOff, title,
-        [this](const QString& s) {
-            SSPanel1[1]->setText(s);
-            SSPanel1[1]->repaint();
-        },
-        running);
-    AllDB_Close();
-    setEnabled(true);
-    SSPanel1[1]->hide();
-    Msg_Info(BulkDelete_ReportText(report), title + QStringLiteral("の結果報告"));
-    if (report.total - report.deleted > 0)
+    case BulkDeleteEnd::RowsLeft:
         CSComboBox1_Click();
-    else
+        return;
+    case BulkDeleteEnd::AllDeleted:
         CSComboBox1->setCurrentIndex(PeriodAll);
+        return;
+    }
 }
 
 void UserMstForm::clearSearch()
@@ -711,35 +634,32 @@ void UserMstForm::SSCommand2_Click(int index)
     s.fromMonth = monthOf(ImDate2[0]->text());
     s.toMonth = monthOf(ImDate2[1]->text());
     s.orJoin = SSCheck1[0]->isChecked();
-    const std::optional<CustomerQuery> query = CustomerSearch_Query(s);
-    const QString title = QStringLiteral("顧客マスター検索条件設定");
-    if (!query) {
-        if (!ListUnfiltered) {
-            Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrLf +
-                                QStringLiteral("全てのデータを表示します｡"),
-                            title);
-            CSComboBox1->setCurrentIndex(PeriodAll);
-        }
+    using End = CustomerSearchOutcome::End;
+    const CustomerSearchOutcome out = CustomerFlow_Search(snap_, s);
+    switch (out.end) {
+    case End::Stay:
+        return;
+    case End::ShowAll:
+        CSComboBox1->setCurrentIndex(PeriodAll);
+        [[fallthrough]];
+    case End::Close:
         searchPanel_Show(false);
         return;
-    }
-    if (!ListUnfiltered) {
-        int buttons = 4;
-        if (Msg_Question(QStringLiteral("指定した条件で絞り込み表示中です｡") + kCrLf +
-                             QStringLiteral("全データ表示に切り換えますか？"),
-                         title, buttons) != 6)
-            return;
+    case End::ShowAllFirst:
         CSComboBox1->setCurrentIndex(PeriodAll);
+        [[fallthrough]];
+    case End::Search:
+        break;
     }
-    ListUnfiltered = false;
+    snap_.listUnfiltered = false;
     searchPanel_Show(false);
-    refresh(*query);
+    refresh(out.query);
     SSCommand1[4]->setEnabled(false);
-    if (ListCount == 0) {
+    if (listCount() == 0) {
         const QSignalBlocker block(CSComboBox1);
         CSComboBox1->setCurrentIndex(PeriodAll);
-        ListUnfiltered = true;
-        refresh(periods_[PeriodAll].query);
+        snap_.listUnfiltered = true;
+        refresh(snap_.periods[PeriodAll].query);
     }
 }
 

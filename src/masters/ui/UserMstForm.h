@@ -4,7 +4,7 @@
 // or of every listed vehicle of an old period.
 
 #include "lmstool/ui/screen.h"
-#include "masters/customer_list.h"
+#include "masters/customer_flow.h"
 
 #include <array>
 
@@ -30,6 +30,8 @@ public:
 
     void Form_Load() override;
     void Form_FirstActivate();
+    // The detail fields differ from the customer of the current row: typed or chosen and not changed yet.
+    bool hasUnsavedEntries() const override;
 
     void CSComboBox1_Click();
     void LvChoice1_Change();
@@ -56,9 +58,7 @@ public:
     std::array<QRadioButton*, 2> SSCheck1{};
     std::array<QPushButton*, 3> SSCommand2{};
 
-    const QVector<CustomerRow>& rows() const { return rows_; }
-    int ListCount = 0;
-    bool ListUnfiltered = true;
+    const QVector<CustomerRow>& rows() const { return snap_.rows; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,19 +76,20 @@ private:
     void searchPanel_Show(bool shown);
     void refresh(const CustomerQuery& query);
     int currentRow() const;
-    // The vehicle of the registration fields in the list; its position, or -1 after the message.
-    int find(const QString& title);
+    // The plate and detail fields and the grid's row into a snapshot.
+    void readControls(UserMstSnapshot& s) const;
+    // Shows what the find came to: the field to take the focus, the list's row; with `keepTyped` the
+    // detail fields keep what was typed over the row found.
+    void applyFound(const CustomerFound& found, bool keepTyped);
     void change(const QString& title);
     void deleteOne(const QString& title);
     void deleteBulk(const QString& title);
     void clearSearch();
     void showCount();
+    int listCount() const { return int(snap_.rows.size()); }
 
-    QVector<CustomerPeriod> periods_;
-    QVector<CustomerRow> rows_;
+    UserMstSnapshot snap_;
     QStandardItemModel* model_ = nullptr;
-    CustomerOrder order_ = CustomerOrder::Registration;
-    bool firstActivate_ = true;
     // A click into an empty code field opens its list on the way in; the press itself then opens none.
     bool listedOnFocus_ = false;
 };

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QUrl>
 #include <atomic>
 #include <cstring>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace lm::dao
 {
@@ -497,6 +499,10 @@ void Connection::openConnection(const QString& uri)
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db_, busyTimeoutMs);
+    // A read-only connection writes no journal and cannot change the file's mode: as with a read-only
+    // attachment, the mode is left as the writers set it.
+    if (uri.endsWith(QLatin1String("mode=ro")))
+        return;
     try {
         exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
     } catch (const DaoError&) {
@@ -784,6 +790,63 @@ QStringList Connection::tableNames(const QString& schema)
     return names;
 }
 
+// A table of a file as one description serves every connection: the file (by its path and the file it
+// names now, so that a file put in its place is described again), the table, and the schema version the
+// description was read at (any change of the file's tables or indexes moves it on).
+struct Connection::SharedKey {
+    QString text;
+};
+
+namespace
+{
+
+std::optional<Connection::SharedKey> sharedKeyOf(const QString& path, const QString& table, int version)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return Connection::SharedKey{path + QChar(0x1f) + QString::number(qulonglong(st.st_dev)) + u':' +
+                                 QString::number(qulonglong(st.st_ino)) + QChar(0x1f) +
+                                 QString::number(version) + QChar(0x1f) + table};
+}
+
+QMutex& sharedTablesMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QHash<QString, Connection::TableInfo>& sharedTables()
+{
+    static QHash<QString, Connection::TableInfo> tables;
+    return tables;
+}
+
+} // namespace
+
+std::optional<Connection::TableInfo> Connection::sharedTable(const SharedKey& key)
+{
+    QMutexLocker lock(&sharedTablesMutex());
+    const auto it = sharedTables().constFind(key.text);
+    if (it == sharedTables().constEnd())
+        return std::nullopt;
+    TableInfo info = *it;
+    info.texts = std::make_shared<detail::WriteTexts>(); // a connection's own statement texts
+    return info;
+}
+
+void Connection::keepSharedTable(const SharedKey& key, const TableInfo& info)
+{
+    constexpr int kMaxTables = 4096; // far more than the program's files hold; a bound against growth
+    QMutexLocker lock(&sharedTablesMutex());
+    if (sharedTables().size() >= kMaxTables)
+        sharedTables().clear();
+    TableInfo kept = info;
+    kept.texts = std::make_shared<detail::WriteTexts>();
+    sharedTables().insert(key.text, kept);
+}
+
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
     const auto att = attached_.find(schema);
@@ -800,8 +863,17 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
         fieldCache_.erase(it);
     }
     TableInfo info;
-    if (ofFile)
+    std::optional<SharedKey> shared;
+    if (ofFile) {
         info.schemaVersion = schemaVersion(schema);
+        shared = sharedKeyOf(att->second.path, tableName, info.schemaVersion);
+        if (shared) {
+            if (std::optional<TableInfo> known = sharedTable(*shared)) {
+                verifiedTables_.insert(key);
+                return *fieldCache_.insert(key, *known);
+            }
+        }
+    }
     for (const QString& n : tableNames(schema))
         if (normalizedName(n) == normalizedName(tableName))
             info.name = n;
@@ -863,6 +935,8 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
     info.selectList = quoted.join(QStringLiteral(", "));
     if (ofFile)
         verifiedTables_.insert(key);
+    if (shared)
+        keepSharedTable(*shared, info);
     return *fieldCache_.insert(key, info);
 }
 

@@ -110,6 +110,11 @@ public:
         std::shared_ptr<detail::WriteTexts> texts = std::make_shared<detail::WriteTexts>();
     };
     const TableInfo& table(const QString& schema, const QString& table);
+    // The description of a file's table read by any connection of this process at the file's present
+    // schema version (see table()); kept for the others once read.
+    struct SharedKey;
+    static std::optional<TableInfo> sharedTable(const SharedKey& key);
+    static void keepSharedTable(const SharedKey& key, const TableInfo& info);
     // Names of the tables of a schema (without the layer's own metadata table).
     QStringList tableNames(const QString& schema);
     void forgetFields()

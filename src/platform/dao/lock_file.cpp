@@ -159,12 +159,14 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
 
 LockFileEntry::~LockFileEntry()
 {
+    // The last holder removes the file, as the database engine did: the whole file can be taken (over
+    // this entry's own slot) only when no other program holds a slot, and the entry goes with the file.
+    if (tryLockWhole(fd_) && stillNamed(fd_, path_) && ::unlink(nativePath(path_).constData()) == 0) {
+        ::close(fd_);
+        return;
+    }
     const QByteArray blank(kLockEntrySize, '\0');
     (void)!::pwrite(fd_, blank.constData(), kLockEntrySize, off_t(slot_) * kLockEntrySize);
-    tryLockSlot(fd_, slot_, F_UNLCK);
-    // The last holder removes the file, as the database engine did.
-    if (tryLockWhole(fd_) && stillNamed(fd_, path_))
-        ::unlink(nativePath(path_).constData());
     ::close(fd_);
 }
 

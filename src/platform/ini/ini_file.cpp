@@ -520,6 +520,18 @@ const Baseline::Entry* Baseline::find(const QString& section, const QString& key
     return it == entries_.constEnd() ? nullptr : &*it;
 }
 
+bool Baseline::differs(const QList<ProfileKey>& now) const
+{
+    if (!taken_)
+        return false;
+    for (const ProfileKey& k : now) {
+        const Entry* e = find(k.section, k.key);
+        if (!e || e->shown != k.value)
+            return true;
+    }
+    return false;
+}
+
 void Baseline::accept(const QList<KeyConflict>& conflicts)
 {
     for (const KeyConflict& c : conflicts) {

@@ -83,6 +83,9 @@ public:
         std::optional<QString> stored;
     };
     const Entry* find(const QString& section, const QString& key) const;
+    // The screen's keys as its fields give them now hold a value other than the one shown (or a key the
+    // baseline lacks): what a close would drop unregistered. Nothing differs while no baseline is taken.
+    bool differs(const QList<ProfileKey>& now) const;
 
 private:
     QString file_;

@@ -42,19 +42,30 @@ const QImage& measuringDevice()
     return image;
 }
 
+// A font's metrics and the widths of the texts measured in it.
+struct FontMeasure {
+    QFontMetricsF metrics;
+    QHash<QString, double> widths; // device pixels
+};
+
 // Built once per font (face, size, weight): every measured text of a document asks for its font's metrics,
 // and building them resolves the font again. Kept per thread, as fonts are.
-const QFontMetricsF& metricsFor(const TextStyle& style)
+FontMeasure& measureFor(const TextStyle& style)
 {
     constexpr int kMaxFonts = 256; // far more than a document uses; a bound against unbounded growth
-    thread_local QHash<QString, QFontMetricsF> metrics;
+    thread_local QHash<QString, FontMeasure> fonts;
     const QString key = style.fontName + QChar(0x1f) + QString::number(style.fontSize, 'g', 17) +
                         (style.bold ? QLatin1Char('b') : QLatin1Char('r'));
-    if (const auto it = metrics.constFind(key); it != metrics.constEnd())
+    if (const auto it = fonts.find(key); it != fonts.end())
         return *it;
-    if (metrics.size() >= kMaxFonts)
-        metrics.clear();
-    return *metrics.insert(key, QFontMetricsF(fontFor(style), &measuringDevice()));
+    if (fonts.size() >= kMaxFonts)
+        fonts.clear();
+    return *fonts.insert(key, FontMeasure{QFontMetricsF(fontFor(style), &measuringDevice()), {}});
+}
+
+const QFontMetricsF& metricsFor(const TextStyle& style)
+{
+    return measureFor(style).metrics;
 }
 
 double toMm(double devicePixels)
@@ -159,7 +170,15 @@ QString printFontFamily(const QString& faceName)
 
 double measureTextWidth(const TextStyle& style, const QString& text)
 {
-    return toMm(metricsFor(style).horizontalAdvance(text));
+    // A page measures the same texts in the same font again and again (a register's dates, names and
+    // marks on every row, a text fitted to its room a size at a time): each is shaped once.
+    constexpr int kMaxWidths = 8192; // per font; a bound against unbounded growth
+    FontMeasure& m = measureFor(style);
+    if (const auto it = m.widths.constFind(text); it != m.widths.constEnd())
+        return toMm(*it);
+    if (m.widths.size() >= kMaxWidths)
+        m.widths.clear();
+    return toMm(*m.widths.insert(text, m.metrics.horizontalAdvance(text)));
 }
 
 double measureTextHeight(const TextStyle& style, const QString& text)

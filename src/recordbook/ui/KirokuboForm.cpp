@@ -6,6 +6,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
+#include "controls/date_forms.h"
 #include "measure/ui/brake_panel_paint.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
@@ -100,7 +101,7 @@ void KirokuboForm::build()
         SSFrame1_[size_t(f)] = bookFrame(caption);
         imDate1_[size_t(d)] = new ImDate;
         imDate1_[size_t(d)]->setObjectName(QStringLiteral("imDate1_%1").arg(d));
-        imDate1_[size_t(d)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        DateForm_Apply(imDate1_[size_t(d)], DateKind::Day);
         imDate1_[size_t(d)]->setMaximumWidth(170);
         SSFrame1_[size_t(f)]->layout()->addWidget(imDate1_[size_t(d)]);
         return SSFrame1_[size_t(f)];

@@ -8,6 +8,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
+#include "controls/date_forms.h"
 #include "lmstool/link_programs.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
@@ -118,7 +119,7 @@ void KirokuboNewForm::build()
         SSFrame1_[size_t(dateFrames[i])] = f;
         imDate1_[size_t(i)] = new ImDate;
         imDate1_[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
-        imDate1_[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        DateForm_Apply(imDate1_[size_t(i)], DateKind::Day);
         f->layout()->addWidget(imDate1_[size_t(i)]);
         dates->addWidget(f, dateCells[i][0], dateCells[i][1]);
         connect(imDate1_[size_t(i)], &ImDate::LostFocus, this, [this, i] { imDate1_LostFocus(i); });

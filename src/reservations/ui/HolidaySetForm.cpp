@@ -291,19 +291,22 @@ HolidaySetForm::HolidaySetForm() : Screen(QStringLiteral("HolidaySetForm"))
     for (int i = 0; i < 3; ++i)
         connect(SSCommand4[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand4_Click(i); });
     connect(CSComboBox2, &CSComboBox::Change, this, [this] {
-        if (!firstActivation_)
+        if (!snap_.firstActivation)
             CSComboBox2_Change();
     });
     connect(CSComboBox3, &CSComboBox::Change, this, [this] {
-        if (!firstActivation_)
+        if (!snap_.firstActivation)
             CSComboBox3_Change();
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (!firstActivation_)
+        if (!snap_.firstActivation)
             SSTab1_Click(tab);
     });
     connect(imCalendar1, &BusinessCalendarWidget::dayClicked, this,
             [this] { imDate1->setValue(imCalendar1->value()); });
+    // A schedule field takes its value when it is left: what is being typed counts from the first key.
+    for (QLineEdit* f : std::initializer_list<QLineEdit*>{imTime1[0], imTime1[1], ImNumber1[0], ImNumber1[1]})
+        connect(f, &QLineEdit::textEdited, this, [this] { snap_.scheduleTyped = true; });
 }
 
 void HolidaySetForm::Form_Load()
@@ -322,7 +325,7 @@ void HolidaySetForm::Form_Load()
     picture(SSCommand4[2], u"終了.gif");
     if (const QString f = Picture_Path(bmp, QStringLiteral("注意.gif")); !f.isEmpty())
         Picture1->setPixmap(QPixmap(f));
-    firstActivation_ = true;
+    snap_.firstActivation = true;
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
@@ -342,7 +345,7 @@ void HolidaySetForm::showCalendar(const QDate& date)
 void HolidaySetForm::Form_Activate()
 {
     placeInArea(4);
-    if (!firstActivation_)
+    if (!snap_.firstActivation)
         return;
     setRange();
     const QDate today = env::today();
@@ -361,14 +364,14 @@ void HolidaySetForm::Form_Activate()
     imTime1[1]->setValue(ReserveTime_Parse(s.ReserveEndTime).value_or(QTime()));
     ImNumber1[0]->setValue(s.ReserveInterval);
     ImNumber1[1]->setValue(s.ReserveCapacity);
-    ScheduleShown =
+    snap_.scheduleShown =
         ini::Baseline(HolidayIni_Path(), Schedule_Keys(timeOf(imTime1[0]), timeOf(imTime1[1]),
                                                        numberOf(ImNumber1[0]), numberOf(ImNumber1[1])));
     SSTab1->setCurrentIndex(0);
     CSComboBox2->setCurrentIndex(0);
     CSComboBox2_Change();
-    OpenCalendarOnClose = false;
-    firstActivation_ = false;
+    snap_.openCalendarOnClose = false;
+    snap_.firstActivation = false;
     SSTab1->setFocus();
 }
 
@@ -426,16 +429,13 @@ void HolidaySetForm::CSComboBox3_Change()
 
 void HolidaySetForm::SSTab1_Click(int tab)
 {
-    const HolidaySettings& s = holidaySettings();
     if (tab == 0) {
         // Names not registered on the other tab are dropped: the file holds.
         HolidayIni_Read();
         fillNameChoices();
         return;
     }
-    CompanyNames = s.CompanyHolidayNames;
-    NationalNames = s.NationalHolidayNames;
-    NamesShown = {CompanyNames, NationalNames};
+    HolidaySet_ShowNames(snap_);
     fillNames();
     TDBGrid1[1]->scrollToTop();
     TDBGrid1[2]->scrollToTop();
@@ -443,8 +443,8 @@ void HolidaySetForm::SSTab1_Click(int tab)
 
 void HolidaySetForm::fillNames()
 {
-    fillColumn(TDBGrid1[1], CompanyNames);
-    fillColumn(TDBGrid1[2], NationalNames);
+    fillColumn(TDBGrid1[1], snap_.names.company);
+    fillColumn(TDBGrid1[2], snap_.names.national);
 }
 
 void HolidaySetForm::SSCommand1_Click(int index)
@@ -520,7 +520,7 @@ void HolidaySetForm::SSCommand2_Click(int index)
     switch (index) {
     case 0:
     case 2: {
-        QStringList& names = index == 0 ? CompanyNames : NationalNames;
+        QStringList& names = index == 0 ? snap_.names.company : snap_.names.national;
         QTableWidget* g = TDBGrid1[index == 0 ? 1 : 2];
         const int row = g->currentRow();
         if (NameList_Delete(names, row, index == 0 ? HolidayKind::Company : HolidayKind::National)) {
@@ -531,7 +531,7 @@ void HolidaySetForm::SSCommand2_Click(int index)
     }
     case 1:
     case 3: {
-        QStringList& names = index == 1 ? CompanyNames : NationalNames;
+        QStringList& names = index == 1 ? snap_.names.company : snap_.names.national;
         const QString name = imText1->text();
         if (name.isEmpty())
             return;
@@ -550,34 +550,32 @@ void HolidaySetForm::SSCommand2_Click(int index)
         return;
     }
     case 4:
-        if (HolidayNames_Register(NamesShown, {CompanyNames, NationalNames}) != HolidayWrite::Done)
-            return;
-        // The lists as the file holds them now, other workstations' names included.
-        CompanyNames = holidaySettings().CompanyHolidayNames;
-        NationalNames = holidaySettings().NationalHolidayNames;
-        NamesShown = {CompanyNames, NationalNames};
-        fillNames();
+        if (HolidayFlow_RegisterNames(snap_))
+            fillNames();
         return;
     case 5:
-        Schedule_Register(timeOf(imTime1[0]), timeOf(imTime1[1]), numberOf(ImNumber1[0]),
-                          numberOf(ImNumber1[1]), &ScheduleShown);
+        HolidayFlow_RegisterSchedule(snap_, timeOf(imTime1[0]), timeOf(imTime1[1]), numberOf(ImNumber1[0]),
+                                     numberOf(ImNumber1[1]));
         return;
     default:
         return;
     }
 }
 
+bool HolidaySetForm::hasUnsavedEntries() const
+{
+    return HolidaySet_Unsaved(snap_, Schedule_Keys(timeOf(imTime1[0]), timeOf(imTime1[1]),
+                                                   numberOf(ImNumber1[0]), numberOf(ImNumber1[1])));
+}
+
 void HolidaySetForm::SSCommand4_Click(int index)
 {
-    if (index == 1) {
-        int buttons = 256;
-        if (Msg_Question(
-                QStringLiteral("国民の休日を除き現在の休日情報を全てクリアします。\r\nよろしいですか？"),
-                QStringLiteral("カレンダーのクリア"), buttons) != AnsYes)
-            return;
-        Holidays_Clear();
-    }
-    OpenCalendarOnClose = index != 2;
+    // Asked before anything is cleared: a no keeps the screen and its entries as they are.
+    if (!mayDropEntries())
+        return;
+    if (index == 1 && !HolidayFlow_Clear())
+        return;
+    snap_.openCalendarOnClose = index != 2;
     Screen_Close(this);
 }
 
@@ -589,8 +587,8 @@ bool HolidaySetForm::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && start && end &&
             !(*start < *end)) {
             auto* field = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [this, field] {
-                Msg_Exclamation(ScheduleTimes_Message(), ScheduleTimes_Title(), 0);
+            QTimer::singleShot(0, this, [field, start, end] {
+                ScheduleTimes_Refuse(start, end);
                 field->setFocus();
             });
         }
@@ -621,7 +619,7 @@ bool HolidaySetForm::eventFilter(QObject* watched, QEvent* event)
 void HolidaySetForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    if (OpenCalendarOnClose)
+    if (snap_.openCalendarOnClose)
         ReserveChain_Open(this, QStringLiteral("CalendarForm"));
     else
         ReserveMain_Restore(this);

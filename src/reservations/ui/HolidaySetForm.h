@@ -40,6 +40,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();
+    // Names added to or deleted from the lists, or a schedule typed, that their 登録 has not stored.
+    bool hasUnsavedEntries() const override;
 
     void SSCommand1_Click(int index);
     void SSCommand2_Click(int index);
@@ -65,12 +67,7 @@ public:
     QLabel* Picture1 = nullptr; // the caution picture of the names' note
     std::array<ImTime*, 2> imTime1{};
     std::array<ImNumber*, 2> ImNumber1{};
-    bool OpenCalendarOnClose = false;
-    // The name lists as edited on the second tab (stored by its 登録), and as the tab showed them first.
-    QStringList CompanyNames, NationalNames;
-    reservations::HolidayNameLists NamesShown;
-    // The reservation schedule as the screen showed it at its opening.
-    ini::Baseline ScheduleShown;
+    const HolidaySetSnapshot& snapshot() const { return snap_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,7 +78,7 @@ private:
     void fillHolidays(int currentRow);
     void fillNames();
     void fillNameChoices();
-    bool firstActivation_ = true;
+    HolidaySetSnapshot snap_;
 };
 
 } // namespace lm::reservations

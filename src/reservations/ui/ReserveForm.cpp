@@ -6,6 +6,7 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/button_focus.h"
+#include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "controls/plate_entry.h"
 #include "lmstool/code_list.h"
@@ -121,9 +122,9 @@ ReserveForm::ReserveForm() : Screen(QStringLiteral("ReserveForm"))
                 read();
         });
     }
-    imDate1[kPlannedDay]->setDisplayFormat(QStringLiteral("yyyy年mm月dd日"));
-    imDate1[kFirstReg]->setDisplayFormat(QStringLiteral("ggg ee年mm月"));
-    imDate1[kExpiry]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+    DateForm_Apply(imDate1[kPlannedDay], DateKind::Day);
+    DateForm_Apply(imDate1[kFirstReg], DateKind::Month);
+    DateForm_Apply(imDate1[kExpiry], DateKind::Day);
     imTime1 = new ImTime(this);
     imTime1->setObjectName(QStringLiteral("imTime1"));
     imTime1->setDisplayFormat(QStringLiteral("hh時nn分"));
@@ -350,8 +351,7 @@ void ReserveForm::apply()
         if (imDate1[size_t(i)]->Value().toDate() != f.imDate1[size_t(i)])
             imDate1[size_t(i)]->setValue(f.imDate1[size_t(i)].isValid() ? QVariant(f.imDate1[size_t(i)])
                                                                         : QVariant());
-    imDate1[kFirstReg]->setDisplayFormat(f.FirstRegYearOnly ? QStringLiteral("ggg ee年")
-                                                            : QStringLiteral("ggg ee年mm月"));
+    DateForm_Apply(imDate1[kFirstReg], f.FirstRegYearOnly ? DateKind::Year : DateKind::Month);
     imTime1->setValue(f.imTime1 ? QVariant(*f.imTime1) : QVariant());
     ImNumber1->setValue(f.ImNumber1 ? QVariant(double(*f.ImNumber1)) : QVariant());
     SSCheck1->setChecked(f.SSCheck1);
@@ -366,9 +366,6 @@ void ReserveForm::run(const std::function<void()>& rule)
     rule();
     apply();
     busy_ = false;
-    // A message or a list that was in front gives the screen's window its activation back.
-    if (isVisible() && QApplication::activeWindow() != window())
-        window()->activateWindow();
     if (e_.s.Beep)
         prompter().beep();
     if (e_.s.Close) {

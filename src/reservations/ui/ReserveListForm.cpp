@@ -7,6 +7,7 @@
 #include "controls/ImDate.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/date_forms.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/page_run.h"
 #include "lmstool/ui/screen_close.h"
@@ -270,7 +271,7 @@ ReserveListForm::ReserveListForm() : Screen(QStringLiteral("ReserveListForm"))
     for (int i = 0; i < 2; ++i) {
         imDate1[size_t(i)] = new ImDate(Picture2);
         imDate1[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
-        imDate1[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        DateForm_Apply(imDate1[size_t(i)], DateKind::Day);
         imDate1[size_t(i)]->setMinimumWidth(160);
         panel->addWidget(new QLabel(i == 0 ? QStringLiteral("自") : QStringLiteral("至"), Picture2), 1,
                          2 * i);

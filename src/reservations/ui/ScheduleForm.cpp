@@ -5,6 +5,7 @@
 #include "controls/ImDate.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/page_run.h"
@@ -92,7 +93,7 @@ ScheduleForm::ScheduleForm() : Screen(QStringLiteral("ScheduleForm"))
     dateRow->addWidget(new QLabel(QStringLiteral("日付"), this));
     imDate1 = new ImDate(this);
     imDate1->setObjectName(QStringLiteral("imDate1"));
-    imDate1->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+    DateForm_Apply(imDate1, DateKind::Day);
     imDate1->setToolTip(
         QStringLiteral("左右矢印ボタンで日付の変更が出来ます。　当日は緑、それ以外は黄色で表示されます。"));
     imDate1->setFixedWidth(170);

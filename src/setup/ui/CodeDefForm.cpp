@@ -382,6 +382,11 @@ void CodeDefForm::Form_Activate()
     Combo1[0]->setFocus();
 }
 
+bool CodeDefForm::hasUnsavedEntries() const
+{
+    return !firstActivation_ && (CodeDef_Unsaved(snap_) || typingInField());
+}
+
 void CodeDefForm::refresh(int list)
 {
     applying_ = true;
@@ -499,19 +504,7 @@ void CodeDefForm::cellToggled(int list, int row, int column, bool on)
 
 bool CodeDefForm::cellEdited(int list, int row, int column, const QString& value)
 {
-    if (list != 3 || row < 0 || row >= snap_.tables[3].size())
-        return false;
-    if (column == 1 || column == 15) {
-        if (const auto refusal = CodeEntry_Refusal(3, value)) {
-            Msg_Exclamation(*refusal, QStringLiteral("関連付け設定の変更"));
-            return false;
-        }
-    }
-    if (column == 15)
-        CodeDef_OtherEnter(snap_, row, value);
-    else
-        snap_.tables[3][row][column] = value;
-    return true;
+    return CodeDef_CellEdit(snap_, list, row, column, value);
 }
 
 bool CodeDefForm::eventFilter(QObject* watched, QEvent* event)

@@ -36,6 +36,8 @@ public:
 
     void Form_Load() override;
     void Form_Activate();
+    // A tab's list changed and not registered (CodeDef_Unsaved).
+    bool hasUnsavedEntries() const override;
 
     void Combo1_Click(int index);
     void SSCommand1_Click(int index);

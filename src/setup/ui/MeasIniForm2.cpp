@@ -80,6 +80,16 @@ MeasIniForm2::MeasIniForm2() : Screen(QStringLiteral("MeasIniForm2"))
 {
     setWindowTitle(QStringLiteral("計測基準値"));
     build();
+    guardsEntries = true;
+    // The regulation titles are stored by their own 登録 at once; while they are being edited the screen
+    // holds unsaved entries (hasUnsavedEntries).
+    for (QLineEdit* t : imText2)
+        leaveUnwatched(t);
+}
+
+bool MeasIniForm2::hasUnsavedEntries() const
+{
+    return Screen::hasUnsavedEntries() || snap_.smokeEditing || snap_.exhaustEditing;
 }
 
 ImNumber* MeasIniForm2::field(Field array, int index) const
@@ -342,12 +352,7 @@ void MeasIniForm2::SSCommand0_Click(int index)
 void MeasIniForm2::SSCheck6_Click()
 {
     collect();
-    if (snap_.soundFormat == 0 && !snap_.FormLoading)
-        Msg_Exclamation(QStringLiteral("音量データの入力書式と印字書式を整数に切り替えました｡\r\n") +
-                            QStringLiteral("これにより排気騒音･定常走行騒音･警音器が影響を受けるため\r\n") +
-                            QStringLiteral("登録済み音量データに±0.5dBの誤差が生じる可能性があります｡\r\n") +
-                            QStringLiteral("これから記録簿を印字する車両は測定キー画面で確認して下さい｡"),
-                        QStringLiteral("音量データの書式変更"));
+    MeasCriteria_SoundFormatClick(snap_);
 }
 
 void MeasIniForm2::LvChoice1_Change()
@@ -386,9 +391,10 @@ void MeasIniForm2::SSCommand1_Click(int index)
             f->setEnabled(true);
         SSCheck6->setEnabled(true);
         collect();
-        if (MeasCriteria_Register(snap_) == RegisterResult::Done)
+        if (MeasCriteria_Register(snap_) == RegisterResult::Done) {
+            entriesSaved();
             Screen_Close(this);
-        else
+        } else
             apply();
         return;
     }
@@ -399,8 +405,11 @@ void MeasIniForm2::SSCommand1_Click(int index)
     case 5: {
         const bool smoke = index == 5;
         endTitleEditing(smoke);
-        if (Titles_Write(snap_, smoke) == TitleResult::Failed)
+        if (Titles_Write(snap_, smoke) == TitleResult::Failed) {
+            // A file that cannot be written ends the screen, as its message says.
+            entriesSaved();
             Screen_Close(this);
+        }
         return;
     }
     case 4:

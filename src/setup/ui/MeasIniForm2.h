@@ -38,6 +38,7 @@ public:
     MeasIniForm2();
 
     void Form_Load() override;
+    bool hasUnsavedEntries() const override;
     // Every activation; the first fill while it has not completed (a stopped wait for the code
     // database leaves it to the next one).
     void Form_Activate();

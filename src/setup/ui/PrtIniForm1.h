@@ -87,6 +87,8 @@ private:
     QWidget* buildRemarks();
     QWidget* buildParts();
     void buildServicePanel();
+    // The entries of the lists whose items depend on the installation (filled at the first activation).
+    void fillLists();
     // Widgets → snapshot, and snapshot → widgets.
     void collect();
     void apply();

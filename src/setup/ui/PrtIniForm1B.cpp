@@ -508,8 +508,7 @@ void PrtIniForm1B::LvChoice8_Change(int index)
     } else if (index == 1) {
         QList<CertOptRefusal> messages;
         const int left = PrtCert_CheckOpt1(snap_, LvChoice8[1]->Value().toInt(), messages);
-        for (const CertOptRefusal& m : messages)
-            m.info ? Msg_Info(m.text, m.title) : Msg_Exclamation(m.text, m.title);
+        CertOpt_Tell(messages);
         LvChoice8[1]->setValue(QString::number(left));
         const bool mark = snap_.OptFlags[8] == 1;
         markFrame->setEnabled(mark);

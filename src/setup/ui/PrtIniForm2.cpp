@@ -54,6 +54,7 @@ PrtIniForm2::PrtIniForm2()
     imText1 = new QPlainTextEdit(this);
     imText1->setObjectName(QStringLiteral("imText1"));
     imText1->setReadOnly(true);
+    leaveUnwatched(imText1);
     imText1->setMaximumHeight(48);
     top->addWidget(imText1, 1);
     body->insertLayout(0, top);
@@ -97,7 +98,7 @@ void PrtIniForm2::showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool
         grid->setItem(r, 5, new QTableWidgetItem(mm(p.Height)));
         grid->setItem(r, 6, new QTableWidgetItem(QString::number(p.index)));
         auto* paper = codeCombo(grid, QStringLiteral("paper"), r);
-        for (const printer::PrinterPaper& pp : papers_)
+        for (const printer::PrinterPaper& pp : st_.papers)
             paper->addEntry(QString::number(pp.number) + u';' + pp.name);
         paper->setCodeValue(QString::number(p.Code));
         if (paper->currentIndex() < 0)
@@ -121,26 +122,23 @@ void PrtIniForm2::showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool
 void PrtIniForm2::fill()
 {
     // The printer a print would go to: the configured one, the PDF writer on a machine without queues.
-    const QString printerName = printerName_ = printer::choosePrinter(settings::printerNameInUse());
+    const QString printerName = st_.printerName = printer::choosePrinter(settings::printerNameInUse());
     const std::optional<QList<printer::PrinterPaper>> papers =
         printerName.isEmpty() ? std::nullopt : printer::Printer_Papers(printerName);
     afterTabSwitch(0);
     if (papers) {
-        papers_ = *papers;
+        st_.papers = *papers;
         Label1->setText(printerName);
-        rows_ = PaperRows_Fill(settings::paperSizeTbl(), papers_, false);
-        showRows(TDBGrid1, rows_, true);
-        showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), papers_, false), false);
+        st_.rows = PaperRows_Fill(settings::paperSizeTbl(), st_.papers, false);
+        showRows(TDBGrid1, st_.rows, true);
+        showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), st_.papers, false), false);
     } else {
         Label1->setText(QStringLiteral("ﾌﾟﾘﾝﾀの種類未設定 もしくは ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞ未存在"));
         TDBGrid1->setEnabled(false);
         TDBGrid2->setEnabled(false);
     }
     // Sizes registered for another printer are told at every opening until they are registered again.
-    const QString mismatch =
-        PaperPrinter_Mismatch(settings::printerNameInUse(), settings::prtIni().PaperPrinterName);
-    if (!mismatch.isEmpty())
-        Msg_Critical(mismatch, kPaperTitle);
+    PaperFlow_Opened(settings::printerNameInUse(), settings::prtIni().PaperPrinterName);
 }
 
 void PrtIniForm2::afterTabSwitch(int tab)
@@ -150,20 +148,27 @@ void PrtIniForm2::afterTabSwitch(int tab)
     SSCommand1[2]->setVisible(tab == 0);
     const settings::PrtIniSettings& p = settings::prtIni();
     // The first activation shows the printer found; the tabs then show the printer each table was set for.
-    if (tabShown_)
+    if (st_.tabShown)
         Label1->setText(tab == 0 ? p.PaperPrinterName : p.PaperPrinterNamePv);
-    tabShown_ = !firstActivation();
+    st_.tabShown = !firstActivation();
     imText1->setPlainText(
         tab == 0 ? QStringLiteral("画面右上の初期値ボタンで設定プリンターの規定値になります｡\n"
                                   "右端や下端が印字しきれない時は用紙サイズを変更して下さい｡")
                  : QStringLiteral("表示されているのはプレビュー用の初期値なので変更できません｡"));
 }
 
+bool PrtIniForm2::hasUnsavedEntries() const
+{
+    return PrtIniFrame::hasUnsavedEntries() || (st_.sizesEdited && !firstActivation());
+}
+
 void PrtIniForm2::TDBGrid1_Change(int row, int column)
 {
-    if (row < 0 || row >= rows_.size())
+    if (row < 0 || row >= st_.rows.size())
         return;
-    settings::PaperSizeRec& r = settings::paperSizeTbl()[size_t(rows_[row].index)];
+    if (!firstActivation())
+        st_.sizesEdited = true;
+    settings::PaperSizeRec& r = settings::paperSizeTbl()[size_t(st_.rows[row].index)];
     if (column == 1) {
         auto* paper = qobject_cast<CSComboBox*>(TDBGrid1->cellWidget(row, 1));
         if (!paper || paper->currentIndex() < 0)
@@ -179,15 +184,13 @@ void PrtIniForm2::TDBGrid1_Change(int row, int column)
     } else if (column == 4 || column == 5) {
         // A size no printer takes (-5, 0, 99999 mm) is refused; the cell shows the size it had.
         const QString typed = TDBGrid1->item(row, column)->text();
-        if (const QString refusal = PaperSize_Refusal(typed); !refusal.isEmpty())
-            Msg_Exclamation(refusal, kPaperTitle);
-        else
-            (column == 4 ? r.Width : r.Height) = typed.trimmed().toFloat();
+        PaperFlow_SizeTyped(r, column, typed);
         showing_ = true;
         TDBGrid1->item(row, column)->setText(mm(column == 4 ? r.Width : r.Height));
         showing_ = false;
     }
-    rows_[row] = {rows_[row].index, r.DocName, r.Code, r.Orientation, double(r.Width), double(r.Height)};
+    st_.rows[row] = {st_.rows[row].index, r.DocName,       r.Code,
+                     r.Orientation,       double(r.Width), double(r.Height)};
 }
 
 void PrtIniForm2::SSCommand1_Click(int index)
@@ -196,20 +199,12 @@ void PrtIniForm2::SSCommand1_Click(int index)
         PrtIniFrame::SSCommand1_Click(index);
         return;
     }
-    int buttons = 256;
-    if (Msg_Question(QStringLiteral("用紙サイズ設定を初期化してよろしいですか？\r\n"
-                                    "カスタマイズした用紙サイズも設定プリンター規定値になります｡"),
-                     kPaperResetTitle, buttons) != 6)
-        return;
-    settings::LoadReport report;
-    settings::PaperSize_Set(1, false, report);
-    settings::PaperSize_Set(1, true, report);
-    rows_ = PaperRows_Fill(settings::paperSizeTbl(), papers_, true);
-    showRows(TDBGrid1, rows_, true);
-    showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), papers_, false), false);
-    const QString warning = PaperPrinter_A3Warning(settings::prtIni().PaperPrinterName);
-    if (!warning.isEmpty())
-        Msg_Exclamation(warning, kPaperResetTitle);
+    PaperFlow_Reset([this] {
+        st_.rows = PaperRows_Fill(settings::paperSizeTbl(), st_.papers, true);
+        st_.sizesEdited = true;
+        showRows(TDBGrid1, st_.rows, true);
+        showRows(TDBGrid2, PaperRows_Fill(settings::paperSizeTblPv(), st_.papers, false), false);
+    });
 }
 
 QList<ini::ProfileKey> PrtIniForm2::shownKeys()
@@ -219,7 +214,10 @@ QList<ini::ProfileKey> PrtIniForm2::shownKeys()
 
 bool PrtIniForm2::registerAll()
 {
-    return PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened());
+    if (!PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened()))
+        return false;
+    st_.sizesEdited = false;
+    return true;
 }
 
 void PrtIniForm2::cancel()

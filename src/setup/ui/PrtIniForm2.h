@@ -22,6 +22,7 @@ public:
     void SSCommand1_Click(int index) override;
     // A paper chosen in column 1, or a direction, width or length committed in columns 3 to 5.
     void TDBGrid1_Change(int row, int column);
+    const PaperScreenState& state() const { return st_; }
 
     QTableWidget* TDBGrid1 = nullptr;
     QTableWidget* TDBGrid2 = nullptr;
@@ -34,15 +35,14 @@ protected:
     QList<ini::ProfileKey> shownKeys() override;
     void cancel() override;
     void afterTabSwitch(int tab) override;
+    // The sizes edited in the grid (or set back to the printer's) count as entries as well.
+    bool hasUnsavedEntries() const override;
 
 private:
     void showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool editable);
 
-    QList<printer::PrinterPaper> papers_;
-    QList<PaperRow> rows_;
-    QString printerName_;
-    bool showing_ = false;
-    bool tabShown_ = false;
+    PaperScreenState st_;
+    bool showing_ = false; // the grid is being filled by the screen, not edited
 };
 
 } // namespace lm::setup

@@ -50,6 +50,12 @@ PrtIniFrame::PrtIniFrame(const QString& formName, const QString& caption, int to
         if (!firstActivation_)
             SSTab1_Click(tab);
     });
+    guardsEntries = true;
+}
+
+bool PrtIniFrame::hasUnsavedEntries() const
+{
+    return !closed_ && !firstActivation_ && Screen::hasUnsavedEntries();
 }
 
 void PrtIniFrame::setCommandTips(const QString& registerTip, const QString& cancelTip)
@@ -132,7 +138,11 @@ void PrtIniFrame::SSCommand1_Click(int index)
     if (index == 0) {
         if (!registerAll())
             return;
+        entriesSaved();
     } else if (index == 1) {
+        // Asked before 中断 undoes anything: a no keeps the screen as the clerk left it.
+        if (!mayDropEntries())
+            return;
         cancel();
     } else {
         return;

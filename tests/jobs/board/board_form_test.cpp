@@ -439,6 +439,12 @@ TEST_F(BoardForm, WithoutPasswordNoticeAThenNoticeBThenNothing)
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("工場出荷時の初期値が仮設定されています｡")));
     form->Form_Activate();
     EXPECT_EQ(prompter.asked.size(), 2);
+    // A work screen opened and closed: the board is loaded anew, and the reminder given in this run is not
+    // asked again.
+    form.reset();
+    open();
+    form->Form_Activate();
+    EXPECT_EQ(prompter.asked.size(), 2) << prompter.last().text.toStdString();
 }
 
 TEST_F(BoardForm, LegendOfTheSelectedColumn)

@@ -7,10 +7,14 @@
 
 #include "controls/ImText.h"
 #include "controls/form_helpers.h"
+#include "controls/window_helpers.h"
 #include "jobs/intake/field_help.h"
+#include "lmstool/ui/CodeListDialog.h"
+#include "support/gui/modal_keys.h"
 #include "support/qstring_printer.h"
 
 #include <QFocusEvent>
+#include <QScopeGuard>
 
 namespace lm::test
 {
@@ -24,6 +28,16 @@ class DoitListFocusTest : public DoitFormEnv
 protected:
     ImText* t1(int i) const { return form->imText1[size_t(i)]; }
     ImText* t2(int i) const { return form->imText2[size_t(i)]; }
+    // Where an office stands in the office list as the list window shows it.
+    static int officeRow(const QString& name)
+    {
+        const QList<CodeEntry> entries = CodeList_Entries(QStringLiteral("支局名"), false);
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries[i].name == name)
+                return i;
+        ADD_FAILURE() << "no office " << name.toStdString();
+        return 0;
+    }
     void focus(QWidget* w)
     {
         w->setFocus();
@@ -59,6 +73,45 @@ TEST_F(DoitListFocusTest, NewJobOpensTheOfficeListOnceAndTheChoiceStays)
     focus(t1(0));
     EXPECT_EQ(lists.opened.size(), 1);
     EXPECT_EQ(t1(0)->text(), QStringLiteral("品川"));
+}
+
+// The office list as the program opens it, a window of its own over the screen, answered at the keyboard:
+// once it closes, the screen is active again, the focus and its colour are in the class number, and the
+// plate typed on lands box by box, its Enter in the serial looking it up.
+TEST_F(DoitListFocusTest, OfficeTakenWithEnterInTheListWindowHandsTheKeysOnBoxByBox)
+{
+    Window_ReturnActivationOnClose();
+    const auto noWindow = qScopeGuard([] { CodeList_SetOpener({}); });
+    CodeListDialog_Install();
+    CodeList_SetAnswerer({});
+    Modal_AnswerWithKeys(Keys_DownAndEnter(officeRow(QStringLiteral("仙台"))));
+    form = new intake::DoitForm();
+    form->load();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Modal_KeysTaken(); }));
+    EXPECT_EQ(t1(0)->text(), QStringLiteral("仙台"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.data(); }))
+        << "the screen is active again";
+    EXPECT_EQ(QApplication::focusWidget(), t1(1)) << "on to the class number";
+    EXPECT_EQ(Ctl_BackColor(t1(1)), FocusBackColor);
+    EXPECT_NE(Ctl_BackColor(t1(0)), FocusBackColor) << "the office is left";
+
+    // The keys go where the window system sends them: to the screen's focused box.
+    const auto typeOn = [&](const QString& text) {
+        typeKeys(form->focusWidget(), text);
+        press(form->focusWidget(), Qt::Key_Return);
+    };
+    typeOn(QStringLiteral("500"));
+    typeOn(QStringLiteral("あ"));
+    typeOn(QStringLiteral("1234"));
+    EXPECT_EQ(t1(0)->text(), QStringLiteral("仙台"));
+    EXPECT_EQ(t1(1)->text(), QStringLiteral("500"));
+    EXPECT_EQ(t1(2)->text(), QStringLiteral("あ"));
+    EXPECT_EQ(t1(3)->text(), QStringLiteral("1234"));
+    EXPECT_EQ(QApplication::focusWidget(), form->imDate1[0]) << "the serial's Enter looked the plate up";
+    EXPECT_EQ(Ctl_BackColor(form->imDate1[0]), FocusBackColor);
+    for (int i : {0, 1, 2, 3})
+        EXPECT_NE(Ctl_BackColor(t1(i)), FocusBackColor) << i;
 }
 
 TEST_F(DoitListFocusTest, CancelledListIsNotReopenedByTheFocusComingBack)

@@ -232,5 +232,28 @@ TEST_F(CarModelList, TheNoDesignationDatabaseGuardsItsSystemRows)
     EXPECT_FALSE(snap.v.SSCommand4Visible);
 }
 
+// The first activation reads the shape names and the car names and chooses the first; unreadable masters
+// are said and close the screen.
+TEST_F(CarModelList, TheOpeningReadsShapesAndCarNamesOrSaysWhyNot)
+{
+    key("12345", "0001");
+    settings::sysIni().CarModelDbList = kListCar + u':';
+    const std::optional<QHash<int, QString>> shapes = CmFlow_Open(snap);
+    ASSERT_TRUE(shapes);
+    EXPECT_FALSE(shapes->isEmpty());
+    EXPECT_EQ(snap.s.CarNames, QStringList{kListCar});
+    EXPECT_EQ(snap.s.CarName, kListCar);
+    EXPECT_FALSE(snap.s.FirstActivate);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    AllDB_Close();
+    ASSERT_TRUE(QFile::remove(dbDir + QStringLiteral("/各種マスター.mdb")));
+    CmSnapshot fresh;
+    EXPECT_FALSE(CmFlow_Open(fresh));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("各種マスター(M車体形状)"));
+    EXPECT_TRUE(fresh.s.FirstActivate);
+}
+
 } // namespace
 } // namespace lm::test

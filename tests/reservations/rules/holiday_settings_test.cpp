@@ -140,6 +140,58 @@ TEST_F(HolidaySettingsTest, ClearKeepsNationalHolidaysAndNames)
     EXPECT_EQ(s.CompanyHolidayNames, QStringList{QStringLiteral("夏")});
 }
 
+// クリア asks first: no leaves the file; yes clears as Holidays_Clear does. Times not in order are said.
+TEST_F(HolidaySettingsTest, TheClearAsksFirstAndTimesOutOfOrderAreSaid)
+{
+    holiday({QStringLiteral("[会社の休日]"), QStringLiteral("休日数=1"), QStringLiteral("月日1=08/13"),
+             QStringLiteral("休日名1=夏-1")});
+    const QByteArray before = readFile(holidayFile());
+    prompter.answer(AnsNo);
+    EXPECT_FALSE(HolidayFlow_Clear());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("カレンダーのクリア"));
+    EXPECT_EQ(readFile(holidayFile()), before);
+    prompter.answer(AnsYes);
+    EXPECT_TRUE(HolidayFlow_Clear());
+    EXPECT_EQ(holidaySettings().CompanyHolidayCount(), 0);
+
+    prompter.asked.clear();
+    EXPECT_FALSE(ScheduleTimes_Refuse(QTime(9, 0), QTime(17, 0)));
+    EXPECT_FALSE(ScheduleTimes_Refuse(std::nullopt, QTime(17, 0)));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(ScheduleTimes_Refuse(QTime(17, 0), QTime(9, 0)));
+    EXPECT_EQ(prompter.titledTexts(), QStringList{ScheduleTimes_Title() + u'|' + ScheduleTimes_Message()});
+}
+
+// The settings screen's state: names added and not registered, a schedule typed or changed, are unsaved
+// until their 登録; the registered lists are shown as the file holds them, another workstation's name too.
+TEST_F(HolidaySettingsTest, TheSettingsScreensEntriesCountUntilTheirRegistration)
+{
+    holiday({QStringLiteral("[会社の休日名]"), QStringLiteral("休日名数=1"), QStringLiteral("休日名1=夏")});
+    HolidaySetSnapshot s;
+    HolidaySet_ShowNames(s);
+    const QList<ini::ProfileKey> shown = Schedule_Keys(QTime(9, 0), QTime(17, 0), 30, 5);
+    s.scheduleShown = ini::Baseline(holidayFile(), shown);
+    EXPECT_FALSE(HolidaySet_Unsaved(s, shown)) << "nothing before the first activation";
+    s.firstActivation = false;
+    EXPECT_FALSE(HolidaySet_Unsaved(s, shown));
+    EXPECT_TRUE(HolidaySet_Unsaved(s, Schedule_Keys(QTime(9, 0), QTime(17, 0), 45, 5)));
+    s.scheduleTyped = true;
+    EXPECT_TRUE(HolidaySet_Unsaved(s, shown)) << "a field typed and not yet left";
+    EXPECT_TRUE(HolidayFlow_RegisterSchedule(s, QTime(9, 0), QTime(17, 0), 45, 5));
+    EXPECT_FALSE(HolidaySet_Unsaved(s, Schedule_Keys(QTime(9, 0), QTime(17, 0), 45, 5)));
+
+    const QList<ini::ProfileKey> now = Schedule_Keys(QTime(9, 0), QTime(17, 0), 45, 5);
+    ASSERT_TRUE(NameList_Add(s.names.company, QStringLiteral("冬"), HolidayKind::Company));
+    EXPECT_TRUE(HolidaySet_Unsaved(s, now));
+    // Another workstation adds a name meanwhile; both are kept.
+    holiday({QStringLiteral("[会社の休日名]"), QStringLiteral("休日名数=2"), QStringLiteral("休日名1=夏"),
+             QStringLiteral("休日名2=春")});
+    ASSERT_TRUE(HolidayFlow_RegisterNames(s));
+    EXPECT_FALSE(HolidaySet_Unsaved(s, now));
+    EXPECT_TRUE(s.names.company.contains(QStringLiteral("春")));
+    EXPECT_TRUE(s.names.company.contains(QStringLiteral("冬")));
+}
+
 TEST_F(HolidaySettingsTest, NamesAndSchedule)
 {
     HolidayIni_Read();

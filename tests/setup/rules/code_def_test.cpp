@@ -171,6 +171,34 @@ TEST_F(CodeDefTest, AnAddedRecordBookRowIsStoredOnceItHasItsMark)
     EXPECT_TRUE(Shikibetsu_Match(13, settings::shikibetsuIni().ShikibetsuRules[13], vehicle).code);
 }
 
+// What the screen leaves unregistered: a toggle, a fuel box, an その他 text; a selection shown again or a
+// registration leaves nothing. A cell typed in the grid is refused as the dialog refuses it.
+TEST_F(CodeDefTest, UnsavedIsWhatATabsRegistrationWouldStillWrite)
+{
+    CodeDefSnapshot s = opened();
+    EXPECT_FALSE(CodeDef_Unsaved(s));
+    CodeDef_Toggle(s, 0, 0, 5, true);
+    EXPECT_TRUE(CodeDef_Unsaved(s));
+    CodeDef_Toggle(s, 0, 0, 5, false);
+    CodeDef_Toggle(s, 0, 0, 1, true);
+    CodeDef_Select(s, 0, 0);
+    EXPECT_FALSE(CodeDef_Unsaved(s)) << "the selection shown again from memory";
+    CodeDef_Toggle(s, 0, 0, 5, true);
+    ASSERT_TRUE(CodeDef_Register(s, 20));
+    EXPECT_FALSE(CodeDef_Unsaved(s)) << "registered";
+
+    CodeDef_Select(s, 3, 0);
+    ASSERT_FALSE(s.tables[3].isEmpty());
+    prompter.asked.clear();
+    EXPECT_FALSE(CodeDef_CellEdit(s, 3, 0, 1, QStringLiteral("あ:い")));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("関連付け設定の変更"));
+    EXPECT_FALSE(CodeDef_Unsaved(s)) << "a refused text changes nothing";
+    EXPECT_FALSE(CodeDef_CellEdit(s, 2, 0, 1, QStringLiteral("あ"))) << "only list 3 takes typing";
+    EXPECT_TRUE(CodeDef_CellEdit(s, 3, 0, 15, QStringLiteral("ＡＢ")));
+    EXPECT_EQ(s.tables[3][0][15], QStringLiteral("AB")) << "その他 in half width";
+    EXPECT_TRUE(CodeDef_Unsaved(s));
+}
+
 TEST_F(CodeDefTest, DialogTextsThatWouldBreakTheValueAreRefused)
 {
     CodeDefSnapshot s = opened();

@@ -82,6 +82,27 @@ TEST_F(PrtBasic, ClearingAnEditionBoxClearsAndLocksTheOnesAfterIt)
     EXPECT_EQ(PrtBasic_ScreenEdition(s), 0);
 }
 
+// The screen's questions and notes through the prompter: the kind panel's question answered either way, the
+// running-test box past its seventh line, the preview switch said only in the product mode.
+TEST_F(PrtBasic, TheQuestionsAndNotesOfTheScreen)
+{
+    prompter.answer(AnsNo);
+    EXPECT_FALSE(PrtBasic_KindPanelConfirm());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿様式変更"));
+    prompter.answer(AnsYes);
+    EXPECT_TRUE(PrtBasic_KindPanelConfirm());
+    prompter.asked.clear();
+    EXPECT_FALSE(RunningTest_EnterSaid(QStringLiteral("1\n2")));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(RunningTest_EnterSaid(QStringLiteral("1\n2\n3\n4\n5\n6\n7")));
+    EXPECT_EQ(prompter.titledTexts(), QStringList{kRunningTestTitle + u'|' + kRunningTestWarning});
+    prompter.asked.clear();
+    PrtBasic_PreviewModeSaid(true, false);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    PrtBasic_PreviewModeSaid(false, true);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("通常の設定モードへ戻します｡"));
+}
+
 TEST_F(PrtBasic, RegisteringWritesTheGoldenFile)
 {
     load(QStringLiteral(

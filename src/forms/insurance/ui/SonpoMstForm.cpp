@@ -579,30 +579,39 @@ template <class Rule> void SonpoMstForm::run(Rule rule)
 {
     if (closing_ || snap_.firstActivate || applying_)
         return;
-    capture();
+    capture(snap_);
     rule(snap_);
     apply();
 }
 
-void SonpoMstForm::capture()
+void SonpoMstForm::capture(SonpoSnap& snap) const
 {
-    PremiumTab& p = snap_.p;
+    PremiumTab& p = snap.p;
     p.edit.name = imText1[0]->Text();
     p.edit.code = imText1[1]->Text();
     for (int i = 0; i < kPremiumPeriods; ++i)
         p.edit.amounts[size_t(i)] = ImNumber1[size_t(i)]->Value().toDouble();
     p.codeRow = currentRow(TDBGrid1[1]);
     for (int n = 0; n < kBaseRows; ++n) {
-        BaseRow& r = snap_.b.rows[size_t(n)];
+        BaseRow& r = snap.b.rows[size_t(n)];
         r.name = imText2[size_t(n)]->Text();
         r.ejCode = imText2[size_t(n + 30)]->Text();
         r.jaCode = imText2[size_t(n + 60)]->Text();
     }
-    snap_.b.fee = numberOf(imNumber2[0]);
-    snap_.b.transferFee = numberOf(imNumber2[1]);
+    snap.b.fee = numberOf(imNumber2[0]);
+    snap.b.transferFee = numberOf(imNumber2[1]);
     for (int i = 0; i < kInsurerFields; ++i)
-        snap_.i.fields[size_t(i)] = ImText3[size_t(i)]->Text();
-    snap_.i.ejCurrent = currentRow(TDBGrid3[1]);
+        snap.i.fields[size_t(i)] = ImText3[size_t(i)]->Text();
+    snap.i.ejCurrent = currentRow(TDBGrid3[1]);
+}
+
+bool SonpoMstForm::hasUnsavedEntries() const
+{
+    if (closing_ || snap_.firstActivate)
+        return false;
+    SonpoSnap now = snap_;
+    capture(now);
+    return Sonpo_Unsaved(now) || typingInField();
 }
 
 void SonpoMstForm::applyPremium()
@@ -715,9 +724,13 @@ void SonpoMstForm::apply()
     placePopups();
     applying_ = false;
     applyFocus();
+    // The guard asks before the screen counts as closing: typed entries stay when the clerk says no.
     if (snap_.closeRequest && !closing_) {
-        closing_ = true;
-        QTimer::singleShot(0, this, [this] { Screen_Close(this); });
+        snap_.closeRequest = false;
+        if (mayDropEntries()) {
+            closing_ = true;
+            QTimer::singleShot(0, this, [this] { Screen_Close(this); });
+        }
     }
 }
 
@@ -865,7 +878,13 @@ bool SonpoMstForm::eventFilter(QObject* watched, QEvent* event)
 void SonpoMstForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !closing_ && !snap_.firstActivate) {
+        // A box being typed in has not given its value to the screen yet: asked before Esc goes on, so a no
+        // keeps the typing where it is.
+        if (typingInField() && !mayDropEntries())
+            return;
         run([this](SonpoSnap& s) { Sonpo_Escape(s, set_); });
+        if (!closing_)
+            forgetDropAnswer();
         return;
     }
     Screen::keyPressEvent(event);

@@ -35,6 +35,8 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+    // What a tab's fields hold now and its 登録 has not stored (Sonpo_Unsaved over the fields).
+    bool hasUnsavedEntries() const override;
 
     void SSCommand1_Click(int index);
     void SSCommand2_Click(int index);
@@ -82,7 +84,7 @@ private:
     void buildPopups();
     void wire();
     void open();
-    void capture();
+    void capture(SonpoSnap& snap) const;
     void apply();
     void applyPremium();
     void applyBase();

@@ -374,7 +374,6 @@ void ProgressForm::Form_Load()
     }
     BoardFirstActivate = true;
     StickerAskArmed = true;
-    PwdNoticeShown = false;
     Oss_RunPending(boardShared(), settings_.IssuerOtherPc);
 }
 
@@ -465,7 +464,7 @@ void ProgressForm::Form_Activate()
             return;
         }
     }
-    if (Check_PasswordNotice(PwdNoticeShown))
+    if (Check_PasswordNotice(boardShared().PwdReminded))
         rereadGrid();
     if (Check_Sticker(StickerUnconfirmed, StickerAskArmed)) {
         Grid_Update();

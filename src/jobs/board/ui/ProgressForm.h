@@ -161,7 +161,7 @@ private:
 
     bool BoardFirstActivate = true;
     bool firstMailFetch_ = false; // the first activation fetches the mail once the board is built
-    bool StickerUnconfirmed = false, StickerAskArmed = true, PwdNoticeShown = false;
+    bool StickerUnconfirmed = false, StickerAskArmed = true;
     int SelWorkItem = 0, PrevWorkItem = 0;
     int BoardSelRow = 0;
     QString returnTo_;           // the job to select once the first load has read the rows

@@ -13,6 +13,7 @@
 #include "controls/ImText.h"
 #include "controls/LvGauge.h"
 #include "controls/button_focus.h"
+#include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
@@ -222,7 +223,7 @@ QWidget* VintraScreen::buildHeader()
     imDate1 = new ImDate;
     imDate1->setObjectName(QStringLiteral("imDate1"));
     imDate1->setReadOnly(true);
-    imDate1->setDisplayFormat(QStringLiteral("ggg ee年mm月"));
+    DateForm_Apply(imDate1, DateKind::Month);
     imDate1->installEventFilter(this);
     imDate1->setMaximumWidth(150);
     g->addWidget(new QLabel(QStringLiteral("初度登録")), 0, 2);

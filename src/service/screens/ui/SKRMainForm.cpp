@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
+#include "controls/date_forms.h"
 #include "controls/twips.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -68,7 +69,7 @@ QWidget* SKRMainForm::buildHeader()
         SSPanel1[size_t(i)] = valuePanel(frame, i, 80);
     imDate1 = new ImDate(frame);
     imDate1->setObjectName(QStringLiteral("imDate1_0"));
-    imDate1->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+    DateForm_Apply(imDate1, DateKind::Day);
     for (int i = 0; i < 4; ++i) {
         imText1[size_t(i)] = new ImText(frame);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));

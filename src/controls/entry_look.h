@@ -1,0 +1,16 @@
+#pragma once
+// How an entry box tells whether it takes typing, whatever colour its screen gives it: a box that takes
+// typing stands sunken in its frame, a locked one (read-only) lies flat like a caption panel. The
+// screens' rest colours (the light grey of a field left, the button face of a locked one) are alike, so
+// the frame is what shows a filled box can still be changed.
+
+class QEvent;
+class QLineEdit;
+
+namespace lm
+{
+
+// Called by each entry control's change event: a change of its read-only state sets its frame.
+void EntryLook_Changed(QLineEdit* box, const QEvent* event);
+
+} // namespace lm

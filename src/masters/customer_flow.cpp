@@ -1,0 +1,219 @@
+#include "masters/customer_flow.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "settings/key_values.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+#include "store/job_db.h"
+#include "store/vehicle_delete.h"
+
+namespace lm::masters
+{
+
+namespace
+{
+
+using lm::vb::kCrLf;
+
+QString notListedText(const QString& carIdDisp)
+{
+    return QStringLiteral("顧客マスターに【") + carIdDisp + QStringLiteral("】は登録されていません！");
+}
+
+} // namespace
+
+CustomerEdit UserMst_Listed(const UserMstSnapshot& s)
+{
+    return s.current >= 0 && s.current < s.rows.size() ? CustomerEdit_FromRow(s.rows[s.current])
+                                                       : CustomerEdit{};
+}
+
+bool UserMst_Unsaved(const UserMstSnapshot& s)
+{
+    return CustomerEdit_Differs(s.detail, UserMst_Listed(s));
+}
+
+bool CustomerFlow_Repair()
+{
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return false;
+    try {
+        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu));
+        Kokyaku_Repair(*db);
+        db->close();
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description(), QStringLiteral("顧客マスター保守"));
+        return false;
+    }
+    return true;
+}
+
+void CustomerFlow_Load(UserMstSnapshot& s, const CustomerQuery& query)
+{
+    try {
+        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu), true);
+        s.rows = CustomerList_Load(*db, query, s.order);
+        db->close();
+    } catch (const dao::DaoError& e) {
+        s.rows.clear();
+        Msg_Exclamation(e.description(), QStringLiteral("顧客マスター検索"));
+    }
+}
+
+bool CustomerFlow_SayEmpty(const UserMstSnapshot& s)
+{
+    QString text = QStringLiteral("指定した条件を満たすデータは存在しません！");
+    if (!s.listUnfiltered)
+        text += kCrLf + QStringLiteral("条件をクリアして全てのデータを表示します｡");
+    Msg_Exclamation(text, QStringLiteral("顧客マスター検索"));
+    return !s.listUnfiltered;
+}
+
+CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title)
+{
+    const QString id = RegNo_FromFields(s.plate[0], s.plate[1], s.plate[2], s.plate[3]);
+    if (id.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("車両登録番号を正しく入力して下さい！"), title);
+        return {-1,
+                s.plate[0].trimmed().isEmpty() ? CustomerFound::Focus::Office : CustomerFound::Focus::Serial};
+    }
+    runState().CurCarId = id;
+    const int r = RegNo_Find(s.rows, id);
+    if (r < 0) {
+        Msg_Exclamation(notListedText(id), title);
+        return {-1, CustomerFound::Focus::None, !s.rows.isEmpty()};
+    }
+    return {r};
+}
+
+CustomerOutcome CustomerFlow_Change(const UserMstSnapshot& s, const QString& title,
+                                    const CustomerShowFound& showFound)
+{
+    CustomerOutcome out{CustomerFlow_Find(s, title)};
+    if (showFound)
+        showFound(out.found);
+    const int r = out.found.row;
+    if (r < 0)
+        return out;
+    const CustomerRow& row = s.rows[r];
+    int buttons = 4;
+    if (Msg_Question(QStringLiteral("【") + row.車両No +
+                         QStringLiteral("】 の登録内容を変更して構いませんか？"),
+                     title, buttons) != AnsYes)
+        return out;
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return out;
+    QString failure;
+    RowGuard g;
+    try {
+        g = Customer_Change(row.車両ID, CustomerEdit_FromRow(row), s.detail);
+        if (g.outcome == RowGuard::Failed)
+            failure = currentError().description;
+    } catch (const DbError& err) {
+        failure = err.description();
+    } catch (const dao::DaoError& err) {
+        failure = err.description();
+    }
+    AllDB_Close();
+    if (!failure.isEmpty()) {
+        Msg_Exclamation(failure, title);
+        out.end = CustomerEnd::Failed;
+        return out;
+    }
+    // Changed or deleted on another workstation since the list was read: nothing written, the typed
+    // fields stay.
+    if (g.outcome == RowGuard::Gone) {
+        Msg_Exclamation(notListedText(row.車両No), title);
+        return out;
+    }
+    if (g.outcome == RowGuard::Changed) {
+        Msg_Exclamation(Row_RefusalText(g, QStringLiteral("顧客マスター【") + row.車両No + u'】'), title);
+        return out;
+    }
+    out.end = CustomerEnd::Written;
+    return out;
+}
+
+CustomerOutcome CustomerFlow_Delete(const UserMstSnapshot& s, const QString& title,
+                                    const CustomerShowFound& showFound)
+{
+    CustomerOutcome out{CustomerFlow_Find(s, title)};
+    if (showFound)
+        showFound(out.found);
+    const int r = out.found.row;
+    if (r < 0)
+        return out;
+    int buttons = 256;
+    if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrLf +
+                         QStringLiteral("【") + s.rows[r].車両No +
+                         QStringLiteral("】を削除して構いませんか？"),
+                     title, buttons) != AnsYes)
+        return out;
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return out;
+    const bool deleted = Vehicle_DeleteAll(runState().CurCarId, title);
+    AllDB_Close();
+    if (deleted)
+        out.end = CustomerEnd::Written;
+    return out;
+}
+
+BulkDeleteEnd CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
+                                      const BulkDeletePorts& ports)
+{
+    const int entry = s.period;
+    const int years = settings::sysInt(settings::sysinit::kShikibetsuYears);
+    if (!BulkDelete_Offered(entry, int(s.rows.size()), years,
+                            settings::sysInt(settings::sysinit::kUnstockedDelete)))
+        return BulkDeleteEnd::NotRun;
+    const bool boundary = BulkDelete_IsBoundary(entry, years);
+    const QDate cutOff = BulkDelete_CutOff(env::today(), years);
+    for (bool second : {false, true}) {
+        int buttons = 256;
+        if (Msg_Question(BulkDelete_Question(second, boundary, years, cutOff), title, buttons) != AnsYes)
+            return BulkDeleteEnd::NotRun;
+    }
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return BulkDeleteEnd::NotRun;
+    if (ports.running)
+        ports.running(true);
+    const BulkDeleteReport report = BulkDelete_Run(s.rows, boundary, cutOff, title, ports.status,
+                                                   BulkDelete_RunningText(s.periods[entry].shown));
+    AllDB_Close();
+    if (ports.running)
+        ports.running(false);
+    Msg_Info(BulkDelete_ReportText(report), title + QStringLiteral("の結果報告"));
+    return report.total - report.deleted > 0 ? BulkDeleteEnd::RowsLeft : BulkDeleteEnd::AllDeleted;
+}
+
+CustomerSearchOutcome CustomerFlow_Search(const UserMstSnapshot& s, const CustomerSearch& search)
+{
+    using End = CustomerSearchOutcome::End;
+    const std::optional<CustomerQuery> query = CustomerSearch_Query(search);
+    const QString title = QStringLiteral("顧客マスター検索条件設定");
+    if (!query) {
+        if (s.listUnfiltered)
+            return {End::Close};
+        Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrLf +
+                            QStringLiteral("全てのデータを表示します｡"),
+                        title);
+        return {End::ShowAll};
+    }
+    if (!s.listUnfiltered) {
+        int buttons = 4;
+        if (Msg_Question(QStringLiteral("指定した条件で絞り込み表示中です｡") + kCrLf +
+                             QStringLiteral("全データ表示に切り換えますか？"),
+                         title, buttons) != AnsYes)
+            return {End::Stay};
+        return {End::ShowAllFirst, *query};
+    }
+    return {End::Search, *query};
+}
+
+} // namespace lm::masters

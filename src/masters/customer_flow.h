@@ -1,0 +1,98 @@
+#pragma once
+// The customer master screen's state as plain values, and its commands as flows over it: the repair at
+// opening, the list's load and its empty-list notice, the find by registration number, 変更, 指定削除,
+// 一括削除 and the search panel's OK. Their questions and messages go through the prompter; each returns
+// what the screen is to do next.
+
+#include "masters/customer_delete.h"
+#include "masters/customer_list.h"
+
+#include <QString>
+#include <QVector>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace lm::masters
+{
+
+// What the customer master screen holds besides its controls; the controls' values are copied in before
+// a command runs.
+struct UserMstSnapshot {
+    QVector<CustomerPeriod> periods;
+    QVector<CustomerRow> rows;
+    CustomerOrder order = CustomerOrder::Registration;
+    bool firstActivate = true;
+    bool listUnfiltered = true;
+    int period = -1;              // the period entry chosen
+    int current = -1;             // the grid's row
+    std::array<QString, 4> plate; // office, class, kana and serial fields
+    CustomerEdit detail;          // the nine columns as the detail fields show them
+};
+
+// The nine columns of the current row, or none without one.
+CustomerEdit UserMst_Listed(const UserMstSnapshot& s);
+// The detail fields differ from the customer of the current row.
+bool UserMst_Unsaved(const UserMstSnapshot& s);
+
+// The repair at opening: every row gets its registration number and reception dates. False (after its
+// message) when the store could not be opened or repaired: the screen closes.
+bool CustomerFlow_Repair();
+
+// Reads the rows the query selects into the snapshot; an unreadable store leaves the list empty after its
+// message.
+void CustomerFlow_Load(UserMstSnapshot& s, const CustomerQuery& query);
+// The notice that no row matched; true when the search conditions are to be cleared (a filtered list).
+bool CustomerFlow_SayEmpty(const UserMstSnapshot& s);
+
+// The vehicle of the plate fields in the list.
+struct CustomerFound {
+    int row = -1;                                                  // its position, -1 after the message
+    enum class Focus { None, Office, Serial } focus = Focus::None; // the field to take the focus
+    bool toFirstRow = false;                                       // the list goes back to its first row
+};
+CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title);
+
+enum class CustomerEnd {
+    Kept,    // not found, answered No, locked or refused: nothing written, the typed fields stay
+    Written, // stored or deleted: the list is read again
+    Failed,  // the store failed: the screen closes
+};
+struct CustomerOutcome {
+    CustomerFound found;
+    CustomerEnd end = CustomerEnd::Kept;
+};
+// The screen shows what the find came to before the command asks about the vehicle found.
+using CustomerShowFound = std::function<void(const CustomerFound&)>;
+// 変更 of the found customer's nine columns after its question; refused when another workstation changed
+// one of them or deleted the row since the list was read.
+CustomerOutcome CustomerFlow_Change(const UserMstSnapshot& s, const QString& title,
+                                    const CustomerShowFound& showFound = {});
+// 指定削除 of the found vehicle with its whole history after its question.
+CustomerOutcome CustomerFlow_Delete(const UserMstSnapshot& s, const QString& title,
+                                    const CustomerShowFound& showFound = {});
+
+// What 一括削除 needs from the screen while it runs: told before and after the run, and each status line.
+struct BulkDeletePorts {
+    std::function<void(bool running)> running;
+    std::function<void(const QString&)> status;
+};
+enum class BulkDeleteEnd { NotRun, RowsLeft, AllDeleted };
+// 一括削除 of the listed vehicles of an old period after its two questions, with its report.
+BulkDeleteEnd CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
+                                      const BulkDeletePorts& ports);
+
+// The search panel's OK.
+struct CustomerSearchOutcome {
+    enum class End {
+        Close,        // nothing to search: the panel closes
+        ShowAll,      // nothing to search in a filtered list: the whole list again, the panel closed
+        Stay,         // the clerk keeps the filtered list: the panel stays open
+        Search,       // the panel closes and the list shows what the query selects
+        ShowAllFirst, // as Search, after the whole list is chosen again
+    } end = End::Close;
+    CustomerQuery query{};
+};
+CustomerSearchOutcome CustomerFlow_Search(const UserMstSnapshot& s, const CustomerSearch& search);
+
+} // namespace lm::masters

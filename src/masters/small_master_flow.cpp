@@ -1,0 +1,147 @@
+#include "masters/small_master_flow.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "platform/env/prompter.h"
+#include "store/db_wait.h"
+#include "store/master_paths.h"
+
+namespace lm::masters
+{
+
+namespace
+{
+
+const char* const kCommandTags[] = {"登録", "削除", "表示消去"};
+
+QString switchTitle()
+{
+    return QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)");
+}
+
+// A table that could not be read stops the work on the window.
+void abortOn(const dao::DaoError& e)
+{
+    Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"), switchTitle());
+    runState().WorkAbort = true;
+}
+
+// The weight-tax change in place: the two amounts checked, the database waited on, the question, the write.
+SmCommandOutcome changeWeightTax(const OtherMstSnapshot& s, const QString& title, const QString& key,
+                                 const QVariant& privateUse, const QVariant& businessUse,
+                                 const std::function<bool(const QString& dbPath)>& wait)
+{
+    using End = SmCommandOutcome::End;
+    if (const std::optional<SmRefusal> refused = WeightTax_Check(privateUse, businessUse)) {
+        Msg_Exclamation(refused->message, title);
+        return {End::Focus, refused->field};
+    }
+    const QString path = Master_FilePath(SmallMaster_Kind(s.shown.kind).dbFile);
+    if (!wait(path))
+        return {};
+    if (Msg_Question(QStringLiteral("この車種の重量税額を変更しますか？"), title) != AnsYes)
+        return {};
+    auto db = dao::Database::open(path);
+    const bool changed = WeightTax_Change(*db, s.shown.kind, key, privateUse.toInt(), businessUse.toInt());
+    db->close();
+    if (!changed)
+        Msg_Exclamation(QStringLiteral("変更する車種がありません｡"), title);
+    return {End::Reload, 0, key};
+}
+
+} // namespace
+
+bool SmallMaster_WaitFree(const QString& dbPath)
+{
+    return Db_WaitUnlocked(dbPath) != 0;
+}
+
+SmSwitchEnd SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
+                                   const std::function<bool(const QString& dbPath)>& wait)
+{
+    const int wanted = position >= 0 && position < s.list.size() ? s.list[position].kind : -1;
+    SmSwitch result = SmSwitch::Unchanged;
+    try {
+        result = SmallMaster_Switch(s.list, position, s.shown, s.hold, wait);
+    } catch (const dao::DaoError& e) {
+        abortOn(e);
+        return SmSwitchEnd::Abort;
+    }
+    switch (result) {
+    case SmSwitch::Cancelled:
+        return SmSwitchEnd::Cancelled;
+    case SmSwitch::Unchanged:
+        return SmSwitchEnd::Unchanged;
+    case SmSwitch::Dropped:
+        Msg_Exclamation(SmallMaster_InUseMessage(SmallMaster_Kind(wanted).tableCode), switchTitle());
+        return SmSwitchEnd::Dropped;
+    case SmSwitch::Switched:
+        break;
+    }
+    return SmSwitchEnd::Switched;
+}
+
+std::optional<SmRows> SmallMasterFlow_Rows(int kind)
+{
+    const QStringList columns = SmallMaster_Columns(kind);
+    try {
+        SmRows out;
+        auto db = dao::Database::open(Master_FilePath(SmallMaster_Kind(kind).dbFile), true);
+        {
+            dao::Recordset rs = db->openRecordset(SmallMaster_TableName(*db, kind), dao::dbReadOnly);
+            for (; !rs.eof(); rs.moveNext()) {
+                QVariantList row;
+                for (const QString& c : columns)
+                    row << rs.value(c);
+                out.cells << row;
+            }
+        }
+        out.countText = RecCount_Text(SmallMaster_Count(*db, kind));
+        db->close();
+        return out;
+    } catch (const dao::DaoError& e) {
+        abortOn(e);
+        return std::nullopt;
+    }
+}
+
+SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, const SmRowShown& row,
+                                         const QString& key, const QVariant& privateUse,
+                                         const QVariant& businessUse,
+                                         const std::function<bool(const QString& dbPath)>& wait)
+{
+    using End = SmCommandOutcome::End;
+    if (index < 0 || index > 2 || s.shown.position < 0 || !s.shown.writable)
+        return {End::Ignored};
+    const QString title =
+        SmallMaster_CommandTitle(s.list[s.shown.position].caption, QString::fromUtf8(kCommandTags[index]));
+    try {
+        if (SmallMaster_Kind(s.shown.kind).group == SmKindGroup::WeightTax)
+            return index == 0 ? changeWeightTax(s, title, key, privateUse, businessUse, wait)
+                              : SmCommandOutcome{};
+        // A renamed or removed car name would leave the vehicles and databases that name it behind; a
+        // removed one also those that name it by its code.
+        if (s.shown.kind == 1 && index != 2 && row.cells) {
+            const std::optional<int> code =
+                index == 1 ? std::optional<int>(row.cells->value(0).toInt()) : std::nullopt;
+            if (CarNameInUse_Check(row.cells->value(1).toString(), code)) {
+                Msg_Exclamation(index == 0 ? QStringLiteral("この車名は使用されているため変更できません！")
+                                           : QStringLiteral("この車名は使用されているため削除できません！"),
+                                title);
+                return {};
+            }
+        }
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description(), title);
+        return {};
+    }
+    return {End::OpenDialog};
+}
+
+void SmallMasterFlow_DialogFailed(const OtherMstSnapshot& s, int index, const dao::DaoError& e)
+{
+    Msg_Exclamation(e.description(), SmallMaster_CommandTitle(s.list[s.shown.position].caption,
+                                                              QString::fromUtf8(kCommandTags[index])));
+}
+
+} // namespace lm::masters

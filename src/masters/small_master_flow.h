@@ -1,0 +1,80 @@
+#pragma once
+// The small-master window's state as plain values, and its commands as flows over it: the switch to a kind
+// (with the hold of its table), the read of the kind's rows for the grid, the checks before 変更, 削除 and
+// 追加 (a car name in use, the weight-tax amounts) and the weight-tax change in place. Their messages go
+// through the prompter; each returns what the window is to do next.
+
+#include "masters/small_masters.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace lm::masters
+{
+
+// What the small-master window holds besides its controls.
+struct OtherMstSnapshot {
+    QVector<SmKindEntry> list; // the kinds offered
+    SmShown shown;             // the kind shown and acted on
+    SmTableHold hold;          // this workstation's hold of the shown table
+    SmDesignLayout design;     // the designed places, before anything moves
+    bool firstActivate = true;
+    bool busy = false;            // a command works: the row copy leaves the fields alone
+    bool filling = false;         // the kind list is being filled: no switch
+    std::array<bool, 3> edited{}; // a number field was typed into since it was entered
+};
+
+enum class SmSwitchEnd {
+    Abort,     // the database could not be read: the window closes
+    Cancelled, // the clerk gave up waiting: the list goes back to the kind shown
+    Unchanged, // the kind shown was chosen again
+    Dropped,   // the kind is held elsewhere and left the list (said so): the list is filled again, the
+               // kind shown stays
+    Switched,  // the kind is shown
+};
+// Waits on a database another workstation holds; false when the clerk gave up.
+bool SmallMaster_WaitFree(const QString& dbPath);
+// Switches to the list entry at `position`; `wait` waits on a database and answers whether it is free.
+SmSwitchEnd SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
+                                   const std::function<bool(const QString& dbPath)>& wait);
+
+// The rows of a kind as the grid shows them: each row's cells in the kind's columns, and the count text.
+struct SmRows {
+    QVector<QVariantList> cells;
+    QString countText;
+};
+// The kind's rows; none (after its message) when its table could not be read: the window closes.
+std::optional<SmRows> SmallMasterFlow_Rows(int kind);
+
+// What a button of the entry frame comes to.
+struct SmCommandOutcome {
+    enum class End {
+        Ignored,    // no kind to act on, or one held elsewhere: nothing happens
+        Done,       // refused after its message, or the weight-tax amounts written (or not): the grid again
+        Focus,      // a weight-tax amount is missing: that field takes the focus
+        OpenDialog, // the entry dialog does the rest
+        Reload,     // the weight-tax row was written or looked for: the rows again, on the row of `key`
+    } end = End::Done;
+    int field = 0; // Focus: the number field
+    QString key{}; // Reload: the 車種 of the row to stand on
+};
+// The row as the grid shows it when a button is pressed: its cells (none without a row).
+struct SmRowShown {
+    std::optional<QVariantList> cells;
+};
+// 変更 (0), 削除 (1) and 追加 (2): a renamed or removed car name that vehicles or databases name is refused;
+// the weight-tax kinds change their two amounts in place after their check and question; the other kinds
+// open the entry dialog. `key`, `privateUse` and `businessUse` are the weight-tax fields' values.
+SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, const SmRowShown& row,
+                                         const QString& key, const QVariant& privateUse,
+                                         const QVariant& businessUse,
+                                         const std::function<bool(const QString& dbPath)>& wait);
+
+// The entry dialog of button `index` failed on its database: said under the button's title.
+void SmallMasterFlow_DialogFailed(const OtherMstSnapshot& s, int index, const dao::DaoError& e);
+
+} // namespace lm::masters

@@ -1,0 +1,143 @@
+// The small-master window's commands as flows over its snapshot, without the window: the switch to a kind,
+// the rows read for the grid, the weight-tax change in place with its check and question, and the car name
+// in use refused; the messages in their order through the scripted prompter, the writes on the real
+// 各種マスター.mdb of the shipped masters.
+#include "base/run_state.h"
+#include "masters/masters_fixture.h"
+#include "masters/small_master_flow.h"
+#include "store/job_db.h"
+#include "store/master_paths.h"
+#include "store/schema_masters.h"
+
+#include <QFile>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+class SmallMasterFlowTest : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        schema::Schema_CreateMasters(dbDir);
+        ShippedData_FillFrom(dbDir, ShippedData_Read(ShippedSet::Masters));
+        masters({QStringLiteral("各種マスター.mdb"), QStringLiteral("自賠責(eJIBAI).mdb")});
+        snap.list = SmallMaster_List(0, false);
+    }
+    // The kind shown as the window switches to it.
+    void show(int kind)
+    {
+        ASSERT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, kind), free),
+                  SmSwitchEnd::Switched);
+        ASSERT_EQ(snap.shown.kind, kind);
+    }
+    SmCommandOutcome change(const QString& key, const QVariant& privateUse, const QVariant& businessUse)
+    {
+        return SmallMasterFlow_Command(snap, 0, {}, key, privateUse, businessUse, free);
+    }
+    QVariantList amounts(const QString& key)
+    {
+        QVariantList out;
+        for (const char* column : {"自家用", "営業用"})
+            out << values(QStringLiteral("各種マスター.mdb"),
+                          QStringLiteral("SELECT %1 FROM M重量税13年未満 WHERE 車種 = ?")
+                              .arg(QString::fromUtf8(column)),
+                          {key})
+                       .value(0);
+        return out;
+    }
+    std::function<bool(const QString&)> free = [](const QString&) { return true; };
+    OtherMstSnapshot snap;
+};
+
+TEST_F(SmallMasterFlowTest, AKindIsShownItsRowsReadAndAGivenUpWaitKeepsTheKindShown)
+{
+    show(9);
+    EXPECT_TRUE(snap.shown.writable);
+    const std::optional<SmRows> rows = SmallMasterFlow_Rows(9);
+    ASSERT_TRUE(rows);
+    const QVariantList stored =
+        values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT コード FROM M受付者"));
+    ASSERT_EQ(rows->cells.size(), stored.size());
+    EXPECT_EQ(rows->countText, RecCount_Text(stored.size()));
+    EXPECT_EQ(SmallMasterFlow_Switch(snap, snap.shown.position, free), SmSwitchEnd::Unchanged);
+    EXPECT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, 5),
+                                     [](const QString&) { return false; }),
+              SmSwitchEnd::Cancelled);
+    EXPECT_EQ(snap.shown.kind, 9);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(SmallMasterFlowTest, AnUnreadableTableStopsTheWorkAfterItsMessage)
+{
+    AllDB_Close();
+    ASSERT_TRUE(QFile::remove(Master_FilePath(QStringLiteral("各種マスター.mdb"))));
+    EXPECT_FALSE(SmallMasterFlow_Rows(9));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)"));
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("\r\n作業を中断します｡")));
+    EXPECT_TRUE(runState().WorkAbort);
+}
+
+TEST_F(SmallMasterFlowTest, TheWeightTaxAmountsAreCheckedAskedForAndWritten)
+{
+    show(5);
+    const std::optional<SmRows> rows = SmallMasterFlow_Rows(5);
+    ASSERT_TRUE(rows && !rows->cells.isEmpty());
+    const QString key = rows->cells[0].value(0).toString();
+    const QVariantList before = amounts(key);
+    using End = SmCommandOutcome::End;
+
+    // An emptied amount is refused naming its field; nothing is asked.
+    SmCommandOutcome out = change(key, QVariant(), 1000);
+    EXPECT_EQ(out.end, End::Focus);
+    EXPECT_EQ(out.field, 1);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    const QString title = prompter.last().title;
+
+    prompter.answer(AnsNo);
+    EXPECT_EQ(change(key, 1234, 2345).end, End::Done);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車種の重量税額を変更しますか？"));
+    EXPECT_EQ(amounts(key), before) << "No writes nothing";
+
+    prompter.answer(AnsYes);
+    out = change(key, 1234, 2345);
+    EXPECT_EQ(out.end, End::Reload);
+    EXPECT_EQ(out.key, key);
+    EXPECT_EQ(amounts(key), (QVariantList{1234, 2345}));
+
+    // A key no row holds is said after the question; the rows are read again all the same.
+    prompter.answer(AnsYes);
+    EXPECT_EQ(change(QStringLiteral("存在しない"), 1, 2).end, End::Reload);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("変更する車種がありません｡"));
+    EXPECT_EQ(prompter.last().title, title);
+    // 削除 and 追加 do nothing on a weight-tax kind.
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 1, {}, key, 1, 2, free).end, End::Done);
+}
+
+TEST_F(SmallMasterFlowTest, ACarNameAVehicleUsesIsRefusedAndAnotherOpensTheDialog)
+{
+    show(1);
+    const std::optional<SmRows> rows = SmallMasterFlow_Rows(1);
+    ASSERT_TRUE(rows && !rows->cells.isEmpty());
+    const SmRowShown row{rows->cells[0]};
+    using End = SmCommandOutcome::End;
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 0, row, {}, {}, {}, free).end, End::OpenDialog);
+    run(QStringLiteral("各種データ.mdb"), QStringLiteral("INSERT INTO F車両 (車両ID, 車種DB) VALUES (?, ?)"),
+        {QStringLiteral("   1品川500あ"), rows->cells[0].value(1)});
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 0, row, {}, {}, {}, free).end, End::Done);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため変更できません！"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車名マスター登録"));
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 1, row, {}, {}, {}, free).end, End::Done);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため削除できません！"));
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 2, row, {}, {}, {}, free).end, End::OpenDialog)
+        << "追加 is no rename";
+}
+
+} // namespace
+} // namespace lm::test
