@@ -1,5 +1,7 @@
 #include "recordbook/call_mode.h"
 
+#include "base/messages.h"
+
 namespace lm::recordbook
 {
 
@@ -101,6 +103,20 @@ QString Requests_PrintedQuestion()
 QString Requests_Title()
 {
     return QStringLiteral("依頼事項の確認と編集");
+}
+
+bool RequestsFlow_MayOpen(const RequestsEntry& e)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString question;
+    if ((e.steps1 & 0x10000u) != 0 && e.handheldType != 5 && e.handheldType != 6)
+        question = Requests_PrintedQuestion();
+    else if (e.vehicleDataOff)
+        question = QStringLiteral("記録簿(照合欄など)へ車検証記載事項を印字しないモードです｡") + crlf +
+                   QStringLiteral("依頼事項は編集できますが記録簿へ反映させる必要があるならば") + crlf +
+                   QStringLiteral("『車検証記載事項』か『両方』いずれかのモードへ切り替えて下さい｡") + crlf +
+                   QStringLiteral("このまま処理を続行して依頼事項の確認･編集へ移行しますか？");
+    return question.isEmpty() || Msg_Question(question, Requests_Title()) == 6;
 }
 
 bool Book_IsRecordBook(int k, const SheetKinds& kinds)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include <cstdint>
+
 namespace lm::recordbook
 {
 
@@ -33,6 +35,17 @@ QString Expiry_Caption(int expiryMode);
 // the title of the requests' questions.
 QString Requests_PrintedQuestion();
 QString Requests_Title();
+
+// What the 依頼事項 button asks before the job's requests are opened for editing: once the vehicle data
+// is printed on the book (進捗状況1 bit 0x10000; not for a job of a handheld of kind 5 or 6) or, on the
+// older screen, in the mode that prints no vehicle data. True when the requests are to be opened (no
+// question, or 「はい」).
+struct RequestsEntry {
+    uint32_t steps1 = 0;
+    bool vehicleDataOff = false; // the older screen's mode without the vehicle data
+    int handheldType = 0;        // HhcType
+};
+bool RequestsFlow_MayOpen(const RequestsEntry& e);
 
 // The sheet settings that decide whether a job prints on the record book.
 struct SheetKinds {

@@ -95,34 +95,5 @@ TEST_F(SkrPrintFlow, ASheetThatDoesNotReachThePrinterIsToldAndLeavesTheJobUnmark
         << "the values were stored before the print";
 }
 
-TEST_F(SkrPrintFlow, APrintedSheetIsReportedOnlyWhenItsMarkCannotBeStored)
-{
-    const struct {
-        SheetPrinted printed;
-        DbResult marked;
-        bool asksMark;
-        QString text;
-    } cases[] = {
-        {SheetPrinted::Printed, DbOk, true, QString()},
-        {SheetPrinted::Printed, DbLocked, true,
-         QStringLiteral("作業指示書は印字しましたが印字済みの記録ができませんでした｡")},
-        {SheetPrinted::NotDelivered, DbOk, false,
-         QStringLiteral("作業指示書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡")},
-        {SheetPrinted::NoPrinter, DbOk, false, QString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        prompter.asked.clear();
-        bool asked = false;
-        SheetPrinted_Report(c.printed, QStringLiteral("作業指示書"), QStringLiteral("作業指示書印字"), [&] {
-            asked = true;
-            return c.marked;
-        });
-        EXPECT_EQ(asked, c.asksMark);
-        EXPECT_EQ(prompter.titledTexts(),
-                  c.text.isEmpty() ? QStringList{} : QStringList{QStringLiteral("作業指示書印字|") + c.text});
-    }
-}
-
 } // namespace skr_print_flow_test
 } // namespace lm::test

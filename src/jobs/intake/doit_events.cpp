@@ -1,9 +1,11 @@
 // The focus, key, entry and leave rules of the certificate screen's fields over its snapshot.
 #include "jobs/intake/doit_events.h"
 
+#include "base/messages.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/field_rules.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "vehicle/model_rules.h"
 
@@ -287,6 +289,13 @@ TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::opti
     field.Tag = entry->codeText;
     field.Text = entry->name;
     return o;
+}
+
+int UnitChoiceFlow_FormatUnit(const UnitChoicePlan& p)
+{
+    if (p.question.isEmpty())
+        return p.formatUnit;
+    return Msg_Question(p.question, UnitFormatTitle) == AnsYes ? 1 : 0;
 }
 
 UnitChoicePlan UnitChoice_Click(DoitState& s, int unit, bool filling, bool fuelJustChosen,

@@ -186,6 +186,9 @@ struct UnitChoicePlan {
 inline const QString UnitFormatTitle = QStringLiteral("総排気量の書式");
 UnitChoicePlan UnitChoice_Click(DoitState& s, int unit, bool filling, bool fuelJustChosen,
                                 bool modelLookupActive);
+// The displacement's format after the choice: the plan's question asked (yes: 1, no: 0), else the plan's
+// format (-1: the displacement stays as it is).
+int UnitChoiceFlow_FormatUnit(const UnitChoicePlan& p);
 
 // ---- the plate -------------------------------------------------------------------------------------------
 

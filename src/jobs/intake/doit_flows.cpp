@@ -1,11 +1,14 @@
 #include "jobs/intake/doit_flows.h"
 
+#include "base/messages.h"
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/host_request.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "vehicle/capacity.h"
 
 #include <tuple>
 
@@ -25,6 +28,30 @@ FuelChoice Fuel_Chosen(const DoitFields& f, DoitState& s, int shownUnit)
         c.unit = unit;
     c.checkDue = true;
     return c;
+}
+
+void VehicleLookupFlow_TellFound(const QString& notice)
+{
+    Msg_Info(notice, kVehicleFoundTitle);
+}
+
+bool SavedDataFlow_Accept(const DoitSettings& set)
+{
+    const QString text = QStringLiteral("前回入庫時にヴァントレル側PCへ保存したデータが存在します｡\r\n"
+                                        "それを読み込めばヴァントレル側の検査業務は問題なく行えますが\r\n") +
+                         vb::StrConv(set.LinkSystemName, vb::vbWide) +
+                         QStringLiteral("連動機能の対象になりません｡\r\n"
+                                        "前回入庫時にヴァントレル側PCへ保存したデータを読み込みますか？");
+    return Msg_Question(text, QStringLiteral("ヴァントレル側データ読み込み確認")) == AnsYes;
+}
+
+FuelCheckStep FuelFlow_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
+                                   const ExhaustRelation& relation)
+{
+    FuelCheckStep step = Fuel_CheckChosen(f, s, before, chosen, relation);
+    if (!step.message.isEmpty())
+        Msg_Exclamation(step.message, fuelMessageTitle());
+    return step;
 }
 
 FuelCheckStep Fuel_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
@@ -217,6 +244,43 @@ std::optional<QString> CarDeed_WeightBox(const DoitState& s, const DoitSettings&
     if (followedUp && !s.ShashuFound && !designationKnown)
         return std::nullopt;
     return set.AutoWeightCalc == 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool ReaderOfferFlow_Ask(const ReaderOfferPlan& offer)
+{
+    return offer.offer == ReaderOffer::Ask &&
+           Msg_Question(offer.question, QStringLiteral("車両登録方法確認")) == AnsYes;
+}
+
+void NotBuilt_Tell(const QString& what)
+{
+    Msg_Exclamation(what + QStringLiteral("はこのバージョンに組み込まれていません｡"),
+                    QStringLiteral("自動車検査証入力"));
+}
+
+bool RecordBookFlow_Refused(int group, int index, int shapeKind, const QString& chosenTag,
+                            const QString& recordBookName)
+{
+    if (!RecordBook_MotorcycleRefused(group, index, shapeKind, chosenTag))
+        return false;
+    Msg_Exclamation(CodeList_MotorcycleMessage(recordBookName), QStringLiteral("記録簿の種類"));
+    return true;
+}
+
+NumberChangeStep NumberChangeFlow_Check(const DoitFields& f, DoitState& s)
+{
+    const NumberChangeStep step = NumberChange_Check(f, s);
+    if (step == NumberChangeStep::Refused)
+        Msg_Critical(NumberChangeRefusedText, NumberChangeRefusedTitle);
+    return step;
+}
+
+CapacityLeave CapacityFlow_OnLeave(const QString& text)
+{
+    CapacityLeave r = Capacity_OnLeave(text);
+    if (!r.accepted)
+        Msg_Critical(r.message, capacityMessageTitle());
+    return r;
 }
 
 } // namespace lm::intake

@@ -5,8 +5,11 @@
 // values and working state that returns what the screen does next; the screen shows the questions and
 // opens what a step asks for.
 
+#include "jobs/intake/activation_plan.h"
+#include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
+#include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
 #include "vehicle/model_rules.h"
 
@@ -40,6 +43,9 @@ struct FuelCheckStep {
 };
 FuelCheckStep Fuel_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
                                const ExhaustRelation& relation);
+// The check as the screen runs it: the step's message told under the fuel messages' title.
+FuelCheckStep FuelFlow_CheckChosen(const DoitFields& f, DoitState& s, int before, int chosen,
+                                   const ExhaustRelation& relation);
 
 // ---- the vehicle of a typed plate --------------------------------------------------------------------
 
@@ -55,6 +61,11 @@ LookupStep VehicleLookup_Step(DoitState& s, const DoitSettings& set);
 // question: a job on the board, or the vehicle of an earlier intake.
 QString VehicleLookup_FoundNotice(const DoitState& s);
 inline const QString kVehicleFoundTitle = QStringLiteral("登録済み車両");
+// Tells that notice (the screen tells it once the serial's leave is done).
+void VehicleLookupFlow_TellFound(const QString& notice);
+// The offer of the data saved at the previous intake on the outside system's PC: the question; true to
+// read it.
+bool SavedDataFlow_Accept(const DoitSettings& set);
 // The offer answered: Yes fills the screen with the saved data, No leaves it to the outside system.
 LookupStep VehicleLookup_Answer(DoitState& s, bool accepted);
 
@@ -156,5 +167,21 @@ std::vector<TextFieldRule> CarDeed_ModelRules(const DoitState& s, const DoitSett
 // number both non-zero) is known.
 std::optional<QString> CarDeed_WeightBox(const DoitState& s, const DoitSettings& set, bool followedUp,
                                          const QString& designation, const QString& category);
+
+// ---- what the screen's commands ask and refuse --------------------------------------------------------
+
+// The reader offered at the first activation: the question (車両登録方法確認) when the plan asks; true
+// when it was answered yes (the reader then runs).
+bool ReaderOfferFlow_Ask(const ReaderOfferPlan& offer);
+// A link this version does not have (`what`: its name) is told under 自動車検査証入力.
+void NotBuilt_Tell(const QString& what);
+// The record-book list's choice checked (RecordBook_MotorcycleRefused) and a refusal told with the
+// chosen book's name; true when refused (the kind chosen before comes back).
+bool RecordBookFlow_Refused(int group, int index, int shapeKind, const QString& chosenTag,
+                            const QString& recordBookName);
+// The number change's check, a refused plate told.
+NumberChangeStep NumberChangeFlow_Check(const DoitFields& f, DoitState& s);
+// The capacity field left, a refused formula told (the focus then returns to the field).
+CapacityLeave CapacityFlow_OnLeave(const QString& text);
 
 } // namespace lm::intake

@@ -1,5 +1,6 @@
 #include "jobs/intake/field_codes.h"
 
+#include "base/messages.h"
 #include "jobs/intake/field_rules.h"
 #include "store/address_master.h"
 #include "store/dealer_tables.h"
@@ -86,6 +87,15 @@ CodeLookupResult NameRowCode_Lookup(const QString& digits, int cityCodeDigits, b
     if (digits.size() <= 5)
         return ownerCode(digits);
     return addressCode(digits, cityCodeDigits, certReaderUsed, previousAddress);
+}
+
+CodeLookupResult NameRowCodeFlow_Lookup(const QString& digits, int cityCodeDigits, bool certReaderUsed,
+                                        const QString& previousAddress)
+{
+    const CodeLookupResult r = NameRowCode_Lookup(digits, cityCodeDigits, certReaderUsed, previousAddress);
+    if (r.notRegistered)
+        Msg_Exclamation(OwnerCode_NotRegisteredText(digits), QStringLiteral("所有者コード"));
+    return r;
 }
 
 } // namespace lm

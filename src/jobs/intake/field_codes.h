@@ -30,5 +30,9 @@ QString OwnerCode_NotRegisteredText(const QString& digits);
 // (`previousAddress`) behind a found address. No digits: nothing.
 CodeLookupResult NameRowCode_Lookup(const QString& digits, int cityCodeDigits, bool certReaderUsed,
                                     const QString& previousAddress);
+// The lookup as the screen runs it when a code field is left: an owner code the master does not hold is
+// told (所有者コード) before the screen takes the clerk back to it.
+CodeLookupResult NameRowCodeFlow_Lookup(const QString& digits, int cityCodeDigits, bool certReaderUsed,
+                                        const QString& previousAddress);
 
 } // namespace lm

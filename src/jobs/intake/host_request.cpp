@@ -2,7 +2,12 @@
 
 #include "base/messages.h"
 #include "platform/dao/dao.h"
+#include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 #include "vehicle/value_formats.h"
@@ -103,6 +108,62 @@ QString AutoWeight_Question(const QString& ticked, const DoitSettings& c)
             text += kCrLf + c.LinkSystemName + QStringLiteral("の入力データを正しく表示しない事があります｡");
     }
     return text;
+}
+
+bool ReaderFlow_Confirm(const DoitSettings& c)
+{
+    const ReaderQuestion q = Reader_Question(c);
+    int buttons = 4;
+    return Msg_Question(q.text, q.title, buttons) == AnsYes;
+}
+
+std::optional<links::QrPlan> QrFlow_Plan(const QString& path, bool afterHost, bool productMode,
+                                         const links::QrPlate& plate)
+{
+    links::QrPlan plan = links::QR_Plan(links::QR_Read(path), afterHost, productMode, plate);
+    if (plan.mismatch) {
+        Msg_Exclamation(plan.mismatchText, links::kQrMismatchTitle);
+        return std::nullopt;
+    }
+    return plan;
+}
+
+bool OrderNoFlow_Check(const DoitSettings& c, const QString& orderNo)
+{
+    if (orderNo.size() >= 5)
+        return true;
+    Msg_Critical(c.OrderNoTitleLong + QStringLiteral("は 5桁以上入力して下さい｡"),
+                 c.OrderNoTitleLong + QStringLiteral("入力"));
+    return false;
+}
+
+bool QrAfterHostFlow_Ask(const DoitSettings& c)
+{
+    int buttons = 4;
+    return Msg_Question(QStringLiteral("車検証のQRコードを読み取って補足入力しますか？"),
+                        c.LinkSystemName + QStringLiteral("から車両顧客情報を取り込みました！"),
+                        buttons) == AnsYes;
+}
+
+bool AutoWeightFlow_SetDefault(DoitSettings& c, const QString& ticked)
+{
+    int buttons = 4;
+    if (Msg_Question(AutoWeight_Question(ticked, c), QStringLiteral("自動算出機能設定"), buttons) != AnsYes)
+        return false;
+    const int value = int(vb::Val(ticked));
+    // The default changes only once SYSINIT.ini holds it: otherwise the clerk is told and the button stays
+    // for another try (the old default would come back at the next start).
+    if (!ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"),
+                                        QString::number(value),
+                                        settings::paths().DataDir + u'/' + settings::sysinit::kFileName)) {
+        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + settings::sysinit::kFileName +
+                            QStringLiteral("]に書き込めません｡\r\n初期値は変更されていません｡"),
+                        QStringLiteral("自動算出機能設定"));
+        return false;
+    }
+    c.AutoWeightCalc = value;
+    settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc] = value;
+    return true;
 }
 
 } // namespace lm::intake

@@ -4,6 +4,7 @@
 // the question of the automatic-weight default.
 
 #include "jobs/intake/doit_settings.h"
+#include "links/qr_data.h"
 
 #include <QString>
 #include <optional>
@@ -32,5 +33,28 @@ QString RequestHelp(const DoitSettings& c);
 
 // The question of the automatic-weight default for the box's state ("1" ticked).
 QString AutoWeight_Question(const QString& ticked, const DoitSettings& c);
+
+// ---- the link commands as flows (their questions through the prompter) -------------------------------
+
+// The reader button before a reader run: the confirmation (yes/no); true when the reader is to run.
+bool ReaderFlow_Confirm(const DoitSettings& c);
+
+// The QR file read and planned over the screen's plate (a supplement read after the host's data when
+// `afterHost`); a plate of another vehicle is told (the mismatch message) and nothing is planned.
+std::optional<links::QrPlan> QrFlow_Plan(const QString& path, bool afterHost, bool productMode,
+                                         const links::QrPlate& plate);
+
+// The request button's order number (half-width): fewer than 5 characters are refused with the message;
+// true when the request may go out.
+bool OrderNoFlow_Check(const DoitSettings& c, const QString& orderNo);
+
+// After the host's data came in, with a QR reader or web camera linked: whether the certificate's QR code
+// is to be read for the rest (the question, yes/no).
+bool QrAfterHostFlow_Ask(const DoitSettings& c);
+
+// The automatic-weight default button for the box's state ("1" ticked): the question, then the default
+// written to SYSINIT.ini and taken into the settings only once the file holds it (otherwise the clerk is
+// told and nothing changes). True when the default changed (the button goes grey).
+bool AutoWeightFlow_SetDefault(DoitSettings& c, const QString& ticked);
 
 } // namespace lm::intake

@@ -1,10 +1,12 @@
 #include "jobs/intake/shikibetsu_apply.h"
 
+#include "base/messages.h"
 #include "jobs/intake/field_rules.h"
 #include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "settings/shikibetsu_settings.h"
+#include "vehicle/capacity.h"
 
 namespace lm
 {
@@ -239,6 +241,12 @@ std::optional<std::pair<QString, QString>> Ident_CodeListLookup(const QString& k
             return std::make_pair(e.codeText, e.name);
     }
     return std::nullopt;
+}
+
+void IdentEffects_Tell(const IdentEffects& effects)
+{
+    for (const QString& m : effects.capacityMessages)
+        Msg_Critical(m, capacityMessageTitle());
 }
 
 } // namespace lm

@@ -78,6 +78,8 @@ void Ident_Store(const IdentFields& f, intake::DoitSnapshot& snap);
 IdentContext Ident_Context(const intake::DoitSnapshot& snap);
 // One screen change applied to the snapshot: the chain of its trigger, the fields written back.
 IdentEffects Shikibetsu_Apply(intake::DoitSnapshot& snap, ShikibetsuTrigger trigger);
+// Tells the chain's capacity messages in their order, once the screen shows the fields it wrote.
+void IdentEffects_Tell(const IdentEffects& effects);
 
 // The lookup over the code tables of the database folder (CodeList entries).
 std::optional<std::pair<QString, QString>> Ident_CodeListLookup(const QString& kind, int code);

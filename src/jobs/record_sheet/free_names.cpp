@@ -1,5 +1,7 @@
 #include "jobs/record_sheet/free_names.h"
 
+#include "base/messages.h"
+
 #include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/mark_entry.h"
 #include "print/marks.h"
@@ -182,6 +184,31 @@ BoxClick NameBox_Click(SheetState& s, BoxArray a, int p, bool decorated)
             return BoxClick::Ignore;
     }
     return decorated ? BoxClick::OpenList : BoxClick::Ignore;
+}
+
+BoxClick NameBoxFlow_Click(SheetState& s, BoxArray a, int p, bool decorated)
+{
+    const BoxClick click = NameBox_Click(s, a, p, decorated);
+    if (click == BoxClick::RefusedA)
+        Msg_Exclamation(QStringLiteral("本システム専用の記録簿を使う環境ではないため入力できません。\r\n"
+                                       "作業進捗画面「交換部品」処理で交換部品として入力して下さい。"),
+                        QStringLiteral("記録簿の印字に関する注意事項"));
+    else if (click == BoxClick::RefusedB)
+        Msg_Exclamation(QStringLiteral("既に整備結果の入力が済んでいるので変更できません。"),
+                        QStringLiteral("目視欄項目名入力"));
+    return click;
+}
+
+std::optional<PickList> FreeItemListFlow_Place(const SheetState& s, int p, int sheetLeft, int sheetTop,
+                                               int tabLeft, int tabTop, bool otherTabVisible)
+{
+    const PickList list = FreeItemList_Place(s, p, sheetLeft, sheetTop, tabLeft, tabTop, otherTabVisible);
+    if (!list.noGroup)
+        return list;
+    Msg_Critical(QStringLiteral("リスト表示するための座標が指定されていません！\r\n"
+                                "このプログラムは未完成です！　修正して下さい！"),
+                 QStringLiteral("DLLポップアップ座標エラー！"));
+    return std::nullopt;
 }
 
 PickList FreeItemList_Place(const SheetState& s, int p, int sheetLeft, int sheetTop, int tabLeft, int tabTop,

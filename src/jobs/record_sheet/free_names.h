@@ -6,6 +6,7 @@
 #include "jobs/record_sheet/sheet_state.h"
 
 #include <QString>
+#include <optional>
 
 namespace lm::seibi
 {
@@ -24,6 +25,9 @@ int NameBox_EnterTarget(const SheetState& s, BoxArray a, int p);
 // the focus and was decorated already).
 enum class BoxClick { Ignore, RefusedA, RefusedB, OpenList };
 BoxClick NameBox_Click(SheetState& s, BoxArray a, int p, bool decorated);
+// The click as the sheet answers it: a refusal shows its message (after B the sheet's tab takes the
+// focus); the outcome says whether the pick list opens.
+BoxClick NameBoxFlow_Click(SheetState& s, BoxArray a, int p, bool decorated);
 
 // Where the pick list of a box opens (twips on the screen from the sheet's place) and what it lists.
 struct PickList {
@@ -36,6 +40,9 @@ struct PickList {
 };
 PickList FreeItemList_Place(const SheetState& s, int p, int sheetLeft, int sheetTop, int tabLeft, int tabTop,
                             bool otherTabVisible);
+// The same, telling the clerk when the position has no place of a group; nothing then opens.
+std::optional<PickList> FreeItemListFlow_Place(const SheetState& s, int p, int sheetLeft, int sheetTop,
+                                               int tabLeft, int tabTop, bool otherTabVisible);
 
 // Deselects every selected mark label of the sheet (through their clicks).
 void MarkSelection_Clear(SheetState& s);

@@ -416,18 +416,8 @@ void KirokuboForm::imText2_GotFocus()
 
 void KirokuboForm::requests()
 {
-    const QString crlf = QStringLiteral("\r\n");
-    QString question;
-    if ((job_.in.steps1 & 0x10000u) != 0)
-        question = Requests_PrintedQuestion();
-    else if (SSOption1_[1]->isChecked())
-        question = QStringLiteral("記録簿(照合欄など)へ車検証記載事項を印字しないモードです｡") + crlf +
-                   QStringLiteral("依頼事項は編集できますが記録簿へ反映させる必要があるならば") + crlf +
-                   QStringLiteral("『車検証記載事項』か『両方』いずれかのモードへ切り替えて下さい｡") + crlf +
-                   QStringLiteral("このまま処理を続行して依頼事項の確認･編集へ移行しますか？");
-    if (!question.isEmpty() && Msg_Question(question, Requests_Title()) != 6)
-        return;
-    openRequests();
+    if (RequestsFlow_MayOpen({job_.in.steps1, SSOption1_[1]->isChecked(), 0}))
+        openRequests();
 }
 
 void KirokuboForm::SSCommand1_Click(int index)

@@ -665,8 +665,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         switchMode();
         break;
     case 4:
-        if (s_.in.HhcType != 5 && s_.in.HhcType != 6 && (s_.in.steps1 & 0x10000u) != 0 &&
-            Msg_Question(Requests_PrintedQuestion(), Requests_Title()) != 6)
+        if (!RequestsFlow_MayOpen({s_.in.steps1, false, s_.in.HhcType}))
             break;
         // A sheet this screen was opened from makes way for the one that edits the requests.
         if (tag_ == QStringLiteral("10"))

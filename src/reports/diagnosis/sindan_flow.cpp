@@ -4,6 +4,7 @@
 #include "platform/env/prompter.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
+#include "reports/sheet_print.h"
 #include "store/master_paths.h"
 
 namespace lm::reports
@@ -73,11 +74,9 @@ SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in,
                 "愛車診断書を印字します。\r\nプリンターに用紙をセットして印字可能状態にして下さい。"),
             QStringLiteral("愛車診断書印字確認"), 1) == AnsCancel)
         return SindanPrintEnd::Stay;
-    const DbResult saved = Sindan_Save(job, in);
-    if (saved == DbLocked)
-        return SindanPrintEnd::Stay;
-    if (saved != DbOk)
-        return SindanPrintEnd::Close;
+    const SheetStored stored = Sheet_Stored(Sindan_Save(job, in));
+    if (stored != SheetStored::Print)
+        return stored == SheetStored::Stay ? SindanPrintEnd::Stay : SindanPrintEnd::Close;
     print::usePrinterTarget();
     const service::SheetPrinted printed = Sindan_SheetPrint(sheetOf());
     if (printed != service::SheetPrinted::NoPrinter)

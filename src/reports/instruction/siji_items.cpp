@@ -1,5 +1,6 @@
 #include "reports/instruction/siji_items.h"
 
+#include "base/messages.h"
 #include "platform/vb/vb.h"
 #include "print/item_list_file.h"
 #include "print/kiroku_style.h"
@@ -53,6 +54,11 @@ QString SijiLayout_TwoColumnMessage()
 {
     return QStringLiteral("指示項目を1行2列で印字するために必要なポジションファイルが\r\n"
                           "インストールされていません｡ 標準仕様の1行3列で印字します｡");
+}
+
+void SijiLayout_TellTwoColumns()
+{
+    Msg_Info(SijiLayout_TwoColumnMessage(), QStringLiteral("指示書印字"));
 }
 
 void SijiDefault_Add(const QString& layout, int kind, int kirokuboVersion, int kirokuboKind,

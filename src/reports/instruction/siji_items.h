@@ -21,6 +21,8 @@ SijiLayoutChoice SijiLayout_Choose(int kind, int kirokuboVersion, int kirokuboKi
                                    const QString& posDir, const QString& bmpDir);
 // The message shown for a missing one-row-by-two-columns layout (title "指示書印字").
 QString SijiLayout_TwoColumnMessage();
+// Tells that message (the load's notice as the screen runs it).
+void SijiLayout_TellTwoColumns();
 
 // Adds the default item groups (print::instructionDefaultGroups) that the loaded layout `layout` lacks to
 // its file (the layout stays loaded, reloaded with scaling when a group was added). Throws

@@ -319,6 +319,19 @@ std::optional<settings::WearRefusal> Mst2_ThicknessCheck(Thickness t, const std:
     return r && r->field / 2 == (keyIndex(t, 0) - settings::sysinit::kTyreNew) / 2 ? r : std::nullopt;
 }
 
+Mst2ChangeOutcome Mst2Flow_Change(Mst2Data& d, int tab, int row, const QString& partCaption,
+                                  const std::array<QVariant, 2>& thicknessBoxes,
+                                  std::array<double, 20>& inputs)
+{
+    const Thickness t = tab == 0 ? Mst2_Thickness(partCaption) : Thickness::None;
+    if (const auto refused = Mst2_ThicknessCheck(t, thicknessBoxes)) {
+        Msg_Exclamation(refused->message, QStringLiteral("交換時期変更"));
+        return {refused->field % 2};
+    }
+    Mst2_Change(d, tab, row, partCaption, inputs);
+    return {};
+}
+
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs)
 {
     const QString titles[3] = {QStringLiteral("交換時期変更"), QStringLiteral("部品代金登録"),

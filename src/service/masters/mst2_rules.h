@@ -68,6 +68,18 @@ std::optional<settings::WearRefusal> Mst2_ThicknessCheck(Thickness t, const std:
 // with its message and its inputs become 0. False when there is no part (the inputs then 0). On tab 0 a
 // tyre, pad or lining part writes its thickness pair to SYSINIT.ini.
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs);
+// The 変更 button of tab `tab` over the screen's boxes: a tyre, pad or lining part's thickness pair (tab
+// 0) is checked first and a refusal shows its message under 交換時期変更, naming the box to focus;
+// otherwise the inputs are applied as Mst2_Change does. The screen then shows the inputs and the list
+// again and focuses the list.
+struct Mst2ChangeOutcome {
+    std::optional<int> thicknessFocus; // the refused thickness box (0 new, 1 limit); nothing applied
+    bool operator==(const Mst2ChangeOutcome&) const = default;
+};
+Mst2ChangeOutcome Mst2Flow_Change(Mst2Data& d, int tab, int row, const QString& partCaption,
+                                  const std::array<QVariant, 2>& thicknessBoxes,
+                                  std::array<double, 20>& inputs);
+
 // 登録: the question, the thickness pairs changed since the load (refused with a message, the screen
 // staying, when one of the six is not one a schedule can reckon with), the cells of the three tables changed
 // since the load, over the rows as stored now (refused, nothing written, when another workstation changed

@@ -4,6 +4,7 @@
 #include "jobs/intake/doit_read.h"
 
 #include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
@@ -664,6 +665,27 @@ TEST(DoitChanges, TheDisplacementUnitDecidesTheModelRuleTheFuelAndTheFormatQuest
         if (c.unit >= 0) {
             EXPECT_EQ(s.DispUnitKw, c.unit) << c.what;
         }
+    }
+}
+
+// The format question after the unit: asked under its title, yes cuts the decimals (1), no keeps them
+// (0); without a question the plan's format stands and nothing is asked.
+TEST(DoitChanges, TheFormatQuestionDecidesTheDisplacementsFormat)
+{
+    intake::UnitChoicePlan asking;
+    asking.question = u"小数点以下を切り捨てますか？"_s;
+    for (const int answer : {int(AnsYes), int(AnsNo)}) {
+        test::ScriptedPrompter prompter;
+        prompter.answer(answer);
+        EXPECT_EQ(intake::UnitChoiceFlow_FormatUnit(asking), answer == AnsYes ? 1 : 0);
+        EXPECT_EQ(prompter.titledTexts(), QStringList{u"総排気量の書式|小数点以下を切り捨てますか？"_s});
+    }
+    for (const int format : {-1, 0}) {
+        test::ScriptedPrompter prompter;
+        intake::UnitChoicePlan silent;
+        silent.formatUnit = format;
+        EXPECT_EQ(intake::UnitChoiceFlow_FormatUnit(silent), format);
+        EXPECT_TRUE(prompter.asked.isEmpty());
     }
 }
 

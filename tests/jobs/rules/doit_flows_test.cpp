@@ -4,10 +4,12 @@
 
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_write.h"
+#include "vehicle/capacity.h"
 
 #include "jobs/intake/intake_fixture.h"
 
 #include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,57 @@ TEST(DoitFuelChoice, AFuelTheModelCodesRegulationDoesNotAllowBecomesNone)
         EXPECT_EQ(!step.message.isEmpty(), c.toNone);
         EXPECT_EQ(s.FuelCode, c.toNone ? u"00009"_s : c.fuel);
     }
+}
+
+// As the screen runs it, a refused fuel is told under the fuel messages' title; an allowed one tells
+// nothing.
+TEST(DoitFuelChoice, ARefusedFuelIsToldWhenTheScreenChecksIt)
+{
+    ExhaustRelation relation;
+    relation.marks[6] = u"KDX:"_s;
+    relation.fuel[6][1] = 1;
+    for (const QString& fuel : {u"00002"_s, u"00001"_s}) {
+        SCOPED_TRACE(fuel.toStdString());
+        test::ScriptedPrompter prompter;
+        DoitFields f;
+        f.imText1[4].Text = u"普通"_s;
+        f.imText1[9].Text = u"KDX-GDJ150W"_s;
+        DoitState s;
+        s.EngineKinds[0] = u"00007"_s;
+        s.FuelCode = fuel;
+        const intake::FuelCheckStep step = intake::FuelFlow_CheckChosen(f, s, -1, fuel.toInt(), relation);
+        if (step.toNone) {
+            ASSERT_EQ(prompter.asked.size(), 1);
+            EXPECT_EQ(prompter.last().title, u"燃料種類ｴﾗｰ！"_s);
+            EXPECT_EQ(prompter.last().text, step.message);
+            EXPECT_FALSE(step.message.isEmpty());
+        } else {
+            EXPECT_TRUE(prompter.asked.isEmpty());
+        }
+        EXPECT_EQ(step.toNone, fuel == u"00002"_s);
+    }
+}
+
+// The offer of the data saved on the outside system's PC names the system full-width; only yes reads it.
+// The found vehicle's notice is told under its title.
+TEST(DoitVehicleLookup, TheSavedDataOfferAndTheFoundNoticeAreTold)
+{
+    DoitSettings set;
+    set.LinkSystemName = u"ABC"_s;
+    for (const int answer : {int(AnsYes), int(AnsNo)}) {
+        test::ScriptedPrompter prompter;
+        prompter.answer(answer);
+        EXPECT_EQ(intake::SavedDataFlow_Accept(set), answer == AnsYes);
+        EXPECT_EQ(prompter.titledTexts(),
+                  QStringList{u"ヴァントレル側データ読み込み確認|"
+                              u"前回入庫時にヴァントレル側PCへ保存したデータが存在します｡\r\n"
+                              u"それを読み込めばヴァントレル側の検査業務は問題なく行えますが\r\n"
+                              u"ＡＢＣ連動機能の対象になりません｡\r\n"
+                              u"前回入庫時にヴァントレル側PCへ保存したデータを読み込みますか？"_s});
+    }
+    test::ScriptedPrompter prompter;
+    intake::VehicleLookupFlow_TellFound(u"登録済みの車両です｡"_s);
+    EXPECT_EQ(prompter.titledTexts(), QStringList{u"登録済み車両|登録済みの車両です｡"_s});
 }
 
 TEST(DoitVehicleLookup, AFoundVehicleIsFilledOfferedOrLeftToTheHost)
@@ -425,6 +478,75 @@ TEST_F(DoitHostDataReadTest, OtherHostsAndAGivenExpiryKeepTheDate)
     exec(dbname::Kakushu, u"F車両"_s, u"UPDATE %T SET 車検満了日 = ?"_s,
          {u"2024-07-03"_s}); // a month ahead: no intake question
     EXPECT_EQ(readBack(13).f.imDate1[2].Value, QDate(2024, 7, 3));
+}
+
+// What the screen's commands ask and refuse, each through the prompter: the reader's offer, a link this
+// version lacks, the motorcycle book for another vehicle, a plate the number change refuses, a capacity
+// formula refused.
+TEST(DoitCommandFlows, TheReaderOfferIsAskedOnlyWhenThePlanAsks)
+{
+    intake::ReaderOfferPlan ask;
+    ask.offer = intake::ReaderOffer::Ask;
+    ask.question = u"車検証を読み取りますか？"_s;
+    for (const int answer : {int(AnsYes), int(AnsNo)}) {
+        test::ScriptedPrompter prompter;
+        prompter.answer(answer);
+        EXPECT_EQ(intake::ReaderOfferFlow_Ask(ask), answer == AnsYes);
+        EXPECT_EQ(prompter.titledTexts(), QStringList{u"車両登録方法確認|車検証を読み取りますか？"_s});
+    }
+    for (const intake::ReaderOffer other : {intake::ReaderOffer::None, intake::ReaderOffer::ApplyScan}) {
+        test::ScriptedPrompter prompter;
+        prompter.defaultAnswer = AnsYes;
+        intake::ReaderOfferPlan plan;
+        plan.offer = other;
+        EXPECT_FALSE(intake::ReaderOfferFlow_Ask(plan));
+        EXPECT_TRUE(prompter.asked.isEmpty());
+    }
+}
+
+TEST(DoitCommandFlows, RefusalsAreToldUnderTheirTitles)
+{
+    test::ScriptedPrompter prompter;
+    intake::NotBuilt_Tell(u"車検証読取"_s);
+    EXPECT_EQ(prompter.titledTexts().last(),
+              u"自動車検査証入力|車検証読取はこのバージョンに組み込まれていません｡"_s);
+
+    // The motorcycle book (code 3) of the record-book list for a car; a two-wheeler keeps it.
+    EXPECT_TRUE(intake::RecordBookFlow_Refused(2, 3, 0, u"00003"_s, u"二輪"_s));
+    EXPECT_EQ(prompter.titledTexts().last(),
+              u"記録簿の種類|記録簿｢二輪｣はオートバイ専用です！\r\n変更する前の記録簿に戻します｡"_s);
+    prompter.asked.clear();
+    EXPECT_FALSE(intake::RecordBookFlow_Refused(2, 3, 2, u"00003"_s, u"二輪"_s));
+    EXPECT_FALSE(intake::RecordBookFlow_Refused(2, 3, 0, u"00001"_s, u"乗用"_s));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    // A number change to a plate without its serial; a new plate is told nothing.
+    DoitFields f;
+    f.imText1[0].Text = u"品川"_s;
+    f.imText1[1].Text = u"500"_s;
+    f.imText1[2].Text = u"さ"_s;
+    f.imText1[3].Text = u" "_s;
+    DoitState s;
+    s.CarNoBefore = u"品川500さ1234"_s;
+    EXPECT_EQ(intake::NumberChangeFlow_Check(f, s), intake::NumberChangeStep::Refused);
+    EXPECT_EQ(prompter.titledTexts(), QStringList{u"車両登録番号入力|車両登録番号が間違っています！"_s});
+    prompter.asked.clear();
+    f.imText1[3].Text = u"12"_s;
+    EXPECT_EQ(intake::NumberChangeFlow_Check(f, s), intake::NumberChangeStep::Change);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST(DoitCommandFlows, ARefusedCapacityFormulaIsTold)
+{
+    test::ScriptedPrompter prompter;
+    const CapacityLeave refused = intake::CapacityFlow_OnLeave(u"100"_s);
+    EXPECT_FALSE(refused.accepted);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, capacityMessageTitle());
+    EXPECT_EQ(prompter.last().text, refused.message);
+    prompter.asked.clear();
+    EXPECT_TRUE(intake::CapacityFlow_OnLeave(u"2+3"_s).accepted);
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 } // namespace

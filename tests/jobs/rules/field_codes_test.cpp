@@ -53,6 +53,21 @@ TEST_F(NameRowCodes, AnOwnerCodeFillsNameAndAddressFromTheDealerMaster)
     EXPECT_TRUE(prompter.asked.isEmpty()) << "the dealer lookup shows no not-found message";
 }
 
+// As the screen runs it when the field is left: an owner code the dealer master does not hold is told
+// under 所有者コード; a held one and an address code tell nothing.
+TEST_F(NameRowCodes, AnOwnerCodeTheMasterDoesNotHoldIsTold)
+{
+    const CodeLookupResult missing = NameRowCodeFlow_Lookup(QStringLiteral("00999"), 2, false, QString());
+    EXPECT_TRUE(missing.notRegistered);
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral(
+                  "所有者コード|ディーラー(所有者)マスターに【00999】は登録されていません！")});
+    prompter.asked.clear();
+    EXPECT_TRUE(NameRowCodeFlow_Lookup(QStringLiteral("00001"), 2, false, QString()).name);
+    EXPECT_TRUE(NameRowCodeFlow_Lookup(QStringLiteral("13010001001"), 2, false, QString()).address);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
 TEST_F(NameRowCodes, AddressCodesOfBothSets)
 {
     EXPECT_EQ(NameRowCode_Lookup(QStringLiteral("13010001001"), 2, false, QString()).address,

@@ -2,6 +2,7 @@
 // moves, which changes set an input timing, and where the pick list of each group and category opens.
 #include "jobs/record_sheet/free_names.h"
 #include "print/marks.h"
+#include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,51 @@ TEST(FreeNames, ClicksAreRefusedByLayoutCategoryAndResults)
         SheetState s = sheet(c.category, c.layout, c.mode, c.results, c.reentry);
         EXPECT_EQ(NameBox_Click(s, c.array, c.position, c.decorated), c.expected) << c.what;
     }
+}
+
+// The click as the sheet answers it: each refusal tells its message under its title, the other
+// outcomes tell nothing.
+TEST(FreeNames, ARefusedClickTellsItsMessage)
+{
+    struct Case {
+        const char* what;
+        BoxArray array;
+        int layout, category, position;
+        bool results;
+        BoxClick expected;
+        const char16_t* told; // title|text, nullptr: nothing
+    };
+    const Case cases[] = {
+        {"a box of the shop's own book", BoxArray::imText2, 7, 0, 175, false, BoxClick::RefusedA,
+         u"記録簿の印字に関する注意事項|本システム専用の記録簿を使う環境ではないため入力できません。\r\n"
+         u"作業進捗画面「交換部品」処理で交換部品として入力して下さい。"},
+        {"after the results", BoxArray::ImText3, 2, 0, 180, true, BoxClick::RefusedB,
+         u"目視欄項目名入力|既に整備結果の入力が済んでいるので変更できません。"},
+        {"an open box", BoxArray::ImText3, 2, 0, 173, false, BoxClick::OpenList, nullptr},
+    };
+    for (const Case& c : cases) {
+        test::ScriptedPrompter prompter;
+        SheetState s = sheet(c.category, c.layout, ModeMokushi, c.results, 1);
+        EXPECT_EQ(NameBoxFlow_Click(s, c.array, c.position, true), c.expected) << c.what;
+        const QStringList told = c.told ? QStringList{QString::fromUtf16(c.told)} : QStringList{};
+        EXPECT_EQ(prompter.titledTexts(), told) << c.what;
+    }
+}
+
+TEST(FreeNames, APositionOutsideTheGroupsTellsThatItHasNoPlace)
+{
+    test::ScriptedPrompter prompter;
+    SheetState s = sheet(0, 2, ModeMokushi);
+    EXPECT_FALSE(FreeItemListFlow_Place(s, 176, 0, 0, 0, 0, false));
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral(
+                  "DLLポップアップ座標エラー！|リスト表示するための座標が指定されていません！\r\n"
+                  "このプログラムは未完成です！　修正して下さい！")});
+    prompter.asked.clear();
+    const std::optional<PickList> list = FreeItemListFlow_Place(s, 180, 1000, 2000, 300, 400, false);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->title, QStringLiteral("その他の点検項目"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 TEST(FreeNames, EnterMovesWithinTheGroupAndTabRowsGoBackToTheFirst)

@@ -8,7 +8,9 @@
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
+#include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "vehicle/capacity.h"
 
 #include <QDir>
 
@@ -181,6 +183,21 @@ TEST_F(IdentChain, AnUnmatchedMotorcycleTakesItsRecordBookFromTheBodyShape)
     Ident_Run(f, ctx, ShikibetsuTrigger::Yoto);
     EXPECT_EQ(f.yoto.text, QStringLiteral("乗用"));
     EXPECT_EQ(f.recordBook.text, QStringLiteral("オートバイ"));
+}
+
+// The chain's capacity messages are told in their order under the capacity title; none, nothing told.
+TEST(IdentTell, CapacityMessagesAreToldInTheirOrder)
+{
+    ScriptedPrompter prompter;
+    IdentEffects_Tell({});
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    IdentEffects e;
+    e.capacityMessages << QStringLiteral("乗車定員の計算式(1)") << QStringLiteral("乗車定員の計算式(2)");
+    IdentEffects_Tell(e);
+    const QString title = capacityMessageTitle();
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(prompter.titledTexts(), (QStringList{title + QStringLiteral("|乗車定員の計算式(1)"),
+                                                   title + QStringLiteral("|乗車定員の計算式(2)")}));
 }
 
 } // namespace

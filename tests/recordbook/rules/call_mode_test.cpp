@@ -4,6 +4,7 @@
 #include "recordbook/call_mode.h"
 #include "recordbook/record_book_context.h"
 #include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
 #include "vehicle/vehicle_id.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,46 @@ TEST(CallModeTest, PlateTextFromTheDisplayForm)
     const QString noKana =
         CarID_Make(QStringLiteral("練馬"), QStringLiteral("500"), QString(), QStringLiteral("1"));
     EXPECT_EQ(RegNo_Text(noKana, noKana), QStringLiteral("練馬 500 1"));
+}
+
+// The 依頼事項 button's question: which one is asked for the job and the mode, and whether the answer opens
+// the requests.
+TEST(CallModeTest, TheRequestsAreOpenedAfterTheQuestionOfTheJobsState)
+{
+    const QString printed = Requests_PrintedQuestion();
+    const QString off = QStringLiteral("記録簿(照合欄など)へ車検証記載事項を印字しないモードです｡\r\n"
+                                       "依頼事項は編集できますが記録簿へ反映させる必要があるならば\r\n"
+                                       "『車検証記載事項』か『両方』いずれかのモードへ切り替えて下さい｡\r\n"
+                                       "このまま処理を続行して依頼事項の確認･編集へ移行しますか？");
+    struct Case {
+        RequestsEntry entry;
+        QString question; // empty: none asked
+    };
+    const Case cases[] = {
+        {{0, false, 0}, QString()},
+        {{0x10000u, false, 0}, printed},
+        {{0x10000u | 0x1u, true, 0}, printed}, // printed is asked before the mode
+        {{0, true, 0}, off},
+        {{0x10000u, false, 5}, QString()}, // a handheld's job is not asked
+        {{0x10000u, false, 6}, QString()},
+        {{0x10000u, true, 6}, off},
+    };
+    for (const Case& c : cases) {
+        for (const int answer : {6, 7}) {
+            test::ScriptedPrompter prompter;
+            prompter.answer(answer);
+            const bool opened = RequestsFlow_MayOpen(c.entry);
+            if (c.question.isEmpty()) {
+                EXPECT_TRUE(opened);
+                EXPECT_TRUE(prompter.asked.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(prompter.asked.size(), 1);
+            EXPECT_EQ(prompter.last().title, QStringLiteral("依頼事項の確認と編集"));
+            EXPECT_EQ(prompter.last().text, c.question);
+            EXPECT_EQ(opened, answer == 6);
+        }
+    }
 }
 
 } // namespace

@@ -633,8 +633,7 @@ void DoitForm::firstActivation()
                                                bool(links().Scan_DataSet));
     if (offer.offer == ReaderOffer::ApplyScan)
         links().Scan_DataSet(*this);
-    else if (offer.offer == ReaderOffer::Ask &&
-             Msg_Question(offer.question, QStringLiteral("車両登録方法確認")) == AnsYes)
+    else if (ReaderOfferFlow_Ask(offer))
         ReaderRequested = kTrue;
     const bool readerRuns = s.NewInput && ReaderRequested;
     if (readerRuns)
@@ -770,8 +769,7 @@ void DoitForm::unloadForm()
 
 void DoitForm::notBuilt(const QString& what)
 {
-    Msg_Exclamation(what + QStringLiteral("はこのバージョンに組み込まれていません｡"),
-                    QStringLiteral("自動車検査証入力"));
+    NotBuilt_Tell(what);
 }
 
 // ---- snapshot -------------------------------------------------------------------------------------
@@ -902,9 +900,8 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
 // chosen before comes back.
 bool DoitForm::recordBookRefused(int group, int index, ImText* edit, const QString& kind, int previousCode)
 {
-    if (!RecordBook_MotorcycleRefused(group, index, snap_.s.ShapeKind, edit->Tag()))
+    if (!RecordBookFlow_Refused(group, index, snap_.s.ShapeKind, edit->Tag(), edit->text()))
         return false;
-    Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
     codeFieldSet(edit, kind, previousCode);
     return true;
 }
@@ -1011,9 +1008,8 @@ void DoitForm::SSCommand1_Click(int index)
     case CommandStep::NumberChange:
         break;
     }
-    switch (NumberChange_Check(fieldsOf(), s)) {
+    switch (NumberChangeFlow_Check(fieldsOf(), s)) {
     case NumberChangeStep::Refused:
-        Msg_Critical(NumberChangeRefusedText, NumberChangeRefusedTitle);
         applyRequests();
         return;
     case NumberChangeStep::Unchanged:
@@ -1219,12 +1215,11 @@ void DoitForm::ImText3_GotFocus()
 void DoitForm::ImText3_LostFocus()
 {
     Ctl_SetColors(ImText3, ImText3_RestColor(snap_.s.ShapeKind), 0);
-    const CapacityLeave r = Capacity_OnLeave(ImText3->text());
+    const CapacityLeave r = CapacityFlow_OnLeave(ImText3->text());
     if (r.text != ImText3->text())
         ImText3->setText(r.text);
     ImText3->setTag(r.tag);
     if (!r.accepted) {
-        Msg_Critical(r.message, capacityMessageTitle());
         returnFocus(ImText3);
         return;
     }

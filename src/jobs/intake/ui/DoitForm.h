@@ -254,7 +254,6 @@ private:
     void changeCarNo();
     void returnFocus(QWidget* field);
     bool vehicleLookup();
-    bool savedDataAccepted();
     bool filterKey(ImText* field, int group, int index, const QString& typed);
     void nameRowCodeLeft(int index);
     void dateFocus(ImDate* field, int group, int index);

@@ -351,9 +351,7 @@ void DoitForm::LvChoice1_Click()
         imText1_KeyDown(9, Qt::Key_Return, 0);
     if (p.fuelCode)
         codeFieldSet(imText1[12], QStringLiteral("燃料種類"), *p.fuelCode);
-    int unit = p.formatUnit;
-    if (!p.question.isEmpty())
-        unit = Msg_Question(p.question, UnitFormatTitle) == AnsYes ? 1 : 0;
+    const int unit = UnitChoiceFlow_FormatUnit(p);
     if (unit < 0)
         return;
     ImText* displacement = imText1[20];
@@ -405,9 +403,7 @@ void DoitForm::fuelChosen(int before)
     if (!c.checkDue)
         return;
     const FuelCheckStep step =
-        Fuel_CheckChosen(fieldsOf(), snap_.s, before, c.fuelCode, DoitExhaustRelation());
-    if (!step.message.isEmpty())
-        Msg_Exclamation(step.message, fuelMessageTitle());
+        FuelFlow_CheckChosen(fieldsOf(), snap_.s, before, c.fuelCode, DoitExhaustRelation());
     if (step.toNone)
         codeFieldSet(imText1[12], QStringLiteral("燃料種類"), 9);
 }

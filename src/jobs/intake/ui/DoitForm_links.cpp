@@ -168,9 +168,7 @@ void DoitForm::SSCommand4_Click()
 void DoitForm::readerClick()
 {
     if (!ReaderRequested) {
-        const ReaderQuestion q = Reader_Question(set_);
-        int buttons = 4;
-        if (Msg_Question(q.text, q.title, buttons) == AnsYes) {
+        if (ReaderFlow_Confirm(set_)) {
             ReaderRequested = kTrue;
             readerClick();
         }
@@ -294,12 +292,11 @@ void DoitForm::QR_DataSet(const QString& path)
 {
     const links::QrPlate plate{imText1[0]->text(), imText1[1]->text(), imText1[2]->text(),
                                imText1[3]->text()};
-    const links::QrPlan plan =
-        links::QR_Plan(links::QR_Read(path), QrAfterHost != 0, runState().ProductMode, plate);
-    if (plan.mismatch) {
-        Msg_Exclamation(plan.mismatchText, links::kQrMismatchTitle);
+    const std::optional<links::QrPlan> planned =
+        QrFlow_Plan(path, QrAfterHost != 0, runState().ProductMode, plate);
+    if (!planned)
         return;
-    }
+    const links::QrPlan& plan = *planned;
     CodePopupSuppress = kTrue;
     QPointer<DoitForm> self(this);
     const auto done = qScopeGuard([this, self] {
@@ -385,11 +382,8 @@ void DoitForm::SSCommand2_Click()
         }
     }
     s.HostRequested = kTrue;
-    if (s.LinkOrderNo.size() < 5) {
-        Msg_Critical(set_.OrderNoTitleLong + QStringLiteral("は 5桁以上入力して下さい｡"),
-                     set_.OrderNoTitleLong + QStringLiteral("入力"));
+    if (!OrderNoFlow_Check(set_, s.LinkOrderNo))
         return;
-    }
     QPointer<DoitForm> self(this);
     if (set_.LinkCpu == 1) {
         // The line exchange can be interrupted with the cancel button meanwhile.
@@ -421,10 +415,7 @@ void DoitForm::SSCommand2_Click()
             return;
     }
     if (s.HostRequested && (set_.QrLink == 1 || set_.WebCamLink == 1)) {
-        int buttons = 4;
-        if (Msg_Question(QStringLiteral("車検証のQRコードを読み取って補足入力しますか？"),
-                         set_.LinkSystemName + QStringLiteral("から車両顧客情報を取り込みました！"),
-                         buttons) == AnsYes) {
+        if (QrAfterHostFlow_Ask(set_)) {
             ReaderRequested = kTrue;
             QrAfterHost = kTrue;
             SSCommand1_Click(2);
@@ -441,25 +432,8 @@ void DoitForm::SSCommand3_Click(int index)
             links().RecallOpen(*this);
         return;
     }
-    const QString ticked = LvCheck1[6]->Value();
-    int buttons = 4;
-    if (Msg_Question(AutoWeight_Question(ticked, set_), QStringLiteral("自動算出機能設定"), buttons) !=
-        AnsYes)
-        return;
-    const int value = int(vb::Val(ticked));
-    // The default changes only once SYSINIT.ini holds it: otherwise the clerk is told and the button stays
-    // for another try (the old default would come back at the next start).
-    if (!ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"),
-                                        QString::number(value),
-                                        settings::paths().DataDir + u'/' + settings::sysinit::kFileName)) {
-        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + settings::sysinit::kFileName +
-                            QStringLiteral("]に書き込めません｡\r\n初期値は変更されていません｡"),
-                        QStringLiteral("自動算出機能設定"));
-        return;
-    }
-    set_.AutoWeightCalc = value;
-    settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc] = value;
-    SSCommand3[0]->setEnabled(false);
+    if (AutoWeightFlow_SetDefault(set_, LvCheck1[6]->Value()))
+        SSCommand3[0]->setEnabled(false);
 }
 
 // The focused command button is cyan; it takes its own colours back when it is left.

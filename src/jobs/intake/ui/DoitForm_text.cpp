@@ -374,8 +374,7 @@ void DoitForm::identChain(ShikibetsuTrigger trigger)
     snap_.f = fieldsOf();
     const IdentEffects effects = Shikibetsu_Apply(snap_, trigger);
     writeIdentFields();
-    for (const QString& m : effects.capacityMessages)
-        Msg_Critical(m, capacityMessageTitle());
+    IdentEffects_Tell(effects);
 }
 
 void DoitForm::writeIdentFields()
@@ -539,7 +538,7 @@ bool DoitForm::vehicleLookup()
     LookupStep step = VehicleLookup_Step(s, set_);
     const bool filledUnasked = step == LookupStep::Fill;
     if (step == LookupStep::OfferSaved)
-        step = VehicleLookup_Answer(s, savedDataAccepted());
+        step = VehicleLookup_Answer(s, SavedDataFlow_Accept(set_));
     switch (step) {
     case LookupStep::NewInput:
     case LookupStep::OfferSaved:
@@ -560,7 +559,7 @@ bool DoitForm::vehicleLookup()
     if (filledUnasked)
         QTimer::singleShot(0, this, [this, text = VehicleLookup_FoundNotice(s)] {
             if (!closed_)
-                Msg_Info(text, kVehicleFoundTitle);
+                VehicleLookupFlow_TellFound(text);
         });
     Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
     if (VehicleLookup_Closes(s, set_)) {
@@ -571,17 +570,6 @@ bool DoitForm::vehicleLookup()
     RegNo_Lock();
     imDate1[0]->setFocus();
     return true;
-}
-
-// The offer of the data saved at the previous intake, when an outside system is linked.
-bool DoitForm::savedDataAccepted()
-{
-    const QString text = QStringLiteral("前回入庫時にヴァントレル側PCへ保存したデータが存在します｡\r\n"
-                                        "それを読み込めばヴァントレル側の検査業務は問題なく行えますが\r\n") +
-                         vb::StrConv(set_.LinkSystemName, vb::vbWide) +
-                         QStringLiteral("連動機能の対象になりません｡\r\n"
-                                        "前回入庫時にヴァントレル側PCへ保存したデータを読み込みますか？");
-    return Msg_Question(text, QStringLiteral("ヴァントレル側データ読み込み確認")) == AnsYes;
 }
 
 // An owner or address code left: the row's name and address take what the masters hold. A master that
@@ -597,11 +585,10 @@ void DoitForm::nameRowCodeLeft(int index)
     ImText* name = imText1[size_t(index == 15 ? 14 : 17)];
     ImText* address = imText1[size_t(index == 15 ? 16 : 19)];
     const CodeLookupResult r =
-        NameRowCode_Lookup(digits, cityCodeDigits(), snap_.s.CertReaderUsed != 0, address->text());
+        NameRowCodeFlow_Lookup(digits, cityCodeDigits(), snap_.s.CertReaderUsed != 0, address->text());
     if (r.failed)
         return;
     if (r.notRegistered) {
-        Msg_Exclamation(OwnerCode_NotRegisteredText(digits), QStringLiteral("所有者コード"));
         // Checked again when it is left next time; the focus comes back to it once the leave is done.
         code->setTag(QString());
         QTimer::singleShot(0, code, [code] { code->setFocus(Qt::OtherFocusReason); });

@@ -760,15 +760,10 @@ void SeibiForm::nameBoxEvent(BoxArray array, int p, QEvent* event)
     case QEvent::MouseButtonPress: {
         const bool decorated = !boxes[size_t(array)][size_t(p)]->property("justFocused").toBool() &&
                                s.box(array, p).colour == print::kColourSelected;
-        switch (NameBox_Click(s, array, p, decorated)) {
+        switch (NameBoxFlow_Click(s, array, p, decorated)) {
         case BoxClick::RefusedA:
-            Msg_Exclamation(QStringLiteral("本システム専用の記録簿を使う環境ではないため入力できません。\r\n"
-                                           "作業進捗画面「交換部品」処理で交換部品として入力して下さい。"),
-                            QStringLiteral("記録簿の印字に関する注意事項"));
             break;
         case BoxClick::RefusedB:
-            Msg_Exclamation(QStringLiteral("既に整備結果の入力が済んでいるので変更できません。"),
-                            QStringLiteral("目視欄項目名入力"));
             SSTab1->setFocus();
             break;
         case BoxClick::OpenList:
@@ -800,15 +795,12 @@ void SeibiForm::openNameList(BoxArray array, int p)
     SheetState& s = x_.s;
     const QPoint sheet = mapToGlobal(QPoint(0, 0));
     const QPoint tab = SSTab1->mapTo(this, QPoint(0, 0));
-    const PickList list =
-        FreeItemList_Place(s, p, sheet.x() * kTabTwips, sheet.y() * kTabTwips, tab.x() * kTabTwips,
-                           tab.y() * kTabTwips, SSFrame2_10 && SSFrame2_10->isVisible());
-    if (list.noGroup) {
-        Msg_Critical(QStringLiteral("リスト表示するための座標が指定されていません！\r\n"
-                                    "このプログラムは未完成です！　修正して下さい！"),
-                     QStringLiteral("DLLポップアップ座標エラー！"));
+    const std::optional<PickList> placed =
+        FreeItemListFlow_Place(s, p, sheet.x() * kTabTwips, sheet.y() * kTabTwips, tab.x() * kTabTwips,
+                               tab.y() * kTabTwips, SSFrame2_10 && SSFrame2_10->isVisible());
+    if (!placed)
         return;
-    }
+    const PickList& list = *placed;
     ImText* w = boxes[size_t(array)][size_t(p)];
     // Boxes without a place of their own (two-wheelers) open their list below the box.
     const QPoint below = w->mapToGlobal(QPoint(0, w->height()));

@@ -11,6 +11,7 @@
 #include "recordbook/fuel_defaults.h"
 #include "recordbook/ui/book_widgets.h"
 #include "recordbook/ui/screen_return.h"
+#include "reports/instruction/siji_flow.h"
 #include "reports/instruction/siji_items.h"
 #include "reports/instruction/siji_load.h"
 #include "reports/instruction/siji_print.h"
@@ -178,8 +179,7 @@ void SijiprtForm::Form_Activate()
     const settings::SysIniSettings& sys = settings::sysIni();
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1[1]->setVisible(sys.OrderNoDigits() != 0);
-    const SijiLoadResult r =
-        Siji_Load(job_, s, [] { Msg_Info(SijiLayout_TwoColumnMessage(), QStringLiteral("指示書印字")); });
+    const SijiLoadResult r = Siji_Load(job_, s, &SijiLayout_TellTwoColumns);
     AllDB_Close();
     if (r != SijiLoadResult::Loaded) {
         closeScreen();
@@ -292,27 +292,16 @@ void SijiprtForm::SSCommand1_Click(int index)
 
 void SijiprtForm::printOrPreview(int index)
 {
-    const SijiInputs in = inputs();
-    if (!Siji_PrintChecks(job_, in))
-        return;
-    const SijiPrintSettings settings = SijiPrintSettings::current();
-    const bool chukoShinki = job_.carId.startsWith(QStringLiteral("中古新規"));
-    if (index == 2) {
-        print::usePreviewTarget(*preview());
-        recordbook::BookPreview_Show(*preview(), 2300);
-        if (Siji_SheetPrint(job_, in, settings, chukoShinki) == service::SheetPrinted::NoPrinter)
-            preview()->Close();
-        return;
-    }
-    if (!Siji_PrintConfirm(job_.kind))
-        return;
-    if (!storedForPrint(Siji_Save(job_, in)))
-        return;
-    print::usePrinterTarget();
-    Printed_Report(Siji_SheetPrint(job_, in, settings, chukoShinki), QStringLiteral("作業指示書"),
-                   QStringLiteral("作業指示書印字"), [this] { return Siji_MarkPrinted(job_.carId); });
-    notPrinted_ = false;
-    closeScreen();
+    const SijiPreviewPorts ports{[this] {
+                                     print::usePreviewTarget(*preview());
+                                     recordbook::BookPreview_Show(*preview(), 2300);
+                                 },
+                                 [this] { preview()->Close(); }};
+    const SijiPrintOutcome out = SijiFlow_Print(job_, inputs(), index, ports);
+    if (out.printed)
+        notPrinted_ = false;
+    if (out.close)
+        closeScreen();
 }
 
 void SijiprtForm::Form_Unload(int& cancel)

@@ -1,6 +1,7 @@
 #include "reports/sheet/ui/sheet_form.h"
 
 #include "print/print_target.h"
+#include "reports/sheet_print.h"
 
 namespace lm::reports
 {
@@ -18,19 +19,10 @@ void SheetForm::previewClosed()
 
 bool SheetForm::storedForPrint(DbResult saved)
 {
-    if (saved == DbLocked)
-        return false;
-    if (saved != DbOk) {
+    const SheetStored stored = Sheet_Stored(saved);
+    if (stored == SheetStored::Close)
         closeScreen();
-        return false;
-    }
-    return true;
-}
-
-void SheetForm::Printed_Report(service::SheetPrinted printed, const QString& sheet, const QString& title,
-                               const std::function<DbResult()>& markPrinted)
-{
-    service::SheetPrinted_Report(printed, sheet, title, markPrinted);
+    return stored == SheetStored::Print;
 }
 
 } // namespace lm::reports

@@ -338,15 +338,14 @@ void SKRMst2Form::SSCommand1_Click(int index)
         ImNumber1[size_t(inputIndex(tab, 1, 0))]->setFocus();
         return;
     }
-    const Thickness t = tab == 0 ? Mst2_Thickness(SSPanel1[0]->text()) : Thickness::None;
-    if (const auto refused = Mst2_ThicknessCheck(t, {ImNumber3[0]->Value(), ImNumber3[1]->Value()})) {
-        Msg_Exclamation(refused->message, QStringLiteral("交換時期変更"));
-        ImNumber3[size_t(refused->field % 2)]->setFocus();
+    std::array<double, 20> inputs = inputsOf(tab);
+    const Mst2ChangeOutcome out =
+        Mst2Flow_Change(data_, tab, TDBGrid1[size_t(tab)]->currentRow(), SSPanel1[size_t(tab)]->text(),
+                        {ImNumber3[0]->Value(), ImNumber3[1]->Value()}, inputs);
+    if (out.thicknessFocus) {
+        ImNumber3[size_t(*out.thicknessFocus)]->setFocus();
         return;
     }
-    std::array<double, 20> inputs = inputsOf(tab);
-    const int row = TDBGrid1[size_t(tab)]->currentRow();
-    Mst2_Change(data_, tab, row, SSPanel1[size_t(tab)]->text(), inputs);
     showInputs(tab, inputs);
     fillList(tab);
     TDBGrid1[size_t(tab)]->setFocus();

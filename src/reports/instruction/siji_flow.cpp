@@ -1,0 +1,40 @@
+#include "reports/instruction/siji_flow.h"
+
+#include "print/print_target.h"
+#include "reports/instruction/siji_print.h"
+#include "reports/sheet_print.h"
+
+namespace lm::reports
+{
+
+SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
+                                const SijiPreviewPorts& preview)
+{
+    if (!Siji_PrintChecks(job, in))
+        return {};
+    const SijiPrintSettings settings = SijiPrintSettings::current();
+    const bool chukoShinki = job.carId.startsWith(QStringLiteral("中古新規"));
+    if (index == 2) {
+        preview.show();
+        if (Siji_SheetPrint(job, in, settings, chukoShinki) == service::SheetPrinted::NoPrinter)
+            preview.close();
+        return {};
+    }
+    if (!Siji_PrintConfirm(job.kind))
+        return {};
+    switch (Sheet_Stored(Siji_Save(job, in))) {
+    case SheetStored::Stay:
+        return {};
+    case SheetStored::Close:
+        return {true, false};
+    case SheetStored::Print:
+        break;
+    }
+    print::usePrinterTarget();
+    service::SheetPrinted_Report(Siji_SheetPrint(job, in, settings, chukoShinki),
+                                 QStringLiteral("作業指示書"), QStringLiteral("作業指示書印字"),
+                                 [&job] { return Siji_MarkPrinted(job.carId); });
+    return {true, true};
+}
+
+} // namespace lm::reports

@@ -1,0 +1,81 @@
+// The per-part information's 変更 as a flow without the screen: a tyre, pad or lining part's thickness
+// pair is checked before anything is applied, and the refused box is named for the screen to focus.
+#include "platform/ini/ini_file.h"
+#include "service/masters/mst2_rules.h"
+#include "service/service_fixture.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace service;
+
+class Mst2FlowTest : public ServiceTest
+{
+protected:
+    QString thickness(const QString& key)
+    {
+        return ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), key, QStringLiteral("-"),
+                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+    }
+    static constexpr int kTyreRow = 2 * 10; // the tyres are the tenth named part, two rows a part
+};
+
+TEST_F(Mst2FlowTest, AnIncompleteThicknessPairRefusesTheChangeAndNamesItsBox)
+{
+    Mst2Data d;
+    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    const Mst2Inputs tyres = Mst2_RowInputs(d, 0, kTyreRow);
+    ASSERT_EQ(tyres.part, QStringLiteral(" タイヤの状態"));
+    std::array<double, 20> inputs = tyres.values;
+    inputs[0] = 7;
+
+    const Mst2ChangeOutcome refused = Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {8.0, QVariant()}, inputs);
+    EXPECT_EQ(refused.thicknessFocus, 1);
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("交換時期変更|タイヤの使用限界の厚さを入力して下さい｡")});
+    EXPECT_FALSE(d.changed) << "nothing applied";
+    EXPECT_EQ(inputs[0], 7) << "the inputs stay as typed";
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("-"));
+
+    const Mst2ChangeOutcome zeroNew = Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {0.0, 1.6}, inputs);
+    EXPECT_EQ(zeroNew.thicknessFocus, 0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("タイヤの新品の厚さは0より大きい値を入力して下さい｡"));
+}
+
+TEST_F(Mst2FlowTest, ACompletePairAppliesTheInputsAndWritesThePair)
+{
+    Mst2Data d;
+    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    const Mst2Inputs tyres = Mst2_RowInputs(d, 0, kTyreRow);
+    std::array<double, 20> inputs = tyres.values;
+    inputs[0] = 7;
+    EXPECT_EQ(Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {8.0, 1.6}, inputs), Mst2ChangeOutcome{});
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(d.changed);
+    EXPECT_EQ(Mst2_RowInputs(d, 0, kTyreRow).values[0], 7);
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8"));
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("1.6"));
+}
+
+// The prices and work times have no thickness pair: empty thickness boxes do not refuse them.
+TEST_F(Mst2FlowTest, OtherTabsAreNotCheckedForThicknesses)
+{
+    Mst2Data d;
+    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    for (int tab : {1, 2}) {
+        const int row = 9; // the tyres' row of the price and work-time lists
+        const Mst2Inputs in = Mst2_RowInputs(d, tab, row);
+        std::array<double, 20> inputs = in.values;
+        inputs[0] = 55;
+        EXPECT_EQ(Mst2Flow_Change(d, tab, row, in.part, {QVariant(), QVariant()}, inputs),
+                  Mst2ChangeOutcome{})
+            << tab;
+        EXPECT_EQ(Mst2_RowInputs(d, tab, row).values[0], 55) << tab;
+    }
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+} // namespace
+} // namespace lm::test
