@@ -52,6 +52,25 @@ TEST_F(SokkeyFormTest, WithoutAClassTheNoiseTabMustBeAnsweredFirst)
     EXPECT_TRUE(form->SSCheck3(2)->styleSheet().isEmpty());
 }
 
+// The information panel's text and its 注意 picture show together: a tab without a note hides both, so no
+// warning picture stands beside an empty place.
+TEST_F(SokkeyFormTest, TheWarningPictureShowsAndHidesWithTheInformationText)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    SokkeyForm* form = open();
+    const auto panelShown = [form] {
+        return form->SSPanel2()->isVisibleTo(form) && !form->SSPanel2()->text().isEmpty();
+    };
+    for (int tab : {1, 0, 1, 2}) {
+        form->SSTab1()->setCurrentIndex(tab);
+        EXPECT_EQ(form->Picture1(0)->isVisibleTo(form), panelShown()) << "tab " << tab;
+    }
+    form->SSTab1()->setCurrentIndex(1);
+    EXPECT_FALSE(form->Picture1(0)->isVisibleTo(form)) << "the sight tab has no note";
+    form->SSTab1()->setCurrentIndex(0);
+    EXPECT_TRUE(form->Picture1(0)->isVisibleTo(form));
+}
+
 TEST_F(SokkeyFormTest, MarkLabelsCycleAndTheOdometerFollowsOnlyTheMileage)
 {
     addJob(p1::Registered | p1::AcceptVisual);

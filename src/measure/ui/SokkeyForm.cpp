@@ -411,11 +411,12 @@ void SokkeyForm::SSTab1_Click(int previous)
     showTips();
     showSmokeGroupTip();
     MarkColor_Reset();
-    if (change.info) {
+    if (change.info)
         SSPanel2_->setText(*change.info);
-        SSPanel2_->show();
-    } else if (!change.infoKept) {
-        SSPanel2_->hide();
+    // The 注意 picture stands for the panel's text: it shows and hides with it.
+    if (!change.infoKept) {
+        SSPanel2_->setVisible(change.info.has_value());
+        Picture1s_[0]->setVisible(change.info.has_value());
     }
     apply(change.req);
 }

@@ -95,6 +95,7 @@ public:
     QPushButton* SSPanel4(int i) const { return SSPanel4_[size_t(i)]; }
     QLabel* SSPanel1(int i) const { return SSPanel1_[size_t(i)]; }
     QLabel* Picture1(int i) const { return Picture1s_[size_t(i)]; }
+    QLabel* SSPanel2() const { return SSPanel2_; }
     const SokkeyState& state() const { return s_; }
 
 protected:
