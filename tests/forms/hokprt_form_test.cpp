@@ -267,6 +267,29 @@ TEST_F(HokprtFormTest, TheApplicationOfAnIslandKindOpensWithItsClassAndPremium)
     }
 }
 
+// The opening's warning about a printed certificate comes over the application already filled with the
+// job: the car, the chassis number, the policy holder.
+TEST_F(HokprtFormTest, TheCertificateWarningComesOverTheFilledApplication)
+{
+    addInsuredJob();
+    setSteps(print::prog1::Registered | print::prog1::CertIssued);
+    QStringList shownAtQuestion;
+    prompter.onAsk = [&](const MessageRequest&) {
+        const auto* shown = standingScreen<forms::HokprtForm>();
+        ASSERT_NE(shown, nullptr);
+        shownAtQuestion << shown->SSPanel1[0]->text() + u'|' + shown->imText1[0]->text() + u'|' +
+                               shown->imText1[3]->text();
+    };
+    prompter.defaultAnswer = AnsYes;
+    form = loadShown<forms::HokprtForm>(QStringLiteral("HokprtForm"));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("既に保安基準適合証が印字されています。")));
+    ASSERT_EQ(shownAtQuestion.size(), 1);
+    EXPECT_EQ(shownAtQuestion[0], CarA + u'|' + vehicle.車台番号 + u'|' + form->imText1[3]->text());
+    EXPECT_FALSE(form->imText1[3]->text().isEmpty());
+}
+
 // The window activated again while the opening's warning is up does not open the application twice.
 TEST_F(HokprtFormTest, AnActivationDuringTheOpeningsWarningAsksNothingTwice)
 {

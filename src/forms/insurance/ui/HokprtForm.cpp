@@ -18,6 +18,7 @@
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
+#include "lmstool/ui/show_then_ask.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "print/print_target.h"
@@ -472,9 +473,16 @@ void HokprtForm::Form_Activate()
     // The opening asks questions; an activation meanwhile (the window regaining the focus) only places it.
     opening_ = true;
     HokEnd end = HokEnd::Stay;
-    if (!DbError_Catch(kHokprtTitle, [&] { end = Hokprt_Open(snap_, set_, env::now().date()); })) {
-        end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
-        snap_.loading = false;
+    {
+        // Each question of the opening comes over the screen filled with what is read so far.
+        const ShowThenAsk shown([this] {
+            if (!closed_)
+                fill();
+        });
+        if (!DbError_Catch(kHokprtTitle, [&] { end = Hokprt_Open(snap_, set_, env::now().date()); })) {
+            end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
+            snap_.loading = false;
+        }
     }
     opening_ = false;
     AllDB_Close();
@@ -482,6 +490,13 @@ void HokprtForm::Form_Activate()
         closeScreen();
         return;
     }
+    fill();
+    imText1[7]->setFocus();
+}
+
+// The opening's values on the controls, the window grown to them.
+void HokprtForm::fill()
+{
     snap_.carIdDisp =
         snap_.vehicle.旧ナンバープレート != 0 ? FixedField_Rearrange(snap_.carId, false) : snap_.carId;
     const bool showOrder = set_.orderDigits != 0;
@@ -493,7 +508,6 @@ void HokprtForm::Form_Activate()
     SSPanel3[1]->setVisible(showOrder);
     apply();
     fitWindow();
-    imText1[7]->setFocus();
 }
 
 void HokprtForm::capture()

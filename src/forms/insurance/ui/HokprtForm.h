@@ -86,6 +86,7 @@ private:
     QWidget* buildHeader(bool ja);
     QWidget* buildBody();
     QWidget* buildPanel();
+    void fill();
     void capture();
     void apply();
     void applyMode();
