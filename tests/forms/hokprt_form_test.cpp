@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
+#include "controls/form_helpers.h"
 #include "forms/insurance/ui/HokprtForm.h"
 #include "lmstool/ui/screen.h"
 #include "print/marks.h"
@@ -19,9 +20,13 @@
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace lm::test
@@ -105,8 +110,17 @@ TEST_F(HokprtFormTest, FillsTheStandardFormAndComputesOnAPeriod)
     form->preview()->Close();
 
     // 登録 without a base location and an insurer refuses; with them it saves and closes.
+    // The message names the missing entry, and its box stands in the required colour while the message
+    // is up and until an entry is chosen.
+    QColor baseAtMessage;
+    prompter.onAsk = [&](const MessageRequest&) {
+        baseAtMessage = form->CSComboBox1[1]->lineEdit()->palette().color(QPalette::Base);
+    };
     form->SSCommand1[2]->click();
-    EXPECT_EQ(prompter.last().text, QStringLiteral("未入力の項目があります。"));
+    prompter.onAsk = {};
+    EXPECT_EQ(prompter.last().text, QStringLiteral("未入力の項目があります。\n｢使用の本拠の所在地｣"));
+    EXPECT_EQ(baseAtMessage, kRequiredBack);
+    EXPECT_NE(form->CSComboBox1[3]->palette().color(QPalette::Button), kRequiredBack) << "the insurer is in";
     take(1, 0);
     form->SSCommand1[2]->click();
     QApplication::processEvents();

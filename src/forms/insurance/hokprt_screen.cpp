@@ -654,6 +654,7 @@ SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
     e.premium = s.premium;
     e.fee = s.fee;
     e.net = s.net;
+    s.missing = Application_Missing(e);
     const QString fault = Application_Check(e);
     if (!fault.isEmpty()) {
         Msg_Exclamation(fault, QStringLiteral("設定ｴﾗｰ"));

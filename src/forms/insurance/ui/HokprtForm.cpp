@@ -510,6 +510,26 @@ void HokprtForm::fill()
     fitWindow();
 }
 
+// The boxes of the entries the last save found missing in the required colour, the others in their own.
+void HokprtForm::markMissing()
+{
+    if (closed_)
+        return;
+    const QString term = snap_.ja ? QStringLiteral("共済期間") : QStringLiteral("保険期間");
+    const std::pair<QString, QWidget*> boxes[] = {
+        {QStringLiteral("車台番号"), imText1[0]},
+        {term + QStringLiteral(" 自"), imDate1[0]},
+        {term + QStringLiteral(" 至"), imDate1[1]},
+        {term, CSComboBox1[0]},
+        {QStringLiteral("使用の本拠の所在地"), CSComboBox1[1]->lineEdit()},
+        {QStringLiteral("自動車種別"), CSComboBox1[2]},
+        {QStringLiteral("保険会社名"), CSComboBox1[3]},
+        {QStringLiteral("申込日"), snap_.ja ? static_cast<QWidget*>(ImDate3) : ImDate2},
+    };
+    for (const auto& [name, box] : boxes)
+        Ctl_MarkRequired(box, snap_.missing.contains(name));
+}
+
 void HokprtForm::capture()
 {
     HokprtSnap& s = snap_;
@@ -767,7 +787,13 @@ void HokprtForm::SSCommand1_Click(int index)
     case 0:
     case 2: {
         capture();
-        const SaveEnd saved = Hokprt_Save(snap_, set_, index);
+        SaveEnd saved = SaveEnd::Stay;
+        {
+            // The boxes of the missing entries are marked before the message names them.
+            const ShowThenAsk marked([this] { markMissing(); });
+            saved = Hokprt_Save(snap_, set_, index);
+        }
+        markMissing();
         if (saved == SaveEnd::Stay)
             return;
         if (saved == SaveEnd::Go)

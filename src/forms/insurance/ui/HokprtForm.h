@@ -87,6 +87,7 @@ private:
     QWidget* buildBody();
     QWidget* buildPanel();
     void fill();
+    void markMissing();
     void capture();
     void apply();
     void applyMode();
