@@ -304,6 +304,58 @@ TEST_F(HokprtFormTest, TheCertificateWarningComesOverTheFilledApplication)
     EXPECT_FALSE(form->imText1[3]->text().isEmpty());
 }
 
+// The application is laid out once: where its controls stand at the opening's first message they stand
+// when the opening is done; in a work area lower than the window first opened, but high enough for the
+// filled application, it does not scroll and nothing stands outside its window.
+TEST_F(HokprtFormTest, TheApplicationIsLaidOutOnceAtItsOpening)
+{
+    addInsuredJob();
+    setSteps(print::prog1::Registered | print::prog1::CertIssued);
+    QMdiArea area;
+    area.resize(1020, 690);
+    area.show();
+    QPointer<forms::HokprtForm> opened =
+        qobject_cast<forms::HokprtForm*>(Screen_Create(QStringLiteral("HokprtForm")));
+    ASSERT_TRUE(opened);
+    QMdiSubWindow* sub = area.addSubWindow(opened);
+    sub->show();
+    // Where the buttons, the order panel and the fields stand on the window, and the window's size.
+    const auto places = [&] {
+        QStringList out;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{opened->SSCommand1[0], opened->SSCommand1[2], opened->imText1[1],
+                                             opened->imText1[7], opened->CSComboBox1[3], opened->SSPanel1[0]})
+            out << w->objectName() + u'@' + QString::number(w->mapTo(sub, QPoint()).x()) + u',' +
+                       QString::number(w->mapTo(sub, QPoint()).y()) + u' ' + QString::number(w->width());
+        out << QStringLiteral("window %1x%2").arg(sub->width()).arg(sub->height());
+        return out;
+    };
+    QStringList atFirstMessage;
+    prompter.defaultAnswer = AnsYes;
+    prompter.onAsk = [&](const MessageRequest&) {
+        QApplication::processEvents();
+        if (atFirstMessage.isEmpty())
+            atFirstMessage = places();
+    };
+    opened->load();
+    for (int i = 0; i < 10 && opened && !opened->filled(); ++i)
+        QApplication::processEvents();
+    prompter.onAsk = {};
+    form = opened.data();
+    ASSERT_TRUE(form && form->filled());
+    ASSERT_FALSE(atFirstMessage.isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(places(), atFirstMessage);
+    EXPECT_LE(sub->width(), area.viewport()->width());
+    // The filled application fits the work area: it does not scroll, and every control is inside the window.
+    EXPECT_EQ(form->findChild<QScrollArea*>(), nullptr);
+    const QRect inside = sub->contentsRect();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->SSCommand1[3], form->ImNumber1[1], form->CSComboBox1[3]})
+        EXPECT_TRUE(inside.contains(QRect(w->mapTo(sub, QPoint()), w->size())))
+            << w->objectName().toStdString();
+}
+
 // The window activated again while the opening's warning is up does not open the application twice.
 TEST_F(HokprtFormTest, AnActivationDuringTheOpeningsWarningAsksNothingTwice)
 {
