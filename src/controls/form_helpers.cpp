@@ -160,6 +160,15 @@ void Ctl_SetReadOnly(QLineEdit* box, bool readOnly)
     box->setPalette(p);
 }
 
+void Ctl_MarkRequired(QWidget* box, bool missing)
+{
+    // A list that takes no typing draws its face in the button colour.
+    QPalette p = box->palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+        p.setColor(role, missing ? kRequiredBack : QApplication::palette(box).color(role));
+    box->setPalette(p);
+}
+
 void Ctl_KeepRoomWhenHidden(std::initializer_list<QWidget*> controls)
 {
     for (QWidget* w : controls) {

@@ -31,6 +31,11 @@ void Ctl_SetColors(QWidget* control, quint32 back, quint32 fore);
 // Colours set whatever the enabled state (the form's own set-up).
 void Ctl_ForceColors(QWidget* control, quint32 back, quint32 fore);
 
+inline const QColor kRequiredBack{255, 210, 210};
+// An entry box the work needs and the clerk left empty shows in the required colour until it is filled;
+// false gives it its own colour back.
+void Ctl_MarkRequired(QWidget* box, bool missing);
+
 // Controls a screen shows and hides as its rules go keep their room while hidden, so that no other row or
 // column of the screen moves when one of them comes or goes: the screen is laid out once.
 void Ctl_KeepRoomWhenHidden(std::initializer_list<QWidget*> controls);

@@ -3,8 +3,12 @@
 #include "controls/CustomMsgBoxForm.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace lm
 {
@@ -74,6 +78,24 @@ QMessageBox::Icon standardIcon(int icon)
     }
 }
 
+// The box is as wide as its widest line, so that no line of the message is broken (the box would wrap a
+// line wider than its own width limit anywhere, even inside a word); only a line wider than the screen
+// itself wraps.
+void fitToLines(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : widest;
+    // A little more than the text needs: the label lays out its text slightly inside its edge.
+    label->setMinimumWidth(std::min(widest + 2 * metrics.averageCharWidth(), room));
+}
+
 int askStandard(const MessageRequest& r)
 {
     QMessageBox box(standardIcon(r.icon), r.title,
@@ -87,6 +109,7 @@ int askStandard(const MessageRequest& r)
     // Default-button bits: 0x100 the second button, 0x200 the third.
     const int defaultIndex = std::min<int>((r.buttons >> 8) & 0xF, int(buttons.size()) - 1);
     box.setDefaultButton(buttons[defaultIndex].button);
+    fitToLines(box);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& b : buttons)
         if (b.button == pressed)

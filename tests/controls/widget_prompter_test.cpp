@@ -4,7 +4,9 @@
 #include "message_box_env.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +54,36 @@ TEST_F(WidgetPrompterTest, StandardBoxShowsTheButtonsOfTheValueAndAnswersTheirCo
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(shown, expected) << c.buttons;
         EXPECT_EQ(byDefault, c.byDefault) << c.buttons;
+    }
+}
+
+// The box is as wide as its widest line: no line is broken, not even inside a word, whatever its length
+// up to the screen's width.
+TEST_F(WidgetPrompterTest, StandardBoxIsAsWideAsItsWidestLine)
+{
+    const QString texts[] = {
+        QStringLiteral(
+            "作業指示書(自家用乗用)に[車検証記載事項][目視データ][作業指示]を印字します。\r\n"
+            "プリンターに作業指示書(自家用乗用)をセットして下さい。\r\n"
+            "プリンターの印刷可のランプを点灯させて下さい。\r\n準備ができたら[OK]を選択して下さい。\r\n"),
+        QStringLiteral("このコンピュータにあるデータベースを他のコンピュータのルメスタシステムと\r\n"
+                       "共有している場合、このコンピュータがデータベースを調査している最中に"),
+        QStringLiteral("短い一行"),
+    };
+    for (const QString& text : texts) {
+        int wrappedHeight = 0, linesHeight = 0;
+        test::whenBoxShows<QMessageBox>([&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics metrics(label->font());
+            const QString shown = label->text();
+            // The lines as the label breaks them at its width, against the lines of the text alone.
+            wrappedHeight = metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, shown).height();
+            linesHeight = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, shown).height();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Msg_Exclamation(text, QStringLiteral("作業指示書印字確認"), 1);
+        EXPECT_EQ(wrappedHeight, linesHeight) << text.toStdString();
     }
 }
 

@@ -94,6 +94,15 @@ protected:
         AllDB_Close();
         return uint32_t(which == 1 ? idx.進捗状況1 : idx.進捗状況2);
     }
+    // The screen of that kind standing in a window of its own (as a message of its opening sees it, before
+    // loadShown returns); null when there is none.
+    template <typename Form> static Form* standingScreen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<Form*>(w); form && form->isVisible())
+                return form;
+        return nullptr;
+    }
     // Creates the screen `name` (in `mode`, as its menu row opens it) in a window of its own, activates it
     // and loads it until it is filled. Null when the screen is not registered.
     template <typename Form> Form* loadShown(const QString& name, int mode = -1)

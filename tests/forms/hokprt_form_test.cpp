@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
+#include "controls/form_helpers.h"
 #include "forms/insurance/ui/HokprtForm.h"
 #include "forms/ui/form_screens.h"
 #include "lmstool/ui/screen.h"
@@ -20,9 +21,13 @@
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace lm::test
@@ -106,8 +111,17 @@ TEST_F(HokprtFormTest, FillsTheStandardFormAndComputesOnAPeriod)
     form->preview()->Close();
 
     // 登録 without a base location and an insurer refuses; with them it saves and closes.
+    // The message names the missing entry, and its box stands in the required colour while the message
+    // is up and until an entry is chosen.
+    QColor baseAtMessage;
+    prompter.onAsk = [&](const MessageRequest&) {
+        baseAtMessage = form->CSComboBox1[1]->lineEdit()->palette().color(QPalette::Base);
+    };
     form->SSCommand1[2]->click();
-    EXPECT_EQ(prompter.last().text, QStringLiteral("未入力の項目があります。"));
+    prompter.onAsk = {};
+    EXPECT_EQ(prompter.last().text, QStringLiteral("未入力の項目があります。\n｢使用の本拠の所在地｣"));
+    EXPECT_EQ(baseAtMessage, kRequiredBack);
+    EXPECT_NE(form->CSComboBox1[3]->palette().color(QPalette::Button), kRequiredBack) << "the insurer is in";
     take(1, 0);
     form->SSCommand1[2]->click();
     QApplication::processEvents();
@@ -266,6 +280,81 @@ TEST_F(HokprtFormTest, TheApplicationOfAnIslandKindOpensWithItsClassAndPremium)
         delete form.data();
         settings::prtIni().cond4.I[settings::prtinit::c4::kRateKind] = 0;
     }
+}
+
+// The opening's warning about a printed certificate comes over the application already filled with the
+// job: the car, the chassis number, the policy holder.
+TEST_F(HokprtFormTest, TheCertificateWarningComesOverTheFilledApplication)
+{
+    addInsuredJob();
+    setSteps(print::prog1::Registered | print::prog1::CertIssued);
+    QStringList shownAtQuestion;
+    prompter.onAsk = [&](const MessageRequest&) {
+        const auto* shown = standingScreen<forms::HokprtForm>();
+        ASSERT_NE(shown, nullptr);
+        shownAtQuestion << shown->SSPanel1[0]->text() + u'|' + shown->imText1[0]->text() + u'|' +
+                               shown->imText1[3]->text();
+    };
+    prompter.defaultAnswer = AnsYes;
+    form = loadShown<forms::HokprtForm>(QStringLiteral("HokprtForm"));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("既に保安基準適合証が印字されています。")));
+    ASSERT_EQ(shownAtQuestion.size(), 1);
+    EXPECT_EQ(shownAtQuestion[0], CarA + u'|' + vehicle.車台番号 + u'|' + form->imText1[3]->text());
+    EXPECT_FALSE(form->imText1[3]->text().isEmpty());
+}
+
+// The application is laid out once: where its controls stand at the opening's first message they stand
+// when the opening is done; in a work area lower than the window first opened, but high enough for the
+// filled application, it does not scroll and nothing stands outside its window.
+TEST_F(HokprtFormTest, TheApplicationIsLaidOutOnceAtItsOpening)
+{
+    addInsuredJob();
+    setSteps(print::prog1::Registered | print::prog1::CertIssued);
+    QMdiArea area;
+    area.resize(1020, 690);
+    area.show();
+    QPointer<forms::HokprtForm> opened =
+        qobject_cast<forms::HokprtForm*>(test::Screen_CreateNamed(QStringLiteral("HokprtForm")));
+    ASSERT_TRUE(opened);
+    QMdiSubWindow* sub = area.addSubWindow(opened);
+    sub->show();
+    // Where the buttons, the order panel and the fields stand on the window, and the window's size.
+    const auto places = [&] {
+        QStringList out;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{opened->SSCommand1[0], opened->SSCommand1[2], opened->imText1[1],
+                                             opened->imText1[7], opened->CSComboBox1[3], opened->SSPanel1[0]})
+            out << w->objectName() + u'@' + QString::number(w->mapTo(sub, QPoint()).x()) + u',' +
+                       QString::number(w->mapTo(sub, QPoint()).y()) + u' ' + QString::number(w->width());
+        out << QStringLiteral("window %1x%2").arg(sub->width()).arg(sub->height());
+        return out;
+    };
+    QStringList atFirstMessage;
+    prompter.defaultAnswer = AnsYes;
+    prompter.onAsk = [&](const MessageRequest&) {
+        QApplication::processEvents();
+        if (atFirstMessage.isEmpty())
+            atFirstMessage = places();
+    };
+    opened->load();
+    for (int i = 0; i < 10 && opened && !opened->filled(); ++i)
+        QApplication::processEvents();
+    prompter.onAsk = {};
+    form = opened.data();
+    ASSERT_TRUE(form && form->filled());
+    ASSERT_FALSE(atFirstMessage.isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(places(), atFirstMessage);
+    EXPECT_LE(sub->width(), area.viewport()->width());
+    // The filled application fits the work area: it does not scroll, and every control is inside the window.
+    EXPECT_EQ(form->findChild<QScrollArea*>(), nullptr);
+    const QRect inside = sub->contentsRect();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->SSCommand1[3], form->ImNumber1[1], form->CSComboBox1[3]})
+        EXPECT_TRUE(inside.contains(QRect(w->mapTo(sub, QPoint()), w->size())))
+            << w->objectName().toStdString();
 }
 
 // The window activated again while the opening's warning is up does not open the application twice.

@@ -143,6 +143,25 @@ TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
     EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("24,600"));
 }
 
+// The opening's eco-car question comes over the slip already filled with the job: the car, the name.
+TEST_F(JuryoFormTest, TheEcoCarQuestionComesOverTheFilledSlip)
+{
+    addJob();
+    QStringList shownAtQuestion;
+    prompter.onAsk = [&](const MessageRequest&) {
+        const auto* shown = standingScreen<forms::JuryoForm>();
+        ASSERT_NE(shown, nullptr);
+        shownAtQuestion << shown->SSPanel1[0]->text() + u'|' + shown->imText1[1]->text();
+    };
+    runState().FormMode[0] = forms::kModeRegistered;
+    prompter.defaultAnswer = AnsNo;
+    form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("この車両はエコカーですか？"));
+    EXPECT_EQ(shownAtQuestion, QStringList{CarA + QStringLiteral("|山田太郎")});
+}
+
 // How the clerk leaves the slip, after typing into the requester's name or not, and the answer given.
 class JuryoLeaveTest : public JuryoFormTest, public ::testing::WithParamInterface<LeaveCase>
 {

@@ -21,6 +21,7 @@
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
+#include "lmstool/ui/show_then_ask.h"
 #include "platform/env/prompter.h"
 
 #include <QAbstractButton>
@@ -51,35 +52,6 @@ quint32 systemColour(QPalette::ColorRole role)
 {
     return vbColorOf(QApplication::palette().color(role));
 }
-
-// While the screen works on a copy of its values: before each message the values so far go on the
-// controls, then the message is asked as the installed prompter asks it. The installed one is back when
-// the work ends. Within a nested work only the innermost copy is shown.
-class ShowThenAsk : public Prompter
-{
-public:
-    explicit ShowThenAsk(std::function<void()> show) : show_(std::move(show)), previous_(&prompter())
-    {
-        auto* outer = dynamic_cast<ShowThenAsk*>(previous_);
-        asks_ = outer ? outer->asks_ : previous_;
-        setPrompter(this);
-    }
-    ~ShowThenAsk() override { setPrompter(previous_); }
-    ShowThenAsk(const ShowThenAsk&) = delete;
-    ShowThenAsk& operator=(const ShowThenAsk&) = delete;
-
-    int ask(const MessageRequest& request) override
-    {
-        show_();
-        return asks_->ask(request);
-    }
-    void beep(int soundType) override { asks_->beep(soundType); }
-
-private:
-    std::function<void()> show_;
-    Prompter* previous_;
-    Prompter* asks_;
-};
 
 // "imDate1_6" -> ("imDate1", 6); a name without index gives -1.
 std::pair<QString, int> controlOf(const QWidget* w)

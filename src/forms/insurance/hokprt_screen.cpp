@@ -345,8 +345,6 @@ HokEnd Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
         s.specialUses << QStringLiteral("該当なし;  ");
     }
     s.index = JobIndex_Read(s.carId);
-    if (!certificateWarningAccepted(uint32_t(s.index.進捗状況1)))
-        return HokEnd::Close;
     s.orderNo = s.index.受注番号;
     JobRecords people;
     JobPeople_Read(s.carId, people);
@@ -432,6 +430,9 @@ HokEnd Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
     }
     if (preselecting)
         preselect(s);
+    // Asked once the application is read, so that it comes over the filled screen.
+    if (!certificateWarningAccepted(uint32_t(s.index.進捗状況1)))
+        return HokEnd::Close;
     s.loading = false;
     if (s.cls >= 0)
         Class_Chosen(s, set, false);
@@ -653,6 +654,7 @@ SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
     e.premium = s.premium;
     e.fee = s.fee;
     e.net = s.net;
+    s.missing = Application_Missing(e);
     const QString fault = Application_Check(e);
     if (!fault.isEmpty()) {
         Msg_Exclamation(fault, QStringLiteral("設定ｴﾗｰ"));

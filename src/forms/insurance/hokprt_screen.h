@@ -58,6 +58,8 @@ struct HokprtSnap {
     QString carId, carIdDisp;
     bool noPlates = false;
     bool loading = true;
+    // The entries a save found missing, named as the screen labels them; the screen marks their boxes.
+    QStringList missing;
 
     IndexRec index;
     KokyakuRec customer;

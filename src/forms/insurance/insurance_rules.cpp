@@ -12,6 +12,15 @@ namespace lm::forms
 namespace
 {
 
+// Entries named in a message: each in its brackets, one after the other.
+QString Items_Named(const QStringList& names)
+{
+    QString out;
+    for (const QString& name : names)
+        out += QStringLiteral("｢") + name + QStringLiteral("｣");
+    return out;
+}
+
 QString narrow(const QString& text)
 {
     return vb::StrConv(text, vb::vbNarrow);
@@ -229,12 +238,31 @@ bool CertSet_IsThree(const QString& holder3, const QString& certificate3, const 
     return !vb::TrimAll(holder3 + certificate3 + insurer3).isEmpty();
 }
 
-QString Application_Check(const ApplicationEntries& e)
+QStringList Application_Missing(const ApplicationEntries& e)
 {
     const auto noDate = [](const QDate& d) { return !d.isValid() || d.year() <= 1900; };
-    if (e.chassis.trimmed().isEmpty() || e.period.isEmpty() || e.base.isEmpty() || e.cls.isEmpty() ||
-        e.insurer.isEmpty() || noDate(e.start) || noDate(e.end) || noDate(e.applied))
-        return QStringLiteral("未入力の項目があります。");
+    const QString term = e.ja ? QStringLiteral("共済期間") : QStringLiteral("保険期間");
+    const std::pair<bool, QString> items[] = {
+        {e.chassis.trimmed().isEmpty(), QStringLiteral("車台番号")},
+        {noDate(e.start), term + QStringLiteral(" 自")},
+        {noDate(e.end), term + QStringLiteral(" 至")},
+        {e.period.isEmpty(), term},
+        {e.base.isEmpty(), QStringLiteral("使用の本拠の所在地")},
+        {e.cls.isEmpty(), QStringLiteral("自動車種別")},
+        {e.insurer.isEmpty(), QStringLiteral("保険会社名")},
+        {noDate(e.applied), QStringLiteral("申込日")},
+    };
+    QStringList out;
+    for (const auto& [missing, name] : items)
+        if (missing)
+            out << name;
+    return out;
+}
+
+QString Application_Check(const ApplicationEntries& e)
+{
+    if (const QStringList missing = Application_Missing(e); !missing.isEmpty())
+        return QStringLiteral("未入力の項目があります。") + u'\n' + Items_Named(missing);
     QString first;
     if (e.ja) {
         if (e.premium == 0)

@@ -93,8 +93,10 @@ struct ApplicationEntries {
     QDate start, end, applied;
     double premium = 0, fee = 0, net = 0;
 };
-// "未入力の項目があります。" for a missing entry, the amount message (its first line, LF, its second line)
-// for a zero amount; empty when the entries may be saved.
+// The entries missing for an application, named as the screen labels them, in the screen's order.
+QStringList Application_Missing(const ApplicationEntries& e);
+// "未入力の項目があります。" and the missing entries' names for a missing entry, the amount message (its
+// first line, LF, its second line) for a zero amount; empty when the entries may be saved.
 QString Application_Check(const ApplicationEntries& e);
 
 // The tally mark 集計識別 a save stores in print mode: 2 when the application is printed now or was

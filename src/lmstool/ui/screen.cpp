@@ -153,15 +153,17 @@ void Screen::fitWindow()
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     QWidget* window = sub ? static_cast<QWidget*>(sub) : this;
-    QSize wanted = window->size().expandedTo(window->sizeHint());
+    // What the filled items need decides whether the screen scrolls, not the size the window happened to
+    // have before they were filled (measured with every panel still showing).
+    const QSize needed = window->sizeHint();
+    QSize wanted = window->size().expandedTo(needed);
     if (sub && sub->mdiArea()) {
         // A screen larger than the work area scrolls inside a window that fits it, so that its buttons
         // can always be reached without maximising.
         const QSize room = sub->mdiArea()->viewport()->size();
-        if (wanted.width() > room.width() || wanted.height() > room.height()) {
+        if (needed.width() > room.width() || needed.height() > room.height())
             scrollContents();
-            wanted = wanted.boundedTo(room);
-        }
+        wanted = wanted.boundedTo(room);
     }
     window->resize(wanted);
 }

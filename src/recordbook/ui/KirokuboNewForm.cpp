@@ -262,11 +262,7 @@ void KirokuboNewForm::markRequired()
     const bool missing =
         PrintChecks_InspectorRequired(s_.checks) && s_.checks.firstInspector.trimmed().isEmpty();
     // An empty box the print needs shows in the required colour until a name is in it.
-    QLineEdit* box = Combo1_[1]->lineEdit();
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base,
-               missing ? kRequiredColour : Combo1_[2]->lineEdit()->palette().color(QPalette::Base));
-    box->setPalette(p);
+    Ctl_MarkRequired(Combo1_[1]->lineEdit(), missing);
 }
 
 // Back from the maintenance sheet's requests: the index row and the work lines may have changed there.

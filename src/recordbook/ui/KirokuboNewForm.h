@@ -4,6 +4,7 @@
 // rules live in the recordbook modules; this class builds the controls, forwards their events and shows
 // the state back.
 
+#include "controls/form_helpers.h"
 #include "recordbook/book_dates.h"
 #include "recordbook/print_command.h"
 #include "recordbook/ui/book_form.h"
@@ -51,7 +52,7 @@ public:
     void Combo1_Click(int index);
     void imText2_GotFocus();
     // The colour of a box the print cannot do without while it is empty.
-    static inline const QColor kRequiredColour{255, 210, 210};
+    static inline const QColor kRequiredColour = kRequiredBack;
 
     QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
     QCheckBox* SSCheck0(int i) const { return SSCheck0_[size_t(i)]; }

@@ -154,12 +154,20 @@ TEST(HokprtRules, TheChecksBeforeASave)
     e.fee = 1600;
     e.net = 7160;
     EXPECT_EQ(Application_Check(e), QString());
+    // A missing entry is named as the screen labels it, several in the screen's order.
     ApplicationEntries blank = e;
     blank.chassis = QStringLiteral("   ");
-    EXPECT_EQ(Application_Check(blank), QStringLiteral("未入力の項目があります。"));
+    EXPECT_EQ(Application_Check(blank), QStringLiteral("未入力の項目があります。\n｢車台番号｣"));
     blank = e;
     blank.applied = QDate();
-    EXPECT_EQ(Application_Check(blank), QStringLiteral("未入力の項目があります。"));
+    EXPECT_EQ(Application_Check(blank), QStringLiteral("未入力の項目があります。\n｢申込日｣"));
+    blank.base.clear();
+    blank.end = QDate(1900, 1, 1);
+    EXPECT_EQ(Application_Missing(blank),
+              (QStringList{QStringLiteral("保険期間 至"), QStringLiteral("使用の本拠の所在地"),
+                           QStringLiteral("申込日")}));
+    blank.ja = true;
+    EXPECT_EQ(Application_Missing(blank).first(), QStringLiteral("共済期間 至"));
     ApplicationEntries zero = e;
     zero.net = 0;
     EXPECT_EQ(Application_Check(zero),

@@ -18,6 +18,7 @@
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
+#include "lmstool/ui/show_then_ask.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "print/print_target.h"
@@ -472,9 +473,16 @@ void HokprtForm::Form_Activate()
     // The opening asks questions; an activation meanwhile (the window regaining the focus) only places it.
     opening_ = true;
     HokEnd end = HokEnd::Stay;
-    if (!DbError_Catch(kHokprtTitle, [&] { end = Hokprt_Open(snap_, set_, env::now().date()); })) {
-        end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
-        snap_.loading = false;
+    {
+        // Each question of the opening comes over the screen filled with what is read so far.
+        const ShowThenAsk shown([this] {
+            if (!closed_)
+                fill();
+        });
+        if (!DbError_Catch(kHokprtTitle, [&] { end = Hokprt_Open(snap_, set_, env::now().date()); })) {
+            end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
+            snap_.loading = false;
+        }
     }
     opening_ = false;
     AllDB_Close();
@@ -482,6 +490,13 @@ void HokprtForm::Form_Activate()
         closeScreen();
         return;
     }
+    fill();
+    imText1[7]->setFocus();
+}
+
+// The opening's values on the controls, the window grown to them.
+void HokprtForm::fill()
+{
     snap_.carIdDisp =
         snap_.vehicle.旧ナンバープレート != 0 ? FixedField_Rearrange(snap_.carId, false) : snap_.carId;
     const bool showOrder = set_.orderDigits != 0;
@@ -493,7 +508,26 @@ void HokprtForm::Form_Activate()
     SSPanel3[1]->setVisible(showOrder);
     apply();
     fitWindow();
-    imText1[7]->setFocus();
+}
+
+// The boxes of the entries the last save found missing in the required colour, the others in their own.
+void HokprtForm::markMissing()
+{
+    if (closed_)
+        return;
+    const QString term = snap_.ja ? QStringLiteral("共済期間") : QStringLiteral("保険期間");
+    const std::pair<QString, QWidget*> boxes[] = {
+        {QStringLiteral("車台番号"), imText1[0]},
+        {term + QStringLiteral(" 自"), imDate1[0]},
+        {term + QStringLiteral(" 至"), imDate1[1]},
+        {term, CSComboBox1[0]},
+        {QStringLiteral("使用の本拠の所在地"), CSComboBox1[1]->lineEdit()},
+        {QStringLiteral("自動車種別"), CSComboBox1[2]},
+        {QStringLiteral("保険会社名"), CSComboBox1[3]},
+        {QStringLiteral("申込日"), snap_.ja ? static_cast<QWidget*>(ImDate3) : ImDate2},
+    };
+    for (const auto& [name, box] : boxes)
+        Ctl_MarkRequired(box, snap_.missing.contains(name));
 }
 
 void HokprtForm::capture()
@@ -753,7 +787,13 @@ void HokprtForm::SSCommand1_Click(int index)
     case 0:
     case 2: {
         capture();
-        const SaveEnd saved = Hokprt_Save(snap_, set_, index);
+        SaveEnd saved = SaveEnd::Stay;
+        {
+            // The boxes of the missing entries are marked before the message names them.
+            const ShowThenAsk marked([this] { markMissing(); });
+            saved = Hokprt_Save(snap_, set_, index);
+        }
+        markMissing();
         if (saved == SaveEnd::Stay)
             return;
         if (saved == SaveEnd::Go)

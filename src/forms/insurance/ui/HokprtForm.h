@@ -86,6 +86,8 @@ private:
     QWidget* buildHeader(bool ja);
     QWidget* buildBody();
     QWidget* buildPanel();
+    void fill();
+    void markMissing();
     void capture();
     void apply();
     void applyMode();

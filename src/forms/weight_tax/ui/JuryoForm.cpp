@@ -15,6 +15,7 @@
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
+#include "lmstool/ui/show_then_ask.h"
 #include "platform/env/env.h"
 #include "settings/paths.h"
 #include "store/job_db.h"
@@ -394,14 +395,29 @@ void JuryoForm::Form_Activate()
     opening_ = true;
     SSCommand1[3]->setEnabled(runState().RemoteSupportOn);
     JuryoEnd end = JuryoEnd::Stay;
-    if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Open(snap_, set_, env::now().date()); }))
-        end = JuryoEnd::Close;
+    {
+        // Each question of the opening comes over the screen filled with what is read so far.
+        const ShowThenAsk shown([this] {
+            if (!closed_)
+                fill();
+        });
+        if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Open(snap_, set_, env::now().date()); }))
+            end = JuryoEnd::Close;
+    }
     opening_ = false;
     AllDB_Close();
     if (end == JuryoEnd::Close) {
         closeScreen();
         return;
     }
+    fill();
+    if (snap_.tax)
+        SSCommand1[0]->setFocus();
+}
+
+// The opening's values on the controls, the window grown to them.
+void JuryoForm::fill()
+{
     snap_.carIdDisp =
         snap_.job.vehicle.旧ナンバープレート != 0 ? FixedField_Rearrange(snap_.carId, false) : snap_.carId;
     applying_ = true;
@@ -414,8 +430,6 @@ void JuryoForm::Form_Activate()
     applying_ = false;
     apply();
     fitWindow();
-    if (snap_.tax)
-        SSCommand1[0]->setFocus();
 }
 
 void JuryoForm::capture()

@@ -90,6 +90,7 @@ private:
     void build();
     QWidget* buildFacsimile();
     QWidget* buildSide();
+    void fill();
     void capture();
     void apply();
     void applyLook();
