@@ -117,6 +117,12 @@ constexpr std::optional<int64_t> CarModel_ShownValue(int64_t value, int64_t unkn
 {
     return CarModel_ValueKnown(value, unknown) ? std::optional<int64_t>(value) : std::nullopt;
 }
+// A second (bracketed) capacity, load or weight as shown: nothing, brackets included, when the vehicle has
+// none (0) or the master does not hold it.
+constexpr std::optional<int64_t> CarModel_ShownSecond(int64_t value, int64_t unknown)
+{
+    return value != 0 ? CarModel_ShownValue(value, unknown) : std::nullopt;
+}
 // An axle weight as shown: nothing when the master holds none (32767), else the weight (0: no such axle).
 constexpr std::optional<int64_t> AxleWeight_Shown(int64_t weight)
 {
