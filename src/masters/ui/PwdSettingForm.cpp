@@ -1,5 +1,7 @@
 #include "masters/ui/PwdSettingForm.h"
 
+#include "controls/form_helpers.h"
+
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "lmstool/ui/screen_close.h"
@@ -84,6 +86,8 @@ PwdSettingForm::PwdSettingForm(QWidget* parent) : Screen(QStringLiteral("PwdSett
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     }
     SSCommand1[1]->installEventFilter(this);
+    // Escape closes as キャンセル does, with the close guard's question when something was typed.
+    Escape_Presses(this, SSCommand1[1]);
 }
 
 void PwdSettingForm::Form_Load()
@@ -236,7 +240,10 @@ void PwdSettingForm::SSCommand1_Click(int index)
         register_();
         break;
     case 1:
+        // Leaving the current-password box for the close guard's question checks no password.
+        cancelPressed_ = true;
         Screen_Close(this);
+        cancelPressed_ = false;
         break;
     case 2:
     case 3:
