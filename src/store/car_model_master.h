@@ -98,6 +98,8 @@ inline constexpr int32_t kVehicleWeightUnknown = 99999;
 // The capacity, loads and gross weights the master reads when it holds none.
 inline constexpr int32_t kCapacityUnknown = 99, kLoadUnknown = 99999, kGrossWeightUnknown = 999999;
 inline constexpr double kLampHeightUnknown = 999.8;
+// An axle weight the master reads when it holds none.
+inline constexpr int32_t kAxleWeightUnknown = 32767;
 // Whether a lamp height read from the master is one it holds (the marker is kept in single precision).
 constexpr bool LampHeight_Known(double height)
 {
