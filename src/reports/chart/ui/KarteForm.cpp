@@ -784,7 +784,8 @@ void KarteForm::applyFormats()
         ImNumber* first = ImNumber1[size_t(pairs[k][0])];
         ImNumber* second = ImNumber1[size_t(pairs[k][1])];
         second->setVisible(page_.bracketValues);
-        Label0[size_t(k)]->setVisible(page_.bracketValues);
+        // A second-row value the vehicle does not have shows without its closing bracket.
+        Label0[size_t(k)]->setVisible(page_.bracketValues && page_.number1[size_t(pairs[k][1])].has_value());
         const QRect s = second->geometry();
         if (page_.bracketValues) {
             first->setGeometry(s.x(), s.bottom() + 1, s.width(), s.height());
