@@ -123,6 +123,21 @@ void ImNumber_ForgetUnknown(ImNumber& control)
     control.setProperty(kUnknownValue, QVariant());
 }
 
+void ImNumber_Assign(ImNumber& control, std::optional<double> value, std::optional<double> unknown)
+{
+    const bool showsUnknown = ImNumber_KeptUnknown(control) && control.Value().isNull();
+    if (value && unknown && std::abs(*value - *unknown) < 0.05) {
+        if (!showsUnknown)
+            ImNumber_ShowKnown(control, *value, unknown);
+        return;
+    }
+    const QVariant now = control.Value();
+    if (showsUnknown || now.isNull() != !value || (value && now.toDouble() != *value)) {
+        ImNumber_ForgetUnknown(control);
+        control.setValue(value ? QVariant(*value) : QVariant());
+    }
+}
+
 QString Combo_TagCode(const CSComboBox& combo)
 {
     const int k = combo.currentIndex();

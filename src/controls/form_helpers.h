@@ -63,6 +63,9 @@ double ImNumber_StoredValue(const ImNumber& control);
 // (the field then stores only what it shows).
 std::optional<double> ImNumber_KeptUnknown(const ImNumber& control);
 void ImNumber_ForgetUnknown(ImNumber& control);
+// Sets a field shown by ImNumber_ShowKnown to `value` (nullopt: empty) only where it shows something else,
+// so that an unchanged value fires no change rule; the "not known" value (`unknown`) shows empty and is kept.
+void ImNumber_Assign(ImNumber& control, std::optional<double> value, std::optional<double> unknown);
 
 // The code of the chosen item from the colon list in the combo box's Tag ("" when nothing is chosen or
 // the list has no code there).

@@ -98,6 +98,8 @@ inline constexpr int32_t kVehicleWeightUnknown = 99999;
 // The capacity, loads and gross weights the master reads when it holds none.
 inline constexpr int32_t kCapacityUnknown = 99, kLoadUnknown = 99999, kGrossWeightUnknown = 999999;
 inline constexpr double kLampHeightUnknown = 999.8;
+// An axle weight the master reads when it holds none.
+inline constexpr int32_t kAxleWeightUnknown = 32767;
 // Whether a lamp height read from the master is one it holds (the marker is kept in single precision).
 constexpr bool LampHeight_Known(double height)
 {
@@ -116,6 +118,12 @@ constexpr bool CarModel_ValueKnown(int64_t value, int64_t unknown)
 constexpr std::optional<int64_t> CarModel_ShownValue(int64_t value, int64_t unknown)
 {
     return CarModel_ValueKnown(value, unknown) ? std::optional<int64_t>(value) : std::nullopt;
+}
+// A second (bracketed) capacity, load or weight as shown: nothing, brackets included, when the vehicle has
+// none (0) or the master does not hold it.
+constexpr std::optional<int64_t> CarModel_ShownSecond(int64_t value, int64_t unknown)
+{
+    return value != 0 ? CarModel_ShownValue(value, unknown) : std::nullopt;
 }
 // An axle weight as shown: nothing when the master holds none (32767), else the weight (0: no such axle).
 constexpr std::optional<int64_t> AxleWeight_Shown(int64_t weight)

@@ -81,6 +81,30 @@ TEST_F(ScreenFormTest, UnknownLoadsAndGrossWeightsShowEmptyAndAreKept)
     EXPECT_EQ(form->snapshot().f.ImNumber1[5].Value, 1700);
 }
 
+// A vehicle without second values (0 capacity, load and gross weight in brackets) shows the boxes between
+// the brackets empty, never 「(0)人」「(0)kg」; the store still gets 0, and a value typed shows.
+TEST_F(ScreenFormTest, AbsentSecondValuesShowEmptyAndStoreZero)
+{
+    model.定員2 = 0;
+    model.積載量1 = 350;
+    model.積載量2 = 0;
+    model.総重量2 = 0;
+    writeModel();
+    open();
+    for (int i : {2, 4, 6}) {
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty())
+            << i << ": " << form->ImNumber1[size_t(i)]->text().toStdString();
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->Value().isNull()) << i;
+    }
+    EXPECT_EQ(form->ImNumber1[3]->Value().toInt(), 350);
+    const HotekiSnapshot snap = form->snapshot();
+    for (int i : {2, 4, 6})
+        EXPECT_EQ(snap.f.ImNumber1[size_t(i)].Value, 0) << i;
+    form->ImNumber1[4]->setValue(200);
+    EXPECT_EQ(form->ImNumber1[4]->text(), QStringLiteral("200"));
+    EXPECT_EQ(form->snapshot().f.ImNumber1[4].Value, 200);
+}
+
 // A demo installed without a keychain left its note: the first opening of the run says why the approvers
 // of the electronic certificate are missing; later openings say nothing more.
 TEST_F(ScreenFormTest, TheFirstOpeningSaysWhyTheDemosApproversAreMissing)

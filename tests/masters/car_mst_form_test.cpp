@@ -194,6 +194,55 @@ TEST_F(CarMstFormTest, ATypedValueIsSavedAndOfferedToTheSisterRow)
     EXPECT_EQ(cell(1, 3), "E1");
 }
 
+// The markers the master holds for values it does not know (定員 99, 積載量 and 車両重量 99999, 総重量
+// 999999, axle weights 32767) show as empty boxes; a save with the boxes left empty writes the markers back,
+// and a value typed into one of them is stored as typed.
+TEST_F(CarMstFormTest, NotHeldValuesShowEmptyAndASaveWritesTheMarkersBack)
+{
+    const char* const columns[] = {"定員2",   "積載量1",  "積載量2",  "車両重量", "総重量1",
+                                   "総重量2", "前前軸重", "前後軸重", "後前軸重", "後後軸重"};
+    const int markers[] = {99, 99999, 99999, 99999, 999999, 999999, 32767, 32767, 32767, 32767};
+    const int boxes[] = {2, 3, 4, 5, 6, 7, 12, 13, 14, 15};
+    QStringList sets;
+    QVariantList values;
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        sets << QStringLiteral("%1 = ?").arg(QString::fromUtf8(columns[i]));
+        values << markers[i];
+    }
+    sql(kFormCar,
+        QStringLiteral("UPDATE M車種 SET ") + sets.join(u',') + QStringLiteral(" WHERE 類別区分 = '0001'"),
+        values);
+    form.reset();
+    open();
+    for (int b : boxes) {
+        EXPECT_TRUE(form->ImNumber1[size_t(b)]->Value().isNull()) << b;
+        EXPECT_TRUE(form->ImNumber1[size_t(b)]->text().isEmpty())
+            << b << ": " << form->ImNumber1[size_t(b)]->text().toStdString();
+    }
+    EXPECT_EQ(form->ImNumber1[1]->Value().toInt(), 5) << "a value held shows as it is";
+    form->show();
+    form->ImNumber1[1]->setFocus();
+    form->ImNumber1[1]->selectAll();
+    QTest::keyClicks(form->ImNumber1[1], QStringLiteral("7"));
+    form->ImNumber1[3]->setFocus();
+    QTest::keyClicks(form->ImNumber1[3], QStringLiteral("350"));
+    form->imText1[2]->setFocus();
+    prompter.asked.clear();
+    prompter.answer(AnsYes); // the change; the offer to the sister row is refused
+    prompter.defaultAnswer = AnsNo;
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    const QString row = QStringLiteral(" FROM M車種 WHERE 類別区分 = '0001'");
+    EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 定員1") + row).toInt(), 7)
+        << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 積載量1") + row).toInt(), 350);
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        if (i == 1)
+            continue;
+        const QString query = QStringLiteral("SELECT %1").arg(QString::fromUtf8(columns[i])) + row;
+        EXPECT_EQ(value(kFormCar, query).toInt(), markers[i]) << columns[i];
+    }
+}
+
 // A model code whose symbol no list holds, stored without its regulation: the row display asks for it
 // once, neither at the opening nor again after a save or on coming back to the row; Enter in 型式 asks.
 TEST_F(CarMstFormTest, TheRegulationOfAnUnknownModelCodeIsAskedOnceAndNotAtTheOpening)

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 namespace lm::test
@@ -119,6 +120,38 @@ TEST_F(PwdSetting, RegisteringClosesTheWindowFrameAndGivesTheBoardBack)
     screen->SSCommand1[0]->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame.isNull() || !frame->isVisible()) << "an empty frame stays in the work area";
+}
+
+// Escape closes the window as キャンセル does: at once when nothing was typed, after the close guard's
+// question when something was; 「いいえ」 keeps the window and what was typed, and no password is checked.
+TEST_F(PwdSetting, EscapeClosesAsCancelDoesWithTheGuardsQuestion)
+{
+    settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
+    const QStringList question{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")};
+    for (bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "untouched");
+        open();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        prompter.asked.clear();
+        form->imText1[0]->setFocus();
+        if (typed) {
+            QTest::keyClicks(form->imText1[0], QStringLiteral("wrong"));
+            prompter.answer(AnsNo);
+            QTest::keyClick(form->imText1[0], Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(prompter.titledTexts(), question);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("wrong"));
+            prompter.asked.clear();
+            prompter.answer(AnsYes);
+        }
+        QTest::keyClick(form->imText1[0], Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompter.titledTexts(), typed ? question : QStringList{});
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("secret-1")));
+    }
 }
 
 struct EntryCase {

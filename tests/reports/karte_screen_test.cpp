@@ -135,6 +135,51 @@ TEST_F(KarteScreenTest, ValuesTheCarModelDoesNotHoldShowEmpty)
     EXPECT_EQ(chart->ImText3->text(), QString());
 }
 
+// A vehicle without a second capacity, load or gross weight (0) shows none of them, brackets included:
+// 「5人」, never 「5 (0)人」; one that has them shows each between its brackets.
+TEST_F(KarteScreenTest, SecondValuesTheVehicleHasNotShowNothingBracketsIncluded)
+{
+    addVisits(1);
+    // A van: the chart shows the second row of bracketed values.
+    ShashuRec van = sampleJob(2).model;
+    van.形状コード = 10;
+    write([&](int& m) { return Shashu_Access(ModeWrite, van, m); });
+    AllDB_Close();
+    open(0);
+    ASSERT_TRUE(chart && chart->ready()) << messages().join(u'\n').toStdString();
+    const auto shown = [&](int i) {
+        return chart->ImNumber1[size_t(i)]->text() + chart->ImNumber1[size_t(i)]->Caption();
+    };
+    for (int i : {1, 3, 6, 20, 21, 22, 23})
+        EXPECT_FALSE(chart->ImNumber1[size_t(i)]->Value().isValid()) << i;
+    EXPECT_EQ(shown(1), QStringLiteral("人"));
+    EXPECT_EQ(shown(3), QStringLiteral("kg"));
+    EXPECT_EQ(shown(6), QStringLiteral("kg"));
+    EXPECT_EQ(chart->ImNumber1[2]->Caption(), QString()) << "no opening bracket before an absent load";
+    EXPECT_EQ(chart->ImNumber1[5]->Caption(), QString()) << "no opening bracket before an absent weight";
+    for (QLabel* closing : chart->Label0)
+        EXPECT_TRUE(closing->isHidden()) << "no closing bracket of an absent second-row value";
+    delete chart.data();
+    ShashuRec model = van;
+    model.定員2 = 2;
+    model.積載量1 = 350;
+    model.積載量2 = 200;
+    model.総重量2 = 1400;
+    model.定員3 = 1;
+    write([&](int& m) { return Shashu_Access(ModeWrite, model, m); });
+    AllDB_Close();
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    EXPECT_EQ(chart->ImNumber1[1]->Value().toDouble(), 2);
+    EXPECT_EQ(chart->ImNumber1[1]->Caption(), QStringLiteral(")人"));
+    EXPECT_EQ(chart->ImNumber1[3]->Value().toDouble(), 200);
+    EXPECT_EQ(chart->ImNumber1[2]->Caption(), QStringLiteral("（"));
+    EXPECT_EQ(chart->ImNumber1[3]->Caption(), QStringLiteral(")kg"));
+    EXPECT_EQ(chart->ImNumber1[5]->Caption(), QStringLiteral("("));
+    EXPECT_EQ(chart->ImNumber1[6]->Caption(), QStringLiteral(")kg"));
+    EXPECT_FALSE(chart->Label0[0]->isHidden()) << "the closing bracket of a second-row capacity it has";
+}
+
 TEST_F(KarteScreenTest, PreviousAndNextStepTheVisitsOfAHistoryPageOnly)
 {
     addVisits(3);

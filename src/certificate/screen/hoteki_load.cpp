@@ -37,6 +37,13 @@ void setNumber(NumberField& n, int32_t value)
     n.Empty = false;
 }
 
+// A second (bracketed) value: a vehicle without one (0) shows an empty box, never a bracketed 0.
+void setSecondNumber(NumberField& n, int32_t value)
+{
+    n.Value = value;
+    n.Empty = value == 0;
+}
+
 bool hasDate(const DateField& d)
 {
     return !isNoDate(d.Value);
@@ -184,15 +191,15 @@ void showCapacity(HotekiSnapshot& snap)
     f.ImText5.Text = formula                                          ? m.定員文字
                      : CarModel_ValueKnown(m.定員1, kCapacityUnknown) ? QString::number(m.定員1)
                                                                       : QString();
-    setNumber(f.ImNumber1[2], m.定員2);
+    setSecondNumber(f.ImNumber1[2], m.定員2);
     setNumber(f.ImNumber1[3], m.積載量1);
-    setNumber(f.ImNumber1[4], m.積載量2);
+    setSecondNumber(f.ImNumber1[4], m.積載量2);
     setNumber(f.ImNumber1[5], m.総重量1);
-    setNumber(f.ImNumber1[6], m.総重量2);
+    setSecondNumber(f.ImNumber1[6], m.総重量2);
     f.imText1[0].Text = m.型式;
-    setNumber(f.ImNumber1[7], own.定員3);
-    setNumber(f.ImNumber1[8], own.積載量3);
-    setNumber(f.ImNumber1[9], own.総重量3);
+    setSecondNumber(f.ImNumber1[7], own.定員3);
+    setSecondNumber(f.ImNumber1[8], own.積載量3);
+    setSecondNumber(f.ImNumber1[9], own.総重量3);
 }
 
 // The body shape's number in the shape list and whether it is a dump truck; the weighing-box check box.

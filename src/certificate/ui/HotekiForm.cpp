@@ -104,20 +104,10 @@ std::optional<double> unknownOf(size_t index)
     return marker ? std::optional<double>(*marker) : std::nullopt;
 }
 
-// Sets a field only where it shows something else, so that an unchanged value fires no change rule.
+// Sets a field only where it shows something else (the shared rule of the number fields).
 void assignNumber(ImNumber* w, const NumberField& n, std::optional<double> unknown)
 {
-    const bool showsUnknown = ImNumber_KeptUnknown(*w) && w->Value().isNull();
-    if (!n.Empty && unknown && n.Value == *unknown) {
-        if (!showsUnknown)
-            ImNumber_ShowKnown(*w, n.Value, unknown);
-        return;
-    }
-    const QVariant now = w->Value();
-    if (showsUnknown || now.isNull() != n.Empty || (!n.Empty && int32_t(now.toDouble()) != n.Value)) {
-        ImNumber_ForgetUnknown(*w);
-        w->setValue(n.Empty ? QVariant() : QVariant(n.Value));
-    }
+    ImNumber_Assign(*w, n.Empty ? std::nullopt : std::optional<double>(n.Value), unknown);
 }
 
 } // namespace

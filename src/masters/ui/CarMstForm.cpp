@@ -14,6 +14,7 @@
 #include "masters/car_model_save.h"
 #include "masters/ui/car_model_env.h"
 #include "settings/paths.h"
+#include "store/car_model_master.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -166,6 +167,32 @@ template <class Array> int indexOfControl(const Array& array, const QWidget* w)
         if (array[i] == w)
             return int(i);
     return -1;
+}
+
+// The marker the master holds in number box `index` when it does not know the value: 定員, 積載量, 車両重量,
+// 総重量 and the four axle weights. The box shows it empty and keeps it for the save.
+std::optional<double> unknownMarker(int index)
+{
+    switch (index) {
+    case 1:
+    case 2:
+        return kCapacityUnknown;
+    case 3:
+    case 4:
+        return kLoadUnknown;
+    case 5:
+        return kVehicleWeightUnknown;
+    case 6:
+    case 7:
+        return kGrossWeightUnknown;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return kAxleWeightUnknown;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -581,10 +608,9 @@ void CarMstForm::readControls(CmSnapshot& snap) const
         t.Tag = imText1[size_t(i)]->Tag();
     }
     f.imText2.Text = imText2->Text();
-    for (int i = 0; i < 28; ++i) {
-        const QVariant v = ImNumber1[size_t(i)]->Value();
-        f.ImNumber1[size_t(i)].Value = v.isNull() ? 0 : v.toDouble();
-    }
+    // A box left empty over a value the master does not hold stores that marker again.
+    for (int i = 0; i < 28; ++i)
+        f.ImNumber1[size_t(i)].Value = ImNumber_StoredValue(*ImNumber1[size_t(i)]);
     for (int i = 2; i <= 3; ++i)
         f.CSComboBox1[size_t(i)].Code = CSComboBox1[size_t(i)]->codeValue().toInt();
     f.LvChoice1 = LvChoice1->ListIndex();
@@ -627,9 +653,7 @@ void CarMstForm::fromSnap()
     for (int i = 0; i < 28; ++i) {
         ImNumber* w = ImNumber1[size_t(i)];
         const CmNumber& n = f.ImNumber1[size_t(i)];
-        const QVariant v = w->Value();
-        if (v.isNull() || v.toDouble() != n.Value)
-            w->setValue(n.Value);
+        ImNumber_Assign(*w, n.Value, unknownMarker(i));
         w->setEnabled(n.Enabled);
         paintBack(w, n.Back);
     }

@@ -1,5 +1,7 @@
 #include "masters/ui/PwdSettingForm.h"
 
+#include "controls/form_helpers.h"
+
 #include "base/run_state.h"
 #include "lmstool/ui/screen_close.h"
 
@@ -78,6 +80,8 @@ PwdSettingForm::PwdSettingForm(QWidget* parent) : Screen(ScreenId::PwdSettingFor
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     }
     SSCommand1[1]->installEventFilter(this);
+    // Escape closes as キャンセル does, with the close guard's question when something was typed.
+    Escape_Presses(this, SSCommand1[1]);
 }
 
 void PwdSettingForm::Form_Load()
@@ -162,7 +166,10 @@ void PwdSettingForm::SSCommand1_Click(int index)
         apply(PwdSettingFlow_Register(state));
         break;
     case 1:
+        // Leaving the current-password box for the close guard's question checks no password.
+        state.cancelPressed = true;
         Screen_Close(this);
+        state.cancelPressed = false;
         break;
     case 2:
     case 3:

@@ -100,14 +100,15 @@ KartePage Karte_FillPage(const KarteData& d, int kirokuboVersion)
                  : seats                                            ? QString::number(*seats)
                                                                     : QString();
     const auto held = [](int64_t value, int64_t unknown) { return CarModel_ShownValue(value, unknown); };
+    const auto second = [](int64_t value, int64_t unknown) { return CarModel_ShownSecond(value, unknown); };
     const auto size = [](int64_t value) { return std::optional<int64_t>(value); };
     const std::optional<int64_t> numbers[] = {std::nullopt,
-                                              held(m.定員2, kCapacityUnknown),
+                                              second(m.定員2, kCapacityUnknown),
                                               held(m.積載量1, kLoadUnknown),
-                                              held(m.積載量2, kLoadUnknown),
+                                              second(m.積載量2, kLoadUnknown),
                                               held(m.車両重量, kVehicleWeightUnknown),
                                               held(m.総重量1, kGrossWeightUnknown),
-                                              held(m.総重量2, kGrossWeightUnknown),
+                                              second(m.総重量2, kGrossWeightUnknown),
                                               size(m.長さ),
                                               size(m.幅),
                                               size(m.高さ),
@@ -121,10 +122,10 @@ KartePage Karte_FillPage(const KarteData& d, int kirokuboVersion)
                                               std::nullopt,
                                               std::nullopt,
                                               std::nullopt,
-                                              held(m.定員3, kCapacityUnknown),
-                                              held(m.積載量3, kLoadUnknown),
-                                              held(m.車両重量2, kVehicleWeightUnknown),
-                                              held(m.総重量3, kGrossWeightUnknown)};
+                                              second(m.定員3, kCapacityUnknown),
+                                              second(m.積載量3, kLoadUnknown),
+                                              second(m.車両重量2, kVehicleWeightUnknown),
+                                              second(m.総重量3, kGrossWeightUnknown)};
     for (int i = 1; i <= 23; ++i)
         if (numbers[i])
             p.number1[size_t(i)] = double(*numbers[i]);

@@ -718,6 +718,7 @@ void KarteForm::fillCustomerPage()
         if (ImNumber1[size_t(i)])
             ImNumber1[size_t(i)]->setValue(page_.number1[size_t(i)] ? QVariant(*page_.number1[size_t(i)])
                                                                     : QVariant());
+    showSecondBrackets();
     LvChoice1->setValue(page_.kw);
     for (int i = 0; i < 3; ++i)
         setDate(imDate1[size_t(i)], page_.date1[size_t(i)]);
@@ -731,6 +732,30 @@ void KarteForm::fillCustomerPage()
     Picture4->setVisible(d_.BodyShapeNo != 1);
     applyFormats();
     filling_ = false;
+}
+
+// The bracketed second capacity, load and gross weight with their brackets: a vehicle without one shows
+// neither the value nor its brackets, only the unit. The brackets are the captions of the value's own box
+// (closing) and of the box before it (opening).
+void KarteForm::showSecondBrackets()
+{
+    const int seconds[3][2] = {{1, -1}, {3, 2}, {6, 5}};
+    const auto caption = [](ImNumber* n, bool bracketed) {
+        if (!n)
+            return;
+        if (!n->property("bracketedCaption").isValid())
+            n->setProperty("bracketedCaption", n->Caption());
+        QString text = n->property("bracketedCaption").toString();
+        if (!bracketed)
+            text.remove(u'(').remove(u')').remove(u'（').remove(u'）');
+        n->setCaption(text);
+    };
+    for (const auto& pair : seconds) {
+        const bool shown = page_.number1[size_t(pair[0])].has_value();
+        caption(ImNumber1[size_t(pair[0])], shown);
+        if (pair[1] >= 0)
+            caption(ImNumber1[size_t(pair[1])], shown);
+    }
 }
 
 void KarteForm::applyFormats()
@@ -759,7 +784,8 @@ void KarteForm::applyFormats()
         ImNumber* first = ImNumber1[size_t(pairs[k][0])];
         ImNumber* second = ImNumber1[size_t(pairs[k][1])];
         second->setVisible(page_.bracketValues);
-        Label0[size_t(k)]->setVisible(page_.bracketValues);
+        // A second-row value the vehicle does not have shows without its closing bracket.
+        Label0[size_t(k)]->setVisible(page_.bracketValues && page_.number1[size_t(pairs[k][1])].has_value());
         const QRect s = second->geometry();
         if (page_.bracketValues) {
             first->setGeometry(s.x(), s.bottom() + 1, s.width(), s.height());

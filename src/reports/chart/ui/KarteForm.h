@@ -129,6 +129,7 @@ private:
     void fillCustomerPage();
     void fillPlates(const QString& shown, const QString& storedId);
     void applyFormats();
+    void showSecondBrackets();
     void showResults();
     void showGrid(int grid, const QVector<KarteGridRow>& rows);
     // Selects a page or a visit tab and runs its change once.
