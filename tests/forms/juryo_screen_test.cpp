@@ -122,6 +122,20 @@ TEST_F(JuryoTest, AStampTableOfNoneOrFourRowsClosesTheScreen)
     }
 }
 
+// A slip whose period is not chosen is refused, and the message names the entry it lacks, as the
+// insurance application's does.
+TEST_F(JuryoTest, ASlipWithoutItsPeriodNamesWhatIsMissing)
+{
+    addJob();
+    JuryoSnap s;
+    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    s.years = -1;
+    prompter.asked.clear();
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Stay);
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("設定ｴﾗｰ|未入力の項目があります。\n｢有効期間｣")});
+}
+
 TEST_F(JuryoTest, TheFirstPrintPutsTheSlipOnPaperThenTheBitAndTheRow)
 {
     addJob();

@@ -1,5 +1,7 @@
 #include "forms/insurance/insurance_rules.h"
 
+#include "forms/missing_items.h"
+
 #include "platform/vb/vb.h"
 #include "vehicle/period_rules.h"
 
@@ -11,15 +13,6 @@ namespace lm::forms
 
 namespace
 {
-
-// Entries named in a message: each in its brackets, one after the other.
-QString Items_Named(const QStringList& names)
-{
-    QString out;
-    for (const QString& name : names)
-        out += QStringLiteral("｢") + name + QStringLiteral("｣");
-    return out;
-}
 
 QString narrow(const QString& text)
 {
@@ -262,7 +255,7 @@ QStringList Application_Missing(const ApplicationEntries& e)
 QString Application_Check(const ApplicationEntries& e)
 {
     if (const QStringList missing = Application_Missing(e); !missing.isEmpty())
-        return QStringLiteral("未入力の項目があります。") + u'\n' + Items_Named(missing);
+        return MissingItems_Message(missing);
     QString first;
     if (e.ja) {
         if (e.premium == 0)

@@ -1,5 +1,7 @@
 #include "forms/weight_tax/juryo_screen.h"
 
+#include "forms/missing_items.h"
+
 #include "base/ini_access.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -415,7 +417,7 @@ void Method_Choose(JuryoSnap& s, bool counter)
 JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& now)
 {
     if (s.years < 0) {
-        Msg_Exclamation(QStringLiteral("未入力の項目があります。"), QStringLiteral("設定ｴﾗｰ"));
+        Msg_Exclamation(MissingItems_Message({QStringLiteral("有効期間")}), QStringLiteral("設定ｴﾗｰ"));
         return JuryoEnd::Stay;
     }
     TallyJob job;

@@ -681,6 +681,9 @@ void JuryoForm::SSCommand1_Click(int index)
     switch (index) {
     case 0: {
         capture();
+        // A slip without its period is refused: its boxes are marked while the message names it.
+        for (QPushButton* b : SSPanel2)
+            Ctl_MarkRequired(b, snap_.years < 0);
         JuryoEnd end = JuryoEnd::Stay;
         if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Print(snap_, set_, env::now()); }))
             end = JuryoEnd::Close;
