@@ -130,8 +130,7 @@ bool EstSetFlow_Preview(EstSetScreen& s, const std::function<bool()>& startPrevi
 
 bool EstSetFlow_Print(EstSetScreen& s)
 {
-    const QString setPaper =
-        QStringLiteral("\n") + QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
+    const QString setPaper = QStringLiteral("\n") + Paper_SetPrompt(QStringLiteral("A4"));
     if (Msg_Exclamation(QStringLiteral("概算見積各種設定内容を印字します。") + setPaper, kSetPrintTitle, 1) !=
         AnsOk)
         return true;

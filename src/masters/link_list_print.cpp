@@ -4,6 +4,7 @@
 #include "platform/env/prompter.h"
 #include "platform/printer/print_device.h"
 #include "platform/vb/vb.h"
+#include "print/pages_print.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "settings/paper_sizes.h"
@@ -18,7 +19,7 @@ namespace
 
 const QString kPaper = QStringLiteral("部品関連付けデータ");
 const QString kConfirmTitle = QStringLiteral("部品関連付けデータ印字確認");
-const QString kSetPaper = QStringLiteral("ﾌﾟﾘﾝﾀにA3(縦)用紙をｾｯﾄし印字可状態にして下さい。");
+const QString kSetPaper = Paper_SetPrompt(QStringLiteral("A3(縦)"));
 
 void text(float x, float y, const QString& s, int align = print::AlignLeft, int size = 10)
 {

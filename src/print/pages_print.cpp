@@ -6,6 +6,11 @@
 namespace lm
 {
 
+QString Paper_SetPrompt(const QString& paper)
+{
+    return QStringLiteral("ﾌﾟﾘﾝﾀに") + paper + QStringLiteral("用紙をｾｯﾄし印字可状態にして下さい。");
+}
+
 PageRunEnd Pages_Print(const PageRun& run)
 {
     print::usePrinterTarget();

@@ -20,4 +20,8 @@ enum class PageRunEnd { Done, NoPrinter };
 // Prints every page on paper, from page 1 (the printer of page 1 chosen here too).
 PageRunEnd Pages_Print(const PageRun& run);
 
+// The line a print's confirmation ends with, naming its paper:
+// "ﾌﾟﾘﾝﾀに<paper>用紙をｾｯﾄし印字可状態にして下さい。".
+QString Paper_SetPrompt(const QString& paper);
+
 } // namespace lm

@@ -31,8 +31,7 @@ constexpr int kPaperIndex = 22;
 QString setPaperText()
 {
     const auto& t = settings::paperSizeTbl();
-    return QStringLiteral("ﾌﾟﾘﾝﾀに") + t[kPaperIndex].FormName +
-           QStringLiteral("用紙をｾｯﾄし印字可状態にして下さい。");
+    return Paper_SetPrompt(t[kPaperIndex].FormName);
 }
 
 // Runs counting work on 各種データ.mdb; a failure is reported and the step ends.

@@ -19,7 +19,7 @@ namespace
 {
 
 const QString kScheduleConfirmTitle = QStringLiteral("日付別予約ｽｹｼﾞｭｰﾙ印字確認");
-const QString kScheduleSetPaper = QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
+const QString kScheduleSetPaper = Paper_SetPrompt(QStringLiteral("A4"));
 
 } // namespace
 

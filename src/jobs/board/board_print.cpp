@@ -7,6 +7,7 @@
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/pages_print.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "settings/paper_sizes.h"
@@ -38,7 +39,7 @@ QString paperForm()
 
 QString setPaperText()
 {
-    return QStringLiteral("ﾌﾟﾘﾝﾀに") + paperForm() + QStringLiteral("用紙をｾｯﾄし印字可状態にして下さい。");
+    return Paper_SetPrompt(paperForm());
 }
 
 bool askOkCancel(const QString& first)
