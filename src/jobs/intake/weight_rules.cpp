@@ -17,6 +17,11 @@ std::optional<int32_t> NumberField_UnknownMarker(int index)
     return std::nullopt;
 }
 
+bool NumberField_IsSecondValue(int index)
+{
+    return index == 1 || index == 3 || index == 6;
+}
+
 bool NumberField_AnyUnknown(const DoitFields& f, std::initializer_list<int> indexes)
 {
     for (int i : indexes) {

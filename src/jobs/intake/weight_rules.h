@@ -26,6 +26,8 @@ QList<int> NumberField_OnChange(DoitSnapshot& snap, int index, const WeightSetti
 // largest value: 99, 99999, 999999, 32767); nothing for the other number fields. The screen shows such a
 // value empty and keeps it for storing until the clerk types one.
 std::optional<int32_t> NumberField_UnknownMarker(int index);
+// The bracketed second values of the capacity, the load and the gross weight (0: the vehicle has none).
+bool NumberField_IsSecondValue(int index);
 // Whether any of the number fields holds its "unknown" value: no weight is derived from it or checked
 // against it.
 bool NumberField_AnyUnknown(const DoitFields& f, std::initializer_list<int> indexes);

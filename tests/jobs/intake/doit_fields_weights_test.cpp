@@ -180,5 +180,33 @@ TEST_F(DoitFieldsWeights, UnknownValuesOfTheCarModelShowEmptyAndTypedOnesStick)
     EXPECT_EQ(form->fieldsOf().ImNumber1[2].Value, 350);
 }
 
+// Second values the vehicle does not have (0) show as nothing, brackets' boxes empty, and are stored as 0
+// again; a typed second value shows and is stored as typed.
+TEST_F(DoitFieldsWeights, SecondValuesTheVehicleHasNotShowEmptyAndStoreZero)
+{
+    intake::DoitSnapshot snap;
+    CarModelRec& m = snap.s.CurCarModel;
+    m.定員1 = 5;
+    m.定員2 = 0;
+    m.積載量1 = 350;
+    m.積載量2 = 0;
+    m.車両重量 = 1200;
+    m.総重量1 = 1825;
+    m.総重量2 = 0;
+    intake::Shashu_DataSet(snap, ExhaustRelation{});
+    form->setFields(snap.f);
+    for (int i : {1, 3, 6}) {
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty()) << "field " << i;
+        EXPECT_EQ(form->fieldsOf().ImNumber1[size_t(i)].Value, 0) << "field " << i;
+    }
+    EXPECT_EQ(number(2), 350);
+    EXPECT_EQ(number(5), 1825);
+
+    type(form->ImNumber1[3], QStringLiteral("200"));
+    leaveTo(form->ImNumber1[4]);
+    EXPECT_EQ(form->ImNumber1[3]->text(), QStringLiteral("200"));
+    EXPECT_EQ(form->fieldsOf().ImNumber1[3].Value, 200);
+}
+
 } // namespace
 } // namespace lm::test

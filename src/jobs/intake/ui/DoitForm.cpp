@@ -123,7 +123,9 @@ void codeFieldSet(ImText* field, const QString& kind, int code)
 
 void numberFieldShow(ImNumber* field, int index, int32_t value)
 {
-    const std::optional<int32_t> marker = NumberField_UnknownMarker(index);
+    // A second value the vehicle does not have (0) shows as nothing, as a value the master does not hold.
+    const std::optional<int32_t> marker =
+        NumberField_IsSecondValue(index) && value == 0 ? 0 : NumberField_UnknownMarker(index);
     ImNumber_ShowKnown(*field, value, marker ? std::optional<double>(*marker) : std::nullopt);
 }
 
