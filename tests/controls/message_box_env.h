@@ -12,17 +12,20 @@
 namespace lm::test
 {
 
-// Runs `step` on the first visible top-level window of type Box once it is on screen (checked every 20 ms).
-template <typename Box> void whenBoxShows(std::function<void(Box*)> step)
+// Runs `step` on the first visible top-level window of type Box once it is on screen and active, so keys
+// sent to its focused control reach it (checked every 20 ms; a box that is shown but not made active within
+// five seconds gets the step all the same, so a slow machine fails the test rather than leaving it waiting).
+template <typename Box> void whenBoxShows(std::function<void(Box*)> step, int waited = 0)
 {
-    QTimer::singleShot(20, [step] {
+    QTimer::singleShot(20, [step, waited] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<Box*>(w); box && box->isVisible()) {
+            if (auto* box = qobject_cast<Box*>(w);
+                box && box->isVisible() && (box->isActiveWindow() || waited >= 250)) {
                 step(box);
                 return;
             }
         }
-        whenBoxShows<Box>(step);
+        whenBoxShows<Box>(step, waited + 1);
     });
 }
 

@@ -74,7 +74,11 @@ TEST_F(WidgetPrompterTest, StandardBoxIsAsWideAsItsWidestLine)
         int wrappedHeight = 0, linesHeight = 0;
         test::whenBoxShows<QMessageBox>([&](QMessageBox* box) {
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_NE(label, nullptr);
+            if (!label) {
+                ADD_FAILURE() << "the box has no text label";
+                box->button(QMessageBox::Ok)->click(); // the box ends, so the test ends
+                return;
+            }
             const QFontMetrics metrics(label->font());
             const QString shown = label->text();
             // The lines as the label breaks them at its width, against the lines of the text alone.

@@ -128,7 +128,11 @@ TEST_F(DoitEnterKeysTest, TypingOnDuringThePostalLookupLeavesItsSearchText)
     whenBoxShows<PostalLookupDialog>([&](PostalLookupDialog* d) {
         searched = d->SearchText->text();
         QWidget* focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused);
+        if (!focused) {
+            ADD_FAILURE() << "nothing has the focus in the lookup";
+            d->reject(); // the lookup ends, so the test ends
+            return;
+        }
         typeText(focused, QStringLiteral("佐藤"));
         afterTyping = d->SearchText->text();
         press(QApplication::focusWidget(), Qt::Key_Return);

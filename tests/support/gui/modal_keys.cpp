@@ -24,6 +24,8 @@ void typeWhenUp(const QList<int>& keys, QDeadlineTimer deadline)
     if (!modal || !modal->isActiveWindow()) {
         if (!deadline.hasExpired())
             QTimer::singleShot(5, qApp, [keys, deadline] { typeWhenUp(keys, deadline); });
+        else if (modal)
+            modal->close(); // never made active: it ends untyped (Modal_KeysTaken says so), the test goes on
         return;
     }
     for (const int key : keys) {
