@@ -150,7 +150,7 @@ bool AutoWeightFlow_SetDefault(DoitSettings& c, const QString& ticked)
     int buttons = 4;
     if (Msg_Question(AutoWeight_Question(ticked, c), QStringLiteral("自動算出機能設定"), buttons) != AnsYes)
         return false;
-    const int value = int(vb::Val(ticked));
+    const int value = vb::Val(ticked) == 1 ? 1 : 0; // the box is ticked or not: nothing else is stored
     // The default changes only once SYSINIT.ini holds it: otherwise the clerk is told and the button stays
     // for another try (the old default would come back at the next start).
     if (!ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"),

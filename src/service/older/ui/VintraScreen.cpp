@@ -141,11 +141,12 @@ private:
     bool shown_ = false;
 };
 
-VintraScreen::VintraScreen(const VintraScreenSpec& spec)
-    : Screen(spec.screen), spec_(spec), engine_(spec.family, VintraSettings::current(), env::today())
+VintraScreen::VintraScreen(const VintraScreenSpec& variant)
+    : Screen(variant.screen), variant_(variant),
+      engine_(variant.family, VintraSettings::current(), env::today())
 {
     ops_ = VintraOps_Make(engine_);
-    setWindowTitle(spec.caption);
+    setWindowTitle(variant.caption);
     build();
 }
 
@@ -164,7 +165,7 @@ void VintraScreen::build()
     row->addWidget(schedule, 0, Qt::AlignTop);
     row->addWidget(buildSide(), 0, Qt::AlignTop);
     SSTab1->addTab(tab0, QStringLiteral("整備ｽｹｼﾞｭｰﾙと検査機器による検査結果"));
-    if (spec_.family == VintraFamily::ServiceFeature)
+    if (variant_.family == VintraFamily::ServiceFeature)
         SSTab1->addTab(buildDiagram(), QStringLiteral("点検個所の指示"));
     box->addWidget(SSTab1);
     buildPopup(schedule);
@@ -201,7 +202,7 @@ QWidget* VintraScreen::buildHeader()
         imText1[size_t(i)]->installEventFilter(this);
         connect(imText1[size_t(i)], &ImText::Change, this, [this, i] { imText1_Change(i); });
     }
-    const bool typed = spec_.followUp;
+    const bool typed = variant_.followUp;
     for (int i = 0; i < 4; ++i)
         imText1[size_t(i)]->setReadOnly(!typed);
     for (int i : {4, 5, 6, 7, 8})
@@ -252,7 +253,7 @@ QWidget* VintraScreen::buildSchedule()
     auto* box = new QVBoxLayout(w);
     box->setContentsMargins(0, 0, 0, 0);
     auto* heads = new QHBoxLayout;
-    const std::pair<int, QString> texts[] = {{0, spec_.partHeader},
+    const std::pair<int, QString> texts[] = {{0, variant_.partHeader},
                                              {1, QStringLiteral("点検した日付と距離")},
                                              {3, QStringLiteral("交換予定日")},
                                              {4, QStringLiteral("整備ｽｹｼﾞｭｰﾙ")}};
@@ -263,7 +264,7 @@ QWidget* VintraScreen::buildSchedule()
     box->addLayout(heads);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    model_ = new VintraGridModel(engine_, grid_, spec_.partHeader, this);
+    model_ = new VintraGridModel(engine_, grid_, variant_.partHeader, this);
     TDBGrid1 = new QTableView;
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     TDBGrid1->setModel(model_);
@@ -366,10 +367,10 @@ QWidget* VintraScreen::buildSide()
     box->addLayout(styles);
 
     auto* wear = new QGridLayout;
-    const int count = spec_.family == VintraFamily::ServiceFeature ? 8 : 6;
+    const int count = variant_.family == VintraFamily::ServiceFeature ? 8 : 6;
     for (int f = 0; f < count / 2; ++f) {
-        SSFrame3[size_t(f)] = new QGroupBox(spec_.wearFrames[size_t(f)]);
-        brakes_.caption[size_t(f)] = spec_.wearFrames[size_t(f)];
+        SSFrame3[size_t(f)] = new QGroupBox(variant_.wearFrames[size_t(f)]);
+        brakes_.caption[size_t(f)] = variant_.wearFrames[size_t(f)];
         auto* h = new QHBoxLayout(SSFrame3[size_t(f)]);
         for (int k = 0; k < 2; ++k) {
             const int i = 2 * f + k;
@@ -527,7 +528,7 @@ void VintraScreen::activate()
     lastIndex_ = last;
     SSCommand1[2]->setVisible(printShown_);
     grid_.resize(engine_.PartRowCount);
-    if (spec_.followUp)
+    if (variant_.followUp)
         followActivate();
     else
         scheduleActivate();
@@ -625,7 +626,7 @@ void VintraScreen::loadVehicle()
         return;
     const int32_t flags = ops_->inShop() ? ops_->index().進捗状況1 : ops_->customer().進捗状況1;
     stage_ = (uint32_t(flags) & (print::prog1::PrePassed | print::prog1::PreFailed)) == 0 ? 1 : 0;
-    if (!Vintra_FollowUpAllowed(spec_.family, uint32_t(flags)))
+    if (!Vintra_FollowUpAllowed(variant_.family, uint32_t(flags)))
         return;
     showHead();
     // The rows are laid out before the brake and picture rules set their targets.
@@ -689,7 +690,7 @@ void VintraScreen::initRows(bool keepStored)
         const QString& name = engine_.PartNames[size_t(r)];
         grid_.data[r][2] = name;
         bool target = true;
-        if (spec_.family == VintraFamily::AllVehicles)
+        if (variant_.family == VintraFamily::AllVehicles)
             target = !name.isEmpty() && (!keepStored || !saved || ops_->state(r) != 255);
         grid_.data[r][0] = target ? 1 : 0;
         grid_.savedCheckDate[r] = QDate();
@@ -699,7 +700,7 @@ void VintraScreen::initRows(bool keepStored)
 
 void VintraScreen::showHeader()
 {
-    const VintraHeader h = ops_->header(spec_.followUp ? ops_->inShop() : true);
+    const VintraHeader h = ops_->header(variant_.followUp ? ops_->inShop() : true);
     mileage_ = VintraMileage{};
     imText1[4]->setText(h.requester);
     imText1[5]->setText(h.chassis);
@@ -729,7 +730,7 @@ void VintraScreen::showHeader()
 
 void VintraScreen::showDiagram()
 {
-    if (spec_.family != VintraFamily::ServiceFeature)
+    if (variant_.family != VintraFamily::ServiceFeature)
         return;
     std::array<print::SkrExtraItem, 3> extras;
     const KensaRec& k = ops_->kensa();
@@ -813,7 +814,7 @@ void VintraScreen::Data_Set1(int row)
         return;
     if (engine_.AnnualKm == 0 || grid_.data[row][0].toInt() == 0 || engine_.PartNames[size_t(row)].isEmpty())
         return;
-    if (spec_.followUp && !vehicleLoaded_)
+    if (variant_.followUp && !vehicleLoaded_)
         return;
     ops_->recalc(grid_, row, wear_);
     refreshRow(row);
@@ -851,7 +852,7 @@ void VintraScreen::refreshGrid()
 void VintraScreen::TDBGrid1_FirstRowChange(int firstRow)
 {
     // Only the screens of all vehicles follow the grid's scrolling with their bars.
-    if (spec_.family != VintraFamily::AllVehicles || firstActivate_)
+    if (variant_.family != VintraFamily::AllVehicles || firstActivate_)
         return;
     grid_.firstRow = firstRow;
     grid_.lastRow = firstRow + VintraLines - 1;
@@ -873,7 +874,7 @@ void VintraScreen::TDBGrid1_DblClick(int row, int column)
         ops_->click(grid_, r, column, popup_, wear_, label1_, [this](int x) { Data_Set1(x); });
     if (column == 0)
         refreshRow(r);
-    if (spec_.family == VintraFamily::ServiceFeature)
+    if (variant_.family == VintraFamily::ServiceFeature)
         for (int i = 0; i < 31; ++i)
             Label1[size_t(i)]->setText(label1_[size_t(i)]);
     if (f == VintraEngine::ClickFocus::AnnualKm) {
@@ -935,7 +936,7 @@ void VintraScreen::showMileage()
 
 void VintraScreen::updateDiagramTab()
 {
-    if (spec_.family != VintraFamily::ServiceFeature)
+    if (variant_.family != VintraFamily::ServiceFeature)
         return;
     bool all = true;
     for (ImNumber* n : ImNumber1)
@@ -959,7 +960,7 @@ void VintraScreen::ImNumber1_Change(int index)
 void VintraScreen::ImNumber1_GotFocus(int index)
 {
     cancelPending_ = false;
-    if (spec_.followUp && reloadNeeded_ && !firstActivate_) {
+    if (variant_.followUp && reloadNeeded_ && !firstActivate_) {
         loadVehicle();
         return;
     }
@@ -980,7 +981,7 @@ void VintraScreen::ImNumber1_LostFocus(int index)
 {
     if (cancelPending_ || firstActivate_ || closed_)
         return;
-    if (spec_.followUp && !vehicleLoaded_)
+    if (variant_.followUp && !vehicleLoaded_)
         return;
     for (int i = 0; i < 3; ++i)
         mileage_.field[size_t(i)] = ImNumber1[size_t(i)]->Value().toDouble();
@@ -1056,7 +1057,7 @@ void VintraScreen::Label6_Click(int index)
 
 void VintraScreen::Label3_Click(int index)
 {
-    if (spec_.followUp || firstActivate_)
+    if (variant_.followUp || firstActivate_)
         return;
     int cell = index;
     const std::optional<uint32_t> bits =
@@ -1072,7 +1073,7 @@ void VintraScreen::Label3_Click(int index)
 
 void VintraScreen::Label1_Click(int index)
 {
-    if (spec_.family != VintraFamily::ServiceFeature || firstActivate_)
+    if (variant_.family != VintraFamily::ServiceFeature || firstActivate_)
         return;
     if (vb::StrConv(Label0[size_t(index)]->text(), vb::vbNarrow) == QStringLiteral("/"))
         return;
@@ -1088,7 +1089,7 @@ void VintraScreen::Label1_Click(int index)
 
 void VintraScreen::imText1_Change(int index)
 {
-    if (!spec_.followUp || index > 3)
+    if (!variant_.followUp || index > 3)
         return;
     for (int i = 0; i < 4; ++i)
         plate_.text[size_t(i)] = imText1[size_t(i)]->text();
@@ -1115,9 +1116,9 @@ void VintraScreen::applyPlate()
 bool VintraScreen::opensOnFocus(int index) const
 {
     if (index == 9)
-        return (spec_.family == VintraFamily::AllVehicles && spec_.followUp) ||
+        return (variant_.family == VintraFamily::AllVehicles && variant_.followUp) ||
                vb::Trim(imText1[9]->text()).isEmpty();
-    return index == 0 && spec_.followUp && imText1[0]->text().isEmpty();
+    return index == 0 && variant_.followUp && imText1[0]->text().isEmpty();
 }
 
 void VintraScreen::imText1_GotFocus(int index)
@@ -1139,12 +1140,12 @@ void VintraScreen::imText1_GotFocus(int index)
                     pick(index);
             });
         }
-        if (index == 9 || spec_.followUp)
+        if (index == 9 || variant_.followUp)
             return;
     }
     if (firstActivate_)
         return;
-    if (spec_.followUp && index <= 3) {
+    if (variant_.followUp && index <= 3) {
         if ((index == 1 || index == 2) && imText1[size_t(index)]->isReadOnly())
             imText1[size_t(index + 1)]->setFocus();
         return;
@@ -1205,7 +1206,7 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Down &&
-            (watched == imText1[9] || (spec_.followUp && watched == imText1[0]))) {
+            (watched == imText1[9] || (variant_.followUp && watched == imText1[0]))) {
             pick(watched == imText1[0] ? 0 : 9);
             return true;
         }
@@ -1215,7 +1216,7 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (type == QEvent::MouseButtonPress) {
-        if (watched == imText1[9] || (spec_.followUp && watched == imText1[0])) {
+        if (watched == imText1[9] || (variant_.followUp && watched == imText1[0])) {
             pick(watched == imText1[0] ? 0 : 9);
             return true;
         }
@@ -1233,7 +1234,7 @@ bool VintraScreen::save(bool printMode)
     readWear();
     VintraSave s;
     s.printMode = printMode;
-    s.followUp = spec_.followUp;
+    s.followUp = variant_.followUp;
     s.judgeBits = judgeBits_.value_or(0);
     s.stage = stage_;
     s.driveCond = engine_.DriveCond;
@@ -1248,7 +1249,7 @@ bool VintraScreen::save(bool printMode)
     s.liningMark = engine_.LiningMark;
     s.staff = imText1[9]->text();
     s.today = engine_.today();
-    const VintraSaveOutcome out = VintraFlow_Save(s, spec_.family, spec_.writeTitle, *ops_);
+    const VintraSaveOutcome out = VintraFlow_Save(s, variant_.family, variant_.writeTitle, *ops_);
     if (out.close)
         closeScreen();
     return out.stored;
@@ -1265,7 +1266,7 @@ void VintraScreen::SSCommand1_Click(int index)
         closeScreen();
         return;
     }
-    if (spec_.followUp && !Vintra_VehicleReady(vehicleLoaded_, reloadNeeded_))
+    if (variant_.followUp && !Vintra_VehicleReady(vehicleLoaded_, reloadNeeded_))
         return;
     if (index == 0) {
         if (save(false))
@@ -1274,7 +1275,7 @@ void VintraScreen::SSCommand1_Click(int index)
     }
     if (index != 2 || !printShown_)
         return;
-    if (spec_.family == VintraFamily::AllVehicles) {
+    if (variant_.family == VintraFamily::AllVehicles) {
         // Every row is computed before the save: the rows below the first screenful, then the first.
         TDBGrid1->verticalScrollBar()->setValue(10);
         TDBGrid1_FirstRowChange(std::min<int>(10, std::max<int>(0, int(grid_.data.size()) - VintraLines)));
@@ -1305,7 +1306,7 @@ VintraSheet VintraScreen::sheetBase(VintraSheet::Body body) const
 
 void VintraScreen::printSheets()
 {
-    const bool feature = spec_.family == VintraFamily::ServiceFeature;
+    const bool feature = variant_.family == VintraFamily::ServiceFeature;
     QVector<VintraSheetAsk> asks;
     if (feature) {
         VintraSheet d = sheetBase(VintraSheet::Diagnosis1);
@@ -1340,7 +1341,7 @@ void VintraScreen::printSheets()
         asks << VintraSheetAsk{QStringLiteral("愛車診断書を印字します。"),
                                QStringLiteral("愛車診断書印字確認"), s};
     }
-    if (VintraFlow_Print(asks, !spec_.followUp || ops_->inShop(), carId_).close)
+    if (VintraFlow_Print(asks, !variant_.followUp || ops_->inShop(), carId_).close)
         closeScreen();
 }
 

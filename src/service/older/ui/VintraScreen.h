@@ -5,7 +5,7 @@
 // screens and the three buttons. The schedule screens load the board's job at their first activation;
 // the follow-up screens take a vehicle from the board's search, the vehicle search or the typed plate
 // and load it when the mileage field is entered. Every rule is the engine's; this class shows what it
-// returns. What differs between the four screens is their spec (one file per screen).
+// returns. What differs between the four screens is their variant (one file per screen).
 
 #include "lmstool/ui/screen.h"
 #include "print/skr_marks.h"
@@ -49,7 +49,7 @@ class VintraScreen : public Screen
 {
     Q_OBJECT
 public:
-    explicit VintraScreen(const VintraScreenSpec& spec);
+    explicit VintraScreen(const VintraScreenSpec& variant);
     ~VintraScreen() override;
 
     void Form_Load() override;
@@ -148,7 +148,7 @@ private:
     bool opensOnFocus(int index) const;
     int bodyShapeNo() const;
 
-    VintraScreenSpec spec_;
+    VintraScreenSpec variant_;
     VintraEngine engine_;
     std::unique_ptr<VintraOps> ops_;
     VintraGrid grid_;
