@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace lm
@@ -58,7 +59,10 @@ Preview::Preview(QWidget* parent) : QWidget(parent), printer_(QPrinter::ScreenRe
     box->addWidget(view_, 1);
 }
 
-Preview::~Preview() = default;
+Preview::~Preview()
+{
+    printer::PrintDevice_Released(*this);
+}
 
 void Preview::setMainWindowSize(int widthTwips, int heightTwips)
 {
@@ -141,6 +145,15 @@ bool Preview::endDoc()
 void Preview::Close()
 {
     hide();
+    // A closed preview is no print target: the next document goes to the printer, unless the preview is
+    // shown again first (a page stepped through closes and reopens it).
+    setReleased(true);
+}
+
+void Preview::showEvent(QShowEvent* event)
+{
+    setReleased(false);
+    QWidget::showEvent(event);
 }
 
 void Preview::paintRequested(QPrinter* printer)

@@ -35,10 +35,50 @@ void usePrinterTarget()
     printState().PrtPreview = 0;
 }
 
+namespace
+{
+// A preview that closes while it is the target hands the target back to the printer.
+void previewReleased(printer::PrintDevice& device)
+{
+    if (printState().PrtTarget == &device)
+        usePrinterTarget();
+}
+} // namespace
+
 void usePreviewTarget(printer::PrintDevice& preview)
 {
+    printer::PrintDevice_SetReleasedHook(&previewReleased);
+    preview.setReleased(false);
     printState().PrtTarget = &preview;
     printState().PrtPreview = 1;
+}
+
+printer::PrintDevice& Print_NextTarget()
+{
+    const PrintState& s = printState();
+    if (!s.PrtTarget || (s.PrtPreview != 0 && s.PrtTarget->released()))
+        return appPrinter();
+    return *s.PrtTarget;
+}
+
+PrintTargetScope::PrintTargetScope(printer::PrintDevice* preview)
+    : before_(printState().PrtTarget), beforePreview_(printState().PrtPreview)
+{
+    if (preview)
+        usePreviewTarget(*preview);
+    else
+        usePrinterTarget();
+}
+
+PrintTargetScope::~PrintTargetScope()
+{
+    // A target that was no preview, or none yet, is the printer.
+    if (before_ && beforePreview_ != 0) {
+        printState().PrtTarget = before_;
+        printState().PrtPreview = beforePreview_;
+    } else {
+        usePrinterTarget();
+    }
 }
 
 QString pdfPathFor(const QString& paperName)
@@ -65,7 +105,7 @@ bool selectDocument(int paperIndex, const QString& paperName, float offsetX, flo
 {
     PrintState& s = printState();
     const QString font = fontName.isEmpty() ? settings::sysIni().PrintFont : fontName;
-    if (!s.PrtTarget)
+    if (&Print_NextTarget() != s.PrtTarget)
         usePrinterTarget();
     printer::PrintDevice& target = *s.PrtTarget;
     if (s.PrtPreview != 0) {

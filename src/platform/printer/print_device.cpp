@@ -354,4 +354,20 @@ void PrintDevice::abortDoc()
     pages_ = {PrintPage{}};
 }
 
+namespace
+{
+void (*releasedHook)(PrintDevice&) = nullptr;
+} // namespace
+
+void PrintDevice_SetReleasedHook(void (*hook)(PrintDevice& device))
+{
+    releasedHook = hook;
+}
+
+void PrintDevice_Released(PrintDevice& device)
+{
+    if (releasedHook)
+        releasedHook(device);
+}
+
 } // namespace lm::printer

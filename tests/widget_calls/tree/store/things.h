@@ -15,7 +15,10 @@ int Thing_Access(int mode, ThingRec& rec, int& ShowMsg);
 void AllDB_Close();
 enum class ThingDb { Index, Kakushu };
 inline const QString kThingTable = QStringLiteral("F物");
-constexpr int Thing_Width(int columns) { return columns * 2; }
+constexpr int Thing_Width(int columns)
+{
+    return columns * 2;
+}
 namespace detail
 {
 int helper(int);

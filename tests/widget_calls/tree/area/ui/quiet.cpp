@@ -1,5 +1,5 @@
-#include "store/things.h"
 #include "print/print_target.h"
+#include "store/things.h"
 
 namespace lm::area
 {
