@@ -25,8 +25,14 @@ protected:
         print::usePrinterTarget();
         TestEnv::TearDown();
     }
-    static bool onPrinter() { return printState().PrtTarget == &print::appPrinter() && printState().PrtPreview == 0; }
-    static bool on(printer::PrintDevice& d) { return printState().PrtTarget == &d && printState().PrtPreview == 1; }
+    static bool onPrinter()
+    {
+        return printState().PrtTarget == &print::appPrinter() && printState().PrtPreview == 0;
+    }
+    static bool on(printer::PrintDevice& d)
+    {
+        return printState().PrtTarget == &d && printState().PrtPreview == 1;
+    }
 };
 
 TEST_F(PrintTargetScopeTest, AFlowsTargetLastsAsLongAsTheFlow)
