@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lm
 {
@@ -146,13 +147,14 @@ void Preview::Close()
 {
     hide();
     // A closed preview is no print target: the next document goes to the printer, unless the preview is
-    // shown again first (a page stepped through closes and reopens it).
-    setReleased(true);
+    // shown again (a page stepped through closes and reopens it).
+    releasedAsTarget_ = printer::PrintDevice_Released(*this) || releasedAsTarget_;
 }
 
 void Preview::showEvent(QShowEvent* event)
 {
-    setReleased(false);
+    if (std::exchange(releasedAsTarget_, false))
+        printer::PrintDevice_Retaken(*this);
     QWidget::showEvent(event);
 }
 

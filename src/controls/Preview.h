@@ -71,6 +71,7 @@ private:
     QVector<printer::PrintPage> shown_;
     int zoom_ = 100;
     int vpos_ = 0;
+    bool releasedAsTarget_ = false; // closed while it was the print target
 };
 
 } // namespace lm

@@ -37,28 +37,26 @@ void usePrinterTarget()
 
 namespace
 {
-// A preview that closes while it is the target hands the target back to the printer.
-void previewReleased(printer::PrintDevice& device)
+// A preview that closes while it is the target hands the target back to the printer; shown again, it
+// takes it back.
+bool previewReleased(printer::PrintDevice& device)
 {
-    if (printState().PrtTarget == &device)
-        usePrinterTarget();
+    if (printState().PrtTarget != &device)
+        return false;
+    usePrinterTarget();
+    return true;
+}
+void previewRetaken(printer::PrintDevice& device)
+{
+    usePreviewTarget(device);
 }
 } // namespace
 
 void usePreviewTarget(printer::PrintDevice& preview)
 {
-    printer::PrintDevice_SetReleasedHook(&previewReleased);
-    preview.setReleased(false);
+    printer::PrintDevice_SetHooks({&previewReleased, &previewRetaken});
     printState().PrtTarget = &preview;
     printState().PrtPreview = 1;
-}
-
-printer::PrintDevice& Print_NextTarget()
-{
-    const PrintState& s = printState();
-    if (!s.PrtTarget || (s.PrtPreview != 0 && s.PrtTarget->released()))
-        return appPrinter();
-    return *s.PrtTarget;
 }
 
 PrintTargetScope::PrintTargetScope(printer::PrintDevice* preview)
@@ -105,7 +103,7 @@ bool selectDocument(int paperIndex, const QString& paperName, float offsetX, flo
 {
     PrintState& s = printState();
     const QString font = fontName.isEmpty() ? settings::sysIni().PrintFont : fontName;
-    if (&Print_NextTarget() != s.PrtTarget)
+    if (!s.PrtTarget)
         usePrinterTarget();
     printer::PrintDevice& target = *s.PrtTarget;
     if (s.PrtPreview != 0) {

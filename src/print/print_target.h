@@ -43,9 +43,6 @@ printer::PrinterOutput& appPrinter();
 // closes or goes away gives the target back to the printer.
 void usePrinterTarget();
 void usePreviewTarget(printer::PrintDevice& preview);
-// The device the next document starts on: the target, or the printer when there is none yet or the
-// target is a preview that has closed (and not shown again) since it was made the target.
-printer::PrintDevice& Print_NextTarget();
 
 // The target of one print or preview flow for its run: the screen's preview it is handed, or the printer
 // when it is handed none. When the flow ends, however it ends, the target it found is the target again

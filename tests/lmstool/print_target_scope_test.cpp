@@ -65,16 +65,16 @@ TEST_F(PrintTargetScopeTest, APreviewThatClosesOrGoesAwayGivesThePrinterBack)
 {
     Preview shown, other;
     print::usePreviewTarget(shown);
-    EXPECT_EQ(&print::Print_NextTarget(), &shown);
     shown.Close();
-    EXPECT_EQ(&print::Print_NextTarget(), &print::appPrinter()) << "the next document goes to paper";
+    EXPECT_TRUE(onPrinter());
     shown.show();
-    EXPECT_EQ(&print::Print_NextTarget(), &shown) << "a preview closed and shown again to step a page";
+    EXPECT_TRUE(on(shown)) << "a preview closed and shown again to step to another page";
     other.Close();
-    EXPECT_EQ(&print::Print_NextTarget(), &shown) << "another preview's close leaves the target alone";
+    other.show();
+    EXPECT_TRUE(on(shown)) << "another preview's close and show leave the target alone";
     shown.Close();
-    print::usePreviewTarget(shown);
-    EXPECT_EQ(&print::Print_NextTarget(), &shown) << "made the target again";
+    shown.Close();
+    EXPECT_TRUE(onPrinter());
     {
         Preview gone;
         print::usePreviewTarget(gone);

@@ -356,18 +356,23 @@ void PrintDevice::abortDoc()
 
 namespace
 {
-void (*releasedHook)(PrintDevice&) = nullptr;
+PrintDeviceHooks deviceHooks;
 } // namespace
 
-void PrintDevice_SetReleasedHook(void (*hook)(PrintDevice& device))
+void PrintDevice_SetHooks(const PrintDeviceHooks& hooks)
 {
-    releasedHook = hook;
+    deviceHooks = hooks;
 }
 
-void PrintDevice_Released(PrintDevice& device)
+bool PrintDevice_Released(PrintDevice& device)
 {
-    if (releasedHook)
-        releasedHook(device);
+    return deviceHooks.released && deviceHooks.released(device);
+}
+
+void PrintDevice_Retaken(PrintDevice& device)
+{
+    if (deviceHooks.retaken)
+        deviceHooks.retaken(device);
 }
 
 } // namespace lm::printer

@@ -107,11 +107,6 @@ public:
 
     const QVector<PrintPage>& pages() const { return pages_; }
 
-    // A window that shows the drawn pages (a preview) is released when it closes and taken again when it
-    // shows or is made the target: a document is never started on a released device.
-    void setReleased(bool released) { released_ = released; }
-    bool released() const { return released_; }
-
 protected:
     QVector<PrintPage> pages_{PrintPage{}};
 
@@ -119,13 +114,19 @@ private:
     void add(PrintOp op);
     PaperSpec paper_;
     TextStyle style_;
-    bool released_ = false;
 };
 
-// A device that goes away (a preview window destroyed) says so: the print layer, which may hold it as the
-// target of its documents, takes the printer again, so that no document is drawn on a window that is
-// gone. The hook is the print layer's, set when it takes a device other than the printer as its target.
-void PrintDevice_SetReleasedHook(void (*hook)(PrintDevice& device));
-void PrintDevice_Released(PrintDevice& device);
+// A device that goes out of use (a preview window closed or destroyed) says so: the print layer, which may
+// hold it as the target of its documents, takes the printer again, so that no document is drawn on a
+// window no one sees or that is gone; true when the device was the target. A window closed while it was
+// the target and shown again (to step to another page) is taken back. The hooks are the print layer's,
+// set when it takes a device other than the printer as its target.
+struct PrintDeviceHooks {
+    bool (*released)(PrintDevice& device) = nullptr;
+    void (*retaken)(PrintDevice& device) = nullptr;
+};
+void PrintDevice_SetHooks(const PrintDeviceHooks& hooks);
+bool PrintDevice_Released(PrintDevice& device);
+void PrintDevice_Retaken(PrintDevice& device);
 
 } // namespace lm::printer
