@@ -354,4 +354,25 @@ void PrintDevice::abortDoc()
     pages_ = {PrintPage{}};
 }
 
+namespace
+{
+PrintDeviceHooks deviceHooks;
+} // namespace
+
+void PrintDevice_SetHooks(const PrintDeviceHooks& hooks)
+{
+    deviceHooks = hooks;
+}
+
+bool PrintDevice_Released(PrintDevice& device)
+{
+    return deviceHooks.released && deviceHooks.released(device);
+}
+
+void PrintDevice_Retaken(PrintDevice& device)
+{
+    if (deviceHooks.retaken)
+        deviceHooks.retaken(device);
+}
+
 } // namespace lm::printer

@@ -25,7 +25,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/job_db.h"
 #include "vehicle/reg_no_fill.h"
 
 #include <QApplication>
@@ -217,7 +216,6 @@ void KirokuboNewForm::Form_Activate()
     if (activated_) {
         if (runState().InputMode[0] == 4)
             rereadAfterSheet();
-        AllDB_Close();
         return;
     }
     activated_ = true;
@@ -253,7 +251,6 @@ void KirokuboNewForm::Form_Activate()
     showSelection();
     markRequired();
     SSCommand1_[0]->setFocus();
-    AllDB_Close();
 }
 
 void KirokuboNewForm::markRequired()
