@@ -254,8 +254,9 @@ GaugeSocketPorts GaugeSocketPorts_Of(clsWinSock& s, std::function<void(int event
         return text;
     };
     p.beginReceive = [&s] {
-        return s.IsSubclass() && !s.WSK_BeginRecv() ? QStringLiteral("トレサス連動の受信開始処理に失敗しました")
-                                                    : QString();
+        return s.IsSubclass() && !s.WSK_BeginRecv()
+                   ? QStringLiteral("トレサス連動の受信開始処理に失敗しました")
+                   : QString();
     };
     p.receiving = [&s] { return s.IsEvent(); };
     return p;

@@ -68,8 +68,9 @@ protected:
     }
     void writeSettings(quint16 port)
     {
-        writeFile(folder + QStringLiteral("/Trasas.ini"),
-                  cp932::encode(QStringLiteral("[通信]\r\nIP=127.0.0.1\r\nPort=%1\r\nTimeOut=2000\r\n").arg(port)));
+        writeFile(
+            folder + QStringLiteral("/Trasas.ini"),
+            cp932::encode(QStringLiteral("[通信]\r\nIP=127.0.0.1\r\nPort=%1\r\nTimeOut=2000\r\n").arg(port)));
     }
     QString folder;
     GaugeLink link;
@@ -85,10 +86,14 @@ TEST_F(TrasasFlowTest, TheStartTellsWhatKeepsTheLinkFromRunning)
         QStringList told;
     };
     const QString missing = QStringLiteral("外部ﾌﾟﾛｾｽ起動|トレサス連動プログラムが存在しません。\r\n");
-    const QString failing = QStringLiteral("外部ﾌﾟﾛｾｽ起動|トレサス連動プログラム起動時にエラーが発生しました。\r\n");
+    const QString failing =
+        QStringLiteral("外部ﾌﾟﾛｾｽ起動|トレサス連動プログラム起動時にエラーが発生しました。\r\n");
     const QString noStart = kNotLinked.arg(QStringLiteral("トレサス連動プログラムの起動ができません"));
     const Case cases[] = {
-        {"no settings file", false, Case::Runs, {kNotLinked.arg(QStringLiteral("Trasas.iniの設定値が不正です"))}},
+        {"no settings file",
+         false,
+         Case::Runs,
+         {kNotLinked.arg(QStringLiteral("Trasas.iniの設定値が不正です"))}},
         {"no bridge program", true, Case::None, {missing, noStart}},
         {"a bridge that cannot run", true, Case::CannotRun, {failing, noStart}},
         {"a bridge that starts", true, Case::Runs, {}},
@@ -141,7 +146,8 @@ TEST_F(TrasasFlowTest, TheConnectionAsksFirstAndTellsAFailedStep)
     // No: nothing is connected.
     prompter.answer(AnsNo);
     EXPECT_FALSE(GaugeFlow_Connect(link, true, socket));
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("トレサス連動|トレサスからデータを取得しますか？")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("トレサス連動|トレサスからデータを取得しますか？")});
     EXPECT_EQ(prompter.last().buttons, 4);
     EXPECT_FALSE(sock.IsConnect());
 
@@ -224,7 +230,8 @@ TEST_F(TrasasFlowTest, AReceiveAppliesEveryMessageAndTellsTheLastRefusedReading)
     EXPECT_TRUE(fields.shown[0]);
     EXPECT_TRUE(fields.shown[1]) << "the pad's state";
     EXPECT_EQ(prompter.titledTexts(),
-              QStringList{QStringLiteral("トレサス連動|トレサスから受信した値[-3]は入力欄の範囲外のため入力しません｡")})
+              QStringList{QStringLiteral(
+                  "トレサス連動|トレサスから受信した値[-3]は入力欄の範囲外のため入力しません｡")})
         << "one message, naming the last refused reading";
 
     // A state FALSE hides its indicator; a message that has not ended waits; nothing told.
