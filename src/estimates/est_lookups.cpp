@@ -1,5 +1,6 @@
 #include "estimates/est_lookups.h"
 
+#include "base/messages.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "store/master_paths.h"
@@ -217,6 +218,18 @@ void Discount_Apply(EstModel& m, int row, int32_t discount)
     DiscountLine_SetAmount(m, flag, discount, row);
     DiscountTotal_Calc(m);
     GrandTotal_Calc(m);
+}
+
+bool DiscountFlow_Enter(EstModel& m, int row, std::optional<double> finalAmount)
+{
+    const std::optional<int32_t> d = finalAmount ? Discount_Solve(m, row, *finalAmount) : std::nullopt;
+    if (!d) {
+        Msg_Exclamation(QStringLiteral("最終見積金額が正しくありません。"),
+                        QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
+        return false;
+    }
+    Discount_Apply(m, row, *d);
+    return true;
 }
 
 } // namespace lm::estimates

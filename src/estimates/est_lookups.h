@@ -81,5 +81,9 @@ void ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount);
 std::optional<int32_t> Discount_Solve(const EstModel& m, int row, double finalAmount);
 // The line takes it and the totals follow.
 void Discount_Apply(EstModel& m, int row, int32_t discount);
+// The final amount entered in the discount window (nothing when the box is empty): the line takes the
+// discount that reaches it (true: the window closes), or the amount is refused and told (false: the box
+// keeps the focus).
+bool DiscountFlow_Enter(EstModel& m, int row, std::optional<double> finalAmount);
 
 } // namespace lm::estimates

@@ -470,15 +470,11 @@ public:
     void ImNumber3_5_Enter()
     {
         const QVariant v = final_->Value();
-        const std::optional<int32_t> d =
-            v.isNull() ? std::nullopt : Discount_Solve(s().model, row_, v.toDouble());
-        if (!d) {
-            Msg_Exclamation(QStringLiteral("最終見積金額が正しくありません。"),
-                            QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
+        if (!DiscountFlow_Enter(s().model, row_,
+                                v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()))) {
             final_->setFocus();
             return;
         }
-        Discount_Apply(s().model, row_, *d);
         hide();
     }
 

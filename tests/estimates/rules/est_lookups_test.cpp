@@ -225,6 +225,40 @@ TEST(DiscountTest, TheLineAndTheTotalsFollow)
     EXPECT_EQ(m.shown.includedTaxField, 3182);
 }
 
+TEST(DiscountTest, AFinalAmountEnteredIsTakenOrRefusedAndTold)
+{
+    ScriptedPrompter prompter;
+    const QString refused = QStringLiteral("最終見積金額入力ｴﾗｰ|最終見積金額が正しくありません。");
+    struct Case {
+        const char* name;
+        std::optional<double> entered;
+        bool rowIsDiscount;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"an amount the discount reaches", 40000.0, true, true},
+        {"an empty box", std::nullopt, true, false},
+        {"a negative amount", -1.0, true, false},
+        {"beyond whole yen", 1e12, true, false},
+        {"no discount line", 40000.0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EstModel m = est_mixed::mixedEstimate(0, 10);
+        const int row = openDiscount(m);
+        const EstModel before = m;
+        prompter.asked.clear();
+        EXPECT_EQ(DiscountFlow_Enter(m, c.rowIsDiscount ? row : row + 1, c.entered), c.taken);
+        EXPECT_EQ(prompter.titledTexts(), c.taken ? QStringList{} : QStringList{refused});
+        if (c.taken) {
+            EXPECT_EQ(m.totals.grandTotal, 40000);
+        } else {
+            EXPECT_EQ(m.totals.grandTotal, before.totals.grandTotal) << "the estimate stays as it was";
+            EXPECT_EQ(m.lines[GrpDiscount][row][col::Amount], before.lines[GrpDiscount][row][col::Amount]);
+        }
+    }
+}
+
 TEST(DiscountTest, PremiumAndWeightTaxLinesAreStoredUntaxed)
 {
     EstModel m;
