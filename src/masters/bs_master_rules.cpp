@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "platform/env/prompter.h"
+#include "store/db_error.h"
 #include "store/db_wait.h"
 
 #include "store/item_master_rows.h"
@@ -405,6 +406,17 @@ BsMarkOutcome BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const Q
     }
     s.AddBusy = s.ChangeBusy = s.DeleteBusy = false;
     return {.reread = true, .select = true};
+}
+
+std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString& masterPath)
+{
+    try {
+        return BsMst_Categories(s.set, MasterTables_Read(masterPath));
+    } catch (const dao::DaoError&) {
+        Err_Raise(DbNotOpened, BsMst_MasterFile(s.set).chopped(4), QString());
+        DbError_Report(s.mode.caption + QStringLiteral("(Form_Active)"));
+        return std::nullopt;
+    }
 }
 
 } // namespace lm::masters

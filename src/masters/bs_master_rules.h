@@ -103,6 +103,7 @@ BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, c
 // The screen's whole state: its settings and mode, the category table shown with its rows and order, the
 // commands in progress, and the mark row's name and price as shown.
 struct BsScreen {
+    int openMode = 0; // the mode the screen was opened in
     BsSettings set;
     BsMode mode;
     QVector<MasterRow> rows;
@@ -114,6 +115,10 @@ struct BsScreen {
     QString keptName;
     double keptPrice = 0;
 };
+
+// The category entries of the master file at `masterPath` as the screen offers them; nothing, the file
+// reported as not opened, when its tables cannot be read: the screen then closes.
+std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString& masterPath);
 
 // Rows that could not be read for a reason other than a table in use: said (the work stops), true.
 bool BsMst_LoadFailed(const MasterRows& loaded, const BsMode& mode);

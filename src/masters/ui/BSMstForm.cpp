@@ -13,11 +13,9 @@
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
-#include "platform/dao/dao_error.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
-#include "store/db_error.h"
 #include "store/db_wait.h"
 
 #include <QGridLayout>
@@ -182,7 +180,7 @@ void BSMstForm::Form_Load()
     icon(SSCommand1[2], u"登録.gif");
     icon(SSCommand1[1], u"削除.gif");
     icon(SSCommand2[0], u"終了.gif");
-    bs.set = BsSettings::current(std::clamp(open_.mode, 0, 3));
+    bs.set = BsSettings::current(std::clamp(bs.openMode, 0, 3));
     bs.mode = BsMst_Mode(bs.set.formMode);
     bs.SortField = BsMst_SortField(bs.set);
     SSFrame1[2]->setTitle(BsMst_ListCaption(bs.SortField));
@@ -213,15 +211,12 @@ void BSMstForm::Form_Activate()
     TDBGrid1->setColumnHidden(2, !priced);
     TDBGrid1->setColumnWidth(1, priced ? 360 : 460);
     SSPanel2->setText(QStringLiteral("       一覧タイトルのクリックで表示順序を変更できます "));
-    QStringList entries;
-    try {
-        entries = BsMst_Categories(bs.set, MasterTables_Read(masterPath()));
-    } catch (const dao::DaoError&) {
-        Err_Raise(DbNotOpened, BsMst_MasterFile(bs.set).chopped(4), QString());
-        DbError_Report(bs.mode.caption + QStringLiteral("(Form_Active)"));
+    const std::optional<QStringList> categories = BsMstFlow_Categories(bs, masterPath());
+    if (!categories) {
         closeScreen();
         return;
     }
+    const QStringList& entries = *categories;
     {
         QSignalBlocker block(CSComboBox1);
         CSComboBox1->clear();
