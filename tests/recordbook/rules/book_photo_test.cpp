@@ -28,7 +28,8 @@ protected:
         writeFile(program + QStringLiteral("/LM-Photo"), "");
         settings::sysIni().PhotoExePath = program + QStringLiteral("/LM-Photo");
         ini::WritePrivateProfileString(QStringLiteral("ファイル保存場所"), QStringLiteral("車両データ"),
-                                       path(QStringLiteral("cars")), program + QStringLiteral("/INI/LM-Photo.ini"));
+                                       path(QStringLiteral("cars")),
+                                       program + QStringLiteral("/INI/LM-Photo.ini"));
         QDir().mkpath(path(QStringLiteral("cars")));
         s.job.ctx.index.車両ID = QStringLiteral("品川 500さ1234");
         s.values.inspectors = {QStringLiteral("検査 一郎"), QString(), QStringLiteral("検査 三郎")};
@@ -40,7 +41,8 @@ protected:
     }
     QString vehicleFile() const
     {
-        return path(QStringLiteral("cars/")) + RegNo_FillBlank(s.job.ctx.index.車両ID) + QStringLiteral(".ini");
+        return path(QStringLiteral("cars/")) + RegNo_FillBlank(s.job.ctx.index.車両ID) +
+               QStringLiteral(".ini");
     }
     BookScreen s;
 };
@@ -57,8 +59,8 @@ TEST_F(BookPhoto, TheInspectorsGoToTheVehicleFileOnlyWhereThePhotoButtonIsShown)
                                            vehicleFile()),
               QStringLiteral("検査 一郎,検査 三郎"))
         << "the first inspector, then the others given";
-    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("車両データ"), QStringLiteral("登録番号"), QString(),
-                                           vehicleFile()),
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("車両データ"), QStringLiteral("登録番号"),
+                                           QString(), vehicleFile()),
               RegNo_FillBlank(s.job.ctx.index.車両ID));
 }
 
