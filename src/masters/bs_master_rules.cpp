@@ -419,4 +419,42 @@ std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString
     }
 }
 
+bool BsMst_WaitFree(const QString& path)
+{
+    return Db_WaitUnlocked(path) != 0;
+}
+
+BsSwitch BsMstFlow_Switch(BsScreen& s, const QString& path, const QStringList& tables, int index,
+                          const std::function<bool(const QString& path)>& wait)
+{
+    BsSwitch out;
+    if (!wait(path))
+        return out;
+    out.loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
+    if (!out.loaded.inUse) {
+        out.end = BsSwitch::End::Loaded;
+        return out;
+    }
+    BsMst_TellInUse(s.CurTable, s.mode);
+    if (s.FirstActivate) {
+        // The entry stays at the first activation, with an empty list.
+        s.rows.clear();
+        s.ShownListIndex = index;
+        out.end = BsSwitch::End::HeldAtFirst;
+        return out;
+    }
+    out.dropped = true;
+    QStringList left = tables;
+    if (index >= 0 && index < left.size())
+        left.removeAt(index);
+    if (left.isEmpty()) {
+        out.end = BsSwitch::End::Emptied;
+        return out;
+    }
+    s.CurTable = left.first();
+    out.loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
+    out.end = BsSwitch::End::Loaded;
+    return out;
+}
+
 } // namespace lm::masters

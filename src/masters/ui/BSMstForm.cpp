@@ -16,7 +16,6 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
-#include "store/db_wait.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -291,30 +290,26 @@ void BSMstForm::CSComboBox1_Click()
         Ctl_SetReadOnly(ImText1[1], !b.boxesEditable);
         Ctl_SetReadOnly(ImNumber1, !b.boxesEditable);
     }
-    if (Db_WaitUnlocked(masterPath()) == 0)
+    QStringList tables;
+    for (int i = 0; i < CSComboBox1->count(); ++i)
+        tables << CSComboBox1->column(i, 0);
+    const BsSwitch sw = BsMstFlow_Switch(bs, masterPath(), tables, index, BsMst_WaitFree);
+    if (sw.end == BsSwitch::End::GivenUp)
         return;
-    MasterRows loaded = BsMst_LoadRows(masterPath(), bs.CurTable, bs.SortField, bs.mode);
-    if (loaded.inUse) {
-        BsMst_TellInUse(bs.CurTable, bs.mode);
-        if (bs.FirstActivate) {
-            // The entry stays at the first activation, with an empty list.
-            bs.rows.clear();
-            TDBGrid1->setRowCount(0);
-            SSPanel1->setText(BsMst_CountText(0));
-            bs.ShownListIndex = index;
-            RowColChange();
-            return;
-        }
-        {
-            QSignalBlocker block(CSComboBox1);
-            CSComboBox1->removeItem(index);
-            CSComboBox1->setCurrentIndex(CSComboBox1->count() > 0 ? 0 : -1);
-        }
-        if (CSComboBox1->currentIndex() < 0)
-            return;
-        bs.CurTable = CSComboBox1->column(0, 0);
-        loaded = BsMst_LoadRows(masterPath(), bs.CurTable, bs.SortField, bs.mode);
+    if (sw.end == BsSwitch::End::HeldAtFirst) {
+        TDBGrid1->setRowCount(0);
+        SSPanel1->setText(BsMst_CountText(0));
+        RowColChange();
+        return;
     }
+    if (sw.dropped) {
+        QSignalBlocker block(CSComboBox1);
+        CSComboBox1->removeItem(index);
+        CSComboBox1->setCurrentIndex(CSComboBox1->count() > 0 ? 0 : -1);
+    }
+    if (sw.end == BsSwitch::End::Emptied)
+        return;
+    const MasterRows& loaded = sw.loaded;
     // The flags show (and take the rows' values) for the two flagged visual-item tables.
     const bool flagged =
         bs.set.formMode == 2 && bs.set.kirokuboVersion >= 2 &&
