@@ -1,8 +1,10 @@
 #include "estimates/est_lookups.h"
 
 #include "base/messages.h"
+#include "base/run_state.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "store/db_error.h"
 #include "store/master_paths.h"
 
 #include <cmath>
@@ -230,6 +232,34 @@ bool DiscountFlow_Enter(EstModel& m, int row, std::optional<double> finalAmount)
     }
     Discount_Apply(m, row, *d);
     return true;
+}
+
+namespace
+{
+
+// A failed read of a rate table: reported; the work goes on.
+template <typename F> auto lookupRead(F&& read) -> std::optional<decltype(read())>
+{
+    try {
+        return read();
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("概算見積書印字"));
+        runState().WorkAbort = false;
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<WeightTaxRates> WeightTaxFlow_Rates(const QString& kindName)
+{
+    return lookupRead([&] { return WeightTax_ReadRates(kindName); });
+}
+
+std::optional<QVector<PremiumRow>> PremiumFlow_List(int islandKind)
+{
+    return lookupRead([&] { return Premium_ListLoad(islandKind); });
 }
 
 } // namespace lm::estimates

@@ -1,7 +1,6 @@
 #include "estimates/ui/EstSubWindows.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
@@ -11,7 +10,6 @@
 #include "estimates/est_masters.h"
 #include "estimates/ui/MitsumoriForm.h"
 #include "estimates/ui/est_widget_helpers.h"
-#include "store/db_error.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -28,8 +26,6 @@ namespace lm::estimates
 
 namespace
 {
-
-const QString LookupTitle = QStringLiteral("概算見積書印字");
 
 // The frame's body: a grid under its caption, and a row of buttons at the foot.
 struct Body {
@@ -97,14 +93,6 @@ protected:
             frame_->move(std::max(0, room), frame_->y());
     }
     void hide() { form_.SubWindow_Hide(n_); }
-    // A failed read of a rate table: reported, and only this window closes.
-    void lookupFailed(const DbError& e)
-    {
-        e.raise();
-        DbError_Report(LookupTitle);
-        runState().WorkAbort = false;
-        hide();
-    }
     EstScreen& s() { return form_.screen(); }
     // 登録 of the weight-tax and the insurance windows: the double-clicked expense line takes the amount.
     void registerLine(const ImNumber* amount)
@@ -268,12 +256,13 @@ public:
         boxLabel_[1]->setVisible(!kind_.light);
         period_ = kind_.period;
         mark();
-        try {
-            rates_ = WeightTax_ReadRates(kind_.kindName);
-        } catch (const DbError& e) {
-            lookupFailed(e);
+        // A failed read was reported: only this window closes.
+        const std::optional<WeightTaxRates> rates = WeightTaxFlow_Rates(kind_.kindName);
+        if (!rates) {
+            hide();
             return;
         }
+        rates_ = *rates;
         calc();
         register_->setFocus();
     }
@@ -413,12 +402,12 @@ private:
     void kindChosen()
     {
         const int kind = list_[2]->codeValue().toInt();
-        try {
-            rows_ = Premium_ListLoad(kind);
-        } catch (const DbError& e) {
-            lookupFailed(e);
+        const std::optional<QVector<PremiumRow>> rows = PremiumFlow_List(kind);
+        if (!rows) {
+            hide();
             return;
         }
+        rows_ = *rows;
         const QString remembered = list_[0]->codeValue();
         loading_ = true;
         list_[0]->clear();

@@ -103,6 +103,38 @@ TEST_F(EstLookupStoreTest, WeightTaxRatesOfTheKind)
     }
 }
 
+TEST_F(EstLookupStoreTest, TheWindowsReadsReportATableTheyCannotReadAndTheWorkGoesOn)
+{
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M重量税"), QStringLiteral("DELETE FROM %T"));
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M重量税"),
+         QStringLiteral("INSERT INTO %T (車種, 自家用, 営業用) VALUES ('乗用車', 4100, 2600)"));
+    schema::Schema_CreateDatabase(dbFile(QStringLiteral("保険料")), schema::premiumTables());
+    premium(QStringLiteral("自家用乗用"), 0, 1, 10000);
+    const std::optional<WeightTaxRates> rates = WeightTaxFlow_Rates(QStringLiteral("乗用車"));
+    ASSERT_TRUE(rates.has_value());
+    EXPECT_EQ(rates->privateUse, 4100);
+    const std::optional<QVector<PremiumRow>> rows = PremiumFlow_List(0);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), Premium_ListLoad(0).size());
+    EXPECT_EQ(rows->value(0).vehicleClass, Premium_ListLoad(0).value(0).vehicleClass);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M重量税"), QStringLiteral("DROP TABLE %T"));
+    exec(QStringLiteral("保険料"), QStringLiteral("M保険料"), QStringLiteral("DROP TABLE %T"));
+    runState().WorkAbort = true;
+    EXPECT_FALSE(WeightTaxFlow_Rates(QStringLiteral("乗用車")).has_value());
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積書印字"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("M重量税")))
+        << prompter.last().text.toStdString();
+    EXPECT_FALSE(runState().WorkAbort) << "the estimate goes on";
+    EXPECT_FALSE(PremiumFlow_List(0).has_value());
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積書印字"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("M保険料")))
+        << prompter.last().text.toStdString();
+}
+
 TEST_F(EstLookupStoreTest, PremiumsWithinTheIslandKind)
 {
     schema::Schema_CreateDatabase(dbFile(QStringLiteral("保険料")), schema::premiumTables());
