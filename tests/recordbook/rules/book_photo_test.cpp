@@ -9,12 +9,13 @@
 #include <QDir>
 #include <QFile>
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::test
 {
 namespace book_photo_test
 {
-
-using namespace recordbook;
 
 class BookPhoto : public TestEnv
 {
