@@ -98,7 +98,7 @@ protected:
     void registerLine(const ImNumber* amount)
     {
         const QVariant v = amount->Value();
-        ExpenseLine_SetUntaxed(s().model, row_, v.isNull() ? 0 : int32_t(v.toDouble()));
+        ExpenseLine_SetUntaxed(s().model, s().windows.row, v.isNull() ? 0 : int32_t(v.toDouble()));
         hide();
     }
 
@@ -107,7 +107,6 @@ protected:
     QFrame* frame_;
     ButtonFocusColour* focus_;
     EnterKeys* keys_;
-    int row_ = 0; // the line the window was opened for
 };
 
 // ---- 1: item registration
@@ -247,22 +246,22 @@ public:
     }
     void open(int row)
     {
-        row_ = row;
+        s().windows.row = row;
         show(QStringLiteral("　自動車重量税"), 2590, 5190);
-        v_ = vehicle();
-        kind_ = WeightTax_Kind(v_);
+        wt().vehicle = vehicle();
+        wt().kind = WeightTax_Kind(wt().vehicle);
         // The one-year box is offered to every vehicle but a light one; marks of an earlier opening go.
-        box_[1]->setVisible(!kind_.light);
-        boxLabel_[1]->setVisible(!kind_.light);
-        period_ = kind_.period;
+        box_[1]->setVisible(!wt().kind.light);
+        boxLabel_[1]->setVisible(!wt().kind.light);
+        wt().period = wt().kind.period;
         mark();
         // A failed read was reported: only this window closes.
-        const std::optional<WeightTaxRates> rates = WeightTaxFlow_Rates(kind_.kindName);
+        const std::optional<WeightTaxRates> rates = WeightTaxFlow_Rates(wt().kind.kindName);
         if (!rates) {
             hide();
             return;
         }
-        rates_ = *rates;
+        wt().rates = *rates;
         calc();
         register_->setFocus();
     }
@@ -271,7 +270,7 @@ public:
     {
         if (i < 1 || i > 3 || !box_[size_t(i)]->isVisible())
             return;
-        period_ = i - 1;
+        wt().period = i - 1;
         mark();
         calc();
         register_->setFocus();
@@ -290,6 +289,7 @@ protected:
     }
 
 private:
+    EstWeightTaxWindow& wt() { return s().windows.weightTax; }
     WeightTaxVehicle vehicle()
     {
         const EstVehicle& v = s().v;
@@ -306,18 +306,14 @@ private:
     void mark()
     {
         for (int i = 1; i <= 3; ++i)
-            box_[size_t(i)]->setText(i == period_ + 1 ? QStringLiteral("レ") : QStringLiteral(" "));
+            box_[size_t(i)]->setText(i == wt().period + 1 ? QStringLiteral("レ") : QStringLiteral(" "));
     }
-    void calc() { amount_->setValue(WeightTax_Calc(kind_, v_, rates_, period_)); }
+    void calc() { amount_->setValue(WeightTax_Calc(wt().kind, wt().vehicle, wt().rates, wt().period)); }
 
     std::array<ImText*, 4> box_{};
     std::array<QLabel*, 4> boxLabel_{};
     ImNumber* amount_;
     QPushButton* register_;
-    WeightTaxVehicle v_;
-    WeightTaxKind kind_;
-    WeightTaxRates rates_;
-    int period_ = 1;
 };
 
 // ---- 3: compulsory insurance
@@ -360,7 +356,7 @@ public:
     }
     void open(int row)
     {
-        row_ = row;
+        s().windows.row = row;
         show(QStringLiteral("　自賠責保険"), 2590, 5130);
         // The mainland is chosen at every opening, as a user's choice would be.
         loading_ = true;
@@ -407,11 +403,11 @@ private:
             hide();
             return;
         }
-        rows_ = *rows;
+        s().windows.premiums = *rows;
         const QString remembered = list_[0]->codeValue();
         loading_ = true;
         list_[0]->clear();
-        for (const PremiumRow& r : rows_)
+        for (const PremiumRow& r : s().windows.premiums)
             list_[0]->addEntry(r.vehicleClass);
         list_[0]->setCodeValue(remembered);
         loading_ = false;
@@ -419,12 +415,14 @@ private:
             lookup();
         list_[0]->setFocus();
     }
-    void lookup() { amount_->setValue(Premium_Lookup(rows_, list_[0]->codeValue(), periodIndex())); }
+    void lookup()
+    {
+        amount_->setValue(Premium_Lookup(s().windows.premiums, list_[0]->codeValue(), periodIndex()));
+    }
 
     std::array<CSComboBox*, 3> list_{};
     ImNumber* amount_;
     QPushButton* register_;
-    QVector<PremiumRow> rows_;
     bool loading_ = false;
 };
 
@@ -451,7 +449,7 @@ public:
     }
     void open(int row)
     {
-        row_ = row;
+        s().windows.row = row;
         show(QStringLiteral("　値引き額計算"), 8700, 2100);
         final_->setValue(0);
         final_->setFocus();
@@ -459,7 +457,7 @@ public:
     void ImNumber3_5_Enter()
     {
         const QVariant v = final_->Value();
-        if (!DiscountFlow_Enter(s().model, row_,
+        if (!DiscountFlow_Enter(s().model, s().windows.row,
                                 v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()))) {
             final_->setFocus();
             return;
