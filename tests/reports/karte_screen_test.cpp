@@ -299,7 +299,7 @@ TEST_F(KarteScreenTest, TheSaveAsksAndThePrintSavesWithoutAsking)
     EXPECT_FALSE(chart->SSFrame1[1]->isVisible());
     EXPECT_TRUE(chart->SSTab1->isEnabled());
     EXPECT_TRUE(chart->SSCommand1[1]->isEnabled());
-    EXPECT_EQ(chart->PrintMode, -1);
+    EXPECT_EQ(chart->snapshot().PrintMode, -1);
 }
 
 TEST_F(KarteScreenTest, ThePrintRunPromptsBeforeEachChosenPageAndRestoresTheTabs)
@@ -321,7 +321,7 @@ TEST_F(KarteScreenTest, ThePrintRunPromptsBeforeEachChosenPageAndRestoresTheTabs
         pageDuringPrompt << chart->SSTab1->currentIndex();
     };
     chart->SSCommand3_Click(4);
-    EXPECT_EQ(chart->PageCount, 3);
+    EXPECT_EQ(chart->snapshot().PageCount, 3);
     ASSERT_EQ(prompter.asked.size(), 3);
     EXPECT_TRUE(prompter.asked[0].text.contains(QStringLiteral("顧客車両情報です｡")));
     EXPECT_TRUE(prompter.asked[0].text.contains(chart->ImDate2[2]->text())) << "the newest visit's date";
@@ -357,7 +357,7 @@ TEST_F(KarteScreenTest, TheSecondCopyStartsAgainAndACancelEndsTheRun)
     EXPECT_EQ(prompter.asked[3].title, prompter.asked[2].title);
     EXPECT_EQ(prompter.asked[3].text, QStringLiteral("印刷を中止しました｡これ以降は印刷していません｡"));
     EXPECT_EQ(pdfs().size(), 2) << "the first copy's two pages";
-    EXPECT_EQ(chart->CopyNo, 0);
+    EXPECT_EQ(chart->snapshot().CopyNo, 0);
 }
 
 // A cancel at the first question prints nothing and says so.
@@ -384,29 +384,29 @@ TEST_F(KarteScreenTest, ThePreviewStepsThroughTheChosenPages)
     chart->LvCheck1[1]->setValue(QStringLiteral("0"));
     chart->LvCheck1[6]->setValue(QStringLiteral("0"));
     chart->SSCommand3_Click(4);
-    EXPECT_EQ(chart->PageCount, 3);
+    EXPECT_EQ(chart->snapshot().PageCount, 3);
     EXPECT_EQ(chart->preview()->shownPages().size(), 1);
     chart->Preview_PrevBtnClick(0);
-    EXPECT_EQ(chart->PageNo, 0) << "nothing before the first page";
+    EXPECT_EQ(chart->snapshot().PageNo, 0) << "nothing before the first page";
     chart->Preview_PrevBtnClick(1);
-    EXPECT_EQ(chart->PageNo, 1);
-    EXPECT_EQ(chart->HistPos, 1);
+    EXPECT_EQ(chart->snapshot().PageNo, 1);
+    EXPECT_EQ(chart->snapshot().HistPos, 1);
     EXPECT_EQ(chart->SSTab1->currentIndex(), 1);
     EXPECT_TRUE(chart->Timer1->isActive()) << "both sections of the visit alternate";
     chart->Preview_PrevBtnClick(1);
-    EXPECT_EQ(chart->HistPos, 3) << "the second visit is not chosen";
+    EXPECT_EQ(chart->snapshot().HistPos, 3) << "the second visit is not chosen";
     EXPECT_EQ(chart->visitTabs[1]->currentIndex(), 2);
     chart->Preview_PrevBtnClick(1);
-    EXPECT_EQ(chart->PageNo, 2) << "nothing after the last page";
+    EXPECT_EQ(chart->snapshot().PageNo, 2) << "nothing after the last page";
     chart->Preview_PrevBtnClick(0);
-    EXPECT_EQ(chart->HistPos, 1);
+    EXPECT_EQ(chart->snapshot().HistPos, 1);
     chart->Preview_PrevBtnClick(0);
-    EXPECT_EQ(chart->PageNo, 0);
+    EXPECT_EQ(chart->snapshot().PageNo, 0);
     EXPECT_EQ(chart->SSTab1->currentIndex(), 0);
     chart->Preview_PrevBtnClick(2);
     EXPECT_FALSE(chart->Timer1->isActive());
     EXPECT_TRUE(chart->SSFrame1[1]->isVisible()) << "the choice stays open after the preview";
-    EXPECT_EQ(chart->PrintMode, 2);
+    EXPECT_EQ(chart->snapshot().PrintMode, 2);
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
