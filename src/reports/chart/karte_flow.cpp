@@ -54,8 +54,8 @@ KarteCodeLookup KarteFlow_CodeLeft(const QString& digits, int cityCodeDigits)
 
 KarteSaveEnd KarteCmd_Register(KarteSnapshot& s, const KarteEdits& shown)
 {
-    if (Msg_Question(QStringLiteral("顧客車両情報を書き換えても構いませんか？"), QStringLiteral("データ更新")) !=
-        AnsYes)
+    if (Msg_Question(QStringLiteral("顧客車両情報を書き換えても構いませんか？"),
+                     QStringLiteral("データ更新")) != AnsYes)
         return KarteSaveEnd::Kept;
     return save(s, shown);
 }
@@ -125,7 +125,8 @@ KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const Kart
                 }
                 if (memo)
                     ports.alternate(true);
-                return ask(head + newest + QStringLiteral("に受け付けた際の顧客車両情報です｡") + crlf + paperLine,
+                return ask(head + newest + QStringLiteral("に受け付けた際の顧客車両情報です｡") + crlf +
+                               paperLine,
                            title);
             }
             const int visit = visits[page - 2];
@@ -137,8 +138,8 @@ KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const Kart
             if (section.both)
                 ports.alternate(true);
             ++s.PageNo;
-            return ask(head + in.visitDates[size_t(visit)] + QStringLiteral("に受け付けた際の") + section.text +
-                           QStringLiteral("です｡") + crlf + paperLine,
+            return ask(head + in.visitDates[size_t(visit)] + QStringLiteral("に受け付けた際の") +
+                           section.text + QStringLiteral("です｡") + crlf + paperLine,
                        title);
         };
         run.printPage = [&](int page) {

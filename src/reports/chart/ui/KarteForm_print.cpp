@@ -63,7 +63,7 @@ void KarteForm::SSCommand3_Click(int index)
     }
     snap_.PageCount = Karte_Pages(choice()).count;
     snap_.SavedTab = {SSTab1->currentIndex(), visitTabs[0]->currentIndex(), visitTabs[1]->currentIndex(),
-                visitTabs[2]->currentIndex()};
+                      visitTabs[2]->currentIndex()};
     if (snap_.PrintMode == 1)
         printRun();
     else if (snap_.PrintMode == 2)
