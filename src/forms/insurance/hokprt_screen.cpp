@@ -602,6 +602,14 @@ HandEntryRefusal HandPeriod_Ok(HokprtSnap& s, const HokprtSettings& set, int len
     return {};
 }
 
+HandEntryRefusal HandPeriod_Enter(HokprtSnap& s, const HokprtSettings& set, int length, double amount)
+{
+    const HandEntryRefusal r = HandPeriod_Ok(s, set, length, amount);
+    if (!r.message.isEmpty())
+        Msg_Exclamation(r.message, QStringLiteral("保険の長さ･保険金額入力"));
+    return r;
+}
+
 namespace
 {
 

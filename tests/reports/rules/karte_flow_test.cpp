@@ -116,13 +116,17 @@ TEST_F(KarteFlowTest, TheRunAsksBeforeEveryChosenPageShowingItAndPrintsEach)
     const QString paper = QStringLiteral("プリンターに用紙(") + settings::paperSizeTbl()[21].FormName +
                           QStringLiteral(")をセットして下さい｡");
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("カルテ(車歴管理票)印字確認"));
-    EXPECT_EQ(prompter.asked[0].text,
-              QStringLiteral("カルテ(車歴管理票)を印字します｡\r\n日付2に受け付けた際の顧客車両情報です｡\r\n") + paper);
+    EXPECT_EQ(
+        prompter.asked[0].text,
+        QStringLiteral("カルテ(車歴管理票)を印字します｡\r\n日付2に受け付けた際の顧客車両情報です｡\r\n") +
+            paper);
     EXPECT_EQ(prompter.asked[1].text,
-              QStringLiteral("カルテ(車歴管理票)を印字します｡\r\n日付0に受け付けた際の整備内容と検査結果です｡\r\n") +
+              QStringLiteral(
+                  "カルテ(車歴管理票)を印字します｡\r\n日付0に受け付けた際の整備内容と検査結果です｡\r\n") +
                   paper);
     EXPECT_EQ(prompter.asked[2].text,
-              QStringLiteral("カルテ(車歴管理票)を印字します｡\r\n日付2に受け付けた際の検査結果です｡\r\n") + paper);
+              QStringLiteral("カルテ(車歴管理票)を印字します｡\r\n日付2に受け付けた際の検査結果です｡\r\n") +
+                  paper);
     EXPECT_EQ(pdfs().size(), 3) << messages().join(u'\n').toStdString();
     EXPECT_EQ(s.PageNo, 2);
     EXPECT_EQ(s.CopyNo, 0);
@@ -153,9 +157,11 @@ TEST_F(KarteFlowTest, TwoCopiesRunTheSheetTwiceUnderTheirNames)
     EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()), KarteRunEnd::Done);
     ASSERT_EQ(prompter.asked.size(), 4);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("カルテ(車歴管理票)印字確認 - 事業場控"));
-    EXPECT_TRUE(prompter.asked[1].text.startsWith(QStringLiteral("事業場控のカルテ(車歴管理票)を印字します｡")));
+    EXPECT_TRUE(
+        prompter.asked[1].text.startsWith(QStringLiteral("事業場控のカルテ(車歴管理票)を印字します｡")));
     EXPECT_EQ(prompter.asked[2].title, QStringLiteral("カルテ(車歴管理票)印字確認 - お客様控"));
-    EXPECT_TRUE(prompter.asked[3].text.startsWith(QStringLiteral("お客様控のカルテ(車歴管理票)を印字します｡")));
+    EXPECT_TRUE(
+        prompter.asked[3].text.startsWith(QStringLiteral("お客様控のカルテ(車歴管理票)を印字します｡")));
     EXPECT_EQ(pdfs().size(), 4);
     EXPECT_EQ(shown, (QStringList{QStringLiteral("0:-1"), QStringLiteral("1:0"), QStringLiteral("0:-1"),
                                   QStringLiteral("1:0")}));
@@ -205,9 +211,11 @@ TEST_F(KarteFlowTest, ThePreviewButtonsStepThroughTheChosenVisits)
         int pageNo, histPos;
     } steps[] = {
         {0, KartePreviewStep::Nothing, 0, 0}, // nothing before the first page
-        {1, KartePreviewStep::Page, 1, 1},    {1, KartePreviewStep::Page, 2, 3}, // the second visit is not chosen
+        {1, KartePreviewStep::Page, 1, 1},
+        {1, KartePreviewStep::Page, 2, 3},    // the second visit is not chosen
         {1, KartePreviewStep::Nothing, 2, 3}, // nothing after the last page
-        {0, KartePreviewStep::Page, 1, 1},    {0, KartePreviewStep::Page, 0, 0},
+        {0, KartePreviewStep::Page, 1, 1},
+        {0, KartePreviewStep::Page, 0, 0},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(KartePreview_Button(s, step.button, c), step.step) << step.button;
