@@ -11,12 +11,14 @@
 #include "lmstool/dialog_watch.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "lmstool/ui/screen.h"
+#include "print/screen_picture.h"
 #include "reports/chart/ui/KarteForm.h"
 #include "reports/ui/report_screens.h"
 #include "settings/prtinit_keys.h"
 #include "store/dealer_tables.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -422,6 +424,39 @@ void expectInsideParents(const QWidget* root, const QString& where)
             << w->objectName().toStdString() << " at " << w->geometry().x() << "," << w->geometry().y() << " "
             << w->geometry().width() << "x" << w->geometry().height() << " in " << inside.width() << "x"
             << inside.height();
+    }
+}
+
+// The chart's own frames and their controls stand where the chart's table puts them within their parents;
+// the section choice keeps its size (it is centred when shown) and the plate boxes their row and size (their
+// order follows the plate).
+TEST_F(KarteScreenTest, TheFramesStandWhereTheChartsTableSaysTheyDo)
+{
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    QFile f(QStringLiteral(":/reports/KarteForm.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QVector<print::ScreenPlace> places = print::ScreenPlaces_Parse(f.readAll());
+    ASSERT_FALSE(places.isEmpty());
+    for (const print::ScreenPlace& p : places) {
+        if (p.width == 0)
+            continue; // a corner the result panel is built from
+        const QString name = p.control + QStringLiteral("_%1").arg(p.index);
+        QWidget* w = chart->findChild<QWidget*>(name);
+        if (!w && p.index == 0)
+            w = chart->findChild<QWidget*>(p.control);
+        ASSERT_TRUE(w) << name.toStdString();
+        const QRect want(p.left / print::kTwipsPerPixel, p.top / print::kTwipsPerPixel,
+                         p.width / print::kTwipsPerPixel, p.height / print::kTwipsPerPixel);
+        if (name == QStringLiteral("SSFrame1_1")) {
+            EXPECT_EQ(w->size(), want.size());
+        } else if (p.control == QStringLiteral("ImText4")) {
+            EXPECT_EQ(w->y(), want.y()) << name.toStdString();
+            EXPECT_EQ(w->size(), want.size()) << name.toStdString();
+        } else {
+            EXPECT_EQ(w->geometry(), want) << name.toStdString();
+        }
     }
 }
 

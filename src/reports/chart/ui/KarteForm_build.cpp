@@ -53,6 +53,24 @@ QRect pixels(const print::ScreenPlace& p)
     return QRect(p.left / kTw, p.top / kTw, p.width / kTw, p.height / kTw);
 }
 
+// The chart's own frames and the controls on them, by the chart's table.
+const QVector<print::ScreenPlace>& framePlaces()
+{
+    static const QVector<print::ScreenPlace> table = [] {
+        QFile f(QStringLiteral(":/reports/KarteForm.tsv"));
+        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
+                                           : QVector<print::ScreenPlace>{};
+    }();
+    return table;
+}
+
+// The place of control(index) within its parent, in pixels (empty when the table has none).
+QRect at(const QString& control, int index = 0)
+{
+    const print::ScreenPlace* p = print::ScreenPlaces_Find(framePlaces(), control, index);
+    return p ? pixels(*p) : QRect();
+}
+
 // A field only for reading: grey behind its text, no caret.
 template <typename Field> void readOnly(Field* f)
 {
@@ -85,7 +103,7 @@ void KarteForm::build()
     buildHeader();
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(4, 54, 1008, 636);
+    SSTab1->setGeometry(at(QStringLiteral("SSTab1")));
     SSTab1->addTab(buildCustomerPage(), QString::fromUtf16(kPageCaptions[0]));
     SSTab1->addTab(buildWorkPage(), QString::fromUtf16(kPageCaptions[1]));
     SSTab1->addTab(buildResultPage(), QString::fromUtf16(kPageCaptions[2]));
@@ -111,7 +129,7 @@ void KarteForm::build()
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         b->setProperty("tag", QString::fromUtf16(tags[i - 1]));
         b->setToolTip(QString::fromUtf16(tips[i - 1]));
-        b->setGeometry(752 + (i - 1) * 88, 6, 84, 40);
+        b->setGeometry(at(QStringLiteral("SSCommand1"), i));
         SSCommand1[size_t(i)] = b;
     }
     for (int i = 0; i < 5; ++i) {
@@ -146,20 +164,23 @@ void KarteForm::buildHeader()
 {
     SSFrame1[0] = new QGroupBox(this);
     SSFrame1[0]->setObjectName(QStringLiteral("SSFrame1_0"));
-    SSFrame1[0]->setGeometry(4, 2, 740, 48);
-    const int left[4] = {180 / kTw, 1440 / kTw, 140, 166}, width[4] = {60, 40, 22, 50};
+    SSFrame1[0]->setGeometry(at(QStringLiteral("SSFrame1"), 0));
     for (int i = 0; i < 4; ++i) {
         ImText4[size_t(i)] = new ImText(SSFrame1[0]);
-        ImText4[size_t(i)]->setGeometry(left[i], 14, width[i], 26);
+        ImText4[size_t(i)]->setObjectName(QStringLiteral("ImText4_%1").arg(i));
+        ImText4[size_t(i)]->setGeometry(at(QStringLiteral("ImText4"), i));
         readOnly(ImText4[size_t(i)]);
     }
     ImDate2[5] = new ImDate(SSFrame1[0]);
-    ImDate2[5]->setGeometry(232, 14, 150, 26);
+    ImDate2[5]->setObjectName(QStringLiteral("ImDate2_5"));
+    ImDate2[5]->setGeometry(at(QStringLiteral("ImDate2"), 5));
     readOnly(ImDate2[5]);
     auto* km = new QLabel(QStringLiteral("受付時の走行距離"), SSFrame1[0]);
-    km->setGeometry(392, 14, 110, 26);
+    km->setObjectName(QStringLiteral("Label3"));
+    km->setGeometry(at(QStringLiteral("Label3")));
     imNumber2[5] = new ImNumber(SSFrame1[0]);
-    imNumber2[5]->setGeometry(502, 14, 110, 26);
+    imNumber2[5]->setObjectName(QStringLiteral("imNumber2_5"));
+    imNumber2[5]->setGeometry(at(QStringLiteral("imNumber2"), 5));
     imNumber2[5]->setDisplayFormat(QStringLiteral("######0"));
     imNumber2[5]->setCaption(QStringLiteral("㎞"));
     readOnly(imNumber2[5]);
@@ -169,7 +190,7 @@ void KarteForm::buildHeader()
         SSCommand2[size_t(i)] = new QPushButton(QString::fromUtf16(arrows[i]), SSFrame1[0]);
         SSCommand2[size_t(i)]->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
         SSCommand2[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
-        SSCommand2[size_t(i)]->setGeometry(626 + 54 * i, 8, 50, 34);
+        SSCommand2[size_t(i)]->setGeometry(at(QStringLiteral("SSCommand2"), i));
     }
     SSFrame1[0]->hide();
 }
@@ -180,7 +201,7 @@ QWidget* KarteForm::buildCustomerPage()
     Picture2 = new QLabel(page);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     // Down to the lowest of the certificate screen's fields that this page takes.
-    Picture2->setGeometry(2, 2, 14985 / kTw, 416);
+    Picture2->setGeometry(at(QStringLiteral("Picture2")));
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const print::ScreenPlace& p : places()) {
         if (p.area != u'C')
@@ -241,7 +262,8 @@ QWidget* KarteForm::buildCustomerPage()
     }
     // The history, the editable contact fields, the insurance and certificate fields.
     auto* below = new QWidget(page);
-    below->setGeometry(2, 420, 998, 164);
+    below->setObjectName(QStringLiteral("Frame2"));
+    below->setGeometry(at(QStringLiteral("Frame2")));
     auto* grid = new QGridLayout(below);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
@@ -341,18 +363,23 @@ QWidget* KarteForm::buildResultPage()
 {
     auto* page = new QWidget;
     visitTabs[1] = new QTabBar(page);
-    visitTabs[1]->setGeometry(4, 2, 620, 28);
+    visitTabs[1]->setObjectName(QStringLiteral("SSTab3"));
+    visitTabs[1]->setGeometry(at(QStringLiteral("SSTab3")));
     Picture4 = new QLabel(page);
-    Picture4->setGeometry(634, 2, 366, 28);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture4->setGeometry(at(QStringLiteral("Picture4")));
     Picture4->setFrameShape(QFrame::Box);
     Label2 = new QLabel(Picture4);
-    Label2->setGeometry(4, 2, 358, 24);
-    results = new measure::ResultPanel(page, {4, 32}, {834, 498});
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(at(QStringLiteral("Label2")));
+    results = new measure::ResultPanel(page, at(QStringLiteral("Picture1")).topLeft(),
+                                       at(QStringLiteral("Picture3")).topLeft());
     connect(results, &measure::ResultPanel::hovered, this, &KarteForm::Label1_MouseMove);
     connect(results, &measure::ResultPanel::pictureHovered, this, &KarteForm::Picture_MouseMove);
     imText0 = new QPlainTextEdit(page);
     imText0->setReadOnly(true);
-    imText0->setGeometry(24, 412, 420, 76);
+    imText0->setObjectName(QStringLiteral("imText0"));
+    imText0->setGeometry(at(QStringLiteral("imText0")));
     imText0->hide();
     connect(imText0, &QPlainTextEdit::textChanged, this, [this] {
         const int lines = int(imText0->toPlainText().split(u'\n').size());
@@ -362,9 +389,11 @@ QWidget* KarteForm::buildResultPage()
     });
     ImText5 = new QPlainTextEdit(page);
     ImText5->setReadOnly(true);
-    ImText5->setGeometry(4, 490, 520, 112);
+    ImText5->setObjectName(QStringLiteral("ImText5"));
+    ImText5->setGeometry(at(QStringLiteral("ImText5")));
     auto* cert = new QWidget(page);
-    cert->setGeometry(530, 490, 300, 116);
+    cert->setObjectName(QStringLiteral("Frame3"));
+    cert->setGeometry(at(QStringLiteral("Frame3")));
     auto* g = new QGridLayout(cert);
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(1);
@@ -459,28 +488,30 @@ void KarteForm::buildChoice()
 {
     SSFrame1[1] = new QGroupBox(this);
     SSFrame1[1]->setObjectName(QStringLiteral("SSFrame1_1"));
-    SSFrame1[1]->resize(540, 300);
+    SSFrame1[1]->resize(at(QStringLiteral("SSFrame1"), 1).size());
     SSFrame1[1]->setAutoFillBackground(true);
     SSPanel0 = new QLabel(SSFrame1[1]);
-    SSPanel0->setGeometry(2, 2, 536, 28);
+    SSPanel0->setObjectName(QStringLiteral("SSPanel0"));
+    SSPanel0->setGeometry(at(QStringLiteral("SSPanel0")));
     SSPanel0->setAlignment(Qt::AlignCenter);
     SSPanel0->setStyleSheet(QStringLiteral("background:#000080;color:white;font-weight:bold;"));
     SSPanel0->installEventFilter(this);
     const char16_t* frames[2] = {u"整備内容", u"検査結果"};
     for (int f = 0; f < 2; ++f) {
         QGroupBox* box = SSFrame1[size_t(2 + f)] = new QGroupBox(QString::fromUtf16(frames[f]), SSFrame1[1]);
-        box->setGeometry(10 + 265 * f, 36, 255, 206);
+        box->setObjectName(QStringLiteral("SSFrame1_%1").arg(2 + f));
+        box->setGeometry(at(QStringLiteral("SSFrame1"), 2 + f));
         for (int i = 0; i < 5; ++i) {
             LvChoice* c = LvCheck1[size_t(i + 5 * f)] = new LvChoice(box);
             c->setObjectName(QStringLiteral("LvCheck1_%1").arg(i + 5 * f));
             c->setContents(QStringLiteral("1;"));
-            c->setGeometry(12, 22 + 28 * i, 230, 26);
+            c->setGeometry(at(QStringLiteral("LvCheck1"), i + 5 * f));
         }
         const char16_t* both[2] = {u"全選択", u"全解除"};
         for (int k = 0; k < 2; ++k) {
             QPushButton* b = SSCommand3[size_t(2 * f + k)] =
                 new QPushButton(QString::fromUtf16(both[k]), box);
-            b->setGeometry(12 + 118 * k, 166, 110, 32);
+            b->setGeometry(at(QStringLiteral("SSCommand3"), 2 * f + k));
         }
     }
     const struct {
@@ -490,7 +521,7 @@ void KarteForm::buildChoice()
     for (int k = 0; k < 4; ++k) {
         QPushButton* b = SSCommand3[size_t(bottom[k].index)] =
             new QPushButton(QString::fromUtf16(bottom[k].caption), SSFrame1[1]);
-        b->setGeometry(10 + 132 * k, 252, 124, 38);
+        b->setGeometry(at(QStringLiteral("SSCommand3"), bottom[k].index));
     }
     for (int i = 0; i < 8; ++i) {
         SSCommand3[size_t(i)]->setObjectName(QStringLiteral("SSCommand3_%1").arg(i));
