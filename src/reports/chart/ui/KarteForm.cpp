@@ -4,22 +4,18 @@
 
 #include "base/era_dates.h"
 #include "base/files.h"
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
-#include "controls/button_focus.h"
 #include "lmstool/code_list.h"
-#include "lmstool/ui/PostalLookupDialog.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "measure/result_stdtext.h"
 #include "measure/ui/result_panel.h"
 #include "platform/env/env.h"
-#include "platform/env/prompter.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/screen_picture.h"
@@ -27,7 +23,6 @@
 #include "service/screens/afm_logic.h"
 #include "service/screens/skr_load.h"
 #include "settings/mesinit_settings.h"
-#include "settings/paper_sizes.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -36,25 +31,18 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 namespace lm::reports
 {
 

@@ -4,6 +4,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "print/screen_picture.h"
 #include "reports/chart/karte_flow.h"
 
 #include <QGroupBox>
