@@ -169,14 +169,7 @@ bool Insurer_Choose(HokListSnap& s, int index)
     }
     s.insurerText = chosen->name;
     // The insurer used last leads every insurer list; losing that order is no reason to stop.
-    try {
-        dao::Transaction tr = DaoWs().beginTrans();
-        if (Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), chosen->name))
-            tr.commit();
-        else
-            tr.rollback();
-    } catch (const std::exception&) {
-    }
+    Insurer_Lead(chosen->name);
     s.agencyText = chosen->agency.join(QStringLiteral("\r\n"));
     return Period_Check(s);
 }

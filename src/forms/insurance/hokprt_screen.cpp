@@ -500,14 +500,7 @@ HokFocus Insurer_Chosen(HokprtSnap& s, const HokprtSettings& set, bool confirmed
     }
     if (confirmed) {
         // The most recently chosen insurer leads the list the next time; a failure only loses that order.
-        try {
-            dao::Transaction tr = DaoWs().beginTrans();
-            if (Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), s.insurerName()))
-                tr.commit();
-            else
-                tr.rollback();
-        } catch (const std::exception&) {
-        }
+        Insurer_Lead(s.insurerName());
     }
     return HokFocus::Certificate;
 }
