@@ -43,7 +43,9 @@ protected:
         p.activate = [this] { calls << QStringLiteral("activate"); };
         p.runMenu = [this](const QString& item) { calls << QStringLiteral("menu ") + item; };
         p.setCurCarIdDisp = [this](const QString& disp) { calls << QStringLiteral("current ") + disp; };
-        p.timers = [this](bool on) { calls << (on ? QStringLiteral("timers on") : QStringLiteral("timers off")); };
+        p.timers = [this](bool on) {
+            calls << (on ? QStringLiteral("timers on") : QStringLiteral("timers off"));
+        };
         p.tecsetRequest = [this](const QString& id) { calls << QStringLiteral("request ") + id; };
         return p;
     }
@@ -119,8 +121,9 @@ TEST_F(BoardCommandFlows, TheHiddenDeleteShowsItsNoticeWhileTheKeysAreHeldThenAs
     prompter.answer(AnsOk);
     prompter.answer(AnsNo);
     BoardCmd_Delete(s, 0, true, recording());
-    EXPECT_EQ(titles(), (QStringList{QStringLiteral("隠しキー操作による削除"), QStringLiteral("隠しキー操作による削除"),
-                                     QStringLiteral("隠しキー操作による削除"), kDeleteTitle}));
+    EXPECT_EQ(titles(),
+              (QStringList{QStringLiteral("隠しキー操作による削除"), QStringLiteral("隠しキー操作による削除"),
+                           QStringLiteral("隠しキー操作による削除"), kDeleteTitle}));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 1);
 }
 
@@ -163,7 +166,8 @@ TEST_F(BoardCommandFlows, YesOnSharedLineFoldersCancelsTheReservationThenAsksThe
     const jobs::DeleteOutcome out = BoardCmd_Delete(s, 0, false, recording());
     EXPECT_FALSE(out.deleted);
     ASSERT_EQ(prompter.asked.size(), 2);
-    EXPECT_TRUE(prompter.asked[0].text.endsWith(QStringLiteral("検査ラインの計測予約をキャンセルして構いませんか？")));
+    EXPECT_TRUE(prompter.asked[0].text.endsWith(
+        QStringLiteral("検査ラインの計測予約をキャンセルして構いませんか？")));
     EXPECT_TRUE(prompter.asked[1].text.endsWith(kDeleteQuestionEnd));
     EXPECT_EQ(calls.last(), QStringLiteral("menu mnuInput_H3"));
     EXPECT_EQ(runState().FormMode[0], 1);
@@ -180,7 +184,8 @@ TEST_F(BoardCommandFlows, TecsetRequestAsksAndHandsTheLinkTheVehicleWithTheTimer
     prompter.answer(AnsNo);
     EXPECT_TRUE(BoardCmd_Tecset(s, 0, recording()));
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text, CarA + QStringLiteral(" をトヨタ TECSETへ要求します\r\n\r\n要求して宜しいですか？"));
+    EXPECT_EQ(prompter.last().text,
+              CarA + QStringLiteral(" をトヨタ TECSETへ要求します\r\n\r\n要求して宜しいですか？"));
     EXPECT_TRUE(calls.isEmpty());
 
     prompter.answer(AnsYes);

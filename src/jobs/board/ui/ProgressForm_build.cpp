@@ -78,7 +78,6 @@ const ButtonDesign kButtons[12] = {
     {u" 諸元", u""},
 };
 
-
 const char16_t* kLampCaptions[8] = {u"LINE", u"CD", u"SD", u"RD", u"DTR", u"DSR", u"RTS", u"CTS"};
 
 } // namespace

@@ -72,12 +72,14 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         std::array<QString, 16> captions;
         for (int i = 0; i < 16; ++i)
             captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
-        const QString sortCaption = boardHost().sortCaption ? boardHost().sortCaption(snap_.SortType) : QString();
+        const QString sortCaption =
+            boardHost().sortCaption ? boardHost().sortCaption(snap_.SortType) : QString();
         Board_PrintList(snap_.table, sortCaption, captions);
         break;
     }
     case BoardCommand::FlagTool: {
-        const QString tool = cfgpath::toLocal(snap_.FlagToolDir + QStringLiteral("\\進捗更新\\ProgressFlag.exe"));
+        const QString tool =
+            cfgpath::toLocal(snap_.FlagToolDir + QStringLiteral("\\進捗更新\\ProgressFlag.exe"));
         ExtProcess_Run(tool, {},
                        {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
                         snap_.FlagToolDir + QStringLiteral("\\進捗更新\\フラグ操作ツールが存在しません｡")},
