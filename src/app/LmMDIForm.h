@@ -95,7 +95,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void updateNoticeMessage(const QString& terminal);
     void buildMenus();
     void buildPopupMenu();
     void buildStatusPanel();
@@ -105,8 +104,6 @@ private:
     bool screensMayDropEntries();
     bool closeScreens();
     void startupSteps();
-    void startLinkFolders();
-    void exitDeletion(bool atExit);
     void startCompanion(const QString& name, const QStringList& args);
     void boardActivate();
 

@@ -3,8 +3,8 @@
 #include "certificate/screen/print_lock.h"
 #include "platform/vb/vb.h"
 
+#include "app/flows/program_files.h"
 #include "app/menu_prereq.h"
-#include "app/program_files.h"
 #include "app/remote_support.h"
 #include "base/ext_process.h"
 #include "base/messages.h"

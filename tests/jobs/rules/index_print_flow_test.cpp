@@ -104,7 +104,8 @@ TEST_F(IndexPrintFlow, ADatedChoiceWithoutItsDayAsksForItAndReadsNothing)
 TEST_F(IndexPrintFlow, AChoiceWithoutRowsSaysSoAndTheScreenStays)
 {
     jobs::IndexPrtSnapshot s;
-    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()), IndexPrtEnd::Stay);
+    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()),
+              IndexPrtEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("指定された条件の車両はありません。")));
     EXPECT_EQ(previews, 0);
@@ -124,7 +125,8 @@ TEST_F(IndexPrintFlow, ThePreviewDrawsTheFirstPageOnThePreview)
 {
     addListedJob(CarA);
     jobs::IndexPrtSnapshot s;
-    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()), IndexPrtEnd::Stay);
+    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()),
+              IndexPrtEnd::Stay);
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(s.list.page, 1);
     EXPECT_EQ(s.list.rows.size(), 1);
@@ -143,7 +145,8 @@ TEST_F(IndexPrintFlow, ThePaperRunPrintsEveryPageWithoutThePreview)
 {
     addListedJob(CarA);
     jobs::IndexPrtSnapshot s;
-    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, false, recordingPreview()), IndexPrtEnd::Stay);
+    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, false, recordingPreview()),
+              IndexPrtEnd::Stay);
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(pdfs().size(), 1);
 }
