@@ -731,7 +731,6 @@ void LmMDIForm::MDIForm_QueryUnload(int unloadMode)
 {
     EndInput in;
     in.unloadMode = unloadMode;
-    in.taxListName = state_.TaxListName;
     in.widthTwips = widthTwips();
     in.heightTwips = heightTwips();
     in.hideBoard = [this] {

@@ -19,7 +19,6 @@ struct MainFormState {
     QString MesIniFolder; // folder whose MESINIT.ini the last refresh looked at (ends in "/")
     bool CancelDone = false;
     bool SoubiActive = false; // the equipment screen opens from the menu
-    QString TaxListName;      // TaxInit.ini [基本設定] 拠点リスト名, as the board loaded it
     QString OptimizeArgs = QStringLiteral(" /all");
     bool RestartAfterExit = false;
     bool TallyOnExit = false;

@@ -5,6 +5,7 @@
 #include "app/flows/shutdown.h"
 #include "app/flows/startup.h"
 #include "base/files.h"
+#include "base/ini_access.h"
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -84,9 +85,9 @@ void Start_GuideQuestion()
     int buttons = 4 + 256;
     const int answer =
         Msg_Question(QStringLiteral("あなたはルメスタシステムの操作をマスターしていますか？") + kCrLf +
-                         QStringLiteral("初めて使う場合や慣れていない場合は「いいえ」を選んで下さい｡") + kCrLf +
-                         QStringLiteral("「いいえ」を選ぶと一部の入力処理後に案内板が表示されます｡") + kCrLf +
-                         QStringLiteral("この設定は「オプション」⇒「動作環境」で変更できます｡"),
+                         QStringLiteral("初めて使う場合や慣れていない場合は「いいえ」を選んで下さい｡") +
+                         kCrLf + QStringLiteral("「いいえ」を選ぶと一部の入力処理後に案内板が表示されます｡") +
+                         kCrLf + QStringLiteral("この設定は「オプション」⇒「動作環境」で変更できます｡"),
                      QStringLiteral("入力処理後の操作案内板表示"), buttons);
     GuidePanelShow_Store(answer == AnsYes ? 0 : 1);
 }
@@ -181,6 +182,16 @@ void IndexDb_Toggle()
     storeState().UseIndexDB = storeState().UseIndexDB != 0 ? 0 : -1;
 }
 
+namespace
+{
+// The weight-tax tally's list as TaxInit.ini names it now.
+QString taxListName()
+{
+    return IniStr_Get(QStringLiteral("基本設定"), QStringLiteral("拠点リスト名"), QString(),
+                      settings::paths().DataDir + QStringLiteral("/TaxInit.ini"));
+}
+} // namespace
+
 void End_Questions(const EndInput& in)
 {
     auto& sys = settings::sysIni();
@@ -190,7 +201,7 @@ void End_Questions(const EndInput& in)
         sys.key.I[14] = 0;
         return;
     }
-    if ((in.taxListName.isEmpty() && settings::paths().JuryoTallyOn) || runState().StartingUp)
+    if ((settings::paths().JuryoTallyOn && taxListName().isEmpty()) || runState().StartingUp)
         return;
     if (in.hideBoard)
         in.hideBoard();

@@ -52,15 +52,15 @@ void IndexDb_Toggle();
 
 // What the end's questions need of the window.
 struct EndInput {
-    int unloadMode = 0;       // 2, 3: the session ends or the task manager closes; nothing is asked
-    QString taxListName;      // the weight-tax tally's list, as the board loaded it
+    int unloadMode = 0; // 2, 3: the session ends or the task manager closes; nothing is asked
     int widthTwips = 0, heightTwips = 0;
     std::function<void()> hideBoard; // the board stops its timers and hides before the questions
 };
 
 // The questions before the program ends: the markers of the line folders go first; then, unless the
-// session ends or the start has not finished, the mastery question, the deletion of old data and the
-// optimisation question (No: no optimisation this time).
+// session ends, the start has not finished or the weight-tax tally is on without its list named in
+// TaxInit.ini (the program closes for the tally's settings), the mastery question, the deletion of old
+// data and the optimisation question (No: no optimisation this time).
 void End_Questions(const EndInput& in);
 
 // The store at the end: the registry section is exported, the databases closed and their lock files no

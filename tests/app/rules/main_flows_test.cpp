@@ -90,7 +90,8 @@ TEST_F(MainFlows, TheBeginnerQuestionIsAskedOnlyWhileUnansweredAndItsAnswerIsSto
     app::Start_GuideQuestion();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("入力処理後の操作案内板表示"));
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("あなたはルメスタシステムの操作をマスターしていますか？")));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("あなたはルメスタシステムの操作をマスターしていますか？")));
     EXPECT_EQ(key(kGuidePanel), 0);
     app::Start_GuideQuestion();
     EXPECT_EQ(prompter.asked.size(), 1);
@@ -131,9 +132,10 @@ TEST_F(MainFlows, TheEndAsksTheMasteryThenTheOptimisationAndNoSkipsTheOptimisati
     app::EndInput in;
     in.hideBoard = [&] { ++hidden; };
     app::End_Questions(in);
-    EXPECT_EQ(titles(),
-              (QStringList{QStringLiteral("入力処理後の操作案内板表示"), QStringLiteral("データベース最適化")}));
-    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("あなたはルメスタシステムの操作をマスターしましたか？")));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("入力処理後の操作案内板表示"),
+                                     QStringLiteral("データベース最適化")}));
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(
+        QStringLiteral("あなたはルメスタシステムの操作をマスターしましたか？")));
     EXPECT_TRUE(prompter.asked[1].text.startsWith(QStringLiteral("最適化(バックアップ)を実行しますか？")));
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(key(kGuidePanel), 0);
@@ -160,11 +162,34 @@ TEST_F(MainFlows, TheEndOfTheSessionOrOfAnUnfinishedStartAsksNothing)
     EXPECT_EQ(key(kOptimizeOnExit), 1);
 }
 
+// With the weight-tax tally on, the questions wait for the tally's list: the list named in TaxInit.ini
+// lets them come; without it the program closes for the tally's settings and asks nothing.
+TEST_F(MainFlows, WithTheTallyOnTheEndAsksOnceTaxInitNamesTheList)
+{
+    settings::paths().JuryoTallyOn = true;
+    key(kGuidePanel) = 1;
+    key(kOptimizeOnExit) = 1;
+    key(kOptimizeConfirm) = 1;
+    const QString taxIni = settings::paths().DataDir + QStringLiteral("/TaxInit.ini");
+    app::End_Questions(app::EndInput{});
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    ini::WritePrivateProfileString(QStringLiteral("基本設定"), QStringLiteral("拠点リスト名"),
+                                   QStringLiteral("本店"), taxIni);
+    prompter.answer(AnsYes);
+    prompter.answer(AnsYes);
+    app::End_Questions(app::EndInput{});
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("入力処理後の操作案内板表示"),
+                                     QStringLiteral("データベース最適化")}));
+    EXPECT_EQ(key(kOptimizeOnExit), 1);
+}
+
 TEST_F(MainFlows, TheEndStartsTheOptimisationOrTheTallyWhichNeedsTheExportedRegistry)
 {
     settings::paths().ProgramDir = path(QStringLiteral("program/"));
     key(kOptimizeOnExit) = 1;
-    const std::optional<app::EndCompanion> tidy = app::End_Companion(true, QStringLiteral(" /all"), false, true);
+    const std::optional<app::EndCompanion> tidy =
+        app::End_Companion(true, QStringLiteral(" /all"), false, true);
     ASSERT_TRUE(tidy);
     EXPECT_EQ(tidy->name, QStringLiteral("DbTidy"));
 
@@ -200,7 +225,8 @@ TEST_F(MainFlows, TurningTheProductModeOffNamesWhatOnlyItDoes)
     EXPECT_TRUE(runState().ProductMode);
     EXPECT_EQ(prompter.asked.size(), 1);
     app::ProductMode_Toggle(1);
-    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("　※ 検査結果受信時の特例サイドスリップ判定し直し機能")));
+    EXPECT_TRUE(prompter.last().text.endsWith(
+        QStringLiteral("　※ 検査結果受信時の特例サイドスリップ判定し直し機能")));
 
     storeState().UseIndexDB = -1;
     app::IndexDb_Toggle();
@@ -212,12 +238,14 @@ TEST_F(MainFlows, TurningTheProductModeOffNamesWhatOnlyItDoes)
 TEST_F(MainFlows, AStepThatFailsIsReportedAndTheStartGoesOn)
 {
     bool after = false;
-    app::Start_Guarded(QStringLiteral("設定ファイルの読込み"), [] { throw std::runtime_error("壊れています"); });
+    app::Start_Guarded(QStringLiteral("設定ファイルの読込み"),
+                       [] { throw std::runtime_error("壊れています"); });
     app::Start_Guarded(QStringLiteral("次"), [&] { after = true; });
     EXPECT_TRUE(after);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ルメスタシステム"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("設定ファイルの読込みでエラーが発生しました｡\r\n壊れています"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("設定ファイルの読込みでエラーが発生しました｡\r\n壊れています"));
 }
 
 } // namespace
