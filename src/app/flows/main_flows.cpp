@@ -5,7 +5,6 @@
 #include "app/flows/shutdown.h"
 #include "app/flows/startup.h"
 #include "base/files.h"
-#include "base/ini_access.h"
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -17,6 +16,7 @@
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
+#include "settings/tax_init.h"
 #include "store/job_db.h"
 #include "store/kokyaku_table.h"
 
@@ -182,16 +182,6 @@ void IndexDb_Toggle()
     storeState().UseIndexDB = storeState().UseIndexDB != 0 ? 0 : -1;
 }
 
-namespace
-{
-// The weight-tax tally's list as TaxInit.ini names it now.
-QString taxListName()
-{
-    return IniStr_Get(QStringLiteral("基本設定"), QStringLiteral("拠点リスト名"), QString(),
-                      settings::paths().DataDir + QStringLiteral("/TaxInit.ini"));
-}
-} // namespace
-
 void End_Questions(const EndInput& in)
 {
     auto& sys = settings::sysIni();
@@ -201,7 +191,7 @@ void End_Questions(const EndInput& in)
         sys.key.I[14] = 0;
         return;
     }
-    if ((settings::paths().JuryoTallyOn && taxListName().isEmpty()) || runState().StartingUp)
+    if ((settings::paths().JuryoTallyOn && settings::TaxInit_ListName().isEmpty()) || runState().StartingUp)
         return;
     if (in.hideBoard)
         in.hideBoard();
