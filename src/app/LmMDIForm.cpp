@@ -4,13 +4,11 @@
 #include "app/links_wiring.h"
 #include "app/reservation_wiring.h"
 #include "jobs/board/board_settings.h"
-#include "links/link_purge.h"
 #include "platform/vb/vb.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
 #include "app/flows/main_flows.h"
-#include "app/flows/privacy_notice.h"
 #include "app/flows/program_files.h"
 #include "app/flows/shutdown.h"
 #include "app/flows/startup.h"
@@ -23,7 +21,6 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "lmstool/DbMaintenance.h"
 #include "lmstool/link_programs.h"
 #include "lmstool/ui/CommPopup.h"
 #include "lmstool/ui/link_main_window.h"
@@ -38,7 +35,6 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
-#include "store/kokyaku_table.h"
 
 #include <QAction>
 #include <QActionGroup>

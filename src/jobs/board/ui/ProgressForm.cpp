@@ -17,7 +17,6 @@
 #include "print/marks.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QKeyEvent>
