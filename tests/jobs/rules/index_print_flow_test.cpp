@@ -141,6 +141,23 @@ TEST_F(IndexPrintFlow, ThePreviewDrawsTheFirstPageOnThePreview)
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
+// A page drawn again from the preview's buttons reads its rows again: a customer row gone meanwhile is
+// reported under the list's title and the screen closes.
+TEST_F(IndexPrintFlow, APageDrawnAgainWithoutItsCustomerIsReportedAndTheScreenCloses)
+{
+    addListedJob(CarA);
+    jobs::IndexPrtSnapshot s;
+    ASSERT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()),
+              IndexPrtEnd::Stay);
+    ASSERT_TRUE(prompter.asked.isEmpty());
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("DELETE FROM %T"), {});
+    EXPECT_EQ(jobs::IndexPrt_Page(s), IndexPrtEnd::Close);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("工程情報リスト印字"));
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("ﾃｰﾌﾞﾙ[F顧客]")))
+        << prompter.last().text.toStdString();
+}
+
 TEST_F(IndexPrintFlow, ThePaperRunPrintsEveryPageWithoutThePreview)
 {
     addListedJob(CarA);
