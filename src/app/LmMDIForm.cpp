@@ -436,7 +436,7 @@ void LmMDIForm::Timer1_Timer()
     if (runState().StartingUp)
         return;
     const QDateTime now = env::now();
-    if (!clockRed_) {
+    if (!state_.ClockRed) {
         label1_->setText(clockText(now, false));
     } else if (now.time().second() != 0) {
         label1_->setText(clockText(now, true));
@@ -445,7 +445,7 @@ void LmMDIForm::Timer1_Timer()
         timers_[0].stop();
         timers_[0].setInterval(60000);
         timers_[0].start();
-        clockRed_ = false;
+        state_.ClockRed = false;
         QPalette pal = label1_->palette();
         pal.setColor(QPalette::WindowText, clockForeColor_);
         label1_->setPalette(pal);
@@ -476,10 +476,10 @@ void LmMDIForm::Timer4_Timer()
         name = QString::fromLocal8Bit(f.readLine()).trimmed().section(u',', 0, 0).remove(u'"');
     const QString notifier = UpdateNotice_Find();
     if (!notifier.isEmpty()) {
-        lastCompanion_ =
+        state_.LastCompanion =
             QStringList{notifier} + UpdateNotice_Arguments(settings::paths().ProgramDir, kProgramExeName);
-        lastCompanionPid_ =
-            process::startDetached(notifier, lastCompanion_.mid(1), process::ShowHint::NoActivate);
+        state_.LastCompanionPid =
+            process::startDetached(notifier, state_.LastCompanion.mid(1), process::ShowHint::NoActivate);
     } else {
         UpdateNotice_Message(name);
     }
@@ -599,7 +599,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     state_.OptimizeArgs = QStringLiteral(" /all");
     state_.RestartAfterExit = false;
 
-    clockRed_ = true;
+    state_.ClockRed = true;
     QPalette pal = label1_->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     label1_->setPalette(pal);
@@ -672,7 +672,7 @@ void LmMDIForm::closeEvent(QCloseEvent* event)
         return;
     }
     if (!endAtOnce_)
-        MDIForm_QueryUnload(unloadMode_);
+        MDIForm_QueryUnload(state_.UnloadMode);
     if (!closeScreens()) {
         endAtOnce_ = false;
         event->ignore();
@@ -682,7 +682,7 @@ void LmMDIForm::closeEvent(QCloseEvent* event)
     if (!endAtOnce_)
         MDIForm_Unload();
     event->accept();
-    QCoreApplication::exit(exitCode_);
+    QCoreApplication::exit(state_.ExitCode);
 }
 
 bool LmMDIForm::screensMayDropEntries()
@@ -719,7 +719,7 @@ bool LmMDIForm::closeScreens()
 
 void LmMDIForm::sessionEnding()
 {
-    unloadMode_ = 2;
+    state_.UnloadMode = 2;
     close();
 }
 
@@ -743,8 +743,8 @@ void LmMDIForm::MDIForm_QueryUnload(int unloadMode)
 void LmMDIForm::startCompanion(const QString& name, const QStringList& args)
 {
     const QString program = Companion_Path(name);
-    lastCompanion_ = QStringList{program} + args;
-    lastCompanionPid_ = process::startDetached(program, args);
+    state_.LastCompanion = QStringList{program} + args;
+    state_.LastCompanionPid = process::startDetached(program, args);
 }
 
 void LmMDIForm::MDIForm_Unload()
@@ -754,7 +754,7 @@ void LmMDIForm::MDIForm_Unload()
     const bool exported = End_CloseStore();
     if (linkHooks().CommPort_Close)
         linkHooks().CommPort_Close();
-    lastCompanion_.clear();
+    state_.LastCompanion.clear();
     if (const std::optional<EndCompanion> c =
             End_Companion(exported, state_.OptimizeArgs, state_.RestartAfterExit, state_.TallyOnExit))
         startCompanion(c->name, c->args);

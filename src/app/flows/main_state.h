@@ -3,6 +3,7 @@
 // share between them.
 
 #include <QString>
+#include <QStringList>
 
 namespace lm::app
 {
@@ -19,6 +20,11 @@ struct MainFormState {
     bool RestartAfterExit = false;
     bool TallyOnExit = false;
     int SortType = 0, SortSeq = 0, DispType = 0;
+    bool ClockRed = false; // the clock shows red until its first tick after the start
+    int UnloadMode = 0;    // how the window is being closed (2: the session ends)
+    int ExitCode = 0;
+    QStringList LastCompanion; // the companion program the window started last, with its arguments
+    qint64 LastCompanionPid = 0;
     void reset() { *this = MainFormState{}; }
 };
 
