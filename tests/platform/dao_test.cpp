@@ -458,6 +458,59 @@ TEST_F(DaoTest, CommitHeldUpByAReaderRollsBackAndIs3262)
     EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("B"), QStringLiteral("R")}));
 }
 
+// Reads shared under one read lock: another user's write waits until the reading ends, the reads see
+// the rows as before, a transaction begun meanwhile writes, and a database closed meanwhile is detached
+// at the end.
+TEST_F(DaoTest, ReadsTogetherShareOneReadLockUntilTheyEnd)
+{
+    const QString file = makeDb("a.mdb");
+    const QString ldb = LockFile_PathFor(file);
+    Workspace ws;
+    {
+        auto db = ws.openDatabase(file, "ja");
+        addRow(*db, QStringLiteral("A"));
+        addRow(*db, QStringLiteral("B"));
+        db->close();
+    }
+    OtherUser other(file);
+    {
+        const Workspace::ReadTogether reads(ws);
+        EXPECT_TRUE(ws.readsTogether());
+        EXPECT_FALSE(ws.inTransaction()) << "a shared read is no transaction of the caller's";
+        auto db = ws.openDatabase(file, "ja");
+        Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly, {}, QStringLiteral("車両ID"));
+        QStringList ids;
+        for (; !rs.eof(); rs.moveNext())
+            ids << rs.value(0).toString();
+        rs.close();
+        EXPECT_EQ(ids, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        // The statement is done, yet its read lock stays: another user's write cannot commit.
+        EXPECT_FALSE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
+        EXPECT_TRUE(other.exec(QStringLiteral("SELECT count(*) FROM T"))) << "others still read";
+        db->close();
+        EXPECT_EQ(LockFile_Read(ldb).size(), 1) << "a database closed meanwhile stays attached";
+    }
+    EXPECT_FALSE(ws.readsTogether());
+    EXPECT_FALSE(QFileInfo::exists(ldb)) << "detached at the end of the reading";
+    EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
+    // A transaction begun during the reading ends the shared read first and writes.
+    {
+        const Workspace::ReadTogether reads(ws);
+        auto db = ws.openDatabase(file, "ja");
+        EXPECT_EQ(db->openRecordset(QStringLiteral("T")).recordCount(), 3);
+        Transaction t = ws.beginTrans();
+        EXPECT_FALSE(ws.readsTogether());
+        addRow(*db, QStringLiteral("C"));
+        t.commit();
+        EXPECT_EQ(idsOnDisk(file), (QStringList{"A", "B", "C", "X"}));
+        // The reads after it take their locks one by one: another user writes between them.
+        EXPECT_EQ(db->openRecordset(QStringLiteral("T")).recordCount(), 4);
+        EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('Y')")));
+        db->close();
+    }
+    EXPECT_EQ(idsOnDisk(file), (QStringList{"A", "B", "C", "X", "Y"}));
+}
+
 TEST_F(DaoTest, DenyWriteSetKeepsOtherWritersOutWhileOpen)
 {
     const QString file = makeDb("a.mdb");

@@ -397,6 +397,21 @@ Workspace::KeepAttached::~KeepAttached()
     conn_->releaseAttachments();
 }
 
+Workspace::ReadTogether::ReadTogether(Workspace& ws) : conn_(ws.conn_)
+{
+    conn_->beginReading();
+}
+
+Workspace::ReadTogether::~ReadTogether()
+{
+    conn_->endReading();
+}
+
+bool Workspace::readsTogether() const
+{
+    return conn_->readingTogether();
+}
+
 void Workspace::setBusyTimeoutMs(int ms)
 {
     Connection::busyTimeoutMs = ms;
