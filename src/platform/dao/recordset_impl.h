@@ -13,6 +13,17 @@ namespace lm::dao
 {
 
 class Connection;
+class Query;
+
+// The cells of one row in one block: a slot per column (its kind, and its number or the place and size of
+// its bytes), then the bytes of its texts and blobs, as SQLite gave them.
+namespace PackedCells
+{
+QByteArray pack(const Query& q, int columns);
+// The value as Query::value gives it.
+QVariant cell(const QByteArray& packed, int columns, int column);
+QVector<QVariant> unpack(const QByteArray& packed, int columns);
+} // namespace PackedCells
 
 struct Recordset::Impl {
     struct Row {
@@ -20,6 +31,10 @@ struct Recordset::Impl {
         QVector<QVariant> values; // as stored; empty until the row is read
         bool deleted = false;
         QVector<QVariant> keys{}; // the key columns as read, for a row found by its place only
+        // A query's row as read, its cells packed (PackedCells) while `values` is empty: a caller that
+        // asks for a few columns of every row decodes only those, and the row holds one block instead of a
+        // value per column. Unpacked into `values` when the row is used whole.
+        QByteArray packed{};
     };
     enum class EditMode { None, Adding, Editing };
 
@@ -71,6 +86,11 @@ struct Recordset::Impl {
     std::optional<Transaction> hold;
     void holdWriteLock();
     void releaseWriteLock();
+
+    // The stored value of a row's column, from its packed cells when it was not unpacked.
+    QVariant storedAt(int index, int ordinal) const;
+    // The stored value of the current row's column (the checks of current()), unpacking nothing.
+    QVariant currentStoredAt(int ordinal);
 
     int ordinalOf(const QString& column) const;
     int requireOrdinal(const QString& column) const;
