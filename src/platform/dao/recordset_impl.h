@@ -25,17 +25,28 @@ QVariant cell(const QByteArray& packed, int columns, int column);
 QVector<QVariant> unpack(const QByteArray& packed, int columns);
 } // namespace PackedCells
 
+// One row of a set (Recordset::Impl::Row).
+struct RecordsetRow {
+    qint64 rowid = 0;
+    QVector<QVariant> values; // as stored; empty until the row is read
+    bool deleted = false;
+    QVector<QVariant> keys{}; // the key columns as read, for a row found by its place only
+    // A query's row as read, its cells packed (PackedCells) while `values` is empty: a caller that
+    // asks for a few columns of every row decodes only those, and the row holds one block instead of a
+    // value per column. Unpacked into `values` when the row is used whole.
+    QByteArray packed{};
+};
+
+} // namespace lm::dao
+
+// A set's rows move as blocks when their list grows (their members are Qt's own values).
+Q_DECLARE_TYPEINFO(lm::dao::RecordsetRow, Q_RELOCATABLE_TYPE);
+
+namespace lm::dao
+{
+
 struct Recordset::Impl {
-    struct Row {
-        qint64 rowid = 0;
-        QVector<QVariant> values; // as stored; empty until the row is read
-        bool deleted = false;
-        QVector<QVariant> keys{}; // the key columns as read, for a row found by its place only
-        // A query's row as read, its cells packed (PackedCells) while `values` is empty: a caller that
-        // asks for a few columns of every row decodes only those, and the row holds one block instead of a
-        // value per column. Unpacked into `values` when the row is used whole.
-        QByteArray packed{};
-    };
+    using Row = RecordsetRow;
     enum class EditMode { None, Adding, Editing };
 
     std::shared_ptr<Connection> conn;
