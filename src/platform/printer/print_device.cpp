@@ -54,13 +54,28 @@ FontMeasure& measureFor(const TextStyle& style)
 {
     constexpr int kMaxFonts = 256; // far more than a document uses; a bound against unbounded growth
     thread_local QHash<QString, FontMeasure> fonts;
+    // The font asked for last: a page measures text after text in one font, and the key of the table
+    // is a text built for each look-up. Its entry is taken again whenever the table changes (an insert
+    // may move the entries).
+    thread_local struct {
+        QString fontName;
+        double fontSize = -1;
+        bool bold = false;
+        FontMeasure* measure = nullptr;
+    } last;
+    if (last.measure && last.fontSize == style.fontSize && last.bold == style.bold &&
+        last.fontName == style.fontName)
+        return *last.measure;
     const QString key = style.fontName + QChar(0x1f) + QString::number(style.fontSize, 'g', 17) +
                         (style.bold ? QLatin1Char('b') : QLatin1Char('r'));
-    if (const auto it = fonts.find(key); it != fonts.end())
-        return *it;
-    if (fonts.size() >= kMaxFonts)
-        fonts.clear();
-    return *fonts.insert(key, FontMeasure{QFontMetricsF(fontFor(style), &measuringDevice()), {}});
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+        if (fonts.size() >= kMaxFonts)
+            fonts.clear();
+        it = fonts.insert(key, FontMeasure{QFontMetricsF(fontFor(style), &measuringDevice()), {}});
+    }
+    last = {style.fontName, style.fontSize, style.bold, &*it};
+    return *it;
 }
 
 const QFontMetricsF& metricsFor(const TextStyle& style)
