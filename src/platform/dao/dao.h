@@ -288,6 +288,27 @@ public:
         std::shared_ptr<Connection> conn_;
     };
 
+    // While one lives, the workspace's reads outside a transaction share one read lock of each database
+    // they touch, taken at the first read of it and let go when the last one ends: a walk that reads row
+    // after row takes each file's lock and checks its journal once, not once per statement. Other users
+    // may read meanwhile; their writes wait (within the busy time-out) until it ends, so it is held over
+    // reads only, never over a question to the user. A transaction begun meanwhile ends the shared read
+    // first; the reads after it take their locks one by one again. Databases closed meanwhile stay
+    // attached until it ends, as under KeepAttached.
+    class ReadTogether
+    {
+    public:
+        explicit ReadTogether(Workspace& ws);
+        ~ReadTogether();
+        ReadTogether(const ReadTogether&) = delete;
+        ReadTogether& operator=(const ReadTogether&) = delete;
+
+    private:
+        std::shared_ptr<Connection> conn_;
+    };
+    // Whether the reads share their locks now (a ReadTogether lives and no transaction ended it).
+    bool readsTogether() const;
+
     // The busy time-out after which a lock held by another connection becomes error 3262.
     static void setBusyTimeoutMs(int ms);
     static int busyTimeoutMs();

@@ -13,14 +13,40 @@ namespace lm::dao
 {
 
 class Connection;
+class Query;
+
+// The cells of one row in one block: a slot per column (its kind, and its number or the place and size of
+// its bytes), then the bytes of its texts and blobs, as SQLite gave them.
+namespace PackedCells
+{
+QByteArray pack(const Query& q, int columns);
+// The value as Query::value gives it.
+QVariant cell(const QByteArray& packed, int columns, int column);
+QVector<QVariant> unpack(const QByteArray& packed, int columns);
+} // namespace PackedCells
+
+// One row of a set (Recordset::Impl::Row).
+struct RecordsetRow {
+    qint64 rowid = 0;
+    QVector<QVariant> values; // as stored; empty until the row is read
+    bool deleted = false;
+    QVector<QVariant> keys{}; // the key columns as read, for a row found by its place only
+    // A query's row as read, its cells packed (PackedCells) while `values` is empty: a caller that
+    // asks for a few columns of every row decodes only those, and the row holds one block instead of a
+    // value per column. Unpacked into `values` when the row is used whole.
+    QByteArray packed{};
+};
+
+} // namespace lm::dao
+
+// A set's rows move as blocks when their list grows (their members are Qt's own values).
+Q_DECLARE_TYPEINFO(lm::dao::RecordsetRow, Q_RELOCATABLE_TYPE);
+
+namespace lm::dao
+{
 
 struct Recordset::Impl {
-    struct Row {
-        qint64 rowid = 0;
-        QVector<QVariant> values; // as stored; empty until the row is read
-        bool deleted = false;
-        QVector<QVariant> keys{}; // the key columns as read, for a row found by its place only
-    };
+    using Row = RecordsetRow;
     enum class EditMode { None, Adding, Editing };
 
     std::shared_ptr<Connection> conn;
@@ -71,6 +97,11 @@ struct Recordset::Impl {
     std::optional<Transaction> hold;
     void holdWriteLock();
     void releaseWriteLock();
+
+    // The stored value of a row's column, from its packed cells when it was not unpacked.
+    QVariant storedAt(int index, int ordinal) const;
+    // The stored value of the current row's column (the checks of current()), unpacking nothing.
+    QVariant currentStoredAt(int ordinal);
 
     int ordinalOf(const QString& column) const;
     int requireOrdinal(const QString& column) const;
