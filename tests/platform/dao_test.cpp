@@ -622,6 +622,62 @@ TEST_F(DaoTest, EditReachesOnlyTheRowAsItWasFound)
     }
 }
 
+TEST_F(DaoTest, ARowWrittenByItsKeyRewritesTheFoundRowOrAddsOneWithTheKey)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    addRow(*db, QStringLiteral("A"));
+    addRow(*db, QStringLiteral("B"));
+    OtherUser other(file);
+    const auto count = [&other](int n) {
+        return [&other, n](RowCells& row) {
+            // Outside a transaction the search and the write are one: no other user writes between them.
+            EXPECT_FALSE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
+            row.setValue(QStringLiteral("回数"), n);
+        };
+    };
+    // The found row: only the columns set change; the key is searched without regard to case, as the
+    // column's index compares.
+    EXPECT_FALSE(
+        db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("b"), count(7)));
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T WHERE \"車両ID\" = 'B'")), 7);
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    // No row: one is added with the key and what the adding step sets.
+    EXPECT_TRUE(db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("C"), count(4),
+                               [](RowCells& row) { row.setValue(QStringLiteral("済"), true); }));
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" + \"済\" FROM T WHERE \"車両ID\" = 'C'")),
+              3);
+    EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('Y')")));
+    // A row whose key changed between the search and the write is refused, and nothing is written.
+    const int error = errorOf([&] {
+        db->writeByKey(
+            QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"), [&](RowCells& row) {
+                db->execute(QStringLiteral("UPDATE T SET \"車両ID\" = 'Z' WHERE \"車両ID\" = 'A'"));
+                row.setValue(QStringLiteral("回数"), 9);
+            });
+    });
+    EXPECT_EQ(error, ErrDataChanged);
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                            QStringLiteral("Y")}));
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT count(*) FROM T WHERE \"回数\" = 9")), 0);
+    // A column the table lacks, or a text longer than its column, fails where it is set.
+    EXPECT_EQ(errorOf([&] {
+                  db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                                 [](RowCells& row) { row.setValue(QStringLiteral("無い列"), 1); });
+              }),
+              ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] {
+                  db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                                 [](RowCells& row) {
+                                     BoundCell c;
+                                     c.kind = BoundCell::Text;
+                                     c.text = QString(13, u'長');
+                                     row.setCell(row.ordinalOf(QStringLiteral("車両ID")), std::move(c));
+                                 });
+              }),
+              ErrFieldTooSmall);
+}
+
 TEST_F(DaoTest, ARowFoundByItsPlaceTakesCellsAsTheyAreAndReadsItsValuesWhenAsked)
 {
     const QString file = makeDb("a.mdb");

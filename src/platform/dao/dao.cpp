@@ -121,6 +121,13 @@ QString Database::qualified(const QString& table) const
     return quoteIdent(d->alias) + QLatin1Char('.') + quoteIdent(table);
 }
 
+bool Database::writeByKey(const QString& table, const QString& keyColumn, const QVariant& key,
+                          const std::function<void(RowCells&)>& fill,
+                          const std::function<void(RowCells&)>& adding)
+{
+    return RowCells::Writer::save(d->connection(), d->alias, table, keyColumn, key, fill, adding);
+}
+
 namespace
 {
 

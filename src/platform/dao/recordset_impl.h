@@ -2,6 +2,7 @@
 // Inner state of a Recordset, shared by the recordset and the database that opens it.
 
 #include "platform/dao/dao.h"
+#include "platform/dao/dao_connection.h"
 #include "platform/dao/dao_values.h"
 
 #include <QHash>
@@ -136,6 +137,33 @@ struct Recordset::Impl {
     // The current row's place checked (a row, not deleted) without reading its values when its key is at
     // hand.
     Row& currentPlace();
+};
+
+// The statements of Database::writeByKey for one table under one alias, made from the table's
+// description as a set makes them (so both write a row alike), and the cells of the row being written.
+struct RowCells::Writer {
+    Recordset::Impl shape; // the table as a set sees it; no connection: only its texts are made from it
+    RowCells cells;
+    bool busy = false; // a call is writing through it
+    // The search of the place (rowid and first unique key) by one column.
+    QString searchColumn, search;
+    int keyOrdinal = -1;
+    // The last write's columns (one byte each, 1 set) and text: [0] the rewrite, [1] the addition.
+    struct Kept {
+        QByteArray written;
+        QString text;
+    };
+    Kept kept[2];
+
+    static std::unique_ptr<Writer> make(const Connection::TableInfo& info, const QString& alias);
+    bool describes(const Connection::TableInfo& info, const QString& alias) const;
+    const QString& searchText(const QString& keyColumn);
+    const QString& writeText(bool insert);
+
+    // Database::writeByKey on a connection: the database's alias and a table with a unique key.
+    static bool save(Connection& c, const QString& alias, const QString& table, const QString& keyColumn,
+                     const QVariant& key, const std::function<void(RowCells&)>& fill,
+                     const std::function<void(RowCells&)>& adding);
 };
 
 } // namespace lm::dao
