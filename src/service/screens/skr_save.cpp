@@ -327,7 +327,7 @@ bool SkrFlow_PrintAndSave(SkrJob& job, int button, const std::function<void()>& 
         return false;
     if (saved != DbOk)
         return true;
-    print::usePrinterTarget();
+    const print::PrintTargetScope onPaper;
     const SheetPrinted printed = Skr_SheetPrint(sheetOf());
     if (printed == SheetPrinted::NotDelivered)
         Msg_Exclamation(QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
