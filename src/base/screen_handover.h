@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace lm
 {
@@ -33,6 +34,15 @@ struct BookOpen {
     int mode = 0;
 };
 
+// How the maintenance record sheet opens: in its input mode (0 work instructions, 1 replacement parts,
+// 2 visual inspection, 3 maintenance results, kSheetRequests the customer's requests from the record-book
+// screen) and, from the record-book screen, the mode that screen prints in.
+inline constexpr int kSheetRequests = 4;
+struct SheetOpen {
+    int mode = 0;
+    int bookMode = 0;
+};
+
 // How the result screen opens: from the measuring-key screen, which it shows again when it closes, or
 // from the menu.
 struct ResultOpen {
@@ -54,6 +64,16 @@ struct SetPatternHandOver {
     int position = -1;   // its index in the category's pattern list
 };
 
+// How the set master opens: as the master screen (mode 0), from the menu or, with the vehicle's pattern,
+// from the equipment screen; or for the unattended conversion of every pattern (mode 1).
+struct SetMasterOpen {
+    int mode = 0;
+    std::optional<SetPatternHandOver> pattern;
+    SetMasterOpen() = default;
+    explicit SetMasterOpen(int m) : mode(m) {}
+    SetMasterOpen(SetPatternHandOver p) : pattern(std::move(p)) {}
+};
+
 // The hand-over type of each screen; NoHandOver unless the screen takes one.
 template <ScreenId Id> struct ScreenHandOver {
     using type = NoHandOver;
@@ -71,12 +91,14 @@ template <> struct ScreenHandOver<ScreenId::KirokuboNewForm> {
 template <> struct ScreenHandOver<ScreenId::KirokuboForm> {
     using type = BookOpen;
 };
+template <> struct ScreenHandOver<ScreenId::SeibiForm> {
+    using type = SheetOpen;
+};
 template <> struct ScreenHandOver<ScreenId::SijiprtForm> {
     using type = BookOpen;
 };
-// Nothing when the set master opens from the menu.
 template <> struct ScreenHandOver<ScreenId::SetMstForm> {
-    using type = std::optional<SetPatternHandOver>;
+    using type = SetMasterOpen;
 };
 template <> struct ScreenHandOver<ScreenId::ResultForm> {
     using type = ResultOpen;
@@ -117,6 +139,9 @@ template <> struct ScreenHandOver<ScreenId::OCRPaperSelForm> {
 template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
     using type = ModeOpen;
 };
+template <> struct ScreenHandOver<ScreenId::ApointForm> {
+    using type = ModeOpen;
+};
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 
 // The hand-over types that are the mode a screen opens in.
@@ -124,5 +149,7 @@ template <class H> inline constexpr bool kHandOverIsMode = false;
 template <> inline constexpr bool kHandOverIsMode<ModeOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<BookOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<IntakeOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<SheetOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<SetMasterOpen> = true;
 
 } // namespace lm

@@ -54,10 +54,10 @@ std::optional<ScreenId> PaperOption_Form(int formMode, int option);
 
 // What the chooser does when it closes.
 struct PaperExit {
-    std::optional<ScreenId> openForm; // a screen opened: it takes the menus over and reads FormMode
+    std::optional<ScreenId> openForm; // a screen opened in the chooser's mode: it takes the menus over
     bool makeUploadFiles = false;     // the upload files of the electronic certificates are made first
     bool openServicePage = false;     // the service's page (after the upload files only when they were made)
-    bool restoreMenus = false;        // the menus come back and FormMode returns to 0
+    bool restoreMenus = false;        // the menus come back
 };
 
 // `paperChoice` is 1 when 確定 closed the chooser, 2 for 中断, 0 for any other way; `option` the selected

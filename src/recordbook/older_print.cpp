@@ -425,7 +425,6 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
     if ((s.PrintDataChoice == 0 || s.PrintDataChoice == 2) && !j.MaxLoadAsked)
         askOlderMaxLoad(j);
     j.MaxLoadAsked = false;
-    runState().FormMode[0] = s.FormMode;
     if (!selectOlderStyle(j, s, false)) {
         j.ReturnToSheet = false;
         return OlderEnd::Close;
@@ -459,7 +458,6 @@ OlderEnd OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t, 
     if (s.PrintDataChoice == 0 || s.PrintDataChoice == 2)
         askOlderMaxLoad(j);
     j.MaxLoadAsked = true;
-    runState().FormMode[0] = s.FormMode;
     print::usePreviewTarget(preview);
     if (!selectOlderStyle(j, s, true))
         return OlderEnd::Stay;

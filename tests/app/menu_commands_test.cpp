@@ -21,7 +21,8 @@ struct CommandCase {
     qint32 progress1;
     qint32 progress2;
     std::function<void()> settings;
-    // Either the screen with FormMode / InputMode (-1: not checked) or the message text.
+    // Either the screen with the mode and the record sheet's input mode it is handed (-1: not checked) or
+    // the message text.
     const char* screen;
     int formMode;
     int inputMode;
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     0,
                     "入検目視を行って下さい。"},
-        CommandCase{"MeasurementKeys", "mnuInput_I", 0x2, 0, {}, "SokkeyForm", 0, 5, nullptr},
+        CommandCase{"MeasurementKeys", "mnuInput_I", 0x2, 0, {}, "SokkeyForm", 0, -1, nullptr},
         CommandCase{"ResultsNeedAResultMark", "mnuDisp_B", 0x2, 0, {}, nullptr, 0, 0, "測定を行って下さい。"},
         CommandCase{"ResultsWithoutLineNeedEquipment", "mnuDisp_B", 0x2, 0, noLine, "ResultForm", 0, -1,
                     nullptr},

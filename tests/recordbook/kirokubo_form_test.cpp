@@ -56,7 +56,6 @@ TEST_F(KirokuboFormTest, VehicleWithoutAStyleIsRefused)
     EXPECT_EQ(prompter.last().text, QStringLiteral("記録簿の様式が指定されていないため実行できません｡\r\n"
                                                    "同一性を開いて様式を指定するか､手書きして下さい｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿完検印字"));
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 TEST_F(KirokuboFormTest, PrintToPdfStoresWhatWasPrinted)
@@ -218,7 +217,6 @@ TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)
     ASSERT_NE(form, nullptr);
     form->SSCommand1(1)->click();
     EXPECT_FALSE(openerWindow->isMinimized());
-    EXPECT_EQ(runState().FormMode[0], 11);
 }
 
 // Opened by its id from the vehicle intake, handed the intake's mode, the record book shows that mode's
@@ -234,7 +232,6 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     auto* intake = new Screen(ScreenId::DoitForm);
     openerWindow = area->addSubWindow(intake);
     openerWindow->show();
-    ASSERT_EQ(runState().FormMode[0], 0);
     QPointer<KirokuboNewForm> form =
         qobject_cast<KirokuboNewForm*>(Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{5}));
     ASSERT_TRUE(form);
@@ -245,7 +242,7 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     EXPECT_EQ(form->windowTitle(), Kirokubo_WindowCaption(5, settings::prtIni().KirokuboKind()));
     EXPECT_EQ(form->SSCommand1(3)->property("tag").toString(), QStringLiteral("5"))
         << "the mode kept at load";
-    EXPECT_EQ(runState().FormMode[0], 5) << "the book's print layout follows the handed mode";
+    EXPECT_EQ(form->state().sel.formMode, 5) << "the book prints in the handed mode";
     form->SSCommand1(1)->click();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();

@@ -227,7 +227,6 @@ TEST_F(KarteScreenTest, FromTheMenuThePlateSearchChoosesTheVehicleOrACancelClose
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_EQ(watch.shown, 1);
         EXPECT_TRUE(!chart || !chart->isVisible());
-        EXPECT_EQ(runState().FormMode[0], 0);
     }
     delete chart.data();
     DialogWatch<VehicleSearchDialog> watch([](VehicleSearchDialog* d) {

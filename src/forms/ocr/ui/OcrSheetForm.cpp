@@ -492,8 +492,6 @@ void OcrSheetForm::Form_Unload(int& cancel)
     closed_ = true;
     Timer1.stop();
     releasePreview();
-    if (state_.traits().resetsFormMode)
-        runState().FormMode[0] = 0;
     if (preview_)
         preview_->Close();
     showGuidePanel = true;

@@ -406,7 +406,6 @@ void ProgressForm::Form_Activate()
     Timer2.stop();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    runState().InputMode[1] = 0;
     boardShared().DoitLinkSkip = false;
     boardShared().SeibiUnsaved = false;
     if (BoardFirstActivate) {
@@ -1053,7 +1052,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         vehicleSearch();
         break;
     case BoardCommand::ProcessListScreen:
-        openForm(ScreenId::IndexPrtForm, rs.FormMode[0]);
+        openForm(ScreenId::IndexPrtForm, -1);
         break;
     case BoardCommand::PrintList: {
         std::array<QString, 16> captions;
@@ -1218,10 +1217,8 @@ bool ProgressForm::deleteJob(const DeleteTarget& target, const QString& details,
     const WarningAnswer answer = JobDelete_WarningAnswer(q.warning, yes);
     if (answer.activate)
         Form_Activate();
-    if (answer.cancelReservation) {
-        runState().FormMode[0] = 1;
-        runMenu(QStringLiteral("mnuInput_H3"));
-    }
+    if (answer.cancelReservation && boardHost().cancelReservationAsked)
+        boardHost().cancelReservationAsked();
     buttons = 4 + 256;
     if (!answer.goOn || Msg_Question(q.confirm, JobDelete_Title, buttons) != AnsYes)
         return false;
