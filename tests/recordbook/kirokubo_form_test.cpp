@@ -251,3 +251,54 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
 
 } // namespace
 } // namespace lm::recordbook
+
+namespace lm::recordbook
+{
+namespace
+{
+
+// The maintenance sheet as the registry makes it for the requests: it records what it is handed.
+struct RequestsSheetStandIn : Screen {
+    explicit RequestsSheetStandIn(std::optional<SheetOpen>& handed)
+        : Screen(ScreenId_Name(ScreenId::SeibiForm)), handed_(handed)
+    {
+    }
+    void prepare(const SheetOpen& open) { handed_ = open; }
+    std::optional<SheetOpen>& handed_;
+};
+
+// The book opened after the vehicle intake sends its own mode to the requests sheet and, back from it,
+// still closes in that mode: 中断 brings the intake back from minimised.
+TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
+{
+    addJob(0, 0x1 | 0x10);
+    std::optional<SheetOpen> handed;
+    Screen_Register<ScreenId::SeibiForm, RequestsSheetStandIn>(
+        [&handed] { return new RequestsSheetStandIn(handed); });
+    prompter.defaultAnswer = 6;
+    KirokuboNewForm* form = open(5, QStringLiteral("DoitForm"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->SSCommand1(4)->isEnabled());
+    form->SSCommand1(4)->click();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    Screen_Unregister(ScreenId::SeibiForm);
+    ASSERT_TRUE(handed.has_value()) << "the requests sheet opened";
+    EXPECT_EQ(handed->mode, kSheetRequests);
+    EXPECT_EQ(handed->bookMode, 5);
+    EXPECT_TRUE(formWindow->isMinimized());
+    // The sheet closes; the book comes back and reads the job again.
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (w != formWindow && w != openerWindow)
+            w->close();
+    formWindow->showNormal();
+    form->Form_Activate();
+    EXPECT_EQ(form->state().sel.formMode, 5);
+    form->SSCommand1(1)->click();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(openerWindow->isMinimized()) << "back to the intake";
+}
+
+} // namespace
+} // namespace lm::recordbook
