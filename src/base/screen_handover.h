@@ -142,6 +142,10 @@ template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
 template <> struct ScreenHandOver<ScreenId::ApointForm> {
     using type = ModeOpen;
 };
+// 0 a new reservation, 1 the correction of the one the opener chose.
+template <> struct ScreenHandOver<ScreenId::ReserveForm> {
+    using type = ModeOpen;
+};
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 
 // The hand-over types that are the mode a screen opens in.

@@ -186,7 +186,6 @@ void ReserveMainForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     closing_ = true;
-    reserveHandover().FormMode = 0;
     AllDB_Close();
 }
 
