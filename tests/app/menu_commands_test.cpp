@@ -195,6 +195,35 @@ TEST_F(AppTest, AnOpenScreenIsNotOpenedTwice)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// The menu's reservation cancel asks before it cancels; the board's delete, which has asked already,
+// cancels without the question.
+TEST_F(AppTest, TheMenusReservationCancelAsksAndTheDeletesDoesNot)
+{
+    jobOnBoard(0x1 | 0x1000);
+    const auto reserved = [] {
+        IndexRec rec;
+        rec.車両ID = kCarId;
+        int showMsg = 0;
+        EXPECT_EQ(Index_Access(0, rec, showMsg), 0);
+        AllDB_Close();
+        return (quint32(rec.進捗状況1) & 0xFC00u) != 0;
+    };
+    prompter.asked.clear();
+    prompter.defaultAnswer = AnsNo;
+    main->runCommand(QStringLiteral("mnuInput_H3"));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査予約の取り消し確認"));
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("『 ") + kCarId +
+                                                QStringLiteral(" 』 の検査予約を取り消します｡")));
+    EXPECT_TRUE(reserved()) << "answered No";
+
+    prompter.asked.clear();
+    app::ReserveCancel_Run(*main, true);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(reserved());
+    EXPECT_TRUE(main->state().CancelDone);
+}
+
 TEST_F(AppTest, WorkMasterModeFollowsTheItemsCaption)
 {
     jobOnBoard(0);
