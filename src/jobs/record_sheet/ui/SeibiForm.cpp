@@ -24,7 +24,6 @@
 #include "platform/env/env.h"
 #include "print/marks.h"
 #include "settings/prtinit_settings.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,7 +140,6 @@ void SeibiForm::firstActivation()
     // The board's step captions 作業指示 and 交換部品, for the results confirmation.
     OpenContext ctx{env::now().date(), s.bookMode, jobs::BoardCaption(5), jobs::BoardCaption(6)};
     if (!Sheet_Open(x_, ctx)) {
-        AllDB_Close();
         unloadForm();
         return;
     }
@@ -167,7 +165,6 @@ void SeibiForm::firstActivation()
     setUp_ = true;
     SSTab1->setCurrentIndex(x_.layout.startTab);
     SSTab1_Click();
-    AllDB_Close();
 }
 
 // The sheet takes its design size, as far as the main window's work area allows, centred at the top.
@@ -204,7 +201,6 @@ void SeibiForm::Form_Unload(int& cancel)
         popup->hide();
     if (waku)
         waku->hide();
-    AllDB_Close();
 }
 
 void SeibiForm::TabFocus()
@@ -518,7 +514,6 @@ void SeibiForm::runListCommand(int index)
     default:
         break;
     }
-    AllDB_Close();
 }
 
 void SeibiForm::SSCommand5_Click(int index)
