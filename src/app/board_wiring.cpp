@@ -1,6 +1,7 @@
 #include "app/board_wiring.h"
 
 #include "app/LmMDIForm.h"
+#include "app/menu_commands.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_layout.h"
 #include "lmstool/menu_show.h"
@@ -20,6 +21,7 @@ void Board_Wire(LmMDIForm& main)
     jobs::BoardHost& h = jobs::boardHost();
     h.reset();
     h.runCommand = [&main](const QString& item) { return main.runCommand(item); };
+    h.cancelReservationAsked = [&main] { ReserveCancel_Run(main, true); };
     h.setMenu = [&main](const QString& item, int visible, int enabled, const QString& caption) {
         QAction* a =
             main.menuItem(item) ? main.menuItem(item) : main.findChild<QAction*>(item); // or a separator

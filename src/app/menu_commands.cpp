@@ -76,15 +76,15 @@ void ReserveAll_Run(MenuHost& host, bool completion)
     const ScreenId apoint = ScreenId::ApointForm;
     if (MenuPre_StepChk(host, failMark, 0, QString())) {
         if (!completion) {
-            MenuCommand_Open(host, apoint, 2, -1);
+            MenuCommand_Open(host, apoint, 2);
             return;
         }
         if (!line7) {
-            MenuCommand_Open(host, apoint, 3, -1);
+            MenuCommand_Open(host, apoint, 3);
             return;
         }
     } else if (MenuPre_StepChk(host, passMark, 0, QString()) && !(completion && line7)) {
-        MenuCommand_Open(host, apoint, completion ? 1 : 0, -1);
+        MenuCommand_Open(host, apoint, completion ? 1 : 0);
         return;
     }
     if (!MenuPre_ReservedChk(host, kReserveMarks))
@@ -95,7 +95,7 @@ void ReserveAll_Run(MenuHost& host, bool completion)
         host.board()->focusGrid();
 }
 
-void ReserveCancel_Run(MenuHost& host)
+void ReserveCancel_Run(MenuHost& host, bool asked)
 {
     MainFormState& st = host.state();
     st.CancelDone = false;
@@ -115,9 +115,7 @@ void ReserveCancel_Run(MenuHost& host)
     }
     const auto& sys = settings::sysIni();
     bool go = true;
-    if (runState().FormMode[0] != 0) {
-        runState().FormMode[0] = 0;
-    } else {
+    if (!asked) {
         QStringList tail;
         if (sys.LineConnectMode() == 1)
             tail = {QStringLiteral("既に検査ライン側で検査が開始されている場合は"),
@@ -214,7 +212,7 @@ void NumberChange_Run(MenuHost& host)
             return;
         }
     }
-    MenuCommand_Open(host, ScreenId::DoitForm, 1, -1);
+    MenuCommand_Open(host, ScreenId::DoitForm, 1);
 }
 
 void HostLog_Show(MenuHost&)
@@ -284,7 +282,7 @@ void OcrApplication_Run(MenuHost& host)
                 screen = chooser, mode = 2;
         } else {
             if (v == 0)
-                screen = ScreenId::OCRFormK1_2009, mode = 1;
+                screen = ScreenId::OCRFormK1_2009;
             else if (v == 1)
                 screen = chooser, mode = 3;
         }
@@ -293,7 +291,7 @@ void OcrApplication_Run(MenuHost& host)
         return;
     if (!MenuPre_StepChk(host, 0x1, 0, QStringLiteral("同一性入力")))
         return;
-    MenuCommand_Open(host, *screen, mode, -1);
+    MenuCommand_Open(host, *screen, mode);
 }
 
 void EJibaiMenu_Run(MenuHost& host)
@@ -337,7 +335,6 @@ void Hoteki_Run(MenuHost& host)
     const QString terminal = runState().TerminalName;
     if (hotekiHeldByOther(certificate::PrintLock_Holder(dbDir, terminal)))
         return;
-    runState().FormMode[0] = 0;
     const bool needCompletion = settings::prt2Int(settings::prtinit::c2::kCompletionPrintQuestion) != 0;
     if (!MenuPre_StepChk(host, needCompletion ? 0x40000 : 0x1, 0,
                          needCompletion ? QStringLiteral("完検印字") : QStringLiteral("同一性入力")))
@@ -418,7 +415,7 @@ void Diagnosis_Run(MenuHost& host)
     for (const Prereq& p : checks)
         if (!MenuPre_StepChk(host, p.mask, p.mode, p.stepName, p.refuseTwoWheeled))
             return;
-    MenuCommand_Open(host, screen, -1, -1);
+    MenuCommand_Open(host, screen, -1);
 }
 
 void Photo_Run(MenuHost& host)
@@ -470,7 +467,7 @@ void CarMaster_Run(MenuHost& host, const MenuItemDecl&)
         return;
     }
     MenuPre_VehicleGet(host, 1);
-    MenuCommand_Open(host, screen, -1, -1);
+    MenuCommand_Open(host, screen, -1);
 }
 
 void OptimizeRepair_Run(MenuHost& host, bool optimize)
@@ -529,7 +526,7 @@ void SysIniForm_Run(MenuHost& host)
             return;
         }
     }
-    MenuCommand_Open(host, screen, -1, -1);
+    MenuCommand_Open(host, screen, -1);
 }
 
 void RemoteSupport_Run()

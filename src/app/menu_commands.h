@@ -9,7 +9,9 @@ namespace lm::app
 // Silent test of a retest's fail mark; without it, says there is nothing to retest.
 bool Retest_FailMarkChk(MenuHost& host, quint32 failMark, const QString& title);
 void ReserveAll_Run(MenuHost& host, bool completion);
-void ReserveCancel_Run(MenuHost& host);
+// The reservation cancel of the current vehicle; `asked`: its question was asked before (the board's
+// delete), so the cancel goes on without it.
+void ReserveCancel_Run(MenuHost& host, bool asked = false);
 void Calibration_Run();
 void NumberChange_Run(MenuHost& host);
 void HostLog_Show(MenuHost& host);

@@ -46,13 +46,12 @@ MenuItemDecl sub(const QString& item, const QString& parent, const QString& capt
 
 // A skeleton row.
 MenuItemDecl cmd(const QString& item, const QString& parent, const QString& caption, const QString& key,
-                 QVector<Step> steps, ScreenId screen, int formMode = -1, int inputMode = -1)
+                 QVector<Step> steps, ScreenId screen, int formMode = -1)
 {
     MenuItemDecl r = row(item, parent, caption, key);
     r.steps = std::move(steps);
     r.screen = screen;
     r.formMode = formMode;
-    r.inputMode = inputMode;
     return r;
 }
 
@@ -146,7 +145,7 @@ QVector<MenuItemDecl> buildTable()
     for (const auto& s : seibi) {
         MenuItemDecl r =
             cmd(QString::fromUtf8(s.item), in, QString::fromUtf8(s.caption), QString::fromUtf8(s.key),
-                {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SeibiForm, -1, s.input);
+                {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SeibiForm, s.input);
         r.prereqsOf = fixed(s.mask, 0, QString::fromUtf8(s.step), true);
         t << r;
     }
@@ -186,7 +185,7 @@ QVector<MenuItemDecl> buildTable()
         MenuItemDecl r =
             cmd(QStringLiteral("mnuInput_I"), in, QStringLiteral("測定ｷｰ(&I)"), QStringLiteral("Shift+F9"),
                 {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Periodic, S::LineRefresh, S::Prerequisite},
-                ScreenId::SokkeyForm, 0, 5);
+                ScreenId::SokkeyForm, 0);
         r.prereqsOf = fixed(0x2, 0, QStringLiteral("装備入力"));
         r.label = QStringLiteral("測定キー入力");
         t << r;
@@ -212,7 +211,6 @@ QVector<MenuItemDecl> buildTable()
         MenuItemDecl r =
             cmd(QStringLiteral("mnuDisp_B"), disp, QStringLiteral("検査結果(&B)"), QStringLiteral("Ctrl+F2"),
                 {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, ScreenId::ResultForm, 0);
-        r.formMode1 = 0;
         r.prereqsOf = [] {
             return settings::sysIni().NoLineLink ? one(0x2, 0, QStringLiteral("装備入力"))
                                                  : one(0xF0000000u, 1, QStringLiteral("測定"));
@@ -224,7 +222,6 @@ QVector<MenuItemDecl> buildTable()
         MenuItemDecl r = cmd(QStringLiteral("mnuDisp_%1").arg(QChar(u'C' + i)), disp,
                              QString::fromUtf8(karte[i]), QStringLiteral("Ctrl+F%1").arg(3 + i),
                              {S::OpenCheck, S::LineRefresh}, ScreenId::KarteForm, i);
-        r.formMode1 = 0;
         r.boardUntouched = true;
         r.separatorBefore = i == 0;
         t << r;
@@ -468,18 +465,12 @@ const MenuItemDecl* MenuItem_Find(const QString& item)
 namespace lm::app
 {
 
-bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, int inputMode, bool boardUntouched,
-                      int formMode1)
+bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardUntouched)
 {
     host.hourglass();
     if (!boardUntouched && host.board())
         host.setBoardWindowState(1);
-    const ScreenOpening opening = Screen_OpeningInMode(screen, formMode);
-    if (formMode1 >= 0)
-        runState().FormMode[1] = formMode1;
-    if (inputMode >= 0)
-        runState().InputMode[0] = inputMode;
-    return host.loadForm(opening);
+    return host.loadForm(Screen_OpeningInMode(screen, formMode));
 }
 
 bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)
@@ -545,7 +536,7 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)
     if (row.beforeOpen)
         row.beforeOpen(host);
     const int formMode = row.formModeOf ? row.formModeOf(host) : row.formMode;
-    return MenuCommand_Open(host, screen, formMode, row.inputMode, row.boardUntouched, row.formMode1);
+    return MenuCommand_Open(host, screen, formMode, row.boardUntouched);
 }
 
 void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row)

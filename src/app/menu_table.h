@@ -44,16 +44,16 @@ struct MenuItemDecl {
     bool submenu = false; // a submenu without a command of its own
 
     QVector<Step> steps;
-    std::optional<ScreenId> screen;                    // the screen the skeleton opens
-    std::function<ScreenId()> screenOf;                // when the screen depends on the settings
-    QVector<ScreenId> openChecks;                      // screens of the open check (default: the screen)
-    std::function<QVector<Prereq>()> prereqsOf;        // the prerequisites, in order
-    int formMode = -1, formMode1 = -1, inputMode = -1; // -1: left as it is
-    std::function<int(MenuHost&)> formModeOf;          // when the mode depends on the vehicle
-    QString label;                                     // label of the periodic-inspection question
-    bool boardUntouched = false;                       // opening leaves the board as it is
-    std::function<void(MenuHost&)> beforeOpen;         // further globals the row sets on opening
-    std::function<bool(MenuHost&)> check;              // replaces the prerequisite test when set
+    std::optional<ScreenId> screen;             // the screen the skeleton opens
+    std::function<ScreenId()> screenOf;         // when the screen depends on the settings
+    QVector<ScreenId> openChecks;               // screens of the open check (default: the screen)
+    std::function<QVector<Prereq>()> prereqsOf; // the prerequisites, in order
+    int formMode = -1;                          // -1: the screen's first
+    std::function<int(MenuHost&)> formModeOf;   // when the mode depends on the vehicle
+    QString label;                              // label of the periodic-inspection question
+    bool boardUntouched = false;                // opening leaves the board as it is
+    std::function<void(MenuHost&)> beforeOpen;  // further globals the row sets on opening
+    std::function<bool(MenuHost&)> check;       // replaces the prerequisite test when set
 
     // A command with steps of its own replaces the skeleton.
     std::function<void(MenuHost&, const MenuItemDecl&)> handler;
@@ -72,9 +72,8 @@ void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row);
 // Runs the command of an item by name; false for an unknown item.
 bool MenuCommand_Run(MenuHost& host, const QString& item);
 
-// The opening step: hourglass, board minimised, modes stored (the print screens take theirs as their
-// hand-over), screen loaded.
-bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, int inputMode,
-                      bool boardUntouched = false, int formMode1 = -1);
+// The opening step: hourglass, board minimised, screen loaded and handed the mode it opens in (-1: its
+// first).
+bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardUntouched = false);
 
 } // namespace lm::app

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace lm
 {
@@ -20,10 +21,26 @@ struct ModeOpen {
     int mode = 0;
 };
 
+// How the vehicle intake opens: in its mode (0 identity input, 1 registration-number change), and whether
+// for a vehicle picked in the board's vehicle search, whose plate is then taken from the vehicle's id.
+struct IntakeOpen {
+    int mode = 0;
+    bool fromSearch = false;
+};
+
 // How a record-book screen opens: the mode it prints in (the menus' 0 to 3; 4 and 10 from the maintenance
 // sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests).
 struct BookOpen {
     int mode = 0;
+};
+
+// How the maintenance record sheet opens: in its input mode (0 work instructions, 1 replacement parts,
+// 2 visual inspection, 3 maintenance results, kSheetRequests the customer's requests from the record-book
+// screen) and, from the record-book screen, the mode that screen prints in.
+inline constexpr int kSheetRequests = 4;
+struct SheetOpen {
+    int mode = 0;
+    int bookMode = 0;
 };
 
 // How the result screen opens: from the measuring-key screen, which it shows again when it closes, or
@@ -47,9 +64,26 @@ struct SetPatternHandOver {
     int position = -1;   // its index in the category's pattern list
 };
 
+// How the set master opens: as the master screen (mode 0), from the menu or, with the vehicle's pattern,
+// from the equipment screen; or for the unattended conversion of every pattern (mode 1).
+struct SetMasterOpen {
+    int mode = 0;
+    std::optional<SetPatternHandOver> pattern;
+    SetMasterOpen() = default;
+    explicit SetMasterOpen(int m) : mode(m) {}
+    SetMasterOpen(SetPatternHandOver p) : pattern(std::move(p)) {}
+};
+
 // The hand-over type of each screen; NoHandOver unless the screen takes one.
 template <ScreenId Id> struct ScreenHandOver {
     using type = NoHandOver;
+};
+template <> struct ScreenHandOver<ScreenId::DoitForm> {
+    using type = IntakeOpen;
+};
+// Opened from the certificate screen in mode 1: the newest certificate only, the menus left as they are.
+template <> struct ScreenHandOver<ScreenId::DaichoForm> {
+    using type = ModeOpen;
 };
 template <> struct ScreenHandOver<ScreenId::KirokuboNewForm> {
     using type = BookOpen;
@@ -57,12 +91,14 @@ template <> struct ScreenHandOver<ScreenId::KirokuboNewForm> {
 template <> struct ScreenHandOver<ScreenId::KirokuboForm> {
     using type = BookOpen;
 };
+template <> struct ScreenHandOver<ScreenId::SeibiForm> {
+    using type = SheetOpen;
+};
 template <> struct ScreenHandOver<ScreenId::SijiprtForm> {
     using type = BookOpen;
 };
-// Nothing when the set master opens from the menu.
 template <> struct ScreenHandOver<ScreenId::SetMstForm> {
-    using type = std::optional<SetPatternHandOver>;
+    using type = SetMasterOpen;
 };
 template <> struct ScreenHandOver<ScreenId::ResultForm> {
     using type = ResultOpen;
@@ -103,11 +139,21 @@ template <> struct ScreenHandOver<ScreenId::OCRPaperSelForm> {
 template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
     using type = ModeOpen;
 };
+template <> struct ScreenHandOver<ScreenId::ApointForm> {
+    using type = ModeOpen;
+};
+// 0 a new reservation, 1 the correction of the one the opener chose.
+template <> struct ScreenHandOver<ScreenId::ReserveForm> {
+    using type = ModeOpen;
+};
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 
 // The hand-over types that are the mode a screen opens in.
 template <class H> inline constexpr bool kHandOverIsMode = false;
 template <> inline constexpr bool kHandOverIsMode<ModeOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<BookOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<IntakeOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<SheetOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<SetMasterOpen> = true;
 
 } // namespace lm

@@ -1,7 +1,5 @@
 #include "base/screen_opening.h"
 
-#include "base/run_state.h"
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -53,8 +51,6 @@ ScreenOpening Screen_OpeningInMode(ScreenId id, int mode)
 {
     if (std::optional<ScreenOpening> opening = kModeAccess[size_t(id)].open(std::max(mode, 0)))
         return *opening;
-    if (mode >= 0)
-        runState().FormMode[0] = mode;
     return ScreenOpening(id);
 }
 

@@ -41,11 +41,11 @@ template <ScreenId Id> ScreenOpening Screen_Opening(HandOverOf<Id> handOver = {}
     return ScreenOpening::of<Id>(std::move(handOver));
 }
 
-// Whether the screen takes the mode it opens in as its hand-over (a ModeOpen or BookOpen).
+// Whether the screen takes the mode it opens in as its hand-over (ModeOpen, BookOpen, IntakeOpen,
+// SheetOpen or SetMasterOpen).
 bool ScreenId_TakesMode(ScreenId id);
-// The screen opened in `mode` (negative: the opener names none, and a screen that takes its mode opens in
-// its first): a screen that takes its mode is handed it; any other screen still reads the mode from the
-// shared run state, where it is stored here.
+// The screen opened in `mode` (negative: the opener names none, and the screen opens in its first): a
+// screen that takes its mode is handed it; any other screen has no mode and opens by its id alone.
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode);
 // The mode an opening hands its screen; nothing for a screen that does not take its mode.
 std::optional<int> Screen_HandedMode(const ScreenOpening& opening);

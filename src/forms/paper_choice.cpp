@@ -23,7 +23,7 @@ QString attorneyCaption(const PaperSettings& s)
     return s.requestForm == 0 ? kPowerOfAttorney : kRequest;
 }
 
-// Option captions and the screens they open, per list of FormMode 0 to 3.
+// Option captions and the screens they open, per list of mode 0 to 3.
 struct ListEntry {
     const char16_t* caption;
     std::optional<ScreenId> form;

@@ -1,5 +1,5 @@
 #pragma once
-// The paper chooser's rules as plain values: which options a list shows (by the opener's FormMode and the
+// The paper chooser's rules as plain values: which options a list shows (by the opener's mode and the
 // settings), and what the chooser does when it closes. The chooser screen only applies them.
 
 #include "base/screen_id.h"
@@ -13,7 +13,7 @@ namespace lm::forms
 {
 
 inline constexpr int kPaperOptions = 5;
-// FormMode of the progress board's online conformity-certificate menu.
+// mode of the progress board's online conformity-certificate menu.
 inline constexpr int kOnlineMenuMode = 10;
 // How much an option takes of the chooser's height, in twips; a hidden option gives it back.
 inline constexpr int kOptionStepTwips = 480;
@@ -45,19 +45,19 @@ struct PaperPlan {
     int focusOption() const;
 };
 
-// The list of a FormMode (0 registered vehicle, 1 registered 中古新規, 2 light vehicle, 3 light 中古新規,
+// The list of a mode (0 registered vehicle, 1 registered 中古新規, 2 light vehicle, 3 light 中古新規,
 // 10 the online menu; any other value an empty list).
 PaperPlan PaperPlan_Make(int formMode, const PaperSettings& settings);
 
-// The screen that an option of the lists of FormMode 0 to 3 opens (none for anything else).
+// The screen that an option of the lists of mode 0 to 3 opens (none for anything else).
 std::optional<ScreenId> PaperOption_Form(int formMode, int option);
 
 // What the chooser does when it closes.
 struct PaperExit {
-    std::optional<ScreenId> openForm; // a screen opened: it takes the menus over and reads FormMode
+    std::optional<ScreenId> openForm; // a screen opened in the chooser's mode: it takes the menus over
     bool makeUploadFiles = false;     // the upload files of the electronic certificates are made first
     bool openServicePage = false;     // the service's page (after the upload files only when they were made)
-    bool restoreMenus = false;        // the menus come back and FormMode returns to 0
+    bool restoreMenus = false;        // the menus come back
 };
 
 // `paperChoice` is 1 when 確定 closed the chooser, 2 for 中断, 0 for any other way; `option` the selected

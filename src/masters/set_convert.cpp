@@ -1,7 +1,6 @@
 #include "masters/set_convert.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "masters/set_pattern_rules.h"
 #include "platform/dao/dao.h"
 #include "print/kiroku_style.h"
@@ -14,22 +13,6 @@
 
 namespace lm::masters
 {
-
-namespace
-{
-
-// Restores FormMode however the run ends.
-class FormModeGuard
-{
-public:
-    explicit FormModeGuard(int mode) : kept_(runState().FormMode[0]) { runState().FormMode[0] = mode; }
-    ~FormModeGuard() { runState().FormMode[0] = kept_; }
-
-private:
-    int kept_;
-};
-
-} // namespace
 
 bool SetPatterns_Names(int category, QStringList& names, SetNamesFailure told)
 {
@@ -67,7 +50,6 @@ bool SetPatterns_Names(int category, QStringList& names, SetNamesFailure told)
 
 bool SetPatterns_Convert()
 {
-    const FormModeGuard mode(1);
     const settings::PrtIniSettings& p = settings::prtIni();
     const settings::Paths& paths = settings::paths();
     for (const SetCategory& c : SetCategories_List(p.KirokuboVersion())) {

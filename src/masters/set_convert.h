@@ -23,8 +23,7 @@ bool SetPatterns_Names(int category, QStringList& names, SetNamesFailure told = 
 // mark strings fitted to the item counts of the current record-book style (KirokuStyle_Check2) and
 // written back with its OBD marks, works and parts. A category whose style pictures or position files are
 // missing is skipped, and so is one without patterns. A pattern that cannot be read, fitted or written
-// ends the run (the failure has been reported): false. FormMode is 1 while it runs (so nothing asks) and
-// is back as it was when it returns.
+// ends the run (the failure has been reported): false. It asks nothing.
 bool SetPatterns_Convert();
 
 } // namespace lm::masters

@@ -19,6 +19,7 @@ namespace lm::masters
 
 // What the set-pattern screen holds besides its controls.
 struct SetMstSnapshot {
+    int formMode = 0;       // 0 the master screen, 1 the unattended conversion of every pattern
     int category = 0;       // the chosen category's code
     QString categoryLetter; // its key letter (P, T, B, h)
     QString categoryName;   // its name, for the titles

@@ -1,6 +1,5 @@
 #include "measure/result_view.h"
 
-#include "base/run_state.h"
 #include "platform/vb/vb.h"
 #include "settings/ini_reader.h"
 #include "settings/key_values.h"
@@ -26,7 +25,6 @@ ResultOptions ResultOptions_Current()
 {
     ResultOptions o;
     o.OwnCriteriaJudge = settings::sysIni().OwnCriteriaJudge();
-    o.InputMode = runState().InputMode[0];
     o.HumanErrorGuard = settings::sysInt(settings::sysinit::kHumanErrorGuard);
     o.HhcType = settings::sysIni().HhcType();
     o.LineCpuActive = settings::sysIni().LineCpuActive;

@@ -91,7 +91,8 @@ struct ResultOptions {
     QString WetComment = QStringLiteral("W");
     QString OverScaleText = QStringLiteral("OS");
 };
-// The options as the loaded settings files give them (InputMode from the run state).
+// The options as the loaded settings files give them, for a screen other than the chart's history view
+// (whose caller sets InputMode 1).
 ResultOptions ResultOptions_Current();
 
 // The four colours of a section: all black in the chart's history view without judgement colours.

@@ -110,8 +110,8 @@ void fillScreen(SokkeyState& s, const settings::MesIniSettings& mes, const Sokke
         c.padNew[i] = k.パッド新品[i];
     }
     bool hasData = false;
-    const uint8_t tyre = print::SeibiMark_Get1(k, hasData);
-    const uint8_t pad = print::SeibiMark_Get2(k, hasData);
+    const uint8_t tyre = print::SeibiMark_Get1(k, hasData, print::kMeasureKeysInput);
+    const uint8_t pad = print::SeibiMark_Get2(k, hasData, print::kMeasureKeysInput);
     c.timing = {tyre == 0, tyre == 1, pad == 0, pad == 1};
     if ((s.openedFlags1 & (p1::CompPassed | p1::CompFailed)) != 0)
         for (size_t r = 0; r < 10; ++r)

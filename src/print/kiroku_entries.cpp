@@ -1,6 +1,5 @@
 #include "print/kiroku_entries.h"
 
-#include "base/run_state.h"
 #include "print/layout_file.h"
 #include "settings/key_values.h"
 #include "settings/prtinit_settings.h"
@@ -33,7 +32,7 @@ bool padData(const KensaRec& k)
            std::any_of(k.パッド新品.begin(), k.パッド新品.end(), [](uint8_t v) { return v == 1; });
 }
 
-uint8_t shown(uint8_t stored, uint8_t fixed, bool hasData)
+uint8_t shown(uint8_t stored, uint8_t fixed, bool hasData, int inputMode)
 {
     // Without the per-visit choice the stage is fixed, whatever the record or the mode says.
     if (!perVehicleChoice())
@@ -43,7 +42,7 @@ uint8_t shown(uint8_t stored, uint8_t fixed, bool hasData)
         return result;
     if (hasData)
         return fixed;
-    switch (runState().InputMode[0]) {
+    switch (inputMode) {
     case 0:
     case 2:
         return 0;
@@ -72,16 +71,16 @@ uint8_t toStore(uint8_t stored, uint8_t fixed, bool hasData, bool optCheck, bool
 
 } // namespace
 
-uint8_t SeibiMark_Get1(const KensaRec& k, bool& hasData)
+uint8_t SeibiMark_Get1(const KensaRec& k, bool& hasData, int inputMode)
 {
     hasData = tyreData(k);
-    return shown(k.タイヤ入力タイミング, 0, hasData);
+    return shown(k.タイヤ入力タイミング, 0, hasData, inputMode);
 }
 
-uint8_t SeibiMark_Get2(const KensaRec& k, bool& hasData)
+uint8_t SeibiMark_Get2(const KensaRec& k, bool& hasData, int inputMode)
 {
     hasData = padData(k);
-    return shown(k.パッド入力タイミング, 1, hasData);
+    return shown(k.パッド入力タイミング, 1, hasData, inputMode);
 }
 
 uint8_t SeibiMark_Set1(const KensaRec& k, bool optCheck, bool optService)

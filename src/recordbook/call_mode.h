@@ -65,13 +65,13 @@ enum class OpenerAction { None, Restore, Unload, Load };
 struct UnloadRoute {
     std::optional<ScreenId> opener; // the maintenance sheet, the measurement keys, the intake or none
     OpenerAction action = OpenerAction::None;
-    int formMode = 0;      // FormMode afterwards
+    int formMode = 0;      // the mode the opener loads in (OpenerAction::Load)
     bool menusBack = true; // the main window's menus come back
     bool focusTab = false; // the maintenance sheet's current tab gets the focus
 };
 // formMode: the mode at closing; tag: the mode kept at load; returnToOpener: no print run completed;
 // openMeasureKeys: the eco-diagnosis import asked for the measurement-key screen, which a completion
-// screen then loads (FormMode stays 1, the menus stay off for it).
+// screen then loads (in mode 1, the menus staying off for it).
 UnloadRoute Unload_Route(int formMode, const QString& tag, bool returnToOpener, bool openMeasureKeys = false);
 
 } // namespace lm::recordbook

@@ -144,7 +144,6 @@ void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
 {
     EntryFields& f = e.f;
     EntryState& s = e.s;
-    s.FormMode = h.FormMode;
     s.ReserveCarId = h.ReserveCarId;
     if (s.FormMode == 0) {
         f.Caption = QStringLiteral("予約登録");

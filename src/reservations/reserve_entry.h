@@ -123,8 +123,9 @@ int CodeOfTag(const QString& tag);
 // code (and for 車名 0).
 void CodeField_Lookup(EntryTextField& field, const QString& kind, int code);
 
-// First activation: the captions of the mode, and for a correction the fields from the stored reservation
-// (its absence reported as "<車両ID>が見つかりません｡" closes the screen).
+// First activation: the captions of the mode the screen was handed (e.s.FormMode), and for a correction
+// the fields from the stored reservation (its absence reported as "<車両ID>が見つかりません｡" closes the
+// screen).
 void Entry_Open(ReserveEntry& e, const ReserveHandover& h);
 
 // The fields of a correction from a stored booking of its vehicle (the plate from ReserveCarId).

@@ -22,7 +22,6 @@ struct ReserveHandover {
     EntryCaller ReserveFormCaller = EntryCaller::None;
     bool ListFromSchedule = false;   // the status list returns to the day schedule
     bool ListRestorePending = false; // the status list shows its last query again
-    int FormMode = 0;                // the entry screen: 0 new reservation, 1 correction
     // The status list's query, its row count and mode, which outlive a visit to the entry screen and
     // drive the list print.
     ReserveQuery ListSql;

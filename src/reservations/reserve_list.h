@@ -26,6 +26,7 @@ struct ReserveListScreen {
     // The captions of the mode buttons 0, 1, 3 and 4 as last set (empty: as built).
     std::array<QString, 5> captions{};
     bool OpenEntryOnClose = false;
+    int EntryMode = 0; // the entry screen it opens: 0 a new reservation, 1 a correction
     ReserveListRun run;
 };
 

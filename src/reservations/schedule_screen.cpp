@@ -62,10 +62,10 @@ ScheduleOutcome ScheduleFlow_Pick(ScheduleScreen& s, int row, int column, const 
         return {};
     case ScheduleClick::Correct:
         h.ReserveCarId = r.carNo;
-        h.FormMode = 1;
+        s.EntryMode = 1;
         break;
     case ScheduleClick::New:
-        h.FormMode = 0;
+        s.EntryMode = 0;
         h.ReserveTime = r.time;
         break;
     }

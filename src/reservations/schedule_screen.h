@@ -16,7 +16,8 @@ namespace lm::reservations
 struct ScheduleScreen {
     ScheduleGrid grid;
     int PageNo = 1;
-    int ReturnTo = 0; // 0 month screen, 1 entry screen, 2 status list
+    int ReturnTo = 0;  // 0 month screen, 1 entry screen, 2 status list
+    int EntryMode = 0; // the entry screen's: 0 a new reservation, 1 a correction
 };
 
 // The grid of `day` read (an empty grid of that day first); a failure is reported under "ｽｹｼﾞｭｰﾙ表示".

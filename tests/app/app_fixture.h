@@ -24,15 +24,16 @@
 #include <QThread>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace lm::test
 {
 
-// How a screen was opened: its name and the mode globals at that moment.
+// How a screen was opened: its name and the modes it was handed (0 when it takes none).
 struct Opened {
     QString screen;
-    int formMode = 0, formMode1 = 0, inputMode = 0;
+    int formMode = 0, inputMode = 0;
 };
 
 class RecordingScreen : public Screen
@@ -42,16 +43,14 @@ public:
     {
         setWindowTitle(name + u'画');
     }
-    void Form_Load() override
-    {
-        const RunState& rs = runState();
-        log_.push_back({formName(), handedMode_.value_or(rs.FormMode[0]), rs.FormMode[1], rs.InputMode[0]});
-    }
-    // A screen that takes the mode it opens in records the mode handed over; other hand-overs are taken
-    // as they come.
+    void Form_Load() override { log_.push_back({formName(), handedMode_, handedInput_}); }
+    // A screen that takes the mode it opens in records the mode handed over (the record sheet's is its
+    // input mode); other hand-overs are taken as they come.
     template <class H> void prepare(const H& open)
     {
-        if constexpr (kHandOverIsMode<H>)
+        if constexpr (std::is_same_v<H, SheetOpen>)
+            handedInput_ = open.mode;
+        else if constexpr (kHandOverIsMode<H>)
             handedMode_ = open.mode;
     }
     // Registers a recording screen under that id, taking the id's hand-over.
@@ -70,7 +69,7 @@ private:
         Screen_Register<Id, RecordingScreen>([&log] { return new RecordingScreen(ScreenId_Name(Id), log); });
     }
     QVector<Opened>& log_;
-    std::optional<int> handedMode_;
+    int handedMode_ = 0, handedInput_ = 0;
 };
 
 // A board with one selected row.

@@ -22,7 +22,8 @@ struct CommandCase {
     qint32 progress1;
     qint32 progress2;
     std::function<void()> settings;
-    // Either the screen with FormMode / InputMode (-1: not checked) or the message text.
+    // Either the screen with the mode and the record sheet's input mode it is handed (-1: not checked) or
+    // the message text.
     const char* screen;
     int formMode;
     int inputMode;
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     0,
                     "入検目視を行って下さい。"},
-        CommandCase{"MeasurementKeys", "mnuInput_I", 0x2, 0, {}, "SokkeyForm", 0, 5, nullptr},
+        CommandCase{"MeasurementKeys", "mnuInput_I", 0x2, 0, {}, "SokkeyForm", 0, -1, nullptr},
         CommandCase{"ResultsNeedAResultMark", "mnuDisp_B", 0x2, 0, {}, nullptr, 0, 0, "測定を行って下さい。"},
         CommandCase{"ResultsWithoutLineNeedEquipment", "mnuDisp_B", 0x2, 0, noLine, "ResultForm", 0, -1,
                     nullptr},
@@ -193,6 +194,35 @@ TEST_F(AppTest, AnOpenScreenIsNotOpenedTwice)
               "作業マスターまたは部品マスターが既に実行されています｡\r\nこれらを同時に開く事はできません｡");
     EXPECT_EQ(prompter.asked[1].text, "SeibiForm画は、既に実行されています｡ ");
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// The menu's reservation cancel asks before it cancels; the board's delete, which has asked already,
+// cancels without the question.
+TEST_F(AppTest, TheMenusReservationCancelAsksAndTheDeletesDoesNot)
+{
+    jobOnBoard(0x1 | 0x1000);
+    const auto reserved = [] {
+        IndexRec rec;
+        rec.車両ID = kCarId;
+        int showMsg = 0;
+        EXPECT_EQ(Index_Access(0, rec, showMsg), 0);
+        AllDB_Close();
+        return (quint32(rec.進捗状況1) & 0xFC00u) != 0;
+    };
+    prompter.asked.clear();
+    prompter.defaultAnswer = AnsNo;
+    main->runCommand(QStringLiteral("mnuInput_H3"));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査予約の取り消し確認"));
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("『 ") + kCarId +
+                                                QStringLiteral(" 』 の検査予約を取り消します｡")));
+    EXPECT_TRUE(reserved()) << "answered No";
+
+    prompter.asked.clear();
+    app::ReserveCancel_Run(*main, true);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(reserved());
+    EXPECT_TRUE(main->state().CancelDone);
 }
 
 TEST_F(AppTest, WorkMasterModeFollowsTheItemsCaption)

@@ -65,7 +65,7 @@ TEST_F(OcrMenuTest, ALightJobOpensItsSheetOrTheChooser)
     } cases[] = {{"plated, style 0", true, 0, 0, "OCRFormK2S_2009", -1},
                  {"plated, style 1", true, 1, 0, "OCRPaperSelForm", 2},
                  {"plated, style 2", true, 2, 0, nullptr, 0},
-                 {"without plates, style 0", false, 0, 0, "OCRFormK1_2009", 1},
+                 {"without plates, style 0", false, 0, 0, "OCRFormK1_2009", -1},
                  {"without plates, style 1", false, 1, 0, "OCRPaperSelForm", 3},
                  {"plated, power of attorney", true, 0, 1, "OCRPaperSelForm", 2},
                  {"without plates, power of attorney", false, 0, 1, "OCRPaperSelForm", 3}};
@@ -83,7 +83,6 @@ TEST_F(OcrMenuTest, ALightJobOpensItsSheetOrTheChooser)
         light.Style = light.MidStyle = c.style;
         settings::prtIni().cond4.I[settings::prtinit::c4::kPowerOfAttorney] = c.attorney;
         opened.clear();
-        runState().FormMode[0] = 0;
         ASSERT_TRUE(main->runCommand(QStringLiteral("mnuPrint_E")));
         if (!c.screen) {
             EXPECT_TRUE(opened.isEmpty());

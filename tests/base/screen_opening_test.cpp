@@ -1,5 +1,5 @@
 // The screens by id and what an opening hands them: each id has a form name of its own, and a screen
-// that takes the mode it opens in is handed the mode while any other still finds it in the shared modes.
+// that takes the mode it opens in is handed the mode.
 #include "base/run_state.h"
 #include "base/screen_id.h"
 #include "base/screen_opening.h"
@@ -39,28 +39,27 @@ protected:
 };
 
 // Opened in a mode as a menu row or the board opens it.
-TEST_F(ScreenOpeningTest, AScreenThatTakesItsModeIsHandedItAndTheSharedModeIsLeftAlone)
+TEST_F(ScreenOpeningTest, AScreenThatTakesItsModeIsHandedIt)
 {
     struct Case {
         ScreenId screen;
         int mode;
-        bool handed;     // the screen takes the mode as its hand-over
-        int sharedAfter; // FormMode(0) after the opening is built
+        bool handed; // the screen takes the mode as its hand-over
     };
     const Case cases[] = {
-        {ScreenId::KirokuboNewForm, 5, true, 0}, {ScreenId::KirokuboForm, 3, true, 0},
-        {ScreenId::SijiprtForm, 1, true, 0},     {ScreenId::BSMstForm, 2, true, 0},
-        {ScreenId::SKRMst2Form, 1, true, 0},     {ScreenId::MailIniForm, 1, true, 0},
-        {ScreenId::SonpoMstForm, 2, true, 0},    {ScreenId::DoitForm, 1, false, 1},
-        {ScreenId::VersionForm, -1, false, 0},
+        {ScreenId::KirokuboNewForm, 5, true}, {ScreenId::KirokuboForm, 3, true},
+        {ScreenId::SijiprtForm, 1, true},     {ScreenId::BSMstForm, 2, true},
+        {ScreenId::SKRMst2Form, 1, true},     {ScreenId::MailIniForm, 1, true},
+        {ScreenId::SonpoMstForm, 2, true},    {ScreenId::DoitForm, 1, true},
+        {ScreenId::DaichoForm, 1, true},      {ScreenId::SeibiForm, 3, true},
+        {ScreenId::SetMstForm, 1, true},      {ScreenId::ApointForm, 3, true},
+        {ScreenId::VersionForm, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ScreenId_Name(c.screen).toStdString());
-        runState().FormMode[0] = 0;
         const ScreenOpening opening = Screen_OpeningInMode(c.screen, c.mode);
         EXPECT_EQ(opening.id(), c.screen);
         EXPECT_EQ(ScreenId_TakesMode(c.screen), c.handed);
-        EXPECT_EQ(runState().FormMode[0], c.sharedAfter);
         if (c.handed) {
             ASSERT_NE(opening.handOver(), nullptr);
             EXPECT_EQ(handedMode(opening), c.mode);
@@ -76,17 +75,17 @@ TEST_F(ScreenOpeningTest, AScreenOpenedWithoutAModeOpensInItsFirst)
     const ScreenOpening opening = Screen_OpeningInMode(ScreenId::OtherMstForm, -1);
     ASSERT_NE(opening.handOver(), nullptr);
     EXPECT_EQ(handedMode(opening), 0);
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 TEST_F(ScreenOpeningTest, ATypedOpeningCarriesTheValueOfTheScreensOwnHandOverType)
 {
     const ScreenOpening set =
         Screen_Opening<ScreenId::SetMstForm>(SetPatternHandOver{1, QStringLiteral("冬"), 0});
-    const auto* handed = static_cast<const std::optional<SetPatternHandOver>*>(set.handOver());
-    ASSERT_TRUE(handed && handed->has_value());
-    EXPECT_EQ((*handed)->category, 1);
-    EXPECT_EQ((*handed)->patternName, QStringLiteral("冬"));
+    const auto* handed = static_cast<const SetMasterOpen*>(set.handOver());
+    ASSERT_TRUE(handed && handed->pattern.has_value());
+    EXPECT_EQ(handed->mode, 0);
+    EXPECT_EQ(handed->pattern->category, 1);
+    EXPECT_EQ(handed->pattern->patternName, QStringLiteral("冬"));
     const ScreenOpening result = Screen_Opening<ScreenId::ResultForm>(ResultOpen{true});
     EXPECT_TRUE(static_cast<const ResultOpen*>(result.handOver())->fromKeys);
     EXPECT_EQ(ScreenOpening(ScreenId::ResultForm).handOver(), nullptr) << "by its id alone: the default";

@@ -153,9 +153,8 @@ TEST_F(JuryoFormTest, TheEcoCarQuestionComesOverTheFilledSlip)
         ASSERT_NE(shown, nullptr);
         shownAtQuestion << shown->SSPanel1[0]->text() + u'|' + shown->imText1[1]->text();
     };
-    runState().FormMode[0] = forms::kModeRegistered;
     prompter.defaultAnswer = AnsNo;
-    form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"));
+    form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"), forms::kModeRegistered);
     ASSERT_TRUE(form);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("この車両はエコカーですか？"));

@@ -1,7 +1,7 @@
 // The light-vehicle OCR screens driven through their widgets offscreen: the paper chooser's lists of a
 // light job (modes 2 and 3) opening each sheet on the board's job and the power of attorney, a fuel code
 // clicked, the preview's back and print buttons, the print to PDF storing the mileage typed, and the
-// closing of sheet no. 1 giving FormMode and the menus back.
+// closing of sheet no. 1 giving the menus back.
 
 #include "ocr_fixture.h"
 #include "paper_sel_fixture.h"
@@ -169,9 +169,8 @@ TEST_F(OcrLightScreenTest, ThePreviewsBackAndPrintButtons)
     EXPECT_EQ(lightPdfs(), 0);
 }
 
-TEST_F(OcrLightScreenTest, ClosingSheetOneGivesFormModeAndTheMenusBack)
+TEST_F(OcrLightScreenTest, ClosingSheetOneGivesTheMenusBack)
 {
-    runState().FormMode[0] = 1;
     OcrSheetForm* form = openLight(ocrSheetK1());
     ASSERT_TRUE(form->isVisible());
     EXPECT_EQ(lightMenuCalls.front(), (MenuCall{false, false, false}));
@@ -179,7 +178,6 @@ TEST_F(OcrLightScreenTest, ClosingSheetOneGivesFormModeAndTheMenusBack)
     EXPECT_EQ(form->state().at(Panel, 0).Tag, QStringLiteral("EDIT×"));
     form->SSCommand1[1]->click();
     settleLight();
-    EXPECT_EQ(runState().FormMode[0], 0);
     EXPECT_EQ(lightMenuCalls.back(), (MenuCall{true, true, false}));
     EXPECT_EQ(storedIndexOf(job.carId).進捗状況1, 0);
 }
@@ -232,10 +230,6 @@ TEST_F(OcrLightChooserTest, TheLightListsOpenEachSheetOnTheBoardsJob)
         settle();
         EXPECT_EQ(openScreen(QString::fromUtf8(c.screen)), nullptr);
         EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
-        // Sheet no. 1 gives FormMode back when it closes.
-        if (QString::fromUtf8(c.screen) == QStringLiteral("OCRFormK1_2009")) {
-            EXPECT_EQ(runState().FormMode[0], 0);
-        }
     }
 }
 

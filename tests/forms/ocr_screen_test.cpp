@@ -189,7 +189,6 @@ TEST_F(OcrScreenTest, APressOnTheDelegatorsNameOpensItsList)
 {
     addOcrJob();
     settings::prtIni().ExamineeName = cfg.examineeName;
-    runState().FormMode[0] = 0;
     auto* form = new IninPrtForm;
     form->load();
     settle();
@@ -205,7 +204,6 @@ TEST_F(OcrScreenTest, APressOnTheDelegatorsNameOpensItsList)
     lists.expectAllUsed();
     form->SSCommand1[1]->click();
     settle();
-    EXPECT_EQ(runState().FormMode[0], 0);
     EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
 }
 
@@ -228,7 +226,6 @@ TEST_F(OcrChooserTest, TheChooserOpensSheetOneOnTheBoardsJob)
     settle();
     EXPECT_EQ(sheet->state().OcrCarId, test::CarA);
     EXPECT_EQ(sheet->label(Panel, 4)->text(), QStringLiteral("5"));
-    EXPECT_EQ(runState().FormMode[0], 0);
     EXPECT_EQ(menuCalls.back(), (MenuCall{false, false, false}));
     sheet->SSCommand1[1]->click();
     settle();

@@ -1,7 +1,7 @@
 // What the chooser does when it closes, driven through its buttons offscreen: the result check opened by
 // its registered name on the service's result files, the upload files made and the service's page opened
 // only after they were made and only where this PC issues, the login page (web addresses only), a sheet
-// this version does not have, and 中断 or the close box giving the menus back with FormMode 0.
+// this version does not have, and 中断 or the close box giving the menus back.
 
 #include "paper_sel_fixture.h"
 
@@ -43,9 +43,8 @@ TEST_F(PaperSelTest, ResultCheckOpensOnTheServicesResultFiles)
     ASSERT_EQ(check->TDBGrid1->model()->rowCount(), 1);
     EXPECT_EQ(check->TDBGrid1->model()->index(0, 1).data().toString(), test::CarA);
     EXPECT_EQ(storedResult(), 2);
-    // The result check holds the menus now; FormMode is left as the board set it.
+    // The result check holds the menus now.
     EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kHandOver, kOff}));
-    EXPECT_EQ(runState().FormMode[0], 10);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
 
@@ -93,7 +92,6 @@ TEST_P(UploadExitTest, MakesTheUploadFilesThenOpensThePageWhereThisPcIssues)
     EXPECT_EQ(QFile::exists(folders.waitUpload + request), c.blocked);
     EXPECT_EQ(opened, c.pageOpened ? QStringList{kLoginUrl} : QStringList{});
     EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kBack}));
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Upload, UploadExitTest,
@@ -145,7 +143,6 @@ TEST_F(PaperSelTest, LoginOpensOnlyAWebAddressAndSaysWhenNoBrowserTookIt)
             EXPECT_EQ(prompter.last().text.split(QStringLiteral("\r\n")).first(), c.message);
         }
         EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kBack}));
-        EXPECT_EQ(runState().FormMode[0], 0);
     }
 }
 
@@ -164,7 +161,6 @@ TEST_F(PaperSelTest, StopOrCloseBoxGivesTheMenusBackAndOpensNothing)
         settle();
         EXPECT_FALSE(form);
         EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kBack}));
-        EXPECT_EQ(runState().FormMode[0], 0);
         EXPECT_TRUE(prompter.asked.isEmpty());
         EXPECT_EQ(openScreen(QStringLiteral("OCRForm3_2005")), nullptr);
     }
@@ -181,7 +177,6 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
               QStringLiteral("画面『OCRForm3S』はこのバージョンに組み込まれていません｡"));
     // The board is not loaded again under the message: it comes back once the message is answered.
     EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kHandOver, kBack}));
-    EXPECT_EQ(runState().FormMode[0], 0);
     forms::registerScreens();
 }
 
@@ -204,7 +199,6 @@ TEST_F(PaperSelTest, TheChosenSheetOpensInTheOpenersMode)
     choose(4);
     Screen_Unregister(ScreenId::IninPrtForm);
     EXPECT_EQ(modeSeen, 2);
-    EXPECT_EQ(runState().FormMode[0], 0) << "handed over, not left in the shared modes";
     EXPECT_NE(openScreen(QStringLiteral("IninPrtForm")), nullptr);
     EXPECT_EQ(menuCalls.back(), kOff);
     EXPECT_TRUE(prompter.asked.isEmpty());

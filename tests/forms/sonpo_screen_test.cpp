@@ -70,7 +70,6 @@ TEST_F(SonpoScreenTest, LookingOnlyWritesNoKeyThatIsThereAndReloadsNothing)
     settings::sysIni().JibaiFee = QStringLiteral("marker");
     Sonpo_Close(s);
     EXPECT_EQ(settings::sysIni().JibaiFee, QStringLiteral("marker"));
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 TEST_F(SonpoScreenTest, RegisteredLocationsAreReorderedWrittenAndReloadedAtClosing)

@@ -211,7 +211,7 @@ private:
     {
         ReserveEntry e;
         ReserveHandover h;
-        h.FormMode = 1;
+        e.s.FormMode = 1;
         h.ReserveCarId = carId(car);
         Entry_Open(e, h);
         AllDB_Close();

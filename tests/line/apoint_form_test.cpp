@@ -35,8 +35,8 @@ protected:
     }
     std::unique_ptr<ApointForm> open(int formMode)
     {
-        runState().FormMode[0] = formMode;
         auto form = std::make_unique<ApointForm>();
+        form->prepare(ModeOpen{formMode});
         form->Form_Load();
         form->Form_Activate();
         return form;
@@ -54,7 +54,7 @@ TEST_F(ApointFormTest, RetestTicksFailedAndUnmeasuredItemsOnly)
 {
     auto form = open(3);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("完成検査－再検予約"));
-    EXPECT_EQ(runState().FormMode[0], 1);
+    EXPECT_EQ(form->kind(), 1);
     // Offered: side slip, both brakes, speedometer, exhaust, headlight, parking brake (position 3); the
     // separate brake (9) is not.
     EXPECT_FALSE(form->SSCheck1(7)->isEnabled());

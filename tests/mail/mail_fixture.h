@@ -24,7 +24,6 @@ protected:
         settings::keychainService() =
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
         settings::mailIni().reset();
-        runState().FormMode = {0, 0};
         mail::registerScreens();
     }
     void TearDown() override
@@ -33,7 +32,6 @@ protected:
         settings::keychainDelete(mail::MailIni_PasswordEntry());
         settings::keychainService() = QStringLiteral("Lumesta");
         settings::mailIni().reset();
-        runState().FormMode = {0, 0};
     }
 
     QString mailFile() const { return dataDir + QStringLiteral("/MAILINIT.ini"); }

@@ -71,7 +71,6 @@ TEST_F(MailIniFormTest, DirectMailModeWritesItsSwitchAndPassesTheHiddenTextsThro
     EXPECT_EQ(key(QStringLiteral("EMNG4文章0")), QStringLiteral("休業日です"));
     EXPECT_EQ(settings::mailIni().DirectMailByMail, 1) << "settings reloaded";
     EXPECT_EQ(settings::mailIni().Smtp, QStringLiteral("127.0.0.1:2525"));
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 TEST_F(MailIniFormTest, ReservationModeKeepsSixLinesAndPutsThePasswordInTheKeychain)

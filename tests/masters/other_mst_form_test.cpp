@@ -80,7 +80,6 @@ TEST_F(OtherMstFormTest, EveryKindOpensOnItsRowsWithItsEntrySelected)
         EXPECT_GT(rows(), 0) << "kind " << kind;
         EXPECT_TRUE(form->SSPanel1->text().startsWith(QStringLiteral("登録件数 = "))) << "kind " << kind;
         form->close();
-        EXPECT_EQ(runState().FormMode[0], 0);
         EXPECT_FALSE(QFileInfo::exists(SmallMaster_HoldPath(kind))) << "the hold ends with the window";
     }
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();

@@ -44,10 +44,11 @@ protected:
         delete form.data();
         MastersTest::TearDown();
     }
-    void open()
+    void open(const SetMasterOpen& how = {})
     {
         form = new SetMstForm;
         form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->prepare(how);
         form->askQuantity = [this](const QString&, double start) -> std::optional<double> {
             if (quantities.empty())
                 return start;
@@ -483,7 +484,7 @@ TEST_F(SetPatterns, TheEquipmentScreenReportsAnUnreadablePatternListAsADatabaseE
     EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ"));
 }
 
-TEST_F(SetPatterns, TheConversionFitsEveryPatternSkipsAMissingStyleAndRestoresFormMode)
+TEST_F(SetPatterns, TheConversionFitsEveryPatternSkipsAMissingStyleAndTheScreenRunsItInItsConversionMode)
 {
     for (const auto& [key, kind] : {std::pair{QStringLiteral("P一"), 0}, std::pair{QStringLiteral("T二"), 1},
                                     std::pair{QStringLiteral("B三"), 2}}) {
@@ -499,9 +500,7 @@ TEST_F(SetPatterns, TheConversionFitsEveryPatternSkipsAMissingStyleAndRestoresFo
     }
     AllDB_Close();
     QFile::remove(dataFile(QStringLiteral("整備(貨物)(2021).gif")));
-    runState().FormMode[0] = 0;
     EXPECT_TRUE(SetPatterns_Convert());
-    EXPECT_EQ(runState().FormMode[0], 0);
     EXPECT_EQ(stored(QStringLiteral("P一"), 2).toString().size(), 82);
     EXPECT_EQ(stored(QStringLiteral("P一"), 3).toString().size(), 8);
     EXPECT_EQ(stored(QStringLiteral("P一"), 11).toString(), QStringLiteral("A")) << "the OBD marks stay";
@@ -510,11 +509,44 @@ TEST_F(SetPatterns, TheConversionFitsEveryPatternSkipsAMissingStyleAndRestoresFo
     EXPECT_EQ(stored(QStringLiteral("B三"), 2).toString().size(), 126);
     EXPECT_TRUE(prompter.asked.isEmpty()) << "the run asks nothing";
 
-    // The screen's conversion mode runs the same and closes, FormMode back to 0.
-    runState().FormMode[0] = 1;
-    open();
+    // The screen opened in its conversion mode runs the same, asking nothing, and closes.
+    {
+        SetRec rec;
+        rec.テーブル名 = QStringLiteral("P一");
+        rec.種別 = 0;
+        rec.受入目視記号 = QStringLiteral("_ﾚ");
+        int show = 0;
+        dao::Transaction t = DaoWs().beginTrans();
+        ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
+        t.commit();
+        AllDB_Close();
+    }
+    open(SetMasterOpen(1));
     QApplication::processEvents();
-    EXPECT_EQ(runState().FormMode[0], 0);
+    EXPECT_EQ(stored(QStringLiteral("P一"), 2).toString().size(), 82);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen has closed";
+}
+
+// Opened from the menu by its id alone, the set master is the master screen: it converts nothing and stays.
+TEST_F(SetPatterns, TheMenusOpeningIsTheMasterScreen)
+{
+    SetRec rec;
+    rec.テーブル名 = QStringLiteral("P一");
+    rec.種別 = 0;
+    rec.受入目視記号 = QStringLiteral("_ﾚ");
+    int show = 0;
+    {
+        dao::Transaction t = DaoWs().beginTrans();
+        ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
+        t.commit();
+    }
+    AllDB_Close();
+    const ScreenOpening menu = Screen_OpeningInMode(ScreenId::SetMstForm, -1);
+    open(*static_cast<const SetMasterOpen*>(menu.handOver()));
+    EXPECT_EQ(stored(QStringLiteral("P一"), 2).toString(), QStringLiteral("_ﾚ"));
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace

@@ -37,36 +37,32 @@ TEST_F(KirokuEntriesTest, FixedTimingsWithoutThePerVehicleChoice)
 {
     rec.タイヤ入力タイミング = 1;
     rec.パッド入力タイミング = 0;
-    EXPECT_EQ(SeibiMark_Get1(rec, hasData), 0);
-    EXPECT_EQ(SeibiMark_Get2(rec, hasData), 1);
+    EXPECT_EQ(SeibiMark_Get1(rec, hasData, 0), 0);
+    EXPECT_EQ(SeibiMark_Get2(rec, hasData, 0), 1);
     EXPECT_EQ(SeibiMark_Set1(rec, false, true), 0);
     EXPECT_EQ(SeibiMark_Set2(rec, true, false), 1);
     // Not chosen yet: still the fixed stages, in every mode.
     rec.タイヤ入力タイミング = TimingNotSet;
     rec.パッド入力タイミング = TimingNotSet;
     for (int mode : {0, 2, 3}) {
-        runState().InputMode[0] = mode;
-        EXPECT_EQ(SeibiMark_Get1(rec, hasData), 0);
-        EXPECT_EQ(SeibiMark_Get2(rec, hasData), 1);
+        EXPECT_EQ(SeibiMark_Get1(rec, hasData, mode), 0);
+        EXPECT_EQ(SeibiMark_Get2(rec, hasData, mode), 1);
     }
 }
 
 TEST_F(KirokuEntriesTest, UnchosenTimingFollowsTheDataOrTheInputMode)
 {
     perVehicle(true);
-    runState().InputMode[0] = 3;
-    EXPECT_EQ(SeibiMark_Get1(rec, hasData), 1);
+    EXPECT_EQ(SeibiMark_Get1(rec, hasData, 3), 1);
     EXPECT_FALSE(hasData);
-    runState().InputMode[0] = 1;
-    EXPECT_EQ(SeibiMark_Get1(rec, hasData), 255);
+    EXPECT_EQ(SeibiMark_Get1(rec, hasData, 1), 255);
     rec.タイヤ溝[2] = 4.5f;
     for (int mode : {0, 1, 3, 5}) {
-        runState().InputMode[0] = mode;
-        EXPECT_EQ(SeibiMark_Get1(rec, hasData), 0);
+        EXPECT_EQ(SeibiMark_Get1(rec, hasData, mode), 0);
         EXPECT_TRUE(hasData);
     }
     rec.パッド新品[7] = 1;
-    EXPECT_EQ(SeibiMark_Get2(rec, hasData), 1);
+    EXPECT_EQ(SeibiMark_Get2(rec, hasData, 5), 1);
 }
 
 TEST_F(KirokuEntriesTest, StoredTimingChangesOnlyWithData)

@@ -56,7 +56,6 @@ TEST_F(KirokuboFormTest, VehicleWithoutAStyleIsRefused)
     EXPECT_EQ(prompter.last().text, QStringLiteral("記録簿の様式が指定されていないため実行できません｡\r\n"
                                                    "同一性を開いて様式を指定するか､手書きして下さい｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿完検印字"));
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 TEST_F(KirokuboFormTest, PrintToPdfStoresWhatWasPrinted)
@@ -218,7 +217,6 @@ TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)
     ASSERT_NE(form, nullptr);
     form->SSCommand1(1)->click();
     EXPECT_FALSE(openerWindow->isMinimized());
-    EXPECT_EQ(runState().FormMode[0], 11);
 }
 
 // Opened by its id from the vehicle intake, handed the intake's mode, the record book shows that mode's
@@ -234,7 +232,6 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     auto* intake = new Screen(ScreenId::DoitForm);
     openerWindow = area->addSubWindow(intake);
     openerWindow->show();
-    ASSERT_EQ(runState().FormMode[0], 0);
     QPointer<KirokuboNewForm> form =
         qobject_cast<KirokuboNewForm*>(Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{5}));
     ASSERT_TRUE(form);
@@ -245,7 +242,58 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     EXPECT_EQ(form->windowTitle(), Kirokubo_WindowCaption(5, settings::prtIni().KirokuboKind()));
     EXPECT_EQ(form->SSCommand1(3)->property("tag").toString(), QStringLiteral("5"))
         << "the mode kept at load";
-    EXPECT_EQ(runState().FormMode[0], 5) << "the book's print layout follows the handed mode";
+    EXPECT_EQ(form->state().sel.formMode, 5) << "the book prints in the handed mode";
+    form->SSCommand1(1)->click();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(openerWindow->isMinimized()) << "back to the intake";
+}
+
+} // namespace
+} // namespace lm::recordbook
+
+namespace lm::recordbook
+{
+namespace
+{
+
+// The maintenance sheet as the registry makes it for the requests: it records what it is handed.
+struct RequestsSheetStandIn : Screen {
+    explicit RequestsSheetStandIn(std::optional<SheetOpen>& handed)
+        : Screen(ScreenId_Name(ScreenId::SeibiForm)), handed_(handed)
+    {
+    }
+    void prepare(const SheetOpen& open) { handed_ = open; }
+    std::optional<SheetOpen>& handed_;
+};
+
+// The book opened after the vehicle intake sends its own mode to the requests sheet and, back from it,
+// still closes in that mode: 中断 brings the intake back from minimised.
+TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
+{
+    addJob(0, 0x1 | 0x10);
+    std::optional<SheetOpen> handed;
+    Screen_Register<ScreenId::SeibiForm, RequestsSheetStandIn>(
+        [&handed] { return new RequestsSheetStandIn(handed); });
+    prompter.defaultAnswer = 6;
+    KirokuboNewForm* form = open(5, QStringLiteral("DoitForm"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->SSCommand1(4)->isEnabled());
+    form->SSCommand1(4)->click();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    Screen_Unregister(ScreenId::SeibiForm);
+    ASSERT_TRUE(handed.has_value()) << "the requests sheet opened";
+    EXPECT_EQ(handed->mode, kSheetRequests);
+    EXPECT_EQ(handed->bookMode, 5);
+    EXPECT_TRUE(formWindow->isMinimized());
+    // The sheet closes; the book comes back and reads the job again.
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (w != formWindow && w != openerWindow)
+            w->close();
+    formWindow->showNormal();
+    form->Form_Activate();
+    EXPECT_EQ(form->state().sel.formMode, 5);
     form->SSCommand1(1)->click();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();

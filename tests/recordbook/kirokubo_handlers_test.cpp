@@ -254,14 +254,14 @@ TEST_F(KirokuboHandlersTest, ModeButtonSwitchesToAllInOneAndBack)
     EXPECT_FALSE(form->SSCheck0(0)->isEnabled()) << "the completion mode offers no vehicle data";
     mode->click();
     EXPECT_EQ(mode->text(), QStringLiteral("完検モード"));
-    EXPECT_EQ(runState().FormMode[0], 3);
+    EXPECT_EQ(form->state().sel.formMode, 3);
     for (int i : {0, 1, 3, 5}) {
         EXPECT_TRUE(form->SSCheck0(i)->isEnabled()) << i;
         EXPECT_TRUE(form->SSCheck0(i)->isChecked()) << i;
     }
     mode->click();
     EXPECT_EQ(mode->text(), QStringLiteral("一括モード"));
-    EXPECT_EQ(runState().FormMode[0], 1);
+    EXPECT_EQ(form->state().sel.formMode, 1);
     EXPECT_FALSE(form->SSCheck0(0)->isEnabled());
     EXPECT_FALSE(form->SSCheck0(3)->isChecked());
 }
@@ -354,14 +354,12 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("記録簿手入力ﾃﾞｰﾀを取り込みますか？"));
     EXPECT_EQ(keysOpened, 1);
     EXPECT_EQ(keysMode, 1) << "opened after the completion print";
-    EXPECT_EQ(runState().FormMode[0], 1);
 
     // Answered No twice: the screen closes and nothing opens.
     prompter.asked.clear();
     prompter.answer(7);
     prompter.answer(7);
     EXPECT_EQ(open(1), nullptr);
-    EXPECT_EQ(runState().FormMode[0], 0);
     // The acceptance screen offers no import.
     prompter.asked.clear();
     EXPECT_NE(open(0), nullptr);

@@ -11,6 +11,7 @@
 #include "lmstool/dialog_watch.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "lmstool/ui/screen.h"
+#include "measure/result_view.h"
 #include "print/screen_picture.h"
 #include "reports/chart/ui/KarteForm.h"
 #include "reports/ui/report_screens.h"
@@ -101,6 +102,19 @@ TEST_F(KarteScreenTest, TheBoardsVehicleOpensOnTheOpenersPageWithTheStoredVisits
     EXPECT_EQ(chart->imText2[9]->text(), QStringLiteral("1001")) << "the first visit's certificate";
     EXPECT_EQ(chart->imText1[14]->text(), QStringLiteral("見本　太郎"));
     EXPECT_TRUE(chart->SSCommand1[1]->isEnabled());
+}
+
+// The chart's history view shows results without judgement colours itself; the screens that judge while
+// or after the chart is open (the result screen, the record book) still judge with theirs.
+TEST_F(KarteScreenTest, TheChartsHistoryViewLeavesTheOtherScreensJudgementAlone)
+{
+    addVisits(2);
+    open(2);
+    ASSERT_TRUE(chart && chart->ready()) << messages().join(u'\n').toStdString();
+    EXPECT_EQ(measure::ResultOptions_Current().InputMode, 0) << "while the chart is open";
+    chart->close();
+    QApplication::processEvents();
+    EXPECT_EQ(measure::ResultOptions_Current().InputMode, 0) << "after the chart closed";
 }
 
 // The values the car model's master does not hold show as empty fields, never as their markers: no
@@ -229,7 +243,6 @@ TEST_F(KarteScreenTest, FromTheMenuThePlateSearchChoosesTheVehicleOrACancelClose
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_EQ(watch.shown, 1);
         EXPECT_TRUE(!chart || !chart->isVisible());
-        EXPECT_EQ(runState().FormMode[0], 0);
     }
     delete chart.data();
     DialogWatch<VehicleSearchDialog> watch([](VehicleSearchDialog* d) {

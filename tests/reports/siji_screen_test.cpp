@@ -124,7 +124,6 @@ TEST_F(SijiScreenTest, ClosedUnprintedFromTheRecordSheetItComesBackWithItsTab)
         QApplication::processEvents();
     EXPECT_FALSE(sheetWindow->isMinimized());
     EXPECT_EQ(sheet->tabFocused, 1);
-    EXPECT_EQ(runState().FormMode[0], 0);
     EXPECT_EQ(area->subWindowList().size(), 1) << "only the record sheet is left";
 }
 

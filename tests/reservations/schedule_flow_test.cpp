@@ -77,14 +77,14 @@ TEST_F(ScheduleFlow, ADoubleClickSaysAFullSlotOrAnArrivalAndOpensABookingOrANewO
 
     EXPECT_EQ(ScheduleFlow_Pick(s, 2, 4, day), ScheduleOutcome{.close = true});
     EXPECT_EQ(s.ReturnTo, 1);
-    EXPECT_EQ(reserveHandover().FormMode, 1);
+    EXPECT_EQ(s.EntryMode, 1);
     EXPECT_EQ(reserveHandover().ReserveCarId, car(2));
     EXPECT_EQ(reserveHandover().ReserveFormCaller, EntryCaller::Schedule);
     EXPECT_EQ(reserveHandover().ReserveDate, day);
 
     s.ReturnTo = 0;
     EXPECT_EQ(ScheduleFlow_Pick(s, 4, 0, day), ScheduleOutcome{.close = true});
-    EXPECT_EQ(reserveHandover().FormMode, 0);
+    EXPECT_EQ(s.EntryMode, 0);
     EXPECT_EQ(reserveHandover().ReserveTime, QTime(11, 0));
 }
 

@@ -58,8 +58,8 @@ struct RegisterDefaults {
     int32_t endNo = 0;
     int startRow = 1;
 };
-// savedLastNo and savedRow: 前回印字終了番号 and 前回印字行; fromCertificate: FormMode 1 (the newest
-// certificate only).
+// savedLastNo and savedRow: 前回印字終了番号 and 前回印字行; fromCertificate: opened from the certificate
+// screen (the newest certificate only).
 RegisterDefaults Register_Defaults(int32_t savedLastNo, int savedRow, int32_t firstNo, int32_t lastNo,
                                    int rowsPerPage, bool fromCertificate);
 

@@ -58,7 +58,7 @@ class AttorneyState : public print::OcrSheet
 {
 public:
     AttorneySettings cfg;
-    int callerMode = 0; // FormMode when the form opened: 0 power of attorney, other the request's paper
+    int callerMode = 0; // the mode the form opened in: 0 power of attorney, other the request's paper
     QString carId;
     bool chukoShinki = false;
     bool firstActivate = true;

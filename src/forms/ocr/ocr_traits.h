@@ -207,7 +207,6 @@ struct OcrSheetTraits {
     bool areaWarning = false;                       // warns when the printer's page is shorter than 200 mm
     bool storesRepresentative = false;              // the print stores the representative's name
     bool previewReturnsToTab = false;               // after the preview the tab page is selected again
-    bool resetsFormMode = false;                    // closing the screen sets FormMode back to 0
     bool comboOffersNoPrint = true;                 // Combo4 offers "印字しない" before the prefectures
     int noteSheet = 0;                              // index of the sheet's OCR備考/OCR受検 pair
     int certUpperPreset = -1, certLowerPreset = -1; // OCR証明初期値 entries (-1 none)

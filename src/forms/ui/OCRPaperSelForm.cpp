@@ -199,8 +199,7 @@ void OCRPaperSelForm::openAfterClose(ScreenId screen)
         if (Screen_OpenBeside(anchor, opening))
             return;
         // A screen this version does not have is reported by the registry; then the board comes back as
-        // after 中断, and nothing reads the chooser's mode any more.
-        runState().FormMode[0] = 0;
+        // after 中断.
         bool showPanel = true;
         Menu_Enable(true, showPanel, false);
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The paper chooser "OCR申請書用紙選択" of the OCR print command, which doubles as the progress board's
 // online conformity-certificate menu "オンライン保適証メニュー": up to five options and 確定 / 中断. The
-// opener's FormMode chooses the list; closing carries out the choice. The lists and the choice are the
+// opener's mode chooses the list; closing carries out the choice. The lists and the choice are the
 // rules of paper_choice; the class builds the controls and applies them.
 
 #include "forms/paper_choice.h"

@@ -53,10 +53,8 @@ bool deleteJob(BoardSnapshot& s, const DeleteTarget& target, const QString& deta
     const WarningAnswer answer = JobDelete_WarningAnswer(q.warning, yes);
     if (answer.activate)
         callPort(ports.activate);
-    if (answer.cancelReservation) {
-        runState().FormMode[0] = 1;
-        callPort(ports.runMenu, QStringLiteral("mnuInput_H3"));
-    }
+    if (answer.cancelReservation)
+        callPort(ports.cancelReservation);
     buttons = 4 + 256;
     if (!answer.goOn || Msg_Question(q.confirm, JobDelete_Title, buttons) != AnsYes)
         return false;

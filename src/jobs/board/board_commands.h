@@ -22,6 +22,8 @@ struct BoardCommandPorts {
     std::function<void()> activate;
     // Runs a main-window menu command by its item name.
     std::function<void(const QString& item)> runMenu;
+    // The menu's reservation cancel of the current vehicle, without its question: the delete has asked.
+    std::function<void()> cancelReservation;
     // The main window shows this vehicle (display form) as the current one.
     std::function<void(const QString& carIdDisp)> setCurCarIdDisp;
     // The board's and the main window's timers stop (false) and start again (true) around a request.

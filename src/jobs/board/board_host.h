@@ -16,6 +16,8 @@ namespace lm::jobs
 struct BoardHost {
     // Runs a main-window menu command by its item name ("mnuInput_A" ...).
     std::function<bool(const QString& item)> runCommand;
+    // The menu's reservation cancel for the current vehicle without its question: the delete has asked.
+    std::function<void()> cancelReservationAsked;
     // Sets a menu item's visibility and enabled state (-1 leaves one alone) and, when given, its caption.
     std::function<void(const QString& item, int visible, int enabled, const QString& caption)> setMenu;
     std::function<void()> unloadMain;      // closes the main window (its closing sequence runs)

@@ -52,7 +52,8 @@ struct SheetSession {
     OtherItemsTab otherTab;
 };
 
-// What the opener hands over besides the state: today, FormMode and the board's two step captions.
+// What the opening knows besides the state: today, the opening record-book screen's mode (0 from the
+// menu) and the board's two step captions.
 struct OpenContext {
     QDate today;
     int formMode = 0;

@@ -156,6 +156,7 @@ struct SheetSettings {
 struct SheetState {
     SheetSettings set;
     int inputMode = ModeSiji;
+    int bookMode = 0; // for the requests: the mode of the record-book screen that opened the sheet
     QString SheetCarId;
     bool FormLoading = true;
     bool ResultsOnOpen = false;

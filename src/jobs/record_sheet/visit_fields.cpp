@@ -100,8 +100,8 @@ void TyreTab_Setup(SheetState& s)
         for (int i = 0; i < 4; ++i)
             f.SSOption1Enabled[size_t(i)] = s.set.PadTiming == 3;
         bool hasData = false;
-        setOption(s, print::SeibiMark_Get1(s.kensa, hasData) == 1 ? 1 : 0);
-        const uint8_t pad = print::SeibiMark_Get2(s.kensa, hasData);
+        setOption(s, print::SeibiMark_Get1(s.kensa, hasData, s.inputMode) == 1 ? 1 : 0);
+        const uint8_t pad = print::SeibiMark_Get2(s.kensa, hasData, s.inputMode);
         setOption(s, pad == 0 ? 2 : 3);
         for (int i = 0; i < 4; ++i)
             f.SSOption1Tag[size_t(i)] =

@@ -12,7 +12,8 @@
 namespace lm::seibi
 {
 
-// Steps 2 to 4: dates, mileage and the lock of the maintenance date (formMode is the caller's FormMode).
+// Steps 2 to 4: dates, mileage and the lock of the maintenance date (formMode: the opening record-book
+// screen's mode, 0 from the menu).
 void VisitDates_Fill(SheetState& s, const QDate& today, int formMode);
 // Step 5: the three questions about the order of the dates (Yes/No each).
 void DateOrder_Ask(SheetState& s);

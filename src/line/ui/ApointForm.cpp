@@ -146,11 +146,9 @@ void ApointForm::Form_Activate()
     coupling_ = false;
     if (const std::optional<LineJob> read = ApointFlow_ReadJob(carId_)) {
         job_ = *read;
-        const int formMode = runState().FormMode[0];
-        setWindowTitle(Apoint_Caption(formMode));
-        retest_ = Apoint_IsRetest(formMode);
-        kind_ = formMode % 2;
-        runState().FormMode[0] = kind_;
+        setWindowTitle(Apoint_Caption(openMode_));
+        retest_ = Apoint_IsRetest(openMode_);
+        kind_ = openMode_ % 2;
         const settings::MesIniSettings& mes = settings::MesIni_Fresh(0);
         wheelbase_ = Reserve_Wheelbase(job_.model, mes);
         carLabel_->setText(carId_);
@@ -248,12 +246,6 @@ void ApointForm::book()
     snap.wheelbase = wheelbase_;
     if (ApointFlow_Book(snap, ApointPorts_Line()).close)
         closeScreen(this);
-}
-
-void ApointForm::Form_Unload(int& cancel)
-{
-    (void)cancel;
-    runState().FormMode[0] = 0;
 }
 
 } // namespace lm::line

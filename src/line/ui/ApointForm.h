@@ -30,8 +30,9 @@ class ApointForm : public Screen
 public:
     ApointForm();
 
+    // The kind the menu names: 0 pre-inspection, 1 completion, 2 and 3 their retests.
+    void prepare(const ModeOpen& open) { openMode_ = open.mode; }
     void Form_Load() override;
-    void Form_Unload(int& cancel) override;
     // The first activation: reads the job and fills the screen (run once the screen is shown).
     void Form_Activate();
 
@@ -44,6 +45,8 @@ public:
     LvChoice* lvChoice() const { return LvChoice1_; }
     QGroupBox* itemFrame() const { return itemFrame_; }
     ItemColour colour(int index) const { return colours_[size_t(index)]; }
+    // The line's reservation kind (0 pre-inspection, 1 completion) handed to the line link.
+    int kind() const { return kind_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,6 +71,7 @@ private:
     bool firstActivation_ = true;
     bool coupling_ = false;
     bool retest_ = false;
+    int openMode_ = 0;
     int kind_ = 0;
     int wheelbase_ = 0;
     std::array<bool, 2> usable_{true, true};

@@ -1,6 +1,6 @@
 #pragma once
 // メール環境: the shop's mail settings (MAILINIT.ini [EMAIL環境]). Opened in the direct-mail mode
-// (FormMode 0: the first tab, the use box edits DMEM使用) or the reservation mode (FormMode 1: three tabs,
+// (mode 0: the first tab, the use box edits DMEM使用) or the reservation mode (mode 1: three tabs,
 // the use box edits 予約EM使用, registering also rebuilds the web reservation package).
 
 #include "lmstool/ui/screen.h"

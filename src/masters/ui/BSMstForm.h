@@ -1,6 +1,6 @@
 #pragma once
 // The master maintenance screen "作業マスター&部品マスター保守" in its four modes (work, parts, visual items,
-// request items, by FormMode): the category list, the rows of the chosen table with their count, the
+// request items, by mode): the category list, the rows of the chosen table with their count, the
 // current row in the boxes, and 変更, 削除, 追加 through the master entry dialog (a mark work table's
 // instruction and labour are changed on the screen itself).
 

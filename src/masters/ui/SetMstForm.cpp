@@ -43,11 +43,12 @@ SetMstForm::SetMstForm() : Screen(ScreenId::SetMstForm)
     };
 }
 
-void SetMstForm::prepare(const std::optional<SetPatternHandOver>& handOver)
+void SetMstForm::prepare(const SetMasterOpen& open)
 {
-    handOver_ = handOver;
+    snap_.formMode = open.mode;
+    handOver_ = open.pattern;
     // The equipment screen keeps the menus off until it closes itself.
-    if (handOver)
+    if (handOver_)
         togglesMenus = false;
 }
 
@@ -81,7 +82,7 @@ bool SetMstForm::wordMode() const
 
 void SetMstForm::Form_Activate()
 {
-    if (runState().FormMode[0] != 1)
+    if (snap_.formMode != 1)
         placeInArea(100);
     if (!snap_.firstActivate || snap_.closed)
         return;
@@ -166,7 +167,7 @@ void SetMstForm::Form_Activate()
     SSTab1->setTabVisible(2, setmst::prtInt(settings::prtinit::c1::kWorkOrderHandwritten) != 1);
     SSTab1->setTabVisible(3, setmst::prtInt(settings::prtinit::c1::kPartsHandwritten) != 1);
     snap_.firstActivate = false;
-    if (runState().FormMode[0] == 1) {
+    if (snap_.formMode == 1) {
         SetPatterns_Convert();
         closeScreen(false);
     }
@@ -175,7 +176,6 @@ void SetMstForm::Form_Activate()
 void SetMstForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    runState().FormMode[0] = 0;
     if (MarkPalette)
         MarkPalette->Popup_Hide();
 }
@@ -207,8 +207,8 @@ bool SetMstForm::loadCategory(int index)
     SetStyle style;
     const SetStyleResult r = SetStyle_Load(code, p.KirokuboVersion(), p.KirokuboKind(), wordMode(),
                                            paths.BmpDir, paths.PosDir, style);
-    if (!SetFlow_StyleRead(r, runState().FormMode[0])) {
-        if (runState().FormMode[0] == 0)
+    if (!SetFlow_StyleRead(r, snap_.formMode)) {
+        if (snap_.formMode == 0)
             closeScreen(false);
         return false;
     }
@@ -285,7 +285,7 @@ void SetMstForm::LvChoice1_Click()
     SetPatterns_Names(snap_.category, names);
     CSComboBox2->addItems(names);
     CSComboBox2->setCurrentIndex(-1);
-    if (runState().FormMode[0] == 0 && isVisible()) {
+    if (snap_.formMode == 0 && isVisible()) {
         // The list takes the name box's place first, so that it drops down under the whole list.
         CSComboBox2->parentWidget()->layout()->activate();
         CSComboBox2->showPopup();
@@ -339,7 +339,7 @@ void SetMstForm::toSnap()
 bool SetMstForm::registerPattern()
 {
     toSnap();
-    switch (SetFlow_Register(snap_, SetFlowSettings_Current(runState().FormMode[0]))) {
+    switch (SetFlow_Register(snap_, SetFlowSettings_Current(snap_.formMode))) {
     case SetRegisterEnd::ShowParts:
         SSTab1->setCurrentIndex(3);
         return false;
@@ -366,7 +366,7 @@ void SetMstForm::deletePattern()
     SetMstSnapshot chosen = snap_;
     chosen.existing = true;
     chosen.name = CSComboBox2->currentText();
-    const SetDeleteEnd end = SetFlow_Delete(chosen, SetFlowSettings_Current(runState().FormMode[0]));
+    const SetDeleteEnd end = SetFlow_Delete(chosen, SetFlowSettings_Current(snap_.formMode));
     if (end == SetDeleteEnd::FailedClose)
         closeScreen();
     if (end != SetDeleteEnd::Deleted)

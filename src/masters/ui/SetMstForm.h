@@ -2,7 +2,7 @@
 // The set-pattern screen "セットマスター保守": named bundles of visual-inspection marks, work instructions
 // and replacement parts per record-book category. The marks are given on the record-book pictures through the
 // mark palette; the works and parts come from the masters beside their lists. Opened from the master menu,
-// from the equipment screen for the vehicle's category (a sub-screen), or with FormMode 1 for the
+// from the equipment screen for the vehicle's category (a sub-screen), or in its conversion mode (1) for the
 // unattended conversion of every pattern.
 
 #include "base/screen_handover.h"
@@ -37,8 +37,8 @@ class SetMstForm : public Screen
     Q_OBJECT
 public:
     SetMstForm();
-    // Opened from the equipment screen: the vehicle's category and pattern; nothing from the menu.
-    void prepare(const std::optional<SetPatternHandOver>& handOver);
+    // The mode; from the equipment screen the vehicle's category and pattern, nothing from the menu.
+    void prepare(const SetMasterOpen& open);
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();

@@ -158,7 +158,6 @@ void ResultForm::Form_Activate()
     }
     firstActivate_ = false;
     runState().WorkAbort = false;
-    runState().InputMode[0] = 0;
     const auto& sys = settings::sysIni();
     SSFrame1_[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1_[1]->setVisible(sys.OrderNoDigits() != 0);

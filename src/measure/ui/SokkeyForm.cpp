@@ -685,7 +685,6 @@ void SokkeyForm::Form_Unload(int& cancel)
     (void)cancel;
     if (TrasasActive())
         Trasas_Disconnect();
-    runState().FormMode[0] = 0;
     hide();
 }
 

@@ -189,8 +189,6 @@ void KirokuboForm::build()
 void KirokuboForm::Form_Load()
 {
     const int mode = openMode_;
-    // The book's print layout follows the mode the screen prints in.
-    runState().FormMode[0] = mode;
     s_ = older::OlderScreen{};
     s_.FormMode = s_.Tag = mode;
     SSCommand1_[3]->setProperty("tag", QString::number(mode));
@@ -207,8 +205,7 @@ void KirokuboForm::Form_Activate()
     placeInArea(3);
     QApplication::restoreOverrideCursor();
     if (activated_) {
-        if (runState().InputMode[0] == 4) {
-            runState().InputMode[0] = 0;
+        if (backFromRequests()) {
             read();
             older::OlderJob_Reread(job_);
         }
@@ -414,7 +411,7 @@ void KirokuboForm::imText2_GotFocus()
 void KirokuboForm::requests()
 {
     if (RequestsFlow_MayOpen({job_.in.steps1, SSOption1_[1]->isChecked(), 0}))
-        openRequests();
+        openRequests(s_.FormMode);
 }
 
 void KirokuboForm::SSCommand1_Click(int index)
@@ -424,7 +421,6 @@ void KirokuboForm::SSCommand1_Click(int index)
     read();
     switch (index) {
     case 0:
-        runState().FormMode[0] = s_.FormMode;
         if (older::OlderPrint_Command(job_, s_, texts_) == older::OlderEnd::Close)
             closeScreen();
         else
@@ -452,7 +448,6 @@ void KirokuboForm::SSCommand1_Click(int index)
         const QString caption = older::BatchToggle(s_, job_.in);
         SSCommand1_[3]->setText(caption);
         SSCommand1_[3]->setStyleSheet(s_.batchOn ? QStringLiteral("background-color: #FFC0C0;") : QString());
-        runState().FormMode[0] = s_.FormMode;
         setWindowTitle(older::OlderWindow_Caption(settings::prtIni().KirokuboKind(), s_.FormMode));
         apply();
         SSCommand1_[0]->setFocus();
@@ -477,7 +472,6 @@ void KirokuboForm::Form_Unload(int& cancel)
     const bool fromSheet = s_.Tag == 4 || s_.Tag == 10;
     const UnloadRoute route = Unload_Route(fromSheet ? 4 : s_.FormMode, QString::number(s_.Tag),
                                            job_.ReturnToSheet, job_.job.OpenMeasureKeys);
-    runState().FormMode[0] = route.formMode;
     UnloadRoute_Apply(this, route);
 }
 

@@ -187,8 +187,6 @@ void KirokuboNewForm::Form_Load()
 {
     loading_ = true;
     const int mode = openMode_;
-    // The book's print layout follows the mode the screen prints in.
-    runState().FormMode[0] = mode;
     tag_ = QString::number(mode);
     SSCommand1_[3]->setProperty("tag", tag_);
     s_.sel.formMode = mode;
@@ -215,7 +213,7 @@ void KirokuboNewForm::Form_Activate()
     // Centred across the main window, a third of the spare height down; again at every activation.
     placeInArea(3);
     if (activated_) {
-        if (runState().InputMode[0] == 4)
+        if (backFromRequests())
             rereadAfterSheet();
         return;
     }
@@ -266,7 +264,6 @@ void KirokuboNewForm::markRequired()
 // Back from the maintenance sheet's requests: the index row and the work lines may have changed there.
 void KirokuboNewForm::rereadAfterSheet()
 {
-    runState().InputMode[0] = 0;
     if (!BookJob_Reread(s_.job.ctx, -1))
         return;
     // The selection rules go by the job's steps as they stand now.
@@ -616,7 +613,6 @@ void KirokuboNewForm::switchMode()
             if (s_.sel.boxEnabled[size_t(i)] && !s_.sel.box[size_t(i)])
                 recordbook::SSCheck0_Click(s_.sel, s_.in, i, true);
     }
-    runState().FormMode[0] = s_.sel.formMode;
     showSelection();
     SSCommand1_[0]->setFocus();
 }
@@ -655,7 +651,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         if (tag_ == QStringLiteral("10"))
             if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, ScreenId::SeibiForm))
                 sheet->close();
-        openRequests();
+        openRequests(s_.sel.formMode);
         break;
     case 5:
         FuelTank_SaveDefaults(numberOf(ImNumber1_[2]), numberOf(ImNumber1_[3]), numberOf(ImNumber1_[4]),
@@ -673,9 +669,7 @@ void KirokuboNewForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hideForUnload();
-    const UnloadRoute route =
-        Unload_Route(runState().FormMode[0], tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
-    runState().FormMode[0] = route.formMode;
+    const UnloadRoute route = Unload_Route(s_.sel.formMode, tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
     UnloadRoute_Apply(this, route);
 }
 

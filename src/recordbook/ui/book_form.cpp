@@ -66,12 +66,12 @@ void BookForm::hideForUnload()
         preview_->Close();
 }
 
-void BookForm::openRequests()
+void BookForm::openRequests(int bookMode)
 {
-    runState().InputMode[0] = 4;
+    requestsOpen_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    Screen_OpenBeside<ScreenId::SeibiForm>(this);
+    Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{kSheetRequests, bookMode});
 }
 
 void BookForm::closeScreen()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace lm
 {
@@ -47,9 +48,11 @@ protected:
     void showPreview(const std::function<PreviewDraw(Preview& preview, int& vpos)>& draw);
     // The screen is hidden and its preview closed as it unloads.
     void hideForUnload();
-    // The maintenance sheet over this screen to edit the job's requests; the screen waits minimised and
-    // reads the job again when it is activated next.
-    void openRequests();
+    // The maintenance sheet over this screen to edit the job's requests, handed the mode this screen
+    // prints in; the screen waits minimised and reads the job again when it is activated next.
+    void openRequests(int bookMode);
+    // Whether the screen comes back from the requests sheet (once per opening of the sheet).
+    bool backFromRequests() { return std::exchange(requestsOpen_, false); }
     // The screen closes itself after printing or when it cannot go on: no question.
     void closeScreen();
     // 中断: closes when nothing typed is left or the clerk agrees to drop it.
@@ -59,6 +62,7 @@ protected:
     int openMode_ = 0;     // the mode it was opened in
 
 private:
+    bool requestsOpen_ = false; // the requests sheet was opened over this screen
     std::unique_ptr<Preview> preview_;
 };
 

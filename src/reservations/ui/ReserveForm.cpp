@@ -273,7 +273,10 @@ void ReserveForm::Form_Activate()
     if (!firstActivation_ || closing_)
         return;
     firstActivation_ = false;
+    // A fresh entry in the mode the screen was handed.
+    const int mode = e_.s.FormMode;
     e_ = ReserveEntry{};
+    e_.s.FormMode = mode;
     run([this] { Entry_Open(e_, reserveHandover()); });
     setWindowTitle(e_.f.Caption);
     SSCommand1[0]->setText(e_.f.Button0Caption);

@@ -28,6 +28,8 @@ class ReserveForm : public Screen
 public:
     ReserveForm();
 
+    // The mode the opener names: 0 a new reservation, 1 a correction.
+    void prepare(const ModeOpen& open) { e_.s.FormMode = open.mode; }
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();

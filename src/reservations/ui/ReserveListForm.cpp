@@ -486,7 +486,7 @@ void ReserveListForm::SSCommand1_Click(int index)
     if (index == 0) {
         ReserveHandover& h = reserveHandover();
         h.ReserveFormCaller = EntryCaller::List;
-        h.FormMode = 0;
+        list.EntryMode = 0;
         h.ReserveDate = imCalendar1->value();
         h.ReserveTime = QTime();
         list.OpenEntryOnClose = true;
@@ -527,7 +527,7 @@ void ReserveListForm::SSCommand3_Click(int index)
         ReserveHandover& h = reserveHandover();
         h.ReserveCarId = list.rows[row].車両No;
         h.ReserveFormCaller = EntryCaller::List;
-        h.FormMode = 1;
+        list.EntryMode = 1;
         list.OpenEntryOnClose = true;
         Screen_Close(this);
         return;
@@ -551,7 +551,7 @@ void ReserveListForm::Form_Unload(int& cancel)
     if (preview)
         preview->Close();
     if (list.OpenEntryOnClose)
-        ReserveChain_Open(this, ScreenId::ReserveForm);
+        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveForm>(ModeOpen{list.EntryMode}));
     else if (reserveHandover().ListFromSchedule)
         ReserveChain_Open(this, ScreenId::ScheduleForm);
     else

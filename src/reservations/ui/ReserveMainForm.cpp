@@ -168,8 +168,6 @@ void ReserveMainForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     closing_ = true;
-    runState().FormMode[0] = 0;
-    reserveHandover().FormMode = 0;
 }
 
 } // namespace lm::reservations

@@ -264,7 +264,7 @@ void ScheduleForm::SSCommand1_Click(int index)
         return;
     case 1:
         h.ReserveFormCaller = EntryCaller::Schedule;
-        h.FormMode = 0;
+        sched.EntryMode = 0;
         h.ReserveDate = shownDate();
         sched.ReturnTo = 1;
         break;
@@ -297,7 +297,7 @@ void ScheduleForm::Form_Unload(int& cancel)
         preview->Close();
     switch (sched.ReturnTo) {
     case 1:
-        ReserveChain_Open(this, ScreenId::ReserveForm);
+        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveForm>(ModeOpen{sched.EntryMode}));
         break;
     case 2:
         ReserveChain_Open(this, ScreenId::ReserveListForm);

@@ -21,7 +21,12 @@ QPointer<ReserveMainForm>& openMonth()
 
 Screen* ReserveChain_Open(QWidget* from, ScreenId screen)
 {
-    return Screen_OpenBeside(from, ScreenOpening(screen));
+    return ReserveChain_Open(from, ScreenOpening(screen));
+}
+
+Screen* ReserveChain_Open(QWidget* from, const ScreenOpening& opening)
+{
+    return Screen_OpenBeside(from, opening);
 }
 
 void ReserveMain_Opened(ReserveMainForm* main)

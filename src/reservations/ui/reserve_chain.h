@@ -4,6 +4,7 @@
 // each closing itself when it opens the next; the last one to close brings the month screen back.
 
 #include "base/screen_id.h"
+#include "base/screen_opening.h"
 
 class QWidget;
 
@@ -17,8 +18,10 @@ namespace lm::reservations
 
 class ReserveMainForm;
 
-// Opens the next screen beside `from` (in its work area); a screen not built in is reported.
+// Opens the next screen beside `from` (in its work area), handed its value; a screen not built in is
+// reported.
 Screen* ReserveChain_Open(QWidget* from, ScreenId screen);
+Screen* ReserveChain_Open(QWidget* from, const ScreenOpening& opening);
 // The month screen made now is the one the chain returns to.
 void ReserveMain_Opened(ReserveMainForm* main);
 // The open month screen (in the work area of `from`, or anywhere), or nullptr.

@@ -39,7 +39,6 @@ protected:
         EquipmentTest::SetUp();
         addJob(0, 0x1);
         runState().CurCarId = CarA;
-        runState().FormMode[0] = 0;
     }
     static void visit(QWidget* w)
     {

@@ -51,9 +51,9 @@ protected:
     }
     void open(int mode)
     {
-        runState().InputMode[0] = mode;
         runState().CurCarId = CarA;
         form = new SeibiForm();
+        form->prepare(SheetOpen{mode});
         form->load();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();

@@ -148,7 +148,6 @@ protected:
         x.s.set = sheetSettings();
         x.s.inputMode = inputMode;
         x.s.SheetCarId = CarA;
-        runState().InputMode[0] = inputMode;
         runState().CurCarId = CarA;
         return x;
     }

@@ -42,6 +42,7 @@ protected:
         p.enableBoard = [this] { calls << QStringLiteral("enable"); };
         p.activate = [this] { calls << QStringLiteral("activate"); };
         p.runMenu = [this](const QString& item) { calls << QStringLiteral("menu ") + item; };
+        p.cancelReservation = [this] { calls << QStringLiteral("cancel reservation"); };
         p.setCurCarIdDisp = [this](const QString& disp) { calls << QStringLiteral("current ") + disp; };
         p.timers = [this](bool on) {
             calls << (on ? QStringLiteral("timers on") : QStringLiteral("timers off"));
@@ -169,8 +170,7 @@ TEST_F(BoardCommandFlows, YesOnSharedLineFoldersCancelsTheReservationThenAsksThe
     EXPECT_TRUE(prompter.asked[0].text.endsWith(
         QStringLiteral("検査ラインの計測予約をキャンセルして構いませんか？")));
     EXPECT_TRUE(prompter.asked[1].text.endsWith(kDeleteQuestionEnd));
-    EXPECT_EQ(calls.last(), QStringLiteral("menu mnuInput_H3"));
-    EXPECT_EQ(runState().FormMode[0], 1);
+    EXPECT_EQ(calls.last(), QStringLiteral("cancel reservation")) << "without asking again";
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 1);
 }
 

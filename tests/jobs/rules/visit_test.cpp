@@ -176,7 +176,6 @@ TEST_F(Visit, PassengerCarsNeverOfferDoubleTyresAndTwoWheelersUseOneSide)
 TEST_F(Visit, StageOptionsFollowTheSettingAndChangedValues)
 {
     SheetState s = state(ModeSeibi);
-    runState().InputMode[0] = ModeSeibi;
     s.carModel.前前軸重 = 600;
     TyreTab_Setup(s);
     EXPECT_TRUE(s.f.SSOption1[1]) << "no data in 整備結果: 整備時";
@@ -193,7 +192,6 @@ TEST_F(Visit, StageOptionsFollowTheSettingAndChangedValues)
     setPrt(QStringLiteral("パッド残厚の印字タイミング"), 0);
     SheetState fixed = state(ModeMokushi);
     fixed.set.PadTiming = 0;
-    runState().InputMode[0] = ModeMokushi;
     TyreTab_Setup(fixed);
     EXPECT_FALSE(fixed.f.SSOption1Enabled[0]);
     EXPECT_TRUE(fixed.f.SSOption1[0]) << "tyres 点検時";

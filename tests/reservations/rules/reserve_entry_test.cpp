@@ -74,7 +74,7 @@ protected:
     {
         ReserveEntry e;
         ReserveHandover h;
-        h.FormMode = 1;
+        e.s.FormMode = 1;
         h.ReserveCarId = carId;
         Entry_Open(e, h);
         return e;

@@ -1,7 +1,7 @@
 #pragma once
 // The screen of the power of attorney "委任状" (or the application request "申請依頼書" in its place):
 // the agent, the delegated matter, the vehicle, the submission date and the delegator with the reading of
-// the name, each name and address with its print switch, and 印字 / 中断. The chooser's FormMode decides
+// the name, each name and address with its print switch, and 印字 / 中断. The chooser's mode decides
 // the variant; the rules live in attorney_rules, the class builds the controls and applies them.
 
 #include "forms/attorney/attorney_rules.h"

@@ -487,8 +487,6 @@ void OcrSheetForm::Form_Unload(int& cancel)
     (void)cancel;
     closed_ = true;
     Timer1.stop();
-    if (state_.traits().resetsFormMode)
-        runState().FormMode[0] = 0;
     if (preview_)
         preview_->Close();
     showGuidePanel = true;

@@ -99,7 +99,6 @@ OcrSheetTraits makeK1Sheet()
     t.formPosY = 48;
     t.previewOfsX = 2.0f;
     t.previewOfsY = -4.2f;
-    t.resetsFormMode = true;
     t.noteSheet = 3;
     t.certUpperPreset = 8; // OCR証明初期値(軽1右): the right (or only) box 13
     t.certLowerPreset = 7; // OCR証明初期値(軽1左): the left box 84

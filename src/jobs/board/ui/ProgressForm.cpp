@@ -122,7 +122,6 @@ void ProgressForm::Form_Activate()
     Timer2.stop();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    runState().InputMode[1] = 0;
     boardShared().DoitLinkSkip = false;
     boardShared().SeibiUnsaved = false;
     if (snap_.BoardFirstActivate) {

@@ -26,11 +26,15 @@ namespace lm::jobs
 
 void ProgressForm::openForm(ScreenId screen, int formMode)
 {
+    openForm(Screen_OpeningInMode(screen, formMode));
+}
+
+void ProgressForm::openForm(const ScreenOpening& opening)
+{
     if (boardHost().hourglass)
         boardHost().hourglass();
     if (boardHost().setWindowState)
         boardHost().setWindowState(1);
-    const ScreenOpening opening = Screen_OpeningInMode(screen, formMode);
     if (boardHost().loadForm)
         boardHost().loadForm(opening);
 }
@@ -66,7 +70,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         vehicleSearch();
         break;
     case BoardCommand::ProcessListScreen:
-        openForm(ScreenId::IndexPrtForm, rs.FormMode[0]);
+        openForm(ScreenId::IndexPrtForm, -1);
         break;
     case BoardCommand::PrintList: {
         std::array<QString, 16> captions;
@@ -153,8 +157,6 @@ void ProgressForm::vehicleSearch()
         boardHost().setCurCarIdDisp(dlg.carIdDisp());
     RunState& rs = runState();
     const SearchPlan p = Board_SearchPlan(action);
-    if (p.plateFromId)
-        rs.FormMode[1] = 1;
     if (p.reloadCriteria)
         settings::MesIni_ReloadWhenChanged();
     if (p.pickedVehicle) {
@@ -164,7 +166,7 @@ void ProgressForm::vehicleSearch()
         rs.CurCarId = QStringLiteral("NEW_INPUT");
     }
     if (p.screen)
-        openForm(*p.screen, p.formMode);
+        openForm(Board_SearchOpening(p));
     else if (!p.menu.isEmpty())
         runMenu(p.menu);
 }
@@ -178,6 +180,10 @@ BoardCommandPorts ProgressForm::commandPorts()
     p.enableBoard = [this] { setEnabled(true); };
     p.activate = [this] { Form_Activate(); };
     p.runMenu = [this](const QString& item) { runMenu(item); };
+    p.cancelReservation = [] {
+        if (boardHost().cancelReservationAsked)
+            boardHost().cancelReservationAsked();
+    };
     p.setCurCarIdDisp = [](const QString& disp) {
         if (boardHost().setCurCarIdDisp)
             boardHost().setCurCarIdDisp(disp);

@@ -92,11 +92,16 @@ SeibiForm::~SeibiForm()
     delete waku;
 }
 
+void SeibiForm::prepare(const SheetOpen& open)
+{
+    x_.s.inputMode = open.mode;
+    x_.s.bookMode = open.bookMode;
+}
+
 void SeibiForm::Form_Load()
 {
     SheetState& s = x_.s;
     s.set = SheetSettings::current();
-    s.inputMode = runState().InputMode[0];
     s.SheetCarId = runState().CurCarId;
     s.FormLoading = true;
     Form_LockDropDowns(this);
@@ -133,7 +138,7 @@ void SeibiForm::firstActivation()
     SheetState& s = x_.s;
     SSPanel1[0]->setText(runState().CurCarId);
     // The board's step captions 作業指示 and 交換部品, for the results confirmation.
-    OpenContext ctx{env::now().date(), runState().FormMode[0], jobs::BoardCaption(5), jobs::BoardCaption(6)};
+    OpenContext ctx{env::now().date(), s.bookMode, jobs::BoardCaption(5), jobs::BoardCaption(6)};
     if (!Sheet_Open(x_, ctx)) {
         unloadForm();
         return;
@@ -196,8 +201,6 @@ void SeibiForm::Form_Unload(int& cancel)
         popup->hide();
     if (waku)
         waku->hide();
-    if (runState().FormMode[0] != 3)
-        runState().FormMode[0] = 0;
 }
 
 void SeibiForm::TabFocus()

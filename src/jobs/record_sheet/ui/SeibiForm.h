@@ -66,6 +66,8 @@ public:
     SeibiForm();
     ~SeibiForm() override;
 
+    // The input mode the opener names and, from the record-book screen, that screen's mode.
+    void prepare(const SheetOpen& open);
     void Form_Load() override;
     bool hasUnsavedEntries() const override;
     void Form_Unload(int& cancel) override;

@@ -114,7 +114,6 @@ void KarteForm::Form_Load()
     snap_.hint = kHint;
     ImText5->setPlainText(kHint);
     snap_.PrintMode = -1;
-    runState().InputMode[0] = 1;
     const bool dup = settings::prtIni().cond1.I[settings::prtinit::c1::kKarteDupForm] != 0;
     snap_.layout = dup ? QStringLiteral("カルテ(ヴァントレル)") : QStringLiteral("カルテ(白紙A4縦)");
     bool layoutLoaded = QFileInfo::exists(print::layoutFilePath(snap_.layout));
@@ -148,7 +147,7 @@ void KarteForm::Form_Activate()
         return;
     RunState& rs = runState();
     QString shown, stored;
-    if (rs.SearchOpen != 0 || rs.FormMode[1] != 0) {
+    if (rs.SearchOpen != 0) {
         // The board's vehicle search has chosen the vehicle.
         rs.SearchOpen = 0;
         stored = RegNo_Convert(rs.CurCarId, 1);
@@ -553,7 +552,6 @@ void KarteForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     closing_ = true;
-    runState().FormMode[1] = 0;
     hide();
     Timer1->stop();
     if (preview_)

@@ -300,7 +300,6 @@ void SijiprtForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hideForUnload();
-    RunState& rs = runState();
     recordbook::UnloadRoute route;
     if (openMode_ != 0) {
         // Opened from the maintenance record sheet: back to it when nothing was printed, else it closes too.
@@ -309,7 +308,6 @@ void SijiprtForm::Form_Unload(int& cancel)
         route.menusBack = !notPrinted_;
         route.focusTab = notPrinted_;
     }
-    rs.FormMode[0] = 0;
     recordbook::UnloadRoute_Apply(this, route);
 }
 
