@@ -64,7 +64,8 @@ TEST_F(PartLinkPrint, ThePreviewChecksFirstThenDrawsTheFirstPageOnThePreviewItOp
     none.category = -1;
     PartLinkOutcome o = PartLinkFlow_Preview(none, today, start);
     EXPECT_EQ(o.focus, PartLinkFocus::Kind);
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("部品関連付け印字|記録簿の種類が選択されていません｡")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("部品関連付け印字|記録簿の種類が選択されていません｡")});
     EXPECT_EQ(opened, 0) << "no preview opens for a refused list";
 
     prompter.asked.clear();
