@@ -99,25 +99,31 @@ bool LinkList_PrintPage(LinkListDoc& doc)
     return lastPage;
 }
 
+bool LinkList_SelectPaper()
+{
+    if (!print::Printer_Select(0, kPaper, 0, 0))
+        return false;
+    LinkList_Font();
+    return true;
+}
+
 bool LinkList_Print(LinkListDoc& doc)
 {
     if (Msg_Exclamation(doc.section + QStringLiteral("の部品関連付けデータを印字します。") +
                             QStringLiteral("\r\n") + kSetPaper,
                         kConfirmTitle, 1) != AnsOk)
         return true;
-    print::usePrinterTarget();
-    if (!print::Printer_Select(0, kPaper, 0, 0))
+    const print::PrintTargetScope paper;
+    if (!LinkList_SelectPaper())
         return false;
-    LinkList_Font();
     doc.page = 1;
     while (!LinkList_PrintPage(doc)) {
         ++doc.page;
         Msg_Exclamation(QString::number(doc.page) + QStringLiteral("枚目の部品関連付けデータを印字します。") +
                             QStringLiteral("\r\n") + kSetPaper,
                         kConfirmTitle);
-        if (!print::Printer_Select(0, kPaper, 0, 0))
+        if (!LinkList_SelectPaper())
             return false;
-        LinkList_Font();
     }
     return true;
 }

@@ -30,11 +30,14 @@ struct LinkListDoc {
 
 // The list's font on the current target.
 void LinkList_Font();
+// Opens a page of the list on the current target: its paper (entry 0) and its font. False when the printer
+// could not be chosen.
+bool LinkList_SelectPaper();
 // Prints page `doc.page` on the current target (the page model first when it is page 1) and ends its
 // document; true when it was the last page.
 bool LinkList_PrintPage(LinkListDoc& doc);
-// The paper run: the confirmation (Cancel prints nothing), then one print job per page with the prompt
-// for the next sheet before each further page. False when the printer could not be chosen.
+// The paper run on the printer: the confirmation (Cancel prints nothing), then one print job per page with
+// the prompt for the next sheet before each further page. False when the printer could not be chosen.
 bool LinkList_Print(LinkListDoc& doc);
 
 } // namespace lm::masters

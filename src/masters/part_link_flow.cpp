@@ -229,6 +229,31 @@ bool PartLinkFlow_PrintChecks(const PartLinkSnapshot& s, const QString& title, P
     return true;
 }
 
+PartLinkOutcome PartLinkFlow_Preview(PartLinkSnapshot& s, const QDate& today,
+                                     const std::function<bool()>& startPreview)
+{
+    PartLinkOutcome o;
+    if (!PartLinkFlow_PrintChecks(s, QStringLiteral("部品関連付け印字"), o.focus))
+        return o;
+    if (!startPreview())
+        return o;
+    s.doc = PartLink_ListDoc(s, today);
+    s.doc.page = 1;
+    LinkList_PrintPage(s.doc);
+    return o;
+}
+
+PartLinkOutcome PartLinkFlow_Print(PartLinkSnapshot& s, const QDate& today)
+{
+    PartLinkOutcome o;
+    if (!PartLinkFlow_PrintChecks(s, QStringLiteral("部品関連付け印字"), o.focus))
+        return o;
+    s.doc = PartLink_ListDoc(s, today);
+    if (!LinkList_Print(s.doc))
+        return closing();
+    return o;
+}
+
 void PartLinkFlow_AutoSearch(bool on)
 {
     if (on)

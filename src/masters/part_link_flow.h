@@ -93,6 +93,13 @@ PartLinkOutcome PartLinkFlow_Delete(PartLinkSnapshot& s, const PartLinkPorts& po
 // The checks before the list is printed or shown: a kind chosen and links to list. False (said) when not;
 // `focus` then names the list to go to.
 bool PartLinkFlow_PrintChecks(const PartLinkSnapshot& s, const QString& title, PartLinkFocus& focus);
+// 印刷ﾌﾟﾚﾋﾞｭｰ: the checks, then `startPreview` opens the screen's preview and chooses its paper, and the
+// first page of the kind's links as they stand, dated `today`, is drawn on it (no paper: nothing drawn).
+PartLinkOutcome PartLinkFlow_Preview(PartLinkSnapshot& s, const QDate& today,
+                                     const std::function<bool()>& startPreview);
+// 印刷: the checks, then the list's paper run on the printer; a printer that could not be chosen closes the
+// screen.
+PartLinkOutcome PartLinkFlow_Print(PartLinkSnapshot& s, const QDate& today);
 // The automatic item search switched on or off: on, its explanation is shown.
 void PartLinkFlow_AutoSearch(bool on);
 // The list document of the kind's links as they stand, dated `today`.

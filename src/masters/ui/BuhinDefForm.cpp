@@ -8,12 +8,12 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/page_run.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
-#include "print/print_target.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_keys.h"
@@ -42,7 +42,6 @@ namespace
 const QString kCaption = QStringLiteral("交換部品と目視点検項目との関連付け");
 const QString kSearch = QStringLiteral("検索");
 const QString kSearchNext = QStringLiteral("次検索");
-const QString kLinkPaper = QStringLiteral("部品関連付けデータ");
 const QString kGuideList =
     QStringLiteral("関連付けする部品を下記リストから選択し「選択」ボタンをクリックするか、") +
     QStringLiteral("リスト内の部品名をダブルクリックして部品を選択して下さい。");
@@ -249,7 +248,6 @@ void BuhinDefForm::Form_Activate()
         return;
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &BuhinDefForm::Preview_PrevBtnClick);
-    print::usePrinterTarget();
     runState().WorkAbort = false;
     Label1_1->setText(kGuideList);
     imText1->setVisible(false);
@@ -277,7 +275,6 @@ void BuhinDefForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview_)
         preview_->Close();
-    print::usePrinterTarget();
 }
 
 int BuhinDefForm::currentLink() const
@@ -470,27 +467,13 @@ void BuhinDefForm::SSCommand1_Click(int index)
         end(PartLinkFlow_Delete(snap_, ports_));
         break;
     case 4:
-        if (!printChecks(QStringLiteral("部品関連付け印字")))
-            return;
-        print::usePreviewTarget(*preview_);
-        preview_->PreviewType = 2;
-        preview_->setFormWidth(15300);
-        preview_->setFormHeight(10350);
-        preview_->setZoom(90);
-        print::Printer_Select(0, kLinkPaper, 0, 0);
-        LinkList_Font();
-        snap_.doc = PartLink_ListDoc(snap_, env::now().date());
-        snap_.doc.page = 1;
-        LinkList_PrintPage(snap_.doc);
+        endPrint(PartLinkFlow_Preview(snap_, env::now().date(), [this] {
+            return Preview_Start(*preview_, 15300, 10350, 90, LinkList_SelectPaper);
+        }));
         break;
-    case 5: {
-        if (!printChecks(QStringLiteral("部品関連付け印字")))
-            return;
-        snap_.doc = PartLink_ListDoc(snap_, env::now().date());
-        if (!LinkList_Print(snap_.doc))
-            closeScreen();
+    case 5:
+        endPrint(PartLinkFlow_Print(snap_, env::now().date()));
         break;
-    }
     case 6:
         if (mayDropEntries())
             closeScreen();
@@ -500,12 +483,12 @@ void BuhinDefForm::SSCommand1_Click(int index)
     }
 }
 
-bool BuhinDefForm::printChecks(const QString& title)
+void BuhinDefForm::endPrint(const PartLinkOutcome& o)
 {
-    PartLinkFocus focus = PartLinkFocus::None;
-    const bool ok = PartLinkFlow_PrintChecks(snap_, title, focus);
-    focusOn(focus);
-    return ok;
+    if (o.close)
+        closeScreen();
+    else
+        focusOn(o.focus);
 }
 
 void BuhinDefForm::end(const PartLinkOutcome& o)
@@ -544,23 +527,9 @@ void BuhinDefForm::focusOn(PartLinkFocus f)
 
 void BuhinDefForm::Preview_PrevBtnClick(int btnNo)
 {
-    const auto redraw = [this] {
-        preview_->Cls();
-        LinkList_Font();
-        LinkList_PrintPage(snap_.doc);
-    };
-    if (btnNo == 0 && snap_.doc.page > 1) {
-        --snap_.doc.page;
-        redraw();
-    } else if (btnNo == 1 && snap_.doc.page < snap_.doc.pages.pageCount) {
-        ++snap_.doc.page;
-        redraw();
-    } else if (btnNo == 2 || btnNo == 3) {
-        preview_->Close();
-        print::usePrinterTarget();
-        if (btnNo == 3)
-            SSCommand1_Click(5);
-    }
+    Preview_Button(
+        *preview_, btnNo, snap_.doc.page, snap_.doc.pages.pageCount, LinkList_SelectPaper,
+        [this](int) { LinkList_PrintPage(snap_.doc); }, [this] { SSCommand1_Click(5); });
 }
 
 bool BuhinDefForm::eventFilter(QObject* watched, QEvent* event)

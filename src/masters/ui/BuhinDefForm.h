@@ -79,7 +79,8 @@ private:
     void end(const PartLinkOutcome& o);
     void focusOn(PartLinkFocus f);
     void searchBox(bool open);
-    bool printChecks(const QString& title);
+    // Applies what a print or preview flow asks: the closing, or the focus on the list a check named.
+    void endPrint(const PartLinkOutcome& o);
     void closeScreen();
     QString partsPath() const;
 
