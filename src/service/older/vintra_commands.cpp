@@ -92,7 +92,8 @@ void takeBrakes(VintraSnapshot& s)
 {
     VintraOps& o = *s.ops;
     s.engine.PadMark = print::Get_ItemMark(QStringLiteral("パッド"), o.index(), o.vehicle(), o.kensa());
-    s.engine.LiningMark = print::Get_ItemMark(QStringLiteral("ライニング"), o.index(), o.vehicle(), o.kensa());
+    s.engine.LiningMark =
+        print::Get_ItemMark(QStringLiteral("ライニング"), o.index(), o.vehicle(), o.kensa());
     o.brakeSetup(s.grid, s.brakes);
     s.usageHint = Vintra_UsageHint();
 }
@@ -287,8 +288,8 @@ QVector<VintraSheetAsk> Vintra_SheetAsks(const VintraSnapshot& s)
         sch.offsetX = 17;
         sch.offsetY = 16;
         sch.parts = s.ops->sheetParts(s.grid, s.lastIndex);
-        asks << VintraSheetAsk{QStringLiteral("愛車診断書を印字します。"), QStringLiteral("愛車診断書印字確認"),
-                               sch};
+        asks << VintraSheetAsk{QStringLiteral("愛車診断書を印字します。"),
+                               QStringLiteral("愛車診断書印字確認"), sch};
     }
     return asks;
 }
@@ -302,7 +303,8 @@ VintraEnd VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void
     if (s.spec.followUp && !Vintra_VehicleReady(s.vehicleLoaded, s.reloadNeeded))
         return VintraEnd::Stay;
     if (index == 0) {
-        const VintraSaveOutcome out = VintraFlow_Save(Vintra_SaveOf(s, false), s.spec.family, s.spec.writeTitle, *s.ops);
+        const VintraSaveOutcome out =
+            VintraFlow_Save(Vintra_SaveOf(s, false), s.spec.family, s.spec.writeTitle, *s.ops);
         return out.stored ? VintraEnd::Close : endOf(out);
     }
     if (index != 2 || !s.printShown)
@@ -310,12 +312,14 @@ VintraEnd VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void
     if (s.spec.family == VintraFamily::AllVehicles) {
         // Every row is computed before the save: the rows below the first screenful, then the first.
         const VintraEngine::DataSet rowSet = Vintra_RowSetter(s);
-        Vintra_ScrollRows(s, std::min<int>(10, std::max<int>(0, int(s.grid.data.size()) - VintraLines)), rowSet);
+        Vintra_ScrollRows(s, std::min<int>(10, std::max<int>(0, int(s.grid.data.size()) - VintraLines)),
+                          rowSet);
         Vintra_ScrollRows(s, 0, rowSet);
         if (shown)
             shown();
     }
-    const VintraSaveOutcome out = VintraFlow_Save(Vintra_SaveOf(s, true), s.spec.family, s.spec.writeTitle, *s.ops);
+    const VintraSaveOutcome out =
+        VintraFlow_Save(Vintra_SaveOf(s, true), s.spec.family, s.spec.writeTitle, *s.ops);
     if (!out.stored)
         return endOf(out);
     const bool marks = !s.spec.followUp || s.ops->inShop();

@@ -49,16 +49,16 @@ struct VintraSnapshot {
     std::array<QString, 8> wearText; // the tread and thickness entries as they show (the diagnosis sheet)
     VintraMileage mileage;
     VintraPlate plate;
-    VintraHeader header;   // requester, chassis, phone, order, first registration, staff
+    VintraHeader header; // requester, chassis, phone, order, first registration, staff
     VintraOrderFrame order;
     VintraBrakeView brakes;
     VintraJudges judges;
     VintraEngine::Head head{QStringLiteral("整備ｽｹｼﾞｭｰﾙ"), {}}; // the schedule heading
-    bool monthsShown = false;                                     // the month scale over the meters
-    std::array<QString, 31> label0, label1;                       // the car picture's marks and letters
-    QVector<print::SkrMarkItem> items;                            // the car picture's items
+    bool monthsShown = false;                                   // the month scale over the meters
+    std::array<QString, 31> label0, label1;                     // the car picture's marks and letters
+    QVector<print::SkrMarkItem> items;                          // the car picture's items
     std::array<qint32, 3> styleBack{kVintraWhite, kVintraWhite, kVintraWhite}; // the driving styles
-    QString usageHint;                                                          // under the grid
+    QString usageHint;                                                         // under the grid
     QString carId;
     int lastIndex = 0; // the last row of the interval table
     int stage = 1;     // 1 completion, 0 pre-inspection

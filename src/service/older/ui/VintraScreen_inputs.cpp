@@ -106,7 +106,7 @@ void VintraScreen::Number_OutOfRange(int group, int index, double typed)
                                : ImNumber3[size_t(index)];
     VintraEngine::RangeFocus f{};
     const double v = s_.engine.Input_RangeError(group == 1, typed, n->MinValue(), n->MaxValue(),
-                                              ImNumber1[0]->Value().toDouble(), f);
+                                                ImNumber1[0]->Value().toDouble(), f);
     n->setValue(v);
     if (f == VintraEngine::RangeFocus::TotalKm)
         ImNumber1[0]->setFocus();
@@ -221,7 +221,8 @@ void VintraScreen::imText1_GotFocus(int index)
                 if (pendingPick_ != index)
                     return;
                 pendingPick_ = -1;
-                if (!s_.closed && !s_.firstActivate && imText1[size_t(index)]->hasFocus() && opensOnFocus(index))
+                if (!s_.closed && !s_.firstActivate && imText1[size_t(index)]->hasFocus() &&
+                    opensOnFocus(index))
                     pick(index);
             });
         }

@@ -92,7 +92,7 @@ void VintraScreen::TDBGrid1_DblClick(int row, int column)
         Picture4->raise();
         QWidget* focusTo = s_.popup.focus == VintraPopup::CheckDate ? static_cast<QWidget*>(ImDate2[0])
                            : s_.popup.focus == VintraPopup::CheckKm ? static_cast<QWidget*>(ImNumber3[0])
-                                                                  : static_cast<QWidget*>(ImDate2[1]);
+                                                                    : static_cast<QWidget*>(ImDate2[1]);
         focusTo->setFocus();
     }
 }
