@@ -20,6 +20,13 @@ struct ModeOpen {
     int mode = 0;
 };
 
+// How the vehicle intake opens: in its mode (0 identity input, 1 registration-number change), and whether
+// for a vehicle picked in the board's vehicle search, whose plate is then taken from the vehicle's id.
+struct IntakeOpen {
+    int mode = 0;
+    bool fromSearch = false;
+};
+
 // How a record-book screen opens: the mode it prints in (the menus' 0 to 3; 4 and 10 from the maintenance
 // sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests).
 struct BookOpen {
@@ -50,6 +57,13 @@ struct SetPatternHandOver {
 // The hand-over type of each screen; NoHandOver unless the screen takes one.
 template <ScreenId Id> struct ScreenHandOver {
     using type = NoHandOver;
+};
+template <> struct ScreenHandOver<ScreenId::DoitForm> {
+    using type = IntakeOpen;
+};
+// Opened from the certificate screen in mode 1: the newest certificate only, the menus left as they are.
+template <> struct ScreenHandOver<ScreenId::DaichoForm> {
+    using type = ModeOpen;
 };
 template <> struct ScreenHandOver<ScreenId::KirokuboNewForm> {
     using type = BookOpen;
@@ -109,5 +123,6 @@ template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 template <class H> inline constexpr bool kHandOverIsMode = false;
 template <> inline constexpr bool kHandOverIsMode<ModeOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<BookOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<IntakeOpen> = true;
 
 } // namespace lm

@@ -1,7 +1,6 @@
 #include "print/kiroku_style.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
@@ -170,7 +169,8 @@ QString firmBookTitle()
 }
 
 bool Kiroku_SelectStyle(int bookUse, int inspectKind, int& periodic, QString& layoutName,
-                        QString& pictureName, const ButtonHandle* previewButton, bool interactive)
+                        QString& pictureName, const ButtonHandle* previewButton, bool interactive,
+                        int bookMode)
 {
     const settings::PrtIniSettings& p = settings::prtIni();
     const settings::Paths& paths = settings::paths();
@@ -178,7 +178,7 @@ bool Kiroku_SelectStyle(int bookUse, int inspectKind, int& periodic, QString& la
     const int v = p.KirokuboVersion();
     const int tenkenbo = settings::prt1Int(settings::prtinit::c1::kSheetKind);
     const int tenkenboOther = settings::prt1Int(settings::prtinit::c1::kOtherSheetKind);
-    const int formMode = runState().FormMode[0];
+    const int formMode = bookMode;
     const bool vehicleInspection = inspectKind == 0 || inspectKind == 3;
     const bool designated = vehicleInspection || (inspectKind == 4 && tenkenbo == 99) ||
                             (inspectKind == 5 && tenkenboOther == 99);
@@ -402,7 +402,7 @@ bool KirokuStyle_Check2(int bookUse, SetRec& set)
 }
 
 QString Kiroku_PrintConfirm(int bookUse, int inspectKind, bool partsOverflow, const QString& lastPartsLine,
-                            bool withParts, bool withCertNo)
+                            bool withParts, bool withCertNo, int bookMode)
 {
     const QString book = inspectKind == 0 || inspectKind == 3 ? QStringLiteral("指定整備記録簿")
                                                               : QStringLiteral("分解整備記録簿");
@@ -410,7 +410,7 @@ QString Kiroku_PrintConfirm(int bookUse, int inspectKind, bool partsOverflow, co
                                    QStringLiteral("(事業用)"), QStringLiteral("(オートバイ)"),
                                    QStringLiteral("(トレーラー)")};
     const QString paper = bookUse >= 0 && bookUse <= 4 ? book + kUse[bookUse] : QString();
-    const int mode = runState().FormMode[0];
+    const int mode = bookMode;
     QString what;
     if (mode == 1 || mode == 8)
         what = QStringLiteral("完成検査結果") + (withParts ? QStringLiteral("と交換部品") : QString());

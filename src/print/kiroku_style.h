@@ -29,8 +29,11 @@ QString firmBookTitle();
 
 // Works out the layout and picture names of the job's record book, checks both files, loads the layout
 // with the book's scale and brings a vehicle-inspection book's layout up to date. False after a message.
+// `bookMode` is the mode the book is printed in (0 the intake's entries; the editions with a picture per
+// stage take the completion picture for any other).
 bool Kiroku_SelectStyle(int bookUse, int inspectKind, int& periodic, QString& layoutName,
-                        QString& pictureName, const ButtonHandle* previewButton, bool interactive);
+                        QString& pictureName, const ButtonHandle* previewButton, bool interactive,
+                        int bookMode);
 
 // The mark-string lengths of a style; false when the regulation edition has no style for the use class.
 // The item lists, position files and pictures of a style take their counts from here: a list holds the
@@ -46,8 +49,8 @@ bool kirokuStyleLengths(int bookUse, int version, int edition, bool forSetPatter
 bool KirokuStyle_Check(int bookUse, KensaRec& inspectionRecord);
 bool KirokuStyle_Check2(int bookUse, SetRec& setPattern);
 
-// The text shown before printing into a record book.
+// The text shown before printing into a record book in `bookMode` (1 and 8 print the completion results).
 QString Kiroku_PrintConfirm(int bookUse, int inspectKind, bool partsOverflow, const QString& lastPartsLine,
-                            bool withParts, bool withCertNo);
+                            bool withParts, bool withCertNo, int bookMode);
 
 } // namespace lm::print

@@ -255,7 +255,7 @@ bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, Bo
     const RecordBookContext& c = job.ctx;
     int periodic = 0;
     if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, periodic, job.layoutName, job.pictureName,
-                                   nullptr, false))
+                                   nullptr, false, formMode))
         return false;
     job.styleNo = periodic;
     return true;

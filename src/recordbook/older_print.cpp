@@ -141,7 +141,7 @@ bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, Older
     const RecordBookContext& c = b.ctx;
     int paper = 0;
     if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, paper, b.layoutName, b.pictureName,
-                                   nullptr, false))
+                                   nullptr, false, formMode))
         return false;
     j.in = OlderInputs_From(c, settings::paths().ProgramDir, b.PrevMileage);
     s.FormMode = formMode;
@@ -268,7 +268,7 @@ bool selectOlderStyle(OlderJob& j, OlderScreen& s, bool preview)
     int paper = 0;
     const print::ButtonHandle previewButton{[] { return true; }, [&s](bool on) { s.previewButton = on; }};
     if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, paper, j.job.layoutName, j.job.pictureName,
-                                   &previewButton, true))
+                                   &previewButton, true, s.FormMode))
         return false;
     // This run's choice gives the paper (the overhaul book on layouts 0 and 3 prints on the book's own).
     j.PaperNo = paper;
@@ -433,7 +433,7 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
     const RecordBookContext& c = j.job.ctx;
     const bool withParts = !j.job.parts.row(0).name.isEmpty() && j.PartsPending;
     const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, j.job.parts.overflow,
-                                                       partsNote(), withParts, false);
+                                                       partsNote(), withParts, false, s.FormMode);
     if (Msg_Exclamation(confirm, title, 1) == 1) {
         switch (printOlderBook(j, s, t, mode)) {
         case Printed::Close:

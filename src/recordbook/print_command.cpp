@@ -108,7 +108,7 @@ bool selectStyle(BookScreen& s)
     const RecordBookContext& c = s.job.ctx;
     int periodic = 0;
     if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, periodic, s.job.layoutName,
-                                   s.job.pictureName, nullptr, false))
+                                   s.job.pictureName, nullptr, false, s.sel.formMode))
         return false;
     s.job.styleNo = periodic;
     return true;
@@ -210,7 +210,7 @@ CommandEnd PrintCommand_Print(BookScreen& s)
     }
     const RecordBookContext& c = s.job.ctx;
     const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, s.job.parts.overflow,
-                                                       partsNote(), s.sel.box[1], false);
+                                                       partsNote(), s.sel.box[1], false, s.sel.formMode);
     if (Msg_Exclamation(confirm, title, 1) == 1) {
         HandWritten_Notice(s.checks);
         const QString refused = RecordBook_Check(Book_Context(s));

@@ -100,7 +100,7 @@ PrtBasicContext PrtBasicContext::current()
     if (c.KirokuboVersion >= 2 && (c.KirokuboKind == 0 || c.KirokuboKind == 3)) {
         int periodic = 0;
         QString layout, picture;
-        if (print::Kiroku_SelectStyle(0, 0, periodic, layout, picture, nullptr, true)) {
+        if (print::Kiroku_SelectStyle(0, 0, periodic, layout, picture, nullptr, true, 0)) {
             std::array<bool, 3> found{};
             const char16_t* items[3] = {u"使用者住所", u"車台番号", u"型式"};
             for (int i = 0; i < 3; ++i) {

@@ -109,7 +109,7 @@ PrtCertSnapshot PrtCert_Fill()
     // once, so a missing layout is reported once.
     int periodic = 0;
     QString picture;
-    if (print::Kiroku_SelectStyle(0, 0, periodic, s.RecLayoutName, picture, nullptr, true)) {
+    if (print::Kiroku_SelectStyle(0, 0, periodic, s.RecLayoutName, picture, nullptr, true, 0)) {
         int index = 0;
         s.HasNoItem = print::Layout_FindItem(QStringLiteral("保安基準適合証№"), index);
         s.HasLtdNoItem = print::Layout_FindItem(QStringLiteral("保安基準適合証№(限定--)"), index);

@@ -51,7 +51,7 @@ TEST_F(ScreenOpeningTest, AScreenThatTakesItsModeIsHandedItAndTheSharedModeIsLef
         {ScreenId::KirokuboNewForm, 5, true, 0}, {ScreenId::KirokuboForm, 3, true, 0},
         {ScreenId::SijiprtForm, 1, true, 0},     {ScreenId::BSMstForm, 2, true, 0},
         {ScreenId::SKRMst2Form, 1, true, 0},     {ScreenId::MailIniForm, 1, true, 0},
-        {ScreenId::SonpoMstForm, 2, true, 0},    {ScreenId::DoitForm, 1, false, 1},
+        {ScreenId::SonpoMstForm, 2, true, 0},    {ScreenId::DoitForm, 1, true, 0},
         {ScreenId::VersionForm, -1, false, 0},
     };
     for (const Case& c : cases) {

@@ -102,7 +102,6 @@ TEST_F(RegisterHandOverTest, HokkaidoCertificateWaitsUnderTheRegisterAndPrintsOn
         QApplication::processEvents();
     EXPECT_FALSE(form->Timer1.isActive());
     EXPECT_EQ(timerStarts, 0);
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(KirokuStyleTest, NamesOfEveryKindOfBook)
         ship(layout, picture);
         int periodic = -1;
         QString l, p = QStringLiteral("caller");
-        ASSERT_TRUE(Kiroku_SelectStyle(c.bookUse, c.inspectKind, periodic, l, p, nullptr, true));
+        ASSERT_TRUE(Kiroku_SelectStyle(c.bookUse, c.inspectKind, periodic, l, p, nullptr, true, 0));
         EXPECT_EQ(l, layout);
         EXPECT_EQ(p, picture);
         EXPECT_EQ(periodic, c.inspectKind == 0 || c.inspectKind == 3 ? 0 : 1);
@@ -97,23 +97,21 @@ TEST_F(KirokuStyleTest, PicturesOfTheEditionsWithPicturesOfTheirOwn)
     edition(2, 2);
     set(QStringLiteral("種別や用途の○"), 1);
     ship(QStringLiteral("記録簿(貨物)(協会)(2007)"), QStringLiteral("記録簿(貨物)(協会)1(2007)"));
-    ASSERT_TRUE(Kiroku_SelectStyle(1, 0, periodic, l, p, nullptr, true));
+    ASSERT_TRUE(Kiroku_SelectStyle(1, 0, periodic, l, p, nullptr, true, 0));
     EXPECT_EQ(p, QStringLiteral("記録簿(貨物)(協会)1(2007)"));
 
     edition(12, 3);
-    runState().FormMode[0] = 0;
     ship(QStringLiteral("記録簿(乗用)(様式12)(2018)"), QStringLiteral("記録簿(乗用)(様式12入)(2018)"));
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true, 0));
     EXPECT_EQ(p, QStringLiteral("記録簿(乗用)(様式12入)(2018)"));
 
     edition(5, 4);
-    runState().FormMode[0] = 1;
     ship(QStringLiteral("記録簿(乗用)(様式5)(2021)"), QStringLiteral("記録簿(乗用完)(様式5)(2007)"));
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true, 1));
     EXPECT_EQ(l, QStringLiteral("記録簿(乗用)(様式5)(2021)"));
     EXPECT_EQ(p, QStringLiteral("記録簿(乗用完)(様式5)(2007)"));
-    runState().FormMode[0] = 2; // parts print keeps the caller's picture
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true));
+    // The parts print (mode 2) keeps the caller's picture.
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true, 2));
     EXPECT_EQ(p, QStringLiteral("記録簿(乗用完)(様式5)(2007)"));
 }
 
@@ -126,14 +124,14 @@ TEST_F(KirokuStyleTest, ScaleComesFromTheTableOnlyForDesignatedBooks)
     writeFile(QDir(settings::paths().BmpDir).filePath(QStringLiteral("記録簿(乗用)(2007).gif")), "GIF89a");
     int periodic = 0;
     QString l, p;
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false, 0));
     EXPECT_FLOAT_EQ(loadedLayout().LayoutScale, 0.98f);
     EXPECT_FLOAT_EQ(loadedLayout().LayoutScaleY, 0.95f);
     EXPECT_FLOAT_EQ(loadedLayout().LayoutX[1], 98.0f);
 
     set(QStringLiteral("点検簿の種類"), 7);
     ship(QStringLiteral("記録簿(乗用)(関東)点検(2007)"), QStringLiteral("記録簿(乗用)(関東)点検(2007)"));
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 4, periodic, l, p, nullptr, false));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 4, periodic, l, p, nullptr, false, 0));
     EXPECT_FLOAT_EQ(loadedLayout().LayoutScale, 1.0f);
     EXPECT_FLOAT_EQ(loadedLayout().LayoutScaleY, 1.0f);
 }
@@ -144,27 +142,26 @@ TEST_F(KirokuStyleTest, MissingFilesAreReportedOrDisableThePreview)
     writeLayout(QStringLiteral("記録簿(乗用)(2007)"), QStringLiteral("車台番号,10,25,40\r\n"));
     int periodic = 0;
     QString l, p;
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false)); // silent without a picture
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false, 0)); // silent without a picture
     bool enabled = true;
     const ButtonHandle button{[] { return true; }, [&enabled](bool on) { enabled = on; }};
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, &button, true));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, &button, true, 0));
     EXPECT_FALSE(enabled);
     EXPECT_TRUE(prompter.asked.isEmpty());
 
-    runState().FormMode[0] = 1;
-    EXPECT_FALSE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true));
+    EXPECT_FALSE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true, 1));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("完検印字確認"));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ビットマップ 『記録簿(乗用)(2007)』 が見つかりません！\r\n"
                              "本システムは実行しようとした処理に対応していません！"));
     edition(4, 2);
-    EXPECT_FALSE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false));
+    EXPECT_FALSE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false, 1));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ポジション 『記録簿(乗用)(九州)(2007)』 が見つかりません！\r\n"
                              "本システムは実行しようとした処理に対応していません！"));
     edition(22, 2);
-    EXPECT_FALSE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false));
+    EXPECT_FALSE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false, 1));
     EXPECT_EQ(prompter.last().text, QStringLiteral("ポジションおよびビットマップを特定できません！"));
 }
 
@@ -179,11 +176,11 @@ TEST_F(KirokuStyleTest, ChainBookIsAskedOnlyWhenItMayApply)
     ship(firmBookStyleName(1), firmBookStyleName(1));
     int periodic = 0;
     QString l, p;
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false));
-    ASSERT_TRUE(Kiroku_SelectStyle(1, 0, periodic, l, p, nullptr, true));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, false, 0));
+    ASSERT_TRUE(Kiroku_SelectStyle(1, 0, periodic, l, p, nullptr, true, 0));
     EXPECT_TRUE(prompter.asked.isEmpty());
     prompter.answer(AnsYes);
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, l, p, nullptr, true, 0));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, firmBookTitle());
     EXPECT_EQ(l, firmBookStyleName(1));
@@ -268,22 +265,21 @@ TEST_F(KirokuStyleTest, LengthsOfTwoWheelersAndTheOBDItem)
 
 TEST_F(KirokuStyleTest, ConfirmationNamesTheBookWhatPrintsAndThePaper)
 {
-    runState().FormMode[0] = 1;
-    EXPECT_EQ(Kiroku_PrintConfirm(0, 0, false, QString(), true, false),
+    EXPECT_EQ(Kiroku_PrintConfirm(0, 0, false, QString(), true, false, 1),
               QStringLiteral("指定整備記録簿に完成検査結果と交換部品を印字します｡\r\n"
                              "プリンターに指定整備記録簿(自家用乗用)をセットして下さい｡\r\n"
                              "プリンターの印刷可のランプを点灯させて下さい｡\r\n"
                              "準備ができたら[OK]を選択して下さい｡\r\n"));
-    runState().FormMode[0] = 0;
     const QString text =
-        Kiroku_PrintConfirm(2, 4, true, QStringLiteral("その他の部品は別紙参照の事"), true, false);
+        Kiroku_PrintConfirm(2, 4, true, QStringLiteral("その他の部品は別紙参照の事"), true, false, 0);
     EXPECT_TRUE(
         text.startsWith(QStringLiteral("分解整備記録簿に選択したデータを印字します｡\r\n\r\n"
                                        "部品数が多過ぎて記録簿の部品欄へ印字し切れません！\r\n"
                                        "最終部品欄に「その他の部品は別紙参照の事」と印字しますが\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("プリンターに分解整備記録簿(事業用)をセットして下さい｡")));
     set(QStringLiteral("交換部品票印字"), 1);
-    EXPECT_FALSE(Kiroku_PrintConfirm(2, 4, true, QString(), true, false).contains(QStringLiteral("部品数")));
+    EXPECT_FALSE(
+        Kiroku_PrintConfirm(2, 4, true, QString(), true, false, 0).contains(QStringLiteral("部品数")));
 }
 
 TEST_F(KirokuStyleTest, UpgradeAddsMissingGroupsOnceAndCorrectsPlaces)
@@ -296,7 +292,7 @@ TEST_F(KirokuStyleTest, UpgradeAddsMissingGroupsOnceAndCorrectsPlaces)
     writeFile(QDir(settings::paths().BmpDir).filePath(name + QStringLiteral(".gif")), "GIF89a");
     int periodic = 0;
     QString l, p;
-    ASSERT_TRUE(Kiroku_SelectStyle(2, 0, periodic, l, p, nullptr, false));
+    ASSERT_TRUE(Kiroku_SelectStyle(2, 0, periodic, l, p, nullptr, false, 0));
     const QString once = cp932::decode(readFile(layoutFilePath(name)));
     const QStringList lines = once.split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines[0], QStringLiteral("受付(年)                ,10,   56.5,  337.5"));
@@ -308,7 +304,7 @@ TEST_F(KirokuStyleTest, UpgradeAddsMissingGroupsOnceAndCorrectsPlaces)
     EXPECT_TRUE(Layout_FindItem(QStringLiteral("定常騒音(斜線2)"), index));
     EXPECT_FALSE(QFileInfo::exists(path(name + QStringLiteral(".org"))));
 
-    ASSERT_TRUE(Kiroku_SelectStyle(2, 0, periodic, l, p, nullptr, false));
+    ASSERT_TRUE(Kiroku_SelectStyle(2, 0, periodic, l, p, nullptr, false, 0));
     EXPECT_EQ(cp932::decode(readFile(layoutFilePath(name))), once);
 }
 

@@ -54,7 +54,7 @@ TEST_F(ShippedLayoutsTest, UpgradeLeavesEveryShippedLayoutAsItIs)
         writeFile(layoutFilePath(name), bytes);
         int periodic = -1;
         QString layout, picture;
-        ASSERT_TRUE(Kiroku_SelectStyle(shippedBook.use, 0, periodic, layout, picture, nullptr, false));
+        ASSERT_TRUE(Kiroku_SelectStyle(shippedBook.use, 0, periodic, layout, picture, nullptr, false, 0));
         EXPECT_EQ(layout, name);
         EXPECT_EQ(readFile(layoutFilePath(name)), bytes);
         ++checked;
@@ -109,11 +109,10 @@ TEST_F(ShippedLayoutsTest, StyleSelectionFindsEveryShippedStyle)
                         set(u"記録簿バージョン", version);
                         set(u"点検簿の種類", c.tenkenbo);
                         set(u"車検でも法定点検でもない点検簿の種類", c.tenkenboOther);
-                        runState().FormMode[0] = mode;
                         int periodic = -1;
                         QString layout, picture;
-                        const bool ok =
-                            Kiroku_SelectStyle(use, c.inspectKind, periodic, layout, picture, nullptr, true);
+                        const bool ok = Kiroku_SelectStyle(use, c.inspectKind, periodic, layout, picture,
+                                                           nullptr, true, mode);
                         ASSERT_TRUE(ok) << use << " " << c.inspectKind << " " << kind << " " << version << " "
                                         << layout.toStdString() << " " << picture.toStdString();
                         ++found;
@@ -123,14 +122,12 @@ TEST_F(ShippedLayoutsTest, StyleSelectionFindsEveryShippedStyle)
 
     set(u"記録簿の種類", 5);
     set(u"記録簿バージョン", 4);
-    runState().FormMode[0] = 1;
     int periodic = -1;
     QString layout, picture;
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, layout, picture, nullptr, true));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, layout, picture, nullptr, true, 1));
     EXPECT_EQ(picture, QStringLiteral("記録簿(乗用完)(様式5)(2007)"));
     set(u"記録簿の種類", 12);
-    runState().FormMode[0] = 0;
-    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, layout, picture, nullptr, true));
+    ASSERT_TRUE(Kiroku_SelectStyle(0, 0, periodic, layout, picture, nullptr, true, 0));
     EXPECT_EQ(picture, QStringLiteral("記録簿(乗用)(様式12入)(2021)"));
     EXPECT_EQ(layout, QStringLiteral("記録簿(乗用)(様式12)(2021)"));
 }

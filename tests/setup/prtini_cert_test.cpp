@@ -81,7 +81,7 @@ protected:
         settings::PrtIni_Read();
         int periodic = 0;
         QString layout, picture;
-        print::Kiroku_SelectStyle(0, 0, periodic, layout, picture, nullptr, false);
+        print::Kiroku_SelectStyle(0, 0, periodic, layout, picture, nullptr, false, 0);
         ASSERT_FALSE(layout.isEmpty());
         writeFile(path(QStringLiteral("data/") + layout + QStringLiteral(".txt")), cp932::encode(items));
         writeFile(QDir(settings::paths().BmpDir).filePath(picture + QStringLiteral(".gif")), "GIF89a");

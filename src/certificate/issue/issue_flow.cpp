@@ -1,7 +1,6 @@
 #include "certificate/issue/issue_flow.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "certificate/electronic/approvals.h"
 #include "certificate/electronic/char_check.h"
 #include "certificate/electronic/electronic_state.h"
@@ -323,9 +322,9 @@ void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
         // book is offered as at the record-book screen.
         const print::ButtonHandle previewButton{[&snap] { return snap.f.SSCommand1[4].Visible; },
                                                 [&snap](bool on) { snap.f.SSCommand1[4].Enabled = on; }};
-        if (print::Kiroku_SelectStyle(book, inspect, periodic, layout, picture, &previewButton, true) &&
-            Msg_Exclamation(print::Kiroku_PrintConfirm(book, inspect, false, QString(), false, true), title,
-                            1) == AnsOk) {
+        if (print::Kiroku_SelectStyle(book, inspect, periodic, layout, picture, &previewButton, true, 0) &&
+            Msg_Exclamation(print::Kiroku_PrintConfirm(book, inspect, false, QString(), false, true, 0),
+                            title, 1) == AnsOk) {
             const settings::PrtIniSettings& p = settings::prtIni();
             const int b = recordbook::OffsetBlock(book);
             const bool firm = print::printState().FirmBookChosen;
@@ -339,7 +338,6 @@ void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
                 hooks.printNumberItems(snap, QString::number(snap.f.ImNumber1[0].Value));
         }
     }
-    runState().FormMode[0] = 0;
 }
 
 // The end of a print: a real one registers and counts no more, and the buttons are set for the next

@@ -176,7 +176,6 @@ void Daicho_Open(DaichoSnapshot& s)
     const settings::SysIniSettings& sys = settings::sysIni();
     settings::SectionValues& v = settings::prtIni().cond2;
     s.hokkaido = sys.JurisdictionBureau() == 0;
-    s.formMode = runState().FormMode[0];
     // The position of the last run: the host's, when this workstation uses its databases.
     const QString positionFile = settings::RegisterPosition_Path();
     if (sys.OtherPcDbUse == 1) {

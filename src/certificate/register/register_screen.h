@@ -32,6 +32,9 @@ struct RegisterFocus {
     bool operator==(const RegisterFocus&) const = default;
 };
 
+// The register's mode when the certificate screen opens it (0 from the menu).
+inline constexpr int kRegisterFromCertificate = 1;
+
 struct DaichoSnapshot {
     // The opening's facts.
     int formMode = 0;      // 1: opened from certificate printing (the newest certificate only)

@@ -1,7 +1,6 @@
 #include "certificate/screen/hoteki_close.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "certificate/screen/print_lock.h"
 #include "platform/env/prompter.h"
 
@@ -42,10 +41,8 @@ AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiSettings& set, const 
     }
     // Only this terminal's marker: another terminal that opened meanwhile (guard off) keeps its own.
     PrintLock_Release(dbDir, terminal);
-    if (!now.hokkaido() && snap.s.RegisterOnUnload == 1) {
-        runState().FormMode[0] = 1;
+    if (!now.hokkaido() && snap.s.RegisterOnUnload == 1)
         return AfterClose::RegisterOpens;
-    }
     return AfterClose::MenusBack;
 }
 
@@ -64,7 +61,6 @@ ResizeAction Hoteki_Resize(HotekiSnapshot& snap, const HotekiSettings& set, bool
             return ResizeAction::None; // the register is open already
         s.RegisterHandOver = 1;
         s.RegisterShown = kTrue;
-        runState().FormMode[0] = 1;
         return ResizeAction::OpenRegister;
     }
     if (s.RegisterHandOver == 0)

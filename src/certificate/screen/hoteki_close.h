@@ -22,7 +22,7 @@ struct HotekiCloseHooks {
 // What the main window does once the screen has gone.
 enum class AfterClose {
     MenusBack,     // Menu_Enable(True, True, False): menus and the board or guide panel come back
-    RegisterOpens, // FormMode 1 is set; the issue register opens and keeps the menus disabled
+    RegisterOpens, // the issue register opens in its certificate mode and keeps the menus disabled
 };
 
 // Form_Unload as plain steps; `dbDir` and `terminal` name the print lock to release.
@@ -35,7 +35,7 @@ bool Hoteki_KeyDown(const HotekiSnapshot& snap, int keyCode);
 // Form_Resize in the 北海道 edition while a stored certificate waits for the register print.
 enum class ResizeAction {
     None,
-    OpenRegister,    // FormMode 1 is set: open the issue register
+    OpenRegister,    // open the issue register in its certificate mode
     StartPrintTimer, // Timer1 on with 500 ms: its tick runs the print button
 };
 ResizeAction Hoteki_Resize(HotekiSnapshot& snap, const HotekiSettings& set, bool minimized);

@@ -841,7 +841,8 @@ void HotekiForm::Form_Unload(int& cancel)
                 if (open)
                     open(area->viewport());
                 else
-                    Screen_OpenBeside<ScreenId::DaichoForm>(area->viewport());
+                    Screen_OpenBeside<ScreenId::DaichoForm>(area->viewport(),
+                                                            ModeOpen{kRegisterFromCertificate});
             });
         }
     }
@@ -1053,7 +1054,7 @@ void HotekiForm::openRegister(QWidget* from)
         links().Register_Open(from);
         return;
     }
-    if (Screen_OpenBeside<ScreenId::DaichoForm>(from))
+    if (Screen_OpenBeside<ScreenId::DaichoForm>(from, ModeOpen{kRegisterFromCertificate}))
         return;
     // Without the register the screen would stay minimised with its print pending: it comes back at once,
     // and coming back runs the deferred print as the register's closing would.

@@ -81,7 +81,7 @@ public:
     // prints, the checks; the preview is the screen's own), the issue register and the board.
     struct Links {
         IssueHooks issueHooks = IssueHooks_Default();
-        // Opens the issue register (FormMode 1 set) beside `from`; unset: the registry's DaichoForm.
+        // Opens the issue register in its certificate mode beside `from`; unset: the registry's DaichoForm.
         std::function<void(QWidget* from)> Register_Open;
         std::function<void()> Delete_Job; // the board's Delete_Job(-1, 0)
         // PRTINIT.ini read again on closing, and the settings then (unset: PrtIni_Read).

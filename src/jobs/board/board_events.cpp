@@ -177,6 +177,13 @@ SearchPlan Board_SearchPlan(int action)
     return p;
 }
 
+ScreenOpening Board_SearchOpening(const SearchPlan& p)
+{
+    if (p.plateFromId)
+        return Screen_Opening<ScreenId::DoitForm>(IntakeOpen{p.formMode, true});
+    return Screen_OpeningInMode(p.screen.value_or(ScreenId::DoitForm), p.formMode);
+}
+
 bool Board_HiddenDelete(bool ctrl, bool shift, const BoardSettings& s)
 {
     return ctrl && shift && s.LinkCpuKind != 0;

@@ -4,6 +4,7 @@
 // press, a work item to open, the mark to move, the texts of the two status panels).
 
 #include "base/screen_id.h"
+#include "base/screen_opening.h"
 #include "jobs/board/board_settings.h"
 
 #include <QString>
@@ -111,6 +112,9 @@ struct SearchPlan {
     bool reloadCriteria = false; // the chart judges with line 1's criteria: another terminal's change first
 };
 SearchPlan Board_SearchPlan(int action);
+// The opening of the plan's screen in its mode; the certificate screen is told when it opens for the
+// picked vehicle's plate.
+ScreenOpening Board_SearchOpening(const SearchPlan& p);
 
 // The delete command: Ctrl+Shift with it deletes only the board's data, leaving the linked system's
 // intermediate files alone (only with a linked system). After a deletion the row that took the deleted

@@ -44,9 +44,9 @@ protected:
         for (int i = 0; i < 6; ++i)
             QApplication::processEvents();
     }
-    DaichoForm* openForm()
+    DaichoForm* openForm(int mode = 0)
     {
-        Screen* s = Screen_OpenBeside<ScreenId::DaichoForm>(area.viewport());
+        Screen* s = Screen_OpenBeside<ScreenId::DaichoForm>(area.viewport(), ModeOpen{mode});
         form = qobject_cast<DaichoForm*>(s);
         for (int i = 0; i < 10 && form && !form->filled(); ++i)
             QApplication::processEvents();
@@ -141,19 +141,49 @@ TEST_F(DaichoFormTest, PrintingOneRowWritesItsSheetAndTheScreenStays)
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
     settle();
     EXPECT_TRUE(form.isNull());
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 TEST_F(DaichoFormTest, FromCertificatePrintingOnlyTheNewestNumber)
 {
     addCertificates(1, 5);
-    runState().FormMode[0] = 1;
-    ASSERT_TRUE(openForm());
+    ASSERT_TRUE(openForm(kRegisterFromCertificate));
     EXPECT_EQ(form->ImNumber1[0]->Value().toInt(), 5);
     EXPECT_TRUE(form->ImNumber1[0]->isReadOnly());
     EXPECT_FALSE(form->SSOption1[1]->isEnabled());
     EXPECT_TRUE(form->SSCommand1[2]->isHidden());
     EXPECT_TRUE(form->SSCommand1[3]->isHidden());
+}
+
+// In the 北海道 edition the register opened from the certificate screen, which stays open underneath,
+// leaves the menus as that screen set them; opened from the menu it takes them over and gives them back,
+// whichever mode the screen opened before it was in.
+TEST_F(DaichoFormTest, OnlyTheRegisterOfTheCertificateScreenLeavesTheMenusAlone)
+{
+    addCertificates(1, 5);
+    settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
+    settings::prtIni().cond2.S[settings::prtinit::c2::kRegisterLayout] = QStringLiteral("台帳(北海道)");
+    QList<bool> menus;
+    screenHooks().menuEnable = [&menus](bool enabled, bool&, bool) { menus.append(enabled); };
+    ASSERT_TRUE(openForm(kRegisterFromCertificate));
+    EXPECT_EQ(form->snapshot().formMode, kRegisterFromCertificate);
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(menus.isEmpty());
+
+    // From the menu, by its id alone, right after the certificate's register.
+    Screen* s = Screen_OpenBeside(area.viewport(), Screen_OpeningInMode(ScreenId::DaichoForm, -1));
+    form = qobject_cast<DaichoForm*>(s);
+    for (int i = 0; i < 10 && form && !form->filled(); ++i)
+        QApplication::processEvents();
+    settle();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->snapshot().formMode, 0);
+    EXPECT_FALSE(form->ImNumber1[0]->isReadOnly()) << "the whole register is offered";
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    settle();
+    screenHooks().menuEnable = {};
+    EXPECT_EQ(menus, (QList<bool>{false, true}));
 }
 
 } // namespace

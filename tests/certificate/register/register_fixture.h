@@ -77,7 +77,6 @@ protected:
         settings::sysIni().PrinterName = printer::pdfWriterName();
         print::loadedLayout().reset();
         print::printState().reset();
-        runState().FormMode = {0, 0};
     }
     void TearDown() override
     {
@@ -147,10 +146,12 @@ protected:
         return found;
     }
 
-    // The screen opened as its first activation fills it, printing onto the recorder.
-    certificate::DaichoSnapshot open()
+    // The screen opened in `mode` (the certificate screen's kRegisterFromCertificate, else the menu's) as
+    // its first activation fills it, printing onto the recorder.
+    certificate::DaichoSnapshot open(int mode = 0)
     {
         certificate::DaichoSnapshot s;
+        s.formMode = mode;
         certificate::Daicho_Open(s);
         print::usePreviewTarget(sheets);
         AllDB_Close();

@@ -107,11 +107,8 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_FALSE(registerRow(123).車両ID.isEmpty());
 
-    runState().FormMode[0] = 0;
     const HotekiSettings set = HotekiSettings_Load();
     EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::OpenRegister);
-    EXPECT_EQ(runState().FormMode[0], 1); // DaichoForm opens in its register mode
-    runState().FormMode[0] = 0;           // ... and hands back when it closes
     EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::StartPrintTimer);
     EXPECT_EQ(kDeferredPrintDelayMs, 500);
     EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::None); // one timer only

@@ -39,8 +39,7 @@ TEST_F(RegisterScreenTest, OpeningFromTheMenuAndFromCertificatePrinting)
     EXPECT_FALSE(s.number[0].readOnly);
     EXPECT_TRUE(s.help.startsWith(QStringLiteral("インフォメーション\r\n")));
 
-    runState().FormMode[0] = 1;
-    s = open();
+    s = open(kRegisterFromCertificate);
     EXPECT_EQ(s.number[0].value, 9);
     EXPECT_TRUE(s.number[0].readOnly);
     EXPECT_FALSE(s.deleteVisible);
@@ -52,7 +51,7 @@ TEST_F(RegisterScreenTest, OpeningFromTheMenuAndFromCertificatePrinting)
                              "　但し交付番号９のデータは既に実績へ加算されています。"));
     // In 北海道 the numbers have five digits.
     settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
-    s = open();
+    s = open(kRegisterFromCertificate);
     EXPECT_EQ(s.lastPanel, QStringLiteral("00009"));
     EXPECT_EQ(Daicho_HelpText(s, 6),
               QStringLiteral("キャンセル\r\n　処理を中断して　保適印字処理へ戻ります。\r\n"

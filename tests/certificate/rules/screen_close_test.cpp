@@ -170,11 +170,8 @@ TEST_F(ScreenCloseTest, RegisterHandOverOutsideHokkaidoOnly)
     snap.s.RegisterOnUnload = 1;
     set.JurisdictionBureau = 3;
     EXPECT_EQ(close(), AfterClose::RegisterOpens);
-    EXPECT_EQ(runState().FormMode[0], 1);
-    runState().FormMode[0] = 0;
     set.JurisdictionBureau = 0;
     EXPECT_EQ(close(), AfterClose::MenusBack);
-    EXPECT_EQ(runState().FormMode[0], 0);
 }
 
 TEST_F(ScreenCloseTest, HokkaidoRegisterPrintBetweenStoreAndPrint)
@@ -186,7 +183,6 @@ TEST_F(ScreenCloseTest, HokkaidoRegisterPrintBetweenStoreAndPrint)
 
     snap.s.MinimizeToRegister = kTrue;
     EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::OpenRegister);
-    EXPECT_EQ(runState().FormMode[0], 1);
     EXPECT_NE(snap.s.RegisterShown, 0);
     EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::None); // a second resize: one register
     EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::StartPrintTimer);

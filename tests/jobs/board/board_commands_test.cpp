@@ -44,12 +44,12 @@ protected:
         ASSERT_TRUE(QDir().mkpath(settings::paths().ProgramDir));
         // What the board asks of the main window, as it was asked.
         jobs::boardHost().runCommand = [this](const QString& item) {
-            opened << Opened{item, runState().FormMode[0], runState().SearchOpen, runState().CurCarId};
+            opened << Opened{item, -1, runState().SearchOpen, runState().CurCarId};
             return true;
         };
         jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
-            // The mode as the screen receives it: handed over, or left in the shared modes.
-            const int mode = Screen_HandedMode(opening).value_or(runState().FormMode[0]);
+            // The mode as the screen receives it in its hand-over (-1: none).
+            const int mode = Screen_HandedMode(opening).value_or(-1);
             opened << Opened{ScreenId_Name(opening.id()), mode, runState().SearchOpen, runState().CurCarId};
             return true;
         };
@@ -172,7 +172,6 @@ TEST_F(BoardCommands, VehicleSearchOpensTheChosenScreenForThePickedVehicle)
     for (const auto& c : cases) {
         opened.clear();
         runState().SearchOpen = 0;
-        runState().FormMode[0] = -1;
         DialogWatch<VehicleSearchDialog> watch([&c](VehicleSearchDialog* d) {
             d->search();
             d->list()->setCurrentCell(0, 0);

@@ -225,7 +225,7 @@ TEST_F(DoitFieldsLeave, NumberChangeToTheNumberOfAnotherVehicleIsRefused)
          QStringLiteral("INSERT INTO %T (車両ID, 依頼者, 受付日1) VALUES (?, 'ルメスタ次郎', '2023-01-01')"),
          {RegNo_Convert(CarB, 1)});
     runState().CurCarId = CarA;
-    runState().FormMode = {1, 0};
+    opening = {1, false};
     open();
     ASSERT_FALSE(form.isNull());
     const std::array<QString, 4> plate = intake::PlateFields_Of(CarB, false);

@@ -84,14 +84,15 @@ protected:
         ADD_FAILURE() << "no entry " << name.toStdString() << " in " << kind.toStdString();
     }
 
-    // Loads the screen and lets its first activation run. A new job opens the office list by itself: it
-    // is cancelled unless the test has scripted the lists.
+    // Loads the screen as the opener hands it `opening` and lets its first activation run. A new job opens
+    // the office list by itself: it is cancelled unless the test has scripted the lists.
     void open()
     {
         const bool officeList = runState().CurCarId == QStringLiteral("NEW_INPUT") && !lists.pending();
         if (officeList)
             lists.cancel(QStringLiteral("支局名"));
         form = new intake::DoitForm();
+        form->prepare(opening);
         form->load();
         form->activateWindow();
         QApplication::processEvents();
@@ -116,6 +117,7 @@ protected:
 
     ScriptedCodeLists lists;
     QPointer<intake::DoitForm> form;
+    IntakeOpen opening; // the mode, and whether for the board's vehicle-search pick
 };
 
 } // namespace lm::test

@@ -199,7 +199,8 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     form->SSCommand1_Click(3);
     QApplication::processEvents();
     EXPECT_EQ(indexValue(QStringLiteral("レコード"), CarA).toInt(), 1);
-    EXPECT_EQ(runState().FormMode[0], 0) << "the screen closed after the print screen could not open";
+    EXPECT_TRUE(form.isNull() || !form->isVisible())
+        << "the screen closed after the print screen could not open";
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"));
@@ -227,7 +228,6 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     QApplication::processEvents();
     Screen_Unregister(ScreenId::KirokuboNewForm);
     EXPECT_EQ(handedMode, 5) << "opened after the intake";
-    EXPECT_EQ(runState().FormMode[0], 0) << "handed over, not left in the shared modes";
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(sub->isMinimized());
     EXPECT_EQ(area.subWindowList().size(), 2) << "the certificate screen stays loaded under the print screen";

@@ -60,7 +60,7 @@ TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill
         rows << n;
     addIndexRows(rows);
     runState().CurCarId = CarA;
-    runState().FormMode = {0, 1};
+    opening = {0, true};
     open();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
@@ -68,7 +68,6 @@ TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill
         QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
     QApplication::processEvents();
     EXPECT_TRUE(form.isNull() || !form->isVisible());
-    EXPECT_EQ(runState().FormMode[0], 0) << "the unload gives the call mode back";
 }
 
 // A known vehicle off the board, with its vehicle record (expiry, record-book kind 0, system code).
@@ -80,7 +79,7 @@ protected:
         knownVehicle(expiry);
         // Picked in the board's vehicle search: the plate comes from the pick.
         runState().CurCarId = CarA;
-        runState().FormMode = {0, 1};
+        opening = {0, true};
     }
 };
 
@@ -149,7 +148,7 @@ TEST_F(DoitFormTest, CarNameComesFirstWhenTheCarModelSearchAsks)
 
 TEST_F(DoitFormTest, NumberChangeLeavesOnlyThePlateAndTheUserRowOpen)
 {
-    runState().FormMode = {1, 0};
+    opening = {1, false};
     open();
     for (int i : {0, 1, 2, 3, 17, 18, 19})
         EXPECT_TRUE(form->imText1[size_t(i)]->isEnabled()) << i;
@@ -414,7 +413,7 @@ TEST_F(DoitFormTest, ExpiryCheckAsksForAPastDateAndClearsItOnYes)
 
 TEST_F(DoitFormTest, NumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
 {
-    runState().FormMode = {1, 0};
+    opening = {1, false};
     open();
     form->imText1[0]->setText(QStringLiteral("品川"));
     form->imText1[3]->setText(QString());

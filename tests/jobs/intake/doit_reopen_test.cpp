@@ -51,11 +51,10 @@ protected:
             if (item != QStringLiteral("mnuInput_A"))
                 return false;
             runState().CurCarId = board->currentCarIdDisp();
-            return openScreen();
+            return openScreen(ScreenOpening(ScreenId::DoitForm));
         };
         jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
-            const QString name = ScreenId_Name(opening.id());
-            return name == QStringLiteral("DoitForm") && openScreen();
+            return opening.id() == ScreenId::DoitForm && openScreen(opening);
         };
     }
     void TearDown() override
@@ -65,11 +64,14 @@ protected:
         settings::custPwd().reset();
         DoitFormEnv::TearDown();
     }
-    bool openScreen()
+    // The screen as the registry makes it, handed what the opener hands it.
+    bool openScreen(const ScreenOpening& opening)
     {
         if (form)
             delete form.data();
-        form = new intake::DoitForm();
+        form = qobject_cast<intake::DoitForm*>(Screen_Create(opening));
+        if (!form)
+            return false;
         form->load();
         form->activateWindow();
         QApplication::processEvents();
@@ -299,7 +301,7 @@ TEST_F(DoitReopenTest, AVehiclePickedInTheSearchOpensWithItsPlate)
     EXPECT_EQ(form->imText1[3]->text(), QStringLiteral("12"));
     EXPECT_EQ(form->imText1[14]->text(), QStringLiteral("鈴木 一郎"));
     EXPECT_EQ(form->imText1[10]->text(), QStringLiteral("ABC-0012"));
-    EXPECT_EQ(runState().FormMode[1], 0) << "the screen has taken the search's vehicle";
+    EXPECT_EQ(form->state().FormSubMode, 0) << "the screen has taken the search's vehicle";
 }
 
 } // namespace

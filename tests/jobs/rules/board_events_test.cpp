@@ -261,6 +261,28 @@ TEST(BoardSearch, EachChoiceOfTheVehicleSearchOpensItsScreenOrCommand)
     }
 }
 
+// The search's pick opens its screen with the mode in the hand-over; the certificate screen is told that
+// it opens for the pick, so that it takes the plate from the vehicle's id.
+TEST(BoardSearch, ThePickedScreenIsHandedItsModeAndTheCertificateScreenThePick)
+{
+    const ScreenOpening intake = jobs::Board_SearchOpening(jobs::Board_SearchPlan(2));
+    ASSERT_EQ(intake.id(), ScreenId::DoitForm);
+    const auto* handed = static_cast<const IntakeOpen*>(intake.handOver());
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(handed->mode, 0);
+    EXPECT_TRUE(handed->fromSearch);
+    for (const auto& [action, mode] : {std::pair{4, 1}, std::pair{5, 2}, std::pair{7, 0}}) {
+        const ScreenOpening chart = jobs::Board_SearchOpening(jobs::Board_SearchPlan(action));
+        EXPECT_EQ(chart.id(), ScreenId::KarteForm) << action;
+        EXPECT_EQ(Screen_HandedMode(chart), mode) << action;
+    }
+    // The certificate screen opened by its id alone (the new-job command) is not for a pick.
+    const ScreenOpening byId = Screen_OpeningInMode(ScreenId::DoitForm, 0);
+    const auto* plain = static_cast<const IntakeOpen*>(byId.handOver());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->fromSearch);
+}
+
 TEST(BoardDelete, HiddenDeleteNeedsCtrlShiftAndALinkedSystem)
 {
     BoardSettings linked;

@@ -1,7 +1,6 @@
 #include "certificate/register/ui/DaichoForm.h"
 
 #include "base/files.h"
-#include "base/run_state.h"
 #include "certificate/report/ui/HtkReportForm.h"
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
@@ -57,9 +56,6 @@ int helpCodeOf(const QString& objectName)
 DaichoForm::DaichoForm() : Screen(ScreenId::DaichoForm)
 {
     setWindowTitle(QStringLiteral("保安基準適合証交付簿"));
-    // Over the certificate screen of the 北海道 edition, which stays open underneath, the menus stay as
-    // that screen set them.
-    togglesMenus = !(settings::sysIni().JurisdictionBureau() == 0 && runState().FormMode[0] == 1);
     showGuidePanel = true;
     build();
     wire();
@@ -219,6 +215,14 @@ void DaichoForm::wire()
             f->installEventFilter(this);
 }
 
+void DaichoForm::prepare(const ModeOpen& open)
+{
+    s_.formMode = open.mode;
+    // Over the certificate screen of the 北海道 edition, which stays open underneath, the menus stay as
+    // that screen set them.
+    togglesMenus = !(settings::sysIni().JurisdictionBureau() == 0 && s_.formMode == kRegisterFromCertificate);
+}
+
 void DaichoForm::Form_Load()
 {
     Form_LockDropDowns(this);
@@ -253,7 +257,6 @@ void DaichoForm::Form_Unload(int& cancel)
     closing_ = true;
     if (!togglesMenus)
         restoreCertificateScreen();
-    runState().FormMode[0] = 0;
 }
 
 void DaichoForm::restoreCertificateScreen()

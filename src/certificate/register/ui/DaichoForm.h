@@ -29,6 +29,8 @@ public:
     DaichoForm();
     ~DaichoForm() override;
 
+    // The mode the opener names: kRegisterFromCertificate from the certificate screen.
+    void prepare(const ModeOpen& open);
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 

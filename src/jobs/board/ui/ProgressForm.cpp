@@ -1009,11 +1009,15 @@ void ProgressForm::TDBGrid1_KeyUp(int keyCode)
 
 void ProgressForm::openForm(ScreenId screen, int formMode)
 {
+    openForm(Screen_OpeningInMode(screen, formMode));
+}
+
+void ProgressForm::openForm(const ScreenOpening& opening)
+{
     if (boardHost().hourglass)
         boardHost().hourglass();
     if (boardHost().setWindowState)
         boardHost().setWindowState(1);
-    const ScreenOpening opening = Screen_OpeningInMode(screen, formMode);
     if (boardHost().loadForm)
         boardHost().loadForm(opening);
 }
@@ -1152,8 +1156,6 @@ void ProgressForm::vehicleSearch()
         boardHost().setCurCarIdDisp(dlg.carIdDisp());
     RunState& rs = runState();
     const SearchPlan p = Board_SearchPlan(action);
-    if (p.plateFromId)
-        rs.FormMode[1] = 1;
     if (p.reloadCriteria)
         settings::MesIni_ReloadWhenChanged();
     if (p.pickedVehicle) {
@@ -1163,7 +1165,7 @@ void ProgressForm::vehicleSearch()
         rs.CurCarId = QStringLiteral("NEW_INPUT");
     }
     if (p.screen)
-        openForm(*p.screen, p.formMode);
+        openForm(Board_SearchOpening(p));
     else if (!p.menu.isEmpty())
         runMenu(p.menu);
 }

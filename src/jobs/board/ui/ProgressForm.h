@@ -139,6 +139,7 @@ private:
     void restoreSavedPosition(const BoardShared& saved);
     void tecsetRequest();
     void openForm(ScreenId screen, int formMode);
+    void openForm(const ScreenOpening& opening);
     void hostMenuEnable(bool enabled, bool showPanel, bool keepBoard);
     void runMenu(const QString& item);
     // The board's place and header panels for the rules, and the applying of a key's request.

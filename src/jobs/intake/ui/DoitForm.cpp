@@ -414,11 +414,16 @@ void DoitForm::setPicture(QPushButton* button, const QString& file)
 
 // ---- loading --------------------------------------------------------------------------------------
 
+void DoitForm::prepare(const IntakeOpen& open)
+{
+    snap_.s.FormMode = open.mode;
+    snap_.s.FormSubMode = open.fromSearch ? 1 : 0;
+}
+
 void DoitForm::Form_Load()
 {
     set_ = DoitSettings_Load();
     DoitState& s = snap_.s;
-    s.FormMode = runState().FormMode[0];
     const LoadPlan plan = Form_LoadPlan(set_, s.FormMode);
     // 1. The menus are off (the screen base did that); the drop-down buttons the site switches off.
     Form_LockDropDowns(this);
@@ -612,7 +617,6 @@ void DoitForm::firstActivation()
         codeFieldSet(imText2[4], QStringLiteral("検査"), 0);
     // 7. Vehicle.
     s.CurCarId = plan.carId;
-    s.FormSubMode = runState().FormMode[1];
     // The board's hand-offs are for this opening only: a vehicle picked in the search, and a certificate
     // its scanner run read (the exit code names that record; any other program's exit code is no record).
     runState().SearchOpen = 0;
@@ -666,7 +670,6 @@ bool DoitForm::loadVehicle()
     runModelRule();
     setFields(snap_.f);
     s.FormSubMode = 0;
-    runState().FormMode[1] = 0;
     return true;
 }
 
@@ -737,7 +740,6 @@ void DoitForm::Form_Unload(int& cancel)
     Timer2.stop();
     // The identification rules come back from the settings file: the screen may have changed them.
     settings::ShikibetsuIni_Read();
-    runState().FormMode = {0, 0};
     // The menus come back through the screen base: the guide panel when asked, else the board.
     showGuidePanel = true;
     keepBoard = false;
@@ -935,7 +937,8 @@ bool DoitForm::printsExpiry(const ImText* recordBookField, const ImText* inspect
         return false;
     int periodic = 0;
     QString layoutName, pictureName;
-    if (!print::Kiroku_SelectStyle(book, inspection, periodic, layoutName, pictureName, nullptr, true))
+    if (!print::Kiroku_SelectStyle(book, inspection, periodic, layoutName, pictureName, nullptr, true,
+                                   snap_.s.FormMode))
         return false;
     int item = 0;
     return print::Layout_FindItem(QStringLiteral("有効*"), item);

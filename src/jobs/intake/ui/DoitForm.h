@@ -49,6 +49,8 @@ class DoitForm : public Screen
 public:
     explicit DoitForm(QWidget* parent = nullptr);
 
+    // The mode the opener names, and whether for the board's vehicle-search pick.
+    void prepare(const IntakeOpen& open);
     void Form_Load() override;
     void Form_Activate();
     void Form_Unload(int& cancel) override;

@@ -373,8 +373,8 @@ void DoitForm::SSCommand2_Click()
             imText1[3]->setText(job->serial);
             s.CurCarId.clear();
             imText1_LostFocus(3);
-            if (runState().FormMode[1] == 2)
-                runState().FormMode[1] = 0;
+            if (s.FormSubMode == 2)
+                s.FormSubMode = 0;
             else
                 SSCommand1[0]->setFocus();
             SSCommand2->setEnabled(false);
