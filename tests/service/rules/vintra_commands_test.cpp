@@ -144,7 +144,8 @@ TEST_F(VintraCommandsTest, TheFollowUpLoadShowsTheScreenBeforeEachMessage)
     };
     QVector<Seen> seen;
     const auto shown = [&] {
-        seen << Seen{prompter.asked.size(), s->header.requester, s->header.staff, s->gridShown, s->vehicleLoaded};
+        seen << Seen{prompter.asked.size(), s->header.requester, s->header.staff, s->gridShown,
+                     s->vehicleLoaded};
     };
     EXPECT_EQ(VintraLoad_Follow(*s, shown), VintraEnd::Stay);
     ASSERT_EQ(seen.size(), 2);
@@ -156,8 +157,9 @@ TEST_F(VintraCommandsTest, TheFollowUpLoadShowsTheScreenBeforeEachMessage)
     EXPECT_EQ(seen[1].requester, QStringLiteral("見本　太郎"));
     EXPECT_TRUE(seen[1].gridShown);
     EXPECT_FALSE(seen[1].loaded);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|表示されているのは前回入庫時の総走行距離です｡\r\n"
-                                                     "必要に応じて現在の総走行距離を修正して下さい！")});
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|表示されているのは前回入庫時の総走行距離です｡\r\n"
+                                         "必要に応じて現在の総走行距離を修正して下さい！")});
     EXPECT_TRUE(s->vehicleLoaded);
     EXPECT_EQ(s->mileage.field[0], 40000);
     EXPECT_TRUE(s->grid.data[0][5].toString().isEmpty()) << "no row computed before the mileage is confirmed";
@@ -184,8 +186,9 @@ TEST_F(VintraCommandsTest, AFollowUpSavesOnlyTheVehicleItLoaded)
     ASSERT_EQ(VintraLoad_Follow(*s, {}), VintraEnd::Stay);
     s->reloadNeeded = true;
     EXPECT_EQ(VintraCmd_Click(*s, 2), VintraEnd::Stay) << "the plate names another vehicle";
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("登録番号が変更されています｡\r\n総走行距離の欄で車両を読み込んでから保存して下さい｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("登録番号が変更されています｡\r\n総走行距離の欄で車両を読み込んでから保存して下さい｡"));
     storedService<AftMenteRec>(DbNotFound);
     s->reloadNeeded = false;
     EXPECT_EQ(VintraCmd_Click(*s, 0), VintraEnd::Close);
@@ -224,11 +227,12 @@ TEST_F(VintraCommandsTest, ThePrintRunOfTheServiceFeatureScreenAsksForBothSheets
     prompter.answer(1);
     prompter.answer(1);
     EXPECT_EQ(VintraCmd_Click(*s, 2), VintraEnd::Close);
-    EXPECT_EQ(prompter.titledTexts(),
-              (QStringList{QStringLiteral("愛車診断書印字確認|愛車診断書(F-7101)を印字します。\r\n"
-                                          "プリンターに用紙をセットし印字可状態にして下さい。"),
-                           QStringLiteral("整備スケジュール印字確認|整備スケジュール(F-7102)を印字します。\r\n"
-                                          "プリンターに用紙をセットし印字可状態にして下さい。")}));
+    EXPECT_EQ(
+        prompter.titledTexts(),
+        (QStringList{QStringLiteral("愛車診断書印字確認|愛車診断書(F-7101)を印字します。\r\n"
+                                    "プリンターに用紙をセットし印字可状態にして下さい。"),
+                     QStringLiteral("整備スケジュール印字確認|整備スケジュール(F-7102)を印字します。\r\n"
+                                    "プリンターに用紙をセットし印字可状態にして下さい。")}));
     ASSERT_EQ(printed.size(), 2);
     EXPECT_EQ(printed[0].body, VintraSheet::Diagnosis1);
     EXPECT_EQ(printed[0].layout, QStringLiteral("愛車診断(診断)"));
@@ -263,8 +267,9 @@ TEST_F(VintraCommandsTest, ThePrintRunOfTheAllVehiclesScreenComputesEveryRowFirs
     EXPECT_EQ(s->grid.firstRow, 0);
     for (int r = 14; r <= 21; ++r)
         EXPECT_EQ(s->grid.data[r][5].metaType().id(), QMetaType::QDate) << r;
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("愛車診断書印字確認|愛車診断書を印字します。\r\n"
-                                                                 "プリンターに用紙をセットし印字可状態にして下さい。")});
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("愛車診断書印字確認|愛車診断書を印字します。\r\n"
+                                         "プリンターに用紙をセットし印字可状態にして下さい。")});
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].body, VintraSheet::Schedule2);
     EXPECT_EQ(printed[0].parts.names.size(), s->lastIndex + 1);
