@@ -172,11 +172,12 @@ void VintraScreen::loadVehicle()
         showAll();
         readWear();
     };
+    // The screen stands as the load last showed it: the fields are not set again under the focus the
+    // notice gives back.
     if (VintraLoad_Follow(s_, shown) == VintraEnd::Close) {
         closeScreen();
         return;
     }
-    showAll();
     if (s_.vehicleLoaded)
         ImNumber1[0]->setFocus();
 }
