@@ -15,7 +15,10 @@ namespace
 class OpeningNoteTest : public test::ScreenTest
 {
 protected:
-    void leaveNote() { test::writeFile(dbDir + QStringLiteral("/eHoteki/見本承認者未登録.txt"), QByteArray("note")); }
+    void leaveNote()
+    {
+        test::writeFile(dbDir + QStringLiteral("/eHoteki/見本承認者未登録.txt"), QByteArray("note"));
+    }
 };
 
 TEST_F(OpeningNoteTest, ADemoWithoutItsApproversIsToldWhyOnceARun)
