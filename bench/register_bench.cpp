@@ -202,6 +202,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::useBenchOptions(app.arguments());
     FirstButton answers;
     setPrompter(&answers);
     QTemporaryDir tmp;

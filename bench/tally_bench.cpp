@@ -8,7 +8,7 @@
 #include "paired_rounds.h"
 #include "raw_reference.h"
 
-#include "forms/insurance/ui/hoklist_screen.h"
+#include "forms/insurance/hoklist_screen.h"
 #include "platform/dao/dao.h"
 #include "settings/paths.h"
 #include "store/job_db.h"

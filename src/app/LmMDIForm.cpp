@@ -4,25 +4,23 @@
 #include "app/links_wiring.h"
 #include "app/reservation_wiring.h"
 #include "jobs/board/board_settings.h"
-#include "links/link_purge.h"
 #include "platform/vb/vb.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
+#include "app/flows/main_flows.h"
+#include "app/flows/program_files.h"
+#include "app/flows/shutdown.h"
+#include "app/flows/startup.h"
 #include "app/menu_prereq.h"
 #include "app/menu_table.h"
-#include "app/privacy_notice.h"
-#include "app/program_files.h"
 #include "app/remote_support.h"
-#include "app/shutdown.h"
-#include "app/startup.h"
 #include "app/vintra_wiring.h"
 #include "base/ext_process.h"
 #include "base/files.h"
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "lmstool/DbMaintenance.h"
 #include "lmstool/link_programs.h"
 #include "lmstool/ui/CommPopup.h"
 #include "lmstool/ui/link_main_window.h"
@@ -37,7 +35,6 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
-#include "store/kokyaku_table.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -70,18 +67,6 @@ LmMDIForm*& currentMain()
 constexpr int kTwipsPerPixel = 15;
 
 using lm::vb::kCrLf;
-
-// Runs one start-up step; a step that fails with an error the settings layer did not handle is
-// reported and the start goes on.
-template <typename F> void guarded(const QString& step, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Msg_Critical(step + QStringLiteral("でエラーが発生しました｡") + kCrLf + QString::fromUtf8(e.what()),
-                     QStringLiteral("ルメスタシステム"));
-    }
-}
 
 QString clockText(const QDateTime& now, bool seconds)
 {
@@ -451,7 +436,7 @@ void LmMDIForm::Timer1_Timer()
     if (runState().StartingUp)
         return;
     const QDateTime now = env::now();
-    if (!clockRed_) {
+    if (!state_.ClockRed) {
         label1_->setText(clockText(now, false));
     } else if (now.time().second() != 0) {
         label1_->setText(clockText(now, true));
@@ -460,7 +445,7 @@ void LmMDIForm::Timer1_Timer()
         timers_[0].stop();
         timers_[0].setInterval(60000);
         timers_[0].start();
-        clockRed_ = false;
+        state_.ClockRed = false;
         QPalette pal = label1_->palette();
         pal.setColor(QPalette::WindowText, clockForeColor_);
         label1_->setPalette(pal);
@@ -491,29 +476,16 @@ void LmMDIForm::Timer4_Timer()
         name = QString::fromLocal8Bit(f.readLine()).trimmed().section(u',', 0, 0).remove(u'"');
     const QString notifier = UpdateNotice_Find();
     if (!notifier.isEmpty()) {
-        lastCompanion_ =
+        state_.LastCompanion =
             QStringList{notifier} + UpdateNotice_Arguments(settings::paths().ProgramDir, kProgramExeName);
-        lastCompanionPid_ =
-            process::startDetached(notifier, lastCompanion_.mid(1), process::ShowHint::NoActivate);
+        state_.LastCompanionPid =
+            process::startDetached(notifier, state_.LastCompanion.mid(1), process::ShowHint::NoActivate);
     } else {
-        updateNoticeMessage(name);
+        UpdateNotice_Message(name);
     }
     // No closing sequence; but open work screens finish their own unload first, so nothing is lost.
     endAtOnce_ = true;
     close();
-}
-
-void LmMDIForm::updateNoticeMessage(const QString& name)
-{
-#ifdef LM_DEVELOPMENT
-    const QString advice = QStringLiteral("LMプロジェクトを速やかに閉じて下さい｡") + kCrLf +
-                           QStringLiteral("再び開く前にDLLが最新かどうかを確認し") + kCrLf +
-                           QStringLiteral("最新取得したら必ず登録し直して下さい｡");
-#else
-    const QString advice = QStringLiteral("実行しているLMを速やかに閉じて下さい｡");
-#endif
-    Msg_Info(QStringLiteral("端末< ") + name + QStringLiteral(" >が最新EXEを配布中です｡") + kCrLf + advice,
-             QStringLiteral("最新EXE配布のお知らせ"));
 }
 
 void LmMDIForm::remoteSupportMenu()
@@ -532,25 +504,12 @@ void LmMDIForm::SSCheck0_Click(int index)
 {
     RunState& rs = runState();
     if (index == 0) {
-        rs.ProductMode = !rs.ProductMode;
-        rs.ProductModeNum = rs.ProductMode ? 1 : 0;
-        if (!rs.ProductMode) {
-            const int lineActive = settings::sysIni().LineCpuActive;
-            Msg_Info(
-                QStringLiteral("下記の機能を有効にする場合は製品版モードに戻して下さい｡") + kCrLf +
-                    QStringLiteral("　※ 検査結果受信時トレーラー主ブレーキ合否判定") + kCrLf +
-                    QStringLiteral("　※ 検査結果受信時オートバイ主ブレーキ合否判定") + kCrLf +
-                    QStringLiteral("　※ 検査結果受信時オートバイヘッドライト合否判定") +
-                    (lineActive == 4 || lineActive == 7
-                         ? QString()
-                         : kCrLf + QStringLiteral("　※ 検査結果受信時の特例サイドスリップ判定し直し機能")),
-                QStringLiteral("デバッグモード注意事項"));
-        }
+        ProductMode_Toggle(settings::sysIni().LineCpuActive);
         if (!rs.StartingUp)
             if (BoardScreen* b = board())
                 b->Form_Activate();
     } else {
-        storeState().UseIndexDB = storeState().UseIndexDB != 0 ? 0 : -1;
+        IndexDb_Toggle();
     }
 }
 
@@ -601,7 +560,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     RunState& rs = runState();
     rs.StartingUp = true;
     rs.ProductMode = true;
-    storeState().UseIndexDB = -1;
+    Start_StoreReset();
     commPopup_ = new CommPopup(this);
     print::installLayoutHooks();
     const auto end = [&](int code) {
@@ -610,7 +569,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     };
 
     auto pathResult = settings::PathSetResult::Ok;
-    guarded(QStringLiteral("フォルダーの設定"), [&] {
+    Start_Guarded(QStringLiteral("フォルダーの設定"), [&] {
         pathResult = settings::Path_Set(settings::PathSetInput{arguments, programDir});
     });
     // Without its database and data folders the program cannot start (Path_Set has said why).
@@ -618,15 +577,14 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         settings::paths().DataDir.isEmpty())
         return end(1);
     const auto& p = settings::paths();
-    storeState().DataBaseDir = QDir::cleanPath(p.DataBaseDir);
-    storeState().JuryoTallyOn = p.JuryoTallyOn;
+    Start_StoreFolders();
     // The window shows as soon as its folders are known: the settings files, the holiday file and the
     // links to the other programs are read after it, and only the caption waits for them.
     const QString msgPicture = p.BmpDir + QStringLiteral("/MSG.gif");
     if (QFile::exists(msgPicture))
         panel_->setPixmap(QPixmap(msgPicture));
     show();
-    guarded(QStringLiteral("設定ファイルの読込み"), [] { loadSettingsWithDiagnosisSwitches(); });
+    Start_Guarded(QStringLiteral("設定ファイルの読込み"), [] { loadSettingsWithDiagnosisSwitches(); });
     if (!settings::sysIni().MainCaption.isEmpty())
         setWindowTitle(settings::sysIni().MainCaption);
     if (linkHooks().HolidayIni_Read)
@@ -637,11 +595,11 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         LinkProg_Photo(0, QString());
     if (linkHooks().Trasas_Start)
         linkHooks().Trasas_Start();
-    guarded(QStringLiteral("検査ライン連携フォルダーの準備"), [this] { startLinkFolders(); });
+    Start_Guarded(QStringLiteral("検査ライン連携フォルダーの準備"), [] { Start_LinkFolders(); });
     state_.OptimizeArgs = QStringLiteral(" /all");
     state_.RestartAfterExit = false;
 
-    clockRed_ = true;
+    state_.ClockRed = true;
     QPalette pal = label1_->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     label1_->setPalette(pal);
@@ -667,27 +625,17 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
 
     startupEnv().enableWindow = [this](bool on) { setEnabled(on); };
     bool goOn = true;
-    guarded(QStringLiteral("データベースの調査"), [&] { goOn = DbCheck_Run(needCheck); });
+    Start_Guarded(QStringLiteral("データベースの調査"), [&] { goOn = DbCheck_Run(needCheck); });
     if (!goOn)
         return end(1);
-    LockFiles_DeleteStale(storeState().DataBaseDir);
-    AllDB_Close();
-    guarded(QStringLiteral("設定ファイルの読込み"), [] { settings::loadSettingsAfterDatabaseCheck(); });
-    guarded(QStringLiteral("データベースの調査"), [] { OlderFamilyDb_Ensure(); });
+    Start_AfterDatabaseCheck();
+    Start_Guarded(QStringLiteral("設定ファイルの読込み"), [] { settings::loadSettingsAfterDatabaseCheck(); });
+    Start_Guarded(QStringLiteral("データベースの調査"), [] { OlderFamilyDb_Ensure(); });
     OlderFamily_Settle();
-    exitDeletion(false);
+    Exit_Deletion(false, widthTwips(), heightTwips());
     Status_Show(QString());
 
-    if (settings::sysIni().GuidePanelShow() == -1) {
-        int buttons = 4 + 256;
-        const int answer = Msg_Question(
-            QStringLiteral("あなたはルメスタシステムの操作をマスターしていますか？") + kCrLf +
-                QStringLiteral("初めて使う場合や慣れていない場合は「いいえ」を選んで下さい｡") + kCrLf +
-                QStringLiteral("「いいえ」を選ぶと一部の入力処理後に案内板が表示されます｡") + kCrLf +
-                QStringLiteral("この設定は「オプション」⇒「動作環境」で変更できます｡"),
-            QStringLiteral("入力処理後の操作案内板表示"), buttons);
-        GuidePanelShow_Store(answer == AnsYes ? 0 : 1);
-    }
+    Start_GuideQuestion();
     if (!OutsideLink_Check())
         setWindowTitle(QStringLiteral("ルメスタシステム"));
     if (settings::sysIni().EcoCsvOut() != 0 && !settings::sysIni().CSVDataDir.isEmpty()) {
@@ -711,82 +659,6 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     return std::nullopt;
 }
 
-void LmMDIForm::startLinkFolders()
-{
-    const auto& p = settings::paths();
-    const auto& sys = settings::sysIni();
-    const QString base = p.ProgramDir + QStringLiteral("K7用CF");
-    QDir().mkpath(base);
-    const QString shared[2] = {sys.Line1_SharedDir, sys.Line2_SharedDir};
-    for (int i = 0; i < 2; ++i) {
-        const QString folder = base + QStringLiteral("/LINE%1").arg(i + 1);
-        QDir().mkpath(folder);
-        const QString pcName = folder + QStringLiteral("/PCNAME.txt");
-        if ((sys.LineCpu() == 4 || sys.LineCpu() == 7) && sys.LineConnectMode() == 1 &&
-            !QFile::exists(pcName)) {
-            if (!LineHostFile_Write(pcName, Path_HostName(shared[i])))
-                Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QDir::toNativeSeparators(pcName) +
-                                    QStringLiteral("]を作成できません｡"),
-                                QStringLiteral("ﾗｲﾝ接続"));
-        }
-    }
-}
-
-void LmMDIForm::exitDeletion(bool atExit)
-{
-    const auto& sys = settings::sysIni();
-    const auto key = [&](settings::sysinit::SysKey k) { return sys.key.I[k]; };
-    const auto maintenance = [this](int mode) {
-        DbMaintenance m;
-        m.Width = widthTwips();
-        m.Height = heightTwips();
-        m.Mode = mode;
-        m.Run(0);
-    };
-    if (key(atExit ? settings::sysinit::kDeleteAtExit : settings::sysinit::kDeleteAtStart) == 1 &&
-        sys.OtherPcDbUse == 0 && key(settings::sysinit::kAutoDelete) == 1) {
-        KokyakuRec count;
-        int showMsg = -1;
-        if (Kokyaku_Access(9, count, showMsg) == 0 && storeState().CustomerCount > 0) {
-            bool go = true;
-            if (atExit) {
-                go = Msg_Exclamation(
-                         QString::number(key(settings::sysinit::kShikibetsuYears)) +
-                             QStringLiteral("年以上未入庫のデータ有無を調査して見つかった場合は削除します｡") +
-                             kCrLf + kCrLf +
-                             QStringLiteral(
-                                 "このコンピュータにあるデータベースを他のコンピュータのルメスタシステムと") +
-                             kCrLf +
-                             QStringLiteral(
-                                 "共有している場合､このコンピュータがデータベースを調査している最中に") +
-                             kCrLf +
-                             QStringLiteral(
-                                 "他のコンピュータでルメスタシステムを使うと双方でエラーが発生します｡") +
-                             kCrLf + kCrLf +
-                             QStringLiteral(
-                                 "まだ他のコンピュータでルメスタシステムを起動･運用している場合には") +
-                             kCrLf +
-                             QStringLiteral("速やかに他のコンピュータのルメスタシステムを終了させて下さい｡") +
-                             kCrLf + kCrLf +
-                             QStringLiteral("キャンセルを選ぶと調査せずにルメスタシステムを終了します｡"),
-                         QStringLiteral("ルメスタシステムを終了します"), 1) == AnsOk;
-            }
-            if (go) {
-                maintenance(0);
-                // The links' logs and archives hold personal data too.
-                links::Links_PrivacyPurge(key(settings::sysinit::kShikibetsuYears), env::today());
-            }
-        }
-        AllDB_Close();
-    }
-    if (key(atExit ? settings::sysinit::kDeleteAtExit : settings::sysinit::kDeleteAtStart) == 1 &&
-        key(settings::sysinit::kCountSurvey) == 1)
-        PrivacyLaw_Notice();
-    if (!atExit && sys.OtherPcDbUse == 0 &&
-        !QFile::exists(settings::paths().ProgramDir + QStringLiteral("F_SHASHU_MAKE.LOG")))
-        maintenance(1);
-}
-
 // ---- closing -----------------------------------------------------------------------------------------
 
 void LmMDIForm::closeEvent(QCloseEvent* event)
@@ -800,7 +672,7 @@ void LmMDIForm::closeEvent(QCloseEvent* event)
         return;
     }
     if (!endAtOnce_)
-        MDIForm_QueryUnload(unloadMode_);
+        MDIForm_QueryUnload(state_.UnloadMode);
     if (!closeScreens()) {
         endAtOnce_ = false;
         event->ignore();
@@ -810,7 +682,7 @@ void LmMDIForm::closeEvent(QCloseEvent* event)
     if (!endAtOnce_)
         MDIForm_Unload();
     event->accept();
-    QCoreApplication::exit(exitCode_);
+    QCoreApplication::exit(state_.ExitCode);
 }
 
 bool LmMDIForm::screensMayDropEntries()
@@ -847,82 +719,45 @@ bool LmMDIForm::closeScreens()
 
 void LmMDIForm::sessionEnding()
 {
-    unloadMode_ = 2;
+    state_.UnloadMode = 2;
     close();
 }
 
 void LmMDIForm::MDIForm_QueryUnload(int unloadMode)
 {
-    auto& sys = settings::sysIni();
-    // This terminal's markers in the line exchange folders go whatever the way of closing.
-    AccessProhibit_Remove();
-    if (unloadMode == 2 || unloadMode == 3) {
-        sys.key.I[14] = 0;
-        return;
-    }
-    if ((state_.TaxListName.isEmpty() && settings::paths().JuryoTallyOn) || runState().StartingUp)
-        return;
-    if (BoardScreen* b = board()) {
-        b->setTimerEnabled(1, false);
-        b->setTimerEnabled(2, false);
-        if (QMdiSubWindow* w = subWindowOf(ScreenId::ProgressForm))
-            w->hide();
-    }
-    if (sys.GuidePanelShow() == 1) {
-        int buttons = 4 + 256;
-        const int answer =
-            Msg_Question(QStringLiteral("あなたはルメスタシステムの操作をマスターしましたか？") + kCrLf +
-                             QStringLiteral("導入初期など不慣れな場合には「いいえ」を選んで下さい｡") + kCrLf +
-                             QStringLiteral("「いいえ」をを選ぶと次にルメスタシステムを起動した時に") +
-                             kCrLf + QStringLiteral("案内板確認メッセージが表示されます｡"),
-                         QStringLiteral("入力処理後の操作案内板表示"), buttons);
-        GuidePanelShow_Store(answer == AnsYes ? 0 : -1);
-    }
-    exitDeletion(true);
-    if (sys.OptimizeOnExit() == 1 && sys.OptimizeConfirm() == 1) {
-        int buttons = 4;
-        if (Msg_Question(QStringLiteral("最適化(バックアップ)を実行しますか？") + kCrLf + kCrLf +
-                             QStringLiteral("この後でデータベースに関連するエラー対策のため") + kCrLf +
-                             QStringLiteral("バックアップ済みデータベースを書き戻す場合には") + kCrLf +
-                             QStringLiteral("必ず 『いいえ(N)』 を選んで下さい｡") + kCrLf + kCrLf +
-                             QStringLiteral("それ以外の場合には 『はい(Y)』 を選んで下さい｡"),
-                         QStringLiteral("データベース最適化"), buttons) == AnsNo)
-            sys.key.I[14] = 0;
-    }
+    EndInput in;
+    in.unloadMode = unloadMode;
+    in.widthTwips = widthTwips();
+    in.heightTwips = heightTwips();
+    in.hideBoard = [this] {
+        if (BoardScreen* b = board()) {
+            b->setTimerEnabled(1, false);
+            b->setTimerEnabled(2, false);
+            if (QMdiSubWindow* w = subWindowOf(ScreenId::ProgressForm))
+                w->hide();
+        }
+    };
+    End_Questions(in);
 }
 
 void LmMDIForm::startCompanion(const QString& name, const QStringList& args)
 {
     const QString program = Companion_Path(name);
-    lastCompanion_ = QStringList{program} + args;
-    lastCompanionPid_ = process::startDetached(program, args);
+    state_.LastCompanion = QStringList{program} + args;
+    state_.LastCompanionPid = process::startDetached(program, args);
 }
 
 void LmMDIForm::MDIForm_Unload()
 {
     for (QTimer& t : timers_)
         t.stop();
-    const bool exported = Registry_Export();
-    AllDB_Close();
-    storeState().reset();
-    LockFiles_DeleteStale(settings::paths().DataBaseDir);
+    const bool exported = End_CloseStore();
     if (linkHooks().CommPort_Close)
         linkHooks().CommPort_Close();
-    lastCompanion_.clear();
-    if (settings::sysIni().OptimizeOnExit() == 1) {
-        startCompanion(QStringLiteral("DbTidy"),
-                       DbTidy_Arguments(state_.OptimizeArgs, state_.RestartAfterExit));
-    } else if (state_.TallyOnExit) {
-        if (exported) {
-            const QString copy = ExeBase() + QStringLiteral(".ini");
-            QFile::remove(copy);
-            QFile::copy(settings::paths().ProgramDir + QStringLiteral("lmwin.reg"), copy);
-            startCompanion(QStringLiteral("StampTally"), StampTally_Arguments(state_.RestartAfterExit));
-        } else {
-            Msg_Exclamation(QStringLiteral("このコンピューターでは重量税印紙集計機能を使えません｡"),
-                            QStringLiteral("重量税印紙集計表"));
-        }
-    }
+    state_.LastCompanion.clear();
+    if (const std::optional<EndCompanion> c =
+            End_Companion(exported, state_.OptimizeArgs, state_.RestartAfterExit, state_.TallyOnExit))
+        startCompanion(c->name, c->args);
     // No line uses the alignment program any more: it is closed.
     linkProgState().SstDiagLine1 = 0;
     linkProgState().SstDiagLine2 = 0;

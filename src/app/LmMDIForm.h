@@ -82,10 +82,10 @@ public:
     // The session ends (log-off or shut-down): the window closes as in unload mode 2.
     void sessionEnding();
     void MDIForm_Unload();
-    int exitCode() const { return exitCode_; }
+    int exitCode() const { return state_.ExitCode; }
     // What the shut-down started last (program and arguments), for the log and tests.
-    QStringList lastCompanion() const { return lastCompanion_; }
-    qint64 lastCompanionPid() const { return lastCompanionPid_; }
+    QStringList lastCompanion() const { return state_.LastCompanion; }
+    qint64 lastCompanionPid() const { return state_.LastCompanionPid; }
 
     void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard);
 
@@ -95,7 +95,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void updateNoticeMessage(const QString& terminal);
     void buildMenus();
     void buildPopupMenu();
     void buildStatusPanel();
@@ -105,8 +104,6 @@ private:
     bool screensMayDropEntries();
     bool closeScreens();
     void startupSteps();
-    void startLinkFolders();
-    void exitDeletion(bool atExit);
     void startCompanion(const QString& name, const QStringList& args);
     void boardActivate();
 
@@ -120,15 +117,10 @@ private:
     QMenu* progressMenu_ = nullptr;
     QHash<int, QVector<QAction*>> progressItems_;
     QColor clockForeColor_;
-    bool clockRed_ = false;
     MainFormState state_;
     CommPopup* commPopup_ = nullptr;
     bool closing_ = false;
     bool endAtOnce_ = false;
-    int unloadMode_ = 0; // how the window is being closed (2: the session ends)
-    int exitCode_ = 0;
-    QStringList lastCompanion_;
-    qint64 lastCompanionPid_ = 0;
 };
 
 // The program's one main window while it exists (the board and other screens reach it through this).

@@ -1,6 +1,6 @@
 #include "app/VersionForm.h"
 
-#include "app/startup.h"
+#include "app/flows/startup.h"
 #include "lmstool/lms_version.h"
 #include "settings/os_check.h"
 #include "settings/paths.h"

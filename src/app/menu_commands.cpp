@@ -3,8 +3,8 @@
 #include "certificate/screen/print_lock.h"
 #include "platform/vb/vb.h"
 
+#include "app/flows/program_files.h"
 #include "app/menu_prereq.h"
-#include "app/program_files.h"
 #include "app/remote_support.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
@@ -21,6 +21,7 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "settings/tax_init.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/sharyo_table.h"
@@ -229,7 +230,7 @@ void HostLog_Show(MenuHost&)
 void StampTally_Run(MenuHost& host)
 {
     int answer = AnsYes;
-    if (!host.state().TaxListName.isEmpty()) {
+    if (!settings::TaxInit_ListName().isEmpty()) {
         if (QFile::exists(ProgramExe_Path())) {
             int buttons = 3;
             answer =

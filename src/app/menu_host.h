@@ -2,6 +2,7 @@
 // What the menu commands need of the main window, and the form-level values they share with the
 // start-up and shut-down sequences.
 
+#include "app/flows/main_state.h"
 #include "lmstool/ui/screen.h"
 
 #include <QString>
@@ -10,22 +11,6 @@
 
 namespace lm::app
 {
-
-// Form-level values of the main window that the menu commands, the start-up and the shut-down read.
-struct MainFormState {
-    QString CurCarIdDisp; // display text of the selected board row's vehicle ID
-    bool CurChukoShinki = false;
-    int VehicleKind = 0;  // 種別 of the selected vehicle's car model (2 light vehicle)
-    QString MesIniFolder; // folder whose MESINIT.ini the last refresh looked at (ends in "/")
-    bool CancelDone = false;
-    bool SoubiActive = false; // the equipment screen opens from the menu
-    QString TaxListName;      // TaxInit.ini [基本設定] 拠点リスト名, as the board loaded it
-    QString OptimizeArgs = QStringLiteral(" /all");
-    bool RestartAfterExit = false;
-    bool TallyOnExit = false;
-    int SortType = 0, SortSeq = 0, DispType = 0;
-    void reset() { *this = MainFormState{}; }
-};
 
 // The main window as the commands use it.
 class MenuHost

@@ -8,7 +8,9 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lm
 {
@@ -58,7 +60,10 @@ Preview::Preview(QWidget* parent) : QWidget(parent), printer_(QPrinter::ScreenRe
     box->addWidget(view_, 1);
 }
 
-Preview::~Preview() = default;
+Preview::~Preview()
+{
+    printer::PrintDevice_Released(*this);
+}
 
 void Preview::setMainWindowSize(int widthTwips, int heightTwips)
 {
@@ -141,6 +146,16 @@ bool Preview::endDoc()
 void Preview::Close()
 {
     hide();
+    // A closed preview is no print target: the next document goes to the printer, unless the preview is
+    // shown again (a page stepped through closes and reopens it).
+    releasedAsTarget_ = printer::PrintDevice_Released(*this) || releasedAsTarget_;
+}
+
+void Preview::showEvent(QShowEvent* event)
+{
+    if (std::exchange(releasedAsTarget_, false))
+        printer::PrintDevice_Retaken(*this);
+    QWidget::showEvent(event);
 }
 
 void Preview::paintRequested(QPrinter* printer)

@@ -58,6 +58,9 @@ Q_SIGNALS:
     // 0 previous page, 1 next page, 2 close, 3 print.
     void PrevBtnClick(int BtnNo);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void paintRequested(QPrinter* printer);
     void applyPaper();
@@ -68,6 +71,7 @@ private:
     QVector<printer::PrintPage> shown_;
     int zoom_ = 100;
     int vpos_ = 0;
+    bool releasedAsTarget_ = false; // closed while it was the print target
 };
 
 } // namespace lm

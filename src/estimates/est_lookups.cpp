@@ -1,7 +1,10 @@
 #include "estimates/est_lookups.h"
 
+#include "base/messages.h"
+#include "base/run_state.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "store/db_error.h"
 #include "store/master_paths.h"
 
 #include <cmath>
@@ -217,6 +220,46 @@ void Discount_Apply(EstModel& m, int row, int32_t discount)
     DiscountLine_SetAmount(m, flag, discount, row);
     DiscountTotal_Calc(m);
     GrandTotal_Calc(m);
+}
+
+bool DiscountFlow_Enter(EstModel& m, int row, std::optional<double> finalAmount)
+{
+    const std::optional<int32_t> d = finalAmount ? Discount_Solve(m, row, *finalAmount) : std::nullopt;
+    if (!d) {
+        Msg_Exclamation(QStringLiteral("最終見積金額が正しくありません。"),
+                        QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
+        return false;
+    }
+    Discount_Apply(m, row, *d);
+    return true;
+}
+
+namespace
+{
+
+// A failed read of a rate table: reported; the work goes on.
+template <typename F> auto lookupRead(F&& read) -> std::optional<decltype(read())>
+{
+    try {
+        return read();
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("概算見積書印字"));
+        runState().WorkAbort = false;
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<WeightTaxRates> WeightTaxFlow_Rates(const QString& kindName)
+{
+    return lookupRead([&] { return WeightTax_ReadRates(kindName); });
+}
+
+std::optional<QVector<PremiumRow>> PremiumFlow_List(int islandKind)
+{
+    return lookupRead([&] { return Premium_ListLoad(islandKind); });
 }
 
 } // namespace lm::estimates

@@ -60,6 +60,11 @@ struct PremiumRow {
 // The rows of one island kind (離島識別 0 to 3) in 優先度 order. Throws DbError (source "保険料",
 // description "M保険料"; 1 with no description when the file does not open).
 QVector<PremiumRow> Premium_ListLoad(int islandKind);
+
+// The reads of the weight-tax and the insurance windows: the rates or rows, or nothing after the failed
+// read was reported under "概算見積書印字" (the work goes on; only the window closes).
+std::optional<WeightTaxRates> WeightTaxFlow_Rates(const QString& kindName);
+std::optional<QVector<PremiumRow>> PremiumFlow_List(int islandKind);
 // The premium of the class (blanks around the code ignored) for the period code 0 to 6; 0 when the
 // class is not in the rows.
 int32_t Premium_Lookup(const QVector<PremiumRow>& rows, const QString& classCode, int periodCode);
@@ -81,5 +86,9 @@ void ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount);
 std::optional<int32_t> Discount_Solve(const EstModel& m, int row, double finalAmount);
 // The line takes it and the totals follow.
 void Discount_Apply(EstModel& m, int row, int32_t discount);
+// The final amount entered in the discount window (nothing when the box is empty): the line takes the
+// discount that reaches it (true: the window closes), or the amount is refused and told (false: the box
+// keeps the focus).
+bool DiscountFlow_Enter(EstModel& m, int row, std::optional<double> finalAmount);
 
 } // namespace lm::estimates

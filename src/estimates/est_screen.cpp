@@ -530,9 +530,7 @@ EstEnd EstCmd_Print(EstScreen& s, printer::PrintDevice* preview)
     }
     if (!s.hasLayout && !EstPrint_ListsFit(s.model))
         return EstEnd::Stay;
-    if (preview) {
-        print::usePreviewTarget(*preview);
-    } else {
+    if (!preview) {
         static const std::array<std::pair<QString, QString>, 3> kAsk{
             std::pair{QStringLiteral("概算見積書を印字します｡"), QStringLiteral("見積書印字確認")},
             std::pair{QStringLiteral("納品書を印字します｡"), QStringLiteral("納品書印字確認")},
@@ -545,8 +543,8 @@ EstEnd EstCmd_Print(EstScreen& s, printer::PrintDevice* preview)
         // An estimate of these modes is printed only once it is stored.
         if (s.mode != 1 && !EstScreen_Save(s))
             return EstEnd::Stay;
-        print::usePrinterTarget();
     }
+    const print::PrintTargetScope target(preview);
     if (!print::Printer_Select(kPaperIndex, kPaperDoc, 0, 0))
         return EstEnd::Close;
     s.printRun = EstPrintRun{};
@@ -560,7 +558,7 @@ EstEnd EstCmd_Print(EstScreen& s, printer::PrintDevice* preview)
 EstEnd EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo)
 {
     const auto redraw = [&] {
-        print::usePreviewTarget(preview);
+        const print::PrintTargetScope target(&preview);
         print::Printer_Select(kPaperIndex, kPaperDoc, 0, 0);
         Est_PrintPage(s.printRun, s.model, EstScreen_PrintData(s));
     };
@@ -578,10 +576,8 @@ EstEnd EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo)
         }
         return EstEnd::Stay;
     case 2:
-        print::usePrinterTarget();
         return EstEnd::Stay;
     case 3:
-        print::usePrinterTarget();
         return EstCmd_Print(s, nullptr);
     default:
         return EstEnd::Stay;

@@ -5,8 +5,10 @@
 // edits it.
 
 #include "estimates/est_lines.h"
+#include "estimates/est_lookups.h"
 
 #include <QString>
+#include <QVector>
 #include <array>
 
 namespace lm::estimates
@@ -24,10 +26,22 @@ enum EstWindow : int {
 };
 constexpr int kWindows = 8;
 
+// What the weight-tax window works with: the vehicle and its kind as the window opened, the kind's rates
+// and the period box chosen (0 to 2).
+struct EstWeightTaxWindow {
+    WeightTaxVehicle vehicle;
+    WeightTaxKind kind;
+    WeightTaxRates rates;
+    int period = 1;
+};
+
 struct EstWindows {
     std::array<bool, kWindows> open{};
     std::array<QString, kWindows> caption; // SSPanel3(n)
     bool serviceEnabled = true;            // the maintenance-fee window while an amount is typed for it
+    int row = 0;                           // the line the weight-tax, insurance or discount window opened for
+    EstWeightTaxWindow weightTax;
+    QVector<PremiumRow> premiums; // the insurance window's rows of the chosen island kind
     EstWindows();
 };
 

@@ -134,4 +134,33 @@ ApointOutcome ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& por
     return {true};
 }
 
+namespace
+{
+const QString kOpeningSource = QStringLiteral("検査予約(Form_Active)");
+} // namespace
+
+std::optional<LineJob> ApointFlow_ReadJob(const QString& carIdDisp)
+{
+    const JobDbSession session;
+    try {
+        return LineJob_Read(carIdDisp, true);
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(kOpeningSource);
+        return std::nullopt;
+    }
+}
+
+std::optional<ApointItems> ApointFlow_Items(const LineJob& job, const settings::MesIniSettings& mes, int kind,
+                                            bool retest, bool ownCriteria)
+{
+    const std::optional<QString> order = Apoint_OrderText(mes, job.model);
+    if (!order) {
+        DbError(ErrBase + 99, QString(), QStringLiteral("車種データの速度検出が不正です｡")).raise();
+        DbError_Report(kOpeningSource);
+        return std::nullopt;
+    }
+    return Apoint_Opening(job, *order, kind, retest, ownCriteria, mes.SmokeTester);
+}
+
 } // namespace lm::line

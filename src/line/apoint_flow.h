@@ -10,6 +10,12 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+namespace lm::settings
+{
+struct MesIniSettings;
+}
 
 namespace lm::line
 {
@@ -37,5 +43,13 @@ struct ApointOutcome {
 };
 
 ApointOutcome ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& ports);
+
+// The screen's opening, in two steps around what it shows of its mode: the job read (with its customer),
+// then the items offered for the inspection kind by the car model's speed detection. A failed read or a
+// speed detection that is no valid one is told under "検査予約(Form_Active)" and gives nothing (the
+// screen closes). The job databases are closed again when the read returns.
+std::optional<LineJob> ApointFlow_ReadJob(const QString& carIdDisp);
+std::optional<ApointItems> ApointFlow_Items(const LineJob& job, const settings::MesIniSettings& mes, int kind,
+                                            bool retest, bool ownCriteria);
 
 } // namespace lm::line

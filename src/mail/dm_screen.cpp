@@ -5,6 +5,7 @@
 #include "mail/dm_list_print.h"
 #include "mail/dm_mail.h"
 #include "mail/dm_mail_flow.h"
+#include "mail/mail_transport.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "print/layout_file.h"
@@ -102,6 +103,7 @@ DmOutcome printCards(DmScreen& s, int index, const QString& layout)
     const bool front = index <= 2;
     if (!DmPrint_Confirm(s, index))
         return {};
+    const print::PrintTargetScope onPaper;
     makeOutRows(s);
     const auto& pos = settings::prtIni().FormPos;
     if (!print::Printer_Select(19, layout, pos[front ? kFrontH : kBackH], pos[front ? kFrontV : kBackV]))
@@ -256,6 +258,7 @@ DmOutcome DmListFlow_Print(DmScreen& s)
     s.DmLabelMode = false;
     if (s.DmRows.isEmpty())
         return {.focusStart = true};
+    const print::PrintTargetScope onPaper;
     if (!DmPrint_Confirm(s, 0) || !print::Printer_Select(23, QStringLiteral("DM検索結果ﾘｽﾄ"), 0, 0))
         return {};
     makeOutRows(s);
@@ -269,6 +272,12 @@ DmOutcome DmListFlow_Print(DmScreen& s)
     in.today = env::today();
     in.reportError = [](const QString& description) { DmDbError_Show(-1, description); };
     return {.close = DmList_Print(in).stopped};
+}
+
+DmOutcome DmMailFlow_Run(DmScreen& s, const std::function<void(bool on)>& sending)
+{
+    MailTransport transport;
+    return DmMailFlow_Run(s, transport, sending);
 }
 
 DmOutcome DmMailFlow_Run(DmScreen& s, MailTransport& transport, const std::function<void(bool on)>& sending)
@@ -350,6 +359,7 @@ DmOutcome DmLabelFlow_Run(DmScreen& s, int index, const DmPreviewPort& preview)
                 DmLabel_PrintSheet(s.previewSlots, s.DmLabelStart, 0, settings);
         }
     } else if (DmPrint_Confirm(s, 7)) {
+        const print::PrintTargetScope onPaper;
         const auto& pos = settings::prtIni().FormPos;
         if (print::Printer_Select(24, kLabelLayout, pos[kLabelH], pos[kLabelV])) {
             makeOutRows(s);

@@ -101,6 +101,8 @@ DmOutcome DmListFlow_Print(DmScreen& s);
 // The e-mail (button 5): the question, then the mails of the output list; `sending` shows the screen's
 // sending note while they go out.
 DmOutcome DmMailFlow_Run(DmScreen& s, MailTransport& transport, const std::function<void(bool on)>& sending);
+// The same over the program's mail link.
+DmOutcome DmMailFlow_Run(DmScreen& s, const std::function<void(bool on)>& sending);
 
 // The screen's preview opened at a size (twips) and zoom, and the device the pages are drawn on.
 struct DmPreviewSize {

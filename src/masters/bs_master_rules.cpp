@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "platform/env/prompter.h"
+#include "store/db_error.h"
 #include "store/db_wait.h"
 
 #include "store/item_master_rows.h"
@@ -405,6 +406,55 @@ BsMarkOutcome BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const Q
     }
     s.AddBusy = s.ChangeBusy = s.DeleteBusy = false;
     return {.reread = true, .select = true};
+}
+
+std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString& masterPath)
+{
+    try {
+        return BsMst_Categories(s.set, MasterTables_Read(masterPath));
+    } catch (const dao::DaoError&) {
+        Err_Raise(DbNotOpened, BsMst_MasterFile(s.set).chopped(4), QString());
+        DbError_Report(s.mode.caption + QStringLiteral("(Form_Active)"));
+        return std::nullopt;
+    }
+}
+
+bool BsMst_WaitFree(const QString& path)
+{
+    return Db_WaitUnlocked(path) != 0;
+}
+
+BsSwitch BsMstFlow_Switch(BsScreen& s, const QString& path, const QStringList& tables, int index,
+                          const std::function<bool(const QString& path)>& wait)
+{
+    BsSwitch out;
+    if (!wait(path))
+        return out;
+    out.loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
+    if (!out.loaded.inUse) {
+        out.end = BsSwitch::End::Loaded;
+        return out;
+    }
+    BsMst_TellInUse(s.CurTable, s.mode);
+    if (s.FirstActivate) {
+        // The entry stays at the first activation, with an empty list.
+        s.rows.clear();
+        s.ShownListIndex = index;
+        out.end = BsSwitch::End::HeldAtFirst;
+        return out;
+    }
+    out.dropped = true;
+    QStringList left = tables;
+    if (index >= 0 && index < left.size())
+        left.removeAt(index);
+    if (left.isEmpty()) {
+        out.end = BsSwitch::End::Emptied;
+        return out;
+    }
+    s.CurTable = left.first();
+    out.loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
+    out.end = BsSwitch::End::Loaded;
+    return out;
 }
 
 } // namespace lm::masters

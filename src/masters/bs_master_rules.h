@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace lm::masters
@@ -103,6 +104,7 @@ BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, c
 // The screen's whole state: its settings and mode, the category table shown with its rows and order, the
 // commands in progress, and the mark row's name and price as shown.
 struct BsScreen {
+    int openMode = 0; // the mode the screen was opened in
     BsSettings set;
     BsMode mode;
     QVector<MasterRow> rows;
@@ -114,6 +116,24 @@ struct BsScreen {
     QString keptName;
     double keptPrice = 0;
 };
+
+// The category entries of the master file at `masterPath` as the screen offers them; nothing, the file
+// reported as not opened, when its tables cannot be read: the screen then closes.
+std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString& masterPath);
+
+// The switch to the category at `index` of the list's tables (in list order): after the wait on a master
+// another workstation writes (`wait`: false when the clerk gave up), the rows of its table. A table held by
+// another process is said; at the first activation it stays chosen with no rows, else it leaves the list
+// and the list's first table is read instead (none left: nothing is read).
+struct BsSwitch {
+    enum class End { GivenUp, HeldAtFirst, Loaded, Emptied } end = End::GivenUp;
+    bool dropped = false; // the chosen entry leaves the list; the list then stands on its first entry
+    MasterRows loaded;    // Loaded: the rows read
+};
+BsSwitch BsMstFlow_Switch(BsScreen& s, const QString& path, const QStringList& tables, int index,
+                          const std::function<bool(const QString& path)>& wait);
+// The program's wait: the self-closing box while another workstation writes the master.
+bool BsMst_WaitFree(const QString& path);
 
 // Rows that could not be read for a reason other than a table in use: said (the work stops), true.
 bool BsMst_LoadFailed(const MasterRows& loaded, const BsMode& mode);

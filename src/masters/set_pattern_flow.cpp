@@ -300,6 +300,11 @@ bool SetFlow_StyleRead(const SetStyleResult& r, int formMode)
     return false;
 }
 
+void SetFlow_LoadLinks(SetMstSnapshot& s, const QString& dataDir, int code)
+{
+    s.links = PartLinks_Marking(PartLinks_File(dataDir), PartLinks_Section(code));
+}
+
 std::optional<std::array<QStringList, 2>> SetFlow_MasterTables(int code, const std::array<QString, 2>& files)
 {
     const QString prefixes[2] = {QStringLiteral("M作業"), QStringLiteral("M部品")};

@@ -119,6 +119,9 @@ bool SetFlow_StyleRead(const SetStyleResult& r, int formMode);
 // The master tables of the category ("name;description", a record-book table only for its own
 // category) from the work (0) and parts (1) master files; none after the database error is reported.
 std::optional<std::array<QStringList, 2>> SetFlow_MasterTables(int code, const std::array<QString, 2>& files);
+// The parts linked to the category's record-book items that set a mark (BUHIN.ini of `dataDir`), into
+// the snapshot.
+void SetFlow_LoadLinks(SetMstSnapshot& s, const QString& dataDir, int code);
 // Reads the rows of master table `table` of kind `kind` (0 works, 1 parts) whose names contain `nameContains`
 // into the snapshot, in the shop's order (the learned priority first where the shop learns). False when the
 // table could not be read: at the first activation quietly (the work is marked as stopped), else after its

@@ -138,6 +138,23 @@ SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, c
     return {End::OpenDialog};
 }
 
+void SmallMasterFlow_Dialog(const OtherMstSnapshot& s, int index, const std::function<void()>& dialog)
+{
+    try {
+        dialog();
+    } catch (const dao::DaoError& e) {
+        SmallMasterFlow_DialogFailed(s, index, e);
+    }
+}
+
+std::optional<QString> SmallMaster_RowKey(int kind, const QString& code)
+{
+    const dao::Criteria c = SmallMaster_CodeCriteria(kind, code);
+    if (c.isEmpty())
+        return std::nullopt;
+    return c[0].value.toString().trimmed();
+}
+
 void SmallMasterFlow_DialogFailed(const OtherMstSnapshot& s, int index, const dao::DaoError& e)
 {
     Msg_Exclamation(e.description(), SmallMaster_CommandTitle(s.list[s.shown.position].caption,

@@ -18,6 +18,7 @@ namespace lm::masters
 
 // What the small-master window holds besides its controls.
 struct OtherMstSnapshot {
+    int openKind = 0;          // the kind the screen was opened on
     QVector<SmKindEntry> list; // the kinds offered
     SmShown shown;             // the kind shown and acted on
     SmTableHold hold;          // this workstation's hold of the shown table
@@ -76,5 +77,11 @@ SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, c
 
 // The entry dialog of button `index` failed on its database: said under the button's title.
 void SmallMasterFlow_DialogFailed(const OtherMstSnapshot& s, int index, const dao::DaoError& e);
+// The entry dialog of button `index` run by `dialog`; a database it cannot use is said as above.
+void SmallMasterFlow_Dialog(const OtherMstSnapshot& s, int index, const std::function<void()>& dialog);
+
+// The code the grid's code column shows for `code` of a kind, to find its row by; nothing when the code
+// names no row (empty, or no number where the kind's code is one).
+std::optional<QString> SmallMaster_RowKey(int kind, const QString& code);
 
 } // namespace lm::masters

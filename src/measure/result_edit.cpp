@@ -393,6 +393,11 @@ Collected Result_Collect(const ResultState& s, const settings::MesIniSettings& m
     return out;
 }
 
+RegisterOutcome Result_Register(ResultState& s, const Collected& c)
+{
+    return Result_Register(s, c, storeState().JuryoTallyOn);
+}
+
 RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn)
 {
     // The databases join the workspace before the transaction begins.

@@ -70,6 +70,8 @@ Collected Result_Collect(const ResultState& s, const settings::MesIniSettings& m
 // in use) and Fインデックス, and commits. The screen's records take the copies only after the commit.
 enum class RegisterOutcome { Saved, KeepOpen, Close };
 RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn);
+// The same with the weight-tax tally as this workstation keeps it.
+RegisterOutcome Result_Register(ResultState& s, const Collected& c);
 // The screen closes after a registration that saved or that ended the screen; it stays for a retry.
 bool Result_ClosesAfter(RegisterOutcome outcome);
 

@@ -107,8 +107,22 @@ void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSet
     s.BodyClass = *body;
 }
 
+bool Result_Open(ResultState& s, const QString& carId, const settings::MesIniSettings& mes)
+{
+    const JobDbSession session;
+    try {
+        Result_Load(s, carId, mes);
+        return true;
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("検査結果"));
+        return false;
+    }
+}
+
 bool Result_Show(ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt)
 {
+    const JobDbSession session;
     if (!Result_SetLayout(s.RecordBookStyle, s.BodyClass, s.kensa.オパシ計測, s.layout))
         return false;
     Result_Init(s.view, s.items, s.kensa, mes, opt);

@@ -58,6 +58,9 @@ CarIdBoxes Result_CarIdBoxes(const QString& boardCarIdDisp, const QString& saved
 // Reads the job's records (a missing F検査 row is told with the "****" source and shown empty); raises
 // DbError for any other failed read and for a body shape the code list does not know.
 void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSettings& mes);
+// The first activation's reads: Result_Load with a failed read told under "検査結果" (false: the screen
+// closes). The job databases are closed again when it returns.
+bool Result_Open(ResultState& s, const QString& carId, const settings::MesIniSettings& mes);
 
 // The first display: layout (false: a picture is missing and the screen closes), item table, judgement
 // and the wet and over-scale marks.

@@ -520,4 +520,17 @@ bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSet
     return true;
 }
 
+bool Sokkey_Open(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
+                 const SokkeyOpenContext& ctx)
+{
+    const JobDbSession session;
+    try {
+        return Sokkey_Load(s, carId, mes, ctx);
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("測定キー"));
+        return false;
+    }
+}
+
 } // namespace lm::measure

@@ -24,6 +24,10 @@ struct SokkeyOpenContext {
 // record book's style is refused (the screen closes).
 bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
                  const SokkeyOpenContext& ctx);
+// The first activation's reads: Sokkey_Load with a failed read told under "測定キー" (false: the screen
+// closes, as for a refused style). The job databases are closed again when it returns.
+bool Sokkey_Open(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
+                 const SokkeyOpenContext& ctx);
 
 // True when the job's keys were never registered (the items start from their defaults).
 bool Sokkey_KeysNew(const SokkeyState& s);

@@ -15,8 +15,12 @@ PageRunEnd Pages_Print(const PageRun& run)
 {
     print::usePrinterTarget();
     for (int page = 1;; ++page) {
-        if (page > 1)
+        if (run.confirm) {
+            if (!run.confirm(page))
+                return PageRunEnd::Cancelled;
+        } else if (page > 1) {
             Msg_Exclamation(run.announcement(page), run.title, 0);
+        }
         if (!run.selectPrinter())
             return PageRunEnd::NoPrinter;
         if (run.printPage(page))

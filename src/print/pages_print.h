@@ -1,6 +1,7 @@
 #pragma once
 // The paper run of a document printed one print job per page: every page after the first is announced
-// ("n枚目の…") and its printer chosen again.
+// ("n枚目の…"), or every page is confirmed where the document asks before each of its pages, and its
+// printer chosen again.
 
 #include <QString>
 #include <functional>
@@ -13,9 +14,12 @@ struct PageRun {
     std::function<bool()> selectPrinter;           // Printer_Select of the document; false: no printer
     std::function<bool(int page)> printPage;       // draws and ends a page; true for the last
     std::function<QString(int page)> announcement; // the text before page `page` (2, 3, ...)
+    // Asked before every page, the first included, in place of the announcement: false ends the run
+    // before that page is printed.
+    std::function<bool(int page)> confirm;
 };
 
-enum class PageRunEnd { Done, NoPrinter };
+enum class PageRunEnd { Done, NoPrinter, Cancelled };
 
 // Prints every page on paper, from page 1 (the printer of page 1 chosen here too).
 PageRunEnd Pages_Print(const PageRun& run);

@@ -35,10 +35,48 @@ void usePrinterTarget()
     printState().PrtPreview = 0;
 }
 
+namespace
+{
+// A preview that closes while it is the target hands the target back to the printer; shown again, it
+// takes it back.
+bool previewReleased(printer::PrintDevice& device)
+{
+    if (printState().PrtTarget != &device)
+        return false;
+    usePrinterTarget();
+    return true;
+}
+void previewRetaken(printer::PrintDevice& device)
+{
+    usePreviewTarget(device);
+}
+} // namespace
+
 void usePreviewTarget(printer::PrintDevice& preview)
 {
+    printer::PrintDevice_SetHooks({&previewReleased, &previewRetaken});
     printState().PrtTarget = &preview;
     printState().PrtPreview = 1;
+}
+
+PrintTargetScope::PrintTargetScope(printer::PrintDevice* preview)
+    : before_(printState().PrtTarget), beforePreview_(printState().PrtPreview)
+{
+    if (preview)
+        usePreviewTarget(*preview);
+    else
+        usePrinterTarget();
+}
+
+PrintTargetScope::~PrintTargetScope()
+{
+    // A target that was no preview, or none yet, is the printer.
+    if (before_ && beforePreview_ != 0) {
+        printState().PrtTarget = before_;
+        printState().PrtPreview = beforePreview_;
+    } else {
+        usePrinterTarget();
+    }
 }
 
 QString pdfPathFor(const QString& paperName)

@@ -39,9 +39,27 @@ PrintState& printState();
 // The application's printer: the paper target of every document.
 printer::PrinterOutput& appPrinter();
 
-// Sets the paper target (PrtPreview 0) or a preview (PrtPreview 1) as the print target.
+// Sets the paper target (PrtPreview 0) or a preview (PrtPreview 1) as the print target. A preview that
+// closes or goes away gives the target back to the printer.
 void usePrinterTarget();
 void usePreviewTarget(printer::PrintDevice& preview);
+
+// The target of one print or preview flow for its run: the screen's preview it is handed, or the printer
+// when it is handed none. When the flow ends, however it ends, the target it found is the target again
+// (the printer, outside a flow), so no screen sets the target and none finds a preview left as the
+// target of its next print. Flows called by a flow nest.
+class PrintTargetScope
+{
+public:
+    explicit PrintTargetScope(printer::PrintDevice* preview = nullptr);
+    ~PrintTargetScope();
+    PrintTargetScope(const PrintTargetScope&) = delete;
+    PrintTargetScope& operator=(const PrintTargetScope&) = delete;
+
+private:
+    printer::PrintDevice* before_;
+    int beforePreview_;
+};
 
 // Opens a document on the target. False when the configured printer is not installed (paper only).
 bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, float offsetY,

@@ -140,6 +140,7 @@ void BookJob_FillMileages(BookJob& job)
 
 bool BookJob_PrePrintCheck(RecordBookContext& c)
 {
+    const JobDbSession session;
     CarModelRec model = c.carModel;
     return measure::Measure_PrePrintCheck(c.index, c.kensa, model, c.shashuRow, c.sharyo,
                                           QStringLiteral("記録簿の検査結果欄"), QStringLiteral("記録簿"),
@@ -164,6 +165,7 @@ void BookJob_JudgeBrakes(BookJob& job)
 
 bool BookJob_Reread(RecordBookContext& c, int msg)
 {
+    const JobDbSession session;
     IndexRec index = c.index;
     if (Index_Access(ModeRead, index, msg) != DbOk)
         return false;
@@ -238,6 +240,7 @@ bool Kirokubo_ImportEco(BookJob& job, int formMode, bool ecoLink)
 
 bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, BookJob& job)
 {
+    const JobDbSession session;
     const bool read = BookJob_Read(job, carId, formMode, formMode, today, BookSettings_FromLoaded(), [&] {
         const BookSettings& st = job.ctx.settings;
         BookParts_Read(job, carId,

@@ -116,6 +116,7 @@ void fillScreen(OlderJob& j, OlderScreen& s, OlderTexts& t, int formMode, const 
 bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, OlderJob& j, OlderScreen& s,
                    OlderTexts& t)
 {
+    const JobDbSession session;
     BookJob& b = j.job;
     BookSettings bookSettings = BookSettings_FromLoaded();
     olderPadTiming(bookSettings);
@@ -155,6 +156,7 @@ bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, Older
 
 void OlderJob_Reread(OlderJob& j)
 {
+    const JobDbSession session;
     RecordBookContext& c = j.job.ctx;
     if (!BookJob_Reread(c, 1))
         return;

@@ -1,6 +1,7 @@
 #include "recordbook/print_command.h"
 
 #include "base/messages.h"
+#include "lmstool/link_programs.h"
 #include "measure/result_view.h"
 #include "platform/printer/print_device.h"
 #include "print/eco_import.h"
@@ -196,8 +197,28 @@ BookSections BookSections_For(BookScreen& s, const RecordBookContext& ctx)
     return t;
 }
 
+void BookPhoto_HandOver(const BookScreen& s)
+{
+    if (!s.photoButton)
+        return;
+    QString names = s.values.inspectors[0];
+    for (size_t i = 1; i < s.values.inspectors.size(); ++i)
+        if (!s.values.inspectors[i].isEmpty())
+            names += u',' + s.values.inspectors[i];
+    PhotoVehicle v;
+    v.検査員 = names;
+    LinkProg_Photo(4, s.job.ctx.index.車両ID, v, false);
+}
+
+void PhotoCommand_Preview(const BookScreen& s)
+{
+    BookPhoto_HandOver(s);
+    LinkProg_Photo(2, s.job.ctx.index.車両ID, PhotoVehicle{}, true);
+}
+
 CommandEnd PrintCommand_Print(BookScreen& s)
 {
+    BookPhoto_HandOver(s);
     if (!PrintChecks_Run(s.checks, true) || !PrintChecks_Inspector(s.checks))
         return CommandEnd::Stay;
     const QString title = CallMode_Title(s.sel.formMode);
@@ -235,6 +256,7 @@ CommandEnd PrintCommand_Print(BookScreen& s)
 
 CommandEnd PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos)
 {
+    BookPhoto_HandOver(s);
     // The inspector's name is checked before the preview opens: its 印刷 would refuse only then.
     if (!PrintChecks_Run(s.checks, false) || !PrintChecks_Inspector(s.checks))
         return CommandEnd::Refused;

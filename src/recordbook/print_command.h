@@ -27,7 +27,8 @@ struct BookScreen {
     BookControls controls;   // the controls as the sections print them
     bool ReturnToOpener = true;
     bool MaxLoadAsked = false;
-    int OtherCheckLines = 0; // other-check lines before the parts on the last page printed
+    int OtherCheckLines = 0;  // other-check lines before the parts on the last page printed
+    bool photoButton = false; // SSCommand1(6): the photo program holds pictures of the vehicle
 };
 
 // The section table of the job: the vehicle data, the completion part, the certificate-number line and
@@ -40,9 +41,15 @@ RecordBookContext Book_Context(const BookScreen& s);
 // Refused: a check before the preview said why it does not open (the preview stays closed).
 enum class CommandEnd { Stay, Close, Refused };
 
-// The print command (button 0).
+// Where the photo button is shown, the photo program's vehicle file takes the plate and the inspectors
+// (the first, then the others given) before a print, a preview or the photo program's preview.
+void BookPhoto_HandOver(const BookScreen& s);
+// The photo button (6): the vehicle's pictures shown by the photo program, after the hand-over.
+void PhotoCommand_Preview(const BookScreen& s);
+
+// The print command (button 0), after the hand-over to the photo program.
 CommandEnd PrintCommand_Print(BookScreen& s);
-// The preview command (button 2) on the given preview target.
+// The preview command (button 2) on the given preview target, after the hand-over to the photo program.
 CommandEnd PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos);
 
 } // namespace lm::recordbook

@@ -241,6 +241,7 @@ bool ReserveList_SelectPaper()
 
 ReserveListOutcome ReserveListFlow_Print(ReserveListScreen& s, const QString& caption)
 {
+    const print::PrintTargetScope paper;
     if (!startRun(s, caption))
         return {.focusList = true};
     if (Msg_Exclamation(QStringLiteral("現在表示されている入庫予定車両情報を印字します。") + u'\r' +

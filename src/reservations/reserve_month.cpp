@@ -3,6 +3,9 @@
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "reservations/reserve_queries.h"
+#include "store/accessor_frame.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
 
 #include <QHash>
 
@@ -46,6 +49,31 @@ QVector<DayPanel> ReserveCount_Days(dao::Database& db, const QDate& firstShown, 
         }
     }
     return panels;
+}
+
+std::optional<QVector<DayPanel>> ReserveCount_Read(const QDate& firstShown, int months,
+                                                   const CalendarMarks& marks)
+{
+    DbResult failure = DbOk;
+    QVector<DayPanel> panels;
+    {
+        const JobDbSession session;
+        int msg = 0;
+        if (KakushuDB_Open(msg) != 0) {
+            failure = DbNotOpened;
+        } else {
+            try {
+                panels = ReserveCount_Days(*storeState().KakushuDb, firstShown, months, marks);
+            } catch (const dao::DaoError& e) {
+                failure = Frame_ResultOf(e);
+            }
+        }
+    }
+    if (failure == DbOk)
+        return panels;
+    Err_Raise(failure, QStringLiteral("各種ﾃﾞｰﾀ"), QStringLiteral("F予約"));
+    DbError_Report(QStringLiteral("予約台数表示"));
+    return std::nullopt;
 }
 
 } // namespace lm::reservations

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 namespace lm::dao
 {
@@ -28,5 +29,9 @@ struct DayPanel {
 // The panels of `months` months from the month of `firstShown`, read in one query. Throws dao::DaoError.
 QVector<DayPanel> ReserveCount_Days(dao::Database& kakushu, const QDate& firstShown, int months,
                                     const CalendarMarks& marks);
+// The panels as the month screen shows them, read from 各種データ.mdb, which is closed again. Nothing when
+// the database does not open or the read fails: the failure has been told ("予約台数表示").
+std::optional<QVector<DayPanel>> ReserveCount_Read(const QDate& firstShown, int months,
+                                                   const CalendarMarks& marks);
 
 } // namespace lm::reservations

@@ -99,6 +99,7 @@ bool Schedule_SelectPaper()
 
 ScheduleOutcome ScheduleFlow_Print(ScheduleScreen& s, const QString& dateText)
 {
+    const print::PrintTargetScope paper;
     if (Msg_Exclamation(dateText + QStringLiteral("の日付別予約ｽｹｼﾞｭｰﾙを印字します。") +
                             QStringLiteral("\r\n") + kScheduleSetPaper,
                         kScheduleConfirmTitle, 1) != AnsOk)

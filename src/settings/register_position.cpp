@@ -57,6 +57,21 @@ RegisterPosition RegisterPosition_Read(const QString& file)
     return pos;
 }
 
+namespace
+{
+
+// The position in a file as a write read it under its lock.
+RegisterPosition positionIn(const ini::ProfileView& file)
+{
+    RegisterPosition pos;
+    pos.side = file.number(prtinit::kCond2, kSide, 0);
+    pos.row = file.number(prtinit::kCond2, kRow, 0);
+    pos.lastNo = file.number(prtinit::kCond2, kLastNo, 0);
+    return pos;
+}
+
+} // namespace
+
 bool RegisterPosition_Same(const RegisterPosition& a, const RegisterPosition& b)
 {
     return a.row == b.row && a.lastNo == b.lastNo && (!a.side || !b.side || *a.side == *b.side);
@@ -69,8 +84,12 @@ PositionUpdate RegisterPosition_Update(
     PositionUpdate out;
     std::optional<RegisterPosition> next;
     QList<ini::ProfileKey> keys;
-    QList<ini::FileWrite> writes{{keeping, {}, nullptr, [&]() -> std::optional<QList<ini::ProfileKey>> {
-                                      out.stored = RegisterPosition_Read(keeping);
+    QList<ini::FileWrite> writes{{keeping,
+                                  {},
+                                  nullptr,
+                                  {},
+                                  [&](const ini::ProfileView& file) -> std::optional<QList<ini::ProfileKey>> {
+                                      out.stored = positionIn(file);
                                       next = step(out.stored);
                                       if (!next)
                                           return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/text_helpers.h"
+#include "masters/set_convert.h"
 #include "platform/ini/ini_file.h"
 #include "settings/prtinit_settings.h"
 #include "settings/registration.h"
@@ -451,7 +452,12 @@ EditionWrite writeWithConversion(PrtBasicSnapshot& s, ini::Baseline* opened)
 
 } // namespace
 
-bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister, ini::Baseline* opened)
+PrtBasicPorts PrtBasicPorts_Default()
+{
+    return {[] { masters::SetPatterns_Convert(); }};
+}
+
+bool PrtBasic_Register(PrtBasicSnapshot& s, const PrtBasicPorts& ports, ini::Baseline* opened)
 {
     const int inForce = prtIni().KirokuboVersion();
     bool written = false;
@@ -462,7 +468,11 @@ bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegis
         };
         if (conversionFailed() && !w.marks.setText.isEmpty() && MarkEdition_HasLayout(inForce) &&
             MarkEdition_HasLayout(PrtBasic_ScreenEdition(s))) {
-            reRegister();
+            if (ports.hold)
+                ports.hold(true);
+            ports.reRegister();
+            if (ports.hold)
+                ports.hold(false);
             w = writeWithConversion(s, opened);
         }
         if (conversionFailed()) {

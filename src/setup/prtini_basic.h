@@ -132,8 +132,16 @@ bool PrtBasic_KindPanelConfirm();
 // file that cannot be written converts nothing. Then the keys the screen changed since `opened` (every key
 // without one) are written in one batch, the print settings reloaded and the one-line caution shown while
 // one of those settings is on. False when the file could not be written (reported; the screen stays open).
-bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegister,
-                       ini::Baseline* opened = nullptr);
+// Where 登録 reaches the set patterns when their conversion failed: `reRegister` writes every set pattern
+// anew in the current form (PrtBasicPorts_Default: the set master's own re-registration) before the
+// conversion runs again; `hold` (when given) takes the screen's input away while it runs (true) and gives
+// it back (false).
+struct PrtBasicPorts {
+    std::function<void()> reRegister;
+    std::function<void(bool held)> hold{};
+};
+PrtBasicPorts PrtBasicPorts_Default();
+bool PrtBasic_Register(PrtBasicSnapshot& s, const PrtBasicPorts& ports, ini::Baseline* opened = nullptr);
 
 // A number as the files keep it: decimal text, a point only when it has decimals (one decimal kept).
 QString Number_Text(double v);

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/text_helpers.h"
+#include "platform/printer/printer_output.h"
 #include "platform/registry/registry.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
@@ -64,6 +65,27 @@ void EJibaiDir_Store(const QString& typed)
     if (!QFileInfo(dir).isDir() && !FolderMake(dir))
         Msg_Critical(QStringLiteral("e-JiBAi連携データ取り込み用フォルダーを作成できません！"),
                      QStringLiteral("フォルダー作成エラー！"));
+}
+
+QString PrintSettings_Printer()
+{
+    return printer::choosePrinter(settings::printerNameInUse());
+}
+
+QStringList PrintSettings_JapaneseFonts(const QString& printerName)
+{
+    QStringList fonts;
+    for (const QString& font : printer::Printer_Fonts(printerName))
+        if (FontName_IsJapanese(font))
+            fonts << font;
+    return fonts;
+}
+
+std::optional<QList<printer::PrinterPaper>> PrintSettings_Papers(const QString& printerName)
+{
+    if (printerName.isEmpty())
+        return std::nullopt;
+    return printer::Printer_Papers(printerName);
 }
 
 } // namespace lm::setup

@@ -3,9 +3,11 @@
 // reload of the print settings afterwards.
 
 #include "platform/ini/ini_file.h"
+#include "platform/printer/printer_papers.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace lm::setup
 {
@@ -20,6 +22,14 @@ QString PrtIni_LocalFile();
 // were (false; the screen stays open).
 bool PrtIni_WriteAndReload(const QList<ini::ProfileKey>& keys, const QString& title,
                            ini::Baseline* opened = nullptr);
+
+// The printer the settings screens show the fonts and papers of: the configured one, the PDF writer on a
+// machine without queues.
+QString PrintSettings_Printer();
+// The Japanese fonts that printer offers, in its order.
+QStringList PrintSettings_JapaneseFonts(const QString& printerName);
+// Its papers; nothing for no printer, or one that cannot be asked (the driver missing).
+std::optional<QList<printer::PrinterPaper>> PrintSettings_Papers(const QString& printerName);
 
 // Lines of a settings text: the first `count` joined with CR LF for a multi-line box, and a box's text cut
 // at its line ends into exactly `count` lines (later ones dropped, missing ones empty, none null: a null

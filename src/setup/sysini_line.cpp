@@ -271,6 +271,12 @@ void ReserveCount_Leave(SysIniSnapshot& s, int typed, int atFocus)
         s.maxReserve = atFocus;
 }
 
+void ReserveCount_OutOfRange()
+{
+    Msg_Exclamation(QStringLiteral("最大予約台数の設定範囲は20～250です｡"),
+                    QStringLiteral("検査ライン最大予約台数"));
+}
+
 QString LineFolder_Derive(const QString& value, const QString& lineComputerFolder)
 {
     if (value.isEmpty() || value.startsWith(QStringLiteral("\\\\")))

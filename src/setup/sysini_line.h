@@ -33,6 +33,8 @@ void Line_FolderLeave(SysIniSnapshot& s, int index, const QString& text);
 // Leaving the reservation-count box: more than 21 asks first; No gives back the count shown when the box
 // got the focus.
 void ReserveCount_Leave(SysIniSnapshot& s, int typed, int atFocus);
+// A count typed outside what the box takes (20 to 250) is named; the box keeps what it showed.
+void ReserveCount_OutOfRange();
 
 // The line folders of keys 73 and 74 of the line computer's SYSINIT.ini as this computer reaches them.
 QString LineFolder_Derive(const QString& value, const QString& lineComputerFolder);

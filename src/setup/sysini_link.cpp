@@ -115,6 +115,17 @@ void LinkPage_Relayout(SysIniSnapshot& s)
     }
 }
 
+void LinkPage_Caution(const SysIniSnapshot& s, int page)
+{
+    if (page != 3 || s.linkCode.isEmpty() || s.LinkCpuKind == 0 || !s.ctx.ProductMode)
+        return;
+    Msg_Exclamation(QStringLiteral("ここは ") + s.LinkSystemName +
+                        QStringLiteral(" と連動させるための設定です｡\r\n"
+                                       "設定値を変更すると連動できなくなる可能性があります｡\r\n"
+                                       "変更する場合は現在の設定値を必ず控えておいて下さい｡"),
+                    s.LinkSystemName + QStringLiteral(" 連動設定"));
+}
+
 void Link_LogDirLeave(SysIniSnapshot& s, const QString& text)
 {
     const QString t = text.trimmed();

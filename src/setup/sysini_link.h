@@ -20,6 +20,9 @@ void LinkPage_Relayout(SysIniSnapshot& s);
 // Leaving the log-folder box: a folder with its final separator; blank is the data folder's ai21Log.
 void Link_LogDirLeave(SysIniSnapshot& s, const QString& text);
 
+// The link page shown in a product whose link system is set: the caution that its values are the link's.
+void LinkPage_Caution(const SysIniSnapshot& s, int page);
+
 // Registration step 1: with the ai21 host over TCP/IP the address and the log folder must be given (the
 // message names the empty one, page 3 is shown); the four registry values are added to `registry`.
 bool HostLink_CheckSave(SysIniSnapshot& s, QList<RegistryValue>& registry);

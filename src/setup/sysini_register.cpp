@@ -25,6 +25,7 @@
 #include "setup/sysini_link.h"
 #include "setup/sysini_masters.h"
 #include "setup/sysini_tools.h"
+#include "store/job_db.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,12 +283,32 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
     return RegisterResult::Done;
 }
 
+namespace
+{
+
+// The database folder a registration set is the one this program works in from now on (the loaders of
+// the close read the settings from the data folder, not from the registry).
+void useDbDir(const QString& registered)
+{
+    settings::Paths& p = settings::paths();
+    const QString db = cfgpath::toLocal(registered);
+    if (db.isEmpty() || QDir::cleanPath(db) == QDir::cleanPath(p.DataBaseDir))
+        return;
+    p.DataBaseDir = db;
+    storeState().DataBaseDir = QDir::cleanPath(db);
+}
+
+} // namespace
+
 RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink)
 {
     const std::optional<SysIniPlan> plan = SysIni_Plan(s, sink);
     if (!plan)
         return RegisterResult::Refused;
-    return SysIni_Apply(s, *plan, sink);
+    const RegisterResult result = SysIni_Apply(s, *plan, sink);
+    if (result == RegisterResult::Done)
+        useDbDir(s.registeredDbDir);
+    return result;
 }
 
 void AlignDiagnosis_AfterClose(int connectModeBefore)

@@ -173,7 +173,8 @@ struct SysIniSnapshot {
     bool PortsFetched = false;
     bool arranging = false;
     std::array<SysCheck, LoCount> line{};
-    int maxReserve = 40; // ImNumber5(2)
+    int maxReserve = 40;      // ImNumber5(2)
+    int maxReserveShown = 40; // what the box showed last: a No to the large count's question gives it back
     bool maxReserveEnabled = true;
     std::array<int, 2> ChosenPorts{};    // ImNumber5(0), (1)
     std::array<QStringList, 2> portRows; // CSComboBox5(1), (2): "0;未接続", then "n;n" in ascending order

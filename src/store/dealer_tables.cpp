@@ -1,6 +1,8 @@
 #include "store/dealer_tables.h"
 
+#include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "store/job_db.h"
 #include "store/master_paths.h"
 #include "store/record_fields.h"
 
@@ -152,6 +154,21 @@ bool Insurer_MoveToTop(const QString& dbName, const QString& tableName, const QS
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool Insurer_Lead(const QString& insurerName)
+{
+    try {
+        dao::Transaction tr = DaoWs().beginTrans();
+        if (Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), insurerName)) {
+            tr.commit();
+            return true;
+        }
+        tr.rollback();
+    } catch (const std::exception&) {
+        // The transaction guard has rolled back.
+    }
+    return false;
 }
 
 } // namespace lm

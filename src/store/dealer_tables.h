@@ -33,5 +33,9 @@ QString Conv_NameLookup(const QString& table, const QString& name, uint8_t rever
 // 1, 2, 3 ... first. True when the insurer was found and moved. Runs inside the caller's workspace
 // transaction, which the caller rolls back on false. Reports nothing.
 bool Insurer_MoveToTop(const QString& dbName, const QString& tableName, const QString& insurerName);
+// The insurer chosen on a screen leads the insurer lists (M損保 of 各種マスター) next time: the move in a
+// transaction of its own, committed when the insurer was found and moved, else rolled back so that the list
+// keeps its numbers. A failure only loses that order: nothing is reported. True when moved.
+bool Insurer_Lead(const QString& insurerName);
 
 } // namespace lm

@@ -102,12 +102,28 @@ void readIndexCells(IndexRec& rec, const dao::StoredCell* cells, const dao::Reco
 
 DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d)
 {
+    const QString key = RegNo_Convert(rec.車両ID, 1);
+    const bool byVehicle = !rec.車両ID.isEmpty();
+    if (mode == ModeWrite) {
+        // Every data column is written: the row's place is searched, not its values.
+        const auto adding = [&](dao::RowCells& row) {
+            // A job row without a vehicle could never be found again by its vehicle.
+            if (!byVehicle)
+                throw DbError::fromResult(DbTableError, dbname::Index, kIndexTable);
+            // A failure of the number search is this call's failure, reported once by the frame.
+            row.setValue(QStringLiteral("車両ID"), key);
+            row.setValue(QStringLiteral("レコード"), IndexRecNo_FreeIn(d));
+        };
+        d.writeByKey(
+            kIndexTable, byVehicle ? QStringLiteral("車両ID") : QStringLiteral("レコード"),
+            byVehicle ? QVariant(key) : QVariant(int(rec.レコード)),
+            [&](dao::RowCells& row) { fields::writeFields(rec, row, writtenFields()); }, adding);
+        return DbOk;
+    }
     const bool readOnly = mode == ModeRead || mode == ModeExists;
     dao::Recordset rs = d.openRecordset(kIndexTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
-    const QString key = RegNo_Convert(rec.車両ID, 1);
-    const dao::Criteria search = !rec.車両ID.isEmpty()
-                                     ? dao::Criteria{{QStringLiteral("車両ID"), key}}
-                                     : dao::Criteria{{QStringLiteral("レコード"), int(rec.レコード)}};
+    const dao::Criteria search = byVehicle ? dao::Criteria{{QStringLiteral("車両ID"), key}}
+                                           : dao::Criteria{{QStringLiteral("レコード"), int(rec.レコード)}};
     bool found = false;
     if (mode == ModeRead) {
         // The row's columns go straight into the record; the set keeps only the row's place.
@@ -116,9 +132,6 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
-    } else if (mode == ModeWrite) {
-        // Every data column is written: the row's place is searched, not its values.
-        found = rs.findFirstPlace(search);
     } else {
         rs.findFirst(search);
         found = !rs.noMatch();
@@ -127,23 +140,6 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     if (mode == ModeRead && found) {
         clearRecord(rec, d, !rs.value(QStringLiteral("レコード")).isNull());
         readIndex(rec, rs);
-        return DbOk;
-    }
-    if (mode == ModeWrite) {
-        if (found) {
-            rs.edit();
-        } else {
-            // A job row without a vehicle could never be found again by its vehicle.
-            if (rec.車両ID.isEmpty())
-                throw DbError::fromResult(DbTableError, dbname::Index, kIndexTable);
-            // A failure of the number search is this call's failure, reported once by the frame.
-            const int free = IndexRecNo_FreeIn(d);
-            rs.addNew();
-            rs.setValue(QStringLiteral("車両ID"), key);
-            rs.setValue(QStringLiteral("レコード"), free);
-        }
-        fields::writeFields(rec, rs, writtenFields());
-        rs.update();
         return DbOk;
     }
     if (mode == ModeDelete && found) {

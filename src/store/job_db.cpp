@@ -170,4 +170,16 @@ void AllDB_Close()
     QFile::remove(JobDb_Path(dbname::Link));
 }
 
+JobDbSession::JobDbSession()
+{
+    ++storeState().SessionDepth;
+}
+
+JobDbSession::~JobDbSession()
+{
+    int& depth = storeState().SessionDepth;
+    if (depth > 0 && --depth == 0)
+        AllDB_Close();
+}
+
 } // namespace lm

@@ -1,6 +1,6 @@
 #pragma once
 // The shared job databases: one workspace (DaoWs), one handle and open flag per database, opened on
-// first use and closed together at every form boundary by AllDB_Close.
+// first use and closed together by AllDB_Close at the end of every flow (JobDbSession) and every screen.
 
 #include "platform/dao/dao.h"
 
@@ -36,6 +36,7 @@ struct StoreState {
     QString AccTblName;
 
     int32_t CustomerCount = 0; // rows that the last customer-count check found
+    int SessionDepth = 0;      // flows running inside one another, each holding a JobDbSession
 
     std::unique_ptr<dao::Workspace> workspace; // DaoWs, created on first use
 
@@ -63,6 +64,20 @@ int JuryoDB_Open(int& ShowMsg);
 // Closes every shared database (the tally database only while JuryoTallyOn), clears the flags and
 // deletes リンク用.mdb. Never fails.
 void AllDB_Close();
+
+// The job databases a flow opens stay open while it runs and are closed when it ends, however it ends
+// (a return, an error thrown through it), so that no connection or lock entry of this workstation is
+// left on the shared files between commands: every flow of a screen that reads or writes the job
+// databases holds one for its whole run. Sessions nest; only the outermost closes, so a flow run by
+// another leaves its caller's databases open. The screen base closes them too when a screen unloads.
+class JobDbSession
+{
+public:
+    JobDbSession();
+    ~JobDbSession();
+    JobDbSession(const JobDbSession&) = delete;
+    JobDbSession& operator=(const JobDbSession&) = delete;
+};
 
 // The job databases an accessor can choose between.
 enum class JobDb { Index, Kakushu, Sagyo, Buhin, Juryo };

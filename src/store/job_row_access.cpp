@@ -111,10 +111,19 @@ DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table
 }
 
 DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QString& carIdDisp,
-                       const QString& NewId, bool showNotFound, const RowHandlers& h, dao::Recordset& rs)
+                       const QString& NewId, bool showNotFound, const RowHandlers& h, dao::Database& db)
 {
     const QString key = RegNo_Convert(carIdDisp, 1);
-    if (h.servesUnkeyed && h.servesUnkeyed(mode))
+    const bool unkeyed = h.servesUnkeyed && h.servesUnkeyed(mode);
+    if (mode == ModeWrite && !unkeyed) {
+        // Every listed column is written: the row's place is searched, not its values, and the row is
+        // rewritten (or added with its key) by the table's kept statements.
+        db.writeByKey(t.table, QStringLiteral("車両ID"), key, h.write);
+        return DbOk;
+    }
+    dao::Recordset rs =
+        db.openRecordset(t.table, t.readOnlyModes.contains(mode) ? dao::dbReadOnly : dao::dbDenyWrite);
+    if (unkeyed)
         return h.unkeyedMode(rs, showNotFound).value_or(DbOk);
     bool found = false;
     if (mode == ModeRead && h.readCells) {
@@ -127,9 +136,6 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
-    } else if (mode == ModeWrite) {
-        // Every listed column is written: the row's place is searched, not its values.
-        found = rs.findFirstPlace(dao::Criteria{{QStringLiteral("車両ID"), key}});
     } else {
         rs.findFirst(QStringLiteral("車両ID"), key);
         found = !rs.noMatch();
@@ -137,12 +143,6 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
     if (mode == ModeRead && found) {
         h.clear();
         h.read(rs);
-        return DbOk;
-    }
-    if (mode == ModeWrite) {
-        fields::editOrAdd(rs, found, QStringLiteral("車両ID"), key);
-        h.write(rs);
-        rs.update();
         return DbOk;
     }
     if (mode == ModeDelete && found) {
@@ -182,10 +182,8 @@ DbResult RowTable_Access(const RowTable& t, int mode, const QString& carIdDisp, 
     };
     auto pass = [&](JobDb db, int& msg) {
         return Row_Run(db, t.table, msg, [&](dao::Database& d) -> DbResult {
-            const int options = t.readOnlyModes.contains(mode) ? dao::dbReadOnly : dao::dbDenyWrite;
-            dao::Recordset rs = d.openRecordset(t.table, options);
             try {
-                return RowTable_Mode(t, db == t.history, mode, carIdDisp, NewId, showNotFound, h, rs);
+                return RowTable_Mode(t, db == t.history, mode, carIdDisp, NewId, showNotFound, h, d);
             } catch (const vb::VbError&) {
                 // A stored value that does not fit its member is a data error of the table.
                 throw DbError::fromResult(DbTableError, JobDb_Name(db), t.table);

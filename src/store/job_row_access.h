@@ -72,17 +72,19 @@ struct RowHandlers {
     // The read step from the found row's cells as the engine holds them (Recordset::findFirstTaking),
     // used by mode 0 in place of `read` when set.
     std::function<void(const dao::StoredCell*, const dao::Recordset&)> readCells;
-    std::function<void(dao::Recordset&)> write;      // the data columns of mode 1
+    std::function<void(dao::RowCells&)> write;       // the data columns of mode 1, on the row written whole
     std::function<void(dao::Recordset&)> rekeyExtra; // further columns that mode 6 sets
     // A mode the table serves without a key search (mode 9 of the customer table); nullopt otherwise.
     std::function<std::optional<DbResult>(dao::Recordset&, bool showNotFound)> unkeyedMode;
     std::function<bool(int mode)> servesUnkeyed;
 };
 
-// The mode's work on the recordset of one pass: key search, modes 0, 1, 4, 6 and the not-found path.
-// `historyPass` tells whether the pass works on the table's history database.
+// The mode's work on the table in one database of a pass: key search, modes 0, 1, 4, 6 and the not-found
+// path. Mode 1 writes the row whole by its key (dao::Database::writeByKey); the others work on a set of
+// the table, read-only for the table's read-only modes. `historyPass` tells whether the pass works on the
+// table's history database.
 DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QString& carIdDisp,
-                       const QString& NewId, bool showNotFound, const RowHandlers& h, dao::Recordset& rs);
+                       const QString& NewId, bool showNotFound, const RowHandlers& h, dao::Database& db);
 
 // One call of a row accessor: database choice per pass, modes 0, 1, 4, 6 and the not-found path.
 // `fromHistory` (-1) makes mode 0 read the history copy of a vehicle on the board.
@@ -107,7 +109,7 @@ template <class Rec> RowHandlers fieldHandlers(Rec& rec, const fields::FieldList
     h.readCells = [&rec, &list](const dao::StoredCell* cells, const dao::Recordset& rs) {
         fields::readCells(rec, cells, rs, list);
     };
-    h.write = [&rec, &list](dao::Recordset& rs) { fields::writeFields(rec, rs, list); };
+    h.write = [&rec, &list](dao::RowCells& row) { fields::writeFields(rec, row, list); };
     return h;
 }
 

@@ -278,7 +278,7 @@ void addLaterColumns(fields::FieldList<KensaRec>& list)
 
 // The positions of the columns: the measurement blocks by position, the others by name (-1: no such
 // column).
-const QVector<int>& columnsAt(const dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
+template <class Set> const QVector<int>& columnsAt(const Set& rs, const fields::FieldList<KensaRec>& list)
 {
     return fields::listOrdinals(rs, list, [](int i) { return i < KensaBlockColumns ? i + 1 : -1; });
 }
@@ -316,7 +316,7 @@ void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Record
         });
 }
 
-void writeRow(const KensaRec& rec, dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
+void writeRow(const KensaRec& rec, dao::RowCells& rs, const fields::FieldList<KensaRec>& list)
 {
     const QVector<int> columns = columnsAt(rs, list);
     for (int i = 0; i < list.size(); ++i) {
@@ -391,14 +391,10 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
             return DbNotFound;
         }
         if (mode == ModeWrite) {
-            // The row's place is searched, not its values: every column is written.
-            dao::Recordset rs = database.openRecordset(KensaTable, dao::dbDenyWrite);
-            const bool found =
-                rs.findFirstPlace(dao::Criteria{{QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)}});
-            // A new row takes the caller's values in either database.
-            fields::editOrAdd(rs, found, QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot));
-            writeRow(rec, rs, list);
-            rs.update();
+            // The row's place is searched, not its values: every column is written. A new row takes the
+            // caller's values in either database.
+            database.writeByKey(KensaTable, QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot),
+                                [&](dao::RowCells& row) { writeRow(rec, row, list); });
             return DbOk;
         }
         dao::Recordset rs = openRow(database, mode, rowKey(key, rec.VisitSlot));

@@ -18,14 +18,22 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString CaretList_Encode(std::span<const QString> elements)
 {
-    QString text;
+    // One pass into one text of its final length: a save encodes a few of these lists of thirty names.
+    qsizetype length = 0;
+    for (const QString& element : elements)
+        length += element.size() + 1;
+    if (length == 0)
+        return QString();
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
     for (const QString& element : elements) {
-        QString piece = element;
-        // A caret inside an element would split it on reading and move every later element.
-        piece.replace(Caret, WideCaret);
-        text += piece + Caret;
+        for (const QChar c : element) {
+            // A caret inside an element would split it on reading and move every later element; an
+            // ideographic space is stored as a plain one.
+            *out++ = c == Caret ? WideCaret : c == u'　' ? QChar(u' ') : c;
+        }
+        *out++ = Caret;
     }
-    text.replace(u'　', u' ');
     return text;
 }
 

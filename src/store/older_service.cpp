@@ -115,7 +115,7 @@ struct Variant {
 // The frame's one-row modes on the table of one pass: the part columns are found by position through
 // the field list; a miss of mode 6 answers 4, and the clear step leaves the unstored last part.
 template <class Rec>
-DbResult runMode(dao::Recordset& rs, int mode, Rec& rec, const QString& NewId, bool showNotFound,
+DbResult runMode(dao::Database& db, int mode, Rec& rec, const QString& NewId, bool showNotFound,
                  const QString& table, bool onBoard, const fields::FieldList<Rec>& list)
 {
     RowTable t;
@@ -123,7 +123,7 @@ DbResult runMode(dao::Recordset& rs, int mode, Rec& rec, const QString& NewId, b
     t.rekeyMissNotFound = true;
     RowHandlers h = fieldHandlers(rec, list);
     h.clear = [&rec, &list] { clearStored(rec, list); };
-    return RowTable_Mode(t, !onBoard, mode, rec.車両ID, NewId, showNotFound, h, rs);
+    return RowTable_Mode(t, !onBoard, mode, rec.車両ID, NewId, showNotFound, h, db);
 }
 
 // One pass on インデックス.mdb (onBoard) or LM7y0データ.mdb: open, run the mode, map errors to results,
@@ -151,8 +151,7 @@ DbResult runOlderPass(bool onBoard, const Variant& v, int mode, Rec& rec, const 
     }
     DbResult r = DbOk;
     try {
-        dao::Recordset rs = db->openRecordset(table, mode == ModeRead ? dao::dbReadOnly : dao::dbDenyWrite);
-        r = runMode(rs, mode, rec, NewId, showNotFound, table, onBoard, list);
+        r = runMode(*db, mode, rec, NewId, showNotFound, table, onBoard, list);
     } catch (const dao::DaoError& e) {
         r = Frame_ResultOf(e);
     } catch (const vb::VbError&) {

@@ -367,8 +367,9 @@ inline QVariant valueAt(const dao::Recordset& rs, int expected, const QString& c
 
 // The position of a listed column: its own position when the list gives one, else `expected` when the
 // column stands there (a table made from its list has its columns after the key in list order), else the
-// position of its name (-1 when the set has no such column).
-template <class Rec> int ordinalOf(const dao::Recordset& rs, const Field<Rec>& f, int expected)
+// position of its name (-1 when the set has no such column). `Set` is a recordset or the cells of a row
+// being written (dao::RowCells).
+template <class Rec, class Set> int ordinalOf(const Set& rs, const Field<Rec>& f, int expected)
 {
     if (f.ordinal >= 0)
         return f.ordinal;
@@ -381,8 +382,8 @@ template <class Rec> int ordinalOf(const dao::Recordset& rs, const Field<Rec>& f
 // pair of a list and a table's columns: a set of the same table on the same connection shares its column
 // list; the kept copies hold both lists, so their addresses name them for as long as they are kept.
 // `position(i)` gives the position of column i the list fixes itself (-1: find it).
-template <class Rec>
-const QVector<int>& listOrdinals(const dao::Recordset& rs, const FieldList<Rec>& list,
+template <class Rec, class Set>
+const QVector<int>& listOrdinals(const Set& rs, const FieldList<Rec>& list,
                                  const std::function<int(int)>& position = {})
 {
     struct Known {
@@ -494,16 +495,24 @@ template <class Rec> void readFields(Rec& rec, const dao::Recordset& rs, const F
 }
 
 // Writes column i of a list (at its position `at`, -1: by its name) from its member: as a cell where the
-// field binds one for the column, else as the value of its write.
-template <class Rec>
-void writeField(const Rec& rec, dao::Recordset& rs, const Field<Rec>& f, int at,
+// field binds one for the column, else as the value of its write. `Set` is a recordset being edited or the
+// cells of a row being written (dao::RowCells).
+template <class Rec, class Set>
+void writeField(const Rec& rec, Set& rs, const Field<Rec>& f, int at,
                 const std::function<QVariant()>& value = {})
 {
-    if (at >= 0 && at < rs.fieldCount()) {
-        dao::BoundCell cell;
-        if (f.bind && f.bind(rec, rs.fieldInfos().at(at), cell)) {
-            rs.setCell(at, std::move(cell));
-            return;
+    if (at >= 0 && at < rs.fieldCount() && f.bind) {
+        const dao::detail::FieldInfo& info = rs.fieldInfos().at(at);
+        if constexpr (std::is_same_v<Set, dao::RowCells>) {
+            // Written straight into the row's cell.
+            if (rs.bindCell(at, [&](dao::BoundCell& cell) { return f.bind(rec, info, cell); }))
+                return;
+        } else {
+            dao::BoundCell cell;
+            if (f.bind(rec, info, cell)) {
+                rs.setCell(at, std::move(cell));
+                return;
+            }
         }
     }
     const QVariant v = value ? value() : f.write(rec);
@@ -514,7 +523,7 @@ void writeField(const Rec& rec, dao::Recordset& rs, const Field<Rec>& f, int at,
 }
 
 // Writes every column from its member, in list order.
-template <class Rec> void writeFields(const Rec& rec, dao::Recordset& rs, const FieldList<Rec>& list)
+template <class Rec, class Set> void writeFields(const Rec& rec, Set& rs, const FieldList<Rec>& list)
 {
     const QVector<int> at = listOrdinals(rs, list);
     for (int i = 0; i < list.size(); ++i)

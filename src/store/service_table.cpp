@@ -106,8 +106,7 @@ DbResult runPass(const Target& t, int mode, const QString& carIdDisp, const QStr
     rt.notFoundFromKey = true;
     DbResult r = DbOk;
     try {
-        dao::Recordset rs = db->openRecordset(t.table, mode == ModeRead ? dao::dbReadOnly : dao::dbDenyWrite);
-        r = RowTable_Mode(rt, true, mode, carIdDisp, NewId, showNotFound, h, rs);
+        r = RowTable_Mode(rt, true, mode, carIdDisp, NewId, showNotFound, h, *db);
     } catch (const dao::DaoError& e) {
         r = Frame_ResultOf(e);
     } catch (const DbError& e) {

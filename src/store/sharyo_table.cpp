@@ -158,10 +158,10 @@ void readRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Re
     });
 }
 
-void writeRecord(SharyoRec& rec, dao::Recordset& rs)
+void writeRecord(SharyoRec& rec, dao::RowCells& row)
 {
     dropModelDbEnding(rec.車種DB);
-    fields::writeFields(rec, rs, sharyoFields());
+    fields::writeFields(rec, row, sharyoFields());
 }
 
 } // namespace
@@ -200,7 +200,7 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
     h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs) {
         readRecordCells(rec, cells, rs);
     };
-    h.write = [&rec](dao::Recordset& rs) { writeRecord(rec, rs); };
+    h.write = [&rec](dao::RowCells& row) { writeRecord(rec, row); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
 }
 

@@ -41,13 +41,13 @@ void readShashu(ShashuRec& rec, const dao::Recordset& rs)
     }
 }
 
-void writeShashu(ShashuRec& rec, dao::Recordset& rs)
+void writeShashu(ShashuRec& rec, dao::RowCells& row)
 {
     if (rec.排気量kw != 0)
         rec.・燃料種類 = 6;
     // The stored limits always follow the centre form.
     CarModel_NormalizeSideSlip(rec, 1);
-    fields::writeFields(rec, rs, allFields());
+    fields::writeFields(rec, row, allFields());
 }
 
 } // namespace
@@ -103,7 +103,7 @@ DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& Ne
     RowHandlers h;
     h.clear = [&rec] { Shashu_Clear(rec); };
     h.read = [&rec](const dao::Recordset& rs) { readShashu(rec, rs); };
-    h.write = [&rec](dao::Recordset& rs) { writeShashu(rec, rs); };
+    h.write = [&rec](dao::RowCells& row) { writeShashu(rec, row); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
 }
 

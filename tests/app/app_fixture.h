@@ -7,8 +7,8 @@
 #include "support/gui/screen_of.h"
 
 #include "app/LmMDIForm.h"
+#include "app/flows/startup.h"
 #include "app/menu_host.h"
-#include "app/startup.h"
 #include "base/run_state.h"
 #include "lmstool/ui/screen.h"
 #include "store/index_table.h"

@@ -7,8 +7,8 @@
 #include "settings/settings_fixture.h"
 
 #include "app/LmMDIForm.h"
+#include "app/flows/startup.h"
 #include "app/main_entry.h"
-#include "app/startup.h"
 #include "base/run_state.h"
 #include "controls/widget_prompter.h"
 #include "lmstool/ui/screen.h"

@@ -2,6 +2,7 @@
 // screen it opens with its modes, or the exact message that refuses it.
 #include "app_fixture.h"
 
+#include "app/flows/program_files.h"
 #include "app/menu_commands.h"
 #include "app/menu_table.h"
 #include "settings/cust_pwd.h"
@@ -341,6 +342,40 @@ TEST_F(AppTest, BoardPopupChoicesStoreAndHandOverTheDisplayValue)
     EXPECT_EQ(lastBoard->calls.mid(6),
               (QStringList{QStringLiteral("SortSet 2"), QStringLiteral("Grid_Update"),
                            QStringLiteral("Mark_Set")}));
+}
+
+} // namespace
+} // namespace lm::test
+
+namespace lm::test
+{
+namespace
+{
+
+// The stamp tally from the menu: once TaxInit.ini names the tally's list, the program asks whether it
+// starts again after the tally; without the list it restarts unasked. Either way the tally runs at exit.
+TEST_F(AppTest, TheStampTallyAsksAboutTheRestartOnceTheTallyIsSetUp)
+{
+    QFile exe(settings::paths().ProgramDir + app::kProgramExeName);
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.close();
+    app::StampTally_Run(*main);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(main->state().RestartAfterExit);
+    EXPECT_TRUE(main->state().TallyOnExit);
+
+    main = std::make_unique<app::LmMDIForm>();
+    ini::WritePrivateProfileString(QStringLiteral("基本設定"), QStringLiteral("拠点リスト名"),
+                                   QStringLiteral("本店"),
+                                   settings::paths().DataDir + QStringLiteral("/TaxInit.ini"));
+    prompter.answer(AnsNo);
+    app::StampTally_Run(*main);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("重量税印紙集計実行"));
+    EXPECT_EQ(prompter.asked[0].text,
+              QStringLiteral("重量税印紙集計を閉じたらルメスタシステムを再起動しますか？"));
+    EXPECT_FALSE(main->state().RestartAfterExit);
+    EXPECT_TRUE(main->state().TallyOnExit);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // their own unload first, and the end when a new version is being distributed.
 #include "app_fixture.h"
 
-#include "app/privacy_notice.h"
+#include "app/flows/privacy_notice.h"
 #include "base/line_markers.h"
 #include "settings/sysinit_keys.h"
 #include "store/kokyaku_table.h"

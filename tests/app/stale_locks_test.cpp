@@ -1,6 +1,6 @@
 // Lock files of the database folders removed at start and at exit: a lock file that a program holds
 // stays, also while its slot is taken but its name not yet written.
-#include "app/startup.h"
+#include "app/flows/startup.h"
 
 #include "platform/dao/lock_file.h"
 #include "support/test_env.h"

@@ -161,6 +161,41 @@ TEST_F(EstWindowsTest, WeightTaxFromTheVehicleStoredNonTaxable)
     }
 }
 
+// What a window works with is the screen's state: the line it opened for, the weight-tax kind, rates and
+// period, and the insurance rows of the kind chosen.
+TEST_F(EstWindowsTest, TheWindowsKeepWhatTheyWorkWithInTheScreensState)
+{
+    schema::Schema_CreateDatabase(dbFile(QStringLiteral("保険料")), schema::premiumTables());
+    exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
+         QStringLiteral(
+             "INSERT INTO %T (車種, \"12ヶ月\", \"24ヶ月\", 優先度, 離島識別) VALUES (?, 1, ?, 1, 0)"),
+         {QStringLiteral("自家用乗用"), 17650});
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    take(f, 1, 0); // 自動車重量税
+    take(f, 1, 1); // 自賠責保険料
+    auto& v = f->screen().v;
+    v.model.・種別 = 1;
+    v.model.車両重量 = 1501;
+    doubleClick(f->TDBGrid1[1], 0, 1);
+    ASSERT_TRUE(f->Picture1[2]->isVisible());
+    const estimates::EstWindows& w = f->screen().windows;
+    EXPECT_EQ(w.row, 0);
+    EXPECT_FALSE(w.weightTax.kind.light);
+    EXPECT_EQ(w.weightTax.rates.privateUse, 4100);
+    EXPECT_EQ(w.weightTax.period, 1);
+    clickBox("ImText3_1");
+    EXPECT_EQ(w.weightTax.period, 0);
+    QTest::mouseClick(f->SSCommand3[5], Qt::LeftButton);
+
+    doubleClick(f->TDBGrid1[1], 1, 1);
+    ASSERT_TRUE(f->Picture1[3]->isVisible());
+    EXPECT_EQ(w.row, 1);
+    ASSERT_EQ(w.premiums.size(), 1);
+    EXPECT_EQ(w.premiums[0].vehicleClass, QStringLiteral("自家用乗用"));
+    QTest::mouseClick(f->SSCommand3[7], Qt::LeftButton);
+}
+
 TEST_F(EstWindowsTest, AFailedRateReadClosesOnlyTheWindow)
 {
     MitsumoriForm* f = loadForm();

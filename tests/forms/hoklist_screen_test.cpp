@@ -4,7 +4,9 @@
 // transfer fee.
 #include "tally_fixture.h"
 
-#include "forms/insurance/ui/hoklist_screen.h"
+#include "forms/insurance/hoklist_screen.h"
+#include "platform/dao/lock_file.h"
+#include "store/master_paths.h"
 
 namespace lm::test::hoklist_screen_test
 {
@@ -51,6 +53,39 @@ TEST_F(HokListScreenTest, OpensOnTheLastSevenDaysWithTheCountedInsurers)
     HokListSnap other;
     ASSERT_TRUE(HokList_Open(other, HokListSettings_Load(), env::today()));
     EXPECT_EQ(other.countedCaption, QStringLiteral("印字または登録した分です"));
+}
+
+// The live entries in the lock file of database `name`: the workstations that hold it open.
+int holders(const QString& name)
+{
+    int live = 0;
+    for (const dao::LockEntry& e : dao::LockFile_Read(dao::LockFile_PathFor(Master_Path(QString(), name))))
+        live += e.live ? 1 : 0;
+    return live;
+}
+
+// Between its reads the screen holds neither job database, so that work needing them to itself (a repair,
+// a tidy) is not kept waiting by an open tally.
+TEST_F(HokListScreenTest, TheScreenHoldsNoDatabaseBetweenItsReads)
+{
+    contracts(3);
+    open();
+    AllDB_Close();
+    EXPECT_EQ(holders(QStringLiteral("インデックス")), 0);
+    EXPECT_EQ(holders(QStringLiteral("各種データ")), 0);
+    s.from = QDate(2024, 6, 1);
+    s.to = QDate(2024, 6, 30);
+    Insurer_Choose(s, 0);
+    ASSERT_TRUE(Tally_Search(s, set));
+    AllDB_Close();
+    EXPECT_EQ(s.tally.RowCount, 3) << "the search read through a link of its own";
+    EXPECT_EQ(holders(QStringLiteral("インデックス")), 0);
+    EXPECT_EQ(holders(QStringLiteral("各種データ")), 0);
+    // A link kept open, as the screen once kept its own, is seen in both.
+    const std::shared_ptr<dao::Database> kept =
+        LinkDb_Create(dbname::Index, dbname::Kakushu, QStringLiteral("F保険"));
+    EXPECT_EQ(holders(QStringLiteral("インデックス")), 1);
+    EXPECT_EQ(holders(QStringLiteral("各種データ")), 1);
 }
 
 TEST_F(HokListScreenTest, PagesWrapKeepTheirTextsAndShowTheTotalsOnTheLastOnly)

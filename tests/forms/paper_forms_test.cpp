@@ -6,7 +6,7 @@
 #include "tally_fixture.h"
 
 #include "forms/insurance/application_print.h"
-#include "forms/insurance/ui/tally_sheet.h"
+#include "forms/insurance/tally_sheet.h"
 #include "forms/weight_tax/juryo_slip.h"
 #include "platform/printer/page_check.h"
 #include "print/form_boxes.h"

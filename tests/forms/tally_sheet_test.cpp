@@ -3,7 +3,7 @@
 // the addressee without an insurer and the colours of form and data.
 #include "tally_fixture.h"
 
-#include "forms/insurance/ui/tally_sheet.h"
+#include "forms/insurance/tally_sheet.h"
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
 

@@ -8,6 +8,7 @@
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,6 +108,28 @@ protected:
         QApplication::sendEvent(form.ImNumber1(), &press);
     }
 };
+
+// The screen's opening reads and shows the job with no job database left open after it; a job that
+// cannot be read is told under the screen's name and the screen does not open.
+TEST_F(ResultFormTest, TheOpeningLeavesNoJobDatabaseOpenAndTellsAFailedRead)
+{
+    addJob(0x50000000u);
+    measure::ResultState s;
+    ASSERT_TRUE(measure::Result_Open(s, Car, mes()));
+    EXPECT_EQ(s.index.車両ID, Car);
+    EXPECT_EQ(storeState().IndexDbOpen + storeState().KakushuDbOpen, 0);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(storeState().IndexDbOpen + storeState().KakushuDbOpen, 0) << "the screen opened";
+    delete form;
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+
+    QFile::remove(JobDb_Path(dbname::Index));
+    measure::ResultState failed;
+    EXPECT_FALSE(measure::Result_Open(failed, Car, mes()));
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査結果"));
+}
 
 TEST_F(ResultFormTest, CompletionStageOnTheFourWheelSheet)
 {

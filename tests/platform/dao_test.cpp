@@ -1,4 +1,5 @@
 #include "platform/dao/dao.h"
+#include "platform/dao/dao_values.h"
 #include "platform/dao/lock_file.h"
 
 #include "support/test_env.h"
@@ -166,6 +167,60 @@ TEST_F(DaoTest, ValuesAreStoredWithTheirTypeAndChecked)
     Recordset plain = db->openQuery(QStringLiteral("SELECT \"受付日1\", \"済\" FROM T"));
     EXPECT_EQ(plain.value(0), QVariant(QStringLiteral("1899-12-30 00:00:00")));
     EXPECT_EQ(plain.value(1).toInt(), -1);
+}
+
+// A query's row gives the same values whether its columns are asked for one by one (each converted from
+// the row as read) or the row is used whole (its stored values, as a reader of every column takes them):
+// texts, an empty text, numbers, a date, a blob and Nulls; a search and a move back over rows not used
+// whole find them too.
+TEST_F(DaoTest, QueryRowsGiveTheSameValuesAskedOneByOneOrUsedWhole)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    db->execute(QStringLiteral("ALTER TABLE T ADD COLUMN \"画像\" BLOB"));
+    db->execute(QStringLiteral("INSERT INTO T VALUES ('品川500さ1', '2024-06-01 00:00:00', 3, 1234.5, -1, "
+                               "x'00ff10')"));
+    db->execute(QStringLiteral("INSERT INTO T VALUES ('', NULL, 0, 0, 0, NULL)"));
+    db->execute(QStringLiteral("INSERT INTO T VALUES (NULL, NULL, NULL, NULL, NULL, x'')"));
+    // The columns take T's types.
+    const auto open = [&] {
+        return db->openQuery(QStringLiteral("SELECT * FROM T ORDER BY rowid"), {}, QStringLiteral("T"));
+    };
+    // A column of no type of the layer's own (the blob) reads as the text of its bytes.
+    const QVector<QVector<QVariant>> expected{
+        {QStringLiteral("品川500さ1"), QDateTime(QDate(2024, 6, 1), QTime(0, 0)), 3, 1234.5, true,
+         QVariant(QByteArray("\x00\xff\x10", 3)).toString()},
+        {QString(""), QVariant(), 0, 0.0, false, QVariant()},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QString()},
+    };
+    Recordset oneByOne = open();
+    Recordset whole = open();
+    int row = 0;
+    for (; !oneByOne.eof(); oneByOne.moveNext(), whole.moveNext(), ++row) {
+        ASSERT_LT(row, expected.size());
+        const QVector<QVariant>& stored = whole.currentStored();
+        ASSERT_EQ(stored.size(), oneByOne.fieldCount());
+        for (int i = 0; i < oneByOne.fieldCount(); ++i) {
+            const QVariant asked = oneByOne.value(i);
+            EXPECT_EQ(asked, whole.value(i)) << "row " << row << ", column " << i;
+            EXPECT_EQ(asked, detail::fromStorage(stored[i], whole.fieldInfos()[i]))
+                << "row " << row << ", column " << i;
+            EXPECT_EQ(asked, expected[row][i]) << "row " << row << ", column " << i;
+            EXPECT_EQ(asked.isValid(), expected[row][i].isValid()) << "row " << row << ", column " << i;
+        }
+        // The empty text stays an empty text, not a missing one.
+        if (row == 1) {
+            EXPECT_EQ(oneByOne.value(0).typeId(), QMetaType::QString);
+        }
+    }
+    EXPECT_EQ(row, expected.size());
+    // A search through rows never used whole, and a move back onto one.
+    Recordset searched = open();
+    ASSERT_TRUE(searched.findFirst(QStringLiteral("回数"), 0));
+    EXPECT_EQ(searched.value(0), QVariant(QString("")));
+    searched.movePrevious();
+    EXPECT_EQ(searched.value(QStringLiteral("金額")), QVariant(1234.5));
+    EXPECT_EQ(searched.value(QStringLiteral("受付日1")), QVariant(QDateTime(QDate(2024, 6, 1), QTime(0, 0))));
 }
 
 TEST_F(DaoTest, FindFirstBindsTheValueAndKeepsThePositionOnNoMatch)
@@ -458,6 +513,59 @@ TEST_F(DaoTest, CommitHeldUpByAReaderRollsBackAndIs3262)
     EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("B"), QStringLiteral("R")}));
 }
 
+// Reads shared under one read lock: another user's write waits until the reading ends, the reads see
+// the rows as before, a transaction begun meanwhile writes, and a database closed meanwhile is detached
+// at the end.
+TEST_F(DaoTest, ReadsTogetherShareOneReadLockUntilTheyEnd)
+{
+    const QString file = makeDb("a.mdb");
+    const QString ldb = LockFile_PathFor(file);
+    Workspace ws;
+    {
+        auto db = ws.openDatabase(file, "ja");
+        addRow(*db, QStringLiteral("A"));
+        addRow(*db, QStringLiteral("B"));
+        db->close();
+    }
+    OtherUser other(file);
+    {
+        const Workspace::ReadTogether reads(ws);
+        EXPECT_TRUE(ws.readsTogether());
+        EXPECT_FALSE(ws.inTransaction()) << "a shared read is no transaction of the caller's";
+        auto db = ws.openDatabase(file, "ja");
+        Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly, {}, QStringLiteral("車両ID"));
+        QStringList ids;
+        for (; !rs.eof(); rs.moveNext())
+            ids << rs.value(0).toString();
+        rs.close();
+        EXPECT_EQ(ids, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        // The statement is done, yet its read lock stays: another user's write cannot commit.
+        EXPECT_FALSE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
+        EXPECT_TRUE(other.exec(QStringLiteral("SELECT count(*) FROM T"))) << "others still read";
+        db->close();
+        EXPECT_EQ(LockFile_Read(ldb).size(), 1) << "a database closed meanwhile stays attached";
+    }
+    EXPECT_FALSE(ws.readsTogether());
+    EXPECT_FALSE(QFileInfo::exists(ldb)) << "detached at the end of the reading";
+    EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
+    // A transaction begun during the reading ends the shared read first and writes.
+    {
+        const Workspace::ReadTogether reads(ws);
+        auto db = ws.openDatabase(file, "ja");
+        EXPECT_EQ(db->openRecordset(QStringLiteral("T")).recordCount(), 3);
+        Transaction t = ws.beginTrans();
+        EXPECT_FALSE(ws.readsTogether());
+        addRow(*db, QStringLiteral("C"));
+        t.commit();
+        EXPECT_EQ(idsOnDisk(file), (QStringList{"A", "B", "C", "X"}));
+        // The reads after it take their locks one by one: another user writes between them.
+        EXPECT_EQ(db->openRecordset(QStringLiteral("T")).recordCount(), 4);
+        EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('Y')")));
+        db->close();
+    }
+    EXPECT_EQ(idsOnDisk(file), (QStringList{"A", "B", "C", "X", "Y"}));
+}
+
 TEST_F(DaoTest, DenyWriteSetKeepsOtherWritersOutWhileOpen)
 {
     const QString file = makeDb("a.mdb");
@@ -512,6 +620,62 @@ TEST_F(DaoTest, EditReachesOnlyTheRowAsItWasFound)
             << c.name;
         ASSERT_TRUE(other.exec(QStringLiteral("UPDATE T SET \"車両ID\" = 'B' WHERE \"車両ID\" = 'C'")));
     }
+}
+
+TEST_F(DaoTest, ARowWrittenByItsKeyRewritesTheFoundRowOrAddsOneWithTheKey)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    addRow(*db, QStringLiteral("A"));
+    addRow(*db, QStringLiteral("B"));
+    OtherUser other(file);
+    const auto count = [&other](int n) {
+        return [&other, n](RowCells& row) {
+            // Outside a transaction the search and the write are one: no other user writes between them.
+            EXPECT_FALSE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
+            row.setValue(QStringLiteral("回数"), n);
+        };
+    };
+    // The found row: only the columns set change; the key is searched without regard to case, as the
+    // column's index compares.
+    EXPECT_FALSE(
+        db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("b"), count(7)));
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T WHERE \"車両ID\" = 'B'")), 7);
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    // No row: one is added with the key and what the adding step sets.
+    EXPECT_TRUE(db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("C"), count(4),
+                               [](RowCells& row) { row.setValue(QStringLiteral("済"), true); }));
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" + \"済\" FROM T WHERE \"車両ID\" = 'C'")),
+              3);
+    EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('Y')")));
+    // A row whose key changed between the search and the write is refused, and nothing is written.
+    const int error = errorOf([&] {
+        db->writeByKey(
+            QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"), [&](RowCells& row) {
+                db->execute(QStringLiteral("UPDATE T SET \"車両ID\" = 'Z' WHERE \"車両ID\" = 'A'"));
+                row.setValue(QStringLiteral("回数"), 9);
+            });
+    });
+    EXPECT_EQ(error, ErrDataChanged);
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                            QStringLiteral("Y")}));
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT count(*) FROM T WHERE \"回数\" = 9")), 0);
+    // A column the table lacks, or a text longer than its column, fails where it is set.
+    EXPECT_EQ(errorOf([&] {
+                  db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                                 [](RowCells& row) { row.setValue(QStringLiteral("無い列"), 1); });
+              }),
+              ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] {
+                  db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                                 [](RowCells& row) {
+                                     BoundCell c;
+                                     c.kind = BoundCell::Text;
+                                     c.text = QString(13, u'長');
+                                     row.setCell(row.ordinalOf(QStringLiteral("車両ID")), std::move(c));
+                                 });
+              }),
+              ErrFieldTooSmall);
 }
 
 TEST_F(DaoTest, ARowFoundByItsPlaceTakesCellsAsTheyAreAndReadsItsValuesWhenAsked)

@@ -423,6 +423,19 @@ TEST(VbFormat, DatePatterns)
     EXPECT_EQ(Format(t, QStringLiteral("yyyy/mm/dd")), "2024/06/03") << "a serial under a date pattern";
 }
 
+// A date alone formats as that date at midnight does, in every pattern (its time of day is midnight).
+TEST(VbFormat, ADateFormatsAsItsMidnight)
+{
+    for (const QDate& day :
+         {QDate(2024, 6, 3), QDate(2019, 4, 30), QDate(1989, 1, 8), QDate(1899, 12, 30), QDate(2000, 2, 29)})
+        for (const char* pattern : {"yyyy/mm/dd", "gggee年mm月dd日", "ggge", "ee", "aaa", "ddd", "h:nn:ss",
+                                    "hh:nn AM/PM", "yyyymmdd", ""}) {
+            const QString p = QString::fromUtf8(pattern);
+            EXPECT_EQ(FormatDate(day, p), FormatDate(QDateTime(day, QTime(0, 0)), p))
+                << day.toString(Qt::ISODate).toStdString() << " " << pattern;
+        }
+}
+
 TEST(VbFormat, VariantValuesChooseTheirRules)
 {
     EXPECT_EQ(Format(QVariant(QStringLiteral("2024/06/03")), QStringLiteral("yyyymmdd")), "20240603");

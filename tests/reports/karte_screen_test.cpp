@@ -11,12 +11,14 @@
 #include "lmstool/dialog_watch.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "lmstool/ui/screen.h"
+#include "print/screen_picture.h"
 #include "reports/chart/ui/KarteForm.h"
 #include "reports/ui/report_screens.h"
 #include "settings/prtinit_keys.h"
 #include "store/dealer_tables.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -299,7 +301,7 @@ TEST_F(KarteScreenTest, TheSaveAsksAndThePrintSavesWithoutAsking)
     EXPECT_FALSE(chart->SSFrame1[1]->isVisible());
     EXPECT_TRUE(chart->SSTab1->isEnabled());
     EXPECT_TRUE(chart->SSCommand1[1]->isEnabled());
-    EXPECT_EQ(chart->PrintMode, -1);
+    EXPECT_EQ(chart->snapshot().PrintMode, -1);
 }
 
 TEST_F(KarteScreenTest, ThePrintRunPromptsBeforeEachChosenPageAndRestoresTheTabs)
@@ -321,7 +323,7 @@ TEST_F(KarteScreenTest, ThePrintRunPromptsBeforeEachChosenPageAndRestoresTheTabs
         pageDuringPrompt << chart->SSTab1->currentIndex();
     };
     chart->SSCommand3_Click(4);
-    EXPECT_EQ(chart->PageCount, 3);
+    EXPECT_EQ(chart->snapshot().PageCount, 3);
     ASSERT_EQ(prompter.asked.size(), 3);
     EXPECT_TRUE(prompter.asked[0].text.contains(QStringLiteral("顧客車両情報です｡")));
     EXPECT_TRUE(prompter.asked[0].text.contains(chart->ImDate2[2]->text())) << "the newest visit's date";
@@ -357,7 +359,7 @@ TEST_F(KarteScreenTest, TheSecondCopyStartsAgainAndACancelEndsTheRun)
     EXPECT_EQ(prompter.asked[3].title, prompter.asked[2].title);
     EXPECT_EQ(prompter.asked[3].text, QStringLiteral("印刷を中止しました｡これ以降は印刷していません｡"));
     EXPECT_EQ(pdfs().size(), 2) << "the first copy's two pages";
-    EXPECT_EQ(chart->CopyNo, 0);
+    EXPECT_EQ(chart->snapshot().CopyNo, 0);
 }
 
 // A cancel at the first question prints nothing and says so.
@@ -384,29 +386,29 @@ TEST_F(KarteScreenTest, ThePreviewStepsThroughTheChosenPages)
     chart->LvCheck1[1]->setValue(QStringLiteral("0"));
     chart->LvCheck1[6]->setValue(QStringLiteral("0"));
     chart->SSCommand3_Click(4);
-    EXPECT_EQ(chart->PageCount, 3);
+    EXPECT_EQ(chart->snapshot().PageCount, 3);
     EXPECT_EQ(chart->preview()->shownPages().size(), 1);
     chart->Preview_PrevBtnClick(0);
-    EXPECT_EQ(chart->PageNo, 0) << "nothing before the first page";
+    EXPECT_EQ(chart->snapshot().PageNo, 0) << "nothing before the first page";
     chart->Preview_PrevBtnClick(1);
-    EXPECT_EQ(chart->PageNo, 1);
-    EXPECT_EQ(chart->HistPos, 1);
+    EXPECT_EQ(chart->snapshot().PageNo, 1);
+    EXPECT_EQ(chart->snapshot().HistPos, 1);
     EXPECT_EQ(chart->SSTab1->currentIndex(), 1);
     EXPECT_TRUE(chart->Timer1->isActive()) << "both sections of the visit alternate";
     chart->Preview_PrevBtnClick(1);
-    EXPECT_EQ(chart->HistPos, 3) << "the second visit is not chosen";
+    EXPECT_EQ(chart->snapshot().HistPos, 3) << "the second visit is not chosen";
     EXPECT_EQ(chart->visitTabs[1]->currentIndex(), 2);
     chart->Preview_PrevBtnClick(1);
-    EXPECT_EQ(chart->PageNo, 2) << "nothing after the last page";
+    EXPECT_EQ(chart->snapshot().PageNo, 2) << "nothing after the last page";
     chart->Preview_PrevBtnClick(0);
-    EXPECT_EQ(chart->HistPos, 1);
+    EXPECT_EQ(chart->snapshot().HistPos, 1);
     chart->Preview_PrevBtnClick(0);
-    EXPECT_EQ(chart->PageNo, 0);
+    EXPECT_EQ(chart->snapshot().PageNo, 0);
     EXPECT_EQ(chart->SSTab1->currentIndex(), 0);
     chart->Preview_PrevBtnClick(2);
     EXPECT_FALSE(chart->Timer1->isActive());
     EXPECT_TRUE(chart->SSFrame1[1]->isVisible()) << "the choice stays open after the preview";
-    EXPECT_EQ(chart->PrintMode, 2);
+    EXPECT_EQ(chart->snapshot().PrintMode, 2);
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
@@ -422,6 +424,39 @@ void expectInsideParents(const QWidget* root, const QString& where)
             << w->objectName().toStdString() << " at " << w->geometry().x() << "," << w->geometry().y() << " "
             << w->geometry().width() << "x" << w->geometry().height() << " in " << inside.width() << "x"
             << inside.height();
+    }
+}
+
+// The chart's own frames and their controls stand where the chart's table puts them within their parents;
+// the section choice keeps its size (it is centred when shown) and the plate boxes their row and size (their
+// order follows the plate).
+TEST_F(KarteScreenTest, TheFramesStandWhereTheChartsTableSaysTheyDo)
+{
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    QFile f(QStringLiteral(":/reports/KarteForm.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QVector<print::ScreenPlace> places = print::ScreenPlaces_Parse(f.readAll());
+    ASSERT_FALSE(places.isEmpty());
+    for (const print::ScreenPlace& p : places) {
+        if (p.width == 0)
+            continue; // a corner the result panel is built from
+        const QString name = p.control + QStringLiteral("_%1").arg(p.index);
+        QWidget* w = chart->findChild<QWidget*>(name);
+        if (!w && p.index == 0)
+            w = chart->findChild<QWidget*>(p.control);
+        ASSERT_TRUE(w) << name.toStdString();
+        const QRect want(p.left / print::kTwipsPerPixel, p.top / print::kTwipsPerPixel,
+                         p.width / print::kTwipsPerPixel, p.height / print::kTwipsPerPixel);
+        if (name == QStringLiteral("SSFrame1_1")) {
+            EXPECT_EQ(w->size(), want.size());
+        } else if (p.control == QStringLiteral("ImText4")) {
+            EXPECT_EQ(w->y(), want.y()) << name.toStdString();
+            EXPECT_EQ(w->size(), want.size()) << name.toStdString();
+        } else {
+            EXPECT_EQ(w->geometry(), want) << name.toStdString();
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 // The diagnosis sheet screen's checks and print as flows over the job, with no screen: a layout name that
 // cannot be a file name and a layout file that is missing, the words of a value beyond its box's range, and
 // the print on the PDF writer after its question storing the values before the page and the printed mark
-// after it, a cancel storing and printing nothing, and the preview storing nothing.
+// after it, a cancel storing and printing nothing, and the preview storing nothing; the load and the print
+// leave no job database open, and the preview leaves the printer as the target.
 
 #include "reports_fixture.h"
 
 #include "base/run_state.h"
+#include "platform/dao/lock_file.h"
 #include "platform/printer/recording_device.h"
 #include "print/marks.h"
 #include "print/print_target.h"
@@ -130,11 +132,10 @@ TEST_F(SindanFlow, ThePrintStoresTheValuesBeforeThePageAndMarksItAfterACancelDoe
 TEST_F(SindanFlow, ThePreviewDrawsTheSheetAndStoresNothing)
 {
     printer::RecordingDevice rec;
-    print::usePreviewTarget(rec);
     SindanSheet sheet = SindanSheet::current(job);
     for (size_t i = 0; i < sheet.wear.size(); ++i)
         sheet.wear[i] = in.wear[i];
-    EXPECT_EQ(SindanFlow_Preview(sheet), SindanPrintEnd::Stay);
+    EXPECT_EQ(SindanFlow_Preview(sheet, rec), SindanPrintEnd::Stay);
     bool drawn = false;
     for (const printer::PrintOp& op : rec.texts())
         drawn = drawn || op.text == QStringLiteral("6.5");
@@ -145,6 +146,40 @@ TEST_F(SindanFlow, ThePreviewDrawsTheSheetAndStoresNothing)
     EXPECT_FLOAT_EQ(storedKensa().パッド残り[0], 8.0f);
     EXPECT_FALSE(printedMark());
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// No connection or lock entry of this workstation is left on the job databases once a flow has ended:
+// another workstation may then optimise or replace the files.
+TEST_F(SindanFlow, TheLoadAndThePrintLeaveNoJobDatabaseOpen)
+{
+    const auto nothingOpen = [] {
+        const StoreState& st = storeState();
+        return st.IndexDbOpen + st.KakushuDbOpen + st.SagyoDbOpen + st.BuhinDbOpen == 0 &&
+               dao::LockFile_Read(dao::LockFile_PathFor(JobDb_Path(dbname::Index))).isEmpty() &&
+               dao::LockFile_Read(dao::LockFile_PathFor(JobDb_Path(dbname::Kakushu))).isEmpty();
+    };
+    SindanJob again;
+    again.carId = CarA;
+    ASSERT_EQ(Sindan_Load(again), SindanLoadResult::Loaded);
+    EXPECT_TRUE(nothingOpen());
+    prompter.answer(AnsOk);
+    ASSERT_EQ(SindanFlow_Print(job, in, [&] { return SindanSheet::current(job); }), SindanPrintEnd::Close);
+    EXPECT_TRUE(nothingOpen());
+    EXPECT_TRUE(printedMark()) << "the print stored and marked what it printed";
+}
+
+// A preview's page goes to the preview it is handed; the next document goes to the printer without the
+// screen setting the target back, and a preview that closes gives the target back as well.
+TEST_F(SindanFlow, ThePreviewLeavesThePrinterAsTheTarget)
+{
+    printer::RecordingDevice rec;
+    ASSERT_EQ(SindanFlow_Preview(SindanSheet::current(job), rec), SindanPrintEnd::Stay);
+    EXPECT_FALSE(rec.finished().isEmpty());
+    EXPECT_EQ(print::printState().PrtTarget, &print::appPrinter());
+    EXPECT_EQ(print::printState().PrtPreview, 0);
+    prompter.answer(AnsOk);
+    ASSERT_EQ(SindanFlow_Print(job, in, [&] { return SindanSheet::current(job); }), SindanPrintEnd::Close);
+    EXPECT_EQ(pdfCount(), 1) << "the sheet went to the printer, not to the preview";
 }
 
 } // namespace sindan_flow_test

@@ -1,7 +1,7 @@
 // Reads straight from the engine's cells (a found row handed over without being kept, the board's list
 // in one pass) against the recordset reads they stand in for: the same members, the same failures. And
 // the writes of records as cells (each member bound as the column stores it) against the writes of their
-// values: the same stored rows, the same failures.
+// values, on a set and on a row written whole by its key: the same stored rows, the same failures.
 #include "job_db_fixture.h"
 
 #include "platform/dao/dao_values.h"
@@ -169,19 +169,28 @@ class CellWrite : public CellRead
 protected:
     int made = 0; // rows made so far: each source row has a key of its own
 
-    // Writes `rec` into the row keyed `key` of `table` (a new row, or the stored one found by its place):
-    // through the members' cells (writeFields), or each field's value set as setValue takes it.
+    // The ways a record is written: each field's value set as setValue takes it; the members' cells
+    // (writeFields) on a set; the members' cells on the row written whole by its key (writeByKey).
+    enum class Way { Values, SetCells, RowByKey };
+
+    // Writes `rec` into the row keyed `key` of `table` (a new row, or the stored one found by its place)
+    // the given way.
     template <class Rec>
     QString write(const QString& table, const QString& key, const Rec& rec,
-                  const fields::FieldList<Rec>& list, bool asCells)
+                  const fields::FieldList<Rec>& list, Way way)
     {
         auto db = dao::Database::open(dbFile(dbname::Kakushu));
         return failureOf([&] {
+            if (way == Way::RowByKey) {
+                db->writeByKey(table, QStringLiteral("車両ID"), key,
+                               [&](dao::RowCells& row) { fields::writeFields(rec, row, list); });
+                return;
+            }
             dao::Recordset rs = db->openRecordset(table, dao::dbDenyWrite);
             const dao::Criteria byKey{{QStringLiteral("車両ID"), key}};
-            const bool found = asCells ? rs.findFirstPlace(byKey) : rs.findFirst(byKey);
+            const bool found = way == Way::SetCells ? rs.findFirstPlace(byKey) : rs.findFirst(byKey);
             fields::editOrAdd(rs, found, QStringLiteral("車両ID"), key);
-            if (asCells) {
+            if (way == Way::SetCells) {
                 fields::writeFields(rec, rs, list);
             } else {
                 for (const fields::Field<Rec>& f : list)
@@ -211,17 +220,21 @@ protected:
             change(rec);
             for (const bool stored : {false, true}) {
                 const QString byValues = source + (stored ? QStringLiteral("E") : QStringLiteral("V"));
-                const QString byCells = source + (stored ? QStringLiteral("F") : QStringLiteral("C"));
-                if (stored) {
+                if (stored)
                     storeRow(table, byValues, Fill::Mixed);
-                    storeRow(table, byCells, Fill::Mixed);
+                const QString valuesFailure = write(table, byValues, rec, list, Way::Values);
+                for (const Way way : {Way::SetCells, Way::RowByKey}) {
+                    const QString key =
+                        source + (way == Way::SetCells ? u'C' : u'K') + (stored ? u'S' : u'N');
+                    if (stored)
+                        storeRow(table, key, Fill::Mixed);
+                    SCOPED_TRACE(way == Way::SetCells ? "cells on a set" : "row written by its key");
+                    EXPECT_EQ(write(table, key, rec, list, way), valuesFailure)
+                        << (stored ? "stored row" : "new row");
+                    EXPECT_EQ(storedRow(dbFile(dbname::Kakushu), table, key),
+                              storedRow(dbFile(dbname::Kakushu), table, byValues))
+                        << (stored ? "stored row" : "new row");
                 }
-                const QString valuesFailure = write(table, byValues, rec, list, false);
-                const QString cellsFailure = write(table, byCells, rec, list, true);
-                EXPECT_EQ(cellsFailure, valuesFailure) << (stored ? "stored row" : "new row");
-                EXPECT_EQ(storedRow(dbFile(dbname::Kakushu), table, byCells),
-                          storedRow(dbFile(dbname::Kakushu), table, byValues))
-                    << (stored ? "stored row" : "new row");
             }
         }
     }

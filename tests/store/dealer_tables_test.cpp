@@ -108,6 +108,18 @@ TEST_F(DealerTablesTest, InsurerMovesToTopAfterRenumbering)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+// The screens' move of a chosen insurer runs in its own transaction: a name not in the list leaves every
+// number as stored (the renumbering before the search is rolled back).
+TEST_F(DealerTablesTest, AChosenInsurerLeadsAndAMissingOneLeavesTheNumbers)
+{
+    insurers({{"A", 3}, {"B", 7}, {"C", 9}});
+    EXPECT_FALSE(Insurer_Lead(QStringLiteral("Z")));
+    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:3"), QStringLiteral("B:7"), QStringLiteral("C:9")}));
+    EXPECT_TRUE(Insurer_Lead(QStringLiteral("C")));
+    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:2"), QStringLiteral("B:3"), QStringLiteral("C:1")}));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
 TEST_F(DealerTablesTest, TwoMovesInOneTransactionCommitTogether)
 {
     insurers({{"A", 1}, {"B", 2}, {"C", 3}});

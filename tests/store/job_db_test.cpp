@@ -125,5 +125,34 @@ TEST_F(JobDbOpenTest, WorkspaceTransactionCoversLazilyOpenedDatabases)
     EXPECT_EQ(db->openRecordset(QStringLiteral("Fインデックス")).recordCount(), 0);
 }
 
+// A flow's session closes what the flow opened when it ends, even through an error; a flow run inside
+// another leaves the outer one's databases open until the outer ends.
+TEST_F(JobDbOpenTest, TheOutermostSessionClosesTheDatabasesAtItsEnd)
+{
+    int show = 0;
+    const auto held = [this] { return !dao::LockFile_Read(lockFile(dbname::Index)).isEmpty(); };
+    {
+        const JobDbSession outer;
+        ASSERT_EQ(IndexDB_Open(show), 0);
+        {
+            const JobDbSession inner;
+            ASSERT_EQ(KakushuDB_Open(show), 0);
+        }
+        EXPECT_TRUE(held());
+        EXPECT_NE(storeState().KakushuDbOpen, 0);
+    }
+    EXPECT_FALSE(held());
+    EXPECT_EQ(storeState().IndexDbOpen, 0);
+    EXPECT_EQ(storeState().KakushuDbOpen, 0);
+    try {
+        const JobDbSession failing;
+        ASSERT_EQ(IndexDB_Open(show), 0);
+        throw dao::DaoError(3021, QStringLiteral("a failed read"));
+    } catch (const dao::DaoError&) {
+    }
+    EXPECT_FALSE(held());
+    EXPECT_EQ(storeState().SessionDepth, 0);
+}
+
 } // namespace
 } // namespace lm::test

@@ -42,9 +42,10 @@ bool ECopyPictureFlow_Save(HotekiSnapshot& snap, const QString& pngPath, const P
                            const std::function<bool(const QString& path)>& savePicture)
 {
     bool saved = false;
+    // The picture is drawn on the preview; the target is what it was once the picture is saved.
+    const print::PrintTargetScope target(preview.device);
     try {
         ECopy_LoadLayout();
-        print::usePreviewTarget(*preview.device);
         preview.prepare(0);
         snap.s.InsPackUp = kTrue;
         if (ECopy_Begin(kECopyPreviewOfsX, kECopyPreviewOfsY)) {

@@ -2,10 +2,14 @@
 
 #include "base/messages.h"
 #include "certificate/register/register_frame.h"
+#include "platform/dao/dao.h"
 #include "platform/env/prompter.h"
 #include "print/print_target.h"
 #include "settings/prtinit_settings.h"
 #include "settings/register_position.h"
+#include "store/job_db.h"
+
+#include <optional>
 
 namespace lm::certificate
 {
@@ -40,6 +44,9 @@ private:
     RegisterRun& run_;
     const RegisterRunSetup& set_;
     Sheet sheet_;
+    // The sheet's rows are read under one read lock of each job database, from the sheet's start (after
+    // its question) to its end, where it goes before the sheet is written out.
+    std::optional<dao::Workspace::ReadTogether> reads_;
     int curRow_ = 1;
     int sheetNo_ = 1;
 };
@@ -82,6 +89,7 @@ bool Loop::startSheet(int32_t curNo, bool frame)
     }
     sheet_ = Sheet{};
     run_.pageOpen = true;
+    reads_.emplace(DaoWs());
     if (frame && !Daicho_PrintFrame(set_.format.params.SheetLeftAdjust, true)) {
         run_.printFailed = true;
         return false;
@@ -104,6 +112,7 @@ bool Loop::startSheet(int32_t curNo, bool frame)
 
 bool Loop::endSheet()
 {
+    reads_.reset();
     run_.pageOpen = false;
     if (!print::Print_EndDoc()) {
         run_.printFailed = true;

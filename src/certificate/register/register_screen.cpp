@@ -173,6 +173,7 @@ void deleteRange(DaichoSnapshot& s, int32_t startNo, int32_t endNo)
 
 void Daicho_Open(DaichoSnapshot& s)
 {
+    const JobDbSession session;
     const settings::SysIniSettings& sys = settings::sysIni();
     settings::SectionValues& v = settings::prtIni().cond2;
     s.hokkaido = sys.JurisdictionBureau() == 0;
@@ -350,6 +351,7 @@ void Daicho_Command(DaichoSnapshot& s, int index)
 {
     if (s.firstActivate)
         return;
+    const JobDbSession session;
     switch (index) {
     case 0:
     case 3: {

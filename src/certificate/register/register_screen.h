@@ -71,7 +71,8 @@ struct DaichoSnapshot {
 };
 
 // The opening's filling (first activation) from the settings in memory, the layout folder and the
-// register. On a failure the reason has been shown and closeRequest is set.
+// register. On a failure the reason has been shown and closeRequest is set. Like every command, it closes
+// the job databases it opened when it ends.
 void Daicho_Open(DaichoSnapshot& s);
 
 // The help text of code 0 to 9.

@@ -137,7 +137,7 @@ void Report_Print(const ReportSnapshot& s)
 
 ReportPrint Report_PaperPrint(const ReportSnapshot& s)
 {
-    print::usePrinterTarget();
+    const print::PrintTargetScope onPaper;
     const QString paper = settings::paperSizeTbl()[kReportPaper].FormName;
     if (Msg_Exclamation(Report_PeriodText(s) +
                             QStringLiteral("の\r\n保安基準適合証交付実績報告書を印字します｡\r\n"
@@ -153,7 +153,7 @@ ReportPrint Report_PaperPrint(const ReportSnapshot& s)
 
 ReportPrint Report_PreviewPrint(const ReportSnapshot& s, printer::PrintDevice& preview)
 {
-    print::usePreviewTarget(preview);
+    const print::PrintTargetScope target(&preview);
     if (!print::Printer_Select(kReportPaper, kReportName, 0, 0))
         return ReportPrint::NoPrinter;
     Report_Print(s);

@@ -201,15 +201,7 @@ void Insurer_Select(HotekiSnapshot& h, int row)
     if (h.s.FirstActivate || row < 1 || row > 3 || h.f.ListDropped[row])
         return;
     // The most recently chosen insurers lead the list the next time; a failure only loses that order.
-    try {
-        dao::Transaction tr = DaoWs().beginTrans();
-        if (Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), comboText(h.f, row)))
-            tr.commit();
-        else
-            tr.rollback();
-    } catch (const std::exception&) {
-        // The transaction guard has rolled back; the choice on the screen stands.
-    }
+    Insurer_Lead(comboText(h.f, row));
 }
 
 int32_t VisitMileage(const HotekiState& s)

@@ -1,7 +1,6 @@
 #include "estimates/ui/EstSubWindows.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
@@ -11,7 +10,6 @@
 #include "estimates/est_masters.h"
 #include "estimates/ui/MitsumoriForm.h"
 #include "estimates/ui/est_widget_helpers.h"
-#include "store/db_error.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -28,8 +26,6 @@ namespace lm::estimates
 
 namespace
 {
-
-const QString LookupTitle = QStringLiteral("概算見積書印字");
 
 // The frame's body: a grid under its caption, and a row of buttons at the foot.
 struct Body {
@@ -97,20 +93,12 @@ protected:
             frame_->move(std::max(0, room), frame_->y());
     }
     void hide() { form_.SubWindow_Hide(n_); }
-    // A failed read of a rate table: reported, and only this window closes.
-    void lookupFailed(const DbError& e)
-    {
-        e.raise();
-        DbError_Report(LookupTitle);
-        runState().WorkAbort = false;
-        hide();
-    }
     EstScreen& s() { return form_.screen(); }
     // 登録 of the weight-tax and the insurance windows: the double-clicked expense line takes the amount.
     void registerLine(const ImNumber* amount)
     {
         const QVariant v = amount->Value();
-        ExpenseLine_SetUntaxed(s().model, row_, v.isNull() ? 0 : int32_t(v.toDouble()));
+        ExpenseLine_SetUntaxed(s().model, s().windows.row, v.isNull() ? 0 : int32_t(v.toDouble()));
         hide();
     }
 
@@ -119,7 +107,6 @@ protected:
     QFrame* frame_;
     ButtonFocusColour* focus_;
     EnterKeys* keys_;
-    int row_ = 0; // the line the window was opened for
 };
 
 // ---- 1: item registration
@@ -259,21 +246,22 @@ public:
     }
     void open(int row)
     {
-        row_ = row;
+        s().windows.row = row;
         show(QStringLiteral("　自動車重量税"), 2590, 5190);
-        v_ = vehicle();
-        kind_ = WeightTax_Kind(v_);
+        wt().vehicle = vehicle();
+        wt().kind = WeightTax_Kind(wt().vehicle);
         // The one-year box is offered to every vehicle but a light one; marks of an earlier opening go.
-        box_[1]->setVisible(!kind_.light);
-        boxLabel_[1]->setVisible(!kind_.light);
-        period_ = kind_.period;
+        box_[1]->setVisible(!wt().kind.light);
+        boxLabel_[1]->setVisible(!wt().kind.light);
+        wt().period = wt().kind.period;
         mark();
-        try {
-            rates_ = WeightTax_ReadRates(kind_.kindName);
-        } catch (const DbError& e) {
-            lookupFailed(e);
+        // A failed read was reported: only this window closes.
+        const std::optional<WeightTaxRates> rates = WeightTaxFlow_Rates(wt().kind.kindName);
+        if (!rates) {
+            hide();
             return;
         }
+        wt().rates = *rates;
         calc();
         register_->setFocus();
     }
@@ -282,7 +270,7 @@ public:
     {
         if (i < 1 || i > 3 || !box_[size_t(i)]->isVisible())
             return;
-        period_ = i - 1;
+        wt().period = i - 1;
         mark();
         calc();
         register_->setFocus();
@@ -301,6 +289,7 @@ protected:
     }
 
 private:
+    EstWeightTaxWindow& wt() { return s().windows.weightTax; }
     WeightTaxVehicle vehicle()
     {
         const EstVehicle& v = s().v;
@@ -317,18 +306,14 @@ private:
     void mark()
     {
         for (int i = 1; i <= 3; ++i)
-            box_[size_t(i)]->setText(i == period_ + 1 ? QStringLiteral("レ") : QStringLiteral(" "));
+            box_[size_t(i)]->setText(i == wt().period + 1 ? QStringLiteral("レ") : QStringLiteral(" "));
     }
-    void calc() { amount_->setValue(WeightTax_Calc(kind_, v_, rates_, period_)); }
+    void calc() { amount_->setValue(WeightTax_Calc(wt().kind, wt().vehicle, wt().rates, wt().period)); }
 
     std::array<ImText*, 4> box_{};
     std::array<QLabel*, 4> boxLabel_{};
     ImNumber* amount_;
     QPushButton* register_;
-    WeightTaxVehicle v_;
-    WeightTaxKind kind_;
-    WeightTaxRates rates_;
-    int period_ = 1;
 };
 
 // ---- 3: compulsory insurance
@@ -371,7 +356,7 @@ public:
     }
     void open(int row)
     {
-        row_ = row;
+        s().windows.row = row;
         show(QStringLiteral("　自賠責保険"), 2590, 5130);
         // The mainland is chosen at every opening, as a user's choice would be.
         loading_ = true;
@@ -413,16 +398,16 @@ private:
     void kindChosen()
     {
         const int kind = list_[2]->codeValue().toInt();
-        try {
-            rows_ = Premium_ListLoad(kind);
-        } catch (const DbError& e) {
-            lookupFailed(e);
+        const std::optional<QVector<PremiumRow>> rows = PremiumFlow_List(kind);
+        if (!rows) {
+            hide();
             return;
         }
+        s().windows.premiums = *rows;
         const QString remembered = list_[0]->codeValue();
         loading_ = true;
         list_[0]->clear();
-        for (const PremiumRow& r : rows_)
+        for (const PremiumRow& r : s().windows.premiums)
             list_[0]->addEntry(r.vehicleClass);
         list_[0]->setCodeValue(remembered);
         loading_ = false;
@@ -430,12 +415,14 @@ private:
             lookup();
         list_[0]->setFocus();
     }
-    void lookup() { amount_->setValue(Premium_Lookup(rows_, list_[0]->codeValue(), periodIndex())); }
+    void lookup()
+    {
+        amount_->setValue(Premium_Lookup(s().windows.premiums, list_[0]->codeValue(), periodIndex()));
+    }
 
     std::array<CSComboBox*, 3> list_{};
     ImNumber* amount_;
     QPushButton* register_;
-    QVector<PremiumRow> rows_;
     bool loading_ = false;
 };
 
@@ -462,7 +449,7 @@ public:
     }
     void open(int row)
     {
-        row_ = row;
+        s().windows.row = row;
         show(QStringLiteral("　値引き額計算"), 8700, 2100);
         final_->setValue(0);
         final_->setFocus();
@@ -470,15 +457,11 @@ public:
     void ImNumber3_5_Enter()
     {
         const QVariant v = final_->Value();
-        const std::optional<int32_t> d =
-            v.isNull() ? std::nullopt : Discount_Solve(s().model, row_, v.toDouble());
-        if (!d) {
-            Msg_Exclamation(QStringLiteral("最終見積金額が正しくありません。"),
-                            QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
+        if (!DiscountFlow_Enter(s().model, s().windows.row,
+                                v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()))) {
             final_->setFocus();
             return;
         }
-        Discount_Apply(s().model, row_, *d);
         hide();
     }
 

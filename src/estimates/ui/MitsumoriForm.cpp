@@ -18,10 +18,8 @@
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
-#include "print/print_target.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
-#include "store/job_db.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -126,7 +124,6 @@ void MitsumoriForm::Form_Activate()
         preview_ = std::make_unique<Preview>();
         connect(preview_.get(), &Preview::PrevBtnClick, this, &MitsumoriForm::Preview_PrevBtnClick);
     }
-    print::usePrinterTarget();
     // The tax display decides which tax rows the totals show.
     const bool included = s_.model.taxMode == 0;
     Label1[16]->setVisible(!included);
@@ -171,8 +168,6 @@ void MitsumoriForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview_)
         preview_->Close();
-    print::usePrinterTarget();
-    AllDB_Close();
 }
 
 void MitsumoriForm::apply()

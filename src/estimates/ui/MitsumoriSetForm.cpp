@@ -13,7 +13,6 @@
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
-#include "print/print_target.h"
 #include "store/db_error.h"
 
 #include <QCheckBox>
@@ -311,7 +310,6 @@ void MitsumoriSetForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview_)
         preview_->Close();
-    print::usePrinterTarget();
 }
 
 void MitsumoriSetForm::Combo1_Click()

@@ -500,14 +500,7 @@ HokFocus Insurer_Chosen(HokprtSnap& s, const HokprtSettings& set, bool confirmed
     }
     if (confirmed) {
         // The most recently chosen insurer leads the list the next time; a failure only loses that order.
-        try {
-            dao::Transaction tr = DaoWs().beginTrans();
-            if (Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), s.insurerName()))
-                tr.commit();
-            else
-                tr.rollback();
-        } catch (const std::exception&) {
-        }
+        Insurer_Lead(s.insurerName());
     }
     return HokFocus::Certificate;
 }
@@ -600,6 +593,14 @@ HandEntryRefusal HandPeriod_Ok(HokprtSnap& s, const HokprtSettings& set, int len
     if (hasDate(s.start))
         s.end = Period_End(s.start, length, s.unitMonths);
     return {};
+}
+
+HandEntryRefusal HandPeriod_Enter(HokprtSnap& s, const HokprtSettings& set, int length, double amount)
+{
+    const HandEntryRefusal r = HandPeriod_Ok(s, set, length, amount);
+    if (!r.message.isEmpty())
+        Msg_Exclamation(r.message, QStringLiteral("保険の長さ･保険金額入力"));
+    return r;
 }
 
 namespace

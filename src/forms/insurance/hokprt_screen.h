@@ -164,6 +164,9 @@ struct HandEntryRefusal {
     int field = -1;
 };
 HandEntryRefusal HandPeriod_Ok(HokprtSnap& s, const HokprtSettings& set, int length, double amount);
+// The panel's OK as the screen runs it: a refusal is told (title "保険の長さ･保険金額入力") before the
+// screen puts the focus on its field.
+HandEntryRefusal HandPeriod_Enter(HokprtSnap& s, const HokprtSettings& set, int length, double amount);
 // Opening the panel removes an earlier hand-entered period.
 void HandPanel_Open(HokprtSnap& s);
 

@@ -109,3 +109,7 @@ QVector<TallySource> TallySource_Read(dao::Database& link, const TallyFilter& f,
 QVector<TallyInsurer> TallyInsurers_Read(dao::Database& link, bool printedOnly);
 
 } // namespace lm::forms
+
+// A year's lines grow their lists by moving the blocks as they are (their members are Qt's own values).
+Q_DECLARE_TYPEINFO(lm::forms::TallyLine, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(lm::forms::TallySource, Q_RELOCATABLE_TYPE);

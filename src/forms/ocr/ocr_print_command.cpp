@@ -146,7 +146,7 @@ OcrPrintEnd OcrPrint_Paper(OcrSheetState& st)
         return OcrPrintEnd::Stay;
     if (stored != DbOk)
         return OcrPrintEnd::Close;
-    print::usePrinterTarget();
+    const print::PrintTargetScope onPaper;
     if (!openDocument(st))
         return OcrPrintEnd::Close;
     print::printState().PrtOfsX = st.cfg.paperOfsX;
@@ -167,6 +167,7 @@ OcrPrintEnd OcrPrint_Paper(OcrSheetState& st)
 
 void OcrPrint_Preview(OcrSheetState& st, printer::PrintDevice& preview)
 {
+    // The preview stays the target until it closes: its buttons print from what it shows.
     print::usePreviewTarget(preview);
     if (!openDocument(st))
         return;

@@ -15,6 +15,7 @@
 #include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/write_check.h"
 
@@ -22,6 +23,12 @@
 
 namespace lm::forms
 {
+
+bool JuryoFlow_Run(const std::function<void()>& command)
+{
+    const JobDbSession session;
+    return DbError_Catch(kJuryoTitle, command);
+}
 
 namespace
 {

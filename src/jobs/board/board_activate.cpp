@@ -1,6 +1,9 @@
 #include "jobs/board/board_activate.h"
 
 #include "jobs/board/board_layout.h"
+#include "store/job_db.h"
+
+#include <QFile>
 
 namespace lm::jobs
 {
@@ -30,6 +33,14 @@ ConfigLayout Board_ConfigLayout(const BoardSettings& s, bool prefectureBook, boo
     l.scannerInRequestPlace = scannerTakesRequestPlace(l.requestButton, l.scannerButton);
     l.flagTool = !s.ProductMode;
     return l;
+}
+
+ConfigLayout Board_ConfigLayoutHere(const BoardSettings& s)
+{
+    const QString addr = storeState().DataBaseDir + QStringLiteral("/住所/");
+    return Board_ConfigLayout(s, QFile::exists(addr + QStringLiteral("新都道府県.mdb")),
+                              QFile::exists(addr + QStringLiteral("新新規.mdb")),
+                              !s.ScanToolPath.isEmpty() && QFile::exists(s.ScanToolPath));
 }
 
 int Board_ReturnRow(const QStringList& rowCarIds, const QString& carId, int current)

@@ -49,6 +49,9 @@ struct ConfigLayout {
 };
 ConfigLayout Board_ConfigLayout(const BoardSettings& s, bool prefectureBook, bool newBook,
                                 bool scanToolThere);
+// The same in this shop's folders: the address books looked for in the database folder's 住所 folder
+// and the scanner program where the settings name it, as they are now.
+ConfigLayout Board_ConfigLayoutHere(const BoardSettings& s);
 
 // The row the board comes back to: the row of the vehicle it remembered (`carId`, empty none), else
 // the row it had.

@@ -7,6 +7,7 @@
 #include "platform/env/prompter.h"
 #include "settings/cust_pwd.h"
 #include "settings/paths.h"
+#include "settings/tax_init.h"
 
 namespace lm::jobs
 {
@@ -102,9 +103,7 @@ bool Check_WeightTax(const BoardSettings& s)
 {
     if (!s.JuryoTallyOn)
         return false;
-    const QString name = IniStr_Get(QStringLiteral("基本設定"), QStringLiteral("拠点リスト名"), QString(),
-                                    settings::paths().DataDir + QStringLiteral("/TaxInit.ini"));
-    if (!name.isEmpty())
+    if (!settings::TaxInit_ListName().isEmpty())
         return false;
     Msg_Exclamation(
         QStringLiteral("重量税印紙集計に必要な情報が設定されていません！") + QStringLiteral("\r\n") +

@@ -1,5 +1,6 @@
 #include "jobs/equipment/soubi_open.h"
 
+#include "base/messages.h"
 #include "jobs/equipment/soubi_items.h"
 #include "jobs/equipment/soubi_pattern.h"
 #include "line/hhc_link.h"
@@ -92,6 +93,16 @@ SendStart Soubi_SendStart(const SoubiState& s)
                 true, true};
     }
     return {};
+}
+
+SendStartEnd SoubiFlow_SendStart(SoubiState& s)
+{
+    const SendStart start = Soubi_SendStart(s);
+    s.PatternMissing = start.patternMissing;
+    if (start.message.isEmpty())
+        return SendStartEnd::Send;
+    Msg_Critical(start.message, QStringLiteral("装備送信"));
+    return start.close ? SendStartEnd::Close : SendStartEnd::Entry;
 }
 
 } // namespace lm::soubi

@@ -27,4 +27,10 @@ struct SendStart {
 };
 SendStart Soubi_SendStart(const SoubiState& s);
 
+// What a send-mode screen does once open: the send starts by itself, or after the refusal was told the
+// screen carries on as for entry, or closes.
+enum class SendStartEnd { Send, Entry, Close };
+// The start of a send-mode screen: the refusal told under "装備送信", a missing set pattern kept.
+SendStartEnd SoubiFlow_SendStart(SoubiState& s);
+
 } // namespace lm::soubi

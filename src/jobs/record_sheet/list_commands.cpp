@@ -5,6 +5,7 @@
 #include "jobs/record_sheet/sheet_lists.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
+#include "store/job_db.h"
 
 namespace lm::seibi
 {
@@ -362,6 +363,7 @@ QString WorkKind_Word(const SheetState& s)
 ListOutcome SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
                              const ListDialogs& dialogs)
 {
+    const JobDbSession session;
     if (!s.FormLoading)
         s.DataChanged = true;
     switch (index) {

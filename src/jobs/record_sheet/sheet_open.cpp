@@ -12,6 +12,7 @@
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
 #include "print/marks.h"
+#include "store/job_db.h"
 #include "store/kensa_access.h"
 #include "store/service_parts.h"
 
@@ -230,6 +231,7 @@ OtherItemsTab OtherItems_Setup(SheetState& s)
 
 bool Sheet_Open(SheetSession& x, const OpenContext& ctx)
 {
+    const JobDbSession session;
     SheetState& s = x.s;
     runState().WorkAbort = false;
     const QString designCaption = QStringLiteral("整備結果");

@@ -8,8 +8,6 @@
 #include "line/line_reserve.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
-#include "store/db_error.h"
-#include "store/job_db.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -146,8 +144,8 @@ void ApointForm::Form_Activate()
     firstActivation_ = false;
     runState().WorkAbort = false;
     coupling_ = false;
-    try {
-        job_ = LineJob_Read(carId_, true);
+    if (const std::optional<LineJob> read = ApointFlow_ReadJob(carId_)) {
+        job_ = *read;
         const int formMode = runState().FormMode[0];
         setWindowTitle(Apoint_Caption(formMode));
         retest_ = Apoint_IsRetest(formMode);
@@ -163,10 +161,12 @@ void ApointForm::Form_Activate()
         itemFrame_->setTitle(Apoint_ItemsTitle(own));
         if (const QString ownNote = Apoint_OwnNote(own); !ownNote.isEmpty())
             note_->setText(note_->text() + u'\n' + ownNote);
-        const std::optional<QString> order = Apoint_OrderText(mes, job_.model);
-        if (!order)
-            throw DbError(ErrBase + 99, QString(), QStringLiteral("車種データの速度検出が不正です｡"));
-        const ApointItems items = Apoint_Opening(job_, *order, kind_, retest_, own, mes.SmokeTester);
+        const std::optional<ApointItems> opening = ApointFlow_Items(job_, mes, kind_, retest_, own);
+        if (!opening) {
+            closeScreen(this);
+            return;
+        }
+        const ApointItems& items = *opening;
         offered_ = items.offered;
         colours_ = items.colours;
         for (int i = 0; i < 8; ++i) {
@@ -181,14 +181,9 @@ void ApointForm::Form_Activate()
         for (const QString& line : Apoint_FirstLine(apointSys().LineDouble, usable_))
             LvChoice1_->setValue(line);
         SSCommand1_[0]->setFocus();
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(QStringLiteral("検査予約(Form_Active)"));
-        AllDB_Close();
+    } else {
         closeScreen(this);
-        return;
     }
-    AllDB_Close();
 }
 
 void ApointForm::paintItem(int index)

@@ -6,6 +6,7 @@
 #include "controls/LvChoice.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
+#include "store/job_db.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -135,6 +136,9 @@ bool Screen::queryClose()
         dropConfirmed_ = false;
         return false;
     }
+    // A screen's end is a form boundary: what it or its flows left open of the job databases is closed,
+    // so that the next screen and the other workstations find the files free.
+    AllDB_Close();
     if (togglesMenus)
         Menu_Enable(true, showGuidePanel, keepBoard);
     return true;

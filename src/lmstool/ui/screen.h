@@ -35,8 +35,8 @@ public:
 
     // Called by the main window once the screen is placed: disables the menus (a menu owner), then Form_Load.
     void load();
-    // Asks before typed entries are dropped; then runs Form_Unload; when the screen may close, enables the
-    // menus again (a menu owner) and returns true.
+    // Asks before typed entries are dropped; then runs Form_Unload; when the screen may close, closes the
+    // job databases, enables the menus again (a menu owner) and returns true.
     bool queryClose();
 
     // True while the screen holds entries the clerk typed or chose and the screen has not stored. An entry

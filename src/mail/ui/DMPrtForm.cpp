@@ -14,11 +14,9 @@
 #include "lmstool/ui/screen_close.h"
 #include "mail/dm_mail_flow.h"
 #include "mail/dm_postcard.h"
-#include "mail/mail_transport.h"
 #include "mail/ui/dm_grids.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
-#include "print/print_target.h"
 #include "settings/mail_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -348,7 +346,6 @@ void DMPrtForm::Form_Activate()
     if (!firstActivation_)
         return;
     const int vintra = settings::prtIni().VintraMode();
-    print::usePrinterTarget();
     dm.DmMailReady = settings::mailIni().DirectMailByMail != 0;
     SSCommand1[5]->setVisible(dm.DmMailReady);
     LvChoice1[0]->setListIndex(0);
@@ -602,8 +599,7 @@ void DMPrtForm::SSRibbon1_Click(int index)
 void DMPrtForm::DmMail_Send()
 {
     gather();
-    MailTransport transport;
-    const DmOutcome outcome = DmMailFlow_Run(dm, transport, [this](bool on) {
+    const DmOutcome outcome = DmMailFlow_Run(dm, [this](bool on) {
         Label2->setVisible(on);
         Label2->repaint();
         showMessage();

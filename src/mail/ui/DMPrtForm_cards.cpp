@@ -6,7 +6,6 @@
 #include "controls/Preview.h"
 #include "lmstool/ui/screen_close.h"
 #include "mail/dm_postcard.h"
-#include "print/print_target.h"
 
 #include <QPushButton>
 
@@ -76,7 +75,6 @@ void DMPrtForm::Preview_PrevBtnClick(int btnNo)
     case 2:
     case 3:
         p.Close();
-        print::usePrinterTarget();
         if (btnNo == 3) {
             // The previewed side (or the labels) printed on paper, with its question.
             if (dm.DmLabelMode)

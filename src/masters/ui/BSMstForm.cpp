@@ -13,12 +13,9 @@
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
-#include "platform/dao/dao_error.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
-#include "store/db_error.h"
-#include "store/db_wait.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -182,7 +179,7 @@ void BSMstForm::Form_Load()
     icon(SSCommand1[2], u"登録.gif");
     icon(SSCommand1[1], u"削除.gif");
     icon(SSCommand2[0], u"終了.gif");
-    bs.set = BsSettings::current(std::clamp(open_.mode, 0, 3));
+    bs.set = BsSettings::current(std::clamp(bs.openMode, 0, 3));
     bs.mode = BsMst_Mode(bs.set.formMode);
     bs.SortField = BsMst_SortField(bs.set);
     SSFrame1[2]->setTitle(BsMst_ListCaption(bs.SortField));
@@ -213,15 +210,12 @@ void BSMstForm::Form_Activate()
     TDBGrid1->setColumnHidden(2, !priced);
     TDBGrid1->setColumnWidth(1, priced ? 360 : 460);
     SSPanel2->setText(QStringLiteral("       一覧タイトルのクリックで表示順序を変更できます "));
-    QStringList entries;
-    try {
-        entries = BsMst_Categories(bs.set, MasterTables_Read(masterPath()));
-    } catch (const dao::DaoError&) {
-        Err_Raise(DbNotOpened, BsMst_MasterFile(bs.set).chopped(4), QString());
-        DbError_Report(bs.mode.caption + QStringLiteral("(Form_Active)"));
+    const std::optional<QStringList> categories = BsMstFlow_Categories(bs, masterPath());
+    if (!categories) {
         closeScreen();
         return;
     }
+    const QStringList& entries = *categories;
     {
         QSignalBlocker block(CSComboBox1);
         CSComboBox1->clear();
@@ -296,30 +290,26 @@ void BSMstForm::CSComboBox1_Click()
         Ctl_SetReadOnly(ImText1[1], !b.boxesEditable);
         Ctl_SetReadOnly(ImNumber1, !b.boxesEditable);
     }
-    if (Db_WaitUnlocked(masterPath()) == 0)
+    QStringList tables;
+    for (int i = 0; i < CSComboBox1->count(); ++i)
+        tables << CSComboBox1->column(i, 0);
+    const BsSwitch sw = BsMstFlow_Switch(bs, masterPath(), tables, index, BsMst_WaitFree);
+    if (sw.end == BsSwitch::End::GivenUp)
         return;
-    MasterRows loaded = BsMst_LoadRows(masterPath(), bs.CurTable, bs.SortField, bs.mode);
-    if (loaded.inUse) {
-        BsMst_TellInUse(bs.CurTable, bs.mode);
-        if (bs.FirstActivate) {
-            // The entry stays at the first activation, with an empty list.
-            bs.rows.clear();
-            TDBGrid1->setRowCount(0);
-            SSPanel1->setText(BsMst_CountText(0));
-            bs.ShownListIndex = index;
-            RowColChange();
-            return;
-        }
-        {
-            QSignalBlocker block(CSComboBox1);
-            CSComboBox1->removeItem(index);
-            CSComboBox1->setCurrentIndex(CSComboBox1->count() > 0 ? 0 : -1);
-        }
-        if (CSComboBox1->currentIndex() < 0)
-            return;
-        bs.CurTable = CSComboBox1->column(0, 0);
-        loaded = BsMst_LoadRows(masterPath(), bs.CurTable, bs.SortField, bs.mode);
+    if (sw.end == BsSwitch::End::HeldAtFirst) {
+        TDBGrid1->setRowCount(0);
+        SSPanel1->setText(BsMst_CountText(0));
+        RowColChange();
+        return;
     }
+    if (sw.dropped) {
+        QSignalBlocker block(CSComboBox1);
+        CSComboBox1->removeItem(index);
+        CSComboBox1->setCurrentIndex(CSComboBox1->count() > 0 ? 0 : -1);
+    }
+    if (sw.end == BsSwitch::End::Emptied)
+        return;
+    const MasterRows& loaded = sw.loaded;
     // The flags show (and take the rows' values) for the two flagged visual-item tables.
     const bool flagged =
         bs.set.formMode == 2 && bs.set.kirokuboVersion >= 2 &&

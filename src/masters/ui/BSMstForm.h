@@ -38,7 +38,7 @@ public:
     ~BSMstForm() override;
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const ModeOpen& open) { bs.openMode = open.mode; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -69,7 +69,6 @@ public:
     QLabel* SSPanel2 = nullptr;
 
 private:
-    ModeOpen open_;
     void build();
     // Loads the rows of CurTable in the current order into the grid; the count with it when asked.
     bool showRows(bool recount);

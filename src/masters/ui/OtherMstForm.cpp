@@ -260,7 +260,7 @@ void OtherMstForm::Form_FirstActivate()
     runState().WorkAbort = false;
     snap_.list = SmallMaster_List(settings::prtIni().EJibaiLink(), settings::prtIni().UserVariantA);
     fillCombo();
-    const int position = SmallMaster_PositionOf(snap_.list, open_.mode);
+    const int position = SmallMaster_PositionOf(snap_.list, snap_.openKind);
     holdRefresh_->start();
     if (position >= 0)
         Combo1->setCurrentIndex(position);
@@ -532,13 +532,13 @@ QString OtherMstForm::codeText() const
     return numberIn(ImNumber1[0]).toString();
 }
 
-void OtherMstForm::findRow(const dao::Criteria& criteria)
+void OtherMstForm::findRow(const std::optional<QString>& key)
 {
     // No code known (an empty table): the grid stays where the reload left it.
-    if (criteria.isEmpty())
+    if (!key)
         return;
     for (int r = 0; r < model_->rowCount(); ++r) {
-        if (cell(r, 0).toString().trimmed() == criteria[0].value.toString().trimmed()) {
+        if (cell(r, 0).toString().trimmed() == *key) {
             TDBGrid1->setCurrentIndex(model_->index(r, 0));
             return;
         }
@@ -568,14 +568,12 @@ void OtherMstForm::SSCommand1_Click(int index)
         return;
     case End::Reload:
         loadRows();
-        findRow({{QStringLiteral("車種"), out.key}});
+        findRow(out.key.trimmed());
         break;
     case End::OpenDialog:
-        try {
+        SmallMasterFlow_Dialog(snap_, index, [this, index] {
             runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
-        } catch (const dao::DaoError& e) {
-            SmallMasterFlow_DialogFailed(snap_, index, e);
-        }
+        });
         break;
     case End::Done:
         break;
@@ -629,7 +627,7 @@ void OtherMstForm::runDialog(int operation)
     snap_.filling = false;
     Combo1_Click();
     if (!(operation == 2 && done))
-        findRow(SmallMaster_CodeCriteria(k.kind, result));
+        findRow(SmallMaster_RowKey(k.kind, result));
 }
 
 } // namespace lm::masters

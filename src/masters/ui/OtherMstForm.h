@@ -38,7 +38,7 @@ public:
 
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const ModeOpen& open) { snap_.openKind = open.mode; }
     void Form_Unload(int& cancel) override;
     void Form_FirstActivate();
 
@@ -69,7 +69,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ModeOpen open_;
     void fillCombo();
     void layoutFor(int kind);
     // Everything below the entry fields raised by dy twips from the design places.
@@ -79,7 +78,8 @@ private:
     void applyRule(SmField field, const QVariant& value, const QVariant& stored = {});
     // The change rule of number field `index` for its number `value`.
     void numberRule(int index, const QVariant& value);
-    void findRow(const dao::Criteria& criteria);
+    // The grid on the row whose code column shows `key` (nothing known: it stays where it is).
+    void findRow(const std::optional<QString>& key);
     void runDialog(int operation);
     QString codeText() const;
     void setButtons(bool enabled);

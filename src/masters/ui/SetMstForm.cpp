@@ -244,7 +244,7 @@ bool SetMstForm::loadCategory(int index)
     SSFrame2[0]->setVisible(code != 4 || p.KirokuboKind() == 15);
     SSFrame2[2]->setVisible(!snap_.style.groups[GroupObd].isEmpty());
     makeHotspots();
-    snap_.links = PartLinks_Marking(PartLinks_File(paths.DataDir), PartLinks_Section(code));
+    SetFlow_LoadLinks(snap_, paths.DataDir, code);
     if (MarkPalette)
         MarkPalette->Popup_Select(QString());
     patternClear(false);

@@ -11,8 +11,6 @@
 #include "print/screen_picture.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
-#include "store/db_error.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -156,7 +154,6 @@ void ResultForm::Form_Activate()
 {
     if (!firstActivate_) {
         SSCommand1_[size_t(Result_FocusButton(SSCommand1_[0]->isVisible()))]->setFocus();
-        AllDB_Close();
         return;
     }
     firstActivate_ = false;
@@ -172,12 +169,7 @@ void ResultForm::Form_Activate()
     imText1_[0]->move(boxes.officeLeft / kResultTw, imText1_[0]->y());
     imText1_[1]->move(boxes.classLeft / kResultTw, imText1_[1]->y());
     const ResultOptions opt = ResultOptions_Current();
-    try {
-        Result_Load(s_, s_.SavedCarId, resultMes());
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(QStringLiteral("検査結果"));
-        AllDB_Close();
+    if (!Result_Open(s_, s_.SavedCarId, resultMes())) {
         closeScreen();
         return;
     }
@@ -185,14 +177,12 @@ void ResultForm::Form_Activate()
     SSPanel1_[1]->setText(s_.index.受注番号);
     Picture2_->setVisible(s_.BodyClass != 1);
     if (!Result_Show(s_, resultMes(), opt)) {
-        AllDB_Close();
         closeScreen();
         return;
     }
     panel_->show(s_);
     bind();
     SSCommand1_[size_t(Result_FocusButton(SSCommand1_[0]->isVisible()))]->setFocus();
-    AllDB_Close();
 }
 
 void ResultForm::bind()
@@ -305,7 +295,7 @@ void ResultForm::SSCommand1_Click(int index)
         return;
     }
     const Collected c = Result_Collect(s_, resultMes(), opt);
-    if (Result_ClosesAfter(Result_Register(s_, c, storeState().JuryoTallyOn)))
+    if (Result_ClosesAfter(Result_Register(s_, c)))
         closeScreen();
 }
 

@@ -24,8 +24,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/db_error.h"
-#include "store/job_db.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,7 +49,6 @@ namespace lm::measure
 namespace
 {
 constexpr int kSokkeyTw = print::kTwipsPerPixel;
-const QString kTitle = QStringLiteral("測定キー");
 
 const settings::MesIniSettings& mes()
 {
@@ -129,23 +126,13 @@ void SokkeyForm::showEvent(QShowEvent* event)
 
 void SokkeyForm::Form_Activate()
 {
-    if (!firstActivate_) {
-        AllDB_Close();
+    if (!firstActivate_)
         return;
-    }
     firstActivate_ = false;
     filling_ = true;
     runState().WorkAbort = false;
-    try {
-        SokkeyOpenContext ctx{env::today(), s_.set.TwoWheelBrake, s_.set.WorkDateToday};
-        if (!Sokkey_Load(s_, s_.carId, mes(), ctx)) {
-            closeScreen();
-            return;
-        }
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(kTitle);
-        AllDB_Close();
+    const SokkeyOpenContext ctx{env::today(), s_.set.TwoWheelBrake, s_.set.WorkDateToday};
+    if (!Sokkey_Open(s_, s_.carId, mes(), ctx)) {
         closeScreen();
         return;
     }
@@ -168,7 +155,6 @@ void SokkeyForm::Form_Activate()
     filling_ = false;
     SSTab1_Click(SSTab1_->currentIndex());
     startGaugeLink();
-    AllDB_Close();
 }
 
 bool SokkeyForm::askSmoke()
@@ -178,7 +164,6 @@ bool SokkeyForm::askSmoke()
     LvChoice1_[5]->setEnabled(!smoke.locked);
     if (Sokkey_SmokeGoesOn(smoke))
         return true;
-    AllDB_Close();
     closeScreen();
     return false;
 }

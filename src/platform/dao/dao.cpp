@@ -121,6 +121,13 @@ QString Database::qualified(const QString& table) const
     return quoteIdent(d->alias) + QLatin1Char('.') + quoteIdent(table);
 }
 
+bool Database::writeByKey(const QString& table, const QString& keyColumn, const QVariant& key,
+                          const std::function<void(RowCells&)>& fill,
+                          const std::function<void(RowCells&)>& adding)
+{
+    return RowCells::Writer::save(d->connection(), d->alias, table, keyColumn, key, fill, adding);
+}
+
 namespace
 {
 
@@ -238,13 +245,12 @@ Recordset Database::openQuery(const QString& sql, const QVariantList& params, co
         rs.d->ordinals.insert(rs.d->fields[i].norm, i);
     for (int i = columns - 1; i >= 0; --i)
         rs.d->ordinals.insert(rs.d->fields[i].name, i);
-    // A query's rows are read at once (values converted when read), so no statement stays open.
+    // A query's rows are read at once, so no statement stays open; each row's cells are kept packed as
+    // SQLite gave them, and converted when they are asked for.
     QVector<Recordset::Impl::Row> rows;
     while (q.next()) {
         Recordset::Impl::Row row;
-        row.values.resize(rs.d->fields.size());
-        for (int i = 0; i < rs.d->fields.size(); ++i)
-            row.values[i] = q.value(i);
+        row.packed = PackedCells::pack(q, columns);
         rows.push_back(std::move(row));
     }
     q.finish();
@@ -395,6 +401,21 @@ Workspace::KeepAttached::KeepAttached(Workspace& ws) : conn_(ws.conn_)
 Workspace::KeepAttached::~KeepAttached()
 {
     conn_->releaseAttachments();
+}
+
+Workspace::ReadTogether::ReadTogether(Workspace& ws) : conn_(ws.conn_)
+{
+    conn_->beginReading();
+}
+
+Workspace::ReadTogether::~ReadTogether()
+{
+    conn_->endReading();
+}
+
+bool Workspace::readsTogether() const
+{
+    return conn_->readingTogether();
 }
 
 void Workspace::setBusyTimeoutMs(int ms)

@@ -9,12 +9,14 @@
 
 #include "platform/dao/dao_error.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lm::dao
 {
@@ -187,6 +189,53 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The columns a writer sets on one row that Database::writeByKey stores: by position, each as a cell in
+// its stored form (as Recordset::setCell takes it) or as a value converted for its column (as
+// Recordset::setValue converts it). A column not set keeps what is stored (a new row: its default).
+class RowCells
+{
+public:
+    int fieldCount() const;
+    const QString& fieldName(int ordinal) const;
+    int ordinalOf(const QString& column) const; // -1 when there is no such column
+    // The table's columns; the list is the one the table's sets share (see Recordset::fieldInfos).
+    const QVector<detail::FieldInfo>& fieldInfos() const { return *fields_; }
+    void setCell(int ordinal, BoundCell&& cell);
+    // setCell for a writer that writes the cell in place: `bind(cell)` fills the column's cell and says
+    // whether it did; false leaves the column as it was. A text longer than its column throws.
+    template <class Bind> bool bindCell(int ordinal, Bind&& bind)
+    {
+        if (ordinal < 0 || size_t(ordinal) >= set_.size())
+            requireField(ordinal);
+        BoundCell& cell = cells_[size_t(ordinal)];
+        if (!bind(cell))
+            return false;
+        if (cell.kind == BoundCell::Text)
+            requireFits(ordinal);
+        set_[size_t(ordinal)] = 1;
+        return true;
+    }
+    void setValue(int ordinal, const QVariant& v);
+    void setValue(const QString& column, const QVariant& v);
+    bool isSet(int ordinal) const { return set_[size_t(ordinal)] != 0; }
+
+    struct Writer; // the kept statements of a table (recordset_impl.h)
+
+private:
+    friend struct Writer;
+    RowCells();
+    ~RowCells();
+    RowCells(const RowCells&) = delete;
+    RowCells& operator=(const RowCells&) = delete;
+    void requireField(int ordinal) const;
+    void requireFits(int ordinal) const;                 // the text cell of the column fits it
+    const QVector<detail::FieldInfo>* fields_ = nullptr; // the writer's copy of the table's list
+    const QHash<QString, int>* ordinals_ = nullptr;
+    std::vector<BoundCell> cells_;   // by position: the cells set
+    QVector<QVariant> values_;       // by position: the values set, in their stored form
+    std::vector<unsigned char> set_; // by position: 0 not set, 1 a cell, 2 a value
+};
+
 // Creates a new, empty database file (rollback journal, with its metadata table). Only the schema
 // creates databases. Throws 3044 for a missing folder, 3204 when the file exists.
 void createDatabaseFile(const QString& path);
@@ -239,6 +288,17 @@ public:
     int schemaVersion() const;
     void setSchemaVersion(int version);
 
+    // Stores one row of `table` whole, found by its `keyColumn` (a column of one of the table's unique
+    // keys) holding `key`: of the found row only its place and its first unique key are read, through the
+    // key's index. `fill` sets the row's columns; a found row is rewritten (a row whose key another user
+    // changed, or that was deleted, since the search fails with 3197), else a new row is added with what
+    // `adding` sets (before `fill`) and the key. The statements are made once per table, kept, and
+    // prepared once per connection. Outside a transaction the search and the write are one. True when a
+    // row was added. Throws DaoError.
+    bool writeByKey(const QString& table, const QString& keyColumn, const QVariant& key,
+                    const std::function<void(RowCells&)>& fill,
+                    const std::function<void(RowCells&)>& adding = {});
+
     // A transaction on this database's connection (the workspace's for an attached database).
     Transaction beginTrans();
 
@@ -287,6 +347,27 @@ public:
     private:
         std::shared_ptr<Connection> conn_;
     };
+
+    // While one lives, the workspace's reads outside a transaction share one read lock of each database
+    // they touch, taken at the first read of it and let go when the last one ends: a walk that reads row
+    // after row takes each file's lock and checks its journal once, not once per statement. Other users
+    // may read meanwhile; their writes wait (within the busy time-out) until it ends, so it is held over
+    // reads only, never over a question to the user. A transaction begun meanwhile ends the shared read
+    // first; the reads after it take their locks one by one again. Databases closed meanwhile stay
+    // attached until it ends, as under KeepAttached.
+    class ReadTogether
+    {
+    public:
+        explicit ReadTogether(Workspace& ws);
+        ~ReadTogether();
+        ReadTogether(const ReadTogether&) = delete;
+        ReadTogether& operator=(const ReadTogether&) = delete;
+
+    private:
+        std::shared_ptr<Connection> conn_;
+    };
+    // Whether the reads share their locks now (a ReadTogether lives and no transaction ended it).
+    bool readsTogether() const;
 
     // The busy time-out after which a lock held by another connection becomes error 3262.
     static void setBusyTimeoutMs(int ms);

@@ -737,9 +737,10 @@ qint64 Connection::lastInsertRowid() const
 
 Transaction Connection::begin()
 {
-    if (depth_ == 0)
+    if (depth_ == 0) {
+        endRead(); // a write transaction takes its locks at once, not on top of a shared read
         exec(QStringLiteral("BEGIN IMMEDIATE"));
-    else
+    } else
         exec(QStringLiteral("SAVEPOINT lm_sp%1").arg(depth_));
     ++depth_;
     return Transaction(shared_from_this(), depth_);
@@ -868,6 +869,36 @@ void Connection::detach(const QString& alias)
 void Connection::keepAttachments()
 {
     ++keeps_;
+}
+
+void Connection::beginReading()
+{
+    ++reading_;
+    keepAttachments();
+    if (depth_ == 0 && !readOpen_ && sqlite3_get_autocommit(db_)) {
+        exec(QStringLiteral("BEGIN DEFERRED"));
+        readOpen_ = true;
+    }
+}
+
+void Connection::endReading()
+{
+    if (reading_ == 0)
+        return;
+    if (--reading_ == 0)
+        endRead();
+    releaseAttachments();
+}
+
+void Connection::endRead()
+{
+    if (!readOpen_)
+        return;
+    readOpen_ = false;
+    // Nothing was written: the end only lets the read locks go. SQLite may have ended it already after
+    // an error.
+    if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Connection::releaseAttachments()

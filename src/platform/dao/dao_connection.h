@@ -115,6 +115,12 @@ public:
     // Detaches are held back while a keep is on (Workspace::KeepAttached); the last release does them.
     void keepAttachments();
     void releaseAttachments();
+    // Reads outside a transaction in one deferred read transaction while a reading is on
+    // (Workspace::ReadTogether); it keeps the attachments as a keep does. A write transaction's begin
+    // ends the read transaction first.
+    void beginReading();
+    void endReading();
+    bool readingTogether() const { return readOpen_; }
     bool isAttached(const QString& alias) const;
     // Re-opens an attachment that waits for its detach (same file): true when it was reused.
     bool reclaim(const QString& alias, const QString& path);
@@ -149,6 +155,7 @@ private:
     Connection() = default;
     void openConnection(const QString& uri);
     void endOfTransaction();
+    void endRead();
     [[noreturn]] void fail(int code) const;
     void giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql);
     void reserveWrite(const QString& alias);
@@ -165,6 +172,8 @@ private:
     std::unique_ptr<LockFileEntry> workspaceOwner_; // live while this process uses workspaceMain_
     int depth_ = 0;
     int keeps_ = 0;
+    int reading_ = 0;       // live ReadTogether objects
+    bool readOpen_ = false; // their read transaction is open
     std::map<QString, Attachment> attached_;
     // Table descriptions by schema name (the main schema) or file, and table. Those of attached files are
     // checked against the file's version once per attachment, and come from the process's shared

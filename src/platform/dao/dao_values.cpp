@@ -197,9 +197,8 @@ namespace
 
 // "yyyy-MM-dd HH:mm:ss" digit by digit into `p` (19 characters): a save writes many dates, most of them
 // the zero date.
-template <class Char> void writeDateChars(const QDate& d, const QTime& t, Char* p)
+template <class Char> void writeDateChars(int year, int month, int day, const QTime& t, Char* p)
 {
-    const int year = d.year();
     const auto two = [&p](int v) {
         *p++ = Char('0' + v / 10);
         *p++ = Char('0' + v % 10);
@@ -207,9 +206,9 @@ template <class Char> void writeDateChars(const QDate& d, const QTime& t, Char* 
     two(year / 100);
     two(year % 100);
     *p++ = Char('-');
-    two(d.month());
+    two(month);
     *p++ = Char('-');
-    two(d.day());
+    two(day);
     *p++ = Char(' ');
     two(t.hour());
     *p++ = Char(':');
@@ -224,10 +223,12 @@ bool dateChars(const QDateTime& dt, char* out)
 {
     if (!dt.isValid())
         return false;
-    const QDate d = dt.date();
-    if (d.year() < 0 || d.year() > 9999)
+    // The parts of the day worked out once: each of year(), month() and day() works them out anew.
+    int year = 0, month = 0, day = 0;
+    dt.date().getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
         return false;
-    writeDateChars(d, dt.time(), out);
+    writeDateChars(year, month, day, dt.time(), out);
     return true;
 }
 
@@ -245,7 +246,7 @@ QString dateText(const QDateTime& dt)
         return QString::fromLatin1(text);
     }
     QString out(19, Qt::Uninitialized);
-    writeDateChars(d, t, reinterpret_cast<char16_t*>(out.data()));
+    writeDateChars(year, d.month(), d.day(), t, reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <cstring>
 #include <vector>
 
 #include <QHash>
@@ -84,6 +85,120 @@ QString opOf(const Condition& c)
 }
 
 } // namespace
+
+namespace PackedCells
+{
+
+namespace
+{
+
+struct Slot {
+    StoredCell::Kind kind;
+    int size;    // bytes of a text or blob
+    qint64 word; // a whole number, a real's bits, or where the bytes start (-1: none)
+};
+
+Slot slotOf(const QByteArray& packed, int column)
+{
+    Slot s;
+    std::memcpy(&s, packed.constData() + qsizetype(sizeof(Slot)) * column, sizeof(Slot));
+    return s;
+}
+
+} // namespace
+
+QByteArray pack(const Query& q, int columns)
+{
+    StoredCell cells[64];
+    std::vector<StoredCell> more;
+    StoredCell* cell = cells;
+    if (columns > 64) {
+        more.resize(size_t(columns));
+        cell = more.data();
+    }
+    qsizetype bytes = qsizetype(sizeof(Slot)) * columns;
+    for (int i = 0; i < columns; ++i) {
+        cell[i] = q.cell(i);
+        bytes += cell[i].size;
+    }
+    QByteArray packed(bytes, Qt::Uninitialized);
+    char* out = packed.data();
+    qint64 at = qint64(sizeof(Slot)) * columns;
+    for (int i = 0; i < columns; ++i) {
+        const StoredCell& c = cell[i];
+        Slot slot{c.kind, c.size, 0};
+        switch (c.kind) {
+        case StoredCell::Whole:
+            slot.word = c.whole;
+            break;
+        case StoredCell::Real:
+            std::memcpy(&slot.word, &c.real, sizeof(double));
+            break;
+        case StoredCell::Text:
+        case StoredCell::Blob:
+            slot.word = c.bytes ? at : -1; // an empty value SQLite gave without bytes stays so
+            if (c.size > 0)
+                std::memcpy(out + at, c.bytes, size_t(c.size));
+            at += c.size;
+            break;
+        default:
+            break;
+        }
+        std::memcpy(out + qsizetype(sizeof(Slot)) * i, &slot, sizeof(Slot));
+    }
+    return packed;
+}
+
+QVariant cell(const QByteArray& packed, int columns, int column)
+{
+    if (column < 0 || column >= columns || packed.size() < qsizetype(sizeof(Slot)) * columns)
+        return QVariant();
+    const Slot s = slotOf(packed, column);
+    StoredCell c;
+    c.kind = s.kind;
+    switch (s.kind) {
+    case StoredCell::Whole:
+        c.whole = s.word;
+        break;
+    case StoredCell::Real:
+        std::memcpy(&c.real, &s.word, sizeof(double));
+        break;
+    case StoredCell::Text:
+    case StoredCell::Blob:
+        c.bytes = s.word < 0 ? nullptr : packed.constData() + s.word;
+        c.size = s.size;
+        break;
+    default:
+        break;
+    }
+    return c.value();
+}
+
+QVector<QVariant> unpack(const QByteArray& packed, int columns)
+{
+    QVector<QVariant> values(columns);
+    for (int i = 0; i < columns; ++i)
+        values[i] = cell(packed, columns, i);
+    return values;
+}
+
+} // namespace PackedCells
+
+QVariant Recordset::Impl::storedAt(int index, int ordinal) const
+{
+    const Row& row = rows[index];
+    if (row.values.isEmpty() && !row.packed.isEmpty())
+        return PackedCells::cell(row.packed, int(fields.size()), ordinal);
+    return row.values.value(ordinal);
+}
+
+QVariant Recordset::Impl::currentStoredAt(int ordinal)
+{
+    if (keysLoaded && pos >= 0 && pos < rows.size() && !rows[pos].deleted && rows[pos].values.isEmpty() &&
+        !rows[pos].packed.isEmpty())
+        return PackedCells::cell(rows[pos].packed, int(fields.size()), ordinal);
+    return current().values[ordinal];
+}
 
 int Recordset::Impl::ordinalOf(const QString& column) const
 {
@@ -251,6 +366,12 @@ void Recordset::Impl::load(int index) const
 {
     if (!rows[index].values.isEmpty() || fields.isEmpty())
         return;
+    if (!rows[index].packed.isEmpty()) {
+        // A query's row used whole: its cells are converted once and the block goes.
+        rows[index].values = PackedCells::unpack(rows[index].packed, int(fields.size()));
+        rows[index].packed = QByteArray();
+        return;
+    }
     constexpr int kWindow = 64;
     QVariantList ids;
     QHash<qint64, int> at;
@@ -647,7 +768,7 @@ bool Recordset::Impl::find(const Criteria& criteria, int from)
         } else {
             for (int k = 0; k < tests.size() && all; ++k)
                 all = conditionHolds(
-                    detail::fromStorage(rows[p].values[tests[k].first], fields.at(tests[k].first)),
+                    detail::fromStorage(storedAt(p, tests[k].first), fields.at(tests[k].first)),
                     criteria[k].op.trimmed().toUpper(), tests[k].second);
         }
         if (all) {
@@ -734,7 +855,7 @@ QVariant Recordset::value(int ordinal) const
             return QVariant();
         return detail::fromStorage(d->current().values[ordinal], d->fields.at(ordinal));
     }
-    return detail::fromStorage(d->current().values[ordinal], d->fields.at(ordinal));
+    return detail::fromStorage(d->currentStoredAt(ordinal), d->fields.at(ordinal));
 }
 
 const QVector<detail::FieldInfo>& Recordset::fieldInfos() const

@@ -2,6 +2,7 @@
 // Inner state of a Recordset, shared by the recordset and the database that opens it.
 
 #include "platform/dao/dao.h"
+#include "platform/dao/dao_connection.h"
 #include "platform/dao/dao_values.h"
 
 #include <QHash>
@@ -13,14 +14,40 @@ namespace lm::dao
 {
 
 class Connection;
+class Query;
+
+// The cells of one row in one block: a slot per column (its kind, and its number or the place and size of
+// its bytes), then the bytes of its texts and blobs, as SQLite gave them.
+namespace PackedCells
+{
+QByteArray pack(const Query& q, int columns);
+// The value as Query::value gives it.
+QVariant cell(const QByteArray& packed, int columns, int column);
+QVector<QVariant> unpack(const QByteArray& packed, int columns);
+} // namespace PackedCells
+
+// One row of a set (Recordset::Impl::Row).
+struct RecordsetRow {
+    qint64 rowid = 0;
+    QVector<QVariant> values; // as stored; empty until the row is read
+    bool deleted = false;
+    QVector<QVariant> keys{}; // the key columns as read, for a row found by its place only
+    // A query's row as read, its cells packed (PackedCells) while `values` is empty: a caller that
+    // asks for a few columns of every row decodes only those, and the row holds one block instead of a
+    // value per column. Unpacked into `values` when the row is used whole.
+    QByteArray packed{};
+};
+
+} // namespace lm::dao
+
+// A set's rows move as blocks when their list grows (their members are Qt's own values).
+Q_DECLARE_TYPEINFO(lm::dao::RecordsetRow, Q_RELOCATABLE_TYPE);
+
+namespace lm::dao
+{
 
 struct Recordset::Impl {
-    struct Row {
-        qint64 rowid = 0;
-        QVector<QVariant> values; // as stored; empty until the row is read
-        bool deleted = false;
-        QVector<QVariant> keys{}; // the key columns as read, for a row found by its place only
-    };
+    using Row = RecordsetRow;
     enum class EditMode { None, Adding, Editing };
 
     std::shared_ptr<Connection> conn;
@@ -72,6 +99,11 @@ struct Recordset::Impl {
     void holdWriteLock();
     void releaseWriteLock();
 
+    // The stored value of a row's column, from its packed cells when it was not unpacked.
+    QVariant storedAt(int index, int ordinal) const;
+    // The stored value of the current row's column (the checks of current()), unpacking nothing.
+    QVariant currentStoredAt(int ordinal);
+
     int ordinalOf(const QString& column) const;
     int requireOrdinal(const QString& column) const;
     void requireField(int ordinal) const;
@@ -105,6 +137,33 @@ struct Recordset::Impl {
     // The current row's place checked (a row, not deleted) without reading its values when its key is at
     // hand.
     Row& currentPlace();
+};
+
+// The statements of Database::writeByKey for one table under one alias, made from the table's
+// description as a set makes them (so both write a row alike), and the cells of the row being written.
+struct RowCells::Writer {
+    Recordset::Impl shape; // the table as a set sees it; no connection: only its texts are made from it
+    RowCells cells;
+    bool busy = false; // a call is writing through it
+    // The search of the place (rowid and first unique key) by one column.
+    QString searchColumn, search;
+    int keyOrdinal = -1;
+    // The last write's columns (one byte each, 1 set) and text: [0] the rewrite, [1] the addition.
+    struct Kept {
+        QByteArray written;
+        QString text;
+    };
+    Kept kept[2];
+
+    static std::unique_ptr<Writer> make(const Connection::TableInfo& info, const QString& alias);
+    bool describes(const Connection::TableInfo& info, const QString& alias) const;
+    const QString& searchText(const QString& keyColumn);
+    const QString& writeText(bool insert);
+
+    // Database::writeByKey on a connection: the database's alias and a table with a unique key.
+    static bool save(Connection& c, const QString& alias, const QString& table, const QString& keyColumn,
+                     const QVariant& key, const std::function<void(RowCells&)>& fill,
+                     const std::function<void(RowCells&)>& adding);
 };
 
 } // namespace lm::dao

@@ -456,6 +456,16 @@ std::optional<std::pair<ProfileKey, QString>> firstUnencodable(const QList<Profi
 }
 
 // One file of a write while it is locked: its document, the keys that change it, and its replacement.
+// What a document read under a write's lock holds, as a plan reads it.
+ProfileView viewOf(const Document& doc)
+{
+    return ProfileView([&doc](const QString& section, const QString& key) -> std::optional<QString> {
+        const auto range = findSection(doc, section);
+        const int at = range ? findKey(doc, *range, key) : -1;
+        return at < 0 ? std::nullopt : std::optional<QString>(unquote(doc.lines[at].value));
+    });
+}
+
 struct Pending {
     const FileWrite* write = nullptr;
     QString file;
@@ -558,8 +568,9 @@ WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool(
 {
     WriteReport report;
     // Nothing to change in any file and no step of its own: no lock is taken.
-    if (!beforeCommit && std::none_of(writes.begin(), writes.end(),
-                                      [](const FileWrite& w) { return w.plan || needsWrite(w); }))
+    if (!beforeCommit && std::none_of(writes.begin(), writes.end(), [](const FileWrite& w) {
+            return w.plan || w.planOver || needsWrite(w);
+        }))
         return report;
 
     std::vector<Pending> files(size_t(writes.size()));
@@ -592,8 +603,9 @@ WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool(
         if (!readDocument(p.file, p.doc))
             return fail(WriteStatus::Failed, p.file);
         QList<ProfileKey> keys = p.write->keys;
-        if (p.write->plan) {
-            const std::optional<QList<ProfileKey>> planned = p.write->plan();
+        if (p.write->plan || p.write->planOver) {
+            const std::optional<QList<ProfileKey>> planned =
+                p.write->planOver ? p.write->planOver(viewOf(p.doc)) : p.write->plan();
             if (!planned)
                 return fail(WriteStatus::GivenUp, p.file);
             keys = *planned;
@@ -715,17 +727,7 @@ bool EditProfileKeys(const QString& file, const std::function<QList<ProfileKey>(
     // The plan runs under the file's lock (WriteFiles takes it before it plans) over the file as it is read
     // then.
     FileWrite w{file, {}};
-    w.plan = [&]() -> std::optional<QList<ProfileKey>> {
-        Document doc;
-        if (!readDocument(file, doc))
-            return std::nullopt;
-        const ProfileView view([&doc](const QString& section, const QString& key) -> std::optional<QString> {
-            const auto range = findSection(doc, section);
-            const int at = range ? findKey(doc, *range, key) : -1;
-            return at < 0 ? std::nullopt : std::optional<QString>(unquote(doc.lines[at].value));
-        });
-        return plan(view);
-    };
+    w.planOver = [&](const ProfileView& view) -> std::optional<QList<ProfileKey>> { return plan(view); };
     const WriteReport written = WriteFiles({w});
     if (report)
         *report = written;

@@ -93,15 +93,19 @@ private:
     bool taken_ = false;
 };
 
+class ProfileView;
+
 // One file of a write: its keys in order, and the screen's baseline when the keys come from a screen. A
 // read-modify-write gives `plan` instead: it runs under the file's lock, reads the file as it stands
 // through the reading routines above (never writing it: the lock is taken) and returns the keys to write,
-// or nothing to give the whole write up (it said why itself).
+// or nothing to give the whole write up (it said why itself). `planOver` is such a plan handed the file
+// as the write read it under the lock, so that it need not read the file again.
 struct FileWrite {
     QString file;
     QList<ProfileKey> keys;
     const Baseline* baseline = nullptr;
     std::function<std::optional<QList<ProfileKey>>()> plan = {};
+    std::function<std::optional<QList<ProfileKey>>(const ProfileView&)> planOver = {};
 };
 
 enum class WriteStatus {

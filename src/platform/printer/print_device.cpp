@@ -54,13 +54,28 @@ FontMeasure& measureFor(const TextStyle& style)
 {
     constexpr int kMaxFonts = 256; // far more than a document uses; a bound against unbounded growth
     thread_local QHash<QString, FontMeasure> fonts;
+    // The font asked for last: a page measures text after text in one font, and the key of the table
+    // is a text built for each look-up. Its entry is taken again whenever the table changes (an insert
+    // may move the entries).
+    thread_local struct {
+        QString fontName;
+        double fontSize = -1;
+        bool bold = false;
+        FontMeasure* measure = nullptr;
+    } last;
+    if (last.measure && last.fontSize == style.fontSize && last.bold == style.bold &&
+        last.fontName == style.fontName)
+        return *last.measure;
     const QString key = style.fontName + QChar(0x1f) + QString::number(style.fontSize, 'g', 17) +
                         (style.bold ? QLatin1Char('b') : QLatin1Char('r'));
-    if (const auto it = fonts.find(key); it != fonts.end())
-        return *it;
-    if (fonts.size() >= kMaxFonts)
-        fonts.clear();
-    return *fonts.insert(key, FontMeasure{QFontMetricsF(fontFor(style), &measuringDevice()), {}});
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+        if (fonts.size() >= kMaxFonts)
+            fonts.clear();
+        it = fonts.insert(key, FontMeasure{QFontMetricsF(fontFor(style), &measuringDevice()), {}});
+    }
+    last = {style.fontName, style.fontSize, style.bold, &*it};
+    return *it;
 }
 
 const QFontMetricsF& metricsFor(const TextStyle& style)
@@ -242,13 +257,22 @@ void paintPage(QPainter& painter, const PrintPage& page)
     // Consecutive texts mostly share their font: it is set, and its ascent found, once for them.
     const TextStyle* fontOf = nullptr;
     double ascent = 0;
+    // The pen changes only where the drawing needs another: a change costs the target a new graphics
+    // state (a PDF writes one, and the switch between a line's pen and a text's ends and begins one).
+    // A text is filled in its pen's colour whatever the pen's width or dashes, so a text after a line of
+    // its colour keeps the line's pen.
+    painter.setBrush(Qt::NoBrush);
+    const auto usePen = [&painter](const QPen& pen) {
+        if (painter.pen() != pen)
+            painter.setPen(pen);
+    };
     for (const PrintOp& op : page) {
         const TextStyle& s = op.style;
-        // A line width of 1 is the thinnest line the target draws; wider lines grow by 0.1 mm a step.
-        const double widthPx = s.drawWidth <= 1 ? 0.0 : (s.drawWidth * 0.1) * dx;
-        QPen pen(s.color, widthPx, penStyle(s.drawStyle));
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
+        if (op.kind != PrintOp::Text) {
+            // A line width of 1 is the thinnest line the target draws; wider lines grow by 0.1 mm a step.
+            const double widthPx = s.drawWidth <= 1 ? 0.0 : (s.drawWidth * 0.1) * dx;
+            usePen(QPen(s.color, widthPx, penStyle(s.drawStyle)));
+        }
         switch (op.kind) {
         case PrintOp::Text: {
             if (!fontOf || fontOf->fontName != s.fontName || fontOf->fontSize != s.fontSize ||
@@ -257,7 +281,8 @@ void paintPage(QPainter& painter, const PrintPage& page)
                 ascent = measureTextAscent(s);
                 fontOf = &s;
             }
-            painter.setPen(s.color);
+            if (painter.pen().style() == Qt::NoPen || painter.pen().color() != s.color)
+                painter.setPen(s.color);
             drawClustered(painter, pt(op.x1, op.y1 + ascent), op.text);
             break;
         }
@@ -352,6 +377,27 @@ void PrintDevice::newPage()
 void PrintDevice::abortDoc()
 {
     pages_ = {PrintPage{}};
+}
+
+namespace
+{
+PrintDeviceHooks deviceHooks;
+} // namespace
+
+void PrintDevice_SetHooks(const PrintDeviceHooks& hooks)
+{
+    deviceHooks = hooks;
+}
+
+bool PrintDevice_Released(PrintDevice& device)
+{
+    return deviceHooks.released && deviceHooks.released(device);
+}
+
+void PrintDevice_Retaken(PrintDevice& device)
+{
+    if (deviceHooks.retaken)
+        deviceHooks.retaken(device);
 }
 
 } // namespace lm::printer

@@ -116,4 +116,17 @@ private:
     TextStyle style_;
 };
 
+// A device that goes out of use (a preview window closed or destroyed) says so: the print layer, which may
+// hold it as the target of its documents, takes the printer again, so that no document is drawn on a
+// window no one sees or that is gone; true when the device was the target. A window closed while it was
+// the target and shown again (to step to another page) is taken back. The hooks are the print layer's,
+// set when it takes a device other than the printer as its target.
+struct PrintDeviceHooks {
+    bool (*released)(PrintDevice& device) = nullptr;
+    void (*retaken)(PrintDevice& device) = nullptr;
+};
+void PrintDevice_SetHooks(const PrintDeviceHooks& hooks);
+bool PrintDevice_Released(PrintDevice& device);
+void PrintDevice_Retaken(PrintDevice& device);
+
 } // namespace lm::printer

@@ -492,7 +492,9 @@ QString FormatDate(double serial, const QString& pattern)
 }
 QString FormatDate(const QDate& date, const QString& pattern)
 {
-    return formatDateTime(QDateTime(date, QTime(0, 0)), pattern);
+    // The pattern reads only the date and the time of day: a date-time of no time zone gives the same
+    // text without looking the local zone up for every date formatted.
+    return formatDateTime(QDateTime(date, QTime(0, 0), Qt::UTC), pattern);
 }
 QString FormatDate(const QDateTime& dateTime, const QString& pattern)
 {

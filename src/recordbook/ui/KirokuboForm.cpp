@@ -18,7 +18,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -212,7 +211,6 @@ void KirokuboForm::Form_Activate()
             runState().InputMode[0] = 0;
             read();
             older::OlderJob_Reread(job_);
-            AllDB_Close();
         }
         return;
     }
@@ -223,7 +221,6 @@ void KirokuboForm::Form_Activate()
         s_.orderFrameVisible = true;
     imText1_[0]->setReadOnly(settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo) == 0);
     const bool opened = older::OlderJob_Open(carId, s_.FormMode, env::today(), job_, s_, texts_);
-    AllDB_Close();
     if (!opened) {
         closeScreen();
         return;

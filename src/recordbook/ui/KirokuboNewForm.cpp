@@ -25,7 +25,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/job_db.h"
 #include "vehicle/reg_no_fill.h"
 
 #include <QApplication>
@@ -204,9 +203,10 @@ void KirokuboNewForm::Form_Load()
     imDate1_[4]->setDisplayFormat(toTheDay ? QStringLiteral("ggg ee年mm月dd日")
                                            : QStringLiteral("ggg ee年mm月"));
     imDate1_[4]->setFormat(imDate1_[4]->DisplayFormat());
-    SSCommand1_[6]->setVisible(PhotoButton_Visible(settings::sysIni().VehiclePhoto, mode,
-                                                   linkProgState().PhotoPictureDir,
-                                                   RegNo_FillBlank(runState().CurCarId), env::now()));
+    s_.photoButton =
+        PhotoButton_Visible(settings::sysIni().VehiclePhoto, mode, linkProgState().PhotoPictureDir,
+                            RegNo_FillBlank(runState().CurCarId), env::now());
+    SSCommand1_[6]->setVisible(s_.photoButton);
     makePreview();
 }
 
@@ -217,7 +217,6 @@ void KirokuboNewForm::Form_Activate()
     if (activated_) {
         if (runState().InputMode[0] == 4)
             rereadAfterSheet();
-        AllDB_Close();
         return;
     }
     activated_ = true;
@@ -253,7 +252,6 @@ void KirokuboNewForm::Form_Activate()
     showSelection();
     markRequired();
     SSCommand1_[0]->setFocus();
-    AllDB_Close();
 }
 
 void KirokuboNewForm::markRequired()
@@ -626,16 +624,6 @@ void KirokuboNewForm::switchMode()
 void KirokuboNewForm::SSCommand1_Click(int index)
 {
     readScreen();
-    // The photo program's vehicle file receives the plate and the inspectors before a print.
-    if (SSCommand1_[6]->isVisible() && (index == 0 || index == 2 || index == 6)) {
-        QString names = Combo1_[1]->currentText();
-        for (int i = 2; i <= 3; ++i)
-            if (!Combo1_[size_t(i)]->currentText().isEmpty())
-                names += u',' + Combo1_[size_t(i)]->currentText();
-        PhotoVehicle v;
-        v.検査員 = names;
-        LinkProg_Photo(4, s_.job.ctx.index.車両ID, v, false);
-    }
     switch (index) {
     case 0:
         if (PrintCommand_Print(s_) == CommandEnd::Close)
@@ -674,7 +662,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
                               SSCheck1_[12]->isChecked());
         break;
     case 6:
-        LinkProg_Photo(2, s_.job.ctx.index.車両ID, PhotoVehicle{}, true);
+        PhotoCommand_Preview(s_);
         break;
     default:
         break;

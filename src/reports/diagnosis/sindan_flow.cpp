@@ -5,6 +5,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "reports/sheet_print.h"
+#include "store/job_db.h"
 #include "store/master_paths.h"
 
 namespace lm::reports
@@ -74,10 +75,11 @@ SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in,
                 "愛車診断書を印字します。\r\nプリンターに用紙をセットして印字可能状態にして下さい。"),
             QStringLiteral("愛車診断書印字確認"), 1) == AnsCancel)
         return SindanPrintEnd::Stay;
+    const JobDbSession session;
     const SheetStored stored = Sheet_Stored(Sindan_Save(job, in));
     if (stored != SheetStored::Print)
         return stored == SheetStored::Stay ? SindanPrintEnd::Stay : SindanPrintEnd::Close;
-    print::usePrinterTarget();
+    const print::PrintTargetScope paper;
     const service::SheetPrinted printed = Sindan_SheetPrint(sheetOf());
     if (printed != service::SheetPrinted::NoPrinter)
         service::SheetPrinted_Report(printed, QStringLiteral("愛車診断書"), kSindanPrintTitle,
@@ -85,8 +87,9 @@ SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in,
     return SindanPrintEnd::Close;
 }
 
-SindanPrintEnd SindanFlow_Preview(const SindanSheet& sheet)
+SindanPrintEnd SindanFlow_Preview(const SindanSheet& sheet, printer::PrintDevice& preview)
 {
+    const print::PrintTargetScope target(&preview);
     return Sindan_SheetPrint(sheet) == service::SheetPrinted::NoPrinter ? SindanPrintEnd::Close
                                                                         : SindanPrintEnd::Stay;
 }

@@ -8,6 +8,11 @@
 
 #include <functional>
 
+namespace lm::printer
+{
+class PrintDevice;
+}
+
 namespace lm::reports
 {
 
@@ -25,9 +30,10 @@ double Sindan_RangeRefused(double typed, double min, double max, const QString& 
 enum class SindanPrintEnd { Stay, Close };
 // The sheet on paper: the question, the values stored (a lock keeps the screen, another failure closes
 // it), the sheet `sheetOf` on the printer, and its printed mark (a failure said). No printer closes too.
+// The job databases it opened are closed when it ends.
 SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in,
                                 const std::function<SindanSheet()>& sheetOf);
-// The sheet on the preview the caller made the print target; no printer closes the screen.
-SindanPrintEnd SindanFlow_Preview(const SindanSheet& sheet);
+// The sheet on the screen's preview, the print target while it is drawn; no printer closes the screen.
+SindanPrintEnd SindanFlow_Preview(const SindanSheet& sheet, printer::PrintDevice& preview);
 
 } // namespace lm::reports

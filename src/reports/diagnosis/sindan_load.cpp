@@ -51,6 +51,7 @@ void Sindan_LayoutOf(const QString& seibiPosName, QString& layout, QString& pape
 
 SindanLoadResult Sindan_Load(SindanJob& job)
 {
+    const JobDbSession session;
     try {
         int msg = 0;
         job.index = IndexRec{};

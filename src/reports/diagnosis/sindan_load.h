@@ -70,7 +70,8 @@ struct SindanJob {
 void Sindan_LayoutOf(const QString& seibiPosName, QString& layout, QString& paper);
 
 enum class SindanLoadResult { Loaded, Closed, Failed };
-// The first activation's reads (steps 5 to 11) of job.carId; a failure has been told the user.
+// The first activation's reads (steps 5 to 11) of job.carId; a failure has been told the user. The job
+// databases are closed again when it returns.
 SindanLoadResult Sindan_Load(SindanJob& job);
 
 // The texts of the header and the values of the boxes as the screen first shows them.

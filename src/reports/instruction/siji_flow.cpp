@@ -3,6 +3,7 @@
 #include "print/print_target.h"
 #include "reports/instruction/siji_print.h"
 #include "reports/sheet_print.h"
+#include "store/job_db.h"
 
 namespace lm::reports
 {
@@ -15,6 +16,7 @@ SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
     const SijiPrintSettings settings = SijiPrintSettings::current();
     const bool chukoShinki = job.carId.startsWith(QStringLiteral("中古新規"));
     if (index == 2) {
+        const print::PrintTargetScope target(preview.device);
         preview.show();
         if (Siji_SheetPrint(job, in, settings, chukoShinki) == service::SheetPrinted::NoPrinter)
             preview.close();
@@ -22,6 +24,7 @@ SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
     }
     if (!Siji_PrintConfirm(job.kind))
         return {};
+    const JobDbSession session;
     switch (Sheet_Stored(Siji_Save(job, in))) {
     case SheetStored::Stay:
         return {};
@@ -30,7 +33,7 @@ SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
     case SheetStored::Print:
         break;
     }
-    print::usePrinterTarget();
+    const print::PrintTargetScope paper;
     service::SheetPrinted_Report(Siji_SheetPrint(job, in, settings, chukoShinki),
                                  QStringLiteral("作業指示書"), QStringLiteral("作業指示書印字"),
                                  [&job] { return Siji_MarkPrinted(job.carId); });

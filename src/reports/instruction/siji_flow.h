@@ -9,14 +9,20 @@
 
 #include <functional>
 
+namespace lm::printer
+{
+class PrintDevice;
+}
+
 namespace lm::reports
 {
 
-// What the flow calls of the screen: its preview window shown and made the print target, and closed
-// again when no printer is set up.
+// The screen's preview window as the flow uses it: shown, and closed again when no printer is set up;
+// `device` is the print target while the page is drawn on it.
 struct SijiPreviewPorts {
     std::function<void()> show;
     std::function<void()> close;
+    printer::PrintDevice* device = nullptr;
 };
 
 struct SijiPrintOutcome {
@@ -25,7 +31,8 @@ struct SijiPrintOutcome {
     bool operator==(const SijiPrintOutcome&) const = default;
 };
 
-// The button `index`: 0 prints, 2 previews.
+// The button `index`: 0 prints, 2 previews. The printer is the target again when it ends, and the job
+// databases it opened are closed.
 SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
                                 const SijiPreviewPorts& preview);
 

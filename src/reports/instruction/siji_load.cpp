@@ -116,6 +116,7 @@ QVector<SijiPart> Siji_PartsList(const BuhinRec& parts, int kind)
 SijiLoadResult Siji_Load(SijiJob& job, const SijiScreenSettings& s,
                          const std::function<void()>& twoColumnNotice)
 {
+    const JobDbSession session;
     Siji_ExpiryTitles(s.expiryPrintMode, job.expiryTitle, job.expiryCaption);
     try {
         job.index = IndexRec{};

@@ -19,7 +19,6 @@
 #include "reservations/reserve_handover.h"
 #include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -578,7 +577,6 @@ void ReserveForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     closing_ = true;
-    AllDB_Close();
     ReserveHandover& h = reserveHandover();
     if (h.ReserveFormCaller == EntryCaller::Schedule) {
         ReserveChain_Open(this, ScreenId::ScheduleForm);

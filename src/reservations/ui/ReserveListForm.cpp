@@ -14,7 +14,6 @@
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
-#include "print/print_target.h"
 #include "reservations/reserve_checkin.h"
 #include "reservations/reserve_handover.h"
 #include "reservations/reserve_list.h"
@@ -25,7 +24,6 @@
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/db_wait.h"
-#include "store/job_db.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -283,7 +281,6 @@ void ReserveListForm::Form_Activate()
         return;
     preview = std::make_unique<Preview>();
     connect(preview.get(), &Preview::PrevBtnClick, this, &ReserveListForm::Preview_PrevBtnClick);
-    print::usePrinterTarget();
     runState().WorkAbort = false;
     list.OpenEntryOnClose = false;
     ReserveHandover& h = reserveHandover();
@@ -553,8 +550,6 @@ void ReserveListForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview)
         preview->Close();
-    print::usePrinterTarget();
-    AllDB_Close();
     if (list.OpenEntryOnClose)
         ReserveChain_Open(this, ScreenId::ReserveForm);
     else if (reserveHandover().ListFromSchedule)

@@ -12,9 +12,6 @@
 #include "reservations/ui/calendar_view.h"
 #include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
-#include "store/accessor_frame.h"
-#include "store/db_error.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -128,28 +125,13 @@ void ReserveMainForm::restoreFromChild()
 bool ReserveMainForm::ReserveCount_Show()
 {
     imCalendar1->clearBadges();
-    const QString source = QStringLiteral("各種ﾃﾞｰﾀ");
-    DbResult failure = DbOk;
-    QVector<DayPanel> panels;
-    int msg = 0;
-    if (KakushuDB_Open(msg) != 0) {
-        failure = DbNotOpened;
-    } else {
-        try {
-            panels = ReserveCount_Days(*storeState().KakushuDb, FirstShownDate, 2, marks_);
-        } catch (const dao::DaoError& e) {
-            failure = Frame_ResultOf(e);
-        }
-    }
-    AllDB_Close();
-    if (failure != DbOk) {
-        Err_Raise(failure, source, QStringLiteral("F予約"));
-        DbError_Report(QStringLiteral("予約台数表示"));
+    const std::optional<QVector<DayPanel>> panels = ReserveCount_Read(FirstShownDate, 2, marks_);
+    if (!panels) {
         closing_ = true;
         QTimer::singleShot(0, this, [this] { Screen_Close(this); });
         return false;
     }
-    for (const DayPanel& p : panels)
+    for (const DayPanel& p : *panels)
         imCalendar1->setBadge(p.date, p.visible ? std::optional<QString>(p.caption()) : std::nullopt);
     return true;
 }
@@ -188,7 +170,6 @@ void ReserveMainForm::Form_Unload(int& cancel)
     closing_ = true;
     runState().FormMode[0] = 0;
     reserveHandover().FormMode = 0;
-    AllDB_Close();
 }
 
 } // namespace lm::reservations

@@ -12,7 +12,6 @@
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
-#include "print/print_target.h"
 #include "reservations/reserve_handover.h"
 #include "reservations/reserve_print.h"
 #include "reservations/schedule_screen.h"
@@ -20,7 +19,6 @@
 #include "settings/paths.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
-#include "store/job_db.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -187,7 +185,6 @@ void ScheduleForm::Form_Activate()
     firstActivation_ = false;
     preview = std::make_unique<Preview>();
     connect(preview.get(), &Preview::PrevBtnClick, this, &ScheduleForm::Preview_PrevBtnClick);
-    print::usePrinterTarget();
     const int year = env::today().year();
     Calendar_Days(holidaySettings(), year);
     marks_ = Calendar_DaysOfYears(holidaySettings(), year - 1, year + 2);
@@ -298,8 +295,6 @@ void ScheduleForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview)
         preview->Close();
-    print::usePrinterTarget();
-    AllDB_Close();
     switch (sched.ReturnTo) {
     case 1:
         ReserveChain_Open(this, ScreenId::ReserveForm);

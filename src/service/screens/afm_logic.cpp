@@ -115,6 +115,7 @@ std::array<QString, 4> Plate_Boxes(const QString& d, const QString& storedId, bo
 LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view,
                             const std::function<bool(const QString&)>& addressFits)
 {
+    const JobDbSession session;
     SkrEngine& e = job.engine;
     job.screen = SkrScreen::FollowUp;
     e.carId = job.carId;

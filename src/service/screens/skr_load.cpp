@@ -188,6 +188,7 @@ void Skr_WearFromVisit(SkrJob& job)
 
 bool SkrMain_Load(SkrJob& job, SkrView& view)
 {
+    const JobDbSession session;
     SkrEngine& e = job.engine;
     job.screen = SkrScreen::Diagnosis;
     if (!Skr_EngineSetUp(job))
@@ -301,6 +302,7 @@ void Skr_DoubleTyreNotice(const KensaRec& kensa, bool schedule)
 
 bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const QString&)>& addressFits)
 {
+    const JobDbSession session;
     SkrEngine& e = job.engine;
     SkrHeader& h = view.header;
     const settings::PrtIniSettings& prt = settings::prtIni();

@@ -262,6 +262,12 @@ void Seibi_Prt(const SkrSheet& s)
         plain(QStringLiteral("税込み"), QStringLiteral("(税込)"));
 }
 
+SheetPrinted SkrFlow_Preview(const SkrSheet& sheet, printer::PrintDevice& preview)
+{
+    const print::PrintTargetScope target(&preview);
+    return Skr_SheetPrint(sheet);
+}
+
 SheetPrinted Skr_SheetPrint(const SkrSheet& s)
 {
     try {

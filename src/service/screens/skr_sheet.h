@@ -16,6 +16,11 @@
 #include <array>
 #include <functional>
 
+namespace lm::printer
+{
+class PrintDevice;
+}
+
 namespace lm::service
 {
 
@@ -79,6 +84,8 @@ QString DiagnosisPaperName();
 // offsets of the target, the blocks, the end of the document.
 enum class SheetPrinted { Printed, NoPrinter, NotDelivered };
 SheetPrinted Skr_SheetPrint(const SkrSheet& sheet);
+// The sheet on the screen's preview, the print target while it is drawn.
+SheetPrinted SkrFlow_Preview(const SkrSheet& sheet, printer::PrintDevice& preview);
 
 // After a print of the sheet named `sheet`: the clerk is told when it did not reach the printer, or when it
 // did and `markPrinted` could not store it as printed.

@@ -8,7 +8,6 @@
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
-#include "masters/set_convert.h"
 #include "settings/prtinit_settings.h"
 #include "setup/ui/setup_widgets.h"
 
@@ -391,16 +390,10 @@ bool PrtIniForm1::registerAll()
 {
     collect();
     memoryValues();
-    const bool done = PrtBasic_Register(
-        snap_,
-        [this] {
-            // Every set pattern is written anew in the current form before the conversion runs again; the
-            // screen takes no input meanwhile.
-            setEnabled(false);
-            masters::SetPatterns_Convert();
-            setEnabled(true);
-        },
-        &opened());
+    PrtBasicPorts ports = PrtBasicPorts_Default();
+    // The screen takes no input while the set patterns are written anew.
+    ports.hold = [this](bool held) { setEnabled(!held); };
+    const bool done = PrtBasic_Register(snap_, ports, &opened());
     if (!done)
         apply();
     return done;

@@ -5,7 +5,6 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
-#include "platform/printer/printer_output.h"
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
 #include "setup/ui/LayoutPicker.h"
@@ -278,7 +277,7 @@ void PrtIniForm1A::fill()
     snap_ = PrtOcr_Fill();
     for (int c = 0; c < 2; ++c)
         PrtOcr_ChassisRule(snap_, c);
-    const QString printerName = printer::choosePrinter(settings::printerNameInUse());
+    const QString printerName = PrintSettings_Printer();
     for (int c = 0; c < 2; ++c)
         FontList_Fill(combo[size_t(c)][7], printerName, snap_.cls[size_t(c)].font, true);
     apply();

@@ -10,7 +10,6 @@
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
 #include "controls/password_field.h"
-#include "platform/printer/printer_output.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -459,7 +458,7 @@ QWidget* PrtIniForm1B::buildOnline()
 
 void PrtIniForm1B::showFont()
 {
-    const QString printerName = printer::choosePrinter(settings::printerNameInUse());
+    const QString printerName = PrintSettings_Printer();
     FontList_Fill(CSComboBox8[3], printerName, fontStandard_ ? kStandardFont : snap_.font, false);
     // "標準" always shows the system's own font, also where the printer lists a single other one.
     if (fontStandard_ && CSComboBox8[3]->currentText() != kStandardFont) {

@@ -10,7 +10,6 @@
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
-#include "masters/set_convert.h"
 #include "settings/prtinit_settings.h"
 #include "setup/ui/setup_widgets.h"
 

@@ -3,7 +3,6 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "controls/CSComboBox.h"
-#include "platform/printer/printer_output.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -121,9 +120,8 @@ void PrtIniForm2::showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool
 void PrtIniForm2::fill()
 {
     // The printer a print would go to: the configured one, the PDF writer on a machine without queues.
-    const QString printerName = st_.printerName = printer::choosePrinter(settings::printerNameInUse());
-    const std::optional<QList<printer::PrinterPaper>> papers =
-        printerName.isEmpty() ? std::nullopt : printer::Printer_Papers(printerName);
+    const QString printerName = st_.printerName = PrintSettings_Printer();
+    const std::optional<QList<printer::PrinterPaper>> papers = PrintSettings_Papers(printerName);
     afterTabSwitch(0);
     if (papers) {
         st_.papers = *papers;

@@ -10,7 +10,6 @@
 #include "controls/button_focus.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
-#include "platform/printer/printer_papers.h"
 #include "settings/paths.h"
 #include "setup/ui/setup_widgets.h"
 
@@ -158,9 +157,8 @@ void PrtIniFrame::Form_Unload(int& cancel)
 void FontList_Fill(CSComboBox* combo, const QString& printerName, const QString& stored, bool lockSingle)
 {
     combo->clear();
-    for (const QString& font : printer::Printer_Fonts(printerName))
-        if (FontName_IsJapanese(font))
-            combo->addItem(font);
+    for (const QString& font : PrintSettings_JapaneseFonts(printerName))
+        combo->addItem(font);
     if (combo->count() == 1) {
         combo->setCurrentIndex(0);
         if (lockSingle) {

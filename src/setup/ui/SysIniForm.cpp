@@ -24,7 +24,6 @@
 #include "setup/sysini_share.h"
 #include "setup/sysini_tools.h"
 #include "setup/ui/setup_widgets.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -158,13 +157,10 @@ void SysIniForm::connectEvents()
                 [this, i] { rule([this, i] { Line_FolderLeave(snap_, i, ImText5[size_t(i)]->text()); }); });
     connect(ImNumber5[2], &ImNumber::LostFocus, this, [this] {
         rule([this] {
-            ReserveCount_Leave(snap_, plainNumber(ImNumber5[2], snap_.maxReserve), reserveAtFocus_);
+            ReserveCount_Leave(snap_, plainNumber(ImNumber5[2], snap_.maxReserve), snap_.maxReserveShown);
         });
     });
-    connect(ImNumber5[2], &ImNumber::InvalidRange, this, [](double) {
-        Msg_Exclamation(QStringLiteral("最大予約台数の設定範囲は20～250です｡"),
-                        QStringLiteral("検査ライン最大予約台数"));
-    });
+    connect(ImNumber5[2], &ImNumber::InvalidRange, this, [](double) { ReserveCount_OutOfRange(); });
     for (int i = 0; i < 4; ++i)
         connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
     connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -477,7 +473,7 @@ void SysIniForm::apply()
     for (int i = 0; i < LoCount; ++i)
         showCheck(iCheck5[size_t(i)], s.line[size_t(i)]);
     showPlainNumber(ImNumber5[2], s.maxReserve, 0, 250, s.maxReserveEnabled);
-    reserveAtFocus_ = s.maxReserve;
+    snap_.maxReserveShown = s.maxReserve;
     for (int i = 0; i < 2; ++i) {
         showPlainNumber(ImNumber5[size_t(i)], s.ChosenPorts[size_t(i)], 0, 16, s.portEnabled[size_t(i)]);
         showCombo(PortList[size_t(i)], s.portRows[size_t(i)], QString::number(s.ChosenPorts[size_t(i)]),
@@ -558,12 +554,7 @@ void SysIniForm::SSTab1_Click(int page)
     if (page == 4)
         ReserveCountBox_Set(snap_, false);
     apply();
-    if (page == 3 && !snap_.linkCode.isEmpty() && snap_.LinkCpuKind != 0 && snap_.ctx.ProductMode)
-        Msg_Exclamation(QStringLiteral("ここは ") + snap_.LinkSystemName +
-                            QStringLiteral(" と連動させるための設定です｡\r\n"
-                                           "設定値を変更すると連動できなくなる可能性があります｡\r\n"
-                                           "変更する場合は現在の設定値を必ず控えておいて下さい｡"),
-                        snap_.LinkSystemName + QStringLiteral(" 連動設定"));
+    LinkPage_Caution(snap_, page);
     SSCommand0[0]->setFocus();
 }
 
@@ -657,13 +648,6 @@ void SysIniForm::SSCommand0_Click(int index)
     }
     // Stored: closing asks nothing.
     entriesSaved();
-    // The database folder this registration set (the loaders below read the settings from the data folder).
-    settings::Paths& p = settings::paths();
-    const QString db = cfgpath::toLocal(snap_.registeredDbDir);
-    if (!db.isEmpty() && QDir::cleanPath(db) != QDir::cleanPath(p.DataBaseDir)) {
-        p.DataBaseDir = db;
-        storeState().DataBaseDir = QDir::cleanPath(db);
-    }
     Screen_Close(this);
 }
 

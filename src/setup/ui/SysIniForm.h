@@ -133,7 +133,6 @@ private:
     SysIniSnapshot snap_;
     bool closed_ = false;
     bool firstActivation_ = false;
-    int reserveAtFocus_ = 0;
     bool applying_ = false;
 };
 

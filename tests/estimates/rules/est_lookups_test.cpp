@@ -103,6 +103,38 @@ TEST_F(EstLookupStoreTest, WeightTaxRatesOfTheKind)
     }
 }
 
+TEST_F(EstLookupStoreTest, TheWindowsReadsReportATableTheyCannotReadAndTheWorkGoesOn)
+{
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M重量税"), QStringLiteral("DELETE FROM %T"));
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M重量税"),
+         QStringLiteral("INSERT INTO %T (車種, 自家用, 営業用) VALUES ('乗用車', 4100, 2600)"));
+    schema::Schema_CreateDatabase(dbFile(QStringLiteral("保険料")), schema::premiumTables());
+    premium(QStringLiteral("自家用乗用"), 0, 1, 10000);
+    const std::optional<WeightTaxRates> rates = WeightTaxFlow_Rates(QStringLiteral("乗用車"));
+    ASSERT_TRUE(rates.has_value());
+    EXPECT_EQ(rates->privateUse, 4100);
+    const std::optional<QVector<PremiumRow>> rows = PremiumFlow_List(0);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), Premium_ListLoad(0).size());
+    EXPECT_EQ(rows->value(0).vehicleClass, Premium_ListLoad(0).value(0).vehicleClass);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M重量税"), QStringLiteral("DROP TABLE %T"));
+    exec(QStringLiteral("保険料"), QStringLiteral("M保険料"), QStringLiteral("DROP TABLE %T"));
+    runState().WorkAbort = true;
+    EXPECT_FALSE(WeightTaxFlow_Rates(QStringLiteral("乗用車")).has_value());
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積書印字"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("M重量税")))
+        << prompter.last().text.toStdString();
+    EXPECT_FALSE(runState().WorkAbort) << "the estimate goes on";
+    EXPECT_FALSE(PremiumFlow_List(0).has_value());
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積書印字"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("M保険料")))
+        << prompter.last().text.toStdString();
+}
+
 TEST_F(EstLookupStoreTest, PremiumsWithinTheIslandKind)
 {
     schema::Schema_CreateDatabase(dbFile(QStringLiteral("保険料")), schema::premiumTables());
@@ -223,6 +255,40 @@ TEST(DiscountTest, TheLineAndTheTotalsFollow)
     EXPECT_EQ(m.lines[GrpDiscount][1][col::Amount].toDouble(), -110); // untouched
     EXPECT_EQ(m.totals.grandTotal, 55000);
     EXPECT_EQ(m.shown.includedTaxField, 3182);
+}
+
+TEST(DiscountTest, AFinalAmountEnteredIsTakenOrRefusedAndTold)
+{
+    ScriptedPrompter prompter;
+    const QString refused = QStringLiteral("最終見積金額入力ｴﾗｰ|最終見積金額が正しくありません。");
+    struct Case {
+        const char* name;
+        std::optional<double> entered;
+        bool rowIsDiscount;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"an amount the discount reaches", 40000.0, true, true},
+        {"an empty box", std::nullopt, true, false},
+        {"a negative amount", -1.0, true, false},
+        {"beyond whole yen", 1e12, true, false},
+        {"no discount line", 40000.0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EstModel m = est_mixed::mixedEstimate(0, 10);
+        const int row = openDiscount(m);
+        const EstModel before = m;
+        prompter.asked.clear();
+        EXPECT_EQ(DiscountFlow_Enter(m, c.rowIsDiscount ? row : row + 1, c.entered), c.taken);
+        EXPECT_EQ(prompter.titledTexts(), c.taken ? QStringList{} : QStringList{refused});
+        if (c.taken) {
+            EXPECT_EQ(m.totals.grandTotal, 40000);
+        } else {
+            EXPECT_EQ(m.totals.grandTotal, before.totals.grandTotal) << "the estimate stays as it was";
+            EXPECT_EQ(m.lines[GrpDiscount][row][col::Amount], before.lines[GrpDiscount][row][col::Amount]);
+        }
+    }
 }
 
 TEST(DiscountTest, PremiumAndWeightTaxLinesAreStoredUntaxed)

@@ -219,5 +219,27 @@ TEST_F(ApointFlowTest, AJobGoneFromTheBoardIsReportedUnderTheBookingTitle)
     EXPECT_FALSE(lineState().CommBusy);
 }
 
+// The screen's opening reads the job and closes the job databases again, and offers the items of the
+// inspection kind; a job that cannot be read is told under the opening's name and gives nothing.
+TEST_F(ApointFlowTest, TheOpeningReadsTheJobAndLeavesNoDatabaseOpen)
+{
+    const std::optional<LineJob> job = ApointFlow_ReadJob(BookedCar);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->index.車両ID, snapshot().job.index.車両ID);
+    AllDB_Close(); // the snapshot's own read
+    ASSERT_TRUE(ApointFlow_ReadJob(BookedCar));
+    EXPECT_EQ(storeState().IndexDbOpen, 0);
+    EXPECT_EQ(storeState().KakushuDbOpen, 0);
+    const std::optional<ApointItems> items = ApointFlow_Items(*job, settings::mesIni(0), 1, false, false);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->offered, snapshot().screen.offered);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    QFile::remove(JobDb_Path(dbname::Index));
+    EXPECT_FALSE(ApointFlow_ReadJob(BookedCar));
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査予約(Form_Active)"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -260,6 +260,29 @@ TEST_F(SetPatternFlow, AChosenMarkMarksTheSelectedHotspotsAndAddsTheirLinkedPart
     EXPECT_TRUE(snap.rows[1].isEmpty());
 }
 
+TEST_F(SetPatternFlow, TheCategorysLinkedPartsComeFromItsSectionOfTheLinkFile)
+{
+    const QString dataDir = settings::paths().DataDir;
+    writeFile(dataDir + QStringLiteral("/BUHIN.ini"),
+              cp932::encode(
+                  QStringLiteral("[自家用乗用]\r\n登録数=2\r\n部品コード1=P001\r\n部品名1=エンジンオイル\r\n"
+                                 "目視番号1=5\r\n記号1=2\r\n部品コード2=P101\r\n部品名2=ブレーキフルード\r\n"
+                                 "目視番号2=20\r\n記号2=3\r\n[事業用]\r\n登録数=1\r\n部品コード1=J001\r\n"
+                                 "部品名1=ワイパー\r\n目視番号1=7\r\n記号1=2\r\n")));
+    SetFlow_LoadLinks(snap, dataDir, 0);
+    QStringList codes;
+    for (const PartLink& l : snap.links)
+        codes << l.code;
+    EXPECT_EQ(codes, QStringList{QStringLiteral("P001")}) << "記号 3 is no mark a reader sets";
+    EXPECT_EQ(snap.links[0].name, QStringLiteral("エンジンオイル"));
+
+    SetFlow_LoadLinks(snap, dataDir, 2);
+    ASSERT_EQ(snap.links.size(), 1);
+    EXPECT_EQ(snap.links[0].code, QStringLiteral("J001"));
+    SetFlow_LoadLinks(snap, dataDir, 1);
+    EXPECT_TRUE(snap.links.isEmpty()) << "a category without a section links nothing";
+}
+
 // A chosen pattern loads as stored: what it was when loaded (for the refusal of a write over another
 // workstation's change), its marks, works and parts.
 TEST_F(SetPatternFlow, AChosenPatternLoadsIntoTheSnapshotAsStored)

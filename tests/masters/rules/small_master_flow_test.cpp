@@ -139,5 +139,55 @@ TEST_F(SmallMasterFlowTest, ACarNameAVehicleUsesIsRefusedAndAnotherOpensTheDialo
         << "追加 is no rename";
 }
 
+TEST_F(SmallMasterFlowTest, AnEntryDialogOverADatabaseItCannotOpenIsSaidUnderItsButtonsTitle)
+{
+    show(1);
+    const QString broken = path(QStringLiteral("broken.mdb"));
+    writeFile(broken, QByteArray("this is no database, it only has the name of one"));
+    const QString caption = snap.list[snap.shown.position].caption;
+    const std::pair<int, const char16_t*> buttons[] = {{0, u"登録"}, {1, u"削除"}, {2, u"表示消去"}};
+    for (const auto& [index, tag] : buttons) {
+        SCOPED_TRACE(index);
+        prompter.asked.clear();
+        QString said;
+        SmallMasterFlow_Dialog(snap, index, [&] {
+            try {
+                dao::Database::open(broken)->tableNames();
+            } catch (const dao::DaoError& e) {
+                said = e.description();
+                throw;
+            }
+        });
+        ASSERT_FALSE(said.isEmpty()) << "the file really refused";
+        EXPECT_EQ(prompter.titledTexts(),
+                  QStringList{caption + QStringLiteral("マスター") + QString::fromUtf16(tag) + u'|' + said});
+    }
+    // A dialog that does its work says nothing more.
+    prompter.asked.clear();
+    bool ran = false;
+    SmallMasterFlow_Dialog(snap, 0, [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST(SmallMasterRowKey, TheCodeColumnsTextOfACodeOrNothing)
+{
+    struct Case {
+        int kind;
+        QString code;
+        std::optional<QString> key;
+    };
+    const Case cases[] = {
+        {13, QStringLiteral(" A'1 "), QStringLiteral("A'1")}, // a text code, trimmed
+        {9, QStringLiteral("12"), QStringLiteral("12")},
+        {9, QStringLiteral(" 012 "), QStringLiteral("12")}, // a number code as the grid shows the number
+        {9, QStringLiteral("x1"), std::nullopt},
+        {12, QStringLiteral("  "), std::nullopt},
+        {1, QString(), std::nullopt}, // an empty table: nothing to stand on
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SmallMaster_RowKey(c.kind, c.code), c.key) << c.kind << " " << c.code.toStdString();
+}
+
 } // namespace
 } // namespace lm::test

@@ -7,6 +7,8 @@
 #include "print/eco_import.h"
 #include "store/older_service.h"
 
+#include <QFile>
+
 namespace lm::test
 {
 namespace
@@ -254,6 +256,29 @@ TEST_F(SokkeyOpen, ImportedMarksDecideWhetherTheItemsStartFromTheirDefaults)
     s.openedFlags1 = p1::MeasureKeys;
     s.ImportedMarks = QString(23, u' ');
     EXPECT_TRUE(Sokkey_KeysNew(s));
+}
+
+// The screen's opening leaves no job database open; a job that cannot be read is told under the
+// screen's name and the screen closes.
+TEST_F(SokkeyOpen, TheOpeningLeavesNoJobDatabaseOpenAndTellsAFailedRead)
+{
+    addJob(p1::Registered | p1::Equipment);
+    SokkeyState s;
+    s.set = SokkeySettings::current();
+    runState().CurCarId = CarA;
+    ASSERT_TRUE(Sokkey_Open(s, CarA, mes(), {QDate(2024, 6, 3), 1, {}}));
+    EXPECT_EQ(storeState().IndexDbOpen, 0);
+    EXPECT_EQ(storeState().KakushuDbOpen, 0);
+    EXPECT_EQ(s.index.車両ID, CarA);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+
+    QFile::remove(JobDb_Path(dbname::Index));
+    SokkeyState failed;
+    failed.set = s.set;
+    EXPECT_FALSE(Sokkey_Open(failed, CarA, mes(), {QDate(2024, 6, 3), 1, {}}));
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("測定キー"));
+    EXPECT_EQ(storeState().IndexDbOpen, 0);
 }
 
 } // namespace

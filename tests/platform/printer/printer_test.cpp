@@ -192,6 +192,85 @@ TEST(PrinterDevices, AHalfWidthLetterAndItsVoicedMarkPrintAsOne)
     EXPECT_EQ(rec.texts()[0].text, QStringLiteral("ﾌﾞﾚｰｷﾌﾙｰﾄﾞ"));
 }
 
+// A page painted at once comes out as its operations painted each on its own, from a fresh painter: the
+// painter keeps its pen and font across operations only where that draws the same. The cases are the
+// turns where a kept pen would go wrong: a text after a line of another colour, after a dashed, a wide
+// and an invisible line of its own colour, and a line after texts.
+TEST(PrinterDevices, APagePaintsAsItsOperationsPaintedEachOnItsOwn)
+{
+    const auto style = [](QColor color, int drawStyle = 0, double drawWidth = 1) {
+        printer::TextStyle s;
+        s.fontName = QStringLiteral("ＭＳ ゴシック");
+        s.fontSize = 12;
+        s.color = color;
+        s.drawStyle = drawStyle;
+        s.drawWidth = drawWidth;
+        return s;
+    };
+    const auto op = [](printer::PrintOp::Kind kind, double x1, double y1, double x2, double y2,
+                       const printer::TextStyle& s, const QString& text = QString()) {
+        printer::PrintOp o;
+        o.kind = kind;
+        o.x1 = x1;
+        o.y1 = y1;
+        o.x2 = x2;
+        o.y2 = y2;
+        o.style = s;
+        o.text = text;
+        return o;
+    };
+    using K = printer::PrintOp;
+    const QColor red(Qt::red), blue(Qt::blue), black(Qt::black);
+    printer::TextStyle bold = style(blue);
+    bold.bold = true;
+    bold.fontSize = 16;
+    const printer::PrintPage page{
+        op(K::Text, 5, 5, 0, 0, style(black), QStringLiteral("交付番号 000123")),
+        op(K::Line, 5, 12, 100, 12, style(red)),
+        op(K::Text, 5, 14, 0, 0, style(black), QStringLiteral("黒の文字")),
+        op(K::Line, 5, 22, 100, 22, style(blue, 1)),
+        op(K::Text, 5, 24, 0, 0, style(blue), QStringLiteral("点線の後の青")),
+        op(K::Line, 5, 32, 100, 32, style(red, 0, 8)),
+        op(K::Text, 5, 34, 0, 0, style(red), QStringLiteral("太線の後の赤")),
+        op(K::Line, 5, 42, 100, 42, style(black, 5)),
+        op(K::Text, 5, 44, 0, 0, style(black), QStringLiteral("見えない線の後")),
+        op(K::Text, 60, 44, 0, 0, bold, QStringLiteral("太字ﾌﾞﾚｰｷ")),
+        op(K::Box, 5, 52, 100, 70, style(black, 2)),
+        op(K::FillBox, 10, 55, 30, 60, style(red)),
+        op(K::Text, 32, 55, 0, 0, style(red), QStringLiteral("塗りの横")),
+        op(K::Ellipse, 80, 61, 6, 0.5, style(blue, 0, 3)),
+        op(K::Text, 5, 72, 0, 0, style(blue), QStringLiteral("楕円の後")),
+        op(K::Line, 5, 80, 100, 80, style(black)),
+    };
+    const auto blank = [] {
+        QImage image(1300, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(11811); // 300 dpi
+        image.setDotsPerMeterY(11811);
+        return image;
+    };
+    QImage atOnce = blank(), eachAlone = blank();
+    {
+        QPainter painter(&atOnce);
+        printer::paintPage(painter, page);
+    }
+    {
+        QPainter painter(&eachAlone);
+        for (const printer::PrintOp& o : page) {
+            painter.save();
+            printer::paintPage(painter, {o});
+            painter.restore();
+        }
+    }
+    EXPECT_TRUE(atOnce == eachAlone);
+    // Every text and line left its ink: the comparison is not one of two blank pages.
+    int inked = 0;
+    for (int y = 0; y < atOnce.height(); ++y)
+        for (int x = 0; x < atOnce.width(); ++x)
+            inked += atOnce.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 10000);
+}
+
 TEST(PrinterDevices, PdfWriterPutsTextsWhereTheyWereDrawn)
 {
     QTemporaryDir tmp;

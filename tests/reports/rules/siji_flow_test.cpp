@@ -49,11 +49,7 @@ protected:
     // Preview ports that put the page on the recorder and count the closes.
     SijiPreviewPorts recorderPreview()
     {
-        return {[this] {
-                    ++previewsShown;
-                    print::usePreviewTarget(rec);
-                },
-                [this] { ++previewsClosed; }};
+        return {[this] { ++previewsShown; }, [this] { ++previewsClosed; }, &rec};
     }
     SijiJob job;
     SijiInputs in;
@@ -106,6 +102,21 @@ TEST_F(SijiFlowTest, APreviewDrawsThePageWithoutStoringOrMarking)
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_FALSE(marked());
     EXPECT_NE(storedMileage(), 41500);
+}
+
+// The preview leaves the printer as the target: the print after it reaches the printer (the PDF writer)
+// with nothing drawn on the preview, and no job database is left open by either.
+TEST_F(SijiFlowTest, APrintAfterAPreviewGoesToThePrinter)
+{
+    EXPECT_EQ(SijiFlow_Print(job, in, 2, recorderPreview()), SijiPrintOutcome{});
+    EXPECT_EQ(print::printState().PrtTarget, &print::appPrinter());
+    const qsizetype drawn = rec.finished().size();
+    prompter.answer(AnsOk);
+    EXPECT_EQ(SijiFlow_Print(job, in, 0, recorderPreview()), (SijiPrintOutcome{true, true}));
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(rec.finished().size(), drawn);
+    EXPECT_EQ(storeState().IndexDbOpen, 0);
+    EXPECT_EQ(storeState().SagyoDbOpen, 0);
 }
 
 // A mileage below the last visit's is asked about first; 「はい」 goes back to the entry.

@@ -246,21 +246,48 @@ TEST_F(MarkConvertDb, TheEditionChangeConvertsOnlyWithAWritableFileAndOnlyOnce)
     s.lv1[39] = QStringLiteral("1");
     const PrtBasicSnapshot stale = s;
     QFile(PrtIni_File()).setPermissions(QFileDevice::ReadOwner);
-    EXPECT_FALSE(PrtBasic_Register(s, [] {}));
+    EXPECT_FALSE(PrtBasic_Register(s, {[] {}}));
     QFile(PrtIni_File()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 123) << "nothing converted";
     EXPECT_EQ(readFile(PrtIni_File()), before);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ﾌｧｲﾙ[PRTINIT.ini]に書き込めません｡\r\n設定は変更されていません｡"));
 
-    ASSERT_TRUE(PrtBasic_Register(s, [] {}));
+    ASSERT_TRUE(PrtBasic_Register(s, {[] {}}));
     EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 126);
     EXPECT_EQ(readKey(PrtIni_File(), QStringLiteral("印字条件1"), QStringLiteral("記録簿バージョン")),
               QStringLiteral("3"));
     // A screen opened before, still on edition 2, registers the same change: the file holds edition 3 now.
     PrtBasicSnapshot again = stale;
-    ASSERT_TRUE(PrtBasic_Register(again, [] {}));
+    ASSERT_TRUE(PrtBasic_Register(again, {[] {}}));
     EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 126) << "not converted twice";
+}
+
+// A set-pattern run that fails makes the registration write the patterns anew through its port, the screen
+// held meanwhile, and convert once more: then the edition is registered.
+TEST_F(MarkConvertDb, TheEditionChangeReRegistersThePatternsHeldOnceTheirRunFailed)
+{
+    writeIni(PrtIni_File(), QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
+    settings::PrtIni_Read();
+    QFile::remove(file(QStringLiteral("セットマスター.mdb")));
+    PrtBasicSnapshot s = PrtBasic_Fill();
+    s.lv1[39] = QStringLiteral("1");
+    QStringList steps;
+    PrtBasicPorts ports;
+    ports.reRegister = [&] {
+        steps << QStringLiteral("re-register");
+        schema::Schema_CreateMasters(db());
+    };
+    ports.hold = [&](bool held) { steps << (held ? QStringLiteral("held") : QStringLiteral("free")); };
+    ASSERT_TRUE(PrtBasic_Register(s, ports));
+    EXPECT_EQ(steps,
+              (QStringList{QStringLiteral("held"), QStringLiteral("re-register"), QStringLiteral("free")}));
+    EXPECT_EQ(readKey(PrtIni_File(), QStringLiteral("印字条件1"), QStringLiteral("記録簿バージョン")),
+              QStringLiteral("3"));
+
+    // The program's port is the set master's own re-registration.
+    EXPECT_TRUE(PrtBasicPorts_Default().reRegister != nullptr);
+    EXPECT_FALSE(PrtBasicPorts_Default().hold);
 }
 
 TEST(MarkConvertWarning, NamesTheFormInForceAndBothFailures)

@@ -121,7 +121,7 @@ TEST_F(PrtBasic, RegisteringWritesTheGoldenFile)
     // In the preview-setting mode the boxes show the preview values: the file gets each in its section.
     PrtBasic_SwapPreview(s);
     s.previewMode = true;
-    ASSERT_TRUE(PrtBasic_Register(s, [] {}));
+    ASSERT_TRUE(PrtBasic_Register(s, {[] {}}));
     const QString golden = QStringLiteral(LM_SOURCE_DIR "/tests/setup/golden/prtinit_basic.ini");
     QFile written(PrtIni_File());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -149,7 +149,7 @@ TEST_F(PrtBasic, AFileThatCannotBeWrittenKeepsTheScreenOpen)
     load(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
     PrtBasicSnapshot s = PrtBasic_Fill();
     QFile(PrtIni_File()).setPermissions(QFileDevice::ReadOwner);
-    EXPECT_FALSE(PrtBasic_Register(s, [] {}));
+    EXPECT_FALSE(PrtBasic_Register(s, {[] {}}));
     QFile(PrtIni_File()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_EQ(prompter.asked.size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(prompter.last().title, kPrtBasicTitle);
@@ -160,7 +160,7 @@ TEST_F(PrtBasic, OneLineSettingsAreCautionedAtEveryRegistration)
     load(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n記録簿氏名住所(上)=1\n"));
     PrtBasicSnapshot s = PrtBasic_Fill();
     s.lv1[36] = QStringLiteral("1");
-    ASSERT_TRUE(PrtBasic_Register(s, [] {}));
+    ASSERT_TRUE(PrtBasic_Register(s, {[] {}}));
     ASSERT_EQ(prompter.asked.size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(prompter.last().title, QStringLiteral("1行印字設定に関する注意"));
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("依頼者住所(上部)､車台番号､車両型式")));
@@ -182,7 +182,7 @@ TEST_F(PrtBasic, APageTextTheFileCannotHoldRefusesTheRegistration)
          [&] {
              PrtBasicSnapshot s = PrtBasic_Fill();
              s.text1[0] = bad;
-             return PrtBasic_Register(s, [] {});
+             return PrtBasic_Register(s, {[] {}});
          }},
         {"OCR関連",
          [&] {

@@ -1514,6 +1514,73 @@ TEST_F(SysIniRulesTest, ARefusedBackupDestinationStopsTheRegistrationAgain)
 }
 
 // The branch master with a few rows of the regions the orders name.
+TEST_F(SysIniRulesTest, AReservationCountOutsideTheBoxIsNamedAndTheLinkPageCautionsAProductsLink)
+{
+    load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=4\n"));
+    ReserveCount_OutOfRange();
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("検査ライン最大予約台数|最大予約台数の設定範囲は20～250です｡")});
+
+    const QString caution = QStringLiteral("ﾄﾖﾀ 連動設定|ここは ﾄﾖﾀ と連動させるための設定です｡\r\n") +
+                            QStringLiteral("設定値を変更すると連動できなくなる可能性があります｡\r\n") +
+                            QStringLiteral("変更する場合は現在の設定値を必ず控えておいて下さい｡");
+    struct Case {
+        const char* name;
+        int page;
+        QString linkCode;
+        int cpuKind;
+        bool product;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"the link page of a product with its link", 3, QStringLiteral("28"), 1, true, {caution}},
+        {"another page", 2, QStringLiteral("28"), 1, true, {}},
+        {"no link chosen", 3, QString(), 1, true, {}},
+        {"no link system kind", 3, QStringLiteral("28"), 0, true, {}},
+        {"not the product", 3, QStringLiteral("28"), 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SysIniSnapshot s = snapshot();
+        s.linkCode = c.linkCode;
+        s.LinkCpuKind = c.cpuKind;
+        s.LinkSystemName = QStringLiteral("ﾄﾖﾀ");
+        s.ctx.ProductMode = c.product;
+        prompter.asked.clear();
+        LinkPage_Caution(s, c.page);
+        EXPECT_EQ(prompter.titledTexts(), c.told);
+    }
+}
+
+TEST_F(SysIniRulesTest, ARegistrationThatSetsAnotherDatabaseFolderWorksInItFromThen)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\n"));
+    const QString shared = path(QStringLiteral("shared"));
+    QDir().mkpath(shared);
+    schema::Schema_CreateMasters(shared);
+    writeFile(shared + QStringLiteral("/インデックス.mdb"), "");
+    settings::paths().DataBaseDir = path(QStringLiteral("database"));
+    storeState().DataBaseDir = path(QStringLiteral("database"));
+    SysIniRecord r;
+    r.present = {shared + QStringLiteral("/インデックス.mdb"), shared + QStringLiteral("/車種"),
+                 shared + QStringLiteral("/住所")};
+    SysIniSnapshot s = snapshot();
+    s.share.value = 1;
+    Share_Change(s);
+
+    // Refused: the folder in use stays.
+    s.sharedDbText = path(QStringLiteral("elsewhere/"));
+    ASSERT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Refused);
+    EXPECT_EQ(settings::paths().DataBaseDir, path(QStringLiteral("database")));
+    EXPECT_EQ(storeState().DataBaseDir, path(QStringLiteral("database")));
+
+    s.sharedDbText = shared + u'/';
+    ASSERT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Done);
+    EXPECT_EQ(registryOf(r, QStringLiteral("DataBaseDir")), shared);
+    EXPECT_EQ(settings::paths().DataBaseDir, shared);
+    EXPECT_EQ(storeState().DataBaseDir, shared) << "the store opens its databases there";
+}
+
 class BranchOrderTest : public SetupTest
 {
 protected:

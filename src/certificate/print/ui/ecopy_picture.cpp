@@ -4,7 +4,6 @@
 #include "certificate/print/ecopy_print.h"
 #include "certificate/print/ui/preview_buttons.h"
 #include "controls/Preview.h"
-#include "print/print_target.h"
 
 #include <memory>
 
@@ -19,16 +18,8 @@ bool Hoteki_SaveECopyPicture(HotekiSnapshot& snap, const QString& pngPath, Previ
         own->setAttribute(Qt::WA_DontShowOnScreen);
         preview = own.get();
     }
-    const print::PrintState before = print::printState();
-    const bool saved =
-        ECopyPictureFlow_Save(snap, pngPath, Preview_Ports(*preview),
-                              [preview](const QString& path) { return preview->SavePicture(path); });
-    // A preview of its own goes with this call: no print may be left drawing on it.
-    if (own) {
-        print::printState().PrtTarget = before.PrtTarget;
-        print::printState().PrtPreview = before.PrtPreview;
-    }
-    return saved;
+    return ECopyPictureFlow_Save(snap, pngPath, Preview_Ports(*preview),
+                                 [preview](const QString& path) { return preview->SavePicture(path); });
 }
 
 void ECopyPicture_Install()

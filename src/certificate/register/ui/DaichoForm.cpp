@@ -8,7 +8,6 @@
 #include "lmstool/ui/screen_close.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -242,7 +241,6 @@ void DaichoForm::fillOnView()
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     Daicho_Open(s_);
-    AllDB_Close();
     apply();
     if (!s_.closeRequest) {
         fitWindow();
@@ -285,10 +283,7 @@ template <class Rule> void DaichoForm::run(Rule rule)
 
 void DaichoForm::SSCommand1_Click(int index)
 {
-    run([index](DaichoSnapshot& s) {
-        Daicho_Command(s, index);
-        AllDB_Close();
-    });
+    run([index](DaichoSnapshot& s) { Daicho_Command(s, index); });
 }
 
 void DaichoForm::SSOption1_Click(int index)

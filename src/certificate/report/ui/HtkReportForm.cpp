@@ -10,7 +10,6 @@
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
-#include "print/print_target.h"
 #include "settings/paths.h"
 
 #include <QApplication>
@@ -254,7 +253,6 @@ void HtkReportForm::Form_Load()
         if (QWidget* w = window())
             preview_->setMainWindowSize(w->width() * 15, w->height() * 15);
         connect(preview_.get(), &Preview::PrevBtnClick, this, &HtkReportForm::Preview_PrevBtnClick);
-        print::usePrinterTarget();
         Report_Open(s_, env::now().date());
         apply();
         fitWindow();
@@ -397,7 +395,6 @@ void HtkReportForm::Preview_PrevBtnClick(int BtnNo)
         return;
     if (preview_)
         preview_->Close();
-    print::usePrinterTarget();
     if (BtnNo == 3) {
         printOnPaper();
         apply();

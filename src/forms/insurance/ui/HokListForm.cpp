@@ -12,7 +12,6 @@
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/page_run.h"
 #include "lmstool/ui/screen_close.h"
-#include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "print/print_target.h"
@@ -406,13 +405,6 @@ void HokListForm::Form_Unload(int& cancel)
     if (preview_)
         preview_->Close();
     print::usePrinterTarget();
-    if (snap_.link) {
-        try {
-            snap_.link->close();
-        } catch (const std::exception&) {
-        }
-        snap_.link.reset();
-    }
 }
 
 QString HokListForm::pageText(int index) const
@@ -563,8 +555,13 @@ void HokListForm::SSCommand3_Click(int index)
         printOnPaper();
         return;
     }
-    if (!preview_ || !TallySheet_Preview(HokList_Sheet(snap_), *preview_, previewPage_))
+    // The preview opens at the first sheet; a paper that cannot be chosen closes the screen.
+    if (!preview_ || !Preview_Start(*preview_, 12540, 10120, 100, TallySheet_Select)) {
         closeScreen();
+        return;
+    }
+    previewPage_ = 1;
+    Page_Print(HokList_Sheet(snap_), previewPage_);
 }
 
 void HokListForm::Preview_PrevBtnClick(int BtnNo)

@@ -5,7 +5,7 @@
 // sheets. The widget builds the controls, copies them into the snapshot, runs the rules of hoklist_screen
 // and shows the snapshot again.
 
-#include "forms/insurance/ui/hoklist_screen.h"
+#include "forms/insurance/hoklist_screen.h"
 #include "lmstool/ui/screen.h"
 
 #include <array>

@@ -765,9 +765,8 @@ void HokprtForm::SSCommand5_Click(int index)
     if (index == 0) {
         capture();
         const HandEntryRefusal r =
-            HandPeriod_Ok(snap_, set_, ImNumber5[0]->Value().toInt(), ImNumber5[1]->Value().toDouble());
+            HandPeriod_Enter(snap_, set_, ImNumber5[0]->Value().toInt(), ImNumber5[1]->Value().toDouble());
         if (!r.message.isEmpty()) {
-            Msg_Exclamation(r.message, QStringLiteral("保険の長さ･保険金額入力"));
             ImNumber5[size_t(r.field)]->setFocus();
             return;
         }

@@ -114,10 +114,7 @@ OcrSheetForm::OcrSheetForm(const OcrSheetTraits& traits)
     state_.listPlace = [this](const OcrControlRef& ref) { return listPlace(ref); };
 }
 
-OcrSheetForm::~OcrSheetForm()
-{
-    releasePreview();
-}
+OcrSheetForm::~OcrSheetForm() = default;
 
 void OcrSheetForm::build()
 {
@@ -478,7 +475,6 @@ void OcrSheetForm::Form_Activate()
     connect(preview_.get(), &Preview::PrevBtnClick, this, &OcrSheetForm::Preview_PrevBtnClick);
     if (QWidget* main = window())
         preview_->setMainWindowSize(main->width() * kTwips, main->height() * kTwips);
-    print::usePrinterTarget();
     const bool filled = OcrSheet_FirstActivate(state_);
     filling_ = false;
     apply();
@@ -491,20 +487,12 @@ void OcrSheetForm::Form_Unload(int& cancel)
     (void)cancel;
     closed_ = true;
     Timer1.stop();
-    releasePreview();
     if (state_.traits().resetsFormMode)
         runState().FormMode[0] = 0;
     if (preview_)
         preview_->Close();
     showGuidePanel = true;
     keepBoard = false;
-}
-
-void OcrSheetForm::releasePreview()
-{
-    print::PrintState& p = print::printState();
-    if (preview_ && p.PrtTarget == preview_.get())
-        print::usePrinterTarget();
 }
 
 void OcrSheetForm::closeScreen()
@@ -563,7 +551,6 @@ void OcrSheetForm::Preview_PrevBtnClick(int BtnNo)
     if (BtnNo != 2 && BtnNo != 3)
         return;
     preview_->Close();
-    print::usePrinterTarget();
     if (BtnNo == 3) {
         SSCommand1_Click(0);
         return;

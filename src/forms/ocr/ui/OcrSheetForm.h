@@ -105,8 +105,6 @@ private:
     void applyFocus();
     QPoint listPlace(const OcrControlRef& ref) const;
     void closeScreen();
-    // The print target back on the printer when the preview holds it.
-    void releasePreview();
 
     OcrSheetState state_;
     std::map<std::pair<QString, int>, QWidget*> widgets_;

@@ -18,7 +18,6 @@
 #include "lmstool/ui/show_then_ask.h"
 #include "platform/env/env.h"
 #include "settings/paths.h"
-#include "store/job_db.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -401,11 +400,10 @@ void JuryoForm::Form_Activate()
             if (!closed_)
                 fill();
         });
-        if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Open(snap_, set_, env::now().date()); }))
+        if (!JuryoFlow_Run([&] { end = Juryo_Open(snap_, set_, env::now().date()); }))
             end = JuryoEnd::Close;
     }
     opening_ = false;
-    AllDB_Close();
     if (end == JuryoEnd::Close) {
         closeScreen();
         return;
@@ -530,8 +528,7 @@ void JuryoForm::runRule(const std::function<void()>& rule)
     if (applying_ || closed_)
         return;
     capture();
-    const bool ended = DbError_Catch(kJuryoTitle, rule);
-    AllDB_Close();
+    const bool ended = JuryoFlow_Run(rule);
     if (!ended) {
         closeScreen();
         return;
@@ -646,7 +643,6 @@ void JuryoForm::imText1_Select(int index)
         else if (code == 2)
             field->setText(QString());
     }
-    AllDB_Close();
     field->setFocus();
 }
 
@@ -685,9 +681,8 @@ void JuryoForm::SSCommand1_Click(int index)
         for (QPushButton* b : SSPanel2)
             Ctl_MarkRequired(b, snap_.years < 0);
         JuryoEnd end = JuryoEnd::Stay;
-        if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Print(snap_, set_, env::now()); }))
+        if (!JuryoFlow_Run([&] { end = Juryo_Print(snap_, set_, env::now()); }))
             end = JuryoEnd::Close;
-        AllDB_Close();
         if (end == JuryoEnd::Close)
             closeScreen();
         break;

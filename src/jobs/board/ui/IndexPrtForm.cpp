@@ -1,16 +1,15 @@
 #include "jobs/board/ui/IndexPrtForm.h"
 
 #include "base/files.h"
-#include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "jobs/board/board_host.h"
+#include "jobs/board/index_print.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
 #include "settings/paths.h"
-#include "store/db_error.h"
 #include "store/job_db.h"
 
 #include <QButtonGroup>
@@ -93,7 +92,7 @@ void IndexPrtForm::Form_Load()
     SSOption1[2]->setChecked(true);
     SSOption1[4]->setChecked(true);
     SSOption1_Click(2);
-    ListChoice = {0, 2, 4};
+    snap_.ListChoice = {0, 2, 4};
 }
 
 void IndexPrtForm::Form_Unload(int& cancel)
@@ -108,22 +107,22 @@ void IndexPrtForm::Form_Unload(int& cancel)
 void IndexPrtForm::SSOption1_Click(int index)
 {
     if (index <= 1) {
-        ListChoice[0] = index;
+        snap_.ListChoice[0] = index;
     } else if (index == 2) {
-        ListChoice[1] = 2;
+        snap_.ListChoice[1] = 2;
         imDate1->setEnabled(false);
         SSOption1[5]->setEnabled(true);
     } else if (index == 3) {
-        ListChoice[1] = 3;
+        snap_.ListChoice[1] = 3;
         imDate1->setEnabled(true);
-        if (ListChoice[2] == 5) {
+        if (snap_.ListChoice[2] == 5) {
             SSOption1[4]->setChecked(true);
-            ListChoice[2] = 4;
+            snap_.ListChoice[2] = 4;
         }
         SSOption1[5]->setEnabled(false);
         imDate1->setDate(env::now().date());
     } else {
-        ListChoice[2] = index;
+        snap_.ListChoice[2] = index;
     }
 }
 
@@ -166,9 +165,9 @@ bool IndexPrtForm::eventFilter(QObject* watched, QEvent* event)
 ProcessListChoice IndexPrtForm::choice() const
 {
     ProcessListChoice c;
-    c.kind = ListChoice[0];
-    c.scope = ListChoice[1];
-    c.order = ListChoice[2];
+    c.kind = snap_.ListChoice[0];
+    c.scope = snap_.ListChoice[1];
+    c.order = snap_.ListChoice[2];
     c.date = imDate1->date();
     c.dateText = imDate1->text();
     return c;
@@ -180,64 +179,35 @@ void IndexPrtForm::SSCommand1_Click(int index)
         Screen_Close(this);
         return;
     }
-    const ProcessListChoice c = choice();
-    if (c.scope == 3 && !c.date.isValid()) {
-        Msg_Exclamation(QStringLiteral("完成予定日を入力して下さい！"), QStringLiteral("日付指定エラー！"));
-        return;
-    }
-    bool unload = false;
-    if (!ProcessList_Load(c, list_, unload)) {
-        if (unload)
-            Screen_Close(this);
-        return;
-    }
-    if (index == 2) {
+    IndexPrtPorts ports;
+    ports.openPreview = [this] {
         print::usePreviewTarget(*preview_);
         preview_->PreviewType = 2;
         preview_->setFormWidth(15300);
         preview_->setFormHeight(10350);
         preview_->setZoom(90);
-        if (!print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0)) {
-            Screen_Close(this);
-            return;
-        }
-        useListFont();
-        list_.stamp = env::now();
-        list_.page = 1;
-        try {
-            ProcessList_PrintPage(list_);
-        } catch (const DbError& e) {
-            e.raise();
-            DbError_Report(QStringLiteral("工程情報リスト印字"));
-            Screen_Close(this);
-        }
-        return;
-    }
-    if (!ProcessList_Print(list_))
+        return print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0);
+    };
+    end(IndexPrt_Print(snap_, choice(), index == 2, ports));
+}
+
+void IndexPrtForm::end(IndexPrtEnd e)
+{
+    if (e == IndexPrtEnd::Close)
         Screen_Close(this);
-    AllDB_Close();
 }
 
 void IndexPrtForm::Preview_PrevBtnClick(int btnNo)
 {
-    auto redraw = [this] {
+    ProcessList& list = snap_.list;
+    if (btnNo == 0 && list.page > 1) {
+        --list.page;
         preview_->Cls();
-        useListFont();
-        try {
-            ProcessList_PrintPage(list_);
-        } catch (const DbError& e) {
-            // As on the first page: the screen closes, and its preview with it.
-            e.raise();
-            DbError_Report(QStringLiteral("工程情報リスト印字"));
-            Screen_Close(this);
-        }
-    };
-    if (btnNo == 0 && list_.page > 1) {
-        --list_.page;
-        redraw();
-    } else if (btnNo == 1 && list_.page < list_.pageCount) {
-        ++list_.page;
-        redraw();
+        end(IndexPrt_Page(snap_));
+    } else if (btnNo == 1 && list.page < list.pageCount) {
+        ++list.page;
+        preview_->Cls();
+        end(IndexPrt_Page(snap_));
     } else if (btnNo == 2 || btnNo == 3) {
         preview_->Close();
         print::usePrinterTarget();

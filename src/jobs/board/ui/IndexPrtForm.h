@@ -2,7 +2,7 @@
 // The selection screen of the process-information list: vehicle kind, scope and order, then a preview or
 // a print of the list.
 
-#include "jobs/board/board_print.h"
+#include "jobs/board/index_print.h"
 #include "lmstool/ui/screen.h"
 
 #include <array>
@@ -38,19 +38,20 @@ public:
     QDateEdit* dateBox() const { return imDate1; }
     QPushButton* button(int i) const { return SSCommand1[size_t(i)]; }
     Preview* preview() const { return preview_.get(); }
-    const ProcessList& list() const { return list_; }
-    std::array<int, 3> ListChoice{0, 2, 4};
+    const ProcessList& list() const { return snap_.list; }
+    const IndexPrtSnapshot& snapshot() const { return snap_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ProcessListChoice choice() const;
+    void end(IndexPrtEnd e);
     std::array<QRadioButton*, 8> SSOption1{};
     std::array<QPushButton*, 3> SSCommand1{};
     QDateEdit* imDate1 = nullptr;
     std::unique_ptr<Preview> preview_;
-    ProcessList list_;
+    IndexPrtSnapshot snap_;
 };
 
 } // namespace lm::jobs

@@ -3,9 +3,11 @@
 // current by its two timers, opening the work screens for the selected job, deleting finished jobs and
 // printing the list of jobs.
 
+#include "jobs/board/board_commands.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_layout.h"
+#include "jobs/board/board_snapshot.h"
 #include "jobs/board/board_timer.h"
 #include "lmstool/ui/screen.h"
 
@@ -23,8 +25,6 @@ class QTableView;
 
 namespace lm::jobs
 {
-
-struct DeleteTarget;
 
 // The grid's data source: every cell is read from the board's rows through the bookmark functions.
 class BoardModel : public QAbstractTableModel
@@ -74,8 +74,8 @@ public:
     QString currentCarIdDisp() const override;
     int currentOldPlate() const override;
     void focusGrid() override;
-    void SortSet(int value) override { SortType = value; }
-    void SeqSet(int value) override { SortSeq = value; }
+    void SortSet(int value) override { snap_.SortType = value; }
+    void SeqSet(int value) override { snap_.SortSeq = value; }
     void DispSet(int value) override;
     void Grid_Update() override;
     void Mark_Set() override;
@@ -95,22 +95,21 @@ public:
     void TDBGrid1_KeyUp(int keyCode);
 
     // For the screens around it and for tests.
-    const BoardTable& table() const { return table_; }
+    const BoardTable& table() const { return snap_.table; }
+    const BoardSnapshot& snapshot() const { return snap_; }
     QTableView* grid() const { return TDBGrid1; }
     QLabel* panel1(int i) const { return SSPanel1[size_t(i)]; }
     QLabel* panel2() const { return SSPanel2; }
     QLabel* panel3() const { return SSPanel3; }
     QPushButton* button(int i) const { return SSCommand1[size_t(i)]; }
     QLabel* lamp(int i) const { return Label1[size_t(i)]; }
-    const GridLayout& gridLayout() const { return layout_; }
+    const GridLayout& gridLayout() const { return snap_.layout; }
     QTimer& timer(int i) { return i == 1 ? Timer1 : Timer2; }
-    int selWorkItem() const { return SelWorkItem; }
-    int selRow() const { return BoardSelRow; }
-    int refreshCount() const { return refreshCount_; }
-    const QString& flagToolDir() const { return FlagToolDir; }
+    int selWorkItem() const { return snap_.SelWorkItem; }
+    int selRow() const { return snap_.BoardSelRow; }
+    int refreshCount() const { return snap_.refreshCount; }
+    const QString& flagToolDir() const { return snap_.FlagToolDir; }
     int windowState() const;
-
-    int SortType = 0, SortSeq = 0, DispType = 0;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -121,6 +120,7 @@ protected:
 
 private:
     void buildControls();
+    void setPictures();
     void rememberJob();
     void placeInMainWindow();
     void applyLayout();
@@ -133,7 +133,7 @@ private:
     void rereadGrid();
     int currentRow() const;
     void deleteCommand(bool hidden);
-    bool deleteJob(const DeleteTarget& target, const QString& details, int row, bool hidden);
+    BoardCommandPorts commandPorts();
     void vehicleSearch();
     void measuringProgram();
     void restoreSavedPosition(const BoardShared& saved);
@@ -146,10 +146,8 @@ private:
     BoardView view() const;
     void applyKey(const BoardKeyRequest& r);
 
-    BoardTable table_;
+    BoardSnapshot snap_;
     BoardModel* model_ = nullptr;
-    GridLayout layout_ = GridLayout::design();
-    BoardSettings settings_;
     QTableView* TDBGrid1 = nullptr;
     std::array<QLabel*, 21> SSPanel1{};
     QLabel* SSPanel2 = nullptr;
@@ -160,18 +158,7 @@ private:
     QGridLayout* headerTail_ = nullptr; // panels 18 and 20, and the online-certificate button above them
     QHBoxLayout* buttonRow_ = nullptr;
 
-    bool BoardFirstActivate = true;
-    bool firstMailFetch_ = false; // the first activation fetches the mail once the board is built
-    bool StickerUnconfirmed = false, StickerAskArmed = true;
-    int SelWorkItem = 0, PrevWorkItem = 0;
-    int BoardSelRow = 0;
-    QString returnTo_;           // the job to select once the first load has read the rows
-    bool jobRemembered_ = false; // hidden for a work screen: the job it showed is remembered already
-    int RefreshTicks = 1, MailTicks = 1;
-    QString FlagToolDir;
-    bool activating_ = false;
-    int refreshCount_ = 0;
-    int lastTakenIn_ = 0;
+    bool activating_ = false; // an activation is running: the ones it causes are dropped
 };
 
 } // namespace lm::jobs

@@ -278,15 +278,12 @@ void SoubiForm::Form_Load()
     showState();
     const int h = s_.set.HhcType;
     if (s_.FormMode == 1) {
-        const soubi::SendStart start = Soubi_SendStart(s_);
-        s_.PatternMissing = start.patternMissing;
-        if (!start.message.isEmpty()) {
-            Msg_Critical(start.message, QStringLiteral("装備送信"));
-            if (start.close) {
-                QTimer::singleShot(0, this, [this] { unloadForm(); });
-                return;
-            }
-        } else {
+        const soubi::SendStartEnd start = SoubiFlow_SendStart(s_);
+        if (start == soubi::SendStartEnd::Close) {
+            QTimer::singleShot(0, this, [this] { unloadForm(); });
+            return;
+        }
+        if (start == soubi::SendStartEnd::Send) {
             // The send starts by itself; when the screen is still open afterwards (the send failed),
             // it carries on as for entry.
             QTimer::singleShot(0, this, [this] {

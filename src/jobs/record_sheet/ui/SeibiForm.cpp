@@ -24,7 +24,6 @@
 #include "platform/env/env.h"
 #include "print/marks.h"
 #include "settings/prtinit_settings.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,7 +135,6 @@ void SeibiForm::firstActivation()
     // The board's step captions 作業指示 and 交換部品, for the results confirmation.
     OpenContext ctx{env::now().date(), runState().FormMode[0], jobs::BoardCaption(5), jobs::BoardCaption(6)};
     if (!Sheet_Open(x_, ctx)) {
-        AllDB_Close();
         unloadForm();
         return;
     }
@@ -162,7 +160,6 @@ void SeibiForm::firstActivation()
     setUp_ = true;
     SSTab1->setCurrentIndex(x_.layout.startTab);
     SSTab1_Click();
-    AllDB_Close();
 }
 
 // The sheet takes its design size, as far as the main window's work area allows, centred at the top.
@@ -201,7 +198,6 @@ void SeibiForm::Form_Unload(int& cancel)
         waku->hide();
     if (runState().FormMode[0] != 3)
         runState().FormMode[0] = 0;
-    AllDB_Close();
 }
 
 void SeibiForm::TabFocus()
@@ -515,7 +511,6 @@ void SeibiForm::runListCommand(int index)
     default:
         break;
     }
-    AllDB_Close();
 }
 
 void SeibiForm::SSCommand5_Click(int index)

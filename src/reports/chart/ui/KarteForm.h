@@ -6,7 +6,8 @@
 
 #include "lmstool/ui/screen.h"
 #include "measure/result_screen.h"
-#include "reports/chart/karte_print.h"
+#include "reports/chart/karte_flow.h"
+#include "reports/chart/karte_snapshot.h"
 
 #include <array>
 #include <memory>
@@ -47,7 +48,7 @@ public:
 
     void Form_Load() override;
     // The tab it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const ModeOpen& open) { snap_.openPage = open.mode; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -69,15 +70,10 @@ public:
     bool imText1_KeyDown(int index, int key);
 
     bool ready() const { return !first_ && !closing_; }
-    const KarteData& data() const { return d_; }
-    const measure::ResultState& resultState() const { return result_; }
+    const KarteSnapshot& snapshot() const { return snap_; }
+    const KarteData& data() const { return snap_.d; }
+    const measure::ResultState& resultState() const { return snap_.result; }
     Preview* preview() const { return preview_.get(); }
-
-    int PrintMode = -1;
-    int PageCount = 1;
-    int PageNo = 0;
-    int HistPos = 0;
-    int CopyNo = 0;
 
     QTabWidget* SSTab1 = nullptr;
     std::array<QTabBar*, 3> visitTabs{}; // SSTab2, SSTab3, SSTab4
@@ -116,7 +112,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ModeOpen open_;
     void build();
     QWidget* buildCustomerPage();
     QWidget* buildWorkPage();
@@ -135,32 +130,33 @@ private:
     // Selects a page or a visit tab and runs its change once.
     void selectPage(int page);
     void selectVisit(int page, int tab);
-    bool saveCar();
+    // What a save's flow returned: false when the screen closes.
+    bool applySave(KarteSaveEnd end);
+    // Each visit's reception date as its field shows it.
+    std::array<QString, 5> visitDates() const;
     KartePage shownPage() const;
     KarteChoice choice() const;
     KartePrint printContext() const;
     // Draws page `pageNo` (visit -1 the customer and vehicle page); false when the page did not start.
     bool printPage(int visit, const QString& copyName);
     void closeChoice();
+    // What the print run shows while it asks: the pages and visits on the screen, the timer.
+    KarteRunPorts runPorts();
     void printRun();
     void previewRun();
     void showPreviewedPage();
     void restoreTabs();
     void closeScreen();
 
-    KarteData d_;
-    KartePage page_;
-    measure::ResultState result_;
+    KarteSnapshot snap_;
     std::unique_ptr<Preview> preview_;
     ButtonFocusColour* focus_ = nullptr;
-    QString KarteLayout;
-    std::array<int, 4> SavedTab{};
+    // Transient guards: the choice frame's drag, the first activation, the close under way, the fill of
+    // the controls from the snapshot (their change signals not forwarded).
     QPoint drag_;
     bool first_ = true;
     bool closing_ = false;
     bool filling_ = false;
-    bool layoutOk_ = false; // the chart's layout file exists: print and preview work
-    QString hint_;
 };
 
 } // namespace lm::reports

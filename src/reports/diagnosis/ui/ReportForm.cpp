@@ -10,7 +10,6 @@
 #include "lmstool/ui/form_dropdowns.h"
 #include "platform/env/prompter.h"
 #include "print/layout_file.h"
-#include "print/print_target.h"
 #include "recordbook/ui/book_widgets.h"
 #include "recordbook/ui/screen_return.h"
 #include "reports/diagnosis/sindan_flow.h"
@@ -18,7 +17,6 @@
 #include "service/screens/ui/skr_widgets.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
-#include "store/job_db.h"
 #include "store/master_paths.h"
 
 #include <QEvent>
@@ -223,7 +221,7 @@ void ReportForm::Form_Activate()
     placeInArea(4);
     if (!first_ || closing_)
         return;
-    makeSheetPreview();
+    makePreview();
     runState().WorkAbort = false;
     cancelDown_ = false;
     if (!Sindan_LayoutNameSafe(job_.layout)) {
@@ -231,7 +229,6 @@ void ReportForm::Form_Activate()
         return;
     }
     const SindanLoadResult r = Sindan_Load(job_);
-    AllDB_Close();
     if (r != SindanLoadResult::Loaded) {
         closeScreen();
         return;
@@ -391,8 +388,7 @@ void ReportForm::printOrPreview(int index)
     preview()->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
     preview()->show();
     preview()->raise();
-    print::usePreviewTarget(*preview());
-    if (SindanFlow_Preview(sheetShown(in)) == SindanPrintEnd::Close)
+    if (SindanFlow_Preview(sheetShown(in), *preview()) == SindanPrintEnd::Close)
         closeScreen();
 }
 

@@ -7,7 +7,6 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "lmstool/ui/form_dropdowns.h"
-#include "print/print_target.h"
 #include "recordbook/fuel_defaults.h"
 #include "recordbook/ui/book_widgets.h"
 #include "recordbook/ui/screen_return.h"
@@ -17,7 +16,6 @@
 #include "reports/instruction/siji_print.h"
 #include "service/screens/skr_load.h"
 #include "settings/sysinit_settings.h"
-#include "store/job_db.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -166,11 +164,9 @@ void SijiprtForm::Form_Load()
 void SijiprtForm::Form_Activate()
 {
     placeInArea(4);
-    if (!firstActivate_ || closing_) {
-        AllDB_Close();
+    if (!firstActivate_ || closing_)
         return;
-    }
-    makeSheetPreview();
+    makePreview();
     runState().WorkAbort = false;
     const SijiScreenSettings s = SijiScreenSettings::current();
     const service::ServiceHooks& hooks = service::serviceHooks();
@@ -180,7 +176,6 @@ void SijiprtForm::Form_Activate()
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1[1]->setVisible(sys.OrderNoDigits() != 0);
     const SijiLoadResult r = Siji_Load(job_, s, &SijiLayout_TellTwoColumns);
-    AllDB_Close();
     if (r != SijiLoadResult::Loaded) {
         closeScreen();
         return;
@@ -292,11 +287,8 @@ void SijiprtForm::SSCommand1_Click(int index)
 
 void SijiprtForm::printOrPreview(int index)
 {
-    const SijiPreviewPorts ports{[this] {
-                                     print::usePreviewTarget(*preview());
-                                     recordbook::BookPreview_Show(*preview(), 2300);
-                                 },
-                                 [this] { preview()->Close(); }};
+    const SijiPreviewPorts ports{[this] { recordbook::BookPreview_Show(*preview(), 2300); },
+                                 [this] { preview()->Close(); }, preview()};
     const SijiPrintOutcome out = SijiFlow_Print(job_, inputs(), index, ports);
     if (out.printed)
         notPrinted_ = false;

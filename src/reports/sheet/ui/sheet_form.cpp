@@ -1,21 +1,9 @@
 #include "reports/sheet/ui/sheet_form.h"
 
-#include "print/print_target.h"
 #include "reports/sheet_print.h"
 
 namespace lm::reports
 {
-
-void SheetForm::makeSheetPreview()
-{
-    makePreview();
-    print::usePrinterTarget();
-}
-
-void SheetForm::previewClosed()
-{
-    print::usePrinterTarget();
-}
 
 bool SheetForm::storedForPrint(DbResult saved)
 {

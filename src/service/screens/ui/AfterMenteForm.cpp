@@ -18,7 +18,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/job_db.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QApplication>
@@ -249,7 +248,6 @@ void AfterMenteForm::Vehicle_Lookup()
         return SSPanel1[2]->fontMetrics().horizontalAdvance(text) <= std::max(SSPanel1[2]->width(), 200);
     };
     const LookupEnd end = AfterMente_Lookup(job_, view_, fits);
-    AllDB_Close();
     after.lookingUp = false;
     switch (end) {
     case LookupEnd::NotFound:

@@ -15,11 +15,9 @@
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
 #include "print/marks.h"
-#include "print/print_target.h"
 #include "service/screens/skr_save.h"
 #include "service/screens/skr_sheet.h"
 #include "settings/paths.h"
-#include "store/job_db.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -164,7 +162,6 @@ void SKRMainForm::Form_Activate()
         return;
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &SKRMainForm::Preview_PrevBtnClick);
-    print::usePrinterTarget();
     const auto fits = [this](const QString& text) {
         return SSPanel1[2]->fontMetrics().horizontalAdvance(text) <= std::max(SSPanel1[2]->width(), 200);
     };
@@ -177,7 +174,6 @@ void SKRMainForm::Form_Activate()
         schedule->setMonthScale(true);
         ok = SkrMain_Display(job_, view_, fits);
     }
-    AllDB_Close();
     if (!ok) {
         loading_ = false;
         closeSheet();
@@ -308,9 +304,7 @@ void SKRMainForm::SSCommand1_Click(int index)
         preview_->setFormWidth(14080);
         preview_->setFormHeight(10400);
         preview_->setZoom(80);
-        print::usePreviewTarget(*preview_);
-        const SheetPrinted shown = Skr_SheetPrint(sheetShown());
-        print::usePrinterTarget();
+        const SheetPrinted shown = SkrFlow_Preview(sheetShown(), *preview_);
         if (shown != SheetPrinted::Printed)
             closeSheet();
         break;
@@ -325,7 +319,6 @@ void SKRMainForm::Preview_PrevBtnClick(int BtnNo)
     if (closed_ || !preview_)
         return;
     preview_->Close();
-    print::usePrinterTarget();
     if (BtnNo == 3)
         SSCommand1_Click(previewButton_ == 3 ? 0 : 2);
 }

@@ -8,11 +8,6 @@
 
 #include <functional>
 
-namespace lm
-{
-class Preview;
-}
-
 namespace lm::forms
 {
 
@@ -41,7 +36,5 @@ enum class TallyPrintEnd { Done, Cancelled, NoPrinter };
 // Every sheet on paper from sheet 1: the question before it (OK or Cancel), then each further sheet
 // announced. The page shown on the screen is not touched.
 TallyPrintEnd TallySheet_PrintRun(const TallySheet& sheet);
-// The preview at its first sheet; false when the paper could not be chosen.
-bool TallySheet_Preview(const TallySheet& sheet, Preview& preview, int& previewPage);
 
 } // namespace lm::forms

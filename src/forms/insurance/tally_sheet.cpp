@@ -1,12 +1,11 @@
-#include "forms/insurance/ui/tally_sheet.h"
+#include "forms/insurance/tally_sheet.h"
 
 #include "base/era_dates.h"
 #include "base/messages.h"
 #include "base/text_helpers.h"
-#include "controls/Preview.h"
-#include "lmstool/ui/page_run.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/pages_print.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 
@@ -290,15 +289,6 @@ TallyPrintEnd TallySheet_PrintRun(const TallySheet& sheet)
         return QString::number(page) + QStringLiteral("枚目の自賠責保険料集計表を印字します。\n") + kSetPaper;
     };
     return Pages_Print(run) == PageRunEnd::Done ? TallyPrintEnd::Done : TallyPrintEnd::NoPrinter;
-}
-
-bool TallySheet_Preview(const TallySheet& sheet, Preview& preview, int& previewPage)
-{
-    if (!Preview_Start(preview, 12540, 10120, 100, TallySheet_Select))
-        return false;
-    previewPage = 1;
-    Page_Print(sheet, previewPage);
-    return true;
 }
 
 } // namespace lm::forms

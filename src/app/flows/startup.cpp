@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/flows/startup.h"
 
 #include "base/config_paths.h"
 #include "base/ext_process.h"

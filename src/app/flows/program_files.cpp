@@ -1,4 +1,4 @@
-#include "app/program_files.h"
+#include "app/flows/program_files.h"
 
 #include "settings/paths.h"
 

@@ -1,6 +1,6 @@
-#include "app/shutdown.h"
+#include "app/flows/shutdown.h"
 
-#include "app/program_files.h"
+#include "app/flows/program_files.h"
 #include "platform/registry/registry.h"
 #include "settings/paths.h"
 

@@ -1,4 +1,4 @@
-#include "forms/insurance/ui/hoklist_screen.h"
+#include "forms/insurance/hoklist_screen.h"
 
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
@@ -19,6 +19,14 @@ namespace
 // The search's source name in its failure message.
 const QString kSearchSource = QStringLiteral("リンク用データベース");
 
+// Both F保険 tables side by side for one read: the link is made for the read and dropped after it, so the
+// screen holds no database (nor an entry in its lock file) while it waits. nullptr after its message.
+std::shared_ptr<dao::Database> tallyLink()
+{
+    return LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"),
+                         QStringLiteral("F保険"));
+}
+
 } // namespace
 
 HokListSettings HokListSettings_Load()
@@ -32,12 +40,11 @@ HokListSettings HokListSettings_Load()
 
 bool HokList_Open(HokListSnap& s, const HokListSettings& set, const QDate& today)
 {
-    s.link =
-        LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"), QStringLiteral("F保険"));
-    if (!s.link)
+    const std::shared_ptr<dao::Database> link = tallyLink();
+    if (!link)
         return false;
     const bool opened =
-        DbError_Catch(kTallyTitle, [&] { s.insurers = TallyInsurers_Read(*s.link, set.printedOnly); });
+        DbError_Catch(kTallyTitle, [&] { s.insurers = TallyInsurers_Read(*link, set.printedOnly); });
     if (!opened)
         return false;
     s.countedCaption =
@@ -62,7 +69,8 @@ bool Tally_Search(HokListSnap& s, const HokListSettings& set)
     if (const TallyInsurer* i = s.chosenInsurer())
         f.insurer = i->name;
     QVector<TallySource> rows;
-    if (!s.link || !DbError_Catch(kTallyTitle, [&] { rows = TallySource_Read(*s.link, f, kSearchSource); }))
+    const std::shared_ptr<dao::Database> link = tallyLink();
+    if (!link || !DbError_Catch(kTallyTitle, [&] { rows = TallySource_Read(*link, f, kSearchSource); }))
         return false;
     Tally_Build(s.tally, rows, set.fee);
     s.printEnabled = s.tally.RowCount > 0;
@@ -161,14 +169,7 @@ bool Insurer_Choose(HokListSnap& s, int index)
     }
     s.insurerText = chosen->name;
     // The insurer used last leads every insurer list; losing that order is no reason to stop.
-    try {
-        dao::Transaction tr = DaoWs().beginTrans();
-        if (Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), chosen->name))
-            tr.commit();
-        else
-            tr.rollback();
-    } catch (const std::exception&) {
-    }
+    Insurer_Lead(chosen->name);
     s.agencyText = chosen->agency.join(QStringLiteral("\r\n"));
     return Period_Check(s);
 }

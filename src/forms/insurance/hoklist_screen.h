@@ -5,7 +5,7 @@
 // does next; the sheet the print and the preview draw from it.
 
 #include "forms/insurance/premium_tally.h"
-#include "forms/insurance/ui/tally_sheet.h"
+#include "forms/insurance/tally_sheet.h"
 
 #include <QDate>
 #include <array>
@@ -23,11 +23,10 @@ struct HokListSettings {
 HokListSettings HokListSettings_Load();
 
 struct HokListSnap {
-    std::shared_ptr<dao::Database> link; // both F保険 tables side by side, for the screen's life
-    QVector<TallyInsurer> insurers;      // Combo1's entries
-    int insurer = -1;                    // the entry chosen; -1 none
-    QString insurerText;                 // the combo's text, as typed
-    QString agencyText;                  // ImText2: the chosen insurer's four agency lines
+    QVector<TallyInsurer> insurers; // Combo1's entries
+    int insurer = -1;               // the entry chosen; -1 none
+    QString insurerText;            // the combo's text, as typed
+    QString agencyText;             // ImText2: the chosen insurer's four agency lines
     std::optional<QDate> from, to, remit;
     bool autoSearch = false; // SSCheck1
     QString countedCaption;  // SSPanel1
@@ -47,12 +46,14 @@ struct HokListSnap {
     }
 };
 
-// The first activation: the link (its own message when it cannot be made), the insurers, the counted
-// caption, the transfer fee and the period of the last seven days. False: the screen closes (a database
+// The first activation: the insurers, read through a link of both F保険 tables made for the read (its own
+// message when it cannot be made), the counted caption, the transfer fee and the period of the last seven
+// days. False: the screen closes (a database
 // failure has been reported).
 bool HokList_Open(HokListSnap& s, const HokListSettings& set, const QDate& today);
 
-// 検索: the tally of the conditions, shown from page 1. False after a reported failure (the screen closes).
+// 検索: the tally of the conditions, read through a link of its own, shown from page 1. False after a
+// reported failure (the screen closes).
 bool Tally_Search(HokListSnap& s, const HokListSettings& set);
 // 消去: no period and no insurer; printing off; the tally stays.
 void Conditions_Clear(HokListSnap& s);

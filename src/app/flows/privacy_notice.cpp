@@ -1,4 +1,4 @@
-#include "app/privacy_notice.h"
+#include "app/flows/privacy_notice.h"
 
 #include "base/messages.h"
 #include "settings/sysinit_keys.h"

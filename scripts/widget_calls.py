@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""Lists every message box, store, printer, line and mail call made in a widget file, and fails on one.
+
+A widget file is a source under a ui/ folder of the source root, or one whose name holds "Form"; the
+shared dialogs and the screen base (lmstool/ui) and the widget library (controls) are not: the one request
+applier and the message box itself live there. Such a file reaches the user, the store, the printer, the
+line and the mail only through a flow's outcome: the flow is a plain function of the area's widget-free
+library, handed its ports.
+
+The names that count are read from the headers that declare them, so a new accessor is caught as soon as
+it is declared:
+
+    message box   the Msg_ functions of base/messages.h, and QMessageBox
+    store         the functions and classes of the headers in store/ and platform/dao/, and anything
+                  reached through dao:: (catching a dao::DaoError is store handling too)
+    printer       the functions and classes of print/print_target.h and of the headers in platform/printer/
+    line          the functions and classes of the headers in platform/comm/, and of the line link's
+                  transport, ports, handheld link and state (line/line_transport.h, comm_ports.h,
+                  hhc_link.h, line_state.h)
+    mail          the functions and classes of mail/mail_transport.h
+
+A name counts where the widget file uses it as code: not in a comment, a string or an #include, and not as
+the member of some other object (x.Name, x->Name) or of a class (Other::Name). Enumerations, their values
+and constants do not count: naming which database or which paper a flow is to use hands it a choice, not
+a call. Nor do the value helpers listed in NOT_CALLS, which compute a value and touch nothing.
+
+    widget_calls.py [--known FILE] SOURCE_ROOT
+
+--known names a file of widget files (paths from the source root, one per line, # for a comment) whose
+calls are known and being moved into flows: their calls are listed but do not fail. A listed file without
+a call any more is reported too, so that its line is taken out.
+"""
+
+import argparse
+import glob
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+
+# kind: (header patterns from the source root, name filter or None for every name, names added by hand)
+KINDS = {
+    "message box": (["base/messages.h"], re.compile(r"^Msg_"), ["QMessageBox"]),
+    "store": (["store/*.h", "platform/dao/*.h"], None, []),
+    "printer": (["print/print_target.h", "platform/printer/*.h"], None, []),
+    "line": (
+        ["platform/comm/*.h", "line/line_transport.h", "line/comm_ports.h", "line/hhc_link.h",
+         "line/line_state.h"],
+        None,
+        [],
+    ),
+    "mail": (["mail/mail_transport.h"], None, []),
+}
+
+# Namespaces whose every name is a call of its kind wherever it is named.
+NAMESPACES = {"dao": "store"}
+
+# Functions of those headers that only compute a value from their arguments and reach nothing.
+NOT_CALLS = {
+    "toQColor",  # a document colour as a QColor
+    "JobDb_Name",  # the file name of a job database
+    "LinkMarkChar", "LinkMarkCode", "LinkMarkWord", "LinkMark_OfChar",  # the glyphs of the parts links
+    "PartLinks_Section", "PartLinks_PartsTable", "PartLinks_File", "PartLinks_Place",  # where they are kept
+    "Frame_Check", "Frame_NormaliseBeam", "LineRecv_Name", "LineReply_Text",  # line frame text
+    "Hhc_FrameInit", "HhcFrame_SetMarks", "Hhc_Bcc", "Hhc_BccGood", "Hhc_FillFrame",  # handheld frames
+    "HhcSendFile_Name", "HhcRecvFile_Name",
+    "MailServer_Parse", "Mail_HeaderSafe",  # the settings' server text, a header value's check
+}
+
+IDENT = r"[A-Za-z_]\w*"
+STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?:.|\n)*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
+COMMENT = re.compile(r"//[^\n]*|/\*(?:.|\n)*?\*/")
+
+
+def blank(match):
+    """The match's text with every character but line ends made a space, so that lines keep their numbers."""
+    return re.sub(r"[^\n]", " ", match.group(0))
+
+
+def code_only(text):
+    """The text without comments, string and character literals and preprocessor lines, lines kept."""
+    out, pos = [], 0
+    pattern = re.compile(COMMENT.pattern + "|" + STRING.pattern)
+    for match in pattern.finditer(text):
+        out.append(text[pos:match.start()])
+        literal = match.group(0)
+        keep = literal[0] if literal[0] in "\"'R" and not literal.startswith("/") else ""
+        out.append(keep + blank(match)[len(keep):])
+        pos = match.end()
+    out.append(text[pos:])
+    lines = "".join(out).split("\n")
+    return "\n".join("" if line.lstrip().startswith("#") else line for line in lines)
+
+
+def declared_names(text):
+    """{name: namespace} of what a header declares at namespace scope, with the innermost namespace the
+    name lives in ("lm" for the program's own, "dao" for lm::dao, "" for an anonymous one).
+
+    Functions and handling types count; members of classes and bodies of functions are skipped. Not taken:
+    enumerations, constants, aliases, forward declarations, constexpr functions (compile-time values),
+    macros, and plain records (a struct of data members only, which carries values and does nothing)."""
+    code = code_only(text)
+    names = {}
+    scopes = []  # one per open brace: a namespace's name, or None for any other body
+    statement, start = "", 0
+    position = 0
+    while position < len(code):
+        char = code[position]
+        if char == "{":
+            head = re.sub(r"\s+", " ", statement.strip())
+            in_namespaces = all(scope is not None for scope in scopes)
+            space = re.match(r"^(?:inline )?namespace ?([\w:]*)$", head)
+            linkage = re.match(r"^extern \S+$", head)
+            if in_namespaces and not space and not linkage:
+                take(head, names, scopes, body=body_of(code, position))
+            if space:
+                scopes.append(space.group(1).split("::")[-1])
+            elif linkage:
+                scopes.append(scopes[-1] if scopes else "")
+            else:
+                scopes.append(None)
+            statement = ""
+        elif char == "}":
+            if scopes:
+                scopes.pop()
+            statement = ""
+        elif char == ";":
+            if all(scope is not None for scope in scopes):
+                take(statement.strip(), names, scopes, body=None)
+            statement = ""
+        else:
+            statement += char
+        position += 1
+    return names
+
+
+def body_of(code, opening):
+    """The text between the brace at `opening` and its match."""
+    depth = 0
+    for position in range(opening, len(code)):
+        if code[position] == "{":
+            depth += 1
+        elif code[position] == "}":
+            depth -= 1
+            if depth == 0:
+                return code[opening + 1 : position]
+    return code[opening + 1 :]
+
+
+def does_something(keyword, head, body):
+    """True for a class or a struct with a member function (a handle, an error, a state); False for a plain
+    record (data members only); the base's name for a struct of data members over a base, which is what
+    its base is."""
+    if keyword == "class":
+        return True
+    flat = body
+    while True:  # the members' own bodies and brace initialisers out of the way
+        shorter = re.sub(r"\{[^{}]*\}", ";", flat)
+        if shorter == flat:
+            break
+        flat = shorter
+    for member in flat.split(";"):
+        member = re.sub(r"\s+", " ", member).strip()
+        if re.match(r"^(public|private|protected) ?:", member):
+            member = member.split(":", 1)[1].strip()
+        before = member.split("(", 1)[0]
+        if "(" in member and "=" not in before and not re.search(r"\boperator\b", before):
+            if re.search(rf"({IDENT}) ?$", before):
+                return True
+    base = re.search(rf"[^:]: ?(?:public |protected |private )?((?:{IDENT}::)*{IDENT})", head + " ")
+    return base.group(1).split("::")[-1] if base else False
+
+
+def take(head, names, scopes, body):
+    space = scopes[-1] if scopes else ""
+    head = re.sub(r"\s+", " ", head)
+    head = re.sub(r"^template ?<[^{;]*?> ?(?=(class|struct|union|using|[A-Za-z_]))", "", head)
+    if not head or head.startswith(("using namespace", "namespace", "enum", "friend", "static_assert")):
+        return
+    match = re.match(rf"^(class|struct|union) (?:\[\[.*?\]\] )?({IDENT})\b", head)
+    if match:
+        if body is not None:
+            names[match.group(2)] = (space, does_something(match.group(1), head, body))
+        return
+    if head.startswith("using "):
+        return
+    if re.search(r"\bconstexpr\b", head) or "(" not in head:
+        return
+    before = head.split("(", 1)[0]
+    if "=" in before:
+        return  # a constant or variable with an initialiser
+    match = re.search(rf"({IDENT}) ?$", before)
+    if not match:
+        return
+    name = match.group(1)
+    if name == "operator" or re.match(r"^Q_[A-Z_]+$|^[A-Z_]+$", name) or "operator" in before:
+        return
+    names[name] = (space, True)
+
+
+def collect_names(root):
+    """{name: (kind, namespace)} of every call named by the headers of each kind."""
+    by_name = {}
+    for kind, (patterns, keep, extra) in KINDS.items():
+        for pattern in patterns:
+            for header in sorted(glob.glob(os.path.join(root, pattern))):
+                with open(header, encoding="utf-8", errors="replace") as text:
+                    for name, (space, acts) in declared_names(text.read()).items():
+                        if not space or (keep is not None and not keep.search(name)) or name in NOT_CALLS:
+                            continue
+                        by_name.setdefault(name, (kind, space, acts))
+        for name in extra:
+            by_name.setdefault(name, (kind, "", True))
+    # A struct over a base is what its base is: a record over a record is a record, over anything
+    # declared elsewhere (an exception, a QObject) it handles something.
+    def acts(name, seen=()):
+        value = by_name[name][2] if name in by_name else False
+        if isinstance(value, str):
+            return name not in seen and (value not in by_name or acts(value, seen + (name,)))
+        return value
+    return {name: (kind, space) for name, (kind, space, _) in by_name.items() if acts(name)}
+
+
+def is_widget_file(relative):
+    relative = relative.replace(os.sep, "/")
+    if relative.startswith(("lmstool/ui/", "controls/")):
+        return False
+    return "/ui/" in "/" + relative or "Form" in os.path.basename(relative)
+
+
+def file_scopes(code):
+    """The namespaces a file opens or takes in with using namespace, and the names it takes in one by one."""
+    spaces, names = {"lm"}, set()
+    for match in re.finditer(r"\b(?:using\s+)?namespace\s+([\w:]+)\s*[{;]", code):
+        spaces.update(part for part in match.group(1).split("::") if part)
+    for match in re.finditer(rf"\busing\s+(?:[\w:]+::)({IDENT})\s*;", code):
+        names.add(match.group(1))
+    return spaces, names
+
+
+def calls_in(text, by_name):
+    """[(line number, kind, name, line text)] of every call in one file's text.
+
+    A name of the program's namespace counts wherever it stands unqualified; a name of a namespace inside
+    it (print::, mail::, schema::) counts when so qualified or in a file that opens or uses that namespace;
+    a name qualified by anything else is some other scope's name."""
+    code = code_only(text)
+    spaces, taken = file_scopes(code)
+    original = text.split("\n")
+    words = re.compile(rf"(?<![\w])((?:{IDENT}\s*::\s*)*)({IDENT})\b")
+    found = []
+    for number, line in enumerate(code.split("\n"), 1):
+        seen = set()
+        for match in words.finditer(line):
+            qualifier, name = match.group(1), match.group(2)
+            if re.search(r"(\.|->)\s*$", line[: match.start()]):
+                continue  # a member of some other object
+            parts = [p.strip() for p in qualifier.split("::") if p.strip()]
+            kind = None
+            inside = [p for p in parts if p in NAMESPACES]
+            if inside:
+                kind = NAMESPACES[inside[0]]
+                name = "::".join(parts[parts.index(inside[0]) :] + [name])
+            elif name in by_name:
+                kind, space = by_name[name]
+                if parts:
+                    if parts[-1] != space:
+                        kind = None
+                elif space != "lm" and space not in spaces and name not in taken and space != "":
+                    kind = None
+            if kind and (kind, name) not in seen:
+                seen.add((kind, name))
+                found.append((number, kind, name, original[number - 1].strip()))
+    return found
+
+
+def scan(root, by_name):
+    """{relative path: [(line, kind, name, text)]} of every widget file with a call."""
+    result = {}
+    for folder, dirs, files in os.walk(root):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, root).replace(os.sep, "/")
+            if not is_widget_file(relative):
+                continue
+            with open(path, encoding="utf-8", errors="replace") as text:
+                calls = calls_in(text.read(), by_name)
+            if calls:
+                result[relative] = calls
+    return result
+
+
+def read_known(path):
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as text:
+        return {line.split("#", 1)[0].strip() for line in text if line.split("#", 1)[0].strip()}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--known", help="file of widget files whose calls are known and being moved")
+    parser.add_argument("root", help="the source root (src)")
+    args = parser.parse_args()
+    known = read_known(args.known)
+    found = scan(args.root, collect_names(args.root))
+    failed = False
+    for relative, calls in found.items():
+        listed = relative in known
+        failed |= not listed
+        print(("known, to be moved: " if listed else "calls in a widget file: ") + relative)
+        for number, kind, name, line in calls:
+            print(f"  {relative}:{number}: {kind}: {name}: {line[:120]}")
+    for gone in sorted(known - set(found)):
+        print(f"listed as known but without a call now (take the line out): {gone}")
+    if not found:
+        print("no message box, store, printer, line or mail call in a widget file")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

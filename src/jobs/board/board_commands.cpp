@@ -1,0 +1,115 @@
+#include "jobs/board/board_commands.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "jobs/board/board_events.h"
+#include "jobs/board/job_delete.h"
+#include "platform/env/prompter.h"
+#include "settings/mesinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/car_model_master.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/sharyo_table.h"
+#include "store/shashu_table.h"
+#include "store/wheelbase_master.h"
+
+namespace lm::jobs
+{
+
+namespace
+{
+
+template <typename F, typename... A> void callPort(const F& port, A&&... args)
+{
+    if (port)
+        port(std::forward<A>(args)...);
+}
+
+// Asks the delete questions for the job and deletes it on Yes; true when it was deleted.
+bool deleteJob(BoardSnapshot& s, const DeleteTarget& target, const QString& details, bool hidden,
+               const BoardCommandPorts& ports)
+{
+    int msg = 0;
+    IndexRec index;
+    index.車両ID = target.id;
+    const bool indexRead = Index_Access(0, index, msg) == DbOk;
+    ShashuRec model;
+    model.車両ID = target.id;
+    SharyoRec car;
+    car.車両ID = target.id;
+    Shashu_Access(0, model, msg);
+    Sharyo_Access(0, car, msg);
+    AllDB_Close();
+    const DeleteQuestions q =
+        JobDelete_Questions(details, indexRead ? std::optional<int32_t>(index.進捗状況1) : std::nullopt,
+                            s.settings, settings::mesIni().BrakeTesters);
+    bool yes = true;
+    int buttons = 4 + 256;
+    if (q.warning.kind == LineReserveWarning::Kind::Refuse)
+        Msg_Critical(q.warning.text, JobDelete_Title);
+    else if (q.warning.kind == LineReserveWarning::Kind::Ask)
+        yes = Msg_Question(q.warning.text, JobDelete_Title, buttons) == AnsYes;
+    const WarningAnswer answer = JobDelete_WarningAnswer(q.warning, yes);
+    if (answer.activate)
+        callPort(ports.activate);
+    if (answer.cancelReservation) {
+        runState().FormMode[0] = 1;
+        callPort(ports.runMenu, QStringLiteral("mnuInput_H3"));
+    }
+    buttons = 4 + 256;
+    if (!answer.goOn || Msg_Question(q.confirm, JobDelete_Title, buttons) != AnsYes)
+        return false;
+    if (q.modelDates)
+        CarModel_UpdateDate(1, model.車種コード, msg, car.車種DB);
+    if (q.wheelbaseDates)
+        Wheelbase_UpdateDate(model.型式, car.車種DB, 1);
+    runState().CurCarId = target.id;
+    return Delete_Job(!hidden, false, s.settings);
+}
+
+} // namespace
+
+DeleteOutcome BoardCmd_Delete(BoardSnapshot& s, int row, bool hidden, const BoardCommandPorts& ports)
+{
+    if (hidden) {
+        const QString text = JobDelete_HiddenText(settings::sysIni().LinkSystemName());
+        do
+            Msg_Info(text, JobDelete_HiddenTitle);
+        while (ports.hiddenKeysHeld && ports.hiddenKeysHeld());
+    }
+    callPort(ports.enableBoard);
+    DeleteOutcome out;
+    const std::optional<DeleteTarget> target = JobDelete_Target(s.table, row);
+    if (!target)
+        return out;
+    runState().CurCarId = target->id;
+    callPort(ports.setCurCarIdDisp, target->disp);
+    const std::optional<QString> details = JobDelete_Details(target->disp, target->id);
+    if (!details || !deleteJob(s, *target, *details, hidden, ports))
+        return out;
+    // The row leaves the board in place: no reload, so the rows around it keep their order and marks.
+    Rows_RemoveAt(s.table, row);
+    out.deleted = true;
+    out.selectRow = Board_RowAfterDelete(row, s.table.rowCount);
+    return out;
+}
+
+bool BoardCmd_Tecset(const BoardSnapshot& s, int row, const BoardCommandPorts& ports)
+{
+    // Without a current row the request does nothing; the link takes the vehicle as stored.
+    const std::optional<DeleteTarget> job = JobDelete_Target(s.table, row);
+    if (!job || job->disp.isEmpty())
+        return false;
+    int buttons = 4 + 256;
+    if (Msg_Question(job->disp + QStringLiteral(" をトヨタ TECSETへ要求します") + QStringLiteral("\r\n\r\n") +
+                         QStringLiteral("要求して宜しいですか？"),
+                     QString(), buttons) == AnsYes) {
+        callPort(ports.timers, false);
+        callPort(ports.tecsetRequest, job->id);
+        callPort(ports.timers, true);
+    }
+    return true;
+}
+
+} // namespace lm::jobs

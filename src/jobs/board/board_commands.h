@@ -1,0 +1,48 @@
+#pragma once
+// The board's commands that ask and write: the deletion of the current row's job and the request of a
+// vehicle's data from the dealer's TECSET link. Each is one function over the board's snapshot and the
+// ports it reaches the rest of the program through; it returns what the screen shows afterwards.
+
+#include "jobs/board/board_snapshot.h"
+
+#include <QString>
+#include <functional>
+
+namespace lm::jobs
+{
+
+// What the commands reach beyond the store and the messages. An unset port does nothing (a key that is
+// never held, a link that is not built).
+struct BoardCommandPorts {
+    // The keys of the hidden delete (Ctrl or Shift) are still held: its notice comes again.
+    std::function<bool()> hiddenKeysHeld;
+    // The board takes its input again after the hidden delete's notice.
+    std::function<void()> enableBoard;
+    // The board activates again (its rows are read anew into the snapshot).
+    std::function<void()> activate;
+    // Runs a main-window menu command by its item name.
+    std::function<void(const QString& item)> runMenu;
+    // The main window shows this vehicle (display form) as the current one.
+    std::function<void(const QString& carIdDisp)> setCurCarIdDisp;
+    // The board's and the main window's timers stop (false) and start again (true) around a request.
+    std::function<void(bool on)> timers;
+    // Hands the dealer's link the vehicle as stored.
+    std::function<void(const QString& carId)> tecsetRequest;
+};
+
+// The deletion's end: whether the job went, and the row the board selects then (-1: it keeps its place).
+struct DeleteOutcome {
+    bool deleted = false;
+    int selectRow = -1;
+};
+
+// Deletes the job of board row `row` (-1: none) after its questions: the hidden delete's notice first
+// (`hidden`), then the line-reservation warning and the question whose Yes deletes. A deleted job's row
+// leaves the snapshot's table.
+DeleteOutcome BoardCmd_Delete(BoardSnapshot& s, int row, bool hidden, const BoardCommandPorts& ports);
+
+// Asks whether the vehicle of board row `row` is to be requested from TECSET and hands it to the link on
+// Yes, with the timers stopped meanwhile. False when there is no vehicle to ask about (nothing shown).
+bool BoardCmd_Tecset(const BoardSnapshot& s, int row, const BoardCommandPorts& ports);
+
+} // namespace lm::jobs

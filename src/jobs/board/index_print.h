@@ -1,0 +1,38 @@
+#pragma once
+// The command of the process-list selection screen: the chosen list previewed page by page or printed
+// on paper. One function over the screen's choice and list; it returns whether the screen stays or
+// closes.
+
+#include "jobs/board/board_print.h"
+
+#include <functional>
+
+namespace lm::jobs
+{
+
+// What the selection screen knows: its three choices (kind 0-1, scope 2-3, order 4-7) and the list
+// read for the last print or preview.
+struct IndexPrtSnapshot {
+    std::array<int, 3> ListChoice{0, 2, 4};
+    ProcessList list;
+};
+
+enum class IndexPrtEnd { Stay, Close };
+
+// The preview's side: makes the screen's preview the print target and chooses the list's paper on it.
+// False when no printer could be chosen.
+struct IndexPrtPorts {
+    std::function<bool()> openPreview;
+};
+
+// Preview (`preview`) or print of the list of `choice`: a chosen completion day must be given; the rows
+// are read, then the first page is drawn on the preview, or every page goes to the printer. The screen
+// closes after a failure of the index database or of the printer.
+IndexPrtEnd IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& choice, bool preview,
+                           const IndexPrtPorts& ports);
+
+// Draws the list's current page again on the preview (the preview's page buttons). A record that
+// cannot be read is reported and the screen closes.
+IndexPrtEnd IndexPrt_Page(IndexPrtSnapshot& s);
+
+} // namespace lm::jobs

@@ -1,0 +1,214 @@
+// The board's buttons and the commands behind them.
+
+#include "jobs/board/ui/ProgressForm.h"
+
+#include "base/config_paths.h"
+#include "base/ext_process.h"
+#include "base/run_state.h"
+#include "jobs/board/board_commands.h"
+#include "jobs/board/board_host.h"
+#include "jobs/board/board_print.h"
+#include "lmstool/link_programs.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
+#include "platform/vb/vb.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lm::jobs
+{
+
+void ProgressForm::openForm(ScreenId screen, int formMode)
+{
+    openForm(Screen_OpeningInMode(screen, formMode));
+}
+
+void ProgressForm::openForm(const ScreenOpening& opening)
+{
+    if (boardHost().hourglass)
+        boardHost().hourglass();
+    if (boardHost().setWindowState)
+        boardHost().setWindowState(1);
+    if (boardHost().loadForm)
+        boardHost().loadForm(opening);
+}
+
+void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
+{
+    RunState& rs = runState();
+    switch (Board_ButtonCommand(index, snap_.settings)) {
+    case BoardCommand::NewJob:
+        rs.CurCarId = QStringLiteral("NEW_INPUT");
+        runMenu(QStringLiteral("mnuInput_A"));
+        break;
+    case BoardCommand::Delete:
+        deleteCommand(Board_HiddenDelete(ctrl, shift, snap_.settings));
+        break;
+    case BoardCommand::Reserve:
+        runMenu(QStringLiteral("mnuInput_L"));
+        break;
+    case BoardCommand::End:
+        // No board reload may come in between, and the board's hiding is seen before the main window
+        // closes.
+        if (boardHost().stopBoardLoader)
+            boardHost().stopBoardLoader();
+        hide();
+        WaitSeconds(1);
+        if (boardHost().unloadMain)
+            boardHost().unloadMain();
+        break;
+    case BoardCommand::Measuring:
+        measuringProgram();
+        break;
+    case BoardCommand::Search:
+        vehicleSearch();
+        break;
+    case BoardCommand::ProcessListScreen:
+        openForm(ScreenId::IndexPrtForm, rs.FormMode[0]);
+        break;
+    case BoardCommand::PrintList: {
+        std::array<QString, 16> captions;
+        for (int i = 0; i < 16; ++i)
+            captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
+        const QString sortCaption =
+            boardHost().sortCaption ? boardHost().sortCaption(snap_.SortType) : QString();
+        Board_PrintList(snap_.table, sortCaption, captions);
+        break;
+    }
+    case BoardCommand::FlagTool: {
+        const QString tool =
+            cfgpath::toLocal(snap_.FlagToolDir + QStringLiteral("\\進捗更新\\ProgressFlag.exe"));
+        ExtProcess_Run(tool, {},
+                       {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
+                        snap_.FlagToolDir + QStringLiteral("\\進捗更新\\フラグ操作ツールが存在しません｡")},
+                       nullptr, true, true, true);
+        break;
+    }
+    case BoardCommand::Scanner: {
+        hostMenuEnable(false, true, true);
+        setEnabled(false);
+        ExtProcess_Run(snap_.settings.ScanToolPath,
+                       {QStringLiteral("LM"), QStringLiteral("1"), QStringLiteral("-1")},
+                       {QStringLiteral("車検証読み取り機能の起動時にエラーが発生しました｡"),
+                        snap_.settings.ScanToolPath + QStringLiteral("が存在しません｡")},
+                       nullptr, true, true, true);
+        setEnabled(true);
+        hostMenuEnable(true, true, true);
+        // The tool's exit code is the number of the record it read; below 1 it read nothing.
+        rs.ScanIntakePending = rs.ExtExitCode >= 1;
+        if (rs.ScanIntakePending) {
+            rs.CurCarId = QStringLiteral("NEW_INPUT");
+            runMenu(QStringLiteral("mnuInput_A"));
+        }
+        break;
+    }
+    case BoardCommand::OcrPaper:
+        openForm(ScreenId::OCRPaperSelForm, 10);
+        break;
+    case BoardCommand::Tecset:
+        tecsetRequest();
+        break;
+    case BoardCommand::None:
+        break;
+    }
+}
+
+void ProgressForm::measuringProgram()
+{
+    // The measuring program's window comes to the front when it is open; otherwise the program starts.
+    CompanionWindows& windows = companionWindows();
+    const QString caption = settings::paths().LineCaption;
+    if (!caption.isEmpty() && windows.exists && windows.exists(caption)) {
+        if (windows.activate)
+            windows.activate(caption);
+        return;
+    }
+    const QString program = cfgpath::join(settings::paths().ProgramDir, QStringLiteral("LineMeasHost"));
+    if (QFile::exists(program) && windows.start)
+        windows.start(program, true);
+}
+
+void ProgressForm::SSCommand1_DragDrop(int index, const QString& sourceName, bool ctrl, bool shift)
+{
+    if (index == 1 && sourceName == QStringLiteral("TDBGrid1"))
+        SSCommand1_Click(1, ctrl, shift);
+}
+
+void ProgressForm::tecsetRequest()
+{
+    if (BoardCmd_Tecset(snap_, currentRow(), commandPorts()))
+        hostMenuEnable(true, true, false);
+}
+
+void ProgressForm::vehicleSearch()
+{
+    VehicleSearchDialog dlg(this);
+    dlg.setSindanLimit(settings::prtIni().SindanLimit());
+    dlg.exec();
+    const int action = dlg.actionCode();
+    const QString searchCarId = dlg.searchCarId();
+    if (boardHost().setCurCarIdDisp)
+        boardHost().setCurCarIdDisp(dlg.carIdDisp());
+    RunState& rs = runState();
+    const SearchPlan p = Board_SearchPlan(action);
+    if (p.reloadCriteria)
+        settings::MesIni_ReloadWhenChanged();
+    if (p.pickedVehicle) {
+        rs.SearchOpen = 1;
+        rs.CurCarId = RegNo_Convert(searchCarId, 0);
+    } else if (p.newJob) {
+        rs.CurCarId = QStringLiteral("NEW_INPUT");
+    }
+    if (p.screen)
+        openForm(Board_SearchOpening(p));
+    else if (!p.menu.isEmpty())
+        runMenu(p.menu);
+}
+
+BoardCommandPorts ProgressForm::commandPorts()
+{
+    BoardCommandPorts p;
+    p.hiddenKeysHeld = [] {
+        return bool(QApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+    };
+    p.enableBoard = [this] { setEnabled(true); };
+    p.activate = [this] { Form_Activate(); };
+    p.runMenu = [this](const QString& item) { runMenu(item); };
+    p.setCurCarIdDisp = [](const QString& disp) {
+        if (boardHost().setCurCarIdDisp)
+            boardHost().setCurCarIdDisp(disp);
+    };
+    p.timers = [this](bool on) {
+        setTimerEnabled(1, on);
+        setTimerEnabled(2, on);
+        if (boardHost().mainTimers)
+            boardHost().mainTimers(on);
+    };
+    p.tecsetRequest = [](const QString& id) {
+        if (boardHost().Tecset_DataRequest)
+            boardHost().Tecset_DataRequest(id);
+    };
+    return p;
+}
+
+void ProgressForm::deleteCommand(bool hidden)
+{
+    const int row = currentRow();
+    const DeleteOutcome out = BoardCmd_Delete(snap_, row, hidden, commandPorts());
+    if (out.deleted) {
+        rereadGrid();
+        if (out.selectRow >= 0)
+            selectRow(out.selectRow);
+        Mark_Set();
+        focusGrid();
+    }
+    hostMenuEnable(true, !out.deleted && windowState() != 0, false);
+}
+
+} // namespace lm::jobs

@@ -1,0 +1,243 @@
+// The whole-row save by a key (Database::writeByKey): the row's place searched through the key's index,
+// the row rewritten or added from the cells a writer set, by statements made once per table and kept.
+
+#include "platform/dao/dao_connection.h"
+#include "platform/dao/recordset_impl.h"
+
+#include <QVarLengthArray>
+#include <cstring>
+
+namespace lm::dao
+{
+
+using detail::FieldInfo;
+
+RowCells::RowCells() = default;
+RowCells::~RowCells() = default;
+
+int RowCells::fieldCount() const
+{
+    return int(fields_->size());
+}
+
+void RowCells::requireField(int ordinal) const
+{
+    if (ordinal < 0 || ordinal >= fields_->size())
+        throw DaoError(ErrItemNotFound,
+                       QStringLiteral("列番号 %1 はこのコレクションにありません。").arg(ordinal));
+}
+
+const QString& RowCells::fieldName(int ordinal) const
+{
+    requireField(ordinal);
+    return fields_->at(ordinal).name;
+}
+
+int RowCells::ordinalOf(const QString& column) const
+{
+    // The name as the table spells it first; only another spelling needs the width and case folding.
+    if (const auto it = ordinals_->constFind(column); it != ordinals_->constEnd())
+        return *it;
+    return ordinals_->value(normalizedName(column), -1);
+}
+
+void RowCells::setCell(int ordinal, BoundCell&& cell)
+{
+    requireField(ordinal);
+    if (cell.kind == BoundCell::Text)
+        detail::requireTextFits(cell.text, fields_->at(ordinal));
+    cells_[size_t(ordinal)] = std::move(cell);
+    set_[size_t(ordinal)] = 1;
+}
+
+void RowCells::requireFits(int ordinal) const
+{
+    detail::requireTextFits(cells_[size_t(ordinal)].text, fields_->at(ordinal));
+}
+
+void RowCells::setValue(int ordinal, const QVariant& v)
+{
+    requireField(ordinal);
+    // Checked and converted now, so a value that does not fit fails where it is set.
+    values_[ordinal] = detail::toStorage(v, fields_->at(ordinal));
+    set_[size_t(ordinal)] = 2;
+}
+
+void RowCells::setValue(const QString& column, const QVariant& v)
+{
+    const int ordinal = ordinalOf(column);
+    if (ordinal < 0)
+        throw DaoError(ErrItemNotFound,
+                       QStringLiteral("列 '%1' はこのコレクションにありません。").arg(column));
+    setValue(ordinal, v);
+}
+
+namespace
+{
+
+// The writers of the tables this thread saved rows of, by the table's description and alias; a few
+// dozen at most (one per table and alias).
+std::vector<std::unique_ptr<RowCells::Writer>>& keptWriters()
+{
+    thread_local std::vector<std::unique_ptr<RowCells::Writer>> kept;
+    return kept;
+}
+constexpr size_t kKeptWriters = 32;
+
+// Marks a writer in use for its call's length, so that a writer's fill that saves a row of the same table
+// takes a writer of its own.
+struct InUse {
+    RowCells::Writer& w;
+    explicit InUse(RowCells::Writer& writer) : w(writer) { w.busy = true; }
+    ~InUse() { w.busy = false; }
+    InUse(const InUse&) = delete;
+    InUse& operator=(const InUse&) = delete;
+};
+
+} // namespace
+
+std::unique_ptr<RowCells::Writer> RowCells::Writer::make(const Connection::TableInfo& info,
+                                                         const QString& alias)
+{
+    auto w = std::make_unique<RowCells::Writer>();
+    Recordset::Impl& s = w->shape;
+    s.schema = alias;
+    s.table = info.name;
+    s.fields = info.fields;
+    if (!info.uniqueKeys.isEmpty())
+        s.keyColumns = info.uniqueKeys.first();
+    s.selectList = info.selectList;
+    s.ordinals = info.ordinals;
+    s.texts = info.texts;
+    s.updatable = true;
+    w->cells.fields_ = &s.fields;
+    w->cells.ordinals_ = &s.ordinals;
+    w->cells.cells_.resize(size_t(info.fields.size()));
+    w->cells.values_.resize(info.fields.size());
+    w->cells.set_.assign(size_t(info.fields.size()), 0);
+    return w;
+}
+
+bool RowCells::Writer::describes(const Connection::TableInfo& info, const QString& alias) const
+{
+    // Sets of one table on one connection share the column list while its description holds: the kept
+    // copy holds the list, so its address is this description's alone.
+    return shape.fields.constData() == info.fields.constData() && shape.fields.size() == info.fields.size() &&
+           shape.schema == alias && shape.table == info.name;
+}
+
+const QString& RowCells::Writer::searchText(const QString& keyColumn)
+{
+    if (keyOrdinal >= 0 && keyColumn == searchColumn)
+        return search;
+    const int ordinal = shape.requireOrdinal(keyColumn);
+    // The text of a search of the place as a set makes it: the key's index compares as the column does.
+    QVariantList unused;
+    const QString where = shape.whereSql(Criteria{{keyColumn, QString()}}, unused);
+    // A table without a unique key finds its row again by the whole row as read, as a set does.
+    search = shape.selectText(true, where, true, !shape.keyColumns.isEmpty());
+    searchColumn = keyColumn;
+    keyOrdinal = ordinal;
+    return search;
+}
+
+const QString& RowCells::Writer::writeText(bool insert)
+{
+    // The columns set, one byte each; a save of a table sets the same columns every time, so the text of
+    // the last write is compared before any other is looked for.
+    const size_t n = cells.set_.size();
+    Kept& k = kept[insert ? 1 : 0];
+    bool same = size_t(k.written.size()) == n;
+    for (size_t i = 0; same && i < n; ++i)
+        same = (k.written[qsizetype(i)] != 0) == (cells.set_[i] != 0);
+    if (same && !k.text.isEmpty())
+        return k.text;
+    k.written = QByteArray(qsizetype(n), '\0');
+    for (size_t i = 0; i < n; ++i)
+        k.written[qsizetype(i)] = cells.set_[i] != 0 ? 1 : 0;
+    k.text = shape.writeText(k.written, insert);
+    return k.text;
+}
+
+bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& table,
+                            const QString& keyColumn, const QVariant& key,
+                            const std::function<void(RowCells&)>& fill,
+                            const std::function<void(RowCells&)>& adding)
+{
+    const Connection::TableInfo& info = c.table(alias, table);
+    auto& kept = keptWriters();
+    RowCells::Writer* w = nullptr;
+    for (const auto& k : kept)
+        if (!k->busy && k->describes(info, alias)) {
+            w = k.get();
+            break;
+        }
+    std::unique_ptr<RowCells::Writer> own;
+    if (!w) {
+        own = make(info, alias);
+        w = own.get();
+        if (kept.size() < kKeptWriters) {
+            kept.push_back(std::move(own));
+            w = kept.back().get();
+        }
+    }
+    const InUse inUse(*w);
+    RowCells& cells = w->cells;
+    std::fill(cells.set_.begin(), cells.set_.end(), 0);
+    const QString& search = w->searchText(keyColumn);
+    const QVariant wanted = detail::toCriterion(key, cells.fields_->at(w->keyOrdinal));
+
+    // Outside a transaction the search and the write are one, so that no other user writes between them.
+    std::optional<Transaction> hold;
+    if (c.depth() == 0)
+        hold.emplace(c.begin());
+
+    // The row's place: its rowid and its first unique key as stored (the whole row without a key).
+    Recordset::Impl::Row row;
+    bool found = false;
+    {
+        const Connection::Param p{&wanted, nullptr};
+        Query q = c.query(search, &p, 1);
+        if (q.next()) {
+            found = true;
+            row.rowid = q.int64(0);
+            QVector<QVariant>& read = w->shape.keyColumns.isEmpty() ? row.values : row.keys;
+            read.resize(q.columnCount() - 1);
+            for (int i = 1; i < q.columnCount(); ++i)
+                read[i - 1] = q.value(i);
+        }
+    }
+    if (!found && adding)
+        adding(cells);
+    fill(cells);
+    if (!found && !cells.isSet(w->keyOrdinal))
+        cells.setValue(w->keyOrdinal, key);
+
+    const size_t n = cells.set_.size();
+    QVarLengthArray<Connection::Param, 256> params;
+    for (size_t i = 0; i < n; ++i) {
+        if (cells.set_[i] == 1)
+            params.append(Connection::Param{nullptr, &cells.cells_[i]});
+        else if (cells.set_[i] == 2)
+            params.append(Connection::Param{&cells.values_[qsizetype(i)], nullptr});
+    }
+    if (found) {
+        if (!params.isEmpty()) {
+            QVariantList match{row.rowid};
+            w->shape.rowMatch(row, match);
+            for (const QVariant& m : std::as_const(match))
+                params.append(Connection::Param{&m, nullptr});
+            const int changed = c.exec(w->writeText(false), params.constData(), int(params.size()));
+            if (changed == 0)
+                throw DaoError(ErrDataChanged,
+                               QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
+        }
+    } else {
+        c.exec(w->writeText(true), params.constData(), int(params.size()));
+    }
+    if (hold)
+        hold->commit();
+    return !found;
+}
+
+} // namespace lm::dao

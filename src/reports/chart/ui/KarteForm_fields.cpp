@@ -1,0 +1,134 @@
+#include "reports/chart/ui/KarteForm.h"
+
+#include "controls/ImDate.h"
+#include "controls/ImText.h"
+#include "lmstool/code_list.h"
+#include "lmstool/ui/PostalLookupDialog.h"
+#include "reports/chart/karte_flow.h"
+#include "settings/sysinit_settings.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+// The chart's editable name, code and address fields: their entry rules on focus, on leaving and on Enter,
+// and the drag of the section choice by its title.
+
+namespace lm::reports
+{
+
+void KarteForm::imText1_GotFocus(int index)
+{
+    ImText* t = imText1[size_t(index)];
+    t->setText(t->text().trimmed());
+    if (index == 15 || index == 18) {
+        const CodeFormResult r = CodeFormConv_Text(t->text(), index, 1);
+        t->setMaxLength(r.maxLength);
+        t->setText(r.text);
+    }
+    if (index == 16)
+        t->setCursorPosition(int(t->text().size()));
+}
+
+void KarteForm::imText1_LostFocus(int index)
+{
+    if (index != 15 && index != 18)
+        return;
+    ImText* t = imText1[size_t(index)];
+    const QString digits = t->text().trimmed().remove(u'-');
+    const CodeFormResult r = CodeFormConv_Text(t->text().trimmed(), index, 0);
+    t->setMaxLength(r.maxLength);
+    t->setText(r.text);
+    if (t->text() == t->Tag())
+        return;
+    t->setTag(t->text());
+    const KarteCodeLookup found = KarteFlow_CodeLeft(digits, settings::sysIni().CityCodeDigits());
+    ImText* name = imText1[size_t(index - 1)];
+    ImText* address = imText1[size_t(index + 1)];
+    switch (found.kind) {
+    case KarteCodeLookup::Nothing:
+        return;
+    case KarteCodeLookup::Failed:
+        closeScreen();
+        return;
+    case KarteCodeLookup::Refused:
+        t->setFocus();
+        return;
+    case KarteCodeLookup::Dealer:
+        name->setText(found.name);
+        break;
+    case KarteCodeLookup::Address:
+        break;
+    }
+    address->setText(found.address);
+    address->setCursorPosition(int(address->text().size()));
+}
+
+bool KarteForm::imText1_KeyDown(int index, int key)
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (index == 16 && (enter || key == Qt::Key_Down)) {
+        ImText* address = imText1[16];
+        std::optional<bool> postalOnly;
+        if (key == Qt::Key_Down) {
+            postalOnly = false;
+        } else {
+            const QString tag = address->Tag();
+            postalOnly = Karte_AddressEnter(address->text(), tag, imText1[15]->text().trimmed());
+            if (address->text().trimmed() != tag)
+                address->setTag(address->text().trimmed());
+        }
+        if (postalOnly)
+            GetMailNo(*postalOnly ? 1 : 0, imText1[0], address, imText2[5]);
+        return false;
+    }
+    if (index == 17 && enter && imText1[17]->text().trimmed().isEmpty()) {
+        for (int k = 0; k < 3; ++k) {
+            imText1[size_t(17 + k)]->setText(imText1[size_t(14 + k)]->text());
+            imText1[size_t(17 + k)]->setTag(imText1[size_t(14 + k)]->Tag());
+        }
+        imDate1[2]->setFocus();
+        return true;
+    }
+    if (index == 19 && enter && imText1[19]->text().trimmed().isEmpty())
+        imText1[19]->setText(imText1[16]->text());
+    return false;
+}
+
+bool KarteForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == SSPanel0) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
+            drag_ = m->position().toPoint();
+        else if (type == QEvent::MouseMove && (m->buttons() & Qt::LeftButton))
+            SSFrame1[1]->move(SSFrame1[1]->pos() + m->position().toPoint() - drag_);
+        return Screen::eventFilter(watched, event);
+    }
+    for (int i = 14; i <= 19; ++i) {
+        if (watched != imText1[size_t(i)])
+            continue;
+        if (type == QEvent::FocusIn) {
+            imText1_GotFocus(i);
+        } else if (type == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                imText1_LostFocus(i);
+        } else if (type == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (i == 15 || i == 18) {
+                // The code fields take digits only (and the editing keys).
+                const QString typed = k->text();
+                if (!typed.isEmpty() && typed.at(0).isPrint() &&
+                    !QStringLiteral("0123456789").contains(typed.at(0)))
+                    return true;
+            }
+            if (imText1_KeyDown(i, k->key()))
+                return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+} // namespace lm::reports

@@ -1,0 +1,7 @@
+namespace lm::area
+{
+void PrintFormFlow_Run()
+{
+    print::usePrinterTarget();
+}
+} // namespace lm::area

@@ -1,0 +1,7 @@
+namespace lm
+{
+int MsgBoxForm::ask()
+{
+    return QMessageBox::question(nullptr, title, text);
+}
+} // namespace lm

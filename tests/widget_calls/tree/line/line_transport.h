@@ -1,0 +1,5 @@
+#pragma once
+namespace lm::line
+{
+int Frame_Check(const QByteArray& frame);
+} // namespace lm::line

@@ -1,0 +1,7 @@
+namespace lm
+{
+void Screen::unloadNow()
+{
+    AllDB_Close();
+}
+} // namespace lm

@@ -1,0 +1,9 @@
+#pragma once
+namespace lm::comm
+{
+class SerialPort : public QObject
+{
+public:
+    bool write(const QByteArray& bytes);
+};
+} // namespace lm::comm

@@ -1,0 +1,9 @@
+#pragma once
+namespace lm::printer
+{
+class PrintDevice
+{
+public:
+    virtual ~PrintDevice() = default;
+};
+} // namespace lm::printer
