@@ -12,6 +12,7 @@
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "settings/ehoteki_samples.h"
 #include "store/kensa_access.h"
 #include "store/master_paths.h"
 #include "vehicle/period_rules.h"
@@ -735,6 +736,14 @@ LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const Hotek
     DbError_Report(kHotekiTitle);
     snap.s.WorkAbort = runState().WorkAbort ? kTrue : 0;
     return closeScreen(snap);
+}
+
+void HotekiLoad_TellMissingSamples(const HotekiSnapshot& snap, const QString& dbFolder)
+{
+    if (snap.s.CloseRequest || runState().SamplePersonsTold || !settings::EHotekiSamples_Missing(dbFolder))
+        return;
+    runState().SamplePersonsTold = true;
+    Msg_Exclamation(settings::EHotekiSamples_MissingMessage(), QStringLiteral("電子保適"));
 }
 
 } // namespace lm::certificate

@@ -111,4 +111,9 @@ enum class LoadEnd { Filled, Closed };
 // Closed also sets CloseRequest. Every shared database is closed at the end.
 LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks);
 
+// Over the screen the opening has filled: a demo installed without a keychain left a note beside the
+// electronic certificate's approvers in `dbFolder`; the first opening of a run says why they are missing
+// ("電子保適"), later ones say nothing. A screen that is closing says nothing either.
+void HotekiLoad_TellMissingSamples(const HotekiSnapshot& snap, const QString& dbFolder);
+
 } // namespace lm::certificate

@@ -159,7 +159,6 @@ private:
     void paintApprovals(const HotekiFields& f);
     void paintRequiredMarks(const HotekiFields& f);
     void placeAtTop();
-    void tellMissingSamplePersons();
 
     // Event wiring and the state -> widgets side (HotekiForm_events.cpp).
     void wireEvents();

@@ -8,7 +8,6 @@
 #include "jobs/intake/host_request.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
-#include "store/dealer_tables.h"
 #include "vehicle/capacity.h"
 
 #include <tuple>
@@ -211,15 +210,6 @@ void HostData_Read(DoitSnapshot& snap, const DoitSettings& set, const QDate& tod
         return;
     if (const auto expiry = Manryo_Propose(f.imDate1[0].Value, f.imDate1[2].Value, f.imText1[0].Text, today))
         f.imDate1[2].Value = *expiry;
-}
-
-CarDeedCodes CarDeed_Codes(const links::CarDeedValues& v)
-{
-    const auto code = [](const QString& table, const QString& readerCode) {
-        return int(Conv_CodeLookup(table, readerCode, 0, 9));
-    };
-    return {code(QStringLiteral("自事"), v.jijiCode), code(QStringLiteral("用途"), v.youtoCode),
-            code(QStringLiteral("種別"), v.kindCode), code(QStringLiteral("燃料種類"), v.fuelCode)};
 }
 
 std::optional<std::vector<TextFieldRule>> CarDeed_PlateRules(const DoitState& s)

@@ -11,7 +11,6 @@
 #include "jobs/intake/doit_snapshot.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
-#include "links/cardeed.h"
 #include "vehicle/model_rules.h"
 
 #include <QDate>
@@ -153,16 +152,6 @@ void HostData_Read(DoitSnapshot& snap, const DoitSettings& set, const QDate& tod
                    const ExhaustRelation& relation);
 
 // ---- the certificate reader's record ------------------------------------------------------------------
-
-// The reader's one-character codes of 自事, 用途, 種別 and 燃料種類 as the screen's code lists number them,
-// through the conversion tables of 各種変換 (a code without a row, or a failed read, gives 9).
-struct CarDeedCodes {
-    int jiji = 9;
-    int youto = 9;
-    int kind = 9;
-    int fuel = 9;
-};
-CarDeedCodes CarDeed_Codes(const links::CarDeedValues& v);
 
 // After a reader's record is on the screen and the plate's serial was left, the follow-up rules run in
 // two stages, each decided when the one before has run, because those rules can find the vehicle or the

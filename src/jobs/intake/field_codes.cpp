@@ -98,4 +98,16 @@ CodeLookupResult NameRowCodeFlow_Lookup(const QString& digits, int cityCodeDigit
     return r;
 }
 
+CarDeedUseCodes CarDeed_UseCodes(const QString& jijiCode, const QString& youtoCode)
+{
+    return {Conv_CodeLookup(QStringLiteral("自事"), jijiCode, 0, 9),
+            Conv_CodeLookup(QStringLiteral("用途"), youtoCode, 0, 9)};
+}
+
+CarDeedKindCodes CarDeed_KindCodes(const QString& kindCode, const QString& fuelCode)
+{
+    return {Conv_CodeLookup(QStringLiteral("種別"), kindCode, 0, 9),
+            Conv_CodeLookup(QStringLiteral("燃料種類"), fuelCode, 0, 9)};
+}
+
 } // namespace lm

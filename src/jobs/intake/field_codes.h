@@ -35,4 +35,16 @@ CodeLookupResult NameRowCode_Lookup(const QString& digits, int cityCodeDigits, b
 CodeLookupResult NameRowCodeFlow_Lookup(const QString& digits, int cityCodeDigits, bool certReaderUsed,
                                         const QString& previousAddress);
 
+// The certificate reader's codes as the screen's code lists number them, through the dealer conversion
+// tables (a code a table does not hold, or no code, is 9): 自家用・事業用の別 and 用途 (tables 自事 and
+// 用途), then 種別 and 燃料の種類 (tables 種別 and 燃料種類), each pair where the screen takes it.
+struct CarDeedUseCodes {
+    int jiji = 9, youto = 9;
+};
+CarDeedUseCodes CarDeed_UseCodes(const QString& jijiCode, const QString& youtoCode);
+struct CarDeedKindCodes {
+    int kind = 9, fuel = 9;
+};
+CarDeedKindCodes CarDeed_KindCodes(const QString& kindCode, const QString& fuelCode);
+
 } // namespace lm

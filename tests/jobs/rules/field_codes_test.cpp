@@ -106,5 +106,29 @@ TEST_F(NameRowCodes, ALockedAddressMasterIsReportedAndNothingCloses)
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 }
 
+// The certificate reader's codes become the code lists' numbers through the conversion tables; a code no
+// table row holds is 9.
+TEST_F(NameRowCodes, TheReadersCodesTakeTheListsNumbersThroughTheConversionTables)
+{
+    MasterSamples_FillConversions(dbDir);
+    {
+        QSqlDatabase conv = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("conv"));
+        conv.setDatabaseName(dbDir + QStringLiteral("/各種変換.mdb"));
+        ASSERT_TRUE(conv.open());
+        for (const char* table : {"自事", "用途", "種別", "燃料種類"})
+            ASSERT_TRUE(QSqlQuery(conv).exec(QStringLiteral("INSERT INTO %1 (コード1, コード2) VALUES (4, 7)")
+                                                 .arg(QString::fromUtf8(table))));
+        conv.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("conv"));
+    const CarDeedUseCodes use = CarDeed_UseCodes(QStringLiteral("7"), QStringLiteral("2"));
+    EXPECT_EQ(use.jiji, 4);
+    EXPECT_EQ(use.youto, 2);
+    const CarDeedKindCodes kind = CarDeed_KindCodes(QStringLiteral("5"), QStringLiteral("7"));
+    EXPECT_EQ(kind.kind, 9) << "no row for the code";
+    EXPECT_EQ(kind.fuel, 4);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
 } // namespace
 } // namespace lm::test

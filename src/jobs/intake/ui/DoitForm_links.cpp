@@ -4,6 +4,8 @@
 
 #include "jobs/intake/ui/DoitForm.h"
 
+#include "jobs/intake/field_codes.h"
+
 #include "base/era_dates.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -13,7 +15,6 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
-#include "jobs/intake/doit_flows.h"
 #include "jobs/intake/host_request.h"
 #include "links/qr_data.h"
 #include "lmstool/code_list.h"
@@ -242,9 +243,9 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
     imText1[16]->setText(req.address);
     imText1[15]->setText(!req.reqNameCode.isEmpty() ? req.reqNameCode : req.reqAddrCode);
     imText1[18]->setText(!req.userNameCode.isEmpty() ? req.userNameCode : req.userAddrCode);
-    const intake::CarDeedCodes codes = intake::CarDeed_Codes(v);
-    codeFieldSet(imText1[6], QStringLiteral("自事"), codes.jiji);
-    codeFieldSet(imText1[5], QStringLiteral("用途"), codes.youto);
+    const CarDeedUseCodes use = CarDeed_UseCodes(v.jijiCode, v.youtoCode);
+    codeFieldSet(imText1[6], QStringLiteral("自事"), use.jiji);
+    codeFieldSet(imText1[5], QStringLiteral("用途"), use.youto);
     imText1[10]->setText(v.chassis);
     imText1[9]->setText(v.model);
     imText1[11]->setText(v.engine);
@@ -254,8 +255,9 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
             ImNumber_SetValue(*n, value);
     imText1[20]->setText(v.displacement);
     LvChoice1->setValue(v.displacementKw ? QStringLiteral("2") : QStringLiteral("1"));
-    codeFieldSet(imText1[4], QStringLiteral("種別"), codes.kind);
-    codeFieldSet(imText1[12], QStringLiteral("燃料種類"), codes.fuel);
+    const CarDeedKindCodes kind = CarDeed_KindCodes(v.kindCode, v.fuelCode);
+    codeFieldSet(imText1[4], QStringLiteral("種別"), kind.kind);
+    codeFieldSet(imText1[12], QStringLiteral("燃料種類"), kind.fuel);
     CSComboBox1[1]->setText(v.noiseYear);
 }
 

@@ -4,12 +4,14 @@
 // and thickness fields, the judgement frame, the check popup, the car picture of the service-feature
 // screens and the three buttons. The schedule screens load the board's job at their first activation;
 // the follow-up screens take a vehicle from the board's search, the vehicle search or the typed plate
-// and load it when the mileage field is entered. Every rule is the engine's; this class shows what it
-// returns. What differs between the four screens is their variant (one file per screen).
+// and load it when the mileage field is entered. What the screen knows is its snapshot (vintra_snapshot.h)
+// and what reads, asks, writes or prints are the commands of vintra_commands.h; this class shows what they
+// leave. What differs between the four screens is their variant (one file per screen). The builders are in
+// VintraScreen_build.cpp, the grid and popup events in VintraScreen_rows.cpp, the inputs' events in
+// VintraScreen_inputs.cpp.
 
 #include "lmstool/ui/screen.h"
-#include "print/skr_marks.h"
-#include "service/older/vintra_ops.h"
+#include "service/older/vintra_snapshot.h"
 
 #include <array>
 #include <memory>
@@ -34,16 +36,6 @@ namespace lm::service
 
 class SkrClickLabel;
 class VintraGridModel;
-
-struct VintraScreenSpec {
-    ScreenId screen = ScreenId::SKR7y0Form1;
-    QString caption;
-    VintraFamily family = VintraFamily::AllVehicles;
-    bool followUp = false;
-    QString partHeader;                // Label2(0)
-    std::array<QString, 4> wearFrames; // SSFrame3 captions (the last one unused on all-vehicles screens)
-    QString writeTitle;                // the save's error reports
-};
 
 class VintraScreen : public Screen
 {
@@ -77,13 +69,14 @@ public:
     void imText1_GotFocus(int index);
     void ImDate2_Change(int index);
 
-    VintraEngine& engine() { return engine_; }
-    VintraGrid& grid() { return grid_; }
-    VintraOps& ops() { return *ops_; }
-    const VintraPopup& popup() const { return popup_; }
-    bool closed() const { return closed_; }
-    bool vehicleLoaded() const { return vehicleLoaded_; }
-    const QString& carId() const { return carId_; }
+    VintraSnapshot& snapshot() { return s_; }
+    VintraEngine& engine() { return s_.engine; }
+    VintraGrid& grid() { return s_.grid; }
+    VintraOps& ops() { return *s_.ops; }
+    const VintraPopup& popup() const { return s_.popup; }
+    bool closed() const { return s_.closed; }
+    bool vehicleLoaded() const { return s_.vehicleLoaded; }
+    const QString& carId() const { return s_.carId; }
 
     std::array<ImText*, 10> imText1{};
     ImDate* imDate1 = nullptr;
@@ -123,61 +116,38 @@ private:
     void scheduleActivate();
     void followActivate();
     void loadVehicle();
-    // Steps both kinds of screen share once the records are read.
-    void showHead();
-    void initRows(bool keepStored);
-    void showHeader();
-    void showDiagram();
-    void showJudges(bool scheduleScreen);
-    void showBrakes();
     void startStyle(int32_t progress);
     void fillPlate(const QString& display, const QString& stored);
-    void clearVehicle();
     void closeScreen();
-    void refreshGrid();
+    // Showing the snapshot: everything a load lays out, and its parts.
+    void showAll();
+    void showHeader();
+    void showHead();
+    void showDiagram();
+    void showJudges();
+    void showBrakes();
+    void showStyles();
+    void showRows();
     void refreshRow(int row);
     void refreshMeters();
-    void readWear();
     void showMileage();
     void updateDiagramTab();
     void applyPlate();
-    bool save(bool printMode);
-    void printSheets();
-    VintraSheet sheetBase(VintraSheet::Body body) const;
+    // What the fields hold into the snapshot before a command: the wear entries and the staff.
+    void readWear();
     void pick(int index);
     bool opensOnFocus(int index) const;
-    int bodyShapeNo() const;
+    static void paint(QWidget* w, qint32 back, qint32 fore);
 
-    VintraScreenSpec variant_;
-    VintraEngine engine_;
-    std::unique_ptr<VintraOps> ops_;
-    VintraGrid grid_;
-    VintraPopup popup_;
-    VintraWear wear_;
-    VintraMileage mileage_;
-    VintraPlate plate_;
-    VintraBrakeView brakes_;
-    VintraJudges judges_;
-    std::array<QString, 31> label0_, label1_;
-    QVector<print::SkrMarkItem> items_;
+    VintraSnapshot s_;
     VintraGridModel* model_ = nullptr;
     QWidget* meters_ = nullptr;
     QLabel* hint_ = nullptr;
-    QString carId_;
-    int lastIndex_ = 0;
-    int stage_ = 1;
-    std::optional<uint32_t> judgeBits_;
-    bool firstActivate_ = true;
+    // Transient guards of the events.
     bool activating_ = false;
-    bool picking_ = false; // a pick list of a header field is open
-    int pendingPick_ = -1; // the header field whose list opens once its focus has settled
-    bool cancelPending_ = false;
-    bool mileageWarned_ = false;
-    bool reloadNeeded_ = false;
-    bool vehicleLoaded_ = false;
-    bool printShown_ = true;
-    bool closed_ = false;
-    std::array<qint32, 3> styleBack_{kVintraWhite, kVintraWhite, kVintraWhite};
+    bool picking_ = false;       // a pick list of a header field is open
+    int pendingPick_ = -1;       // the header field whose list opens once its focus has settled
+    bool cancelPending_ = false; // the pointer is on ｷｬﾝｾﾙ: the leaving field's checks are skipped
 };
 
 } // namespace lm::service

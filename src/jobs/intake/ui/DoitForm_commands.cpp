@@ -1,0 +1,260 @@
+// The intake's commands: the buttons, the change of the registration number, the registration with the
+// requests its checks return, the print screen and the dealer host's data.
+
+#include "jobs/intake/ui/DoitForm.h"
+
+#include "jobs/intake/host_request.h"
+
+#include "base/ext_process.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/ImTime.h"
+#include "controls/LvChoice.h"
+#include "controls/cp932_entry.h"
+#include "controls/entry_keys.h"
+#include "controls/field_apply.h"
+#include "controls/form_helpers.h"
+#include "controls/plate_entry.h"
+#include "jobs/board/board_grid.h"
+#include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/carno_change.h"
+#include "jobs/intake/doit_events.h"
+#include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_flows.h"
+#include "jobs/intake/doit_read.h"
+#include "jobs/intake/doit_screen.h"
+#include "jobs/intake/doit_write.h"
+#include "jobs/intake/entry_check.h"
+#include "jobs/intake/field_codes.h"
+#include "jobs/intake/field_rules.h"
+#include "jobs/intake/register_flow.h"
+#include "jobs/intake/shikibetsu_apply.h"
+#include "jobs/intake/ui/regulation_link.h"
+#include "jobs/intake/weight_rules.h"
+#include "lmstool/code_list.h"
+#include "lmstool/ui/PostalLookupDialog.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "print/kiroku_style.h"
+#include "print/layout_file.h"
+#include "print/screen_picture.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/shikibetsu_settings.h"
+#include "settings/sysinit_settings.h"
+#include "vehicle/auto_weights.h"
+#include "vehicle/capacity.h"
+#include "vehicle/model_rules.h"
+#include "vehicle/plate_offices.h"
+#include "vehicle/value_formats.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace lm::intake
+{
+
+// ---- commands -------------------------------------------------------------------------------------
+
+void DoitForm::SSCommand1_Click(int index)
+{
+    DoitState& s = snap_.s;
+    const CommandPlan p = Command_Click(index, fieldsOf(), s, set_, closed_,
+                                        links().HostLinkActive && links().HostLinkActive());
+    switch (p.step) {
+    case CommandStep::None:
+        return;
+    case CommandStep::HostCancel:
+        // A running dealer-host exchange is interrupted; the screen stays.
+        if (p.cancelExchange && links().HostCancel)
+            links().HostCancel();
+        return;
+    case CommandStep::Close:
+        // 中断 (its button or Escape) drops what was typed only when the clerk says so.
+        if (!mayDropEntries())
+            return;
+        if (p.deleteJob && links().Delete_Job)
+            links().Delete_Job(s.CurCarId);
+        unloadForm();
+        return;
+    case CommandStep::Reader:
+        readerClick();
+        return;
+    case CommandStep::Register:
+        registerVehicle(index);
+        return;
+    case CommandStep::NumberChange:
+        break;
+    }
+    switch (NumberChangeFlow_Check(fieldsOf(), s)) {
+    case NumberChangeStep::Refused:
+        applyRequests();
+        return;
+    case NumberChangeStep::Unchanged:
+        SSCommand1_Click(1);
+        return;
+    case NumberChangeStep::Change:
+        break;
+    }
+    if (links().CarNo_Change)
+        links().CarNo_Change(*this);
+    else
+        changeCarNo();
+}
+
+// Gives the loaded vehicle the typed number in every table; the screen closes when it did.
+void DoitForm::changeCarNo()
+{
+    const DoitState& s = snap_.s;
+    CarNoChangeInput in;
+    in.oldId = s.LoadedCarId;
+    in.office = imText1[0]->text();
+    in.classNo = imText1[1]->text();
+    in.kana = imText1[2]->text();
+    in.serial = imText1[3]->text();
+    in.user = imText1[17]->text();
+    in.userAddress = imText1[19]->text();
+    in.shubetsuTag = imText1[4]->Tag();
+    in.engineKind = s.EngineKinds[0];
+    switch (CarNo_Change(in).result) {
+    case CarNoChangeResult::Changed:
+        unloadForm();
+        return;
+    case CarNoChangeResult::Duplicate:
+        imText1[0]->setFocus();
+        return;
+    case CarNoChangeResult::Failed:
+        return;
+    }
+}
+
+// Writes back what the check changed and shows its help lines; moves the focus where it asked.
+bool DoitForm::applyCheckRequests()
+{
+    DoitState& s = snap_.s;
+    setFields(snap_.f);
+    if (!s.HelpLine0.isEmpty() || !s.HelpLine1.isEmpty())
+        Help_Show(s.HelpLine0, s.HelpLine1);
+    return applyRequests();
+}
+
+// What the rules ask of the screen: a beep, and the focus on a field. True when a field took the focus.
+bool DoitForm::applyRequests()
+{
+    return applyRequest(snap_.s.Request);
+}
+
+void DoitForm::registerVehicle(int index)
+{
+    DoitState& s = snap_.s;
+    const bool prints = printsExpiry(imText2[3], imText2[4], imDate1[2]);
+    const DoitFields typed = fieldsOf();
+    snap_.f = typed;
+    RegisterResult r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
+    if (Register_RunAgain(r, s)) {
+        snap_.f = typed;
+        r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
+    }
+    applyCheckRequests();
+    const RegisterFinish done = Register_Finish(r, s, index, settings::sysIni().VehiclePhoto);
+    if (done.relock)
+        RegNo_Lock();
+    if (done.focusRegister)
+        SSCommand1[0]->setFocus();
+    if (done.saved) {
+        // The board that follows returns to the job just registered (a new one too).
+        jobs::boardShared().LastCarId = CarID_Make();
+        if (done.markScanTaken && links().CarDeed_MarkTaken)
+            links().CarDeed_MarkTaken(s.ScanRecordNo);
+        if (done.photo)
+            LinkProg_Photo(4, CarID_Make(), Photo_Vehicle(snap_), true);
+    }
+    if (done.printScreen)
+        openPrintScreen();
+    if (done.close)
+        unloadForm();
+}
+
+void DoitForm::openPrintScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    if (!Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{5}))
+        unloadForm();
+}
+
+void DoitForm::SSCommand1_GotFocus(int index)
+{
+    focusColour(SSCommand1[size_t(index)], true);
+    const CommandFocusHelp help = Command_FocusHelp(index, snap_.s, set_);
+    if (help.show)
+        Help_Show(help.line0, help.line1);
+    if (!help.entryCheck)
+        return;
+    // The register button shows the verdict of the check in the help lines; nothing is reset.
+    snap_.f = fieldsOf();
+    Entry_Check(snap_, 0);
+    Help_Show(snap_.s.HelpLine0, snap_.s.HelpLine1);
+    snap_.s.Request.focus.reset();
+}
+
+void DoitForm::Host_DataSet()
+{
+    const HostDataPlan plan = HostData_Plan(snap_.s, set_);
+    if (!plan.run)
+        return;
+    snap_.s.NewInput = kTrue;
+    if (plan.readJob) {
+        snap_.f = fieldsOf();
+        if (!Doit_Read(0, snap_)) {
+            unloadForm();
+            return;
+        }
+        runModelRule();
+        HostData_Read(snap_, set_, env::today(), DoitExhaustRelation());
+        setFields(snap_.f);
+        RegNo_Lock();
+    }
+    // The fill wrote its values quietly: the rules that derive values follow the loaded data now.
+    runTextRules(plan.rules);
+}
+
+void DoitForm::runTextRules(const std::vector<TextFieldRule>& rules)
+{
+    for (const TextFieldRule& rule : rules) {
+        if (rule.freshModelLookup)
+            ModelLookupActive = 0;
+        switch (rule.kind) {
+        case TextFieldRule::Kind::Change:
+            imText1_Change(rule.index);
+            break;
+        case TextFieldRule::Kind::Enter:
+            imText1_KeyDown(rule.index, Qt::Key_Return, 0);
+            break;
+        case TextFieldRule::Kind::Leave:
+            imText1_LostFocus(rule.index);
+            break;
+        }
+    }
+}
+
+} // namespace lm::intake
