@@ -34,7 +34,6 @@
 #include "settings/settings_load.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
-#include "store/job_db.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -353,7 +352,7 @@ bool LmMDIForm::runCommand(const QString& item)
 
 void LmMDIForm::Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)
 {
-    AllDB_Close();
+    Menus_Switching();
     if (settings::sysIni().GuidePanelShow() == 0)
         showGuidePanel = false;
     for (const auto& [name, caption] : MainMenus())

@@ -182,6 +182,11 @@ void IndexDb_Toggle()
     storeState().UseIndexDB = storeState().UseIndexDB != 0 ? 0 : -1;
 }
 
+void Menus_Switching()
+{
+    AllDB_Close();
+}
+
 void End_Questions(const EndInput& in)
 {
     auto& sys = settings::sysIni();

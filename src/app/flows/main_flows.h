@@ -48,6 +48,11 @@ void ProductMode_Toggle(int lineCpuActive);
 // The switch of the job index database.
 void IndexDb_Toggle();
 
+// The menus switch when a screen opens or closes and when the board ends a command: the boundary between
+// two pieces of work, where the job databases are closed, so that what a screen left open does not keep
+// the shared files held while the clerk reads the next one.
+void Menus_Switching();
+
 // ---- the end -------------------------------------------------------------------------------------------
 
 // What the end's questions need of the window.

@@ -70,6 +70,7 @@ bool deleteJob(BoardSnapshot& s, const DeleteTarget& target, const QString& deta
 
 DeleteOutcome BoardCmd_Delete(BoardSnapshot& s, int row, bool hidden, const BoardCommandPorts& ports)
 {
+    const JobDbSession session;
     if (hidden) {
         const QString text = JobDelete_HiddenText(settings::sysIni().LinkSystemName());
         do

@@ -2,17 +2,22 @@
 
 #include "base/messages.h"
 #include "platform/env/env.h"
+#include "print/print_target.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 
 namespace lm::jobs
 {
 
-IndexPrtEnd IndexPrt_Page(IndexPrtSnapshot& s)
+namespace
+{
+
+// Draws the current page on the target of the caller's run.
+IndexPrtEnd drawPage(ProcessList& list)
 {
     useListFont();
     try {
-        ProcessList_PrintPage(s.list);
+        ProcessList_PrintPage(list);
     } catch (const DbError& e) {
         // The screen closes, and its preview with it.
         e.raise();
@@ -22,6 +27,15 @@ IndexPrtEnd IndexPrt_Page(IndexPrtSnapshot& s)
     return IndexPrtEnd::Stay;
 }
 
+} // namespace
+
+IndexPrtEnd IndexPrt_Page(IndexPrtSnapshot& s, printer::PrintDevice& device)
+{
+    const JobDbSession session;
+    const print::PrintTargetScope target(&device);
+    return drawPage(s.list);
+}
+
 IndexPrtEnd IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& choice, bool preview,
                            const IndexPrtPorts& ports)
 {
@@ -29,19 +43,24 @@ IndexPrtEnd IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& choice,
         Msg_Exclamation(QStringLiteral("完成予定日を入力して下さい！"), QStringLiteral("日付指定エラー！"));
         return IndexPrtEnd::Stay;
     }
+    const JobDbSession session;
     bool unload = false;
     if (!ProcessList_Load(choice, s.list, unload))
         return unload ? IndexPrtEnd::Close : IndexPrtEnd::Stay;
     if (preview) {
-        if (!ports.openPreview || !ports.openPreview())
+        if (!ports.device)
+            return IndexPrtEnd::Close;
+        const print::PrintTargetScope target(ports.device);
+        if (ports.show)
+            ports.show();
+        if (!print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0))
             return IndexPrtEnd::Close;
         s.list.stamp = env::now();
         s.list.page = 1;
-        return IndexPrt_Page(s);
+        return drawPage(s.list);
     }
-    const bool printed = ProcessList_Print(s.list);
-    AllDB_Close();
-    return printed ? IndexPrtEnd::Stay : IndexPrtEnd::Close;
+    const print::PrintTargetScope paper;
+    return ProcessList_Print(s.list) ? IndexPrtEnd::Stay : IndexPrtEnd::Close;
 }
 
 } // namespace lm::jobs

@@ -7,6 +7,11 @@
 
 #include <functional>
 
+namespace lm::printer
+{
+class PrintDevice;
+}
+
 namespace lm::jobs
 {
 
@@ -19,20 +24,22 @@ struct IndexPrtSnapshot {
 
 enum class IndexPrtEnd { Stay, Close };
 
-// The preview's side: makes the screen's preview the print target and chooses the list's paper on it.
-// False when no printer could be chosen.
+// The screen's preview as the flow uses it: laid out for the list when it is about to be drawn, and
+// `device`, the print target while its pages are drawn.
 struct IndexPrtPorts {
-    std::function<bool()> openPreview;
+    std::function<void()> show;
+    printer::PrintDevice* device = nullptr;
 };
 
 // Preview (`preview`) or print of the list of `choice`: a chosen completion day must be given; the rows
 // are read, then the first page is drawn on the preview, or every page goes to the printer. The screen
-// closes after a failure of the index database or of the printer.
+// closes after a failure of the index database or of the printer. The printer is the target again when
+// it ends, and the job databases it opened are closed.
 IndexPrtEnd IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& choice, bool preview,
                            const IndexPrtPorts& ports);
 
-// Draws the list's current page again on the preview (the preview's page buttons). A record that
-// cannot be read is reported and the screen closes.
-IndexPrtEnd IndexPrt_Page(IndexPrtSnapshot& s);
+// Draws the list's current page again on the preview `device` (the preview's page buttons). A record
+// that cannot be read is reported and the screen closes.
+IndexPrtEnd IndexPrt_Page(IndexPrtSnapshot& s, printer::PrintDevice& device);
 
 } // namespace lm::jobs

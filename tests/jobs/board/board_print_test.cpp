@@ -389,7 +389,9 @@ TEST_F(ListPrint, ADatabaseErrorWhilePagingThePreviewClosesTheScreen)
     f.show();
     f.SSCommand1_Click(2);
     ASSERT_EQ(f.list().pageCount, 2);
-    ASSERT_EQ(print::printState().PrtTarget, static_cast<printer::PrintDevice*>(f.preview()));
+    // The preview shows the first page; it is the print target only while a page is drawn on it.
+    ASSERT_TRUE(f.preview()->isVisible());
+    ASSERT_NE(print::printState().PrtTarget, static_cast<printer::PrintDevice*>(f.preview()));
     ASSERT_TRUE(f.isVisible());
     prompter.asked.clear();
     f.Preview_PrevBtnClick(1);

@@ -10,6 +10,7 @@
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
+#include "store/job_db.h"
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
 
@@ -51,16 +52,21 @@ protected:
         settings::sysIni().reset();
         BoardTest::TearDown();
     }
-    // The preview as a recording target, the list's paper chosen on it.
+    // The preview as a recording target; `previews` counts its showing.
     jobs::IndexPrtPorts recordingPreview()
     {
         jobs::IndexPrtPorts p;
-        p.openPreview = [this] {
-            ++previews;
-            print::usePreviewTarget(rec);
-            return print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0);
-        };
+        p.show = [this] { ++previews; };
+        p.device = &rec;
         return p;
+    }
+    // After a run the printer is the target again and the job databases are closed.
+    static void expectReleased()
+    {
+        const print::PrintState& p = print::printState();
+        EXPECT_TRUE(p.PrtTarget == nullptr || p.PrtTarget == &print::appPrinter());
+        EXPECT_EQ(p.PrtPreview, 0);
+        EXPECT_EQ(storeState().IndexDbOpen, 0);
     }
     // A job on the board with its customer and vehicle rows, which the list reads for each row.
     void addListedJob(const QString& car)
@@ -111,14 +117,14 @@ TEST_F(IndexPrintFlow, AChoiceWithoutRowsSaysSoAndTheScreenStays)
     EXPECT_EQ(previews, 0);
 }
 
-TEST_F(IndexPrintFlow, APreviewWithoutAPrinterClosesTheScreen)
+TEST_F(IndexPrintFlow, APreviewWithoutItsWindowClosesTheScreenAndDrawsNothing)
 {
     addJob(job(CarA), 1);
     jobs::IndexPrtSnapshot s;
-    jobs::IndexPrtPorts refusing;
-    refusing.openPreview = [] { return false; };
-    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, refusing), IndexPrtEnd::Close);
+    jobs::IndexPrtPorts none;
+    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, none), IndexPrtEnd::Close);
     EXPECT_TRUE(rec.finished().isEmpty());
+    expectReleased();
 }
 
 TEST_F(IndexPrintFlow, ThePreviewDrawsTheFirstPageOnThePreview)
@@ -139,6 +145,10 @@ TEST_F(IndexPrintFlow, ThePreviewDrawsTheFirstPageOnThePreview)
     };
     EXPECT_TRUE(pageText().contains(QStringLiteral("依頼者一"))) << pageText().join(u'|').toStdString();
     EXPECT_TRUE(pdfs().isEmpty());
+    expectReleased();
+    // The preview's page button draws the page again on it, for that run only.
+    EXPECT_EQ(jobs::IndexPrt_Page(s, rec), IndexPrtEnd::Stay);
+    expectReleased();
 }
 
 // A page drawn again from the preview's buttons reads its rows again: a customer row gone meanwhile is
@@ -151,7 +161,7 @@ TEST_F(IndexPrintFlow, APageDrawnAgainWithoutItsCustomerIsReportedAndTheScreenCl
               IndexPrtEnd::Stay);
     ASSERT_TRUE(prompter.asked.isEmpty());
     exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("DELETE FROM %T"), {});
-    EXPECT_EQ(jobs::IndexPrt_Page(s), IndexPrtEnd::Close);
+    EXPECT_EQ(jobs::IndexPrt_Page(s, rec), IndexPrtEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("工程情報リスト印字"));
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("ﾃｰﾌﾞﾙ[F顧客]")))
@@ -166,6 +176,7 @@ TEST_F(IndexPrintFlow, ThePaperRunPrintsEveryPageWithoutThePreview)
               IndexPrtEnd::Stay);
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(pdfs().size(), 1);
+    expectReleased();
 }
 
 } // namespace

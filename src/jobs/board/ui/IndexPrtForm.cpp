@@ -8,9 +8,7 @@
 #include "jobs/board/index_print.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
-#include "print/print_target.h"
 #include "settings/paths.h"
-#include "store/job_db.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -100,8 +98,6 @@ void IndexPrtForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview_)
         preview_->Close();
-    print::usePrinterTarget();
-    AllDB_Close();
 }
 
 void IndexPrtForm::SSOption1_Click(int index)
@@ -180,14 +176,13 @@ void IndexPrtForm::SSCommand1_Click(int index)
         return;
     }
     IndexPrtPorts ports;
-    ports.openPreview = [this] {
-        print::usePreviewTarget(*preview_);
+    ports.show = [this] {
         preview_->PreviewType = 2;
         preview_->setFormWidth(15300);
         preview_->setFormHeight(10350);
         preview_->setZoom(90);
-        return print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0);
     };
+    ports.device = preview_.get();
     end(IndexPrt_Print(snap_, choice(), index == 2, ports));
 }
 
@@ -203,14 +198,13 @@ void IndexPrtForm::Preview_PrevBtnClick(int btnNo)
     if (btnNo == 0 && list.page > 1) {
         --list.page;
         preview_->Cls();
-        end(IndexPrt_Page(snap_));
+        end(IndexPrt_Page(snap_, *preview_));
     } else if (btnNo == 1 && list.page < list.pageCount) {
         ++list.page;
         preview_->Cls();
-        end(IndexPrt_Page(snap_));
+        end(IndexPrt_Page(snap_, *preview_));
     } else if (btnNo == 2 || btnNo == 3) {
         preview_->Close();
-        print::usePrinterTarget();
         if (btnNo == 3)
             SSCommand1_Click(0);
     }
