@@ -3,7 +3,9 @@
 // the head of its island kind on a confirmed choice only, and the save, print and send with their marks.
 #include "hokprt_fixture.h"
 
+#include "platform/dao/lock_file.h"
 #include "print/marks.h"
+#include "store/db_error.h"
 #include "support/late_commit.h"
 
 namespace lm::test::hokprt_screen_test
@@ -52,6 +54,51 @@ TEST_F(HokprtTest, OpensWithTheListsAndThePreselectedClass)
     s.rateKind = 0;
     RateKind_Chosen(s, settings());
     EXPECT_EQ(s.baseText, QStringLiteral("東京都"));
+}
+
+// The screen's opening, its field rules and its code lists run as flows that leave no job database open
+// behind them (nor this workstation's entry in its lock file), and a rule's database failure is reported
+// under the screen's title.
+TEST_F(HokprtTest, TheScreensStepsLeaveNoDatabaseOpenAndReportAFailure)
+{
+    addInsuredJob();
+    const auto closed = [this] {
+        return storeState().IndexDbOpen == 0 &&
+               dao::LockFile_Read(dao::LockFile_PathFor(dbFile(dbname::Index))).isEmpty();
+    };
+    HokprtSnap s;
+    s.carId = s.carIdDisp = CarA;
+    EXPECT_EQ(HokprtFlow_Open(s, settings(), env::now().date()), HokEnd::Stay);
+    EXPECT_TRUE(closed()) << "after the opening";
+    int show = 0;
+    EXPECT_TRUE(HokprtFlow_Rule([&] { ASSERT_EQ(IndexDB_Open(show), 0); }));
+    EXPECT_TRUE(closed()) << "after a rule";
+    prompter.asked.clear();
+    EXPECT_FALSE(HokprtFlow_Rule([&] {
+        ASSERT_EQ(IndexDB_Open(show), 0);
+        throw DbError::fromResult(DbNotFound, QStringLiteral("F保険"), QStringLiteral("a failed read"));
+    }));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, kHokprtTitle);
+    EXPECT_TRUE(closed()) << "after a failed rule";
+
+    const QString business = s.privateBusiness;
+    HokCodePick none = HokprtFlow_PickCode(s, 7, [&] {
+        EXPECT_EQ(IndexDB_Open(show), 0);
+        return HokCodePick{};
+    });
+    EXPECT_FALSE(none.chosen);
+    EXPECT_EQ(s.privateBusiness, business) << "nothing chosen, nothing changed";
+    EXPECT_TRUE(closed()) << "after a list closed without a choice";
+    const HokCodePick picked = HokprtFlow_PickCode(s, 7, [&] {
+        EXPECT_EQ(IndexDB_Open(show), 0);
+        return HokCodePick{
+            .chosen = true, .code = 2, .text = QStringLiteral("事業用"), .tag = QStringLiteral("2")};
+    });
+    EXPECT_TRUE(picked.chosen);
+    EXPECT_EQ(s.privateBusiness, QStringLiteral("事業用"));
+    EXPECT_EQ(s.privateBusinessTag, QStringLiteral("2"));
+    EXPECT_TRUE(closed()) << "after a choice";
 }
 
 TEST_F(HokprtTest, TheJaFormOffersOnlyTheJaInsurers)

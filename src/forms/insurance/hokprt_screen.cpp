@@ -17,6 +17,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "store/db_error.h"
 #include "store/dealer_tables.h"
 #include "store/job_db.h"
 #include "store/job_rows.h"
@@ -595,6 +596,40 @@ HandEntryRefusal HandPeriod_Ok(HokprtSnap& s, const HokprtSettings& set, int len
     return {};
 }
 
+HokEnd HokprtFlow_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
+{
+    const JobDbSession session;
+    HokEnd end = HokEnd::Stay;
+    if (!DbError_Catch(kHokprtTitle, [&] { end = Hokprt_Open(s, set, today); })) {
+        end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
+        s.loading = false;
+    }
+    return end;
+}
+
+bool HokprtFlow_Rule(const std::function<void()>& rule)
+{
+    const JobDbSession session;
+    return DbError_Catch(kHokprtTitle, rule);
+}
+
+HokCodePick HokprtFlow_PickCode(HokprtSnap& s, int index, const std::function<HokCodePick()>& pick)
+{
+    const JobDbSession session;
+    const HokCodePick p = pick();
+    if (!p.chosen)
+        return p;
+    if (index == 3) {
+        NameCode_Chosen(s, p.code);
+    } else if (index == 1) {
+        AddressCode_Chosen(s, p.code);
+    } else {
+        s.privateBusiness = p.text;
+        s.privateBusinessTag = p.tag;
+    }
+    return p;
+}
+
 HandEntryRefusal HandPeriod_Enter(HokprtSnap& s, const HokprtSettings& set, int length, double amount)
 {
     const HandEntryRefusal r = HandPeriod_Ok(s, set, length, amount);
@@ -642,6 +677,7 @@ void putApplication(HokenRec& h, const HokprtSnap& s, const IndexRec& index)
 
 SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
 {
+    const JobDbSession session;
     ApplicationEntries e;
     e.ja = s.ja;
     e.chassis = s.chassis;
@@ -741,6 +777,7 @@ ApplicationValues Hokprt_PrintValues(const HokprtSnap& s, const HokprtSettings& 
 
 HokEnd Hokprt_Print(HokprtSnap& s, const HokprtSettings& set)
 {
+    const JobDbSession session;
     const QString layout = s.ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
     try {
         print::Layout_Load(layout, false);
@@ -749,7 +786,7 @@ HokEnd Hokprt_Print(HokprtSnap& s, const HokprtSettings& set)
                         kHokprtTitle);
         return HokEnd::Close;
     }
-    print::usePrinterTarget();
+    const print::PrintTargetScope target;
     if (!print::Printer_Select(17, QStringLiteral("自賠責保険"), set.offsetX, set.offsetY))
         return HokEnd::Close;
     if (!Application_Print(Application_Items(Hokprt_PrintValues(s, set)))) {
@@ -775,7 +812,7 @@ bool Hokprt_Preview(const HokprtSnap& s, const HokprtSettings& set, printer::Pri
         Msg_Exclamation(QStringLiteral("印字位置ファイル[自賠責(標準)]が開けません｡"), kHokprtTitle);
         return false;
     }
-    print::usePreviewTarget(preview);
+    const print::PrintTargetScope target(&preview);
     if (!print::Printer_Select(17, QStringLiteral("自賠責保険(標準)"), 1.5f, -4.0f))
         return false;
     return Application_Print(Application_Items(Hokprt_PrintValues(s, set)));
@@ -813,6 +850,7 @@ EJibaiValues Hokprt_EJibaiValues(const HokprtSnap& s, const HokprtSettings& set)
 
 HokEnd Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std::function<void()>& waitForm)
 {
+    const JobDbSession session;
     const QString carNames = set.dataDir + QStringLiteral("/車名(eJIBAI).ini");
     if (!QFile::exists(carNames))
         Msg_Exclamation(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙが存在しないため") + kCrLf +

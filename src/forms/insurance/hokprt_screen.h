@@ -118,6 +118,10 @@ enum class HokEnd { Stay, Close };
 // The first activation: lists, the job's records, the warnings, every field, the preselected class, then
 // the class and rate-kind handling. A database failure is thrown as DbError (report and close).
 HokEnd Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today);
+// The first activation as the screen runs it: Hokprt_Open, a database failure reported under kHokprtTitle
+// (then Close when the work was abandoned, else the screen stays and loads no more); the job databases are
+// closed after it.
+HokEnd HokprtFlow_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today);
 
 // The premium (modes 0, 1) and the end date (modes 0, 2) of the chosen class and period.
 void Premium_Lookup(HokprtSnap& s, const HokprtSettings& set, int mode);
@@ -153,6 +157,19 @@ void StartDate_Left(HokprtSnap& s, const HokprtSettings& set);
 // The name list: code 0 the user, 1 the requester, 2 empty; the kana line is emptied.
 void NameCode_Chosen(HokprtSnap& s, int code);
 void AddressCode_Chosen(HokprtSnap& s, int code);
+// A code list of the address (1), name (3) or 自/事 (7) field as the screen runs it: `pick` shows the list
+// (the screen's) and answers what was chosen; the name and address codes fill what they name, 自/事 takes
+// the text and tag the list left in its field. The databases the list and the choice read are closed
+// after it. What `pick` answered.
+struct HokCodePick {
+    bool chosen = false;
+    int code = 0;
+    QString text{}, tag{};
+};
+HokCodePick HokprtFlow_PickCode(HokprtSnap& s, int index, const std::function<HokCodePick()>& pick);
+// A field rule as the screen runs it: false after a database failure reported under kHokprtTitle (the
+// screen closes); the job databases are closed after it.
+bool HokprtFlow_Rule(const std::function<void()>& rule);
 // The reading of a converted piece of the name: on the JA form it goes, as half-width katakana, to the
 // end of the kana line.
 void Name_Reading(HokprtSnap& s, const QString& reading);

@@ -278,6 +278,7 @@ bool Page_Print(const TallySheet& sheet, int page)
 
 TallyPrintEnd TallySheet_PrintRun(const TallySheet& sheet)
 {
+    const print::PrintTargetScope paper;
     if (Msg_Exclamation(QStringLiteral("自賠責保険料集計表(1枚目)を印字します。\n") + kSetPaper, kRunTitle,
                         1) != AnsOk)
         return TallyPrintEnd::Cancelled;

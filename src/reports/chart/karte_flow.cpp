@@ -8,6 +8,7 @@
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "store/job_db.h"
 
 #include <QVector>
 
@@ -54,6 +55,7 @@ KarteCodeLookup KarteFlow_CodeLeft(const QString& digits, int cityCodeDigits)
 
 KarteSaveEnd KarteCmd_Register(KarteSnapshot& s, const KarteEdits& shown)
 {
+    const JobDbSession session;
     if (Msg_Question(QStringLiteral("顧客車両情報を書き換えても構いませんか？"),
                      QStringLiteral("データ更新")) != AnsYes)
         return KarteSaveEnd::Kept;
@@ -62,6 +64,7 @@ KarteSaveEnd KarteCmd_Register(KarteSnapshot& s, const KarteEdits& shown)
 
 KarteSaveEnd KarteCmd_Save(KarteSnapshot& s, const KarteEdits& shown)
 {
+    const JobDbSession session;
     return save(s, shown);
 }
 
@@ -81,6 +84,8 @@ bool KarteSheet_Print(const KarteSnapshot& s, const KartePrint& context, int vis
 
 KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const KarteRunPorts& ports)
 {
+    const print::PrintTargetScope paper;
+    const JobDbSession session;
     const KarteChoice& c = in.context.choice;
     QVector<int> visits;
     for (int i = 0; i < 5; ++i)

@@ -381,7 +381,6 @@ void HokListForm::open()
     if (QWidget* w = window())
         preview_->setMainWindowSize(w->width() * 15, w->height() * 15);
     connect(preview_.get(), &Preview::PrevBtnClick, this, &HokListForm::Preview_PrevBtnClick);
-    print::usePrinterTarget();
     set_ = HokListSettings_Load();
     SSPanel2->show();
     QApplication::processEvents();
@@ -404,7 +403,6 @@ void HokListForm::Form_Unload(int& cancel)
     hide();
     if (preview_)
         preview_->Close();
-    print::usePrinterTarget();
 }
 
 QString HokListForm::pageText(int index) const

@@ -479,13 +479,9 @@ void HokprtForm::Form_Activate()
             if (!closed_)
                 fill();
         });
-        if (!DbError_Catch(kHokprtTitle, [&] { end = Hokprt_Open(snap_, set_, env::now().date()); })) {
-            end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
-            snap_.loading = false;
-        }
+        end = HokprtFlow_Open(snap_, set_, env::now().date());
     }
     opening_ = false;
-    AllDB_Close();
     if (end == HokEnd::Close) {
         closeScreen();
         return;
@@ -641,8 +637,7 @@ void HokprtForm::runRule(const std::function<void()>& rule)
     if (applying_ || closed_ || snap_.loading)
         return;
     capture();
-    const bool ended = DbError_Catch(kHokprtTitle, rule);
-    AllDB_Close();
+    const bool ended = HokprtFlow_Rule(rule);
     if (!ended) {
         closeScreen();
         return;
@@ -742,22 +737,22 @@ void HokprtForm::imText1_Select(int index)
                                        : QStringLiteral("自/事の別");
     const QPoint below = field->mapToGlobal(QPoint(0, field->height() + 2));
     capture();
-    if (CodeField_Select(below.x() * 15, below.y() * 15, title, kind, field->Tag().left(5).trimmed().toInt(),
-                         field)) {
-        const int code = codeSelection().SelCode.toInt();
-        if (index == 3)
-            NameCode_Chosen(snap_, code);
-        else if (index == 1)
-            AddressCode_Chosen(snap_, code);
-        else {
-            snap_.privateBusiness = field->Text();
-            snap_.privateBusinessTag = field->Tag();
+    const HokCodePick picked = HokprtFlow_PickCode(snap_, index, [&] {
+        HokCodePick p;
+        p.chosen = CodeField_Select(below.x() * 15, below.y() * 15, title, kind,
+                                    field->Tag().left(5).trimmed().toInt(), field);
+        if (p.chosen) {
+            p.code = codeSelection().SelCode.toInt();
+            p.text = field->Text();
+            p.tag = field->Tag();
         }
-        apply();
-        if (code == 2 && index != 7)
-            field->setFocus();
-    }
-    AllDB_Close();
+        return p;
+    });
+    if (!picked.chosen)
+        return;
+    apply();
+    if (picked.code == 2 && index != 7)
+        field->setFocus();
 }
 
 void HokprtForm::SSCommand5_Click(int index)
@@ -812,7 +807,6 @@ void HokprtForm::SSCommand1_Click(int index)
         } else {
             end = Hokprt_Print(snap_, set_);
         }
-        AllDB_Close();
         if (end == HokEnd::Close)
             closeScreen();
         else
@@ -836,7 +830,6 @@ void HokprtForm::SSCommand1_Click(int index)
             preview_->show();
             preview_->raise();
         }
-        print::usePrinterTarget();
         break;
     default:
         break;

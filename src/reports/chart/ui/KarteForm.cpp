@@ -17,7 +17,6 @@
 #include "measure/ui/result_panel.h"
 #include "platform/env/env.h"
 #include "print/layout_file.h"
-#include "print/print_target.h"
 #include "print/screen_picture.h"
 #include "recordbook/ui/screen_return.h"
 #include "service/screens/afm_logic.h"
@@ -556,7 +555,6 @@ void KarteForm::Form_Unload(int& cancel)
     Timer1->stop();
     if (preview_)
         preview_->Close();
-    print::usePrinterTarget();
 }
 
 } // namespace lm::reports
