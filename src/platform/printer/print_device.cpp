@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -54,18 +55,21 @@ FontMeasure& measureFor(const TextStyle& style)
 {
     constexpr int kMaxFonts = 256; // far more than a document uses; a bound against unbounded growth
     thread_local QHash<QString, FontMeasure> fonts;
-    // The font asked for last: a page measures text after text in one font, and the key of the table
-    // is a text built for each look-up. Its entry is taken again whenever the table changes (an insert
-    // may move the entries).
-    thread_local struct {
+    // The fonts asked for lately: a page measures text after text in a few fonts (a text fitted to its
+    // room tries one size after another), and the key of the table is a text built for each look-up.
+    // The entries are taken again whenever the table changes (an insert may move its entries).
+    struct Recent {
         QString fontName;
         double fontSize = -1;
         bool bold = false;
         FontMeasure* measure = nullptr;
-    } last;
-    if (last.measure && last.fontSize == style.fontSize && last.bold == style.bold &&
-        last.fontName == style.fontName)
-        return *last.measure;
+    };
+    constexpr int kRecent = 8;
+    thread_local std::array<Recent, kRecent> recent;
+    thread_local int nextRecent = 0;
+    for (const Recent& r : recent)
+        if (r.measure && r.fontSize == style.fontSize && r.bold == style.bold && r.fontName == style.fontName)
+            return *r.measure;
     const QString key = style.fontName + QChar(0x1f) + QString::number(style.fontSize, 'g', 17) +
                         (style.bold ? QLatin1Char('b') : QLatin1Char('r'));
     auto it = fonts.find(key);
@@ -73,8 +77,10 @@ FontMeasure& measureFor(const TextStyle& style)
         if (fonts.size() >= kMaxFonts)
             fonts.clear();
         it = fonts.insert(key, FontMeasure{QFontMetricsF(fontFor(style), &measuringDevice()), {}});
+        recent.fill(Recent{});
     }
-    last = {style.fontName, style.fontSize, style.bold, &*it};
+    recent[size_t(nextRecent)] = {style.fontName, style.fontSize, style.bold, &*it};
+    nextRecent = (nextRecent + 1) % kRecent;
     return *it;
 }
 
