@@ -58,7 +58,7 @@ int standardBox(const QString& prompt, const QString& title, int buttons, int ic
     r.text = prompt;
     r.icon = icon;
     r.buttons = buttons;
-    return prompter().ask(r);
+    return Prompter_Ask(r);
 }
 
 // The caller's captions count only when the list's first ":" stands after its first character.
@@ -188,7 +188,7 @@ int Msg_Custom(const QString& prompt, const QString& title, int style, int butto
         r.centreX = main.width / 2;
         r.centreY = main.height / 2;
     }
-    return prompter().ask(r);
+    return Prompter_Ask(r);
 }
 
 void Status_Show(const QString& text, std::optional<QColor> fore, std::optional<QColor> back, bool beep)

@@ -1,11 +1,13 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
 #include "platform/dao/lock_file.h"
+#include "platform/env/prompter.h"
 
 #include "support/test_env.h"
 
 #include <QFileInfo>
 #include <QMetaType>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
@@ -516,6 +518,42 @@ TEST_F(DaoTest, CommitHeldUpByAReaderRollsBackAndIs3262)
 // Reads shared under one read lock: another user's write waits until the reading ends, the reads see
 // the rows as before, a transaction begun meanwhile writes, and a database closed meanwhile is detached
 // at the end.
+// A question to the clerk lets the shared read go: another workstation's write does not wait on a box
+// left open, and the reads after the question still find their rows.
+TEST_F(DaoTest, AQuestionDuringSharedReadsLetsTheirLockGo)
+{
+    const QString file = makeDb("a.mdb");
+    Workspace ws;
+    {
+        auto db = ws.openDatabase(file, "ja");
+        addRow(*db, QStringLiteral("A"));
+        db->close();
+    }
+    OtherUser other(file);
+    struct Answering : Prompter {
+        OtherUser* other = nullptr;
+        bool wroteWhileAsked = false;
+        int ask(const MessageRequest&) override
+        {
+            wroteWhileAsked = other->exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')"));
+            return 1;
+        }
+    } answering;
+    answering.other = &other;
+    Prompter* const before = &prompter();
+    setPrompter(&answering);
+    const auto restore = qScopeGuard([before] { setPrompter(before); });
+    const Workspace::ReadTogether reads(ws);
+    auto db = ws.openDatabase(file, "ja");
+    EXPECT_EQ(db->openRecordset(QStringLiteral("T"), dbReadOnly).recordCount(), 1);
+    EXPECT_FALSE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('W')"))) << "held before";
+    Prompter_Ask(MessageRequest{});
+    EXPECT_TRUE(answering.wroteWhileAsked);
+    EXPECT_FALSE(ws.readsTogether());
+    EXPECT_EQ(db->openRecordset(QStringLiteral("T"), dbReadOnly).recordCount(), 2);
+    db->close();
+}
+
 TEST_F(DaoTest, ReadsTogetherShareOneReadLockUntilTheyEnd)
 {
     const QString file = makeDb("a.mdb");

@@ -1,6 +1,9 @@
 #include "platform/dao/dao_connection.h"
 
 #include "platform/env/env.h"
+#include "platform/env/prompter.h"
+
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -638,8 +641,21 @@ void Connection::removeWorkspaceFiles()
     workspaceOwner_.reset();
 }
 
+namespace
+{
+// The connections of this thread whose reads share one read transaction now. A question to the clerk ends
+// their shared read, so that no workstation's write waits on a box left open; the reads after it take
+// their locks one by one.
+std::vector<Connection*>& sharingReads()
+{
+    thread_local std::vector<Connection*> open;
+    return open;
+}
+} // namespace
+
 Connection::~Connection()
 {
+    std::erase(sharingReads(), this);
     if (db_) {
         for (sqlite3_stmt* s : std::as_const(idle_))
             sqlite3_finalize(s);
@@ -878,6 +894,16 @@ void Connection::beginReading()
     if (depth_ == 0 && !readOpen_ && sqlite3_get_autocommit(db_)) {
         exec(QStringLiteral("BEGIN DEFERRED"));
         readOpen_ = true;
+        static const bool released = [] {
+            Prompter_AddRelease([] {
+                const std::vector<Connection*> open = sharingReads();
+                for (Connection* c : open)
+                    c->endRead();
+            });
+            return true;
+        }();
+        (void)released;
+        sharingReads().push_back(this);
     }
 }
 
@@ -895,6 +921,7 @@ void Connection::endRead()
     if (!readOpen_)
         return;
     readOpen_ = false;
+    std::erase(sharingReads(), this);
     // Nothing was written: the end only lets the read locks go. SQLite may have ended it already after
     // an error.
     if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)

@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QThread>
 
+#include <vector>
+
 namespace lm
 {
 namespace
@@ -67,6 +69,27 @@ Prompter& prompter()
 void setPrompter(Prompter* p)
 {
     installed = p;
+}
+
+namespace
+{
+std::vector<std::function<void()>>& releases()
+{
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+} // namespace
+
+void Prompter_AddRelease(std::function<void()> release)
+{
+    releases().push_back(std::move(release));
+}
+
+int Prompter_Ask(const MessageRequest& request)
+{
+    for (const auto& release : releases())
+        release();
+    return prompter().ask(request);
 }
 
 void setUnattendedWaitLimitMs(int ms)

@@ -59,6 +59,12 @@ public:
 // then answers Cancel.
 Prompter& prompter();
 void setPrompter(Prompter* p);
+// Asks the installed prompter, first letting go what must not stay held while a question waits for the
+// clerk: the store's shared read locks, which would hold up the other workstations' writes for as long
+// as the box is open. Every question of the program goes through here.
+int Prompter_Ask(const MessageRequest& request);
+// A release that Prompter_Ask runs before each question (registered once by the holder).
+void Prompter_AddRelease(std::function<void()> release);
 void setUnattendedWaitLimitMs(int ms);
 
 } // namespace lm
