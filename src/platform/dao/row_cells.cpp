@@ -84,7 +84,6 @@ std::vector<std::unique_ptr<RowCells::Writer>>& keptWriters()
 }
 constexpr size_t kKeptWriters = 32;
 
-
 // Marks a writer in use for its call's length, so that a writer's fill that saves a row of the same table
 // takes a writer of its own.
 struct InUse {
@@ -97,7 +96,8 @@ struct InUse {
 
 } // namespace
 
-std::unique_ptr<RowCells::Writer> RowCells::Writer::make(const Connection::TableInfo& info, const QString& alias)
+std::unique_ptr<RowCells::Writer> RowCells::Writer::make(const Connection::TableInfo& info,
+                                                         const QString& alias)
 {
     auto w = std::make_unique<RowCells::Writer>();
     Recordset::Impl& s = w->shape;
