@@ -582,12 +582,16 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     const QString folder = tmp.path();
     lm::bench::useStoreFolder(folder);
+    const int rounds = lm::bench::roundsArgument(app.arguments(), kRounds);
+    // For a profiler ("valgrind --tool=callgrind --toggle-collect='*KeyDup_Find*' ... --car-models"): the
+    // car-model figures alone.
+    if (app.arguments().contains(QStringLiteral("--car-models")))
+        return carModelFigures(folder, rounds) ? 0 : 1;
     lm::schema::Schema_CreateOlderFamily(folder);
     fill(QDir(folder).filePath(QStringLiteral("LM7y0データ.mdb")), kRecords, QStringLiteral("A"));
     fill(QDir(folder).filePath(QStringLiteral("インデックス.mdb")), kBoardCopies, QStringLiteral("B"));
     const lm::masters::TermSlots slots = newList();
     const lm::masters::TermPlan plan = lm::masters::TermPlan_Of(slots);
-    const int rounds = lm::bench::roundsArgument(app.arguments(), kRounds);
     const auto ours = [&](int) {
         // The table as the screen read it when it opened, before the apply of this round.
         const lm::masters::TermRead opened =

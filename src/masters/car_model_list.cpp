@@ -587,32 +587,48 @@ QHash<int, QString> CmList_ShapeNames()
 CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo)
 {
     const std::optional<int> code = CarModel_Code(typeNo, classNo);
+    // One connection serves the whole search: the first database on a connection of its own, each later
+    // one attached to it while it is read (with this computer's lock entry, as an open database has), so
+    // that a database costs an attachment rather than a connection of its own.
+    std::shared_ptr<dao::Database> db;
+    const QString attached = QStringLiteral("dup");
+    const auto found = [&](const QString& table) {
+        // The key by its two texts (the unique index), failing that by the model code.
+        auto rs = db->openQuery(QStringLiteral("SELECT 1 FROM ") + table +
+                                    QStringLiteral(" WHERE (\"型式指定\" = ? AND \"類別区分\" = ?)") +
+                                    (code ? QStringLiteral(" OR \"車種コード\" = ?") : QString()) +
+                                    QStringLiteral(" LIMIT 1"),
+                                code ? QVariantList{typeNo, classNo, *code} : QVariantList{typeNo, classNo});
+        return !rs.eof();
+    };
+    const auto end = [&](CmDuplicate result) {
+        if (db)
+            db->close();
+        return result;
+    };
     // A database that is not there holds nothing; one that another computer holds, whose wait the user
     // gave up or that cannot be read may hold the key.
     for (const QString& name : CmList_CarNames()) {
-        if (Db_WaitUnlocked(CmList_Path(name)) == 0)
-            return {CmDuplicate::Unchecked, name};
+        const QString path = CmList_Path(name);
+        if (Db_WaitUnlocked(path) == 0)
+            return end({CmDuplicate::Unchecked, name});
         try {
-            auto db = CmList_Open(name, true);
-            bool found = false;
-            {
-                // The key by its two texts (the unique index), failing that by the model code.
-                auto rs = db->openQuery(QStringLiteral("SELECT 1 FROM ") + db->qualified(kListTable) +
-                                            QStringLiteral(" WHERE (\"型式指定\" = ? AND \"類別区分\" = ?)") +
-                                            (code ? QStringLiteral(" OR \"車種コード\" = ?") : QString()) +
-                                            QStringLiteral(" LIMIT 1"),
-                                        code ? QVariantList{typeNo, classNo, *code}
-                                             : QVariantList{typeNo, classNo});
-                found = !rs.eof();
+            bool held = false;
+            if (!db) {
+                db = CmList_Open(name, true);
+                held = found(db->qualified(kListTable));
+            } else {
+                db->attach(path, attached, true);
+                held = found(dao::quoteIdent(attached) + u'.' + dao::quoteIdent(kListTable));
+                db->detach(attached);
             }
-            db->close();
-            if (found)
-                return {CmDuplicate::Found, name};
+            if (held)
+                return end({CmDuplicate::Found, name});
         } catch (const std::exception&) {
-            return {CmDuplicate::Unchecked, name};
+            return end({CmDuplicate::Unchecked, name});
         }
     }
-    return {};
+    return end({});
 }
 
 QString KeyDup_Text(const CmDuplicate& duplicate, const QString& typeNo, const QString& classNo)

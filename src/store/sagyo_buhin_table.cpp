@@ -74,21 +74,25 @@ template <class Rec> DbResult readVisit(dao::Database& d, Pass& p, Rec& rec)
 template <class Rec> DbResult writeVisit(dao::Database& d, Pass& p, Rec& rec)
 {
     for (int n = 1; n <= kTablesWithLines; ++n) {
-        dao::Recordset rs = openPassTable(d, p, n);
-        const bool found = findVisit(rs, p.key, rec.入庫回数);
+        p.current = tableName(p.family, n);
+        // The line columns of the table are written whole: the row's place is searched, not its values.
         // A visit new on the board starts with empty lines (in the caller's record too): from this table
         // on, nothing of an earlier visit's work is carried into it.
-        if (!found && p.board)
-            lines::clearLines(rec);
-        fields::editOrAdd(rs, found, QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数));
-        for (int g = 0; g < LineGroups; ++g) {
-            const lines::GroupColumns cols = lines::packGroup(rec, n, g);
-            const int c = codeColumn(g);
-            rs.setValue(c, cols.codes);
-            rs.setValue(c + 1, cols.actions);
-            rs.setValue(c + 2, cols.texts);
-        }
-        rs.update();
+        d.writeByKey(
+            p.current, QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数),
+            [&](dao::RowCells& row) {
+                for (int g = 0; g < LineGroups; ++g) {
+                    const lines::GroupColumns cols = lines::packGroup(rec, n, g);
+                    const int c = codeColumn(g);
+                    row.setValue(c, cols.codes);
+                    row.setValue(c + 1, cols.actions);
+                    row.setValue(c + 2, cols.texts);
+                }
+            },
+            [&](dao::RowCells&) {
+                if (p.board)
+                    lines::clearLines(rec);
+            });
     }
     return DbOk;
 }

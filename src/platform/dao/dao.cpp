@@ -346,6 +346,11 @@ void Database::attach(const QString& path, const QString& alias, bool readOnly)
     d->connection().attach(path, alias, readOnly);
 }
 
+void Database::detach(const QString& alias)
+{
+    d->connection().detach(alias);
+}
+
 Transaction Database::beginTrans()
 {
     return d->connection().begin();

@@ -262,6 +262,9 @@ public:
     // Attaches a further file to this database's own connection under `alias` (with this computer's
     // lock-file entry), e.g. to read two files' tables side by side.
     void attach(const QString& path, const QString& alias, bool readOnly);
+    // Detaches a file attached so (its lock-file entry removed), at once or at the end of the transaction
+    // open then.
+    void detach(const QString& alias);
     // A read-only query. Write table names in the SQL with qualified(); values as "?" placeholders.
     // With `typesFrom` the result columns of that table's names take its column types.
     Recordset openQuery(const QString& sql, const QVariantList& params = {},

@@ -387,6 +387,9 @@ DaoError daoErrorOf(int extended, const QString& text)
 void requireExistingFile(const QString& path)
 {
     const QFileInfo fi(path);
+    // The file is there: its folder is too (one look at the disk, not two).
+    if (fi.isFile())
+        return;
     if (!fi.dir().exists())
         throw DaoError(ErrPathNotFound, QStringLiteral("'%1' は正しいパスではありません。").arg(fi.path()));
     if (!fi.isFile())

@@ -4,7 +4,9 @@
 #include "platform/env/env.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,8 +89,12 @@ QString LockFile_PathFor(const QString& databasePath)
 QVector<LockEntry> LockFile_Read(const QString& lockPath)
 {
     QVector<LockEntry> entries;
-    const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CLOEXEC);
-    const int rfd = fd >= 0 ? fd : ::open(nativePath(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    const QByteArray native = nativePath(lockPath);
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    // A missing file has no entries: only a file this user may not write is opened again to be read.
+    if (fd < 0 && errno == ENOENT)
+        return entries;
+    const int rfd = fd >= 0 ? fd : ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (rfd < 0)
         return entries;
     QByteArray all;
@@ -174,10 +180,14 @@ LockFileEntry::~LockFileEntry()
 
 QString LockHolders_Text(const QString& lockFilePath)
 {
-    const QString self = lm::env::computerName();
     QString text;
+    std::optional<QString> self; // asked for only when a live entry is there to compare
     for (const auto& e : lm::dao::LockFile_Read(lockFilePath)) {
-        if (!e.live || e.computer.compare(self, Qt::CaseInsensitive) == 0)
+        if (!e.live)
+            continue;
+        if (!self)
+            self = lm::env::computerName();
+        if (e.computer.compare(*self, Qt::CaseInsensitive) == 0)
             continue;
         text += (text.isEmpty() ? QStringLiteral("端末『") : QStringLiteral("と端末『")) + e.computer +
                 QStringLiteral("』");
