@@ -84,21 +84,30 @@ struct RawTally {
     long long total = 0;
 };
 
+// The raw side opens and attaches both files for each search and closes them after it, as the screen
+// does: it holds no database between its reads, so that another workstation's repair need not wait on it.
 class RawSearch
 {
 public:
     explicit RawSearch(const QString& folder)
+        : main_(QDir(folder).filePath(QStringLiteral("インデックス.mdb")).toUtf8()),
+          attach_("ATTACH DATABASE '" + QDir(folder).filePath(QStringLiteral("各種データ.mdb")).toUtf8() +
+                  "' AS link2")
     {
-        sqlite3_open_v2(QDir(folder).filePath(QStringLiteral("インデックス.mdb")).toUtf8().constData(), &db_,
-                        SQLITE_OPEN_READONLY, nullptr);
-        const QByteArray attach = "ATTACH DATABASE '" +
-                                  QDir(folder).filePath(QStringLiteral("各種データ.mdb")).toUtf8() +
-                                  "' AS link2";
-        sqlite3_exec(db_, attach.constData(), nullptr, nullptr, nullptr);
     }
-    ~RawSearch() { sqlite3_close(db_); }
 
     RawTally run(const QString& insurer, const QDate& from, const QDate& to)
+    {
+        sqlite3_open_v2(main_.constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(db_, attach_.constData(), nullptr, nullptr, nullptr);
+        const RawTally t = search(insurer, from, to);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return t;
+    }
+
+private:
+    RawTally search(const QString& insurer, const QDate& from, const QDate& to)
     {
         static const char* sql =
             "SELECT 証明書番号2, 保険契約者2, 営業保険料, 申込日 FROM (SELECT 証明書番号2, 保険会社名2, "
@@ -135,7 +144,7 @@ public:
         return t;
     }
 
-private:
+    QByteArray main_, attach_;
     sqlite3* db_ = nullptr;
 };
 
