@@ -7,8 +7,13 @@
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"
+#include "platform/printer/printer_output.h"
 #include "platform/registry/registry.h"
+#include "print/print_target.h"
 #include "settings/cust_pwd.h"
+#include "settings/paper_sizes.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
 #include "store/accessor_fixture.h"
 #include "vehicle/vehicle_id.h"
 
@@ -86,6 +91,38 @@ protected:
         for (int i = 0; i < t.rowCount; ++i)
             out << t.rows[size_t(i)][1].toString();
         return out;
+    }
+};
+
+// The process list printed to the PDF writer: the data folder, the print font, the PDF writer as the
+// printer and every paper of both paper tables as the list's A3; the print state cleared around each test.
+class ProcessListPrintTest : public BoardTest
+{
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        settings::paths().reset();
+        settings::paths().DataDir = tmp.path();
+        settings::sysIni().reset();
+        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
+        settings::sysIni().PrinterName = printer::pdfWriterName();
+        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
+            for (settings::PaperSizeRec& r : *t)
+                r = settings::PaperSizeRec{
+                    QStringLiteral("工程情報リスト"), 0, QStringLiteral("A3"), 1, 297, 420, false};
+        print::printState().reset();
+        print::appPrinter().abortDoc();
+        prompter.defaultAnswer = AnsOk;
+    }
+    void TearDown() override
+    {
+        print::usePrinterTarget();
+        print::printState().reset();
+        print::appPrinter().abortDoc();
+        settings::paths().reset();
+        settings::sysIni().reset();
+        BoardTest::TearDown();
     }
 };
 

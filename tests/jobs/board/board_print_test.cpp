@@ -30,33 +30,9 @@ QString printCar(int n)
     return QStringLiteral("横浜　　 300 に %1").arg(n + 1, 4);
 }
 
-class ListPrint : public BoardTest
+class ListPrint : public ProcessListPrintTest
 {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        settings::paths().reset();
-        settings::paths().DataDir = tmp.path();
-        settings::sysIni().reset();
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (settings::PaperSizeRec& r : *t)
-                r = settings::PaperSizeRec{
-                    QStringLiteral("工程情報リスト"), 0, QStringLiteral("A3"), 1, 297, 420, false};
-        print::printState().reset();
-        print::appPrinter().abortDoc();
-        prompter.defaultAnswer = AnsOk;
-    }
-    void TearDown() override
-    {
-        print::printState().reset();
-        print::appPrinter().abortDoc();
-        settings::paths().reset();
-        settings::sysIni().reset();
-        BoardTest::TearDown();
-    }
     // What the customer and vehicle rows of addVehicles hold: a numbered requester and chassis number,
     // every field the selection list prints at its widest, or nothing but the vehicle's key.
     enum class Rows { Numbered, Widest, Empty };

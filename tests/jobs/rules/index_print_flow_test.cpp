@@ -24,34 +24,9 @@ namespace
 
 using jobs::IndexPrtEnd;
 
-class IndexPrintFlow : public BoardTest
+class IndexPrintFlow : public ProcessListPrintTest
 {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        settings::paths().reset();
-        settings::paths().DataDir = tmp.path();
-        settings::sysIni().reset();
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (settings::PaperSizeRec& r : *t)
-                r = settings::PaperSizeRec{
-                    QStringLiteral("工程情報リスト"), 0, QStringLiteral("A3"), 1, 297, 420, false};
-        print::printState().reset();
-        print::appPrinter().abortDoc();
-        prompter.defaultAnswer = AnsOk;
-    }
-    void TearDown() override
-    {
-        print::usePrinterTarget();
-        print::printState().reset();
-        print::appPrinter().abortDoc();
-        settings::paths().reset();
-        settings::sysIni().reset();
-        BoardTest::TearDown();
-    }
     // The preview as a recording target; `previews` counts its showing.
     jobs::IndexPrtPorts recordingPreview()
     {
