@@ -23,6 +23,19 @@ inline const QDate kVintraDay(2024, 6, 15);
 class VintraTest : public MeasureTest
 {
 protected:
+    // The service item tables of the car picture, in the data folder.
+    static void copyItemTables()
+    {
+        const QString data = settings::paths().DataDir;
+        for (const QString& name : {QStringLiteral("SRV0(新).tbl"), QStringLiteral("SRV1(新).tbl"),
+                                    QStringLiteral("NewITM1(新).tbl")})
+            QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);
+    }
+    // The limit of vehicles the diagnosis sheet's all-vehicles run prints.
+    static void setSindanLimit(int limit)
+    {
+        settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = limit;
+    }
     void SetUp() override
     {
         MeasureTest::SetUp();

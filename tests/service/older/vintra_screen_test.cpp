@@ -36,11 +36,7 @@ protected:
     void SetUp() override
     {
         VintraTest::SetUp();
-        // The service item tables of the car picture.
-        const QString data = settings::paths().DataDir;
-        for (const QString& name : {QStringLiteral("SRV0(新).tbl"), QStringLiteral("SRV1(新).tbl"),
-                                    QStringLiteral("NewITM1(新).tbl")})
-            QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);
+        copyItemTables();
         service::registerScreens();
     }
     void TearDown() override
@@ -59,10 +55,6 @@ protected:
             QApplication::processEvents();
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-    }
-    void setSindanLimit(int limit)
-    {
-        settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = limit;
     }
     int rowOf(const QString& name) const
     {

@@ -32,20 +32,12 @@ protected:
     void SetUp() override
     {
         VintraTest::SetUp();
-        // The service item tables of the car picture.
-        const QString data = settings::paths().DataDir;
-        for (const QString& name : {QStringLiteral("SRV0(新).tbl"), QStringLiteral("SRV1(新).tbl"),
-                                    QStringLiteral("NewITM1(新).tbl")})
-            QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);
+        copyItemTables();
     }
     void TearDown() override
     {
         vintraPrintHooks() = VintraPrintHooks{};
         VintraTest::TearDown();
-    }
-    void setSindanLimit(int limit)
-    {
-        settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = limit;
     }
     // A schedule screen's snapshot opened and loaded as the screen does at its first activation.
     std::unique_ptr<VintraSnapshot> scheduleOpened(VintraFamily family)
