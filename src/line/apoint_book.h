@@ -26,6 +26,20 @@ struct ApointScreen {
     bool retest = false;           // a re-test booking
 };
 
+// The booking screen's own values: the job it books for, how it was opened and what its opening found.
+struct ApointState {
+    LineJob job;
+    QString carId;
+    int openMode = 0; // the menu's kind: 0 pre-inspection, 1 completion, 2 and 3 their retests
+    int kind = 0;     // the line's reservation kind handed to the line link (0 pre-inspection, 1 completion)
+    bool retest = false;
+    bool coupling = false;                  // a coupled vehicle
+    int wheelbase = 0;                      // of the job's model, for the lines' limits
+    std::array<bool, 2> usable{true, true}; // the lines that can take the vehicle
+    std::array<bool, 8> offered{};          // the items the job may book
+    std::array<ItemColour, 8> colours{};    // by the items' last verdicts
+};
+
 // The items as the job opens the screen: offered (the word in the measuring order and the car model has
 // the item), coloured by the verdict word of the inspection kind, and ticked for a re-test booking when
 // failed or unmeasured.

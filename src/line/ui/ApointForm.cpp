@@ -124,7 +124,7 @@ ApointForm::ApointForm() : Screen(ScreenId::ApointForm)
 void ApointForm::Form_Load()
 {
     LvChoice1_->setVisible(apointSys().LineDouble != 0);
-    carId_ = runState().CurCarId;
+    s_.carId = runState().CurCarId;
     firstActivation_ = true;
 }
 
@@ -144,39 +144,39 @@ void ApointForm::Form_Activate()
     firstActivation_ = false;
     runState().WorkAbort = false;
     coupling_ = false;
-    if (const std::optional<LineJob> read = ApointFlow_ReadJob(carId_)) {
-        job_ = *read;
-        setWindowTitle(Apoint_Caption(openMode_));
-        retest_ = Apoint_IsRetest(openMode_);
-        kind_ = openMode_ % 2;
+    if (const std::optional<LineJob> read = ApointFlow_ReadJob(s_.carId)) {
+        s_.job = *read;
+        setWindowTitle(Apoint_Caption(s_.openMode));
+        s_.retest = Apoint_IsRetest(s_.openMode);
+        s_.kind = s_.openMode % 2;
         const settings::MesIniSettings& mes = settings::MesIni_Fresh(0);
-        wheelbase_ = Reserve_Wheelbase(job_.model, mes);
-        carLabel_->setText(carId_);
-        orderLabel_->setText(job_.index.受注番号);
+        s_.wheelbase = Reserve_Wheelbase(s_.job.model, mes);
+        carLabel_->setText(s_.carId);
+        orderLabel_->setText(s_.job.index.受注番号);
         orderFrame_->setTitle(QStringLiteral("【 ") + apointSys().OrderNoTitleLong() + QStringLiteral(" 】"));
         orderFrame_->setVisible(apointSys().OrderNoDigits() != 0);
         const bool own = apointSys().OwnCriteriaJudge() == 1;
         itemFrame_->setTitle(Apoint_ItemsTitle(own));
         if (const QString ownNote = Apoint_OwnNote(own); !ownNote.isEmpty())
             note_->setText(note_->text() + u'\n' + ownNote);
-        const std::optional<ApointItems> opening = ApointFlow_Items(job_, mes, kind_, retest_, own);
+        const std::optional<ApointItems> opening = ApointFlow_Items(s_.job, mes, s_.kind, s_.retest, own);
         if (!opening) {
             closeScreen(this);
             return;
         }
         const ApointItems& items = *opening;
-        offered_ = items.offered;
-        colours_ = items.colours;
+        s_.offered = items.offered;
+        s_.colours = items.colours;
         for (int i = 0; i < 8; ++i) {
-            SSCheck1_[size_t(i)]->setEnabled(offered_[size_t(i)]);
-            if (offered_[size_t(i)])
+            SSCheck1_[size_t(i)]->setEnabled(s_.offered[size_t(i)]);
+            if (s_.offered[size_t(i)])
                 paintItem(i);
             if (items.ticked[size_t(i)])
                 SSCheck1_[size_t(i)]->setChecked(true);
         }
         if (apointSys().LineDouble == 1)
-            usable_ = Reserve_UsableLines(job_.model);
-        for (const QString& line : Apoint_FirstLine(apointSys().LineDouble, usable_))
+            s_.usable = Reserve_UsableLines(s_.job.model);
+        for (const QString& line : Apoint_FirstLine(apointSys().LineDouble, s_.usable))
             LvChoice1_->setValue(line);
         SSCommand1_[0]->setFocus();
     } else {
@@ -186,7 +186,7 @@ void ApointForm::Form_Activate()
 
 void ApointForm::paintItem(int index)
 {
-    SSCheck1_[size_t(index)]->setStyleSheet(styleOf(colours_[size_t(index)]));
+    SSCheck1_[size_t(index)]->setStyleSheet(styleOf(s_.colours[size_t(index)]));
 }
 
 void ApointForm::SSCheck1_Click(int index)
@@ -201,7 +201,7 @@ void ApointForm::SSCheck1_Click(int index)
 
 void ApointForm::LvChoice1_Change()
 {
-    const LineChoice choice = Apoint_LineChange(LvChoice1_->Value(), usable_);
+    const LineChoice choice = Apoint_LineChange(LvChoice1_->Value(), s_.usable);
     if (choice.refused)
         LvChoice1_->setValue(choice.value);
 }
@@ -220,20 +220,20 @@ void ApointForm::SSCommand1_Click(int index)
     if (!s)
         return;
     for (int i = 0; i < 8; ++i)
-        if (offered_[size_t(i)])
-            SSCheck1_[size_t(i)]->setChecked(Apoint_Select(*s, colours_[size_t(i)]));
+        if (s_.offered[size_t(i)])
+            SSCheck1_[size_t(i)]->setChecked(Apoint_Select(*s, s_.colours[size_t(i)]));
     SSCommand1_[0]->setFocus();
 }
 
 ApointScreen ApointForm::screen() const
 {
     ApointScreen a;
-    a.offered = offered_;
+    a.offered = s_.offered;
     for (int i = 0; i < 8; ++i)
         a.ticked[size_t(i)] = SSCheck1_[size_t(i)]->isChecked();
     a.lineChoice = LvChoice1_->Value();
-    a.kind = kind_;
-    a.retest = retest_;
+    a.kind = s_.kind;
+    a.retest = s_.retest;
     return a;
 }
 
@@ -241,9 +241,9 @@ void ApointForm::book()
 {
     ApointSnapshot snap;
     snap.screen = screen();
-    snap.job = job_;
-    snap.carId = carId_;
-    snap.wheelbase = wheelbase_;
+    snap.job = s_.job;
+    snap.carId = s_.carId;
+    snap.wheelbase = s_.wheelbase;
     if (ApointFlow_Book(snap, ApointPorts_Line()).close)
         closeScreen(this);
 }

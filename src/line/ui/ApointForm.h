@@ -31,7 +31,7 @@ public:
     ApointForm();
 
     // The kind the menu names: 0 pre-inspection, 1 completion, 2 and 3 their retests.
-    void prepare(const ModeOpen& open) { openMode_ = open.mode; }
+    void prepare(const ModeOpen& open) { s_.openMode = open.mode; }
     void Form_Load() override;
     // The first activation: reads the job and fills the screen (run once the screen is shown).
     void Form_Activate();
@@ -44,9 +44,9 @@ public:
     QPushButton* SSCommand1(int index) const { return SSCommand1_[size_t(index)]; }
     LvChoice* lvChoice() const { return LvChoice1_; }
     QGroupBox* itemFrame() const { return itemFrame_; }
-    ItemColour colour(int index) const { return colours_[size_t(index)]; }
+    ItemColour colour(int index) const { return s_.colours[size_t(index)]; }
     // The line's reservation kind (0 pre-inspection, 1 completion) handed to the line link.
-    int kind() const { return kind_; }
+    int kind() const { return s_.kind; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,23 +58,15 @@ private:
 
     std::array<QCheckBox*, 8> SSCheck1_{};
     std::array<QPushButton*, 6> SSCommand1_{};
-    std::array<ItemColour, 8> colours_{};
-    std::array<bool, 8> offered_{};
     QLabel* carLabel_ = nullptr;
     QLabel* orderLabel_ = nullptr;
     QGroupBox* orderFrame_ = nullptr;
     QGroupBox* itemFrame_ = nullptr;
     QLabel* note_ = nullptr;
     LvChoice* LvChoice1_ = nullptr;
-    LineJob job_;
-    QString carId_;
+    ApointState s_;
     bool firstActivation_ = true;
-    bool coupling_ = false;
-    bool retest_ = false;
-    int openMode_ = 0;
-    int kind_ = 0;
-    int wheelbase_ = 0;
-    std::array<bool, 2> usable_{true, true};
+    bool coupling_ = false; // an item's coupled item being ticked with it
 };
 
 } // namespace lm::line
