@@ -58,4 +58,13 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::o
 // 削除: deletes the row of the number (a part with its per-part rows), after the question.
 MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows);
 
+// What the names screen holds: the kinds it offers, the kind listed (-1 none) with its rows, and the part
+// units the parts list shows its unit names by.
+struct Mst1Screen {
+    QVector<MstKind> kinds;
+    QVector<MstRow> rows;
+    QVector<MstRow> units;
+    int listedKind = -1;
+};
+
 } // namespace lm::service

@@ -134,17 +134,17 @@ void SKRMst1Form::Form_Activate()
     placeInArea(4);
     if (!firstActivate_ || closed_)
         return;
-    listedKind_ = -1;
+    s_.listedKind = -1;
     runState().WorkAbort = false;
-    kinds_ = Mst1_Kinds();
+    s_.kinds = Mst1_Kinds();
     {
         QSignalBlocker block(Combo1);
         Combo1->clear();
-        for (const MstKind& k : kinds_)
+        for (const MstKind& k : s_.kinds)
             Combo1->addItem(k.entry);
         Combo1->setCurrentIndex(-1);
     }
-    const int mode = std::clamp(open_.mode, 0, int(kinds_.size()) - 1);
+    const int mode = std::clamp(open_.mode, 0, int(s_.kinds.size()) - 1);
     firstActivate_ = false;
     Combo1->setCurrentIndex(mode);
 }
@@ -172,11 +172,11 @@ void SKRMst1Form::applyLayout(const MstKind& kind)
     TDBGrid1->setColumnWidth(0, 50);
     TDBGrid1->setColumnWidth(1, parts ? 250 : 440);
     if (parts) {
-        const MstKind units = kinds_.value(5);
-        units_ = Mst1_Rows(units, QStringLiteral("部品単位登録")).value_or(QVector<MstRow>{});
+        const MstKind units = s_.kinds.value(5);
+        s_.units = Mst1_Rows(units, QStringLiteral("部品単位登録")).value_or(QVector<MstRow>{});
         QSignalBlocker block(Combo2);
         Combo2->clear();
-        for (const MstRow& u : units_)
+        for (const MstRow& u : s_.units)
             Combo2->addItem(u.name, u.code);
     }
 }
@@ -184,9 +184,9 @@ void SKRMst1Form::applyLayout(const MstKind& kind)
 void SKRMst1Form::Combo1_Click()
 {
     const int pos = Combo1->currentIndex();
-    if (pos < 0 || pos == listedKind_ || pos >= kinds_.size())
+    if (pos < 0 || pos == s_.listedKind || pos >= s_.kinds.size())
         return;
-    const MstKind kind = kinds_[pos];
+    const MstKind kind = s_.kinds[pos];
     applyLayout(kind);
     const std::optional<QVector<MstRow>> rows = Mst1_Rows(kind, QStringLiteral("ｻｸﾚﾑﾏｽﾀｰ(Combo1_Change)"));
     if (!rows) {
@@ -195,38 +195,38 @@ void SKRMst1Form::Combo1_Click()
             return;
         }
         // A kind in use elsewhere leaves the list once the screen has shown one.
-        if (listedKind_ >= 0) {
-            kinds_.removeAt(pos);
+        if (s_.listedKind >= 0) {
+            s_.kinds.removeAt(pos);
             QSignalBlocker block(Combo1);
             Combo1->removeItem(pos);
-            listedKind_ = -1;
+            s_.listedKind = -1;
             Combo1->setCurrentIndex(0);
             Combo1_Click();
         } else {
-            rows_.clear();
+            s_.rows.clear();
             TDBGrid1->setRowCount(0);
             SSPanel1->clear();
         }
         return;
     }
-    listedKind_ = pos;
-    rows_ = *rows;
+    s_.listedKind = pos;
+    s_.rows = *rows;
     reread(std::nullopt);
     ImNumber1->setFocus();
 }
 
 void SKRMst1Form::reread(std::optional<int> keepCode)
 {
-    const MstKind& kind = kinds_[listedKind_];
+    const MstKind& kind = s_.kinds[s_.listedKind];
     if (auto rows = Mst1_Rows(kind, QStringLiteral("ｻｸﾚﾑﾏｽﾀｰ(Combo1_Change)")))
-        rows_ = *rows;
+        s_.rows = *rows;
     QSignalBlocker block(TDBGrid1);
-    TDBGrid1->setRowCount(int(rows_.size()));
+    TDBGrid1->setRowCount(int(s_.rows.size()));
     int current = -1;
-    for (int i = 0; i < rows_.size(); ++i) {
-        const MstRow& r = rows_[i];
+    for (int i = 0; i < s_.rows.size(); ++i) {
+        const MstRow& r = s_.rows[i];
         QString unit;
-        for (const MstRow& u : units_)
+        for (const MstRow& u : s_.units)
             if (u.code == r.unit)
                 unit = u.name;
         const QString cells[4] = {QString::number(r.code), r.name, unit, r.partCode};
@@ -236,9 +236,9 @@ void SKRMst1Form::reread(std::optional<int> keepCode)
             current = i;
     }
     // A fresh list stands on its first row.
-    if (!keepCode && !rows_.isEmpty())
+    if (!keepCode && !s_.rows.isEmpty())
         current = 0;
-    SSPanel1->setText(Mst1_CountText(kind, int(rows_.size())));
+    SSPanel1->setText(Mst1_CountText(kind, int(s_.rows.size())));
     if (current >= 0)
         TDBGrid1->setCurrentCell(current, 0);
     block.unblock();
@@ -257,14 +257,14 @@ void SKRMst1Form::clearEntry()
 void SKRMst1Form::RowColChange()
 {
     const int row = TDBGrid1->currentRow();
-    if (row < 0 || row >= rows_.size()) {
+    if (row < 0 || row >= s_.rows.size()) {
         clearEntry();
         return;
     }
-    const MstRow& r = rows_[row];
+    const MstRow& r = s_.rows[row];
     ImNumber1->setValue(r.code);
     imText1[0]->setText(r.name);
-    if (listedKind_ >= 0 && kinds_[listedKind_].parts()) {
+    if (s_.listedKind >= 0 && s_.kinds[s_.listedKind].parts()) {
         Combo2->setCurrentIndex(Combo2->findData(r.unit));
         imText1[1]->setText(r.partCode);
     }
@@ -284,16 +284,16 @@ MstEntry SKRMst1Form::entry() const
 
 void SKRMst1Form::SSCommand1_Click(int index)
 {
-    if (listedKind_ < 0)
+    if (s_.listedKind < 0)
         return;
     imText1[0]->setText(Mst1_NormalName(imText1[0]->text()));
-    const MstKind& kind = kinds_[listedKind_];
+    const MstKind& kind = s_.kinds[s_.listedKind];
     MstResult res;
     const MstEntry e = entry();
     switch (index) {
     case 0: {
         std::optional<MstRow> listed;
-        for (const MstRow& r : rows_)
+        for (const MstRow& r : s_.rows)
             if (e.number && r.code == *e.number) {
                 listed = r;
                 break;
@@ -305,10 +305,10 @@ void SKRMst1Form::SSCommand1_Click(int index)
     }
     case 1: {
         const int line = TDBGrid1->currentRow();
-        res = Mst1_Delete(kind, e, int(rows_.size()));
+        res = Mst1_Delete(kind, e, int(s_.rows.size()));
         if (res.changed) {
             reread(std::nullopt);
-            const int count = int(rows_.size());
+            const int count = int(s_.rows.size());
             if (count > 0)
                 TDBGrid1->setCurrentCell(std::clamp(line == count ? line - 1 : line, 0, count - 1), 0);
         } else if (e.number) {

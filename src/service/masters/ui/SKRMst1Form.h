@@ -37,8 +37,8 @@ public:
     void SSCommand1_Click(int index);
     void RowColChange();
 
-    int listedKind() const { return listedKind_; }
-    const QVector<MstRow>& rows() const { return rows_; }
+    int listedKind() const { return s_.listedKind; }
+    const QVector<MstRow>& rows() const { return s_.rows; }
     bool filled() const { return !firstActivate_; }
 
     QComboBox* Combo1 = nullptr;
@@ -61,10 +61,7 @@ private:
     MstEntry entry() const;
     void closeScreen();
 
-    QVector<MstKind> kinds_;
-    QVector<MstRow> rows_;
-    QVector<MstRow> units_;
-    int listedKind_ = -1;
+    Mst1Screen s_;
     bool firstActivate_ = true;
     bool closed_ = false;
     bool firstFit_ = true;
