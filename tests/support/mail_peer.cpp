@@ -402,12 +402,18 @@ void MailPeer::servePop(int fd)
                 c.send("+OK logged in\r\n");
             }
         } else if (verb == "QUIT") {
-            if (in && !deleted.empty()) {
+            // The deletions are made and the maildrop let go before the answer, as a POP3 server's update
+            // state does: a client that has its +OK may log in again at once.
+            if (in) {
                 std::lock_guard g(m_mutex);
-                QList<QByteArray> now = loadBox();
-                for (int n : deleted)
-                    now.removeOne(box[n - 1]);
-                storeBox(now);
+                if (!deleted.empty()) {
+                    QList<QByteArray> now = loadBox();
+                    for (int n : deleted)
+                        now.removeOne(box[n - 1]);
+                    storeBox(now);
+                }
+                m_popLocked = false;
+                in = false;
             }
             c.send("+OK Bye\r\n");
             return;
