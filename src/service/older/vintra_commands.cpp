@@ -34,7 +34,7 @@ void initRows(VintraSnapshot& s, bool keepStored)
         const QString& name = s.engine.PartNames[size_t(r)];
         g.data[r][2] = name;
         bool target = true;
-        if (s.spec.family == VintraFamily::AllVehicles)
+        if (s.variant.family == VintraFamily::AllVehicles)
             target = !name.isEmpty() && (!keepStored || !saved || s.ops->state(r) != 255);
         g.data[r][0] = target ? 1 : 0;
         g.savedCheckDate[r] = QDate();
@@ -46,7 +46,7 @@ void initRows(VintraSnapshot& s, bool keepStored)
 // then replaces the derived one.
 void takeHeader(VintraSnapshot& s)
 {
-    const VintraHeader h = s.ops->header(s.spec.followUp ? s.ops->inShop() : true);
+    const VintraHeader h = s.ops->header(s.variant.followUp ? s.ops->inShop() : true);
     s.header = h;
     if (h.orderShown)
         s.order = {true, h.orderCaption};
@@ -72,7 +72,7 @@ bool takeDiagram(VintraSnapshot& s)
         print::Skr_LoadMarkTable(s.ops->vehicle(), k, results ? k.整備結果 : k.入検目視, s.items, extras);
     } catch (const DbError& e) {
         e.raise();
-        DbError_Report(s.spec.caption);
+        DbError_Report(s.variant.caption);
         return false;
     }
     QStringList marks;
@@ -201,7 +201,7 @@ VintraEnd VintraLoad_Follow(VintraSnapshot& s, const std::function<void()>& show
         return VintraEnd::Stay;
     const int32_t flags = s.ops->inShop() ? s.ops->index().進捗状況1 : s.ops->customer().進捗状況1;
     s.stage = stageOf(flags);
-    if (!Vintra_FollowUpAllowed(s.spec.family, uint32_t(flags)))
+    if (!Vintra_FollowUpAllowed(s.variant.family, uint32_t(flags)))
         return VintraEnd::Stay;
     Vintra_ShowHead(s);
     // The rows are laid out before the brake and picture rules set their targets.
@@ -237,7 +237,7 @@ VintraSave Vintra_SaveOf(const VintraSnapshot& s, bool printMode)
 {
     VintraSave v;
     v.printMode = printMode;
-    v.followUp = s.spec.followUp;
+    v.followUp = s.variant.followUp;
     v.judgeBits = s.judgeBits.value_or(0);
     v.stage = s.stage;
     v.driveCond = s.engine.DriveCond;
@@ -300,16 +300,16 @@ VintraEnd VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void
         return VintraEnd::Close;
     if (s.closed || s.firstActivate)
         return VintraEnd::Stay;
-    if (s.spec.followUp && !Vintra_VehicleReady(s.vehicleLoaded, s.reloadNeeded))
+    if (s.variant.followUp && !Vintra_VehicleReady(s.vehicleLoaded, s.reloadNeeded))
         return VintraEnd::Stay;
     if (index == 0) {
         const VintraSaveOutcome out =
-            VintraFlow_Save(Vintra_SaveOf(s, false), s.spec.family, s.spec.writeTitle, *s.ops);
+            VintraFlow_Save(Vintra_SaveOf(s, false), s.variant.family, s.variant.writeTitle, *s.ops);
         return out.stored ? VintraEnd::Close : endOf(out);
     }
     if (index != 2 || !s.printShown)
         return VintraEnd::Stay;
-    if (s.spec.family == VintraFamily::AllVehicles) {
+    if (s.variant.family == VintraFamily::AllVehicles) {
         // Every row is computed before the save: the rows below the first screenful, then the first.
         const VintraEngine::DataSet rowSet = Vintra_RowSetter(s);
         Vintra_ScrollRows(s, std::min<int>(10, std::max<int>(0, int(s.grid.data.size()) - VintraLines)),
@@ -319,10 +319,10 @@ VintraEnd VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void
             shown();
     }
     const VintraSaveOutcome out =
-        VintraFlow_Save(Vintra_SaveOf(s, true), s.spec.family, s.spec.writeTitle, *s.ops);
+        VintraFlow_Save(Vintra_SaveOf(s, true), s.variant.family, s.variant.writeTitle, *s.ops);
     if (!out.stored)
         return endOf(out);
-    const bool marks = !s.spec.followUp || s.ops->inShop();
+    const bool marks = !s.variant.followUp || s.ops->inShop();
     return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId).close ? VintraEnd::Close : VintraEnd::Stay;
 }
 

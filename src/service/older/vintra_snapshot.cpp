@@ -5,9 +5,8 @@
 namespace lm::service
 {
 
-VintraSnapshot::VintraSnapshot(const VintraScreenSpec& variant)
-    : spec(variant), engine(variant.family, VintraSettings::current(), env::today()),
-      ops(VintraOps_Make(engine))
+VintraSnapshot::VintraSnapshot(const VintraVariant& v)
+    : variant(v), engine(v.family, VintraSettings::current(), env::today()), ops(VintraOps_Make(engine))
 {
     // The wear frames the variant has: four wheels on the service-feature screens, two axles elsewhere.
     const int frames = variant.family == VintraFamily::ServiceFeature ? 4 : 3;
@@ -22,7 +21,7 @@ bool Vintra_RowSet(VintraSnapshot& s, int row)
         return false;
     if (s.engine.AnnualKm == 0 || g.data[row][0].toInt() == 0 || s.engine.PartNames[size_t(row)].isEmpty())
         return false;
-    if (s.spec.followUp && !s.vehicleLoaded)
+    if (s.variant.followUp && !s.vehicleLoaded)
         return false;
     s.ops->recalc(s.grid, row, s.wear);
     return true;
@@ -42,7 +41,7 @@ void Vintra_ShowHead(VintraSnapshot& s)
 bool Vintra_ScrollRows(VintraSnapshot& s, int firstRow, const VintraEngine::DataSet& rowSet)
 {
     // Only the screens of all vehicles follow the grid's scrolling with their bars.
-    if (s.spec.family != VintraFamily::AllVehicles || s.firstActivate)
+    if (s.variant.family != VintraFamily::AllVehicles || s.firstActivate)
         return false;
     s.grid.firstRow = firstRow;
     s.grid.lastRow = firstRow + VintraLines - 1;

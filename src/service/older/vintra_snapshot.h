@@ -16,7 +16,7 @@
 namespace lm::service
 {
 
-struct VintraScreenSpec {
+struct VintraVariant {
     ScreenId screen = ScreenId::SKR7y0Form1;
     QString caption;
     VintraFamily family = VintraFamily::AllVehicles;
@@ -34,13 +34,13 @@ struct VintraOrderFrame {
 
 struct VintraSnapshot {
     // The engine over the current settings and today's date, with the records of the variant's family.
-    explicit VintraSnapshot(const VintraScreenSpec& variant);
+    explicit VintraSnapshot(const VintraVariant& variant);
     VintraSnapshot(const VintraSnapshot&) = delete;
     VintraSnapshot& operator=(const VintraSnapshot&) = delete;
 
-    bool serviceFeature() const { return spec.family == VintraFamily::ServiceFeature; }
+    bool serviceFeature() const { return variant.family == VintraFamily::ServiceFeature; }
 
-    VintraScreenSpec spec;
+    VintraVariant variant;
     VintraEngine engine;
     std::unique_ptr<VintraOps> ops;
     VintraGrid grid;

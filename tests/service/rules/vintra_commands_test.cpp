@@ -13,9 +13,9 @@ namespace
 
 using namespace service;
 
-VintraScreenSpec specOf(VintraFamily family, bool followUp)
+VintraVariant variantOf(VintraFamily family, bool followUp)
 {
-    VintraScreenSpec s;
+    VintraVariant s;
     s.caption = QStringLiteral("整備スケジュール");
     s.family = family;
     s.followUp = followUp;
@@ -42,7 +42,7 @@ protected:
     // A schedule screen's snapshot opened and loaded as the screen does at its first activation.
     std::unique_ptr<VintraSnapshot> scheduleOpened(VintraFamily family)
     {
-        auto s = std::make_unique<VintraSnapshot>(specOf(family, false));
+        auto s = std::make_unique<VintraSnapshot>(variantOf(family, false));
         EXPECT_EQ(VintraLoad_Open(*s), VintraEnd::Stay);
         EXPECT_EQ(VintraLoad_Schedule(*s, CarA), VintraEnd::Stay);
         s->firstActivate = false;
@@ -51,7 +51,7 @@ protected:
     }
     std::unique_ptr<VintraSnapshot> followOpened(VintraFamily family)
     {
-        auto s = std::make_unique<VintraSnapshot>(specOf(family, true));
+        auto s = std::make_unique<VintraSnapshot>(variantOf(family, true));
         EXPECT_EQ(VintraLoad_Open(*s), VintraEnd::Stay);
         EXPECT_EQ(VintraLoad_FollowOpen(*s), VintraEnd::Stay);
         s->firstActivate = false;
@@ -109,7 +109,7 @@ TEST_F(VintraCommandsTest, AScheduleLoadThatCannotReadItsJobClosesAfterTheMessag
 {
     setSindanLimit(1);
     addVehicle(true, 0, 1);
-    VintraSnapshot s(specOf(VintraFamily::ServiceFeature, false));
+    VintraSnapshot s(variantOf(VintraFamily::ServiceFeature, false));
     ASSERT_EQ(VintraLoad_Open(s), VintraEnd::Stay);
     EXPECT_EQ(VintraLoad_Schedule(s, CarA), VintraEnd::Close);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|サクレム車検が行われていません｡")});

@@ -6,9 +6,9 @@ namespace lm::service
 namespace
 {
 
-VintraScreenSpec aftMent1Spec()
+VintraVariant aftMent1Variant()
 {
-    VintraScreenSpec s;
+    VintraVariant s;
     s.screen = ScreenId::AftMent7y0Form1;
     s.caption = QStringLiteral("後日整備(サクレム限定)");
     s.family = VintraFamily::ServiceFeature;
@@ -22,6 +22,6 @@ VintraScreenSpec aftMent1Spec()
 
 } // namespace
 
-AftMent7y0Form1::AftMent7y0Form1() : VintraScreen(aftMent1Spec()) {}
+AftMent7y0Form1::AftMent7y0Form1() : VintraScreen(aftMent1Variant()) {}
 
 } // namespace lm::service

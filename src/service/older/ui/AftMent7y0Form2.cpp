@@ -6,9 +6,9 @@ namespace lm::service
 namespace
 {
 
-VintraScreenSpec aftMent2Spec()
+VintraVariant aftMent2Variant()
 {
-    VintraScreenSpec s;
+    VintraVariant s;
     s.screen = ScreenId::AftMent7y0Form2;
     s.caption = QStringLiteral("後日整備(全車対象)");
     s.family = VintraFamily::AllVehicles;
@@ -22,6 +22,6 @@ VintraScreenSpec aftMent2Spec()
 
 } // namespace
 
-AftMent7y0Form2::AftMent7y0Form2() : VintraScreen(aftMent2Spec()) {}
+AftMent7y0Form2::AftMent7y0Form2() : VintraScreen(aftMent2Variant()) {}
 
 } // namespace lm::service

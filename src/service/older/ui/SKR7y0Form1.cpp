@@ -6,9 +6,9 @@ namespace lm::service
 namespace
 {
 
-VintraScreenSpec skr1Spec()
+VintraVariant skr1Variant()
 {
-    VintraScreenSpec s;
+    VintraVariant s;
     s.screen = ScreenId::SKR7y0Form1;
     s.caption = QStringLiteral("整備スケジュール(サクレム限定)");
     s.family = VintraFamily::ServiceFeature;
@@ -22,6 +22,6 @@ VintraScreenSpec skr1Spec()
 
 } // namespace
 
-SKR7y0Form1::SKR7y0Form1() : VintraScreen(skr1Spec()) {}
+SKR7y0Form1::SKR7y0Form1() : VintraScreen(skr1Variant()) {}
 
 } // namespace lm::service

@@ -6,9 +6,9 @@ namespace lm::service
 namespace
 {
 
-VintraScreenSpec skr2Spec()
+VintraVariant skr2Variant()
 {
-    VintraScreenSpec s;
+    VintraVariant s;
     s.screen = ScreenId::SKR7y0Form2;
     s.caption = QStringLiteral("整備スケジュール(全車対象)");
     s.family = VintraFamily::AllVehicles;
@@ -22,6 +22,6 @@ VintraScreenSpec skr2Spec()
 
 } // namespace
 
-SKR7y0Form2::SKR7y0Form2() : VintraScreen(skr2Spec()) {}
+SKR7y0Form2::SKR7y0Form2() : VintraScreen(skr2Variant()) {}
 
 } // namespace lm::service

@@ -33,7 +33,7 @@
 namespace lm::service
 {
 
-VintraScreen::VintraScreen(const VintraScreenSpec& variant) : Screen(variant.screen), s_(variant)
+VintraScreen::VintraScreen(const VintraVariant& variant) : Screen(variant.screen), s_(variant)
 {
     setWindowTitle(variant.caption);
     build();
@@ -93,7 +93,7 @@ void VintraScreen::activate()
         return;
     }
     SSCommand1[2]->setVisible(s_.printShown);
-    if (s_.spec.followUp)
+    if (s_.variant.followUp)
         followActivate();
     else
         scheduleActivate();

@@ -41,7 +41,7 @@ class VintraScreen : public Screen
 {
     Q_OBJECT
 public:
-    explicit VintraScreen(const VintraScreenSpec& variant);
+    explicit VintraScreen(const VintraVariant& variant);
     ~VintraScreen() override;
 
     void Form_Load() override;

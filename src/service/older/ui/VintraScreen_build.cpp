@@ -48,7 +48,7 @@ void VintraScreen::build()
     row->addWidget(schedule, 0, Qt::AlignTop);
     row->addWidget(buildSide(), 0, Qt::AlignTop);
     SSTab1->addTab(tab0, QStringLiteral("整備ｽｹｼﾞｭｰﾙと検査機器による検査結果"));
-    if (s_.spec.family == VintraFamily::ServiceFeature)
+    if (s_.variant.family == VintraFamily::ServiceFeature)
         SSTab1->addTab(buildDiagram(), QStringLiteral("点検個所の指示"));
     box->addWidget(SSTab1);
     buildPopup(schedule);
@@ -85,7 +85,7 @@ QWidget* VintraScreen::buildHeader()
         imText1[size_t(i)]->installEventFilter(this);
         connect(imText1[size_t(i)], &ImText::Change, this, [this, i] { imText1_Change(i); });
     }
-    const bool typed = s_.spec.followUp;
+    const bool typed = s_.variant.followUp;
     for (int i = 0; i < 4; ++i)
         imText1[size_t(i)]->setReadOnly(!typed);
     for (int i : {4, 5, 6, 7, 8})
@@ -136,7 +136,7 @@ QWidget* VintraScreen::buildSchedule()
     auto* box = new QVBoxLayout(w);
     box->setContentsMargins(0, 0, 0, 0);
     auto* heads = new QHBoxLayout;
-    const std::pair<int, QString> texts[] = {{0, s_.spec.partHeader},
+    const std::pair<int, QString> texts[] = {{0, s_.variant.partHeader},
                                              {1, QStringLiteral("点検した日付と距離")},
                                              {3, QStringLiteral("交換予定日")},
                                              {4, QStringLiteral("整備ｽｹｼﾞｭｰﾙ")}};
@@ -147,7 +147,7 @@ QWidget* VintraScreen::buildSchedule()
     box->addLayout(heads);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    model_ = new VintraGridModel(s_.engine, s_.grid, s_.spec.partHeader, this);
+    model_ = new VintraGridModel(s_.engine, s_.grid, s_.variant.partHeader, this);
     TDBGrid1 = new QTableView;
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     TDBGrid1->setModel(model_);
@@ -250,9 +250,9 @@ QWidget* VintraScreen::buildSide()
     box->addLayout(styles);
 
     auto* wear = new QGridLayout;
-    const int count = s_.spec.family == VintraFamily::ServiceFeature ? 8 : 6;
+    const int count = s_.variant.family == VintraFamily::ServiceFeature ? 8 : 6;
     for (int f = 0; f < count / 2; ++f) {
-        SSFrame3[size_t(f)] = new QGroupBox(s_.spec.wearFrames[size_t(f)]);
+        SSFrame3[size_t(f)] = new QGroupBox(s_.variant.wearFrames[size_t(f)]);
         auto* h = new QHBoxLayout(SSFrame3[size_t(f)]);
         for (int k = 0; k < 2; ++k) {
             const int i = 2 * f + k;

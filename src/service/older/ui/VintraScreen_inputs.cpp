@@ -1,6 +1,7 @@
 // The inputs' events of the older-family screens: the mileage and its checks, the wear entries, the
 // driving styles, the judgement cells, the follow-up plate and the header fields' pick lists.
 
+#include "base/text_helpers.h"
 #include "service/older/ui/VintraGridModel.h"
 #include "service/older/ui/VintraScreen.h"
 
@@ -45,7 +46,7 @@ void VintraScreen::showMileage()
 
 void VintraScreen::updateDiagramTab()
 {
-    if (s_.spec.family != VintraFamily::ServiceFeature)
+    if (s_.variant.family != VintraFamily::ServiceFeature)
         return;
     bool all = true;
     for (double km : s_.mileage.field)
@@ -66,7 +67,7 @@ void VintraScreen::ImNumber1_Change(int index)
 void VintraScreen::ImNumber1_GotFocus(int index)
 {
     cancelPending_ = false;
-    if (s_.spec.followUp && s_.reloadNeeded && !s_.firstActivate) {
+    if (s_.variant.followUp && s_.reloadNeeded && !s_.firstActivate) {
         loadVehicle();
         return;
     }
@@ -87,7 +88,7 @@ void VintraScreen::ImNumber1_LostFocus(int index)
 {
     if (cancelPending_ || s_.firstActivate || s_.closed)
         return;
-    if (s_.spec.followUp && !s_.vehicleLoaded)
+    if (s_.variant.followUp && !s_.vehicleLoaded)
         return;
     for (int i = 0; i < 3; ++i)
         s_.mileage.field[size_t(i)] = ImNumber1[size_t(i)]->Value().toDouble();
@@ -156,7 +157,7 @@ void VintraScreen::Label6_Click(int index)
 
 void VintraScreen::Label3_Click(int index)
 {
-    if (s_.spec.followUp || s_.firstActivate)
+    if (s_.variant.followUp || s_.firstActivate)
         return;
     int cell = index;
     const std::optional<uint32_t> bits =
@@ -174,7 +175,7 @@ void VintraScreen::imText1_Change(int index)
 {
     if (index == 9)
         s_.header.staff = imText1[9]->text();
-    if (!s_.spec.followUp || index > 3)
+    if (!s_.variant.followUp || index > 3)
         return;
     for (int i = 0; i < 4; ++i)
         s_.plate.text[size_t(i)] = imText1[size_t(i)]->text();
@@ -201,9 +202,9 @@ void VintraScreen::applyPlate()
 bool VintraScreen::opensOnFocus(int index) const
 {
     if (index == 9)
-        return (s_.spec.family == VintraFamily::AllVehicles && s_.spec.followUp) ||
+        return (s_.variant.family == VintraFamily::AllVehicles && s_.variant.followUp) ||
                vb::Trim(imText1[9]->text()).isEmpty();
-    return index == 0 && s_.spec.followUp && imText1[0]->text().isEmpty();
+    return index == 0 && s_.variant.followUp && imText1[0]->text().isEmpty();
 }
 
 void VintraScreen::imText1_GotFocus(int index)
@@ -226,12 +227,12 @@ void VintraScreen::imText1_GotFocus(int index)
                     pick(index);
             });
         }
-        if (index == 9 || s_.spec.followUp)
+        if (index == 9 || s_.variant.followUp)
             return;
     }
     if (s_.firstActivate)
         return;
-    if (s_.spec.followUp && index <= 3) {
+    if (s_.variant.followUp && index <= 3) {
         if ((index == 1 || index == 2) && imText1[size_t(index)]->isReadOnly())
             imText1[size_t(index + 1)]->setFocus();
         return;
@@ -244,7 +245,7 @@ void VintraScreen::pick(int index)
     pendingPick_ = -1;
     ImText* t = imText1[size_t(index)];
     const QString tag = t->Tag();
-    const QVariant code = tag.isEmpty() ? QVariant(0) : QVariant(int(vb::Val(tag.left(5))));
+    const QVariant code = QVariant(CodeTag_Code(tag));
     const QPoint at = t->mapToGlobal(QPoint(0, 0));
     const int left = at.x() * 15 + (index == 0 ? 1200 : 1300);
     const int top = at.y() * 15 + (index == 0 ? 1400 : -600);
@@ -292,7 +293,7 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Down &&
-            (watched == imText1[9] || (s_.spec.followUp && watched == imText1[0]))) {
+            (watched == imText1[9] || (s_.variant.followUp && watched == imText1[0]))) {
             pick(watched == imText1[0] ? 0 : 9);
             return true;
         }
@@ -302,7 +303,7 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (type == QEvent::MouseButtonPress) {
-        if (watched == imText1[9] || (s_.spec.followUp && watched == imText1[0])) {
+        if (watched == imText1[9] || (s_.variant.followUp && watched == imText1[0])) {
             pick(watched == imText1[0] ? 0 : 9);
             return true;
         }

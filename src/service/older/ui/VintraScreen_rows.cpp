@@ -71,7 +71,7 @@ void VintraScreen::TDBGrid1_DblClick(int row, int column)
         s_.ops->click(s_.grid, r, column, s_.popup, s_.wear, s_.label1, [this](int x) { Data_Set1(x); });
     if (column == 0)
         refreshRow(r);
-    if (s_.spec.family == VintraFamily::ServiceFeature)
+    if (s_.variant.family == VintraFamily::ServiceFeature)
         for (int i = 0; i < 31; ++i)
             Label1[size_t(i)]->setText(s_.label1[size_t(i)]);
     if (f == VintraEngine::ClickFocus::AnnualKm) {
@@ -117,7 +117,7 @@ void VintraScreen::SSCommand2_Click(int index)
 
 void VintraScreen::Label1_Click(int index)
 {
-    if (s_.spec.family != VintraFamily::ServiceFeature || s_.firstActivate)
+    if (s_.variant.family != VintraFamily::ServiceFeature || s_.firstActivate)
         return;
     if (vb::StrConv(Label0[size_t(index)]->text(), vb::vbNarrow) == QStringLiteral("/"))
         return;
