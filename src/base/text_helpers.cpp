@@ -415,4 +415,14 @@ uint8_t CountFilled5(const std::array<double, 6>& receptionDates)
     return count;
 }
 
+int CodeTag_Code(const QString& tag)
+{
+    try {
+        const double code = vb::Val(tag.left(5));
+        return code >= 0 && code <= 99999 ? int(code) : 0;
+    } catch (const vb::VbError&) {
+        return 0; // a number beyond a double, as "9e999"
+    }
+}
+
 } // namespace lm

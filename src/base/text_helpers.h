@@ -37,6 +37,10 @@ struct FieldText {
     bool cutCharacter = false;
 };
 
+// The code a code-list entry's tag starts with: the number of its first five characters as Val reads them,
+// 0 for an empty tag or one whose start is no number a code can be (negative, or beyond five digits).
+int CodeTag_Code(const QString& tag);
+
 // Mixed single- and double-byte field from start to start + length - 1. Bytes that are no character
 // (controls, 0x7F, 0x80, 0xFD-0xFF) are skipped; a double-byte character cut by the end of the field
 // becomes one half-width blank and reading stops there (nothing beyond the field is read).

@@ -119,7 +119,7 @@ QString CodeTag(int code)
 
 int CodeOfTag(const QString& tag)
 {
-    return tag.isEmpty() ? 0 : int(vb::Val(tag.left(5)));
+    return CodeTag_Code(tag);
 }
 
 void CodeField_Lookup(EntryTextField& field, const QString& kind, int code)

@@ -337,3 +337,16 @@ TEST_F(TextHelpersTest, FilledVisitDatesCountUpToTheFirstEmpty)
 }
 
 } // namespace
+
+// A code-list tag's code: its first five characters read as Val reads them; what no code can be is 0, never
+// a wrapped integer.
+TEST(CodeTagCode, TheFirstFiveCharactersOrNothing)
+{
+    const struct {
+        const char* tag;
+        int code;
+    } cases[] = {{"", 0},    {"12", 12}, {"00042ﾀｲﾔ", 42}, {"99999", 99999}, {"123456", 12345},
+                 {"abc", 0}, {"-3", 0},  {"9e999", 0},     {"1e9", 0},       {"7 ｼｮｳﾖｳ", 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CodeTag_Code(QString::fromUtf8(c.tag)), c.code) << c.tag;
+}

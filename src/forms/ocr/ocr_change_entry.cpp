@@ -1,4 +1,5 @@
 #include "forms/ocr/ocr_change_entry.h"
+#include "base/text_helpers.h"
 
 #include "base/messages.h"
 #include "forms/ocr/ocr_entry_rules.h"
@@ -168,7 +169,7 @@ void OcrChange_MouseDown(OcrSheetState& st, int index)
     for (;;) {
         QString text = st.Change.ImText5[4].text;
         QString tag = st.Change.ImText5Tag[4];
-        const int current = int(vb::Val(tag.left(5)));
+        const int current = CodeTag_Code(tag);
         if (!CodeList_SelectText(at.x(), at.y(), QStringLiteral("支局名"), QStringLiteral("支局名"), current,
                                  text, tag))
             return; // cancelled: the field stays as it was

@@ -1,4 +1,5 @@
 #include "measure/ui/ResultForm.h"
+#include "base/text_helpers.h"
 
 #include "base/config_paths.h"
 #include "base/run_state.h"
@@ -259,7 +260,7 @@ void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
     } else if (start == EditStart::Choice) {
         const ResultItem& item = s_.items[size_t(index)];
         const QString tag = s_.view.Label1[size_t(index)].tag;
-        if (const auto c = askChoice(index, item.ChoiceClass, item.ChoiceTitle, int(vb::Val(tag.left(5))))) {
+        if (const auto c = askChoice(index, item.ChoiceClass, item.ChoiceTitle, CodeTag_Code(tag))) {
             Result_CommitChoice(s_, index, *c, resultMes(), opt);
             bind();
         }
