@@ -1,6 +1,7 @@
 #include "controls/ImDate.h"
 
 #include "base/era_dates.h"
+#include "base/focus_passing.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
 #include "platform/env/env.h"
@@ -132,9 +133,7 @@ void ImDate::focusOutEvent(QFocusEvent* event)
 {
     // A popup (the drop-down, a menu) or another window taking the focus for a while does not end the
     // edit: the text typed so far stays until the field itself is left.
-    const bool passing = event->reason() == Qt::PopupFocusReason ||
-                         event->reason() == Qt::ActiveWindowFocusReason ||
-                         (calendar_ && calendar_->isVisible());
+    const bool passing = Focus_Passing(event->reason()) || (calendar_ && calendar_->isVisible());
     if (!passing && refuseLeaving()) {
         // Taken away by a click or by the program: the field takes the focus back once that has settled.
         QLineEdit::focusOutEvent(event);

@@ -1,5 +1,6 @@
 #include "controls/ImNumber.h"
 
+#include "base/focus_passing.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
 #include "platform/env/prompter.h"
@@ -242,15 +243,13 @@ void ImNumber::render()
 void ImNumber::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (!Focus_Passing(event->reason()))
         render();
 }
 
 void ImNumber::focusOutEvent(QFocusEvent* event)
 {
-    const bool passing = event->reason() == Qt::PopupFocusReason ||
-                         event->reason() == Qt::ActiveWindowFocusReason ||
-                         (calculator_ && calculator_->isVisible());
+    const bool passing = Focus_Passing(event->reason()) || (calculator_ && calculator_->isVisible());
     if (!passing) {
         commitText();
         QLineEdit::focusOutEvent(event);

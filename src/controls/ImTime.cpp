@@ -1,5 +1,6 @@
 #include "controls/ImTime.h"
 
+#include "base/focus_passing.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
 #include "platform/vb/vb.h"
@@ -97,13 +98,13 @@ void ImTime::render()
 void ImTime::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (!Focus_Passing(event->reason()))
         render();
 }
 
 void ImTime::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    if (!Focus_Passing(event->reason())) {
         commitText();
         QLineEdit::focusOutEvent(event);
         render();

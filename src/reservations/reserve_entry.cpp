@@ -632,7 +632,7 @@ EntryFocus Entry_FocusIn(ReserveEntry& e, int index)
     else if (index == kWorkKind || index == kArrival || index == kCarName || index == kStaff)
         open =
             trimmed.isEmpty() || ((trimmed == QStringLiteral("該当な") || trimmed == kNone) && !s.NoneChosen);
-    if (!open)
+    if (!open || s.CodeListByMouse)
         return EntryFocus::None;
     if (s.CodeListReturn) {
         s.CodeListReturn = false;

@@ -93,6 +93,9 @@ struct EntryState {
     SharyoRec sharyo;
     CarModelRec model;
     bool NoneChosen = false, CodeListReturn = false, CancelArmed = false;
+    // While a mouse click on a code field is under way: the click opens its list, the focus entry it
+    // brings opens none of its own.
+    bool CodeListByMouse = false;
     bool AddrCodeTyped = false, ModelNoTyped = false, CarNameTyped = false;
     bool ModelSearchActive = false, ModelRetryByName = false, ModelFound = false;
     // What the screen does after the event: the field to focus, a beep, closing.

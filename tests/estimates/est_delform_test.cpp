@@ -7,6 +7,11 @@
 #include "controls/ImText.h"
 #include "estimates/ui/MitsumoriDelForm.h"
 #include "estimates/ui/estimate_screens.h"
+#include "support/gui/code_list_windows.h"
+#include "support/gui/modal_keys.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace lm::test
 {
@@ -82,6 +87,26 @@ TEST_F(EstDelFormTest, SearchDeleteAndTheListAfterwards)
     EXPECT_EQ(prompter.last().text,
               QStringLiteral(
                   "設定された条件の見積書データは存在しません。\r\n削除条件設定後、再度実行してください。"));
+}
+
+// The office box entered while empty opens the office list in its own window; closed with nothing chosen,
+// the focus it gives back opens no second list.
+TEST_F(EstDelFormTest, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
+{
+    ASSERT_NE(form, nullptr);
+    const CodeListWindows windows;
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    ImText* office = form->imText1[3];
+    office->clear();
+    Modal_AnswerWithKeys({Qt::Key_Escape});
+    office->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &area; }));
+    for (int i = 0; i < 6; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(windows.opened(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(EstDelFormTest, PlateBoxes)

@@ -13,6 +13,7 @@
 #include "lmstool/ui/CodeListDialog.h"
 #include "reservations/ui/ReserveForm.h"
 #include "reservations/ui/ReserveListForm.h"
+#include "support/gui/code_list_windows.h"
 #include "support/gui/modal_keys.h"
 #include "support/gui/typing.h"
 
@@ -292,6 +293,68 @@ TEST_F(ListAndEntry, ThePlateTypedAfterTheOfficeLandsInItsBoxes)
         EXPECT_EQ(box->text(), before) << "no digit in box " << i;
     }
     codeLists.forget();
+}
+
+// The office list closed in its own window with nothing chosen: the focus it gives back to the office box
+// opens no second list (the booking screen was held in the list, which opened again at every close), and the
+// clerk goes on to the class number.
+TEST_F(ListAndEntry, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
+{
+    const CodeListWindows windows;
+    ReserveListForm* l = openList();
+    ASSERT_TRUE(l);
+    Modal_AnswerWithKeys({Qt::Key_Escape});
+    l->SSCommand1[0]->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == entry->window(); }));
+    settle();
+    EXPECT_EQ(windows.opened(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), entry->imText1[kOffice]);
+    EXPECT_TRUE(entry->imText1[kOffice]->text().isEmpty());
+    // A click on the screen beside the fields (its window frame takes the focus and hands it back) leaves the
+    // office box as it is: no list either.
+    const QPoint beside(entry->SSCommand1[0]->geometry().left() - 20,
+                        entry->SSCommand1[0]->geometry().center().y());
+    ASSERT_EQ(entry->childAt(beside), nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton, {}, beside);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), entry->imText1[kOffice]);
+    EXPECT_EQ(windows.opened(), 1);
+    QTest::mouseClick(entry->imText1[kClassNo], Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(entry->imText1[kClassNo]->hasFocus());
+    EXPECT_EQ(windows.opened(), 1);
+}
+
+// A click into the empty office box opens the office list once: the click opens it, the focus entry the click
+// brings opens none of its own (two lists stood one over the other, and the one under the chosen entry
+// stayed).
+TEST_F(ListAndEntry, AClickIntoTheEmptyOfficeBoxOpensOneList)
+{
+    const CodeListWindows windows(2);
+    ReserveListForm* l = openList();
+    ASSERT_TRUE(l);
+    Modal_AnswerWithKeys({Qt::Key_Escape});
+    l->SSCommand1[0]->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == entry->window(); }));
+    QTest::mouseClick(entry->imText1[kClassNo], Qt::LeftButton);
+    settle();
+    ASSERT_EQ(windows.opened(), 1);
+    Modal_AnswerWithKeys(Keys_DownAndEnter(1));
+    QTest::mouseClick(entry->imText1[kOffice], Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
+    settle();
+    EXPECT_EQ(windows.opened(), 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(entry->imText1[kOffice]->text().isEmpty());
 }
 
 // The office chosen at the keyboard in the office list's own window: the booking screen is active again

@@ -7,6 +7,7 @@
 #include "certificate/ui/HotekiForm.h"
 #include "print/screen_picture.h"
 
+#include "base/focus_passing.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/final_date.h"
 #include "certificate/screen/kind_state.h"
@@ -193,8 +194,7 @@ bool HotekiForm::controlEvent(QWidget* w, QEvent* event)
     if (focusIn || focusOut) {
         // A message box, a list or a popup over the screen takes the focus for a while: no field is
         // left or entered then.
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason)
+        if (Focus_Passing(static_cast<QFocusEvent*>(event)->reason()))
             return false;
     }
     auto* key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;

@@ -5,6 +5,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
+#include "controls/focus_return.h"
 #include "estimates/ui/est_widget_helpers.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
@@ -363,8 +364,12 @@ bool MitsumoriDelForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == imText1[3]) {
+        if (event->type() == QEvent::FocusOut)
+            Focus_Passes(watched, event);
         const bool empty = imText1[3]->Text().isEmpty();
-        if ((event->type() == QEvent::FocusIn && empty) ||
+        // The focus the office list gives back when it closes opens no second list.
+        const bool entered = event->type() == QEvent::FocusIn && !Focus_Passes(watched, event);
+        if ((entered && empty) ||
             (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) ||
             (event->type() == QEvent::MouseButtonPress && !empty)) {
             QTimer::singleShot(0, this, [this] { OfficeCode_Select(); });

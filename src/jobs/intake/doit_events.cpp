@@ -1,6 +1,7 @@
 // The focus, key, entry and leave rules of the certificate screen's fields over its snapshot.
 #include "jobs/intake/doit_events.h"
 
+#include "base/focus_passing.h"
 #include "base/messages.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
@@ -16,7 +17,7 @@ FocusStep Focus_Step(const FocusEventFacts& e)
 {
     FocusStep s;
     if (!e.focusIn) {
-        const bool windowOver = e.reason == Qt::ActiveWindowFocusReason || e.reason == Qt::PopupFocusReason;
+        const bool windowOver = Focus_Passing(e.reason);
         if (windowOver || (e.backPending && !e.isBack)) {
             s.runRule = false;
             return s;
@@ -24,7 +25,7 @@ FocusStep Focus_Step(const FocusEventFacts& e)
         s.untrack = e.isTracked;
         return s;
     }
-    if (e.reason == Qt::ActiveWindowFocusReason && e.isTracked) {
+    if (Focus_Passing(e.reason) && e.isTracked) {
         s.runRule = false;
         return s;
     }

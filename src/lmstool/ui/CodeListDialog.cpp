@@ -54,28 +54,31 @@ void CodeListDialog::Show(int positioned)
     }
 }
 
+std::optional<CodeEntry> CodeListDialog_Open(const CodeListRequest& r)
+{
+    CodeListDialog d(QApplication::activeWindow());
+    if (QWidget* main = QApplication::activeWindow()) {
+        d.MainWidth = Twips_FromPixels(main->width());
+        d.MainHeight = Twips_FromPixels(main->height());
+    }
+    d.Kind = r.opening.kind;
+    d.CurrentCode = r.opening.currentCode;
+    d.InitialText = r.initialText;
+    d.FieldHasText = r.fieldHasText;
+    d.Filters = r.filters;
+    d.NoPriority = r.noPriority;
+    d.Left = r.opening.left;
+    d.Top = r.opening.top;
+    d.Caption = r.opening.caption;
+    d.Show(r.positioned ? 1 : 0);
+    if (!d.Chosen)
+        return std::nullopt;
+    return CodeEntry{d.CodeText, d.Name};
+}
+
 void CodeListDialog_Install()
 {
-    CodeList_SetOpener([](const CodeListRequest& r) -> std::optional<CodeEntry> {
-        CodeListDialog d(QApplication::activeWindow());
-        if (QWidget* main = QApplication::activeWindow()) {
-            d.MainWidth = Twips_FromPixels(main->width());
-            d.MainHeight = Twips_FromPixels(main->height());
-        }
-        d.Kind = r.opening.kind;
-        d.CurrentCode = r.opening.currentCode;
-        d.InitialText = r.initialText;
-        d.FieldHasText = r.fieldHasText;
-        d.Filters = r.filters;
-        d.NoPriority = r.noPriority;
-        d.Left = r.opening.left;
-        d.Top = r.opening.top;
-        d.Caption = r.opening.caption;
-        d.Show(r.positioned ? 1 : 0);
-        if (!d.Chosen)
-            return std::nullopt;
-        return CodeEntry{d.CodeText, d.Name};
-    });
+    CodeList_SetOpener(CodeListDialog_Open);
 }
 
 } // namespace lm

@@ -45,6 +45,9 @@ private:
     QVector<CodeEntry> entries_;
 };
 
+// Shows the dialog for one request over the active window and waits for the choice: the entry taken, or
+// nothing for a cancelled list.
+std::optional<CodeEntry> CodeListDialog_Open(const CodeListRequest& request);
 // Makes this dialog the one the code lists open (the program and the tests of real dialogs).
 void CodeListDialog_Install();
 

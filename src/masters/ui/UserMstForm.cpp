@@ -2,6 +2,7 @@
 
 #include "base/era_dates.h"
 #include "base/files.h"
+#include "base/focus_passing.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
@@ -51,13 +52,6 @@ const char* const kUserTags[] = {"顧客マスター検索",     "顧客マス�
 bool isCodeField(int index)
 {
     return index == 0 || index == 10 || index == 11;
-}
-
-// Focus that the user moved (not a window or popup coming and going, which would reopen a list that
-// has just closed or search again behind a message box).
-bool userMoved(Qt::FocusReason reason)
-{
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 QString tag(int index)
@@ -327,7 +321,7 @@ bool UserMstForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         field->setText(field->text().trimmed());
-        if (isCodeField(index) && field->text().isEmpty() && userMoved(reason) && !snap_.firstActivate) {
+        if (isCodeField(index) && field->text().isEmpty() && !Focus_Passing(reason) && !snap_.firstActivate) {
             listedOnFocus_ = reason == Qt::MouseFocusReason;
             DetailCode_Select(index);
         }
@@ -337,7 +331,7 @@ bool UserMstForm::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         field->setText(field->text().trimmed());
         // Leaving the serial number finds the vehicle typed.
-        if (index == 3 && userMoved(reason) && reason != Qt::OtherFocusReason && isVisible())
+        if (index == 3 && !Focus_Passing(reason) && reason != Qt::OtherFocusReason && isVisible())
             SSCommand1_Click(0);
         break;
     }

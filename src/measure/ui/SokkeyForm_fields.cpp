@@ -12,6 +12,8 @@
 #include "measure/ui/sokkey_paint.h"
 #include "print/marks.h"
 
+#include "base/focus_passing.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -23,17 +25,6 @@
 
 namespace lm::measure
 {
-
-namespace
-{
-
-// A focus that a message box or a popup takes for a while and gives back: no field is entered or left.
-bool passing(const QEvent* event)
-{
-    const Qt::FocusReason why = static_cast<const QFocusEvent*>(event)->reason();
-    return why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason;
-}
-} // namespace
 
 void SokkeyForm::connectFields()
 {
@@ -63,7 +54,8 @@ void SokkeyForm::connectFields()
 bool SokkeyForm::fieldEvent(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn && !passing(event) && !filling_) {
+    if (type == QEvent::FocusIn && !Focus_Passing(static_cast<const QFocusEvent*>(event)->reason()) &&
+        !filling_) {
         for (int i = 0; i < 34; ++i)
             if (ImNumber1_[size_t(i)] && watched == ImNumber1_[size_t(i)])
                 ImNumber1_GotFocus(i);

@@ -1,6 +1,7 @@
 #include "reservations/ui/HolidaySetForm.h"
 
 #include "base/files.h"
+#include "base/focus_passing.h"
 #include "base/messages.h"
 #include "controls/BusinessCalendarWidget.h"
 #include "controls/CSComboBox.h"
@@ -584,8 +585,7 @@ bool HolidaySetForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && (watched == imTime1[0] || watched == imTime1[1])) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const std::optional<QTime> start = timeOf(imTime1[0]), end = timeOf(imTime1[1]);
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && start && end &&
-            !(*start < *end)) {
+        if (!Focus_Passing(reason) && start && end && !(*start < *end)) {
             auto* field = static_cast<QWidget*>(watched);
             QTimer::singleShot(0, this, [field, start, end] {
                 ScheduleTimes_Refuse(start, end);

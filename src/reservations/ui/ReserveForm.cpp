@@ -7,6 +7,7 @@
 #include "controls/ImTime.h"
 #include "controls/button_focus.h"
 #include "controls/date_forms.h"
+#include "controls/focus_return.h"
 #include "controls/form_helpers.h"
 #include "controls/plate_entry.h"
 #include "lmstool/code_list.h"
@@ -504,15 +505,19 @@ bool ReserveForm::eventFilter(QObject* watched, QEvent* event)
     const ReserveField name = *field;
     switch (event->type()) {
     case QEvent::FocusIn:
-        focusIn(name);
+        // A click gives the focus before the press arrives: the release opens the list of a code field.
+        e_.s.CodeListByMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
+                               isCodeField(textIndexOf(watched));
+        // The focus a code list, a message or the screen's frame gives back to the field it was taken from
+        // enters nothing: the list closed with nothing chosen would otherwise open again at once.
+        if (!Focus_Passes(watched, event))
+            focusIn(name);
         break;
-    case QEvent::FocusOut: {
-        // A code list or a message in front does not leave the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+    case QEvent::FocusOut:
+        // A code list or a message in front, or a click beside the fields, does not leave the field.
+        if (!Focus_Passes(watched, event))
             focusOut(name);
         break;
-    }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int index = textIndexOf(watched);
@@ -542,7 +547,10 @@ bool ReserveForm::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease:
         if (const int index = textIndexOf(watched); index >= 0 && isCodeField(index)) {
-            QTimer::singleShot(0, this, [this, index] { CodeField_Open(index); });
+            QTimer::singleShot(0, this, [this, index] {
+                e_.s.CodeListByMouse = false;
+                CodeField_Open(index);
+            });
         } else if (watched == SSCommand1[1]) {
             e_.s.CancelArmed = false;
         }

@@ -3,6 +3,7 @@
 
 #include "base/config_paths.h"
 #include "base/files.h"
+#include "base/focus_passing.h"
 #include "base/messages.h"
 #include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
@@ -276,7 +277,7 @@ bool SysIniForm::eventFilter(QObject* watched, QEvent* event)
     // (not when a dialog or another window takes the focus).
     if (event->type() == QEvent::FocusOut && !applying_ && !firstActivation_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (!Focus_Passing(reason)) {
             for (int i = 0; i < 4; ++i)
                 if (watched == SSCommand5[size_t(1 + i)])
                     rule([this, i] { Line_FolderLeave(snap_, i, ImText5[size_t(i)]->text()); });

@@ -5,6 +5,8 @@
 #include "equipment_fixture.h"
 #include "jobs/equipment/ui/SoubiForm.h"
 #include "settings/sysinit_keys.h"
+#include "support/gui/code_list_windows.h"
+#include "support/gui/modal_keys.h"
 #include "support/lists/scripted_code_lists.h"
 #include "support/store_files.h"
 
@@ -273,6 +275,29 @@ TEST_F(SoubiFormTest, EachCodeFieldOpensItsOwnListBelowItsFrameOncePerClick)
         EXPECT_EQ(o.top, corner.y() * 15) << c.field;
     }
     lists.expectAllUsed();
+}
+
+// A code field entered at the keyboard while empty opens its list in the list's own window; closed with
+// nothing chosen, the focus it gives back to the field opens no second list (the screen was held in the list,
+// which opened again at every close).
+TEST_F(SoubiFormTest, ACodeListClosedWithNothingChosenOpensNoSecondList)
+{
+    const CodeListWindows windows;
+    ActiveForm a;
+    ASSERT_TRUE(a.active);
+    jobs::SoubiForm& form = a.form;
+    runQueued();
+    QLineEdit* f = form.imText1[1];
+    ASSERT_TRUE(f->isEnabled());
+    f->clear();
+    Modal_AnswerWithKeys({Qt::Key_Escape});
+    f->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+    runQueued();
+    EXPECT_EQ(windows.opened(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(f->hasFocus());
 }
 
 TEST_F(SoubiFormTest, ReachingCombosAndOptionsCountsAsAVisitAndEnterMovesOn)

@@ -515,5 +515,40 @@ TEST_F(Entry, TwoWorkstationsForTheLastPlace)
     EXPECT_EQ(reservations(), 5);
 }
 
+// When a code field's list opens by itself on entering the field: an empty office, an empty or "該当なし"
+// work kind not chosen as such; never for the entry the closing list brings (it only clears its flag) nor
+// for the one a mouse click brings (the click opens the list itself).
+TEST(EntryFocusIn, AListOpensOnlyForAnEntryTheClerkMade)
+{
+    struct Case {
+        const char* what;
+        int field;
+        QString text;
+        bool noneChosen, listReturn, byMouse;
+        EntryFocus expected;
+    };
+    const Case cases[] = {
+        {"empty office", kOffice, QString(), false, false, false, EntryFocus::OpenList},
+        {"office of blanks", kOffice, QStringLiteral("  "), false, false, false, EntryFocus::OpenList},
+        {"office chosen", kOffice, QStringLiteral("品川"), false, false, false, EntryFocus::None},
+        {"list closing", kOffice, QString(), false, true, false, EntryFocus::None},
+        {"mouse click", kOffice, QString(), false, false, true, EntryFocus::None},
+        {"work kind 該当なし", kWorkKind, QStringLiteral("該当なし"), false, false, false,
+         EntryFocus::OpenList},
+        {"該当なし chosen", kWorkKind, QStringLiteral("該当なし"), true, false, false, EntryFocus::None},
+        {"work kind by mouse", kWorkKind, QString(), false, false, true, EntryFocus::None},
+        {"class number", kClassNo, QString(), false, false, false, EntryFocus::None},
+    };
+    for (const Case& c : cases) {
+        ReserveEntry e;
+        e.f.imText1[size_t(c.field)].Text = c.text;
+        e.s.NoneChosen = c.noneChosen;
+        e.s.CodeListReturn = c.listReturn;
+        e.s.CodeListByMouse = c.byMouse;
+        EXPECT_EQ(Entry_FocusIn(e, c.field), c.expected) << c.what;
+        EXPECT_FALSE(c.listReturn && e.s.CodeListReturn) << c.what << ": the closing list's flag is cleared";
+    }
+}
+
 } // namespace
 } // namespace lm::test

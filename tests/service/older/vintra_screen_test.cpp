@@ -12,6 +12,8 @@
 #include "service/older/vintra_fixture.h"
 #include "service/ui/service_screens.h"
 #include "store/kensa_access.h"
+#include "support/gui/code_list_windows.h"
+#include "support/gui/modal_keys.h"
 #include "support/gui/screen_of.h"
 #include "support/lists/scripted_code_lists.h"
 
@@ -73,6 +75,30 @@ TEST_F(VintraScreenTest, ServiceFeatureScheduleRefusesAVehicleWithoutTheSakuremu
     open(QStringLiteral("SKR7y0Form1"));
     EXPECT_TRUE(!form || form->closed());
     EXPECT_EQ(messages(), QStringList{QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|サクレム車検が行われていません｡")});
+}
+
+// The staff field emptied and entered at the keyboard opens the staff list in its own window; closed with
+// nothing chosen, the focus it gives back opens no second list.
+TEST_F(VintraScreenTest, TheStaffListClosedWithNothingChosenOpensNoSecondList)
+{
+    setSindanLimit(1);
+    addVehicle();
+    open(QStringLiteral("SKR7y0Form1"));
+    ASSERT_TRUE(form && !form->closed());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    const CodeListWindows windows;
+    ImText* staff = form->imText1[9];
+    staff->clear();
+    Modal_AnswerWithKeys({Qt::Key_Escape});
+    staff->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
+    for (int i = 0; i < 6; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(windows.opened(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(staff->hasFocus());
 }
 
 TEST_F(VintraScreenTest, ServiceFeatureScheduleComputesEditsAndSaves)

@@ -1,6 +1,7 @@
 #include "forms/ocr/ui/OcrSheetForm.h"
 
 #include "base/files.h"
+#include "base/focus_passing.h"
 #include "base/run_state.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
@@ -838,9 +839,7 @@ bool OcrSheetForm::controlEvent(QWidget* w, const OcrControlRef& ref, QEvent* ev
             QTimer::singleShot(0, e, [e] { e->selectAll(); });
         return false;
     case QEvent::FocusOut:
-        if (ref.control == ocrctl::Text1 &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        if (ref.control == ocrctl::Text1 && !Focus_Passing(static_cast<QFocusEvent*>(event)->reason()))
             QTimer::singleShot(0, this, [this, i = ref.index] {
                 runRule([i](OcrSheetState& st) { OcrParty_LostFocus(st, i); });
             });

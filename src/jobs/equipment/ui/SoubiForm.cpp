@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "controls/focus_return.h"
 #include "jobs/equipment/soubi_items.h"
 #include "jobs/equipment/soubi_open.h"
 #include "jobs/equipment/soubi_pattern.h"
@@ -484,8 +485,9 @@ bool SoubiForm::codeFieldEvent(int i, QEvent* event)
     QLineEdit* f = imText1[size_t(i)];
     switch (event->type()) {
     case QEvent::FocusIn: {
-        // A field reached by the mouse is handled by the press, which opens its list once.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        // A field reached by the mouse is handled by the press, which opens its list once; the focus a
+        // list or a message gives back enters nothing (a list closed with nothing chosen would open again).
+        if (Focus_Passes(f, event) || static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
             return false;
         highlight(f);
         const QString t = f->text();
@@ -506,6 +508,9 @@ bool SoubiForm::codeFieldEvent(int i, QEvent* event)
         codeSelect(i);
         return true;
     case QEvent::FocusOut:
+        // A list or a message in front, or a click beside the fields, leaves the field as it is.
+        if (Focus_Passes(f, event))
+            return false;
         // The headlamp, wheel, axle and exhaust fields clear their own colour on leaving.
         if (i == soubi::FLamps || i == soubi::FSpeed || i == soubi::FAxles || i == soubi::FExhaust)
             paint(f, s_.ShapeKind == 1 ? palette().color(QPalette::Button) : kPlainColour);

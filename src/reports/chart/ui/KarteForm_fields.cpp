@@ -1,5 +1,6 @@
 #include "reports/chart/ui/KarteForm.h"
 
+#include "base/focus_passing.h"
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "lmstool/code_list.h"
@@ -112,8 +113,7 @@ bool KarteForm::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::FocusIn) {
             imText1_GotFocus(i);
         } else if (type == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (!Focus_Passing(static_cast<QFocusEvent*>(event)->reason()))
                 imText1_LostFocus(i);
         } else if (type == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);

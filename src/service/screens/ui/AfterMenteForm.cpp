@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "controls/focus_return.h"
 #include "controls/twips.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
@@ -385,8 +386,12 @@ bool AfterMenteForm::eventFilter(QObject* watched, QEvent* event)
             continue;
         if ((t == QEvent::Enter || t == QEvent::Leave) && after.vehicleLoaded) {
             showPrevious(imText1[0], t == QEvent::Enter);
+        } else if (t == QEvent::FocusOut) {
+            Focus_Passes(watched, event);
         } else if (t == QEvent::FocusIn) {
-            if (i == 0 && imText1[0]->text().isEmpty() && !firstActivate_)
+            // The focus the office list gives back when it closes opens no second list.
+            const bool back = Focus_Passes(watched, event);
+            if (i == 0 && imText1[0]->text().isEmpty() && !firstActivate_ && !back)
                 QTimer::singleShot(0, this, [this] { officePick(); });
             else if ((i == 1 || i == 2) && imText1[size_t(i)]->isReadOnly())
                 QTimer::singleShot(0, this, [this] { focusNextChild(); });

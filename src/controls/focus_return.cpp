@@ -1,0 +1,60 @@
+#include "controls/focus_return.h"
+
+#include "base/focus_passing.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace lm
+{
+namespace
+{
+
+// Whether the widget now holding the focus is the window frame the field stands in (a click on the screen's
+// background gives it the focus; it hands it back to the field it last had).
+bool isOwnFrame(const QWidget* now, const QWidget* field)
+{
+    const auto* frame = qobject_cast<const QMdiSubWindow*>(now);
+    return frame && field && frame->isAncestorOf(field);
+}
+
+// The field the focus was taken from, until it comes back there or goes on to another control of the same
+// window (only one field holds the focus at a time: one is all there is to keep).
+QPointer<const QWidget>& taken()
+{
+    static QPointer<const QWidget> field;
+    static const bool watching = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            const QWidget* f = field.data();
+            if (f && now && now != f && now->window() == f->window() && !isOwnFrame(now, f))
+                field = nullptr;
+        });
+        return true;
+    }();
+    (void)watching;
+    return field;
+}
+
+} // namespace
+
+bool Focus_Passes(const QObject* field, const QEvent* event)
+{
+    const auto* w = qobject_cast<const QWidget*>(field);
+    if (!w)
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        const bool passes = Focus_Passing(static_cast<const QFocusEvent*>(event)->reason()) ||
+                            isOwnFrame(QApplication::focusWidget(), w);
+        taken() = passes ? w : nullptr;
+        return passes;
+    }
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    const bool back = taken() == w;
+    taken() = nullptr;
+    return back;
+}
+
+} // namespace lm

@@ -1,0 +1,20 @@
+#pragma once
+// Focus changes of a field that the clerk did not make. A code list, a message box or another window takes
+// the focus for a while and gives it back, and a click on a screen's background hands the focus to the
+// screen's window frame, which gives it straight back to the field: the field was neither left nor entered.
+// A screen whose field runs a rule when it is left or entered asks this on the field's focus events: a list
+// closed with nothing chosen, or a click beside the fields, would otherwise open the field's list again at
+// once and hold the clerk in it.
+
+class QEvent;
+class QObject;
+
+namespace lm
+{
+
+// To be called with every FocusOut and FocusIn event of such a field. FocusOut: true when a passing window
+// or popup (base/focus_passing.h) or the field's own window frame takes the focus. FocusIn: true when the
+// focus comes back to the field such a FocusOut took it from.
+bool Focus_Passes(const QObject* field, const QEvent* event);
+
+} // namespace lm

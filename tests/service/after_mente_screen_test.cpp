@@ -1,0 +1,68 @@
+// The follow-up screen driven through its widgets: the office box entered while empty opens the office list
+// in its own window, and the list closed with nothing chosen opens no second one.
+#include "service_fixture.h"
+
+#include "base/run_state.h"
+#include "controls/ImText.h"
+#include "service/screens/ui/AfterMenteForm.h"
+#include "service/ui/service_screens.h"
+#include "support/gui/code_list_windows.h"
+#include "support/gui/modal_keys.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace service;
+
+class AfterMenteScreenTest : public ServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        ServiceTest::SetUp();
+        service::registerScreens();
+        addJob();
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        ServiceTest::TearDown();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 6; ++i)
+            QApplication::processEvents();
+    }
+    QPointer<AfterMenteForm> form;
+};
+
+TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
+{
+    // The board's search has chosen the vehicle: the screen opens without its own search.
+    runState().SearchOpen = 1;
+    form = qobject_cast<AfterMenteForm*>(Screen_Create<ScreenId::AfterMenteForm>());
+    ASSERT_TRUE(form);
+    form->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
+    settle();
+    const CodeListWindows windows;
+    ImText* office = form->imText1[0];
+    office->clear();
+    Modal_AnswerWithKeys({Qt::Key_Escape});
+    office->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
+    settle();
+    EXPECT_EQ(windows.opened(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(office->hasFocus());
+}
+
+} // namespace
+} // namespace lm::test

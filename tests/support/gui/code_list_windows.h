@@ -1,0 +1,25 @@
+#pragma once
+// The code lists a screen opens, shown as the real list window over it and counted. A screen that opens a
+// list again and again would hold a test in its windows: from the allowed number on, a list takes nothing
+// at once and shows no window, and the count tells it.
+
+#include <memory>
+
+namespace lm::test
+{
+
+class CodeListWindows
+{
+public:
+    explicit CodeListWindows(int windows = 1);
+    ~CodeListWindows(); // the lists are answered by nobody again
+    CodeListWindows(const CodeListWindows&) = delete;
+    CodeListWindows& operator=(const CodeListWindows&) = delete;
+    // Every list opened, the windows shown and the ones refused.
+    int opened() const { return *opened_; }
+
+private:
+    std::shared_ptr<int> opened_ = std::make_shared<int>(0);
+};
+
+} // namespace lm::test
