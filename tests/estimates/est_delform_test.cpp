@@ -8,7 +8,6 @@
 #include "estimates/ui/MitsumoriDelForm.h"
 #include "estimates/ui/estimate_screens.h"
 #include "support/gui/code_list_windows.h"
-#include "support/gui/modal_keys.h"
 
 #include <QApplication>
 #include <QTest>
@@ -98,13 +97,7 @@ TEST_F(EstDelFormTest, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
     area.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     ImText* office = form->imText1[3];
-    office->clear();
-    Modal_AnswerWithKeys({Qt::Key_Escape});
-    office->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &area; }));
-    for (int i = 0; i < 6; ++i)
-        QApplication::processEvents();
+    ASSERT_TRUE(CodeListWindows::enterEmptyAndClose(office));
     EXPECT_EQ(windows.opened(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -50,6 +50,24 @@ protected:
         reserveHandover().ReserveDate = QDate(2024, 6, 3);
     }
     ReserveListForm* openList() { return open<ReserveListForm>(QStringLiteral("ReserveListForm")); }
+    // The booking screen opened empty from the list, the office list it shows closed in the list's own window
+    // with nothing chosen, and the screen active again; nullptr when a step did not come.
+    ReserveForm* openNewEntryWithTheOfficeListClosed()
+    {
+        ReserveListForm* l = openList();
+        if (!l)
+            return nullptr;
+        Modal_AnswerWithKeys({Qt::Key_Escape});
+        l->SSCommand1[0]->click();
+        if (!QTest::qWaitFor([] { return Modal_KeysTaken(); }))
+            return nullptr;
+        settle();
+        ReserveForm* entry = screen<ReserveForm>();
+        if (!entry || !QTest::qWaitFor([&] { return QApplication::activeWindow() == entry->window(); }))
+            return nullptr;
+        settle();
+        return entry;
+    }
     // The booking screen opened empty from the list, with 品川 chosen in the office list it shows.
     ReserveForm* openNewEntry()
     {
@@ -301,16 +319,8 @@ TEST_F(ListAndEntry, ThePlateTypedAfterTheOfficeLandsInItsBoxes)
 TEST_F(ListAndEntry, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
 {
     const CodeListWindows windows;
-    ReserveListForm* l = openList();
-    ASSERT_TRUE(l);
-    Modal_AnswerWithKeys({Qt::Key_Escape});
-    l->SSCommand1[0]->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveForm* entry = openNewEntryWithTheOfficeListClosed();
     ASSERT_TRUE(entry);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == entry->window(); }));
-    settle();
     EXPECT_EQ(windows.opened(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), entry->imText1[kOffice]);
@@ -336,15 +346,8 @@ TEST_F(ListAndEntry, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
 TEST_F(ListAndEntry, AClickIntoTheEmptyOfficeBoxOpensOneList)
 {
     const CodeListWindows windows(2);
-    ReserveListForm* l = openList();
-    ASSERT_TRUE(l);
-    Modal_AnswerWithKeys({Qt::Key_Escape});
-    l->SSCommand1[0]->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveForm* entry = openNewEntryWithTheOfficeListClosed();
     ASSERT_TRUE(entry);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == entry->window(); }));
     QTest::mouseClick(entry->imText1[kClassNo], Qt::LeftButton);
     settle();
     ASSERT_EQ(windows.opened(), 1);

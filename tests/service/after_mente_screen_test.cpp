@@ -7,7 +7,6 @@
 #include "service/screens/ui/AfterMenteForm.h"
 #include "service/ui/service_screens.h"
 #include "support/gui/code_list_windows.h"
-#include "support/gui/modal_keys.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,12 +52,7 @@ TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondLi
     settle();
     const CodeListWindows windows;
     ImText* office = form->imText1[0];
-    office->clear();
-    Modal_AnswerWithKeys({Qt::Key_Escape});
-    office->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
-    settle();
+    ASSERT_TRUE(CodeListWindows::enterEmptyAndClose(office));
     EXPECT_EQ(windows.opened(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(office->hasFocus());

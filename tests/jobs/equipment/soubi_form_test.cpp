@@ -6,7 +6,6 @@
 #include "jobs/equipment/ui/SoubiForm.h"
 #include "settings/sysinit_keys.h"
 #include "support/gui/code_list_windows.h"
-#include "support/gui/modal_keys.h"
 #include "support/lists/scripted_code_lists.h"
 #include "support/store_files.h"
 
@@ -289,12 +288,7 @@ TEST_F(SoubiFormTest, ACodeListClosedWithNothingChosenOpensNoSecondList)
     runQueued();
     QLineEdit* f = form.imText1[1];
     ASSERT_TRUE(f->isEnabled());
-    f->clear();
-    Modal_AnswerWithKeys({Qt::Key_Escape});
-    f->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
-    runQueued();
+    ASSERT_TRUE(CodeListWindows::enterEmptyAndClose(f));
     EXPECT_EQ(windows.opened(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(f->hasFocus());

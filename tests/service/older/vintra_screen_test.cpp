@@ -13,7 +13,6 @@
 #include "service/ui/service_screens.h"
 #include "store/kensa_access.h"
 #include "support/gui/code_list_windows.h"
-#include "support/gui/modal_keys.h"
 #include "support/gui/screen_of.h"
 #include "support/lists/scripted_code_lists.h"
 
@@ -89,13 +88,7 @@ TEST_F(VintraScreenTest, TheStaffListClosedWithNothingChosenOpensNoSecondList)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
     const CodeListWindows windows;
     ImText* staff = form->imText1[9];
-    staff->clear();
-    Modal_AnswerWithKeys({Qt::Key_Escape});
-    staff->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Modal_KeysTaken(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
-    for (int i = 0; i < 6; ++i)
-        QApplication::processEvents();
+    ASSERT_TRUE(CodeListWindows::enterEmptyAndClose(staff));
     EXPECT_EQ(windows.opened(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(staff->hasFocus());

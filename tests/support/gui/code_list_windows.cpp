@@ -2,6 +2,11 @@
 
 #include "controls/window_helpers.h"
 #include "lmstool/ui/CodeListDialog.h"
+#include "support/gui/modal_keys.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace lm::test
 {
@@ -20,6 +25,20 @@ CodeListWindows::CodeListWindows(int windows)
 CodeListWindows::~CodeListWindows()
 {
     CodeList_SetOpener({});
+}
+
+bool CodeListWindows::enterEmptyAndClose(QWidget* field)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(field))
+        box->clear();
+    Modal_AnswerWithKeys({Qt::Key_Escape});
+    field->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([] { return Modal_KeysTaken(); }) ||
+        !QTest::qWaitFor([field] { return field->isActiveWindow(); }))
+        return false;
+    for (int i = 0; i < 6; ++i)
+        QApplication::processEvents();
+    return true;
 }
 
 } // namespace lm::test

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace lm::test
 {
 
@@ -17,6 +19,10 @@ public:
     CodeListWindows& operator=(const CodeListWindows&) = delete;
     // Every list opened, the windows shown and the ones refused.
     int opened() const { return *opened_; }
+    // Empties `field` and enters it at the keyboard, closes the list that opens in its own window with Escape
+    // and lets what follows run; false when no list window took the key or the screen did not become active
+    // again.
+    static bool enterEmptyAndClose(QWidget* field);
 
 private:
     std::shared_ptr<int> opened_ = std::make_shared<int>(0);
