@@ -68,7 +68,7 @@ bool Tally_Search(HokListSnap& s, const HokListSettings& set)
     f.printedOnly = set.printedOnly;
     if (const TallyInsurer* i = s.chosenInsurer())
         f.insurer = i->name;
-    QVector<TallySource> rows;
+    TallySource rows;
     const std::shared_ptr<dao::Database> link = tallyLink();
     if (!link || !DbError_Catch(kTallyTitle, [&] { rows = TallySource_Read(*link, f, kSearchSource); }))
         return false;
