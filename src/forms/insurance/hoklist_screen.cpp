@@ -23,8 +23,7 @@ const QString kSearchSource = QStringLiteral("リンク用データベース");
 // screen holds no database (nor an entry in its lock file) while it waits. nullptr after its message.
 std::shared_ptr<dao::Database> tallyLink()
 {
-    return LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"),
-                         QStringLiteral("F保険"));
+    return LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"));
 }
 
 } // namespace

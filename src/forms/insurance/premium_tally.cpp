@@ -6,6 +6,7 @@
 #include "platform/vb/vb.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
+#include "store/estimate_delete.h"
 
 #include <QHash>
 #include <QSet>
@@ -20,9 +21,16 @@ namespace
 const QString kTallyTable = QStringLiteral("F保険");
 
 // Both linked tables as one source with the columns the tally reads and filters on.
-const QString kSourceSql = QStringLiteral(
-    "SELECT 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM \"F保険1\" UNION ALL "
-    "SELECT 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM \"F保険2\"");
+const QString& sourceSql()
+{
+    static const QString sql = [] {
+        const QString select = QStringLiteral(
+            "SELECT 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM ");
+        return select + LinkDb_Table(1, kTallyTable) + QStringLiteral(" UNION ALL ") + select +
+               LinkDb_Table(2, kTallyTable);
+    }();
+    return sql;
+}
 
 // The 集計識別 values that count: printed only (2), or registered (1) as well.
 QString countedCondition(bool printedOnly, QVariantList& params)
@@ -361,7 +369,7 @@ TallySource TallySource_Read(dao::Database& link, const TallyFilter& f, const QS
     const QString sql =
         QStringLiteral("SELECT 証明書番号2, 保険契約者2, 営業保険料, substr(申込日, 1, 10) AS 申込日付 "
                        "FROM (%1) WHERE %2 ORDER BY 証明書番号2")
-            .arg(kSourceSql, where.join(QStringLiteral(" AND ")));
+            .arg(sourceSql(), where.join(QStringLiteral(" AND ")));
     TallySource rows;
     PaidTexts paid(rows);
     try {
@@ -387,7 +395,7 @@ QVector<TallyInsurer> TallyInsurers_Read(dao::Database& link, bool printedOnly)
         QVariantList params;
         const QString condition = countedCondition(printedOnly, params);
         auto rs = link.openQuery(
-            QStringLiteral("SELECT DISTINCT 保険会社名2 FROM (%1) WHERE %2").arg(kSourceSql, condition),
+            QStringLiteral("SELECT DISTINCT 保険会社名2 FROM (%1) WHERE %2").arg(sourceSql(), condition),
             params);
         for (; !rs.eof(); rs.moveNext())
             if (!rs.value(0).isNull())

@@ -122,7 +122,8 @@ void Tally_Remit(TallySummary& s);
 // null value outside the capacity or the columns, an empty text for a slot past the last line.
 QVariant Tally_GridValue(const TallyData& t, int index, int column);
 
-// The contracts of the filter on the link (its tables F保険1 and F保険2), sorted by certificate number.
+// The contracts of the filter on the link of both job databases' F保険 (LinkDb_Create), sorted by
+// certificate number.
 // A failure is thrown as DbError (9 locked, else 2) of `source` and table F保険.
 TallySource TallySource_Read(dao::Database& link, const TallyFilter& f, const QString& source);
 // The insurers of M損保 in their order that have at least one contract that counts.
