@@ -94,7 +94,7 @@ namespace
 
 // The blanks Trim takes off a text: half-width spaces, a byte that never stands inside a character of
 // several bytes, so that the stored bytes are trimmed as they are.
-void trimBlanks(const char*& bytes, int& size)
+void trimStoredSpaces(const char*& bytes, int& size)
 {
     while (size > 0 && bytes[0] == ' ') {
         ++bytes;
@@ -269,8 +269,8 @@ QString TallyData::paid(int line) const
 void TallySource::append(const char* certificate, int certificateSize, const char* holder, int holderSize,
                          double premium, int paid)
 {
-    trimBlanks(certificate, certificateSize);
-    trimBlanks(holder, holderSize);
+    trimStoredSpaces(certificate, certificateSize);
+    trimStoredSpaces(holder, holderSize);
     TallyRow r;
     r.certificate = int(texts.size());
     r.certificateSize = certificateSize;
