@@ -274,10 +274,13 @@ void TallySource::append(const char* certificate, int certificateSize, const cha
     TallyRow r;
     r.certificate = int(texts.size());
     r.certificateSize = certificateSize;
-    texts.append(certificate, certificateSize);
-    r.holder = int(texts.size());
+    r.holder = r.certificate + certificateSize;
     r.holderSize = holderSize;
-    texts.append(holder, holderSize);
+    // Both texts in one step; the buffer grows by doubling.
+    texts.resize(r.holder + holderSize);
+    char* at = texts.data() + r.certificate;
+    std::memcpy(at, certificate, size_t(certificateSize));
+    std::memcpy(at + certificateSize, holder, size_t(holderSize));
     r.premium = premium;
     r.paid = paid;
     rows.push_back(r);
