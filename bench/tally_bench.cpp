@@ -3,8 +3,10 @@
 // the query with bound values, the second copies dropped, pages, running premiums and totals) and, as
 // the reference, through the raw SQLite C API: the same UNION ALL query with the same filter on one
 // connection with the second database attached, and the same four values hashed to drop the copies.
-// Both in this thread's CPU time, paired rounds (bench/paired_rounds.h), goal <= 1.3. Not a test: run it
-// through scripts/bench.sh.
+// Paired rounds (bench/paired_rounds.h), each side measured on the wall clock and in CPU time, goal <= 1.3
+// on both. "--callgrind" runs one round of each side, their instructions dumped under callgrind
+// ("valgrind --tool=callgrind lm_tally_bench --callgrind" dumps figure1-ours and figure1-raw). Not a
+// test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 #include "raw_reference.h"
 
@@ -153,6 +155,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    lm::bench::useBenchOptions(app.arguments());
     QTemporaryDir tmp;
     const QString folder = tmp.path();
     lm::bench::useStoreFolder(folder);
@@ -184,23 +187,27 @@ int main(int argc, char** argv)
     RawTally rawTally;
     const int rounds = lm::bench::roundsArgument(app.arguments(), kRounds);
     const auto oursSide = [&](int) {
-        const double ms = lm::bench::cpuMs([&] { lm::forms::Tally_Search(snap, set); });
+        const lm::bench::WallCpu ms = lm::bench::wallCpuMs([&] { lm::forms::Tally_Search(snap, set); });
         oursLines = snap.tally.RowCount;
         return ms;
     };
     const auto rawSide = [&](int) {
-        return lm::bench::cpuMs([&] { rawTally = raw.run(kInsurers[0], from, to); });
+        return lm::bench::wallCpuMs([&] { rawTally = raw.run(kInsurers[0], from, to); });
     };
-    const lm::bench::PairedResult r = lm::bench::pairedRounds(rounds, oursSide, rawSide);
-    if (oursLines != rawTally.lines || snap.tally.summary.TotalPremium != rawTally.total) {
-        std::fprintf(stderr, "the two sides differ: %d lines (%d yen) against %d lines (%lld yen)\n",
-                     oursLines, snap.tally.summary.TotalPremium, rawTally.lines, rawTally.total);
+    const lm::bench::PairedWallCpu r = lm::bench::pairedRoundsWallCpu(rounds, oursSide, rawSide);
+    if (oursLines != rawTally.lines || snap.tally.summary.TotalPremium != rawTally.total ||
+        snap.tally.PageCount != rawTally.pages) {
+        std::fprintf(
+            stderr,
+            "the two sides differ: %d lines (%d yen, %d pages) against %d lines (%lld yen, %d pages)\n",
+            oursLines, snap.tally.summary.TotalPremium, snap.tally.PageCount, rawTally.lines, rawTally.total,
+            rawTally.pages);
         return 2;
     }
     std::printf("%d lines on %d pages of %d + %d contracts\n", oursLines, snap.tally.PageCount, kPerDatabase,
                 kPerDatabase);
-    return lm::bench::printResult(QStringLiteral("Premium tally search over a year"), r, kGoal,
-                                  QStringLiteral("Tally_Search"), QStringLiteral("raw SQLite"))
+    return lm::bench::printWallCpu(QStringLiteral("Premium tally search over a year"), r, kGoal,
+                                   QStringLiteral("Tally_Search"), QStringLiteral("raw SQLite"))
                ? 0
                : 1;
 }

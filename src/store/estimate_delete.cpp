@@ -90,8 +90,12 @@ DbResult Estimate_DeleteNumbers(const QVector<int32_t>& numbers, const int& Show
                       });
 }
 
-std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QString& database2,
-                                             const QString& tableName)
+namespace
+{
+const QString kLinkAlias = QStringLiteral("link2");
+} // namespace
+
+std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QString& database2)
 {
     try {
         const QString path1 = Master_Path(QString(), database1);
@@ -99,18 +103,20 @@ std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QSt
         if (!MasterName_IsSafe(database1) || !MasterName_IsSafe(database2) || !QFileInfo::exists(path2))
             throw dao::DaoError(dao::ErrFileNotFound, QStringLiteral("link source missing"));
         auto db = dao::Database::open(path1, true);
-        // Through the layer: read-only, by URI, with this computer's entry in the lock file.
-        db->attach(path2, QStringLiteral("link2"), true);
-        db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%2")
-                        .arg(dao::quoteIdent(tableName + u'1'), dao::quoteIdent(tableName)));
-        db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM link2.%2")
-                        .arg(dao::quoteIdent(tableName + u'2'), dao::quoteIdent(tableName)));
+        // Through the layer: read-only, by URI, with this computer's entry in the lock file. The tables
+        // are named by their schemas, so that the link makes no objects of its own.
+        db->attach(path2, kLinkAlias, true);
         return db;
     } catch (const std::exception&) {
         Msg_Exclamation(QStringLiteral("リンク用データベースを開けませんでした｡"),
                         QStringLiteral("データベースエラー"), 0);
         return nullptr;
     }
+}
+
+QString LinkDb_Table(int database, const QString& table)
+{
+    return (database == 2 ? kLinkAlias : QStringLiteral("main")) + u'.' + dao::quoteIdent(table);
 }
 
 } // namespace lm

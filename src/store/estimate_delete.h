@@ -19,11 +19,12 @@ DbResult Estimate_DeleteForVehicle(int mode, const QString& vehicleId, const int
 // done (numbers without an estimate are passed over), 1, 9 or 2 as above.
 DbResult Estimate_DeleteNumbers(const QVector<int32_t>& numbers, const int& ShowMsg);
 
-// A private connection on which `tableName` of the databases database1 and database2 (base names in
-// DataBaseDir) reads as the tables tableName + "1" and tableName + "2", so that one query reads both.
-// Nothing is written to the database folder, so any number of workstations can link at once. nullptr
-// after the message "リンク用データベースを開けませんでした｡".
-std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QString& database2,
-                                             const QString& tableName);
+// A private connection over the databases database1 and database2 (base names in DataBaseDir) on which
+// one query reads the tables of both, each named as LinkDb_Table names it. Nothing is written to the
+// database folder, so any number of workstations can link at once. nullptr after the message
+// "リンク用データベースを開けませんでした｡".
+std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QString& database2);
+// A table of a link's first (1) or second (2) database, as the link's SQL names it.
+QString LinkDb_Table(int database, const QString& table);
 
 } // namespace lm

@@ -82,8 +82,7 @@ TEST_F(HokListScreenTest, TheScreenHoldsNoDatabaseBetweenItsReads)
     EXPECT_EQ(holders(QStringLiteral("インデックス")), 0);
     EXPECT_EQ(holders(QStringLiteral("各種データ")), 0);
     // A link kept open, as the screen once kept its own, is seen in both.
-    const std::shared_ptr<dao::Database> kept =
-        LinkDb_Create(dbname::Index, dbname::Kakushu, QStringLiteral("F保険"));
+    const std::shared_ptr<dao::Database> kept = LinkDb_Create(dbname::Index, dbname::Kakushu);
     EXPECT_EQ(holders(QStringLiteral("インデックス")), 1);
     EXPECT_EQ(holders(QStringLiteral("各種データ")), 1);
 }

@@ -22,9 +22,9 @@ TEST_F(TallyTest, CutsTheContractsIntoPagesWithoutTheSecondCopy)
     EXPECT_EQ(t.page, 1);
     EXPECT_EQ(t.capacity, 60) << "46 rows read: three pages of slots";
     ASSERT_EQ(t.TallyRows.size(), 45);
-    EXPECT_EQ(t.TallyRows[0].certificate, QStringLiteral("C001"));
-    EXPECT_EQ(t.TallyRows[44].certificate, QStringLiteral("C045"));
-    EXPECT_EQ(t.TallyRows[3].paid, QStringLiteral("R 06/06/05"));
+    EXPECT_EQ(t.certificate(0), QStringLiteral("C001"));
+    EXPECT_EQ(t.certificate(44), QStringLiteral("C045"));
+    EXPECT_EQ(t.paid(3), QStringLiteral("R 06/06/05"));
     // Running premiums start again on each page.
     EXPECT_EQ(t.TallyRows[1].running, 10001 + 10002);
     EXPECT_EQ(t.TallyRows[20].running, 10021);
@@ -64,6 +64,49 @@ TEST_F(TallyTest, ContractsDifferingOnlyInPremiumBothCount)
     EXPECT_EQ(t.PageTotals[0].subtotal, 11500 + 12010);
 }
 
+// A copy is a row that shows as the same line: blanks around its texts, a time of day or an empty text for
+// no date make no other line; a letter's case, another day or another holder do.
+TEST_F(TallyTest, ACopyIsARowShownAsTheSameLine)
+{
+    const struct {
+        bool inShop;
+        const char* certificate;
+        const char* holder; // nullptr: Null
+        const char* applied;
+    } rows[] = {
+        {true, "C200", "山田太郎", "2024-06-01 00:00:00"},
+        {false, " C200 ", "山田太郎 ", "2024-06-01 09:30:00"},
+        {false, "c200", "山田太郎", "2024-06-01 00:00:00"},
+        {false, "C200", "山田太郎", "2024-06-02 00:00:00"},
+        {false, "C200", "山田次郎", "2024-06-01 00:00:00"},
+        {true, "C300", nullptr, "2024-06-01 00:00:00"},
+        {false, "C300", "", "2024-06-01 00:00:00"},
+        {true, "C400", "佐藤", nullptr},
+        {false, "C400", "佐藤", ""},
+    };
+    int vehicle = 0;
+    for (const auto& r : rows)
+        exec(r.inShop ? dbname::Index : dbname::Kakushu, QStringLiteral("F保険"),
+             QStringLiteral(
+                 "INSERT INTO %T (車両ID, 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, "
+                 "集計識別) VALUES (?, ?, 'あおば損害保険', ?, 10000, ?, 2)"),
+             {QStringLiteral("V%1").arg(++vehicle), QString::fromUtf8(r.certificate),
+              r.holder ? QVariant(QString::fromUtf8(r.holder)) : QVariant(),
+              r.applied ? QVariant(QString::fromUtf8(r.applied)) : QVariant()});
+    const TallyData t = tally({});
+    QStringList lines;
+    for (int i = 0; i < t.RowCount; ++i)
+        lines << t.certificate(i) + u'|' + t.holder(i) + u'|' + t.paid(i);
+    lines.sort();
+    EXPECT_EQ(
+        lines,
+        (QStringList{QStringLiteral("C200|山田太郎|R 06/06/01"), QStringLiteral("C200|山田太郎|R 06/06/02"),
+                     QStringLiteral("C200|山田次郎|R 06/06/01"), QStringLiteral("C300||R 06/06/01"),
+                     QStringLiteral("C400|佐藤|"), QStringLiteral("c200|山田太郎|R 06/06/01")}));
+    EXPECT_EQ(t.summary.TotalPremium, 6 * 10000);
+    EXPECT_EQ(t.capacity, 20) << "nine rows read";
+}
+
 TEST_F(TallyTest, FiltersByPrintedOnlyPeriodAndExactInsurer)
 {
     addInsurer(QStringLiteral("あおば'損保"), 5);
@@ -80,8 +123,9 @@ TEST_F(TallyTest, FiltersByPrintedOnlyPeriodAndExactInsurer)
              "VALUES ('V4', 'C4', 'あおば''損保', '丁', 4000, '2024-06-07 18:30:00', 2)"));
     auto certificates = [&](const TallyFilter& f) {
         QStringList out;
-        for (const TallyLine& l : tally(f).TallyRows)
-            out << l.certificate;
+        const TallyData t = tally(f);
+        for (int i = 0; i < t.RowCount; ++i)
+            out << t.certificate(i);
         return out;
     };
     const QString apostrophe = QStringLiteral("あおば'損保");

@@ -58,7 +58,7 @@ protected:
     dao::Database& linked()
     {
         if (!link)
-            link = LinkDb_Create(dbname::Index, dbname::Kakushu, QStringLiteral("F保険"));
+            link = LinkDb_Create(dbname::Index, dbname::Kakushu);
         EXPECT_TRUE(link);
         return *link;
     }

@@ -64,7 +64,11 @@ protected:
 
 TEST_F(TallySheetTest, PrintsOneDocumentPerSheetWithTheTotalsOnTheLast)
 {
-    t.TallyRows[0].holder = QStringLiteral("一二三四五六七八九十上下");
+    // The first contract's holder is longer than its column.
+    exec(dbname::Kakushu, QStringLiteral("F保険"),
+         QStringLiteral("UPDATE %T SET 保険契約者2 = ? WHERE 証明書番号2 = 'C001'"),
+         {QStringLiteral("一二三四五六七八九十上下")});
+    t = tally({});
     t.PageTexts[0][0] = QStringLiteral("備考一\r\n備考二\r\n備考三\r\n備考四\r\n備考五\r\n備考六");
     t.PageTexts[0][1] = QStringLiteral("S-0001");
     t.summary.TransferFee = 0;

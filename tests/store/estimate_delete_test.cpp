@@ -111,14 +111,13 @@ TEST_F(EstimateDeleteTest, LinkReadsOneTableOfTwoDatabasesWithoutASharedFile)
         exec(QString::fromUtf8(name), QStringLiteral("INSERT INTO F保険 (車両ID) VALUES (?)"),
              {QString::fromUtf8(name)});
     }
-    auto first =
-        LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"), QStringLiteral("F保険"));
-    auto second =
-        LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"), QStringLiteral("F保険"));
+    auto first = LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"));
+    auto second = LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"));
     ASSERT_TRUE(first);
     ASSERT_TRUE(second); // two links at once: nothing is shared
     auto rs = first->openQuery(
-        QStringLiteral("SELECT * FROM (SELECT * FROM [F保険1] UNION ALL SELECT * FROM [F保険2]) ORDER BY 1"));
+        QStringLiteral("SELECT * FROM (SELECT * FROM %1 UNION ALL SELECT * FROM %2) ORDER BY 1")
+            .arg(LinkDb_Table(1, QStringLiteral("F保険")), LinkDb_Table(2, QStringLiteral("F保険"))));
     QStringList ids;
     for (; !rs.eof(); rs.moveNext())
         ids << rs.value(0).toString();
@@ -131,8 +130,7 @@ TEST_F(EstimateDeleteTest, LinkReadsOneTableOfTwoDatabasesWithoutASharedFile)
     EXPECT_THROW(first->execute(QStringLiteral("DELETE FROM link2.F保険")), dao::DaoError);
     EXPECT_TRUE(prompter.asked.isEmpty());
 
-    EXPECT_FALSE(
-        LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("無い"), QStringLiteral("F保険")));
+    EXPECT_FALSE(LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("無い")));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("リンク用データベースを開けませんでした｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("データベースエラー"));

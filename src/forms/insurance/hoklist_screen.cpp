@@ -23,8 +23,7 @@ const QString kSearchSource = QStringLiteral("リンク用データベース");
 // screen holds no database (nor an entry in its lock file) while it waits. nullptr after its message.
 std::shared_ptr<dao::Database> tallyLink()
 {
-    return LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"),
-                         QStringLiteral("F保険"));
+    return LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"));
 }
 
 } // namespace
@@ -68,7 +67,7 @@ bool Tally_Search(HokListSnap& s, const HokListSettings& set)
     f.printedOnly = set.printedOnly;
     if (const TallyInsurer* i = s.chosenInsurer())
         f.insurer = i->name;
-    QVector<TallySource> rows;
+    TallySource rows;
     const std::shared_ptr<dao::Database> link = tallyLink();
     if (!link || !DbError_Catch(kTallyTitle, [&] { rows = TallySource_Read(*link, f, kSearchSource); }))
         return false;

@@ -6,9 +6,11 @@
 #include "platform/vb/vb.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
+#include "store/estimate_delete.h"
 
 #include <QHash>
 #include <QSet>
+#include <cstring>
 
 namespace lm::forms
 {
@@ -19,9 +21,16 @@ namespace
 const QString kTallyTable = QStringLiteral("F保険");
 
 // Both linked tables as one source with the columns the tally reads and filters on.
-const QString kSourceSql = QStringLiteral(
-    "SELECT 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM \"F保険1\" UNION ALL "
-    "SELECT 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM \"F保険2\"");
+const QString& sourceSql()
+{
+    static const QString sql = [] {
+        const QString select = QStringLiteral(
+            "SELECT 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM ");
+        return select + LinkDb_Table(1, kTallyTable) + QStringLiteral(" UNION ALL ") + select +
+               LinkDb_Table(2, kTallyTable);
+    }();
+    return sql;
+}
 
 // The 集計識別 values that count: printed only (2), or registered (1) as well.
 QString countedCondition(bool printedOnly, QVariantList& params)
@@ -39,23 +48,6 @@ QString cellText(const dao::StoredCell& cell)
     if (cell.kind == dao::StoredCell::Text)
         return QString::fromUtf8(cell.bytes, cell.size);
     return cell.kind == dao::StoredCell::Null ? QString() : cell.value().toString();
-}
-
-// A day stored as "yyyy-MM-dd", read from its bytes; nothing for a cell of another form.
-std::optional<QDate> cellDay(const dao::StoredCell& cell)
-{
-    if (cell.kind != dao::StoredCell::Text || cell.size != 10 || cell.bytes[4] != '-' || cell.bytes[7] != '-')
-        return std::nullopt;
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p)
-        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            if (cell.bytes[i] < '0' || cell.bytes[i] > '9')
-                return std::nullopt;
-            parts[p] = parts[p] * 10 + (cell.bytes[i] - '0');
-        }
-    const QDate day(parts[0], parts[1], parts[2]);
-    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 
 double cellNumber(const dao::StoredCell& cell)
@@ -100,72 +92,230 @@ QString Tally_DateText(const QVariant& applied)
 namespace
 {
 
-// The date text of a contract's day. The contracts of a period share few days and a day's text never
-// changes, so each day is formatted once (on the one user-interface thread that tallies); a day stored in
-// another form is formatted from its text.
-QString dayText(const TallySource& r)
+// The blanks Trim takes off a text: half-width spaces, a byte that never stands inside a character of
+// several bytes, so that the stored bytes are trimmed as they are.
+void trimStoredSpaces(const char*& bytes, int& size)
 {
-    if (!r.day.isValid())
-        return r.applied.isEmpty() ? QString() : Tally_DateText(r.applied);
-    static QHash<qint64, QString> texts;
-    auto it = texts.constFind(r.day.toJulianDay());
-    if (it == texts.cend())
-        it = texts.insert(r.day.toJulianDay(), Tally_DateText(r.day));
-    return *it;
+    while (size > 0 && bytes[0] == ' ') {
+        ++bytes;
+        --size;
+    }
+    while (size > 0 && bytes[size - 1] == ' ')
+        --size;
 }
 
-// The four values that make two lines one contract.
-struct LineKey {
-    QString certificate, holder, paid;
-    double premium = 0;
-    bool operator==(const LineKey& o) const
+// A text cell's bytes as stored; a number's in the form its text takes.
+class CellBytes
+{
+public:
+    explicit CellBytes(const dao::StoredCell& cell)
     {
-        return premium == o.premium && certificate == o.certificate && holder == o.holder && paid == o.paid;
+        if (cell.kind == dao::StoredCell::Text || cell.kind == dao::StoredCell::Blob) {
+            bytes = cell.bytes;
+            size = cell.size;
+        } else if (cell.kind != dao::StoredCell::Null) {
+            own_ = cellText(cell).toUtf8();
+            bytes = own_.constData();
+            size = int(own_.size());
+        }
     }
+    const char* bytes = nullptr;
+    int size = 0;
+
+private:
+    QByteArray own_;
 };
 
-// Certificate numbers seldom repeat, so they and the premium spread the lines; equality weighs all four.
-size_t qHash(const LineKey& k, size_t seed = 0)
+// The date texts of a read's application days, each numbered once in the source: a day is looked up by
+// its stored digits, and a day's text, which never changes, is formatted once in the program's run (on
+// the one user-interface thread that tallies).
+class PaidTexts
 {
-    return qHashMulti(seed, k.certificate, k.premium);
+public:
+    explicit PaidTexts(TallySource& source) : source_(source) {}
+
+    int of(const dao::StoredCell& cell)
+    {
+        const std::optional<int> digits = dayDigits(cell);
+        if (!digits) {
+            const QString text = cellText(cell);
+            return text.isEmpty() ? 0 : ofText(Tally_DateText(text));
+        }
+        const auto it = byDigits_.constFind(*digits);
+        if (it != byDigits_.cend())
+            return *it;
+        const QDate day(*digits / 10000, *digits / 100 % 100, *digits % 100);
+        const int index = ofText(day.isValid() ? dayText(day) : Tally_DateText(cellText(cell)));
+        byDigits_.insert(*digits, index);
+        return index;
+    }
+
+private:
+    // A day stored as "yyyy-MM-dd" as the number yyyyMMdd; nothing for a cell of another form.
+    static std::optional<int> dayDigits(const dao::StoredCell& cell)
+    {
+        if (cell.kind != dao::StoredCell::Text || cell.size != 10 || cell.bytes[4] != '-' ||
+            cell.bytes[7] != '-')
+            return std::nullopt;
+        int digits = 0;
+        for (int i = 0; i < 10; ++i) {
+            if (i == 4 || i == 7)
+                continue;
+            if (cell.bytes[i] < '0' || cell.bytes[i] > '9')
+                return std::nullopt;
+            digits = digits * 10 + (cell.bytes[i] - '0');
+        }
+        return digits;
+    }
+    static QString dayText(const QDate& day)
+    {
+        static QHash<qint64, QString> texts;
+        auto it = texts.constFind(day.toJulianDay());
+        if (it == texts.cend())
+            it = texts.insert(day.toJulianDay(), Tally_DateText(day));
+        return *it;
+    }
+    int ofText(const QString& text)
+    {
+        if (text.isEmpty())
+            return 0;
+        const auto it = byText_.constFind(text);
+        if (it != byText_.cend())
+            return *it;
+        source_.paidTexts.append(text);
+        return *byText_.insert(text, int(source_.paidTexts.size() - 1));
+    }
+
+    TallySource& source_;
+    QHash<int, int> byDigits_;
+    QHash<QString, int> byText_;
+};
+
+// The rows of a source kept so far, found by their four values: an open table of row numbers hashed
+// and compared on the source's own bytes, so that no key is built for a row.
+class KeptRows
+{
+public:
+    explicit KeptRows(const TallySource& source) : source_(source)
+    {
+        size_t size = 16;
+        while (size < source.rows.size() * 2)
+            size *= 2;
+        slots_.assign(size, -1);
+    }
+
+    // True when no row of the same four values was kept before: the row is kept then.
+    bool keep(int index)
+    {
+        const TallyRow& row = source_.rows[size_t(index)];
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = hashOf(row) & mask;; at = (at + 1) & mask) {
+            const int other = slots_[at];
+            if (other < 0) {
+                slots_[at] = index;
+                return true;
+            }
+            if (same(source_.rows[size_t(other)], row))
+                return false;
+        }
+    }
+
+private:
+    size_t hashOf(const TallyRow& r) const
+    {
+        // 0 and -0 are one premium.
+        const double premium = r.premium == 0 ? 0.0 : r.premium;
+        const char* texts = source_.texts.constData();
+        const size_t seed = qHashBits(texts + r.certificate, size_t(r.certificateSize), qHash(premium));
+        return qHashBits(texts + r.holder, size_t(r.holderSize), seed ^ size_t(r.paid));
+    }
+    bool same(const TallyRow& a, const TallyRow& b) const
+    {
+        const char* texts = source_.texts.constData();
+        return a.premium == b.premium && a.paid == b.paid && a.certificateSize == b.certificateSize &&
+               a.holderSize == b.holderSize &&
+               std::memcmp(texts + a.certificate, texts + b.certificate, size_t(a.certificateSize)) == 0 &&
+               std::memcmp(texts + a.holder, texts + b.holder, size_t(a.holderSize)) == 0;
+    }
+
+    const TallySource& source_;
+    std::vector<int> slots_;
+};
+
+QString textOf(const QByteArray& texts, int at, int size)
+{
+    return size > 0 ? QString::fromUtf8(texts.constData() + at, size) : QString();
 }
 
 } // namespace
 
-void Tally_Build(TallyData& t, const QVector<TallySource>& rows, const QString& fee)
+QString TallyData::certificate(int line) const
+{
+    const TallyLine& l = TallyRows[line];
+    return textOf(texts, l.certificate, l.certificateSize);
+}
+
+QString TallyData::holder(int line) const
+{
+    const TallyLine& l = TallyRows[line];
+    return textOf(texts, l.holder, l.holderSize);
+}
+
+QString TallyData::paid(int line) const
+{
+    return paidTexts.value(TallyRows[line].paid);
+}
+
+void TallySource::append(const char* certificate, int certificateSize, const char* holder, int holderSize,
+                         double premium, int paid)
+{
+    trimStoredSpaces(certificate, certificateSize);
+    trimStoredSpaces(holder, holderSize);
+    TallyRow r;
+    r.certificate = int(texts.size());
+    r.certificateSize = certificateSize;
+    r.holder = r.certificate + certificateSize;
+    r.holderSize = holderSize;
+    // Both texts in one step; the buffer grows by doubling.
+    texts.resize(r.holder + holderSize);
+    char* at = texts.data() + r.certificate;
+    std::memcpy(at, certificate, size_t(certificateSize));
+    std::memcpy(at + certificateSize, holder, size_t(holderSize));
+    r.premium = premium;
+    r.paid = paid;
+    rows.push_back(r);
+}
+
+void Tally_Build(TallyData& t, const TallySource& source, const QString& fee)
 {
     t.page = 0;
-    if (!rows.isEmpty()) {
-        const int32_t count = pages(int32_t(rows.size()));
+    const int rows = int(source.rows.size());
+    if (rows > 0) {
+        const int32_t count = pages(rows);
         t.capacity = count * kTallyPageLines;
         t.PageTexts = QVector<QStringList>(count, QStringList(kTallyPageTexts));
         t.PageTotals = QVector<PageTotal>(count);
     }
     t.TallyRows.clear();
-    t.TallyRows.reserve(rows.size());
+    t.TallyRows.reserve(rows);
+    t.texts = source.texts;
+    t.paidTexts = source.paidTexts;
     TallySummary& s = t.summary;
     s.TotalPremium = 0;
     // The second copy of a contract (a record in both databases) has the same four values.
-    QSet<LineKey> kept;
-    kept.reserve(rows.size());
-    for (const TallySource& r : rows) {
-        TallyLine line;
-        line.certificate = vb::Trim(r.certificate);
-        line.holder = vb::Trim(r.holder);
-        line.premium = r.premium;
-        line.paid = dayText(r);
-        const qsizetype before = kept.size();
-        kept.insert({line.certificate, line.holder, line.paid, line.premium});
-        if (kept.size() == before)
+    KeptRows kept(source);
+    for (int i = 0; i < rows; ++i) {
+        if (!kept.keep(i))
             continue;
+        const TallyRow& r = source.rows[size_t(i)];
         const int index = int(t.TallyRows.size());
-        const bool pageStart = index % kTallyPageLines == 0;
-        line.running = pageStart ? line.premium : t.TallyRows.last().running + line.premium;
+        const double running =
+            index % kTallyPageLines == 0 ? r.premium : t.TallyRows.last().running + r.premium;
+        t.TallyRows.append(TallyLine{r, running});
         PageTotal& total = t.PageTotals[index / kTallyPageLines];
         total.lines = index % kTallyPageLines + 1;
-        total.subtotal = vb::CLng(line.running);
-        s.TotalPremium += vb::CLng(line.premium);
-        t.TallyRows.append(line);
+        total.subtotal = vb::CLng(running);
+        s.TotalPremium += vb::CLng(r.premium);
     }
     t.RowCount = int32_t(t.TallyRows.size());
     t.PageCount = pages(t.RowCount);
@@ -190,21 +340,21 @@ QVariant Tally_GridValue(const TallyData& t, int index, int column)
     const TallyLine& l = t.TallyRows[index];
     switch (column) {
     case 0:
-        return l.certificate;
+        return t.certificate(index);
     case 1:
         return QStringLiteral("1");
     case 2:
-        return l.holder;
+        return t.holder(index);
     case 3:
         return l.premium;
     case 4:
-        return l.paid;
+        return t.paid(index);
     default:
         return l.running;
     }
 }
 
-QVector<TallySource> TallySource_Read(dao::Database& link, const TallyFilter& f, const QString& source)
+TallySource TallySource_Read(dao::Database& link, const TallyFilter& f, const QString& source)
 {
     QVariantList params;
     QStringList where{countedCondition(f.printedOnly, params)};
@@ -222,16 +372,17 @@ QVector<TallySource> TallySource_Read(dao::Database& link, const TallyFilter& f,
     const QString sql =
         QStringLiteral("SELECT 証明書番号2, 保険契約者2, 営業保険料, substr(申込日, 1, 10) AS 申込日付 "
                        "FROM (%1) WHERE %2 ORDER BY 証明書番号2")
-            .arg(kSourceSql, where.join(QStringLiteral(" AND ")));
-    QVector<TallySource> rows;
+            .arg(sourceSql(), where.join(QStringLiteral(" AND ")));
+    TallySource rows;
+    PaidTexts paid(rows);
     try {
-        // One pass of one statement, each row's values straight into its line: nothing of the rows is
-        // kept besides the lines.
+        // One pass of one statement, each row's values straight into the source as the engine holds
+        // them: nothing of a row is decoded before its line is kept.
         link.eachRow(sql, params, QString(),
                      [&](const dao::StoredCell* cells, const QVector<dao::detail::FieldInfo>&) {
-                         const std::optional<QDate> day = cellDay(cells[3]);
-                         rows.append({cellText(cells[0]), cellText(cells[1]), cellNumber(cells[2]),
-                                      day.value_or(QDate()), day ? QString() : cellText(cells[3])});
+                         const CellBytes certificate(cells[0]), holder(cells[1]);
+                         rows.append(certificate.bytes, certificate.size, holder.bytes, holder.size,
+                                     cellNumber(cells[2]), paid.of(cells[3]));
                      });
     } catch (const dao::DaoError& e) {
         throw sourceError(e, source);
@@ -247,7 +398,7 @@ QVector<TallyInsurer> TallyInsurers_Read(dao::Database& link, bool printedOnly)
         QVariantList params;
         const QString condition = countedCondition(printedOnly, params);
         auto rs = link.openQuery(
-            QStringLiteral("SELECT DISTINCT 保険会社名2 FROM (%1) WHERE %2").arg(kSourceSql, condition),
+            QStringLiteral("SELECT DISTINCT 保険会社名2 FROM (%1) WHERE %2").arg(sourceSql(), condition),
             params);
         for (; !rs.eof(); rs.moveNext())
             if (!rs.value(0).isNull())

@@ -14,6 +14,7 @@
 #include <QVector>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace lm::dao
 {
@@ -27,13 +28,20 @@ inline constexpr int kTallyPageLines = 20;
 inline constexpr int kTallyPageTexts = 8; // 0 the remarks, 1-7 the spoiled certificates
 inline const QString kTallyTitle = QStringLiteral("自賠責保険料集計表印字");
 
-// One line of the tally.
-struct TallyLine {
-    QString certificate; // 証明書番号2, trimmed
-    QString holder;      // 保険契約者2, trimmed
-    double premium = 0;  // 営業保険料
-    QString paid;        // 申込日 as "R 05/04/01"; empty for no date
-    double running = 0;  // running premium within the page
+// A contract as a search read it: where its certificate number (証明書番号2) and holder (保険契約者2)
+// stand in the text buffer of its source or tally (UTF-8 as stored, without the blanks around them;
+// empty for Null), its premium (営業保険料, 0 for Null) and which of the application days' texts is its
+// 申込日 ("R 05/04/01"; 0 the empty text of no date).
+struct TallyRow {
+    int certificate = 0, certificateSize = 0;
+    int holder = 0, holderSize = 0;
+    double premium = 0;
+    int paid = 0;
+};
+
+// One line of the tally: a contract kept and its running premium within the page.
+struct TallyLine : TallyRow {
+    double running = 0;
 };
 
 struct PageTotal {
@@ -58,8 +66,12 @@ struct TallyInsurer {
     QString addressee;
 };
 
+// The tally keeps its lines' texts as the search read them and makes a line's texts when they are asked
+// for: a page shows twenty lines of a year's thousands.
 struct TallyData {
     QVector<TallyLine> TallyRows; // the kept lines
+    QByteArray texts;             // their certificate numbers and holders
+    QStringList paidTexts;        // the application days' texts
     int32_t RowCount = 0;
     int32_t PageCount = 0;
     int32_t page = 0;               // the page shown; 0 when there is nothing to show
@@ -67,16 +79,24 @@ struct TallyData {
     QVector<PageTotal> PageTotals;  // page n at n - 1
     QVector<QStringList> PageTexts; // kTallyPageTexts texts per page
     TallySummary summary;
+
+    QString certificate(int line) const;
+    QString holder(int line) const;
+    QString paid(int line) const;
 };
 
-// A contract as the tally source gives it: the texts as stored (empty for Null), the premium (0 for
-// Null) and the application day: its date when stored in the form "yyyy-MM-dd", else its stored text
-// (empty when none).
+// The contracts a search read, in certificate order, with the texts of all in one buffer and each
+// application day's text once: rows are compared and hashed on these bytes, and a text is made only for
+// a line asked for.
 struct TallySource {
-    QString certificate, holder;
-    double premium = 0;
-    QDate day;
-    QString applied;
+    QByteArray texts;
+    std::vector<TallyRow> rows;
+    QStringList paidTexts{QString()};
+
+    bool isEmpty() const { return rows.empty(); }
+    // Appends a row whose texts are given as stored, blanks and all; `paid` is in paidTexts.
+    void append(const char* certificate, int certificateSize, const char* holder, int holderSize,
+                double premium, int paid);
 };
 
 // The conditions of a search. A period counts only with both dates.
@@ -91,25 +111,22 @@ double Tally_FeeYen(const QString& fee);
 // An application date as the tally shows it: era letter, blank, two-digit era year, month, day.
 QString Tally_DateText(const QVariant& applied);
 
-// Replaces the tally by the result of a search (the source rows in certificate order): lines without
-// the second copy of a contract (same certificate, holder, premium and date), pages, running premiums,
-// subtotals and the summary; the page texts start empty. A result without rows keeps the capacity and
-// empties the lines. SettledIn7Days and TransferFee stay.
-void Tally_Build(TallyData& t, const QVector<TallySource>& rows, const QString& fee);
+// Replaces the tally by the result of a search: lines without the second copy of a contract (same
+// certificate, holder, premium and date), pages, running premiums, subtotals and the summary; the page
+// texts start empty. A result without rows keeps the capacity and empties the lines. SettledIn7Days and
+// TransferFee stay.
+void Tally_Build(TallyData& t, const TallySource& source, const QString& fee);
 // The remittance after the transfer fee changed.
 void Tally_Remit(TallySummary& s);
 // The value of grid slot `index` in column 0-5 (certificate, "1", holder, premium, date, running); a
 // null value outside the capacity or the columns, an empty text for a slot past the last line.
 QVariant Tally_GridValue(const TallyData& t, int index, int column);
 
-// The contracts of the filter on the link (its tables F保険1 and F保険2), sorted by certificate number.
+// The contracts of the filter on the link of both job databases' F保険 (LinkDb_Create), sorted by
+// certificate number.
 // A failure is thrown as DbError (9 locked, else 2) of `source` and table F保険.
-QVector<TallySource> TallySource_Read(dao::Database& link, const TallyFilter& f, const QString& source);
+TallySource TallySource_Read(dao::Database& link, const TallyFilter& f, const QString& source);
 // The insurers of M損保 in their order that have at least one contract that counts.
 QVector<TallyInsurer> TallyInsurers_Read(dao::Database& link, bool printedOnly);
 
 } // namespace lm::forms
-
-// A year's lines grow their lists by moving the blocks as they are (their members are Qt's own values).
-Q_DECLARE_TYPEINFO(lm::forms::TallyLine, Q_RELOCATABLE_TYPE);
-Q_DECLARE_TYPEINFO(lm::forms::TallySource, Q_RELOCATABLE_TYPE);

@@ -173,12 +173,12 @@ void drawLines(const TallySheet& sheet, int page)
             sheet.lineShown(i);
         const TallyLine& l = t.TallyRows[index];
         const float y = 51 + 5.5f * float(i);
-        Print_TextAt(10, 19, y, l.certificate, false, print::AlignLeft);
-        Print_TextAt(10, 69, y, l.holder.left(10), false, print::AlignLeft);
+        Print_TextAt(10, 19, y, t.certificate(index), false, print::AlignLeft);
+        Print_TextAt(10, 69, y, t.holder(index).left(10), false, print::AlignLeft);
         Print_TextAt(10, 108.5f, y, kYen, false, print::AlignLeft);
         Print_TextAt(10, 132, y, vb::Format(l.premium, QStringLiteral("##,###,##0")), false,
                      print::AlignRight);
-        Print_TextAt(10, 135.5f, y, l.paid, false, print::AlignLeft);
+        Print_TextAt(10, 135.5f, y, t.paid(index), false, print::AlignLeft);
         amount(161, 188, y, l.running);
     }
 }
