@@ -372,7 +372,7 @@ TEST_F(DaoTest, CloseInsideATransactionDetachesAtItsEnd)
     t.commit();
     EXPECT_EQ(ws.attachedCount(), 0);
     EXPECT_EQ(idsOnDisk(path("a.mdb")), QStringList{"A"});
-    EXPECT_FALSE(QFileInfo::exists(path("a.ldb")));
+    EXPECT_TRUE(LockFile_Read(path("a.ldb")).isEmpty());
 }
 
 TEST_F(DaoTest, KeptAttachmentsOutliveTheirTransactionsUntilTheKeepEnds)
@@ -418,7 +418,6 @@ TEST_F(DaoTest, KeptAttachmentsOutliveTheirTransactionsUntilTheKeepEnds)
         EXPECT_EQ(LockFile_Read(ldb).size(), 1);
     }
     EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(ldb));
     // Released inside a transaction: the detach waits for its end.
     Transaction t = ws.beginTrans();
     {
@@ -427,7 +426,7 @@ TEST_F(DaoTest, KeptAttachmentsOutliveTheirTransactionsUntilTheKeepEnds)
     }
     EXPECT_EQ(LockFile_Read(ldb).size(), 1);
     t.commit();
-    EXPECT_FALSE(QFileInfo::exists(ldb));
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
 }
 
 TEST_F(DaoTest, WriteLockOfAnotherConnectionIsError3262)
@@ -584,7 +583,7 @@ TEST_F(DaoTest, ReadsTogetherShareOneReadLockUntilTheyEnd)
         EXPECT_EQ(LockFile_Read(ldb).size(), 1) << "a database closed meanwhile stays attached";
     }
     EXPECT_FALSE(ws.readsTogether());
-    EXPECT_FALSE(QFileInfo::exists(ldb)) << "detached at the end of the reading";
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty()) << "detached at the end of the reading";
     EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
     // A transaction begun during the reading ends the shared read first and writes.
     {
@@ -821,12 +820,12 @@ TEST_F(DaoTest, OpenDatabaseHoldsThisComputersLockEntry)
     EXPECT_EQ(test::readFile(ldb).size(), kLockEntrySize);
     db->close();
     EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(ldb));
+    EXPECT_EQ(test::readFile(ldb), QByteArray(kLockEntrySize, '\0')) << "blanked, left for the next holder";
 
     auto master = Database::open(file, true);
     EXPECT_EQ(LockFile_Read(ldb).size(), 1);
     master->close();
-    EXPECT_FALSE(QFileInfo::exists(ldb));
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
 }
 
 // A table's description read once serves the later connections to the file, but never one whose file

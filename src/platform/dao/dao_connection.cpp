@@ -640,8 +640,10 @@ void Connection::removeWorkspaceFiles()
         return;
     QFile::remove(workspaceMain_ + QStringLiteral("-journal"));
     QFile::remove(workspaceMain_);
-    workspaceMain_.clear();
+    // The owner's lock file names a file that is gone: it goes too, unlike a shared database's.
     workspaceOwner_.reset();
+    LockFile_RemoveUnheld(LockFile_PathFor(workspaceMain_));
+    workspaceMain_.clear();
 }
 
 namespace
@@ -851,8 +853,8 @@ void Connection::attach(const QString& path, const QString& alias, bool readOnly
     exec(QStringLiteral("ATTACH DATABASE ? AS ?"), {sqliteUri(path, readOnly), alias});
     try {
         if (depth_ == 0) {
-            // Reading the catalogue proves that the file is a database (and meets a held lock now).
-            exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(detail::quoteIdent(alias)));
+            // The attach has read the catalogue already: the file is a database, and a held lock was
+            // met then.
             if (!readOnly)
                 exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteIdent(alias)));
         } else if (!readOnly) {

@@ -46,7 +46,7 @@ bool slotIsLocked(int fd, int slot)
     return fl.l_type != F_UNLCK;
 }
 
-// The whole file, as the last holder takes it before removing the file.
+// The whole file, as a removal of a file that nobody holds takes it first.
 bool tryLockWhole(int fd)
 {
     struct flock whole {
@@ -141,7 +141,7 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
         for (int s = 0; s < slots + 1; ++s) {
             if (!tryLockSlot(fd, s, F_WRLCK))
                 continue;
-            // The file may have been removed by its last holder between open and lock: start again.
+            // The file may have been removed as unheld between open and lock: start again.
             struct stat now {
             };
             if (::stat(nativePath(lockPath).constData(), &now) != 0 || now.st_ino != st.st_ino)
@@ -165,12 +165,9 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
 
 LockFileEntry::~LockFileEntry()
 {
-    // The last holder removes the file, as the database engine did: the whole file can be taken (over
-    // this entry's own slot) only when no other program holds a slot, and the entry goes with the file.
-    if (tryLockWhole(fd_) && stillNamed(fd_, path_) && ::unlink(nativePath(path_).constData()) == 0) {
-        ::close(fd_);
-        return;
-    }
+    // The entry is blanked and the file stays for the next holder, even when this was the last one:
+    // making the file and removing it again on every open and close cost more than the read it guards.
+    // An unheld file lists nobody; the program removes the unheld files of its folders at start and end.
     const QByteArray blank(kLockEntrySize, '\0');
     (void)!::pwrite(fd_, blank.constData(), kLockEntrySize, off_t(slot_) * kLockEntrySize);
     ::close(fd_);
