@@ -807,6 +807,30 @@ TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
     EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("a")));
 }
 
+// An attachment that another computer's entry stands against is not made: the holders come back, and this
+// computer's entry, taken for the check, goes again. Once the other has gone the file is attached.
+TEST_F(DaoTest, AttachUnlessHeldLeavesAFileOthersHoldAlone)
+{
+    const QString file = makeDb("車種.mdb");
+    const QString ldb = LockFile_PathFor(file);
+    auto db = Database::open(makeDb("インデックス.mdb"), true);
+    auto other = LockFileEntry::acquire(ldb, QStringLiteral("PC02"));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(db->attachUnlessHeld(file, QStringLiteral("dup"), true), "端末『PC02』");
+    EXPECT_THROW(db->openQuery(QStringLiteral("SELECT 1 FROM \"dup\".\"T\"")), DaoError) << "not attached";
+    ASSERT_EQ(LockFile_Read(ldb).size(), 1);
+    EXPECT_EQ(LockFile_Read(ldb)[0].computer, QStringLiteral("PC02"));
+
+    other.reset();
+    EXPECT_EQ(db->attachUnlessHeld(file, QStringLiteral("dup"), true), "");
+    EXPECT_TRUE(db->openQuery(QStringLiteral("SELECT 1 FROM \"dup\".\"T\"")).eof());
+    ASSERT_EQ(LockFile_Read(ldb).size(), 1);
+    EXPECT_EQ(LockFile_Read(ldb)[0].computer, QStringLiteral("PC01"));
+    EXPECT_TRUE(LockFile_Read(ldb)[0].live);
+    db->detach(QStringLiteral("dup"));
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
+}
+
 TEST_F(DaoTest, OpenDatabaseHoldsThisComputersLockEntry)
 {
     const QString file = makeDb("インデックス.mdb");

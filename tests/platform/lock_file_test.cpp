@@ -55,9 +55,13 @@ TEST_F(LockFileTest, OtherComputersAreListedInFileOrder)
     auto b = LockFileEntry::acquire(lockPath(), "受付PC");
     ASSERT_TRUE(a && own && b);
     EXPECT_EQ(LockHolders_Text(lockPath()), "端末『PC02』と端末『受付PC』");
+    // An entry reads the others beside it through its own descriptor, its own computer left out.
+    EXPECT_EQ(own->otherHolders(), "端末『PC02』と端末『受付PC』");
+    EXPECT_EQ(a->otherHolders(), "端末『pc01』と端末『受付PC』");
 
     a.reset();
     EXPECT_EQ(LockHolders_Text(lockPath()), "端末『受付PC』");
+    EXPECT_EQ(own->otherHolders(), "端末『受付PC』");
     // A freed slot is reused by the next holder.
     auto c = LockFileEntry::acquire(lockPath(), "PC03");
     EXPECT_EQ(c->slot(), 0);

@@ -845,11 +845,19 @@ void Connection::reserveWrite(const QString& alias)
                  .arg(detail::quoteIdent(alias), detail::quoteIdent(meta)));
 }
 
-void Connection::attach(const QString& path, const QString& alias, bool readOnly)
+QString Connection::attach(const QString& path, const QString& alias, bool readOnly, bool unlessHeld)
 {
     requireExistingFile(path);
     if (attached_.size() - attached_.count(QStringLiteral("main")) >= 10)
         throw DaoError(ErrTooManyDatabases, QStringLiteral("これ以上データベースを開けません。"));
+    // The entry stands before the first read, so that no workstation takes the file for free while it is
+    // read; the other holders are read through it.
+    std::unique_ptr<LockFileEntry> lock = LockFileEntry::acquire(LockFile_PathFor(path), env::computerName());
+    if (unlessHeld && lock) {
+        QString holders = lock->otherHolders();
+        if (!holders.isEmpty())
+            return holders;
+    }
     exec(QStringLiteral("ATTACH DATABASE ? AS ?"), {sqliteUri(path, readOnly), alias});
     try {
         if (depth_ == 0) {
@@ -871,8 +879,8 @@ void Connection::attach(const QString& path, const QString& alias, bool readOnly
         }
         throw;
     }
-    attached_[alias] =
-        Attachment{path, LockFileEntry::acquire(LockFile_PathFor(path), env::computerName()), false};
+    attached_[alias] = Attachment{path, std::move(lock), false};
+    return {};
 }
 
 void Connection::detach(const QString& alias)

@@ -46,10 +46,16 @@ public:
     LockFileEntry(const LockFileEntry&) = delete;
     LockFileEntry& operator=(const LockFileEntry&) = delete;
     int slot() const { return slot_; }
+    // The other computers that hold the database beside this entry, worded as LockHolders_Text words
+    // them ("" when none): read through the entry's own descriptor, so that the check before a read
+    // opens nothing more.
+    QString otherHolders() const;
 
 private:
-    LockFileEntry(QString path, int fd, int slot) : path_(std::move(path)), fd_(fd), slot_(slot) {}
-    QString path_;
+    LockFileEntry(QString computer, int fd, int slot) : computer_(std::move(computer)), fd_(fd), slot_(slot)
+    {
+    }
+    QString computer_;
     int fd_;
     int slot_;
 };

@@ -267,6 +267,28 @@ TEST_F(CarModelList, KeyDupFindNamesTheDatabaseThatHoldsTheKeyOrCannotBeAsked)
     EXPECT_EQ(KeyDup_Find(QStringLiteral("20002"), QStringLiteral("0002")).carName, cars[2]);
 }
 
+// A later database that another computer holds is waited for: once the other has gone, 再試行 lets the
+// search ask it, and the key it holds is found there.
+TEST_F(CarModelList, AHeldDatabaseIsAskedOnceItsHolderHasGone)
+{
+    settings::sysIni().CarModelDbList = kListCar + u':' + kOtherCar + u':';
+    key("10001", "0001");
+    key("30003", "0003", kOtherCar);
+    auto held =
+        dao::LockFileEntry::acquire(dao::LockFile_PathFor(carFile(kOtherCar)), QStringLiteral("PC02"));
+    ASSERT_TRUE(held);
+    prompter.onAsk = [&](const MessageRequest&) { held.reset(); };
+    prompter.answer(1); // 再試行
+    const CmDuplicate d = KeyDup_Find(QStringLiteral("30003"), QStringLiteral("0003"));
+    EXPECT_EQ(d.kind, CmDuplicate::Found);
+    EXPECT_EQ(d.carName, kOtherCar);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, "データベース書き込み待機");
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("端末『PC02』")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(dao::LockFile_Read(dao::LockFile_PathFor(carFile(kOtherCar))).isEmpty());
+}
+
 TEST_F(CarModelList, TheNoDesignationDatabaseGuardsItsSystemRows)
 {
     model(kCmNoDesignation, QStringLiteral("型式指定, 類別区分"), {"89999", "9999"});
