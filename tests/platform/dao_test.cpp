@@ -3,6 +3,7 @@
 #include "platform/dao/lock_file.h"
 #include "platform/env/prompter.h"
 
+#include "support/permissions.h"
 #include "support/test_env.h"
 
 #include <QFileInfo>
@@ -829,6 +830,32 @@ TEST_F(DaoTest, AttachUnlessHeldLeavesAFileOthersHoldAlone)
     EXPECT_TRUE(LockFile_Read(ldb)[0].live);
     db->detach(QStringLiteral("dup"));
     EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
+}
+
+// A lock file this workstation may not write gives it no entry: the other holders are read from it all the
+// same, and a file another computer holds is not attached.
+TEST_F(DaoTest, AttachUnlessHeldReadsALockFileItMayNotWrite)
+{
+    const QString file = makeDb("車種.mdb");
+    const QString ldb = LockFile_PathFor(file);
+    auto db = Database::open(makeDb("インデックス.mdb"), true);
+    auto other = LockFileEntry::acquire(ldb, QStringLiteral("PC02"));
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(
+        QFile::setPermissions(ldb, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const auto writable =
+        qScopeGuard([&] { QFile::setPermissions(ldb, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    const test::PermissionsObeyed obeyed;
+    if (!obeyed.ok())
+        GTEST_SKIP() << "this account cannot make a file read-only for itself: "
+                     << obeyed.why().toStdString();
+    ASSERT_FALSE(LockFileEntry::acquire(ldb, QStringLiteral("PC01")));
+    EXPECT_EQ(db->attachUnlessHeld(file, QStringLiteral("dup"), true), "端末『PC02』");
+    EXPECT_THROW(db->openQuery(QStringLiteral("SELECT 1 FROM \"dup\".\"T\"")), DaoError) << "not attached";
+    other.reset();
+    EXPECT_EQ(db->attachUnlessHeld(file, QStringLiteral("dup"), true), "");
+    EXPECT_TRUE(db->openQuery(QStringLiteral("SELECT 1 FROM \"dup\".\"T\"")).eof());
+    db->detach(QStringLiteral("dup"));
 }
 
 TEST_F(DaoTest, OpenDatabaseHoldsThisComputersLockEntry)

@@ -853,8 +853,9 @@ QString Connection::attach(const QString& path, const QString& alias, bool readO
     // The entry stands before the first read, so that no workstation takes the file for free while it is
     // read; the other holders are read through it.
     std::unique_ptr<LockFileEntry> lock = LockFileEntry::acquire(LockFile_PathFor(path), env::computerName());
-    if (unlessHeld && lock) {
-        QString holders = lock->otherHolders();
+    if (unlessHeld) {
+        // A lock file this workstation may not write gives no entry: it is read on its own then.
+        QString holders = lock ? lock->otherHolders() : LockHolders_Text(LockFile_PathFor(path));
         if (!holders.isEmpty())
             return holders;
     }
