@@ -610,15 +610,18 @@ CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo)
     // gave up or that cannot be read may hold the key.
     for (const QString& name : CmList_CarNames()) {
         const QString path = CmList_Path(name);
-        if (Db_WaitUnlocked(path) == 0)
-            return end({CmDuplicate::Unchecked, name});
         try {
             bool held = false;
             if (!db) {
+                if (Db_WaitUnlocked(path) == 0)
+                    return end({CmDuplicate::Unchecked, name});
                 db = CmList_Open(name, true);
                 held = found(db->qualified(kListTable));
             } else {
-                db->attach(path, attached, true);
+                // The attachment's own entry reads the other holders; while there are some, the wait.
+                while (!db->attachUnlessHeld(path, attached, true).isEmpty())
+                    if (Db_WaitUnlocked(path) == 0)
+                        return end({CmDuplicate::Unchecked, name});
                 held = found(dao::quoteIdent(attached) + u'.' + dao::quoteIdent(kListTable));
                 db->detach(attached);
             }

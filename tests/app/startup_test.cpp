@@ -511,8 +511,12 @@ QByteArray folderDigest(const QString& dir)
         files << it.next();
     files.sort();
     QByteArray all;
-    for (const QString& f : files)
+    for (const QString& f : files) {
+        // A lock file that lists nobody is what a database read and closed leaves beside it.
+        if (f.endsWith(QLatin1String(".ldb")) && dao::LockFile_Read(f).isEmpty())
+            continue;
         all += f.toUtf8() + '\0' + readFile(f) + '\0';
+    }
     return all;
 }
 

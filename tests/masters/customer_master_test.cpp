@@ -3,6 +3,7 @@
 // deletion with its offer rule, boundary period, board vehicles and report.
 #include "customer_fixture.h"
 #include "masters/customer_delete.h"
+#include "platform/dao/lock_file.h"
 #include "store/job_db.h"
 
 #include <QFileInfo>
@@ -234,7 +235,8 @@ TEST_F(CustomerMasterTest, BulkDeletionKeepsBoundaryReceptionsAndBoardVehicles)
     for (const char* name : {"概算見積", "サクレム(D)"}) {
         ASSERT_TRUE(QFileInfo::exists(dbDir + u'/' + QString::fromUtf8(name) + QStringLiteral(".mdb")))
             << name;
-        EXPECT_FALSE(QFileInfo::exists(dbDir + u'/' + QString::fromUtf8(name) + QStringLiteral(".ldb")))
+        EXPECT_TRUE(
+            dao::LockFile_Read(dbDir + u'/' + QString::fromUtf8(name) + QStringLiteral(".ldb")).isEmpty())
             << name;
     }
     AllDB_Close();

@@ -3,6 +3,7 @@
 #include "platform/dao/lock_file.h"
 #include "platform/env/prompter.h"
 
+#include "support/permissions.h"
 #include "support/test_env.h"
 
 #include <QFileInfo>
@@ -372,7 +373,7 @@ TEST_F(DaoTest, CloseInsideATransactionDetachesAtItsEnd)
     t.commit();
     EXPECT_EQ(ws.attachedCount(), 0);
     EXPECT_EQ(idsOnDisk(path("a.mdb")), QStringList{"A"});
-    EXPECT_FALSE(QFileInfo::exists(path("a.ldb")));
+    EXPECT_TRUE(LockFile_Read(path("a.ldb")).isEmpty());
 }
 
 TEST_F(DaoTest, KeptAttachmentsOutliveTheirTransactionsUntilTheKeepEnds)
@@ -418,7 +419,6 @@ TEST_F(DaoTest, KeptAttachmentsOutliveTheirTransactionsUntilTheKeepEnds)
         EXPECT_EQ(LockFile_Read(ldb).size(), 1);
     }
     EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(ldb));
     // Released inside a transaction: the detach waits for its end.
     Transaction t = ws.beginTrans();
     {
@@ -427,7 +427,7 @@ TEST_F(DaoTest, KeptAttachmentsOutliveTheirTransactionsUntilTheKeepEnds)
     }
     EXPECT_EQ(LockFile_Read(ldb).size(), 1);
     t.commit();
-    EXPECT_FALSE(QFileInfo::exists(ldb));
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
 }
 
 TEST_F(DaoTest, WriteLockOfAnotherConnectionIsError3262)
@@ -584,7 +584,7 @@ TEST_F(DaoTest, ReadsTogetherShareOneReadLockUntilTheyEnd)
         EXPECT_EQ(LockFile_Read(ldb).size(), 1) << "a database closed meanwhile stays attached";
     }
     EXPECT_FALSE(ws.readsTogether());
-    EXPECT_FALSE(QFileInfo::exists(ldb)) << "detached at the end of the reading";
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty()) << "detached at the end of the reading";
     EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
     // A transaction begun during the reading ends the shared read first and writes.
     {
@@ -808,6 +808,56 @@ TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
     EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("a")));
 }
 
+// An attachment that another computer's entry stands against is not made: the holders come back, and this
+// computer's entry, taken for the check, goes again. Once the other has gone the file is attached.
+TEST_F(DaoTest, AttachUnlessHeldLeavesAFileOthersHoldAlone)
+{
+    const QString file = makeDb("車種.mdb");
+    const QString ldb = LockFile_PathFor(file);
+    auto db = Database::open(makeDb("インデックス.mdb"), true);
+    auto other = LockFileEntry::acquire(ldb, QStringLiteral("PC02"));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(db->attachUnlessHeld(file, QStringLiteral("dup"), true), "端末『PC02』");
+    EXPECT_THROW(db->openQuery(QStringLiteral("SELECT 1 FROM \"dup\".\"T\"")), DaoError) << "not attached";
+    ASSERT_EQ(LockFile_Read(ldb).size(), 1);
+    EXPECT_EQ(LockFile_Read(ldb)[0].computer, QStringLiteral("PC02"));
+
+    other.reset();
+    EXPECT_EQ(db->attachUnlessHeld(file, QStringLiteral("dup"), true), "");
+    EXPECT_TRUE(db->openQuery(QStringLiteral("SELECT 1 FROM \"dup\".\"T\"")).eof());
+    ASSERT_EQ(LockFile_Read(ldb).size(), 1);
+    EXPECT_EQ(LockFile_Read(ldb)[0].computer, QStringLiteral("PC01"));
+    EXPECT_TRUE(LockFile_Read(ldb)[0].live);
+    db->detach(QStringLiteral("dup"));
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
+}
+
+// A lock file this workstation may not write gives it no entry: the other holders are read from it all the
+// same, and a file another computer holds is not attached.
+TEST_F(DaoTest, AttachUnlessHeldReadsALockFileItMayNotWrite)
+{
+    const QString file = makeDb("車種.mdb");
+    const QString ldb = LockFile_PathFor(file);
+    auto db = Database::open(makeDb("インデックス.mdb"), true);
+    auto other = LockFileEntry::acquire(ldb, QStringLiteral("PC02"));
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(
+        QFile::setPermissions(ldb, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const auto writable =
+        qScopeGuard([&] { QFile::setPermissions(ldb, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    const test::PermissionsObeyed obeyed;
+    if (!obeyed.ok())
+        GTEST_SKIP() << "this account cannot make a file read-only for itself: "
+                     << obeyed.why().toStdString();
+    ASSERT_FALSE(LockFileEntry::acquire(ldb, QStringLiteral("PC01")));
+    EXPECT_EQ(db->attachUnlessHeld(file, QStringLiteral("dup"), true), "端末『PC02』");
+    EXPECT_THROW(db->openQuery(QStringLiteral("SELECT 1 FROM \"dup\".\"T\"")), DaoError) << "not attached";
+    other.reset();
+    EXPECT_EQ(db->attachUnlessHeld(file, QStringLiteral("dup"), true), "");
+    EXPECT_TRUE(db->openQuery(QStringLiteral("SELECT 1 FROM \"dup\".\"T\"")).eof());
+    db->detach(QStringLiteral("dup"));
+}
+
 TEST_F(DaoTest, OpenDatabaseHoldsThisComputersLockEntry)
 {
     const QString file = makeDb("インデックス.mdb");
@@ -821,12 +871,12 @@ TEST_F(DaoTest, OpenDatabaseHoldsThisComputersLockEntry)
     EXPECT_EQ(test::readFile(ldb).size(), kLockEntrySize);
     db->close();
     EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(ldb));
+    EXPECT_EQ(test::readFile(ldb), QByteArray(kLockEntrySize, '\0')) << "blanked, left for the next holder";
 
     auto master = Database::open(file, true);
     EXPECT_EQ(LockFile_Read(ldb).size(), 1);
     master->close();
-    EXPECT_FALSE(QFileInfo::exists(ldb));
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
 }
 
 // A table's description read once serves the later connections to the file, but never one whose file

@@ -1,6 +1,7 @@
 #include "store/schema.h"
 
 #include "job_db_fixture.h"
+#include "platform/dao/lock_file.h"
 
 #include <QFileInfo>
 
@@ -29,7 +30,7 @@ TEST_F(SchemaTest, EveryJobDatabaseIsCreatedWithItsTablesAndVersion)
             }
         }
     }
-    EXPECT_FALSE(QFileInfo::exists(dbFile(dbname::Index).replace(".mdb", ".ldb")));
+    EXPECT_TRUE(dao::LockFile_Read(dbFile(dbname::Index).replace(".mdb", ".ldb")).isEmpty());
 }
 
 TEST_F(SchemaTest, RunTwiceChangesNothingAndKeepsData)

@@ -346,6 +346,11 @@ void Database::attach(const QString& path, const QString& alias, bool readOnly)
     d->connection().attach(path, alias, readOnly);
 }
 
+QString Database::attachUnlessHeld(const QString& path, const QString& alias, bool readOnly)
+{
+    return d->connection().attach(path, alias, readOnly, true);
+}
+
 void Database::detach(const QString& alias)
 {
     d->connection().detach(alias);

@@ -262,7 +262,11 @@ public:
     // Attaches a further file to this database's own connection under `alias` (with this computer's
     // lock-file entry), e.g. to read two files' tables side by side.
     void attach(const QString& path, const QString& alias, bool readOnly);
-    // Detaches a file attached so (its lock-file entry removed), at once or at the end of the transaction
+    // The same, unless other computers hold the file: then nothing is attached and their names come back
+    // as LockHolders_Text words them ("" when the file was attached). The check is the entry's own read
+    // of the lock file.
+    QString attachUnlessHeld(const QString& path, const QString& alias, bool readOnly);
+    // Detaches a file attached so (its lock-file entry blanked), at once or at the end of the transaction
     // open then.
     void detach(const QString& alias);
     // A read-only query. Write table names in the SQL with qualified(); values as "?" placeholders.

@@ -640,8 +640,10 @@ void Connection::removeWorkspaceFiles()
         return;
     QFile::remove(workspaceMain_ + QStringLiteral("-journal"));
     QFile::remove(workspaceMain_);
-    workspaceMain_.clear();
+    // The owner's lock file names a file that is gone: it goes too, unlike a shared database's.
     workspaceOwner_.reset();
+    LockFile_RemoveUnheld(LockFile_PathFor(workspaceMain_));
+    workspaceMain_.clear();
 }
 
 namespace
@@ -843,16 +845,25 @@ void Connection::reserveWrite(const QString& alias)
                  .arg(detail::quoteIdent(alias), detail::quoteIdent(meta)));
 }
 
-void Connection::attach(const QString& path, const QString& alias, bool readOnly)
+QString Connection::attach(const QString& path, const QString& alias, bool readOnly, bool unlessHeld)
 {
     requireExistingFile(path);
     if (attached_.size() - attached_.count(QStringLiteral("main")) >= 10)
         throw DaoError(ErrTooManyDatabases, QStringLiteral("これ以上データベースを開けません。"));
+    // The entry stands before the first read, so that no workstation takes the file for free while it is
+    // read; the other holders are read through it.
+    std::unique_ptr<LockFileEntry> lock = LockFileEntry::acquire(LockFile_PathFor(path), env::computerName());
+    if (unlessHeld) {
+        // A lock file this workstation may not write gives no entry: it is read on its own then.
+        QString holders = lock ? lock->otherHolders() : LockHolders_Text(LockFile_PathFor(path));
+        if (!holders.isEmpty())
+            return holders;
+    }
     exec(QStringLiteral("ATTACH DATABASE ? AS ?"), {sqliteUri(path, readOnly), alias});
     try {
         if (depth_ == 0) {
-            // Reading the catalogue proves that the file is a database (and meets a held lock now).
-            exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(detail::quoteIdent(alias)));
+            // The attach has read the catalogue already: the file is a database, and a held lock was
+            // met then.
             if (!readOnly)
                 exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteIdent(alias)));
         } else if (!readOnly) {
@@ -869,8 +880,8 @@ void Connection::attach(const QString& path, const QString& alias, bool readOnly
         }
         throw;
     }
-    attached_[alias] =
-        Attachment{path, LockFileEntry::acquire(LockFile_PathFor(path), env::computerName()), false};
+    attached_[alias] = Attachment{path, std::move(lock), false};
+    return {};
 }
 
 void Connection::detach(const QString& alias)

@@ -108,8 +108,9 @@ public:
     void rollback(int depth);
     int depth() const { return depth_; }
 
-    // Attached databases.
-    void attach(const QString& path, const QString& alias, bool readOnly);
+    // Attached databases. With `unlessHeld` a file that other computers hold is not attached: their
+    // names come back, worded as LockHolders_Text words them ("" when the file was attached).
+    QString attach(const QString& path, const QString& alias, bool readOnly, bool unlessHeld = false);
     // Detaches now, or at the end of the open transaction (or of the last keep, see below).
     void detach(const QString& alias);
     // Detaches are held back while a keep is on (Workspace::KeepAttached); the last release does them.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,7 +47,7 @@ bool slotIsLocked(int fd, int slot)
     return fl.l_type != F_UNLCK;
 }
 
-// The whole file, as the last holder takes it before removing the file.
+// The whole file, as a removal of a file that nobody holds takes it first.
 bool tryLockWhole(int fd)
 {
     struct flock whole {
@@ -78,6 +79,51 @@ QString entryName(const QByteArray& entry)
     return cp932::decode(name);
 }
 
+// The whole file from its start, whatever the descriptor's offset.
+QByteArray readWhole(int fd)
+{
+    QByteArray all;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::pread(fd, buf, sizeof buf, off_t(all.size()))) > 0)
+        all.append(buf, int(n));
+    return all;
+}
+
+// Every non-empty entry of the file's bytes but slot `skip`, each live when a lock holds it.
+QVector<LockEntry> entriesOf(int fd, const QByteArray& all, int skip = -1)
+{
+    QVector<LockEntry> entries;
+    const int slots = int(all.size() / kLockEntrySize);
+    for (int s = 0; s < slots; ++s) {
+        if (s == skip || all.at(s * kLockEntrySize) == '\0')
+            continue;
+        const QString name = entryName(all.mid(s * kLockEntrySize, kLockEntrySize));
+        if (!name.isEmpty())
+            entries.push_back({s, name, slotIsLocked(fd, s)});
+    }
+    return entries;
+}
+
+// The live entries of computers other than `self`, as "端末『A』と端末『B』". `self` is asked for only
+// when a live entry is there to compare.
+QString holdersText(const QVector<LockEntry>& entries, const std::function<QString()>& self)
+{
+    QString text;
+    std::optional<QString> own;
+    for (const auto& e : entries) {
+        if (!e.live)
+            continue;
+        if (!own)
+            own = self();
+        if (e.computer.compare(*own, Qt::CaseInsensitive) == 0)
+            continue;
+        text += (text.isEmpty() ? QStringLiteral("端末『") : QStringLiteral("と端末『")) + e.computer +
+                QStringLiteral("』");
+    }
+    return text;
+}
+
 } // namespace
 
 QString LockFile_PathFor(const QString& databasePath)
@@ -97,18 +143,7 @@ QVector<LockEntry> LockFile_Read(const QString& lockPath)
     const int rfd = fd >= 0 ? fd : ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (rfd < 0)
         return entries;
-    QByteArray all;
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(rfd, buf, sizeof buf)) > 0)
-        all.append(buf, int(n));
-    const int slots = int(all.size() / kLockEntrySize);
-    for (int s = 0; s < slots; ++s) {
-        const QString name = entryName(all.mid(s * kLockEntrySize, kLockEntrySize));
-        if (name.isEmpty())
-            continue;
-        entries.push_back({s, name, slotIsLocked(rfd, s)});
-    }
+    entries = entriesOf(rfd, readWhole(rfd));
     ::close(rfd);
     return entries;
 }
@@ -134,17 +169,15 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
         const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             return nullptr;
-        struct stat st {
-        };
-        fstat(fd, &st);
-        const int slots = int(st.st_size / kLockEntrySize) + 1;
+        const int slots = int(readWhole(fd).size() / kLockEntrySize) + 1;
         for (int s = 0; s < slots + 1; ++s) {
             if (!tryLockSlot(fd, s, F_WRLCK))
                 continue;
-            // The file may have been removed by its last holder between open and lock: start again.
+            // The file may have been removed as unheld between open and lock (a removal holds the whole
+            // file until it has unlinked it): start again on the file the name gives now.
             struct stat now {
             };
-            if (::stat(nativePath(lockPath).constData(), &now) != 0 || now.st_ino != st.st_ino)
+            if (fstat(fd, &now) != 0 || now.st_nlink == 0)
                 break;
             QByteArray entry(kLockEntrySize, '\0');
             // The name is the holder's label: a character CP932 lacks is written as its code point.
@@ -156,21 +189,23 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
                 ::close(fd);
                 return nullptr;
             }
-            return std::unique_ptr<LockFileEntry>(new LockFileEntry(lockPath, fd, s));
+            return std::unique_ptr<LockFileEntry>(new LockFileEntry(computer, fd, s));
         }
         ::close(fd);
     }
     return nullptr;
 }
 
+QString LockFileEntry::otherHolders() const
+{
+    return holdersText(entriesOf(fd_, readWhole(fd_), slot_), [this] { return computer_; });
+}
+
 LockFileEntry::~LockFileEntry()
 {
-    // The last holder removes the file, as the database engine did: the whole file can be taken (over
-    // this entry's own slot) only when no other program holds a slot, and the entry goes with the file.
-    if (tryLockWhole(fd_) && stillNamed(fd_, path_) && ::unlink(nativePath(path_).constData()) == 0) {
-        ::close(fd_);
-        return;
-    }
+    // The entry is blanked and the file stays for the next holder, even when this was the last one:
+    // making the file and removing it again on every open and close cost more than the read it guards.
+    // An unheld file lists nobody; the program removes the unheld files of its folders at start and end.
     const QByteArray blank(kLockEntrySize, '\0');
     (void)!::pwrite(fd_, blank.constData(), kLockEntrySize, off_t(slot_) * kLockEntrySize);
     ::close(fd_);
@@ -180,17 +215,5 @@ LockFileEntry::~LockFileEntry()
 
 QString LockHolders_Text(const QString& lockFilePath)
 {
-    QString text;
-    std::optional<QString> self; // asked for only when a live entry is there to compare
-    for (const auto& e : lm::dao::LockFile_Read(lockFilePath)) {
-        if (!e.live)
-            continue;
-        if (!self)
-            self = lm::env::computerName();
-        if (e.computer.compare(*self, Qt::CaseInsensitive) == 0)
-            continue;
-        text += (text.isEmpty() ? QStringLiteral("端末『") : QStringLiteral("と端末『")) + e.computer +
-                QStringLiteral("』");
-    }
-    return text;
+    return lm::dao::holdersText(lm::dao::LockFile_Read(lockFilePath), [] { return lm::env::computerName(); });
 }

@@ -4,7 +4,9 @@
 // read it to wait until a database is free.
 //
 // An entry is live only while its owner holds a byte-range lock on it, so the entry of a computer
-// that crashed never blocks the others: it reads as stale and its slot is reused.
+// that crashed never blocks the others: it reads as stale and its slot is reused. A released entry is
+// blanked and the file stays in place (it lists nobody then); LockFile_RemoveUnheld takes away a file
+// that no program holds, as the program does for its folders at start and at end.
 
 #include <QString>
 #include <QVector>
@@ -33,7 +35,8 @@ QVector<LockEntry> LockFile_Read(const QString& lockPath);
 // it gone once it gets its slot and starts again on a new file. False when it is held or not removed.
 bool LockFile_RemoveUnheld(const QString& lockPath);
 
-// This computer's entry in a database's lock file, held while the database is open.
+// This computer's entry in a database's lock file, held while the database is open; released, it is
+// blanked and the file left for the next holder.
 class LockFileEntry
 {
 public:
@@ -43,10 +46,16 @@ public:
     LockFileEntry(const LockFileEntry&) = delete;
     LockFileEntry& operator=(const LockFileEntry&) = delete;
     int slot() const { return slot_; }
+    // The other computers that hold the database beside this entry, worded as LockHolders_Text words
+    // them ("" when none): read through the entry's own descriptor, so that the check before a read
+    // opens nothing more.
+    QString otherHolders() const;
 
 private:
-    LockFileEntry(QString path, int fd, int slot) : path_(std::move(path)), fd_(fd), slot_(slot) {}
-    QString path_;
+    LockFileEntry(QString computer, int fd, int slot) : computer_(std::move(computer)), fd_(fd), slot_(slot)
+    {
+    }
+    QString computer_;
     int fd_;
     int slot_;
 };

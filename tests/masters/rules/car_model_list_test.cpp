@@ -207,6 +207,88 @@ TEST_F(CarModelList, AHeldDatabaseIsNotTakenAsFreeOfTheKey)
     EXPECT_TRUE(snap.f.SSPanel1[0] != "30003");
 }
 
+// The duplicate search asks every car-name database of the list in turn (the first on a connection of its
+// own, each later one attached): a key held by any of them, by its texts or by its model code, is found
+// there; a listed database missing from the folder holds nothing; one that cannot be read may hold the key.
+// No entry of this computer stays in a lock file after a search.
+TEST_F(CarModelList, KeyDupFindNamesTheDatabaseThatHoldsTheKeyOrCannotBeAsked)
+{
+    const QStringList cars{kListCar, kOtherCar, QStringLiteral("第三工業"), QStringLiteral("第四工業")};
+    settings::sysIni().CarModelDbList = cars.join(u':') + QStringLiteral(":欠番:");
+    for (const QString& car : cars)
+        carDb(car);
+    key("10001", "0001", cars[0]);
+    key("20002", "0002", cars[2]);
+    model(cars[3], QStringLiteral("型式指定, 類別区分, 車種コード"), {"39999", "0009", 300040004});
+    const auto noEntryLeft = [&] {
+        for (const QString& car : cars)
+            EXPECT_TRUE(dao::LockFile_Read(dao::LockFile_PathFor(carFile(car))).isEmpty())
+                << car.toStdString();
+    };
+    struct Case {
+        const char* type;
+        const char* category;
+        CmDuplicate::Kind kind;
+        QString car;
+    };
+    const Case asked[] = {
+        {"10001", "0001", CmDuplicate::Found, cars[0]},
+        {"20002", "0002", CmDuplicate::Found, cars[2]},
+        {"30004", "0004", CmDuplicate::Found, cars[3]},
+        {"40004", "0004", CmDuplicate::Free, QString()},
+    };
+    for (const Case& c : asked) {
+        const CmDuplicate d = KeyDup_Find(QString::fromUtf8(c.type), QString::fromUtf8(c.category));
+        EXPECT_EQ(d.kind, c.kind) << c.type;
+        EXPECT_EQ(d.carName, c.car) << c.type;
+        noEntryLeft();
+    }
+
+    // Not a database at all, and a file of no bytes (a database without the table): either, first in the
+    // list or later, stops the search before the databases after it are asked.
+    const QByteArray garbage = QByteArray("not a database ").repeated(300);
+    struct Unreadable {
+        int at;
+        QByteArray bytes;
+    };
+    const Unreadable unreadable[] = {{1, garbage}, {0, garbage}, {1, QByteArray()}, {0, QByteArray()}};
+    for (const Unreadable& u : unreadable) {
+        const QString file = carFile(cars[u.at]);
+        const QString kept = file + QStringLiteral(".kept");
+        ASSERT_TRUE(QFile::rename(file, kept));
+        test::writeFile(file, u.bytes);
+        const CmDuplicate d = KeyDup_Find(QStringLiteral("20002"), QStringLiteral("0002"));
+        EXPECT_EQ(d.kind, CmDuplicate::Unchecked) << u.at << " " << u.bytes.size();
+        EXPECT_EQ(d.carName, cars[u.at]) << u.at << " " << u.bytes.size();
+        noEntryLeft();
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(kept, file));
+    }
+    EXPECT_EQ(KeyDup_Find(QStringLiteral("20002"), QStringLiteral("0002")).carName, cars[2]);
+}
+
+// A later database that another computer holds is waited for: once the other has gone, 再試行 lets the
+// search ask it, and the key it holds is found there.
+TEST_F(CarModelList, AHeldDatabaseIsAskedOnceItsHolderHasGone)
+{
+    settings::sysIni().CarModelDbList = kListCar + u':' + kOtherCar + u':';
+    key("10001", "0001");
+    key("30003", "0003", kOtherCar);
+    auto held =
+        dao::LockFileEntry::acquire(dao::LockFile_PathFor(carFile(kOtherCar)), QStringLiteral("PC02"));
+    ASSERT_TRUE(held);
+    prompter.onAsk = [&](const MessageRequest&) { held.reset(); };
+    prompter.answer(1); // 再試行
+    const CmDuplicate d = KeyDup_Find(QStringLiteral("30003"), QStringLiteral("0003"));
+    EXPECT_EQ(d.kind, CmDuplicate::Found);
+    EXPECT_EQ(d.carName, kOtherCar);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, "データベース書き込み待機");
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("端末『PC02』")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(dao::LockFile_Read(dao::LockFile_PathFor(carFile(kOtherCar))).isEmpty());
+}
+
 TEST_F(CarModelList, TheNoDesignationDatabaseGuardsItsSystemRows)
 {
     model(kCmNoDesignation, QStringLiteral("型式指定, 類別区分"), {"89999", "9999"});
