@@ -1,17 +1,14 @@
 #include "platform/ini/ini_file.h"
 
 #include "platform/codepage/codepage.h"
+#include "platform/ini/write_lock.h"
 
 #include <QByteArrayList>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
-#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -247,9 +244,6 @@ std::optional<QString> readValue(const QString& section, const QString& key, con
 // ---- writing under the lock file ---------------------------------------------------------------
 
 constexpr int kLockWaitMs = 5000;
-// A write takes milliseconds: a lock this old belongs to a writer that died mid-write (of this computer
-// or another one) and is broken.
-constexpr int kStaleLockMs = 10000;
 
 // A file whose owner may not write it is left alone, whoever runs the program: the read-only mark is how a
 // shop protects a settings file (a rename would otherwise replace it, as the folder allows that).
@@ -294,25 +288,17 @@ bool readDocument(const QString& file, Document& doc)
     return true;
 }
 
-// The file's lock, waited for in short steps: several workstations writing one file in turn each hold it
-// for milliseconds, and a waiter that backed off for longer and longer would miss every turn.
-std::unique_ptr<QLockFile> lockOf(const QString& file)
+// The file's lock, waited for while other writers take their turns.
+std::unique_ptr<WriteLock> lockOf(const QString& file)
 {
-    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
-    lock->setStaleLockTime(kStaleLockMs);
-    QDeadlineTimer deadline(kLockWaitMs);
-    while (!lock->tryLock(0)) {
-        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return nullptr;
-        QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
-    }
-    return lock;
+    return WriteLock::take(file, kLockWaitMs);
 }
 
 // Reads the current file under the lock, lets `edit` change it, and replaces the file when changed.
 // Returns false when the file could not be locked or written. An edit that the file holds already is
-// no write and takes no lock (the lock file is written and synced, which a start would wait for); a
-// writer meanwhile makes it as if that edit had come just before.
+// no write and takes no lock (a start writes many keys it mostly finds as they are, and would otherwise
+// wait on every other writer of the file); a writer meanwhile makes it as if that edit had come just
+// before.
 template <typename Edit> bool modifyFile(const QString& file, Edit edit)
 {
     Document doc;
@@ -469,7 +455,7 @@ ProfileView viewOf(const Document& doc)
 struct Pending {
     const FileWrite* write = nullptr;
     QString file;
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<WriteLock> lock;
     Document doc;
     QList<ProfileKey> edits;
     bool changed = false;
