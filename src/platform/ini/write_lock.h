@@ -1,6 +1,7 @@
 #pragma once
-// The turn of one writer at a file that several processes replace (of this computer, or of others that
-// share the folder): an exclusive open-file-description lock on "<file>.lock" beside it. The kernel (or
+// The turn of one writer at a file that several processes change (of this computer, or of others that
+// share the folder: the settings INI files, the monthly issue files, the layout files): an exclusive
+// open-file-description lock on "<file>.lock" beside it. The kernel (or
 // the file server) drops the lock when its holder ends, however it ends, so a writer that died holding it
 // stops nobody; the holder removes the lock file before it lets go, so none is left after a write. The
 // lock file holds nothing and is never synced: a lock is no data.
