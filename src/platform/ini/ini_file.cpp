@@ -8,13 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lm::ini
 {
@@ -247,26 +250,89 @@ constexpr int kLockWaitMs = 5000;
 
 // A file whose owner may not write it is left alone, whoever runs the program: the read-only mark is how a
 // shop protects a settings file (a rename would otherwise replace it, as the folder allows that).
-bool writeProtected(const QString& file)
+bool writeProtected(const struct stat& st)
 {
-    const QFileInfo info(file);
-    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+    return !(st.st_mode & S_IWUSR);
 }
 
-// The file's replacement written to its temporary file, renamed into place by commit().
-std::unique_ptr<QSaveFile> prepareFile(const QString& file, const QByteArray& bytes)
+// A file's replacement: its new bytes written whole and synced to a temporary file beside it, which
+// commit() renames over the file (other workstations read the old file or the new one, never a part); a
+// replacement never committed removes its temporary file.
+class FileReplacement
 {
-    if (writeProtected(file))
-        return nullptr;
-    auto out = std::make_unique<QSaveFile>(file);
-    out->setDirectWriteFallback(false);
-    if (!out->open(QIODevice::WriteOnly))
-        return nullptr;
-    if (out->write(bytes) != bytes.size()) {
-        out->cancelWriting();
-        return nullptr;
+public:
+    static std::unique_ptr<FileReplacement> write(const QString& file, const QByteArray& bytes);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement()
+    {
+        if (!committed_)
+            ::unlink(temp_.constData());
     }
-    return out;
+    bool commit()
+    {
+        committed_ = ::rename(temp_.constData(), target_.constData()) == 0;
+        return committed_;
+    }
+
+private:
+    FileReplacement(QByteArray target, QByteArray temp) : target_(std::move(target)), temp_(std::move(temp))
+    {
+    }
+    QByteArray target_, temp_;
+    bool committed_ = false;
+};
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+std::unique_ptr<FileReplacement> FileReplacement::write(const QString& file, const QByteArray& bytes)
+{
+    QByteArray target = QFile::encodeName(file);
+    struct stat st {
+    };
+    // A settings file kept as a link to another is replaced where the link points.
+    if (::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        const QString real = QFileInfo(file).canonicalFilePath();
+        if (real.isEmpty())
+            return nullptr;
+        target = QFile::encodeName(real);
+    }
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (exists && writeProtected(st))
+        return nullptr;
+    // The replacement keeps the file's permissions; a new file gets the usual ones.
+    const mode_t mode = exists ? mode_t(st.st_mode & 07777) : mode_t(0666);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray temp =
+            target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return nullptr;
+        std::unique_ptr<FileReplacement> out(new FileReplacement(target, temp));
+        const bool ok = (!exists || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+        if (::close(fd) != 0 || !ok)
+            return nullptr;
+        return out;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<FileReplacement> prepareFile(const QString& file, const QByteArray& bytes)
+{
+    return FileReplacement::write(file, bytes);
 }
 
 void forget(const QString& file)
@@ -279,12 +345,19 @@ void forget(const QString& file)
 bool readDocument(const QString& file, Document& doc)
 {
     doc = Document{};
-    if (!QFileInfo::exists(file))
-        return true;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    QByteArray bytes;
+    char buffer[16384];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            bytes.append(buffer, n);
+    ::close(fd);
+    if (n < 0)
         return false;
-    doc = parse(f.readAll());
+    doc = parse(bytes);
     return true;
 }
 
@@ -459,7 +532,7 @@ struct Pending {
     Document doc;
     QList<ProfileKey> edits;
     bool changed = false;
-    std::unique_ptr<QSaveFile> out;
+    std::unique_ptr<FileReplacement> out;
 };
 
 // The keys of a write the screen changed, and the conflicts with what the file holds now.
