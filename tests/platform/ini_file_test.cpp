@@ -4,6 +4,7 @@
 #include "support/processes.h"
 #include "support/test_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
@@ -164,6 +165,26 @@ TEST_F(IniFileTest, ReadOnlyFileIsNeverReplaced)
     EXPECT_TRUE(
         ini::WriteProfileKeys({{QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1")}}, file()));
     QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(IniFileTest, AReplacedFileKeepsItsPermissionsAndItsLinkAndLeavesNoOtherFile)
+{
+    writeText(QStringLiteral("[S]\r\nk=1\r\n"));
+    const QFileDevice::Permissions shopMode =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(file(), shopMode));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"),
+                                               file()));
+    EXPECT_EQ(QFile::permissions(file()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), shopMode);
+    // A settings file kept as a link elsewhere: the file it points to is replaced, the link stays.
+    const QString linked = path(QStringLiteral("LINKED.ini"));
+    ASSERT_TRUE(QFile::link(file(), linked));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("3"),
+                                               linked));
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("3"));
+    EXPECT_EQ(QDir(QFileInfo(file()).path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              (QStringList{QStringLiteral("LINKED.ini"), QStringLiteral("SYSINIT.ini")}));
 }
 
 TEST_F(IniFileTest, StaleLockOfADeadWriterIsBroken)
