@@ -380,6 +380,10 @@ QString formatDateTime(const QDateTime& dt, const QString& pattern)
 // A pattern without digit placeholders but with date letters outside quotes formats its value as a date.
 bool isDatePattern(const QString& pattern)
 {
+    // Every token that makes a pattern a date's is of ASCII letters: a number pattern has none.
+    if (std::none_of(pattern.begin(), pattern.end(),
+                     [](QChar c) { return c.unicode() < 0x80 && QChar::isLetter(c.unicode()); }))
+        return false;
     bool letters = false;
     for (const DateToken& t : tokenizeDate(pattern)) {
         if (!t.letter.isNull() || t.ampm)
