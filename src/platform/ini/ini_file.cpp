@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace lm::ini
@@ -257,29 +258,47 @@ bool writeProtected(const struct stat& st)
 
 // A file's replacement: its new bytes written whole and synced to a temporary file beside it, which
 // commit() renames over the file (other workstations read the old file or the new one, never a part); a
-// replacement never committed removes its temporary file.
+// replacement never committed removes its temporary file. The sync may go on while the writer does a step
+// of its own: commit() waits for it and renames only a temporary file that reached the disk.
 class FileReplacement
 {
 public:
-    static std::unique_ptr<FileReplacement> write(const QString& file, const QByteArray& bytes);
+    static std::unique_ptr<FileReplacement> write(const QString& file, const QByteArray& bytes,
+                                                  bool syncBehind);
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
     ~FileReplacement()
     {
+        synced();
         if (!committed_)
             ::unlink(temp_.constData());
     }
     bool commit()
     {
-        committed_ = ::rename(temp_.constData(), target_.constData()) == 0;
+        committed_ = synced() && ::rename(temp_.constData(), target_.constData()) == 0;
         return committed_;
     }
 
 private:
-    FileReplacement(QByteArray target, QByteArray temp) : target_(std::move(target)), temp_(std::move(temp))
+    FileReplacement(QByteArray target, QByteArray temp, int fd)
+        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd)
     {
     }
+    // Waits for the sync (when it goes on behind) and closes the temporary file: true when it is on disk.
+    bool synced()
+    {
+        if (syncing_.joinable())
+            syncing_.join();
+        if (fd_ >= 0) {
+            syncOk_ = ::close(fd_) == 0 && syncOk_;
+            fd_ = -1;
+        }
+        return syncOk_;
+    }
     QByteArray target_, temp_;
+    int fd_ = -1;
+    bool syncOk_ = false;
+    std::thread syncing_;
     bool committed_ = false;
 };
 
@@ -296,7 +315,8 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-std::unique_ptr<FileReplacement> FileReplacement::write(const QString& file, const QByteArray& bytes)
+std::unique_ptr<FileReplacement> FileReplacement::write(const QString& file, const QByteArray& bytes,
+                                                        bool syncBehind)
 {
     QByteArray target = QFile::encodeName(file);
     struct stat st {
@@ -321,18 +341,22 @@ std::unique_ptr<FileReplacement> FileReplacement::write(const QString& file, con
             continue;
         if (fd < 0)
             return nullptr;
-        std::unique_ptr<FileReplacement> out(new FileReplacement(target, temp));
-        const bool ok = (!exists || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
-        if (::close(fd) != 0 || !ok)
+        std::unique_ptr<FileReplacement> out(new FileReplacement(target, temp, fd));
+        if ((exists && ::fchmod(fd, mode) != 0) || !writeAll(fd, bytes))
             return nullptr;
+        if (syncBehind)
+            out->syncing_ = std::thread([r = out.get()] { r->syncOk_ = ::fdatasync(r->fd_) == 0; });
+        else
+            out->syncOk_ = ::fdatasync(fd) == 0;
         return out;
     }
     return nullptr;
 }
 
-std::unique_ptr<FileReplacement> prepareFile(const QString& file, const QByteArray& bytes)
+std::unique_ptr<FileReplacement> prepareFile(const QString& file, const QByteArray& bytes,
+                                             bool syncBehind = false)
 {
-    return FileReplacement::write(file, bytes);
+    return FileReplacement::write(file, bytes, syncBehind);
 }
 
 void forget(const QString& file)
@@ -623,7 +647,8 @@ void Baseline::settle(const WriteReport& written)
                 Entry{k.value, k.value.isNull() ? std::nullopt : std::optional(storedForm(k.value))});
 }
 
-WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit)
+WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit,
+                       StepOrder step)
 {
     WriteReport report;
     // Nothing to change in any file and no step of its own: no lock is taken.
@@ -689,7 +714,8 @@ WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool(
                 p.changed = true;
                 report.written.push_back({p.file, k});
             }
-        if (p.changed && !(p.out = prepareFile(p.file, serialise(p.doc))))
+        if (p.changed &&
+            !(p.out = prepareFile(p.file, serialise(p.doc), beforeCommit && step == StepOrder::WhileSyncing)))
             return fail(WriteStatus::Failed, p.file);
     }
     if (beforeCommit && !beforeCommit())
