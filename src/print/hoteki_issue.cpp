@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/share_markers.h"
 #include "platform/env/prompter.h"
+#include "platform/ini/write_lock.h"
 #include "platform/vb/vb.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -16,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QtEndian>
 #include <cmath>
 #include <functional>
@@ -30,7 +30,6 @@ namespace
 constexpr int kRows = 13;
 constexpr int kStickerColumn = 3;
 constexpr int kLockWaitMs = 30000;
-constexpr int kStaleLockMs = 120000;
 
 int offsetOf(int row, int column)
 {
@@ -86,15 +85,14 @@ void reportUndatable(const DaichoRec& rec)
 class FileLock
 {
 public:
-    explicit FileLock(const QString& path) : lock_(path + QStringLiteral(".lck"))
+    explicit FileLock(const QString& path) : lock_(ini::WriteLock::take(path, kLockWaitMs))
     {
-        lock_.setStaleLockTime(kStaleLockMs);
-        if (!lock_.tryLock(kLockWaitMs))
+        if (!lock_)
             throw HotekiFileError("monthly issue file is locked: " + path.toStdString());
     }
 
 private:
-    QLockFile lock_;
+    std::unique_ptr<ini::WriteLock> lock_;
 };
 
 HotekiJissekiRecord emptyRecord(double periodStart)

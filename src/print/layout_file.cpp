@@ -8,12 +8,12 @@
 #include "print/print_text.h"
 
 #include "platform/codepage/codepage.h"
+#include "platform/ini/write_lock.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 
 #include <QFile>
 #include <QFileDevice>
-#include <QLockFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -80,17 +80,15 @@ QStringList readLayoutLines(const QString& path)
 class LayoutLock
 {
 public:
-    explicit LayoutLock(const QString& path) : lock_(path + QStringLiteral(".lck"))
+    explicit LayoutLock(const QString& path) : lock_(ini::WriteLock::take(path, kLockWaitMs))
     {
-        lock_.setStaleLockTime(kStaleLockMs);
-        if (!lock_.tryLock(kLockWaitMs))
+        if (!lock_)
             throw LayoutError(QStringLiteral("layout file is locked: %1").arg(path).toStdString());
     }
 
 private:
     static constexpr int kLockWaitMs = 30000;
-    static constexpr int kStaleLockMs = 120000;
-    QLockFile lock_;
+    std::unique_ptr<ini::WriteLock> lock_;
 };
 
 // The layout file's lines as CP932 bytes, CR LF after each. A character CP932 lacks rewrites nothing: a

@@ -102,7 +102,6 @@ bool selectDocument(int paperIndex, const QString& paperName, float offsetX, flo
                     const QString& fontName, bool choosePrinter)
 {
     PrintState& s = printState();
-    const QString font = fontName.isEmpty() ? settings::sysIni().PrintFont : fontName;
     if (!s.PrtTarget)
         usePrinterTarget();
     printer::PrintDevice& target = *s.PrtTarget;
@@ -130,7 +129,19 @@ bool selectDocument(int paperIndex, const QString& paperName, float offsetX, flo
         s.PrtTarget = &out;
     }
     target.startDoc();
-    target.setFontName(font);
+    Print_StartOver(offsetX, offsetY, fontName);
+    return true;
+}
+
+} // namespace
+
+void Print_StartOver(float offsetX, float offsetY, const QString& fontName)
+{
+    PrintState& s = printState();
+    if (!s.PrtTarget)
+        return;
+    printer::PrintDevice& target = *s.PrtTarget;
+    target.setFontName(fontName.isEmpty() ? settings::sysIni().PrintFont : fontName);
     target.setFontSize(10);
     target.setBold(false);
     Print_DrawStyle(0);
@@ -138,10 +149,7 @@ bool selectDocument(int paperIndex, const QString& paperName, float offsetX, flo
     Print_SetColor();
     s.PrtOfsX = offsetX;
     s.PrtOfsY = offsetY;
-    return true;
 }
-
-} // namespace
 
 bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, float offsetY,
                     const QString& fontName)

@@ -69,6 +69,9 @@ bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, flo
 // asked again for every sheet. Without a printer chosen yet it is Printer_Select.
 bool Printer_SelectNext(int paperIndex, const QString& paperName, float offsetX, float offsetY,
                         const QString& fontName = QString());
+// The document just opened on the target takes other offsets, and font, size, pen and colour as
+// Printer_Select leaves them, on the same printer and paper.
+void Print_StartOver(float offsetX, float offsetY, const QString& fontName = QString());
 // Sets the colour of what the primitives draw; without an argument the target's default colour.
 void Print_SetColor();
 void Print_SetColor(qint32 color);

@@ -78,7 +78,8 @@ bool RegisterPosition_Same(const RegisterPosition& a, const RegisterPosition& b)
 }
 
 PositionUpdate RegisterPosition_Update(
-    const std::function<std::optional<RegisterPosition>(const RegisterPosition& stored)>& step)
+    const std::function<std::optional<RegisterPosition>(const RegisterPosition& stored)>& step,
+    const std::function<bool()>& reached)
 {
     const QString keeping = RegisterPosition_Path(), local = RegisterPosition_LocalPath();
     PositionUpdate out;
@@ -101,7 +102,7 @@ PositionUpdate RegisterPosition_Update(
                                   }}};
     if (local != keeping)
         writes.append({local, {}, nullptr, [&] { return std::optional(keys); }});
-    const ini::WriteReport r = ini::WriteFiles(writes);
+    const ini::WriteReport r = ini::WriteFiles(writes, reached, ini::StepOrder::WhileSyncing);
     if (!next && r.status == ini::WriteStatus::GivenUp) {
         out.result = PositionResult::Moved;
         return out;
@@ -121,13 +122,16 @@ PositionUpdate RegisterPosition_Update(
     return out;
 }
 
-PositionUpdate RegisterPosition_Advance(const RegisterPosition& from, const RegisterPosition& to)
+PositionUpdate RegisterPosition_Advance(const RegisterPosition& from, const RegisterPosition& to,
+                                        const std::function<bool()>& reached)
 {
-    return RegisterPosition_Update([&](const RegisterPosition& stored) -> std::optional<RegisterPosition> {
-        if (!RegisterPosition_Same(stored, from))
-            return std::nullopt;
-        return to;
-    });
+    return RegisterPosition_Update(
+        [&](const RegisterPosition& stored) -> std::optional<RegisterPosition> {
+            if (!RegisterPosition_Same(stored, from))
+                return std::nullopt;
+            return to;
+        },
+        reached);
 }
 
 bool RegisterPosition_Write(const RegisterPosition& pos)

@@ -45,12 +45,18 @@ struct PositionUpdate {
 
 // Changes the position under the keeping file's lock from what that file holds then: `step` gets the
 // stored position and returns the one to store, or nothing to leave it (Moved). The local copy follows in
-// the same write (with OtherPcDbUse 1 both files are written or neither), and memory keeps it.
+// the same write (with OtherPcDbUse 1 both files are written or neither), and memory keeps it. `reached`,
+// when given, runs once the new position is written and while it is synced, before it replaces the stored
+// one: false leaves the files as they were (Failed). It does not run when the step moved nothing or the
+// files could not be locked, read or written.
 PositionUpdate RegisterPosition_Update(
-    const std::function<std::optional<RegisterPosition>(const RegisterPosition& stored)>& step);
+    const std::function<std::optional<RegisterPosition>(const RegisterPosition& stored)>& step,
+    const std::function<bool()>& reached = {});
 // A run's step: from the position it last knew to the one its sheet reached; Moved when another workstation
-// printed meanwhile.
-PositionUpdate RegisterPosition_Advance(const RegisterPosition& from, const RegisterPosition& to);
+// printed meanwhile. `reached` as above: the sheet going out, so that its position is stored only once it
+// got there.
+PositionUpdate RegisterPosition_Advance(const RegisterPosition& from, const RegisterPosition& to,
+                                        const std::function<bool()>& reached = {});
 
 // Writes the position whatever the files hold (the bulk reset of the issue numbers). False when a file
 // could not be written (nothing written then).

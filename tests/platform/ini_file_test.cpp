@@ -1,11 +1,13 @@
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ini/write_lock.h"
 #include "support/processes.h"
 #include "support/test_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <csignal>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -165,6 +167,26 @@ TEST_F(IniFileTest, ReadOnlyFileIsNeverReplaced)
     QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+TEST_F(IniFileTest, AReplacedFileKeepsItsPermissionsAndItsLinkAndLeavesNoOtherFile)
+{
+    writeText(QStringLiteral("[S]\r\nk=1\r\n"));
+    const QFileDevice::Permissions shopMode =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(file(), shopMode));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"),
+                                               file()));
+    EXPECT_EQ(QFile::permissions(file()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), shopMode);
+    // A settings file kept as a link elsewhere: the file it points to is replaced, the link stays.
+    const QString linked = path(QStringLiteral("LINKED.ini"));
+    ASSERT_TRUE(QFile::link(file(), linked));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("3"),
+                                               linked));
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("3"));
+    EXPECT_EQ(QDir(QFileInfo(file()).path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              (QStringList{QStringLiteral("LINKED.ini"), QStringLiteral("SYSINIT.ini")}));
+}
+
 TEST_F(IniFileTest, StaleLockOfADeadWriterIsBroken)
 {
     const QString lock = file() + QStringLiteral(".lock");
@@ -179,19 +201,71 @@ TEST_F(IniFileTest, StaleLockOfADeadWriterIsBroken)
     EXPECT_FALSE(QFileInfo::exists(lock));
 }
 
+TEST_F(IniFileTest, AWriterKilledHoldingTheLockStopsNoOtherWriter)
+{
+    writeText(QStringLiteral("[S]\r\nk=1\r\n"));
+    const QByteArray before = readFile(file());
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // A writer that stops for good between its read under the lock and its write.
+        ini::EditProfileKeys(file(), [&](const ini::ProfileView&) {
+            const char c = 1;
+            (void)!write(ready[1], &c, 1);
+            for (;;)
+                pause();
+            return QList<ini::ProfileKey>{};
+        });
+        _exit(0);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    // Dead but not yet reaped, as a writer on another computer whose end this one cannot look up.
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_EQ(readFile(file()), before) << "the killed writer changed nothing";
+    EXPECT_TRUE(
+        ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"), file()))
+        << "the next writer got the lock within its wait";
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".lock")));
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+}
+
+TEST_F(IniFileTest, ALockFileLeftAMomentAgoByADeadWriterOfAnotherComputerIsTakenAtOnce)
+{
+    // What a writer of another workstation left when it lost its power mid-write: its lock file, fresh,
+    // naming it. Nothing holds it any more, so the next write need not wait for it to grow old.
+    const QString lock = file() + QStringLiteral(".lock");
+    for (const QByteArray& left : {QByteArray(), QByteArray("4242\nLumesta\nOTHER-PC\n")}) {
+        writeFile(lock, left);
+        EXPECT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
+                                                   QString::number(left.size()), file()))
+            << left.constData();
+        EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QString::number(left.size()));
+        EXPECT_FALSE(QFileInfo::exists(lock));
+    }
+}
+
 TEST_F(IniFileTest, WritingWhatTheFileHoldsNeedsNoLock)
 {
     writeText(QStringLiteral("[S]\r\nk=1\r\n"));
     // Another writer holds the file's lock: what the file holds already is written at once; a change
     // waits for the lock and fails when it stays held.
-    QLockFile other(file() + QStringLiteral(".lock"));
-    ASSERT_TRUE(other.tryLock(0));
+    auto other = ini::WriteLock::take(file(), 0);
+    ASSERT_TRUE(other);
     EXPECT_TRUE(
         ini::WriteProfileKeys({{QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1")}}, file()));
     EXPECT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),
                                                file()));
     EXPECT_TRUE(ini::DeleteProfileKey(QStringLiteral("S"), QStringLiteral("none"), file()));
-    other.unlock();
+    other.reset();
     EXPECT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"),
                                                file()));
     EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));
@@ -226,8 +300,8 @@ TEST_F(IniFileTest, AnEditDecidesOnWhatTheFileHoldsUnderItsLock)
 
     // Another writer holds the lock: the plan never runs and nothing is written.
     {
-        QLockFile other(file() + QStringLiteral(".lock"));
-        ASSERT_TRUE(other.tryLock(0));
+        const auto other = ini::WriteLock::take(file(), 0);
+        ASSERT_TRUE(other);
         bool ran = false;
         EXPECT_FALSE(ini::EditProfileKeys(file(), [&](const ini::ProfileView&) {
             ran = true;

@@ -60,8 +60,10 @@ bool Daicho_PrintFrame(float sheetLeftAdjust, bool inRun)
     const settings::PrtIniSettings& p = settings::prtIni();
     const float x0 = p.FormPos[settings::prtinit::kRegisterPosHorizontal] - sheetLeftAdjust;
     const float y0 = p.FormPos[settings::prtinit::kRegisterPosVertical];
-    const auto select = inRun ? print::Printer_SelectNext : print::Printer_Select;
-    if (!select(15, QStringLiteral("保適交付簿"), x0, y0, kRegisterFont))
+    // Within a run the sheet was opened on the run's printer just now: it only takes the frame's offsets.
+    if (inRun)
+        print::Print_StartOver(x0, y0, kRegisterFont);
+    else if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), x0, y0, kRegisterFont))
         return false;
     print::printState().PrtTarget->setDrawWidth(1);
     const print::LoadedLayout& l = print::loadedLayout();

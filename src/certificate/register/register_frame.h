@@ -29,7 +29,7 @@ RowTexts RegisterFrame_Headings();
 
 // Selects the register paper with the frame's offsets (they stay in force for the sheet's rows) and
 // draws the frame and headings on it; false when the printer cannot be selected (nothing is drawn).
-// Within a print run (`inRun`) the sheet stays on the printer the run chose.
+// Within a print run (`inRun`) the sheet the run opened just now takes the frame's offsets.
 bool Daicho_PrintFrame(float sheetLeftAdjust, bool inRun = false);
 
 } // namespace lm::certificate

@@ -34,6 +34,12 @@ bool isDate(const QDateTime& d)
     return d.isValid() && d.date() != dao::zeroDate().date();
 }
 
+// A month or a day as two digits.
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
 // A text builder over one row's list.
 class Texts
 {
@@ -49,8 +55,8 @@ public:
             return;
         if (withYear)
             right(stem + QStringLiteral("(年)"), Wareki_Format(d.date(), QStringLiteral("ee")));
-        right(stem + QStringLiteral("(月)"), d.date().toString(QStringLiteral("MM")));
-        right(stem + QStringLiteral("(日)"), d.date().toString(QStringLiteral("dd")));
+        right(stem + QStringLiteral("(月)"), twoDigits(d.date().month()));
+        right(stem + QStringLiteral("(日)"), twoDigits(d.date().day()));
     }
     bool has(const QString& item) const
     {

@@ -114,13 +114,23 @@ bool Loop::endSheet()
 {
     reads_.reset();
     run_.pageOpen = false;
-    if (!print::Print_EndDoc()) {
+    // From the position the file held when this run last looked: another run meanwhile is never undone.
+    // The sheet goes out while its position, written under the file's lock, reaches the disk; the
+    // position replaces the stored one only once the sheet got there.
+    std::optional<bool> sheetOut;
+    const settings::PositionUpdate u =
+        settings::RegisterPosition_Advance(run_.stored, sheet_.position, [&sheetOut] {
+            sheetOut = print::Print_EndDoc();
+            return *sheetOut;
+        });
+    // A position that moved, or a file that could not be written, still lets the printed sheet out.
+    if (!sheetOut)
+        sheetOut = print::Print_EndDoc();
+    if (!*sheetOut) {
         run_.printFailed = true;
         return false;
     }
     ++run_.sheetsPrinted;
-    // From the position the file held when this run last looked: another run meanwhile is never undone.
-    const settings::PositionUpdate u = settings::RegisterPosition_Advance(run_.stored, sheet_.position);
     if (u.result == settings::PositionResult::Failed) {
         run_.positionFailed = true;
         return true;

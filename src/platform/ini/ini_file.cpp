@@ -1,23 +1,24 @@
 #include "platform/ini/ini_file.h"
 
 #include "platform/codepage/codepage.h"
+#include "platform/ini/write_lock.h"
 
 #include <QByteArrayList>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
-#include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace lm::ini
 {
@@ -247,32 +248,115 @@ std::optional<QString> readValue(const QString& section, const QString& key, con
 // ---- writing under the lock file ---------------------------------------------------------------
 
 constexpr int kLockWaitMs = 5000;
-// A write takes milliseconds: a lock this old belongs to a writer that died mid-write (of this computer
-// or another one) and is broken.
-constexpr int kStaleLockMs = 10000;
 
 // A file whose owner may not write it is left alone, whoever runs the program: the read-only mark is how a
 // shop protects a settings file (a rename would otherwise replace it, as the folder allows that).
-bool writeProtected(const QString& file)
+bool writeProtected(const struct stat& st)
 {
-    const QFileInfo info(file);
-    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+    return !(st.st_mode & S_IWUSR);
 }
 
-// The file's replacement written to its temporary file, renamed into place by commit().
-std::unique_ptr<QSaveFile> prepareFile(const QString& file, const QByteArray& bytes)
+// A file's replacement: its new bytes written whole and synced to a temporary file beside it, which
+// commit() renames over the file (other workstations read the old file or the new one, never a part); a
+// replacement never committed removes its temporary file. The sync may go on while the writer does a step
+// of its own: commit() waits for it and renames only a temporary file that reached the disk.
+class FileReplacement
 {
-    if (writeProtected(file))
-        return nullptr;
-    auto out = std::make_unique<QSaveFile>(file);
-    out->setDirectWriteFallback(false);
-    if (!out->open(QIODevice::WriteOnly))
-        return nullptr;
-    if (out->write(bytes) != bytes.size()) {
-        out->cancelWriting();
-        return nullptr;
+public:
+    static std::unique_ptr<FileReplacement> write(const QString& file, const QByteArray& bytes,
+                                                  bool syncBehind);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement()
+    {
+        synced();
+        if (!committed_)
+            ::unlink(temp_.constData());
     }
-    return out;
+    bool commit()
+    {
+        committed_ = synced() && ::rename(temp_.constData(), target_.constData()) == 0;
+        return committed_;
+    }
+
+private:
+    FileReplacement(QByteArray target, QByteArray temp, int fd)
+        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd)
+    {
+    }
+    // Waits for the sync (when it goes on behind) and closes the temporary file: true when it is on disk.
+    bool synced()
+    {
+        if (syncing_.joinable())
+            syncing_.join();
+        if (fd_ >= 0) {
+            syncOk_ = ::close(fd_) == 0 && syncOk_;
+            fd_ = -1;
+        }
+        return syncOk_;
+    }
+    QByteArray target_, temp_;
+    int fd_ = -1;
+    bool syncOk_ = false;
+    std::thread syncing_;
+    bool committed_ = false;
+};
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+std::unique_ptr<FileReplacement> FileReplacement::write(const QString& file, const QByteArray& bytes,
+                                                        bool syncBehind)
+{
+    QByteArray target = QFile::encodeName(file);
+    struct stat st {
+    };
+    // A settings file kept as a link to another is replaced where the link points.
+    if (::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        const QString real = QFileInfo(file).canonicalFilePath();
+        if (real.isEmpty())
+            return nullptr;
+        target = QFile::encodeName(real);
+    }
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (exists && writeProtected(st))
+        return nullptr;
+    // The replacement keeps the file's permissions; a new file gets the usual ones.
+    const mode_t mode = exists ? mode_t(st.st_mode & 07777) : mode_t(0666);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray temp =
+            target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return nullptr;
+        std::unique_ptr<FileReplacement> out(new FileReplacement(target, temp, fd));
+        if ((exists && ::fchmod(fd, mode) != 0) || !writeAll(fd, bytes))
+            return nullptr;
+        if (syncBehind)
+            out->syncing_ = std::thread([r = out.get()] { r->syncOk_ = ::fdatasync(r->fd_) == 0; });
+        else
+            out->syncOk_ = ::fdatasync(fd) == 0;
+        return out;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<FileReplacement> prepareFile(const QString& file, const QByteArray& bytes,
+                                             bool syncBehind = false)
+{
+    return FileReplacement::write(file, bytes, syncBehind);
 }
 
 void forget(const QString& file)
@@ -285,34 +369,33 @@ void forget(const QString& file)
 bool readDocument(const QString& file, Document& doc)
 {
     doc = Document{};
-    if (!QFileInfo::exists(file))
-        return true;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    QByteArray bytes;
+    char buffer[16384];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            bytes.append(buffer, n);
+    ::close(fd);
+    if (n < 0)
         return false;
-    doc = parse(f.readAll());
+    doc = parse(bytes);
     return true;
 }
 
-// The file's lock, waited for in short steps: several workstations writing one file in turn each hold it
-// for milliseconds, and a waiter that backed off for longer and longer would miss every turn.
-std::unique_ptr<QLockFile> lockOf(const QString& file)
+// The file's lock, waited for while other writers take their turns.
+std::unique_ptr<WriteLock> lockOf(const QString& file)
 {
-    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
-    lock->setStaleLockTime(kStaleLockMs);
-    QDeadlineTimer deadline(kLockWaitMs);
-    while (!lock->tryLock(0)) {
-        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return nullptr;
-        QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
-    }
-    return lock;
+    return WriteLock::take(file, kLockWaitMs);
 }
 
 // Reads the current file under the lock, lets `edit` change it, and replaces the file when changed.
 // Returns false when the file could not be locked or written. An edit that the file holds already is
-// no write and takes no lock (the lock file is written and synced, which a start would wait for); a
-// writer meanwhile makes it as if that edit had come just before.
+// no write and takes no lock (a start writes many keys it mostly finds as they are, and would otherwise
+// wait on every other writer of the file); a writer meanwhile makes it as if that edit had come just
+// before.
 template <typename Edit> bool modifyFile(const QString& file, Edit edit)
 {
     Document doc;
@@ -469,11 +552,11 @@ ProfileView viewOf(const Document& doc)
 struct Pending {
     const FileWrite* write = nullptr;
     QString file;
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<WriteLock> lock;
     Document doc;
     QList<ProfileKey> edits;
     bool changed = false;
-    std::unique_ptr<QSaveFile> out;
+    std::unique_ptr<FileReplacement> out;
 };
 
 // The keys of a write the screen changed, and the conflicts with what the file holds now.
@@ -564,7 +647,8 @@ void Baseline::settle(const WriteReport& written)
                 Entry{k.value, k.value.isNull() ? std::nullopt : std::optional(storedForm(k.value))});
 }
 
-WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit)
+WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit,
+                       StepOrder step)
 {
     WriteReport report;
     // Nothing to change in any file and no step of its own: no lock is taken.
@@ -630,7 +714,8 @@ WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool(
                 p.changed = true;
                 report.written.push_back({p.file, k});
             }
-        if (p.changed && !(p.out = prepareFile(p.file, serialise(p.doc))))
+        if (p.changed &&
+            !(p.out = prepareFile(p.file, serialise(p.doc), beforeCommit && step == StepOrder::WhileSyncing)))
             return fail(WriteStatus::Failed, p.file);
     }
     if (beforeCommit && !beforeCommit())

@@ -128,12 +128,19 @@ struct WriteReport {
     bool ok() const { return status == WriteStatus::Written || status == WriteStatus::Unchanged; }
 };
 
+// When the step of a write runs: once every temporary file reached the disk (a step that must change
+// together with the files, such as a keychain entry), or while they are synced (a step that must come
+// before the files change but whose own failure alone gives the write up, such as a printed sheet whose
+// position the files keep: a file that then fails to reach the disk is reported as Failed).
+enum class StepOrder { AfterSync, WhileSyncing };
+
 // Writes several files as one step: every file is locked (in a fixed order, so two workstations never
 // wait on each other), read as it stands, merged with its baseline, checked for characters CP932 lacks
 // and written to its temporary file; only when all of that succeeded for every file, `beforeCommit` runs
-// (a step that must change together with the files, such as a keychain entry; false gives everything
-// up) and every file is renamed into place. A write the files hold already locks nothing.
-WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit = {});
+// (false gives everything up) and every file is renamed into place. A write the files hold already locks
+// nothing.
+WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit = {},
+                       StepOrder order = StepOrder::AfterSync);
 
 // What a file holds at one moment, as the plan of EditProfileKeys reads it: values and numbers by the rules
 // of GetPrivateProfileString and GetPrivateProfileInt.

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lm::vb
 {
@@ -380,6 +381,10 @@ QString formatDateTime(const QDateTime& dt, const QString& pattern)
 // A pattern without digit placeholders but with date letters outside quotes formats its value as a date.
 bool isDatePattern(const QString& pattern)
 {
+    // Every token that makes a pattern a date's is of ASCII letters: a number pattern has none.
+    if (std::none_of(pattern.begin(), pattern.end(),
+                     [](QChar c) { return c.unicode() < 0x80 && QChar::isLetter(c.unicode()); }))
+        return false;
     bool letters = false;
     for (const DateToken& t : tokenizeDate(pattern)) {
         if (!t.letter.isNull() || t.ampm)
@@ -472,10 +477,38 @@ QString formatText(QString text, const QString& pattern)
 
 } // namespace
 
+namespace
+{
+
+// A whole number in a pattern of digit places alone, number signs before zeros ("######", "#00000"): its
+// digits, with leading zeros up to the pattern's zeros (none for 0 in a pattern without one). Nothing for
+// any other value or pattern.
+std::optional<QString> wholeInDigitPlaces(double value, const QString& pattern)
+{
+    if (!(value >= 0 && value < 1e15) || value != std::floor(value))
+        return std::nullopt;
+    qsizetype at = 0;
+    while (at < pattern.size() && pattern[at] == u'#')
+        ++at;
+    const qsizetype hashes = at;
+    while (at < pattern.size() && pattern[at] == u'0')
+        ++at;
+    if (at != pattern.size())
+        return std::nullopt;
+    const qsizetype zeros = at - hashes;
+    if (value == 0 && zeros == 0)
+        return QString();
+    return QString::number(qint64(value)).rightJustified(zeros, u'0');
+}
+
+} // namespace
+
 QString Format(double value, const QString& pattern)
 {
     if (pattern.isEmpty())
         return generalNumber(value);
+    if (const std::optional<QString> whole = wholeInDigitPlaces(value, pattern))
+        return *whole;
     if (isDatePattern(pattern))
         return FormatDate(value, pattern);
     const QStringList parts = sections(pattern);

@@ -30,6 +30,11 @@ class SheetRecorder : public printer::RecordingDevice
 public:
     bool endDoc() override
     {
+        // A sheet that does not get out (the printer refused it) is dropped.
+        if (onEnd && !onEnd()) {
+            printer::RecordingDevice::abortDoc();
+            return false;
+        }
         sheets.append(pages().value(0));
         return printer::RecordingDevice::endDoc();
     }
@@ -40,6 +45,8 @@ public:
     }
     QVector<printer::PrintPage> sheets;
     int aborted = 0;
+    // Runs as each sheet goes out: false keeps it from getting there.
+    std::function<bool()> onEnd;
     // The texts of sheet n printed at an item's place (x within 0.05 mm), by their text.
     QStringList textsOf(int sheet) const
     {

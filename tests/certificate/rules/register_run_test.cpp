@@ -190,6 +190,28 @@ TEST_F(RegisterRunTest, ASheetThatFailsIsNeitherPrintedNorRecorded)
     EXPECT_EQ(position().lastNo, 20);
 }
 
+// A sheet's position reaches PRTINIT.ini only once the sheet got out: while it goes out the file still
+// holds the sheet before's, and a sheet that does not get out leaves it so, with nothing of the write left.
+TEST_F(RegisterRunTest, ASheetsPositionIsStoredOnlyOnceTheSheetGotOut)
+{
+    addCertificates(1, 30);
+    DaichoSnapshot s = open();
+    range(s, 1, 30, 1);
+    QList<int> stored;
+    sheets.onEnd = [&] {
+        stored << position().lastNo;
+        return stored.size() < 2;
+    };
+    Daicho_Command(s, 0);
+    EXPECT_EQ(stored, (QList<int>{0, 20}));
+    EXPECT_EQ(sheets.sheets.size(), 1);
+    EXPECT_EQ(position().row, 20);
+    EXPECT_EQ(position().lastNo, 20);
+    const QStringList left = QDir(settings::paths().DataDir)
+                                 .entryList({QStringLiteral("PRTINIT.ini*")}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{QStringLiteral("PRTINIT.ini")});
+}
+
 TEST_F(RegisterRunTest, NoPrinterLeavesThePositionAsItWas)
 {
     addCertificates(1, 5);

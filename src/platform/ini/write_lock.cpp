@@ -1,0 +1,101 @@
+#include "platform/ini/write_lock.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lm::ini
+{
+namespace
+{
+
+enum class Try { Taken, Busy, Gone, Failed };
+
+// True while `fd` is still the file `path` names: a holder removes the file before it lets go, so a
+// waiter that opened it before the removal holds a lock nobody else asks for and must open the name anew.
+bool namesHeldFile(int fd, const QByteArray& path, struct stat& held)
+{
+    struct stat named {
+    };
+    return fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_ino == named.st_ino &&
+           held.st_dev == named.st_dev;
+}
+
+Try tryTake(const QByteArray& path, int& fdOut)
+{
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        // A lock file this user may not open is another user's, held or left by a writer that died: its
+        // holder removes it, so it counts as held while the wait lasts.
+        return errno == EACCES || errno == EINTR ? Try::Busy : Try::Failed;
+    struct flock whole {
+    };
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    whole.l_start = 0;
+    whole.l_len = 0;
+    if (fcntl(fd, F_OFD_SETLK, &whole) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == EAGAIN || error == EACCES || error == EINTR ? Try::Busy : Try::Failed;
+    }
+    struct stat held {
+    };
+    if (!namesHeldFile(fd, path, held)) {
+        ::close(fd);
+        return Try::Gone;
+    }
+    // Every workstation's user may take the file after this one (a folder shared by several accounts).
+    if ((held.st_mode & 0666) != 0666)
+        (void)fchmod(fd, 0666);
+    fdOut = fd;
+    return Try::Taken;
+}
+
+} // namespace
+
+QString WriteLock::pathFor(const QString& file)
+{
+    return file + QStringLiteral(".lock");
+}
+
+std::unique_ptr<WriteLock> WriteLock::take(const QString& file, int waitMs)
+{
+    const QByteArray path = QFile::encodeName(pathFor(file));
+    // Short steps: several workstations writing one file in turn each hold it for milliseconds, and a
+    // waiter that backed off for longer and longer would miss every turn.
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        int fd = -1;
+        const Try result = tryTake(path, fd);
+        switch (result) {
+        case Try::Taken:
+            return std::unique_ptr<WriteLock>(new WriteLock(path, fd));
+        case Try::Failed:
+            return nullptr;
+        case Try::Gone: // its holder has just let go: the name is free or taken anew
+        case Try::Busy:
+            break;
+        }
+        if (deadline.hasExpired())
+            return nullptr;
+        if (result == Try::Busy)
+            QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
+    }
+}
+
+WriteLock::~WriteLock()
+{
+    // Removed while still held: the next writer makes a fresh file, and one that opened this file
+    // meanwhile finds it no longer named and opens the name again.
+    ::unlink(path_.constData());
+    ::close(fd_);
+}
+
+} // namespace lm::ini
