@@ -223,10 +223,11 @@ QVariant BoundCell::value() const
 // ---- Query --------------------------------------------------------------------------------------------
 
 Query::Query(Query&& other) noexcept
-    : conn_(other.conn_), stmt_(other.stmt_), cached_(other.cached_), sql_(std::move(other.sql_)),
-      texts_(std::move(other.texts_))
+    : conn_(other.conn_), stmt_(other.stmt_), cached_(other.cached_), held_(other.held_),
+      sql_(std::move(other.sql_)), texts_(std::move(other.texts_))
 {
     other.stmt_ = nullptr;
+    other.held_ = -1;
 }
 
 Query& Query::operator=(Query&& other) noexcept
@@ -236,9 +237,11 @@ Query& Query::operator=(Query&& other) noexcept
         conn_ = other.conn_;
         stmt_ = other.stmt_;
         cached_ = other.cached_;
+        held_ = other.held_;
         sql_ = std::move(other.sql_);
         texts_ = std::move(other.texts_);
         other.stmt_ = nullptr;
+        other.held_ = -1;
     }
     return *this;
 }
@@ -347,6 +350,12 @@ void Query::finish()
         return;
     sqlite3_stmt* s = stmt_;
     stmt_ = nullptr;
+    if (held_ >= 0) {
+        // Reset with its bindings kept: their texts go back with it.
+        conn_->giveBackHeld(held_, std::move(texts_));
+        held_ = -1;
+        return;
+    }
     conn_->giveBack(s, cached_, sql_);
     texts_.clear(); // the statement is reset: its texts are no longer bound
 }
@@ -663,6 +672,9 @@ Connection::~Connection()
         for (sqlite3_stmt* s : std::as_const(idle_))
             sqlite3_finalize(s);
         idle_.clear();
+        for (HeldStatement& h : held_)
+            sqlite3_finalize(h.stmt);
+        held_.clear();
         if (depth_ > 0)
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db_);
@@ -693,18 +705,38 @@ int Connection::exec(const QString& sql, const Param* params, int count)
     return sqlite3_changes(db_);
 }
 
+sqlite3_stmt* Connection::prepare(const QString& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, reinterpret_cast<const char*>(sql.toUtf8().constData()), -1,
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(sqlite3_extended_errcode(db_));
+    }
+    return stmt;
+}
+
+void Connection::bindAll(Query& q, const Param* params, int count)
+{
+    // One room for every text of the run: it never grows, so a bound text stays where it was written.
+    q.texts_.resize(textRoom(params, count));
+    char* texts = q.texts_.data();
+    for (int i = 0; i < count; ++i) {
+        if (params[i].cell)
+            bindCell(q.stmt_, i + 1, *params[i].cell, texts);
+        else
+            bindValue(q.stmt_, i + 1, *params[i].value, texts);
+    }
+}
+
 Query Connection::query(const QString& sql, const Param* params, int count)
 {
     qCDebug(lcSql).noquote() << sql; // statements only: the bound values may be personal data
     sqlite3_stmt* stmt = idle_.take(SqlText{sql});
     bool cached = true;
     if (!stmt) {
-        const int rc = sqlite3_prepare_v3(db_, reinterpret_cast<const char*>(sql.toUtf8().constData()), -1,
-                                          SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            fail(sqlite3_extended_errcode(db_));
-        }
+        stmt = prepare(sql);
         // Statements that change the schema or the attachments are not kept.
         const QString head = sql.left(8).toUpper();
         cached = !head.startsWith(QLatin1String("ATTACH")) && !head.startsWith(QLatin1String("DETACH")) &&
@@ -713,16 +745,67 @@ Query Connection::query(const QString& sql, const Param* params, int count)
     }
     // The statement's text is the key under which it goes back to the cache.
     Query q(this, stmt, cached, sql);
-    // One room for every text of the run: it never grows, so a bound text stays where it was written.
-    q.texts_.resize(textRoom(params, count));
-    char* texts = q.texts_.data();
-    for (int i = 0; i < count; ++i) {
-        if (params[i].cell)
-            bindCell(stmt, i + 1, *params[i].cell, texts);
-        else
-            bindValue(stmt, i + 1, *params[i].value, texts);
-    }
+    bindAll(q, params, count);
     return q;
+}
+
+namespace
+{
+// Statements held per connection at most; beyond, runs take the kept statements by their text.
+constexpr size_t kHeldStatements = 64;
+std::atomic<quint64> heldOwners{0};
+} // namespace
+
+Query Connection::queryHeld(Held& held, const QString& sql, const Param* params, int count)
+{
+    if (heldOwner_ == 0)
+        heldOwner_ = ++heldOwners;
+    const bool mine = held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size();
+    if (mine && held_[size_t(held.slot)].busy)
+        return query(sql, params, count); // a run of it is under way
+    if (!mine) {
+        if (held_.size() >= kHeldStatements)
+            return query(sql, params, count);
+        held = Held{heldOwner_, int(held_.size())};
+        held_.push_back(HeldStatement{});
+    }
+    HeldStatement& h = held_[size_t(held.slot)];
+    const bool sameText = h.stmt && ((h.sql.constData() == sql.constData() && h.sql.size() == sql.size() &&
+                                      h.sql.data_ptr().isMutable()) ||
+                                     h.sql == sql);
+    if (!sameText) {
+        qCDebug(lcSql).noquote() << sql;
+        sqlite3_finalize(h.stmt);
+        h.stmt = nullptr;
+        h.texts.clear();
+        h.stmt = prepare(sql);
+        h.sql = sql;
+    }
+    Query q(this, h.stmt, false, QString());
+    q.held_ = held.slot;
+    h.busy = true;
+    q.texts_ = std::move(h.texts);
+    // A run that binds fewer parameters than the statement has leaves none of the last run's bound.
+    if (count < sqlite3_bind_parameter_count(h.stmt))
+        sqlite3_clear_bindings(h.stmt);
+    bindAll(q, params, count);
+    return q;
+}
+
+int Connection::execHeld(Held& held, const QString& sql, const Param* params, int count)
+{
+    Query q = queryHeld(held, sql, params, count);
+    while (q.next()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+void Connection::giveBackHeld(int slot, QByteArray&& texts)
+{
+    HeldStatement& h = held_[size_t(slot)];
+    sqlite3_reset(h.stmt);
+    h.texts = std::move(texts);
+    h.busy = false;
 }
 
 void Connection::giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql)
@@ -845,6 +928,7 @@ void Connection::reserveWrite(const QString& alias)
 
 void Connection::attach(const QString& path, const QString& alias, bool readOnly)
 {
+    lastTable_ = nullptr;
     requireExistingFile(path);
     if (attached_.size() - attached_.count(QStringLiteral("main")) >= 10)
         throw DaoError(ErrTooManyDatabases, QStringLiteral("これ以上データベースを開けません。"));
@@ -945,6 +1029,7 @@ void Connection::detachNow(const QString& alias)
         return; // still in use: stays attached, the next detach tries again
     }
     attached_.erase(alias);
+    lastTable_ = nullptr;
     // Entries of the main schema follow no file; every other entry is checked again at its next use.
     for (auto it = fieldCache_.begin(); it != fieldCache_.end();)
         it = it->schemaVersion < 0 ? fieldCache_.erase(it) : std::next(it);
@@ -1048,12 +1133,25 @@ void Connection::keepSharedTable(const SharedKey& key, const TableInfo& info)
 
 void Connection::forgetFields()
 {
+    lastTable_ = nullptr;
     fieldCache_.clear();
     verifiedTables_.clear();
 }
 
+const Connection::TableInfo& Connection::remember(const QString& schema, const QString& table,
+                                                  const TableInfo& info)
+{
+    lastTable_ = &info;
+    lastSchema_ = schema;
+    lastTableName_ = table;
+    return info;
+}
+
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
+    if (lastTable_ && lastSchema_ == schema && lastTableName_ == tableName)
+        return *lastTable_;
+    lastTable_ = nullptr; // the cache below may change
     const auto att = attached_.find(schema);
     const bool ofFile = att != attached_.end() && !att->second.path.isEmpty();
     const QString key = (ofFile ? att->second.path : schema) + QChar(0x1f) + tableName;
@@ -1061,10 +1159,10 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
     auto it = cache.find(key);
     if (it != cache.end()) {
         if (!ofFile || verifiedTables_.contains(key))
-            return *it;
+            return remember(schema, tableName, *it);
         if (it->schemaVersion == schemaVersion(schema)) {
             verifiedTables_.insert(key);
-            return *it;
+            return remember(schema, tableName, *it);
         }
         cache.erase(it);
     }
@@ -1076,7 +1174,7 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
         if (shared) {
             if (std::optional<TableInfo> known = sharedTable(*shared)) {
                 verifiedTables_.insert(key);
-                return *fieldCache_.insert(key, *known);
+                return remember(schema, tableName, *fieldCache_.insert(key, *known));
             }
         }
     }
@@ -1143,7 +1241,7 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
         verifiedTables_.insert(key);
     if (shared)
         keepSharedTable(*shared, info);
-    return *fieldCache_.insert(key, info);
+    return remember(schema, tableName, *fieldCache_.insert(key, info));
 }
 
 int Connection::schemaVersion(const QString& schema)
