@@ -147,11 +147,9 @@ const QString& RowCells::Writer::writeText(bool insert)
     // the last write is compared before any other is looked for.
     const size_t n = cells.set_.size();
     Kept& k = kept[insert ? 1 : 0];
-    bool same = size_t(k.written.size()) == n;
-    for (size_t i = 0; same && i < n; ++i)
-        same = (k.written[qsizetype(i)] != 0) == (cells.set_[i] != 0);
-    if (same && !k.text.isEmpty())
+    if (!k.text.isEmpty() && k.marks == cells.set_)
         return k.text;
+    k.marks = cells.set_;
     k.written = QByteArray(qsizetype(n), '\0');
     for (size_t i = 0; i < n; ++i)
         k.written[qsizetype(i)] = cells.set_[i] != 0 ? 1 : 0;
@@ -197,7 +195,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     bool found = false;
     {
         const Connection::Param p{&wanted, nullptr};
-        Query q = c.query(search, &p, 1);
+        Query q = c.queryHeld(w->held[2], search, &p, 1);
         if (q.next()) {
             found = true;
             row.rowid = q.int64(0);
@@ -223,17 +221,23 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     }
     if (found) {
         if (!params.isEmpty()) {
+            // The row as found: its rowid, then its first unique key as read (the row's match of a set's
+            // rewrite), or without a key the whole row as read.
             QVariantList match{row.rowid};
-            w->shape.rowMatch(row, match);
+            if (w->shape.keyColumns.isEmpty())
+                w->shape.rowMatch(row, match);
+            else
+                match += row.keys;
             for (const QVariant& m : std::as_const(match))
                 params.append(Connection::Param{&m, nullptr});
-            const int changed = c.exec(w->writeText(false), params.constData(), int(params.size()));
+            const int changed =
+                c.execHeld(w->held[0], w->writeText(false), params.constData(), int(params.size()));
             if (changed == 0)
                 throw DaoError(ErrDataChanged,
                                QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
         }
     } else {
-        c.exec(w->writeText(true), params.constData(), int(params.size()));
+        c.execHeld(w->held[1], w->writeText(true), params.constData(), int(params.size()));
     }
     if (hold)
         hold->commit();
