@@ -636,7 +636,10 @@ TEST_F(DaoTest, EditReachesOnlyTheRowAsItWasFound)
         const char* name;
         bool removeInstead;
         bool byPlace; // found by its place and key only (findFirstPlace)
-    } cases[] = {{"edit", false, false}, {"remove", true, false}, {"edit of a place", false, true}};
+    } cases[] = {{"edit", false, false},
+                 {"remove", true, false},
+                 {"edit of a place", false, true},
+                 {"remove of a place", true, true}};
     for (const auto& c : cases) {
         Recordset rs = db->openRecordset(QStringLiteral("T"));
         const Criteria b{{QStringLiteral("車両ID"), QStringLiteral("B")}};
