@@ -17,6 +17,9 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lm::dao
 {
@@ -42,38 +45,96 @@ QString lastMessage(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
-// The UTF-8 of a text written at `out` (room for three bytes a character), as QString::toUtf8 writes
-// it: a surrogate without its pair becomes "?". The end of what was written.
+// The UTF-8 of one character of a text (or of a pair of surrogates) at `o`; a surrogate without its pair
+// becomes "?", as QString::toUtf8 writes it.
+inline void utf8Char(const char16_t*& c, const char16_t* end, unsigned char*& o)
+{
+    const char16_t u = *c++;
+    if (u < 0x80) {
+        *o++ = uchar(u);
+    } else if (u < 0x800) {
+        *o++ = uchar(0xc0 | (u >> 6));
+        *o++ = uchar(0x80 | (u & 0x3f));
+    } else if (!QChar::isSurrogate(u)) {
+        *o++ = uchar(0xe0 | (u >> 12));
+        *o++ = uchar(0x80 | ((u >> 6) & 0x3f));
+        *o++ = uchar(0x80 | (u & 0x3f));
+    } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
+        const char32_t point = QChar::surrogateToUcs4(u, *c++);
+        *o++ = uchar(0xf0 | (point >> 18));
+        *o++ = uchar(0x80 | ((point >> 12) & 0x3f));
+        *o++ = uchar(0x80 | ((point >> 6) & 0x3f));
+        *o++ = uchar(0x80 | (point & 0x3f));
+    } else {
+        *o++ = '?';
+    }
+}
+
+// Bytes a run may write past the end of its texts' room: a block of eight characters is stored in whole
+// words, of which the last reaches up to this far beyond the block's bytes.
+constexpr qsizetype kTextSlack = 8;
+
+#if defined(__SSE2__)
+// Eight characters at `c` encoded at once when they are all ASCII (a code, a number, a date) or all of
+// three bytes (kana and kanji, no surrogate): true with `c` and `o` moved past them, else nothing written.
+// Stores up to kTextSlack bytes beyond the block's own.
+inline bool utf8Block(const char16_t*& c, unsigned char*& o)
+{
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+    const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xff80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) == 0xffff) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
+        c += 8;
+        o += 8;
+        return true;
+    }
+    // Three bytes each: at least 0x800 and no surrogate (0xd800-0xdfff).
+    const __m128i lead = _mm_and_si128(units, _mm_set1_epi16(short(0xf800)));
+    const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_setzero_si128()),
+                                         _mm_cmpeq_epi16(lead, _mm_set1_epi16(short(0xd800))));
+    if (_mm_movemask_epi8(outside) != 0)
+        return false;
+    const __m128i six = _mm_set1_epi16(0x3f);
+    const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
+    const __m128i second = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
+    const __m128i third = _mm_or_si128(_mm_and_si128(units, six), _mm_set1_epi16(0x80));
+    // Each character's three bytes in the low three bytes of a 32-bit lane.
+    const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
+    const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
+    for (const __m128i& four : lanes) {
+        alignas(16) quint64 pairs[2];
+        _mm_store_si128(reinterpret_cast<__m128i*>(pairs), four);
+        for (const quint64 two : pairs) {
+            // Two characters' six bytes, stored as one word: the two bytes above them are overwritten
+            // by what follows (or lie in the slack).
+            const quint64 packed = (two & 0xffffffu) | ((two >> 8) & 0xffffff000000u);
+            std::memcpy(o, &packed, sizeof packed);
+            o += 6;
+        }
+    }
+    c += 8;
+    return true;
+}
+#endif
+
+// The UTF-8 of a text written at `out` (room for three bytes a character, and kTextSlack bytes after the
+// last text), as QString::toUtf8 writes it. The end of what was written.
 char* utf8Into(char* out, QStringView text)
 {
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
     auto* o = reinterpret_cast<unsigned char*>(out);
     while (c != end) {
-        const char16_t u = *c++;
-        if (u < 0x80) {
-            *o++ = uchar(u);
-        } else if (u < 0x800) {
-            *o++ = uchar(0xc0 | (u >> 6));
-            *o++ = uchar(0x80 | (u & 0x3f));
-        } else if (!QChar::isSurrogate(u)) {
-            *o++ = uchar(0xe0 | (u >> 12));
-            *o++ = uchar(0x80 | ((u >> 6) & 0x3f));
-            *o++ = uchar(0x80 | (u & 0x3f));
-        } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
-            const char32_t point = QChar::surrogateToUcs4(u, *c++);
-            *o++ = uchar(0xf0 | (point >> 18));
-            *o++ = uchar(0x80 | ((point >> 12) & 0x3f));
-            *o++ = uchar(0x80 | ((point >> 6) & 0x3f));
-            *o++ = uchar(0x80 | (point & 0x3f));
-        } else {
-            *o++ = '?';
-        }
+#if defined(__SSE2__)
+        if (end - c >= 8 && utf8Block(c, o))
+            continue;
+#endif
+        utf8Char(c, end, o);
     }
     return reinterpret_cast<char*>(o);
 }
 
-// The room the texts of a run take as UTF-8 at most: three bytes a character.
+// The room the texts of a run take as UTF-8 at most: three bytes a character, and the slack of the last.
 qsizetype textRoom(const Connection::Param* params, int count)
 {
     qsizetype room = 0;
@@ -85,7 +146,7 @@ qsizetype textRoom(const Connection::Param* params, int count)
             room += 3 * static_cast<const QString*>(params[i].value->constData())->size();
         }
     }
-    return room;
+    return room > 0 ? room + kTextSlack : 0;
 }
 
 // Binds a text as UTF-8 (the files' own encoding, so SQLite neither copies nor converts it), encoded once
