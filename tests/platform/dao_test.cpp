@@ -795,6 +795,80 @@ TEST_F(DaoTest, TextsAreStoredAsTheirUtf8WhateverTheirCharacters)
     }
 }
 
+// Texts of every length around the encoder's blocks of eight characters, each a run of ASCII or of
+// three-byte characters with another kind of character (two or four bytes, half-width kana, a surrogate
+// without its pair) at every place of its first blocks.
+QStringList textsAroundBlocks()
+{
+    const QString pair = QString::fromUcs4(U"\U00020BB7");
+    const QString odd[] = {QStringLiteral("A"),    QStringLiteral("é"),    QStringLiteral("ｻ"), pair,
+                           QString(QChar(0xd842)), QString(QChar(0xdc00)), QStringLiteral("品")};
+    QStringList texts{QString()};
+    for (const QChar base : {QChar(u'7'), QChar(u'品')}) {
+        for (const int length : {1, 7, 8, 9, 15, 16, 17, 24, 25, 40})
+            texts << QString(length, base);
+        for (const QString& other : odd)
+            for (int at = 0; at <= 17; ++at)
+                texts << QString(at, base) + other + QString(17 - at, base);
+    }
+    return texts;
+}
+
+TEST_F(DaoTest, TextsOfEveryLengthAndMixStoreTheirUtf8NextToEachOther)
+{
+    const QString file = path("texts.mdb");
+    createDatabaseFile(file);
+    auto db = Database::open(file);
+    db->execute(QStringLiteral("CREATE TABLE M (\"車両ID\" VARCHAR(12), \"甲\" LONGTEXT, \"乙\" LONGTEXT, "
+                               "\"丙\" LONGTEXT)"));
+    db->execute(QStringLiteral("CREATE UNIQUE INDEX M_id ON M (\"車両ID\")"));
+    const QStringList texts = textsAroundBlocks();
+    // Three texts of a row one after another, so that each is written just behind the one before: as
+    // values on a set, as cells on a set, and as cells of a row written by its key (added, and rewritten).
+    const auto cell = [](const QString& text) {
+        BoundCell c;
+        c.kind = BoundCell::Text;
+        c.text = text;
+        return c;
+    };
+    int row = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString three[] = {texts[i], texts[(i + 1) % texts.size()], texts[(i + 2) % texts.size()]};
+        for (int way = 0; way < 4; ++way) {
+            const QString id = QStringLiteral("R%1").arg(++row);
+            if (way < 2) {
+                Recordset rs = db->openRecordset(QStringLiteral("M"));
+                rs.addNew();
+                rs.setValue(0, id);
+                for (int c = 0; c < 3; ++c) {
+                    if (way == 0)
+                        rs.setValue(c + 1, three[c]);
+                    else
+                        rs.setCell(c + 1, cell(three[c]));
+                }
+                rs.update();
+            } else {
+                const auto fill = [&](const QString* made) {
+                    return [&, made](RowCells& r) {
+                        for (int c = 0; c < 3; ++c)
+                            r.setCell(c + 1, cell(made ? made[c] : QStringLiteral("前")));
+                    };
+                };
+                if (way == 3)
+                    db->writeByKey(QStringLiteral("M"), QStringLiteral("車両ID"), id, fill(nullptr));
+                db->writeByKey(QStringLiteral("M"), QStringLiteral("車両ID"), id, fill(three));
+            }
+            Recordset q = db->openQuery(
+                QStringLiteral("SELECT hex(\"甲\"), hex(\"乙\"), hex(\"丙\") FROM M WHERE \"車両ID\" = ?"),
+                {id});
+            ASSERT_FALSE(q.eof());
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(q.value(c).toString().toLatin1(), three[c].toUtf8().toHex().toUpper())
+                    << "text " << i << " column " << c << " way " << way;
+        }
+    }
+}
+
 TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
 {
     const QString file = makeDb("a.mdb");
