@@ -989,7 +989,7 @@ void Connection::reserveWrite(const QString& alias)
 
 void Connection::attach(const QString& path, const QString& alias, bool readOnly)
 {
-    lastTable_ = nullptr;
+    forgetRecentTables();
     requireExistingFile(path);
     if (attached_.size() - attached_.count(QStringLiteral("main")) >= 10)
         throw DaoError(ErrTooManyDatabases, QStringLiteral("これ以上データベースを開けません。"));
@@ -1090,7 +1090,7 @@ void Connection::detachNow(const QString& alias)
         return; // still in use: stays attached, the next detach tries again
     }
     attached_.erase(alias);
-    lastTable_ = nullptr;
+    forgetRecentTables();
     // Entries of the main schema follow no file; every other entry is checked again at its next use.
     for (auto it = fieldCache_.begin(); it != fieldCache_.end();)
         it = it->schemaVersion < 0 ? fieldCache_.erase(it) : std::next(it);
@@ -1194,7 +1194,7 @@ void Connection::keepSharedTable(const SharedKey& key, const TableInfo& info)
 
 void Connection::forgetFields()
 {
-    lastTable_ = nullptr;
+    forgetRecentTables();
     fieldCache_.clear();
     verifiedTables_.clear();
 }
@@ -1202,17 +1202,23 @@ void Connection::forgetFields()
 const Connection::TableInfo& Connection::remember(const QString& schema, const QString& table,
                                                   const TableInfo& info)
 {
-    lastTable_ = &info;
-    lastSchema_ = schema;
-    lastTableName_ = table;
+    Recent& r = recentTables_[nextRecent_];
+    nextRecent_ = (nextRecent_ + 1) % int(std::size(recentTables_));
+    r = Recent{schema, table, &info};
     return info;
+}
+
+void Connection::forgetRecentTables()
+{
+    for (Recent& r : recentTables_)
+        r.info = nullptr;
 }
 
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
-    if (lastTable_ && lastSchema_ == schema && lastTableName_ == tableName)
-        return *lastTable_;
-    lastTable_ = nullptr; // the cache below may change
+    for (const Recent& r : recentTables_)
+        if (r.info && r.table == tableName && r.schema == schema)
+            return *r.info;
     const auto att = attached_.find(schema);
     const bool ofFile = att != attached_.end() && !att->second.path.isEmpty();
     const QString key = (ofFile ? att->second.path : schema) + QChar(0x1f) + tableName;
@@ -1225,6 +1231,7 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
             verifiedTables_.insert(key);
             return remember(schema, tableName, *it);
         }
+        forgetRecentTables(); // the descriptions change: those remembered may move
         cache.erase(it);
     }
     TableInfo info;
@@ -1235,6 +1242,7 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
         if (shared) {
             if (std::optional<TableInfo> known = sharedTable(*shared)) {
                 verifiedTables_.insert(key);
+                forgetRecentTables();
                 return remember(schema, tableName, *fieldCache_.insert(key, *known));
             }
         }
@@ -1302,6 +1310,7 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
         verifiedTables_.insert(key);
     if (shared)
         keepSharedTable(*shared, info);
+    forgetRecentTables();
     return remember(schema, tableName, *fieldCache_.insert(key, info));
 }
 

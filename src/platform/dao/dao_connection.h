@@ -200,11 +200,16 @@ private:
     // lists.
     QHash<QString, TableInfo> fieldCache_;
     QSet<QString> verifiedTables_;
-    // The description table() gave last, by the names it was asked for, while the descriptions and the
-    // attachments stay as they were (a save asks for its table on every row).
-    const TableInfo* lastTable_ = nullptr;
-    QString lastSchema_, lastTableName_;
+    // The descriptions table() gave last, by the names they were asked for, while the descriptions and
+    // the attachments stay as they were (a save of a job asks for each of its tables on every row).
+    struct Recent {
+        QString schema, table;
+        const TableInfo* info = nullptr;
+    };
+    Recent recentTables_[8];
+    int nextRecent_ = 0;
     const TableInfo& remember(const QString& schema, const QString& table, const TableInfo& info);
+    void forgetRecentTables();
     int schemaVersion(const QString& schema);
     QHash<SqlText, sqlite3_stmt*> idle_; // prepared statements not in use, by SQL text
     struct HeldStatement {
