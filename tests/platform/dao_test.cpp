@@ -869,6 +869,30 @@ TEST_F(DaoTest, TextsOfEveryLengthAndMixStoreTheirUtf8NextToEachOther)
     }
 }
 
+TEST(DateChars, EveryDayOfTheYearsAColumnHoldsIsWrittenAsItsStoredText)
+{
+    // Days across the whole range (a step that meets every month, leap days and century years), the
+    // calendar's edges, and times of the day; the years a date column cannot hold are refused.
+    QList<QDateTime> dates;
+    for (qint64 jd = QDate(1, 1, 1).toJulianDay(); jd <= QDate(9999, 12, 31).toJulianDay(); jd += 997)
+        dates << QDateTime(QDate::fromJulianDay(jd), QTime(jd % 24, jd % 60, (jd / 7) % 60));
+    for (const QDate d : {QDate(1, 1, 1), QDate(1600, 2, 29), QDate(1700, 2, 28), QDate(1700, 3, 1),
+                          QDate(1899, 12, 30), QDate(1900, 2, 28), QDate(1900, 3, 1), QDate(1970, 1, 1),
+                          QDate(2000, 2, 29), QDate(2024, 12, 31), QDate(9999, 12, 31)})
+        dates << QDateTime(d, QTime(0, 0)) << QDateTime(d, QTime(23, 59, 59, 999));
+    for (const QDateTime& dt : std::as_const(dates)) {
+        char text[19];
+        ASSERT_TRUE(detail::dateChars(dt, text)) << qPrintable(dt.toString());
+        EXPECT_EQ(QString::fromLatin1(text, 19), detail::dateText(dt)) << qPrintable(dt.toString());
+    }
+    for (const QDate d : {QDate(-1, 12, 31), QDate(-400, 3, 1), QDate(10000, 1, 1)}) {
+        char text[19];
+        EXPECT_FALSE(detail::dateChars(QDateTime(d, QTime(12, 0)), text)) << qPrintable(d.toString());
+    }
+    char text[19];
+    EXPECT_FALSE(detail::dateChars(QDateTime(), text));
+}
+
 TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
 {
     const QString file = makeDb("a.mdb");
