@@ -223,12 +223,12 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         if (!params.isEmpty()) {
             // The row as found: its rowid, then its first unique key as read (the row's match of a set's
             // rewrite), or without a key the whole row as read.
-            QVariantList match{row.rowid};
+            const QVariant rowid(row.rowid);
+            params.append(Connection::Param{&rowid, nullptr});
+            QVariantList whole;
             if (w->shape.keyColumns.isEmpty())
-                w->shape.rowMatch(row, match);
-            else
-                match += row.keys;
-            for (const QVariant& m : std::as_const(match))
+                w->shape.rowMatch(row, whole);
+            for (const QVariant& m : std::as_const(w->shape.keyColumns.isEmpty() ? whole : row.keys))
                 params.append(Connection::Param{&m, nullptr});
             const int changed =
                 c.execHeld(w->held[0], w->writeText(false), params.constData(), int(params.size()));
