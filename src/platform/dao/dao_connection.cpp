@@ -75,24 +75,27 @@ inline void utf8Char(const char16_t*& c, const char16_t* end, unsigned char*& o)
 constexpr qsizetype kTextSlack = 8;
 
 #if defined(__SSE2__)
-// Eight characters at `c` encoded at once when they are all ASCII (a code, a number, a date) or all of
-// three bytes (kana and kanji, no surrogate): true with `c` and `o` moved past them, else nothing written.
-// Stores up to kTextSlack bytes beyond the block's own.
-inline bool utf8Block(const char16_t*& c, unsigned char*& o)
+// N (8 or 4) characters at `c` encoded at once when they are all ASCII (a code, a number, a date) or all
+// of three bytes (kana and kanji, no surrogate): true with `c` and `o` moved past them, else nothing
+// written. Stores up to kTextSlack bytes beyond the block's own.
+template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
 {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+    static_assert(N == 8 || N == 4);
+    constexpr int lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
+    const __m128i units = N == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
+                                 : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
     const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xff80)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) == 0xffff) {
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) & lanesMask) == lanesMask) {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
-        c += 8;
-        o += 8;
+        c += N;
+        o += N;
         return true;
     }
     // Three bytes each: at least 0x800 and no surrogate (0xd800-0xdfff).
     const __m128i lead = _mm_and_si128(units, _mm_set1_epi16(short(0xf800)));
     const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_setzero_si128()),
                                          _mm_cmpeq_epi16(lead, _mm_set1_epi16(short(0xd800))));
-    if (_mm_movemask_epi8(outside) != 0)
+    if ((_mm_movemask_epi8(outside) & lanesMask) != 0)
         return false;
     const __m128i six = _mm_set1_epi16(0x3f);
     const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
@@ -101,9 +104,9 @@ inline bool utf8Block(const char16_t*& c, unsigned char*& o)
     // Each character's three bytes in the low three bytes of a 32-bit lane.
     const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
     const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
-    for (const __m128i& four : lanes) {
+    for (int half = 0; half < N / 4; ++half) {
         alignas(16) quint64 pairs[2];
-        _mm_store_si128(reinterpret_cast<__m128i*>(pairs), four);
+        _mm_store_si128(reinterpret_cast<__m128i*>(pairs), lanes[half]);
         for (const quint64 two : pairs) {
             // Two characters' six bytes, stored as one word: the two bytes above them are overwritten
             // by what follows (or lie in the slack).
@@ -112,7 +115,7 @@ inline bool utf8Block(const char16_t*& c, unsigned char*& o)
             o += 6;
         }
     }
-    c += 8;
+    c += N;
     return true;
 }
 #endif
@@ -126,7 +129,7 @@ char* utf8Into(char* out, QStringView text)
     auto* o = reinterpret_cast<unsigned char*>(out);
     while (c != end) {
 #if defined(__SSE2__)
-        if (end - c >= 8 && utf8Block(c, o))
+        if (end - c >= 8 ? utf8Block<8>(c, o) : end - c >= 4 && utf8Block<4>(c, o))
             continue;
 #endif
         utf8Char(c, end, o);
