@@ -795,7 +795,7 @@ TEST_F(DaoTest, TextsAreStoredAsTheirUtf8WhateverTheirCharacters)
     }
 }
 
-// Texts of every length around the encoder's blocks of eight characters, each a run of ASCII or of
+// Texts of every length around the encoder's blocks of eight and four characters, each a run of ASCII or of
 // three-byte characters with another kind of character (two or four bytes, half-width kana, a surrogate
 // without its pair) at every place of its first blocks.
 QStringList textsAroundBlocks()
@@ -805,7 +805,7 @@ QStringList textsAroundBlocks()
                            QString(QChar(0xd842)), QString(QChar(0xdc00)), QStringLiteral("品")};
     QStringList texts{QString()};
     for (const QChar base : {QChar(u'7'), QChar(u'品')}) {
-        for (const int length : {1, 7, 8, 9, 15, 16, 17, 24, 25, 40})
+        for (const int length : {1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 20, 24, 25, 40})
             texts << QString(length, base);
         for (const QString& other : odd)
             for (int at = 0; at <= 17; ++at)
