@@ -781,10 +781,10 @@ sqlite3_stmt* Connection::prepare(const QString& sql)
     return stmt;
 }
 
-void Connection::bindAll(Query& q, const Param* params, int count)
+void Connection::bindAll(Query& q, const Param* params, int count, qsizetype textChars)
 {
     // One room for every text of the run: it never grows, so a bound text stays where it was written.
-    q.texts_.resize(textRoom(params, count));
+    q.texts_.resize(textChars < 0 ? textRoom(params, count) : textChars > 0 ? 3 * textChars + kTextSlack : 0);
     char* texts = q.texts_.data();
     for (int i = 0; i < count; ++i) {
         if (params[i].cell)
@@ -820,7 +820,8 @@ constexpr size_t kHeldStatements = 64;
 std::atomic<quint64> heldOwners{0};
 } // namespace
 
-Query Connection::queryHeld(Held& held, const QString& sql, const Param* params, int count)
+Query Connection::queryHeld(Held& held, const QString& sql, const Param* params, int count,
+                            qsizetype textChars)
 {
     if (heldOwner_ == 0)
         heldOwner_ = ++heldOwners;
@@ -852,13 +853,13 @@ Query Connection::queryHeld(Held& held, const QString& sql, const Param* params,
     // A run that binds fewer parameters than the statement has leaves none of the last run's bound.
     if (count < sqlite3_bind_parameter_count(h.stmt))
         sqlite3_clear_bindings(h.stmt);
-    bindAll(q, params, count);
+    bindAll(q, params, count, textChars);
     return q;
 }
 
-int Connection::execHeld(Held& held, const QString& sql, const Param* params, int count)
+int Connection::execHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars)
 {
-    Query q = queryHeld(held, sql, params, count);
+    Query q = queryHeld(held, sql, params, count, textChars);
     while (q.next()) {
     }
     return sqlite3_changes(db_);

@@ -112,8 +112,10 @@ public:
         quint64 owner = 0; // the connection's number (heldOwner_), 0 for none
         int slot = -1;
     };
-    Query queryHeld(Held& held, const QString& sql, const Param* params, int count);
-    int execHeld(Held& held, const QString& sql, const Param* params, int count);
+    // `textChars`, when not negative, is at least the characters of the run's texts, counted by the
+    // caller as it set them (so that they are not counted again here).
+    Query queryHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars = -1);
+    int execHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars = -1);
 
     // Transactions: outermost BEGIN IMMEDIATE (the write locks of every attached database are taken
     // at once, waiting within the busy time-out), nested ones savepoints. A COMMIT that stays busy
@@ -175,7 +177,7 @@ private:
     void giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql);
     void giveBackHeld(int slot, QByteArray&& texts);
     sqlite3_stmt* prepare(const QString& sql);
-    void bindAll(Query& q, const Param* params, int count);
+    void bindAll(Query& q, const Param* params, int count, qsizetype textChars = -1);
     void reserveWrite(const QString& alias);
     struct Attachment {
         QString path;
