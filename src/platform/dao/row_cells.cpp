@@ -44,8 +44,10 @@ int RowCells::ordinalOf(const QString& column) const
 void RowCells::setCell(int ordinal, BoundCell&& cell)
 {
     requireField(ordinal);
-    if (cell.kind == BoundCell::Text)
+    if (cell.kind == BoundCell::Text) {
         detail::requireTextFits(cell.text, fields_->at(ordinal));
+        textChars_ += cell.text.size();
+    }
     cells_[size_t(ordinal)] = std::move(cell);
     set_[size_t(ordinal)] = 1;
 }
@@ -60,6 +62,8 @@ void RowCells::setValue(int ordinal, const QVariant& v)
     requireField(ordinal);
     // Checked and converted now, so a value that does not fit fails where it is set.
     values_[ordinal] = detail::toStorage(v, fields_->at(ordinal));
+    if (values_[ordinal].typeId() == QMetaType::QString)
+        textChars_ += static_cast<const QString*>(values_[ordinal].constData())->size();
     set_[size_t(ordinal)] = 2;
 }
 
@@ -182,6 +186,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     const InUse inUse(*w);
     RowCells& cells = w->cells;
     std::fill(cells.set_.begin(), cells.set_.end(), 0);
+    cells.textChars_ = 0;
     const QString& search = w->searchText(keyColumn);
     const QVariant wanted = detail::toCriterion(key, cells.fields_->at(w->keyOrdinal));
 
@@ -228,16 +233,20 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
             QVariantList whole;
             if (w->shape.keyColumns.isEmpty())
                 w->shape.rowMatch(row, whole);
-            for (const QVariant& m : std::as_const(w->shape.keyColumns.isEmpty() ? whole : row.keys))
+            qsizetype textChars = cells.textChars_;
+            for (const QVariant& m : std::as_const(w->shape.keyColumns.isEmpty() ? whole : row.keys)) {
                 params.append(Connection::Param{&m, nullptr});
-            const int changed =
-                c.execHeld(w->held[0], w->writeText(false), params.constData(), int(params.size()));
+                if (m.typeId() == QMetaType::QString)
+                    textChars += static_cast<const QString*>(m.constData())->size();
+            }
+            const int changed = c.execHeld(w->held[0], w->writeText(false), params.constData(),
+                                           int(params.size()), textChars);
             if (changed == 0)
                 throw DaoError(ErrDataChanged,
                                QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
         }
     } else {
-        c.execHeld(w->held[1], w->writeText(true), params.constData(), int(params.size()));
+        c.execHeld(w->held[1], w->writeText(true), params.constData(), int(params.size()), cells.textChars_);
     }
     if (hold)
         hold->commit();
