@@ -98,13 +98,15 @@ void prepareJobs(int from, int count)
     preparedFrom() = from;
 }
 
+// The vehicle's ID is made once and set in its four records, as a screen sets the one ID it holds.
 void setKeys(JobRows& job, int n)
 {
-    job.index.車両ID = vehicle(n);
+    const QString id = vehicle(n);
+    job.index.車両ID = id;
     job.index.レコード = uint8_t(boardRow(n));
-    job.customer.車両ID = vehicle(n);
-    job.car.車両ID = vehicle(n);
-    job.inspection.車両ID = vehicle(n);
+    job.customer.車両ID = id;
+    job.car.車両ID = id;
+    job.inspection.車両ID = id;
     job.inspection.VisitSlot = 1;
 }
 

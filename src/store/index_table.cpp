@@ -132,6 +132,9 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
+    } else if (mode == ModeDelete) {
+        // Only the row's place and key are read: a row that goes is not read whole first.
+        found = rs.findFirstPlace(search);
     } else {
         rs.findFirst(search);
         found = !rs.noMatch();

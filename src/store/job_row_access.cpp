@@ -136,6 +136,9 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
+    } else if (mode == ModeDelete) {
+        // Only the row's place and key are read: a row that goes is not read whole first.
+        found = rs.findFirstPlace(dao::Criteria{{QStringLiteral("車両ID"), key}});
     } else {
         rs.findFirst(QStringLiteral("車両ID"), key);
         found = !rs.noMatch();

@@ -94,9 +94,13 @@ void TenthsDigits_Decode(const QString& text, std::span<float> values)
 
 QString FlagDigits_Encode(std::span<const uint8_t> flags)
 {
-    QString text;
+    // One digit a flag, into a text of its final length: a save writes many of them.
+    if (flags.empty())
+        return QString();
+    QString text(qsizetype(flags.size()), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (uint8_t flag : flags)
-        text += QChar(u'0' + std::min<int>(flag, 9));
+        *out++ = char16_t(u'0' + std::min<int>(flag, 9));
     return text;
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace lm::fields
@@ -287,6 +288,40 @@ concept BindsCells = requires(const T& m, const dao::detail::FieldInfo& f, dao::
         } -> std::same_as<bool>;
 };
 
+// Where a field's member lies in its record and of which type it is, for the members whose conversion
+// binds cells: a write of many columns binds each such member straight from its place (bindMember), the
+// same conversion as the field's `bind` without a call through it for every column of every row.
+struct MemberPlace {
+    enum Kind : unsigned char { None, Text, Byte, Int16, Int32, Single, Date };
+    Kind kind = None;
+    std::ptrdiff_t offset = 0; // bytes from the record's start
+};
+
+template <class T> constexpr MemberPlace::Kind memberKind()
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return MemberPlace::Text;
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return MemberPlace::Byte;
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return MemberPlace::Int16;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return MemberPlace::Int32;
+    else if constexpr (std::is_same_v<T, float>)
+        return MemberPlace::Single;
+    else if constexpr (std::is_same_v<T, QDateTime>)
+        return MemberPlace::Date;
+    else
+        return MemberPlace::None;
+}
+
+// A record of each type made once, on which the places of its members are measured.
+template <class Rec> Rec& placeProbe()
+{
+    static Rec probe{};
+    return probe;
+}
+
 template <class Rec> struct Field {
     schema::Column column;
     std::function<void(Rec&, const QVariant&)> read;
@@ -296,19 +331,61 @@ template <class Rec> struct Field {
     std::function<bool(Rec&, const dao::StoredCell&, const dao::detail::FieldInfo&)> take{};
     // The member's value as a cell to store (see Conv::bind); empty, or false: through `write`.
     std::function<bool(const Rec&, const dao::detail::FieldInfo&, dao::BoundCell&)> bind{};
+    // The member `bind` binds, where addCells made `bind` (kind None otherwise: a `bind` of its own, such
+    // as a text encoded from several members, is called as it is).
+    MemberPlace place{};
 };
 
-// The take and bind of a member that `at(rec)` reaches, by its conversion.
+// The take and bind of a member that `at(rec)` reaches, by its conversion, and the member's place.
 template <class Rec, class T, class At> void addCells(Field<Rec>& f, At at)
 {
     if constexpr (TakesCells<T>)
         f.take = [at](Rec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
             return Conv<T>::take(at(r), c, i);
         };
-    if constexpr (BindsCells<T>)
+    if constexpr (BindsCells<T>) {
         f.bind = [at](const Rec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
             return Conv<T>::bind(at(const_cast<Rec&>(r)), i, c);
         };
+        constexpr MemberPlace::Kind kind = memberKind<T>();
+        if constexpr (kind != MemberPlace::None) {
+            Rec& probe = placeProbe<Rec>();
+            const std::ptrdiff_t offset =
+                reinterpret_cast<const char*>(&at(probe)) - reinterpret_cast<const char*>(&probe);
+            // A member outside the record (an `at` that reaches elsewhere) keeps the call through `bind`.
+            if (offset >= 0 && std::size_t(offset) + sizeof(T) <= sizeof(Rec))
+                f.place = MemberPlace{kind, offset};
+        }
+    }
+}
+
+// The member at `offset` bytes into `rec`, of type T.
+template <class T, class Rec> const T& memberAt(const Rec& rec, std::ptrdiff_t offset)
+{
+    return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&rec) + offset);
+}
+
+// Conv<T>::bind of the member at `place`: what the field's `bind` does for a member addCells placed.
+template <class Rec>
+bool bindMember(const Rec& rec, MemberPlace place, const dao::detail::FieldInfo& info, dao::BoundCell& out)
+{
+    switch (place.kind) {
+    case MemberPlace::Text:
+        return Conv<QString>::bind(memberAt<QString>(rec, place.offset), info, out);
+    case MemberPlace::Byte:
+        return Conv<uint8_t>::bind(memberAt<uint8_t>(rec, place.offset), info, out);
+    case MemberPlace::Int16:
+        return Conv<int16_t>::bind(memberAt<int16_t>(rec, place.offset), info, out);
+    case MemberPlace::Int32:
+        return Conv<int32_t>::bind(memberAt<int32_t>(rec, place.offset), info, out);
+    case MemberPlace::Single:
+        return Conv<float>::bind(memberAt<float>(rec, place.offset), info, out);
+    case MemberPlace::Date:
+        return Conv<QDateTime>::bind(memberAt<QDateTime>(rec, place.offset), info, out);
+    case MemberPlace::None:
+        break;
+    }
+    return false;
 }
 template <class Rec> using FieldList = QVector<Field<Rec>>;
 
@@ -494,32 +571,48 @@ template <class Rec> void readFields(Rec& rec, const dao::Recordset& rs, const F
     forEachValue(rs, list, at, [&](int i, const QVariant& v) { list[i].read(rec, v); });
 }
 
-// Writes column i of a list (at its position `at`, -1: by its name) from its member: as a cell where the
-// field binds one for the column, else as the value of its write. `Set` is a recordset being edited or the
+// The cell of column i of a list (at its position `at`) from its member, where the field binds one for the
+// column: the member bound from its place when it has one, else through the field's `bind`. False when
+// the field binds no cell for it (the column is left as it was). `Set` is a recordset being edited or the
 // cells of a row being written (dao::RowCells).
-template <class Rec, class Set>
-void writeField(const Rec& rec, Set& rs, const Field<Rec>& f, int at,
-                const std::function<QVariant()>& value = {})
+template <class Rec, class Set> bool writeCell(const Rec& rec, Set& rs, const Field<Rec>& f, int at)
 {
-    if (at >= 0 && at < rs.fieldCount() && f.bind) {
-        const dao::detail::FieldInfo& info = rs.fieldInfos().at(at);
-        if constexpr (std::is_same_v<Set, dao::RowCells>) {
-            // Written straight into the row's cell.
-            if (rs.bindCell(at, [&](dao::BoundCell& cell) { return f.bind(rec, info, cell); }))
-                return;
-        } else {
-            dao::BoundCell cell;
-            if (f.bind(rec, info, cell)) {
-                rs.setCell(at, std::move(cell));
-                return;
-            }
-        }
+    if (at < 0 || at >= rs.fieldCount() || !f.bind)
+        return false;
+    const dao::detail::FieldInfo& info = rs.fieldInfos().at(at);
+    const auto bind = [&](dao::BoundCell& cell) {
+        return f.place.kind != MemberPlace::None ? bindMember(rec, f.place, info, cell)
+                                                 : f.bind(rec, info, cell);
+    };
+    if constexpr (std::is_same_v<Set, dao::RowCells>) {
+        // Written straight into the row's cell.
+        return rs.bindCell(at, bind);
+    } else {
+        dao::BoundCell cell;
+        if (!bind(cell))
+            return false;
+        rs.setCell(at, std::move(cell));
+        return true;
     }
-    const QVariant v = value ? value() : f.write(rec);
+}
+
+// Writes column i of a list (at its position `at`, -1: by its name) from its member: as a cell where the
+// field binds one for the column (writeCell), else as the value `value()` gives (the field's write).
+template <class Rec, class Set, class Value>
+void writeField(const Rec& rec, Set& rs, const Field<Rec>& f, int at, Value&& value)
+{
+    if (writeCell(rec, rs, f, at))
+        return;
+    const QVariant v = value();
     if (at >= 0)
         rs.setValue(at, v); // a position past the set's columns throws there
     else
         rs.setValue(f.column.name, v); // throws: no such column
+}
+
+template <class Rec, class Set> void writeField(const Rec& rec, Set& rs, const Field<Rec>& f, int at)
+{
+    writeField(rec, rs, f, at, [&] { return f.write(rec); });
 }
 
 // Writes every column from its member, in list order.

@@ -636,7 +636,10 @@ TEST_F(DaoTest, EditReachesOnlyTheRowAsItWasFound)
         const char* name;
         bool removeInstead;
         bool byPlace; // found by its place and key only (findFirstPlace)
-    } cases[] = {{"edit", false, false}, {"remove", true, false}, {"edit of a place", false, true}};
+    } cases[] = {{"edit", false, false},
+                 {"remove", true, false},
+                 {"edit of a place", false, true},
+                 {"remove of a place", true, true}};
     for (const auto& c : cases) {
         Recordset rs = db->openRecordset(QStringLiteral("T"));
         const Criteria b{{QStringLiteral("車両ID"), QStringLiteral("B")}};
@@ -790,6 +793,104 @@ TEST_F(DaoTest, TextsAreStoredAsTheirUtf8WhateverTheirCharacters)
                 << qPrintable(id) << (asCell ? " as a cell" : " as a value");
         }
     }
+}
+
+// Texts of every length around the encoder's blocks of eight and four characters, each a run of ASCII or of
+// three-byte characters with another kind of character (two or four bytes, half-width kana, a surrogate
+// without its pair) at every place of its first blocks.
+QStringList textsAroundBlocks()
+{
+    const QString pair = QString::fromUcs4(U"\U00020BB7");
+    const QString odd[] = {QStringLiteral("A"),    QStringLiteral("é"),    QStringLiteral("ｻ"), pair,
+                           QString(QChar(0xd842)), QString(QChar(0xdc00)), QStringLiteral("品")};
+    QStringList texts{QString()};
+    for (const QChar base : {QChar(u'7'), QChar(u'品')}) {
+        for (const int length : {1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 20, 24, 25, 40})
+            texts << QString(length, base);
+        for (const QString& other : odd)
+            for (int at = 0; at <= 17; ++at)
+                texts << QString(at, base) + other + QString(17 - at, base);
+    }
+    return texts;
+}
+
+TEST_F(DaoTest, TextsOfEveryLengthAndMixStoreTheirUtf8NextToEachOther)
+{
+    const QString file = path("texts.mdb");
+    createDatabaseFile(file);
+    auto db = Database::open(file);
+    db->execute(QStringLiteral("CREATE TABLE M (\"車両ID\" VARCHAR(12), \"甲\" LONGTEXT, \"乙\" LONGTEXT, "
+                               "\"丙\" LONGTEXT)"));
+    db->execute(QStringLiteral("CREATE UNIQUE INDEX M_id ON M (\"車両ID\")"));
+    const QStringList texts = textsAroundBlocks();
+    // Three texts of a row one after another, so that each is written just behind the one before: as
+    // values on a set, as cells on a set, and as cells of a row written by its key (added, and rewritten).
+    const auto cell = [](const QString& text) {
+        BoundCell c;
+        c.kind = BoundCell::Text;
+        c.text = text;
+        return c;
+    };
+    int row = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString three[] = {texts[i], texts[(i + 1) % texts.size()], texts[(i + 2) % texts.size()]};
+        for (int way = 0; way < 4; ++way) {
+            const QString id = QStringLiteral("R%1").arg(++row);
+            if (way < 2) {
+                Recordset rs = db->openRecordset(QStringLiteral("M"));
+                rs.addNew();
+                rs.setValue(0, id);
+                for (int c = 0; c < 3; ++c) {
+                    if (way == 0)
+                        rs.setValue(c + 1, three[c]);
+                    else
+                        rs.setCell(c + 1, cell(three[c]));
+                }
+                rs.update();
+            } else {
+                const auto fill = [&](const QString* made) {
+                    return [&, made](RowCells& r) {
+                        for (int c = 0; c < 3; ++c)
+                            r.setCell(c + 1, cell(made ? made[c] : QStringLiteral("前")));
+                    };
+                };
+                if (way == 3)
+                    db->writeByKey(QStringLiteral("M"), QStringLiteral("車両ID"), id, fill(nullptr));
+                db->writeByKey(QStringLiteral("M"), QStringLiteral("車両ID"), id, fill(three));
+            }
+            Recordset q = db->openQuery(
+                QStringLiteral("SELECT hex(\"甲\"), hex(\"乙\"), hex(\"丙\") FROM M WHERE \"車両ID\" = ?"),
+                {id});
+            ASSERT_FALSE(q.eof());
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(q.value(c).toString().toLatin1(), three[c].toUtf8().toHex().toUpper())
+                    << "text " << i << " column " << c << " way " << way;
+        }
+    }
+}
+
+TEST(DateChars, EveryDayOfTheYearsAColumnHoldsIsWrittenAsItsStoredText)
+{
+    // Days across the whole range (a step that meets every month, leap days and century years), the
+    // calendar's edges, and times of the day; the years a date column cannot hold are refused.
+    QList<QDateTime> dates;
+    for (qint64 jd = QDate(1, 1, 1).toJulianDay(); jd <= QDate(9999, 12, 31).toJulianDay(); jd += 997)
+        dates << QDateTime(QDate::fromJulianDay(jd), QTime(jd % 24, jd % 60, (jd / 7) % 60));
+    for (const QDate d : {QDate(1, 1, 1), QDate(1600, 2, 29), QDate(1700, 2, 28), QDate(1700, 3, 1),
+                          QDate(1899, 12, 30), QDate(1900, 2, 28), QDate(1900, 3, 1), QDate(1970, 1, 1),
+                          QDate(2000, 2, 29), QDate(2024, 12, 31), QDate(9999, 12, 31)})
+        dates << QDateTime(d, QTime(0, 0)) << QDateTime(d, QTime(23, 59, 59, 999));
+    for (const QDateTime& dt : std::as_const(dates)) {
+        char text[19];
+        ASSERT_TRUE(detail::dateChars(dt, text)) << qPrintable(dt.toString());
+        EXPECT_EQ(QString::fromLatin1(text, 19), detail::dateText(dt)) << qPrintable(dt.toString());
+    }
+    for (const QDate d : {QDate(-1, 12, 31), QDate(-400, 3, 1), QDate(10000, 1, 1)}) {
+        char text[19];
+        EXPECT_FALSE(detail::dateChars(QDateTime(d, QTime(12, 0)), text)) << qPrintable(d.toString());
+    }
+    char text[19];
+    EXPECT_FALSE(detail::dateChars(QDateTime(), text));
 }
 
 TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)

@@ -239,10 +239,67 @@ protected:
         }
     }
 
+    // Every member at an edge of what its column holds, by the column's type (the field at `i` takes the
+    // low or the high edge by turns): texts of ASCII, two-byte, half-width kana, surrogate pairs and
+    // surrogates without their pair as long as the column holds (a memo's far longer), the least and
+    // greatest whole numbers, the extreme reals, the first and the last day. A value the member cannot
+    // take leaves it as it was.
+    template <class Rec> static void toEdges(Rec& rec, const fields::FieldList<Rec>& list)
+    {
+        using T = dao::ColumnType;
+        const QString pair = QString::fromUcs4(U"\U00020BB7");
+        const QString mix = QStringLiteral("Aé") + pair + QChar(0xd842) + QStringLiteral("ｻ品") +
+                            QChar(0xdc00) + QStringLiteral("7 ");
+        for (int i = 0; i < list.size(); ++i) {
+            const fields::Field<Rec>& f = list[i];
+            const bool high = i % 2 == 1;
+            QVariant v;
+            switch (f.column.type) {
+            case T::Text:
+                v = mix.repeated(8).left(f.column.size > 0 ? f.column.size : 40);
+                break;
+            case T::Memo:
+                v = mix.repeated(40);
+                break;
+            case T::Boolean:
+                v = high;
+                break;
+            case T::Byte:
+                v = high ? 255 : 0;
+                break;
+            case T::Integer:
+                v = high ? 32767 : -32768;
+                break;
+            case T::Long:
+                v = high ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+                break;
+            case T::Single:
+                v = high ? double(std::numeric_limits<float>::max())
+                         : -double(std::numeric_limits<float>::min());
+                break;
+            case T::Double:
+            case T::Currency:
+                v = high ? 922337203685477.0 : -0.0001;
+                break;
+            case T::Date:
+                v = high ? QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))
+                         : QDateTime(QDate(1, 1, 1), QTime(0, 0));
+                break;
+            }
+            try {
+                f.read(rec, v);
+            } catch (const vb::VbError&) {
+                // Not a value of the member's own range: it keeps what it held.
+            }
+        }
+    }
+
     // The changes of a record beyond the values read: none; a text one character longer than its column
-    // holds; a date past the year 9999; an empty member where a text was.
+    // holds; a date past the year 9999; an empty member where a text was; every member at an edge.
     template <class Rec> void expectSameWrites(const QString& table, const fields::FieldList<Rec>& list)
     {
+        expectSameWrite<Rec>(
+            table, list, [&list](Rec& r) { toEdges(r, list); }, QStringLiteral("at the edges"));
         const auto first = [&](dao::ColumnType type, bool sized) -> const fields::Field<Rec>* {
             for (const fields::Field<Rec>& f : list)
                 if (f.column.type == type && (!sized || f.column.size > 0))

@@ -210,8 +210,10 @@ public:
         BoundCell& cell = cells_[size_t(ordinal)];
         if (!bind(cell))
             return false;
-        if (cell.kind == BoundCell::Text)
+        if (cell.kind == BoundCell::Text) {
             requireFits(ordinal);
+            textChars_ += cell.text.size();
+        }
         set_[size_t(ordinal)] = 1;
         return true;
     }
@@ -234,6 +236,7 @@ private:
     std::vector<BoundCell> cells_;   // by position: the cells set
     QVector<QVariant> values_;       // by position: the values set, in their stored form
     std::vector<unsigned char> set_; // by position: 0 not set, 1 a cell, 2 a value
+    qsizetype textChars_ = 0; // at least the characters of the texts set (a text set again counts twice)
 };
 
 // Creates a new, empty database file (rollback journal, with its metadata table). Only the schema

@@ -17,6 +17,9 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lm::dao
 {
@@ -42,38 +45,99 @@ QString lastMessage(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
-// The UTF-8 of a text written at `out` (room for three bytes a character), as QString::toUtf8 writes
-// it: a surrogate without its pair becomes "?". The end of what was written.
+// The UTF-8 of one character of a text (or of a pair of surrogates) at `o`; a surrogate without its pair
+// becomes "?", as QString::toUtf8 writes it.
+inline void utf8Char(const char16_t*& c, const char16_t* end, unsigned char*& o)
+{
+    const char16_t u = *c++;
+    if (u < 0x80) {
+        *o++ = uchar(u);
+    } else if (u < 0x800) {
+        *o++ = uchar(0xc0 | (u >> 6));
+        *o++ = uchar(0x80 | (u & 0x3f));
+    } else if (!QChar::isSurrogate(u)) {
+        *o++ = uchar(0xe0 | (u >> 12));
+        *o++ = uchar(0x80 | ((u >> 6) & 0x3f));
+        *o++ = uchar(0x80 | (u & 0x3f));
+    } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
+        const char32_t point = QChar::surrogateToUcs4(u, *c++);
+        *o++ = uchar(0xf0 | (point >> 18));
+        *o++ = uchar(0x80 | ((point >> 12) & 0x3f));
+        *o++ = uchar(0x80 | ((point >> 6) & 0x3f));
+        *o++ = uchar(0x80 | (point & 0x3f));
+    } else {
+        *o++ = '?';
+    }
+}
+
+// Bytes a run may write past the end of its texts' room: a block of eight characters is stored in whole
+// words, of which the last reaches up to this far beyond the block's bytes.
+constexpr qsizetype kTextSlack = 8;
+
+#if defined(__SSE2__)
+// N (8 or 4) characters at `c` encoded at once when they are all ASCII (a code, a number, a date) or all
+// of three bytes (kana and kanji, no surrogate): true with `c` and `o` moved past them, else nothing
+// written. Stores up to kTextSlack bytes beyond the block's own.
+template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
+{
+    static_assert(N == 8 || N == 4);
+    constexpr int lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
+    const __m128i units = N == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
+                                 : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
+    const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xff80)));
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) & lanesMask) == lanesMask) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
+        c += N;
+        o += N;
+        return true;
+    }
+    // Three bytes each: at least 0x800 and no surrogate (0xd800-0xdfff).
+    const __m128i lead = _mm_and_si128(units, _mm_set1_epi16(short(0xf800)));
+    const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_setzero_si128()),
+                                         _mm_cmpeq_epi16(lead, _mm_set1_epi16(short(0xd800))));
+    if ((_mm_movemask_epi8(outside) & lanesMask) != 0)
+        return false;
+    const __m128i six = _mm_set1_epi16(0x3f);
+    const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
+    const __m128i second = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
+    const __m128i third = _mm_or_si128(_mm_and_si128(units, six), _mm_set1_epi16(0x80));
+    // Each character's three bytes in the low three bytes of a 32-bit lane.
+    const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
+    const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
+    for (int half = 0; half < N / 4; ++half) {
+        alignas(16) quint64 pairs[2];
+        _mm_store_si128(reinterpret_cast<__m128i*>(pairs), lanes[half]);
+        for (const quint64 two : pairs) {
+            // Two characters' six bytes, stored as one word: the two bytes above them are overwritten
+            // by what follows (or lie in the slack).
+            const quint64 packed = (two & 0xffffffu) | ((two >> 8) & 0xffffff000000u);
+            std::memcpy(o, &packed, sizeof packed);
+            o += 6;
+        }
+    }
+    c += N;
+    return true;
+}
+#endif
+
+// The UTF-8 of a text written at `out` (room for three bytes a character, and kTextSlack bytes after the
+// last text), as QString::toUtf8 writes it. The end of what was written.
 char* utf8Into(char* out, QStringView text)
 {
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
     auto* o = reinterpret_cast<unsigned char*>(out);
     while (c != end) {
-        const char16_t u = *c++;
-        if (u < 0x80) {
-            *o++ = uchar(u);
-        } else if (u < 0x800) {
-            *o++ = uchar(0xc0 | (u >> 6));
-            *o++ = uchar(0x80 | (u & 0x3f));
-        } else if (!QChar::isSurrogate(u)) {
-            *o++ = uchar(0xe0 | (u >> 12));
-            *o++ = uchar(0x80 | ((u >> 6) & 0x3f));
-            *o++ = uchar(0x80 | (u & 0x3f));
-        } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
-            const char32_t point = QChar::surrogateToUcs4(u, *c++);
-            *o++ = uchar(0xf0 | (point >> 18));
-            *o++ = uchar(0x80 | ((point >> 12) & 0x3f));
-            *o++ = uchar(0x80 | ((point >> 6) & 0x3f));
-            *o++ = uchar(0x80 | (point & 0x3f));
-        } else {
-            *o++ = '?';
-        }
+#if defined(__SSE2__)
+        if (end - c >= 8 ? utf8Block<8>(c, o) : end - c >= 4 && utf8Block<4>(c, o))
+            continue;
+#endif
+        utf8Char(c, end, o);
     }
     return reinterpret_cast<char*>(o);
 }
 
-// The room the texts of a run take as UTF-8 at most: three bytes a character.
+// The room the texts of a run take as UTF-8 at most: three bytes a character, and the slack of the last.
 qsizetype textRoom(const Connection::Param* params, int count)
 {
     qsizetype room = 0;
@@ -85,7 +149,7 @@ qsizetype textRoom(const Connection::Param* params, int count)
             room += 3 * static_cast<const QString*>(params[i].value->constData())->size();
         }
     }
-    return room;
+    return room > 0 ? room + kTextSlack : 0;
 }
 
 // Binds a text as UTF-8 (the files' own encoding, so SQLite neither copies nor converts it), encoded once
@@ -223,10 +287,11 @@ QVariant BoundCell::value() const
 // ---- Query --------------------------------------------------------------------------------------------
 
 Query::Query(Query&& other) noexcept
-    : conn_(other.conn_), stmt_(other.stmt_), cached_(other.cached_), sql_(std::move(other.sql_)),
-      texts_(std::move(other.texts_))
+    : conn_(other.conn_), stmt_(other.stmt_), cached_(other.cached_), held_(other.held_),
+      sql_(std::move(other.sql_)), texts_(std::move(other.texts_))
 {
     other.stmt_ = nullptr;
+    other.held_ = -1;
 }
 
 Query& Query::operator=(Query&& other) noexcept
@@ -236,9 +301,11 @@ Query& Query::operator=(Query&& other) noexcept
         conn_ = other.conn_;
         stmt_ = other.stmt_;
         cached_ = other.cached_;
+        held_ = other.held_;
         sql_ = std::move(other.sql_);
         texts_ = std::move(other.texts_);
         other.stmt_ = nullptr;
+        other.held_ = -1;
     }
     return *this;
 }
@@ -347,6 +414,12 @@ void Query::finish()
         return;
     sqlite3_stmt* s = stmt_;
     stmt_ = nullptr;
+    if (held_ >= 0) {
+        // Reset with its bindings kept: their texts go back with it.
+        conn_->giveBackHeld(held_, std::move(texts_));
+        held_ = -1;
+        return;
+    }
     conn_->giveBack(s, cached_, sql_);
     texts_.clear(); // the statement is reset: its texts are no longer bound
 }
@@ -665,6 +738,9 @@ Connection::~Connection()
         for (sqlite3_stmt* s : std::as_const(idle_))
             sqlite3_finalize(s);
         idle_.clear();
+        for (HeldStatement& h : held_)
+            sqlite3_finalize(h.stmt);
+        held_.clear();
         if (depth_ > 0)
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db_);
@@ -695,18 +771,38 @@ int Connection::exec(const QString& sql, const Param* params, int count)
     return sqlite3_changes(db_);
 }
 
+sqlite3_stmt* Connection::prepare(const QString& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, reinterpret_cast<const char*>(sql.toUtf8().constData()), -1,
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(sqlite3_extended_errcode(db_));
+    }
+    return stmt;
+}
+
+void Connection::bindAll(Query& q, const Param* params, int count, qsizetype textChars)
+{
+    // One room for every text of the run: it never grows, so a bound text stays where it was written.
+    q.texts_.resize(textChars < 0 ? textRoom(params, count) : textChars > 0 ? 3 * textChars + kTextSlack : 0);
+    char* texts = q.texts_.data();
+    for (int i = 0; i < count; ++i) {
+        if (params[i].cell)
+            bindCell(q.stmt_, i + 1, *params[i].cell, texts);
+        else
+            bindValue(q.stmt_, i + 1, *params[i].value, texts);
+    }
+}
+
 Query Connection::query(const QString& sql, const Param* params, int count)
 {
     qCDebug(lcSql).noquote() << sql; // statements only: the bound values may be personal data
     sqlite3_stmt* stmt = idle_.take(SqlText{sql});
     bool cached = true;
     if (!stmt) {
-        const int rc = sqlite3_prepare_v3(db_, reinterpret_cast<const char*>(sql.toUtf8().constData()), -1,
-                                          SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            fail(sqlite3_extended_errcode(db_));
-        }
+        stmt = prepare(sql);
         // Statements that change the schema or the attachments are not kept.
         const QString head = sql.left(8).toUpper();
         cached = !head.startsWith(QLatin1String("ATTACH")) && !head.startsWith(QLatin1String("DETACH")) &&
@@ -715,16 +811,68 @@ Query Connection::query(const QString& sql, const Param* params, int count)
     }
     // The statement's text is the key under which it goes back to the cache.
     Query q(this, stmt, cached, sql);
-    // One room for every text of the run: it never grows, so a bound text stays where it was written.
-    q.texts_.resize(textRoom(params, count));
-    char* texts = q.texts_.data();
-    for (int i = 0; i < count; ++i) {
-        if (params[i].cell)
-            bindCell(stmt, i + 1, *params[i].cell, texts);
-        else
-            bindValue(stmt, i + 1, *params[i].value, texts);
-    }
+    bindAll(q, params, count);
     return q;
+}
+
+namespace
+{
+// Statements held per connection at most; beyond, runs take the kept statements by their text.
+constexpr size_t kHeldStatements = 64;
+std::atomic<quint64> heldOwners{0};
+} // namespace
+
+Query Connection::queryHeld(Held& held, const QString& sql, const Param* params, int count,
+                            qsizetype textChars)
+{
+    if (heldOwner_ == 0)
+        heldOwner_ = ++heldOwners;
+    const bool mine = held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size();
+    if (mine && held_[size_t(held.slot)].busy)
+        return query(sql, params, count); // a run of it is under way
+    if (!mine) {
+        if (held_.size() >= kHeldStatements)
+            return query(sql, params, count);
+        held = Held{heldOwner_, int(held_.size())};
+        held_.push_back(HeldStatement{});
+    }
+    HeldStatement& h = held_[size_t(held.slot)];
+    const bool sameText = h.stmt && ((h.sql.constData() == sql.constData() && h.sql.size() == sql.size() &&
+                                      h.sql.data_ptr().isMutable()) ||
+                                     h.sql == sql);
+    if (!sameText) {
+        qCDebug(lcSql).noquote() << sql;
+        sqlite3_finalize(h.stmt);
+        h.stmt = nullptr;
+        h.texts.clear();
+        h.stmt = prepare(sql);
+        h.sql = sql;
+    }
+    Query q(this, h.stmt, false, QString());
+    q.held_ = held.slot;
+    h.busy = true;
+    q.texts_ = std::move(h.texts);
+    // A run that binds fewer parameters than the statement has leaves none of the last run's bound.
+    if (count < sqlite3_bind_parameter_count(h.stmt))
+        sqlite3_clear_bindings(h.stmt);
+    bindAll(q, params, count, textChars);
+    return q;
+}
+
+int Connection::execHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars)
+{
+    Query q = queryHeld(held, sql, params, count, textChars);
+    while (q.next()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+void Connection::giveBackHeld(int slot, QByteArray&& texts)
+{
+    HeldStatement& h = held_[size_t(slot)];
+    sqlite3_reset(h.stmt);
+    h.texts = std::move(texts);
+    h.busy = false;
 }
 
 void Connection::giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql)
@@ -847,6 +995,7 @@ void Connection::reserveWrite(const QString& alias)
 
 QString Connection::attach(const QString& path, const QString& alias, bool readOnly, bool unlessHeld)
 {
+    forgetRecentTables();
     requireExistingFile(path);
     if (attached_.size() - attached_.count(QStringLiteral("main")) >= 10)
         throw DaoError(ErrTooManyDatabases, QStringLiteral("これ以上データベースを開けません。"));
@@ -956,6 +1105,7 @@ void Connection::detachNow(const QString& alias)
         return; // still in use: stays attached, the next detach tries again
     }
     attached_.erase(alias);
+    forgetRecentTables();
     // Entries of the main schema follow no file; every other entry is checked again at its next use.
     for (auto it = fieldCache_.begin(); it != fieldCache_.end();)
         it = it->schemaVersion < 0 ? fieldCache_.erase(it) : std::next(it);
@@ -1059,12 +1209,31 @@ void Connection::keepSharedTable(const SharedKey& key, const TableInfo& info)
 
 void Connection::forgetFields()
 {
+    forgetRecentTables();
     fieldCache_.clear();
     verifiedTables_.clear();
 }
 
+const Connection::TableInfo& Connection::remember(const QString& schema, const QString& table,
+                                                  const TableInfo& info)
+{
+    Recent& r = recentTables_[nextRecent_];
+    nextRecent_ = (nextRecent_ + 1) % int(std::size(recentTables_));
+    r = Recent{schema, table, &info};
+    return info;
+}
+
+void Connection::forgetRecentTables()
+{
+    for (Recent& r : recentTables_)
+        r.info = nullptr;
+}
+
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
+    for (const Recent& r : recentTables_)
+        if (r.info && r.table == tableName && r.schema == schema)
+            return *r.info;
     const auto att = attached_.find(schema);
     const bool ofFile = att != attached_.end() && !att->second.path.isEmpty();
     const QString key = (ofFile ? att->second.path : schema) + QChar(0x1f) + tableName;
@@ -1072,11 +1241,12 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
     auto it = cache.find(key);
     if (it != cache.end()) {
         if (!ofFile || verifiedTables_.contains(key))
-            return *it;
+            return remember(schema, tableName, *it);
         if (it->schemaVersion == schemaVersion(schema)) {
             verifiedTables_.insert(key);
-            return *it;
+            return remember(schema, tableName, *it);
         }
+        forgetRecentTables(); // the descriptions change: those remembered may move
         cache.erase(it);
     }
     TableInfo info;
@@ -1087,7 +1257,8 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
         if (shared) {
             if (std::optional<TableInfo> known = sharedTable(*shared)) {
                 verifiedTables_.insert(key);
-                return *fieldCache_.insert(key, *known);
+                forgetRecentTables();
+                return remember(schema, tableName, *fieldCache_.insert(key, *known));
             }
         }
     }
@@ -1154,7 +1325,8 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
         verifiedTables_.insert(key);
     if (shared)
         keepSharedTable(*shared, info);
-    return *fieldCache_.insert(key, info);
+    forgetRecentTables();
+    return remember(schema, tableName, *fieldCache_.insert(key, info));
 }
 
 int Connection::schemaVersion(const QString& schema)

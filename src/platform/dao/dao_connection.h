@@ -11,6 +11,7 @@
 #include <QSet>
 #include <map>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -67,6 +68,7 @@ private:
     Connection* conn_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     bool cached_ = false;
+    int held_ = -1;    // >= 0: a held statement (Connection::queryHeld), given back to its slot
     QString sql_;      // the key under which a kept statement goes back to the cache
     QByteArray texts_; // the bound texts as UTF-8, one after another, kept until the statement is reset
 };
@@ -99,6 +101,21 @@ public:
     int exec(const QString& sql, const QVariantList& params = {});
     int exec(const QString& sql, const Param* params, int count);
     qint64 lastInsertRowid() const;
+
+    // A statement that one caller runs again and again (a table's writer: its search and its writes),
+    // held for it under a number instead of being looked up by its text on every run. Its bindings are
+    // not cleared between runs: each run binds every parameter again, and the texts of the last run stay
+    // in a room kept with the statement until then. `held` names the caller's statement on this
+    // connection (made or re-made when it names none here, or when `sql` is another text); while the
+    // statement runs, or when too many are held, the run takes the kept statements of query().
+    struct Held {
+        quint64 owner = 0; // the connection's number (heldOwner_), 0 for none
+        int slot = -1;
+    };
+    // `textChars`, when not negative, is at least the characters of the run's texts, counted by the
+    // caller as it set them (so that they are not counted again here).
+    Query queryHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars = -1);
+    int execHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars = -1);
 
     // Transactions: outermost BEGIN IMMEDIATE (the write locks of every attached database are taken
     // at once, waiting within the busy time-out), nested ones savepoints. A COMMIT that stays busy
@@ -159,6 +176,9 @@ private:
     void endRead();
     [[noreturn]] void fail(int code) const;
     void giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql);
+    void giveBackHeld(int slot, QByteArray&& texts);
+    sqlite3_stmt* prepare(const QString& sql);
+    void bindAll(Query& q, const Param* params, int count, qsizetype textChars = -1);
     void reserveWrite(const QString& alias);
     struct Attachment {
         QString path;
@@ -183,8 +203,26 @@ private:
     // lists.
     QHash<QString, TableInfo> fieldCache_;
     QSet<QString> verifiedTables_;
+    // The descriptions table() gave last, by the names they were asked for, while the descriptions and
+    // the attachments stay as they were (a save of a job asks for each of its tables on every row).
+    struct Recent {
+        QString schema, table;
+        const TableInfo* info = nullptr;
+    };
+    Recent recentTables_[8];
+    int nextRecent_ = 0;
+    const TableInfo& remember(const QString& schema, const QString& table, const TableInfo& info);
+    void forgetRecentTables();
     int schemaVersion(const QString& schema);
     QHash<SqlText, sqlite3_stmt*> idle_; // prepared statements not in use, by SQL text
+    struct HeldStatement {
+        QString sql;
+        sqlite3_stmt* stmt = nullptr;
+        QByteArray texts; // the texts its bindings point into
+        bool busy = false;
+    };
+    std::vector<HeldStatement> held_;
+    quint64 heldOwner_ = 0; // unique among the process's connections
 };
 
 // Maps an SQLite result code and message to the DAO number.

@@ -210,11 +210,13 @@ template <class Char> void writeDateChars(int year, int month, int day, const QT
     *p++ = Char('-');
     two(day);
     *p++ = Char(' ');
-    two(t.hour());
+    // The time's parts from its milliseconds at once.
+    const int ms = t.msecsSinceStartOfDay();
+    two(ms / 3600000);
     *p++ = Char(':');
-    two(t.minute());
+    two(ms / 60000 % 60);
     *p++ = Char(':');
-    two(t.second());
+    two(ms / 1000 % 60);
 }
 
 } // namespace
@@ -223,12 +225,21 @@ bool dateChars(const QDateTime& dt, char* out)
 {
     if (!dt.isValid())
         return false;
-    // The parts of the day worked out once: each of year(), month() and day() works them out anew.
-    int year = 0, month = 0, day = 0;
-    dt.date().getDate(&year, &month, &day);
-    if (year < 0 || year > 9999)
+    // The civil date of the day's Julian number (the proleptic Gregorian calendar QDate keeps), worked
+    // out at once: a save writes many dates. Counted from 1 March of year 0, so that a leap day ends its
+    // year; astronomical year 0 is QDate's year -1.
+    const qint64 z = dt.date().toJulianDay() - 1721120;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 ofEra = z - era * 146097;                                                  // [0, 146096]
+    const qint64 yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365; // [0, 399]
+    const qint64 ofYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);      // [0, 365]
+    const qint64 shifted = (5 * ofYear + 2) / 153;                                          // March = 0
+    const int day = int(ofYear - (153 * shifted + 2) / 5 + 1);
+    const int month = int(shifted < 10 ? shifted + 3 : shifted - 9);
+    const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1 || year > 9999)
         return false;
-    writeDateChars(year, month, day, dt.time(), out);
+    writeDateChars(int(year), month, day, dt.time(), out);
     return true;
 }
 

@@ -984,7 +984,9 @@ void Recordset::remove()
 {
     d->requireWritable();
     d->holdWriteLock();
-    const Impl::Row& row = d->current();
+    // The row as it was found: a row found by its place goes by its key as read, so that a row that took
+    // its place meanwhile stays.
+    const Impl::Row& row = d->currentPlace();
     QVariantList params{row.rowid};
     const QString match = d->rowMatch(row, params);
     const int changed = d->conn->exec(

@@ -151,9 +151,12 @@ struct RowCells::Writer {
     // The last write's columns (one byte each, 1 set) and text: [0] the rewrite, [1] the addition.
     struct Kept {
         QByteArray written;
+        std::vector<unsigned char> marks; // the cells' marks the text was made for (RowCells::set_)
         QString text;
     };
     Kept kept[2];
+    // The statements of the rewrite, the addition and the search, held on the connection last written on.
+    Connection::Held held[3];
 
     static std::unique_ptr<Writer> make(const Connection::TableInfo& info, const QString& alias);
     bool describes(const Connection::TableInfo& info, const QString& alias) const;

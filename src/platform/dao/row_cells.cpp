@@ -44,8 +44,10 @@ int RowCells::ordinalOf(const QString& column) const
 void RowCells::setCell(int ordinal, BoundCell&& cell)
 {
     requireField(ordinal);
-    if (cell.kind == BoundCell::Text)
+    if (cell.kind == BoundCell::Text) {
         detail::requireTextFits(cell.text, fields_->at(ordinal));
+        textChars_ += cell.text.size();
+    }
     cells_[size_t(ordinal)] = std::move(cell);
     set_[size_t(ordinal)] = 1;
 }
@@ -60,6 +62,8 @@ void RowCells::setValue(int ordinal, const QVariant& v)
     requireField(ordinal);
     // Checked and converted now, so a value that does not fit fails where it is set.
     values_[ordinal] = detail::toStorage(v, fields_->at(ordinal));
+    if (values_[ordinal].typeId() == QMetaType::QString)
+        textChars_ += static_cast<const QString*>(values_[ordinal].constData())->size();
     set_[size_t(ordinal)] = 2;
 }
 
@@ -147,11 +151,9 @@ const QString& RowCells::Writer::writeText(bool insert)
     // the last write is compared before any other is looked for.
     const size_t n = cells.set_.size();
     Kept& k = kept[insert ? 1 : 0];
-    bool same = size_t(k.written.size()) == n;
-    for (size_t i = 0; same && i < n; ++i)
-        same = (k.written[qsizetype(i)] != 0) == (cells.set_[i] != 0);
-    if (same && !k.text.isEmpty())
+    if (!k.text.isEmpty() && k.marks == cells.set_)
         return k.text;
+    k.marks = cells.set_;
     k.written = QByteArray(qsizetype(n), '\0');
     for (size_t i = 0; i < n; ++i)
         k.written[qsizetype(i)] = cells.set_[i] != 0 ? 1 : 0;
@@ -184,6 +186,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     const InUse inUse(*w);
     RowCells& cells = w->cells;
     std::fill(cells.set_.begin(), cells.set_.end(), 0);
+    cells.textChars_ = 0;
     const QString& search = w->searchText(keyColumn);
     const QVariant wanted = detail::toCriterion(key, cells.fields_->at(w->keyOrdinal));
 
@@ -197,7 +200,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     bool found = false;
     {
         const Connection::Param p{&wanted, nullptr};
-        Query q = c.query(search, &p, 1);
+        Query q = c.queryHeld(w->held[2], search, &p, 1);
         if (q.next()) {
             found = true;
             row.rowid = q.int64(0);
@@ -223,17 +226,27 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     }
     if (found) {
         if (!params.isEmpty()) {
-            QVariantList match{row.rowid};
-            w->shape.rowMatch(row, match);
-            for (const QVariant& m : std::as_const(match))
+            // The row as found: its rowid, then its first unique key as read (the row's match of a set's
+            // rewrite), or without a key the whole row as read.
+            const QVariant rowid(row.rowid);
+            params.append(Connection::Param{&rowid, nullptr});
+            QVariantList whole;
+            if (w->shape.keyColumns.isEmpty())
+                w->shape.rowMatch(row, whole);
+            qsizetype textChars = cells.textChars_;
+            for (const QVariant& m : std::as_const(w->shape.keyColumns.isEmpty() ? whole : row.keys)) {
                 params.append(Connection::Param{&m, nullptr});
-            const int changed = c.exec(w->writeText(false), params.constData(), int(params.size()));
+                if (m.typeId() == QMetaType::QString)
+                    textChars += static_cast<const QString*>(m.constData())->size();
+            }
+            const int changed = c.execHeld(w->held[0], w->writeText(false), params.constData(),
+                                           int(params.size()), textChars);
             if (changed == 0)
                 throw DaoError(ErrDataChanged,
                                QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
         }
     } else {
-        c.exec(w->writeText(true), params.constData(), int(params.size()));
+        c.execHeld(w->held[1], w->writeText(true), params.constData(), int(params.size()), cells.textChars_);
     }
     if (hold)
         hold->commit();
