@@ -2,6 +2,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/env/env.h"
+#include "platform/env/file_lock.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -21,53 +22,27 @@ QByteArray nativePath(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Tries an open-file-description lock on one slot; OFD locks conflict even between two descriptors
-// of the same process, so a test can play another computer.
+// Tries an open-file-description lock on one slot.
 bool tryLockSlot(int fd, int slot, short type)
 {
-    struct flock fl {
-    };
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(slot) * kLockEntrySize;
-    fl.l_len = kLockEntrySize;
-    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+    return env::FileLock_Try(fd, type, off_t(slot) * kLockEntrySize, kLockEntrySize);
 }
 
 bool slotIsLocked(int fd, int slot)
 {
-    struct flock fl {
-    };
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(slot) * kLockEntrySize;
-    fl.l_len = kLockEntrySize;
-    if (fcntl(fd, F_OFD_GETLK, &fl) != 0)
-        return true; // cannot tell: count it as held
-    return fl.l_type != F_UNLCK;
+    return env::FileLock_HeldByOther(fd, off_t(slot) * kLockEntrySize, kLockEntrySize);
 }
 
 // The whole file, as a removal of a file that nobody holds takes it first.
 bool tryLockWhole(int fd)
 {
-    struct flock whole {
-    };
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    whole.l_start = 0;
-    whole.l_len = 0;
-    return fcntl(fd, F_OFD_SETLK, &whole) == 0;
+    return env::FileLock_Try(fd, F_WRLCK);
 }
 
 // True while `fd` is still the file that `path` names (not removed or replaced meanwhile).
 bool stillNamed(int fd, const QString& path)
 {
-    struct stat held {
-    };
-    struct stat named {
-    };
-    return fstat(fd, &held) == 0 && ::stat(nativePath(path).constData(), &named) == 0 &&
-           held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+    return env::FileLock_StillNamed(fd, nativePath(path));
 }
 
 QString entryName(const QByteArray& entry)

@@ -1,5 +1,7 @@
 #include "platform/ini/write_lock.h"
 
+#include "platform/env/file_lock.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -17,16 +19,6 @@ namespace
 
 enum class Try { Taken, Busy, Gone, Failed };
 
-// True while `fd` is still the file `path` names: a holder removes the file before it lets go, so a
-// waiter that opened it before the removal holds a lock nobody else asks for and must open the name anew.
-bool namesHeldFile(int fd, const QByteArray& path, struct stat& held)
-{
-    struct stat named {
-    };
-    return fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_ino == named.st_ino &&
-           held.st_dev == named.st_dev;
-}
-
 Try tryTake(const QByteArray& path, int& fdOut)
 {
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -34,20 +26,16 @@ Try tryTake(const QByteArray& path, int& fdOut)
         // A lock file this user may not open is another user's, held or left by a writer that died: its
         // holder removes it, so it counts as held while the wait lasts.
         return errno == EACCES || errno == EINTR ? Try::Busy : Try::Failed;
-    struct flock whole {
-    };
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    whole.l_start = 0;
-    whole.l_len = 0;
-    if (fcntl(fd, F_OFD_SETLK, &whole) != 0) {
+    if (!env::FileLock_Try(fd, F_WRLCK)) {
         const int error = errno;
         ::close(fd);
         return error == EAGAIN || error == EACCES || error == EINTR ? Try::Busy : Try::Failed;
     }
     struct stat held {
     };
-    if (!namesHeldFile(fd, path, held)) {
+    // A holder removes the file before it lets go: a waiter that opened it before the removal holds a lock
+    // nobody else asks for and must open the name anew.
+    if (!env::FileLock_StillNamed(fd, path, &held)) {
         ::close(fd);
         return Try::Gone;
     }
