@@ -5,6 +5,7 @@
 
 #include "certificate/print/ecopy_print.h"
 #include "print_certificate_fixture.h"
+#include "support/paper_tables.h"
 
 namespace lm::test
 {
@@ -15,9 +16,7 @@ protected:
     void SetUp() override
     {
         CertificatePrintFixture::SetUp();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            settings::parsePaperEntry(settings::defaultPaperEntry(certificate::kECopyPaper, false),
-                                      (*t)[certificate::kECopyPaper]);
+        test::PaperTables_Defaults({certificate::kECopyPaper}, test::PreviewPaper::AsPrinted);
         set.Company = {QStringLiteral("東京自動車整備"), QStringLiteral("東京都足立区1-1"), {}, {}, {}};
         set.WorkshopCode = QStringLiteral("13-12345");
         snap.s.InspectorTable[0][0] = QStringLiteral("検査一郎");

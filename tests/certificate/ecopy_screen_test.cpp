@@ -10,6 +10,7 @@
 #include "controls/Preview.h"
 #include "print/layout_file.h"
 #include "settings/paper_sizes.h"
+#include "support/paper_tables.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -32,9 +33,7 @@ protected:
         for (const QString& name : {QStringLiteral("保適"), QStringLiteral("保適(電子)")})
             QFile::copy(QStringLiteral(LM_DATA_DIR "/") + name + QStringLiteral(".txt"),
                         print::layoutFilePath(name));
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (int row : {14, 28})
-                settings::parsePaperEntry(settings::defaultPaperEntry(row, false), (*t)[size_t(row)]);
+        test::PaperTables_Defaults({14, 28}, test::PreviewPaper::AsPrinted);
     }
     QStringList shownTexts() const
     {

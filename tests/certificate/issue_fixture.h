@@ -19,6 +19,7 @@
 #include "store/daicho_table.h"
 #include "store/hoteki_table.h"
 #include "store/job_db.h"
+#include "support/paper_tables.h"
 #include "support/store_files.h"
 
 #include <QDirIterator>
@@ -44,12 +45,9 @@ protected:
         prt.HotekiPrtFlag.fill(1);           // every kind prints every field
         snap.s.PrtFlags = prt.HotekiPrtFlag; // the screen's own copy, as its opening takes it
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = 4;
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (settings::PaperSizeRec& r : *t)
-                r = settings::PaperSizeRec{
-                    QStringLiteral("doc"), 9, QStringLiteral("A4"), 1, 210, 297, false};
+        test::Print_ToPdfWriter();
+        test::PaperTables_Set(
+            settings::PaperSizeRec{QStringLiteral("doc"), 9, QStringLiteral("A4"), 1, 210, 297, false});
         print::loadedLayout().reset();
         print::printState().reset();
         print::usePrinterTarget();

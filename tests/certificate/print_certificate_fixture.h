@@ -8,6 +8,7 @@
 #include "platform/printer/printer_output.h"
 #include "print/layout_items.h"
 #include "print/print_fixture.h"
+#include "support/paper_tables.h"
 #include "support/pdf_text.h"
 
 #include <QDir>
@@ -25,8 +26,7 @@ protected:
         settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
         QDir(tmp.path()).mkpath(QStringLiteral("PDF"));
         // Paper 14 as shipped: A5 landscape.
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            settings::parsePaperEntry(settings::defaultPaperEntry(14, false), (*t)[14]);
+        test::PaperTables_Defaults({14}, test::PreviewPaper::AsPrinted);
         for (int f = 0; f < 21; ++f)
             set.PrtSet[size_t(f)] = 1;
         set.CertificateFont = set.PrintFont = QStringLiteral("ＭＳ ゴシック");

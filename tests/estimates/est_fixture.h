@@ -24,6 +24,7 @@
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "store/shipped_data.h"
+#include "support/paper_tables.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -61,11 +62,10 @@ protected:
         ShippedData_FillFrom(dbDir, samples);
         ini::WritePrivateProfileString(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価"),
                                        QStringLiteral("6000"), p.DataDir + QStringLiteral("/SYSINIT.ini"));
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            (*t)[25] = settings::PaperSizeRec{
-                QStringLiteral("概算見積書"), 0, QStringLiteral("A4"), 1, 210, 297, false};
+        test::Print_ToPdfWriter();
+        test::PaperTables_Set(
+            settings::PaperSizeRec{QStringLiteral("概算見積書"), 0, QStringLiteral("A4"), 1, 210, 297, false},
+            {25});
         print::printState().reset();
         print::appPrinter().abortDoc();
         print::loadedLayout().reset();

@@ -8,6 +8,7 @@
 #include "estimates/est_set_screen.h"
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
+#include "support/paper_tables.h"
 
 namespace lm::test
 {
@@ -24,9 +25,9 @@ protected:
     void SetUp() override
     {
         EstimateTest::SetUp();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            (*t)[18] = settings::PaperSizeRec{
-                QStringLiteral("自賠責保険料集計表"), 0, QStringLiteral("A4"), 1, 210, 297, false};
+        test::PaperTables_Set(settings::PaperSizeRec{QStringLiteral("自賠責保険料集計表"), 0,
+                                                     QStringLiteral("A4"), 1, 210, 297, false},
+                              {18});
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "controls/Preview.h"
 #include "estimates/ui/MitsumoriSetForm.h"
 #include "estimates/ui/estimate_screens.h"
+#include "support/paper_tables.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,9 +28,9 @@ protected:
     {
         EstimateTest::SetUp();
         estimates::registerScreens();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            (*t)[18] = settings::PaperSizeRec{
-                QStringLiteral("自賠責保険料集計表"), 0, QStringLiteral("A4"), 1, 210, 297, false};
+        test::PaperTables_Set(settings::PaperSizeRec{QStringLiteral("自賠責保険料集計表"), 0,
+                                                     QStringLiteral("A4"), 1, 210, 297, false},
+                              {18});
         form = Screen_OpenIn<MitsumoriSetForm>(area, QStringLiteral("MitsumoriSetForm"));
     }
     void TearDown() override

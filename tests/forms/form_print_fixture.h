@@ -13,6 +13,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/paper_tables.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -37,11 +38,8 @@ protected:
         for (const QString& name : layouts)
             QFile::copy(QStringLiteral(LM_SHIPPED_DATA_DIR "/") + name + QStringLiteral(".txt"),
                         p.PosDir + u'/' + name + QStringLiteral(".txt"));
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (int row : paperRows)
-                settings::parsePaperEntry(settings::defaultPaperEntry(row, false), (*t)[size_t(row)]);
+        test::Print_ToPdfWriter();
+        test::PaperTables_Defaults(paperRows, test::PreviewPaper::AsPrinted);
         print::printState().reset();
         print::loadedLayout().reset();
     }

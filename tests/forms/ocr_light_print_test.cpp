@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         OcrPrintFixture::SetUp();
-        setUpPaper({7, 8, 9, 10});
+        test::PaperTables_Defaults({7, 8, 9, 10});
         useLightSettings();
         cfg.ocr.OfficeName = QStringLiteral("埼玉事務所");
     }

@@ -16,6 +16,7 @@
 #include "print/marks.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/paper_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,10 +44,7 @@ protected:
         screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             lightMenuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (int row : {7, 8, 9, 10})
-                settings::parsePaperEntry(settings::defaultPaperEntry(row, t == &settings::paperSizeTblPv()),
-                                          (*t)[size_t(row)]);
+        test::PaperTables_Defaults({7, 8, 9, 10});
         settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
         QDir().mkpath(settings::paths().DataDir + QStringLiteral("/PDF"));
         print::printState().reset();

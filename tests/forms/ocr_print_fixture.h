@@ -11,6 +11,7 @@
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/paper_tables.h"
 #include "support/pdf_text.h"
 
 #include <QDirIterator>
@@ -51,17 +52,6 @@ protected:
         EXPECT_EQ(c.法人代表者名, QStringLiteral("代表取締役 鈴木一郎"));
         EXPECT_EQ(c.依頼者, QStringLiteral("他端末の依頼者"));
         EXPECT_EQ(c.依頼者住所, QStringLiteral("大阪府大阪市北区1-1"));
-    }
-
-    // The default entries of the paper rows, on paper and in the preview.
-    static void setUpPaper(std::initializer_list<int> rows)
-    {
-        for (int row : rows) {
-            settings::parsePaperEntry(settings::defaultPaperEntry(row, false),
-                                      settings::paperSizeTbl()[size_t(row)]);
-            settings::parsePaperEntry(settings::defaultPaperEntry(row, true),
-                                      settings::paperSizeTblPv()[size_t(row)]);
-        }
     }
 
     // The sheet drawn on the recorder as a preview without offsets, as (item, text) lines: the texts

@@ -12,6 +12,7 @@
 #include "forms/ocr/ui/OcrSheetForm.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/paper_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,12 +42,7 @@ protected:
         screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             menuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };
-        for (int row : {4, 5, 6}) {
-            settings::parsePaperEntry(settings::defaultPaperEntry(row, false),
-                                      settings::paperSizeTbl()[size_t(row)]);
-            settings::parsePaperEntry(settings::defaultPaperEntry(row, true),
-                                      settings::paperSizeTblPv()[size_t(row)]);
-        }
+        test::PaperTables_Defaults({4, 5, 6});
         print::printState().reset();
     }
     void TearDown() override

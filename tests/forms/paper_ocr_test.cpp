@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         OcrPrintFixture::SetUp();
-        setUpPaper({4, 5, 6, 7, 8, 9, 10, 26, 27});
+        test::PaperTables_Defaults({4, 5, 6, 7, 8, 9, 10, 26, 27});
     }
     // A job whose every name and address is the longest its column holds.
     static test::OcrJob widestJob()
@@ -123,7 +123,7 @@ class AttorneyPaper : public test::OcrPrintFixture,
 TEST_P(AttorneyPaper, TheFormKeepsEveryValueInItsRoom)
 {
     const auto [formMode, full] = GetParam();
-    setUpPaper({26, 27});
+    test::PaperTables_Defaults({26, 27});
     AttorneySettings a;
     a.powerOfAttorney = a.requestForm = 1;
     test::OcrJob j = full ? test::OcrJob{} : test::OcrJob{};

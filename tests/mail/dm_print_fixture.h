@@ -69,10 +69,8 @@ protected:
             QStringLiteral("ダイレクトメール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 127, 143.9f, false};
         const settings::PaperSizeRec labels{
             QStringLiteral("タックシール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 203, 254, false};
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()}) {
-            (*t)[19] = card;
-            (*t)[24] = labels;
-        }
+        test::PaperTables_Set(card, {19});
+        test::PaperTables_Set(labels, {24});
     }
 
     // A customer's vehicle in the job databases: plate (display form) or an unplated vehicle's ID.

@@ -71,9 +71,9 @@ protected:
         for (const QString& name :
              QDir(shippedDataDir()).entryList({QStringLiteral("NewITM*.tbl")}, QDir::Files))
             QFile::copy(shippedDataDir() + u'/' + name, dataFile(name));
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            (*t)[0] = settings::PaperSizeRec{
-                QStringLiteral("指定整備記録簿"), 0, QStringLiteral("A3"), 1, 297, 420, false};
+        test::PaperTables_Set(settings::PaperSizeRec{QStringLiteral("指定整備記録簿"), 0,
+                                                     QStringLiteral("A3"), 1, 297, 420, false},
+                              {0});
         print::printState().reset();
     }
     void TearDown() override

@@ -12,6 +12,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "support/paper_tables.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -28,14 +29,11 @@ protected:
         settings::paths().PosDir = tmp.path();
         settings::paths().DataDir = tmp.path();
         settings::sysIni().reset();
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
+        test::Print_ToPdfWriter();
         settings::mesIni().reset();
         settings::prtIni().reset();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (settings::PaperSizeRec& r : *t)
-                r = settings::PaperSizeRec{
-                    QStringLiteral("doc"), 9, QStringLiteral("A4"), 1, 210, 297, false};
+        test::PaperTables_Set(
+            settings::PaperSizeRec{QStringLiteral("doc"), 9, QStringLiteral("A4"), 1, 210, 297, false});
         print::loadedLayout().reset();
         print::printState().reset();
         print::appPrinter().abortDoc();

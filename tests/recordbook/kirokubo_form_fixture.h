@@ -18,6 +18,7 @@
 #include "store/kokyaku_table.h"
 #include "store/sagyo_buhin_table.h"
 #include "support/gui/screen_of.h"
+#include "support/paper_tables.h"
 #include "support/pdf_text.h"
 #include "support/store_files.h"
 
@@ -47,8 +48,7 @@ protected:
         settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 4;
         // The key names the settings are looked up by, as the loader sets them.
         settings::prtIni().PrtIniKey1 = settings::splitKeys(settings::prtinit::kPrtIniKey1List);
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
+        test::Print_ToPdfWriter();
         // The papers of the documents as a fresh installation has them.
         settings::prtIni().PaperDocKey = settings::splitKeys(settings::prtinit::kPaperDocKeyList);
         settings::LoadReport papers;

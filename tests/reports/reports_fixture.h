@@ -15,6 +15,7 @@
 #include "store/kokyaku_table.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/shashu_table.h"
+#include "support/paper_tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +32,7 @@ protected:
         MeasureTest::SetUp();
         ShippedData_Fill(dbDir, ShippedSet::Samples);
         settings::paths().PosDir = settings::paths().DataDir;
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
+        test::Print_ToPdfWriter();
         // The print settings as the loader gives them for an empty PRTINIT.ini (edition 2021), with the
         // shipped item lists in the data folder; the instructions take the other and special items.
         itemLists();

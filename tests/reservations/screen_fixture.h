@@ -17,6 +17,7 @@
 #include "store/master_samples.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
+#include "support/paper_tables.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -35,20 +36,11 @@ protected:
         reservations::reserveHandover().reset();
         settings::sysIni().reset();
         settings::sysIni().CarModelDbList = QStringLiteral("ルメスタ自動車:");
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (size_t i = 0; i < t->size(); ++i)
-                (*t)[i] =
-                    i == 18 ? settings::PaperSizeRec{QStringLiteral("A4"),
-                                                     0,
-                                                     QStringLiteral("A4"),
-                                                     1,
-                                                     210,
-                                                     297,
-                                                     false}
-                            : settings::PaperSizeRec{
-                                  QStringLiteral("予約情報"), 0, QStringLiteral("A4 横"), 1, 297, 210, false};
+        test::Print_ToPdfWriter();
+        test::PaperTables_Set(settings::PaperSizeRec{QStringLiteral("予約情報"), 0, QStringLiteral("A4 横"),
+                                                     1, 297, 210, false});
+        test::PaperTables_Set(
+            settings::PaperSizeRec{QStringLiteral("A4"), 0, QStringLiteral("A4"), 1, 210, 297, false}, {18});
         print::printState().reset();
         prompter.defaultAnswer = AnsOk;
         schema::Schema_CreateMasters(dbDir);

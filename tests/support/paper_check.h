@@ -3,25 +3,13 @@
 // another text, no rule or circle through a text and nothing off its paper (platform/printer/page_check).
 
 #include "platform/printer/recording_device.h"
-#include "settings/paper_sizes.h"
+#include "support/paper_tables.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace lm::test
 {
-
-// The paper of every document, on paper and in the preview, as a fresh installation has it (the entries'
-// defaults under the print settings in memory).
-inline void PaperTables_Defaults()
-{
-    for (int row = 0; row < settings::kPaperDocCount; ++row) {
-        settings::parsePaperEntry(settings::defaultPaperEntry(row, false),
-                                  settings::paperSizeTbl()[size_t(row)]);
-        settings::parsePaperEntry(settings::defaultPaperEntry(row, true),
-                                  settings::paperSizeTblPv()[size_t(row)]);
-    }
-}
 
 // A full-width text of `n` characters, an address-like run, for a field at its widest.
 inline QString PaperWide(int n)

@@ -17,6 +17,7 @@
 #include "settings/register_position.h"
 #include "store/daicho_table.h"
 #include "store/hoken_table.h"
+#include "support/paper_tables.h"
 
 #include <QDirIterator>
 #include <functional>
@@ -80,8 +81,7 @@ protected:
         prt.HotekiCompany = {
             QStringLiteral("ミドリ自動車整備"), QStringLiteral("東京都品川区1-1"), {}, {}, {}};
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = 4;
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
+        test::Print_ToPdfWriter();
         print::loadedLayout().reset();
         print::printState().reset();
     }
@@ -100,8 +100,7 @@ protected:
     void setLayout(const QString& name)
     {
         settings::prtIni().cond2.S[settings::prtinit::c2::kRegisterLayout] = name;
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            settings::parsePaperEntry(settings::defaultPaperEntry(15, false), (*t)[15]);
+        test::PaperTables_Defaults({15}, test::PreviewPaper::AsPrinted);
     }
 
     static QString carOf(int n)

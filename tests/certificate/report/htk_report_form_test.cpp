@@ -8,6 +8,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "support/paper_tables.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,8 +149,7 @@ TEST_F(HtkReportFormTest, PreviewThenPrintFromItAndTheClosingSweep)
     writeMonth(QStringLiteral("24年06月"), QDate(2024, 6, 1), {{0, 0, 1}});
     settings::sysIni().PrinterName = printer::pdfWriterName();
     QDir(tmp.path()).mkpath(QStringLiteral("PDF"));
-    for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-        settings::parsePaperEntry(settings::defaultPaperEntry(16, false), (*t)[16]);
+    test::PaperTables_Defaults({16}, test::PreviewPaper::AsPrinted);
     ASSERT_TRUE(openForm());
     QTest::mouseClick(form->SSCommand1[4], Qt::LeftButton);
     settle();

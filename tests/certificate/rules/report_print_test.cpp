@@ -2,6 +2,7 @@
 #include "certificate/report/report_fixture.h"
 
 #include "certificate/report/report_print.h"
+#include "support/paper_tables.h"
 
 #include <QDirIterator>
 
@@ -19,8 +20,7 @@ protected:
     {
         ReportTest::SetUp();
         QDir(tmp.path()).mkpath(QStringLiteral("PDF"));
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            settings::parsePaperEntry(settings::defaultPaperEntry(16, false), (*t)[16]);
+        test::PaperTables_Defaults({16}, test::PreviewPaper::AsPrinted);
     }
     // The recorded text on line y (the one ending nearest to x when given).
     const printer::PrintOp* textAt(const QString& text, double y, double x = -1) const

@@ -16,6 +16,7 @@
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
+#include "support/paper_tables.h"
 #include "support/pdf_text.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
@@ -75,11 +76,10 @@ protected:
         settings::paths().reset();
         settings::paths().DataDir = tmp.path();
         settings::sysIni().reset();
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            (*t)[25] = settings::PaperSizeRec{
-                QStringLiteral("概算見積書"), 0, QStringLiteral("A4"), 1, 210, 297, false};
+        test::Print_ToPdfWriter();
+        test::PaperTables_Set(
+            settings::PaperSizeRec{QStringLiteral("概算見積書"), 0, QStringLiteral("A4"), 1, 210, 297, false},
+            {25});
         print::printState().reset();
         print::appPrinter().abortDoc();
     }

@@ -7,6 +7,7 @@
 #include "estimates/est_settings.h"
 #include "platform/ini/ini_file.h"
 #include "platform/printer/recording_device.h"
+#include "support/paper_tables.h"
 #include "support/qstring_printer.h"
 
 #include <QFile>
@@ -152,9 +153,9 @@ protected:
     void SetUp() override
     {
         EstimateTest::SetUp();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            (*t)[18] = settings::PaperSizeRec{
-                QStringLiteral("自賠責保険料集計表"), 0, QStringLiteral("A4"), 1, 210, 297, false};
+        test::PaperTables_Set(settings::PaperSizeRec{QStringLiteral("自賠責保険料集計表"), 0,
+                                                     QStringLiteral("A4"), 1, 210, 297, false},
+                              {18});
     }
     printer::PrintPage page(const EstSetList& l, int p)
     {

@@ -32,8 +32,7 @@ protected:
         settings::paths().DataDir = tmp.path();
         settings::paths().PosDir = QStringLiteral(LM_SOURCE_DIR "/data/samples");
         settings::sysIni().reset();
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
+        test::Print_ToPdfWriter();
         PaperTables_Defaults();
         print::printState().reset();
     }

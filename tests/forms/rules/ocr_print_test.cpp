@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         OcrPrintFixture::SetUp();
-        setUpPaper({4, 5, 6});
+        test::PaperTables_Defaults({4, 5, 6});
     }
 
     // A sheet no. 1 of a job without plates with its owner section printed and every kind of value set.

@@ -15,6 +15,7 @@
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "store/accessor_fixture.h"
+#include "support/paper_tables.h"
 #include "vehicle/vehicle_id.h"
 
 namespace lm::test
@@ -105,12 +106,9 @@ protected:
         settings::paths().reset();
         settings::paths().DataDir = tmp.path();
         settings::sysIni().reset();
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (settings::PaperSizeRec& r : *t)
-                r = settings::PaperSizeRec{
-                    QStringLiteral("工程情報リスト"), 0, QStringLiteral("A3"), 1, 297, 420, false};
+        test::Print_ToPdfWriter();
+        test::PaperTables_Set(settings::PaperSizeRec{QStringLiteral("工程情報リスト"), 0,
+                                                     QStringLiteral("A3"), 1, 297, 420, false});
         print::printState().reset();
         print::appPrinter().abortDoc();
         prompter.defaultAnswer = AnsOk;

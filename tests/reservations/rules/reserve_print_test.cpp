@@ -8,6 +8,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
+#include "support/paper_tables.h"
 
 namespace lm::test
 {
@@ -26,10 +27,8 @@ protected:
         ReservationTest::SetUp();
         settings::sysIni().reset();
         settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (settings::PaperSizeRec& r : *t)
-                r = settings::PaperSizeRec{
-                    QStringLiteral("予約情報"), 0, QStringLiteral("A4 横"), 1, 297, 210, false};
+        test::PaperTables_Set(settings::PaperSizeRec{QStringLiteral("予約情報"), 0, QStringLiteral("A4 横"),
+                                                     1, 297, 210, false});
         print::printState().reset();
         print::usePreviewTarget(device);
     }

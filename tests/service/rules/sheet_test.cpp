@@ -37,8 +37,7 @@ protected:
         settings::paths().PosDir = tmp.path();
         settings::paths().DataDir = tmp.path();
         settings::sysIni().reset();
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
+        test::Print_ToPdfWriter();
         settings::prtIni().reset();
         QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"),
                     tmp.filePath(QStringLiteral("愛車診断.txt")));
