@@ -441,40 +441,65 @@ DbResult Daicho_ReadRow(int32_t number, RegisterRow& row, SheetCounts& counts)
     }
 }
 
-DbResult Daicho_LoadRow(RegisterRow& row)
+namespace
+{
+
+// What the load reads of a row's vehicle before its car model.
+struct VehicleRows {
+    int visit = 0;
+    bool sharyoFound = false; // row.sharyo holds the vehicle's row (else it is cleared)
+    bool shashuFound = false; // `shashu` holds the vehicle's own car model
+    ShashuRec shashu;
+};
+
+// The visit whose inspection mileage a row without one takes: the board row's, else the customer's last
+// reception, else none.
+int visitOf(bool onBoard, uint8_t boardVisit, bool customerFound, const KokyakuRec& customer)
+{
+    return onBoard ? boardVisit : customerFound ? CountFilled5(intake::ReceptionSerials(customer.受付日)) : 0;
+}
+
+// The vehicle's rows read one at a time: its board row, customer, vehicle and car model. A failure is
+// raised.
+void readVehicleRows(RegisterRow& row, VehicleRows& v)
+{
+    int quiet = 0;
+    auto accept = [](DbResult r) {
+        if (r != DbOk && r != DbNotFound)
+            raise(r);
+        return r == DbOk;
+    };
+    IndexRec index;
+    index.車両ID = row.carId;
+    const bool onBoard = accept(Index_Access(ModeExists, index, quiet));
+    KokyakuRec customer;
+    customer.車両ID = row.carId;
+    const bool customerFound = accept(Kokyaku_Access(ModeRead, customer, quiet, QString(), 0));
+    v.visit = visitOf(onBoard, index.入庫回数, customerFound, customer);
+    row.sharyo.車両ID = row.carId;
+    v.sharyoFound = accept(Sharyo_Access(ModeRead, row.sharyo, quiet, QString(), 0));
+    v.shashu.車両ID = row.carId;
+    v.shashuFound = accept(Shashu_Access(ModeRead, v.shashu, quiet, QString(), 0));
+}
+
+// Daicho_LoadRow with the vehicle's rows read by `reads`.
+DbResult loadRowWith(RegisterRow& row, const std::function<void(RegisterRow&, VehicleRows&)>& reads)
 {
     row.classMark = -1;
     DbResult result = DbOk;
-    int visit = 0;
+    VehicleRows v;
     if (row.carId.isEmpty())
         result = DbNotFound; // no register row: nothing to read
     else
         try {
-            int quiet = 0;
-            auto accept = [](DbResult r) {
-                if (r != DbOk && r != DbNotFound)
-                    raise(r);
-                return r == DbOk;
-            };
-            IndexRec index;
-            index.車両ID = row.carId;
-            const bool onBoard = accept(Index_Access(ModeExists, index, quiet));
-            KokyakuRec customer;
-            customer.車両ID = row.carId;
-            const bool customerFound = accept(Kokyaku_Access(ModeRead, customer, quiet, QString(), 0));
-            visit = onBoard         ? index.入庫回数
-                    : customerFound ? CountFilled5(intake::ReceptionSerials(customer.受付日))
-                                    : 0;
-            row.sharyo.車両ID = row.carId;
-            const bool sharyoFound = accept(Sharyo_Access(ModeRead, row.sharyo, quiet, QString(), 0));
-            ShashuRec shashu;
-            shashu.車両ID = row.carId;
+            reads(row, v);
             CarModelRec model;
             bool haveModel = false;
-            if (accept(Shashu_Access(ModeRead, shashu, quiet, QString(), 0))) {
-                ShashuRec_Sync(model, shashu);
+            if (v.shashuFound) {
+                ShashuRec_Sync(model, v.shashu);
                 haveModel = true;
-            } else if (sharyoFound) {
+            } else if (v.sharyoFound) {
+                int quiet = 0;
                 CarModelRec lookup;
                 lookup.車種コード = row.sharyo.車種コード;
                 lookup.型式指定 = row.sharyo.型式指定;
@@ -492,7 +517,7 @@ DbResult Daicho_LoadRow(RegisterRow& row)
             if (haveModel) {
                 HokenRec& h = row.hoken;
                 h.初度登録月無効 = row.sharyo.初度登録月無効;
-                h.用途 = sharyoFound ? row.sharyo.用途 : 255;
+                h.用途 = v.sharyoFound ? row.sharyo.用途 : 255;
                 h.定員1 = model.定員1;
                 h.定員2 = model.定員2;
                 h.積載量1 = model.積載量1;
@@ -510,14 +535,174 @@ DbResult Daicho_LoadRow(RegisterRow& row)
         }
     HokenRec& h = row.hoken;
     // The inspection mileage of the visit when the certificate data have none.
-    if (h.検査時走行距離 == 0 && visit >= 1 && visit <= 5) {
-        const size_t v = size_t(visit);
+    if (h.検査時走行距離 == 0 && v.visit >= 1 && v.visit <= 5) {
+        const size_t n = size_t(v.visit);
         h.検査時走行距離 =
-            row.sharyo.検査時走行距離[v] != 0 ? row.sharyo.検査時走行距離[v] : row.sharyo.走行距離[v];
+            row.sharyo.検査時走行距離[n] != 0 ? row.sharyo.検査時走行距離[n] : row.sharyo.走行距離[n];
     }
     row.insurancePeriodSet = isDate(h.保険期間自) && isDate(h.保険期間至);
     row.regNo = row.sharyo.旧ナンバープレート != 0 ? FixedField_Rearrange(row.carId, false) : row.carId;
     return result;
+}
+
+// The database a one-row read of a table with a board copy takes for a vehicle of this probe.
+QString passDbName(const IndexProbe& probe)
+{
+    const bool board = storeState().UseIndexDB == -1 && probe.result == DbOk;
+    return board ? dbname::Index : dbname::Kakushu;
+}
+
+void setLastAccess(const QString& db, const QString& table)
+{
+    storeState().AccDbName = db;
+    storeState().AccTblName = table;
+}
+
+} // namespace
+
+DbResult Daicho_LoadRow(RegisterRow& row)
+{
+    return loadRowWith(row, readVehicleRows);
+}
+
+struct RegisterReads::Entry {
+    EachRead daicho = EachRead::Unread;
+    DaichoRec register_;
+    QString carId;
+    std::optional<IndexProbe> probe;
+    EachRead hoken = EachRead::Unread;
+    HokenRec hoken_;
+    bool vehicleTaken = false; // customer, vehicle and car-model rows read
+    int visit = 0;
+    bool sharyoFound = false, shashuFound = false;
+    SharyoRec sharyo;
+    ShashuRec shashu;
+};
+
+RegisterReads::RegisterReads() = default;
+RegisterReads::~RegisterReads() = default;
+
+void RegisterReads::clear()
+{
+    entries_.clear();
+    first_ = 0;
+}
+
+bool RegisterReads::covers(int32_t number) const
+{
+    return !entries_.empty() && number >= first_ && int64_t(number) - first_ < int64_t(entries_.size());
+}
+
+const RegisterReads::Entry* RegisterReads::entry(int32_t number) const
+{
+    return covers(number) ? &entries_[size_t(number - first_)] : nullptr;
+}
+
+void RegisterReads::read(int32_t first, int32_t last)
+{
+    clear();
+    if (last < first || !JobDb_Handle(JobDb::Kakushu) || !JobDb_Handle(JobDb::Index))
+        return;
+    std::vector<int32_t> numbers;
+    for (int64_t n = first; n <= last; ++n)
+        numbers.push_back(int32_t(n));
+    std::vector<DaichoRec> registers;
+    const std::vector<EachRead> found = Daicho_ReadEach(numbers, registers);
+    std::vector<Entry> entries(numbers.size());
+    // The vehicles of the rows found, in the order of their numbers.
+    std::vector<size_t> of;
+    QStringList ids;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        Entry& e = entries[i];
+        e.daicho = found[i];
+        e.register_ = registers[i];
+        if (e.daicho != EachRead::Found)
+            continue;
+        e.carId = RegNo_Convert(e.register_.車両ID, 0);
+        if (e.carId.isEmpty())
+            continue; // read alone
+        of.push_back(i);
+        ids << e.carId;
+    }
+    const std::vector<std::optional<IndexProbe>> probes = Index_ProbeEach(ids);
+    std::vector<HokenRec> hoken(of.size());
+    std::vector<KokyakuRec> customers(of.size());
+    std::vector<SharyoRec> sharyo(of.size());
+    std::vector<ShashuRec> shashu(of.size());
+    for (size_t k = 0; k < of.size(); ++k)
+        hoken[k].車両ID = customers[k].車両ID = sharyo[k].車両ID = shashu[k].車両ID = ids[qsizetype(k)];
+    const std::vector<EachRead> hokenRead = Hoken_ReadEach(hoken, probes);
+    const std::vector<EachRead> customerRead = Kokyaku_ReadEach(customers, probes);
+    const std::vector<EachRead> sharyoRead = Sharyo_ReadEach(sharyo, probes);
+    const std::vector<EachRead> shashuRead = Shashu_ReadEach(shashu, probes);
+    for (size_t k = 0; k < of.size(); ++k) {
+        Entry& e = entries[of[k]];
+        e.probe = probes[k];
+        e.hoken = hokenRead[k];
+        e.hoken_ = std::move(hoken[k]);
+        e.vehicleTaken = e.probe && customerRead[k] != EachRead::Unread &&
+                         sharyoRead[k] != EachRead::Unread && shashuRead[k] != EachRead::Unread;
+        if (!e.vehicleTaken)
+            continue;
+        e.visit = visitOf(e.probe->result == DbOk, e.probe->visit, customerRead[k] == EachRead::Found,
+                          customers[k]);
+        e.sharyoFound = sharyoRead[k] == EachRead::Found;
+        e.sharyo = std::move(sharyo[k]);
+        e.shashuFound = shashuRead[k] == EachRead::Found;
+        e.shashu = std::move(shashu[k]);
+    }
+    first_ = first;
+    entries_ = std::move(entries);
+}
+
+bool RegisterReads::tookRow(int32_t number) const
+{
+    const Entry* e = entry(number);
+    return e && e->daicho != EachRead::Unread &&
+           (e->daicho == EachRead::NotFound || e->hoken != EachRead::Unread);
+}
+
+bool RegisterReads::tookVehicle(int32_t number) const
+{
+    const Entry* e = entry(number);
+    return e && e->vehicleTaken;
+}
+
+DbResult RegisterReads::readRow(int32_t number, RegisterRow& row, SheetCounts& counts) const
+{
+    if (!tookRow(number))
+        return Daicho_ReadRow(number, row, counts);
+    const Entry& e = *entry(number);
+    row = RegisterRow{};
+    row.number = number;
+    if (e.daicho == EachRead::NotFound) {
+        setLastAccess(dbname::Kakushu, QStringLiteral("F台帳"));
+        return row.readResult = DbNotFound;
+    }
+    row.daicho = e.register_;
+    row.carId = e.carId;
+    row.hoken = e.hoken_;
+    setLastAccess(storeState().UseIndexDB == -1 ? passDbName(*e.probe) : dbname::Kakushu,
+                  QStringLiteral("F保険"));
+    if (e.hoken == EachRead::NotFound)
+        return row.readResult = DbNotFound;
+    counts.add(row.hoken.車種, row.hoken.標章);
+    return row.readResult = DbOk;
+}
+
+DbResult RegisterReads::loadRow(RegisterRow& row) const
+{
+    const Entry* e = entry(row.number);
+    if (row.carId.isEmpty() || !e || !e->vehicleTaken || e->carId != row.carId)
+        return Daicho_LoadRow(row);
+    return loadRowWith(row, [e](RegisterRow& r, VehicleRows& v) {
+        v.visit = e->visit;
+        r.sharyo = e->sharyo;
+        v.sharyoFound = e->sharyoFound;
+        v.shashu = e->shashu;
+        v.shashuFound = e->shashuFound;
+        setLastAccess(passDbName(*e->probe), QStringLiteral("F車種"));
+    });
 }
 
 RowTexts Daicho_RowTexts(const RegisterRow& row, const RowFormat& f)
