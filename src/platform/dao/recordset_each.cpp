@@ -3,7 +3,8 @@
 namespace lm::dao
 {
 
-bool Recordset::findEach(const QString& column, const QVariantList& values, bool stand, const EachReader& each)
+bool Recordset::findEach(const QString& column, const QVariantList& values, bool stand,
+                         const EachReader& each)
 {
     Impl& s = *d;
     if (s.table.isEmpty() || s.keysLoaded || s.fields.isEmpty() || !s.baseWhere.isEmpty() ||
@@ -29,10 +30,11 @@ bool Recordset::findEach(const QString& column, const QVariantList& values, bool
     // The values are a table of their own, each searched through the column's index. Where the column is
     // the table's unique key, compared as its index compares, a value matches one row at most, and the rows
     // come as the search finds them; else, of the rows one value matches, the one stored first comes first.
-    const bool oneEach = s.keyColumns.size() == 1 && s.keyColumns.front() == f.name && (!text || f.nocaseIndex);
+    const bool oneEach =
+        s.keyColumns.size() == 1 && s.keyColumns.front() == f.name && (!text || f.nocaseIndex);
     const QString sql = QStringLiteral("SELECT k.column1, t.rowid, t.* FROM (VALUES ") + list +
-                        QStringLiteral(") AS k JOIN ") + s.target() + QStringLiteral(" AS t ON t.") + f.quoted +
-                        QStringLiteral(" = k.column2") +
+                        QStringLiteral(") AS k JOIN ") + s.target() + QStringLiteral(" AS t ON t.") +
+                        f.quoted + QStringLiteral(" = k.column2") +
                         (text && !asDeclared ? QStringLiteral(" COLLATE NOCASE") : QString()) +
                         (oneEach ? QString() : QStringLiteral(" ORDER BY k.column1, t.rowid"));
     Query q = s.conn->query(sql, params);

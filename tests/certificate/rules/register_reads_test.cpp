@@ -19,8 +19,8 @@ using namespace certificate;
 
 // What one row's reads left: the results, every member of the records, the row's texts in both formats,
 // the names of the last access and the messages shown.
-template <class Rec> void addFields(QStringList& out, const QString& table, const Rec& rec,
-                                    const fields::FieldList<Rec>& list)
+template <class Rec>
+void addFields(QStringList& out, const QString& table, const Rec& rec, const fields::FieldList<Rec>& list)
 {
     for (const fields::Field<Rec>& f : list)
         out << table + u'.' + f.column.name + u'=' + f.write(rec).toString();
