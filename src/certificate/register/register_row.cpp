@@ -34,10 +34,35 @@ bool isDate(const QDateTime& d)
     return d.isValid() && d.date() != dao::zeroDate().date();
 }
 
-// A month or a day as two digits.
+// A month, a day or an era year as two digits at least.
 QString twoDigits(int n)
 {
+    if (n >= 0 && n <= 99) {
+        const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+        return QString(digits, 2);
+    }
     return QString::number(n).rightJustified(2, u'0');
+}
+
+// The dates a row prints, each at the items stem(年), stem(月) and stem(日).
+enum class RowDate { Issued, Completed, Sticker, LastApplication, Expiry, InsuredFrom, InsuredTo };
+struct DateItems {
+    QString year, month, day;
+};
+const DateItems& itemsOf(RowDate date)
+{
+    static const std::array<DateItems, 7> items = [] {
+        std::array<DateItems, 7> out;
+        const char16_t* stems[] = {u"適合証交付日", u"完成検査日",   u"標章発行日",  u"最終検査申請日",
+                                   u"車検満了日",   u"保険期間(自)", u"保険期間(至)"};
+        for (size_t i = 0; i < out.size(); ++i) {
+            const QString stem = QString::fromUtf16(stems[i]);
+            out[i] = {stem + QStringLiteral("(年)"), stem + QStringLiteral("(月)"),
+                      stem + QStringLiteral("(日)")};
+        }
+        return out;
+    }();
+    return items[size_t(date)];
 }
 
 // A text builder over one row's list.
@@ -48,15 +73,17 @@ public:
     void left(const QString& item, const QString& text, float dx = 0) { out_.append({item, text, 0, dx}); }
     void right(const QString& item, const QString& text) { out_.append({item, text, 1}); }
     void mark(const QString& item, float dx = 0) { left(item, kMark, dx); }
-    // The date at the items stem(年), stem(月), stem(日), right-aligned; without the year item when asked.
-    void date(const QString& stem, const QDateTime& d, bool withYear = true)
+    // The date at its items, right-aligned (the era year as two digits); without the year item when asked.
+    void date(RowDate which, const QDateTime& d, bool withYear = true)
     {
         if (!isDate(d))
             return;
+        const DateItems& items = itemsOf(which);
+        const QDate day = d.date();
         if (withYear)
-            right(stem + QStringLiteral("(年)"), Wareki_Format(d.date(), QStringLiteral("ee")));
-        right(stem + QStringLiteral("(月)"), twoDigits(d.date().month()));
-        right(stem + QStringLiteral("(日)"), twoDigits(d.date().day()));
+            right(items.year, twoDigits(vb::eraYear(day)));
+        right(items.month, twoDigits(day.month()));
+        right(items.day, twoDigits(day.day()));
     }
     bool has(const QString& item) const
     {
@@ -264,14 +291,14 @@ void shortRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoSh
 {
     const HokenRec& h = row.hoken;
     if (f.issueDatePrint == 0)
-        t.date(QStringLiteral("適合証交付日"), row.daicho.適合証交付日, false);
+        t.date(RowDate::Issued, row.daicho.適合証交付日, false);
     if (h.継中構区分 == 0)
         t.mark(QStringLiteral("継マーク"));
     else if (h.継中構区分 >= 1 && h.継中構区分 <= 4)
         t.mark(QStringLiteral("中マーク"));
     else if (h.継中構区分 == 6)
         t.mark(QStringLiteral("構マーク"));
-    t.date(QStringLiteral("完成検査日"), h.完成検査日, false);
+    t.date(RowDate::Completed, h.完成検査日, false);
     if (f.kind == RegisterKind::Form6) {
         if (h.継中構区分 == 0)
             t.mark(QStringLiteral("保マーク"));
@@ -294,14 +321,14 @@ void shortRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoSh
     shortName(t, h.整備依頼者名);
     t.mark(h.標章 == 1 ? QStringLiteral("標章交付有") : QStringLiteral("標章交付無"));
     if (f.stickerDatePrint == 0 && h.標章 != 0)
-        t.date(QStringLiteral("標章発行日"), h.標章発行日, false);
+        t.date(RowDate::Sticker, h.標章発行日, false);
     if (h.残日数 != 0)
-        t.date(QStringLiteral("最終検査申請日"), h.最終申請日);
+        t.date(RowDate::LastApplication, h.最終申請日);
     if (f.expiryPrint == 0)
-        t.date(QStringLiteral("車検満了日"), h.車検満了日);
+        t.date(RowDate::Expiry, h.車検満了日);
     if (row.insurancePeriodSet) {
-        t.date(QStringLiteral("保険期間(自)"), h.保険期間自);
-        t.date(QStringLiteral("保険期間(至)"), h.保険期間至);
+        t.date(RowDate::InsuredFrom, h.保険期間自);
+        t.date(RowDate::InsuredTo, h.保険期間至);
     }
 }
 
@@ -323,13 +350,13 @@ void regNoLines(Texts& t, const RegisterRow& row, int split)
 void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShinki)
 {
     const HokenRec& h = row.hoken;
-    t.date(QStringLiteral("完成検査日"), h.完成検査日);
+    t.date(RowDate::Completed, h.完成検査日);
     if (f.kind == RegisterKind::Form3 && h.検査時走行距離 != 0)
         t.right(QStringLiteral("検査時走行距離"), QString::number(h.検査時走行距離));
     if (f.issueDatePrint == 0)
-        t.date(QStringLiteral("適合証交付日"), row.daicho.適合証交付日);
+        t.date(RowDate::Issued, row.daicho.適合証交付日);
     if (f.stickerDatePrint == 0 && h.標章 != 0)
-        t.date(QStringLiteral("標章発行日"), h.標章発行日);
+        t.date(RowDate::Sticker, h.標章発行日);
     if (!chukoShinki)
         regNoLines(t, row, f.params.RegNoSplit);
     if (f.params.ChassisAlways != 0 || chukoShinki)
@@ -341,10 +368,10 @@ void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShi
     fullName(t, h.整備依頼者名, QStringLiteral("依頼者氏名"), f.params);
     fullName(t, h.整備依頼者住所, QStringLiteral("依頼者住所"), f.params);
     if (h.残日数 != 0)
-        t.date(QStringLiteral("最終検査申請日"), h.最終申請日);
+        t.date(RowDate::LastApplication, h.最終申請日);
     if (row.insurancePeriodSet) {
-        t.date(QStringLiteral("保険期間(自)"), h.保険期間自);
-        t.date(QStringLiteral("保険期間(至)"), h.保険期間至);
+        t.date(RowDate::InsuredFrom, h.保険期間自);
+        t.date(RowDate::InsuredTo, h.保険期間至);
     }
     switch (f.kind) {
     case RegisterKind::Form1:
@@ -365,7 +392,7 @@ void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShi
         t.mark(QStringLiteral("車種マーク(") + word + u')');
     t.mark(h.標章 == 1 ? QStringLiteral("標章交付有") : QStringLiteral("標章交付無"));
     if (f.expiryPrint == 0)
-        t.date(QStringLiteral("車検満了日"), h.車検満了日);
+        t.date(RowDate::Expiry, h.車検満了日);
     const QString remark = shortRequester(h.整備依頼者名);
     if (remark.size() >= 7) {
         t.left(QStringLiteral("備考1"), remark.left(6));
