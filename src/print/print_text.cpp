@@ -107,12 +107,17 @@ void drawGlyph(printer::PrintDevice& t, double x, double y, QChar c)
     t.fillPath(x, baseline - kMarkGlyphBaseline * em, em, markGlyphOutline(c));
 }
 
-QString glyphsAsRings(QString text)
+QString glyphsAsRings(const QString& text)
 {
-    for (QChar& c : text)
-        if (isMarkGlyph(c))
-            c = u'○';
-    return text;
+    // A text without a mark glyph (nearly every one) is measured as it is, without a copy.
+    const QChar* first = std::find_if(text.cbegin(), text.cend(), isMarkGlyph);
+    if (first == text.cend())
+        return text;
+    QString out = text;
+    for (qsizetype i = first - text.cbegin(); i < out.size(); ++i)
+        if (isMarkGlyph(out.at(i)))
+            out[i] = u'○';
+    return out;
 }
 
 } // namespace

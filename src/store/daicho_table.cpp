@@ -1,6 +1,7 @@
 #include "store/daicho_table.h"
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/dao_values.h"
 #include "platform/env/env.h"
 #include "store/job_row_access.h"
 #include "vehicle/vehicle_id.h"
@@ -111,6 +112,49 @@ DbResult byNumber(int mode, DaichoRec& rec, dao::Database& d, bool showNotFound)
 }
 
 } // namespace
+
+std::vector<EachRead> Daicho_ReadEach(const std::vector<int32_t>& numbers, std::vector<DaichoRec>& recs)
+{
+    std::vector<EachRead> out(numbers.size(), EachRead::Unread);
+    recs.assign(numbers.size(), DaichoRec{});
+    const std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Kakushu);
+    if (!db)
+        return out;
+    std::vector<EachRead> got(numbers.size(), EachRead::NotFound);
+    try {
+        dao::Recordset rs = db->openRecordset(kTable, dao::dbReadOnly);
+        const int id = rs.ordinalOf(kId), date = rs.ordinalOf(kDate);
+        if (id < 0 || date < 0)
+            return out;
+        QVariantList keys;
+        keys.reserve(qsizetype(numbers.size()));
+        for (const int32_t n : numbers)
+            keys << n;
+        const auto value = [&rs](const dao::StoredCell* cells, int at) {
+            return dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
+        };
+        if (!rs.findEach(kNumber, keys, false, [&](int i, const dao::StoredCell* cells) {
+                got[size_t(i)] = EachRead::Unread;
+                DaichoRec& r = recs[size_t(i)];
+                const QVariant v = value(cells, id);
+                if (v.isNull())
+                    return; // the read fails on this row
+                try {
+                    const QVariant d = value(cells, date);
+                    r.適合証交付日 = d.isNull() ? dao::zeroDate() : fields::Conv<QDateTime>::from(d);
+                } catch (const vb::VbError&) {
+                    return;
+                }
+                r.車両ID = v.toString();
+                r.交付番号 = numbers[size_t(i)];
+                got[size_t(i)] = EachRead::Found;
+            }))
+            return out;
+    } catch (...) {
+        return out;
+    }
+    return got;
+}
 
 int32_t Daicho_RunStart(bool lastYear)
 {

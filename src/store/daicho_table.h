@@ -2,6 +2,7 @@
 // F台帳: the register of issued conformity certificates, one row per issue number, in 各種データ.mdb.
 
 #include "store/accessor_frame.h"
+#include "store/job_row_access.h"
 #include "store/schema.h"
 
 #include <QDateTime>
@@ -24,6 +25,12 @@ struct DaichoRec {
 DbResult Daicho_Access(int mode, DaichoRec& rec, int& ShowMsg, const QString& NewId = QString(),
                        const NotFoundFlag& ShowNotFound = std::nullopt, bool FromStart = false,
                        bool LastYear = false, bool OldNumbers = false);
+
+// Mode 0 for several numbers at once, by one statement on 各種データ.mdb when it is open already: each
+// record as Daicho_Access(0) reads its number alone. Unread where that read was not made so (the database
+// not open, a statement that failed, a row that does not read): Daicho_Access reads and reports it.
+// Reports nothing; AccDbName and AccTblName stay as they were.
+std::vector<EachRead> Daicho_ReadEach(const std::vector<int32_t>& numbers, std::vector<DaichoRec>& recs);
 
 // The first number of this year's run ("yy" of today followed by 800000) and of last year's.
 int32_t Daicho_RunStart(bool lastYear);

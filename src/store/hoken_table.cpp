@@ -80,13 +80,31 @@ const fields::FieldList<HokenRec>& Hoken_Fields()
     return hokenFields();
 }
 
-DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewId,
-                      const NotFoundFlag& ShowNotFound, int FromHistory)
+namespace
+{
+
+RowTable hokenTable()
 {
     RowTable t;
     t.table = kHokenTable;
     t.clearOnReadMiss = false;
-    return RowTable_AccessWithClear(t, mode, rec, ShowMsg, NewId, ShowNotFound, hokenFields(), FromHistory);
+    return t;
+}
+
+} // namespace
+
+DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewId,
+                      const NotFoundFlag& ShowNotFound, int FromHistory)
+{
+    return RowTable_AccessWithClear(hokenTable(), mode, rec, ShowMsg, NewId, ShowNotFound, hokenFields(),
+                                    FromHistory);
+}
+
+std::vector<EachRead> Hoken_ReadEach(std::vector<HokenRec>& recs,
+                                     const std::vector<std::optional<IndexProbe>>& probes)
+{
+    return RowTable_ReadEachRec<HokenRec>(hokenTable(), recs, probes,
+                                          [](HokenRec& r) { return fieldHandlers(r, hokenFields()); });
 }
 
 schema::Table Hoken_TableDecl()

@@ -1,6 +1,7 @@
 #include "store/job_row_access.h"
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/dao_values.h"
 #include "platform/vb/vb.h"
 #include "store/index_table.h"
 #include "vehicle/vehicle_id.h"
@@ -15,6 +16,110 @@ IndexProbe Index_Probe(const QString& carIdDisp)
     int ownMsg = -1;
     const DbResult r = Index_Access(ModeExists, scratch, ownMsg, QString(), std::nullopt);
     return {r, scratch.入庫回数};
+}
+
+std::vector<std::optional<IndexProbe>> Index_ProbeEach(const QStringList& carIdsDisp)
+{
+    std::vector<std::optional<IndexProbe>> out(size_t(carIdsDisp.size()));
+    const std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Index);
+    if (!db)
+        return out;
+    QVariantList keys;
+    keys.reserve(carIdsDisp.size());
+    for (const QString& id : carIdsDisp)
+        keys << (id.isEmpty() ? QVariant() : QVariant(RegNo_Convert(id, 1))); // an empty ID: by board row
+    try {
+        dao::Recordset rs = db->openRecordset(QStringLiteral("Fインデックス"), dao::dbReadOnly);
+        const int at = rs.ordinalOf(QStringLiteral("入庫回数"));
+        if (at < 0)
+            return out;
+        std::vector<char> found(out.size());
+        const bool searched =
+            rs.findEach(QStringLiteral("車両ID"), keys, false, [&](int i, const dao::StoredCell* cells) {
+                found[size_t(i)] = 1;
+                const QVariant visit = dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
+                if (visit.isNull())
+                    return; // the probe fails on this row
+                try {
+                    out[size_t(i)] = IndexProbe{DbOk, vb::CByte(visit)};
+                } catch (const vb::VbError&) {
+                }
+            });
+        if (!searched)
+            return std::vector<std::optional<IndexProbe>>(out.size());
+        for (size_t i = 0; i < out.size(); ++i)
+            if (!found[i] && !keys[qsizetype(i)].isNull())
+                out[i] = IndexProbe{DbNotFound, 0};
+    } catch (...) {
+        return std::vector<std::optional<IndexProbe>>(out.size());
+    }
+    return out;
+}
+
+std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const QStringList& carIdsDisp,
+                                        const std::vector<std::optional<IndexProbe>>& probes,
+                                        const std::function<RowHandlers(int vehicle)>& handlers)
+{
+    std::vector<EachRead> out(size_t(carIdsDisp.size()), EachRead::Unread);
+    const bool probing = t.indexCopy && storeState().UseIndexDB == -1;
+    if (!t.readOnlyModes.contains(ModeRead))
+        return out; // a set that would hold the write locks is not opened for a read of many
+    for (const JobDb db : {JobDb::Index, t.history}) {
+        if (db == JobDb::Index && t.history == JobDb::Index)
+            continue; // one pass on it below
+        // The vehicles whose mode 0 reads this database.
+        QVariantList keys;
+        std::vector<int> vehicles;
+        for (int i = 0; i < carIdsDisp.size(); ++i) {
+            if (carIdsDisp[i].isEmpty())
+                continue;
+            JobDb chosen = t.history;
+            if (probing) {
+                const std::optional<IndexProbe>& p = probes[size_t(i)];
+                if (!p)
+                    continue;
+                chosen = p->result == DbOk ? JobDb::Index : t.history;
+            }
+            if (chosen != db)
+                continue;
+            keys << RegNo_Convert(carIdsDisp[i], 1);
+            vehicles.push_back(i);
+        }
+        const std::shared_ptr<dao::Database> handle = keys.isEmpty() ? nullptr : JobDb_Handle(db);
+        if (!handle)
+            continue;
+        std::vector<EachRead> got(vehicles.size(), EachRead::NotFound);
+        try {
+            dao::Recordset rs = handle->openRecordset(t.table, dao::dbReadOnly);
+            const bool byCells = bool(handlers(vehicles.front()).readCells);
+            const bool searched = rs.findEach(QStringLiteral("車両ID"), keys, !byCells,
+                                              [&](int k, const dao::StoredCell* cells) {
+                                                  got[size_t(k)] = EachRead::Unread;
+                                                  try {
+                                                      const RowHandlers h = handlers(vehicles[size_t(k)]);
+                                                      h.clear();
+                                                      if (byCells)
+                                                          h.readCells(cells, rs);
+                                                      else
+                                                          h.read(rs);
+                                                      got[size_t(k)] = EachRead::Found;
+                                                  } catch (...) {
+                                                      // A row that does not read into its record is the
+                                                      // accessor's to report.
+                                                  }
+                                              });
+            if (!searched)
+                continue;
+        } catch (...) {
+            continue;
+        }
+        for (size_t k = 0; k < vehicles.size(); ++k) {
+            if (got[k] == EachRead::NotFound && t.clearOnReadMiss)
+                handlers(vehicles[k]).clear();
+            out[size_t(vehicles[k])] = got[k];
+        }
+    }
+    return out;
 }
 
 DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,

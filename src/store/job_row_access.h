@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace lm
 {
@@ -91,6 +92,42 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
 DbResult RowTable_Access(const RowTable& t, int mode, const QString& carIdDisp, int& ShowMsg,
                          const QString& NewId, const NotFoundFlag& ShowNotFound, const RowHandlers& h,
                          int fromHistory = 0);
+
+// What mode 0 found for one of several vehicles read at once.
+enum class EachRead : unsigned char {
+    Unread, // not read at once (see RowTable_ReadEach): the caller reads it by the table's accessor
+    Found,
+    NotFound,
+};
+
+// Index_Probe for several vehicles at once, by one statement on インデックス.mdb when it is open already:
+// for each vehicle its probe as Index_Probe gives it alone (0 with the row's 入庫回数, 4 not on the board),
+// or nothing where the probe was not made so (the database not open, an empty ID, a statement that failed,
+// a row whose 入庫回数 does not read). Reports nothing; AccDbName and AccTblName stay as they were.
+std::vector<std::optional<IndexProbe>> Index_ProbeEach(const QStringList& carIdsDisp);
+
+// Mode 0 of RowTable_Access for several vehicles at once, by one statement on each database: every
+// vehicle's database is the one RowTable_Access chooses from its probe (Index_ProbeEach), and its row is
+// read into the record of `handlers(i)` as mode 0 reads it (cleared and read when found, cleared when not
+// where the table asks). A vehicle stays Unread where its probe is missing, its database is not open
+// already, the statement failed or its row does not read into its record: the caller reads it by the
+// table's accessor, which reports what failed. Reports nothing; AccDbName and AccTblName stay as they were.
+std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const QStringList& carIdsDisp,
+                                        const std::vector<std::optional<IndexProbe>>& probes,
+                                        const std::function<RowHandlers(int vehicle)>& handlers);
+
+// RowTable_ReadEach into records, each with its 車両ID set (display form).
+template <class Rec>
+std::vector<EachRead> RowTable_ReadEachRec(const RowTable& t, std::vector<Rec>& recs,
+                                           const std::vector<std::optional<IndexProbe>>& probes,
+                                           const std::function<RowHandlers(Rec&)>& handlers)
+{
+    QStringList ids;
+    ids.reserve(qsizetype(recs.size()));
+    for (const Rec& r : recs)
+        ids << r.車両ID;
+    return RowTable_ReadEach(t, ids, probes, [&](int i) { return handlers(recs[size_t(i)]); });
+}
 
 // Every member but 車両ID back to the value of a default-made record (the table's clear values).
 template <class Rec> void clearKeepingId(Rec& rec)

@@ -65,12 +65,30 @@ const fields::FieldList<KokyakuRec>& Kokyaku_Fields()
     return kokyakuFields();
 }
 
-DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
-                        const NotFoundFlag& ShowNotFound)
+namespace
+{
+
+RowTable kokyakuTable()
 {
     RowTable t;
     t.table = kKokyakuTable;
     t.readOnlyModes = {ModeRead, ModeCount};
+    return t;
+}
+
+} // namespace
+
+std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs,
+                                       const std::vector<std::optional<IndexProbe>>& probes)
+{
+    return RowTable_ReadEachRec<KokyakuRec>(kokyakuTable(), recs, probes,
+                                            [](KokyakuRec& r) { return fieldHandlers(r, kokyakuFields()); });
+}
+
+DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
+                        const NotFoundFlag& ShowNotFound)
+{
+    const RowTable t = kokyakuTable();
     RowHandlers h = fieldHandlers(rec, kokyakuFields());
     h.rekeyExtra = [&](dao::Recordset& rs) {
         rs.setValue(QStringLiteral("車両No"), fields::Conv<QString>::to(NewId));

@@ -3,6 +3,7 @@
 // インデックス.mdb while the vehicle is on the board.
 
 #include "store/accessor_frame.h"
+#include "store/job_row_access.h"
 #include "store/record_fields.h"
 #include "store/schema.h"
 
@@ -39,6 +40,10 @@ struct KokyakuRec {
 // 各種データ.mdb into storeState().CustomerCount.
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                         const NotFoundFlag& ShowNotFound = std::nullopt);
+// Mode 0 of Kokyaku_Access for several vehicles at once, each record with its 車両ID set (RowTable_ReadEach):
+// what each read found; an Unread record is read by Kokyaku_Access.
+std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs,
+                                       const std::vector<std::optional<IndexProbe>>& probes);
 
 // The data columns of F顧客 after 車両ID, as the accessor reads and writes them.
 const fields::FieldList<KokyakuRec>& Kokyaku_Fields();

@@ -189,19 +189,42 @@ void Sharyo_Clear(SharyoRec& rec)
     rec = cleared;
 }
 
-DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& NewId,
-                       const NotFoundFlag& ShowNotFound)
+namespace
+{
+
+RowTable sharyoTable()
 {
     RowTable t;
     t.table = kSharyoTable;
+    return t;
+}
+
+// The clear and read steps of mode 0.
+RowHandlers sharyoReadHandlers(SharyoRec& rec)
+{
     RowHandlers h;
     h.clear = [&rec] { Sharyo_Clear(rec); };
     h.read = [&rec](const dao::Recordset& rs) { readRecord(rec, rs); };
     h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs) {
         readRecordCells(rec, cells, rs);
     };
+    return h;
+}
+
+} // namespace
+
+DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& NewId,
+                       const NotFoundFlag& ShowNotFound)
+{
+    RowHandlers h = sharyoReadHandlers(rec);
     h.write = [&rec](dao::RowCells& row) { writeRecord(rec, row); };
-    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
+    return RowTable_Access(sharyoTable(), mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
+}
+
+std::vector<EachRead> Sharyo_ReadEach(std::vector<SharyoRec>& recs,
+                                      const std::vector<std::optional<IndexProbe>>& probes)
+{
+    return RowTable_ReadEachRec<SharyoRec>(sharyoTable(), recs, probes, sharyoReadHandlers);
 }
 
 schema::Table Sharyo_TableDecl()

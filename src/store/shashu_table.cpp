@@ -94,17 +94,40 @@ DbResult Shashu_ReadJobModel(const SharyoRec& sharyo, ShashuRec& shashu, CarMode
     return m;
 }
 
-DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& NewId,
-                       const NotFoundFlag& ShowNotFound)
+namespace
+{
+
+RowTable shashuTable()
 {
     RowTable t;
     t.table = kShashuTable;
     t.notFoundOnlyInHistory = true;
+    return t;
+}
+
+// The clear and read steps of mode 0.
+RowHandlers shashuReadHandlers(ShashuRec& rec)
+{
     RowHandlers h;
     h.clear = [&rec] { Shashu_Clear(rec); };
     h.read = [&rec](const dao::Recordset& rs) { readShashu(rec, rs); };
+    return h;
+}
+
+} // namespace
+
+DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& NewId,
+                       const NotFoundFlag& ShowNotFound)
+{
+    RowHandlers h = shashuReadHandlers(rec);
     h.write = [&rec](dao::RowCells& row) { writeShashu(rec, row); };
-    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
+    return RowTable_Access(shashuTable(), mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
+}
+
+std::vector<EachRead> Shashu_ReadEach(std::vector<ShashuRec>& recs,
+                                      const std::vector<std::optional<IndexProbe>>& probes)
+{
+    return RowTable_ReadEachRec<ShashuRec>(shashuTable(), recs, probes, shashuReadHandlers);
 }
 
 schema::Table Shashu_TableDecl()

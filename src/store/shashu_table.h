@@ -4,6 +4,7 @@
 
 #include "store/accessor_frame.h"
 #include "store/car_model_master.h"
+#include "store/job_row_access.h"
 #include "store/record_fields.h"
 #include "store/schema.h"
 #include "store/sharyo_table.h"
@@ -22,6 +23,10 @@ struct ShashuRec : CarModelRec {
 // from the centre members), 4 delete, 6 re-key. The not-found message is shown only for 各種データ.mdb.
 DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                        const NotFoundFlag& ShowNotFound = std::nullopt);
+// Mode 0 of Shashu_Access for several vehicles at once, each record with its 車両ID set (RowTable_ReadEach):
+// what each read found; an Unread record is read by Shashu_Access.
+std::vector<EachRead> Shashu_ReadEach(std::vector<ShashuRec>& recs,
+                                      const std::vector<std::optional<IndexProbe>>& probes);
 
 // The clear step: master defaults (9999 codes, 9 kinds) and side-slip ranges from the line settings.
 void Shashu_Clear(ShashuRec& rec);

@@ -34,10 +34,35 @@ bool isDate(const QDateTime& d)
     return d.isValid() && d.date() != dao::zeroDate().date();
 }
 
-// A month or a day as two digits.
+// A month, a day or an era year as two digits at least.
 QString twoDigits(int n)
 {
+    if (n >= 0 && n <= 99) {
+        const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+        return QString(digits, 2);
+    }
     return QString::number(n).rightJustified(2, u'0');
+}
+
+// The dates a row prints, each at the items stem(年), stem(月) and stem(日).
+enum class RowDate { Issued, Completed, Sticker, LastApplication, Expiry, InsuredFrom, InsuredTo };
+struct DateItems {
+    QString year, month, day;
+};
+const DateItems& itemsOf(RowDate date)
+{
+    static const std::array<DateItems, 7> items = [] {
+        std::array<DateItems, 7> out;
+        const char16_t* stems[] = {u"適合証交付日", u"完成検査日",   u"標章発行日",  u"最終検査申請日",
+                                   u"車検満了日",   u"保険期間(自)", u"保険期間(至)"};
+        for (size_t i = 0; i < out.size(); ++i) {
+            const QString stem = QString::fromUtf16(stems[i]);
+            out[i] = {stem + QStringLiteral("(年)"), stem + QStringLiteral("(月)"),
+                      stem + QStringLiteral("(日)")};
+        }
+        return out;
+    }();
+    return items[size_t(date)];
 }
 
 // A text builder over one row's list.
@@ -48,15 +73,17 @@ public:
     void left(const QString& item, const QString& text, float dx = 0) { out_.append({item, text, 0, dx}); }
     void right(const QString& item, const QString& text) { out_.append({item, text, 1}); }
     void mark(const QString& item, float dx = 0) { left(item, kMark, dx); }
-    // The date at the items stem(年), stem(月), stem(日), right-aligned; without the year item when asked.
-    void date(const QString& stem, const QDateTime& d, bool withYear = true)
+    // The date at its items, right-aligned (the era year as two digits); without the year item when asked.
+    void date(RowDate which, const QDateTime& d, bool withYear = true)
     {
         if (!isDate(d))
             return;
+        const DateItems& items = itemsOf(which);
+        const QDate day = d.date();
         if (withYear)
-            right(stem + QStringLiteral("(年)"), Wareki_Format(d.date(), QStringLiteral("ee")));
-        right(stem + QStringLiteral("(月)"), twoDigits(d.date().month()));
-        right(stem + QStringLiteral("(日)"), twoDigits(d.date().day()));
+            right(items.year, twoDigits(vb::eraYear(day)));
+        right(items.month, twoDigits(day.month()));
+        right(items.day, twoDigits(day.day()));
     }
     bool has(const QString& item) const
     {
@@ -264,14 +291,14 @@ void shortRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoSh
 {
     const HokenRec& h = row.hoken;
     if (f.issueDatePrint == 0)
-        t.date(QStringLiteral("適合証交付日"), row.daicho.適合証交付日, false);
+        t.date(RowDate::Issued, row.daicho.適合証交付日, false);
     if (h.継中構区分 == 0)
         t.mark(QStringLiteral("継マーク"));
     else if (h.継中構区分 >= 1 && h.継中構区分 <= 4)
         t.mark(QStringLiteral("中マーク"));
     else if (h.継中構区分 == 6)
         t.mark(QStringLiteral("構マーク"));
-    t.date(QStringLiteral("完成検査日"), h.完成検査日, false);
+    t.date(RowDate::Completed, h.完成検査日, false);
     if (f.kind == RegisterKind::Form6) {
         if (h.継中構区分 == 0)
             t.mark(QStringLiteral("保マーク"));
@@ -294,14 +321,14 @@ void shortRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoSh
     shortName(t, h.整備依頼者名);
     t.mark(h.標章 == 1 ? QStringLiteral("標章交付有") : QStringLiteral("標章交付無"));
     if (f.stickerDatePrint == 0 && h.標章 != 0)
-        t.date(QStringLiteral("標章発行日"), h.標章発行日, false);
+        t.date(RowDate::Sticker, h.標章発行日, false);
     if (h.残日数 != 0)
-        t.date(QStringLiteral("最終検査申請日"), h.最終申請日);
+        t.date(RowDate::LastApplication, h.最終申請日);
     if (f.expiryPrint == 0)
-        t.date(QStringLiteral("車検満了日"), h.車検満了日);
+        t.date(RowDate::Expiry, h.車検満了日);
     if (row.insurancePeriodSet) {
-        t.date(QStringLiteral("保険期間(自)"), h.保険期間自);
-        t.date(QStringLiteral("保険期間(至)"), h.保険期間至);
+        t.date(RowDate::InsuredFrom, h.保険期間自);
+        t.date(RowDate::InsuredTo, h.保険期間至);
     }
 }
 
@@ -323,13 +350,13 @@ void regNoLines(Texts& t, const RegisterRow& row, int split)
 void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShinki)
 {
     const HokenRec& h = row.hoken;
-    t.date(QStringLiteral("完成検査日"), h.完成検査日);
+    t.date(RowDate::Completed, h.完成検査日);
     if (f.kind == RegisterKind::Form3 && h.検査時走行距離 != 0)
         t.right(QStringLiteral("検査時走行距離"), QString::number(h.検査時走行距離));
     if (f.issueDatePrint == 0)
-        t.date(QStringLiteral("適合証交付日"), row.daicho.適合証交付日);
+        t.date(RowDate::Issued, row.daicho.適合証交付日);
     if (f.stickerDatePrint == 0 && h.標章 != 0)
-        t.date(QStringLiteral("標章発行日"), h.標章発行日);
+        t.date(RowDate::Sticker, h.標章発行日);
     if (!chukoShinki)
         regNoLines(t, row, f.params.RegNoSplit);
     if (f.params.ChassisAlways != 0 || chukoShinki)
@@ -341,10 +368,10 @@ void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShi
     fullName(t, h.整備依頼者名, QStringLiteral("依頼者氏名"), f.params);
     fullName(t, h.整備依頼者住所, QStringLiteral("依頼者住所"), f.params);
     if (h.残日数 != 0)
-        t.date(QStringLiteral("最終検査申請日"), h.最終申請日);
+        t.date(RowDate::LastApplication, h.最終申請日);
     if (row.insurancePeriodSet) {
-        t.date(QStringLiteral("保険期間(自)"), h.保険期間自);
-        t.date(QStringLiteral("保険期間(至)"), h.保険期間至);
+        t.date(RowDate::InsuredFrom, h.保険期間自);
+        t.date(RowDate::InsuredTo, h.保険期間至);
     }
     switch (f.kind) {
     case RegisterKind::Form1:
@@ -365,7 +392,7 @@ void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShi
         t.mark(QStringLiteral("車種マーク(") + word + u')');
     t.mark(h.標章 == 1 ? QStringLiteral("標章交付有") : QStringLiteral("標章交付無"));
     if (f.expiryPrint == 0)
-        t.date(QStringLiteral("車検満了日"), h.車検満了日);
+        t.date(RowDate::Expiry, h.車検満了日);
     const QString remark = shortRequester(h.整備依頼者名);
     if (remark.size() >= 7) {
         t.left(QStringLiteral("備考1"), remark.left(6));
@@ -441,40 +468,65 @@ DbResult Daicho_ReadRow(int32_t number, RegisterRow& row, SheetCounts& counts)
     }
 }
 
-DbResult Daicho_LoadRow(RegisterRow& row)
+namespace
+{
+
+// What the load reads of a row's vehicle before its car model.
+struct VehicleRows {
+    int visit = 0;
+    bool sharyoFound = false; // row.sharyo holds the vehicle's row (else it is cleared)
+    bool shashuFound = false; // `shashu` holds the vehicle's own car model
+    ShashuRec shashu;
+};
+
+// The visit whose inspection mileage a row without one takes: the board row's, else the customer's last
+// reception, else none.
+int visitOf(bool onBoard, uint8_t boardVisit, bool customerFound, const KokyakuRec& customer)
+{
+    return onBoard ? boardVisit : customerFound ? CountFilled5(intake::ReceptionSerials(customer.受付日)) : 0;
+}
+
+// The vehicle's rows read one at a time: its board row, customer, vehicle and car model. A failure is
+// raised.
+void readVehicleRows(RegisterRow& row, VehicleRows& v)
+{
+    int quiet = 0;
+    auto accept = [](DbResult r) {
+        if (r != DbOk && r != DbNotFound)
+            raise(r);
+        return r == DbOk;
+    };
+    IndexRec index;
+    index.車両ID = row.carId;
+    const bool onBoard = accept(Index_Access(ModeExists, index, quiet));
+    KokyakuRec customer;
+    customer.車両ID = row.carId;
+    const bool customerFound = accept(Kokyaku_Access(ModeRead, customer, quiet, QString(), 0));
+    v.visit = visitOf(onBoard, index.入庫回数, customerFound, customer);
+    row.sharyo.車両ID = row.carId;
+    v.sharyoFound = accept(Sharyo_Access(ModeRead, row.sharyo, quiet, QString(), 0));
+    v.shashu.車両ID = row.carId;
+    v.shashuFound = accept(Shashu_Access(ModeRead, v.shashu, quiet, QString(), 0));
+}
+
+// Daicho_LoadRow with the vehicle's rows read by `reads`.
+DbResult loadRowWith(RegisterRow& row, const std::function<void(RegisterRow&, VehicleRows&)>& reads)
 {
     row.classMark = -1;
     DbResult result = DbOk;
-    int visit = 0;
+    VehicleRows v;
     if (row.carId.isEmpty())
         result = DbNotFound; // no register row: nothing to read
     else
         try {
-            int quiet = 0;
-            auto accept = [](DbResult r) {
-                if (r != DbOk && r != DbNotFound)
-                    raise(r);
-                return r == DbOk;
-            };
-            IndexRec index;
-            index.車両ID = row.carId;
-            const bool onBoard = accept(Index_Access(ModeExists, index, quiet));
-            KokyakuRec customer;
-            customer.車両ID = row.carId;
-            const bool customerFound = accept(Kokyaku_Access(ModeRead, customer, quiet, QString(), 0));
-            visit = onBoard         ? index.入庫回数
-                    : customerFound ? CountFilled5(intake::ReceptionSerials(customer.受付日))
-                                    : 0;
-            row.sharyo.車両ID = row.carId;
-            const bool sharyoFound = accept(Sharyo_Access(ModeRead, row.sharyo, quiet, QString(), 0));
-            ShashuRec shashu;
-            shashu.車両ID = row.carId;
+            reads(row, v);
             CarModelRec model;
             bool haveModel = false;
-            if (accept(Shashu_Access(ModeRead, shashu, quiet, QString(), 0))) {
-                ShashuRec_Sync(model, shashu);
+            if (v.shashuFound) {
+                ShashuRec_Sync(model, v.shashu);
                 haveModel = true;
-            } else if (sharyoFound) {
+            } else if (v.sharyoFound) {
+                int quiet = 0;
                 CarModelRec lookup;
                 lookup.車種コード = row.sharyo.車種コード;
                 lookup.型式指定 = row.sharyo.型式指定;
@@ -492,7 +544,7 @@ DbResult Daicho_LoadRow(RegisterRow& row)
             if (haveModel) {
                 HokenRec& h = row.hoken;
                 h.初度登録月無効 = row.sharyo.初度登録月無効;
-                h.用途 = sharyoFound ? row.sharyo.用途 : 255;
+                h.用途 = v.sharyoFound ? row.sharyo.用途 : 255;
                 h.定員1 = model.定員1;
                 h.定員2 = model.定員2;
                 h.積載量1 = model.積載量1;
@@ -510,14 +562,174 @@ DbResult Daicho_LoadRow(RegisterRow& row)
         }
     HokenRec& h = row.hoken;
     // The inspection mileage of the visit when the certificate data have none.
-    if (h.検査時走行距離 == 0 && visit >= 1 && visit <= 5) {
-        const size_t v = size_t(visit);
+    if (h.検査時走行距離 == 0 && v.visit >= 1 && v.visit <= 5) {
+        const size_t n = size_t(v.visit);
         h.検査時走行距離 =
-            row.sharyo.検査時走行距離[v] != 0 ? row.sharyo.検査時走行距離[v] : row.sharyo.走行距離[v];
+            row.sharyo.検査時走行距離[n] != 0 ? row.sharyo.検査時走行距離[n] : row.sharyo.走行距離[n];
     }
     row.insurancePeriodSet = isDate(h.保険期間自) && isDate(h.保険期間至);
     row.regNo = row.sharyo.旧ナンバープレート != 0 ? FixedField_Rearrange(row.carId, false) : row.carId;
     return result;
+}
+
+// The database a one-row read of a table with a board copy takes for a vehicle of this probe.
+QString passDbName(const IndexProbe& probe)
+{
+    const bool board = storeState().UseIndexDB == -1 && probe.result == DbOk;
+    return board ? dbname::Index : dbname::Kakushu;
+}
+
+void setLastAccess(const QString& db, const QString& table)
+{
+    storeState().AccDbName = db;
+    storeState().AccTblName = table;
+}
+
+} // namespace
+
+DbResult Daicho_LoadRow(RegisterRow& row)
+{
+    return loadRowWith(row, readVehicleRows);
+}
+
+struct RegisterReads::Entry {
+    EachRead daicho = EachRead::Unread;
+    DaichoRec register_;
+    QString carId;
+    std::optional<IndexProbe> probe;
+    EachRead hoken = EachRead::Unread;
+    HokenRec hoken_;
+    bool vehicleTaken = false; // customer, vehicle and car-model rows read
+    int visit = 0;
+    bool sharyoFound = false, shashuFound = false;
+    SharyoRec sharyo;
+    ShashuRec shashu;
+};
+
+RegisterReads::RegisterReads() = default;
+RegisterReads::~RegisterReads() = default;
+
+void RegisterReads::clear()
+{
+    entries_.clear();
+    first_ = 0;
+}
+
+bool RegisterReads::covers(int32_t number) const
+{
+    return !entries_.empty() && number >= first_ && int64_t(number) - first_ < int64_t(entries_.size());
+}
+
+const RegisterReads::Entry* RegisterReads::entry(int32_t number) const
+{
+    return covers(number) ? &entries_[size_t(number - first_)] : nullptr;
+}
+
+void RegisterReads::read(int32_t first, int32_t last)
+{
+    clear();
+    if (last < first || !JobDb_Handle(JobDb::Kakushu) || !JobDb_Handle(JobDb::Index))
+        return;
+    std::vector<int32_t> numbers;
+    for (int64_t n = first; n <= last; ++n)
+        numbers.push_back(int32_t(n));
+    std::vector<DaichoRec> registers;
+    const std::vector<EachRead> found = Daicho_ReadEach(numbers, registers);
+    std::vector<Entry> entries(numbers.size());
+    // The vehicles of the rows found, in the order of their numbers.
+    std::vector<size_t> of;
+    QStringList ids;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        Entry& e = entries[i];
+        e.daicho = found[i];
+        e.register_ = registers[i];
+        if (e.daicho != EachRead::Found)
+            continue;
+        e.carId = RegNo_Convert(e.register_.車両ID, 0);
+        if (e.carId.isEmpty())
+            continue; // read alone
+        of.push_back(i);
+        ids << e.carId;
+    }
+    const std::vector<std::optional<IndexProbe>> probes = Index_ProbeEach(ids);
+    std::vector<HokenRec> hoken(of.size());
+    std::vector<KokyakuRec> customers(of.size());
+    std::vector<SharyoRec> sharyo(of.size());
+    std::vector<ShashuRec> shashu(of.size());
+    for (size_t k = 0; k < of.size(); ++k)
+        hoken[k].車両ID = customers[k].車両ID = sharyo[k].車両ID = shashu[k].車両ID = ids[qsizetype(k)];
+    const std::vector<EachRead> hokenRead = Hoken_ReadEach(hoken, probes);
+    const std::vector<EachRead> customerRead = Kokyaku_ReadEach(customers, probes);
+    const std::vector<EachRead> sharyoRead = Sharyo_ReadEach(sharyo, probes);
+    const std::vector<EachRead> shashuRead = Shashu_ReadEach(shashu, probes);
+    for (size_t k = 0; k < of.size(); ++k) {
+        Entry& e = entries[of[k]];
+        e.probe = probes[k];
+        e.hoken = hokenRead[k];
+        e.hoken_ = std::move(hoken[k]);
+        e.vehicleTaken = e.probe && customerRead[k] != EachRead::Unread &&
+                         sharyoRead[k] != EachRead::Unread && shashuRead[k] != EachRead::Unread;
+        if (!e.vehicleTaken)
+            continue;
+        e.visit = visitOf(e.probe->result == DbOk, e.probe->visit, customerRead[k] == EachRead::Found,
+                          customers[k]);
+        e.sharyoFound = sharyoRead[k] == EachRead::Found;
+        e.sharyo = std::move(sharyo[k]);
+        e.shashuFound = shashuRead[k] == EachRead::Found;
+        e.shashu = std::move(shashu[k]);
+    }
+    first_ = first;
+    entries_ = std::move(entries);
+}
+
+bool RegisterReads::tookRow(int32_t number) const
+{
+    const Entry* e = entry(number);
+    return e && e->daicho != EachRead::Unread &&
+           (e->daicho == EachRead::NotFound || e->hoken != EachRead::Unread);
+}
+
+bool RegisterReads::tookVehicle(int32_t number) const
+{
+    const Entry* e = entry(number);
+    return e && e->vehicleTaken;
+}
+
+DbResult RegisterReads::readRow(int32_t number, RegisterRow& row, SheetCounts& counts) const
+{
+    if (!tookRow(number))
+        return Daicho_ReadRow(number, row, counts);
+    const Entry& e = *entry(number);
+    row = RegisterRow{};
+    row.number = number;
+    if (e.daicho == EachRead::NotFound) {
+        setLastAccess(dbname::Kakushu, QStringLiteral("F台帳"));
+        return row.readResult = DbNotFound;
+    }
+    row.daicho = e.register_;
+    row.carId = e.carId;
+    row.hoken = e.hoken_;
+    setLastAccess(storeState().UseIndexDB == -1 ? passDbName(*e.probe) : dbname::Kakushu,
+                  QStringLiteral("F保険"));
+    if (e.hoken == EachRead::NotFound)
+        return row.readResult = DbNotFound;
+    counts.add(row.hoken.車種, row.hoken.標章);
+    return row.readResult = DbOk;
+}
+
+DbResult RegisterReads::loadRow(RegisterRow& row) const
+{
+    const Entry* e = entry(row.number);
+    if (row.carId.isEmpty() || !e || !e->vehicleTaken || e->carId != row.carId)
+        return Daicho_LoadRow(row);
+    return loadRowWith(row, [e](RegisterRow& r, VehicleRows& v) {
+        v.visit = e->visit;
+        r.sharyo = e->sharyo;
+        v.sharyoFound = e->sharyoFound;
+        v.shashu = e->shashu;
+        v.shashuFound = e->shashuFound;
+        setLastAccess(passDbName(*e->probe), QStringLiteral("F車種"));
+    });
 }
 
 RowTexts Daicho_RowTexts(const RegisterRow& row, const RowFormat& f)

@@ -9,6 +9,7 @@
 #include "store/sharyo_table.h"
 
 #include <functional>
+#include <vector>
 
 namespace lm::certificate
 {
@@ -49,6 +50,38 @@ DbResult Daicho_ReadRow(int32_t number, RegisterRow& row, SheetCounts& counts);
 // inspection mileage, the registration number as printed). 0 when all was read; a car model that is
 // not found gives its result silently, another failure is reported under "台帳印字(車種データ読込)".
 DbResult Daicho_LoadRow(RegisterRow& row);
+
+// The rows of a range of issue numbers read at once, one statement on each table and database (see
+// RowTable_ReadEach), for the rows of a sheet under one read lock: readRow and loadRow give each row as
+// Daicho_ReadRow and Daicho_LoadRow would, which read a row the reads did not take (a database not open
+// yet, a failure, a row that does not read), so that they report what failed. The reads hold only while
+// the read lock they were made under holds.
+class RegisterReads
+{
+public:
+    RegisterReads();
+    ~RegisterReads();
+    RegisterReads(const RegisterReads&) = delete;
+    RegisterReads& operator=(const RegisterReads&) = delete;
+
+    // Reads the rows of first..last; nothing when the job databases are not open already.
+    void read(int32_t first, int32_t last);
+    void clear();
+    bool covers(int32_t number) const;
+    // Whether the reads took the register and certificate rows of the number, and the rest of its
+    // vehicle's rows.
+    bool tookRow(int32_t number) const;
+    bool tookVehicle(int32_t number) const;
+
+    DbResult readRow(int32_t number, RegisterRow& row, SheetCounts& counts) const;
+    DbResult loadRow(RegisterRow& row) const;
+
+private:
+    struct Entry;
+    const Entry* entry(int32_t number) const;
+    int32_t first_ = 0;
+    std::vector<Entry> entries_;
+};
 
 // The texts of the row; with readResult 4 the issue number only.
 RowTexts Daicho_RowTexts(const RegisterRow& row, const RowFormat& format);

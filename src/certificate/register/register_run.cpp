@@ -47,6 +47,9 @@ private:
     // The sheet's rows are read under one read lock of each job database, from the sheet's start (after
     // its question) to its end, where it goes before the sheet is written out.
     std::optional<dao::Workspace::ReadTogether> reads_;
+    // The sheet's rows, read at once under that lock (from the sheet's first row to its last number).
+    RegisterReads rows_;
+    int32_t sheetLast_ = 0;
     int curRow_ = 1;
     int sheetNo_ = 1;
 };
@@ -94,11 +97,15 @@ bool Loop::startSheet(int32_t curNo, bool frame)
         run_.printFailed = true;
         return false;
     }
+    const int64_t first = qMax<int64_t>(1, int64_t(curNo) - curRow_ + 1);
+    sheetLast_ =
+        int32_t(qMin<int64_t>(run_.endNo, int64_t(curNo) + set_.format.params.RowsPerPage - curRow_));
+    rows_.read(int32_t(qMin<int64_t>(first, curNo)), sheetLast_);
     // A run that starts below the first row counts the rows above it, so the subtotals cover the sheet.
     if (curRow_ > 1) {
         RegisterRow above;
-        for (int64_t n = qMax<int64_t>(1, int64_t(curNo) - curRow_ + 1); n < curNo; ++n) {
-            const DbResult r = Daicho_ReadRow(int32_t(n), above, sheet_.counts);
+        for (int64_t n = first; n < curNo; ++n) {
+            const DbResult r = rows_.readRow(int32_t(n), above, sheet_.counts);
             if (r == DbNotFound) {
                 sheet_.complete = false;
             } else if (r != DbOk) {
@@ -112,6 +119,7 @@ bool Loop::startSheet(int32_t curNo, bool frame)
 
 bool Loop::endSheet()
 {
+    rows_.clear();
     reads_.reset();
     run_.pageOpen = false;
     // From the position the file held when this run last looked: another run meanwhile is never undone.
@@ -157,14 +165,17 @@ void Loop::run()
                     AnsYes;
         if ((curNo == run_.startNo || curRow_ == 1) && !startSheet(curNo, frame && curRow_ == 1))
             return;
-        const DbResult read = Daicho_ReadRow(curNo, row, sheet_.counts);
+        // The databases the sheet's first row opened let the rest of the sheet be read at once.
+        if (!rows_.covers(curNo))
+            rows_.read(curNo, sheetLast_);
+        const DbResult read = rows_.readRow(curNo, row, sheet_.counts);
         if (read == DbNotFound) {
             sheet_.complete = false;
         } else if (read != DbOk) {
             run_.printFailed = true;
             return;
         }
-        if (Daicho_LoadRow(row) == DbOk)
+        if (rows_.loadRow(row) == DbOk)
             row.classMark = Daicho_ClassMark(row.hoken);
         Daicho_PrintRow(row, set_.format, float((curRow_ - 1) * p.RowPitch));
         if (set_.doubleSided == 1) {

@@ -148,6 +148,15 @@ public:
     // values are read when they are asked for), so that a row written whole is not read whole first. A
     // set that cannot search its table that way moves as findFirst does.
     bool findFirstPlace(const Criteria& criteria);
+    // findFirst for several values of one column at once, by one statement: for each value i, in their
+    // order, the row findFirst(column, values[i]) would find (of several, the one stored first) is handed
+    // to `each(i, cells)`, its columns as the engine holds them (as findFirstTaking hands them), while the
+    // set stands on it when `stand` is set (its values read as findFirst reads them; else the set has no
+    // current row); a value no row holds, and a Null, is not handed over. Only a table's set opened
+    // without criteria or order (in the order stored), not yet moved, searches so: false for another,
+    // nothing handed over.
+    using EachReader = std::function<void(int value, const StoredCell* cells)>;
+    bool findEach(const QString& column, const QVariantList& values, bool stand, const EachReader& each);
     bool noMatch() const;
 
     int fieldCount() const;

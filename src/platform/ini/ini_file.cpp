@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -256,6 +258,79 @@ bool writeProtected(const struct stat& st)
     return !(st.st_mode & S_IWUSR);
 }
 
+// The syncs that go on while their writers do a step of their own, one after another on one thread that
+// the first of them starts and that waits for the next: a writer that replaces a file for every sheet it
+// prints starts no thread for each.
+class SyncBehind
+{
+public:
+    struct Job {
+        int fd = -1;
+        bool done = false;
+        bool ok = false;
+    };
+    static SyncBehind& instance()
+    {
+        static SyncBehind worker;
+        return worker;
+    }
+    std::shared_ptr<Job> start(int fd)
+    {
+        auto job = std::make_shared<Job>();
+        job->fd = fd;
+        {
+            std::lock_guard guard(mutex_);
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { run(); });
+            queue_.push_back(job);
+        }
+        wake_.notify_all();
+        return job;
+    }
+    // Whether the job's file reached the disk, once it did or failed.
+    bool wait(const std::shared_ptr<Job>& job)
+    {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return job->done; });
+        return job->ok;
+    }
+    ~SyncBehind()
+    {
+        {
+            std::lock_guard guard(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    SyncBehind() = default;
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            const std::shared_ptr<Job> job = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            const bool ok = ::fdatasync(job->fd) == 0;
+            lock.lock();
+            job->ok = ok;
+            job->done = true;
+            done_.notify_all();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 // A file's replacement: its new bytes written whole and synced to a temporary file beside it, which
 // commit() renames over the file (other workstations read the old file or the new one, never a part); a
 // replacement never committed removes its temporary file. The sync may go on while the writer does a step
@@ -287,8 +362,10 @@ private:
     // Waits for the sync (when it goes on behind) and closes the temporary file: true when it is on disk.
     bool synced()
     {
-        if (syncing_.joinable())
-            syncing_.join();
+        if (syncing_) {
+            syncOk_ = SyncBehind::instance().wait(syncing_);
+            syncing_.reset();
+        }
         if (fd_ >= 0) {
             syncOk_ = ::close(fd_) == 0 && syncOk_;
             fd_ = -1;
@@ -298,7 +375,7 @@ private:
     QByteArray target_, temp_;
     int fd_ = -1;
     bool syncOk_ = false;
-    std::thread syncing_;
+    std::shared_ptr<SyncBehind::Job> syncing_; // the sync going on behind, until it is waited for
     bool committed_ = false;
 };
 
@@ -345,7 +422,7 @@ std::unique_ptr<FileReplacement> FileReplacement::write(const QString& file, con
         if ((exists && ::fchmod(fd, mode) != 0) || !writeAll(fd, bytes))
             return nullptr;
         if (syncBehind)
-            out->syncing_ = std::thread([r = out.get()] { r->syncOk_ = ::fdatasync(r->fd_) == 0; });
+            out->syncing_ = SyncBehind::instance().start(fd);
         else
             out->syncOk_ = ::fdatasync(fd) == 0;
         return out;

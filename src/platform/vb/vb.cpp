@@ -420,6 +420,9 @@ Currency Currency::fromDouble(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > 922337203685477.5807)
         throw VbError(ErrOverflow);
+    // A whole number (most amounts) is its raw value at once: nothing to round.
+    if (value == std::trunc(value))
+        return fromRaw(static_cast<int64_t>(value) * CurrencyScale);
     const auto d = toDecimal(value, 4, Rounding::HalfEven);
     int64_t raw = 0;
     for (QChar c : d.intDigits + d.fracDigits)

@@ -1,4 +1,5 @@
 // The texts of one register row in the short and the full format, and their printing at the items.
+#include "base/era_dates.h"
 #include "certificate/register/register_row.h"
 #include "print/print_fixture.h"
 
@@ -223,6 +224,30 @@ struct ClassCase {
     RegisterKind kind;
     const char16_t* marks[11]; // 車種 0 to 10; "" none
 };
+
+TEST(RegisterRowTexts, DatesTakeTheEraYearOfTheirDayAcrossEveryEraChange)
+{
+    struct Case {
+        QDate day;
+        const char* year; // the era year printed
+    };
+    const Case cases[] = {
+        {QDate(1912, 7, 29), "45"},  {QDate(1912, 7, 30), "01"}, {QDate(1926, 12, 24), "15"},
+        {QDate(1926, 12, 25), "01"}, {QDate(1989, 1, 7), "64"},  {QDate(1989, 1, 8), "01"},
+        {QDate(2019, 4, 30), "31"},  {QDate(2019, 5, 1), "01"},  {QDate(2024, 12, 31), "06"},
+        {QDate(2117, 5, 1), "99"},   {QDate(2118, 5, 1), "100"},
+    };
+    for (const Case& c : cases) {
+        RegisterRow r = sampleRow();
+        r.hoken.完成検査日 = QDateTime(c.day, QTime(0, 0));
+        const RowTexts t = Daicho_RowTexts(r, format(RegisterKind::Form1, false));
+        EXPECT_EQ(textAt(t, QStringLiteral("完成検査日(年)")), QLatin1String(c.year))
+            << qPrintable(c.day.toString());
+        EXPECT_EQ(textAt(t, QStringLiteral("完成検査日(年)")), Wareki_Format(c.day, QStringLiteral("ee")));
+        EXPECT_EQ(textAt(t, QStringLiteral("完成検査日(月)")), c.day.toString(QStringLiteral("MM")));
+        EXPECT_EQ(textAt(t, QStringLiteral("完成検査日(日)")), c.day.toString(QStringLiteral("dd")));
+    }
+}
 
 TEST(RegisterRowTexts, ClassMarksByLayout)
 {
