@@ -278,9 +278,13 @@ void addLaterColumns(fields::FieldList<KensaRec>& list)
 
 // The positions of the columns: the measurement blocks by position, the others by name (-1: no such
 // column).
+int kensaBlockPosition(int i)
+{
+    return i < KensaBlockColumns ? i + 1 : -1;
+}
 template <class Set> const QVector<int>& columnsAt(const Set& rs, const fields::FieldList<KensaRec>& list)
 {
-    return fields::listOrdinals(rs, list, [](int i) { return i < KensaBlockColumns ? i + 1 : -1; });
+    return fields::listOrdinals(rs, list, kensaBlockPosition);
 }
 
 // Read step (after the clear step): a Null column leaves its member at the cleared value. A value that
@@ -318,17 +322,14 @@ void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Record
 
 void writeRow(const KensaRec& rec, dao::RowCells& rs, const fields::FieldList<KensaRec>& list)
 {
-    const QVector<int> columns = columnsAt(rs, list);
-    for (int i = 0; i < list.size(); ++i) {
-        const KensaField& f = list[i];
-        fields::writeField(rec, rs, f, columns[i], [&] {
-            try {
-                return f.write(rec);
-            } catch (const vb::VbError&) {
-                throw dao::DaoError(dao::ErrNumericOverflow, f.column.name);
-            }
-        });
-    }
+    const QVector<fields::CellStep> steps = fields::listSteps(rs, list, kensaBlockPosition);
+    fields::writeBySteps(rec, rs, list, steps, [&rec](const KensaField& f) {
+        try {
+            return f.write(rec);
+        } catch (const vb::VbError&) {
+            throw dao::DaoError(dao::ErrNumericOverflow, f.column.name);
+        }
+    });
 }
 
 QString rowKey(const QString& key, int slot)
