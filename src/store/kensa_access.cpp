@@ -398,15 +398,18 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
                                 [&](dao::RowCells& row) { writeRow(rec, row, list); });
             return DbOk;
         }
+        if (mode == ModeDelete) {
+            // The row goes by its key as found: it is not read whole first.
+            if (database.removeByKey(KensaTable, QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)))
+                return DbOk;
+            Frame_NotFound(rec.車両ID, KensaTable, showNotFound);
+            return DbNotFound;
+        }
         dao::Recordset rs = openRow(database, mode, rowKey(key, rec.VisitSlot));
         const bool found = !rs.eof();
         if (mode == ModeRead && found) {
             Kensa_Clear(rec, s);
             readRow(rec, rs, list);
-            return DbOk;
-        }
-        if (mode == ModeDelete && found) {
-            rs.remove();
             return DbOk;
         }
         Frame_NotFound(rec.車両ID, KensaTable, showNotFound);
@@ -422,16 +425,18 @@ DbResult allSlotsPass(int mode, const QString& key, const QString& newKey, JobDb
 {
     return Frame_Run(db, KensaTable, ShowMsg, [&](dao::Database& database) -> DbResult {
         for (int slot = 1; slot <= 5; ++slot) {
+            if (mode != ModeRekey) {
+                // Each slot's row goes by its key as found.
+                changed =
+                    database.removeByKey(KensaTable, QStringLiteral("車両ID"), rowKey(key, slot)) || changed;
+                continue;
+            }
             dao::Recordset rs = openRow(database, mode, rowKey(key, slot));
             if (rs.eof())
                 continue;
-            if (mode == ModeRekey) {
-                rs.edit();
-                rs.setValue(QStringLiteral("車両ID"), rowKey(newKey, slot));
-                rs.update();
-            } else {
-                rs.remove();
-            }
+            rs.edit();
+            rs.setValue(QStringLiteral("車両ID"), rowKey(newKey, slot));
+            rs.update();
             changed = true;
         }
         return DbOk;

@@ -309,6 +309,13 @@ public:
                     const std::function<void(RowCells&)>& fill,
                     const std::function<void(RowCells&)>& adding = {});
 
+    // Removes the row of `table` whose `keyColumn` (as for writeByKey) holds `key`, found as writeByKey
+    // finds it and removed by its rowid and its first unique key as read (a row whose key another user
+    // changed since the search stays, and the call fails with 3197), by statements kept as writeByKey
+    // keeps its own. Outside a transaction the search and the removal are one. False when there is no
+    // such row. Throws DaoError.
+    bool removeByKey(const QString& table, const QString& keyColumn, const QVariant& key);
+
     // A transaction on this database's connection (the workspace's for an attached database).
     Transaction beginTrans();
 

@@ -5,6 +5,7 @@
 #include "platform/dao/recordset_impl.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cstring>
 
 namespace lm::dao
@@ -88,16 +89,6 @@ std::vector<std::unique_ptr<RowCells::Writer>>& keptWriters()
 }
 constexpr size_t kKeptWriters = 32;
 
-// Marks a writer in use for its call's length, so that a writer's fill that saves a row of the same table
-// takes a writer of its own.
-struct InUse {
-    RowCells::Writer& w;
-    explicit InUse(RowCells::Writer& writer) : w(writer) { w.busy = true; }
-    ~InUse() { w.busy = false; }
-    InUse(const InUse&) = delete;
-    InUse& operator=(const InUse&) = delete;
-};
-
 } // namespace
 
 std::unique_ptr<RowCells::Writer> RowCells::Writer::make(const Connection::TableInfo& info,
@@ -161,34 +152,81 @@ const QString& RowCells::Writer::writeText(bool insert)
     return k.text;
 }
 
+namespace
+{
+
+// A writer of the table under the alias for a call's length: a kept one (moved to the front, where the
+// next call of the same table looks first), else one made for it and kept in place of the one used
+// longest ago.
+class TakenWriter
+{
+public:
+    TakenWriter(Connection& c, const QString& alias, const QString& table)
+    {
+        const Connection::TableInfo& info = c.table(alias, table);
+        auto& kept = keptWriters();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (!(*it)->busy && (*it)->describes(info, alias)) {
+                std::rotate(kept.begin(), it, it + 1);
+                w_ = kept.front().get();
+                break;
+            }
+        if (!w_) {
+            own_ = RowCells::Writer::make(info, alias);
+            w_ = own_.get();
+            if (kept.size() >= kKeptWriters && !kept.back()->busy)
+                kept.pop_back();
+            if (kept.size() < kKeptWriters)
+                kept.insert(kept.begin(), std::move(own_));
+        }
+        w_->busy = true;
+    }
+    ~TakenWriter() { w_->busy = false; }
+    TakenWriter(const TakenWriter&) = delete;
+    TakenWriter& operator=(const TakenWriter&) = delete;
+    RowCells::Writer& operator*() const { return *w_; }
+    RowCells::Writer* operator->() const { return w_; }
+
+private:
+    RowCells::Writer* w_ = nullptr;
+    std::unique_ptr<RowCells::Writer> own_; // a writer not kept
+};
+
+} // namespace
+
+bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVariant& key,
+                            Recordset::Impl::Row& row)
+{
+    const QString& text = searchText(keyColumn);
+    const QVariant wanted = detail::toCriterion(key, cells.fields_->at(keyOrdinal));
+    const Connection::Param p{&wanted, nullptr};
+    Query q = c.queryHeld(held[2], text, &p, 1);
+    if (!q.next())
+        return false;
+    row.rowid = q.int64(0);
+    QVector<QVariant>& read = shape.keyColumns.isEmpty() ? row.values : row.keys;
+    read.resize(q.columnCount() - 1);
+    for (int i = 1; i < q.columnCount(); ++i)
+        read[i - 1] = q.value(i);
+    return true;
+}
+
+const QVariantList& RowCells::Writer::rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const
+{
+    if (shape.keyColumns.isEmpty())
+        shape.rowMatch(row, whole);
+    return shape.keyColumns.isEmpty() ? whole : row.keys;
+}
+
 bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& table,
                             const QString& keyColumn, const QVariant& key,
                             const std::function<void(RowCells&)>& fill,
                             const std::function<void(RowCells&)>& adding)
 {
-    const Connection::TableInfo& info = c.table(alias, table);
-    auto& kept = keptWriters();
-    RowCells::Writer* w = nullptr;
-    for (const auto& k : kept)
-        if (!k->busy && k->describes(info, alias)) {
-            w = k.get();
-            break;
-        }
-    std::unique_ptr<RowCells::Writer> own;
-    if (!w) {
-        own = make(info, alias);
-        w = own.get();
-        if (kept.size() < kKeptWriters) {
-            kept.push_back(std::move(own));
-            w = kept.back().get();
-        }
-    }
-    const InUse inUse(*w);
+    const TakenWriter w(c, alias, table);
     RowCells& cells = w->cells;
     std::fill(cells.set_.begin(), cells.set_.end(), 0);
     cells.textChars_ = 0;
-    const QString& search = w->searchText(keyColumn);
-    const QVariant wanted = detail::toCriterion(key, cells.fields_->at(w->keyOrdinal));
 
     // Outside a transaction the search and the write are one, so that no other user writes between them.
     std::optional<Transaction> hold;
@@ -197,19 +235,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
 
     // The row's place: its rowid and its first unique key as stored (the whole row without a key).
     Recordset::Impl::Row row;
-    bool found = false;
-    {
-        const Connection::Param p{&wanted, nullptr};
-        Query q = c.queryHeld(w->held[2], search, &p, 1);
-        if (q.next()) {
-            found = true;
-            row.rowid = q.int64(0);
-            QVector<QVariant>& read = w->shape.keyColumns.isEmpty() ? row.values : row.keys;
-            read.resize(q.columnCount() - 1);
-            for (int i = 1; i < q.columnCount(); ++i)
-                read[i - 1] = q.value(i);
-        }
-    }
+    const bool found = w->find(c, keyColumn, key, row);
     if (!found && adding)
         adding(cells);
     fill(cells);
@@ -231,10 +257,8 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
             const QVariant rowid(row.rowid);
             params.append(Connection::Param{&rowid, nullptr});
             QVariantList whole;
-            if (w->shape.keyColumns.isEmpty())
-                w->shape.rowMatch(row, whole);
             qsizetype textChars = cells.textChars_;
-            for (const QVariant& m : std::as_const(w->shape.keyColumns.isEmpty() ? whole : row.keys)) {
+            for (const QVariant& m : w->rowMatch(row, whole)) {
                 params.append(Connection::Param{&m, nullptr});
                 if (m.typeId() == QMetaType::QString)
                     textChars += static_cast<const QString*>(m.constData())->size();
@@ -251,6 +275,38 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     if (hold)
         hold->commit();
     return !found;
+}
+
+bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString& table,
+                              const QString& keyColumn, const QVariant& key)
+{
+    const TakenWriter w(c, alias, table);
+    std::optional<Transaction> hold;
+    if (c.depth() == 0)
+        hold.emplace(c.begin());
+    Recordset::Impl::Row row;
+    const bool found = w->find(c, keyColumn, key, row);
+    if (found) {
+        // The row as found: by its rowid and its first unique key as read, so that a row that took its
+        // place meanwhile stays.
+        if (w->removal.isEmpty()) {
+            QVariantList unused;
+            w->removal = QStringLiteral("DELETE FROM ") + w->shape.target() +
+                         QStringLiteral(" WHERE rowid = ?") +
+                         w->shape.rowMatch(Recordset::Impl::Row{}, unused);
+        }
+        const QVariant rowid(row.rowid);
+        QVarLengthArray<Connection::Param, 8> params{Connection::Param{&rowid, nullptr}};
+        QVariantList whole;
+        for (const QVariant& m : w->rowMatch(row, whole))
+            params.append(Connection::Param{&m, nullptr});
+        if (c.execHeld(w->held[3], w->removal, params.constData(), int(params.size())) == 0)
+            throw DaoError(ErrDataChanged,
+                           QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
+    }
+    if (hold)
+        hold->commit();
+    return found;
 }
 
 } // namespace lm::dao
