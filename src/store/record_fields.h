@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <array>
 #include <cmath>
@@ -458,16 +459,9 @@ template <class Rec, class Set> int ordinalOf(const Set& rs, const Field<Rec>& f
 // How one column of a list is written into the cells of a row written whole (dao::RowCells), worked out
 // once for a list and a table's columns (listSteps): a member at a place of its own whose conversion the
 // column takes as it is, with what holds for every row (the column's kind, range and length) settled
-// then; what depends on the member's value (a text's length, a number's range, a real being finite, a
-// date's year) is checked on each row. A value that fails it, and every other column, is written as
-// writeField writes it.
-struct CellStep {
-    enum Kind : unsigned char { ByField, Text, Byte, Int16, Int32, Single, Date };
-    Kind kind = ByField;
-    int at = -1;               // the column's position
-    std::ptrdiff_t offset = 0; // the member's place in the record
-    qint64 low = 0, high = 0;  // a whole number's range; a text's length at most (0: any)
-};
+// then and what depends on the member's value checked by RowCells::bindMembers on each row. A value
+// that fails it, and every other column (kind Other), is written as writeField writes it.
+using CellStep = dao::MemberCell;
 
 namespace detail
 {
@@ -720,76 +714,19 @@ template <class Rec, class Set> void writeField(const Rec& rec, Set& rs, const F
     writeField(rec, rs, f, at, [&] { return f.write(rec); });
 }
 
-// The cell of a step's member, where the step binds it as it is: false leaves the column to writeField
-// (a value that the column's kind does not take as it is, or a column without a step of its own).
-template <class Rec> bool writeStep(const Rec& rec, dao::RowCells& row, const CellStep& s)
-{
-    const auto whole = [&](qint64 n) {
-        if (n < s.low || n > s.high)
-            return false;
-        return row.bindCell(s.at, [n](dao::BoundCell& cell) {
-            cell.kind = dao::BoundCell::Whole;
-            cell.whole = n;
-            return true;
-        });
-    };
-    switch (s.kind) {
-    case CellStep::Text: {
-        const QString& text = memberAt<QString>(rec, s.offset);
-        if (s.high > 0 && text.size() > s.high)
-            return false;
-        return row.bindCell(s.at, [&text](dao::BoundCell& cell) {
-            cell.kind = dao::BoundCell::Text;
-            cell.text = text;
-            return true;
-        });
-    }
-    case CellStep::Byte:
-        return whole(memberAt<uint8_t>(rec, s.offset));
-    case CellStep::Int16:
-        return whole(memberAt<int16_t>(rec, s.offset));
-    case CellStep::Int32:
-        return whole(memberAt<int32_t>(rec, s.offset));
-    case CellStep::Single: {
-        const float x = memberAt<float>(rec, s.offset);
-        if (!std::isfinite(x))
-            return false;
-        return row.bindCell(s.at, [x](dao::BoundCell& cell) {
-            cell.kind = dao::BoundCell::Real;
-            cell.real = double(x);
-            return true;
-        });
-    }
-    case CellStep::Date: {
-        const QDateTime& d = memberAt<QDateTime>(rec, s.offset);
-        return row.bindCell(s.at, [&d](dao::BoundCell& cell) {
-            // An invalid date is written as the zero date, as Conv<QDateTime>::bind writes it.
-            if (!(d.isValid() ? dao::detail::dateChars(d, cell.ascii)
-                              : dao::detail::zeroDateChars(cell.ascii)))
-                return false;
-            cell.kind = dao::BoundCell::Ascii;
-            cell.asciiSize = 19;
-            return true;
-        });
-    }
-    case CellStep::ByField:
-        break;
-    }
-    return false;
-}
-
-// Writes every column of a list into a row's cells by the list's steps (listSteps): a step's member as
-// its cell, else as writeField writes it with the value `value(field)` gives.
+// Writes every column of a list into a row's cells by the list's steps (listSteps): the steps' members
+// as their cells, then the columns they leave as writeField writes them with the value `value(field)`
+// gives, in list order.
 template <class Rec, class Value>
 void writeBySteps(const Rec& rec, dao::RowCells& row, const FieldList<Rec>& list,
                   const QVector<CellStep>& steps, Value&& value)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        const CellStep& s = steps[i];
-        if (s.kind != CellStep::ByField && writeStep(rec, row, s))
-            continue;
+    QVarLengthArray<int, 256> left(steps.size());
+    const int count = row.bindMembers(&rec, steps.constData(), int(steps.size()), left.data());
+    for (int k = 0; k < count; ++k) {
+        const int i = left[k];
         const Field<Rec>& f = list[i];
-        writeField(rec, row, f, s.at, [&] { return value(f); });
+        writeField(rec, row, f, steps[i].at, [&] { return value(f); });
     }
 }
 

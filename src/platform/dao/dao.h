@@ -189,6 +189,17 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// A member of a record that a writer binds into a row's cell as it is (RowCells::bindMembers): its kind,
+// its place in the record, the column it goes to, and what the column takes of it: a whole number in
+// [low, high], a text of `high` characters at most (0: any length).
+struct MemberCell {
+    enum Kind : unsigned char { Other, Text, Byte, Int16, Int32, Single, Date };
+    Kind kind = Other;
+    int at = -1;               // the column's position
+    std::ptrdiff_t offset = 0; // bytes from the record's start
+    qint64 low = 0, high = 0;
+};
+
 // The columns a writer sets on one row that Database::writeByKey stores: by position, each as a cell in
 // its stored form (as Recordset::setCell takes it) or as a value converted for its column (as
 // Recordset::setValue converts it). A column not set keeps what is stored (a new row: its default).
@@ -220,6 +231,13 @@ public:
     void setValue(int ordinal, const QVariant& v);
     void setValue(const QString& column, const QVariant& v);
     bool isSet(int ordinal) const { return set_[size_t(ordinal)] != 0; }
+    // Binds the member of `record` each of the `count` steps names into its column's cell as it is: a
+    // text as a text, a number as a whole number or a real, a date as its stored text (an invalid one as
+    // the zero date). A step of kind Other, or whose column is not there, or whose value its column does
+    // not take as it is (a text longer than it holds, a number outside its range, a real that is not
+    // finite, a date outside the years dateChars writes) leaves its column as it was: the steps' indices
+    // go to `left` (room for `count`), in order. The number of steps left.
+    int bindMembers(const void* record, const MemberCell* steps, int count, int* left);
 
     struct Writer; // the kept statements of a table (recordset_impl.h)
 

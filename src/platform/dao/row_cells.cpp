@@ -4,8 +4,10 @@
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <QDateTime>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace lm::dao
@@ -66,6 +68,77 @@ void RowCells::setValue(int ordinal, const QVariant& v)
     if (values_[ordinal].typeId() == QMetaType::QString)
         textChars_ += static_cast<const QString*>(values_[ordinal].constData())->size();
     set_[size_t(ordinal)] = 2;
+}
+
+int RowCells::bindMembers(const void* record, const MemberCell* steps, int count, int* left)
+{
+    const char* const base = static_cast<const char*>(record);
+    BoundCell* const cells = cells_.data();
+    unsigned char* const set = set_.data();
+    const size_t columns = set_.size();
+    int leftCount = 0;
+    const auto whole = [](BoundCell& c, qint64 n, const MemberCell& s) {
+        if (n < s.low || n > s.high)
+            return false;
+        c.kind = BoundCell::Whole;
+        c.whole = n;
+        return true;
+    };
+    for (int i = 0; i < count; ++i) {
+        const MemberCell& s = steps[i];
+        bool bound = false;
+        if (s.kind != MemberCell::Other && s.at >= 0 && size_t(s.at) < columns) {
+            BoundCell& c = cells[s.at];
+            const char* const m = base + s.offset;
+            switch (s.kind) {
+            case MemberCell::Text: {
+                const QString& text = *reinterpret_cast<const QString*>(m);
+                if (s.high == 0 || text.size() <= s.high) {
+                    c.kind = BoundCell::Text;
+                    c.text = text;
+                    textChars_ += text.size();
+                    bound = true;
+                }
+                break;
+            }
+            case MemberCell::Byte:
+                bound = whole(c, *reinterpret_cast<const uint8_t*>(m), s);
+                break;
+            case MemberCell::Int16:
+                bound = whole(c, *reinterpret_cast<const int16_t*>(m), s);
+                break;
+            case MemberCell::Int32:
+                bound = whole(c, *reinterpret_cast<const int32_t*>(m), s);
+                break;
+            case MemberCell::Single: {
+                const float x = *reinterpret_cast<const float*>(m);
+                if (std::isfinite(x)) {
+                    c.kind = BoundCell::Real;
+                    c.real = double(x);
+                    bound = true;
+                }
+                break;
+            }
+            case MemberCell::Date: {
+                // An invalid date is written as the zero date.
+                const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
+                if (d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii)) {
+                    c.kind = BoundCell::Ascii;
+                    c.asciiSize = 19;
+                    bound = true;
+                }
+                break;
+            }
+            case MemberCell::Other:
+                break;
+            }
+        }
+        if (bound)
+            set[s.at] = 1;
+        else
+            left[leftCount++] = i;
+    }
+    return leftCount;
 }
 
 void RowCells::setValue(const QString& column, const QVariant& v)
