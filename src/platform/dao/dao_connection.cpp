@@ -104,16 +104,18 @@ template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
     // Each character's three bytes in the low three bytes of a 32-bit lane.
     const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
     const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
+    const __m128i lowWord = _mm_set_epi64x(0, -1);
     for (int half = 0; half < N / 4; ++half) {
-        alignas(16) quint64 pairs[2];
-        _mm_store_si128(reinterpret_cast<__m128i*>(pairs), lanes[half]);
-        for (const quint64 two : pairs) {
-            // Two characters' six bytes, stored as one word: the two bytes above them are overwritten
-            // by what follows (or lie in the slack).
-            const quint64 packed = (two & 0xffffffu) | ((two >> 8) & 0xffffff000000u);
-            std::memcpy(o, &packed, sizeof packed);
-            o += 6;
-        }
+        // In each 64-bit word two characters' six bytes at its bottom, two zero bytes above them.
+        const __m128i pairs =
+            _mm_or_si128(_mm_and_si128(lanes[half], _mm_set1_epi64x(0xffffff)),
+                         _mm_and_si128(_mm_srli_epi64(lanes[half], 8), _mm_set1_epi64x(0xffffff000000)));
+        // The upper word's six bytes moved down against the lower word's: four characters' twelve bytes,
+        // stored with four zero bytes above them, which what follows overwrites (or which lie in the slack).
+        const __m128i twelve =
+            _mm_or_si128(_mm_and_si128(pairs, lowWord), _mm_srli_si128(_mm_andnot_si128(lowWord, pairs), 2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), twelve);
+        o += 12;
     }
     c += N;
     return true;
