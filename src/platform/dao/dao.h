@@ -243,6 +243,7 @@ public:
 
 private:
     friend struct Writer;
+    friend class Connection; // binds the cells set straight into a statement (Connection::execHeldRow)
     RowCells();
     ~RowCells();
     RowCells(const RowCells&) = delete;

@@ -824,17 +824,18 @@ constexpr size_t kHeldStatements = 64;
 std::atomic<quint64> heldOwners{0};
 } // namespace
 
-Query Connection::queryHeld(Held& held, const QString& sql, const Param* params, int count,
-                            qsizetype textChars)
+Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fallback)
 {
+    fallback = false;
     if (heldOwner_ == 0)
         heldOwner_ = ++heldOwners;
     const bool mine = held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size();
-    if (mine && held_[size_t(held.slot)].busy)
-        return query(sql, params, count); // a run of it is under way
+    if ((mine && held_[size_t(held.slot)].busy) || (!mine && held_.size() >= kHeldStatements)) {
+        // A run of it is under way, or too many are held.
+        fallback = true;
+        return query(sql, nullptr, 0);
+    }
     if (!mine) {
-        if (held_.size() >= kHeldStatements)
-            return query(sql, params, count);
         held = Held{heldOwner_, int(held_.size())};
         held_.push_back(HeldStatement{});
     }
@@ -857,8 +858,47 @@ Query Connection::queryHeld(Held& held, const QString& sql, const Param* params,
     // A run that binds fewer parameters than the statement has leaves none of the last run's bound.
     if (count < sqlite3_bind_parameter_count(h.stmt))
         sqlite3_clear_bindings(h.stmt);
-    bindAll(q, params, count, textChars);
     return q;
+}
+
+Query Connection::queryHeld(Held& held, const QString& sql, const Param* params, int count,
+                            qsizetype textChars)
+{
+    bool fallback = false;
+    Query q = takeHeld(held, sql, count, fallback);
+    bindAll(q, params, count, fallback ? -1 : textChars);
+    return q;
+}
+
+int Connection::execHeldRow(Held& held, const QString& sql, const RowCells& row, const Param* extra,
+                            int extraCount, qsizetype textChars)
+{
+    const unsigned char* const set = row.set_.data();
+    const size_t columns = row.set_.size();
+    int count = extraCount;
+    for (size_t i = 0; i < columns; ++i)
+        count += set[i] != 0 ? 1 : 0;
+    bool fallback = false;
+    Query q = takeHeld(held, sql, count, fallback);
+    // One room for every text of the run, as bindAll makes it.
+    q.texts_.resize(textChars > 0 ? 3 * textChars + kTextSlack : 0);
+    char* texts = q.texts_.data();
+    int index = 0;
+    for (size_t i = 0; i < columns; ++i) {
+        if (set[i] == 1)
+            bindCell(q.stmt_, ++index, row.cells_[i], texts);
+        else if (set[i] == 2)
+            bindValue(q.stmt_, ++index, row.values_[qsizetype(i)], texts);
+    }
+    for (int i = 0; i < extraCount; ++i) {
+        if (extra[i].cell)
+            bindCell(q.stmt_, ++index, *extra[i].cell, texts);
+        else
+            bindValue(q.stmt_, ++index, *extra[i].value, texts);
+    }
+    while (q.next()) {
+    }
+    return sqlite3_changes(db_);
 }
 
 int Connection::execHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars)
