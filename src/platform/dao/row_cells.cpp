@@ -315,35 +315,29 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     if (!found && !cells.isSet(w->keyOrdinal))
         cells.setValue(w->keyOrdinal, key);
 
-    const size_t n = cells.set_.size();
-    QVarLengthArray<Connection::Param, 256> params;
-    for (size_t i = 0; i < n; ++i) {
-        if (cells.set_[i] == 1)
-            params.append(Connection::Param{nullptr, &cells.cells_[i]});
-        else if (cells.set_[i] == 2)
-            params.append(Connection::Param{&cells.values_[qsizetype(i)], nullptr});
-    }
+    const bool anySet = std::find_if(cells.set_.begin(), cells.set_.end(),
+                                     [](unsigned char m) { return m != 0; }) != cells.set_.end();
     if (found) {
-        if (!params.isEmpty()) {
+        if (anySet) {
             // The row as found: its rowid, then its first unique key as read (the row's match of a set's
             // rewrite), or without a key the whole row as read.
             const QVariant rowid(row.rowid);
-            params.append(Connection::Param{&rowid, nullptr});
+            QVarLengthArray<Connection::Param, 8> match{Connection::Param{&rowid, nullptr}};
             QVariantList whole;
             qsizetype textChars = cells.textChars_;
             for (const QVariant& m : w->rowMatch(row, whole)) {
-                params.append(Connection::Param{&m, nullptr});
+                match.append(Connection::Param{&m, nullptr});
                 if (m.typeId() == QMetaType::QString)
                     textChars += static_cast<const QString*>(m.constData())->size();
             }
-            const int changed = c.execHeld(w->held[0], w->writeText(false), params.constData(),
-                                           int(params.size()), textChars);
+            const int changed = c.execHeldRow(w->held[0], w->writeText(false), cells, match.constData(),
+                                              int(match.size()), textChars);
             if (changed == 0)
                 throw DaoError(ErrDataChanged,
                                QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
         }
     } else {
-        c.execHeld(w->held[1], w->writeText(true), params.constData(), int(params.size()), cells.textChars_);
+        c.execHeldRow(w->held[1], w->writeText(true), cells, nullptr, 0, cells.textChars_);
     }
     if (hold)
         hold->commit();
