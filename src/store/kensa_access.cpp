@@ -107,24 +107,39 @@ KensaField nameListColumn(const QString& name, std::array<QString, N> KensaRec::
         [=](const KensaRec& r) { return kensa::CaretList_Encode(r.*member); });
 }
 
+// A column kept as `length` ASCII digits that `write` writes of the record, bound as those digits straight
+// into the cell where the column is a text that holds them (else by the field's write).
+KensaField asDigits(KensaField f, int length, const std::function<int(const KensaRec&, char*)>& write)
+{
+    f.bind = [length, write](const KensaRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+        if (!i.typed || (i.type != T::Text && i.type != T::Memo) || length <= 0 ||
+            size_t(length) > sizeof c.ascii || (i.type == T::Text && i.size > 0 && length > i.size))
+            return false;
+        c.asciiSize = write(r, c.ascii);
+        c.kind = dao::BoundCell::Ascii;
+        return true;
+    };
+    return f;
+}
+
 template <std::size_t N> KensaField tenthsColumn(const QString& name, std::array<float, N> KensaRec::*member)
 {
-    return encodedText(
+    return asDigits(
         fields::custom<KensaRec>(
             schema::Column{name, T::Text, int(3 * N)},
             [=](KensaRec& r, const QVariant& v) { kensa::TenthsDigits_Decode(v.toString(), r.*member); },
             [=](const KensaRec& r) { return QVariant(kensa::TenthsDigits_Encode(r.*member)); }),
-        [=](const KensaRec& r) { return kensa::TenthsDigits_Encode(r.*member); });
+        int(3 * N), [=](const KensaRec& r, char* out) { return kensa::TenthsDigits_Write(r.*member, out); });
 }
 
 template <std::size_t N> KensaField flagsColumn(const QString& name, std::array<uint8_t, N> KensaRec::*member)
 {
-    return encodedText(
+    return asDigits(
         fields::custom<KensaRec>(
             schema::Column{name, T::Text, int(N)},
             [=](KensaRec& r, const QVariant& v) { kensa::FlagDigits_Decode(v.toString(), r.*member); },
             [=](const KensaRec& r) { return QVariant(kensa::FlagDigits_Encode(r.*member)); }),
-        [=](const KensaRec& r) { return kensa::FlagDigits_Encode(r.*member); });
+        int(N), [=](const KensaRec& r, char* out) { return kensa::FlagDigits_Write(r.*member, out); });
 }
 
 KensaField reportColumn(const QString& name, int stage)

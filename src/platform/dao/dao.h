@@ -56,15 +56,16 @@ using CellReader = std::function<void(const StoredCell* cells, int count)>;
 
 // One value a writer hands over for a column, already in the form the column stores: a whole number, a
 // real, a text (held by the cell and encoded to UTF-8 once, when it is bound) or a short text of ASCII
-// characters made by the writer itself (a date as "yyyy-MM-dd HH:mm:ss"). See Recordset::setCell.
+// characters made by the writer itself (a date as "yyyy-MM-dd HH:mm:ss", a row of digits). See
+// Recordset::setCell.
 struct BoundCell {
     enum Kind : unsigned char { Whole, Real, Text, Ascii };
     Kind kind = Whole;
     qint64 whole = 0;
     double real = 0;
     QString text;
-    char ascii[24] = {};
-    int asciiSize = 0;
+    char ascii[48] = {};
+    int asciiSize = 0; // at most sizeof ascii
     // The value as a row keeps it (qint64, double or QString).
     QVariant value() const;
 };
