@@ -120,6 +120,14 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
             [&](dao::RowCells& row) { fields::writeFields(rec, row, writtenFields()); }, adding);
         return DbOk;
     }
+    if (mode == ModeDelete) {
+        // The row goes by its key as found: only its place and key are read, not the row whole.
+        if (d.removeByKey(kIndexTable, byVehicle ? QStringLiteral("車両ID") : QStringLiteral("レコード"),
+                          byVehicle ? QVariant(key) : QVariant(int(rec.レコード))))
+            return DbOk;
+        Frame_NotFound(rec.車両ID, kIndexTable, showNotFound);
+        return DbNotFound;
+    }
     const bool readOnly = mode == ModeRead || mode == ModeExists;
     dao::Recordset rs = d.openRecordset(kIndexTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
     const dao::Criteria search = byVehicle ? dao::Criteria{{QStringLiteral("車両ID"), key}}
@@ -132,9 +140,6 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
-    } else if (mode == ModeDelete) {
-        // Only the row's place and key are read: a row that goes is not read whole first.
-        found = rs.findFirstPlace(search);
     } else {
         rs.findFirst(search);
         found = !rs.noMatch();
@@ -143,10 +148,6 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     if (mode == ModeRead && found) {
         clearRecord(rec, d, !rs.value(QStringLiteral("レコード")).isNull());
         readIndex(rec, rs);
-        return DbOk;
-    }
-    if (mode == ModeDelete && found) {
-        rs.remove();
         return DbOk;
     }
     if (mode == ModeRekey && found) {

@@ -226,6 +226,17 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         db.writeByKey(t.table, QStringLiteral("車両ID"), key, h.write);
         return DbOk;
     }
+    const auto notFound = [&] {
+        const bool show = showNotFound && (!t.notFoundOnlyInHistory || historyPass);
+        Frame_NotFound(t.notFoundFromKey ? RegNo_Convert(key, 0) : carIdDisp, t.table, show);
+        if (mode == ModeRead && t.clearOnReadMiss)
+            h.clear();
+        return DbNotFound;
+    };
+    if (mode == ModeDelete && !unkeyed) {
+        // The row goes by its key as found: only its place and key are read, not the row whole.
+        return db.removeByKey(t.table, QStringLiteral("車両ID"), key) ? DbOk : notFound();
+    }
     dao::Recordset rs =
         db.openRecordset(t.table, t.readOnlyModes.contains(mode) ? dao::dbReadOnly : dao::dbDenyWrite);
     if (unkeyed)
@@ -241,9 +252,6 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
-    } else if (mode == ModeDelete) {
-        // Only the row's place and key are read: a row that goes is not read whole first.
-        found = rs.findFirstPlace(dao::Criteria{{QStringLiteral("車両ID"), key}});
     } else {
         rs.findFirst(QStringLiteral("車両ID"), key);
         found = !rs.noMatch();
@@ -251,10 +259,6 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
     if (mode == ModeRead && found) {
         h.clear();
         h.read(rs);
-        return DbOk;
-    }
-    if (mode == ModeDelete && found) {
-        rs.remove();
         return DbOk;
     }
     if (mode == ModeRekey && (found || !t.rekeyMissNotFound)) {
@@ -267,11 +271,7 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         }
         return DbOk;
     }
-    const bool show = showNotFound && (!t.notFoundOnlyInHistory || historyPass);
-    Frame_NotFound(t.notFoundFromKey ? RegNo_Convert(key, 0) : carIdDisp, t.table, show);
-    if (mode == ModeRead && t.clearOnReadMiss)
-        h.clear();
-    return DbNotFound;
+    return notFound();
 }
 
 DbResult RowTable_Access(const RowTable& t, int mode, const QString& carIdDisp, int& ShowMsg,

@@ -107,24 +107,39 @@ KensaField nameListColumn(const QString& name, std::array<QString, N> KensaRec::
         [=](const KensaRec& r) { return kensa::CaretList_Encode(r.*member); });
 }
 
+// A column kept as `length` ASCII digits that `write` writes of the record, bound as those digits straight
+// into the cell where the column is a text that holds them (else by the field's write).
+KensaField asDigits(KensaField f, int length, const std::function<int(const KensaRec&, char*)>& write)
+{
+    f.bind = [length, write](const KensaRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+        if (!i.typed || (i.type != T::Text && i.type != T::Memo) || length <= 0 ||
+            size_t(length) > sizeof c.ascii || (i.type == T::Text && i.size > 0 && length > i.size))
+            return false;
+        c.asciiSize = write(r, c.ascii);
+        c.kind = dao::BoundCell::Ascii;
+        return true;
+    };
+    return f;
+}
+
 template <std::size_t N> KensaField tenthsColumn(const QString& name, std::array<float, N> KensaRec::*member)
 {
-    return encodedText(
+    return asDigits(
         fields::custom<KensaRec>(
             schema::Column{name, T::Text, int(3 * N)},
             [=](KensaRec& r, const QVariant& v) { kensa::TenthsDigits_Decode(v.toString(), r.*member); },
             [=](const KensaRec& r) { return QVariant(kensa::TenthsDigits_Encode(r.*member)); }),
-        [=](const KensaRec& r) { return kensa::TenthsDigits_Encode(r.*member); });
+        int(3 * N), [=](const KensaRec& r, char* out) { return kensa::TenthsDigits_Write(r.*member, out); });
 }
 
 template <std::size_t N> KensaField flagsColumn(const QString& name, std::array<uint8_t, N> KensaRec::*member)
 {
-    return encodedText(
+    return asDigits(
         fields::custom<KensaRec>(
             schema::Column{name, T::Text, int(N)},
             [=](KensaRec& r, const QVariant& v) { kensa::FlagDigits_Decode(v.toString(), r.*member); },
             [=](const KensaRec& r) { return QVariant(kensa::FlagDigits_Encode(r.*member)); }),
-        [=](const KensaRec& r) { return kensa::FlagDigits_Encode(r.*member); });
+        int(N), [=](const KensaRec& r, char* out) { return kensa::FlagDigits_Write(r.*member, out); });
 }
 
 KensaField reportColumn(const QString& name, int stage)
@@ -278,9 +293,13 @@ void addLaterColumns(fields::FieldList<KensaRec>& list)
 
 // The positions of the columns: the measurement blocks by position, the others by name (-1: no such
 // column).
+int kensaBlockPosition(int i)
+{
+    return i < KensaBlockColumns ? i + 1 : -1;
+}
 template <class Set> const QVector<int>& columnsAt(const Set& rs, const fields::FieldList<KensaRec>& list)
 {
-    return fields::listOrdinals(rs, list, [](int i) { return i < KensaBlockColumns ? i + 1 : -1; });
+    return fields::listOrdinals(rs, list, kensaBlockPosition);
 }
 
 // Read step (after the clear step): a Null column leaves its member at the cleared value. A value that
@@ -318,17 +337,14 @@ void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Record
 
 void writeRow(const KensaRec& rec, dao::RowCells& rs, const fields::FieldList<KensaRec>& list)
 {
-    const QVector<int> columns = columnsAt(rs, list);
-    for (int i = 0; i < list.size(); ++i) {
-        const KensaField& f = list[i];
-        fields::writeField(rec, rs, f, columns[i], [&] {
-            try {
-                return f.write(rec);
-            } catch (const vb::VbError&) {
-                throw dao::DaoError(dao::ErrNumericOverflow, f.column.name);
-            }
-        });
-    }
+    const QVector<fields::CellStep> steps = fields::listSteps(rs, list, kensaBlockPosition);
+    fields::writeBySteps(rec, rs, list, steps, [&rec](const KensaField& f) {
+        try {
+            return f.write(rec);
+        } catch (const vb::VbError&) {
+            throw dao::DaoError(dao::ErrNumericOverflow, f.column.name);
+        }
+    });
 }
 
 QString rowKey(const QString& key, int slot)
@@ -397,15 +413,18 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
                                 [&](dao::RowCells& row) { writeRow(rec, row, list); });
             return DbOk;
         }
+        if (mode == ModeDelete) {
+            // The row goes by its key as found: it is not read whole first.
+            if (database.removeByKey(KensaTable, QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)))
+                return DbOk;
+            Frame_NotFound(rec.車両ID, KensaTable, showNotFound);
+            return DbNotFound;
+        }
         dao::Recordset rs = openRow(database, mode, rowKey(key, rec.VisitSlot));
         const bool found = !rs.eof();
         if (mode == ModeRead && found) {
             Kensa_Clear(rec, s);
             readRow(rec, rs, list);
-            return DbOk;
-        }
-        if (mode == ModeDelete && found) {
-            rs.remove();
             return DbOk;
         }
         Frame_NotFound(rec.車両ID, KensaTable, showNotFound);
@@ -421,16 +440,18 @@ DbResult allSlotsPass(int mode, const QString& key, const QString& newKey, JobDb
 {
     return Frame_Run(db, KensaTable, ShowMsg, [&](dao::Database& database) -> DbResult {
         for (int slot = 1; slot <= 5; ++slot) {
+            if (mode != ModeRekey) {
+                // Each slot's row goes by its key as found.
+                changed =
+                    database.removeByKey(KensaTable, QStringLiteral("車両ID"), rowKey(key, slot)) || changed;
+                continue;
+            }
             dao::Recordset rs = openRow(database, mode, rowKey(key, slot));
             if (rs.eof())
                 continue;
-            if (mode == ModeRekey) {
-                rs.edit();
-                rs.setValue(QStringLiteral("車両ID"), rowKey(newKey, slot));
-                rs.update();
-            } else {
-                rs.remove();
-            }
+            rs.edit();
+            rs.setValue(QStringLiteral("車両ID"), rowKey(newKey, slot));
+            rs.update();
             changed = true;
         }
         return DbOk;

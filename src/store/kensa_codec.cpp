@@ -57,23 +57,46 @@ QString SingleText_Decode(const QString& text)
     return result;
 }
 
-QString TenthsDigits_Encode(std::span<const float> values)
+namespace
 {
-    // Three digits a value, written digit by digit: a save writes many of them.
-    if (values.empty())
-        return QString();
-    QString text(qsizetype(values.size()) * 3, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+
+// Three digits a value, written digit by digit: a save writes many of them.
+template <class Char> Char* tenthsDigits(std::span<const float> values, Char* out)
+{
     for (float value : values) {
         const float tenths = value * 10.0f;
         // NaN and negative values give 0; anything above 99.9 mm is written as 99.9.
         const double rounded = tenths > 0 ? vb::roundHalfAway(double(tenths)) : 0.0;
         const int digits = int(std::min(rounded, 999.0));
-        *out++ = char16_t(u'0' + digits / 100);
-        *out++ = char16_t(u'0' + digits / 10 % 10);
-        *out++ = char16_t(u'0' + digits % 10);
+        *out++ = Char(u'0' + digits / 100);
+        *out++ = Char(u'0' + digits / 10 % 10);
+        *out++ = Char(u'0' + digits % 10);
     }
+    return out;
+}
+
+// One digit a flag.
+template <class Char> Char* flagDigits(std::span<const uint8_t> flags, Char* out)
+{
+    for (uint8_t flag : flags)
+        *out++ = Char(u'0' + std::min<int>(flag, 9));
+    return out;
+}
+
+} // namespace
+
+QString TenthsDigits_Encode(std::span<const float> values)
+{
+    if (values.empty())
+        return QString();
+    QString text(qsizetype(values.size()) * 3, Qt::Uninitialized);
+    tenthsDigits(values, reinterpret_cast<char16_t*>(text.data()));
     return text;
+}
+
+int TenthsDigits_Write(std::span<const float> values, char* out)
+{
+    return int(tenthsDigits(values, out) - out);
 }
 
 void TenthsDigits_Decode(const QString& text, std::span<float> values)
@@ -94,14 +117,17 @@ void TenthsDigits_Decode(const QString& text, std::span<float> values)
 
 QString FlagDigits_Encode(std::span<const uint8_t> flags)
 {
-    // One digit a flag, into a text of its final length: a save writes many of them.
+    // Into a text of its final length: a save writes many of them.
     if (flags.empty())
         return QString();
     QString text(qsizetype(flags.size()), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (uint8_t flag : flags)
-        *out++ = char16_t(u'0' + std::min<int>(flag, 9));
+    flagDigits(flags, reinterpret_cast<char16_t*>(text.data()));
     return text;
+}
+
+int FlagDigits_Write(std::span<const uint8_t> flags, char* out)
+{
+    return int(flagDigits(flags, out) - out);
 }
 
 void FlagDigits_Decode(const QString& text, std::span<uint8_t> flags)

@@ -31,12 +31,16 @@ inline constexpr int SingleTextKirokuboKind = 15;
 // TenthsDigits: three digits per element, the value in tenths of a millimetre ("000" to "999").
 // Values below 0 are written as 0 and values above 99.9 as 99.9.
 QString TenthsDigits_Encode(std::span<const float> values);
+// The same digits as ASCII characters at `out` (three a value): their number.
+int TenthsDigits_Write(std::span<const float> values, char* out);
 // Element i from characters 3i..3i+2: their leading number divided by 10; a missing or non-numeric
 // piece reads as 0.
 void TenthsDigits_Decode(const QString& text, std::span<float> values);
 
 // FlagDigits: one decimal digit per element; values above 9 are written as 9.
 QString FlagDigits_Encode(std::span<const uint8_t> flags);
+// The same digits as ASCII characters at `out` (one a flag): their number.
+int FlagDigits_Write(std::span<const uint8_t> flags, char* out);
 // Element i from character i; a missing or non-digit character reads as 0.
 void FlagDigits_Decode(const QString& text, std::span<uint8_t> flags);
 

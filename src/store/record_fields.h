@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <array>
 #include <cmath>
@@ -455,26 +456,36 @@ template <class Rec, class Set> int ordinalOf(const Set& rs, const Field<Rec>& f
     return rs.ordinalOf(f.column.name);
 }
 
-// The positions of a list's columns in a set (-1 for a column the set lacks), worked out once for each
-// pair of a list and a table's columns: a set of the same table on the same connection shares its column
-// list; the kept copies hold both lists, so their addresses name them for as long as they are kept.
-// `position(i)` gives the position of column i the list fixes itself (-1: find it).
-template <class Rec, class Set>
-const QVector<int>& listOrdinals(const Set& rs, const FieldList<Rec>& list,
-                                 const std::function<int(int)>& position = {})
+// How one column of a list is written into the cells of a row written whole (dao::RowCells), worked out
+// once for a list and a table's columns (listSteps): a member at a place of its own whose conversion the
+// column takes as it is, with what holds for every row (the column's kind, range and length) settled
+// then and what depends on the member's value checked by RowCells::bindMembers on each row. A value
+// that fails it, and every other column (kind Other), is written as writeField writes it.
+using CellStep = dao::MemberCell;
+
+namespace detail
 {
-    struct Known {
-        QVector<dao::detail::FieldInfo> columns;
-        FieldList<Rec> list; // held, as the columns are, so that their addresses stay theirs
-        bool positioned;     // worked out with a `position`
-        QVector<int> at;
-    };
-    thread_local std::vector<Known> known;
+
+// What listOrdinals and listSteps work out once for a list and a table's columns.
+template <class Rec> struct KnownList {
+    QVector<dao::detail::FieldInfo> columns;
+    FieldList<Rec> list; // held, as the columns are, so that their addresses stay theirs
+    bool positioned;     // worked out with a `position`
+    QVector<int> at;
+    QVector<CellStep> steps{}; // made on the first write of a row by the pair
+    bool stepsMade = false;
+};
+
+// The entry of a list and a set's columns, made when there is none (see listOrdinals).
+template <class Rec, class Set>
+KnownList<Rec>& knownList(const Set& rs, const FieldList<Rec>& list, const std::function<int(int)>& position)
+{
+    thread_local std::vector<KnownList<Rec>> known;
     const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
-    for (const Known& k : known)
+    for (KnownList<Rec>& k : known)
         if (k.list.constData() == list.constData() && k.positioned == bool(position) &&
             k.columns.constData() == columns.constData() && k.columns.size() == columns.size())
-            return k.at;
+            return k;
     QVector<int> at(list.size());
     for (int i = 0; i < list.size(); ++i) {
         const int fixed = position ? position(i) : -1;
@@ -484,7 +495,95 @@ const QVector<int>& listOrdinals(const Set& rs, const FieldList<Rec>& list,
     if (known.size() >= kKept)
         known.erase(known.begin());
     known.push_back({columns, list, bool(position), std::move(at)});
-    return known.back().at;
+    return known.back();
+}
+
+// The step of the field `f` written into the column at `at` of `columns`.
+template <class Rec>
+CellStep cellStep(const Field<Rec>& f, int at, const QVector<dao::detail::FieldInfo>& columns)
+{
+    using T = dao::ColumnType;
+    CellStep s;
+    s.at = at;
+    if (at < 0 || at >= columns.size() || !f.bind || f.place.kind == MemberPlace::None)
+        return s;
+    const dao::detail::FieldInfo& info = columns.at(at);
+    if (!info.typed)
+        return s;
+    const auto whole = [&](CellStep::Kind kind) {
+        // The range bindWhole lets a column's number through in.
+        switch (info.type) {
+        case T::Byte:
+            s = CellStep{kind, at, f.place.offset, 0, 255};
+            break;
+        case T::Integer:
+            s = CellStep{kind, at, f.place.offset, -32768, 32767};
+            break;
+        case T::Long:
+            s = CellStep{kind, at, f.place.offset, std::numeric_limits<qint64>::min(),
+                         std::numeric_limits<qint64>::max()};
+            break;
+        default:
+            break;
+        }
+    };
+    switch (f.place.kind) {
+    case MemberPlace::Text:
+        if (info.type == T::Text || info.type == T::Memo)
+            s = CellStep{CellStep::Text, at, f.place.offset, 0,
+                         info.type == T::Text && info.size > 0 ? info.size : 0};
+        break;
+    case MemberPlace::Byte:
+        whole(CellStep::Byte);
+        break;
+    case MemberPlace::Int16:
+        whole(CellStep::Int16);
+        break;
+    case MemberPlace::Int32:
+        whole(CellStep::Int32);
+        break;
+    case MemberPlace::Single:
+        if (info.type == T::Single || info.type == T::Double)
+            s = CellStep{CellStep::Single, at, f.place.offset};
+        break;
+    case MemberPlace::Date:
+        if (info.type == T::Date)
+            s = CellStep{CellStep::Date, at, f.place.offset};
+        break;
+    case MemberPlace::None:
+        break;
+    }
+    return s;
+}
+
+} // namespace detail
+
+// The positions of a list's columns in a set (-1 for a column the set lacks), worked out once for each
+// pair of a list and a table's columns: a set of the same table on the same connection shares its column
+// list; the kept copies hold both lists, so their addresses name them for as long as they are kept.
+// `position(i)` gives the position of column i the list fixes itself (-1: find it).
+template <class Rec, class Set>
+const QVector<int>& listOrdinals(const Set& rs, const FieldList<Rec>& list,
+                                 const std::function<int(int)>& position = {})
+{
+    return detail::knownList(rs, list, position).at;
+}
+
+// The steps of a row's write by a list into a table's cells (see CellStep), worked out once for the pair,
+// with the positions of listOrdinals.
+template <class Rec>
+QVector<CellStep> listSteps(const dao::RowCells& row, const FieldList<Rec>& list,
+                            const std::function<int(int)>& position = {})
+{
+    detail::KnownList<Rec>& k = detail::knownList(row, list, position);
+    if (!k.stepsMade) {
+        QVector<CellStep> steps(list.size());
+        for (int i = 0; i < list.size(); ++i)
+            steps[i] = detail::cellStep(list[i], k.at[i], row.fieldInfos());
+        k.steps = std::move(steps);
+        k.stepsMade = true;
+    }
+    return k.steps;
 }
 
 // Calls `take(i, value)` for every column i of the list that is not Null in the current row, with the
@@ -615,12 +714,33 @@ template <class Rec, class Set> void writeField(const Rec& rec, Set& rs, const F
     writeField(rec, rs, f, at, [&] { return f.write(rec); });
 }
 
+// Writes every column of a list into a row's cells by the list's steps (listSteps): the steps' members
+// as their cells, then the columns they leave as writeField writes them with the value `value(field)`
+// gives, in list order.
+template <class Rec, class Value>
+void writeBySteps(const Rec& rec, dao::RowCells& row, const FieldList<Rec>& list,
+                  const QVector<CellStep>& steps, Value&& value)
+{
+    QVarLengthArray<int, 256> left(steps.size());
+    const int count = row.bindMembers(&rec, steps.constData(), int(steps.size()), left.data());
+    for (int k = 0; k < count; ++k) {
+        const int i = left[k];
+        const Field<Rec>& f = list[i];
+        writeField(rec, row, f, steps[i].at, [&] { return value(f); });
+    }
+}
+
 // Writes every column from its member, in list order.
 template <class Rec, class Set> void writeFields(const Rec& rec, Set& rs, const FieldList<Rec>& list)
 {
-    const QVector<int> at = listOrdinals(rs, list);
-    for (int i = 0; i < list.size(); ++i)
-        writeField(rec, rs, list[i], at[i]);
+    if constexpr (std::is_same_v<Set, dao::RowCells>) {
+        writeBySteps(rec, rs, list, listSteps(rs, list),
+                     [&rec](const Field<Rec>& f) { return f.write(rec); });
+    } else {
+        const QVector<int> at = listOrdinals(rs, list);
+        for (int i = 0; i < list.size(); ++i)
+            writeField(rec, rs, list[i], at[i]);
+    }
 }
 
 // The row a write goes to: the one the key search found, opened for editing, else a new row that

@@ -719,6 +719,38 @@ TEST_F(DaoTest, ARowWrittenByItsKeyRewritesTheFoundRowOrAddsOneWithTheKey)
               ErrFieldTooSmall);
 }
 
+TEST_F(DaoTest, ARowRemovedByItsKeyGoesAloneAndAMissingRowIsNoRemoval)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    addRow(*db, QStringLiteral("A"));
+    addRow(*db, QStringLiteral("B"));
+    addRow(*db, QStringLiteral("C"));
+    // The key is searched as the column's index compares, without regard to case.
+    EXPECT_TRUE(db->removeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("b")));
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_FALSE(db->removeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("B")));
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    // Inside a transaction the removal is the transaction's: rolled back, the row stays.
+    {
+        Transaction tr = db->beginTrans();
+        EXPECT_TRUE(db->removeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A")));
+        tr.rollback();
+    }
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    // A removal and a write of the same table one after the other each keep to their own row.
+    EXPECT_TRUE(db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("B"),
+                               [](RowCells& row) { row.setValue(QStringLiteral("回数"), 5); }));
+    EXPECT_TRUE(db->removeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("C")));
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T WHERE \"車両ID\" = 'B'")), 5);
+    // A table the database lacks fails as a set of it would.
+    EXPECT_EQ(errorOf([&] {
+                  db->removeByKey(QStringLiteral("無い表"), QStringLiteral("車両ID"), QStringLiteral("A"));
+              }),
+              ErrTableNotFound);
+}
+
 TEST_F(DaoTest, ARowFoundByItsPlaceTakesCellsAsTheyAreAndReadsItsValuesWhenAsked)
 {
     const QString file = makeDb("a.mdb");

@@ -128,6 +128,11 @@ bool Database::writeByKey(const QString& table, const QString& keyColumn, const 
     return RowCells::Writer::save(d->connection(), d->alias, table, keyColumn, key, fill, adding);
 }
 
+bool Database::removeByKey(const QString& table, const QString& keyColumn, const QVariant& key)
+{
+    return RowCells::Writer::remove(d->connection(), d->alias, table, keyColumn, key);
+}
+
 namespace
 {
 

@@ -56,15 +56,16 @@ using CellReader = std::function<void(const StoredCell* cells, int count)>;
 
 // One value a writer hands over for a column, already in the form the column stores: a whole number, a
 // real, a text (held by the cell and encoded to UTF-8 once, when it is bound) or a short text of ASCII
-// characters made by the writer itself (a date as "yyyy-MM-dd HH:mm:ss"). See Recordset::setCell.
+// characters made by the writer itself (a date as "yyyy-MM-dd HH:mm:ss", a row of digits). See
+// Recordset::setCell.
 struct BoundCell {
     enum Kind : unsigned char { Whole, Real, Text, Ascii };
     Kind kind = Whole;
     qint64 whole = 0;
     double real = 0;
     QString text;
-    char ascii[24] = {};
-    int asciiSize = 0;
+    char ascii[48] = {};
+    int asciiSize = 0; // at most sizeof ascii
     // The value as a row keeps it (qint64, double or QString).
     QVariant value() const;
 };
@@ -198,6 +199,17 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// A member of a record that a writer binds into a row's cell as it is (RowCells::bindMembers): its kind,
+// its place in the record, the column it goes to, and what the column takes of it: a whole number in
+// [low, high], a text of `high` characters at most (0: any length).
+struct MemberCell {
+    enum Kind : unsigned char { Other, Text, Byte, Int16, Int32, Single, Date };
+    Kind kind = Other;
+    int at = -1;               // the column's position
+    std::ptrdiff_t offset = 0; // bytes from the record's start
+    qint64 low = 0, high = 0;
+};
+
 // The columns a writer sets on one row that Database::writeByKey stores: by position, each as a cell in
 // its stored form (as Recordset::setCell takes it) or as a value converted for its column (as
 // Recordset::setValue converts it). A column not set keeps what is stored (a new row: its default).
@@ -229,11 +241,19 @@ public:
     void setValue(int ordinal, const QVariant& v);
     void setValue(const QString& column, const QVariant& v);
     bool isSet(int ordinal) const { return set_[size_t(ordinal)] != 0; }
+    // Binds the member of `record` each of the `count` steps names into its column's cell as it is: a
+    // text as a text, a number as a whole number or a real, a date as its stored text (an invalid one as
+    // the zero date). A step of kind Other, or whose column is not there, or whose value its column does
+    // not take as it is (a text longer than it holds, a number outside its range, a real that is not
+    // finite, a date outside the years dateChars writes) leaves its column as it was: the steps' indices
+    // go to `left` (room for `count`), in order. The number of steps left.
+    int bindMembers(const void* record, const MemberCell* steps, int count, int* left);
 
     struct Writer; // the kept statements of a table (recordset_impl.h)
 
 private:
     friend struct Writer;
+    friend class Connection; // binds the cells set straight into a statement (Connection::execHeldRow)
     RowCells();
     ~RowCells();
     RowCells(const RowCells&) = delete;
@@ -317,6 +337,13 @@ public:
     bool writeByKey(const QString& table, const QString& keyColumn, const QVariant& key,
                     const std::function<void(RowCells&)>& fill,
                     const std::function<void(RowCells&)>& adding = {});
+
+    // Removes the row of `table` whose `keyColumn` (as for writeByKey) holds `key`, found as writeByKey
+    // finds it and removed by its rowid and its first unique key as read (a row whose key another user
+    // changed since the search stays, and the call fails with 3197), by statements kept as writeByKey
+    // keeps its own. Outside a transaction the search and the removal are one. False when there is no
+    // such row. Throws DaoError.
+    bool removeByKey(const QString& table, const QString& keyColumn, const QVariant& key);
 
     // A transaction on this database's connection (the workspace's for an attached database).
     Transaction beginTrans();

@@ -104,16 +104,18 @@ template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
     // Each character's three bytes in the low three bytes of a 32-bit lane.
     const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
     const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
+    const __m128i lowWord = _mm_set_epi64x(0, -1);
     for (int half = 0; half < N / 4; ++half) {
-        alignas(16) quint64 pairs[2];
-        _mm_store_si128(reinterpret_cast<__m128i*>(pairs), lanes[half]);
-        for (const quint64 two : pairs) {
-            // Two characters' six bytes, stored as one word: the two bytes above them are overwritten
-            // by what follows (or lie in the slack).
-            const quint64 packed = (two & 0xffffffu) | ((two >> 8) & 0xffffff000000u);
-            std::memcpy(o, &packed, sizeof packed);
-            o += 6;
-        }
+        // In each 64-bit word two characters' six bytes at its bottom, two zero bytes above them.
+        const __m128i pairs =
+            _mm_or_si128(_mm_and_si128(lanes[half], _mm_set1_epi64x(0xffffff)),
+                         _mm_and_si128(_mm_srli_epi64(lanes[half], 8), _mm_set1_epi64x(0xffffff000000)));
+        // The upper word's six bytes moved down against the lower word's: four characters' twelve bytes,
+        // stored with four zero bytes above them, which what follows overwrites (or which lie in the slack).
+        const __m128i twelve =
+            _mm_or_si128(_mm_and_si128(pairs, lowWord), _mm_srli_si128(_mm_andnot_si128(lowWord, pairs), 2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), twelve);
+        o += 12;
     }
     c += N;
     return true;
@@ -822,17 +824,18 @@ constexpr size_t kHeldStatements = 64;
 std::atomic<quint64> heldOwners{0};
 } // namespace
 
-Query Connection::queryHeld(Held& held, const QString& sql, const Param* params, int count,
-                            qsizetype textChars)
+Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fallback)
 {
+    fallback = false;
     if (heldOwner_ == 0)
         heldOwner_ = ++heldOwners;
     const bool mine = held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size();
-    if (mine && held_[size_t(held.slot)].busy)
-        return query(sql, params, count); // a run of it is under way
+    if ((mine && held_[size_t(held.slot)].busy) || (!mine && held_.size() >= kHeldStatements)) {
+        // A run of it is under way, or too many are held.
+        fallback = true;
+        return query(sql, nullptr, 0);
+    }
     if (!mine) {
-        if (held_.size() >= kHeldStatements)
-            return query(sql, params, count);
         held = Held{heldOwner_, int(held_.size())};
         held_.push_back(HeldStatement{});
     }
@@ -855,8 +858,47 @@ Query Connection::queryHeld(Held& held, const QString& sql, const Param* params,
     // A run that binds fewer parameters than the statement has leaves none of the last run's bound.
     if (count < sqlite3_bind_parameter_count(h.stmt))
         sqlite3_clear_bindings(h.stmt);
-    bindAll(q, params, count, textChars);
     return q;
+}
+
+Query Connection::queryHeld(Held& held, const QString& sql, const Param* params, int count,
+                            qsizetype textChars)
+{
+    bool fallback = false;
+    Query q = takeHeld(held, sql, count, fallback);
+    bindAll(q, params, count, fallback ? -1 : textChars);
+    return q;
+}
+
+int Connection::execHeldRow(Held& held, const QString& sql, const RowCells& row, const Param* extra,
+                            int extraCount, qsizetype textChars)
+{
+    const unsigned char* const set = row.set_.data();
+    const size_t columns = row.set_.size();
+    int count = extraCount;
+    for (size_t i = 0; i < columns; ++i)
+        count += set[i] != 0 ? 1 : 0;
+    bool fallback = false;
+    Query q = takeHeld(held, sql, count, fallback);
+    // One room for every text of the run, as bindAll makes it.
+    q.texts_.resize(textChars > 0 ? 3 * textChars + kTextSlack : 0);
+    char* texts = q.texts_.data();
+    int index = 0;
+    for (size_t i = 0; i < columns; ++i) {
+        if (set[i] == 1)
+            bindCell(q.stmt_, ++index, row.cells_[i], texts);
+        else if (set[i] == 2)
+            bindValue(q.stmt_, ++index, row.values_[qsizetype(i)], texts);
+    }
+    for (int i = 0; i < extraCount; ++i) {
+        if (extra[i].cell)
+            bindCell(q.stmt_, ++index, *extra[i].cell, texts);
+        else
+            bindValue(q.stmt_, ++index, *extra[i].value, texts);
+    }
+    while (q.next()) {
+    }
+    return sqlite3_changes(db_);
 }
 
 int Connection::execHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars)

@@ -116,6 +116,10 @@ public:
     // caller as it set them (so that they are not counted again here).
     Query queryHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars = -1);
     int execHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars = -1);
+    // execHeld of a row's write: the columns `row` set, in their order (a cell as it is, a value as a row
+    // keeps it), then the `extra` parameters; `textChars` counts the characters of the texts of both.
+    int execHeldRow(Held& held, const QString& sql, const RowCells& row, const Param* extra, int extraCount,
+                    qsizetype textChars);
 
     // Transactions: outermost BEGIN IMMEDIATE (the write locks of every attached database are taken
     // at once, waiting within the busy time-out), nested ones savepoints. A COMMIT that stays busy
@@ -179,6 +183,10 @@ private:
     void giveBackHeld(int slot, QByteArray&& texts);
     sqlite3_stmt* prepare(const QString& sql);
     void bindAll(Query& q, const Param* params, int count, qsizetype textChars = -1);
+    // The run of a held statement with `count` parameters to bind (see queryHeld); a run of the kept
+    // statements of query() when the held one is under way or too many are held (`fallback` set then, the
+    // statement not bound).
+    Query takeHeld(Held& held, const QString& sql, int count, bool& fallback);
     void reserveWrite(const QString& alias);
     struct Attachment {
         QString path;

@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace lm::dao
@@ -240,6 +242,18 @@ bool dateChars(const QDateTime& dt, char* out)
     if (year < 1 || year > 9999)
         return false;
     writeDateChars(int(year), month, day, dt.time(), out);
+    return true;
+}
+
+bool zeroDateChars(char* out)
+{
+    // Worked out once: a save writes it for every date a record leaves empty.
+    static const std::array<char, 19> zero = [] {
+        std::array<char, 19> chars{};
+        dateChars(zeroDate(), chars.data());
+        return chars;
+    }();
+    std::memcpy(out, zero.data(), zero.size());
     return true;
 }
 

@@ -78,6 +78,8 @@ QString dateText(const QDateTime& dt);
 // The stored text of a date, "yyyy-MM-dd HH:mm:ss", written into `out` (19 characters, no ending zero)
 // for a year from 0 to 9999; false (nothing written) for any other date, whose text dateText makes.
 bool dateChars(const QDateTime& dt, char* out);
+// dateChars of the zero date (zeroDate()), which most of a record's dates hold: true.
+bool zeroDateChars(char* out);
 // The date a stored text "yyyy-MM-dd HH:mm:ss" names (UTF-8 bytes as the engine holds them); an invalid
 // QDateTime for any other text, which the general conversion reads.
 QDateTime storedDate(const char* bytes, int size);

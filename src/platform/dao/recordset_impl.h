@@ -155,14 +155,27 @@ struct RowCells::Writer {
         QString text;
     };
     Kept kept[2];
-    // The statements of the rewrite, the addition and the search, held on the connection last written on.
-    Connection::Held held[3];
+    // The removal of a found row by its rowid and its match (rowMatch).
+    QString removal;
+    // The statements of the rewrite, the addition, the search and the removal, held on the connection last
+    // written on.
+    Connection::Held held[4];
 
     static std::unique_ptr<Writer> make(const Connection::TableInfo& info, const QString& alias);
     bool describes(const Connection::TableInfo& info, const QString& alias) const;
     const QString& searchText(const QString& keyColumn);
     const QString& writeText(bool insert);
 
+    // The search of the row whose `keyColumn` holds `key`: its rowid, and its first unique key as read
+    // into row.keys (or, without a key, the whole row into row.values). False when there is none.
+    bool find(Connection& c, const QString& keyColumn, const QVariant& key, Recordset::Impl::Row& row);
+    // The values that match a found row as read: its first unique key, or without a key the whole row
+    // (put in `whole`), in the order of rowMatch's text.
+    const QVariantList& rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const;
+
+    // Database::removeByKey on a connection.
+    static bool remove(Connection& c, const QString& alias, const QString& table, const QString& keyColumn,
+                       const QVariant& key);
     // Database::writeByKey on a connection: the database's alias and a table with a unique key.
     static bool save(Connection& c, const QString& alias, const QString& table, const QString& keyColumn,
                      const QVariant& key, const std::function<void(RowCells&)>& fill,

@@ -4,7 +4,10 @@
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <QDateTime>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace lm::dao
@@ -67,6 +70,77 @@ void RowCells::setValue(int ordinal, const QVariant& v)
     set_[size_t(ordinal)] = 2;
 }
 
+int RowCells::bindMembers(const void* record, const MemberCell* steps, int count, int* left)
+{
+    const char* const base = static_cast<const char*>(record);
+    BoundCell* const cells = cells_.data();
+    unsigned char* const set = set_.data();
+    const size_t columns = set_.size();
+    int leftCount = 0;
+    const auto whole = [](BoundCell& c, qint64 n, const MemberCell& s) {
+        if (n < s.low || n > s.high)
+            return false;
+        c.kind = BoundCell::Whole;
+        c.whole = n;
+        return true;
+    };
+    for (int i = 0; i < count; ++i) {
+        const MemberCell& s = steps[i];
+        bool bound = false;
+        if (s.kind != MemberCell::Other && s.at >= 0 && size_t(s.at) < columns) {
+            BoundCell& c = cells[s.at];
+            const char* const m = base + s.offset;
+            switch (s.kind) {
+            case MemberCell::Text: {
+                const QString& text = *reinterpret_cast<const QString*>(m);
+                if (s.high == 0 || text.size() <= s.high) {
+                    c.kind = BoundCell::Text;
+                    c.text = text;
+                    textChars_ += text.size();
+                    bound = true;
+                }
+                break;
+            }
+            case MemberCell::Byte:
+                bound = whole(c, *reinterpret_cast<const uint8_t*>(m), s);
+                break;
+            case MemberCell::Int16:
+                bound = whole(c, *reinterpret_cast<const int16_t*>(m), s);
+                break;
+            case MemberCell::Int32:
+                bound = whole(c, *reinterpret_cast<const int32_t*>(m), s);
+                break;
+            case MemberCell::Single: {
+                const float x = *reinterpret_cast<const float*>(m);
+                if (std::isfinite(x)) {
+                    c.kind = BoundCell::Real;
+                    c.real = double(x);
+                    bound = true;
+                }
+                break;
+            }
+            case MemberCell::Date: {
+                // An invalid date is written as the zero date.
+                const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
+                if (d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii)) {
+                    c.kind = BoundCell::Ascii;
+                    c.asciiSize = 19;
+                    bound = true;
+                }
+                break;
+            }
+            case MemberCell::Other:
+                break;
+            }
+        }
+        if (bound)
+            set[s.at] = 1;
+        else
+            left[leftCount++] = i;
+    }
+    return leftCount;
+}
+
 void RowCells::setValue(const QString& column, const QVariant& v)
 {
     const int ordinal = ordinalOf(column);
@@ -87,16 +161,6 @@ std::vector<std::unique_ptr<RowCells::Writer>>& keptWriters()
     return kept;
 }
 constexpr size_t kKeptWriters = 32;
-
-// Marks a writer in use for its call's length, so that a writer's fill that saves a row of the same table
-// takes a writer of its own.
-struct InUse {
-    RowCells::Writer& w;
-    explicit InUse(RowCells::Writer& writer) : w(writer) { w.busy = true; }
-    ~InUse() { w.busy = false; }
-    InUse(const InUse&) = delete;
-    InUse& operator=(const InUse&) = delete;
-};
 
 } // namespace
 
@@ -161,34 +225,81 @@ const QString& RowCells::Writer::writeText(bool insert)
     return k.text;
 }
 
+namespace
+{
+
+// A writer of the table under the alias for a call's length: a kept one (moved to the front, where the
+// next call of the same table looks first), else one made for it and kept in place of the one used
+// longest ago.
+class TakenWriter
+{
+public:
+    TakenWriter(Connection& c, const QString& alias, const QString& table)
+    {
+        const Connection::TableInfo& info = c.table(alias, table);
+        auto& kept = keptWriters();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (!(*it)->busy && (*it)->describes(info, alias)) {
+                std::rotate(kept.begin(), it, it + 1);
+                w_ = kept.front().get();
+                break;
+            }
+        if (!w_) {
+            own_ = RowCells::Writer::make(info, alias);
+            w_ = own_.get();
+            if (kept.size() >= kKeptWriters && !kept.back()->busy)
+                kept.pop_back();
+            if (kept.size() < kKeptWriters)
+                kept.insert(kept.begin(), std::move(own_));
+        }
+        w_->busy = true;
+    }
+    ~TakenWriter() { w_->busy = false; }
+    TakenWriter(const TakenWriter&) = delete;
+    TakenWriter& operator=(const TakenWriter&) = delete;
+    RowCells::Writer& operator*() const { return *w_; }
+    RowCells::Writer* operator->() const { return w_; }
+
+private:
+    RowCells::Writer* w_ = nullptr;
+    std::unique_ptr<RowCells::Writer> own_; // a writer not kept
+};
+
+} // namespace
+
+bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVariant& key,
+                            Recordset::Impl::Row& row)
+{
+    const QString& text = searchText(keyColumn);
+    const QVariant wanted = detail::toCriterion(key, cells.fields_->at(keyOrdinal));
+    const Connection::Param p{&wanted, nullptr};
+    Query q = c.queryHeld(held[2], text, &p, 1);
+    if (!q.next())
+        return false;
+    row.rowid = q.int64(0);
+    QVector<QVariant>& read = shape.keyColumns.isEmpty() ? row.values : row.keys;
+    read.resize(q.columnCount() - 1);
+    for (int i = 1; i < q.columnCount(); ++i)
+        read[i - 1] = q.value(i);
+    return true;
+}
+
+const QVariantList& RowCells::Writer::rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const
+{
+    if (shape.keyColumns.isEmpty())
+        shape.rowMatch(row, whole);
+    return shape.keyColumns.isEmpty() ? whole : row.keys;
+}
+
 bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& table,
                             const QString& keyColumn, const QVariant& key,
                             const std::function<void(RowCells&)>& fill,
                             const std::function<void(RowCells&)>& adding)
 {
-    const Connection::TableInfo& info = c.table(alias, table);
-    auto& kept = keptWriters();
-    RowCells::Writer* w = nullptr;
-    for (const auto& k : kept)
-        if (!k->busy && k->describes(info, alias)) {
-            w = k.get();
-            break;
-        }
-    std::unique_ptr<RowCells::Writer> own;
-    if (!w) {
-        own = make(info, alias);
-        w = own.get();
-        if (kept.size() < kKeptWriters) {
-            kept.push_back(std::move(own));
-            w = kept.back().get();
-        }
-    }
-    const InUse inUse(*w);
+    const TakenWriter w(c, alias, table);
     RowCells& cells = w->cells;
     std::fill(cells.set_.begin(), cells.set_.end(), 0);
     cells.textChars_ = 0;
-    const QString& search = w->searchText(keyColumn);
-    const QVariant wanted = detail::toCriterion(key, cells.fields_->at(w->keyOrdinal));
 
     // Outside a transaction the search and the write are one, so that no other user writes between them.
     std::optional<Transaction> hold;
@@ -197,60 +308,72 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
 
     // The row's place: its rowid and its first unique key as stored (the whole row without a key).
     Recordset::Impl::Row row;
-    bool found = false;
-    {
-        const Connection::Param p{&wanted, nullptr};
-        Query q = c.queryHeld(w->held[2], search, &p, 1);
-        if (q.next()) {
-            found = true;
-            row.rowid = q.int64(0);
-            QVector<QVariant>& read = w->shape.keyColumns.isEmpty() ? row.values : row.keys;
-            read.resize(q.columnCount() - 1);
-            for (int i = 1; i < q.columnCount(); ++i)
-                read[i - 1] = q.value(i);
-        }
-    }
+    const bool found = w->find(c, keyColumn, key, row);
     if (!found && adding)
         adding(cells);
     fill(cells);
     if (!found && !cells.isSet(w->keyOrdinal))
         cells.setValue(w->keyOrdinal, key);
 
-    const size_t n = cells.set_.size();
-    QVarLengthArray<Connection::Param, 256> params;
-    for (size_t i = 0; i < n; ++i) {
-        if (cells.set_[i] == 1)
-            params.append(Connection::Param{nullptr, &cells.cells_[i]});
-        else if (cells.set_[i] == 2)
-            params.append(Connection::Param{&cells.values_[qsizetype(i)], nullptr});
-    }
+    const bool anySet = std::find_if(cells.set_.begin(), cells.set_.end(),
+                                     [](unsigned char m) { return m != 0; }) != cells.set_.end();
     if (found) {
-        if (!params.isEmpty()) {
+        if (anySet) {
             // The row as found: its rowid, then its first unique key as read (the row's match of a set's
             // rewrite), or without a key the whole row as read.
             const QVariant rowid(row.rowid);
-            params.append(Connection::Param{&rowid, nullptr});
+            QVarLengthArray<Connection::Param, 8> match{Connection::Param{&rowid, nullptr}};
             QVariantList whole;
-            if (w->shape.keyColumns.isEmpty())
-                w->shape.rowMatch(row, whole);
             qsizetype textChars = cells.textChars_;
-            for (const QVariant& m : std::as_const(w->shape.keyColumns.isEmpty() ? whole : row.keys)) {
-                params.append(Connection::Param{&m, nullptr});
+            for (const QVariant& m : w->rowMatch(row, whole)) {
+                match.append(Connection::Param{&m, nullptr});
                 if (m.typeId() == QMetaType::QString)
                     textChars += static_cast<const QString*>(m.constData())->size();
             }
-            const int changed = c.execHeld(w->held[0], w->writeText(false), params.constData(),
-                                           int(params.size()), textChars);
+            const int changed = c.execHeldRow(w->held[0], w->writeText(false), cells, match.constData(),
+                                              int(match.size()), textChars);
             if (changed == 0)
                 throw DaoError(ErrDataChanged,
                                QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
         }
     } else {
-        c.execHeld(w->held[1], w->writeText(true), params.constData(), int(params.size()), cells.textChars_);
+        c.execHeldRow(w->held[1], w->writeText(true), cells, nullptr, 0, cells.textChars_);
     }
     if (hold)
         hold->commit();
     return !found;
+}
+
+bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString& table,
+                              const QString& keyColumn, const QVariant& key)
+{
+    const TakenWriter w(c, alias, table);
+    std::optional<Transaction> hold;
+    if (c.depth() == 0)
+        hold.emplace(c.begin());
+    Recordset::Impl::Row row;
+    const bool found = w->find(c, keyColumn, key, row);
+    if (found) {
+        // The row as found: by its rowid and its first unique key as read, so that a row that took its
+        // place meanwhile stays.
+        if (w->removal.isEmpty()) {
+            QVariantList unused;
+            w->removal = QStringLiteral("DELETE FROM ") + w->shape.target() +
+                         QStringLiteral(" WHERE rowid = ?") +
+                         w->shape.rowMatch(Recordset::Impl::Row{}, unused);
+        }
+        const QVariant rowid(row.rowid);
+        QVarLengthArray<Connection::Param, 8> params{Connection::Param{&rowid, nullptr}};
+        QVariantList whole;
+        for (const QVariant& m : w->rowMatch(row, whole))
+            params.append(Connection::Param{&m, nullptr});
+        if (c.execHeld(w->held[3], w->removal, params.constData(), int(params.size())) == 0)
+            throw DaoError(ErrDataChanged,
+                           QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
+    }
+    if (hold)
+        hold->commit();
+    return found;
 }
 
 } // namespace lm::dao
