@@ -27,10 +27,12 @@ inline void PaperTables_Set(const settings::PaperSizeRec& paper, std::initialize
 enum class PreviewPaper { OwnDefault, AsPrinted };
 
 // The built-in entries of the given rows under the print settings in memory.
-inline void PaperTables_Defaults(std::initializer_list<int> rows, PreviewPaper preview = PreviewPaper::OwnDefault)
+inline void PaperTables_Defaults(std::initializer_list<int> rows,
+                                 PreviewPaper preview = PreviewPaper::OwnDefault)
 {
     for (int row : rows) {
-        settings::parsePaperEntry(settings::defaultPaperEntry(row, false), settings::paperSizeTbl()[size_t(row)]);
+        settings::parsePaperEntry(settings::defaultPaperEntry(row, false),
+                                  settings::paperSizeTbl()[size_t(row)]);
         settings::parsePaperEntry(settings::defaultPaperEntry(row, preview == PreviewPaper::OwnDefault),
                                   settings::paperSizeTblPv()[size_t(row)]);
     }
