@@ -5,6 +5,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
+#include "platform/dao/utf8_text.h"
 #include "platform/vb/vb.h"
 #include "store/schema.h"
 
@@ -134,7 +135,7 @@ template <> struct Conv<QString> {
     {
         if (!cellAsStored(c, f))
             return false;
-        member = QString::fromUtf8(c.bytes, c.size); // decoded once, into the member
+        dao::detail::assignUtf8(member, c.bytes, c.size); // decoded once, into the member
         return true;
     }
     // An empty member is written as an empty text, never as Null.
