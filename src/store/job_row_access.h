@@ -69,8 +69,8 @@ struct RowTable {
 struct RowHandlers {
     std::function<void()> clear;                     // the clear step
     std::function<void(const dao::Recordset&)> read; // the read step (after the clear step)
-    // The read step from the found row's cells as the engine holds them (Recordset::findFirstTaking),
-    // used by mode 0 in place of `read` when set.
+    // The clear step and the read step from the found row's cells as the engine holds them
+    // (Recordset::findFirstTaking), used by mode 0 in place of `clear` and `read` when set.
     std::function<void(const dao::StoredCell*, const dao::Recordset&)> readCells;
     std::function<void(dao::RowCells&)> write;       // the data columns of mode 1, on the row written whole
     std::function<void(dao::Recordset&)> rekeyExtra; // further columns that mode 6 sets
@@ -107,7 +107,7 @@ template <class Rec> RowHandlers fieldHandlers(Rec& rec, const fields::FieldList
     h.clear = [&rec] { clearKeepingId(rec); };
     h.read = [&rec, &list](const dao::Recordset& rs) { fields::readFields(rec, rs, list); };
     h.readCells = [&rec, &list](const dao::StoredCell* cells, const dao::Recordset& rs) {
-        fields::readCells(rec, cells, rs, list);
+        fields::clearAndReadCells(rec, cells, rs, list, [&rec] { clearKeepingId(rec); });
     };
     h.write = [&rec, &list](dao::RowCells& row) { fields::writeFields(rec, row, list); };
     return h;

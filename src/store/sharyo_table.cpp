@@ -146,10 +146,10 @@ void readRecord(SharyoRec& rec, const dao::Recordset& rs)
     finishRead(rec, [&rs](const QString& name) { return rs.value(name); });
 }
 
-// readRecord of a row handed over as cells.
-void readRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs)
+// The clear step and readRecord of a row handed over as cells.
+void clearAndReadRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs)
 {
-    fields::readCells(rec, cells, rs, sharyoFields());
+    fields::clearAndReadCells(rec, cells, rs, sharyoFields(), [&rec] { Sharyo_Clear(rec); });
     finishRead(rec, [&](const QString& name) {
         const int at = rs.ordinalOf(name);
         if (at < 0)
@@ -198,7 +198,7 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
     h.clear = [&rec] { Sharyo_Clear(rec); };
     h.read = [&rec](const dao::Recordset& rs) { readRecord(rec, rs); };
     h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs) {
-        readRecordCells(rec, cells, rs);
+        clearAndReadRecordCells(rec, cells, rs);
     };
     h.write = [&rec](dao::RowCells& row) { writeRecord(rec, row); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);

@@ -452,6 +452,59 @@ TEST_F(CellRead, AwkwardStoredTextsReadIntoTheMembersAsQtDecodesTheirBytes)
     }
 }
 
+// The record type of a field list.
+template <class> struct RecordOf;
+template <class Rec> struct RecordOf<fields::Field<Rec>> {
+    using type = Rec;
+};
+
+// What an accessor's read of vehicle `display` leaves in `rec`: its result and every member.
+template <class Rec, class Access>
+QStringList accessorRead(Rec& rec, const QString& display, const fields::FieldList<Rec>& list,
+                         Access&& access)
+{
+    rec.車両ID = display;
+    int msg = 0;
+    const int result = access(rec, msg);
+    return outcome(rec, list, QString::number(result));
+}
+
+TEST_F(CellRead, ARecordReadAgainHoldsWhatTheNewRowGivesAlsoWhenItsReadFails)
+{
+    // A record that read a full row reads another, whole or failing half-way on a Byte above 255: it
+    // ends as a fresh record reading that row ends, with no text of the first row left in a member the
+    // second read cleared or did not reach.
+    const auto check = [&](const QString& table, const auto& list, auto access, const QString& keyEnd = {}) {
+        using Rec = typename RecordOf<typename std::decay_t<decltype(list)>::value_type>::type;
+        SCOPED_TRACE(qPrintable(table));
+        const QString first = QStringLiteral("品川　　 300 さ 0001"),
+                      second = QStringLiteral("品川　　 300 さ 0002"),
+                      third = QStringLiteral("品川　　 300 さ 0003");
+        storeRow(table, RegNo_Convert(first, 1) + keyEnd, Fill::OwnKinds);
+        storeRow(table, RegNo_Convert(second, 1) + keyEnd, Fill::Mixed);
+        const bool overflows = storeRow(table, RegNo_Convert(third, 1) + keyEnd, Fill::ByteOverflow);
+        for (const QString& again : {second, third}) {
+            Rec reused, fresh;
+            accessorRead(reused, first, list, access);
+            const QStringList got = accessorRead(reused, again, list, access);
+            EXPECT_EQ(got, accessorRead(fresh, again, list, access)) << qPrintable(again);
+            EXPECT_EQ(got.first() != QStringLiteral("0"), overflows && again == third) << qPrintable(again);
+        }
+    };
+    check(QStringLiteral("F顧客"), Kokyaku_Fields(),
+          [](KokyakuRec& r, int& msg) { return Kokyaku_Access(ModeRead, r, msg); });
+    check(QStringLiteral("F車両"), Sharyo_Fields(),
+          [](SharyoRec& r, int& msg) { return Sharyo_Access(ModeRead, r, msg); });
+    const fields::FieldList<KensaRec> kensa = Kensa_Fields(KensaSettings{});
+    check(
+        KensaTable, kensa,
+        [](KensaRec& r, int& msg) {
+            r.VisitSlot = 1;
+            return Kensa_Access(ModeRead, r, msg, QString(), std::nullopt, KensaSettings{});
+        },
+        QStringLiteral("1"));
+}
+
 TEST_F(CellRead, TheBoardListReadsEveryRowAsTheRecordsetValuesWithNullsAsNoValue)
 {
     {
