@@ -130,7 +130,7 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         // The row's columns go straight into the record; the set keeps only the row's place.
         const dao::Recordset::Take taken =
             rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), key}},
-                               [&](const dao::StoredCell* cells, int) { h.readCells(cells, rs); });
+                               [&](const dao::StoredCell* cells, int) { h.readCells(cells, rs, h.clear); });
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;

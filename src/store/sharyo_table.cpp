@@ -147,9 +147,10 @@ void readRecord(SharyoRec& rec, const dao::Recordset& rs)
 }
 
 // The clear step and readRecord of a row handed over as cells.
-void clearAndReadRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs)
+void clearAndReadRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
+                             const std::function<void()>& clear)
 {
-    fields::clearAndReadCells(rec, cells, rs, sharyoFields(), [&rec] { Sharyo_Clear(rec); });
+    fields::clearAndReadCells(rec, cells, rs, sharyoFields(), clear);
     finishRead(rec, [&](const QString& name) {
         const int at = rs.ordinalOf(name);
         if (at < 0)
@@ -197,8 +198,9 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
     RowHandlers h;
     h.clear = [&rec] { Sharyo_Clear(rec); };
     h.read = [&rec](const dao::Recordset& rs) { readRecord(rec, rs); };
-    h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs) {
-        clearAndReadRecordCells(rec, cells, rs);
+    h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs,
+                         const std::function<void()>& clear) {
+        clearAndReadRecordCells(rec, cells, rs, clear);
     };
     h.write = [&rec](dao::RowCells& row) { writeRecord(rec, row); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
