@@ -93,14 +93,12 @@ QVariant cellValueOf(const dao::StoredCell* cells, const dao::Recordset& rs, con
 // The read step of mode 0 from the found row's cells: the clear step, then readIndex's columns.
 void readIndexCells(IndexRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, dao::Database& d)
 {
-    const bool numberFollows = !cellValueOf(cells, rs, QStringLiteral("レコード")).isNull();
+    clearRecord(rec, d, !cellValueOf(cells, rs, QStringLiteral("レコード")).isNull());
     const QVariant id = cellValueOf(cells, rs, QStringLiteral("車両ID"));
-    fields::clearAndReadCells(rec, cells, rs, indexFields(), [&] {
-        clearRecord(rec, d, numberFollows);
-        if (id.isNull())
-            throw vb::VbError(vb::ErrTypeMismatch);
-        rec.車両ID = RegNo_Convert(id.toString(), 0);
-    });
+    if (id.isNull())
+        throw vb::VbError(vb::ErrTypeMismatch);
+    rec.車両ID = RegNo_Convert(id.toString(), 0);
+    fields::readCells(rec, cells, rs, indexFields());
 }
 
 DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d)

@@ -128,9 +128,11 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
     bool found = false;
     if (mode == ModeRead && h.readCells) {
         // The row's columns go straight into the record; the set keeps only the row's place.
-        const dao::Recordset::Take taken =
-            rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), key}},
-                               [&](const dao::StoredCell* cells, int) { h.readCells(cells, rs, h.clear); });
+        const dao::Recordset::Take taken = rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), key}},
+                                                              [&](const dao::StoredCell* cells, int) {
+                                                                  h.clear();
+                                                                  h.readCells(cells, rs);
+                                                              });
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;

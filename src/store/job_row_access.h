@@ -70,9 +70,8 @@ struct RowHandlers {
     std::function<void()> clear;                     // the clear step
     std::function<void(const dao::Recordset&)> read; // the read step (after the clear step)
     // The read step from the found row's cells as the engine holds them (Recordset::findFirstTaking),
-    // used by mode 0 in place of `read` when set; it runs the clear step it is handed (`clear`) first.
-    std::function<void(const dao::StoredCell*, const dao::Recordset&, const std::function<void()>& clear)>
-        readCells;
+    // used by mode 0 in place of `read` when set.
+    std::function<void(const dao::StoredCell*, const dao::Recordset&)> readCells;
     std::function<void(dao::RowCells&)> write;       // the data columns of mode 1, on the row written whole
     std::function<void(dao::Recordset&)> rekeyExtra; // further columns that mode 6 sets
     // A mode the table serves without a key search (mode 9 of the customer table); nullopt otherwise.
@@ -107,9 +106,8 @@ template <class Rec> RowHandlers fieldHandlers(Rec& rec, const fields::FieldList
     RowHandlers h;
     h.clear = [&rec] { clearKeepingId(rec); };
     h.read = [&rec, &list](const dao::Recordset& rs) { fields::readFields(rec, rs, list); };
-    h.readCells = [&rec, &list](const dao::StoredCell* cells, const dao::Recordset& rs,
-                                const std::function<void()>& clear) {
-        fields::clearAndReadCells(rec, cells, rs, list, clear);
+    h.readCells = [&rec, &list](const dao::StoredCell* cells, const dao::Recordset& rs) {
+        fields::readCells(rec, cells, rs, list);
     };
     h.write = [&rec, &list](dao::RowCells& row) { fields::writeFields(rec, row, list); };
     return h;

@@ -298,14 +298,13 @@ void readRow(KensaRec& rec, const dao::Recordset& rs, const fields::FieldList<Ke
     });
 }
 
-// The clear step and readRow of a row handed over as cells.
-void clearAndReadRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
-                          const fields::FieldList<KensaRec>& list, const KensaSettings& s)
+// readRow of a row handed over as cells.
+void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
+                  const fields::FieldList<KensaRec>& list)
 {
     const QVector<int> columns = columnsAt(rs, list);
     fields::forEachCell(
-        rec, cells, rs, list, columns,
-        [&](int i, const dao::StoredCell& c, const auto& read) {
+        rec, cells, rs, list, columns, [&](int i, const dao::StoredCell& c, const auto& read) {
             try {
                 read();
             } catch (const vb::VbError& e) {
@@ -314,8 +313,7 @@ void clearAndReadRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao
                                                                   : dao::ErrReserved,
                                     QStringLiteral("%1: %2").arg(list[i].column.name, v.toString()));
             }
-        },
-        [&] { Kensa_Clear(rec, s); });
+        });
 }
 
 void writeRow(const KensaRec& rec, dao::RowCells& rs, const fields::FieldList<KensaRec>& list)
@@ -375,9 +373,12 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
         if (mode == ModeRead) {
             // The row's columns go straight into the record; the set keeps only the row's place.
             dao::Recordset rs = database.openRecordset(KensaTable, dao::dbReadOnly);
-            const dao::Recordset::Take taken = rs.findFirstTaking(
-                dao::Criteria{{QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)}},
-                [&](const dao::StoredCell* cells, int) { clearAndReadRowCells(rec, cells, rs, list, s); });
+            const dao::Recordset::Take taken =
+                rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)}},
+                                   [&](const dao::StoredCell* cells, int) {
+                                       Kensa_Clear(rec, s);
+                                       readRowCells(rec, cells, rs, list);
+                                   });
             if (taken == dao::Recordset::Take::Taken)
                 return DbOk;
             if (taken == dao::Recordset::Take::Found) {

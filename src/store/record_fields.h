@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QVarLengthArray>
 #include <QVariant>
 #include <array>
 #include <cmath>
@@ -21,7 +20,6 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace lm::fields
@@ -553,48 +551,23 @@ void forEachValue(const dao::Recordset& rs, const FieldList<Rec>& list, const QV
 // Calls `each(i, cell, read)` for every column i of the list that is not Null in a row handed over as
 // cells (Recordset::findFirstTaking), `read()` reading it into its member: by the field's take when it
 // takes the cell, else by its read with the value as forEachValue gives it. A column the set lacks
-// throws as Recordset::value does. With `clear`, the record's clear step `clear()` runs first.
-template <class Rec, class Each, class Clear = std::nullptr_t>
+// throws as Recordset::value does.
+template <class Rec, class Each>
 void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list,
-                 const QVector<int>& at, Each&& each, Clear&& clear = nullptr)
+                 const QVector<int>& at, Each&& each)
 {
     const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
-    // Null: a stored Null, or a text that reads as a null text.
-    const auto isNull = [](const dao::StoredCell& c) {
-        return c.kind == dao::StoredCell::Null ||
-               (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull());
-    };
-    // The rooms of the text members that the row's texts are taken into, held through the clear step (a
-    // second reference to each member, so that a clear step that fails before it changes the record leaves
-    // it as it was): each goes back to its member just before that member is read, so a member the read
-    // does not reach keeps its cleared value, and the text is decoded into the room the member had.
-    QVarLengthArray<QString, 32> rooms;
-    QVarLengthArray<int, 256> roomOf;
-    if constexpr (!std::is_same_v<std::decay_t<Clear>, std::nullptr_t>) {
-        roomOf.resize(list.size());
-        for (int i = 0; i < list.size(); ++i) {
-            const int a = at[i];
-            const Field<Rec>& f = list[i];
-            roomOf[i] = -1;
-            if (f.place.kind != MemberPlace::Text || a < 0 || a >= columns.size() || isNull(cells[a]) ||
-                !cellAsStored(cells[a], columns.at(a)))
-                continue;
-            roomOf[i] = int(rooms.size());
-            rooms.append(memberAt<QString>(rec, f.place.offset));
-        }
-        clear();
-    }
     for (int i = 0; i < list.size(); ++i) {
         const int a = at[i];
         if (a < 0 || a >= columns.size())
             (a < 0 ? rs.value(list[i].column.name) : rs.value(a)); // throws: no such column
         const dao::StoredCell& c = cells[a];
-        if (isNull(c))
+        // Null: a stored Null, or a text that reads as a null text.
+        if (c.kind == dao::StoredCell::Null ||
+            (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull()))
             continue;
         const Field<Rec>& f = list[i];
         const dao::detail::FieldInfo& info = columns.at(a);
-        if (!roomOf.isEmpty() && roomOf[i] >= 0)
-            std::swap(memberAt<QString>(rec, f.place.offset), rooms[roomOf[i]]);
         each(i, c, [&] {
             // A placed member is taken from its place, without a call through the field's `take`.
             if (f.place.kind != MemberPlace::None ? takeMember(rec, f.place, c, info)
@@ -620,17 +593,6 @@ void readCells(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
 {
     const QVector<int> at = listOrdinals(rs, list);
     forEachCell(rec, cells, rs, list, at, [](int, const dao::StoredCell&, const auto& read) { read(); });
-}
-
-// The clear step `clear()` of the record, then readCells: the members the row's texts go into keep their
-// room through the clear step (see forEachCell).
-template <class Rec, class Clear>
-void clearAndReadCells(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
-                       const FieldList<Rec>& list, Clear&& clear)
-{
-    const QVector<int> at = listOrdinals(rs, list);
-    forEachCell(
-        rec, cells, rs, list, at, [](int, const dao::StoredCell&, const auto& read) { read(); }, clear);
 }
 
 // Reads every column that is not Null into its member, in list order; a Null column leaves the member.

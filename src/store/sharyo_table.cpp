@@ -146,11 +146,10 @@ void readRecord(SharyoRec& rec, const dao::Recordset& rs)
     finishRead(rec, [&rs](const QString& name) { return rs.value(name); });
 }
 
-// The clear step and readRecord of a row handed over as cells.
-void clearAndReadRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
-                             const std::function<void()>& clear)
+// readRecord of a row handed over as cells.
+void readRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs)
 {
-    fields::clearAndReadCells(rec, cells, rs, sharyoFields(), clear);
+    fields::readCells(rec, cells, rs, sharyoFields());
     finishRead(rec, [&](const QString& name) {
         const int at = rs.ordinalOf(name);
         if (at < 0)
@@ -198,9 +197,8 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
     RowHandlers h;
     h.clear = [&rec] { Sharyo_Clear(rec); };
     h.read = [&rec](const dao::Recordset& rs) { readRecord(rec, rs); };
-    h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs,
-                         const std::function<void()>& clear) {
-        clearAndReadRecordCells(rec, cells, rs, clear);
+    h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs) {
+        readRecordCells(rec, cells, rs);
     };
     h.write = [&rec](dao::RowCells& row) { writeRecord(rec, row); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
