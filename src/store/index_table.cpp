@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao_error.h"
 #include "platform/dao/dao_values.h"
+#include "platform/dao/utf8_text.h"
 #include "store/index_recno.h"
 #include "store/job_row_access.h"
 #include "store/record_fields.h"
@@ -212,7 +213,7 @@ std::vector<IndexListRow> Index_ReadList(dao::Database& db, const QString& order
                 const dao::detail::FieldInfo& f = fields.at(i);
                 if (f.typed && (f.type == dao::ColumnType::Text || f.type == dao::ColumnType::Memo) &&
                     cell.kind == dao::StoredCell::Text)
-                    return QString::fromUtf8(cell.bytes, cell.size);
+                    return dao::detail::utf8Text(cell.bytes, cell.size);
                 return value(c).toString();
             };
             const auto whole = [&](Column c) {

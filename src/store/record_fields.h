@@ -5,6 +5,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
+#include "platform/dao/utf8_text.h"
 #include "platform/vb/vb.h"
 #include "store/schema.h"
 
@@ -135,7 +136,7 @@ template <> struct Conv<QString> {
     {
         if (!cellAsStored(c, f))
             return false;
-        member = QString::fromUtf8(c.bytes, c.size); // decoded once, into the member
+        dao::detail::assignUtf8(member, c.bytes, c.size); // decoded once, into the member
         return true;
     }
     // An empty member is written as an empty text, never as Null.
@@ -290,8 +291,9 @@ concept BindsCells = requires(const T& m, const dao::detail::FieldInfo& f, dao::
 };
 
 // Where a field's member lies in its record and of which type it is, for the members whose conversion
-// binds cells: a write of many columns binds each such member straight from its place (bindMember), the
-// same conversion as the field's `bind` without a call through it for every column of every row.
+// binds and takes cells: a write of many columns binds each such member straight from its place
+// (bindMember), and a read takes each from the row's cell into its place (takeMember), the same
+// conversions as the field's `bind` and `take` without a call through them for every column of every row.
 struct MemberPlace {
     enum Kind : unsigned char { None, Text, Byte, Int16, Int32, Single, Date };
     Kind kind = None;
@@ -383,6 +385,33 @@ bool bindMember(const Rec& rec, MemberPlace place, const dao::detail::FieldInfo&
         return Conv<float>::bind(memberAt<float>(rec, place.offset), info, out);
     case MemberPlace::Date:
         return Conv<QDateTime>::bind(memberAt<QDateTime>(rec, place.offset), info, out);
+    case MemberPlace::None:
+        break;
+    }
+    return false;
+}
+template <class T, class Rec> T& memberAt(Rec& rec, std::ptrdiff_t offset)
+{
+    return *reinterpret_cast<T*>(reinterpret_cast<char*>(&rec) + offset);
+}
+
+// Conv<T>::take into the member at `place`: what the field's `take` does for a member addCells placed.
+template <class Rec>
+bool takeMember(Rec& rec, MemberPlace place, const dao::StoredCell& c, const dao::detail::FieldInfo& info)
+{
+    switch (place.kind) {
+    case MemberPlace::Text:
+        return Conv<QString>::take(memberAt<QString>(rec, place.offset), c, info);
+    case MemberPlace::Byte:
+        return Conv<uint8_t>::take(memberAt<uint8_t>(rec, place.offset), c, info);
+    case MemberPlace::Int16:
+        return Conv<int16_t>::take(memberAt<int16_t>(rec, place.offset), c, info);
+    case MemberPlace::Int32:
+        return Conv<int32_t>::take(memberAt<int32_t>(rec, place.offset), c, info);
+    case MemberPlace::Single:
+        return Conv<float>::take(memberAt<float>(rec, place.offset), c, info);
+    case MemberPlace::Date:
+        return Conv<QDateTime>::take(memberAt<QDateTime>(rec, place.offset), c, info);
     case MemberPlace::None:
         break;
     }
@@ -639,7 +668,9 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
         const Field<Rec>& f = list[i];
         const dao::detail::FieldInfo& info = columns.at(a);
         each(i, c, [&] {
-            if (f.take && f.take(rec, c, info))
+            // A placed member is taken from its place, without a call through the field's `take`.
+            if (f.place.kind != MemberPlace::None ? takeMember(rec, f.place, c, info)
+                                                  : f.take && f.take(rec, c, info))
                 return;
             const QVariant stored = c.value();
             f.read(rec, dao::detail::readsAsStored(stored, info) ? stored

@@ -897,6 +897,83 @@ TEST_F(DaoTest, TextsOfEveryLengthAndMixStoreTheirUtf8NextToEachOther)
             for (int c = 0; c < 3; ++c)
                 EXPECT_EQ(q.value(c).toString().toLatin1(), three[c].toUtf8().toHex().toUpper())
                     << "text " << i << " column " << c << " way " << way;
+            // Read back, each text decoded from its bytes next to the others: as the set's values, as a
+            // query's, and as the cells of a found row.
+            QString read[3][3];
+            Recordset set = db->openRecordset(QStringLiteral("M"), dbReadOnly);
+            ASSERT_TRUE(set.findFirst(QStringLiteral("車両ID"), id));
+            Recordset query = db->openQuery(
+                QStringLiteral("SELECT \"甲\", \"乙\", \"丙\" FROM M WHERE \"車両ID\" = ?"), {id});
+            ASSERT_FALSE(query.eof());
+            for (int c = 0; c < 3; ++c) {
+                read[0][c] = set.value(c + 1).toString();
+                read[1][c] = query.value(c).toString();
+            }
+            Recordset found = db->openRecordset(QStringLiteral("M"), dbReadOnly);
+            found.findFirstTaking(Criteria{{QStringLiteral("車両ID"), id}},
+                                  [&](const StoredCell* cells, int) {
+                                      for (int c = 0; c < 3; ++c)
+                                          read[2][c] = cells[c + 1].value().toString();
+                                  });
+            for (int how = 0; how < 3; ++how)
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(read[how][c], QString::fromUtf8(three[c].toUtf8()))
+                        << "text " << i << " column " << c << " way " << way << " read " << how;
+        }
+    }
+}
+
+TEST_F(DaoTest, StoredBytesThatAreNoUtf8ReadAsQtDecodesThem)
+{
+    // Texts another program stored as bytes: surrogates alone and as a pair of three-byte halves,
+    // overlong forms, cut characters, bytes that lead nothing, a byte order mark, noncharacters, between
+    // ASCII and kanji, and long runs of each.
+    const QString file = path("bytes.mdb");
+    createDatabaseFile(file);
+    auto db = Database::open(file);
+    db->execute(QStringLiteral("CREATE TABLE B (\"車両ID\" VARCHAR(12), \"甲\" LONGTEXT, \"乙\" LONGTEXT)"));
+    const QList<QByteArray> odd = {
+        QByteArray::fromHex("eda080"), QByteArray::fromHex("edb080"),   QByteArray::fromHex("eda0bdedb880"),
+        QByteArray::fromHex("c0af"),   QByteArray::fromHex("e080af"),   QByteArray::fromHex("e593"),
+        QByteArray::fromHex("80bf"),   QByteArray::fromHex("f4908080"), QByteArray::fromHex("efbbbf"),
+        QByteArray::fromHex("efbfbe"), QByteArray::fromHex("ff")};
+    const QByteArray kanji = QStringLiteral("品川足立練馬横浜").toUtf8();
+    QList<QByteArray> texts;
+    for (const QByteArray& o : odd)
+        for (const QByteArray& around : {QByteArray("AB"), kanji, QByteArray("x").repeated(40)})
+            texts << o + around << around + o << around + o + around;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QByteArray& a = texts[i];
+        const QByteArray& b = texts[(i + 1) % texts.size()];
+        db->execute(QStringLiteral("INSERT INTO B VALUES (?, CAST(X'%1' AS TEXT), CAST(X'%2' AS TEXT))")
+                        .arg(QString::fromLatin1(a.toHex()), QString::fromLatin1(b.toHex())),
+                    {QStringLiteral("R%1").arg(i)});
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString id = QStringLiteral("R%1").arg(i);
+        const QString expected[2] = {QString::fromUtf8(texts[i]),
+                                     QString::fromUtf8(texts[(i + 1) % texts.size()])};
+        Recordset set = db->openRecordset(QStringLiteral("B"), dbReadOnly);
+        ASSERT_TRUE(set.findFirst(QStringLiteral("車両ID"), id));
+        Recordset query =
+            db->openQuery(QStringLiteral("SELECT \"甲\", \"乙\" FROM B WHERE \"車両ID\" = ?"), {id});
+        QString cells[2];
+        Recordset found = db->openRecordset(QStringLiteral("B"), dbReadOnly);
+        found.findFirstTaking(Criteria{{QStringLiteral("車両ID"), id}}, [&](const StoredCell* c, int) {
+            cells[0] = c[1].value().toString();
+            cells[1] = c[2].value().toString();
+        });
+        QString each[2];
+        db->eachRow(QStringLiteral("SELECT \"甲\", \"乙\" FROM B WHERE \"車両ID\" = ?"), {id}, QString(),
+                    [&](const StoredCell* c, const QVector<detail::FieldInfo>&) {
+                        each[0] = c[0].value().toString();
+                        each[1] = c[1].value().toString();
+                    });
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(set.value(c + 1).toString(), expected[c]) << i << " " << texts[i].toHex().constData();
+            EXPECT_EQ(query.value(c).toString(), expected[c]) << i;
+            EXPECT_EQ(cells[c], expected[c]) << i;
+            EXPECT_EQ(each[c], expected[c]) << i;
         }
     }
 }

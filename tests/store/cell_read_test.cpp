@@ -10,6 +10,9 @@
 #include "store/kokyaku_table.h"
 #include "store/record_fields.h"
 #include "store/sharyo_table.h"
+#include "vehicle/vehicle_id.h"
+
+#include <optional>
 
 namespace lm::test
 {
@@ -383,6 +386,123 @@ TEST_F(CellRead, AFoundRowKeepsItsPlaceAndReadsItsValuesWhenAsked)
               dao::Recordset::Take::Found);
     EXPECT_FALSE(handed);
     EXPECT_EQ(rs.value(QStringLiteral("車両ID")).toString(), QStringLiteral("A1"));
+}
+
+// Stored texts that are awkward to decode, as the bytes another program may have stored: Null, empty,
+// ASCII short and long, kanji, half-width kana, a character of four bytes, a surrogate stored alone,
+// bytes that are no UTF-8, a leading byte order mark, a noncharacter, and long remarks.
+QList<std::optional<QByteArray>> awkwardTexts()
+{
+    return {std::nullopt,
+            QByteArray(""),
+            QByteArray("AB12"),
+            QByteArray("0123456789ABCDEFGHIJ"),
+            QStringLiteral("品川足立").toUtf8(),
+            QStringLiteral("ｻﾀﾞ").toUtf8(),
+            QStringLiteral("品川　　 300 さ 1234").toUtf8(),
+            QString::fromUcs4(U"\U00020BB7野家").toUtf8(),
+            QByteArray::fromHex("eda08078"),
+            QByteArray::fromHex("ffc0af41"),
+            QByteArray::fromHex("efbbbf41"),
+            QByteArray::fromHex("e59381efbfbe"),
+            QStringLiteral("メモ欄の長い文章です。").repeated(100).toUtf8(),
+            QByteArray("x").repeated(1000)};
+}
+
+TEST_F(CellRead, AwkwardStoredTextsReadIntoTheMembersAsQtDecodesTheirBytes)
+{
+    // Rows of F顧客 whose text columns hold the awkward texts in turn, read one after another into one
+    // record by the accessor, so that members read again over longer and shorter texts than they held.
+    const QList<std::optional<QByteArray>> texts = awkwardTexts();
+    const fields::FieldList<KokyakuRec>& list = Kokyaku_Fields();
+    QList<int> textFields;
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].column.type == dao::ColumnType::Text || list[i].column.type == dao::ColumnType::Memo)
+            textFields << i;
+    ASSERT_GT(textFields.size(), 3);
+    const auto textOf = [&](int row, int k) { return texts[(row + k) % texts.size()]; };
+    {
+        auto db = dao::Database::open(dbFile(dbname::Kakushu));
+        for (int row = 0; row < texts.size(); ++row) {
+            QStringList names{QStringLiteral("\"車両ID\"")}, values{QStringLiteral("?")};
+            for (int k = 0; k < textFields.size(); ++k) {
+                names << dao::quoteIdent(list[textFields[k]].column.name);
+                const std::optional<QByteArray> t = textOf(row, k);
+                values << (t ? QStringLiteral("CAST(X'%1' AS TEXT)").arg(QString::fromLatin1(t->toHex()))
+                             : QStringLiteral("NULL"));
+            }
+            db->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(db->qualified(QStringLiteral("F顧客")), names.join(u','), values.join(u',')),
+                        {RegNo_Convert(QStringLiteral("品川　　 300 さ %1").arg(row + 1, 4), 1)});
+        }
+    }
+    KokyakuRec rec;
+    for (int row = 0; row < texts.size(); ++row) {
+        rec.車両ID = QStringLiteral("品川　　 300 さ %1").arg(row + 1, 4);
+        int msg = 0;
+        ASSERT_EQ(Kokyaku_Access(ModeRead, rec, msg), DbOk) << row;
+        for (int k = 0; k < textFields.size(); ++k) {
+            const std::optional<QByteArray> t = textOf(row, k);
+            const fields::Field<KokyakuRec>& f = list[textFields[k]];
+            // Null and an empty text leave the member cleared, which is written as an empty text.
+            const QString expected = t ? QString::fromUtf8(*t) : QString();
+            EXPECT_EQ(f.write(rec).toString(), expected)
+                << "row " << row << " column " << qPrintable(f.column.name);
+        }
+    }
+}
+
+// The record type of a field list.
+template <class> struct RecordOf;
+template <class Rec> struct RecordOf<fields::Field<Rec>> {
+    using type = Rec;
+};
+
+// What an accessor's read of vehicle `display` leaves in `rec`: its result and every member.
+template <class Rec, class Access>
+QStringList accessorRead(Rec& rec, const QString& display, const fields::FieldList<Rec>& list,
+                         Access&& access)
+{
+    rec.車両ID = display;
+    int msg = 0;
+    const int result = access(rec, msg);
+    return outcome(rec, list, QString::number(result));
+}
+
+TEST_F(CellRead, ARecordReadAgainHoldsWhatTheNewRowGivesAlsoWhenItsReadFails)
+{
+    // A record that read a full row reads another, whole or failing half-way on a Byte above 255: it
+    // ends as a fresh record reading that row ends, with no text of the first row left in a member the
+    // second read cleared or did not reach.
+    const auto check = [&](const QString& table, const auto& list, auto access, const QString& keyEnd = {}) {
+        using Rec = typename RecordOf<typename std::decay_t<decltype(list)>::value_type>::type;
+        SCOPED_TRACE(qPrintable(table));
+        const QString first = QStringLiteral("品川　　 300 さ 0001"),
+                      second = QStringLiteral("品川　　 300 さ 0002"),
+                      third = QStringLiteral("品川　　 300 さ 0003");
+        storeRow(table, RegNo_Convert(first, 1) + keyEnd, Fill::OwnKinds);
+        storeRow(table, RegNo_Convert(second, 1) + keyEnd, Fill::Mixed);
+        const bool overflows = storeRow(table, RegNo_Convert(third, 1) + keyEnd, Fill::ByteOverflow);
+        for (const QString& again : {second, third}) {
+            Rec reused, fresh;
+            accessorRead(reused, first, list, access);
+            const QStringList got = accessorRead(reused, again, list, access);
+            EXPECT_EQ(got, accessorRead(fresh, again, list, access)) << qPrintable(again);
+            EXPECT_EQ(got.first() != QStringLiteral("0"), overflows && again == third) << qPrintable(again);
+        }
+    };
+    check(QStringLiteral("F顧客"), Kokyaku_Fields(),
+          [](KokyakuRec& r, int& msg) { return Kokyaku_Access(ModeRead, r, msg); });
+    check(QStringLiteral("F車両"), Sharyo_Fields(),
+          [](SharyoRec& r, int& msg) { return Sharyo_Access(ModeRead, r, msg); });
+    const fields::FieldList<KensaRec> kensa = Kensa_Fields(KensaSettings{});
+    check(
+        KensaTable, kensa,
+        [](KensaRec& r, int& msg) {
+            r.VisitSlot = 1;
+            return Kensa_Access(ModeRead, r, msg, QString(), std::nullopt, KensaSettings{});
+        },
+        QStringLiteral("1"));
 }
 
 TEST_F(CellRead, TheBoardListReadsEveryRowAsTheRecordsetValuesWithNullsAsNoValue)

@@ -226,8 +226,7 @@ void Database::eachRow(const QString& sql, const QVariantList& params, const QSt
     const QVector<detail::FieldInfo> fields = queryFields(c, d->alias, q, typesFrom);
     std::vector<StoredCell> cells(size_t(fields.size()));
     while (q.next()) {
-        for (int i = 0; i < fields.size(); ++i)
-            cells[size_t(i)] = q.cell(i);
+        q.cells(0, int(fields.size()), cells.data());
         take(cells.data(), fields);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/dao/dao_connection.h"
 
+#include "platform/dao/utf8_text.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 
@@ -341,52 +342,56 @@ QString Query::columnName(int column) const
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
 }
 
+namespace
+{
+
+// A cell of a row as SQLite holds it. Read through the value of the column, taken once: the column's
+// calls would each look the column up again.
+inline void columnCell(sqlite3_value* v, StoredCell& c)
+{
+    const int type = sqlite3_value_type(v);
+    switch (type) {
+    case SQLITE_INTEGER:
+        c.kind = StoredCell::Whole;
+        c.whole = sqlite3_value_int64(v);
+        break;
+    case SQLITE_FLOAT:
+        c.kind = StoredCell::Real;
+        c.real = sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        // The text as stored (UTF-8), taken as bytes, so that SQLite need not copy it to end it with a
+        // zero; decoded by the reader (utf8Text), which decodes it faster than SQLite converts it.
+        c.kind = type == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
+        c.bytes = static_cast<const char*>(sqlite3_value_blob(v));
+        c.size = sqlite3_value_bytes(v);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 QVariant Query::value(int column) const
 {
-    switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, column));
-    case SQLITE_TEXT: {
-        // The text as stored (UTF-8): Qt decodes it faster than SQLite converts it to UTF-16. Taken as
-        // bytes, so that SQLite need not copy it to end it with a zero.
-        const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
-    }
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, column)));
-    }
-    default:
-        return QVariant();
-    }
+    return cell(column).value();
 }
 
 StoredCell Query::cell(int column) const
 {
     StoredCell c;
-    const int type = sqlite3_column_type(stmt_, column);
-    switch (type) {
-    case SQLITE_INTEGER:
-        c.kind = StoredCell::Whole;
-        c.whole = sqlite3_column_int64(stmt_, column);
-        break;
-    case SQLITE_FLOAT:
-        c.kind = StoredCell::Real;
-        c.real = sqlite3_column_double(stmt_, column);
-        break;
-    case SQLITE_TEXT:
-    case SQLITE_BLOB:
-        // Taken as bytes, as value() takes them.
-        c.kind = type == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
-        c.bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-        c.size = sqlite3_column_bytes(stmt_, column);
-        break;
-    default:
-        break;
-    }
+    columnCell(sqlite3_column_value(stmt_, column), c);
     return c;
+}
+
+void Query::cells(int first, int count, StoredCell* out) const
+{
+    for (int i = 0; i < count; ++i) {
+        out[i] = StoredCell{};
+        columnCell(sqlite3_column_value(stmt_, first + i), out[i]);
+    }
 }
 
 QVariant StoredCell::value() const
@@ -397,7 +402,7 @@ QVariant StoredCell::value() const
     case Real:
         return QVariant(real);
     case Text:
-        return QVariant(QString::fromUtf8(bytes, size));
+        return QVariant(detail::utf8Text(bytes, size));
     case Blob:
         return QVariant(QByteArray(bytes, size));
     default:

@@ -56,6 +56,8 @@ public:
     qint64 int64(int column) const;
     // A column of the current row as SQLite holds it, without a copy (valid until the next step).
     StoredCell cell(int column) const;
+    // Columns first to first + count - 1 of the current row as cell() gives them, into `out`.
+    void cells(int first, int count, StoredCell* out) const;
     // Ends the run and gives the statement back.
     void finish();
 

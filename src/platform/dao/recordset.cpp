@@ -117,10 +117,9 @@ QByteArray pack(const Query& q, int columns)
         cell = more.data();
     }
     qsizetype bytes = qsizetype(sizeof(Slot)) * columns;
-    for (int i = 0; i < columns; ++i) {
-        cell[i] = q.cell(i);
+    q.cells(0, columns, cell);
+    for (int i = 0; i < columns; ++i)
         bytes += cell[i].size;
-    }
     QByteArray packed(bytes, Qt::Uninitialized);
     char* out = packed.data();
     qint64 at = qint64(sizeof(Slot)) * columns;
@@ -722,8 +721,7 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReade
         // The cells of the row, in a buffer kept for the next search: a read allocates nothing here.
         thread_local std::vector<StoredCell> cells;
         cells.resize(size_t(fields.size()));
-        for (int i = 0; i < fields.size(); ++i)
-            cells[size_t(i)] = q.cell(i + 1);
+        q.cells(1, int(fields.size()), cells.data());
         (*take)(cells.data(), int(cells.size()));
     } else {
         row.values.resize(fields.size());
