@@ -362,60 +362,52 @@ template <class Rec, class T, class At> void addCells(Field<Rec>& f, At at)
     }
 }
 
-// The member at `offset` bytes into `rec`, of type T.
-template <class T, class Rec> const T& memberAt(const Rec& rec, std::ptrdiff_t offset)
+// The member at `offset` bytes into `rec`, of type T (const when the record is).
+template <class T, class Rec> auto& memberAt(Rec& rec, std::ptrdiff_t offset)
 {
-    return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&rec) + offset);
+    using Member = std::conditional_t<std::is_const_v<Rec>, const T, T>;
+    using Byte = std::conditional_t<std::is_const_v<Rec>, const char, char>;
+    return *reinterpret_cast<Member*>(reinterpret_cast<Byte*>(&rec) + offset);
+}
+
+// `use` run on the member at `place` as its own type; false for a member without a place.
+template <class Rec, class Use> bool withMember(Rec& rec, MemberPlace place, Use&& use)
+{
+    switch (place.kind) {
+    case MemberPlace::Text:
+        return use(memberAt<QString>(rec, place.offset));
+    case MemberPlace::Byte:
+        return use(memberAt<uint8_t>(rec, place.offset));
+    case MemberPlace::Int16:
+        return use(memberAt<int16_t>(rec, place.offset));
+    case MemberPlace::Int32:
+        return use(memberAt<int32_t>(rec, place.offset));
+    case MemberPlace::Single:
+        return use(memberAt<float>(rec, place.offset));
+    case MemberPlace::Date:
+        return use(memberAt<QDateTime>(rec, place.offset));
+    case MemberPlace::None:
+        break;
+    }
+    return false;
 }
 
 // Conv<T>::bind of the member at `place`: what the field's `bind` does for a member addCells placed.
 template <class Rec>
 bool bindMember(const Rec& rec, MemberPlace place, const dao::detail::FieldInfo& info, dao::BoundCell& out)
 {
-    switch (place.kind) {
-    case MemberPlace::Text:
-        return Conv<QString>::bind(memberAt<QString>(rec, place.offset), info, out);
-    case MemberPlace::Byte:
-        return Conv<uint8_t>::bind(memberAt<uint8_t>(rec, place.offset), info, out);
-    case MemberPlace::Int16:
-        return Conv<int16_t>::bind(memberAt<int16_t>(rec, place.offset), info, out);
-    case MemberPlace::Int32:
-        return Conv<int32_t>::bind(memberAt<int32_t>(rec, place.offset), info, out);
-    case MemberPlace::Single:
-        return Conv<float>::bind(memberAt<float>(rec, place.offset), info, out);
-    case MemberPlace::Date:
-        return Conv<QDateTime>::bind(memberAt<QDateTime>(rec, place.offset), info, out);
-    case MemberPlace::None:
-        break;
-    }
-    return false;
-}
-template <class T, class Rec> T& memberAt(Rec& rec, std::ptrdiff_t offset)
-{
-    return *reinterpret_cast<T*>(reinterpret_cast<char*>(&rec) + offset);
+    return withMember(rec, place, [&](const auto& member) {
+        return Conv<std::decay_t<decltype(member)>>::bind(member, info, out);
+    });
 }
 
 // Conv<T>::take into the member at `place`: what the field's `take` does for a member addCells placed.
 template <class Rec>
 bool takeMember(Rec& rec, MemberPlace place, const dao::StoredCell& c, const dao::detail::FieldInfo& info)
 {
-    switch (place.kind) {
-    case MemberPlace::Text:
-        return Conv<QString>::take(memberAt<QString>(rec, place.offset), c, info);
-    case MemberPlace::Byte:
-        return Conv<uint8_t>::take(memberAt<uint8_t>(rec, place.offset), c, info);
-    case MemberPlace::Int16:
-        return Conv<int16_t>::take(memberAt<int16_t>(rec, place.offset), c, info);
-    case MemberPlace::Int32:
-        return Conv<int32_t>::take(memberAt<int32_t>(rec, place.offset), c, info);
-    case MemberPlace::Single:
-        return Conv<float>::take(memberAt<float>(rec, place.offset), c, info);
-    case MemberPlace::Date:
-        return Conv<QDateTime>::take(memberAt<QDateTime>(rec, place.offset), c, info);
-    case MemberPlace::None:
-        break;
-    }
-    return false;
+    return withMember(rec, place, [&](auto& member) {
+        return Conv<std::decay_t<decltype(member)>>::take(member, c, info);
+    });
 }
 template <class Rec> using FieldList = QVector<Field<Rec>>;
 
