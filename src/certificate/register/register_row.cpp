@@ -468,16 +468,16 @@ DbResult Daicho_ReadRow(int32_t number, RegisterRow& row, SheetCounts& counts)
     }
 }
 
-namespace
-{
-
-// What the load reads of a row's vehicle before its car model.
+// What the load reads of a row's vehicle before its car model; a sheet's reads keep it for each row.
 struct VehicleRows {
     int visit = 0;
     bool sharyoFound = false; // row.sharyo holds the vehicle's row (else it is cleared)
     bool shashuFound = false; // `shashu` holds the vehicle's own car model
     ShashuRec shashu;
 };
+
+namespace
+{
 
 // The visit whose inspection mileage a row without one takes: the board row's, else the customer's last
 // reception, else none.
@@ -600,10 +600,8 @@ struct RegisterReads::Entry {
     EachRead hoken = EachRead::Unread;
     HokenRec hoken_;
     bool vehicleTaken = false; // customer, vehicle and car-model rows read
-    int visit = 0;
-    bool sharyoFound = false, shashuFound = false;
+    VehicleRows vehicle;
     SharyoRec sharyo;
-    ShashuRec shashu;
 };
 
 RegisterReads::RegisterReads() = default;
@@ -671,12 +669,12 @@ void RegisterReads::read(int32_t first, int32_t last)
                          sharyoRead[k] != EachRead::Unread && shashuRead[k] != EachRead::Unread;
         if (!e.vehicleTaken)
             continue;
-        e.visit = visitOf(e.probe->result == DbOk, e.probe->visit, customerRead[k] == EachRead::Found,
-                          customers[k]);
-        e.sharyoFound = sharyoRead[k] == EachRead::Found;
+        e.vehicle.visit = visitOf(e.probe->result == DbOk, e.probe->visit, customerRead[k] == EachRead::Found,
+                                  customers[k]);
+        e.vehicle.sharyoFound = sharyoRead[k] == EachRead::Found;
         e.sharyo = std::move(sharyo[k]);
-        e.shashuFound = shashuRead[k] == EachRead::Found;
-        e.shashu = std::move(shashu[k]);
+        e.vehicle.shashuFound = shashuRead[k] == EachRead::Found;
+        e.vehicle.shashu = std::move(shashu[k]);
     }
     first_ = first;
     entries_ = std::move(entries);
@@ -723,11 +721,8 @@ DbResult RegisterReads::loadRow(RegisterRow& row) const
     if (row.carId.isEmpty() || !e || !e->vehicleTaken || e->carId != row.carId)
         return Daicho_LoadRow(row);
     return loadRowWith(row, [e](RegisterRow& r, VehicleRows& v) {
-        v.visit = e->visit;
+        v = e->vehicle;
         r.sharyo = e->sharyo;
-        v.sharyoFound = e->sharyoFound;
-        v.shashu = e->shashu;
-        v.shashuFound = e->shashuFound;
         setLastAccess(passDbName(*e->probe), QStringLiteral("F車種"));
     });
 }
