@@ -55,21 +55,25 @@ RowTexts RegisterFrame_Headings()
     return t;
 }
 
-bool Daicho_PrintFrame(float sheetLeftAdjust, bool inRun)
+namespace
+{
+
+// Where the frame's origin lies on the paper: the register's print position, less the sheet's adjustment.
+QPointF frameOrigin(float sheetLeftAdjust)
 {
     const settings::PrtIniSettings& p = settings::prtIni();
-    const float x0 = p.FormPos[settings::prtinit::kRegisterPosHorizontal] - sheetLeftAdjust;
-    const float y0 = p.FormPos[settings::prtinit::kRegisterPosVertical];
-    // Within a run the sheet was opened on the run's printer just now: it only takes the frame's offsets.
-    if (inRun)
-        print::Print_StartOver(x0, y0, kRegisterFont);
-    else if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), x0, y0, kRegisterFont))
-        return false;
+    return QPointF(p.FormPos[settings::prtinit::kRegisterPosHorizontal] - sheetLeftAdjust,
+                   p.FormPos[settings::prtinit::kRegisterPosVertical]);
+}
+
+// The frame and headings, drawn on the open sheet from its origin.
+bool drawFrame(const QPointF& origin)
+{
     print::printState().PrtTarget->setDrawWidth(1);
     const print::LoadedLayout& l = print::loadedLayout();
     const float sx = l.LayoutScale, sy = l.LayoutScaleY;
-    auto px = [&](double x) { return float((x + x0) * sx); };
-    auto py = [&](double y) { return float((y - y0) * sy); };
+    auto px = [&](double x) { return float((x + origin.x()) * sx); };
+    auto py = [&](double y) { return float((y - origin.y()) * sy); };
     const QLineF box = RegisterFrame_Outline();
     print::Print_Box(px(box.x1()), py(box.y1()), px(box.x2()), py(box.y2()), false);
     const QVector<QLineF> rules = RegisterFrame_Rules();
@@ -83,6 +87,24 @@ bool Daicho_PrintFrame(float sheetLeftAdjust, bool inRun)
     }
     RowTexts_Print(RegisterFrame_Headings(), 0);
     return true;
+}
+
+} // namespace
+
+bool Daicho_PrintFrame(float sheetLeftAdjust)
+{
+    const QPointF origin = frameOrigin(sheetLeftAdjust);
+    if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), float(origin.x()), float(origin.y()),
+                               kRegisterFont))
+        return false;
+    return drawFrame(origin);
+}
+
+bool Daicho_PrintFrameInRun(float sheetLeftAdjust, print::RepeatedDrawing& frame)
+{
+    const QPointF origin = frameOrigin(sheetLeftAdjust);
+    print::Print_StartOver(float(origin.x()), float(origin.y()), kRegisterFont);
+    return frame.draw([&] { return drawFrame(origin); });
 }
 
 } // namespace lm::certificate

@@ -3,6 +3,7 @@
 // separators, choices and numbers of the twenty rows and the column headings with the register's title.
 
 #include "certificate/register/register_rules.h"
+#include "print/repeated_drawing.h"
 
 #include <QLineF>
 #include <QVector>
@@ -29,7 +30,9 @@ RowTexts RegisterFrame_Headings();
 
 // Selects the register paper with the frame's offsets (they stay in force for the sheet's rows) and
 // draws the frame and headings on it; false when the printer cannot be selected (nothing is drawn).
-// Within a print run (`inRun`) the sheet the run opened just now takes the frame's offsets.
-bool Daicho_PrintFrame(float sheetLeftAdjust, bool inRun = false);
+bool Daicho_PrintFrame(float sheetLeftAdjust);
+// The same on the sheet a print run opened just now: the sheet takes the frame's offsets, and the frame,
+// the same on every sheet of the run, is laid out on its first sheet and repeated on the others.
+bool Daicho_PrintFrameInRun(float sheetLeftAdjust, print::RepeatedDrawing& frame);
 
 } // namespace lm::certificate

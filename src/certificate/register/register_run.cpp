@@ -49,6 +49,8 @@ private:
     std::optional<dao::Workspace::ReadTogether> reads_;
     // The sheet's rows, read at once under that lock (from the sheet's first row to its last number).
     RegisterReads rows_;
+    // The frame every sheet of the run draws alike.
+    print::RepeatedDrawing frame_;
     int32_t sheetLast_ = 0;
     int curRow_ = 1;
     int sheetNo_ = 1;
@@ -93,7 +95,7 @@ bool Loop::startSheet(int32_t curNo, bool frame)
     sheet_ = Sheet{};
     run_.pageOpen = true;
     reads_.emplace(DaoWs());
-    if (frame && !Daicho_PrintFrame(set_.format.params.SheetLeftAdjust, true)) {
+    if (frame && !Daicho_PrintFrameInRun(set_.format.params.SheetLeftAdjust, frame_)) {
         run_.printFailed = true;
         return false;
     }

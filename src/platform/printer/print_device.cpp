@@ -370,6 +370,11 @@ void PrintDevice::fillPath(double x, double y, double scale, const QPainterPath&
     add(std::move(op));
 }
 
+void PrintDevice::drawRecorded(const PrintPage& ops)
+{
+    pages_.last().append(ops);
+}
+
 void PrintDevice::startDoc()
 {
     pages_ = {PrintPage{}};

@@ -85,6 +85,7 @@ public:
     void setDrawStyle(int style) { style_.drawStyle = style; }
     void setDrawWidth(double width) { style_.drawWidth = width; }
     const TextStyle& style() const { return style_; }
+    void setStyle(const TextStyle& style) { style_ = style; }
 
     double textWidth(const QString& text) const { return measureTextWidth(style_, text); }
     double textHeight(const QString& text) const { return measureTextHeight(style_, text); }
@@ -96,6 +97,8 @@ public:
     void drawEllipse(double cx, double cy, double radius, double aspect);
     // Fills an outline in the current colour: path units times `scale` millimetres from (x, y).
     void fillPath(double x, double y, double scale, const QPainterPath& path);
+    // Draws recorded calls again on the open page, each in the style it was recorded in.
+    void drawRecorded(const PrintPage& ops);
 
     // Opens a new document on this device: no pages drawn yet, one page open.
     virtual void startDoc();

@@ -4,6 +4,7 @@
 
 #include "certificate/register/register_frame.h"
 #include "platform/codepage/codepage.h"
+#include "support/page_ops.h"
 
 namespace lm::test
 {
@@ -333,6 +334,31 @@ TEST_F(RegisterRunTest, Layout1DrawsItsFrameOnBlankA3)
                             [](const printer::PrintOp& op) { return op.kind == printer::PrintOp::Box; }));
     EXPECT_TRUE(sheets.textsOf(0).contains(QStringLiteral("    3")) ||
                 sheets.textsOf(0).contains(QStringLiteral("3")));
+}
+
+// The frame is laid out on a run's first sheet and repeated on the others: every later sheet prints as it
+// prints when it is the first sheet of a run of its own, call for call.
+TEST_F(RegisterRunTest, EachSheetOfARunPrintsAsTheFirstSheetOfARunOfItsOwn)
+{
+    setLayout(QStringLiteral("台帳(様式1)"));
+    addCertificates(1, 45);
+    DaichoSnapshot s = open();
+    range(s, 1, 45, 1);
+    s.subtotalOption = 3;
+    Daicho_Command(s, 0);
+    ASSERT_EQ(sheets.sheets.size(), 3);
+    const QVector<printer::PrintPage> run = sheets.sheets;
+    EXPECT_GT(run[1].size(), run[0].size() / 2);
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        sheets.sheets.clear();
+        s = open();
+        range(s, 1 + 20 * sheet, qMin(45, 20 * (sheet + 1)), 1);
+        s.subtotalOption = 3;
+        Daicho_Command(s, 0);
+        ASSERT_EQ(sheets.sheets.size(), 1) << sheet;
+        EXPECT_EQ(PageOps_Described(sheets.sheets[0]), PageOps_Described(run[sheet]))
+            << "sheet " << sheet + 1;
+    }
 }
 
 } // namespace
