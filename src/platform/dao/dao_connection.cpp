@@ -18,9 +18,6 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace lm::dao
 {
@@ -46,100 +43,6 @@ QString lastMessage(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
-// The UTF-8 of one character of a text (or of a pair of surrogates) at `o`; a surrogate without its pair
-// becomes "?", as QString::toUtf8 writes it.
-inline void utf8Char(const char16_t*& c, const char16_t* end, unsigned char*& o)
-{
-    const char16_t u = *c++;
-    if (u < 0x80) {
-        *o++ = uchar(u);
-    } else if (u < 0x800) {
-        *o++ = uchar(0xc0 | (u >> 6));
-        *o++ = uchar(0x80 | (u & 0x3f));
-    } else if (!QChar::isSurrogate(u)) {
-        *o++ = uchar(0xe0 | (u >> 12));
-        *o++ = uchar(0x80 | ((u >> 6) & 0x3f));
-        *o++ = uchar(0x80 | (u & 0x3f));
-    } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
-        const char32_t point = QChar::surrogateToUcs4(u, *c++);
-        *o++ = uchar(0xf0 | (point >> 18));
-        *o++ = uchar(0x80 | ((point >> 12) & 0x3f));
-        *o++ = uchar(0x80 | ((point >> 6) & 0x3f));
-        *o++ = uchar(0x80 | (point & 0x3f));
-    } else {
-        *o++ = '?';
-    }
-}
-
-// Bytes a run may write past the end of its texts' room: a block of eight characters is stored in whole
-// words, of which the last reaches up to this far beyond the block's bytes.
-constexpr qsizetype kTextSlack = 8;
-
-#if defined(__SSE2__)
-// N (8 or 4) characters at `c` encoded at once when they are all ASCII (a code, a number, a date) or all
-// of three bytes (kana and kanji, no surrogate): true with `c` and `o` moved past them, else nothing
-// written. Stores up to kTextSlack bytes beyond the block's own.
-template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
-{
-    static_assert(N == 8 || N == 4);
-    constexpr int lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
-    const __m128i units = N == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
-                                 : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
-    const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xff80)));
-    if ((_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) & lanesMask) == lanesMask) {
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
-        c += N;
-        o += N;
-        return true;
-    }
-    // Three bytes each: at least 0x800 and no surrogate (0xd800-0xdfff).
-    const __m128i lead = _mm_and_si128(units, _mm_set1_epi16(short(0xf800)));
-    const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_setzero_si128()),
-                                         _mm_cmpeq_epi16(lead, _mm_set1_epi16(short(0xd800))));
-    if ((_mm_movemask_epi8(outside) & lanesMask) != 0)
-        return false;
-    const __m128i six = _mm_set1_epi16(0x3f);
-    const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
-    const __m128i second = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
-    const __m128i third = _mm_or_si128(_mm_and_si128(units, six), _mm_set1_epi16(0x80));
-    // Each character's three bytes in the low three bytes of a 32-bit lane.
-    const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
-    const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
-    const __m128i lowWord = _mm_set_epi64x(0, -1);
-    for (int half = 0; half < N / 4; ++half) {
-        // In each 64-bit word two characters' six bytes at its bottom, two zero bytes above them.
-        const __m128i pairs =
-            _mm_or_si128(_mm_and_si128(lanes[half], _mm_set1_epi64x(0xffffff)),
-                         _mm_and_si128(_mm_srli_epi64(lanes[half], 8), _mm_set1_epi64x(0xffffff000000)));
-        // The upper word's six bytes moved down against the lower word's: four characters' twelve bytes,
-        // stored with four zero bytes above them, which what follows overwrites (or which lie in the slack).
-        const __m128i twelve =
-            _mm_or_si128(_mm_and_si128(pairs, lowWord), _mm_srli_si128(_mm_andnot_si128(lowWord, pairs), 2));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), twelve);
-        o += 12;
-    }
-    c += N;
-    return true;
-}
-#endif
-
-// The UTF-8 of a text written at `out` (room for three bytes a character, and kTextSlack bytes after the
-// last text), as QString::toUtf8 writes it. The end of what was written.
-char* utf8Into(char* out, QStringView text)
-{
-    const char16_t* c = text.utf16();
-    const char16_t* const end = c + text.size();
-    auto* o = reinterpret_cast<unsigned char*>(out);
-    while (c != end) {
-#if defined(__SSE2__)
-        if (end - c >= 8 ? utf8Block<8>(c, o) : end - c >= 4 && utf8Block<4>(c, o))
-            continue;
-#endif
-        utf8Char(c, end, o);
-    }
-    return reinterpret_cast<char*>(o);
-}
-
 // The room the texts of a run take as UTF-8 at most: three bytes a character, and the slack of the last.
 qsizetype textRoom(const Connection::Param* params, int count)
 {
@@ -152,7 +55,7 @@ qsizetype textRoom(const Connection::Param* params, int count)
             room += 3 * static_cast<const QString*>(params[i].value->constData())->size();
         }
     }
-    return room > 0 ? room + kTextSlack : 0;
+    return room > 0 ? room + detail::kUtf8Slack : 0;
 }
 
 // Binds a text as UTF-8 (the files' own encoding, so SQLite neither copies nor converts it), encoded once
@@ -164,7 +67,7 @@ void bindText(sqlite3_stmt* stmt, int index, const QString& s, char*& at)
         return;
     }
     char* const start = at;
-    at = utf8Into(at, s);
+    at = detail::utf8Into(at, s);
     sqlite3_bind_text64(stmt, index, start, sqlite3_uint64(at - start), SQLITE_STATIC, SQLITE_UTF8);
 }
 
@@ -793,7 +696,9 @@ sqlite3_stmt* Connection::prepare(const QString& sql)
 void Connection::bindAll(Query& q, const Param* params, int count, qsizetype textChars)
 {
     // One room for every text of the run: it never grows, so a bound text stays where it was written.
-    q.texts_.resize(textChars < 0 ? textRoom(params, count) : textChars > 0 ? 3 * textChars + kTextSlack : 0);
+    q.texts_.resize(textChars < 0   ? textRoom(params, count)
+                    : textChars > 0 ? 3 * textChars + detail::kUtf8Slack
+                                    : 0);
     char* texts = q.texts_.data();
     for (int i = 0; i < count; ++i) {
         if (params[i].cell)
@@ -886,7 +791,7 @@ int Connection::execHeldRow(Held& held, const QString& sql, const RowCells& row,
     bool fallback = false;
     Query q = takeHeld(held, sql, count, fallback);
     // One room for every text of the run, as bindAll makes it.
-    q.texts_.resize(textChars > 0 ? 3 * textChars + kTextSlack : 0);
+    q.texts_.resize(textChars > 0 ? 3 * textChars + detail::kUtf8Slack : 0);
     char* texts = q.texts_.data();
     int index = 0;
     for (size_t i = 0; i < columns; ++i) {

@@ -12,6 +12,8 @@ namespace lm::dao::detail
 namespace
 {
 
+// ---- decoding ----------------------------------------------------------------------------------
+
 // A character of three bytes that every decoder reads as itself: at least 0x800 (no overlong form), no
 // surrogate, and no noncharacter (0xfdd0-0xfdef, 0xfffe, 0xffff), which are left to Qt.
 inline bool plainThreeByte(std::uint32_t u)
@@ -148,6 +150,81 @@ inline bool startsWithMark(const unsigned char* p, qsizetype size)
     return size >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf;
 }
 
+// ---- encoding ----------------------------------------------------------------------------------
+
+// The UTF-8 of one character of a text (or of a pair of surrogates) at `o`; a surrogate without its pair
+// becomes "?", as QString::toUtf8 writes it.
+inline void utf8Char(const char16_t*& c, const char16_t* end, unsigned char*& o)
+{
+    const char16_t u = *c++;
+    if (u < 0x80) {
+        *o++ = uchar(u);
+    } else if (u < 0x800) {
+        *o++ = uchar(0xc0 | (u >> 6));
+        *o++ = uchar(0x80 | (u & 0x3f));
+    } else if (!QChar::isSurrogate(u)) {
+        *o++ = uchar(0xe0 | (u >> 12));
+        *o++ = uchar(0x80 | ((u >> 6) & 0x3f));
+        *o++ = uchar(0x80 | (u & 0x3f));
+    } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
+        const char32_t point = QChar::surrogateToUcs4(u, *c++);
+        *o++ = uchar(0xf0 | (point >> 18));
+        *o++ = uchar(0x80 | ((point >> 12) & 0x3f));
+        *o++ = uchar(0x80 | ((point >> 6) & 0x3f));
+        *o++ = uchar(0x80 | (point & 0x3f));
+    } else {
+        *o++ = '?';
+    }
+}
+
+#if defined(__SSE2__)
+// N (8 or 4) characters at `c` encoded at once when they are all ASCII (a code, a number, a date) or all
+// of three bytes (kana and kanji, no surrogate): true with `c` and `o` moved past them, else nothing
+// written. Stores up to kUtf8Slack bytes beyond the block's own.
+template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
+{
+    static_assert(N == 8 || N == 4);
+    constexpr int lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
+    const __m128i units = N == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
+                                 : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
+    const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xff80)));
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) & lanesMask) == lanesMask) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
+        c += N;
+        o += N;
+        return true;
+    }
+    // Three bytes each: at least 0x800 and no surrogate (0xd800-0xdfff).
+    const __m128i lead = _mm_and_si128(units, _mm_set1_epi16(short(0xf800)));
+    const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_setzero_si128()),
+                                         _mm_cmpeq_epi16(lead, _mm_set1_epi16(short(0xd800))));
+    if ((_mm_movemask_epi8(outside) & lanesMask) != 0)
+        return false;
+    const __m128i six = _mm_set1_epi16(0x3f);
+    const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
+    const __m128i second = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
+    const __m128i third = _mm_or_si128(_mm_and_si128(units, six), _mm_set1_epi16(0x80));
+    // Each character's three bytes in the low three bytes of a 32-bit lane.
+    const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
+    const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
+    const __m128i lowWord = _mm_set_epi64x(0, -1);
+    for (int half = 0; half < N / 4; ++half) {
+        // In each 64-bit word two characters' six bytes at its bottom, two zero bytes above them.
+        const __m128i pairs =
+            _mm_or_si128(_mm_and_si128(lanes[half], _mm_set1_epi64x(0xffffff)),
+                         _mm_and_si128(_mm_srli_epi64(lanes[half], 8), _mm_set1_epi64x(0xffffff000000)));
+        // The upper word's six bytes moved down against the lower word's: four characters' twelve bytes,
+        // stored with four zero bytes above them, which what follows overwrites (or which lie in the slack).
+        const __m128i twelve =
+            _mm_or_si128(_mm_and_si128(pairs, lowWord), _mm_srli_si128(_mm_andnot_si128(lowWord, pairs), 2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), twelve);
+        o += 12;
+    }
+    c += N;
+    return true;
+}
+#endif
+
 } // namespace
 
 QString utf8Text(const char* bytes, qsizetype size)
@@ -180,6 +257,21 @@ void assignUtf8(QString& text, const char* bytes, qsizetype size)
         text = QString::fromUtf8(bytes, size);
     else
         text.resize(n);
+}
+
+char* utf8Into(char* out, QStringView text)
+{
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    auto* o = reinterpret_cast<unsigned char*>(out);
+    while (c != end) {
+#if defined(__SSE2__)
+        if (end - c >= 8 ? utf8Block<8>(c, o) : end - c >= 4 && utf8Block<4>(c, o))
+            continue;
+#endif
+        utf8Char(c, end, o);
+    }
+    return reinterpret_cast<char*>(o);
 }
 
 } // namespace lm::dao::detail

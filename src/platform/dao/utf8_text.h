@@ -1,10 +1,12 @@
 #pragma once
-// The decoding of stored texts (UTF-8, as SQLite keeps them) into the program's texts. The texts of a job
-// are codes, numbers and dates in ASCII, and names and remarks in kana and kanji: those are decoded in
-// blocks of their own; anything else (four-byte characters, bytes that are no UTF-8) is decoded by Qt, so
-// that every text reads exactly as QString::fromUtf8 reads it.
+// The program's texts as the databases keep them (UTF-8, SQLite's own encoding), both ways. The texts of a
+// job are codes, numbers and dates in ASCII, and names and remarks in kana and kanji: those are encoded and
+// decoded in blocks of their own; anything else is done character by character (encoding) or by Qt
+// (decoding four-byte characters and bytes that are no UTF-8), so that every text is written exactly as
+// QString::toUtf8 writes it and read exactly as QString::fromUtf8 reads it.
 
 #include <QString>
+#include <QStringView>
 
 namespace lm::dao::detail
 {
@@ -16,5 +18,13 @@ QString utf8Text(const char* bytes, qsizetype size);
 // utf8Text of the bytes into `text`, in the room `text` already holds when it is its own and large
 // enough (a record's member read again), else in new room.
 void assignUtf8(QString& text, const char* bytes, qsizetype size);
+
+// Bytes utf8Into may write past the end of what it encodes: a block of eight characters is stored in whole
+// words, of which the last reaches up to this far beyond the block's bytes.
+inline constexpr qsizetype kUtf8Slack = 8;
+
+// The UTF-8 of a text written at `out` (room for three bytes a character, and kUtf8Slack bytes after the
+// last text), as QString::toUtf8 writes it. The end of what was written.
+char* utf8Into(char* out, QStringView text);
 
 } // namespace lm::dao::detail
