@@ -186,5 +186,37 @@ TEST_F(DaichoFormTest, OnlyTheRegisterOfTheCertificateScreenLeavesTheMenusAlone)
     EXPECT_EQ(menus, (QList<bool>{false, true}));
 }
 
+// A quick tap on 印字 right after typing a number out of range: the press takes the focus from the box, the
+// release comes before the box's message. The message comes alone and nothing is printed, as after a slower
+// click; 中断 right after such a number closes the screen without it.
+TEST_F(DaichoFormTest, AQuickTapAfterANumberOutOfRangeGivesTheMessageAndPrintsNothing)
+{
+    addCertificates(1, 25);
+    ASSERT_TRUE(openForm());
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+    settle();
+    QTest::mouseClick(form->SSOption1[1], Qt::LeftButton);
+    settle();
+    type(form->ImNumber1[1], QStringLiteral("30"));
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked.front().text, QStringLiteral("終了交付番号の指定が間違っています。"));
+    for (const auto& asked : prompter.asked)
+        EXPECT_FALSE(asked.text.startsWith(QStringLiteral("交付簿へ印字する"))) << asked.text.toStdString();
+    EXPECT_TRUE(sheets.sheets.isEmpty());
+    EXPECT_TRUE(form->ImNumber1[1]->Value().isNull());
+    EXPECT_EQ(focused(), form->ImNumber1[1]);
+
+    type(form->ImNumber1[1], QStringLiteral("30"));
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    for (const auto& asked : prompter.asked)
+        EXPECT_NE(asked.text, QStringLiteral("終了交付番号の指定が間違っています。"));
+}
+
 } // namespace
 } // namespace lm::test

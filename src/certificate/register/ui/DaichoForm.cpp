@@ -205,8 +205,8 @@ void DaichoForm::wire()
                 [this, i] { run([i](DaichoSnapshot& s) { Number_LostFocus(s, i); }); });
         connect(box, &ImNumber::InvalidRange, this, [this, i] {
             // Shown once the focus has settled where the user sent it, then taken back.
-            QTimer::singleShot(0, this,
-                               [this, i] { run([i](DaichoSnapshot& s) { Number_OutOfRange(s, i); }); });
+            rangePending_ = i;
+            QTimer::singleShot(0, this, [this] { showRangeMessage(); });
         });
     }
     for (QGroupBox* f : SSFrame1)
@@ -281,8 +281,24 @@ template <class Rule> void DaichoForm::run(Rule rule)
     apply();
 }
 
+void DaichoForm::showRangeMessage()
+{
+    if (!rangePending_)
+        return;
+    const int box = *rangePending_;
+    rangePending_.reset();
+    run([box](DaichoSnapshot& s) { Number_OutOfRange(s, box); });
+}
+
 void DaichoForm::SSCommand1_Click(int index)
 {
+    // A click whose press took the focus from a box with a number out of its range and whose release came
+    // before the box's message (a quick tap): the message comes first and the command does not run, as at
+    // a slower click, whose press shows the message. 中断 closes as it does after a slower click.
+    if (rangePending_ && index != 1) {
+        showRangeMessage();
+        return;
+    }
     run([index](DaichoSnapshot& s) { Daicho_Command(s, index); });
 }
 

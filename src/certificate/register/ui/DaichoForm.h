@@ -7,6 +7,7 @@
 #include "lmstool/ui/screen.h"
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -63,8 +64,11 @@ private:
     void apply();
     void showHelp(int code);
     void restoreCertificateScreen();
+    void showRangeMessage();
 
     DaichoSnapshot s_;
+    // The box whose number was out of its range when the focus left it, until its message is shown.
+    std::optional<int> rangePending_;
     bool closing_ = false;
     bool applying_ = false;
 };
