@@ -66,7 +66,9 @@ public:
     void imNumber2_Change(int index);
     void imNumber2_GotFocus(int index);
     void imText1_Change(int index);
-    void imText1_GotFocus(int index);
+    // `back`: the focus came back from a list, a message or another window that took it for a while
+    // (controls/focus_return.h): the field was not entered, and opens no list.
+    void imText1_GotFocus(int index, bool back = false);
     void ImDate2_Change(int index);
 
     VintraSnapshot& snapshot() { return s_; }

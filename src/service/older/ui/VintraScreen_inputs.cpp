@@ -8,6 +8,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "controls/focus_return.h"
 #include "lmstool/ui/code_field.h"
 #include "platform/vb/vb.h"
 #include "service/screens/ui/skr_widgets.h"
@@ -207,16 +208,17 @@ bool VintraScreen::opensOnFocus(int index) const
     return index == 0 && s_.variant.followUp && imText1[0]->text().isEmpty();
 }
 
-void VintraScreen::imText1_GotFocus(int index)
+void VintraScreen::imText1_GotFocus(int index, bool back)
 {
     cancelPending_ = false;
-    // The focus a pick list gives back to its field opens no second list.
+    // The focus a pick list gives back to its field opens no second list, whether it comes back while the
+    // list closes or once its window is active again.
     if (s_.closed || picking_)
         return;
     if (index == 0 || index == 9) {
         // The list opens once the focus has settled, so a mouse press that gave the field its focus and
         // opens the list itself opens it only once.
-        if (opensOnFocus(index)) {
+        if (!back && opensOnFocus(index)) {
             pendingPick_ = index;
             QTimer::singleShot(0, this, [this, index] {
                 if (pendingPick_ != index)
@@ -274,6 +276,10 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
         QWidget* first = ImDate2[0]->isVisible() ? static_cast<QWidget*>(ImDate2[0]) : ImNumber3[0];
         QTimer::singleShot(0, first, [first] { first->setFocus(); });
     }
+    if (type == QEvent::FocusOut)
+        for (ImText* t : imText1)
+            if (watched == t)
+                Focus_Passes(watched, event);
     if (type == QEvent::FocusIn) {
         for (int i = 0; i < 3; ++i)
             if (watched == ImNumber1[size_t(i)])
@@ -283,7 +289,7 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
                 imNumber2_GotFocus(i);
         for (int i = 0; i < 10; ++i)
             if (watched == imText1[size_t(i)])
-                imText1_GotFocus(i);
+                imText1_GotFocus(i, Focus_Passes(watched, event));
         for (ImNumber* n : ImNumber3)
             if (watched == n)
                 cancelPending_ = false;
