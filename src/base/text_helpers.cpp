@@ -303,6 +303,7 @@ QString Text_StripLeadingZeros(QString& text)
 QString Text_SqueezeBlanks(const QString& text)
 {
     QString out;
+    out.reserve(text.size());
     bool inRun = false;
     for (QChar c : text) {
         const bool blank = vb::isBlankChar(c);
