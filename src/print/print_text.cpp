@@ -279,8 +279,13 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
     double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align, measured);
     if (isBrakeRatioItem(itemName) && settings::mesIni().BrakeUnit == 1)
         x -= 5;
+    const double y = l.LayoutY[i] + dy - s.PrtOfsY;
+    if (width == 0 && s.PrtKeepBlanks) {
+        outputText(x, y, text); // what Text_FitWidth gives back of it: the whole text, blanks and all
+        return;
+    }
     QString rest;
-    outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, Text_FitWidth(text, width, rest));
+    outputText(x, y, Text_FitWidth(text, width, rest));
 }
 
 QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize)

@@ -34,7 +34,8 @@ const QString kMark = QStringLiteral("○");
 
 bool isDate(const QDateTime& d)
 {
-    return d.isValid() && d.date() != dao::zeroDate().date();
+    static const QDate zero = dao::zeroDate().date();
+    return d.isValid() && d.date() != zero;
 }
 
 // A month, a day or an era year as two digits at least; those below 100 are shared texts made once.
