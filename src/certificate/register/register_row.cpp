@@ -111,11 +111,23 @@ private:
 };
 
 // Characters from..to (1-based, inclusive) of a text; empty where the text is shorter.
-QString chars(const QString& s, int from, int to)
+QStringView charsOf(const QString& s, int from, int to)
 {
     if (from < 1)
         from = 1;
-    return to < from ? QString() : s.mid(from - 1, to - from + 1);
+    return to < from || from > s.size() ? QStringView() : QStringView(s).mid(from - 1).left(to - from + 1);
+}
+QString chars(const QString& s, int from, int to)
+{
+    return charsOf(s, from, to).toString();
+}
+// Two such pieces, one after the other.
+QString chars(const QString& s, int from1, int to1, int from2, int to2)
+{
+    const QStringView a = charsOf(s, from1, to1), b = charsOf(s, from2, to2);
+    QString out;
+    out.reserve(a.size() + b.size());
+    return out.append(a).append(b);
 }
 
 // The position (1-based) of the first run of three half-width blanks in the half-width form of a text.
@@ -397,9 +409,9 @@ void regNoLines(Texts& t, const RegisterRow& row, int split)
     if (split < 5)
         first = r.left(qMax(0, split));
     else if (r == row.carId)
-        first = chars(r, 1, 4) + chars(r, 6, split);
+        first = chars(r, 1, 4, 6, split);
     else
-        first = chars(r, 1, 3) + chars(r, 5, split);
+        first = chars(r, 1, 3, 5, split);
     t.left(QStringLiteral("車両登録番号1"), first);
     t.left(QStringLiteral("車両登録番号2"), chars(r, split + 1, 15));
 }
@@ -791,7 +803,7 @@ RowTexts Daicho_RowTexts(const RegisterRow& row, const RowFormat& f)
     if (f.shortRow)
         t.right(QStringLiteral("交付番号"), number);
     else // five characters, right-aligned; a longer number whole, never cut to look like another
-        t.left(QStringLiteral("交付番号"), number.size() > 5 ? number : (QString(5, u' ') + number).right(5));
+        t.left(QStringLiteral("交付番号"), number.rightJustified(5, u' '));
     if (row.readResult == DbNotFound)
         return t.take();
     const bool chukoShinki = row.carId.left(4) == QStringLiteral("中古新規");

@@ -75,6 +75,8 @@ TEST(RegisterRowTexts, IssueNumberInBothFormats)
     shortF.noFormat = fullF.noFormat = QStringLiteral("######");
     EXPECT_EQ(textAt(Daicho_RowTexts(r, shortF), QStringLiteral("交付番号")), QStringLiteral("123"));
     EXPECT_EQ(textAt(Daicho_RowTexts(r, fullF), QStringLiteral("交付番号")), QStringLiteral("  123"));
+    r.number = 12345;
+    EXPECT_EQ(textAt(Daicho_RowTexts(r, fullF), QStringLiteral("交付番号")), QStringLiteral("12345"));
     // A number above five digits prints whole in the full format: 123456 never reads as 23456.
     r.number = 123456;
     EXPECT_EQ(textAt(Daicho_RowTexts(r, shortF), QStringLiteral("交付番号")), QStringLiteral("123456"));
@@ -129,6 +131,11 @@ TEST(RegisterRowTexts, PlatesOrChassisByTheVehiclesPlates)
     t = Daicho_RowTexts(r, f);
     EXPECT_EQ(textAt(t, QStringLiteral("車両登録番号1")), QStringLiteral("品川　　"));
     EXPECT_EQ(textAt(t, QStringLiteral("車両登録番号2")), QStringLiteral(" 300 あ 1234"));
+    // RegNoSplit past the number's end: all of it but the blank on the first line.
+    f.params.RegNoSplit = 20;
+    t = Daicho_RowTexts(r, f);
+    EXPECT_EQ(textAt(t, QStringLiteral("車両登録番号1")), QStringLiteral("品川　　300 あ 1234"));
+    EXPECT_EQ(textAt(t, QStringLiteral("車両登録番号2")), QString());
     // An old plate prints class first: the short format splits after 8, the full one drops the 4th.
     r.regNo = QStringLiteral("300 品川　　 あ 1234");
     t = Daicho_RowTexts(r, format(RegisterKind::Standard, true));
