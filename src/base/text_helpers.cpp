@@ -302,7 +302,14 @@ QString Text_StripLeadingZeros(QString& text)
 
 QString Text_SqueezeBlanks(const QString& text)
 {
+    // A text without blanks at its ends or two in a row (most names) stays as it is, without a copy.
+    bool plain = text.isEmpty() || (!vb::isBlankChar(text.front()) && !vb::isBlankChar(text.back()));
+    for (qsizetype i = 1; plain && i < text.size(); ++i)
+        plain = !(vb::isBlankChar(text.at(i)) && vb::isBlankChar(text.at(i - 1)));
+    if (plain)
+        return text;
     QString out;
+    out.reserve(text.size());
     bool inRun = false;
     for (QChar c : text) {
         const bool blank = vb::isBlankChar(c);

@@ -220,6 +220,7 @@ void LayoutItemIndex::refresh()
     count_ = l.LayoutCount;
     exact_.clear();
     containing_.clear();
+    recent_.fill(Recent{});
     const int last = std::min(count_, int(size_) - 1);
     for (int i = last; i >= 1; --i)
         exact_.insert(l.LayoutName[i].trimmed(), i); // from the end, so the first item of a name stays
@@ -227,7 +228,23 @@ void LayoutItemIndex::refresh()
 
 int LayoutItemIndex::exact(const QString& name) const
 {
-    const int found = exact_.value(name, 0);
+    // A few places of the recent names by where the name's characters lie; a name not among them is
+    // looked up by its text and takes one of those places.
+    const quintptr at = quintptr(name.constData());
+    const size_t first = size_t((at * 0x9E3779B97F4A7C15ull) >> 56) & ~(kRecentWays - 1);
+    int found = -1;
+    for (size_t w = 0; w < kRecentWays; ++w) {
+        const Recent& r = recent_[first + w];
+        if (r.name.constData() == name.constData() && r.name.size() == name.size() && !r.name.isNull()) {
+            found = r.item;
+            break;
+        }
+    }
+    if (found < 0) {
+        found = exact_.value(name, 0);
+        if (!name.isNull())
+            recent_[first + (nextWay_++ % kRecentWays)] = Recent{name, found};
+    }
     if (const LayoutLookupWatch& watch = Layout_LookupWatch())
         watch(name, found != 0);
     return found;

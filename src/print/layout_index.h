@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 namespace lm::print
@@ -31,6 +32,16 @@ private:
     int count_ = 0;
     QHash<QString, int> exact_;
     QHash<QString, int> containing_; // filled as parts are asked for
+    // The names asked for lately, by where their characters lie: a print asks for the same few names
+    // (its own string constants) item after item, row after row. A name kept here holds its characters,
+    // so while it is kept no other text can lie at the same place with the same length.
+    struct Recent {
+        QString name;
+        int item = 0;
+    };
+    static constexpr size_t kRecentWays = 4;
+    mutable std::array<Recent, 256> recent_{};
+    mutable size_t nextWay_ = 0;
 };
 
 // The index of the loaded layout, brought up to date with its names.

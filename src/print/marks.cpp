@@ -247,11 +247,6 @@ uint32_t markColourOf(const QString& shown)
     return kColourDone;
 }
 
-bool isMarkGlyph(QChar c)
-{
-    return c.unicode() >= kFirstMarkGlyph && c.unicode() <= kLastMarkGlyph;
-}
-
 QString markGlyphInner(QChar c)
 {
     // The shape table of the glyphs: the ring is common; this is what sits inside it.

@@ -79,10 +79,14 @@ inline constexpr uint32_t kColourSelected = 0x00FF00;
 uint32_t markColourOf(const QString& shown);
 
 // The private-use glyphs U+E6DB to U+E6E2: a ring, with a mark inside for U+E6DC to U+E6E2.
-bool isMarkGlyph(QChar c);
-QString markGlyphInner(QChar c);
 inline constexpr char16_t kFirstMarkGlyph = 0xE6DB;
 inline constexpr char16_t kLastMarkGlyph = 0xE6E2;
+// Asked of every character printed and measured: inline.
+constexpr bool isMarkGlyph(QChar c)
+{
+    return c.unicode() >= kFirstMarkGlyph && c.unicode() <= kLastMarkGlyph;
+}
+QString markGlyphInner(QChar c);
 
 // The outline of a mark glyph from the one shape table (mark_glyphs.txt) that both the printer and the
 // screens' font are made from: in ems, x from 0 across the glyph's advance of one em, y downwards from

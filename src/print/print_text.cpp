@@ -35,24 +35,31 @@ void setText(printer::PrintDevice& t, double size, bool bold)
 }
 
 // Left edge of `text` printed at `x` with the given alignment. Measuring a text shapes it once more, so a
-// left-aligned text (most of a page) is not measured at all.
-double alignedLeft(double x, const QString& text, int align)
+// left-aligned text (most of a page) is not measured at all, and a width already measured in the target's
+// font (`measured`, negative when none was) is taken as it is.
+double alignedLeft(double x, const QString& text, int align, double measured = -1)
 {
-    if (align == AlignRight)
-        return x - textWidthMm(text);
-    if (align == AlignCenter)
-        return x - textWidthMm(text) / 2;
-    return x;
+    if (align != AlignRight && align != AlignCenter)
+        return x;
+    const double width = measured >= 0 ? measured : textWidthMm(text);
+    return align == AlignRight ? x - width : x - width / 2;
 }
 
 // A value in the size `size`: set smaller a quarter point a step when it is wider than `room` mm (0: no
 // limit), down to the smallest fitting size, and cut there when it still does not fit. The target's size
-// is left at the size chosen. fittedToRoom: the room the layout's design gives item i.
-QString fittedToWidth(printer::PrintDevice& t, const QString& value, double size, double room)
+// is left at the size chosen; `measured` takes the width of the text returned when it was measured in
+// that size (else it is left as it is). fittedToRoom: the room the layout's design gives item i.
+QString fittedToWidth(printer::PrintDevice& t, const QString& value, double size, double room,
+                      double* measured = nullptr)
 {
     t.setFontSize(size);
-    if (room <= 0 || value.isEmpty() || textWidthMm(value) <= room)
+    if (room <= 0 || value.isEmpty())
         return value;
+    if (const double whole = textWidthMm(value); whole <= room) {
+        if (measured)
+            *measured = whole;
+        return value;
+    }
     while (size - 0.25 >= kSmallestFitSize && textWidthMm(value) > room) {
         size -= 0.25;
         t.setFontSize(size);
@@ -65,14 +72,18 @@ QString fittedToWidth(printer::PrintDevice& t, const QString& value, double size
     return head;
 }
 
-QString fittedToRoom(printer::PrintDevice& t, int i, const QString& value, double size)
+QString fittedToRoom(printer::PrintDevice& t, int i, const QString& value, double size,
+                     double* measured = nullptr)
 {
     const LoadedLayout& l = loadedLayout();
-    return fittedToWidth(t, value, size, i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0);
+    return fittedToWidth(t, value, size, i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0, measured);
 }
 
 bool isBrakeRatioItem(const QString& name)
 {
+    // Every one of them starts with "8": the others are told apart at their first character.
+    if (name.isEmpty() || name.front() != u'8')
+        return false;
     static const QStringList kItems = {QStringLiteral("8%以下(前々軸)"), QStringLiteral("8%以下(前後軸)"),
                                        QStringLiteral("8%以下(後前軸)"), QStringLiteral("8%以下(後々軸)")};
     return kItems.contains(name);
@@ -156,9 +167,14 @@ qsizetype Text_ClusterCut(const QString& text, qsizetype count)
 
 int findPrintItem(const QString& itemName)
 {
+    // A name without blanks at its ends (nearly every one) is looked up as it is, without a copy. No
+    // blank lies above U+3000, where the names' kanji and kana are.
+    const auto blank = [](QChar c) { return c.unicode() <= 0x3000 && c.isSpace(); };
+    const bool padded = !itemName.isEmpty() && (blank(itemName.front()) || blank(itemName.back()));
+    const QString name = padded ? itemName.trimmed() : itemName;
     if (Layout_LookupProbe())
-        Layout_LookupProbe()(itemName.trimmed());
-    return Layout_ItemIndex().exact(itemName.trimmed());
+        Layout_LookupProbe()(name);
+    return Layout_ItemIndex().exact(name);
 }
 
 double textWidthMm(const QString& text)
@@ -172,6 +188,12 @@ void outputText(double x, double y, const QString& text)
     printer::PrintDevice* t = target();
     if (!t)
         return;
+    // A text without a mark glyph (nearly every one) is drawn whole, as it is.
+    const QChar* firstMark = std::find_if(text.cbegin(), text.cend(), isMarkGlyph);
+    if (firstMark == text.cend()) {
+        t->drawText(x, y, text);
+        return;
+    }
     qsizetype from = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !isMarkGlyph(text.at(i)))
@@ -205,9 +227,10 @@ void Print_TextFitted(int size, float x, float y, const QString& text, float wid
     if (!t)
         return;
     setText(*t, size, bold);
-    const QString fitted = fittedToWidth(*t, text, size, width);
+    double measured = -1;
+    const QString fitted = fittedToWidth(*t, text, size, width, &measured);
     const PrintState& s = printState();
-    outputText(alignedLeft(x + s.PrtOfsX, fitted, align), y - s.PrtOfsY, fitted);
+    outputText(alignedLeft(x + s.PrtOfsX, fitted, align, measured), y - s.PrtOfsY, fitted);
 }
 
 void Print_TextVertical(int size, float x, float y, const QString& text, bool bold)
@@ -233,8 +256,9 @@ void Print_ItemText(const QString& itemName, const QString& value, int align, fl
     const LoadedLayout& l = loadedLayout();
     const PrintState& s = printState();
     setText(*t, l.LayoutSize[i], bold);
-    const QString text = fittedToRoom(*t, i, value, l.LayoutSize[i]);
-    const double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align);
+    double width = -1;
+    const QString text = fittedToRoom(*t, i, value, l.LayoutSize[i], &width);
+    const double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align, width);
     outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, text);
 }
 
@@ -250,12 +274,18 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
     const double pt = size == -1 ? l.LayoutSize[i] : size;
     setText(*t, pt, bold);
     // Without a width of its own a value keeps to the room the layout gives the item.
-    const QString text = width == 0 ? fittedToRoom(*t, i, value, pt) : value;
-    double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align);
+    double measured = -1;
+    const QString text = width == 0 ? fittedToRoom(*t, i, value, pt, &measured) : value;
+    double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align, measured);
     if (isBrakeRatioItem(itemName) && settings::mesIni().BrakeUnit == 1)
         x -= 5;
+    const double y = l.LayoutY[i] + dy - s.PrtOfsY;
+    if (width == 0 && s.PrtKeepBlanks) {
+        outputText(x, y, text); // what Text_FitWidth gives back of it: the whole text, blanks and all
+        return;
+    }
     QString rest;
-    outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, Text_FitWidth(text, width, rest));
+    outputText(x, y, Text_FitWidth(text, width, rest));
 }
 
 QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize)

@@ -68,11 +68,17 @@ void SignedPairs_Normalize(int& sign1, float& value1, int& sign2, float& value2,
 
 QString Compact(const QString& text)
 {
-    QString out;
+    // Written in place into room for the whole text; a text left empty is a null text, as always.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* const begin = out.data();
+    QChar* end = begin;
     for (const QChar c : text) {
         if (!vb::isBlankChar(c))
-            out += c;
+            *end++ = c;
     }
+    if (end == begin)
+        return QString();
+    out.truncate(end - begin);
     return out;
 }
 

@@ -202,6 +202,16 @@ TEST_F(TextHelpersTest, SmallTextOperations)
     EXPECT_EQ(Text_StrConv(QStringLiteral("ｶﾞｯｺｳ"), vb::vbWide, vb::vbHiragana), QStringLiteral("がっこう"));
     EXPECT_EQ(Text_SqueezeBlanks(QStringLiteral(" 　a  　b 　 ")), QStringLiteral("a b"));
     EXPECT_EQ(Text_SqueezeBlanks(QStringLiteral("a　 b")), QStringLiteral("a　b"));
+    for (const auto& [in, out] : {std::pair{u"山田 太郎", u"山田 太郎"},
+                                  {u"山田　太郎", u"山田　太郎"},
+                                  {u" 山田", u"山田"},
+                                  {u"山田　", u"山田"},
+                                  {u"山  田", u"山 田"},
+                                  {u"山　　田", u"山　田"},
+                                  {u"山\t\t田", u"山\t\t田"},
+                                  {u"", u""}})
+        EXPECT_EQ(Text_SqueezeBlanks(QString::fromUtf16(in)), QString::fromUtf16(out))
+            << QString::fromUtf16(in).toStdString();
     EXPECT_EQ(Text_RemoveDigits(QStringLiteral("imText12")), QStringLiteral("imText"));
     EXPECT_EQ(Text_RemoveDigits(QStringLiteral(" cmd 3 ")), QStringLiteral("cmd"));
     EXPECT_EQ(Text_KeepAlnum(QStringLiteral("ab-1 c_2!ｱＡ")), QStringLiteral("ab-1 c2"));

@@ -537,6 +537,24 @@ TEST(VbText, StrConvWidthKanaAndCase)
     EXPECT_EQ(errorOf([] { StrConv(QStringLiteral("a"), vbKatakana + vbHiragana); }), ErrInvalidCall);
 }
 
+TEST(VbText, NarrowingGivesBackEveryHalfWidthKanaAndLeavesTheRestAsItIs)
+{
+    // Every half-width kana, alone and with each mark, comes back from its full-width form, the lowest
+    // (｡) and the highest (ｰ, ﾟ) included, amid kanji and letters that stay as they are.
+    for (char16_t h = 0xFF61; h <= 0xFF9F; ++h)
+        for (const QString& half : {QString(QChar(h)), QString(QChar(h)) + u'ﾞ', QString(QChar(h)) + u'ﾟ'}) {
+            const QString full = StrConv(half, vbWide);
+            if (full.size() != 1)
+                continue; // a mark that does not join its letter
+            EXPECT_EQ(StrConv(QStringLiteral("漢") + full + QStringLiteral("a〜ヽ"), vbNarrow),
+                      QStringLiteral("漢") + half + QStringLiteral("a〜ヽ"))
+                << int(h);
+        }
+    EXPECT_EQ(StrConv(QStringLiteral("、「」・ー゛゜　ガ"), vbNarrow), QStringLiteral("､｢｣･ｰﾞﾟ ｶﾞ"));
+    EXPECT_TRUE(StrConv(QString(), vbNarrow).isNull());
+    EXPECT_FALSE(StrConv(QStringLiteral("　"), vbNarrow).isNull());
+}
+
 TEST(VbText, TrimKeepsFullWidthBlanksTrimAllRemovesThem)
 {
     const QString text = QStringLiteral("　 a b　 ");

@@ -99,6 +99,51 @@ TEST_F(LayoutFileTest, LookupsFollowEveryChangeOfTheLoadedNames)
     EXPECT_FALSE(print::Layout_FindItem(QStringLiteral("*"), index));
 }
 
+TEST_F(LayoutFileTest, AskedNamesAnswerByTheirTextWhateverBecomesOfTheStringsAskedWith)
+{
+    writeLayout(QStringLiteral("台帳"), QStringLiteral("氏名,10,1,1\r\n住所,10,2,2\r\n"));
+    print::Layout_Load(QStringLiteral("台帳"), false);
+    // A name asked for, then changed in its own string: the changed text is what is looked up.
+    QString name = QStringLiteral("氏") + QStringLiteral("名");
+    EXPECT_EQ(print::findPrintItem(name), 1);
+    name[0] = u'住';
+    name[1] = u'所';
+    EXPECT_EQ(print::findPrintItem(name), 2);
+    name[1] = u'X';
+    EXPECT_EQ(print::findPrintItem(name), 0);
+    // The same string once the layout holds its items in another order.
+    const QString kept = QStringLiteral("氏名");
+    EXPECT_EQ(print::findPrintItem(kept), 1);
+    writeLayout(QStringLiteral("台帳"), QStringLiteral("住所,10,2,2\r\n氏名,10,1,1\r\n"));
+    print::Layout_Load(QStringLiteral("台帳"), false);
+    EXPECT_EQ(print::findPrintItem(kept), 2);
+    // Names padded with blanks of every kind, half and full width, are trimmed.
+    for (const QString& padded : {QStringLiteral("\t氏名"), QStringLiteral("氏名\u3000"),
+                                  QStringLiteral("\u3000住所 "), QStringLiteral("\u00a0氏名\r\n")})
+        EXPECT_EQ(print::findPrintItem(padded), padded.contains(u'氏') ? 2 : 1) << padded.toStdString();
+    // Which is why a name's end above U+3000 needs no test: no blank lies there.
+    for (char32_t c = 0x3001; c <= 0xFFFF; ++c)
+        ASSERT_FALSE(QChar(char16_t(c)).isSpace()) << int(c);
+}
+
+TEST_F(LayoutFileTest, ManyNamesAskedAgainAndAgainEachFindTheirOwnItem)
+{
+    // More names than the lookups keep at hand, in strings made one by one, asked in rounds.
+    QString text;
+    QStringList names;
+    for (int i = 1; i <= 700; ++i) {
+        names << QStringLiteral("項目%1").arg(i);
+        text += names.last() + QStringLiteral(",10,1,1\r\n");
+    }
+    writeLayout(QStringLiteral("多数"), text);
+    print::Layout_Load(QStringLiteral("多数"), false);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < names.size(); ++i) {
+            ASSERT_EQ(print::findPrintItem(names[i]), i + 1) << round << " " << names[i].toStdString();
+            ASSERT_EQ(print::findPrintItem(names[i] + QStringLiteral("x")), 0);
+        }
+}
+
 TEST_F(LayoutFileTest, FieldFiveIsARealOnlyOnTheCertificateAndDiagnosisLayouts)
 {
     const QString line = QStringLiteral("幅,10,1,2,73.5\r\n");

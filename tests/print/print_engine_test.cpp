@@ -83,7 +83,8 @@ TEST_F(PrintEngineTest, FitWidthCutsTrimsAndKeepsBlanksOnRequest)
 
 TEST_F(PrintEngineTest, ClipAlignsByTheWholeValueAndMovesBrakeItems)
 {
-    writeLayout(QStringLiteral("頁"), QStringLiteral("名前,10,100,20\r\n8%以下(前後軸),10,50,30\r\n"));
+    writeLayout(QStringLiteral("頁"),
+                QStringLiteral("名前,10,100,20\r\n8%以下(前後軸),10,50,30\r\n8%超,10,70,40\r\n"));
     Layout_Load(QStringLiteral("頁"), false);
     openPreview();
     const QString value = QStringLiteral("ABCDEFGHIJ");
@@ -94,13 +95,58 @@ TEST_F(PrintEngineTest, ClipAlignsByTheWholeValueAndMovesBrakeItems)
     settings::mesIni().BrakeUnit = 0;
     Print_ItemClip(QStringLiteral("8%以下(前後軸)"), QStringLiteral("5"), 0, AlignLeft, 0, 0, false);
     Print_ItemClip(QStringLiteral("無い項目"), value, 0, AlignLeft, 0, 0, false);
+    settings::mesIni().BrakeUnit = 1;
+    Print_ItemClip(QStringLiteral("8%超"), QStringLiteral("5"), 0, AlignLeft, 0, 0,
+                   false); // not a brake item
+    settings::mesIni().BrakeUnit = 0;
     const auto t = rec.texts();
-    ASSERT_EQ(t.size(), 3);
+    ASSERT_EQ(t.size(), 4);
     EXPECT_NEAR(t[0].x1, 100 - rec.textWidth(value), 1e-4);
     EXPECT_LE(rec.textWidth(t[0].text), 10.0);
     EXPECT_LT(t[0].text.size(), value.size());
     EXPECT_NEAR(t[1].x1, 45, 1e-4);
     EXPECT_NEAR(t[2].x1, 50, 1e-4);
+    EXPECT_NEAR(t[3].x1, 70, 1e-4);
+}
+
+TEST_F(PrintEngineTest, ItemTextsAlignByTheWidthOfWhatPrintsInTheSizeItPrintsIn)
+{
+    writeLayout(QStringLiteral("頁"), QStringLiteral("名前,10,100,20\r\n"));
+    Layout_Load(QStringLiteral("頁"), false);
+    openPreview();
+    const QString narrow = QStringLiteral("山田"), wide = QStringLiteral("山田太郎商事株式会社");
+    printer::TextStyle style = rec.style();
+    style.fontSize = 10;
+    // The room the layout gives the item: the narrow value fits it whole, the wide one only smaller.
+    loadedLayout().LayoutRoom[1] = float(printer::measureTextWidth(style, wide) * 0.8);
+    struct Case {
+        QString value;
+        int align;
+        bool clip; // through Print_ItemClip (no width of its own), else Print_ItemText
+    };
+    const Case cases[] = {
+        {narrow, AlignRight, false}, {narrow, AlignCenter, false}, {wide, AlignRight, false},
+        {wide, AlignCenter, false},  {narrow, AlignRight, true},   {wide, AlignRight, true},
+        {wide, AlignCenter, true},   {wide, AlignLeft, false},
+    };
+    for (const Case& c : cases) {
+        rec.startDoc();
+        if (c.clip)
+            Print_ItemClip(QStringLiteral("名前"), c.value, 0, c.align, 0, 0, false);
+        else
+            Print_ItemText(QStringLiteral("名前"), c.value, c.align, 0, 0, false);
+        const auto t = rec.texts();
+        ASSERT_EQ(t.size(), 1);
+        EXPECT_EQ(t[0].text, c.value) << "a value set smaller fits without a cut";
+        EXPECT_EQ(t[0].style.fontSize < 10, c.value == wide);
+        style.fontSize = t[0].style.fontSize;
+        const double width = printer::measureTextWidth(style, c.value);
+        const double left = c.align == AlignRight    ? 100 - width
+                            : c.align == AlignCenter ? 100 - width / 2
+                                                     : 100;
+        EXPECT_NEAR(t[0].x1, left, 1e-9)
+            << c.value.toStdString() << " align " << c.align << " clip " << c.clip;
+    }
 }
 
 TEST_F(PrintEngineTest, FitFontSizeShrinksByQuarterPointsAndStopsAtTheSmallestSize)

@@ -80,5 +80,14 @@ TEST(SignedPairsRanges, RangesAreIndependent)
     expectRange(inHouse, {1, 3, 2, 7, 2, 2, 5});
 }
 
+TEST(CompactText, DropsEveryBlankHalfOrFullWidthAndLeavesNothingAsANullText)
+{
+    EXPECT_EQ(Compact(QStringLiteral(" ﾐﾄﾞﾘ　運送 ㈱ ")), QStringLiteral("ﾐﾄﾞﾘ運送㈱"));
+    EXPECT_EQ(Compact(QStringLiteral("ABC")), QStringLiteral("ABC"));
+    EXPECT_EQ(Compact(QStringLiteral("\tA B")), QStringLiteral("\tAB")) << "a tab is no blank";
+    EXPECT_TRUE(Compact(QStringLiteral(" 　 ")).isNull());
+    EXPECT_TRUE(Compact(QString()).isNull());
+}
+
 } // namespace
 } // namespace lm

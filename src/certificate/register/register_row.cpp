@@ -16,6 +16,9 @@
 #include "vehicle/value_formats.h"
 #include "vehicle/vehicle_id.h"
 
+#include <algorithm>
+#include <array>
+
 namespace lm::certificate
 {
 
@@ -31,16 +34,23 @@ const QString kMark = QStringLiteral("○");
 
 bool isDate(const QDateTime& d)
 {
-    return d.isValid() && d.date() != dao::zeroDate().date();
+    static const QDate zero = dao::zeroDate().date();
+    return d.isValid() && d.date() != zero;
 }
 
-// A month, a day or an era year as two digits at least.
+// A month, a day or an era year as two digits at least; those below 100 are shared texts made once.
 QString twoDigits(int n)
 {
-    if (n >= 0 && n <= 99) {
-        const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
-        return QString(digits, 2);
-    }
+    static const std::array<QString, 100> kTwoDigits = [] {
+        std::array<QString, 100> out;
+        for (int i = 0; i < 100; ++i) {
+            const QChar digits[2] = {QChar(u'0' + i / 10), QChar(u'0' + i % 10)};
+            out[size_t(i)] = QString(digits, 2);
+        }
+        return out;
+    }();
+    if (n >= 0 && n <= 99)
+        return kTwoDigits[size_t(n)];
     return QString::number(n).rightJustified(2, u'0');
 }
 
@@ -69,7 +79,7 @@ const DateItems& itemsOf(RowDate date)
 class Texts
 {
 public:
-    explicit Texts(const RowFormat& f) : f_(f) {}
+    explicit Texts(const RowFormat& f) : f_(f) { out_.reserve(kRoomForRow); }
     void left(const QString& item, const QString& text, float dx = 0) { out_.append({item, text, 0, dx}); }
     void right(const QString& item, const QString& text) { out_.append({item, text, 1}); }
     void mark(const QString& item, float dx = 0) { left(item, kMark, dx); }
@@ -92,24 +102,46 @@ public:
         int index = 0;
         return print::Layout_FindItem(item, index);
     }
-    RowTexts take() { return out_; }
+    RowTexts take() { return std::move(out_); }
 
 private:
+    static constexpr qsizetype kRoomForRow = 64; // more than the texts of the fullest row
     const RowFormat& f_;
     RowTexts out_;
 };
 
 // Characters from..to (1-based, inclusive) of a text; empty where the text is shorter.
-QString chars(const QString& s, int from, int to)
+QStringView charsOf(const QString& s, int from, int to)
 {
     if (from < 1)
         from = 1;
-    return to < from ? QString() : s.mid(from - 1, to - from + 1);
+    return to < from || from > s.size() ? QStringView() : QStringView(s).mid(from - 1).left(to - from + 1);
+}
+QString chars(const QString& s, int from, int to)
+{
+    return charsOf(s, from, to).toString();
+}
+// Two such pieces, one after the other.
+QString chars(const QString& s, int from1, int to1, int from2, int to2)
+{
+    const QStringView a = charsOf(s, from1, to1), b = charsOf(s, from2, to2);
+    QString out;
+    out.reserve(a.size() + b.size());
+    return out.append(a).append(b);
 }
 
 // The position (1-based) of the first run of three half-width blanks in the half-width form of a text.
+// Only a blank (half or full width) becomes a half-width blank, and every other character stays other
+// than blank: a text without three blanks in a row has no such run, and is not converted to look.
 int threeBlanks(const QString& text)
 {
+    int run = 0;
+    const bool hasRun = std::any_of(text.cbegin(), text.cend(), [&run](QChar c) {
+        run = c == u' ' || c == QChar(0x3000) ? run + 1 : 0;
+        return run >= 3;
+    });
+    if (!hasRun)
+        return 0;
     return int(vb::StrConv(text, vb::vbNarrow).indexOf(QStringLiteral("   "))) + 1;
 }
 
@@ -139,12 +171,29 @@ void shortName(Texts& t, const QString& name)
     t.left(QStringLiteral("依頼者氏名2"), s.mid(13));
 }
 
-// The requester's name or address in the full format, at stem, stem1 and stem2.
-void fullName(Texts& t, const QString& text, const QString& stem, const RegisterParams& p)
+// The items of the requester's name or address in the full format: the stem, stem1 and stem2.
+struct NameItems {
+    QString stem, line1, line2;
+};
+const NameItems& requesterName()
+{
+    static const NameItems items{QStringLiteral("依頼者氏名"), QStringLiteral("依頼者氏名1"),
+                                 QStringLiteral("依頼者氏名2")};
+    return items;
+}
+const NameItems& requesterAddress()
+{
+    static const NameItems items{QStringLiteral("依頼者住所"), QStringLiteral("依頼者住所1"),
+                                 QStringLiteral("依頼者住所2")};
+    return items;
+}
+
+// The requester's name or address in the full format, at its items.
+void fullName(Texts& t, const QString& text, const NameItems& items, const RegisterParams& p)
 {
     const QString s = Text_SqueezeBlanks(text);
     const int len = qMax(0, p.NameLineLen);
-    const QString line1 = stem + u'1', line2 = stem + u'2';
+    const QString &stem = items.stem, &line1 = items.line1, &line2 = items.line2;
     if (!t.has(line1) || p.NameSingleLine == 1) {
         t.left(stem, s.left(len));
         return;
@@ -238,13 +287,26 @@ QString kindLetter(int appKind)
     }
 }
 
-// The class word of the full format's class mark by layout, empty for none.
-QString classWord(RegisterKind kind, int vehicleClass, int classMark)
+// The item of a class word's mark, "車種マーク(" word ")"; empty for no word.
+QString classMarkItemOf(const char16_t* word)
 {
+    return *word ? QStringLiteral("車種マーク(") + QString::fromUtf16(word) + u')' : QString();
+}
+
+// The item of the full format's class mark by layout, empty for none. The items are made once.
+const QString& classMarkItem(RegisterKind kind, int vehicleClass, int classMark)
+{
+    static const QString none;
     if (kind == RegisterKind::Form7) {
         static const char16_t* marks[] = {u"普大", u"普中", u"普小", u"普乗", u"小四",
                                           u"小三", u"小二", u"軽",   u"大特"};
-        return classMark >= 0 && classMark <= 8 ? QString::fromUtf16(marks[classMark]) : QString();
+        static const std::array<QString, 9> items = [] {
+            std::array<QString, 9> out;
+            for (size_t i = 0; i < out.size(); ++i)
+                out[i] = classMarkItemOf(marks[i]);
+            return out;
+        }();
+        return classMark >= 0 && classMark <= 8 ? items[size_t(classMark)] : none;
     }
     // Columns: layout 1, layout 2, layout 3, layouts 4 and 5; rows by 車種 0-9, then any other.
     static const char16_t* words[11][4] = {
@@ -260,6 +322,13 @@ QString classWord(RegisterKind kind, int vehicleClass, int classMark)
         {u"二", u"小二", u"小二", u"小特三二"},
         {u"", u"", u"その他", u""},
     };
+    static const std::array<std::array<QString, 4>, 11> items = [] {
+        std::array<std::array<QString, 4>, 11> out;
+        for (size_t r = 0; r < out.size(); ++r)
+            for (size_t c = 0; c < out[r].size(); ++c)
+                out[r][c] = classMarkItemOf(words[r][c]);
+        return out;
+    }();
     int column = -1;
     switch (kind) {
     case RegisterKind::Form1:
@@ -276,10 +345,10 @@ QString classWord(RegisterKind kind, int vehicleClass, int classMark)
         column = 3;
         break;
     default:
-        return QString();
+        return none;
     }
     const int r = vehicleClass >= 0 && vehicleClass <= 9 ? vehicleClass : 10;
-    return QString::fromUtf16(words[r][column]);
+    return items[size_t(r)][size_t(column)];
 }
 
 QString rowNumberText(const RegisterRow& row, const RowFormat& f)
@@ -340,9 +409,9 @@ void regNoLines(Texts& t, const RegisterRow& row, int split)
     if (split < 5)
         first = r.left(qMax(0, split));
     else if (r == row.carId)
-        first = chars(r, 1, 4) + chars(r, 6, split);
+        first = chars(r, 1, 4, 6, split);
     else
-        first = chars(r, 1, 3) + chars(r, 5, split);
+        first = chars(r, 1, 3, 5, split);
     t.left(QStringLiteral("車両登録番号1"), first);
     t.left(QStringLiteral("車両登録番号2"), chars(r, split + 1, 15));
 }
@@ -365,8 +434,8 @@ void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShi
         t.left(QStringLiteral("年式"), modelYear(h));
     t.left(QStringLiteral("車名"), h.車名.left(8));
     t.left(QStringLiteral("型式"), h.型式.left(f.params.ModelCodeLen));
-    fullName(t, h.整備依頼者名, QStringLiteral("依頼者氏名"), f.params);
-    fullName(t, h.整備依頼者住所, QStringLiteral("依頼者住所"), f.params);
+    fullName(t, h.整備依頼者名, requesterName(), f.params);
+    fullName(t, h.整備依頼者住所, requesterAddress(), f.params);
     if (h.残日数 != 0)
         t.date(RowDate::LastApplication, h.最終申請日);
     if (row.insurancePeriodSet) {
@@ -388,8 +457,8 @@ void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShi
     default:
         break;
     }
-    if (const QString word = classWord(f.kind, h.車種, row.classMark); !word.isEmpty())
-        t.mark(QStringLiteral("車種マーク(") + word + u')');
+    if (const QString& item = classMarkItem(f.kind, h.車種, row.classMark); !item.isEmpty())
+        t.mark(item);
     t.mark(h.標章 == 1 ? QStringLiteral("標章交付有") : QStringLiteral("標章交付無"));
     if (f.expiryPrint == 0)
         t.date(RowDate::Expiry, h.車検満了日);
@@ -734,7 +803,7 @@ RowTexts Daicho_RowTexts(const RegisterRow& row, const RowFormat& f)
     if (f.shortRow)
         t.right(QStringLiteral("交付番号"), number);
     else // five characters, right-aligned; a longer number whole, never cut to look like another
-        t.left(QStringLiteral("交付番号"), number.size() > 5 ? number : (QString(5, u' ') + number).right(5));
+        t.left(QStringLiteral("交付番号"), number.rightJustified(5, u' '));
     if (row.readResult == DbNotFound)
         return t.take();
     const bool chukoShinki = row.carId.left(4) == QStringLiteral("中古新規");

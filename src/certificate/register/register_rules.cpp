@@ -5,6 +5,8 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 
+#include <algorithm>
+
 namespace lm::certificate
 {
 
@@ -293,8 +295,8 @@ void RowTexts_Print(const RowTexts& texts, float dy)
     const bool keep = state.PrtKeepBlanks;
     state.PrtKeepBlanks = true;
     for (const RowText& t : texts) {
-        if (t.text.trimmed().isEmpty())
-            continue;
+        if (std::all_of(t.text.cbegin(), t.text.cend(), [](QChar c) { return c.isSpace(); }))
+            continue; // blanks alone, as a trimmed text is empty: without a copy of the text
         if (t.align == print::AlignRight)
             print::Print_ItemText(t.item, t.text, print::AlignRight, t.dx, dy, false);
         else

@@ -3,6 +3,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <utility>
+
 namespace lm::vb
 {
 
@@ -73,21 +76,42 @@ QString toWide(const QString& text)
     return out;
 }
 
+// The lowest and highest full-width character that has a half-width form in fullKanaToHalf.
+std::pair<char16_t, char16_t> fullKanaRange()
+{
+    static const std::pair<char16_t, char16_t> range = [] {
+        const QList<char16_t> keys = fullKanaToHalf().keys();
+        return std::pair{*std::min_element(keys.cbegin(), keys.cend()),
+                         *std::max_element(keys.cbegin(), keys.cend())};
+    }();
+    return range;
+}
+
 QString toNarrow(const QString& text)
 {
     const auto& kana = fullKanaToHalf();
-    QString out;
+    // Only the kana and their marks are looked up; a kanji or a letter outside their range stays.
+    const auto [kanaFirst, kanaLast] = fullKanaRange();
+    // Written in place into room for two characters each (a voiced kana becomes its letter and ﾞ); an
+    // empty text stays a null text, as always.
+    if (text.isEmpty())
+        return QString();
+    QString out(2 * text.size(), Qt::Uninitialized);
+    QChar* const begin = out.data();
+    QChar* end = begin;
     for (QChar qc : text) {
         const char16_t c = qc.unicode();
         if (c == 0x3000)
-            out += QLatin1Char(' ');
+            *end++ = QLatin1Char(' ');
         else if (c >= 0xFF01 && c <= 0xFF5E)
-            out += QChar(char16_t(c - 0xFF01 + 0x21));
-        else if (const auto it = kana.constFind(c); it != kana.constEnd())
-            out += *it;
+            *end++ = QChar(char16_t(c - 0xFF01 + 0x21));
+        else if (const auto it = c >= kanaFirst && c <= kanaLast ? kana.constFind(c) : kana.constEnd();
+                 it != kana.constEnd())
+            end = std::copy(it->cbegin(), it->cend(), end);
         else
-            out += qc;
+            *end++ = qc;
     }
+    out.truncate(end - begin);
     return out;
 }
 

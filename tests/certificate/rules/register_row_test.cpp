@@ -1,5 +1,6 @@
 // The texts of one register row in the short and the full format, and their printing at the items.
 #include "base/era_dates.h"
+#include "base/text_helpers.h"
 #include "certificate/register/register_row.h"
 #include "print/print_fixture.h"
 
@@ -74,6 +75,8 @@ TEST(RegisterRowTexts, IssueNumberInBothFormats)
     shortF.noFormat = fullF.noFormat = QStringLiteral("######");
     EXPECT_EQ(textAt(Daicho_RowTexts(r, shortF), QStringLiteral("交付番号")), QStringLiteral("123"));
     EXPECT_EQ(textAt(Daicho_RowTexts(r, fullF), QStringLiteral("交付番号")), QStringLiteral("  123"));
+    r.number = 12345;
+    EXPECT_EQ(textAt(Daicho_RowTexts(r, fullF), QStringLiteral("交付番号")), QStringLiteral("12345"));
     // A number above five digits prints whole in the full format: 123456 never reads as 23456.
     r.number = 123456;
     EXPECT_EQ(textAt(Daicho_RowTexts(r, shortF), QStringLiteral("交付番号")), QStringLiteral("123456"));
@@ -128,6 +131,11 @@ TEST(RegisterRowTexts, PlatesOrChassisByTheVehiclesPlates)
     t = Daicho_RowTexts(r, f);
     EXPECT_EQ(textAt(t, QStringLiteral("車両登録番号1")), QStringLiteral("品川　　"));
     EXPECT_EQ(textAt(t, QStringLiteral("車両登録番号2")), QStringLiteral(" 300 あ 1234"));
+    // RegNoSplit past the number's end: all of it but the blank on the first line.
+    f.params.RegNoSplit = 20;
+    t = Daicho_RowTexts(r, f);
+    EXPECT_EQ(textAt(t, QStringLiteral("車両登録番号1")), QStringLiteral("品川　　300 あ 1234"));
+    EXPECT_EQ(textAt(t, QStringLiteral("車両登録番号2")), QString());
     // An old plate prints class first: the short format splits after 8, the full one drops the 4th.
     r.regNo = QStringLiteral("300 品川　　 あ 1234");
     t = Daicho_RowTexts(r, format(RegisterKind::Standard, true));
@@ -162,11 +170,29 @@ TEST(RegisterRowTexts, RequesterNameAddressAndRemark)
     t = Daicho_RowTexts(r, format(RegisterKind::Form1, false));
     EXPECT_EQ(textAt(t, QStringLiteral("依頼者氏名1")), QStringLiteral("あいうえおかきくけこ"));
     EXPECT_EQ(textAt(t, QStringLiteral("依頼者氏名2")), QStringLiteral("さしすせそたち"));
-    // A run of three blanks splits the name wherever it lies.
-    r.hoken.整備依頼者名 = QStringLiteral("山田商会　 　営業部");
-    t = Daicho_RowTexts(r, format(RegisterKind::Form1, false));
-    EXPECT_EQ(textAt(t, QStringLiteral("依頼者氏名1")), QStringLiteral("山田商会"));
-    EXPECT_EQ(textAt(t, QStringLiteral("依頼者氏名2")), QStringLiteral("営業部"));
+    // A run of three blanks, half or full width, splits the name wherever it lies; two do not.
+    struct Split {
+        const char16_t* name;
+        const char16_t* line1; // nullptr: one line at 依頼者氏名
+        const char16_t* line2;
+    };
+    const Split splits[] = {
+        {u"山田商会　 　営業部", u"山田商会", u"営業部"}, {u"山田商会　　　営業部", u"山田商会", u"営業部"},
+        {u"山田商会   営業部", u"山田商会", u"営業部"},   {u"山田 商会　　営業部", nullptr, nullptr},
+        {u"山田　商会  営業", nullptr, nullptr},
+    };
+    for (const Split& c : splits) {
+        r.hoken.整備依頼者名 = QString::fromUtf16(c.name);
+        t = Daicho_RowTexts(r, format(RegisterKind::Form1, false));
+        if (c.line1) {
+            EXPECT_EQ(textAt(t, QStringLiteral("依頼者氏名1")), QString::fromUtf16(c.line1));
+            EXPECT_EQ(textAt(t, QStringLiteral("依頼者氏名2")), QString::fromUtf16(c.line2));
+            EXPECT_FALSE(has(t, QStringLiteral("依頼者氏名")));
+        } else {
+            EXPECT_EQ(textAt(t, QStringLiteral("依頼者氏名")), Text_SqueezeBlanks(r.hoken.整備依頼者名));
+            EXPECT_FALSE(has(t, QStringLiteral("依頼者氏名1")));
+        }
+    }
     // NameLineLen 0 and no three-blank run: neither name nor address prints.
     r = sampleRow();
     RowFormat f = format(RegisterKind::Form1, false);
@@ -331,6 +357,29 @@ TEST(RegisterRowTexts, KindMarksByLayout)
 class RegisterRowPrintTest : public PrintFixture
 {
 };
+
+TEST_F(RegisterRowPrintTest, TextsOfBlanksAlonePrintNothingAndOthersKeepTheirBlanks)
+{
+    writeLayout(QStringLiteral("台帳"), QStringLiteral("交付番号,10,40,30\r\n車名,9,100,30\r\n"));
+    print::Layout_Load(QStringLiteral("台帳"), false);
+    openPreview();
+    const RowTexts texts = {
+        {QStringLiteral("交付番号"), QStringLiteral("   ")},
+        {QStringLiteral("交付番号"), QStringLiteral("\u3000\u3000")},
+        {QStringLiteral("交付番号"), QStringLiteral("\t \r\n")},
+        {QStringLiteral("車名"), QString()},
+        {QStringLiteral("交付番号"), QStringLiteral("  5")},
+        {QStringLiteral("車名"), QStringLiteral("\u3000車 ")},
+        {QStringLiteral("車名"), QStringLiteral(" 7"), 1},
+    };
+    RowTexts_Print(texts, 0);
+    const auto printed = rec.texts();
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_EQ(printed[0].text, QStringLiteral("  5"));
+    EXPECT_EQ(printed[1].text, QStringLiteral("\u3000車 "));
+    EXPECT_EQ(printed[2].text, QStringLiteral(" 7"));
+    EXPECT_FALSE(print::printState().PrtKeepBlanks) << "the blanks are kept for the row only";
+}
 
 TEST_F(RegisterRowPrintTest, RowPrintsAtItsItemsShiftedByItsOffset)
 {
