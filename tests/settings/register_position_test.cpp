@@ -5,6 +5,11 @@
 
 #include "support/processes.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
 namespace lm::test
 {
 namespace
@@ -83,6 +88,41 @@ TEST_F(RegisterPositionTest, AdvanceFromAPositionTheFileNoLongerHoldsWritesNothi
     EXPECT_EQ(settings::RegisterPosition_Advance(u.stored, {0, 13, 13}).result,
               settings::PositionResult::Written);
     EXPECT_EQ(settings::RegisterPosition_Read(hostFile()).lastNo, 13);
+}
+
+// The files of this process open now (a write that leaves one open leaks it for as long as the program runs).
+int openFiles()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// A run's sheets each go out while their position reaches the disk: every advance is stored in both
+// files, nothing but the files stays beside them, and the files the writes opened are closed again (the
+// replaced files are closed behind the run, so the count is waited for, for a bounded time).
+TEST_F(RegisterPositionTest, SheetsGoingOutWhileTheirPositionIsSyncedStoreEveryAdvanceAndCloseEveryFile)
+{
+    settings::sysIni().OtherPcDbUse = 1;
+    ASSERT_TRUE(settings::RegisterPosition_Write({0, 0, 0}));
+    const int before = openFiles();
+    settings::RegisterPosition stored = settings::RegisterPosition_Read(hostFile());
+    int sheets = 0;
+    for (int n = 1; n <= 200; ++n) {
+        const settings::PositionUpdate u = settings::RegisterPosition_Advance(
+            stored, {0, n % 20 + 1, n}, [&sheets] { return ++sheets > 0; });
+        ASSERT_EQ(u.result, settings::PositionResult::Written) << n;
+        stored = u.stored;
+    }
+    EXPECT_EQ(sheets, 200);
+    for (const QString& f : {localFile(), hostFile()}) {
+        EXPECT_EQ(settings::RegisterPosition_Read(f).lastNo, 200) << f.toStdString();
+        EXPECT_EQ(QDir(QFileInfo(f).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("PRTINIT.ini")})
+            << f.toStdString();
+    }
+    QDeadlineTimer deadline(10000);
+    while (openFiles() != before && !deadline.hasExpired())
+        QThread::msleep(5);
+    EXPECT_EQ(openFiles(), before);
 }
 
 // Four workstations sharing the host's position, each advancing it by one row and one number 150 times

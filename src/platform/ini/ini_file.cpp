@@ -260,12 +260,14 @@ bool writeProtected(const struct stat& st)
 
 // The syncs that go on while their writers do a step of their own, one after another on one thread that
 // the first of them starts and that waits for the next: a writer that replaces a file for every sheet it
-// prints starts no thread for each.
+// prints starts no thread for each. The thread also closes the files such a writer replaced: the last close
+// of a replaced file frees its blocks, which the file system may take its time over.
 class SyncBehind
 {
 public:
     struct Job {
         int fd = -1;
+        bool closeOnly = false;
         bool done = false;
         bool ok = false;
     };
@@ -274,19 +276,10 @@ public:
         static SyncBehind worker;
         return worker;
     }
-    std::shared_ptr<Job> start(int fd)
-    {
-        auto job = std::make_shared<Job>();
-        job->fd = fd;
-        {
-            std::lock_guard guard(mutex_);
-            if (!thread_.joinable())
-                thread_ = std::thread([this] { run(); });
-            queue_.push_back(job);
-        }
-        wake_.notify_all();
-        return job;
-    }
+    // Syncs `fd` on the thread; wait() tells whether it reached the disk.
+    std::shared_ptr<Job> start(int fd) { return queue(fd, false); }
+    // Closes `fd` on the thread, after the jobs before it; nobody waits for it.
+    void closeLater(int fd) { queue(fd, true); }
     // Whether the job's file reached the disk, once it did or failed.
     bool wait(const std::shared_ptr<Job>& job)
     {
@@ -307,6 +300,20 @@ public:
 
 private:
     SyncBehind() = default;
+    std::shared_ptr<Job> queue(int fd, bool closeOnly)
+    {
+        auto job = std::make_shared<Job>();
+        job->fd = fd;
+        job->closeOnly = closeOnly;
+        {
+            std::lock_guard guard(mutex_);
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { run(); });
+            queue_.push_back(job);
+        }
+        wake_.notify_all();
+        return job;
+    }
     void run()
     {
         std::unique_lock lock(mutex_);
@@ -317,7 +324,7 @@ private:
             const std::shared_ptr<Job> job = queue_.front();
             queue_.pop_front();
             lock.unlock();
-            const bool ok = ::fdatasync(job->fd) == 0;
+            const bool ok = job->closeOnly ? ::close(job->fd) == 0 : ::fdatasync(job->fd) == 0;
             lock.lock();
             job->ok = ok;
             job->done = true;
@@ -350,7 +357,15 @@ public:
     }
     bool commit()
     {
-        committed_ = synced() && ::rename(temp_.constData(), target_.constData()) == 0;
+        const bool behind = bool(syncing_);
+        if (!synced())
+            return false;
+        // A writer that syncs behind its step also lets the thread close the file it replaces: it holds
+        // the old file open over the rename, so that the rename only unlinks it.
+        const int replaced = behind ? ::open(target_.constData(), O_RDONLY | O_CLOEXEC) : -1;
+        committed_ = ::rename(temp_.constData(), target_.constData()) == 0;
+        if (replaced >= 0)
+            SyncBehind::instance().closeLater(replaced);
         return committed_;
     }
 
