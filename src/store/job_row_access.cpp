@@ -18,16 +18,16 @@ IndexProbe Index_Probe(const QString& carIdDisp)
     return {r, scratch.入庫回数};
 }
 
-std::vector<std::optional<IndexProbe>> Index_ProbeEach(const QStringList& carIdsDisp)
+namespace
 {
-    std::vector<std::optional<IndexProbe>> out(size_t(carIdsDisp.size()));
+
+// The probes of Index_ProbeEach for `vehicles.keys`, nothing where a probe was not made so.
+std::vector<std::optional<IndexProbe>> probeEach(const QVariantList& keys)
+{
+    std::vector<std::optional<IndexProbe>> out(size_t(keys.size()));
     const std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Index);
     if (!db)
         return out;
-    QVariantList keys;
-    keys.reserve(carIdsDisp.size());
-    for (const QString& id : carIdsDisp)
-        keys << (id.isEmpty() ? QVariant() : QVariant(RegNo_Convert(id, 1))); // an empty ID: by board row
     try {
         dao::Recordset rs = db->openRecordset(QStringLiteral("Fインデックス"), dao::dbReadOnly);
         const int at = rs.ordinalOf(QStringLiteral("入庫回数"));
@@ -56,10 +56,23 @@ std::vector<std::optional<IndexProbe>> Index_ProbeEach(const QStringList& carIds
     return out;
 }
 
-std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const QStringList& carIdsDisp,
-                                        const std::vector<std::optional<IndexProbe>>& probes,
+} // namespace
+
+EachVehicles Index_ProbeEach(const QStringList& carIdsDisp)
+{
+    EachVehicles v;
+    v.ids = carIdsDisp;
+    v.keys.reserve(carIdsDisp.size());
+    for (const QString& id : carIdsDisp)
+        v.keys << (id.isEmpty() ? QVariant() : QVariant(RegNo_Convert(id, 1))); // an empty ID: by board row
+    v.probes = probeEach(v.keys);
+    return v;
+}
+
+std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const EachVehicles& each,
                                         const std::function<RowHandlers(int vehicle)>& handlers)
 {
+    const QStringList& carIdsDisp = each.ids;
     std::vector<EachRead> out(size_t(carIdsDisp.size()), EachRead::Unread);
     const bool probing = t.indexCopy && storeState().UseIndexDB == -1;
     if (!t.readOnlyModes.contains(ModeRead))
@@ -75,14 +88,14 @@ std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const QStringList& ca
                 continue;
             JobDb chosen = t.history;
             if (probing) {
-                const std::optional<IndexProbe>& p = probes[size_t(i)];
+                const std::optional<IndexProbe>& p = each.probes[size_t(i)];
                 if (!p)
                     continue;
                 chosen = p->result == DbOk ? JobDb::Index : t.history;
             }
             if (chosen != db)
                 continue;
-            keys << RegNo_Convert(carIdsDisp[i], 1);
+            keys << each.keys[i];
             vehicles.push_back(i);
         }
         const std::shared_ptr<dao::Database> handle = keys.isEmpty() ? nullptr : JobDb_Handle(db);
