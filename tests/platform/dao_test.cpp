@@ -1077,8 +1077,27 @@ TEST_F(DaoTest, ManyValuesFoundAtOnceAreTheRowsEachFindsAlone)
             }));
             EXPECT_EQ(atOnce, alone) << column.toStdString() << " " << length;
             EXPECT_FALSE(alone.isEmpty()) << column.toStdString() << " " << length;
+            // The same values given as their UTF-8.
+            QList<QByteArray> texts;
+            for (const QVariant& v : std::as_const(values))
+                texts << (v.isNull() ? QByteArray() : v.toString().toUtf8());
+            QStringList asUtf8;
+            Recordset again = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+            ASSERT_TRUE(again.findEachUtf8(column, texts, false, [&](int k, const StoredCell* cells) {
+                asUtf8 << QStringLiteral("%1:%2").arg(k).arg(cells[number].whole);
+            }));
+            EXPECT_EQ(asUtf8, alone) << column.toStdString() << " " << length << " as UTF-8";
         }
     }
+    // Texts searched in a column of numbers compare as the numbers they spell.
+    QStringList numbers;
+    Recordset byNumber = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+    ASSERT_TRUE(
+        byNumber.findEachUtf8(QStringLiteral("番"), {QByteArray("141"), QByteArray(), QByteArray("107")},
+                              false, [&](int k, const StoredCell* cells) {
+                                  numbers << QStringLiteral("%1:%2").arg(k).arg(cells[0].value().toString());
+                              }));
+    EXPECT_EQ(numbers, QStringList({QStringLiteral("2:品川V07")}));
 }
 
 // An attachment that another computer's entry stands against is not made: the holders come back, and this

@@ -69,20 +69,67 @@ EachShape& keptShape(EachShape&& wanted)
     return kept.back();
 }
 
+// Whether findEach searches this set: a table's set opened without criteria or order, not yet moved.
+bool searchesEach(const Recordset::Impl& s)
+{
+    return !s.table.isEmpty() && !s.keysLoaded && !s.fields.isEmpty() && s.baseWhere.isEmpty() &&
+           s.orderSql == QLatin1String(" ORDER BY rowid");
+}
+
+// The search of findEach for `count` values of column `f`, bound as `params`, value j standing at place
+// placeOf[j] of the caller's list.
+void searchEach(Recordset::Impl& s, const detail::FieldInfo& f, const Connection::Param* params,
+                const int* placeOf, int count, bool stand, const Recordset::EachReader& each)
+{
+    // The comparison of findFirst's "=": a column that leads an index as its index compares, other text
+    // without regard to case.
+    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+    const bool asDeclared = f.indexed && !f.nocaseIndex;
+    EachShape& shape = keptShape(
+        EachShape{s.conn.get(), s.target(), f.quoted, text && !asDeclared,
+                  s.keyColumns.size() == 1 && s.keyColumns.front() == f.name && (!text || f.nocaseIndex),
+                  f.indexed, (count + kValueStep - 1) / kValueStep * kValueStep});
+    const bool oneEach = shape.oneEach;
+    Query q = s.conn->queryHeld(shape.held, shape.sql, params, count);
+    const int columns = int(s.fields.size());
+    std::vector<StoredCell> cells(static_cast<size_t>(columns));
+    qint64 last = -1;
+    while (q.next()) {
+        const qint64 value = q.int64(0);
+        if (value < 0 || value >= count || (value == last && !oneEach))
+            continue; // a later row of the same value
+        last = value;
+        q.cells(2, columns, cells.data());
+        if (stand) {
+            Recordset::Impl::Row row{q.int64(1), {}, false, {}};
+            row.values.resize(columns);
+            for (int c = 0; c < columns; ++c)
+                row.values[c] = q.value(c + 2);
+            s.setRows({row});
+            s.partial = true;
+            s.pos = 0;
+            s.edit = Recordset::Impl::EditMode::None;
+            s.noMatch = false;
+        }
+        each(placeOf[value], cells.data());
+    }
+    q.finish();
+    if (stand) {
+        s.setRows({});
+        s.pos = -1;
+        s.partial = false;
+    }
+}
+
 } // namespace
 
 bool Recordset::findEach(const QString& column, const QVariantList& values, bool stand,
                          const EachReader& each)
 {
     Impl& s = *d;
-    if (s.table.isEmpty() || s.keysLoaded || s.fields.isEmpty() || !s.baseWhere.isEmpty() ||
-        s.orderSql != QLatin1String(" ORDER BY rowid"))
+    if (!searchesEach(s))
         return false;
     const detail::FieldInfo& f = s.fields[s.requireOrdinal(column)];
-    // The comparison of findFirst's "=": a column that leads an index as its index compares, other text
-    // without regard to case.
-    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
-    const bool asDeclared = f.indexed && !f.nocaseIndex;
     // The values searched (a Null is not), each with its place in `values`.
     QVarLengthArray<QVariant, 32> wanted;
     QVarLengthArray<int, 32> placeOf;
@@ -94,44 +141,39 @@ bool Recordset::findEach(const QString& column, const QVariantList& values, bool
     }
     if (wanted.isEmpty())
         return true;
-    const int count = int(wanted.size());
-    EachShape& shape = keptShape(
-        EachShape{s.conn.get(), s.target(), f.quoted, text && !asDeclared,
-                  s.keyColumns.size() == 1 && s.keyColumns.front() == f.name && (!text || f.nocaseIndex),
-                  f.indexed, (count + kValueStep - 1) / kValueStep * kValueStep});
     QVarLengthArray<Connection::Param, 32> params;
     for (const QVariant& v : wanted)
         params.append(Connection::Param{&v, nullptr});
-    const bool oneEach = shape.oneEach;
-    Query q = s.conn->queryHeld(shape.held, shape.sql, params.constData(), count);
-    const int columns = int(s.fields.size());
-    std::vector<StoredCell> cells(static_cast<size_t>(columns));
-    qint64 last = -1;
-    while (q.next()) {
-        const qint64 value = q.int64(0);
-        if (value < 0 || value >= count || (value == last && !oneEach))
-            continue; // a later row of the same value
-        last = value;
-        q.cells(2, columns, cells.data());
-        if (stand) {
-            Impl::Row row{q.int64(1), {}, false, {}};
-            row.values.resize(columns);
-            for (int c = 0; c < columns; ++c)
-                row.values[c] = q.value(c + 2);
-            s.setRows({row});
-            s.partial = true;
-            s.pos = 0;
-            s.edit = Impl::EditMode::None;
-            s.noMatch = false;
-        }
-        each(placeOf[qsizetype(value)], cells.data());
+    searchEach(s, f, params.constData(), placeOf.constData(), int(wanted.size()), stand, each);
+    return true;
+}
+
+bool Recordset::findEachUtf8(const QString& column, const QList<QByteArray>& texts, bool stand,
+                             const EachReader& each)
+{
+    Impl& s = *d;
+    if (!searchesEach(s))
+        return false;
+    const detail::FieldInfo& f = s.fields[s.requireOrdinal(column)];
+    if (!f.typed || (f.type != ColumnType::Text && f.type != ColumnType::Memo)) {
+        // A column of another type compares the texts as findFirst converts them.
+        QVariantList values;
+        values.reserve(texts.size());
+        for (const QByteArray& t : texts)
+            values << (t.isNull() ? QVariant() : QVariant(QString::fromUtf8(t)));
+        return findEach(column, values, stand, each);
     }
-    q.finish();
-    if (stand) {
-        s.setRows({});
-        s.pos = -1;
-        s.partial = false;
+    // A text is its own criterion: the bytes the column stores.
+    QVarLengthArray<Connection::Param, 32> params;
+    QVarLengthArray<int, 32> placeOf;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts[i].isNull())
+            continue;
+        params.append(Connection::Param{nullptr, nullptr, QByteArrayView(texts[i])});
+        placeOf.append(i);
     }
+    if (!params.isEmpty())
+        searchEach(s, f, params.constData(), placeOf.constData(), int(params.size()), stand, each);
     return true;
 }
 
