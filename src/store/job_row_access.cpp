@@ -22,7 +22,7 @@ namespace
 {
 
 // The probes of Index_ProbeEach for `vehicles.keys`, nothing where a probe was not made so.
-std::vector<std::optional<IndexProbe>> probeEach(const QVariantList& keys)
+std::vector<std::optional<IndexProbe>> probeEach(const QList<QByteArray>& keys)
 {
     std::vector<std::optional<IndexProbe>> out(size_t(keys.size()));
     const std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Index);
@@ -35,7 +35,7 @@ std::vector<std::optional<IndexProbe>> probeEach(const QVariantList& keys)
             return out;
         std::vector<char> found(out.size());
         const bool searched =
-            rs.findEach(QStringLiteral("車両ID"), keys, false, [&](int i, const dao::StoredCell* cells) {
+            rs.findEachUtf8(QStringLiteral("車両ID"), keys, false, [&](int i, const dao::StoredCell* cells) {
                 found[size_t(i)] = 1;
                 const QVariant visit = dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
                 if (visit.isNull())
@@ -64,7 +64,7 @@ EachVehicles Index_ProbeEach(const QStringList& carIdsDisp)
     v.ids = carIdsDisp;
     v.keys.reserve(carIdsDisp.size());
     for (const QString& id : carIdsDisp)
-        v.keys << (id.isEmpty() ? QVariant() : QVariant(RegNo_Convert(id, 1))); // an empty ID: by board row
+        v.keys << (id.isEmpty() ? QByteArray() : RegNo_Convert(id, 1).toUtf8()); // an empty ID: by board row
     v.probes = probeEach(v.keys);
     return v;
 }
@@ -81,7 +81,7 @@ std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const EachVehicles& e
         if (db == JobDb::Index && t.history == JobDb::Index)
             continue; // one pass on it below
         // The vehicles whose mode 0 reads this database.
-        QVariantList keys;
+        QList<QByteArray> keys;
         std::vector<int> vehicles;
         for (int i = 0; i < carIdsDisp.size(); ++i) {
             if (carIdsDisp[i].isEmpty())
@@ -105,22 +105,22 @@ std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const EachVehicles& e
         try {
             dao::Recordset rs = handle->openRecordset(t.table, dao::dbReadOnly);
             const bool byCells = bool(handlers(vehicles.front()).readCells);
-            const bool searched = rs.findEach(QStringLiteral("車両ID"), keys, !byCells,
-                                              [&](int k, const dao::StoredCell* cells) {
-                                                  got[size_t(k)] = EachRead::Unread;
-                                                  try {
-                                                      const RowHandlers h = handlers(vehicles[size_t(k)]);
-                                                      h.clear();
-                                                      if (byCells)
-                                                          h.readCells(cells, rs);
-                                                      else
-                                                          h.read(rs);
-                                                      got[size_t(k)] = EachRead::Found;
-                                                  } catch (...) {
-                                                      // A row that does not read into its record is the
-                                                      // accessor's to report.
-                                                  }
-                                              });
+            const bool searched = rs.findEachUtf8(QStringLiteral("車両ID"), keys, !byCells,
+                                                  [&](int k, const dao::StoredCell* cells) {
+                                                      got[size_t(k)] = EachRead::Unread;
+                                                      try {
+                                                          const RowHandlers h = handlers(vehicles[size_t(k)]);
+                                                          h.clear();
+                                                          if (byCells)
+                                                              h.readCells(cells, rs);
+                                                          else
+                                                              h.read(rs);
+                                                          got[size_t(k)] = EachRead::Found;
+                                                      } catch (...) {
+                                                          // A row that does not read into its record is the
+                                                          // accessor's to report.
+                                                      }
+                                                  });
             if (!searched)
                 continue;
         } catch (...) {

@@ -100,11 +100,11 @@ enum class EachRead : unsigned char {
     NotFound,
 };
 
-// Vehicles read at once: each one's ID in its display form and as the tables store it (RegNo_Convert(id, 1),
-// Null for an empty ID), worked out once for every table read for them, and its index probe.
+// Vehicles read at once: each one's ID in its display form and as the tables store it (RegNo_Convert(id, 1)
+// as UTF-8, null for an empty ID), worked out once for every table read for them, and its index probe.
 struct EachVehicles {
     QStringList ids;
-    QVariantList keys;
+    QList<QByteArray> keys;
     std::vector<std::optional<IndexProbe>> probes;
 };
 
