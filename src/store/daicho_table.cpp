@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao_error.h"
 #include "platform/dao/dao_values.h"
+#include "platform/dao/utf8_text.h"
 #include "platform/env/env.h"
 #include "store/job_row_access.h"
 #include "vehicle/vehicle_id.h"
@@ -130,22 +131,33 @@ std::vector<EachRead> Daicho_ReadEach(const std::vector<int32_t>& numbers, std::
         keys.reserve(qsizetype(numbers.size()));
         for (const int32_t n : numbers)
             keys << n;
-        const auto value = [&rs](const dao::StoredCell* cells, int at) {
-            return dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
+        const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
+        const auto value = [&columns](const dao::StoredCell* cells, int at) {
+            return dao::detail::fromStorage(cells[at].value(), columns.at(at));
         };
         if (!rs.findEach(kNumber, keys, false, [&](int i, const dao::StoredCell* cells) {
                 got[size_t(i)] = EachRead::Unread;
                 DaichoRec& r = recs[size_t(i)];
-                const QVariant v = value(cells, id);
-                if (v.isNull())
+                // The vehicle's ID decoded from its cell as its value would be, the date taken as the
+                // member's conversion takes it; other cells through their values.
+                const dao::StoredCell& idCell = cells[id];
+                const QString carId =
+                    idCell.kind == dao::StoredCell::Text && fields::cellAsStored(idCell, columns.at(id))
+                        ? dao::detail::utf8Text(idCell.bytes, idCell.size)
+                        : value(cells, id).toString();
+                if (carId.isNull())
                     return; // the read fails on this row
-                try {
-                    const QVariant d = value(cells, date);
-                    r.適合証交付日 = d.isNull() ? dao::zeroDate() : fields::Conv<QDateTime>::from(d);
-                } catch (const vb::VbError&) {
-                    return;
+                if (cells[date].kind == dao::StoredCell::Null) {
+                    r.適合証交付日 = dao::zeroDate();
+                } else if (!fields::Conv<QDateTime>::take(r.適合証交付日, cells[date], columns.at(date))) {
+                    try {
+                        const QVariant d = value(cells, date);
+                        r.適合証交付日 = d.isNull() ? dao::zeroDate() : fields::Conv<QDateTime>::from(d);
+                    } catch (const vb::VbError&) {
+                        return;
+                    }
                 }
-                r.車両ID = v.toString();
+                r.車両ID = carId;
                 r.交付番号 = numbers[size_t(i)];
                 got[size_t(i)] = EachRead::Found;
             }))

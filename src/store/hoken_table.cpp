@@ -100,10 +100,9 @@ DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewI
                                     FromHistory);
 }
 
-std::vector<EachRead> Hoken_ReadEach(std::vector<HokenRec>& recs,
-                                     const std::vector<std::optional<IndexProbe>>& probes)
+std::vector<EachRead> Hoken_ReadEach(std::vector<HokenRec>& recs, const EachVehicles& vehicles)
 {
-    return RowTable_ReadEachRec<HokenRec>(hokenTable(), recs, probes,
+    return RowTable_ReadEachRec<HokenRec>(hokenTable(), recs, vehicles,
                                           [](HokenRec& r) { return fieldHandlers(r, hokenFields()); });
 }
 

@@ -70,10 +70,10 @@ struct HokenRec {
 // 6 re-key, 10 clear the record without touching a database.
 DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewId = QString(),
                       const NotFoundFlag& ShowNotFound = std::nullopt, int FromHistory = 0);
-// Mode 0 of Hoken_Access for several vehicles at once, each record with its 車両ID set (RowTable_ReadEach):
-// what each read found; an Unread record is read by Hoken_Access.
-std::vector<EachRead> Hoken_ReadEach(std::vector<HokenRec>& recs,
-                                     const std::vector<std::optional<IndexProbe>>& probes);
+// Mode 0 of Hoken_Access for several vehicles at once (RowTable_ReadEach), a record for each of `vehicles` in
+// their order with its 車両ID set: what each
+// read found; an Unread record is read by Hoken_Access.
+std::vector<EachRead> Hoken_ReadEach(std::vector<HokenRec>& recs, const EachVehicles& vehicles);
 
 // The data columns of F保険 after 車両ID, as the accessor reads and writes them.
 const fields::FieldList<HokenRec>& Hoken_Fields();

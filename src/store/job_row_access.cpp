@@ -18,16 +18,16 @@ IndexProbe Index_Probe(const QString& carIdDisp)
     return {r, scratch.入庫回数};
 }
 
-std::vector<std::optional<IndexProbe>> Index_ProbeEach(const QStringList& carIdsDisp)
+namespace
 {
-    std::vector<std::optional<IndexProbe>> out(size_t(carIdsDisp.size()));
+
+// The probes of Index_ProbeEach for `vehicles.keys`, nothing where a probe was not made so.
+std::vector<std::optional<IndexProbe>> probeEach(const QList<QByteArray>& keys)
+{
+    std::vector<std::optional<IndexProbe>> out(size_t(keys.size()));
     const std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Index);
     if (!db)
         return out;
-    QVariantList keys;
-    keys.reserve(carIdsDisp.size());
-    for (const QString& id : carIdsDisp)
-        keys << (id.isEmpty() ? QVariant() : QVariant(RegNo_Convert(id, 1))); // an empty ID: by board row
     try {
         dao::Recordset rs = db->openRecordset(QStringLiteral("Fインデックス"), dao::dbReadOnly);
         const int at = rs.ordinalOf(QStringLiteral("入庫回数"));
@@ -35,7 +35,7 @@ std::vector<std::optional<IndexProbe>> Index_ProbeEach(const QStringList& carIds
             return out;
         std::vector<char> found(out.size());
         const bool searched =
-            rs.findEach(QStringLiteral("車両ID"), keys, false, [&](int i, const dao::StoredCell* cells) {
+            rs.findEachUtf8(QStringLiteral("車両ID"), keys, false, [&](int i, const dao::StoredCell* cells) {
                 found[size_t(i)] = 1;
                 const QVariant visit = dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
                 if (visit.isNull())
@@ -56,10 +56,23 @@ std::vector<std::optional<IndexProbe>> Index_ProbeEach(const QStringList& carIds
     return out;
 }
 
-std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const QStringList& carIdsDisp,
-                                        const std::vector<std::optional<IndexProbe>>& probes,
+} // namespace
+
+EachVehicles Index_ProbeEach(const QStringList& carIdsDisp)
+{
+    EachVehicles v;
+    v.ids = carIdsDisp;
+    v.keys.reserve(carIdsDisp.size());
+    for (const QString& id : carIdsDisp)
+        v.keys << (id.isEmpty() ? QByteArray() : RegNo_Convert(id, 1).toUtf8()); // an empty ID: by board row
+    v.probes = probeEach(v.keys);
+    return v;
+}
+
+std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const EachVehicles& each,
                                         const std::function<RowHandlers(int vehicle)>& handlers)
 {
+    const QStringList& carIdsDisp = each.ids;
     std::vector<EachRead> out(size_t(carIdsDisp.size()), EachRead::Unread);
     const bool probing = t.indexCopy && storeState().UseIndexDB == -1;
     if (!t.readOnlyModes.contains(ModeRead))
@@ -68,21 +81,21 @@ std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const QStringList& ca
         if (db == JobDb::Index && t.history == JobDb::Index)
             continue; // one pass on it below
         // The vehicles whose mode 0 reads this database.
-        QVariantList keys;
+        QList<QByteArray> keys;
         std::vector<int> vehicles;
         for (int i = 0; i < carIdsDisp.size(); ++i) {
             if (carIdsDisp[i].isEmpty())
                 continue;
             JobDb chosen = t.history;
             if (probing) {
-                const std::optional<IndexProbe>& p = probes[size_t(i)];
+                const std::optional<IndexProbe>& p = each.probes[size_t(i)];
                 if (!p)
                     continue;
                 chosen = p->result == DbOk ? JobDb::Index : t.history;
             }
             if (chosen != db)
                 continue;
-            keys << RegNo_Convert(carIdsDisp[i], 1);
+            keys << each.keys[i];
             vehicles.push_back(i);
         }
         const std::shared_ptr<dao::Database> handle = keys.isEmpty() ? nullptr : JobDb_Handle(db);
@@ -92,22 +105,22 @@ std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const QStringList& ca
         try {
             dao::Recordset rs = handle->openRecordset(t.table, dao::dbReadOnly);
             const bool byCells = bool(handlers(vehicles.front()).readCells);
-            const bool searched = rs.findEach(QStringLiteral("車両ID"), keys, !byCells,
-                                              [&](int k, const dao::StoredCell* cells) {
-                                                  got[size_t(k)] = EachRead::Unread;
-                                                  try {
-                                                      const RowHandlers h = handlers(vehicles[size_t(k)]);
-                                                      h.clear();
-                                                      if (byCells)
-                                                          h.readCells(cells, rs);
-                                                      else
-                                                          h.read(rs);
-                                                      got[size_t(k)] = EachRead::Found;
-                                                  } catch (...) {
-                                                      // A row that does not read into its record is the
-                                                      // accessor's to report.
-                                                  }
-                                              });
+            const bool searched = rs.findEachUtf8(QStringLiteral("車両ID"), keys, !byCells,
+                                                  [&](int k, const dao::StoredCell* cells) {
+                                                      got[size_t(k)] = EachRead::Unread;
+                                                      try {
+                                                          const RowHandlers h = handlers(vehicles[size_t(k)]);
+                                                          h.clear();
+                                                          if (byCells)
+                                                              h.readCells(cells, rs);
+                                                          else
+                                                              h.read(rs);
+                                                          got[size_t(k)] = EachRead::Found;
+                                                      } catch (...) {
+                                                          // A row that does not read into its record is the
+                                                          // accessor's to report.
+                                                      }
+                                                  });
             if (!searched)
                 continue;
         } catch (...) {

@@ -100,33 +100,37 @@ enum class EachRead : unsigned char {
     NotFound,
 };
 
+// Vehicles read at once: each one's ID in its display form and as the tables store it (RegNo_Convert(id, 1)
+// as UTF-8, null for an empty ID), worked out once for every table read for them, and its index probe.
+struct EachVehicles {
+    QStringList ids;
+    QList<QByteArray> keys;
+    std::vector<std::optional<IndexProbe>> probes;
+};
+
 // Index_Probe for several vehicles at once, by one statement on インデックス.mdb when it is open already:
 // for each vehicle its probe as Index_Probe gives it alone (0 with the row's 入庫回数, 4 not on the board),
 // or nothing where the probe was not made so (the database not open, an empty ID, a statement that failed,
-// a row whose 入庫回数 does not read). Reports nothing; AccDbName and AccTblName stay as they were.
-std::vector<std::optional<IndexProbe>> Index_ProbeEach(const QStringList& carIdsDisp);
+// a row whose 入庫回数 does not read); with each vehicle's stored key. Reports nothing; AccDbName and
+// AccTblName stay as they were.
+EachVehicles Index_ProbeEach(const QStringList& carIdsDisp);
 
 // Mode 0 of RowTable_Access for several vehicles at once, by one statement on each database: every
-// vehicle's database is the one RowTable_Access chooses from its probe (Index_ProbeEach), and its row is
-// read into the record of `handlers(i)` as mode 0 reads it (cleared and read when found, cleared when not
-// where the table asks). A vehicle stays Unread where its probe is missing, its database is not open
+// vehicle's database is the one RowTable_Access chooses from its probe (`vehicles`, Index_ProbeEach), and
+// its row is read into the record of `handlers(i)` as mode 0 reads it (cleared and read when found, cleared
+// when not where the table asks). A vehicle stays Unread where its probe is missing, its database is not open
 // already, the statement failed or its row does not read into its record: the caller reads it by the
 // table's accessor, which reports what failed. Reports nothing; AccDbName and AccTblName stay as they were.
-std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const QStringList& carIdsDisp,
-                                        const std::vector<std::optional<IndexProbe>>& probes,
+std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const EachVehicles& vehicles,
                                         const std::function<RowHandlers(int vehicle)>& handlers);
 
-// RowTable_ReadEach into records, each with its 車両ID set (display form).
+// RowTable_ReadEach into records, one for each of `vehicles` in their order, each with its 車両ID set.
 template <class Rec>
 std::vector<EachRead> RowTable_ReadEachRec(const RowTable& t, std::vector<Rec>& recs,
-                                           const std::vector<std::optional<IndexProbe>>& probes,
+                                           const EachVehicles& vehicles,
                                            const std::function<RowHandlers(Rec&)>& handlers)
 {
-    QStringList ids;
-    ids.reserve(qsizetype(recs.size()));
-    for (const Rec& r : recs)
-        ids << r.車両ID;
-    return RowTable_ReadEach(t, ids, probes, [&](int i) { return handlers(recs[size_t(i)]); });
+    return RowTable_ReadEach(t, vehicles, [&](int i) { return handlers(recs[size_t(i)]); });
 }
 
 // Every member but 車両ID back to the value of a default-made record (the table's clear values).

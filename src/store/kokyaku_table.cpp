@@ -78,10 +78,9 @@ RowTable kokyakuTable()
 
 } // namespace
 
-std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs,
-                                       const std::vector<std::optional<IndexProbe>>& probes)
+std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs, const EachVehicles& vehicles)
 {
-    return RowTable_ReadEachRec<KokyakuRec>(kokyakuTable(), recs, probes,
+    return RowTable_ReadEachRec<KokyakuRec>(kokyakuTable(), recs, vehicles,
                                             [](KokyakuRec& r) { return fieldHandlers(r, kokyakuFields()); });
 }
 

@@ -40,10 +40,9 @@ struct KokyakuRec {
 // 各種データ.mdb into storeState().CustomerCount.
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                         const NotFoundFlag& ShowNotFound = std::nullopt);
-// Mode 0 of Kokyaku_Access for several vehicles at once, each record with its 車両ID set (RowTable_ReadEach):
-// what each read found; an Unread record is read by Kokyaku_Access.
-std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs,
-                                       const std::vector<std::optional<IndexProbe>>& probes);
+// Mode 0 of Kokyaku_Access for several vehicles at once (RowTable_ReadEach), a record for each of `vehicles`
+// in their order with its 車両ID set: what each read found; an Unread record is read by Kokyaku_Access.
+std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs, const EachVehicles& vehicles);
 
 // The data columns of F顧客 after 車両ID, as the accessor reads and writes them.
 const fields::FieldList<KokyakuRec>& Kokyaku_Fields();

@@ -502,11 +502,19 @@ template <class Rec, class Set>
 KnownList<Rec>& knownList(const Set& rs, const FieldList<Rec>& list, const std::function<int(int)>& position)
 {
     thread_local std::vector<KnownList<Rec>> known;
+    thread_local size_t lastFound = 0; // a walk of rows asks for the same pair row after row
     const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
-    for (KnownList<Rec>& k : known)
-        if (k.list.constData() == list.constData() && k.positioned == bool(position) &&
-            k.columns.constData() == columns.constData() && k.columns.size() == columns.size())
-            return k;
+    const auto isPair = [&](const KnownList<Rec>& k) {
+        return k.list.constData() == list.constData() && k.positioned == bool(position) &&
+               k.columns.constData() == columns.constData() && k.columns.size() == columns.size();
+    };
+    if (lastFound < known.size() && isPair(known[lastFound]))
+        return known[lastFound];
+    for (size_t i = 0; i < known.size(); ++i)
+        if (isPair(known[i])) {
+            lastFound = i;
+            return known[i];
+        }
     QVector<int> at(list.size());
     for (int i = 0; i < list.size(); ++i) {
         const int fixed = position ? position(i) : -1;
@@ -516,6 +524,7 @@ KnownList<Rec>& knownList(const Set& rs, const FieldList<Rec>& list, const std::
     if (known.size() >= kKept)
         known.erase(known.begin());
     known.push_back({columns, list, bool(position), std::move(at)});
+    lastFound = known.size() - 1;
     return known.back();
 }
 

@@ -221,10 +221,9 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
     return RowTable_Access(sharyoTable(), mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
 }
 
-std::vector<EachRead> Sharyo_ReadEach(std::vector<SharyoRec>& recs,
-                                      const std::vector<std::optional<IndexProbe>>& probes)
+std::vector<EachRead> Sharyo_ReadEach(std::vector<SharyoRec>& recs, const EachVehicles& vehicles)
 {
-    return RowTable_ReadEachRec<SharyoRec>(sharyoTable(), recs, probes, sharyoReadHandlers);
+    return RowTable_ReadEachRec<SharyoRec>(sharyoTable(), recs, vehicles, sharyoReadHandlers);
 }
 
 schema::Table Sharyo_TableDecl()

@@ -53,10 +53,9 @@ struct SharyoRec {
 // 6 re-key.
 DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& NewId = QString(),
                        const NotFoundFlag& ShowNotFound = std::nullopt);
-// Mode 0 of Sharyo_Access for several vehicles at once, each record with its 車両ID set (RowTable_ReadEach):
-// what each read found; an Unread record is read by Sharyo_Access.
-std::vector<EachRead> Sharyo_ReadEach(std::vector<SharyoRec>& recs,
-                                      const std::vector<std::optional<IndexProbe>>& probes);
+// Mode 0 of Sharyo_Access for several vehicles at once (RowTable_ReadEach), a record for each of `vehicles`
+// in their order with its 車両ID set: what each read found; an Unread record is read by Sharyo_Access.
+std::vector<EachRead> Sharyo_ReadEach(std::vector<SharyoRec>& recs, const EachVehicles& vehicles);
 
 // The clear step: fuel tanks, the record book's その他 text and the electronic-certificate flag from the
 // print and electronic-certificate settings in memory.

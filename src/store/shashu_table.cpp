@@ -124,10 +124,9 @@ DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& Ne
     return RowTable_Access(shashuTable(), mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
 }
 
-std::vector<EachRead> Shashu_ReadEach(std::vector<ShashuRec>& recs,
-                                      const std::vector<std::optional<IndexProbe>>& probes)
+std::vector<EachRead> Shashu_ReadEach(std::vector<ShashuRec>& recs, const EachVehicles& vehicles)
 {
-    return RowTable_ReadEachRec<ShashuRec>(shashuTable(), recs, probes, shashuReadHandlers);
+    return RowTable_ReadEachRec<ShashuRec>(shashuTable(), recs, vehicles, shashuReadHandlers);
 }
 
 schema::Table Shashu_TableDecl()

@@ -23,10 +23,9 @@ struct ShashuRec : CarModelRec {
 // from the centre members), 4 delete, 6 re-key. The not-found message is shown only for 各種データ.mdb.
 DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                        const NotFoundFlag& ShowNotFound = std::nullopt);
-// Mode 0 of Shashu_Access for several vehicles at once, each record with its 車両ID set (RowTable_ReadEach):
-// what each read found; an Unread record is read by Shashu_Access.
-std::vector<EachRead> Shashu_ReadEach(std::vector<ShashuRec>& recs,
-                                      const std::vector<std::optional<IndexProbe>>& probes);
+// Mode 0 of Shashu_Access for several vehicles at once (RowTable_ReadEach), a record for each of `vehicles`
+// in their order with its 車両ID set: what each read found; an Unread record is read by Shashu_Access.
+std::vector<EachRead> Shashu_ReadEach(std::vector<ShashuRec>& recs, const EachVehicles& vehicles);
 
 // The clear step: master defaults (9999 codes, 9 kinds) and side-slip ranges from the line settings.
 void Shashu_Clear(ShashuRec& rec);

@@ -1018,6 +1018,88 @@ TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
     EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("a")));
 }
 
+// Many values searched at once find, for each value, the row findFirst finds for it alone: by a unique key,
+// by an indexed column several rows share (the one stored first), by a column without an index (without
+// regard to case), with Nulls, missing values, values twice and other case among them; lists of every
+// length, longer and shorter ones after each other (a shorter list finds nothing of the longer one before
+// it), and a search of the same shape run inside another's reader.
+TEST_F(DaoTest, ManyValuesFoundAtOnceAreTheRowsEachFindsAlone)
+{
+    const QString file = path("each.mdb");
+    createDatabaseFile(file);
+    auto db = Database::open(file);
+    db->execute(QStringLiteral("CREATE TABLE E (\"車両ID\" VARCHAR(12), \"名\" VARCHAR(20), \"備考\" "
+                               "VARCHAR(20), \"番\" LONG)"));
+    db->execute(QStringLiteral("CREATE UNIQUE INDEX E_id ON E (\"車両ID\")"));
+    db->execute(QStringLiteral("CREATE INDEX E_name ON E (\"名\")"));
+    for (int n = 1; n <= 40; ++n)
+        db->execute(QStringLiteral("INSERT INTO E VALUES (?, ?, ?, ?)"),
+                    {QStringLiteral("品川V%1").arg(n, 2, 10, QLatin1Char('0')),
+                     QStringLiteral("名%1").arg(n % 7), QStringLiteral("Note%1").arg(n % 5), 100 + n});
+    // Value k of a list of a column: present, missing, Null, another case or twice.
+    const auto valueOf = [](const QString& column, int k) -> QVariant {
+        if (k % 6 == 5)
+            return QVariant();
+        const int n = 1 + (k * 13) % 45; // 41-45 are in no row
+        if (column == QStringLiteral("車両ID"))
+            return k % 4 == 3 ? QStringLiteral("品川v%1").arg(n, 2, 10, QLatin1Char('0'))
+                              : QStringLiteral("品川V%1").arg(n, 2, 10, QLatin1Char('0'));
+        if (column == QStringLiteral("名"))
+            return n > 40 ? QStringLiteral("名x") : QStringLiteral("名%1").arg(n % 7);
+        return k % 3 == 1 ? QStringLiteral("NOTE%1").arg(n % 5) : QStringLiteral("Note%1").arg(n % 5);
+    };
+    for (const QString& column : {QStringLiteral("車両ID"), QStringLiteral("名"), QStringLiteral("備考")}) {
+        for (const int length : {20, 17, 3, 9, 1, 24, 25, 8}) {
+            QVariantList values;
+            for (int k = 0; k < length; ++k)
+                values << valueOf(column, k);
+            QStringList alone, atOnce;
+            for (int k = 0; k < length; ++k) {
+                Recordset one = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+                if (!values[k].isNull() && one.findFirst(column, values[k]))
+                    alone << QStringLiteral("%1:%2").arg(k).arg(one.value(QStringLiteral("番")).toInt());
+            }
+            Recordset set = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+            const int number = set.ordinalOf(QStringLiteral("番"));
+            bool nested = false;
+            ASSERT_TRUE(set.findEach(column, values, false, [&](int k, const StoredCell* cells) {
+                atOnce << QStringLiteral("%1:%2").arg(k).arg(cells[number].whole);
+                if (nested)
+                    return;
+                nested = true;
+                // The same search inside the reader, while its statement runs.
+                QStringList inner;
+                Recordset other = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+                ASSERT_TRUE(other.findEach(column, values, false, [&](int j, const StoredCell* c) {
+                    inner << QStringLiteral("%1:%2").arg(j).arg(c[number].whole);
+                }));
+                EXPECT_EQ(inner, alone) << column.toStdString() << " " << length << " inside";
+            }));
+            EXPECT_EQ(atOnce, alone) << column.toStdString() << " " << length;
+            EXPECT_FALSE(alone.isEmpty()) << column.toStdString() << " " << length;
+            // The same values given as their UTF-8.
+            QList<QByteArray> texts;
+            for (const QVariant& v : std::as_const(values))
+                texts << (v.isNull() ? QByteArray() : v.toString().toUtf8());
+            QStringList asUtf8;
+            Recordset again = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+            ASSERT_TRUE(again.findEachUtf8(column, texts, false, [&](int k, const StoredCell* cells) {
+                asUtf8 << QStringLiteral("%1:%2").arg(k).arg(cells[number].whole);
+            }));
+            EXPECT_EQ(asUtf8, alone) << column.toStdString() << " " << length << " as UTF-8";
+        }
+    }
+    // Texts searched in a column of numbers compare as the numbers they spell.
+    QStringList numbers;
+    Recordset byNumber = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+    ASSERT_TRUE(
+        byNumber.findEachUtf8(QStringLiteral("番"), {QByteArray("141"), QByteArray(), QByteArray("107")},
+                              false, [&](int k, const StoredCell* cells) {
+                                  numbers << QStringLiteral("%1:%2").arg(k).arg(cells[0].value().toString());
+                              }));
+    EXPECT_EQ(numbers, QStringList({QStringLiteral("2:品川V07")}));
+}
+
 // An attachment that another computer's entry stands against is not made: the holders come back, and this
 // computer's entry, taken for the check, goes again. Once the other has gone the file is attached.
 TEST_F(DaoTest, AttachUnlessHeldLeavesAFileOthersHoldAlone)

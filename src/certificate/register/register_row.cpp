@@ -718,20 +718,20 @@ void RegisterReads::read(int32_t first, int32_t last)
         of.push_back(i);
         ids << e.carId;
     }
-    const std::vector<std::optional<IndexProbe>> probes = Index_ProbeEach(ids);
+    const EachVehicles vehicles = Index_ProbeEach(ids);
     std::vector<HokenRec> hoken(of.size());
     std::vector<KokyakuRec> customers(of.size());
     std::vector<SharyoRec> sharyo(of.size());
     std::vector<ShashuRec> shashu(of.size());
     for (size_t k = 0; k < of.size(); ++k)
         hoken[k].車両ID = customers[k].車両ID = sharyo[k].車両ID = shashu[k].車両ID = ids[qsizetype(k)];
-    const std::vector<EachRead> hokenRead = Hoken_ReadEach(hoken, probes);
-    const std::vector<EachRead> customerRead = Kokyaku_ReadEach(customers, probes);
-    const std::vector<EachRead> sharyoRead = Sharyo_ReadEach(sharyo, probes);
-    const std::vector<EachRead> shashuRead = Shashu_ReadEach(shashu, probes);
+    const std::vector<EachRead> hokenRead = Hoken_ReadEach(hoken, vehicles);
+    const std::vector<EachRead> customerRead = Kokyaku_ReadEach(customers, vehicles);
+    const std::vector<EachRead> sharyoRead = Sharyo_ReadEach(sharyo, vehicles);
+    const std::vector<EachRead> shashuRead = Shashu_ReadEach(shashu, vehicles);
     for (size_t k = 0; k < of.size(); ++k) {
         Entry& e = entries[of[k]];
-        e.probe = probes[k];
+        e.probe = vehicles.probes[k];
         e.hoken = hokenRead[k];
         e.hoken_ = std::move(hoken[k]);
         e.vehicleTaken = e.probe && customerRead[k] != EachRead::Unread &&

@@ -158,6 +158,10 @@ public:
     // nothing handed over.
     using EachReader = std::function<void(int value, const StoredCell* cells)>;
     bool findEach(const QString& column, const QVariantList& values, bool stand, const EachReader& each);
+    // findEach for texts given as QString::toUtf8 gives them (keys worked out once for the searches of
+    // several tables): as findEach with the values QString::fromUtf8(texts[i]), a null one a Null.
+    bool findEachUtf8(const QString& column, const QList<QByteArray>& texts, bool stand,
+                      const EachReader& each);
     bool noMatch() const;
 
     int fieldCount() const;

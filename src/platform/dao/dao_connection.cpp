@@ -51,7 +51,7 @@ qsizetype textRoom(const Connection::Param* params, int count)
         if (const BoundCell* c = params[i].cell) {
             if (c->kind == BoundCell::Text)
                 room += 3 * c->text.size();
-        } else if (params[i].value->typeId() == QMetaType::QString) {
+        } else if (params[i].value && params[i].value->typeId() == QMetaType::QString) {
             room += 3 * static_cast<const QString*>(params[i].value->constData())->size();
         }
     }
@@ -152,6 +152,18 @@ void bindCell(sqlite3_stmt* stmt, int index, const BoundCell& c, char*& texts)
         bindText(stmt, index, c.text, texts);
         return;
     }
+}
+
+// Binds one parameter of a run (see Connection::Param).
+void bindParam(sqlite3_stmt* stmt, int index, const Connection::Param& p, char*& texts)
+{
+    if (p.cell)
+        bindCell(stmt, index, *p.cell, texts);
+    else if (p.value)
+        bindValue(stmt, index, *p.value, texts);
+    else
+        sqlite3_bind_text64(stmt, index, p.utf8.empty() ? "" : p.utf8.data(), sqlite3_uint64(p.utf8.size()),
+                            SQLITE_STATIC, SQLITE_UTF8);
 }
 
 bool isWorkspaceFileName(const QString& name)
@@ -700,12 +712,8 @@ void Connection::bindAll(Query& q, const Param* params, int count, qsizetype tex
                     : textChars > 0 ? 3 * textChars + detail::kUtf8Slack
                                     : 0);
     char* texts = q.texts_.data();
-    for (int i = 0; i < count; ++i) {
-        if (params[i].cell)
-            bindCell(q.stmt_, i + 1, *params[i].cell, texts);
-        else
-            bindValue(q.stmt_, i + 1, *params[i].value, texts);
-    }
+    for (int i = 0; i < count; ++i)
+        bindParam(q.stmt_, i + 1, params[i], texts);
 }
 
 Query Connection::query(const QString& sql, const Param* params, int count)
@@ -800,12 +808,8 @@ int Connection::execHeldRow(Held& held, const QString& sql, const RowCells& row,
         else if (set[i] == 2)
             bindValue(q.stmt_, ++index, row.values_[qsizetype(i)], texts);
     }
-    for (int i = 0; i < extraCount; ++i) {
-        if (extra[i].cell)
-            bindCell(q.stmt_, ++index, *extra[i].cell, texts);
-        else
-            bindValue(q.stmt_, ++index, *extra[i].value, texts);
-    }
+    for (int i = 0; i < extraCount; ++i)
+        bindParam(q.stmt_, ++index, extra[i], texts);
     while (q.next()) {
     }
     return sqlite3_changes(db_);

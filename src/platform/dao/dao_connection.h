@@ -7,6 +7,7 @@
 #include "platform/dao/dao_values.h"
 #include "platform/dao/lock_file.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <map>
@@ -90,11 +91,13 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // One value to bind: a value (converted as the column of unknown type stores it) or a cell, bound as
-    // it is. Both stay where they are until the run ends.
+    // One value to bind: a value (converted as the column of unknown type stores it), a cell, bound as it
+    // is, or (neither set) a text given as its UTF-8, bound as those bytes. Each stays where it is until the
+    // run ends.
     struct Param {
         const QVariant* value = nullptr;
         const BoundCell* cell = nullptr;
+        QByteArrayView utf8{};
     };
     // A statement with bound values, ready to step (prepared once per connection and kept). Throws DaoError.
     Query query(const QString& sql, const QVariantList& params = {});

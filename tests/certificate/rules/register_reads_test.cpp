@@ -1,7 +1,7 @@
 // The rows of a sheet read at once against the same rows read one by one, over real job databases whose
 // rows are awkward: a missing certificate row, a gap in the numbers, a deleted row, a vehicle only in
 // 各種データ.mdb, a vehicle on the board whose rows differ from its history copies, a vehicle on two rows,
-// a vehicle with its own car model, and a certificate row that does not read.
+// a vehicle with its own car model, a certificate row without its date, and one that does not read.
 #include "certificate/register/register_fixture.h"
 
 #include "certificate/register/register_row.h"
@@ -106,6 +106,8 @@ protected:
         auto db = dao::Database::open(JobDb_Path(dbname::Kakushu));
         db->execute(QStringLiteral("UPDATE \"F保険\" SET \"車種\" = 99999 WHERE \"車両ID\" = ?"),
                     {RegNo_Convert(carOf(8), 1)});
+        // 7: a certificate row without its date of issue.
+        db->execute(QStringLiteral("UPDATE \"F台帳\" SET \"適合証交付日\" = NULL WHERE \"交付番号\" = 7"));
         db->close();
     }
 
