@@ -448,9 +448,8 @@ TEST_F(KarteScreenTest, TheFramesStandWhereTheChartsTableSaysTheyDo)
     addVisits(1);
     open(0);
     ASSERT_TRUE(chart && chart->ready());
-    QFile f(QStringLiteral(":/reports/KarteForm.tsv"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QVector<print::ScreenPlace> places = print::ScreenPlaces_Parse(f.readAll());
+    const QVector<print::ScreenPlace> places =
+        print::ScreenPlaces_Load(QStringLiteral(":/reports/KarteForm.tsv"));
     ASSERT_FALSE(places.isEmpty());
     for (const print::ScreenPlace& p : places) {
         if (p.width == 0)

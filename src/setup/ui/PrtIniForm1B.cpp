@@ -740,7 +740,7 @@ void PrtIniForm1B::apply()
 QList<ini::ProfileKey> PrtIniForm1B::shownKeys()
 {
     collect();
-    snap_.onlineOpened = ini::Baseline(PrtCert_OnlineFile(), PrtCert_OnlineKeys(snap_));
+    snap_.onlineOpened = PrtCert_OnlineShown(snap_);
     return PrtCert_Keys(snap_);
 }
 

@@ -617,10 +617,8 @@ void SysIniForm::SSCommand5_Click(int index)
         QString chosen = Folder_Browse(SSCommand5[size_t(index)]->toolTip(), this, snap_.folder[size_t(box)]);
         Line_FolderLeave(snap_, box, chosen);
         if (box == 2)
-            Line_ComputerBrowsed(snap_, snap_.folder[2], [](const QString& file) {
-                const QString local = cfgpath::toLocal(file);
-                return !local.isEmpty() && QFileInfo::exists(local);
-            });
+            Line_ComputerBrowsed(snap_, snap_.folder[2],
+                                 [](const QString& file) { return cfgpath::exists(file); });
     }
     apply();
 }

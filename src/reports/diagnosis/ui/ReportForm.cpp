@@ -206,8 +206,7 @@ void ReportForm::Form_Load()
     const settings::PrtIniSettings& p = settings::prtIni();
     Sindan_LayoutOf(p.DiagnosisLayout(), job_.layout, job_.paper);
     const QString bmp = settings::paths().BmpDir;
-    SSCommand1[2]->setVisible(QFileInfo::exists(Picture_Path(bmp, job_.paper + QStringLiteral(".gif"))) &&
-                              p.VintraMode() != 1);
+    SSCommand1[2]->setVisible(Sindan_PaperPictureFound(bmp, job_.paper) && p.VintraMode() != 1);
     if (p.VintraMode() == 2) {
         SSFrame1[2]->hide();
         SSFrame1[3]->hide();
