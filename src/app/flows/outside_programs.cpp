@@ -75,8 +75,8 @@ bool CsvMesIni_Refresh()
             return true;
     }
     using vb::kCrLf;
-    Msg_Exclamation(QStringLiteral("CSV出力先の MESINIT.ini を更新できませんでした｡") + kCrLf + target + kCrLf +
-                        QStringLiteral("前回の設定ファイルがそのまま使われます｡"),
+    Msg_Exclamation(QStringLiteral("CSV出力先の MESINIT.ini を更新できませんでした｡") + kCrLf + target +
+                        kCrLf + QStringLiteral("前回の設定ファイルがそのまま使われます｡"),
                     QStringLiteral("ルメスタシステム"));
     return false;
 }

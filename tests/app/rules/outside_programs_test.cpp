@@ -76,7 +76,8 @@ TEST_F(CsvMesIni, ACopyThatCannotBeMadeKeepsTheOldFileAndSaysSo)
         EXPECT_FALSE(app::CsvMesIni_Refresh());
         EXPECT_EQ(read(target()), c.csvFolderThere ? QByteArray("[old]\r\n") : QByteArray("<none>"));
         ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("CSV出力先の MESINIT.ini を更新できませんでした｡")));
+        EXPECT_TRUE(prompter.last().text.startsWith(
+            QStringLiteral("CSV出力先の MESINIT.ini を更新できませんでした｡")));
         EXPECT_TRUE(prompter.last().text.contains(target()));
     }
 }
