@@ -139,6 +139,7 @@ void showNew(EstScreen& s)
     s.category = 0;
     s.person = -1;
     s.panel[0] = EstScreen_NumberText(s, s.estNo);
+    EstLines_Settle(s);
 }
 
 QString personText(const EstScreen& s)
@@ -474,6 +475,7 @@ bool EstIssued_Select(EstScreen& s, int row)
     s.editingShown = s.mode != 1;
     s.listsEnabled = s.mode != 1;
     EstWindow_Hide(s.windows, WinIssued);
+    EstLines_Settle(s);
     return true;
 }
 
@@ -505,7 +507,22 @@ bool EstScreen_Save(EstScreen& s)
     s.panel[0] = EstScreen_NumberText(s, s.estNo);
     if (s.mode == 0 || s.mode == 3)
         EstimateNo_Advance(s.estNo);
+    EstLines_Settle(s);
     return true;
+}
+
+void EstLines_Settle(EstScreen& s)
+{
+    for (int g = 0; g < kGroups; ++g)
+        s.linesShown[size_t(g)] = s.model.lines[size_t(g)];
+}
+
+bool EstScreen_Unsaved(const EstScreen& s)
+{
+    for (int g = 0; g < kGroups; ++g)
+        if (s.linesShown[size_t(g)] != s.model.lines[size_t(g)])
+            return true;
+    return false;
 }
 
 EstEnd EstCmd_Register(EstScreen& s)

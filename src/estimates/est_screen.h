@@ -87,9 +87,17 @@ struct EstScreen {
     int digits = 7;         // EstNoDigits (2 to 10)
     int format = 0;         // EstNoFormat
     EstPrintRun printRun;
+    // The lines of groups 0 to 4 as the screen last showed them new or stored: what differs from them is
+    // what a close would drop.
+    std::array<EstTable, kGroups> linesShown;
 
     EstScreen();
 };
+
+// The lines now count as shown (after a new estimate, a stored one loaded, a registration).
+void EstLines_Settle(EstScreen& s);
+// Lines were added, changed or removed since: the screen asks before they are dropped.
+bool EstScreen_Unsaved(const EstScreen& s);
 
 // ---- opening
 

@@ -601,6 +601,11 @@ bool MitsumoriForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
+bool MitsumoriForm::hasUnsavedEntries() const
+{
+    return !closed_ && (Screen::hasUnsavedEntries() || EstScreen_Unsaved(s_));
+}
+
 void MitsumoriForm::closeScreen()
 {
     if (closed_)

@@ -107,6 +107,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A typed field, or lines added, changed or removed in the grids since they were last shown stored.
+    bool hasUnsavedEntries() const override;
 
 private:
     void build();
