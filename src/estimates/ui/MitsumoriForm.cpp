@@ -319,11 +319,9 @@ void MitsumoriForm::SSCommand1_Click(int index)
     }
 }
 
-void MitsumoriForm::end(EstEnd e)
+void MitsumoriForm::end(ScreenOutcome<> outcome)
 {
-    if (e == EstEnd::Close)
-        closeScreen();
-    else if (!closed_)
+    if (!applyOutcome(outcome) && !closed_)
         apply();
 }
 

@@ -78,11 +78,13 @@ public:
         return applyControls(r.beep, requestedControl(r.focus), r.keys, requestedControl(r.dropDown));
     }
     // Applies what a rule or a flow returned: its request, then the screen it opens beside this one, then
-    // its end (a close after a store or a print asks nothing: closeByOutcome).
-    template <class Array> void applyOutcome(ScreenOutcome<Array> outcome)
+    // its end (a close after a store or a print asks nothing: closeByOutcome). True when the screen closes,
+    // so that the handler stops there.
+    template <class Array> bool applyOutcome(ScreenOutcome<Array> outcome)
     {
         applyRequest(outcome.request);
         applyEnd(outcome.end, outcome.open);
+        return outcome.closes();
     }
     // Keystrokes to the focused control, each processed before the next.
     void sendKeys(const KeySteps& keys);

@@ -377,8 +377,7 @@ void ReportForm::printOrPreview(int index)
     in.phone = imText1[0]->text();
     in.mail = imText1[3]->text();
     if (index == 0) {
-        if (SindanFlow_Print(job_, in, [this, &in] { return sheetShown(in); }) == SindanPrintEnd::Close)
-            closeScreen();
+        applyOutcome(SindanFlow_Print(job_, in, [this, &in] { return sheetShown(in); }));
         return;
     }
     preview()->PreviewType = 1;
@@ -387,8 +386,7 @@ void ReportForm::printOrPreview(int index)
     preview()->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
     preview()->show();
     preview()->raise();
-    if (SindanFlow_Preview(sheetShown(in), *preview()) == SindanPrintEnd::Close)
-        closeScreen();
+    applyOutcome(SindanFlow_Preview(sheetShown(in), *preview()));
 }
 
 SindanSheet ReportForm::sheetShown(const SindanInputs& in) const
