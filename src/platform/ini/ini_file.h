@@ -142,6 +142,12 @@ enum class StepOrder { AfterSync, WhileSyncing };
 WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit = {},
                        StepOrder order = StepOrder::AfterSync);
 
+// A file this workstation makes for a peer program (the line's diagnosis file of a reservation, a link
+// program's request), not a settings file that workstations share: its keys are written in one replacement
+// under the file's lock, every key or none (a key whose text has a character CP932 lacks refuses the whole
+// file, as the report says); other keys the file held stay.
+WriteReport WriteExchangeFile(const QString& file, const QList<ProfileKey>& keys);
+
 // What a file holds at one moment, as the plan of EditProfileKeys reads it: values and numbers by the rules
 // of GetPrivateProfileString and GetPrivateProfileInt.
 class ProfileView
