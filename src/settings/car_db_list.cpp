@@ -37,8 +37,8 @@ bool CarDbList_Edit(const std::function<QString(const QString& now)>& change)
     }
     const QString key = sys.SysIniKey.value(sysinit::kCarModelDb, QStringLiteral("使用車種DB"));
     QString written;
-    const bool ok = ini::EditProfileKeys(
-        paths().DataDir + u'/' + sysinit::kFileName, [&](const ini::ProfileView& now) {
+    const bool ok =
+        ini::EditProfileKeys(paths().DataDir + u'/' + sysinit::kFileName, [&](const ini::ProfileView& now) {
             written = change(CarDbList_OfStored(now.text(sysinit::kMasters, key, QString())));
             return QList<ini::ProfileKey>{{sysinit::kMasters, key, written}};
         });

@@ -30,8 +30,8 @@ TEST_F(SharedListsTest, RegulationSymbolsOfFourWorkstationsAtOnceAreAllKept)
         return all;
     }));
     const QString key = settings::haigasKey(0, settings::sysinit::kHaigasMarks);
-    const QStringList marks =
-        ini::GetPrivateProfileString(settings::sysinit::kHaigas, key, QString(), file).split(u':', Qt::SkipEmptyParts);
+    const QStringList marks = ini::GetPrivateProfileString(settings::sysinit::kHaigas, key, QString(), file)
+                                  .split(u':', Qt::SkipEmptyParts);
     EXPECT_EQ(marks.size(), kStations * kSymbols);
     for (int station = 0; station < kStations; ++station)
         for (int i = 0; i < kSymbols; ++i)

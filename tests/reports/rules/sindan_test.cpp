@@ -244,9 +244,16 @@ TEST_F(ReportsTest, DiagnosisBoxesLeftAsShownKeepWhatAnotherStationStoredMeanwhi
         {"only the phone typed", [](SindanInputs& in) { in.phone = QStringLiteral("03-1111-2222"); },
          QStringLiteral("03-1111-2222"), QStringLiteral("new@example.jp"), 6.5f, 0.0f},
     };
+    addJob(sampleJob(0));
+    settings::sysIni().NoLineLink = true;
     for (const Case& c : cases) {
-        addJob(sampleJob(0));
-        settings::sysIni().NoLineLink = true;
+        {
+            // The rows as the screen reads them.
+            Job sample = sampleJob(0);
+            write([&](int& m) { return Kokyaku_Access(ModeWrite, sample.customer, m); });
+            write([&](int& m) { return Kensa_Access(ModeWrite, sample.kensa, m); });
+            AllDB_Close();
+        }
         SindanJob job;
         job.carId = CarA;
         ASSERT_EQ(Sindan_Load(job), SindanLoadResult::Loaded) << messages().join(u'\n').toStdString();
