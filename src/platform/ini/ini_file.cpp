@@ -941,4 +941,9 @@ WriteReport WriteExchangeFile(const QString& file, const QList<ProfileKey>& keys
     return WriteFiles({FileWrite{file, keys}});
 }
 
+WriteReport WriteChoiceKeys(const QList<ProfileKey>& keys, const QString& file)
+{
+    return WriteFiles({FileWrite{file, keys}});
+}
+
 } // namespace lm::ini
