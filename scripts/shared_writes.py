@@ -4,7 +4,8 @@ workstations' changes, and fails on one.
 
 Several workstations share the job databases, the masters and the settings files. A save of a job or master
 row reads the row again inside its transaction and writes only what the screen changed (the row-edit
-functions of store/row_edit.h and store/job_rows.h: JobRow_Save, JobRow_Update, Row_SaveIfUnchanged); a
+functions of store/row_edit.h and store/job_rows.h: JobRow_Save, JobRow_Update, and the write handed to
+Row_SaveIfUnchanged, which runs only once the row proved unchanged since the screen read it); a
 change of a shared settings file is made under the file's lock on what the file holds then, with the
 screen's baseline (ini::WriteFiles with a Baseline, ini::EditProfileKeys, a FileWrite with a plan). So an
 area of the program (any folder of the source root but platform/, which holds the writers themselves) may
@@ -38,8 +39,8 @@ STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?P<raw>(?:.|\n)*?)\)(?P=d)"|"(?P<text>(
 COMMENT = re.compile(r"//[^\n]*|/\*(?:.|\n)*?\*/")
 SQL_WRITE = re.compile(r"^\s*(INSERT|UPDATE|DELETE|REPLACE)\b|\b(INSERT\s+INTO|DELETE\s+FROM|REPLACE\s+INTO)\b"
                        r"|\bUPDATE\s+(\S|$)")
-ACCESSOR = re.compile(r"(?<![\w.>:])(?:\w+::)*(\w+_Access|\w+_ServiceRec)\s*\(\s*(ModeWrite|1)\s*[,)]")
-WHOLE_ROW = re.compile(r"(?<![\w.>])(?:\w+::)*(JobRow_Write)\s*\(")
+ACCESSOR = re.compile(r"(?<![\w.>:])(?:\w+::)*(\w+_Access|\w+_ServiceRec)\s*\(\s*(ModeWrite|1)\s*,\s*([\w.\->\[\]]+)")
+WHOLE_ROW = re.compile(r"(?<![\w.>])(?:\w+::)*(JobRow_Write)\s*\(\s*([\w.\->\[\]]+)")
 INI_KEY_WRITE = re.compile(
     r"(?<![\w.>])(?:ini::)?(WritePrivateProfileString|WriteProfileKeys|DeleteProfileKey|DeleteProfileSection)\s*\(")
 FILE_WRITE = re.compile(r"(?<![\w.>])(?:ini::)?FileWrite\s*\{")
@@ -89,6 +90,54 @@ def top_level_items(code, opening):
     return [i.strip() for i in items if i.strip()]
 
 
+GUARDED = re.compile(r"(?<![\w.>])(?:\w+::)*Row_SaveIfUnchanged\s*(?:<[^;{}()]*>)?\s*\(")
+
+
+def guarded_spans(code):
+    """The spans of the argument lists of every Row_SaveIfUnchanged call: a write there is the guarded save's
+    own, made only once the row proved unchanged since the screen read it."""
+    spans = []
+    for match in GUARDED.finditer(code):
+        depth = 0
+        for position in range(match.end() - 1, len(code)):
+            if code[position] == "(":
+                depth += 1
+            elif code[position] == ")":
+                depth -= 1
+                if depth == 0:
+                    spans.append((match.end(), position))
+                    break
+    return spans
+
+
+def function_start(code, position):
+    """Where the body of the function around `position` begins: the brace that opens the outermost block
+    after a parameter list (a function's, not a namespace's or a class's)."""
+    depth, start = 0, 0
+    for pos in range(position - 1, -1, -1):
+        char = code[pos]
+        if char == "}":
+            depth += 1
+        elif char == "{":
+            if depth > 0:
+                depth -= 1
+                continue
+            head = code[max(0, pos - 200):pos].rstrip()
+            if re.search(r"\)\s*(const|override|noexcept|mutable|->\s*[\w:<>]+)?\s*$", head):
+                start = pos
+    return start
+
+
+def reread_before(code, position, accessor, record):
+    """True when the same function read `record` with the same accessor before writing it: the row as stored
+    now, its own columns set over it (the re-read of a save inside its transaction)."""
+    body = code[function_start(code, position):position]
+    name = re.escape(record)
+    accessors = re.escape(accessor) if accessor else r"\w+_Access"
+    return re.search(rf"\b{accessors}\s*\(\s*(ModeRead|0)\s*,\s*{name}\b", body) is not None or \
+        re.search(rf"\bJobRow_ReadInto\s*\(\s*{name}\b", body) is not None
+
+
 def line_of(code, position):
     return code.count("\n", 0, position) + 1
 
@@ -97,14 +146,24 @@ def writes_in(relative, text):
     """[(line, kind, what)] of every shared write outside the mechanisms in one file."""
     code, strings = split_code(text)
     in_store = relative.startswith("store/")
+    spans = guarded_spans(code)
+    guarded_lines = {line for start, end in spans for line in range(line_of(code, start), line_of(code, end) + 1)}
     found = []
     if not in_store:
         for line, body in strings:
-            if SQL_WRITE.search(body):
+            if SQL_WRITE.search(body) and line not in guarded_lines:
                 found.append((line, "sql", body.strip()[:60]))
         for match in ACCESSOR.finditer(code):
+            if any(start <= match.start() < end for start, end in spans):
+                continue
+            if reread_before(code, match.start(), match.group(1), match.group(3)):
+                continue
             found.append((line_of(code, match.start()), "record", match.group(1) + "(" + match.group(2)))
         for match in WHOLE_ROW.finditer(code):
+            if any(start <= match.start() < end for start, end in spans):
+                continue
+            if reread_before(code, match.start(), None, match.group(2)):
+                continue
             found.append((line_of(code, match.start()), "record", match.group(1)))
     if not relative.startswith("platform/ini/"):
         for match in INI_KEY_WRITE.finditer(code):

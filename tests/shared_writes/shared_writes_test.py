@@ -38,6 +38,9 @@ class SharedWrites(unittest.TestCase):
         for line in expected:
             self.assertIn(line, out)
         self.assertEqual(out.count(f"{CAUGHT}:"), len(expected), out)
+        # A record read in one function and written in another.
+        self.assertIn("area/elsewhere.cpp:9: record: Index_Access(ModeWrite", out)
+        self.assertEqual(out.count("area/elsewhere.cpp:"), 1, out)
 
     def test_the_mechanisms_reads_and_what_only_looks_like_a_write_are_not_listed(self):
         code, out = run(TREE)

@@ -14,3 +14,23 @@ void save(Rec& base, Rec& edited, int& m)
     ini::WriteExchangeFile(file, keys);
     other.WritePrivateProfileString(section, key, value, file); // another object's member
 }
+
+// The write a guarded save runs once the row proved unchanged.
+void book(Rec& opened, Rec& typed)
+{
+    const RowGuard g = Row_SaveIfUnchanged(
+        DaoWs(), opened, Yoyaku_Fields(), [&] { return readNow(); },
+        [&] {
+            int m = 0;
+            Write_Check(Yoyaku_Access(ModeWrite, typed, m));
+            db.execute(QStringLiteral("UPDATE M予約 SET 状態 = ? WHERE rowid = ?"), {1, id});
+        });
+}
+
+// A save's own bits set on the row as it reads it again.
+void mark(IndexRec& idx, int& m)
+{
+    Index_Access(ModeRead, idx, m);
+    idx.進捗状況1 |= 2;
+    Index_Access(ModeWrite, idx, m);
+}
