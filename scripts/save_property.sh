@@ -11,8 +11,11 @@ cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 stations="${2:-4}"
 seed="${3:-1}"
-cmake --build build -j4 --target lm_save_worker >/dev/null || exit 1
-worker="$PWD/build/tests/helpers/lm_save_worker"
+# LM_SAVE_WORKER names a worker built elsewhere (a copy that a rebuild meanwhile does not touch).
+if [ -z "${LM_SAVE_WORKER:-}" ]; then
+    cmake --build build -j4 --target lm_save_worker >/dev/null || exit 1
+fi
+worker="${LM_SAVE_WORKER:-$PWD/build/tests/helpers/lm_save_worker}"
 run="$(mktemp -d)"
 trap 'rm -rf "$run"' EXIT
 mkdir -p "$run/db" "$run/data" "$run/barrier"

@@ -6,10 +6,10 @@
 //       a store folder with one job on the board (CarA) and one vehicle in the history (CarB), and the
 //       settings files the saves write (SYSINIT.ini, HOLIDAY.ini).
 //   lm_save_worker run <dbdir> <datadir> <terminal> <seed> <millis>|<n>steps <barrier-dir>
-//       after "<barrier-dir>/go" (waited for, bounded): for <millis> ms (or <n> steps) picks a save path at random (seeded),
-//       loads it as its screen does, changes one or two of its boxes to values of its own and saves; a load
-//       is kept open across the next steps (the other workstations' saves) now and then. Prints a line per
-//       save:
+//       after "<barrier-dir>/go" (waited for, bounded): for <millis> ms (or <n> steps) picks a save path at
+//       random (seeded), loads it as its screen does, changes one or two of its boxes to values of its own
+//       and saves; a load is kept open across the next steps (the other workstations' saves) now and then.
+//       Prints a line per save:
 //         A <unit> <value> <start-ns> <end-ns>    an acknowledged change of one unit (values without blanks)
 //         R <path> <told>                         a refused save; told 1 when the clerk was told
 //         F <path> <message>                      a screen that could not load (the run fails)
@@ -131,7 +131,10 @@ QString iniValue(const QString& file, const QString& section, const QString& key
     return ini::GetPrivateProfileString(section, key, QStringLiteral("-"), file);
 }
 
-QString sysinit() { return settings::paths().DataDir + u'/' + settings::sysinit::kFileName; }
+QString sysinit()
+{
+    return settings::paths().DataDir + u'/' + settings::sysinit::kFileName;
+}
 
 // Every unit the run changes, by name, as stored now.
 QMap<QString, QString> storedUnits()
@@ -174,20 +177,23 @@ QMap<QString, QString> storedUnits()
 QSet<QString> storedMembers()
 {
     QSet<QString> m;
-    for (const QString& name : ini::GetPrivateProfileString(settings::sysinit::kMasters, QStringLiteral("使用車種DB"),
-                                                            QString(), sysinit())
-                                   .split(u':', Qt::SkipEmptyParts))
+    for (const QString& name :
+         ini::GetPrivateProfileString(settings::sysinit::kMasters, QStringLiteral("使用車種DB"), QString(),
+                                      sysinit())
+             .split(u':', Qt::SkipEmptyParts))
         m << QStringLiteral("車種DB:") + name;
     for (int row = 0; row < kSymbolRows; ++row) {
         const QString key = settings::haigasKey(row, settings::sysinit::kHaigasMarks);
-        for (const QString& s : ini::GetPrivateProfileString(settings::sysinit::kHaigas, key, QString(), sysinit())
-                                    .split(u':', Qt::SkipEmptyParts))
+        for (const QString& s :
+             ini::GetPrivateProfileString(settings::sysinit::kHaigas, key, QString(), sysinit())
+                 .split(u':', Qt::SkipEmptyParts))
             m << QStringLiteral("排ガス%1:").arg(row + 1) + s;
     }
     return m;
 }
 
-// ---- setup --------------------------------------------------------------------------------------------------
+// ---- setup
+// --------------------------------------------------------------------------------------------------
 
 int setup()
 {
@@ -246,21 +252,25 @@ int setup()
                                   {hk::kSchedule, hk::kInterval, QStringLiteral("30")},
                                   {hk::kSchedule, hk::kCapacity, QStringLiteral("5")}},
                                  reservations::HolidayIni_Path()) &&
-                   ini::WriteProfileKeys({{settings::sysinit::kEstimate, settings::sysinit::kTaxRate, QStringLiteral("10")},
-                                          {settings::sysinit::kMasters, QStringLiteral("使用車種DB"),
-                                           QStringLiteral("車種00:")}},
-                                         sysinit())
+                   ini::WriteProfileKeys(
+                       {{settings::sysinit::kEstimate, settings::sysinit::kTaxRate, QStringLiteral("10")},
+                        {settings::sysinit::kMasters, QStringLiteral("使用車種DB"),
+                         QStringLiteral("車種00:")}},
+                       sysinit())
                ? 0
                : 1;
 }
 
-// ---- the run ------------------------------------------------------------------------------------------------
+// ---- the run
+// ------------------------------------------------------------------------------------------------
 
 // One workstation's screens: a save path loads what its screen shows and saves what the clerk changed.
 class Station
 {
 public:
-    Station(QString terminal, quint32 seed) : terminal_(std::move(terminal)), rnd_(seed), number_(seed % 97) {}
+    Station(QString terminal, quint32 seed) : terminal_(std::move(terminal)), rnd_(seed), number_(seed % 97)
+    {
+    }
 
     // One step: a screen of a path is opened (and left open now and then), or the open one is saved.
     void step()
@@ -271,7 +281,8 @@ public:
             open = load(path);
             if (!open) {
                 ++unloaded_;
-                std::printf("F %d %s\n", path, QString(prompter_.last).replace(u'\n', u' ').toUtf8().constData());
+                std::printf("F %d %s\n", path,
+                            QString(prompter_.last).replace(u'\n', u' ').toUtf8().constData());
                 return;
             }
             if (rnd_.bounded(100u) < 35)
@@ -388,7 +399,8 @@ private:
                 in.tankCap1 = int(1 + (serial_++ + number_) % 200);
                 changes << std::pair{QStringLiteral("vehicle.タンク容量1"), QString::number(in.tankCap1)};
             }
-            saved(QStringLiteral("siji"), [&] { return reports::Siji_Save(job, in) == DbOk; }, changes);
+            saved(
+                QStringLiteral("siji"), [&] { return reports::Siji_Save(job, in) == DbOk; }, changes);
         };
     }
 
@@ -421,7 +433,8 @@ private:
                 changes = {{QStringLiteral("kensa.パッド残り1"), QString::number(in.wear[5], 'f', 1)}};
                 break;
             }
-            saved(QStringLiteral("sindan"), [&] { return reports::Sindan_Save(*job, in) == DbOk; }, changes);
+            saved(
+                QStringLiteral("sindan"), [&] { return reports::Sindan_Save(*job, in) == DbOk; }, changes);
         };
     }
 
@@ -447,12 +460,13 @@ private:
             }
             if (day == weekday && mask == weeks)
                 return;
-            saved(name,
-                  [&] {
-                      return reservations::ClosingRule_Register(rule, day, mask, shown.get()) ==
-                             reservations::HolidayWrite::Done;
-                  },
-                  changes);
+            saved(
+                name,
+                [&] {
+                    return reservations::ClosingRule_Register(rule, day, mask, shown.get()) ==
+                           reservations::HolidayWrite::Done;
+                },
+                changes);
         };
     }
 
@@ -478,12 +492,13 @@ private:
             }
             if (i == interval && c == capacity)
                 return;
-            saved(QStringLiteral("予約"),
-                  [&] {
-                      return reservations::Schedule_Register(start, end, i, c, shown.get()) ==
-                             reservations::HolidayWrite::Done;
-                  },
-                  changes);
+            saved(
+                QStringLiteral("予約"),
+                [&] {
+                    return reservations::Schedule_Register(start, end, i, c, shown.get()) ==
+                           reservations::HolidayWrite::Done;
+                },
+                changes);
         };
     }
 
@@ -492,9 +507,10 @@ private:
     {
         return [this] {
             const int month = 1 + int(rnd_.bounded(12u));
-            saved(QStringLiteral("年度"),
-                  [&] { return reservations::FiscalStart_Register(month) == reservations::HolidayWrite::Done; },
-                  {{QStringLiteral("年度.開始月"), QString::number(month)}});
+            saved(
+                QStringLiteral("年度"),
+                [&] { return reservations::FiscalStart_Register(month) == reservations::HolidayWrite::Done; },
+                {{QStringLiteral("年度.開始月"), QString::number(month)}});
         };
     }
 
@@ -508,7 +524,8 @@ private:
         if (row < 0)
             return {};
         s->current = row;
-        s->plate = {QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("5678")};
+        s->plate = {QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                    QStringLiteral("5678")};
         s->detail = masters::CustomerEdit_FromRow(s->rows[row]);
         return [this, s] {
             QList<std::pair<QString, QString>> changes;
@@ -526,12 +543,13 @@ private:
                 changes = {{QStringLiteral("master.受付者"), s->detail.受付者}};
                 break;
             }
-            saved(QStringLiteral("顧客マスター"),
-                  [&] {
-                      return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).end ==
-                             masters::CustomerEnd::Written;
-                  },
-                  changes);
+            saved(
+                QStringLiteral("顧客マスター"),
+                [&] {
+                    return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).end ==
+                           masters::CustomerEnd::Written;
+                },
+                changes);
         };
     }
 
@@ -540,7 +558,8 @@ private:
     {
         settings::MitsumoriIni_Read();
         const estimates::EstSettingsEntry e = estimates::EstSettings_FromIni();
-        auto shown = std::make_shared<ini::Baseline>(estimates::EstSettings_File(), estimates::EstSettings_Keys(e));
+        auto shown =
+            std::make_shared<ini::Baseline>(estimates::EstSettings_File(), estimates::EstSettings_Keys(e));
         return [this, e, shown] {
             estimates::EstSettingsEntry edited = e;
             QList<std::pair<QString, QString>> changes;
@@ -557,8 +576,9 @@ private:
                 edited.companyText = lines.join(QStringLiteral("\r\n"));
                 changes = {{QStringLiteral("見積.0印字会社名"), lines[0]}};
             }
-            saved(QStringLiteral("見積設定"), [&] { return estimates::EstSettings_Save(edited, shown.get()); },
-                  changes);
+            saved(
+                QStringLiteral("見積設定"), [&] { return estimates::EstSettings_Save(edited, shown.get()); },
+                changes);
         };
     }
 
@@ -635,7 +655,8 @@ int run(const QString& terminal, quint32 seed, const QString& length, const QStr
     return 0;
 }
 
-// ---- the check ----------------------------------------------------------------------------------------------
+// ---- the check
+// ----------------------------------------------------------------------------------------------
 
 struct Change {
     QString value;
@@ -687,8 +708,9 @@ int check(const QStringList& logs)
         }
         if (!latest.contains(now)) {
             ++lost;
-            std::printf("LOST %s: holds %s, the latest acknowledged %s (of %d)\n", it.key().toUtf8().constData(),
-                        now.toUtf8().constData(), latest.join(u',').toUtf8().constData(), int(it.value().size()));
+            std::printf("LOST %s: holds %s, the latest acknowledged %s (of %d)\n",
+                        it.key().toUtf8().constData(), now.toUtf8().constData(),
+                        latest.join(u',').toUtf8().constData(), int(it.value().size()));
         }
     }
     for (const QString& m : members)
