@@ -126,6 +126,11 @@ QList<ini::ProfileKey> ClosingRule_Keys(int rule, int weekday, int weekMask)
     return list.keys;
 }
 
+ini::Baseline ClosingRule_Shown(int rule, int weekday, int weekMask)
+{
+    return ini::Baseline(HolidayIni_Path(), ClosingRule_Keys(rule, weekday, weekMask));
+}
+
 HolidayWrite ClosingRule_Register(int rule, int weekday, int weekMask, ini::Baseline* opened)
 {
     if (weekday == 0 || rule < 0 || rule > 1)

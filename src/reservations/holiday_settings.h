@@ -31,6 +31,9 @@ enum class HolidayWrite {
 // The keys of closing rule 0 (①) or 1 (②) as the screen gives them: the weekday, and the week mask (1..16
 // summed) with all five weeks as -1.
 QList<ini::ProfileKey> ClosingRule_Keys(int rule, int weekday, int weekMask);
+// The rule's keys as the screen shows them, with what HOLIDAY.ini holds of them now: its registration's
+// baseline.
+ini::Baseline ClosingRule_Shown(int rule, int weekday, int weekMask);
 // 登録 of closing rule 0 (①) or 1 (②): weekday 0 does nothing. With the screen's baseline (the rule's keys
 // as it showed them) only the key the clerk changed is written; one another workstation changed meanwhile
 // to another value as well is told, nothing written. The settings are read again from the file.

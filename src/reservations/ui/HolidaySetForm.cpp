@@ -358,8 +358,8 @@ void HolidaySetForm::Form_Activate()
         std::array<QCheckBox*, 5>& checks = r == 0 ? SSCheck1 : SSCheck2;
         for (int j = 0; j < 5; ++j)
             checks[size_t(j)]->setChecked((s.ClosingWeeks[size_t(r)] & (1 << j)) != 0);
-        snap_.closingShown[size_t(r)] = ini::Baseline(
-            HolidayIni_Path(), ClosingRule_Keys(r, CSComboBox1[size_t(r)]->currentIndex(), closingMask(r)));
+        snap_.closingShown[size_t(r)] =
+            ClosingRule_Shown(r, CSComboBox1[size_t(r)]->currentIndex(), closingMask(r));
     }
     CSComboBox1[2]->setCurrentIndex(-1);
     CSComboBox3->setCurrentIndex(std::clamp(s.FiscalStartMonth, 1, 12) - 1);
