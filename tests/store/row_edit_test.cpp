@@ -318,11 +318,12 @@ TEST_F(RowEditTest, PartsLinesMergeByWhatEachLineIsNeverByItsPosition)
          {},
          QStringLiteral("部品【P900 ワイパーゴム】は他の端末で変更されています｡")},
     };
+    putOnBoard(CarA);
     for (const LinesCase& c : cases) {
         put(opened);
         const BuhinRec base = stored(opened);
-        // Meanwhile the other workstation stores its lines (its own accessor call on the stored row).
-        put(c.meanwhile);
+        // Meanwhile the other workstation stores its lines through a connection of its own.
+        storePartsLinesElsewhere(CarA, 1, c.meanwhile);
         const QByteArray before = databases();
         prompter.asked.clear();
         const DbResult r = save([&] { JobRow_Save(base, c.edited); });
