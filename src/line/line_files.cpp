@@ -3,6 +3,7 @@
 #include "base/config_paths.h"
 #include "base/line_markers.h"
 #include "base/messages.h"
+#include "base/text_helpers.h"
 #include "line/line_frame.h"
 #include "line/line_handlers.h"
 #include "line/line_state.h"
@@ -118,7 +119,7 @@ bool LineReserveFile_Write(const QString& carNo)
     return writeWhole(cfgpath::join(dir, carNo), lineState().LineReserveBuf);
 }
 
-void LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
+bool LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
                           const CarModelRec& model, const QString& extension,
                           const settings::MesIniSettings& mes)
 {
@@ -157,8 +158,19 @@ void LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, con
         {QStringLiteral("社内合格範囲①"), whole(range[2])},
         {QStringLiteral("社内合格範囲②"), whole(range[3])},
     };
+    QList<ini::ProfileKey> batch;
     for (const auto& [key, value] : keys)
-        ini::WritePrivateProfileString(s, key, value.isNull() ? QStringLiteral("") : value, file);
+        batch << ini::ProfileKey{s, key, value.isNull() ? QStringLiteral("") : value};
+    const ini::WriteReport r = ini::WriteExchangeFile(file, batch);
+    if (r.ok())
+        return true;
+    const QString where = QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(file).fileName() + u']';
+    Msg_Exclamation((r.status == ini::WriteStatus::Unencodable
+                         ? Cp932_RefusalText(r.refused.key, r.character, where)
+                         : where + QStringLiteral("に書き込めません｡")) +
+                        QStringLiteral("\r\n検査ラインへの車両情報は書き込まれていません｡"),
+                    QStringLiteral("検査予約"));
+    return false;
 }
 
 void Sync_FileTouch(const QString& path)

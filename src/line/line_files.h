@@ -31,9 +31,11 @@ int LineFolder_Count(const QString& folder);
 
 // Writes the 765 bytes of LineReserveBuf as LineSendDir & carNo (whole, through a temporary file).
 bool LineReserveFile_Write(const QString& carNo);
-// The reservation's vehicle data for the line's side-slip diagnosis ([車両情報], CP932). Without a car
-// model range the pass ranges are those of `mes`, the settings of the line served.
-void LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
+// The reservation's vehicle data for the line's side-slip diagnosis ([車両情報], CP932), written whole or
+// not at all: a text the file cannot hold (a character CP932 lacks) or a failed write leaves the file as it
+// was and is told, naming the field and the character. Without a car model range the pass ranges are those
+// of `mes`, the settings of the line served. False when not written.
+bool LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
                           const CarModelRec& model, const QString& extension,
                           const settings::MesIniSettings& mes);
 // Creates the empty marker when it does not exist.

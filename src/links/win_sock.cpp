@@ -243,11 +243,12 @@ void clsWinSock::logWrite()
         logPath_, QStringLiteral("Wsk") + now.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
     const QString sec = QStringLiteral("WSKLOG"), key = QStringLiteral("Count");
     // The log's own counter; a text no count can be starts the count again.
-    const qint64 count =
-        vb::WholeIn(ini::GetPrivateProfileString(sec, key, QStringLiteral("0"), file), 0, 99999999)
-            .value_or(0) +
-        1;
-    ini::WritePrivateProfileString(sec, key, QString::number(count), file);
+    // Counted under the log's lock on the count it holds then.
+    qint64 count = 1;
+    ini::EditProfileKeys(file, [&](const ini::ProfileView& now) {
+        count = vb::WholeIn(now.text(sec, key, QStringLiteral("0")), 0, 99999999).value_or(0) + 1;
+        return QList<ini::ProfileKey>{{sec, key, QString::number(count)}};
+    });
     const QString crlf = QStringLiteral("\r\n");
     QString text = crlf + QStringLiteral("[LOG") + QStringLiteral("%1").arg(count, 5, 10, QChar(u'0')) +
                    u']' + crlf + QStringLiteral("API=") + current_.apiName + crlf + QStringLiteral("Date=") +

@@ -83,12 +83,16 @@ bool Regulation_RegisterSymbol(int row, const QString& modelCode)
         return false;
     const QString file = settings::paths().DataDir + u'/' + settings::sysinit::kFileName;
     const QString key = settings::haigasKey(row - 1, settings::sysinit::kHaigasMarks);
-    QString marks = vb::Trim(ini::GetPrivateProfileString(settings::sysinit::kHaigas, key, QString(), file));
-    if (marks.compare(QStringLiteral("(none)"), Qt::CaseInsensitive) == 0)
-        marks.clear();
-    if ((u':' + marks).contains(u':' + symbol + u':'))
-        return true;
-    return ini::WritePrivateProfileString(settings::sysinit::kHaigas, key, marks + symbol + u':', file);
+    // Appended to the marks the file holds under its lock, so a symbol another workstation registered
+    // meanwhile stays.
+    return ini::EditProfileKeys(file, [&](const ini::ProfileView& now) -> QList<ini::ProfileKey> {
+        QString marks = vb::Trim(now.text(settings::sysinit::kHaigas, key, QString()));
+        if (marks.compare(QStringLiteral("(none)"), Qt::CaseInsensitive) == 0)
+            marks.clear();
+        if ((u':' + marks).contains(u':' + symbol + u':'))
+            return {};
+        return {{settings::sysinit::kHaigas, key, marks + symbol + u':'}};
+    });
 }
 
 } // namespace lm

@@ -161,9 +161,9 @@ void writeLinkage(int cmd, const QString& regText)
     const QString file = fileIn(linkProgState().PhotoLinkDir, QStringLiteral("Linkage.ini"));
     if (file.isEmpty())
         return;
-    ini::WritePrivateProfileString(QStringLiteral("連携"), QStringLiteral("cmd"), QString::number(cmd), file);
-    ini::WritePrivateProfileString(QStringLiteral("車両データ"), QStringLiteral("登録番号"),
-                                   regText.isNull() ? QStringLiteral("") : regText, file);
+    ini::WriteExchangeFile(file, {{QStringLiteral("連携"), QStringLiteral("cmd"), QString::number(cmd)},
+                                  {QStringLiteral("車両データ"), QStringLiteral("登録番号"),
+                                   regText.isNull() ? QStringLiteral("") : regText}});
 }
 
 QString registrationText(const QString& carIdDisp)
@@ -252,9 +252,10 @@ void photoVehicleData(const QString& carIdDisp, const PhotoVehicle& v, bool full
     if (file.isEmpty())
         return;
     const QString car = QStringLiteral("車両データ"), general = QStringLiteral("汎用データ");
+    // The photo program's vehicle file: written whole, every key or none.
+    QList<ini::ProfileKey> keys;
     auto put = [&](const QString& section, const char* key, const QString& value) {
-        ini::WritePrivateProfileString(section, QString::fromUtf8(key),
-                                       value.isNull() ? QStringLiteral("") : value, file);
+        keys << ini::ProfileKey{section, QString::fromUtf8(key), value.isNull() ? QStringLiteral("") : value};
     };
     put(car, "登録番号", regText);
     const std::pair<const char*, const QString*> carKeys[] = {
@@ -270,6 +271,7 @@ void photoVehicleData(const QString& carIdDisp, const PhotoVehicle& v, bool full
     } else if (!v.検査員.isEmpty()) {
         put(general, "検査員", v.検査員);
     }
+    ini::WriteExchangeFile(file, keys);
 }
 
 } // namespace

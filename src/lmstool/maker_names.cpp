@@ -4,6 +4,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
+#include "settings/car_db_list.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -60,17 +61,12 @@ std::optional<QString> conversion(const QString& kind, const QString& name)
     return hit.isEmpty() ? std::nullopt : std::optional<QString>(hit);
 }
 
-// Adds the name to 使用車種DB, writes the list to SYSINIT.ini and loads the settings again.
+// Adds the name to 使用車種DB as SYSINIT.ini holds it now, and loads the settings again.
 void carDbList_Add(const QString& name)
 {
-    settings::SysIniSettings& sys = settings::sysIni();
-    sys.CarModelDbList = CarDbList_Appended(sys.CarModelDbList, name);
-    if (settings::paths().DataDir.isEmpty())
-        return; // no installation: the list stays in memory
-    const QString key = sys.SysIniKey.value(settings::sysinit::kCarModelDb, QStringLiteral("使用車種DB"));
-    ini::WritePrivateProfileString(settings::sysinit::kMasters, key, sys.CarModelDbList,
-                                   settings::paths().DataDir + u'/' + settings::sysinit::kFileName);
-    settings::SysIni_Read();
+    if (settings::CarDbList_Edit([&](const QString& now) { return CarDbList_Appended(now, name); }) &&
+        !settings::paths().DataDir.isEmpty())
+        settings::SysIni_Read();
 }
 
 } // namespace

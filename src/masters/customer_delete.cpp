@@ -67,6 +67,11 @@ RowGuard Customer_Change(const QString& carIdDb, const CustomerEdit& atOpening, 
     if (opened != 0)
         throw DbError::fromResult(DbResult(opened), dbname::Kakushu, QStringLiteral("F顧客"));
     std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Kakushu);
+    // The board's copy of a job on the board follows the columns its job left alone (see the write).
+    const int boardOpened = IndexDB_Open(show);
+    if (boardOpened != 0)
+        throw DbError::fromResult(DbResult(boardOpened), dbname::Index, QStringLiteral("F顧客"));
+    std::shared_ptr<dao::Database> board = JobDb_Handle(JobDb::Index);
     const RowValues base = valuesOf(atOpening), mine = valuesOf(edited);
     const QStringList changed = Row_Changed(base, mine);
     std::optional<RowValues> now;
@@ -87,6 +92,10 @@ RowGuard Customer_Change(const QString& carIdDb, const CustomerEdit& atOpening, 
         },
         [&] {
             Row_UpdateColumns(*db, QStringLiteral("F顧客"), Row_Only(mine, changed),
+                              QStringLiteral("車両ID = ?"), {carIdDb});
+            // A job on the board moves its copy to the history when it leaves the board: the copy takes
+            // the master's change wherever the job has not changed the column itself.
+            Row_FollowOnBoard(*board, QStringLiteral("F顧客"), base, Row_Only(mine, changed),
                               QStringLiteral("車両ID = ?"), {carIdDb});
         });
     if (stored)

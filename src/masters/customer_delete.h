@@ -29,6 +29,9 @@ bool CustomerEdit_Differs(const CustomerEdit& shown, const CustomerEdit& listed)
 // the row as stored now; every other column keeps what another workstation may have stored meanwhile.
 // Refused (nothing written) when another workstation changed one of those columns, or deleted the row,
 // since it was listed; `stored` then receives the row as stored now. Failed with the engine error current.
+// While the vehicle's job is on the board, its board copy takes the change in each column the job left as
+// the master held it, so that moving the job to the history keeps the master's change (the job's own
+// changes stay the job's).
 RowGuard Customer_Change(const QString& carIdDb, const CustomerEdit& atOpening, const CustomerEdit& edited,
                          std::optional<CustomerEdit>* stored = nullptr);
 

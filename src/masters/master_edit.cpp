@@ -2,6 +2,8 @@
 
 #include "base/messages.h"
 #include "platform/dao/dao.h"
+#include "settings/car_db_list.h"
+#include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/master_paths.h"
 #include "store/row_edit.h"
@@ -170,11 +172,17 @@ MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditT
     }
     MasterEditResult result{
         .Done = true, .ResultCode = typed.code.trimmed(), .NewCarNameList = r.CarNameList};
-    if (r.MasterNo == 4 && r.Operation == 2)
-        result.NewCarNameList = withoutName(r.CarNameList, r.Name);
-    if (r.MasterNo == 4 && r.Operation == 1 && r.CarNameList.split(u':').contains(r.Name) &&
-        r.Name != typed.name.trimmed())
-        result.NewCarNameList = withoutName(r.CarNameList, r.Name) + typed.name.trimmed() + u':';
+    // A car-model database deleted or renamed leaves 使用車種DB, or takes its new name there, in the list
+    // as SYSINIT.ini holds it now.
+    const QString renamed = typed.name.trimmed();
+    if (r.MasterNo == 4 && (r.Operation == 2 || (r.Operation == 1 && r.Name != renamed))) {
+        settings::CarDbList_Edit([&](const QString& now) {
+            if (r.Operation == 2)
+                return withoutName(now, r.Name);
+            return now.split(u':').contains(r.Name) ? withoutName(now, r.Name) + renamed + u':' : now;
+        });
+        result.NewCarNameList = settings::sysIni().CarModelDbList;
+    }
     return result;
 }
 

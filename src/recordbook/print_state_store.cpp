@@ -36,10 +36,12 @@ IndexRec readIndex(const QString& carId)
     return idx;
 }
 
-void writeIndex(IndexRec& idx)
+// The index row's own columns set on the row as stored now.
+void updateIndex(const QString& carId, const std::function<void(IndexRec& now)>& change)
 {
-    int msg = 1;
-    Write_Check(Index_Access(ModeWrite, idx, msg));
+    IndexRec key;
+    key.車両ID = carId;
+    JobRow_Update(key, change, 1);
 }
 
 } // namespace
@@ -47,7 +49,7 @@ void writeIndex(IndexRec& idx)
 DbResult PrintState_SaveValues(PrintStateFill& f, const QString& carId)
 {
     return inTransaction([&] {
-        IndexRec idx = readIndex(carId);
+        const IndexRec idx = readIndex(carId);
         int msg = 1;
         // The values the screen changed since it read the rows, on the rows as stored now.
         PrintRecords& r = f.records;
@@ -64,11 +66,12 @@ DbResult PrintState_SaveValues(PrintStateFill& f, const QString& carId)
             r.hoken.車両ID = carId;
             r.hoken = JobRow_Save(f.opened.hoken, r.hoken, {}, msg);
         }
-        if (f.writeOrderNo)
-            idx.受注番号 = f.records.index.受注番号;
-        idx.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(idx.進捗状況1)));
-        idx.進捗状況2 = int32_t(f.valueBits.apply2(uint32_t(idx.進捗状況2)));
-        writeIndex(idx);
+        updateIndex(carId, [&](IndexRec& now) {
+            if (f.writeOrderNo)
+                now.受注番号 = f.records.index.受注番号;
+            now.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(now.進捗状況1)));
+            now.進捗状況2 = int32_t(f.valueBits.apply2(uint32_t(now.進捗状況2)));
+        });
     });
 }
 
@@ -89,10 +92,10 @@ DbResult PrintState_Mark(const QString& carId, const StepBits& bits, const Tally
             int msg = 1;
             Write_Check(JuryoShukei_Access(ModeWrite, row, msg, QString()));
         }
-        IndexRec idx = readIndex(carId);
-        idx.進捗状況1 = int32_t(bits.apply1(uint32_t(idx.進捗状況1)));
-        idx.進捗状況2 = int32_t(bits.apply2(uint32_t(idx.進捗状況2)));
-        writeIndex(idx);
+        updateIndex(carId, [&](IndexRec& now) {
+            now.進捗状況1 = int32_t(bits.apply1(uint32_t(now.進捗状況1)));
+            now.進捗状況2 = int32_t(bits.apply2(uint32_t(now.進捗状況2)));
+        });
     });
 }
 

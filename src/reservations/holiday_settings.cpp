@@ -116,16 +116,33 @@ int highestKey(const QVector<CalendarEntry>& rows)
 
 } // namespace
 
-HolidayWrite ClosingRule_Register(int rule, int weekday, int weekMask)
+QList<ini::ProfileKey> ClosingRule_Keys(int rule, int weekday, int weekMask)
 {
-    if (weekday == 0 || rule < 0 || rule > 1)
-        return HolidayWrite::Nothing;
     const int weeks = (weekMask & 31) == 31 ? -1 : (weekMask & 31);
     const QString section = rule == 0 ? k::kRule1 : k::kRule2;
     KeyList list;
     list.add(section, k::kWeekday, weekday);
     list.add(section, k::kWeeks, weeks);
-    return write(list);
+    return list.keys;
+}
+
+ini::Baseline ClosingRule_Shown(int rule, int weekday, int weekMask)
+{
+    return ini::Baseline(HolidayIni_Path(), ClosingRule_Keys(rule, weekday, weekMask));
+}
+
+HolidayWrite ClosingRule_Register(int rule, int weekday, int weekMask, ini::Baseline* opened)
+{
+    if (weekday == 0 || rule < 0 || rule > 1)
+        return HolidayWrite::Nothing;
+    const ini::WriteReport r = ini::WriteFiles(
+        {ini::FileWrite{HolidayIni_Path(), ClosingRule_Keys(rule, weekday, weekMask), opened}});
+    if (!settings::Registration_Told(r, kHolidaySettingsTitle, {opened}))
+        return r.status == ini::WriteStatus::Failed ? HolidayWrite::WriteFailed : HolidayWrite::Refused;
+    if (opened)
+        opened->settle(r);
+    HolidayIni_Read();
+    return HolidayWrite::Done;
 }
 
 HolidayWrite FiscalStart_Register(int month)

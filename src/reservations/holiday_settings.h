@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVector>
+#include <array>
 #include <optional>
 
 namespace lm::reservations
@@ -27,9 +28,16 @@ enum class HolidayWrite {
     WriteFailed, // the file could not be replaced (reported): it is as it was
 };
 
-// 登録 of closing rule 0 (①) or 1 (②): weekday 0 does nothing; the week mask (1..16 summed) is stored
-// with all five weeks as -1. The rule in memory follows; the file is not reloaded.
-HolidayWrite ClosingRule_Register(int rule, int weekday, int weekMask);
+// The keys of closing rule 0 (①) or 1 (②) as the screen gives them: the weekday, and the week mask (1..16
+// summed) with all five weeks as -1.
+QList<ini::ProfileKey> ClosingRule_Keys(int rule, int weekday, int weekMask);
+// The rule's keys as the screen shows them, with what HOLIDAY.ini holds of them now: its registration's
+// baseline.
+ini::Baseline ClosingRule_Shown(int rule, int weekday, int weekMask);
+// 登録 of closing rule 0 (①) or 1 (②): weekday 0 does nothing. With the screen's baseline (the rule's keys
+// as it showed them) only the key the clerk changed is written; one another workstation changed meanwhile
+// to another value as well is told, nothing written. The settings are read again from the file.
+HolidayWrite ClosingRule_Register(int rule, int weekday, int weekMask, ini::Baseline* opened = nullptr);
 
 // The month in which the fiscal year starts (1..12).
 HolidayWrite FiscalStart_Register(int month);
@@ -78,6 +86,7 @@ struct HolidaySetSnapshot {
     HolidayNameLists names;
     HolidayNameLists namesShown;
     ini::Baseline scheduleShown;
+    std::array<ini::Baseline, 2> closingShown; // the two closing rules as shown
     bool scheduleTyped = false;
     bool openCalendarOnClose = false;
     bool firstActivation = true;

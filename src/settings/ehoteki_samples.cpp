@@ -52,22 +52,35 @@ SamplePersons filled(const QString& dbFolder)
         if (keychainWrite(ehoteki::kFileName + QLatin1Char('/') + numbered(keys[10], n),
                           persons[n - 1].password) != KeychainStatus::Ok)
             return SamplePersons::NoKeychain;
-    if (!QDir().mkpath(folder) ||
-        !ini::WritePrivateProfileString(section, keys[0], QStringLiteral("2"), file))
+    if (!QDir().mkpath(folder))
         return SamplePersons::NotWritten;
-    for (int n = 1; n <= 2; ++n) {
-        const SamplePerson& p = persons[n - 1];
-        const bool ok =
-            ini::WritePrivateProfileString(section, numbered(keys[8], n), p.name, file) &&
-            ini::WritePrivateProfileString(section, numbered(keys[9], n), p.id, file) &&
-            ini::WritePrivateProfileString(section, numbered(keys[10], n), QStringLiteral(""), file) &&
-            ini::WritePrivateProfileString(section, numbered(keys[11], n),
-                                           p.issuer ? QStringLiteral("1") : QStringLiteral("0"), file) &&
-            ini::WritePrivateProfileString(section, numbered(keys[12], n),
-                                           p.inspector ? QStringLiteral("1") : QStringLiteral("0"), file);
-        if (!ok)
-            return SamplePersons::NotWritten;
-    }
+    // Every key of both persons in one replacement, under the file's lock, and only while the file still
+    // holds no person of its own (another workstation may have set them meanwhile).
+    bool alreadySet = false;
+    const bool written =
+        ini::EditProfileKeys(file, [&](const ini::ProfileView& now) -> QList<ini::ProfileKey> {
+            for (int n = 1; n <= 2; ++n)
+                if (!now.text(section, numbered(keys[8], n), QString()).isEmpty())
+                    alreadySet = true;
+            if (alreadySet)
+                return {};
+            QList<ini::ProfileKey> out{{section, keys[0], QStringLiteral("2")}};
+            for (int n = 1; n <= 2; ++n) {
+                const SamplePerson& p = persons[n - 1];
+                out << ini::ProfileKey{section, numbered(keys[8], n), p.name}
+                    << ini::ProfileKey{section, numbered(keys[9], n), p.id}
+                    << ini::ProfileKey{section, numbered(keys[10], n), QStringLiteral("")}
+                    << ini::ProfileKey{section, numbered(keys[11], n),
+                                       p.issuer ? QStringLiteral("1") : QStringLiteral("0")}
+                    << ini::ProfileKey{section, numbered(keys[12], n),
+                                       p.inspector ? QStringLiteral("1") : QStringLiteral("0")};
+            }
+            return out;
+        });
+    if (alreadySet)
+        return SamplePersons::AlreadySet;
+    if (!written)
+        return SamplePersons::NotWritten;
     return SamplePersons::Written;
 }
 

@@ -156,8 +156,9 @@ double IniReader::date(const QString& section, const QString& key, const QString
 
 void IniReader::write(const QString& section, const QString& key, const QString& value)
 {
-    // A null text would delete the key; a loader always means the value, empty included.
-    ini::WritePrivateProfileString(section, key, value.isNull() ? QStringLiteral("") : value, file_);
+    // A null text would delete the key; a loader always means the value, empty included. The loader's
+    // own step (a default settled, a retired value moved on), not a screen's value.
+    ini::WriteChoiceKeys({{section, key, value.isNull() ? QStringLiteral("") : value}}, file_);
 }
 
 bool IniReader::has(const QString& section, const QString& key) const

@@ -31,8 +31,10 @@ void LinkSettings_StandAlone()
         {kLinkCpu, QStringLiteral("0")},       {kLinkSystemName, kStandAloneSystemName},
         {kOrderTitleLong, QStringLiteral("")}, {kOrderTitleShort, QStringLiteral("")},
         {kOrderDigits, QStringLiteral("0")},   {kLinkCpuKind, QStringLiteral("0")}};
+    QList<ini::ProfileKey> reset;
     for (const auto& [index, value] : values)
-        ini::WritePrivateProfileString(kOperation, keys[index], value, file);
+        reset << ini::ProfileKey{kOperation, keys[index], value};
+    ini::WriteChoiceKeys(reset, file);
 }
 
 } // namespace lm::settings

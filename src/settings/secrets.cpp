@@ -108,7 +108,13 @@ QString loadSecret(const QString& file, const QString& section, const QString& k
             warnUnavailableOnce();
             return inFile;
         }
-        ini::WritePrivateProfileString(section, key, QStringLiteral(""), file);
+        // Blanked only while the file still holds what was moved: a value another workstation wrote since
+        // is its own to move.
+        ini::EditProfileKeys(file, [&](const ini::ProfileView& now) -> QList<ini::ProfileKey> {
+            if (now.text(section, key, QString()).trimmed() != inFile)
+                return {};
+            return {{section, key, QStringLiteral("")}};
+        });
         return inFile;
     }
     const KeychainRead stored = keychainRead(name);

@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
+#include "settings/car_db_list.h"
 #include "settings/drive_type.h"
 #include "settings/file_moves.h"
 #include "settings/mail_settings.h"
@@ -220,24 +221,6 @@ void findPhotoProgram(IniReader& ini)
     s.VehiclePhoto = 0;
     if (!s.PhotoExePath.isEmpty() && zeda && s.LineConnectMode() != 0)
         s.VehiclePhoto = readInt(ini, sysinit::kOperation, sysinit::kVehiclePhoto, 0);
-}
-
-// Car-model databases in use: the setting, or every file of the car-model folder.
-QString carModelDbList(const QString& stored)
-{
-    if (!stored.isEmpty())
-        return stored;
-    QString list;
-    const QDir dir(cfgpath::join(paths().DataBaseDir, QStringLiteral("車種")));
-    for (QString name : dir.entryList(QDir::Files, QDir::Unsorted)) {
-        if (!name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
-            continue;
-        name.chop(4);
-        if (name == QStringLiteral("ホイールベース") || name == QStringLiteral("新規用"))
-            continue;
-        list += name + QLatin1Char(':');
-    }
-    return list;
 }
 
 void readJibai(IniReader& ini)
@@ -507,7 +490,7 @@ void SysIni_Read()
         readInt(ini, sysinit::kOperation, sysinit::kTrasas, 0);
 
         readSection(ini, sysinit::kMasters, s.SysIniKey, kMasterKeys, s.key);
-        s.CarModelDbList = carModelDbList(s.key.S[sysinit::kCarModelDb]);
+        s.CarModelDbList = CarDbList_OfStored(s.key.S[sysinit::kCarModelDb]);
         readJibai(ini);
         readPrivacy(ini);
         settleClientMarkers(ini);

@@ -452,6 +452,14 @@ EditionWrite writeWithConversion(PrtBasicSnapshot& s, ini::Baseline* opened)
 
 } // namespace
 
+QString PrtBasic_SharedMarksText()
+{
+    return QStringLiteral("このコンピュータは他のコンピュータのデータベースを使用しています｡\r\n"
+                          "記録簿の版を変更しても､セットパターンと作業中の車両の目視データは"
+                          "変換されずにそのままです｡\r\n"
+                          "目視データを変換するには､データベースのあるコンピュータで版を変更して下さい｡");
+}
+
 PrtBasicPorts PrtBasicPorts_Default()
 {
     return {[] { masters::SetPatterns_Convert(); }};
@@ -461,6 +469,10 @@ bool PrtBasic_Register(PrtBasicSnapshot& s, const PrtBasicPorts& ports, ini::Bas
 {
     const int inForce = prtIni().KirokuboVersion();
     bool written = false;
+    // A workstation on another one's database converts nothing: the clerk is told that the shared marks
+    // stay in the edition they are in, as a workstation with its own database is told what they become.
+    if (PrtBasic_EditionChanged(s) && settings::sysIni().OtherPcDbUse != 0)
+        Msg_Exclamation(PrtBasic_SharedMarksText(), kPrtBasicTitle);
     if (PrtBasic_EditionChanged(s) && settings::sysIni().OtherPcDbUse == 0) {
         EditionWrite w = writeWithConversion(s, opened);
         const auto conversionFailed = [&w] {

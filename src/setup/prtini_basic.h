@@ -141,6 +141,9 @@ struct PrtBasicPorts {
     std::function<void(bool held)> hold{};
 };
 PrtBasicPorts PrtBasicPorts_Default();
+// What a workstation on another one's database is told when it registers an edition change: the shared
+// marks are not converted.
+QString PrtBasic_SharedMarksText();
 bool PrtBasic_Register(PrtBasicSnapshot& s, const PrtBasicPorts& ports, ini::Baseline* opened = nullptr);
 
 // A number as the files keep it: decimal text, a point only when it has decimals (one decimal kept).

@@ -7,6 +7,8 @@
 
 #include "masters/master_edit.h"
 #include "masters/small_masters.h"
+#include "platform/ini/ini_file.h"
+#include "settings/paths.h"
 #include "store/schema.h"
 #include "store/shipped_data.h"
 
@@ -133,7 +135,11 @@ TEST_F(MasterEditFlow, TheCarNameListFollowsARenamedOrDeletedCarName)
     MasterEditRequest add = request(1, 0);
     ASSERT_TRUE(MasterEditFlow_Ok(add, {QStringLiteral("901"), QStringLiteral("旧車名"), {}}, title).Done);
     MasterEditRequest rename = request(1, 1, QStringLiteral("旧車名"));
-    rename.CarNameList = QStringLiteral("他車名:旧車名:");
+    // The list SYSINIT.ini holds (the one read at start may be older).
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
+                                               QStringLiteral("他車名:旧車名:"),
+                                               settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")));
+    rename.CarNameList = QStringLiteral("旧車名:");
     const MasterEditResult renamed =
         MasterEditFlow_Ok(rename, {QStringLiteral("901"), QStringLiteral("新車名"), {}}, title);
     ASSERT_TRUE(renamed.Done);
@@ -145,6 +151,10 @@ TEST_F(MasterEditFlow, TheCarNameListFollowsARenamedOrDeletedCarName)
         MasterEditFlow_Ok(drop, {QStringLiteral("901"), QStringLiteral("新車名"), {}}, title);
     ASSERT_TRUE(dropped.Done);
     EXPECT_EQ(dropped.NewCarNameList, QStringLiteral("他車名:"));
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
+                                           QString(),
+                                           settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")),
+              QStringLiteral("他車名:"));
 }
 
 } // namespace master_edit_flow_test

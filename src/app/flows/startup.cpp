@@ -414,9 +414,8 @@ QStringList LockFiles_DeleteStale(const QString& dataBaseDir)
 void GuidePanelShow_Store(int value)
 {
     settings::sysIni().key.I[49] = value;
-    ini::WritePrivateProfileString(QStringLiteral("動作条件"), QStringLiteral("案内板表示"),
-                                   QString::number(value),
-                                   settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+    ini::WriteChoiceKeys({{QStringLiteral("動作条件"), QStringLiteral("案内板表示"), QString::number(value)}},
+                         settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
 }
 
 } // namespace lm::app

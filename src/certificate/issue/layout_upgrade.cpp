@@ -260,8 +260,8 @@ void Hoteki_UpgradeLayout(HotekiSnapshot& snap)
     settings::PrtIniSettings& p = settings::prtIni();
     const QString horizontalKey = p.PrtIniKey2.value(settings::prtinit::c2::kDistanceHorizontal);
     p.cond2.R[settings::prtinit::c2::kDistanceHorizontal] = 0;
-    ini::WritePrivateProfileString(QStringLiteral("印字条件2"), horizontalKey, QStringLiteral("0"),
-                                   QDir(settings::paths().DataDir).filePath(QStringLiteral("PRTINIT.ini")));
+    ini::WriteChoiceKeys({{QStringLiteral("印字条件2"), horizontalKey, QStringLiteral("0")}},
+                         QDir(settings::paths().DataDir).filePath(QStringLiteral("PRTINIT.ini")));
 
     const float vertical = float(p.cond2.R[settings::prtinit::c2::kDistanceVertical]);
     print::LoadedLayout& l = print::loadedLayout();

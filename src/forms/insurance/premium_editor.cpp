@@ -87,7 +87,7 @@ PremiumEditEnd premiumEndOf(MasterEditEnd end)
 bool writeRevision(const QString& text, double serial)
 {
     const QString file = cfgpath::join(settings::paths().DataDir, settings::sysinit::kFileName);
-    if (!ini::WritePrivateProfileString(settings::sysinit::kJibai, JibaiKey(4), text, file)) {
+    if (!ini::WriteChoiceKeys({{settings::sysinit::kJibai, JibaiKey(4), text}}, file).ok()) {
         settings::IniWrite_Failed(file, QStringLiteral("自賠責保険料"));
         return false;
     }

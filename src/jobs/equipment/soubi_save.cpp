@@ -99,8 +99,8 @@ void afterSoubiCommit(SoubiState& s, int button, const QStringList& equipment)
         QStringLiteral("%1").arg(s.sharyo.型式指定.toInt(), 5, 10, QChar(u'0')) + s.sharyo.類別区分;
     // The set pattern remembered per car model; a kind without a section is not remembered.
     if (h != 0 && h != 5 && h != 6 && !key.startsWith(u'9') && !s.KindName.isEmpty())
-        ini::WritePrivateProfileString(s.KindName, key, s.kokyaku.目視パターン,
-                                       s.set.DataDir + QStringLiteral("/SETPATTERN.ini"));
+        ini::WriteChoiceKeys({{s.KindName, key, s.kokyaku.目視パターン}},
+                             s.set.DataDir + QStringLiteral("/SETPATTERN.ini"));
     if (button == 0 && s.set.EcoCsvOut != 0 && !s.SbCarId.startsWith(QStringLiteral("中古新規")) &&
         s.model.・燃料種類 == 0 &&
         (s.model.・エンジン == 0 || s.model.・エンジン == 5 || s.model.・エンジン == 6) &&

@@ -153,9 +153,10 @@ bool AutoWeightFlow_SetDefault(DoitSettings& c, const QString& ticked)
     const int value = vb::Val(ticked) == 1 ? 1 : 0; // the box is ticked or not: nothing else is stored
     // The default changes only once SYSINIT.ini holds it: otherwise the clerk is told and the button stays
     // for another try (the old default would come back at the next start).
-    if (!ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"),
-                                        QString::number(value),
-                                        settings::paths().DataDir + u'/' + settings::sysinit::kFileName)) {
+    if (!ini::WriteChoiceKeys(
+             {{settings::sysinit::kOperation, QStringLiteral("重量自動算出"), QString::number(value)}},
+             settings::paths().DataDir + u'/' + settings::sysinit::kFileName)
+             .ok()) {
         Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + settings::sysinit::kFileName +
                             QStringLiteral("]に書き込めません｡\r\n初期値は変更されていません｡"),
                         QStringLiteral("自動算出機能設定"));

@@ -936,4 +936,14 @@ QStringList ProfileKeyNames(const QString& section, const QString& file)
     return names;
 }
 
+WriteReport WriteExchangeFile(const QString& file, const QList<ProfileKey>& keys)
+{
+    return WriteFiles({FileWrite{file, keys}});
+}
+
+WriteReport WriteChoiceKeys(const QList<ProfileKey>& keys, const QString& file)
+{
+    return WriteFiles({FileWrite{file, keys}});
+}
+
 } // namespace lm::ini

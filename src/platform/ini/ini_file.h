@@ -142,6 +142,19 @@ enum class StepOrder { AfterSync, WhileSyncing };
 WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool()>& beforeCommit = {},
                        StepOrder order = StepOrder::AfterSync);
 
+// A file this workstation makes for a peer program (the line's diagnosis file of a reservation, a link
+// program's request), not a settings file that workstations share: its keys are written in one replacement
+// under the file's lock, every key or none (a key whose text has a character CP932 lacks refuses the whole
+// file, as the report says); other keys the file held stay.
+WriteReport WriteExchangeFile(const QString& file, const QList<ProfileKey>& keys);
+
+// Keys a command sets from the clerk's choice of that moment (a default ticked with its question, a toggle
+// of the main window, a step of a layout upgrade, a reset of the link settings), not from boxes a screen
+// filled from the file earlier: there is no shown value to compare with, so the choice stands over what the
+// file holds (the one-key writer of a single choice). Written in one replacement under the file's lock,
+// every key or none.
+WriteReport WriteChoiceKeys(const QList<ProfileKey>& keys, const QString& file);
+
 // What a file holds at one moment, as the plan of EditProfileKeys reads it: values and numbers by the rules
 // of GetPrivateProfileString and GetPrivateProfileInt.
 class ProfileView

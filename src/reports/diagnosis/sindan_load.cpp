@@ -14,6 +14,7 @@
 #include "settings/mesinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/master_paths.h"
 #include "store/sagyo_buhin_table.h"
@@ -85,6 +86,8 @@ SindanLoadResult Sindan_Load(SindanJob& job)
         job.kensa.VisitSlot = job.index.入庫回数;
         int loud = -1;
         service::Skr_Require(Kensa_Access(ModeRead, job.kensa, loud), {DbOk, DbNotFound});
+        job.kensaShown = job.kensa;
+        job.shown = {Sindan_Wear(job.kensa), job.customer.依頼者電話, job.customer.MailAdrs};
         job.brakeUnit = job.kensa.ブレーキ単位;
         for (int i = 0; i < 8; ++i)
             job.measKeySt[size_t(i)] = int((uint32_t(job.kensa.測定キー) >> (2 * i)) & 3u);
@@ -278,53 +281,55 @@ bool Sindan_Mechanics(QStringList& names)
 DbResult Sindan_Save(SindanJob& job, const SindanInputs& in)
 {
     SindanJob w = job;
+    // The wear boxes as the clerk left them, over the visit's row as the screen read it.
+    KensaRec edited = job.kensaShown;
+    for (size_t i = 0; i < 4; ++i) {
+        if (in.wear[i] != job.shown.wear[i])
+            edited.タイヤ溝[kWheel[i]] = float(in.wear[i]);
+        if (in.wear[4 + i] != job.shown.wear[4 + i])
+            edited.パッド残り[kWheel[i]] = float(in.wear[4 + i]);
+    }
+    if (job.judgeEdited) {
+        edited.判定 = job.kensa.判定;
+        edited.合否 = job.kensa.合否;
+    }
     const DbResult r = Writes_InTransactionQuiet([&] {
-        IndexRec idx;
-        idx.車両ID = w.carId;
-        Write_Access([&](int& m) { return Index_Access(ModeRead, idx, m); });
-        if (w.saveStepBits != 0) {
-            const uint32_t pair = w.stage == 1 ? 0xC0000000u : 0x30000000u;
-            idx.進捗状況1 = int32_t((uint32_t(idx.進捗状況1) & ~pair) | w.saveStepBits);
-        }
+        IndexRec key;
+        key.車両ID = w.carId;
+        w.index = JobRow_Update(key, [&](IndexRec& now) {
+            if (w.saveStepBits != 0) {
+                const uint32_t pair = w.stage == 1 ? 0xC0000000u : 0x30000000u;
+                now.進捗状況1 = int32_t((uint32_t(now.進捗状況1) & ~pair) | w.saveStepBits);
+            }
+        });
         if (w.noLineLink) {
-            // The row as stored now (a visit without one gets its row), with the boxes' values and the
-            // judgements set over it.
-            KensaRec k;
-            k.車両ID = w.carId;
-            k.VisitSlot = idx.入庫回数;
-            int m = 0;
-            const DbResult read = Kensa_Access(ModeRead, k, m);
-            if (read != DbOk && read != DbNotFound)
-                throw WriteFailed{read};
-            for (int i = 0; i < 4; ++i) {
-                k.タイヤ溝[kWheel[i]] = float(in.wear[size_t(i)]);
-                k.パッド残り[kWheel[i]] = float(in.wear[size_t(4 + i)]);
-            }
-            if (w.judgeEdited) {
-                k.判定 = w.kensa.判定;
-                k.合否 = w.kensa.合否;
-            }
-            Write_Access([&](int& msg) { return Kensa_Access(ModeWrite, k, msg); });
-            w.kensa = k;
+            // A visit without a row gets one.
+            edited.車両ID = w.carId;
+            edited.VisitSlot = w.index.入庫回数;
+            w.kensa = JobRow_Save(job.kensaShown, edited);
         } else {
-            for (int i = 0; i < 4; ++i) {
-                w.kensa.タイヤ溝[kWheel[i]] = float(in.wear[size_t(i)]);
-                w.kensa.パッド残り[kWheel[i]] = float(in.wear[size_t(4 + i)]);
+            // With a line link the boxes only print.
+            for (size_t i = 0; i < 4; ++i) {
+                w.kensa.タイヤ溝[kWheel[i]] = float(in.wear[i]);
+                w.kensa.パッド残り[kWheel[i]] = float(in.wear[4 + i]);
             }
         }
-        KokyakuRec c;
-        c.車両ID = w.carId;
-        Write_Access([&](int& m) { return Kokyaku_Access(ModeRead, c, m); });
-        c.依頼者電話 = in.phone;
-        c.MailAdrs = in.mail;
-        Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, c, m); });
-        w.customer = c;
-        Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
-        w.index = idx;
+        KokyakuRec customer;
+        customer.車両ID = w.carId;
+        w.customer = JobRow_Update(customer, [&](KokyakuRec& now) {
+            if (in.phone != job.shown.phone)
+                now.依頼者電話 = in.phone;
+            if (in.mail != job.shown.mail)
+                now.MailAdrs = in.mail;
+        });
     });
     AllDB_Close();
-    if (r == DbOk)
+    if (r == DbOk) {
         job = w;
+        job.kensaShown = w.kensa;
+        job.judgeEdited = false;
+        job.shown = in;
+    }
     return r;
 }
 

@@ -42,6 +42,11 @@ struct SindanPart {
     QString text, quantity;
 };
 
+// The values the save takes from the screen.
+struct SindanInputs {
+    std::array<double, 8> wear{}; // the eight boxes, in the order of Sindan_Wear
+    QString phone, mail;
+};
 struct SindanJob {
     QString carId; // display form (CurCarId)
     IndexRec index;
@@ -63,6 +68,10 @@ struct SindanJob {
     QVector<SindanPart> partsList;
     SindanValues values;
     QString layout, paper;
+    // The visit's inspection row as the load read it, and the boxes as they showed it at opening: the save
+    // writes a box only where it differs, and merges the judgements over what is stored meanwhile.
+    KensaRec kensaShown;
+    SindanInputs shown;
 };
 
 // The layout and paper of the sheet by 整備POS名: the two standard stationeries print on "愛車診断" /
@@ -110,15 +119,12 @@ std::array<QString, 3> Sindan_MechanicTags(const std::array<QString, 3>& names);
 // screen.
 bool Sindan_Mechanics(QStringList& names);
 
-// The values the save takes from the screen.
-struct SindanInputs {
-    std::array<double, 8> wear{}; // the eight boxes, in the order of Sindan_Wear
-    QString phone, mail;
-};
 // Stores the edited values: the wear values and the judgements into the visit's inspection row (only
 // without a line link), the telephone and mail into the customer row, the clicked judgement's stage bits
-// into the index row; each row read again inside the transaction and only these columns changed. 0 when
-// committed, else the failing write's result (reported to the user); `job` takes the stored rows only then.
+// into the index row; each row read again inside the transaction, and only the boxes that differ from
+// what they showed at opening (job.shown) and the judgements clicked written over what it holds now. 0
+// when committed, else the failing write's result (reported to the user); `job` takes the stored rows only
+// then, and the boxes count as shown from then on.
 DbResult Sindan_Save(SindanJob& job, const SindanInputs& in);
 // Sets the diagnosis-printed bit of the job's index row (read again, every other bit kept).
 DbResult Sindan_MarkPrinted(const QString& carId);

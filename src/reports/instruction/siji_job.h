@@ -52,6 +52,21 @@ struct SijiPart {
 };
 inline const QString kSijiPartsOverflow = QStringLiteral("その他の部品は別紙参照の事");
 
+// The values of the screen's inputs as the save stores them and the print prints them. A date is null
+// when its field is empty.
+struct SijiInputs {
+    QDate reception, inspection, expiry;
+    bool expiryEnabled = true;
+    double mileage = 0;
+    bool mileageEnabled = true;
+    int tankCount = 0, tankCap1 = 0, tankCap2 = 0;
+    bool oneTank = false;
+    bool tankCap2Enabled = true;
+    bool tanksEnabled = false; // the fuel-tank frame
+    QString other;
+    bool otherEnabled = false; // the その他 frame
+};
+
 struct SijiJob {
     QString carId;   // display form (CurCarId), the key of every read and write
     QString shownId; // the board's display text of the vehicle (CurCarIdDisp)
@@ -80,21 +95,8 @@ struct SijiJob {
     QVector<SijiMarkRow> marks; // rows 1.. of the mark table (index 0 is row 1)
     int markCount = 0;          // rows counted, the advice items' empty rows included
     std::array<SijiExtraRow, kSijiExtraRows> extras;
-};
-
-// The values of the screen's inputs as the save stores them and the print prints them. A date is null
-// when its field is empty.
-struct SijiInputs {
-    QDate reception, inspection, expiry;
-    bool expiryEnabled = true;
-    double mileage = 0;
-    bool mileageEnabled = true;
-    int tankCount = 0, tankCap1 = 0, tankCap2 = 0;
-    bool oneTank = false;
-    bool tankCap2Enabled = true;
-    bool tanksEnabled = false; // the fuel-tank frame
-    QString other;
-    bool otherEnabled = false; // the その他 frame
+    // The inputs as the boxes showed them at opening: the save writes a value only where the box differs.
+    SijiInputs shown;
 };
 
 // The その他 field's placeholder: ten hyphens in full width.

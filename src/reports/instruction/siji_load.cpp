@@ -19,6 +19,7 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/write_check.h"
@@ -280,63 +281,79 @@ bool Siji_PrintConfirm(int kind)
 
 DbResult Siji_Save(SijiJob& job, const SijiInputs& in)
 {
+    // A box counts as the clerk's change only where it differs from what it showed at opening; every other
+    // column keeps what is stored now, whoever wrote it since.
+    const SijiInputs& was = job.shown;
+    const bool reception = in.reception != was.reception;
+    const bool inspection = in.inspection != was.inspection;
+    const bool expiry = in.expiry != was.expiry;
+    const bool mileage = in.mileage != was.mileage;
+    const bool tanks = in.tanksEnabled;
+    const bool other = in.otherEnabled && in.other != was.other;
+    const int32_t km = vb::CLng(in.mileage);
     SijiJob w = job;
-    const int32_t mileage = vb::CLng(in.mileage);
     const DbResult r = Writes_InTransactionQuiet([&] {
-        // Every row as it stands now, with only this screen's values set over it.
-        w.index = IndexRec{};
-        w.index.車両ID = w.carId;
-        Write_Access([&](int& m) { return Index_Access(ModeRead, w.index, m); });
+        IndexRec key;
+        key.車両ID = w.carId;
+        w.index = JobRow_Update(key, [&](IndexRec& now) {
+            if (reception)
+                now.受付日 = stored(in.reception);
+        });
         const int n = w.index.入庫回数;
-        w.index.受付日 = stored(in.reception);
-        w.customer = KokyakuRec{};
-        w.customer.車両ID = w.carId;
-        Write_Access([&](int& m) { return Kokyaku_Access(ModeRead, w.customer, m); });
-        w.customer.受付日[0] = stored(in.reception);
-        w.kensa = KensaRec{};
-        w.kensa.車両ID = w.carId;
-        w.kensa.VisitSlot = uint8_t(n);
-        Write_Access([&](int& m) { return Kensa_Access(ModeRead, w.kensa, m); });
-        w.kensa.点検日 = stored(in.inspection);
-        w.vehicle = SharyoRec{};
-        w.vehicle.車両ID = w.carId;
-        Write_Access([&](int& m) { return Sharyo_Access(ModeRead, w.vehicle, m); });
-        SharyoRec& v = w.vehicle;
-        v.車検満了日 = stored(in.expiry);
-        if (n >= 1 && n <= 5) {
-            v.走行距離[size_t(n)] = mileage;
-            const bool certified = (uint32_t(w.index.進捗状況1) & kCertificateBits) != 0;
-            int32_t& atInspection = v.検査時走行距離[size_t(n)];
-            if (atInspection == 0 || (atInspection != mileage && !certified))
-                atInspection = mileage;
-        }
-        v.走行距離[0] = mileage;
-        if (in.tanksEnabled) {
-            v.燃料タンク数 = int16_t(in.tankCount);
-            v.タンク容量1 = int16_t(in.tankCap1);
-            v.タンク容量2 = int16_t(in.tankCap2);
-        }
-        if (in.otherEnabled)
-            v.記録簿その他 = in.other;
-        Write_Access([&](int& m) { return Index_Access(ModeWrite, w.index, m); });
-        Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, w.customer, m); });
-        Write_Access([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
-        Write_Access([&](int& m) { return Sharyo_Access(ModeWrite, w.vehicle, m); });
+        KokyakuRec customer;
+        customer.車両ID = w.carId;
+        w.customer = JobRow_Update(customer, [&](KokyakuRec& now) {
+            if (reception)
+                now.受付日[0] = stored(in.reception);
+        });
+        KensaRec visit;
+        visit.車両ID = w.carId;
+        visit.VisitSlot = uint8_t(n);
+        w.kensa = JobRow_Update(visit, [&](KensaRec& now) {
+            if (inspection)
+                now.点検日 = stored(in.inspection);
+        });
+        SharyoRec vehicle;
+        vehicle.車両ID = w.carId;
+        w.vehicle = JobRow_Update(vehicle, [&](SharyoRec& v) {
+            if (expiry)
+                v.車検満了日 = stored(in.expiry);
+            if (mileage) {
+                if (n >= 1 && n <= 5) {
+                    v.走行距離[size_t(n)] = km;
+                    const bool certified = (uint32_t(w.index.進捗状況1) & kCertificateBits) != 0;
+                    int32_t& atInspection = v.検査時走行距離[size_t(n)];
+                    if (atInspection == 0 || (atInspection != km && !certified))
+                        atInspection = km;
+                }
+                v.走行距離[0] = km;
+            }
+            if (tanks && in.tankCount != was.tankCount)
+                v.燃料タンク数 = int16_t(in.tankCount);
+            if (tanks && in.tankCap1 != was.tankCap1)
+                v.タンク容量1 = int16_t(in.tankCap1);
+            if (tanks && in.tankCap2 != was.tankCap2)
+                v.タンク容量2 = int16_t(in.tankCap2);
+            if (other)
+                v.記録簿その他 = in.other;
+        });
     });
     AllDB_Close();
-    if (r == DbOk)
+    if (r == DbOk) {
         job = w;
+        job.shown = in;
+    }
     return r;
 }
 
 DbResult Siji_MarkPrinted(const QString& carId)
 {
     const DbResult r = Writes_InTransactionQuiet([&] {
-        IndexRec idx;
-        idx.車両ID = carId;
-        Write_Access([&](int& m) { return Index_Access(ModeRead, idx, m); });
-        idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::InstrPrinted);
-        Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
+        IndexRec key;
+        key.車両ID = carId;
+        JobRow_Update(key, [](IndexRec& now) {
+            now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) | print::prog1::InstrPrinted);
+        });
     });
     AllDB_Close();
     return r;

@@ -59,9 +59,10 @@ bool Siji_PrintChecks(const SijiJob& job, const SijiInputs& in);
 // The confirmation before a print on paper (Cancel stops it).
 bool Siji_PrintConfirm(int kind);
 
-// Writes the inputs back to the job (index row read again inside the transaction, only the edited
-// columns of the customer, vehicle and inspection rows over what they hold now). 0 when committed, else
-// the result of the write that failed, reported to the user; `job` takes the stored values only then.
+// Writes the inputs back to the job: each row read again inside the transaction, and only the values whose
+// box differs from what it showed at opening (job.shown) set over what the row holds now. 0 when
+// committed, else the result of the write that failed, reported to the user; `job` takes the stored
+// values only then, and the inputs count as shown from then on.
 DbResult Siji_Save(SijiJob& job, const SijiInputs& in);
 // Sets the instruction-printed bit of the job's index row (read again, every other bit kept).
 DbResult Siji_MarkPrinted(const QString& carId);

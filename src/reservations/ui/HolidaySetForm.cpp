@@ -358,6 +358,8 @@ void HolidaySetForm::Form_Activate()
         std::array<QCheckBox*, 5>& checks = r == 0 ? SSCheck1 : SSCheck2;
         for (int j = 0; j < 5; ++j)
             checks[size_t(j)]->setChecked((s.ClosingWeeks[size_t(r)] & (1 << j)) != 0);
+        snap_.closingShown[size_t(r)] =
+            ClosingRule_Shown(r, CSComboBox1[size_t(r)]->currentIndex(), closingMask(r));
     }
     CSComboBox1[2]->setCurrentIndex(-1);
     CSComboBox3->setCurrentIndex(std::clamp(s.FiscalStartMonth, 1, 12) - 1);
@@ -447,19 +449,24 @@ void HolidaySetForm::fillNames()
     fillColumn(TDBGrid1[2], snap_.names.national);
 }
 
+int HolidaySetForm::closingMask(int rule) const
+{
+    const std::array<QCheckBox*, 5>& checks = rule == 0 ? SSCheck1 : SSCheck2;
+    int mask = 0;
+    for (QCheckBox* c : checks)
+        if (c->isChecked())
+            mask += c->property("Tag").toInt();
+    return mask;
+}
+
 void HolidaySetForm::SSCommand1_Click(int index)
 {
     const bool national = kind() == HolidayKind::National;
     switch (index) {
     case 0:
     case 1: {
-        std::array<QCheckBox*, 5>& checks = index == 0 ? SSCheck1 : SSCheck2;
-        int mask = 0;
-        for (QCheckBox* c : checks)
-            if (c->isChecked())
-                mask += c->property("Tag").toInt();
-        if (ClosingRule_Register(index, CSComboBox1[size_t(index)]->currentIndex(), mask) ==
-            HolidayWrite::Done)
+        if (ClosingRule_Register(index, CSComboBox1[size_t(index)]->currentIndex(), closingMask(index),
+                                 &snap_.closingShown[size_t(index)]) == HolidayWrite::Done)
             Calendar_SetWeekRests(*imCalendar1, holidaySettings());
         return;
     }

@@ -50,6 +50,8 @@ public:
     void CSComboBox3_Change();
     void SSTab1_Click(int tab);
     HolidayKind kind() const;
+    // The week mask of closing rule 0 or 1 as its check boxes give it.
+    int closingMask(int rule) const;
 
     QTabWidget* SSTab1 = nullptr;
     BusinessCalendarWidget* imCalendar1 = nullptr;

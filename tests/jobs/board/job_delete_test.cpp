@@ -2,6 +2,7 @@
 
 #include "base/text_helpers.h"
 #include "jobs/board/job_delete.h"
+#include "masters/customer_delete.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
 #include "settings/paths.h"
@@ -105,6 +106,30 @@ protected:
         EXPECT_EQ(storeState().IndexDbOpen, 0);
         EXPECT_EQ(storeState().KakushuDbOpen, 0);
     }
+    // The office clerk corrects the phone in the customer master while the job is on the board (the board's
+    // copy holding `jobsPhone`), then the job is moved to the history: the history's phone afterwards.
+    QString phoneAfterAMasterChange(const QString& jobsPhone)
+    {
+        const QString key = RegNo_Convert(CarA, 1);
+        exec(dbname::Kakushu, QStringLiteral("F顧客"),
+             QStringLiteral("INSERT INTO %T (車両ID, 依頼者, 依頼者電話) VALUES (?, '山田', '03-0000-0000')"),
+             {key});
+        exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 依頼者電話 = ?"),
+             {jobsPhone});
+        masters::CustomerEdit listed;
+        listed.依頼者 = QStringLiteral("山田");
+        listed.依頼者電話 = QStringLiteral("03-0000-0000");
+        masters::CustomerEdit corrected = listed;
+        corrected.依頼者電話 = QStringLiteral("090-1234-5678");
+        EXPECT_EQ(masters::Customer_Change(key, listed, corrected).outcome, RowGuard::Saved);
+        AllDB_Close();
+        EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
+        EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T"))
+                      .toString(),
+                  QStringLiteral("山田"));
+        return cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者電話 FROM %T"))
+            .toString();
+    }
     QVariant olderCell(const QString& table, const QString& column)
     {
         return cell(dbname::OlderFamily, table,
@@ -143,6 +168,18 @@ TEST_F(JobDelete, TheHistoryTakesTheBoardCopyAsAnotherStationJustCommittedIt)
         cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T")).toString(),
         QStringLiteral("他端末の依頼者"));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 0);
+}
+
+// Moving the job keeps the master's correction of a column the job left as it took it.
+TEST_F(JobDelete, AMasterChangeMadeWhileTheJobWasOnTheBoardStaysInTheHistory)
+{
+    EXPECT_EQ(phoneAfterAMasterChange(QStringLiteral("03-0000-0000")), QStringLiteral("090-1234-5678"));
+}
+
+// A column the job changed itself goes to the history as the job changed it.
+TEST_F(JobDelete, WhatTheJobChangedItselfGoesToTheHistoryOverAMasterChange)
+{
+    EXPECT_EQ(phoneAfterAMasterChange(QStringLiteral("080-5555-6666")), QStringLiteral("080-5555-6666"));
 }
 
 TEST_F(JobDelete, AFaultHalfWayLeavesEveryDatabaseUnchanged)

@@ -9,6 +9,7 @@
 #include "jobs/board/ui/ProgressForm.h"
 #include "lmstool/code_list.h"
 #include "platform/ini/ini_file.h"
+#include "settings/paths.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
 
@@ -75,6 +76,9 @@ protected:
 TEST_F(DoitRegisterTest, NewPlateRegistersEveryRecordAndPutsTheJobOnTheBoard)
 {
     settings::sysIni().CarModelDbList = QStringLiteral("サンプル工業:ルメスタ自動車:");
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
+                                               settings::sysIni().CarModelDbList,
+                                               settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")));
     open();
     typeCar(QStringLiteral("1234"));
     clickRegister();

@@ -7,6 +7,7 @@
 #include "jobs/intake/intake_fixture.h"
 
 #include "platform/ini/ini_file.h"
+#include "support/processes.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,11 @@ TEST(CarDbListTest, VehiclesDatabaseMovesToTheFront)
 TEST_F(EntryCheckTest, CarDbListIsWrittenToTheSettingsFile)
 {
     settings::paths().DataDir = path(QString());
-    settings::sysIni().CarModelDbList = QStringLiteral("トヨタ:ルメスタ自動車:");
+    // The list is the one the file holds, not the one read at start.
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
+                                               QStringLiteral("トヨタ:ルメスタ自動車:"),
+                                               path(QStringLiteral("SYSINIT.ini"))));
+    settings::sysIni().CarModelDbList = QStringLiteral("トヨタ:");
     CarDB_ListUpdate(QStringLiteral("ルメスタ自動車"), QStringLiteral("ルメスタ自動車"));
     EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("ルメスタ自動車:トヨタ:"));
     EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
@@ -184,6 +189,25 @@ TEST_F(EntryCheckTest, CarDbListIsWrittenToTheSettingsFile)
         CarDB_ListUpdate(unsafe, unsafe);
         EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("ルメスタ自動車:トヨタ:"));
     }
+}
+
+// A car-model database another workstation (a process of its own) adds after this one read the settings
+// stays in the list when this one's intake puts the vehicle's database first.
+TEST_F(EntryCheckTest, CarDbListKeepsADatabaseAnotherWorkstationAdded)
+{
+    settings::paths().DataDir = path(QString());
+    const QString file = path(QStringLiteral("SYSINIT.ini"));
+    const QString section = QStringLiteral("ﾏｽﾀｰ関係"), key = QStringLiteral("使用車種DB");
+    ASSERT_TRUE(ini::WritePrivateProfileString(section, key, QStringLiteral("トヨタ:ルメスタ自動車:"), file));
+    settings::sysIni().CarModelDbList = QStringLiteral("トヨタ:ルメスタ自動車:");
+    ASSERT_TRUE(Processes_RunAll(1, [&](int) {
+        return ini::WritePrivateProfileString(section, key, QStringLiteral("トヨタ:ルメスタ自動車:新車種:"),
+                                              file);
+    }));
+    CarDB_ListUpdate(QStringLiteral("ルメスタ自動車"), QStringLiteral("ルメスタ自動車"));
+    EXPECT_EQ(ini::GetPrivateProfileString(section, key, QString(), file),
+              QStringLiteral("ルメスタ自動車:トヨタ:新車種:"));
+    EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("ルメスタ自動車:トヨタ:新車種:"));
 }
 
 } // namespace

@@ -170,6 +170,26 @@ TEST_F(ApointFlowTest, TheSideSlipDiagnosisIsAskedWhenOfferedAndTicked)
     EXPECT_EQ(titles(), QStringList{ConfirmTitle}) << "the side slip not booked: not asked";
 }
 
+// A name the diagnosis file cannot hold refuses the whole file: it keeps the previous customer's name and
+// address together, and the clerk is told which field and character kept it from being written.
+TEST_F(ApointFlowTest, ADiagnosisFileThatCannotHoldTheNameIsLeftWholeAndTheRefusalIsTold)
+{
+    offerSideSlipDiagnosis();
+    const QString file = oa() + BookedFile + QStringLiteral(".ini");
+    writeFile(file, cp932::encode(QStringLiteral("[車両情報]\r\nお客様名=前の客\r\n住所=前の住所\r\n")));
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 使用者 = ?, 使用者住所 = ?"),
+         {QStringLiteral("𠮷田　太郎"), QStringLiteral("新しい住所")});
+    AllDB_Close();
+    const QByteArray before = readFile(file);
+    prompter.answer(AnsYes);
+    prompter.answer(AnsYes);
+    EXPECT_EQ(book(snapshot(true)), ApointOutcome{true});
+    EXPECT_EQ(readFile(file), before);
+    ASSERT_EQ(titles(), (QStringList{ConfirmTitle, SideSlipAsk, QStringLiteral("検査予約")}));
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("『お客様名』の「𠮷」(U+20BB7)は")))
+        << prompter.last().text.toStdString();
+}
+
 TEST_F(ApointFlowTest, AnUnreachableLineAsksToRetryAndStaysOpenOnCancel)
 {
     // The line's share on a computer that does not answer: a port of this host that was just let go.

@@ -305,5 +305,54 @@ TEST_F(SijiTest, SaveWritesOnlyItsValuesOverWhatOthersStoredAndLeavesTheMarkToTh
     EXPECT_EQ(uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1), 0x1u | 0x2 | 0x8 | 0x80000);
 }
 
+// The boxes the clerk left as they showed at opening write nothing: another station's expiry, inspection
+// date and mileage, stored after this screen opened, stay; a box the clerk changed is written.
+TEST_F(SijiTest, BoxesLeftAsShownKeepWhatAnotherStationStoredMeanwhile)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SijiInputs&)> typed;
+        QDate expiry, inspection;
+        int32_t mileage;
+    };
+    const QDate expiry(2027, 3, 31), inspected(2024, 5, 30);
+    const QVector<Case> cases{
+        {"printed without touching a box", [](SijiInputs&) {}, expiry, inspected, 77777},
+        {"only the mileage typed", [](SijiInputs& in) { in.mileage = 41000; }, expiry, inspected, 41000},
+        {"only the expiry typed", [](SijiInputs& in) { in.expiry = QDate(2026, 12, 1); }, QDate(2026, 12, 1),
+         inspected, 77777},
+    };
+    const SijiJob opened = loaded(sampleJob(0));
+    for (const Case& c : cases) {
+        {
+            // The rows as the screen read them.
+            Job sample = sampleJob(0);
+            write([&](int& m) { return Sharyo_Access(ModeWrite, sample.vehicle, m); });
+            write([&](int& m) { return Kensa_Access(ModeWrite, sample.kensa, m); });
+            AllDB_Close();
+        }
+        SijiJob job = opened;
+        job.shown = Siji_InitialInputs(job, SijiScreenSettings::current());
+        SijiInputs in = job.shown;
+        c.typed(in);
+        {
+            SharyoRec v = stored(keyed<SharyoRec>(), Sharyo_Access);
+            v.車検満了日 = QDateTime(expiry, QTime(0, 0));
+            v.走行距離[0] = v.走行距離[1] = 77777;
+            write([&](int& m) { return Sharyo_Access(ModeWrite, v, m); });
+            KensaRec k = storedKensa();
+            k.点検日 = QDateTime(inspected, QTime(0, 0));
+            write([&](int& m) { return Kensa_Access(ModeWrite, k, m); });
+            AllDB_Close();
+        }
+        ASSERT_EQ(Siji_Save(job, in), DbOk) << c.what;
+        const SharyoRec v = stored(keyed<SharyoRec>(), Sharyo_Access);
+        EXPECT_EQ(v.車検満了日.date(), c.expiry) << c.what;
+        EXPECT_EQ(v.走行距離[0], c.mileage) << c.what;
+        EXPECT_EQ(v.走行距離[1], c.mileage) << c.what;
+        EXPECT_EQ(storedKensa().点検日.date(), c.inspection) << c.what;
+    }
+}
+
 } // namespace
 } // namespace lm::test

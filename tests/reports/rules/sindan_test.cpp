@@ -226,5 +226,59 @@ TEST_F(SindanPrintTest, TheOlderFamilysHeaderFitsLongNamesOverTheNumberedItems)
     EXPECT_EQ(textAt(QStringLiteral("車台番号")), QString()) << "the older family's header has none";
 }
 
+// The boxes left as they showed at opening write nothing: another station's phone, mail and tyre wear,
+// stored after this screen opened, stay; what the clerk typed is written.
+TEST_F(ReportsTest, DiagnosisBoxesLeftAsShownKeepWhatAnotherStationStoredMeanwhile)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SindanInputs&)> typed;
+        QString phone, mail;
+        float frontLeftTyre, firstPad;
+    };
+    const QVector<Case> cases{
+        {"printed without touching a box", [](SindanInputs&) {}, QStringLiteral("090-7777-0000"),
+         QStringLiteral("new@example.jp"), 6.5f, 0.0f},
+        {"only the first pad typed", [](SindanInputs& in) { in.wear[4] = 4.0; },
+         QStringLiteral("090-7777-0000"), QStringLiteral("new@example.jp"), 6.5f, 4.0f},
+        {"only the phone typed", [](SindanInputs& in) { in.phone = QStringLiteral("03-1111-2222"); },
+         QStringLiteral("03-1111-2222"), QStringLiteral("new@example.jp"), 6.5f, 0.0f},
+    };
+    addJob(sampleJob(0));
+    settings::sysIni().NoLineLink = true;
+    for (const Case& c : cases) {
+        {
+            // The rows as the screen reads them.
+            Job sample = sampleJob(0);
+            write([&](int& m) { return Kokyaku_Access(ModeWrite, sample.customer, m); });
+            write([&](int& m) { return Kensa_Access(ModeWrite, sample.kensa, m); });
+            AllDB_Close();
+        }
+        SindanJob job;
+        job.carId = CarA;
+        ASSERT_EQ(Sindan_Load(job), SindanLoadResult::Loaded) << messages().join(u'\n').toStdString();
+        // The boxes as the screen fills them from what it read.
+        SindanInputs in{Sindan_Wear(job.kensa), job.customer.依頼者電話, job.customer.MailAdrs};
+        c.typed(in);
+        {
+            KokyakuRec customer = stored(keyed<KokyakuRec>(), Kokyaku_Access);
+            customer.依頼者電話 = QStringLiteral("090-7777-0000");
+            customer.MailAdrs = QStringLiteral("new@example.jp");
+            write([&](int& m) { return Kokyaku_Access(ModeWrite, customer, m); });
+            KensaRec k = storedKensa();
+            k.タイヤ溝[0] = 6.5f;
+            write([&](int& m) { return Kensa_Access(ModeWrite, k, m); });
+            AllDB_Close();
+        }
+        ASSERT_EQ(Sindan_Save(job, in), DbOk) << c.what;
+        const KokyakuRec customer = stored(keyed<KokyakuRec>(), Kokyaku_Access);
+        EXPECT_EQ(customer.依頼者電話, c.phone) << c.what;
+        EXPECT_EQ(customer.MailAdrs, c.mail) << c.what;
+        const KensaRec k = storedKensa();
+        EXPECT_FLOAT_EQ(k.タイヤ溝[0], c.frontLeftTyre) << c.what;
+        EXPECT_FLOAT_EQ(k.パッド残り[0], c.firstPad) << c.what;
+    }
+}
+
 } // namespace
 } // namespace lm::test

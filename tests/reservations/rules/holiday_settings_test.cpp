@@ -44,6 +44,30 @@ TEST_F(HolidaySettingsTest, ClosingRules)
     EXPECT_EQ(readFile(holidayFile()), before);
 }
 
+// The clerk changes only the weekday of rule ① while another workstation (a process of its own) stores
+// its weeks: the weeks stay the other's; a weekday both changed is told and nothing is written.
+TEST_F(HolidaySettingsTest, AClosingRuleWritesOnlyTheKeyTheClerkChanged)
+{
+    const QString rule = QStringLiteral("定休日①");
+    ASSERT_EQ(ClosingRule_Register(0, 2, 31), HolidayWrite::Done);
+    ini::Baseline shown(holidayFile(), ClosingRule_Keys(0, 2, 31));
+    ASSERT_TRUE(Processes_RunAll(1, [&](int) {
+        return ini::WritePrivateProfileString(rule, QStringLiteral("週"), QStringLiteral("5"), holidayFile());
+    }));
+    EXPECT_EQ(ClosingRule_Register(0, 3, 31, &shown), HolidayWrite::Done);
+    EXPECT_EQ(value(rule, QStringLiteral("曜日")), QStringLiteral("3"));
+    EXPECT_EQ(value(rule, QStringLiteral("週")), QStringLiteral("5")) << "the other workstation's weeks";
+    EXPECT_EQ(holidaySettings().ClosingWeeks[0], 5);
+    ASSERT_TRUE(Processes_RunAll(1, [&](int) {
+        return ini::WritePrivateProfileString(rule, QStringLiteral("曜日"), QStringLiteral("6"),
+                                              holidayFile());
+    }));
+    const QByteArray before = readFile(holidayFile());
+    EXPECT_EQ(ClosingRule_Register(0, 4, 31, &shown), HolidayWrite::Refused);
+    EXPECT_EQ(readFile(holidayFile()), before);
+    EXPECT_FALSE(prompter.asked.isEmpty()) << "the refusal is told";
+}
+
 TEST_F(HolidaySettingsTest, NationalHolidaysByName)
 {
     HolidayIni_Read();

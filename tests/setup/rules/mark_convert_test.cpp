@@ -263,6 +263,25 @@ TEST_F(MarkConvertDb, TheEditionChangeConvertsOnlyWithAWritableFileAndOnlyOnce)
     EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 126) << "not converted twice";
 }
 
+// On a workstation that works on another one's database the edition is registered with nothing
+// converted, and the clerk is told the shared marks stay as they are.
+TEST_F(MarkConvertDb, TheEditionChangeOnAnotherWorkstationsDatabaseSaysTheMarksStay)
+{
+    pattern(QStringLiteral("事業A"), 2, marks(123));
+    writeIni(PrtIni_File(), QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
+    settings::PrtIni_Read();
+    settings::sysIni().OtherPcDbUse = 1;
+    PrtBasicSnapshot s = PrtBasic_Fill();
+    s.lv1[39] = QStringLiteral("1");
+    ASSERT_TRUE(PrtBasic_Register(s, {[] {}}));
+    EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 123) << "nothing converted";
+    EXPECT_EQ(readKey(PrtIni_File(), QStringLiteral("印字条件1"), QStringLiteral("記録簿バージョン")),
+              QStringLiteral("3"));
+    EXPECT_TRUE(std::any_of(prompter.asked.begin(), prompter.asked.end(), [](const MessageRequest& m) {
+        return m.text == PrtBasic_SharedMarksText();
+    })) << prompter.titledTexts().join(u'\n').toStdString();
+}
+
 // A set-pattern run that fails makes the registration write the patterns anew through its port, the screen
 // held meanwhile, and convert once more: then the edition is registered.
 TEST_F(MarkConvertDb, TheEditionChangeReRegistersThePatternsHeldOnceTheirRunFailed)

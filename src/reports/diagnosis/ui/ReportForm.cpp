@@ -284,7 +284,18 @@ void ReportForm::fillScreen()
     const std::array<double, 8> wear = Sindan_Wear(job_.kensa);
     for (int i = 0; i < 8; ++i)
         imNumber2[size_t(i)]->setValue(wear[size_t(i)]);
+    job_.shown = boxes();
     Sindan_DoubleTyreNotice(job_.kensa);
+}
+
+SindanInputs ReportForm::boxes() const
+{
+    SindanInputs in;
+    for (int i = 0; i < 8; ++i)
+        in.wear[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
+    in.phone = imText1[0]->text();
+    in.mail = imText1[3]->text();
+    return in;
 }
 
 void ReportForm::rangeMessage(ImNumber* box, double typed, const QString& tag, bool annual)
@@ -371,11 +382,7 @@ void ReportForm::SSCommand1_Click(int index)
 
 void ReportForm::printOrPreview(int index)
 {
-    SindanInputs in;
-    for (int i = 0; i < 8; ++i)
-        in.wear[size_t(i)] = imNumber2[size_t(i)]->Value().toDouble();
-    in.phone = imText1[0]->text();
-    in.mail = imText1[3]->text();
+    const SindanInputs in = boxes();
     if (index == 0) {
         applyOutcome(SindanFlow_Print(job_, in, [this, &in] { return sheetShown(in); }));
         return;

@@ -72,6 +72,8 @@ private:
     void printOrPreview(int index);
     // The sheet of the job as the screen shows it, with the values typed in `in`.
     SindanSheet sheetShown(const SindanInputs& in) const;
+    // The values of the boxes the save takes.
+    SindanInputs boxes() const;
 
     SindanJob job_;
     int32_t yearAvgKm_ = 0;

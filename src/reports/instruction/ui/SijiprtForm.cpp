@@ -185,6 +185,7 @@ void SijiprtForm::Form_Activate()
     const SijiInputs in = Siji_InitialInputs(job_, s);
     job_.tankCountOrg = in.tankCount;
     showInputs(in);
+    job_.shown = inputs();
     firstActivate_ = false;
     fitWindow();
     SSCommand1[0]->setFocus();

@@ -1,0 +1,743 @@
+// A workstation of the save property run, as its own process: it makes screen-like edits through the real
+// save functions of the job rows, the customer master and the shared settings files, and a checker proves
+// afterwards that no acknowledged change was lost:
+//
+//   lm_save_worker setup <dbdir> <datadir>
+//       a store folder with one job on the board (CarA) and one vehicle in the history (CarB), and the
+//       settings files the saves write (SYSINIT.ini, HOLIDAY.ini).
+//   lm_save_worker run <dbdir> <datadir> <terminal> <seed> <millis>|<n>steps <barrier-dir>
+//       after "<barrier-dir>/go" (waited for, bounded): for <millis> ms (or <n> steps) picks a save path at
+//       random (seeded), loads it as its screen does, changes one or two of its boxes to values of its own
+//       and saves; a load is kept open across the next steps (the other workstations' saves) now and then.
+//       Prints a line per save:
+//         A <unit> <value> <start-ns> <end-ns>    an acknowledged change of one unit (values without blanks)
+//         R <path> <told>                         a refused save; told 1 when the clerk was told
+//         F <path> <message>                      a screen that could not load (the run fails)
+//         END <saves> <refused> <unloaded>
+//   lm_save_worker check <dbdir> <datadir> <log>...
+//       reads every unit as stored now and proves of each: its value is that of an acknowledged change that
+//       no other acknowledged change of the unit began after (a change that came later replaced it), a unit
+//       that only grows (a list member) holds every member acknowledged; every refusal was told. Prints what
+//       it found; exit code 0 when nothing was lost.
+
+#include "estimates/est_settings.h"
+#include "jobs/intake/cardb_list.h"
+#include "lmstool/exhaust_choice.h"
+#include "masters/customer_flow.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
+#include "reports/diagnosis/sindan_load.h"
+#include "reports/instruction/siji_load.h"
+#include "reservations/business_calendar.h"
+#include "reservations/holiday_keys.h"
+#include "reservations/holiday_settings.h"
+#include "reservations/reserve_slots.h"
+#include "settings/mitsumori_settings.h"
+#include "settings/paths.h"
+#include "settings/shikibetsu_settings.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/job_db.h"
+#include "store/job_rows.h"
+#include "store/schema.h"
+#include "store/schema_masters.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTextStream>
+#include <QThread>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <optional>
+
+using namespace lm;
+namespace hk = lm::reservations::holiday;
+
+namespace
+{
+
+const QString CarA = QStringLiteral("品川　　 500 さ 1234"); // on the board
+const QString CarB = QStringLiteral("品川　　 500 さ 5678"); // in the history only
+constexpr int kSymbolRows = 3;
+const QStringList& carDbPool()
+{
+    static const QStringList pool = [] {
+        QStringList p;
+        for (int i = 0; i < 24; ++i)
+            p << QStringLiteral("車種%1").arg(i, 2, 10, QLatin1Char('0'));
+        return p;
+    }();
+    return pool;
+}
+
+qint64 nowNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Answers every question Yes and counts what it was shown.
+class CountingPrompter : public Prompter
+{
+public:
+    int ask(const MessageRequest& r) override
+    {
+        ++shown;
+        last = r.title + u'|' + r.text;
+        return AnsYes;
+    }
+    int shown = 0;
+    QString last;
+};
+
+void useFolders(const QString& dbDir, const QString& dataDir)
+{
+    storeState().DataBaseDir = dbDir;
+    settings::paths().DataBaseDir = dbDir;
+    settings::paths().DataDir = dataDir;
+    settings::sysIni().NoLineLink = true;
+}
+
+// ---- the units as stored now ------------------------------------------------------------------------------
+
+QString dateText(const QDateTime& d)
+{
+    return d.date().isValid() && d != dao::zeroDate() ? d.date().toString(Qt::ISODate) : QStringLiteral("-");
+}
+
+template <class Rec> Rec storedRow(const QString& carId, int visit = 1)
+{
+    Rec r;
+    r.車両ID = carId;
+    if constexpr (std::is_same_v<Rec, KensaRec>)
+        r.VisitSlot = uint8_t(visit);
+    int quiet = 0;
+    JobRow<Rec>::access(ModeRead, r, quiet);
+    return r;
+}
+
+QString iniValue(const QString& file, const QString& section, const QString& key)
+{
+    return ini::GetPrivateProfileString(section, key, QStringLiteral("-"), file);
+}
+
+QString sysinit()
+{
+    return settings::paths().DataDir + u'/' + settings::sysinit::kFileName;
+}
+
+// Every unit the run changes, by name, as stored now.
+QMap<QString, QString> storedUnits()
+{
+    QMap<QString, QString> u;
+    const JobDbSession session;
+    const IndexRec index = storedRow<IndexRec>(CarA);
+    const KokyakuRec customer = storedRow<KokyakuRec>(CarA);
+    const SharyoRec vehicle = storedRow<SharyoRec>(CarA);
+    const KensaRec kensa = storedRow<KensaRec>(CarA);
+    u[QStringLiteral("index.受付日")] = dateText(index.受付日);
+    u[QStringLiteral("customer.受付日0")] = dateText(customer.受付日[0]);
+    u[QStringLiteral("customer.依頼者電話")] = customer.依頼者電話;
+    u[QStringLiteral("customer.MailAdrs")] = customer.MailAdrs;
+    u[QStringLiteral("kensa.点検日")] = dateText(kensa.点検日);
+    u[QStringLiteral("kensa.タイヤ溝0")] = QString::number(double(kensa.タイヤ溝[0]), 'f', 1);
+    u[QStringLiteral("kensa.パッド残り1")] = QString::number(double(kensa.パッド残り[1]), 'f', 1);
+    u[QStringLiteral("vehicle.車検満了日")] = dateText(vehicle.車検満了日);
+    u[QStringLiteral("vehicle.走行距離0")] = QString::number(vehicle.走行距離[0]);
+    u[QStringLiteral("vehicle.タンク容量1")] = QString::number(vehicle.タンク容量1);
+    const KokyakuRec master = storedRow<KokyakuRec>(CarB);
+    u[QStringLiteral("master.依頼者電話")] = master.依頼者電話;
+    u[QStringLiteral("master.依頼者住所")] = master.依頼者住所;
+    u[QStringLiteral("master.受付者")] = master.受付者;
+    AllDB_Close();
+    const QString holiday = reservations::HolidayIni_Path();
+    for (const QString& rule : {QStringLiteral("定休日①"), QStringLiteral("定休日②")})
+        for (const QString& key : {QStringLiteral("曜日"), QStringLiteral("週")})
+            u[rule + u'.' + key] = iniValue(holiday, rule, key);
+    for (const QString& key : {hk::kStartTime, hk::kEndTime, hk::kInterval, hk::kCapacity})
+        u[QStringLiteral("予約.") + key] = iniValue(holiday, hk::kSchedule, key);
+    u[QStringLiteral("年度.開始月")] = iniValue(holiday, hk::kFiscal, hk::kFiscalStart);
+    namespace sk = settings::sysinit;
+    u[QStringLiteral("見積.消費税率")] = iniValue(sysinit(), sk::kEstimate, sk::kTaxRate);
+    u[QStringLiteral("見積.0印字会社名")] = iniValue(sysinit(), sk::kEstimate, u'0' + sk::kEstimateCompany);
+    return u;
+}
+
+// The members of the lists that only grow.
+QSet<QString> storedMembers()
+{
+    QSet<QString> m;
+    for (const QString& name :
+         ini::GetPrivateProfileString(settings::sysinit::kMasters, QStringLiteral("使用車種DB"), QString(),
+                                      sysinit())
+             .split(u':', Qt::SkipEmptyParts))
+        m << QStringLiteral("車種DB:") + name;
+    for (int row = 0; row < kSymbolRows; ++row) {
+        const QString key = settings::haigasKey(row, settings::sysinit::kHaigasMarks);
+        for (const QString& s :
+             ini::GetPrivateProfileString(settings::sysinit::kHaigas, key, QString(), sysinit())
+                 .split(u':', Qt::SkipEmptyParts))
+            m << QStringLiteral("排ガス%1:").arg(row + 1) + s;
+    }
+    return m;
+}
+
+// ---- setup
+// --------------------------------------------------------------------------------------------------
+
+int setup()
+{
+    schema::Schema_CreateMissing(storeState().DataBaseDir);
+    schema::Schema_CreateMasters(storeState().DataBaseDir);
+    const DbResult r = Writes_InTransactionQuiet([] {
+        IndexRec index;
+        index.車両ID = CarA;
+        index.入庫回数 = 1;
+        index.進捗状況1 = 0x1;
+        JobRow_Write(index);
+        KokyakuRec customer;
+        customer.車両ID = CarA;
+        customer.依頼者 = QStringLiteral("見本　太郎");
+        customer.依頼者電話 = QStringLiteral("03-0000-0000");
+        customer.受付日[0] = QDateTime(QDate(2024, 6, 1), QTime());
+        JobRow_Write(customer);
+        SharyoRec vehicle;
+        vehicle.車両ID = CarA;
+        vehicle.記録簿 = 0;
+        vehicle.車検満了日 = QDateTime(QDate(2024, 6, 20), QTime());
+        vehicle.走行距離[0] = vehicle.走行距離[1] = 40000;
+        vehicle.燃料タンク数 = 1;
+        vehicle.タンク容量1 = 40;
+        JobRow_Write(vehicle);
+        ShashuRec model; // the job's own car model: the sheets read no car-model master
+        model.車両ID = CarA;
+        model.型式 = QStringLiteral("DBA-XYZ1");
+        model.形状コード = 1;
+        model.車名コード = 1;
+        model.車両重量 = 1200;
+        JobRow_Write(model);
+        KensaRec kensa;
+        Kensa_Clear(kensa, KensaSettings::current());
+        kensa.車両ID = CarA;
+        kensa.VisitSlot = 1;
+        kensa.点検日 = QDateTime(QDate(2024, 6, 2), QTime());
+        JobRow_Write(kensa);
+        KokyakuRec master;
+        master.車両ID = CarB;
+        master.車両No = QStringLiteral("5678");
+        master.依頼者 = QStringLiteral("履歴　花子");
+        master.依頼者電話 = QStringLiteral("03-1111-1111");
+        master.受付日[0] = QDateTime(QDate(2023, 6, 1), QTime());
+        JobRow_Write(master);
+    });
+    AllDB_Close();
+    if (r != DbOk)
+        return 1;
+    return ini::WriteProfileKeys({{QStringLiteral("定休日①"), QStringLiteral("曜日"), QStringLiteral("1")},
+                                  {QStringLiteral("定休日①"), QStringLiteral("週"), QStringLiteral("-1")},
+                                  {QStringLiteral("定休日②"), QStringLiteral("曜日"), QStringLiteral("0")},
+                                  {QStringLiteral("定休日②"), QStringLiteral("週"), QStringLiteral("0")},
+                                  {hk::kSchedule, hk::kStartTime, QStringLiteral("09:00")},
+                                  {hk::kSchedule, hk::kEndTime, QStringLiteral("18:00")},
+                                  {hk::kSchedule, hk::kInterval, QStringLiteral("30")},
+                                  {hk::kSchedule, hk::kCapacity, QStringLiteral("5")}},
+                                 reservations::HolidayIni_Path()) &&
+                   ini::WriteProfileKeys(
+                       {{settings::sysinit::kEstimate, settings::sysinit::kTaxRate, QStringLiteral("10")},
+                        {settings::sysinit::kMasters, QStringLiteral("使用車種DB"),
+                         QStringLiteral("車種00:")}},
+                       sysinit())
+               ? 0
+               : 1;
+}
+
+// ---- the run
+// ------------------------------------------------------------------------------------------------
+
+// One workstation's screens: a save path loads what its screen shows and saves what the clerk changed.
+class Station
+{
+public:
+    Station(QString terminal, quint32 seed) : terminal_(std::move(terminal)), rnd_(seed), number_(seed % 97)
+    {
+    }
+
+    // One step: a screen of a path is opened (and left open now and then), or the open one is saved.
+    void step()
+    {
+        const int path = int(rnd_.bounded(uint(kPaths)));
+        std::function<void()>& open = open_[path];
+        if (!open) {
+            open = load(path);
+            if (!open) {
+                ++unloaded_;
+                std::printf("F %d %s\n", path,
+                            QString(prompter_.last).replace(u'\n', u' ').toUtf8().constData());
+                return;
+            }
+            if (rnd_.bounded(100u) < 35)
+                return; // kept open across the others' saves
+        }
+        const std::function<void()> save = std::move(open);
+        open = {};
+        save();
+    }
+    void end() { std::printf("END %d %d %d\n", saves_, refused_, unloaded_); }
+
+private:
+    static constexpr int kPaths = 11;
+
+    QString token()
+    {
+        ++serial_;
+        return QStringLiteral("%1%2").arg(number_).arg(serial_);
+    }
+    QDate day()
+    {
+        ++serial_;
+        return QDate(2000, 1, 1).addDays(qint64(serial_) * 97 + number_);
+    }
+    void acked(const QString& unit, const QString& value, qint64 start)
+    {
+        std::printf("A %s %s %lld %lld\n", unit.toUtf8().constData(), value.toUtf8().constData(),
+                    static_cast<long long>(start), static_cast<long long>(nowNs()));
+    }
+    // Runs a save; on success every change is acknowledged with the save's interval, on a refusal whether the
+    // clerk was told.
+    void saved(const QString& path, const std::function<bool()>& save,
+               const QList<std::pair<QString, QString>>& changes)
+    {
+        const int before = prompter_.shown;
+        const qint64 start = nowNs();
+        const bool ok = save();
+        std::fflush(stdout);
+        if (ok) {
+            ++saves_;
+            for (const auto& [unit, value] : changes)
+                acked(unit, value, start);
+        } else {
+            ++refused_;
+            std::printf("R %s %d\n", path.toUtf8().constData(), prompter_.shown > before ? 1 : 0);
+        }
+        std::fflush(stdout);
+    }
+
+    std::function<void()> load(int path)
+    {
+        switch (path) {
+        case 0:
+            return siji();
+        case 1:
+            return sindan();
+        case 2:
+        case 3:
+            return closing(path - 2);
+        case 4:
+            return schedule();
+        case 5:
+            return fiscal();
+        case 6:
+            return customerMaster();
+        case 7:
+            return estimate();
+        case 8:
+            return carDb();
+        case 9:
+            return symbol();
+        default:
+            return sindan();
+        }
+    }
+
+    // 作業指示書: the boxes as the screen fills them from the job's rows.
+    std::function<void()> siji()
+    {
+        reports::SijiJob job;
+        job.carId = CarA;
+        {
+            const JobDbSession session;
+            job.index = storedRow<IndexRec>(CarA);
+            job.customer = storedRow<KokyakuRec>(CarA);
+            job.vehicle = storedRow<SharyoRec>(CarA);
+            job.kensa = storedRow<KensaRec>(CarA);
+        }
+        job.shown = reports::Siji_InitialInputs(job, reports::SijiScreenSettings{});
+        return [this, job]() mutable {
+            reports::SijiInputs in = job.shown;
+            in.tanksEnabled = true;
+            QList<std::pair<QString, QString>> changes;
+            switch (rnd_.bounded(4u)) {
+            case 0:
+                in.reception = day();
+                changes = {{QStringLiteral("index.受付日"), in.reception.toString(Qt::ISODate)},
+                           {QStringLiteral("customer.受付日0"), in.reception.toString(Qt::ISODate)}};
+                break;
+            case 1:
+                in.inspection = day();
+                changes = {{QStringLiteral("kensa.点検日"), in.inspection.toString(Qt::ISODate)}};
+                break;
+            case 2:
+                in.expiry = day();
+                changes = {{QStringLiteral("vehicle.車検満了日"), in.expiry.toString(Qt::ISODate)}};
+                break;
+            default:
+                in.mileage = 100000 + (serial_++ % 800000) + number_;
+                changes = {{QStringLiteral("vehicle.走行距離0"), QString::number(qint64(in.mileage))}};
+                break;
+            }
+            if (rnd_.bounded(3u) == 0) {
+                in.tankCap1 = int(1 + (serial_++ + number_) % 200);
+                changes << std::pair{QStringLiteral("vehicle.タンク容量1"), QString::number(in.tankCap1)};
+            }
+            saved(
+                QStringLiteral("siji"), [&] { return reports::Siji_Save(job, in) == DbOk; }, changes);
+        };
+    }
+
+    // 診断印字 without a line link: the phone, mail and wear boxes as the load fills them.
+    std::function<void()> sindan()
+    {
+        auto job = std::make_shared<reports::SindanJob>();
+        job->carId = CarA;
+        if (reports::Sindan_Load(*job) != reports::SindanLoadResult::Loaded)
+            return {};
+        return [this, job] {
+            reports::SindanInputs in = job->shown;
+            QList<std::pair<QString, QString>> changes;
+            switch (rnd_.bounded(4u)) {
+            case 0:
+                in.phone = QStringLiteral("090-") + token();
+                changes = {{QStringLiteral("customer.依頼者電話"), in.phone}};
+                break;
+            case 1:
+                in.mail = token() + QStringLiteral("@example.jp");
+                changes = {{QStringLiteral("customer.MailAdrs"), in.mail}};
+                break;
+            case 2:
+                // The row keeps a tenth of a millimetre.
+                in.wear[0] = double((serial_++ * 7 + number_) % 150 + 1) / 10.0;
+                changes = {{QStringLiteral("kensa.タイヤ溝0"), QString::number(in.wear[0], 'f', 1)}};
+                break;
+            default:
+                in.wear[5] = double((serial_++ * 5 + number_) % 150 + 1) / 10.0;
+                changes = {{QStringLiteral("kensa.パッド残り1"), QString::number(in.wear[5], 'f', 1)}};
+                break;
+            }
+            saved(
+                QStringLiteral("sindan"), [&] { return reports::Sindan_Save(*job, in) == DbOk; }, changes);
+        };
+    }
+
+    // 休日設定's closing rule: the weekday and the weeks as shown.
+    std::function<void()> closing(int rule)
+    {
+        reservations::HolidayIni_Read();
+        const reservations::HolidaySettings& s = reservations::holidaySettings();
+        const int weekday = s.ClosingWeekday[size_t(rule)];
+        const int weeks = s.ClosingWeeks[size_t(rule)] < 0 ? 31 : s.ClosingWeeks[size_t(rule)];
+        auto shown = std::make_shared<ini::Baseline>(reservations::HolidayIni_Path(),
+                                                     reservations::ClosingRule_Keys(rule, weekday, weeks));
+        return [this, rule, weekday, weeks, shown] {
+            const QString name = rule == 0 ? QStringLiteral("定休日①") : QStringLiteral("定休日②");
+            int day = weekday, mask = weeks;
+            QList<std::pair<QString, QString>> changes;
+            if (rnd_.bounded(2u) == 0 || weekday == 0) {
+                day = 1 + int(rnd_.bounded(7u));
+                changes << std::pair{name + QStringLiteral(".曜日"), QString::number(day)};
+            } else {
+                mask = 1 + int(rnd_.bounded(30u));
+                changes << std::pair{name + QStringLiteral(".週"), QString::number(mask)};
+            }
+            if (day == weekday && mask == weeks)
+                return;
+            saved(
+                name,
+                [&] {
+                    return reservations::ClosingRule_Register(rule, day, mask, shown.get()) ==
+                           reservations::HolidayWrite::Done;
+                },
+                changes);
+        };
+    }
+
+    // The reservation schedule's slot length and places as shown.
+    std::function<void()> schedule()
+    {
+        reservations::HolidayIni_Read();
+        const reservations::HolidaySettings& s = reservations::holidaySettings();
+        const std::optional<QTime> start = reservations::ReserveTime_Parse(s.ReserveStartTime);
+        const std::optional<QTime> end = reservations::ReserveTime_Parse(s.ReserveEndTime);
+        const int interval = s.ReserveInterval, capacity = s.ReserveCapacity;
+        auto shown = std::make_shared<ini::Baseline>(
+            reservations::HolidayIni_Path(), reservations::Schedule_Keys(start, end, interval, capacity));
+        return [this, start, end, interval, capacity, shown] {
+            int i = interval, c = capacity;
+            QList<std::pair<QString, QString>> changes;
+            if (rnd_.bounded(2u) == 0) {
+                i = 5 + int((serial_++ * 3 + number_) % 115);
+                changes << std::pair{QStringLiteral("予約.時間間隔"), QString::number(i)};
+            } else {
+                c = 1 + int((serial_++ * 3 + number_) % 99);
+                changes << std::pair{QStringLiteral("予約.予約台数"), QString::number(c)};
+            }
+            if (i == interval && c == capacity)
+                return;
+            saved(
+                QStringLiteral("予約"),
+                [&] {
+                    return reservations::Schedule_Register(start, end, i, c, shown.get()) ==
+                           reservations::HolidayWrite::Done;
+                },
+                changes);
+        };
+    }
+
+    // The month the fiscal year starts: a choice that writes itself.
+    std::function<void()> fiscal()
+    {
+        return [this] {
+            const int month = 1 + int(rnd_.bounded(12u));
+            saved(
+                QStringLiteral("年度"),
+                [&] { return reservations::FiscalStart_Register(month) == reservations::HolidayWrite::Done; },
+                {{QStringLiteral("年度.開始月"), QString::number(month)}});
+        };
+    }
+
+    // The customer master: the listed row of CarB, the detail fields changed in one column.
+    std::function<void()> customerMaster()
+    {
+        auto s = std::make_shared<masters::UserMstSnapshot>();
+        masters::CustomerFlow_Load(*s, masters::CustomerQuery{});
+        AllDB_Close();
+        const int row = RegNo_Find(s->rows, CarB);
+        if (row < 0)
+            return {};
+        s->current = row;
+        s->plate = {QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                    QStringLiteral("5678")};
+        s->detail = masters::CustomerEdit_FromRow(s->rows[row]);
+        return [this, s] {
+            QList<std::pair<QString, QString>> changes;
+            switch (rnd_.bounded(3u)) {
+            case 0:
+                s->detail.依頼者電話 = QStringLiteral("080-") + token();
+                changes = {{QStringLiteral("master.依頼者電話"), s->detail.依頼者電話}};
+                break;
+            case 1:
+                s->detail.依頼者住所 = QStringLiteral("住所") + token();
+                changes = {{QStringLiteral("master.依頼者住所"), s->detail.依頼者住所}};
+                break;
+            default:
+                s->detail.受付者 = QStringLiteral("受付") + token();
+                changes = {{QStringLiteral("master.受付者"), s->detail.受付者}};
+                break;
+            }
+            saved(
+                QStringLiteral("顧客マスター"),
+                [&] {
+                    return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).end ==
+                           masters::CustomerEnd::Written;
+                },
+                changes);
+        };
+    }
+
+    // The estimate settings page: the tax rate or the first company line.
+    std::function<void()> estimate()
+    {
+        settings::MitsumoriIni_Read();
+        const estimates::EstSettingsEntry e = estimates::EstSettings_FromIni();
+        auto shown =
+            std::make_shared<ini::Baseline>(estimates::EstSettings_File(), estimates::EstSettings_Keys(e));
+        return [this, e, shown] {
+            estimates::EstSettingsEntry edited = e;
+            QList<std::pair<QString, QString>> changes;
+            if (rnd_.bounded(2u) == 0) {
+                edited.taxRate = int((serial_++ * 3 + number_) % 30);
+                if (edited.taxRate == e.taxRate)
+                    return;
+                changes = {{QStringLiteral("見積.消費税率"), QString::number(edited.taxRate)}};
+            } else {
+                QStringList lines = estimates::EstSettings_CompanyLines(e.companyText);
+                while (lines.size() < 4)
+                    lines << QString();
+                lines[0] = QStringLiteral("会社") + token();
+                edited.companyText = lines.join(QStringLiteral("\r\n"));
+                changes = {{QStringLiteral("見積.0印字会社名"), lines[0]}};
+            }
+            saved(
+                QStringLiteral("見積設定"), [&] { return estimates::EstSettings_Save(edited, shown.get()); },
+                changes);
+        };
+    }
+
+    // The intake's car-model database list: the vehicle's database put first.
+    std::function<void()> carDb()
+    {
+        return [this] {
+            const QString name = carDbPool()[int(rnd_.bounded(uint(carDbPool().size())))];
+            saved(QStringLiteral("車種DB"),
+                  [&] {
+                      intake::CarDB_ListUpdate(name, name);
+                      return true;
+                  },
+                  {{QStringLiteral("+車種DB:") + name, QStringLiteral("1")}});
+        };
+    }
+
+    // The exhaust choice's symbol list of a row.
+    std::function<void()> symbol()
+    {
+        return [this] {
+            const int row = 1 + int(rnd_.bounded(uint(kSymbolRows)));
+            const QString symbol = QStringLiteral("S%1T%2").arg(number_).arg(rnd_.bounded(40u));
+            saved(QStringLiteral("排ガス"),
+                  [&] { return Regulation_RegisterSymbol(row, symbol + QStringLiteral("-123")); },
+                  {{QStringLiteral("+排ガス%1:").arg(row) + symbol, QStringLiteral("1")}});
+        };
+    }
+
+public:
+    CountingPrompter prompter_;
+
+private:
+    QString terminal_;
+    QRandomGenerator rnd_;
+    quint32 number_;
+    int serial_ = 0;
+    int saves_ = 0, refused_ = 0, unloaded_ = 0;
+    std::array<std::function<void()>, kPaths> open_{};
+};
+
+bool waitForGo(const QString& barrier, const QString& terminal)
+{
+    QFile ready(barrier + u'/' + terminal + QStringLiteral(".ready"));
+    if (!ready.open(QIODevice::WriteOnly))
+        return false;
+    ready.close();
+    QDeadlineTimer deadline(120000);
+    while (!QFile::exists(barrier + QStringLiteral("/go"))) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// `length` is a number of milliseconds, or of steps when it ends in "steps".
+int run(const QString& terminal, quint32 seed, const QString& length, const QString& barrier)
+{
+    env::setComputerName(terminal);
+    Station station(terminal, seed);
+    setPrompter(&station.prompter_);
+    if (!waitForGo(barrier, terminal))
+        return 3;
+    if (length.endsWith(QStringLiteral("steps"))) {
+        for (int n = length.chopped(5).toInt(); n > 0; --n)
+            station.step();
+    } else {
+        const QDeadlineTimer until(length.toLongLong());
+        while (!until.hasExpired())
+            station.step();
+    }
+    station.end();
+    return 0;
+}
+
+// ---- the check
+// ----------------------------------------------------------------------------------------------
+
+struct Change {
+    QString value;
+    qint64 start = 0, end = 0;
+};
+
+int check(const QStringList& logs)
+{
+    QHash<QString, QVector<Change>> changes;
+    QSet<QString> members;
+    int refusals = 0, untold = 0, saves = 0, ended = 0, unloaded = 0;
+    for (const QString& log : logs) {
+        QFile f(log);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::printf("no log %s\n", log.toUtf8().constData());
+            return 1;
+        }
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const QStringList w = in.readLine().split(u' ');
+            if (w.value(0) == QStringLiteral("A") && w.size() == 5) {
+                ++saves;
+                if (w[1].startsWith(u'+'))
+                    members << w[1].mid(1);
+                else
+                    changes[w[1]].push_back({w[2], w[3].toLongLong(), w[4].toLongLong()});
+            } else if (w.value(0) == QStringLiteral("R") && w.size() == 3) {
+                ++refusals;
+                untold += w[2] == QStringLiteral("1") ? 0 : 1;
+            } else if (w.value(0) == QStringLiteral("F")) {
+                ++unloaded;
+            } else if (w.value(0) == QStringLiteral("END")) {
+                ++ended;
+            }
+        }
+    }
+    const QMap<QString, QString> stored = storedUnits();
+    const QSet<QString> held = storedMembers();
+    int lost = 0;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        const QString now = stored.value(it.key(), QStringLiteral("<no such unit>"));
+        // The changes no other one began after: one of them must be what the unit holds.
+        QStringList latest;
+        for (const Change& c : it.value()) {
+            const bool replaced = std::any_of(it.value().begin(), it.value().end(),
+                                              [&](const Change& o) { return o.start > c.end; });
+            if (!replaced)
+                latest << c.value;
+        }
+        if (!latest.contains(now)) {
+            ++lost;
+            std::printf("LOST %s: holds %s, the latest acknowledged %s (of %d)\n",
+                        it.key().toUtf8().constData(), now.toUtf8().constData(),
+                        latest.join(u',').toUtf8().constData(), int(it.value().size()));
+        }
+    }
+    for (const QString& m : members)
+        if (!held.contains(m)) {
+            ++lost;
+            std::printf("LOST member %s\n", m.toUtf8().constData());
+        }
+    std::printf("workstations %d, acknowledged saves %d, units %d, list members %d, refusals %d (untold %d), "
+                "screens that did not load %d, lost %d\n",
+                ended, saves, int(changes.size()), int(members.size()), refusals, untold, unloaded, lost);
+    return lost == 0 && untold == 0 && unloaded == 0 && ended == logs.size() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 4)
+        return 2;
+    useFolders(args[2], args[3]);
+    if (args[1] == QStringLiteral("setup"))
+        return setup();
+    if (args[1] == QStringLiteral("run") && args.size() == 8)
+        return run(args[4], args[5].toUInt(), args[6], args[7]);
+    if (args[1] == QStringLiteral("check"))
+        return check(args.mid(4));
+    return 2;
+}
