@@ -60,9 +60,9 @@ inline ::testing::AssertionResult EveryItemDrawn(const QSet<QString>& drawn, con
     if (missing.isEmpty())
         return ::testing::AssertionSuccess();
     std::sort(missing.begin(), missing.end());
-    return ::testing::AssertionFailure() << document.toStdString() << ": " << (laidOut.size() - missing.size())
-                                         << " of " << laidOut.size() << " items drawn; not drawn: "
-                                         << missing.join(QStringLiteral(" | ")).toStdString();
+    return ::testing::AssertionFailure()
+           << document.toStdString() << ": " << (laidOut.size() - missing.size()) << " of " << laidOut.size()
+           << " items drawn; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Every item of the loaded layout whose name starts with one of `stems` was drawn: the parts of a layout a
@@ -82,10 +82,10 @@ inline ::testing::AssertionResult ItemsDrawn(const QSet<QString>& drawn, const Q
     if (missing.isEmpty())
         return ::testing::AssertionSuccess();
     std::sort(missing.begin(), missing.end());
-    return ::testing::AssertionFailure() << document.toStdString() << ": " << (laidOut - missing.size())
-                                         << " of " << laidOut << " items of "
-                                         << stems.join(QStringLiteral(", ")).toStdString()
-                                         << " drawn; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
+    return ::testing::AssertionFailure()
+           << document.toStdString() << ": " << (laidOut - missing.size()) << " of " << laidOut
+           << " items of " << stems.join(QStringLiteral(", ")).toStdString()
+           << " drawn; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Every one of `values` (numbers, dates, plates, chassis numbers at their widest) is drawn whole on the
@@ -94,23 +94,29 @@ inline ::testing::AssertionResult ItemsDrawn(const QSet<QString>& drawn, const Q
 inline ::testing::AssertionResult ValuesDrawnWhole(const QVector<printer::PrintPage>& pages,
                                                    const QStringList& values, const QString& document)
 {
+    // Compared in one width (a document may print a plate in full-width characters), without blanks and
+    // thousands separators.
+    const auto plain = [](const QString& text) {
+        return text.normalized(QString::NormalizationForm_KC).remove(u' ').remove(u',');
+    };
     QStringList drawn;
     for (const printer::PrintPage& page : pages) {
         QString run;
         for (const printer::PrintOp& op : page)
             if (op.kind == printer::PrintOp::Text)
-                run += QString(op.text).remove(u' ');
+                run += plain(op.text);
         drawn << run;
     }
     QStringList cut;
     for (const QString& value : values)
         if (std::none_of(drawn.begin(), drawn.end(),
-                         [&](const QString& run) { return run.contains(QString(value).remove(u' ')); }))
+                         [&](const QString& run) { return run.contains(plain(value)); }))
             cut << value;
     if (cut.isEmpty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << document.toStdString()
-                                         << ": not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
+    return ::testing::AssertionFailure()
+           << document.toStdString()
+           << ": not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace lm::test

@@ -7,6 +7,7 @@
 #include "certificate/print/paper_certificate.h"
 #include "certificate/print/sticker_print.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 namespace lm::test
 {
@@ -94,6 +95,12 @@ TEST_F(CertificatePaper, TheCertificateTheStickerAndTheElectronicPageAtTheirWide
             EXPECT_TRUE(texts.contains(QStringLiteral("有効期限 令和    年    月    日")))
                 << texts.join(u'|').toStdString();
             EXPECT_TRUE(texts.contains(QStringLiteral("(99998)"))) << texts.join(u'|').toStdString();
+            // The plate, the chassis number, the issue number and the insurance certificate numbers are
+            // drawn whole.
+            EXPECT_TRUE(ValuesDrawnWhole(rec.pages(),
+                                         {QStringLiteral("尾張小牧 330 あ 12-34"), QString(20, u'W'),
+                                          QStringLiteral("999999"), QString(20, u'8')},
+                                         QStringLiteral("保適 widest")));
         }
 
         print::Layout_Load(QStringLiteral("保適"), false);

@@ -14,6 +14,7 @@
 #include "settings/item_lists.h"
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 #include "support/paper_widest.h"
 
 namespace lm::test
@@ -112,6 +113,10 @@ protected:
         ASSERT_EQ(Karte_PrintPage(p, pageNo, pageNo ? QStringLiteral("お客様控") : QString(), v),
                   service::SheetPrinted::Printed);
         EXPECT_TRUE(PaperIsClean(rec, name));
+        // The first page's plate and chassis number are drawn whole.
+        if (pageNo == 0 && !p.regNo.isEmpty()) {
+            EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), {p.regNo, p.page.imText1[10]}, name));
+        }
     }
 };
 
@@ -387,6 +392,10 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     print::usePreviewTarget(rec);
     ASSERT_EQ(Siji_SheetPrint(job, in, s, false), service::SheetPrinted::Printed);
     EXPECT_TRUE(PaperIsClean(rec, name));
+    // The chassis number and the mileage a reader takes from the sheet are drawn whole.
+    if (full) {
+        EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), {narrowText(20), QStringLiteral("9999999")}, name));
+    }
     // Every value in its box of the sheet, every box on the A3 paper.
     QString error;
     const print::ShippedLayout* shipped = print::shippedLayout(layout);
