@@ -259,7 +259,7 @@ TEST_F(EstScreenTest, TheTaxCorrectedByHandIsStoredWithTheEstimateAndReprinted)
             ASSERT_TRUE(TaxField_Enter(s.model, field, 16)) << what;
             ASSERT_EQ(s.model.totals.grandTotal, 166) << what;
             s.person = 1;
-            ASSERT_EQ(EstCmd_Print(s, nullptr), EstEnd::Close) << what;
+            ASSERT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close) << what;
 
             settings::mitsumoriIni().TaxDisplay = read;
             EstScreen again;
@@ -271,7 +271,7 @@ TEST_F(EstScreenTest, TheTaxCorrectedByHandIsStoredWithTheEstimateAndReprinted)
             EXPECT_EQ(read == 0 ? again.model.shown.includedTaxField : again.model.shown.maintTaxField, 16)
                 << what;
             printer::RecordingDevice preview;
-            EXPECT_EQ(EstCmd_Print(again, &preview), EstEnd::Stay);
+            EXPECT_EQ(EstCmd_Print(again, &preview).end, ScreenEnd::Stay);
             QStringList texts;
             for (const printer::PrintOp& op : preview.pages().value(0))
                 if (op.kind == printer::PrintOp::Text)
