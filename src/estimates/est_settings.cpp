@@ -209,7 +209,7 @@ QString money(const QVariant& v)
 }
 
 // A name from `x` up to the rule at `rule`: a name wider than its column is set smaller to fit it.
-void name(float x, float y, const QVariant& v, float rule)
+void itemName(float x, float y, const QVariant& v, float rule)
 {
     print::Print_TextFitted(11, x, y, v.toString(), rule - x - kRuleClearance, false, 0);
 }
@@ -237,25 +237,25 @@ void row(int kind, const EstMasterRow& r, float y)
         const float left = kind == KindBasic ? 0 : 97;
         if (flagged)
             print::Print_TextAt(11, 7.5f + left, y, QStringLiteral("レ"), false, 0);
-        name(13 + left, y, c[1], 82 + left);
+        itemName(13 + left, y, c[1], 82 + left);
         print::Print_TextAt(11, 101 + left, y, money(c[2]), false, 1);
         break;
     }
     case KindOther:
         if (flagged)
             print::Print_TextAt(11, 7.5f, y, QStringLiteral("レ"), false, 0);
-        name(13, y, c[1], 82);
+        itemName(13, y, c[1], 82);
         print::Print_TextAt(11, 101, y, money(c[2]), false, 1);
         if (!c[3].isNull() && c[3].toDouble() != 0)
             print::Print_TextAt(11, 115, y, vb::Format(c[3].toDouble(), QStringLiteral("#0.0")), false, 1);
         print::Print_TextAt(11, 135, y, money(c[4]), false, 1);
         break;
     case KindDiscount:
-        name(8, y, c[1], 82);
+        itemName(8, y, c[1], 82);
         print::Print_TextAt(11, 101, y, money(c[2]), false, 1);
         break;
     default:
-        name(105, y, c[1], 154);
+        itemName(105, y, c[1], 154);
         break;
     }
 }

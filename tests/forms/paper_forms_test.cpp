@@ -58,7 +58,7 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
                 v.address = test::PaperWide(50);
                 v.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
                 v.chassis = QString(20, u'W');
-                v.years = 3;
+                v.years = 2; // the longest period the slip ticks (its items 0 to 2)
                 v.tax = 9999999;
                 v.weight = 99999;
                 v.inspectionKind = 4;
