@@ -470,6 +470,21 @@ bool TaxField_Enter(EstModel& m, int field, int32_t value)
     return true;
 }
 
+int32_t TaxField_Correction(const EstModel& m)
+{
+    const EstTotals& t = m.totals;
+    return m.taxMode != 0 ? m.shown.maintTaxField - t.maintTax : m.shown.includedTaxField - t.estimateTax;
+}
+
+void TaxField_Restore(EstModel& m, int32_t correction)
+{
+    if (correction == 0 || std::abs(correction) > 1)
+        return;
+    const int field = m.taxMode != 0 ? 4 : 10;
+    TaxField_GotFocus(m, field);
+    TaxField_Enter(m, field, m.taxBefore + correction);
+}
+
 void OtherLine_SetKind(EstModel& m, int row, int kind)
 {
     if (row < 0 || row >= m.lineCount[GrpOther])

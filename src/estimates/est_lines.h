@@ -180,5 +180,12 @@ void TaxField_GotFocus(EstModel& m, int field);
 // Enter in the field with the typed value: false after the message (the field gets the computed value
 // back); true when the totals took it.
 bool TaxField_Enter(EstModel& m, int field, int32_t value);
+// The correction the tax field of the display mode holds: the shown tax less the tax the lines give
+// (ImNumber1(4) with the tax apart, ImNumber1(10) with it included); 0 when none was made.
+int32_t TaxField_Correction(const EstModel& m);
+// A stored correction put back on the totals just computed, as Enter in the mode's tax field takes it, so
+// that the estimate shows and prints the tax and the total it was handed over with; none of more than one
+// yen is taken.
+void TaxField_Restore(EstModel& m, int32_t correction);
 
 } // namespace lm::estimates

@@ -200,15 +200,18 @@ const std::array<Section, kMasterKinds>& sections()
     return kSections;
 }
 
+// Clear of the rule that ends a column.
+constexpr float kRuleClearance = 0.5f;
+
 QString money(const QVariant& v)
 {
     return v.isNull() ? QString() : vb::Format(v.toDouble(), QStringLiteral("###,###"));
 }
 
-QString fit(const QVariant& v, float width)
+// A name from `x` up to the rule at `rule`: a name wider than its column is set smaller to fit it.
+void itemName(float x, float y, const QVariant& v, float rule)
 {
-    QString rest;
-    return print::Text_FitWidth(v.toString(), width, rest, 11);
+    print::Print_TextFitted(11, x, y, v.toString(), rule - x - kRuleClearance, false, 0);
 }
 
 void frame(const Section& s)
@@ -218,7 +221,8 @@ void frame(const Section& s)
     for (float x : s.rules)
         print::Print_Line(x, s.y1, x, s.y2, false);
     if (s.flagColumn)
-        print::Print_TextVertical(8, s.x1 + 1, s.y1 + 0.5f, QStringLiteral("非課税"), false);
+        print::Print_TextVertical(8, s.x1 + 1, s.y1 + 0.5f, QStringLiteral("非課税"), false,
+                                  s.headingY - s.y1 - 0.5f - kRuleClearance);
     for (const auto& [x, text] : s.headings)
         print::Print_TextAt(11, x, s.y1 + 2.5f, QString::fromUtf16(text), false, 0);
 }
@@ -233,25 +237,25 @@ void row(int kind, const EstMasterRow& r, float y)
         const float left = kind == KindBasic ? 0 : 97;
         if (flagged)
             print::Print_TextAt(11, 7.5f + left, y, QStringLiteral("レ"), false, 0);
-        print::Print_TextAt(11, 13 + left, y, fit(c[1], 70), false, 0);
+        itemName(13 + left, y, c[1], 82 + left);
         print::Print_TextAt(11, 101 + left, y, money(c[2]), false, 1);
         break;
     }
     case KindOther:
         if (flagged)
             print::Print_TextAt(11, 7.5f, y, QStringLiteral("レ"), false, 0);
-        print::Print_TextAt(11, 13, y, fit(c[1], 70), false, 0);
+        itemName(13, y, c[1], 82);
         print::Print_TextAt(11, 101, y, money(c[2]), false, 1);
         if (!c[3].isNull() && c[3].toDouble() != 0)
             print::Print_TextAt(11, 115, y, vb::Format(c[3].toDouble(), QStringLiteral("#0.0")), false, 1);
         print::Print_TextAt(11, 135, y, money(c[4]), false, 1);
         break;
     case KindDiscount:
-        print::Print_TextAt(11, 8, y, fit(c[1], 75), false, 0);
+        itemName(8, y, c[1], 82);
         print::Print_TextAt(11, 101, y, money(c[2]), false, 1);
         break;
     default:
-        print::Print_TextAt(11, 105, y, fit(c[1], 50), false, 0);
+        itemName(105, y, c[1], 154);
         break;
     }
 }

@@ -104,10 +104,12 @@ void EstReload_Lines(EstModel& m, EstService& s, const StoredEstimate& e)
     }
     reloadFees(m, GrpDiscount, e.discounts, &DiscountLine_SetAmount);
     AllTotals_Calc(m);
+    TaxField_Restore(m, e.header.消費税調整);
 }
 
 void EstDraft_Lines(const EstModel& m, StoredEstimate& out)
 {
+    out.header.消費税調整 = int16_t(TaxField_Correction(m));
     out.basic = draftFees(m, GrpBasic);
     out.expenses = draftFees(m, GrpExpense);
     out.discounts = draftFees(m, GrpDiscount);

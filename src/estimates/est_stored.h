@@ -11,12 +11,13 @@ namespace lm::estimates
 {
 
 // Resets the lines and the maintenance-fee list, fills the five groups from the stored estimate and runs
-// every total. A maintenance line marks the list row of its part code with its net values; a line whose
-// part is not in the list stays a line of the group only.
+// every total, then puts back the stored one-yen correction of the tax. A maintenance line marks the list
+// row of its part code with its net values; a line whose part is not in the list stays a line of the group
+// only.
 void EstReload_Lines(EstModel& m, EstService& s, const StoredEstimate& stored);
 
 // The lines of the screen as they are stored: every amount net (in mode 0 the shown amount less its
-// tax), 0 for an empty amount or quantity.
+// tax), 0 for an empty amount or quantity; and the header's correction of the tax.
 void EstDraft_Lines(const EstModel& m, StoredEstimate& out);
 
 } // namespace lm::estimates

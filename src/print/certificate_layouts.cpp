@@ -68,18 +68,20 @@ void insuranceRow(CertificateLines& l, int row)
                       : row == 2 ? QStringLiteral("(中)")
                                  : QStringLiteral("(下)");
     const double dy = 8.5 * (row - 1);
+    // Two lines 3.5 mm apart take a size whose em is no higher than that, so that they do not meet.
+    const double twoLines = 10;
     for (const auto& [stem, x] :
          {std::pair{QStringLiteral("証書番号"), 126.0}, std::pair{QStringLiteral("保険会社"), 159.0}}) {
         l.add(stem + s + QStringLiteral("1行"), 11, x, 81.75 + dy);
-        l.add(stem + s + QStringLiteral("2行1"), 11, x, 80.00 + dy);
-        l.add(stem + s + QStringLiteral("2行2"), 11, x, 83.50 + dy);
+        l.add(stem + s + QStringLiteral("2行1"), twoLines, x, 80.00 + dy);
+        l.add(stem + s + QStringLiteral("2行2"), twoLines, x, 83.50 + dy);
     }
     const QString c = QStringLiteral("契約者名") + s;
     l.add(c + QStringLiteral("1行○"), 5, 188.00, 83.75 + dy);
     l.add(c + QStringLiteral("1行使"), 10, 186.00, 81.75 + dy);
     l.add(c + QStringLiteral("1行"), 11, 177.00, 81.75 + dy, kContractorWidth);
-    l.add(c + QStringLiteral("2行1"), 11, 177.00, 80.00 + dy, kContractorWidth);
-    l.add(c + QStringLiteral("2行2"), 11, 177.00, 83.50 + dy, kContractorWidth);
+    l.add(c + QStringLiteral("2行1"), twoLines, 177.00, 80.00 + dy, kContractorWidth);
+    l.add(c + QStringLiteral("2行2"), twoLines, 177.00, 83.50 + dy, kContractorWidth);
     l.add(c + QStringLiteral("2行1縮"), 8, 177.00, 80.85 + dy, kContractorWidth);
     l.add(c + QStringLiteral("2行2縮"), 8, 177.00, 83.85 + dy, kContractorWidth);
     l.add(c + QStringLiteral("3行1"), 8, 177.00, 79.14 + dy, kContractorWidth);

@@ -494,6 +494,14 @@ QVector<FormBox> weightTaxFormBoxes(const QString& layoutName)
     QVector<FormBox> boxes = tableBoxes(nationalSlip(), weightTaxItemNames(layoutName));
     for (FormBox& b : boxes)
         b.box.translate(at);
+    // A region's form spaces the parts of its submission date at a pitch of its own: each part's box
+    // ends where the region's date line puts that part.
+    for (const QString& line : weightTaxSubmissionLines(layoutName)) {
+        const QStringList f = line.split(QLatin1Char(','));
+        for (FormBox& b : boxes)
+            if (b.item == f.value(0).trimmed())
+                b.box.moveRight(f.value(2).trimmed().toDouble() + kBoxInset);
+    }
     return boxes;
 }
 

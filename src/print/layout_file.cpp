@@ -266,6 +266,18 @@ LayoutLookupWatch& Layout_LookupWatch()
     return watch;
 }
 
+LayoutDrawWatch& Layout_DrawWatch()
+{
+    static LayoutDrawWatch watch;
+    return watch;
+}
+
+void Layout_Drawn(int item, const QString& text)
+{
+    if (const LayoutDrawWatch& watch = Layout_DrawWatch(); watch && item > 0 && !text.trimmed().isEmpty())
+        watch(item);
+}
+
 int LayoutItemIndex::containing(const QString& part)
 {
     if (const auto it = containing_.constFind(part); it != containing_.constEnd())
@@ -304,6 +316,7 @@ void Layout_ItemPos(const QString& itemName, float& x, float& y, float& size)
     const int i = findPrintItem(itemName);
     if (i == 0)
         return;
+    Layout_Drawn(i, itemName); // the place of a figure the print draws
     const LoadedLayout& l = loadedLayout();
     x = printState().PrtOfsX + l.LayoutX[i];
     y = l.LayoutY[i] - printState().PrtOfsY;

@@ -559,6 +559,7 @@ const AlignRule kLayoutAlign[] = {
     {u"型式指定", bit(5), R, 5},
     {u"類別区分", bit(5), R, 4},
     {u"整備主任者", bit(14) | bit(15), C, 16},
+    {u"検査員", bit(14) | bit(15) | bit(18), C, 16},
 };
 // Names that end at their item on every layout although their value is text.
 const AlignRule kRightText[] = {
@@ -619,6 +620,7 @@ constexpr int kLayout15AdviceLines = 4;
 int requestLines(int kind)
 {
     switch (kind) {
+    case 1: // the requests of layout 1 print on eight lines
     case 2:
         return 8;
     case 7:
@@ -678,9 +680,11 @@ void addVehicleData(QVector<LayoutItemName>& out, int kind, int u)
         addDateFamilies(out, QStringLiteral("次回点検"), d, true, C);
     for (int i = 1; i <= requestLines(kind); ++i)
         addOnce(out, QStringLiteral("依頼事項%1").arg(i), d, 50);
-    if (kind != 1)
-        for (int i = 1; i <= 15; ++i)
-            addOnce(out, QStringLiteral("依頼欄%1").arg(i), d, 50);
+    // Layout 1 prints neither the settings' request lines nor the remark lines.
+    if (kind == 1)
+        return;
+    for (int i = 1; i <= 15; ++i)
+        addOnce(out, QStringLiteral("依頼欄%1").arg(i), d, 50);
     for (int i = 1; i <= 10; ++i)
         addOnce(out, QStringLiteral("備考欄%1").arg(i), d, 50);
 }

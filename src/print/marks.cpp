@@ -2,6 +2,7 @@
 
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
+#include "print/layout_index.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "store/stage_verdict.h"
@@ -362,6 +363,7 @@ void Print_Marks(const QString& itemName, QString& mark, bool composed)
         return;
     }
     printer::PrintDevice& t = *s.PrtTarget;
+    Layout_Drawn(i, kept);
     const LoadedLayout& l = loadedLayout();
     const double size = l.LayoutSize[i];
     const double x = l.LayoutX[i] + s.PrtOfsX;

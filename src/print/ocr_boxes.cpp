@@ -3,6 +3,7 @@
 #include "base/text_helpers.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
+#include "print/layout_index.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 
@@ -251,6 +252,7 @@ void Ocr_PrintBoxes(const QString& itemName, const QString& text, float pitch, i
     const double x0 = l.LayoutX[i] + printState().PrtOfsX;
     const double y = l.LayoutY[i] - printState().PrtOfsY;
     const QStringList chars = Text_Characters(text);
+    Layout_Drawn(i, text);
     for (int j = 0; j < count && j < chars.size(); ++j)
         outputText(x0 + j * double(pitch), y, chars.at(j));
 }
@@ -265,6 +267,7 @@ void Ocr_PrintMarks(const QString& itemName, const OcrSheet& form, int firstLabe
     t->setColor(toQColor(printState().PrtColor));
     const float x0 = l.LayoutX[i] + printState().PrtOfsX;
     const float y = l.LayoutY[i] - printState().PrtOfsY;
+    Layout_Drawn(i, itemName);
     for (int j = 0; j < count; ++j)
         if (form.Label3(firstLabel + j) != kLabelWhite)
             Print_FillBox(x0 + j * pitch, y, x0 + j * pitch + 5, y + 0.6f, false);

@@ -233,12 +233,22 @@ void Print_TextFitted(int size, float x, float y, const QString& text, float wid
     outputText(alignedLeft(x + s.PrtOfsX, fitted, align, measured), y - s.PrtOfsY, fitted);
 }
 
-void Print_TextVertical(int size, float x, float y, const QString& text, bool bold)
+void Print_TextVertical(int size, float x, float y, const QString& text, bool bold, float height)
 {
     printer::PrintDevice* t = target();
     if (!t)
         return;
     setText(*t, size, bold);
+    // The column's ink: a line for each character but the last, whose em stands in the middle of its line.
+    const qsizetype cells = Text_Clusters(text).size();
+    const auto column = [&](double points) {
+        const double line = t->textHeight(text), em = std::min(line, points * 25.4 / 72.0);
+        return double(cells - 1) * line + (line + em) / 2;
+    };
+    for (double points = size; height > 0 && points - 0.25 >= kSmallestFitSize && column(points) > height;) {
+        points -= 0.25;
+        t->setFontSize(points);
+    }
     const PrintState& s = printState();
     double cy = y;
     for (const QString& c : Text_Clusters(text)) {
@@ -259,6 +269,7 @@ void Print_ItemText(const QString& itemName, const QString& value, int align, fl
     double width = -1;
     const QString text = fittedToRoom(*t, i, value, l.LayoutSize[i], &width);
     const double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align, width);
+    Layout_Drawn(i, text);
     outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, text);
 }
 
@@ -280,6 +291,7 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
     if (isBrakeRatioItem(itemName) && settings::mesIni().BrakeUnit == 1)
         x -= 5;
     const double y = l.LayoutY[i] + dy - s.PrtOfsY;
+    Layout_Drawn(i, text);
     if (width == 0 && s.PrtKeepBlanks) {
         outputText(x, y, text); // what Text_FitWidth gives back of it: the whole text, blanks and all
         return;
@@ -397,6 +409,7 @@ void shiftedText(const QString& itemName, const QString& text, double dx, double
 {
     if (const std::optional<FittedItem> f = fittedItem(itemName)) {
         const int i = findPrintItem(itemName);
+        Layout_Drawn(i, text);
         outputText(f->x + dx, f->y + dy, fittedToRoom(*f->t, i, text, loadedLayout().LayoutSize[i]));
     }
 }
@@ -425,6 +438,7 @@ QString Print_ItemFit(const QString& itemName, const QString& text, bool testOnl
             break;
         n = next;
     }
+    Layout_Drawn(findPrintItem(itemName), text.left(n));
     outputText(f->x, f->y, text.left(n));
     return text.mid(n);
 }
@@ -452,6 +466,7 @@ void Print_ItemPair(const QString& itemName, const QString& first, const QString
     const auto left = [](double x, const QString& mark) {
         return mark.size() == 1 ? x : x - textWidthMm(mark) / 4;
     };
+    Layout_Drawn(findPrintItem(itemName), first + second);
     outputText(left(f->x, first), f->y, first);
     outputText(left(f->x + 7, second), f->y, second);
 }

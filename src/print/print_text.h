@@ -37,7 +37,9 @@ void Print_TextAt(int size, float x, float y, const QString& text, bool bold, in
 // Print_TextAt kept within `width` mm: a wider text is set smaller to fit (cut only below the smallest
 // fitting size).
 void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align);
-void Print_TextVertical(int size, float x, float y, const QString& text, bool bold);
+// A text set downwards, a character a line; kept within `height` mm from `y` (0: no limit), a taller
+// column set smaller to fit, down to the smallest fitting size.
+void Print_TextVertical(int size, float x, float y, const QString& text, bool bold, float height = 0);
 void Print_ItemText(const QString& itemName, const QString& value, int align, float dx, float dy, bool bold);
 void Print_ItemClip(const QString& itemName, const QString& value, float width, int align, float dx, float dy,
                     bool bold, float size = -1);

@@ -25,6 +25,26 @@ void right(const QString& item, const QString& text)
     print::Print_ItemText(item, text, print::AlignRight, 0, 0, false);
 }
 
+bool Remarks_ExpiryOnFirstLine()
+{
+    const int expiry = print::findPrintItem(QStringLiteral("有効期間満了日(備考)")),
+              first = print::findPrintItem(QStringLiteral("備考欄1"));
+    const print::LoadedLayout& l = print::loadedLayout();
+    return expiry != 0 && first != 0 && qAbs(l.LayoutY[expiry] - l.LayoutY[first]) < 1.0f;
+}
+
+void Print_RemarkLines(const QStringList& lines, bool expiryInRemarks)
+{
+    print::PrintState& ps = print::printState();
+    const bool kept = ps.PrtKeepBlanks;
+    ps.PrtKeepBlanks = true;
+    const int first = expiryInRemarks && Remarks_ExpiryOnFirstLine() ? 2 : 1;
+    for (int i = 0; first + i <= kRemarkLines && i < lines.size(); ++i)
+        if (!lines.at(i).isEmpty())
+            clip(QStringLiteral("備考欄%1").arg(first + i), lines.at(i));
+    ps.PrtKeepBlanks = kept;
+}
+
 bool hasItem(const QString& item)
 {
     int i = 0;

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace lm::recordbook
 {
@@ -19,6 +20,15 @@ void clip(const QString& item, const QString& text, int align = 0);
 void right(const QString& item, const QString& text);
 // Whether the loaded layout has an item.
 bool hasItem(const QString& item);
+
+// The lines of the remarks column (the settings' remark lines of a book kind) at 備考欄1 to 備考欄10, their
+// blanks kept. When the expiry printed in the remarks column (検査証有効期間印字位置 1) and its item stands
+// on the column's first line, the remarks start on the second line and the last one, which no longer fits, is
+// not printed.
+inline constexpr int kRemarkLines = 10;
+void Print_RemarkLines(const QStringList& lines, bool expiryInRemarks);
+// Whether the loaded layout puts the expiry of the remarks column (有効期間満了日(備考)) on 備考欄1's line.
+bool Remarks_ExpiryOnFirstLine();
 
 // The axle weights of layouts 1 and 5 in red: each axle with the front axle's extra weight added, the
 // not-applicable text for an axle of 0, nothing for an unknown axle, a trailer's kg units; then 車両重量A.

@@ -205,16 +205,17 @@ void customerBodyItems(const RecordBookContext& ctx)
     clip(QStringLiteral("車検一式"), QStringLiteral("及び車検　　一式"));
 }
 
-void expiry(const RecordBookContext& ctx)
+// The expiry line; true when it printed in the remarks column.
+bool expiry(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
     if (s.ExpiryMode == 3)
-        return;
+        return false;
     if (ctx.CurChukoShinki && s.ExpiryMode != 2) {
         for (const QString& item : {QStringLiteral("有効年月日(年)"), QStringLiteral("有効年月日(月)"),
                                     QStringLiteral("有効年月日(日)")})
             right(item, naLine(s, 3));
-        return;
+        return false;
     }
     const QString item =
         s.ExpiryPlace == 0 ? QStringLiteral("有効期間満了日") : QStringLiteral("有効期間満了日(備考)");
@@ -232,9 +233,10 @@ void expiry(const RecordBookContext& ctx)
         clip(item, ctx.ExpiryCaption + QString(8, u' ') + QStringLiteral("年") + QString(7, u' ') +
                        QStringLiteral("月") + QString(7, u' ') + QStringLiteral("日"));
     }
+    return s.ExpiryPlace != 0;
 }
 
-void titlesAndRemarks(const RecordBookContext& ctx)
+void titlesAndRemarks(const RecordBookContext& ctx, bool expiryInRemarks)
 {
     const BookSettings& s = ctx.settings;
     if (s.InspectorColumn == 1) {
@@ -247,12 +249,7 @@ void titlesAndRemarks(const RecordBookContext& ctx)
     }
     if (ctx.sharyo.記録簿 > 4)
         return;
-    print::printState().PrtKeepBlanks = true;
-    const QStringList& lines = s.RemarkLines[ctx.sharyo.記録簿];
-    for (int i = 1; i <= 10 && i <= lines.size(); ++i)
-        if (!lines.at(i - 1).isEmpty())
-            clip(QStringLiteral("備考欄%1").arg(i), lines.at(i - 1));
-    print::printState().PrtKeepBlanks = false;
+    Print_RemarkLines(s.RemarkLines[ctx.sharyo.記録簿], expiryInRemarks);
 }
 
 } // namespace
@@ -263,8 +260,7 @@ void Nuke1_Dates(const RecordBookContext& ctx)
     requester(ctx);
     requestLines(ctx);
     customerBodyItems(ctx);
-    expiry(ctx);
-    titlesAndRemarks(ctx);
+    titlesAndRemarks(ctx, expiry(ctx));
 }
 
 } // namespace lm::recordbook

@@ -401,7 +401,8 @@ void datesRequesterRemarks(const OlderBook& b)
             rules::text(QStringLiteral("点検者1"), s.RightTitleText);
     }
     if (knownKind)
-        settingLines(s.RemarkLines[size_t(kind)], 10, QStringLiteral("備考欄"));
+        Print_RemarkLines(s.RemarkLines[size_t(kind)],
+                          !c.CurChukoShinki && s.ExpiryMode != 3 && s.ExpiryPlace != 0);
 }
 
 } // namespace

@@ -420,6 +420,15 @@ QString PrtBasic_UpperAddressCaption(const PrtBasicSnapshot& s)
                                       : QStringLiteral("使用者住所(上部)");
 }
 
+QString PrtBasic_RemarksNote(const PrtBasicSnapshot& s)
+{
+    return basicVal(s.combo1[3]) == 1
+               ? QStringLiteral(
+                     "有効期間満了日を備考欄の1行目へ印字する様式では､備考欄は2行目から印字し､10行目は印字"
+                     "しません｡")
+               : QString();
+}
+
 namespace
 {
 

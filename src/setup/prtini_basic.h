@@ -105,6 +105,11 @@ QList<ini::ProfileKey> PrtBasic_Keys(const PrtBasicSnapshot& s);
 // The caption of LvChoice1(35) after its code: 使用者 or, while the upper block prints the requester, 依頼者.
 QString PrtBasic_UpperAddressCaption(const PrtBasicSnapshot& s);
 
+// The note of the remarks frame: while the expiry prints in the remarks column (CSComboBox1(3) 1), it takes
+// the column's first line, so the remark lines print from the second on and the tenth does not print;
+// empty otherwise.
+QString PrtBasic_RemarksNote(const PrtBasicSnapshot& s);
+
 inline const QString kPrtBasicTitle = QStringLiteral("印字環境-基本設定");
 
 // The running-test text (SMT走行テスト): the record book's box takes 7 lines. Its font size (10 from 8

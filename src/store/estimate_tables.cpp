@@ -26,6 +26,7 @@ using T = dao::ColumnType;
 const QString DbName = QStringLiteral("概算見積");
 const QString HeaderTable = QStringLiteral("D概算見積");
 const QString NoColumn = QStringLiteral("見積No");
+const QString TaxCorrectionColumn = QStringLiteral("消費税調整");
 const QString SaveTitle = QStringLiteral("概算見積書");
 
 schema::Column estimateColumn(const char* name, T type = T::Text, int size = 0)
@@ -115,6 +116,9 @@ EstimateHeader headerOf(const dao::Recordset& rs)
     h.発行年月日 = dateOf(rs.value(QStringLiteral("発行年月日")));
     h.発行時刻 = rs.value(QStringLiteral("発行時刻")).toString();
     h.受付年月日 = dateOf(rs.value(QStringLiteral("受付年月日")));
+    // A file of an older step has no correction column until the step gives it one.
+    if (rs.ordinalOf(TaxCorrectionColumn) >= 0)
+        h.消費税調整 = flagOf(rs.value(TaxCorrectionColumn));
     return h;
 }
 
@@ -233,6 +237,7 @@ void setHeader(dao::Recordset& rs, const EstimateHeader& h, bool editing)
     else if (!editing)
         rs.setValue(QStringLiteral("顧客名"), QVariant());
     rs.setValue(QStringLiteral("車両No"), h.車両No);
+    rs.setValue(TaxCorrectionColumn, h.消費税調整);
 }
 
 void writeFeeLines(dao::Database& db, const QString& table, int32_t number, const QVector<EstFeeLine>& lines)
@@ -379,7 +384,7 @@ QVector<schema::Table> Estimate_TableDecls()
                           estimateColumn("担当者"), estimateColumn("整備分類", T::Integer),
                           estimateColumn("走行距離", T::Long), estimateColumn("発行回数", T::Integer),
                           estimateColumn("発行年月日", T::Date), estimateColumn("発行時刻", T::Text, 5),
-                          estimateColumn("受付年月日", T::Date)},
+                          estimateColumn("受付年月日", T::Date), estimateColumn("消費税調整", T::Integer)},
                          {{NoColumn}},
                          {{QStringLiteral("車両ID")}}};
     const QVector<schema::Column> maint{estimateColumn("項目名"),

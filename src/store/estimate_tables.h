@@ -29,8 +29,8 @@ class Database;
 // The tables of 概算見積.mdb as the schema creates them (headers, lines, item masters, persons).
 QVector<schema::Table> Estimate_TableDecls();
 // The schema step of 概算見積.mdb: 2 gave the headers and lines every column, their indexes and the item
-// masters.
-constexpr int EstimateDbVersion = 2;
+// masters; 3 gave the headers the stored tax correction 消費税調整.
+constexpr int EstimateDbVersion = 3;
 
 // One estimate header (D概算見積).
 struct EstimateHeader {
@@ -45,6 +45,10 @@ struct EstimateHeader {
     QDate 発行年月日;
     QString 発行時刻; // "hh:mm"
     QDate 受付年月日;
+    // The one-yen correction of the shown tax the clerk made before the estimate was handed over (-1, 0 or
+    // +1 yen on the tax the lines give), so that a reprint shows the same tax and total. An estimate
+    // stored before the column existed reads as no correction.
+    int16_t 消費税調整 = 0;
     friend bool operator==(const EstimateHeader&, const EstimateHeader&) = default;
 };
 

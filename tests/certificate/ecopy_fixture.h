@@ -22,14 +22,16 @@ protected:
         snap.s.InspectorTable[0][0] = QStringLiteral("検査一郎");
     }
 
-    void startPdf()
+    // The e-copy's own starts, named apart from the certificate's (CertificatePrintFixture::startPdf and
+    // startPreview load 保適), so that a test of both never draws one on the other's layout.
+    void startECopyPdf()
     {
         certificate::ECopy_LoadLayout();
         print::usePrinterTarget();
         ASSERT_TRUE(certificate::ECopy_Begin(0, 0));
         pdf = print::appPrinter().pdfPath();
     }
-    void startPreview()
+    void startECopyPreview()
     {
         certificate::ECopy_LoadLayout();
         print::usePreviewTarget(rec);
@@ -38,7 +40,7 @@ protected:
     // Both parts on the PDF writer, ended.
     void printBothToPdf()
     {
-        startPdf();
+        startECopyPdf();
         certificate::ECopy_DrawBoth(snap, set);
         ASSERT_TRUE(certificate::ECopy_End());
     }

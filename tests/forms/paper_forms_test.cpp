@@ -8,11 +8,13 @@
 #include "forms/insurance/application_print.h"
 #include "forms/insurance/tally_sheet.h"
 #include "forms/weight_tax/juryo_slip.h"
+#include "forms/weight_tax/juryo_tax.h"
 #include "platform/printer/page_check.h"
 #include "print/form_boxes.h"
 #include "print/layout_items.h"
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 namespace lm::forms::paper_forms_test
 {
@@ -56,7 +58,7 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
                 v.address = test::PaperWide(50);
                 v.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
                 v.chassis = QString(20, u'W');
-                v.years = 3;
+                v.years = 2; // the longest period the slip ticks (its items 0 to 2)
                 v.tax = 9999999;
                 v.weight = 99999;
                 v.inspectionKind = 4;
@@ -79,6 +81,80 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
                 test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
                 << named(layout, full).toStdString();
         }
+}
+
+// The fills of a slip that between them draw every item its layout has: each period of validity, use,
+// class with its weight and kind of inspection, a vehicle with plates and one without (its chassis
+// number, its name and address printed as asked), an address on one line and one over two, every value
+// at its widest.
+TEST_F(FormsPaper, EverySlipsFillsDrawEveryItemItsLayoutHas)
+{
+    for (const QString& layout : print::weightTaxLayoutNames()) {
+        const bool light = layout.contains(QStringLiteral("軽"));
+        test::DrawnItems drawn;
+        QVector<printer::PrintPage> pages;
+        for (int k = 0; k < 5; ++k) {
+            SlipValues v;
+            v.mode = light ? kModeLight : kModeRegistered;
+            v.style = layout == QStringLiteral("重量税(関東)") ? StyleKanto : StyleHokkaido;
+            v.submission = QDate(2028, 12, 28);
+            v.noPlates = k % 2 == 1;
+            v.usedNewPrint = true;
+            v.name = test::PaperWide(25);
+            v.address = k % 2 == 0 ? test::PaperWide(50) : test::PaperWide(20);
+            v.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
+            v.chassis = QString(20, u'W');
+            v.years = (light ? 1 : 0) + k % (light ? 2 : 3);
+            v.tax = 9999999;
+            v.use = k % 2;
+            v.cls = k % 4;
+            v.weight = 99999;
+            v.inspectionKind = k;
+            v.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                         test::PaperWide(30)};
+            int index = 0;
+            open(layout, light ? kLightSlipPaper : kSlipPaper);
+            v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
+            JuryoSlip_Draw(JuryoSlip_Items(v));
+            print::Print_EndDoc();
+            pages += rec.pages();
+        }
+        EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout));
+        QStringList whole = {QStringLiteral("尾張小牧 330 あ 12-34"), QString(20, u'W'),
+                             QStringLiteral("9,999,999")};
+        if (!light)
+            whole << QStringLiteral("99999"); // the taxed weight
+        EXPECT_TRUE(test::ValuesDrawnWhole(pages, whole, layout));
+    }
+}
+
+// Each regional slip's form spaces the year, month and day of its submission date at a pitch of its own
+// (15 mm, 12 mm on the 近畿 form, 12.5 mm on the national one): the shipped layout puts each part where
+// its form has it.
+TEST_F(FormsPaper, EachSlipPutsTheSubmissionDateAtItsFormsPlaces)
+{
+    const struct {
+        const char* layout;
+        double year, month, day, y;
+    } forms[] = {
+        {"重量税(関東)", 81.0, 93.5, 106.0, 35.0},      {"重量税(新潟)", 92.0, 107.0, 122.0, 21.5},
+        {"重量税(中部)", 85.0, 100.0, 115.0, 22.5},     {"重量税(中部事業)", 85.0, 100.0, 115.0, 22.5},
+        {"重量税(中国継続)", 85.0, 100.0, 115.0, 22.5}, {"重量税(近畿)", 91.0, 103.0, 115.0, 28.5},
+        {"重量税(四国継続)", 92.0, 107.0, 122.0, 20.5}, {"重量税(九州)", 85.0, 100.0, 115.0, 29.0},
+    };
+    for (const auto& f : forms) {
+        const QString layout = QString::fromUtf8(f.layout);
+        print::Layout_Load(layout, false);
+        const double x[3] = {f.year, f.month, f.day};
+        const char16_t* parts[3] = {u"提出日(年)", u"提出日(月)", u"提出日(日)"};
+        for (int i = 0; i < 3; ++i) {
+            int size = 0;
+            float itemX = -1, itemY = -1;
+            print::Layout_ItemValues(QString::fromUtf16(parts[i]), size, itemX, itemY);
+            EXPECT_NEAR(itemX, x[i], 0.05) << f.layout << " " << QString::fromUtf16(parts[i]).toStdString();
+            EXPECT_NEAR(itemY, f.y, 0.05) << f.layout << " " << QString::fromUtf16(parts[i]).toStdString();
+        }
+    }
 }
 
 TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)

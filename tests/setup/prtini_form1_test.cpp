@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -108,6 +109,25 @@ TEST_F(PrtIniForm1Test, TheRunningTestBoxWarnsPastItsSeventhLine)
                              "8行目以降も入力できますが、印字できるのは7行目までです。"));
     EXPECT_EQ(box->toPlainText().count(u'\n'), 7) << "the new line is entered";
     EXPECT_EQ(box->font().pointSize(), 10);
+}
+
+// With the expiry in the remarks column the remarks frame says that the remarks start on its second
+// line and that the tenth does not print; in the margin it says nothing.
+TEST_F(PrtIniForm1Test, TheRemarksFrameSaysWhatTheExpiryInTheColumnLeavesOfIt)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n検査証有効期間印字位置=1\n"));
+    ASSERT_TRUE(f);
+    auto* note = f->findChild<QLabel*>(QStringLiteral("RemarksNote"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(),
+              QStringLiteral("有効期間満了日を備考欄の1行目へ印字する様式では､備考欄は2行目から印字し､"
+                             "10行目は印字しません｡"));
+    EXPECT_FALSE(note->isHidden());
+    f->CSComboBox1[3]->setCodeValue(QStringLiteral("0"));
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_TRUE(note->text().isEmpty());
+    f->CSComboBox1[3]->setCodeValue(QStringLiteral("1"));
+    EXPECT_FALSE(note->isHidden());
 }
 
 TEST_F(PrtIniForm1Test, ThePreviewSwitchTwiceRestoresEveryBoxAndCaption)

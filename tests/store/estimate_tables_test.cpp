@@ -114,8 +114,8 @@ TEST_F(EstimateStoreTest, SchemaStepGivesColumnsIndexesAndMastersAndKeepsRepeate
           QStringLiteral("M値引き"), QStringLiteral("M担当者"), QStringLiteral("D整備料金")})
         EXPECT_TRUE(db->hasTable(t)) << t.toStdString();
     dao::Recordset rs = db->openRecordset(QStringLiteral("D概算見積"));
-    for (const char* c :
-         {"顧客名", "担当者", "整備分類", "走行距離", "発行回数", "発行年月日", "発行時刻", "受付年月日"})
+    for (const char* c : {"顧客名", "担当者", "整備分類", "走行距離", "発行回数", "発行年月日", "発行時刻",
+                          "受付年月日", "消費税調整"})
         EXPECT_GE(rs.ordinalOf(QString::fromUtf8(c)), 0) << c;
     rs.close();
     // The repeated numbers stay; the unique index waits for them to go.

@@ -109,14 +109,18 @@ void hoGen(int place, int chosen, int hoCancel, int genCancel)
     }
 }
 
-// The weight-meter technical-standard certificate drawn on the same sheet.
-void weightMeterBlock()
+// The weight-meter technical-standard certificate drawn on the same sheet. Its expiry is written in by
+// hand; the era printed before it is the era of the certificate's date of issue, none without one.
+void weightMeterBlock(const QDate& issued)
 {
     boxBetween(QStringLiteral("自重計枠1"), QStringLiteral("自重計枠2"));
     Hoteki_LineBetween(QStringLiteral("自重計枠3"), QStringLiteral("自重計枠4"));
     Hoteki_LineBetween(QStringLiteral("自重計枠5"), QStringLiteral("自重計枠6"));
     at(QStringLiteral("自重計適合証"), QStringLiteral("自 重 計 技 術 基 準 適 合 証"));
-    at(QStringLiteral("自重計有効期限"), QStringLiteral("有効期限 平成    年    月    日"));
+    const QString era =
+        issued.isValid() ? Wareki_Format(issued, QStringLiteral("ggg")) : QString(2, u'\u3000');
+    at(QStringLiteral("自重計有効期限"),
+       QStringLiteral("有効期限 ") + era + QStringLiteral("    年    月    日"));
     at(QStringLiteral("検査員印1"), QStringLiteral("検査員"));
     at(QStringLiteral("検査員印2"), QStringLiteral("\u3000印\u3000"));
 }
@@ -445,7 +449,7 @@ bool Hoteki_PrintCertificate(const HotekiSnapshot& snap, const HotekiPrintFlags&
     if (on(kCompany))
         Hoteki_PrintCompanyLines(set);
     if (f.SSCheck1[3].Value == 1)
-        weightMeterBlock();
+        weightMeterBlock(f.imDate1[0].Value);
     if (on(kHoGen2))
         hoGen(2, f.HoGenChosen[1], set.HoCancel2, set.GenCancel2);
     mileage(snap, set);

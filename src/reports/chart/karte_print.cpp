@@ -119,10 +119,13 @@ void firstPage(const KartePrint& p, const KartePages& pages)
     clip(QStringLiteral("タイトル(受付時)"), QStringLiteral("（受付時）"));
     for (int i = 0; i < 5; ++i) {
         const int k = i + 1;
+        const int page = pages.pageOf[size_t(i)];
+        // A slot without a visit (no reception date, no mileage, no page) stays blank.
+        if (!g.date2[size_t(i)].isValid() && g.mileage[size_t(i)] == 0 && page <= 0)
+            continue;
         right(QStringLiteral("受付日(%1回目)(1枚目)").arg(k), dateText(g.date2[size_t(i)]));
         right(QStringLiteral("走行距離(%1回目)(1枚目)").arg(k),
               kmText(g.mileage[size_t(i)]) + QStringLiteral("㎞"));
-        const int page = pages.pageOf[size_t(i)];
         clip(QStringLiteral("別紙参照(%1回目)").arg(k),
              page > 0 ? QStringLiteral("別紙 %1/%2").arg(page).arg(pages.count) : QStringLiteral("未 発 行"));
     }

@@ -276,7 +276,8 @@ void userVariant(const SijiJob& job)
     clip(QStringLiteral("車検一式"), QStringLiteral("及び車検　　一式"));
 }
 
-void remarksColumn(const SijiJob& job, const recordbook::BookSettings& b, bool chukoShinki)
+void remarksColumn(const SijiJob& job, const recordbook::BookSettings& b, bool chukoShinki,
+                   bool expiryInRemarks)
 {
     if (!chukoShinki) {
         clip(QStringLiteral("車両登録番号TITLE"), QStringLiteral("登録番号"));
@@ -288,24 +289,21 @@ void remarksColumn(const SijiJob& job, const recordbook::BookSettings& b, bool c
         clip(QStringLiteral("型式類別TITLE"), QStringLiteral("型式・類別"));
         clip(QStringLiteral("型式類別(備考欄)"), typeAndClass(job.vehicle));
     }
-    if (job.kind >= 0 && job.kind <= 4) {
-        const QStringList& lines = b.RemarkLines[size_t(job.kind)];
-        for (int i = 0; i < 10; ++i)
-            if (!lines.value(i).isEmpty())
-                clipKeeping(QStringLiteral("備考欄%1").arg(i + 1), lines.value(i));
-    }
+    if (job.kind >= 0 && job.kind <= 4)
+        recordbook::Print_RemarkLines(b.RemarkLines[size_t(job.kind)], expiryInRemarks);
 }
 
-void expiry(const SijiJob& job, const SijiInputs& in, const recordbook::BookSettings& b, bool chukoShinki)
+// The expiry line; true when it printed in the remarks column.
+bool expiry(const SijiJob& job, const SijiInputs& in, const recordbook::BookSettings& b, bool chukoShinki)
 {
     if (chukoShinki || b.ExpiryMode == 3)
-        return;
+        return false;
     const QString item =
         b.ExpiryPlace == 0 ? QStringLiteral("有効期間満了日") : QStringLiteral("有効期間満了日(備考)");
     if (!in.expiry.isValid()) {
         clip(item, job.expiryTitle + QString(8, u' ') + QStringLiteral("年") + QString(7, u' ') +
                        QStringLiteral("月") + QString(7, u' ') + QStringLiteral("日"));
-        return;
+        return b.ExpiryPlace != 0;
     }
     QString line = job.expiryTitle + u' ';
     if (b.EraPrint == 1) {
@@ -314,6 +312,7 @@ void expiry(const SijiJob& job, const SijiInputs& in, const recordbook::BookSett
     }
     clip(item, line + ImDate_Format(QVariant(in.expiry), QStringLiteral("e年m月d日")));
     recordbook::Print_DateParts(b, QStringLiteral("有効年月日"), in.expiry);
+    return b.ExpiryPlace != 0;
 }
 
 void partsList(const SijiJob& job, const recordbook::BookSettings& b)
@@ -462,8 +461,7 @@ void Siji_Prt(const SijiJob& job, const SijiInputs& in, const SijiPrintSettings&
     requests(job, b);
     if (b.UserVariantA)
         userVariant(job);
-    remarksColumn(job, b, chukoShinki);
-    expiry(job, in, b, chukoShinki);
+    remarksColumn(job, b, chukoShinki, expiry(job, in, b, chukoShinki));
     if (s.sijiMarkPrint == 0)
         partsList(job, b);
 }

@@ -202,6 +202,8 @@ void PrtIniForm1::apply()
     LvChoice3[35]->setToolTip(s.nextInspectionTip);
     if (auto* label = findChild<QLabel*>(QStringLiteral("Label1_1")))
         label->setEnabled(s.upperAddressLabel);
+    remarksNote->setText(PrtBasic_RemarksNote(s));
+    remarksNote->setVisible(!remarksNote->text().isEmpty());
     applying_ = false;
 }
 
@@ -217,8 +219,9 @@ void PrtIniForm1::LvChoice3_Change(int index)
 
 void PrtIniForm1::CSComboBox1_Change(int index)
 {
-    // Only the upper block's choice changes a caption; the caption follows the snapshot.
-    if (index == 0)
+    // The upper block's choice changes a caption, the expiry's place the remarks frame's note; both follow
+    // the snapshot.
+    if (index == 0 || index == 3)
         rule([] {});
 }
 

@@ -72,6 +72,7 @@ public:
     QPushButton* SSCommand5 = nullptr;
     QTabWidget* SSTab2 = nullptr;
     QGroupBox* SSFrame4 = nullptr;
+    QLabel* remarksNote = nullptr; // what the expiry in the remarks column leaves of the remark lines
 
 protected:
     void fill() override;

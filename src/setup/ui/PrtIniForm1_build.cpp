@@ -10,6 +10,7 @@
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
+#include "controls/form_helpers.h"
 #include "settings/prtinit_settings.h"
 #include "setup/ui/setup_widgets.h"
 
@@ -539,6 +540,11 @@ QWidget* PrtIniForm1::buildRemarks()
     g->addWidget(LvChoice4, 0, 1);
     for (int i = 0; i < 10; ++i)
         g->addWidget(ImText3[size_t(i)], 1 + i / 2, i % 2);
+    remarksNote = new QLabel(SSFrame4);
+    remarksNote->setObjectName(QStringLiteral("RemarksNote"));
+    remarksNote->setWordWrap(true);
+    Ctl_KeepRoomWhenHidden({remarksNote});
+    g->addWidget(remarksNote, 6, 0, 1, 2);
     return SSFrame4;
 }
 

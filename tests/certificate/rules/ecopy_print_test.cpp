@@ -326,7 +326,7 @@ TEST_F(ECopyPrintTest, ValuesTheCarModelDoesNotKnowPrintNothing)
         number(snap.f.ImNumber1[6], c.gross2);
         snap.s.HtkCarModel = c.model;
         rec.abortDoc();
-        startPreview();
+        startECopyPreview();
         ECopy_DrawBoth(snap, set);
         ASSERT_TRUE(ECopy_End());
         for (const QString& p : {QString(), eCopyPrefix()}) {
@@ -344,7 +344,7 @@ TEST_F(ECopyPrintTest, ValuesTheCarModelDoesNotKnowPrintNothing)
 // place with either part.
 TEST_F(ECopyPrintTest, TheCopyPartAloneWithTheSticker)
 {
-    startPreview();
+    startECopyPreview();
     Hoteki_PrintECopy(snap, eCopyPrefix(), set);
     ASSERT_TRUE(ECopy_End());
     EXPECT_EQ(recorded(QStringLiteral("控-項目名-適合証(控)")), QStringLiteral("電子保安基準適合証（控）"));
@@ -370,7 +370,7 @@ TEST_F(ECopyPrintTest, StickerFontsAndWhatTheDrawingLeavesBehind)
 {
     set.CompanyLeadingBlanks = 1;
     set.Company[0] = QStringLiteral("  東京自動車整備");
-    startPreview();
+    startECopyPreview();
     ECopy_DrawBoth(snap, set);
     ASSERT_TRUE(ECopy_End());
     const QVector<printer::PrintOp> validity = opsAt(QStringLiteral("標章有効期限(日)"));
@@ -396,7 +396,7 @@ TEST_F(ECopyPrintTest, FinalApplicationDateEndsTwoMillimetresRightOfItsItem)
 {
     snap.f.imDate1[7].Value = QDate(2024, 5, 20);
     snap.f.SSCheck1[1].Value = 1;
-    startPreview();
+    startECopyPreview();
     Hoteki_PrintECopy(snap, QString(), set);
     ASSERT_TRUE(ECopy_End());
     double x = 0, y = 0;
@@ -416,7 +416,7 @@ TEST_F(ECopyPrintTest, NoPlatesNoInspectionDateAndNoWorkshopCode)
     snap.s.CurChukoShinki = kTrue;
     snap.f.imDate1[1].Value = QDate();
     set.WorkshopCode = QStringLiteral("  -     ");
-    startPreview();
+    startECopyPreview();
     Hoteki_PrintECopy(snap, QString(), set);
     ASSERT_TRUE(ECopy_End());
     EXPECT_EQ(recorded(QStringLiteral("車両登録番号")), QString());
@@ -444,7 +444,7 @@ TEST_F(ECopyPrintTest, EraLetterWithoutTheLetterFamily)
     writeFile(print::layoutFilePath(QStringLiteral("保適(電子)")), kept);
     set.EraPrint = 1;
     set.EraMode = 0;
-    startPreview();
+    startECopyPreview();
     Hoteki_PrintECopy(snap, QString(), set);
     ASSERT_TRUE(ECopy_End());
     EXPECT_EQ(recorded(QStringLiteral("標章交付(元号)(アルファベット)")), QStringLiteral("R"));

@@ -7,6 +7,7 @@
 #include "certificate/print/paper_certificate.h"
 #include "certificate/print/sticker_print.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 namespace lm::test
 {
@@ -31,14 +32,22 @@ protected:
         f.imText1[11].Text = test::PaperWide(25);
         f.imText1[12].Text = test::PaperWide(50);
         f.ImText5.Text = QStringLiteral("99");
-        f.ImNumber1[0].Value = 999999;
-        for (int i : {2, 3, 4, 5, 6, 7, 8, 9})
-            f.ImNumber1[size_t(i)].Value = 99999;
+        // Each number at the largest value its field holds as known (one below the car model's "unknown"):
+        // the load and weight with their bracketed second values, five digits each.
+        const std::pair<int, int32_t> numbers[] = {{0, 999999}, {2, 98}, {3, 99998}, {4, 99998}, {5, 99999},
+                                                   {6, 99999},  {7, 0},  {8, 0},     {9, 0}};
+        for (const auto& [i, value] : numbers) {
+            f.ImNumber1[size_t(i)].Value = value;
+            f.ImNumber1[size_t(i)].Empty = false;
+        }
         for (lm::DateField& d : f.imDate1)
             d.Value = QDate(2028, 12, 28);
         f.imNumber2[0].Value = f.imNumber2[1].Value = 9999900;
-        for (certificate::InsuranceRow& r : f.Ins)
-            r = {QString(20, u'8'), test::PaperWide(20), test::PaperWide(25), {}, false};
+        // Each way an insurance row's lines go: an insurer of two lines of four, one shrunk into two
+        // halves; a contractor on two lines, on three.
+        f.Ins[0] = {QString(20, u'8'), test::PaperWide(8), test::PaperWide(9), {}, false};
+        f.Ins[1] = {QString(20, u'8'), test::PaperWide(20), test::PaperWide(25), {}, false};
+        f.Ins[2] = {QString(20, u'8'), test::PaperWide(20), test::PaperWide(25), {}, false};
         f.KindLetter = QStringLiteral("予");
         f.DesignationNo = QString(10, u'8');
         f.OrderNo = QString(20, u'8');
@@ -73,9 +82,26 @@ TEST_F(CertificatePaper, TheCertificateTheStickerAndTheElectronicPageAtTheirWide
             widest();
         else
             emptied();
+        // The certificate on its own layout 保適, the weight meter's block too.
         startPreview();
+        ASSERT_EQ(print::loadedLayout().layoutName, QStringLiteral("保適"));
         ASSERT_TRUE(certificate::Hoteki_PrintCertificate(snap, flags, set));
         EXPECT_TRUE(PaperIsClean(rec, name(QStringLiteral("保適"), full)));
+        if (full) {
+            // The weight meter's expiry is written in by hand after the era of the date of issue.
+            QStringList texts;
+            for (const printer::PrintOp& op : rec.pages().value(0))
+                texts << op.text;
+            EXPECT_TRUE(texts.contains(QStringLiteral("有効期限 令和    年    月    日")))
+                << texts.join(u'|').toStdString();
+            EXPECT_TRUE(texts.contains(QStringLiteral("(99998)"))) << texts.join(u'|').toStdString();
+            // The plate, the chassis number, the issue number and the insurance certificate numbers are
+            // drawn whole.
+            EXPECT_TRUE(ValuesDrawnWhole(rec.pages(),
+                                         {QStringLiteral("尾張小牧 330 あ 12-34"), QString(20, u'W'),
+                                          QStringLiteral("999999"), QString(20, u'8')},
+                                         QStringLiteral("保適 widest")));
+        }
 
         print::Layout_Load(QStringLiteral("保適"), false);
         print::usePreviewTarget(rec);
@@ -83,7 +109,7 @@ TEST_F(CertificatePaper, TheCertificateTheStickerAndTheElectronicPageAtTheirWide
         ASSERT_TRUE(certificate::Hoteki_PrintSticker(snap, set));
         EXPECT_TRUE(PaperIsClean(rec, name(QStringLiteral("保適 標章"), full)));
 
-        startPreview();
+        startECopyPreview();
         certificate::ECopy_LoadLayout();
         print::usePreviewTarget(rec);
         ASSERT_TRUE(certificate::ECopy_Begin(0, 0));

@@ -349,14 +349,15 @@ TEST_F(PrintCertificateTest, EverySwitchOffLeavesOnlyStrikesBlockAndUnitCircle)
          {u"走行距離", u"最終申請日", u"登録番号", u"使用者氏名", u"使用者住所", u"保険1行目", u"保険2行目",
           u"保険3行目", u"乗車定員", u"最大積載量", u"用途", u"車両総重量", u"保険期間"})
         EXPECT_TRUE(struck(QString::fromUtf16(field))) << QString::fromUtf16(field).toStdString();
-    // The weight-meter block: its box, two rules and its texts; the unit circle; nothing else.
+    // The weight-meter block: its box, two rules and its texts (the expiry after the era of the date of
+    // issue, 2024); the unit circle; nothing else.
     EXPECT_EQ(ops(printer::PrintOp::Box).size(), 1);
     EXPECT_EQ(ops(printer::PrintOp::Line).size(), 13 + 2);
     QStringList texts;
     for (const printer::PrintOp& op : ops(printer::PrintOp::Text))
         texts << op.text;
     EXPECT_EQ(texts, (QStringList{QStringLiteral("自 重 計 技 術 基 準 適 合 証"),
-                                  QStringLiteral("有効期限 平成    年    月    日"), QStringLiteral("検査員"),
+                                  QStringLiteral("有効期限 令和    年    月    日"), QStringLiteral("検査員"),
                                   QStringLiteral("\u3000印\u3000")}));
     // Body-shape class 1 strikes the mileage; the unit circle is not printed for it.
     EXPECT_EQ(ops(printer::PrintOp::Ellipse).size(), 0);

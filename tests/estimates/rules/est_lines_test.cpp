@@ -271,6 +271,31 @@ TEST(EstLinesTest, OneYenCorrectionOfEitherTaxField)
     EXPECT_EQ(inc.totals.grandTotal, 10600);
 }
 
+// 15 yen of taxed fees in each block at 10 %: each block's tax rounds 1.5 to 2, the estimate's 3 to 3. The
+// estimate's tax wins and the expenses take the remainder, so the taxes shown add up to it and the grand
+// total is the net plus it, in both display modes.
+TEST(EstLinesTest, WhenTheBlocksRoundedTaxesDoNotAddUpTheEstimatesTaxWins)
+{
+    for (const int mode : {1, 0}) {
+        EstModel m = freshModel(mode, 10);
+        addBasic(m, 0, 15);
+        EstPick_Insert(m, GrpExpense, {qint16(0), QStringLiteral("代行"), 15, {}, {}});
+        EXPECT_EQ(m.totals.groupTax[0], 2) << mode;
+        EXPECT_EQ(m.totals.groupTax[1], 2) << mode;
+        EXPECT_EQ(m.totals.estimateTax, 3) << mode;
+        EXPECT_EQ(m.totals.maintTax, 2) << mode;
+        EXPECT_EQ(m.totals.expenseTax, 1) << mode;
+        EXPECT_EQ(m.totals.maintTotal, 17) << mode;
+        EXPECT_EQ(m.totals.expenseTotal, 16) << mode;
+        EXPECT_EQ(m.totals.grandTotal, 33) << mode;
+        if (mode == 0)
+            EXPECT_EQ(m.shown.includedTaxField, 3);
+        else
+            EXPECT_EQ(m.shown.maintTaxField + m.totals.expenseTax, 3);
+        EXPECT_EQ(TaxField_Correction(m), 0) << mode;
+    }
+}
+
 TEST(EstLinesTest, PickInsertionByGroup)
 {
     for (int mode : {1, 0}) {

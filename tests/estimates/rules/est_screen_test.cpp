@@ -241,6 +241,51 @@ TEST_F(EstScreenTest, ReferenceChangeAndCopyOfAnIssuedEstimate)
     EXPECT_EQ(setting(), QStringLiteral("3"));
 }
 
+// Ten fees of 15 yen at 10 %: the tax of 15 corrected by hand to 16 is handed over with a total of 166.
+// Stored with the estimate, the correction comes back with 参照 in either display mode and is reprinted.
+TEST_F(EstScreenTest, TheTaxCorrectedByHandIsStoredWithTheEstimateAndReprinted)
+{
+    for (const int written : {1, 0})
+        for (const int read : {1, 0}) {
+            const std::string what = "written " + std::to_string(written) + ", read " + std::to_string(read);
+            settings::mitsumoriIni().TaxDisplay = written;
+            settings::mitsumoriIni().TaxRate = 10;
+            EstScreen s;
+            ASSERT_TRUE(open(s));
+            for (int i = 0; i < 10; ++i)
+                EstPick_Insert(s.model, GrpBasic, {qint16(0), QStringLiteral("手数料%1").arg(i), 15, {}, {}});
+            const int field = written == 0 ? 10 : 4;
+            TaxField_GotFocus(s.model, field);
+            ASSERT_TRUE(TaxField_Enter(s.model, field, 16)) << what;
+            ASSERT_EQ(s.model.totals.grandTotal, 166) << what;
+            s.person = 1;
+            ASSERT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close) << what;
+
+            settings::mitsumoriIni().TaxDisplay = read;
+            EstScreen again;
+            ASSERT_TRUE(open(again));
+            EstCmd_Reference(again);
+            ASSERT_FALSE(again.issued.isEmpty());
+            ASSERT_TRUE(EstIssued_Select(again, int(again.issued.size()) - 1));
+            EXPECT_EQ(again.model.totals.grandTotal, 166) << what;
+            EXPECT_EQ(read == 0 ? again.model.shown.includedTaxField : again.model.shown.maintTaxField, 16)
+                << what;
+            printer::RecordingDevice preview;
+            EXPECT_EQ(EstCmd_Print(again, &preview).end, ScreenEnd::Stay);
+            QStringList texts;
+            for (const printer::PrintOp& op : preview.pages().value(0))
+                if (op.kind == printer::PrintOp::Text)
+                    texts << op.text;
+            EXPECT_TRUE(texts.contains(QStringLiteral("166.-"))) << what;
+            EXPECT_TRUE(texts.contains(read == 0 ? QStringLiteral("16.-") : QStringLiteral("16"))) << what;
+        }
+    // An estimate stored without a correction reads as none.
+    addEstimate(90, QDate(2024, 6, 2), QStringLiteral("見本"), QStringLiteral("見本"), CarA);
+    StoredEstimate stored;
+    ASSERT_EQ(Estimate_Load(90, stored), DbOk);
+    EXPECT_EQ(stored.header.消費税調整, 0);
+}
+
 TEST_F(EstScreenTest, FailuresKeepTheScreenAndStoreNothing)
 {
     EstScreen s;

@@ -7,6 +7,7 @@
 #include "estimates/est_settings.h"
 #include "platform/ini/ini_file.h"
 #include "platform/printer/recording_device.h"
+#include "support/paper_check.h"
 #include "support/paper_tables.h"
 #include "support/qstring_printer.h"
 
@@ -218,6 +219,26 @@ TEST_F(EstSetPrintTest, PagesAndRows)
     EXPECT_EQ(textsAt(p, 127.5), (QStringList{QStringLiteral("ワイパー"), QStringLiteral("1,000"),
                                               QStringLiteral("2.0"), QStringLiteral("800")}));
     EXPECT_EQ(textsAt(p, 212.5), (QStringList{QStringLiteral("見本 一郎")}));
+}
+
+// The list on paper, empty and with a full page of every master at its widest: names of any length (the
+// entry does not limit them), the largest amounts of either sign, the largest quantity, every flag set.
+TEST_F(EstSetPrintTest, TheListAtItsWidestAndEmptiestOnPaper)
+{
+    for (const bool full : {false, true}) {
+        EstSetList l = listOf(0, 0, 0, 0, 0);
+        if (full)
+            for (int k = 0; k < kMasterKinds; ++k)
+                for (int i = 0; i < 18; ++i)
+                    l.rows[size_t(k)] << row(test::PaperWide(40), i % 2 ? 999999 : -999999, 99.9, -999999, 1);
+        printer::RecordingDevice rec;
+        print::usePreviewTarget(rec);
+        ASSERT_TRUE(print::Printer_Select(18, QStringLiteral("概算見積設定内容"), 0, 0));
+        EstSet_PrintPage(l, 1, QDate(2028, 12, 28));
+        print::usePrinterTarget();
+        EXPECT_TRUE(test::PaperIsClean(rec, full ? QStringLiteral("概算見積各種設定内容 widest")
+                                                 : QStringLiteral("概算見積各種設定内容 empty")));
+    }
 }
 
 TEST_F(EstSetPrintTest, TheListReadsTheFiveMasters)

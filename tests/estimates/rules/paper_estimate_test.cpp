@@ -44,10 +44,11 @@ protected:
         settings::sysIni().reset();
         TestEnv::TearDown();
     }
-    static EstModel model(bool full)
+    // The lines at their widest with the tax included in the amounts (0) or shown apart (1).
+    static EstModel model(bool full, int taxMode)
     {
         EstModel m;
-        m.taxMode = 0;
+        m.taxMode = taxMode;
         m.taxRate = 10;
         EstReset(m);
         if (!full)
@@ -82,28 +83,31 @@ protected:
 TEST_F(EstimatePaper, EveryDocumentKindOnA4AtItsWidestAndEmptiest)
 {
     const char* kinds[3] = {"見積書", "納品書", "請求書"};
-    for (const bool full : {true, false})
-        for (int kind = 0; kind < 3; ++kind) {
-            const EstModel m = model(full);
-            const EstPrintData d = data(full, kind);
-            printer::RecordingDevice rec;
-            print::usePreviewTarget(rec);
-            EstPrintRun run;
-            QVector<printer::PrintPage> pages;
-            for (;;) {
-                ASSERT_TRUE(print::Printer_Select(25, QStringLiteral("概算見積書"), 0, 0));
-                const bool last = Est_PrintPage(run, m, d);
-                pages << rec.finished().at(0);
-                if (last || run.page > 9)
-                    break;
-                ++run.page;
+    for (const int taxMode : {0, 1})
+        for (const bool full : {true, false})
+            for (int kind = 0; kind < 3; ++kind) {
+                const EstModel m = model(full, taxMode);
+                const EstPrintData d = data(full, kind);
+                printer::RecordingDevice rec;
+                print::usePreviewTarget(rec);
+                EstPrintRun run;
+                QVector<printer::PrintPage> pages;
+                for (;;) {
+                    ASSERT_TRUE(print::Printer_Select(25, QStringLiteral("概算見積書"), 0, 0));
+                    const bool last = Est_PrintPage(run, m, d);
+                    pages << rec.finished().at(0);
+                    if (last || run.page > 9)
+                        break;
+                    ++run.page;
+                }
+                EXPECT_TRUE(
+                    PaperIsClean(pages, rec.paper().sizeMm(),
+                                 QStringLiteral("%1(A4) %2 %3")
+                                     .arg(QString::fromUtf8(kinds[kind]),
+                                          full ? QStringLiteral("widest") : QStringLiteral("empty"),
+                                          taxMode == 0 ? QStringLiteral("内税") : QStringLiteral("外税"))));
+                print::usePrinterTarget();
             }
-            EXPECT_TRUE(PaperIsClean(pages, rec.paper().sizeMm(),
-                                     QStringLiteral("%1(A4) %2")
-                                         .arg(QString::fromUtf8(kinds[kind]),
-                                              full ? QStringLiteral("widest") : QStringLiteral("empty"))));
-            print::usePrinterTarget();
-        }
 }
 
 TEST_F(EstimatePaper, ThePreprintedSheetAtItsWidestAndEmptiest)

@@ -237,6 +237,10 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
                 c.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
                 c.CarNameText = wide.left(10);
                 c.settings.KirokuboCompany = {wide.left(30), wide.left(30), wide.left(30)};
+                // The expiry in the remarks column, every remark line filled as wide as the column.
+                c.settings.ExpiryPlace = 1;
+                if (l.use >= 0 && l.use < 5)
+                    c.settings.RemarkLines[size_t(l.use)] = QStringList(10, wide.left(25));
             }
             Print_Nuke(b);
             Print_Kake(b);

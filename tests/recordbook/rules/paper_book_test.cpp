@@ -15,6 +15,7 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 #include "support/paper_widest.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,13 @@ protected:
         }
         ctx.sharyo.適合証交付番号 = 99999999;
         ctx.LastIssueNo = 99999999;
+        // The expiry in the remarks column's first line with every remark line filled (2007 and 2021),
+        // in the margin (2018).
+        ctx.settings.ExpiryPlace = ctx.settings.KirokuboVersion == 3 ? 0 : 1;
+        // The completion part with its inspectors and every visual mark of the completion inspection.
+        ctx.completion.InspectorPrint = 1;
+        ctx.index.進捗状況1 = int32_t(uint32_t(ctx.index.進捗状況1) | 0x40u);
+        ctx.kensa.完検目視 = QString(23, QChar(u'$'));
     }
 };
 
@@ -104,6 +112,7 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     choose(c, full);
     const QString layout = layoutOf(c);
     open(layout);
+    test::DrawnItems drawn;
     Print_Nuke(ctx);
     Print_HotekiNo(ctx);
     Print_Kake(ctx);
@@ -122,6 +131,23 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     Print_Parts1(list, col);
     EXPECT_TRUE(
         test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    if (!full)
+        return;
+    // The parts of the book only some jobs reach: the inspectors, the completion marks, the requests (the
+    // settings' lines print where the job has none of its own, as on this second copy, which takes the
+    // expiry to its other place).
+    ctx.sagyo = SagyoRec{};
+    ctx.settings.ExpiryPlace = 1 - ctx.settings.ExpiryPlace;
+    rec.abortDoc();
+    open(layout);
+    Print_Nuke(ctx);
+    EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" widest, the settings' requests")));
+    EXPECT_TRUE(
+        test::ItemsDrawn(drawn.names(),
+                         {QStringLiteral("検査員"), QStringLiteral("新完検目視"), QStringLiteral("依頼欄"),
+                          QStringLiteral("依頼事項"), QStringLiteral("備考欄")},
+                         layout));
+    EXPECT_TRUE(test::ValuesDrawnWhole(rec.pages(), {ctx.RegNoText, ctx.sharyo.車台番号}, layout));
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info)

@@ -363,7 +363,8 @@ TEST_F(KartePrintTest, TheFirstPageNamesThePageOfEachPrintedVisitAndCutsTheMemo)
     EXPECT_EQ(pageTextAt(QStringLiteral("別紙参照(1回目)")), QStringLiteral("別紙 2/3"));
     EXPECT_EQ(pageTextAt(QStringLiteral("別紙参照(2回目)")), QStringLiteral("未 発 行"));
     EXPECT_EQ(pageTextAt(QStringLiteral("別紙参照(3回目)")), QStringLiteral("別紙 3/3"));
-    EXPECT_EQ(pageTextAt(QStringLiteral("別紙参照(4回目)")), QStringLiteral("未 発 行"));
+    // A slot without a visit prints nothing (the job has three visits).
+    EXPECT_EQ(pageTextAt(QStringLiteral("別紙参照(4回目)")), QString());
     EXPECT_EQ(pageTextAt(QStringLiteral("タイトル(1枚目)")), QStringLiteral("カルテ（車歴管理票）"));
     EXPECT_EQ(pageTextAt(QStringLiteral("メモ")), QStringLiteral("メモ1"));
     EXPECT_EQ(pageTextAt(QStringLiteral("メモ"), 37 * 3.5), QStringLiteral("メモ38"));

@@ -14,6 +14,7 @@
 #include "settings/item_lists.h"
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 #include "support/paper_widest.h"
 
 namespace lm::test
@@ -112,6 +113,10 @@ protected:
         ASSERT_EQ(Karte_PrintPage(p, pageNo, pageNo ? QStringLiteral("お客様控") : QString(), v),
                   service::SheetPrinted::Printed);
         EXPECT_TRUE(PaperIsClean(rec, name));
+        // The first page's plate and chassis number are drawn whole.
+        if (pageNo == 0 && !p.regNo.isEmpty()) {
+            EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), {p.regNo, p.page.imText1[10]}, name));
+        }
     }
 };
 
@@ -139,6 +144,23 @@ TEST_F(ChartPaper, EveryPageAtItsWidestAndEmptiestOnBothPapers)
         const KarteVisitPage none;
         check(empty, 1, &none, paper + QStringLiteral(" 2枚目 empty"));
     }
+}
+
+// The visit history of the first page: a slot of a visit that never happened prints nothing, neither a
+// mileage of 0 nor "未 発 行".
+TEST_F(ChartPaper, AnEmptyVisitSlotPrintsNothing)
+{
+    KartePrint p;
+    p.layout = QStringLiteral("カルテ(白紙A4縦)");
+    p.page.date2[0] = QDate(2024, 6, 1);
+    p.page.mileage[0] = 45678;
+    ASSERT_EQ(Karte_PrintPage(p, 0, QString(), nullptr), service::SheetPrinted::Printed);
+    QStringList texts;
+    for (const printer::PrintOp& op : rec.finished().value(0))
+        if (op.kind == printer::PrintOp::Text)
+            texts << op.text;
+    EXPECT_EQ(texts.count(QStringLiteral("未 発 行")), 1) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("0㎞"))) << texts.join(u'|').toStdString();
 }
 
 class SheetsPaper : public ReportsTest
@@ -359,9 +381,8 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
         b.ExpiryPlace = b.LargeSpecialInterim = 1;
         b.KirokuboCompany = {test::PaperWide(20), test::PaperWide(20), test::PaperWide(20),
                              test::PaperWide(20), test::PaperWide(20)};
-        // The expiry takes the remarks' first line.
+        // The expiry takes the remarks' first line, the remarks start on the second.
         b.RemarkLines[size_t(kind)] = QStringList(10, test::PaperWide(40));
-        b.RemarkLines[size_t(kind)][0].clear();
         b.RequestLines[size_t(kind)] = QStringList(15, test::PaperWide(30));
         job.index.受付店舗 = test::PaperWide(20);
     }
@@ -371,6 +392,10 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     print::usePreviewTarget(rec);
     ASSERT_EQ(Siji_SheetPrint(job, in, s, false), service::SheetPrinted::Printed);
     EXPECT_TRUE(PaperIsClean(rec, name));
+    // The chassis number and the mileage a reader takes from the sheet are drawn whole.
+    if (full) {
+        EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), {narrowText(20), QStringLiteral("9999999")}, name));
+    }
     // Every value in its box of the sheet, every box on the A3 paper.
     QString error;
     const print::ShippedLayout* shipped = print::shippedLayout(layout);
@@ -398,14 +423,15 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
         }
     // The settings' items took their values.
     if (other) {
-        QStringList chosen = {QStringLiteral("受付店舗"), QStringLiteral("使用者住所"),
-                              QStringLiteral("車台番号"), QStringLiteral("型式"),
-                              QStringLiteral("会社名5"),  QStringLiteral("依頼欄15"),
-                              QStringLiteral("備考欄10"), QStringLiteral("有効期間満了日(備考)")};
+        QStringList chosen = {
+            QStringLiteral("受付店舗"), QStringLiteral("使用者住所"), QStringLiteral("車台番号"),
+            QStringLiteral("型式"),     QStringLiteral("会社名5"),    QStringLiteral("依頼欄15"),
+            QStringLiteral("備考欄2"),  QStringLiteral("備考欄10"),   QStringLiteral("有効期間満了日(備考)")};
         if (kind == 1)
             chosen << QStringLiteral("ブローバイ・ガス還元装置の配管の損傷(＝)");
         for (const QString& item : chosen)
             EXPECT_TRUE(printed.contains(item)) << item.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("備考欄1")));
     }
 }
 

@@ -1,0 +1,122 @@
+#pragma once
+// What the paper checks cannot see unless it is drawn: the items of a layout a document's fills drew at
+// (print/layout_index.h, Layout_DrawWatch), counted against the items the layout lays out, and the values
+// a reader needs whole (a number, a date, a plate, a chassis number) drawn whole rather than cut to their
+// room.
+
+#include "platform/printer/print_device.h"
+#include "print/layout_file.h"
+#include "print/layout_index.h"
+
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lm::test
+{
+
+// The names of the loaded layout's items the print draws at while it lives.
+class DrawnItems
+{
+public:
+    DrawnItems()
+    {
+        print::Layout_DrawWatch() = [this](int item) {
+            drawn_.insert(print::loadedLayout().LayoutName.value(item).trimmed());
+        };
+    }
+    ~DrawnItems() { print::Layout_DrawWatch() = nullptr; }
+    DrawnItems(const DrawnItems&) = delete;
+    DrawnItems& operator=(const DrawnItems&) = delete;
+
+    const QSet<QString>& names() const { return drawn_; }
+    void clear() { drawn_.clear(); }
+
+private:
+    QSet<QString> drawn_;
+};
+
+// The names of the items the loaded layout lays out, once each.
+inline QSet<QString> LayoutItems_Names()
+{
+    const print::LoadedLayout& l = print::loadedLayout();
+    QSet<QString> names;
+    for (int i = 1; i <= l.LayoutCount && i < l.LayoutName.size(); ++i)
+        names.insert(l.LayoutName[i].trimmed());
+    return names;
+}
+
+// The count of the loaded layout's items drawn is the count it lays out: every item took a value, a mark or
+// a figure in one of the document's fills. The items not drawn are named.
+inline ::testing::AssertionResult EveryItemDrawn(const QSet<QString>& drawn, const QString& document)
+{
+    const QSet<QString> laidOut = LayoutItems_Names();
+    QStringList missing;
+    for (const QString& name : laidOut)
+        if (!drawn.contains(name))
+            missing << name;
+    if (missing.isEmpty())
+        return ::testing::AssertionSuccess();
+    std::sort(missing.begin(), missing.end());
+    return ::testing::AssertionFailure()
+           << document.toStdString() << ": " << (laidOut.size() - missing.size()) << " of " << laidOut.size()
+           << " items drawn; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Every item of the loaded layout whose name starts with one of `stems` was drawn: the parts of a layout a
+// document's fills must reach, named.
+inline ::testing::AssertionResult ItemsDrawn(const QSet<QString>& drawn, const QStringList& stems,
+                                             const QString& document)
+{
+    QStringList missing;
+    int laidOut = 0;
+    for (const QString& name : LayoutItems_Names()) {
+        if (std::none_of(stems.begin(), stems.end(), [&](const QString& s) { return name.startsWith(s); }))
+            continue;
+        ++laidOut;
+        if (!drawn.contains(name))
+            missing << name;
+    }
+    if (missing.isEmpty())
+        return ::testing::AssertionSuccess();
+    std::sort(missing.begin(), missing.end());
+    return ::testing::AssertionFailure()
+           << document.toStdString() << ": " << (laidOut - missing.size()) << " of " << laidOut
+           << " items of " << stems.join(QStringLiteral(", ")).toStdString()
+           << " drawn; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Every one of `values` (numbers, dates, plates, chassis numbers at their widest) is drawn whole on the
+// pages, in one text or over texts drawn one after another (a value the layout spreads over two items):
+// none was cut to fit its room.
+inline ::testing::AssertionResult ValuesDrawnWhole(const QVector<printer::PrintPage>& pages,
+                                                   const QStringList& values, const QString& document)
+{
+    // Compared in one width (a document may print a plate in full-width characters), without blanks and
+    // thousands separators.
+    const auto plain = [](const QString& text) {
+        return text.normalized(QString::NormalizationForm_KC).remove(u' ').remove(u',');
+    };
+    QStringList drawn;
+    for (const printer::PrintPage& page : pages) {
+        QString run;
+        for (const printer::PrintOp& op : page)
+            if (op.kind == printer::PrintOp::Text)
+                run += plain(op.text);
+        drawn << run;
+    }
+    QStringList cut;
+    for (const QString& value : values)
+        if (std::none_of(drawn.begin(), drawn.end(),
+                         [&](const QString& run) { return run.contains(plain(value)); }))
+            cut << value;
+    if (cut.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << document.toStdString()
+           << ": not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace lm::test
