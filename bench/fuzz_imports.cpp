@@ -1,16 +1,19 @@
 // Fuzz targets (libFuzzer) of what comes in from outside the program: the dealer host's frames and
 // blocks, the dealer's XML result, the certificate reader's records, e-CRB files, handheld uploads (blocks
-// and tablet texts), line result frames, mailed reservation requests, and settings INI files written and
-// read back. Whatever the input, an import answers: no exception escapes its handler, nothing aborts, no
-// undefined conversion (the targets are built with the address and undefined-behaviour sanitizers), and
-// what it takes lies inside the ranges of the columns it goes to.
+// and tablet texts), line result frames, mailed reservation requests, settings INI files written and
+// read back, the line's cancellation frames, the e-JIBAI return line and the dealer host's vehicle answer
+// of any number of records. Whatever the input, an import answers: no exception escapes its handler, nothing
+// aborts, no undefined conversion (the targets are built with the address and undefined-behaviour
+// sanitizers), and what it takes lies inside the ranges of the columns it goes to.
 //
 // Built once per target from this file: LM_FUZZ_IMPORT names the target (see the table at the end).
 //   build-fuzz/bench/lm_fuzz_ecrb -max_total_time=300 <corpus folder>
 
+#include "certificate/electronic/ejibai_return.h"
 #include "line/hhc_import.h"
 #include "line/hhc_link.h"
 #include "line/line_frame.h"
+#include "line/line_handlers.h"
 #include "line/result_decode.h"
 #include "links/ai21_exchange.h"
 #include "links/ai21_link.h"
@@ -24,6 +27,8 @@
 #include "platform/ini/ini_file.h"
 #include "print/marks.h"
 #include "settings/mesinit_settings.h"
+#include "store/db_error.h"
+#include "store/input_boundary.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -263,6 +268,70 @@ void fuzzSettingsIni(const QByteArray& input)
     QFile::remove(file);
 }
 
+// ---- line cancellations ----------------------------------------------------------------------------
+
+// The entries of a cancellation frame: read whole, or the list refused for its missing end mark; nothing
+// else may stop the reading (an index past the frame was the fault).
+void fuzzLineCancel(const QByteArray& input)
+{
+    if (input.isEmpty())
+        return;
+    const bool serial = (uint8_t(input[0]) & 1) != 0;
+    const bool alpha = (uint8_t(input[0]) & 2) != 0;
+    try {
+        const std::vector<lm::line::CancelEntry> entries =
+            lm::line::LineCancel_Entries(input.mid(1), serial, alpha);
+        require(entries.size() <= (serial ? 124u : 14u));
+        for (const lm::line::CancelEntry& e : entries) {
+            require(e.row >= 0 && e.row <= 255);
+            require(serial || e.carId.size() >= 3);
+        }
+    } catch (const lm::DbError& e) {
+        require(e.number() == lm::ErrBase + 99);
+    }
+}
+
+// ---- e-JIBAI return --------------------------------------------------------------------------------
+
+// The return line as the file's CP932 bytes: refused, or values a certificate can hold (a period that ends
+// after it starts, dates of 平成 and 令和, a holder of at most 50 characters). No error leaves it.
+void fuzzEJibaiReturn(const QByteArray& input)
+{
+    const qsizetype end = input.indexOf('\n');
+    const std::optional<lm::certificate::EJibaiReturn> r =
+        lm::certificate::EJibaiReturn_Parse(lm::cp932::decode(end < 0 ? input : input.left(end)));
+    if (!r)
+        return;
+    const QDate first(1989, 1, 8), last(2117, 12, 31);
+    require(r->start.isValid() && r->end.isValid() && r->end > r->start);
+    require(r->start.date() >= first && r->end.date() <= last);
+    require(!r->newExpiry || (r->newExpiry->date() >= first && r->newExpiry->date() <= last));
+    require(r->holder.size() <= 50);
+}
+
+// ---- dealer-host vehicle answer --------------------------------------------------------------------
+
+// An answer of 0 to 5 records (the first byte says how many came): usable or refused as no vehicle; a
+// usable one is read without an error and within the columns' ranges.
+void fuzzDealerAnswer(const QByteArray& input)
+{
+    using namespace lm::links;
+    if (input.isEmpty())
+        return;
+    const int records = uint8_t(input[0]) % 6;
+    Ai21Store s;
+    for (int b = 0; b < records; ++b)
+        s.blocks[size_t(b)] =
+            input.mid(1 + b * kAi21TextSize, kAi21TextSize).leftJustified(kAi21TextSize, ' ');
+    if (!Ai21_VehicleBlockUsable(s))
+        return;
+    Ai21Vehicle v;
+    const std::optional<lm::InputFault> fault = lm::Input_Read([&] { v = Ai21_VehicleOf(s); });
+    require(!fault);
+    require(!v.mileage || (*v.mileage >= 0 && *v.mileage <= 999999));
+    require(v.designation.size() == 5 && v.category.size() == 4);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -286,6 +355,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzMailRequest(input);
 #elif LM_FUZZ_IMPORT == 8
     fuzzSettingsIni(input);
+#elif LM_FUZZ_IMPORT == 9
+    fuzzLineCancel(input);
+#elif LM_FUZZ_IMPORT == 10
+    fuzzEJibaiReturn(input);
+#elif LM_FUZZ_IMPORT == 11
+    fuzzDealerAnswer(input);
 #else
 #error "LM_FUZZ_IMPORT names no target"
 #endif

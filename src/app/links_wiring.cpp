@@ -20,6 +20,7 @@
 #include "measure/gauge_link.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
+#include "store/input_boundary.h"
 
 #include <QScopeGuard>
 
@@ -71,11 +72,15 @@ void Links_Wire()
     d.Scan_DataSet = [](intake::DoitForm& f) {
         const int record = runState().ExtExitCode;
         std::optional<links::CarDeedValues> values;
-        if (const std::optional<links::CarDeedRecord> r = links::CarDeed_Read(scannerFile(), record))
-            values = links::CarDeed_Values(*r);
-        // A record with a number its field cannot hold fills nothing: the clerk is told which.
-        if (values && !values->refusal.isEmpty()) {
-            Msg_Exclamation(values->refusal + QStringLiteral("\r\n") +
+        const std::optional<InputFault> fault = Input_Read([&] {
+            if (const std::optional<links::CarDeedRecord> r = links::CarDeed_Read(scannerFile(), record))
+                values = links::CarDeed_Values(*r);
+        });
+        // A record with a number its field cannot hold, or one the reading fails on, fills nothing: the
+        // clerk is told which.
+        const QString refusal = fault ? InputFault_Text(*fault) : values ? values->refusal : QString();
+        if (!refusal.isEmpty()) {
+            Msg_Exclamation(refusal + QStringLiteral("\r\n") +
                                 QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡"),
                             QStringLiteral("車検証読取"));
             values.reset();

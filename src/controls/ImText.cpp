@@ -27,7 +27,10 @@ public:
     {
         if (owner_->assigning())
             return Acceptable;
-        const std::optional<QString> conformed = owner_->conformed(input);
+        std::optional<QString> conformed = owner_->conformed(input);
+        // What a CP932 file will hold, shown as it is typed (〜 becomes ～).
+        if (conformed && owner_->Cp932Only())
+            conformed = cp932::heldForm(*conformed);
         // A character CP932 lacks would be counted as one byte and written as "?": refused outright.
         if (!conformed || (owner_->Cp932Only() && !Cp932_Holds(*conformed)) ||
             (owner_->MaxLength() > 0 && cp932::byteLength(*conformed) > owner_->MaxLength())) {

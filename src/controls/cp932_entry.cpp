@@ -22,6 +22,8 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
+        // The characters whose bytes read back as others are shown as the file will hold them.
+        input = cp932::heldForm(input);
         if (Cp932_Holds(input))
             return Acceptable;
         prompter().beep(0);
@@ -53,19 +55,28 @@ void Cp932Entry_Guard(QPlainTextEdit* box)
                          QTextCursor c(guarded->document());
                          c.setPosition(from);
                          c.setPosition(from + added, QTextCursor::KeepAnchor);
-                         const QString typed = c.selectedText();
-                         if (Cp932_Holds(typed))
-                             return;
+                         // What was put in, as the file will hold it; a line break of the box is a
+                         // paragraph separator in the selection, no character of the text.
+                         const QString selected = c.selectedText();
+                         const QString typed = cp932::heldForm(selected);
                          QString kept;
+                         bool dropped = false;
                          for (qsizetype i = 0; i < typed.size(); ++i) {
                              const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size();
                              const QString ch = typed.mid(i, pair ? 2 : 1);
-                             if (Cp932_Holds(ch) || ch == QChar(QChar::ParagraphSeparator))
-                                 kept += ch == QChar(QChar::ParagraphSeparator) ? QStringLiteral("\n") : ch;
+                             if (ch == QChar(QChar::ParagraphSeparator))
+                                 kept += QStringLiteral("\n");
+                             else if (Cp932_Holds(ch))
+                                 kept += ch;
+                             else
+                                 dropped = true;
                              if (pair)
                                  ++i;
                          }
-                         prompter().beep(0);
+                         if (!dropped && typed == selected)
+                             return;
+                         if (dropped)
+                             prompter().beep(0);
                          c.insertText(kept);
                      });
 }

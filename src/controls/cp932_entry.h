@@ -3,6 +3,9 @@
 // CP932 cannot hold is refused where it is typed or pasted, with a beep, as the date fields refuse
 // letters, so the clerk meets the refusal at the character rather than at the file's write. ImText does it
 // through its Cp932Only property; these install the same check on the plain boxes of the settings screens.
+// The nine characters whose CP932 bytes read back as others (〜 − ¥ — ‖ ¢ £ ¬ ‾, what input methods give
+// for some marks) are turned into the characters the file will hold (cp932::heldForm) as they are typed,
+// so the box shows what is stored.
 
 class QLineEdit;
 class QPlainTextEdit;

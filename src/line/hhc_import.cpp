@@ -16,6 +16,7 @@
 #include "store/db_error.h"
 #include "store/hoken_table.h"
 #include "store/index_table.h"
+#include "store/input_boundary.h"
 #include "store/job_db.h"
 #include "store/kensa_access.h"
 #include "store/sharyo_table.h"
@@ -174,11 +175,10 @@ template <typename F> bool transaction(const QString& path, F work)
         t.commit();
     } catch (const ImportError& e) {
         error = e;
-    } catch (const dao::DaoError& e) {
-        error = ImportError{0, QString(), e.description()};
-    } catch (const std::exception& e) {
-        // Whatever else fails ends this file's import with its text, never the board's refresh.
-        error = ImportError{0, QString(), QString::fromUtf8(e.what())};
+    } catch (...) {
+        // Whatever else fails below ends this file's import with its text, never the board's refresh.
+        const InputFault fault = InputFault_Of(std::current_exception());
+        error = ImportError{0, QString(), InputFault_Text(fault)};
     }
     AllDB_Close();
     if (!error) {

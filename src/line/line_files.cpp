@@ -287,10 +287,13 @@ int folderPass(const QString& share, const QString& fa, const QString& oa, int l
         const QString cancel = inFolder(fa, QStringLiteral("CANCEL"));
         if (QFileInfo::exists(cancel)) {
             LineArchive_Copy(QStringLiteral("全て"), cancel);
-            const QByteArray frame = readAll(cancel);
+            // The marker goes once its frame was applied or stored again for the retry, never before.
+            changed = LineCancel_Recv(readAll(cancel), line);
             QFile::remove(cancel);
-            changed = LineCancel_Recv(frame, line);
             ++taken;
+            // A refused list, stored again, is retried at the next poll, not met again in this one.
+            if (!changed)
+                break;
             handled = true;
         }
         const QString req = inFolder(fa, QStringLiteral("REQ"));
@@ -330,9 +333,8 @@ int tempPass()
         const QString cancel = inFolder(d, QStringLiteral("CANCEL"));
         if (QFileInfo::exists(cancel)) {
             LineArchive_Copy(QStringLiteral("全て"), cancel);
-            const QByteArray frame = readAll(cancel);
+            LineCancel_Recv(readAll(cancel), 255);
             QFile::remove(cancel);
-            LineCancel_Recv(frame, 255);
             ++taken;
             handled = true;
         }

@@ -25,6 +25,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/hoken_table.h"
+#include "store/input_boundary.h"
 #include "store/job_db.h"
 #include "store/job_rows.h"
 #include "store/kensa_access.h"
@@ -52,6 +53,21 @@ const settings::SysIniSettings& sys()
 bool classAlpha()
 {
     return sys().key.I[settings::sysinit::kClassAlphabet] == 1;
+}
+
+// The entries of a cancellation list before its end mark (&HFF), one each `size` bytes from byte 5, of
+// which the handler reads `read`. A list whose mark does not come within the payload (bytes 1-251), or
+// whose last entry would be read past it, is refused before any entry is applied.
+int cancelEntries(const LineFrame& f, int size, int read)
+{
+    constexpr int kPayloadEnd = 251;
+    for (int n = 0;; ++n) {
+        const int pos = 5 + size * n;
+        if (pos <= kPayloadEnd && f.at(pos) == 0xFF)
+            return n;
+        if (pos + read - 1 > kPayloadEnd)
+            throw DbError(ErrBase + 99, QString(), QStringLiteral("取消データの終わりがありません｡"));
+    }
 }
 
 bool switchOn(const QString& name)
@@ -313,7 +329,8 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
             f.set(p, 0);
     const int fn = f.function();
     if (fn == 7) {
-        LineCancel_Recv(f.bytes(), 0);
+        // The list as it came: the criteria bytes cleared above are entry bytes of a cancellation.
+        LineCancel_Recv(bytes.left(kFrameSize), 0);
         return out;
     }
     if (fn == 8) {
@@ -510,12 +527,10 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         if (mk.headlight)
             beamCheck(f, job, carId, stage, line, ds.bodyClass, mk);
         return out;
-    } catch (const DbError& e) {
-        e.raise();
-    } catch (const WriteFailed& e) {
-        Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, storeState().AccDbName);
+    } catch (...) {
+        // Whatever failed below (the store, a value of the frame the decoding cannot take) ends this
+        // frame's reception with the reception's own message; the poll goes on.
+        currentError() = InputFault_Of(std::current_exception()).state();
     }
     if (inTransaction && trans)
         trans->rollback();
@@ -564,21 +579,57 @@ QString LineDbError_Text(int code, const QString& source, const QString& descrip
     }
 }
 
+std::vector<CancelEntry> LineCancel_Entries(const QByteArray& bytes, bool serial, bool alphaClass)
+{
+    const LineFrame f(bytes.left(kFrameSize));
+    const int size = serial ? 2 : 17;
+    const int count = cancelEntries(f, size, serial ? 1 : size);
+    std::vector<CancelEntry> out;
+    out.reserve(size_t(count));
+    for (int n = 0; n < count; ++n) {
+        const int pos = 5 + size * n;
+        CancelEntry e;
+        e.row = f.at(pos);
+        if (!serial) {
+            e.office = Bytes_ToText(IndexedBytes(f.bytes(), 1), pos + 6, 8).text;
+            e.serialNo = ansiText(f, pos + 2, 4, false);
+            if (alphaClass) {
+                e.cls = classFromCode(f.at(pos + 14) * 256 + f.at(pos + 15), true);
+            } else {
+                const QString c = ansiText(f, pos + 14, 2, true).trimmed();
+                if (c == QStringLiteral("A")) {
+                    e.office = QStringLiteral("中古新規");
+                    e.cls = QStringLiteral("   ");
+                } else if (c.isEmpty()) {
+                    e.cls = QStringLiteral("   ");
+                } else if (c == QStringLiteral("0")) {
+                    e.cls = QStringLiteral("0  ");
+                } else if (c == QStringLiteral("00")) {
+                    e.cls = QStringLiteral("00 ");
+                } else {
+                    const int v = int16_t(uint16_t(f.at(pos + 15) << 8 | f.at(pos + 14)));
+                    e.cls = (v >= 0 && v <= 999 ? (v == 0 ? QStringLiteral("000") : QString::number(v)) : c)
+                                .leftJustified(3, u' ');
+                }
+            }
+            const QString kana = vb::StrConv(
+                vb::StrConv(cp932::decode(QByteArray(1, char(f.at(pos + 16)))), vb::vbWide), vb::vbHiragana);
+            e.carId = e.office + u' ' + e.cls + u' ' + kana + u' ' + e.serialNo;
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
 bool LineCancel_Recv(const QByteArray& bytes, int line)
 {
     const LineFrame f(bytes.left(kFrameSize));
     const bool serial = sys().LineConnectMode() == 0;
-    const int size = serial ? 2 : 17;
     bool lastFound = false;
     IndexRec rec;
-    try {
-        for (int n = 0;; ++n) {
-            const int pos = 5 + size * n;
-            if (pos > 251)
-                throw DbError(ErrBase + 99, QString(), QStringLiteral("取消データの終わりがありません｡"));
-            if (f.at(pos) == 0xFF)
-                break;
-            const int row = f.at(pos);
+    const std::optional<InputFault> fault = Input_Read([&] {
+        for (const CancelEntry& e : LineCancel_Entries(f.bytes(), serial, classAlpha())) {
+            const int row = e.row;
             int msg = 0;
             rec = IndexRec{};
             DbResult r;
@@ -589,32 +640,10 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
                 if (r == DbNotFound)
                     break;
             } else {
-                QString cls;
-                QString office = Bytes_ToText(IndexedBytes(f.bytes(), 1), pos + 6, 8).text;
-                const QString serialNo = ansiText(f, pos + 2, 4, false);
-                if (classAlpha()) {
-                    cls = classFromCode(f.at(pos + 14) * 256 + f.at(pos + 15), true);
-                } else {
-                    const QString c = ansiText(f, pos + 14, 2, true).trimmed();
-                    if (c == QStringLiteral("A")) {
-                        office = QStringLiteral("中古新規");
-                        cls = QStringLiteral("   ");
-                    } else if (c.isEmpty()) {
-                        cls = QStringLiteral("   ");
-                    } else if (c == QStringLiteral("0")) {
-                        cls = QStringLiteral("0  ");
-                    } else if (c == QStringLiteral("00")) {
-                        cls = QStringLiteral("00 ");
-                    } else {
-                        const int v = int16_t(uint16_t(f.at(pos + 15) << 8 | f.at(pos + 14)));
-                        cls = (v >= 0 && v <= 999 ? (v == 0 ? QStringLiteral("000") : QString::number(v)) : c)
-                                  .leftJustified(3, u' ');
-                    }
-                }
-                const QString kana =
-                    vb::StrConv(vb::StrConv(cp932::decode(QByteArray(1, char(f.at(pos + 16)))), vb::vbWide),
-                                vb::vbHiragana);
-                rec.車両ID = office + u' ' + cls + u' ' + kana + u' ' + serialNo;
+                const QString& office = e.office;
+                const QString& cls = e.cls;
+                const QString& serialNo = e.serialNo;
+                rec.車両ID = e.carId;
                 r = Index_Access(0, rec, msg);
                 lastFound = r == DbOk;
                 // The pending reservation's name from the entry (letters and digits only).
@@ -669,17 +698,15 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
         }
         LineArchive_Write(lastFound ? QStringLiteral("取消受信") : QStringLiteral("別ACOUNT"), f.bytes(),
                           QStringLiteral("CANCEL"));
-        AllDB_Close();
+    });
+    AllDB_Close();
+    if (!fault) {
         if (lineHost().boardLoaded && lineHost().boardLoaded() && lineHost().boardRefresh)
             lineHost().boardRefresh();
         return true;
-    } catch (const DbError& e) {
-        e.raise();
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, storeState().AccDbName);
     }
-    AllDB_Close();
-    const ErrState err = currentError();
+    const ErrState err = fault->state();
+    currentError() = err;
     QString first;
     switch (err.number - ErrBase) {
     case 1:
@@ -789,10 +816,8 @@ bool LineRequest_Recv(int line)
         st.CommBusy = false;
         CommPopup_Hide();
         return true;
-    } catch (const DbError& e) {
-        e.raise();
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, storeState().AccDbName);
+    } catch (...) {
+        currentError() = InputFault_Of(std::current_exception()).state();
     }
     DbError_Report(QStringLiteral("検査ライン予約要求受信"));
     AllDB_Close();

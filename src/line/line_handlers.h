@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace lm::line
 {
@@ -24,6 +25,17 @@ FrameOutcome Line_FrameHandle(const QByteArray& frame, const QString& filePath, 
 QString LineDbError_Text(int code, const QString& source, const QString& description,
                          std::optional<int> row = std::nullopt);
 
+// One entry of a cancellation list: its board row, and on a network link the vehicle it names (display
+// form) with the parts the name of its pending reservation is made of.
+struct CancelEntry {
+    int row = 0;
+    QString carId, office, cls, serialNo;
+};
+// The entries of a cancellation frame before its end mark (&HFF): two bytes each on a serial link, 17 on a
+// network link (class letters coded when `alphaClass`). Throws DbError (ErrBase + 99,
+// "取消データの終わりがありません｡") when the mark does not come within the payload (bytes 5-251), so that
+// nothing of such a list is applied.
+std::vector<CancelEntry> LineCancel_Entries(const QByteArray& frame, bool serial, bool alphaClass);
 // Applies a cancellation frame for line 0 or 1, or 255 for any line. False after an error (the frame is
 // then stored again for a later attempt).
 bool LineCancel_Recv(const QByteArray& frame, int line);

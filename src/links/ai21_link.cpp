@@ -146,8 +146,11 @@ Ai21LinkState& ai21()
 
 bool Ai21_VehicleBlockUsable(const Ai21Store& store)
 {
+    for (int block = 1; block <= 4; ++block)
+        if (!store.has(block))
+            return false;
     // The serial number is the part of the vehicle ID every job table is keyed by.
-    return store.has(1) && !store.text(1, 9, 4).trimmed().isEmpty();
+    return !store.text(1, 9, 4).trimmed().isEmpty();
 }
 
 } // namespace lm::links

@@ -86,7 +86,8 @@ struct Ai21LinkState {
 };
 Ai21LinkState& ai21();
 
-// A vehicle answer whose first data block is missing or names no vehicle is no vehicle found.
+// A vehicle answer is usable when all four data blocks came (the vehicle is read from each) and the
+// first names a vehicle; any other is no vehicle found.
 bool Ai21_VehicleBlockUsable(const Ai21Store& store);
 
 } // namespace lm::links

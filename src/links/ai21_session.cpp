@@ -14,9 +14,11 @@
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
 #include "store/index_table.h"
+#include "store/input_boundary.h"
 #include "store/job_db.h"
 
 #include <QFileInfo>
+#include <functional>
 
 namespace lm::links
 {
@@ -75,6 +77,16 @@ bool retryAsked(const QString& title, const QString& hostName)
                         title, buttons) == AnsRetry;
 }
 
+// Reads the host's answers; an error of the layers below (an answer the reading cannot take) ends the
+// attempt as a data error with its text, so the line is closed and a retry offered. False then.
+bool answerRead(const std::function<void()>& read)
+{
+    const std::optional<InputFault> fault = Input_Read(read);
+    if (fault)
+        ai21().setDataError(0, InputFault_Text(*fault));
+    return !fault;
+}
+
 bool bscAttempt(int mode, const QString& key)
 {
     Ai21LinkState& a = ai21();
@@ -89,12 +101,14 @@ bool bscAttempt(int mode, const QString& key)
     }
     if (open) {
         a.logOn = mode == Ai21ModeVehicle;
-        if (Ai21_VehicleRequest(key) && mode != Ai21ModeVehicle) {
-            const bool listed =
-                mode == Ai21ModeInstructions ? Ai21_InstrRequest(key) : Ai21_PartsRequest(key);
-            if (listed)
-                Ai21_DeleteRequest(key);
-        }
+        answerRead([&] {
+            if (Ai21_VehicleRequest(key) && mode != Ai21ModeVehicle) {
+                const bool listed =
+                    mode == Ai21ModeInstructions ? Ai21_InstrRequest(key) : Ai21_PartsRequest(key);
+                if (listed)
+                    Ai21_DeleteRequest(key);
+            }
+        });
     }
     QString operation, detail;
     const bool failed = a.macroError || a.dataError;
@@ -126,13 +140,16 @@ bool tcpAttempt(int mode, const QString& key)
                 a.tcpError = true;
             return ok;
         };
-        bool ok = step(Ai21Tcp_VehicleRequest(key));
-        if (ok && mode == Ai21ModeInstructions)
-            ok = step(Ai21Tcp_InstructionRequest(key));
-        else if (ok && mode == Ai21ModeParts)
-            ok = step(Ai21Tcp_PartsRequest(key));
-        if (ok)
-            step(Ai21Tcp_DeleteRequest(key));
+        if (!answerRead([&] {
+                bool ok = step(Ai21Tcp_VehicleRequest(key));
+                if (ok && mode == Ai21ModeInstructions)
+                    ok = step(Ai21Tcp_InstructionRequest(key));
+                else if (ok && mode == Ai21ModeParts)
+                    ok = step(Ai21Tcp_PartsRequest(key));
+                if (ok)
+                    step(Ai21Tcp_DeleteRequest(key));
+            }))
+            a.tcpError = true;
     }
     Ai21Tcp_Close();
     line::CommPopup_Hide();
@@ -216,12 +233,19 @@ Ai21SessionResult Ai21_Session(int mode, const QString& linkOrderNo)
     if (!done || !success)
         return out;
     bool stored = false;
-    if (mode == Ai21ModeVehicle)
-        stored = Ai21_VehicleStore(a.store);
-    else if (mode == Ai21ModeInstructions)
-        stored = Ai21_InstrStore(a.store, job, set.LinkSystemName(), out.replace);
-    else
-        stored = Ai21_PartsStore(a.store, job, set.LinkSystemName(), out.replace);
+    const std::optional<InputFault> fault = Input_Read([&] {
+        if (mode == Ai21ModeVehicle)
+            stored = Ai21_VehicleStore(a.store);
+        else if (mode == Ai21ModeInstructions)
+            stored = Ai21_InstrStore(a.store, job, set.LinkSystemName(), out.replace);
+        else
+            stored = Ai21_PartsStore(a.store, job, set.LinkSystemName(), out.replace);
+    });
+    if (fault) {
+        AllDB_Close();
+        Ai21_DbErrorShow(0, QString(), QString(), InputFault_Text(*fault), linkTitle);
+        stored = false;
+    }
     out.result = stored ? -1 : 0;
     return out;
 }

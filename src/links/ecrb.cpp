@@ -13,6 +13,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "store/input_boundary.h"
 #include "store/job_db.h"
 #include "store/kensa_access.h"
 #include "store/kensa_timings.h"
@@ -395,9 +396,10 @@ void ECRB_ReadFile(const QString& path)
         } catch (const std::out_of_range&) {
             error =
                 LinkError{0, QString(), QString(), QStringLiteral("その他の点検項目が30件を超えています｡")};
-        } catch (const std::exception& e) {
+        } catch (...) {
             // Whatever else fails ends this file, not the run: the files after it are still taken.
-            error = LinkError{0, QString(), QString(), QString::fromUtf8(e.what())};
+            error =
+                LinkError{0, QString(), QString(), InputFault_Text(InputFault_Of(std::current_exception()))};
         }
     }
     if (!error && archive(path, QStringLiteral("Stock")))

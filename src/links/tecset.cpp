@@ -9,6 +9,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "store/input_boundary.h"
 #include "store/job_db.h"
 
 #include <QDir>
@@ -373,9 +374,10 @@ bool Tecset_StoreResult(const QString& carIdDisp)
         AllDB_Close();
         Msg_Exclamation(LinkError_Text(e), QStringLiteral("注意ﾒｯｾｰｼﾞ"));
         return false;
-    } catch (const std::exception& e) {
+    } catch (...) {
         AllDB_Close();
-        Msg_Exclamation(QString::fromUtf8(e.what()), QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+        Msg_Exclamation(InputFault_Text(InputFault_Of(std::current_exception())),
+                        QStringLiteral("注意ﾒｯｾｰｼﾞ"));
         return false;
     }
     AllDB_Close();

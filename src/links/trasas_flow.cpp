@@ -8,6 +8,7 @@
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
+#include "store/input_boundary.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -47,10 +48,10 @@ bool bridgeUp(const QString& folder, const GaugeBridgePorts& ports)
     return true;
 }
 
-// Applies the events of a complete message; the text of a reading its field cannot take is returned.
-QString applyEvents(const std::vector<GaugeEvent>& events, const GaugeTargets& targets)
+// Applies the events of a complete message; each reading its field cannot take (an empty one too) is
+// added to `refused`.
+void applyEvents(const std::vector<GaugeEvent>& events, const GaugeTargets& targets, QStringList& refused)
 {
-    QString refused;
     for (const GaugeEvent& e : events) {
         if (!targets.hasIndicator(e.slot))
             continue;
@@ -66,9 +67,21 @@ QString applyEvents(const std::vector<GaugeEvent>& events, const GaugeTargets& t
         if (const std::optional<double> v = vb::NumberIn(e.value, range->min, range->max))
             targets.setField(e.slot, *v);
         else
-            refused = e.value;
+            refused << e.value;
     }
-    return refused;
+}
+
+// The message of the readings left out: each value named, an empty reading said as such.
+QString refusalText(const QStringList& refused)
+{
+    QStringList lines;
+    for (const QString& value : refused)
+        lines << (value.trimmed().isEmpty()
+                      ? QStringLiteral("トレサスから値のない測定値を受信したため入力しません｡")
+                      : QStringLiteral("トレサスから受信した値[") + value +
+                            QStringLiteral("]は入力欄の範囲外のため入力しません｡"));
+    lines.removeDuplicates();
+    return lines.join(kCrLf);
 }
 
 } // namespace
@@ -273,20 +286,27 @@ void GaugeFlow_Receive(GaugeLink& t, const std::function<QByteArray()>& read, co
 {
     // The socket tells once while bytes wait: everything it holds is read now, each complete message
     // handled as it ends.
-    QString refused;
-    for (;;) {
-        const QByteArray chunk = read();
-        if (chunk.isEmpty())
-            break;
-        Gauge_Append(t.recv, chunk);
-        if (const std::optional<std::vector<GaugeEvent>> events = Gauge_TakeMessage(t.recv))
-            if (const QString r = applyEvents(*events, targets); !r.isEmpty())
-                refused = r;
+    QStringList refused;
+    const std::optional<InputFault> fault = Input_Read([&] {
+        for (;;) {
+            const QByteArray chunk = read();
+            if (chunk.isEmpty())
+                break;
+            Gauge_Append(t.recv, chunk);
+            if (const std::optional<std::vector<GaugeEvent>> events = Gauge_TakeMessage(t.recv))
+                applyEvents(*events, targets, refused);
+        }
+    });
+    QString text = refusalText(refused);
+    if (fault) {
+        // What was received so far is dropped; the next message starts afresh.
+        t.recv = GaugeText{};
+        text += (text.isEmpty() ? QString() : kCrLf) +
+                QStringLiteral("トレサスから受信したデータを読み取れません｡") + kCrLf +
+                InputFault_Text(*fault);
     }
-    if (!refused.isEmpty())
-        Msg_Exclamation(QStringLiteral("トレサスから受信した値[") + refused +
-                            QStringLiteral("]は入力欄の範囲外のため入力しません｡"),
-                        QStringLiteral("トレサス連動"), 0);
+    if (!text.isEmpty())
+        Msg_Exclamation(text, QStringLiteral("トレサス連動"), 0);
 }
 
 } // namespace lm::links

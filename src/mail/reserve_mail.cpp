@@ -12,6 +12,7 @@
 #include "settings/paths.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
+#include "store/input_boundary.h"
 #include "store/job_db.h"
 
 #include <QFileInfo>
@@ -407,7 +408,13 @@ void MailReserve_Fetch(MailTransport& transport)
             continue;
         // A body that does not decode in its charset is kept as an unreadable one is.
         const std::optional<QString> body = transport.popBody(i);
-        const ParseResult r = body ? MailReserve_Parse(transport, st->address, *body) : ParseResult{};
+        ParseResult r;
+        // A request whose taking fails below (the store, a value the reading cannot take) stays on the
+        // server for the clerk, as an unreadable one does; the fetch goes on with the next mail.
+        if (body && Input_Read([&] { r = MailReserve_Parse(transport, st->address, *body); })) {
+            AllDB_Close();
+            r = ParseResult{};
+        }
         if (r.booked)
             ++reserveCount;
         if (r.outcome == MailOutcome::Done)

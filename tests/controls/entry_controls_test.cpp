@@ -184,6 +184,42 @@ TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Seor 8*\n行")) << "a paste loses only what CP932 lacks";
 }
 
+// The nine characters whose CP932 bytes read back as others (what input methods give for 〜 and −) are
+// shown as the file will hold them while they are typed or pasted, with no beep: the screen shows what
+// is stored.
+TEST_F(EntryControlsTest, TextBoxesShowTheCharacterTheFileWillHold)
+{
+    const QString typed = QStringLiteral("年末〜年始 A−B ¥1,000 —‖¢£¬‾");
+    const QString held = QStringLiteral("年末～年始 A－B ￥1,000 ―∥￠￡￢￣");
+    const auto type = [](QWidget* w, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+        }
+    };
+    auto* t = add<ImText>();
+    t->setMaxLength(60);
+    focus(t);
+    type(t, typed);
+    EXPECT_EQ(t->text(), held);
+    EXPECT_EQ(prompter.beeps, 0) << "ImText";
+
+    auto* line = add<QLineEdit>();
+    Cp932Entry_Guard(line);
+    focus(line);
+    type(line, typed);
+    EXPECT_EQ(line->text(), held);
+    EXPECT_EQ(prompter.beeps, 0) << "line";
+
+    auto* box = add<QPlainTextEdit>();
+    Cp932Entry_Guard(box);
+    focus(box);
+    type(box, typed);
+    box->insertPlainText(QStringLiteral("\n") + typed);
+    EXPECT_EQ(box->toPlainText(), held + u'\n' + held);
+    EXPECT_EQ(prompter.beeps, 0);
+}
+
 TEST_F(EntryControlsTest, ImTextFormatAppliesToTyping)
 {
     auto* t = add<ImText>();

@@ -104,6 +104,35 @@ TEST_F(SonpoScreenTest, RegisteredLocationsAreReorderedWrittenAndReloadedAtClosi
     EXPECT_EQ(settings::sysIni().JibaiFee, QStringLiteral("1700"));
 }
 
+// A location typed with 〜 would be written as the bytes of ～ and read back as such: refused as a
+// character SYSINIT cannot hold, nothing written. Its held form registers, and the tab, still open,
+// registers again without meeting its own first write.
+TEST_F(SonpoScreenTest, TheLocationsRegisterAgainWithoutMeetingTheirOwnWrite)
+{
+    writeSysinit(QStringLiteral("[自賠責関係]\n"));
+    settings::SysIni_Read();
+    SonpoSnap s = opened(1);
+    s.b.rows[0] = {QStringLiteral("本社〜倉庫"), QStringLiteral("013"), QString()};
+    s.b.fee = 1700;
+    const QString before = sysinitText();
+    prompter.answer(AnsYes);
+    Base_Command(s, set, 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("「〜」")) &&
+                prompter.last().text.contains(QStringLiteral("書き込めない文字です")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(sysinitText(), before);
+    s.b.rows[0].name = cp932::heldForm(s.b.rows[0].name);
+    prompter.answer(AnsYes);
+    Base_Command(s, set, 1);
+    EXPECT_EQ(settings::sysIni().JibaiBase, QStringLiteral("本社～倉庫:"));
+    prompter.asked.clear();
+    s.b.rows[1] = {QStringLiteral("B"), QStringLiteral("5"), QString()};
+    prompter.answer(AnsYes);
+    Base_Command(s, set, 1);
+    EXPECT_EQ(prompter.asked.size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(settings::sysIni().JibaiBase, QStringLiteral("本社～倉庫:B:"));
+}
+
 TEST_F(SonpoScreenTest, ThePickListRefusesRowsPastThirtyAndEscClosesTheListsFirst)
 {
     writeSysinit(QStringLiteral("[自賠責関係]\n"));

@@ -222,6 +222,28 @@ TEST_F(Ai21TcpTest, RefusedAnswersEndOrOfferARetry)
          QStringLiteral("データエラー"),
          QStringLiteral("要求した受注番号 45678 に該当する車両がトヨタ新ａｉ２１に存在しません｡"),
          false},
+        // An answer of fewer than five records: the vehicle is read from all four data blocks.
+        {"the header and one data block",
+         [&](const QByteArray&) {
+             return QList<QByteArray>{Ai21Answer_TcpRecord(QStringLiteral("0"), 1, header),
+                                      Ai21Answer_TcpRecord(QStringLiteral("1"), 1, blocks[0])};
+         },
+         {},
+         QStringLiteral("データエラー"),
+         QStringLiteral("要求した受注番号 45678 に該当する車両がトヨタ新ａｉ２１に存在しません｡"),
+         false},
+        {"the header and three data blocks",
+         [&](const QByteArray&) {
+             QList<QByteArray> out{Ai21Answer_TcpRecord(QStringLiteral("0"), 1, header)};
+             for (int i = 0; i < 3; ++i)
+                 out << Ai21Answer_TcpRecord(i == 2 ? QStringLiteral("1") : QStringLiteral("0"), 1,
+                                             blocks[size_t(i)]);
+             return out;
+         },
+         {},
+         QStringLiteral("データエラー"),
+         QStringLiteral("要求した受注番号 45678 に該当する車両がトヨタ新ａｉ２１に存在しません｡"),
+         false},
         {"a wrong area address",
          [&](const QByteArray&) {
              QByteArray h = header;

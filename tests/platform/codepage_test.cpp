@@ -100,3 +100,37 @@ TEST(Cp932, ALogWritesACharacterCp932LacksAsItsCodePoint)
               cp932::encode(QStringLiteral("田")) + "&#x20BB7;&#xE9;");
     EXPECT_EQ(cp932::encodeEscaped(QStringLiteral("ABC")), QByteArray("ABC"));
 }
+
+// The converter takes nine characters CP932 lacks by best fit, as the bytes of others: those are
+// characters CP932 lacks, and the entry's held form is the character the bytes read back as.
+TEST(Cp932, ACharacterWhoseBytesReadBackAsAnotherIsOneCp932Lacks)
+{
+    const struct {
+        char16_t typed;
+        char16_t held;
+    } cases[] = {{u'\u00A2', u'\uFFE0'}, {u'\u00A3', u'\uFFE1'}, {u'\u00A5', u'\uFFE5'},
+                 {u'\u00AC', u'\uFFE2'}, {u'\u2014', u'\u2015'}, {u'\u2016', u'\u2225'},
+                 {u'\u203E', u'\uFFE3'}, {u'\u2212', u'\uFF0D'}, {u'\u301C', u'\uFF5E'}};
+    for (const auto& c : cases) {
+        const QString typed = QStringLiteral("年末") + QChar(c.typed) + QStringLiteral("年始");
+        const QString held = QStringLiteral("年末") + QChar(c.held) + QStringLiteral("年始");
+        EXPECT_EQ(cp932::unencodable(typed), QString(QChar(c.typed))) << int(c.typed);
+        EXPECT_FALSE(cp932::encodeExact(typed).has_value()) << int(c.typed);
+        bool ok = true;
+        cp932::encode(typed, &ok);
+        EXPECT_FALSE(ok) << int(c.typed);
+        EXPECT_EQ(cp932::heldForm(typed), held) << int(c.typed);
+        // The held form is written and reads back as it is.
+        const std::optional<QByteArray> bytes = cp932::encodeExact(held);
+        ASSERT_TRUE(bytes.has_value()) << int(c.held);
+        EXPECT_EQ(cp932::decode(*bytes), held) << int(c.held);
+    }
+    EXPECT_EQ(cp932::heldForm(QStringLiteral("A\\B~～")), QStringLiteral("A\\B~～")) << "the rest stays";
+    // Every character the code page's bytes read as is one it holds: none is refused.
+    QString every;
+    for (int code = 0; code < 0x10000; ++code)
+        if (code < 0x100 || (code >> 8 >= 0x81 && code >> 8 <= 0xFC && (code & 0xFF) >= 0x40))
+            every += cp932::charOfCode(code);
+    every.remove(QChar(0xFFFD));
+    EXPECT_EQ(cp932::unencodable(every), QString());
+}

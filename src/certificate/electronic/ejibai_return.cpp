@@ -10,6 +10,7 @@
 #include "store/db_error.h"
 #include "store/hoken_table.h"
 #include "store/index_table.h"
+#include "store/input_boundary.h"
 #include "store/job_db.h"
 #include "store/job_rows.h"
 #include "store/sharyo_table.h"
@@ -44,6 +45,12 @@ std::optional<QDateTime> returnedDate(const QString& text)
     return QDateTime(d, QTime(0, 0));
 }
 
+// The dates a certificate's insurance fields hold: days of 平成 or 令和 with an era year of two digits.
+bool certificateDate(const QDateTime& d)
+{
+    return d.date() >= QDate(1989, 1, 8) && d.date() <= QDate(2117, 12, 31);
+}
+
 // The end of the period: the start plus `length` units of the interval code.
 std::optional<QDateTime> periodEnd(const QDateTime& start, const QString& length, const QString& unit)
 {
@@ -55,6 +62,25 @@ std::optional<QDateTime> periodEnd(const QDateTime& start, const QString& length
     } catch (const vb::VbError&) {
         return std::nullopt;
     }
+}
+
+// The kind's leading number is 1 or 2, compared as it stands (never cast: "9e99" or a number beyond
+// the range of a double is no kind).
+bool newRegistrationKind(const QString& field)
+{
+    try {
+        const double kind = vb::Val(field);
+        return kind == 1 || kind == 2;
+    } catch (const vb::VbError&) {
+        return false;
+    }
+}
+
+// A refusal that names the returned value.
+QString valueRefusal(const QString& what, const QString& value, const QString& as)
+{
+    return what + QStringLiteral("[") + value + QStringLiteral("]は") + as +
+           QStringLiteral("として扱えません｡");
 }
 
 // The first line of the file; nullopt when it cannot be read or is empty.
@@ -71,7 +97,9 @@ std::optional<QString> firstLine(const QString& path)
     return cp932::decode(line);
 }
 
+// The import's refusal; `reason` names the returned value that refused it, when one did.
 struct ImportFailed {
+    QString reason;
 };
 
 void requireReturn(DbResult r, bool notFoundAccepted = false)
@@ -81,9 +109,10 @@ void requireReturn(DbResult r, bool notFoundAccepted = false)
     throw ImportFailed{};
 }
 
-void failed()
+void failed(const QString& reason)
 {
-    Msg_Exclamation(QStringLiteral("e-JiBAi戻しデータを取り込めませんでした！"),
+    Msg_Exclamation(QStringLiteral("e-JiBAi戻しデータを取り込めませんでした！") +
+                        (reason.isEmpty() ? QString() : vb::kCrLf + reason),
                     QStringLiteral("e-JiBAi連携エラー！"), 0);
 }
 
@@ -133,28 +162,34 @@ void store(const QString& carIdDisp, const EJibaiReturn& ret, const std::optiona
 
 } // namespace
 
-std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line)
+std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line, QString* refusal)
 {
+    const auto refuse = [refusal](const QString& reason) -> std::optional<EJibaiReturn> {
+        if (refusal)
+            *refusal = reason;
+        return std::nullopt;
+    };
     // Bytes that are no CP932 text (read as U+FFFD) would reach the insurance record changed.
     if (line.contains(QChar(0xFFFD)))
-        return std::nullopt;
+        return refuse(QString());
     const QStringList f = QString(line).remove(QLatin1Char('"')).split(QLatin1Char(','));
     if (f.size() < kFields)
-        return std::nullopt;
+        return refuse(QString());
     EJibaiReturn r;
     const std::optional<QDateTime> start = returnedDate(f[9]);
-    if (!start)
-        return std::nullopt;
+    if (!start || !certificateDate(*start))
+        return refuse(valueRefusal(QStringLiteral("保険期間の始期"), f[9], QStringLiteral("日付")));
     r.start = *start;
     const std::optional<QDateTime> end = periodEnd(r.start, f[10], f[11]);
-    if (!end)
-        return std::nullopt;
+    // A period ends after it starts, on a day the certificate can show.
+    if (!end || *end <= r.start || !certificateDate(*end))
+        return refuse(valueRefusal(QStringLiteral("保険期間"), f[10] + f[11], QStringLiteral("期間")));
     r.end = *end;
     r.insurerCode = f[0];
     r.newExpiry = returnedDate(f[13]);
-    // The kind's leading number, compared as it stands (never cast: "9e99" is no kind).
-    const double kind = vb::Val(f[39]);
-    r.newRegistration = kind == 1 || kind == 2;
+    if (r.newExpiry && !certificateDate(*r.newExpiry))
+        return refuse(valueRefusal(QStringLiteral("車検満了日"), f[13], QStringLiteral("日付")));
+    r.newRegistration = newRegistrationKind(f[39]);
     r.holder = (vb::Trim(f[26]) + vb::Trim(f[27])).left(50);
     r.certificateNo = f[57];
     return r;
@@ -193,35 +228,42 @@ bool EJibaiReturn_Import(const QString& carIdDisp)
     struct CloseAll {
         ~CloseAll() { AllDB_Close(); }
     } closeAll;
-    try {
-        int quiet = 0;
-        SharyoRec v;
-        v.車両ID = carIdDisp;
-        const DbResult vehicle = Sharyo_Access(ModeRead, v, quiet);
-        requireReturn(vehicle, true);
-        const QString chassis = vehicle == DbOk ? vb::Trim(v.車台番号) : QString();
-        // A vehicle without a chassis number has no return file.
-        if (chassis.isEmpty())
-            return false;
-        // No return file can lie under a name the folder refuses (one that would leave it, or letters the
-        // e-JIBAI side never writes): as for any vehicle without a return file, nothing happens.
-        const std::optional<QString> path = EJibaiReturn_Path(settings::paths().eJibaiReturnDir, chassis);
-        if (!path || !QFileInfo(*path).isFile())
-            return false;
-        const std::optional<QString> line = firstLine(*path);
-        if (!line)
-            throw ImportFailed{};
-        const std::optional<EJibaiReturn> ret = EJibaiReturn_Parse(*line);
-        if (!ret)
-            throw ImportFailed{};
-        store(carIdDisp, *ret, Insurer_NameOfCode(ret->insurerCode), *path);
-        return true;
-    } catch (const ImportFailed&) {
-    } catch (const WriteFailed&) {
-    } catch (const DbError&) {
-    } catch (const dao::DaoError&) {
-    }
-    failed();
+    bool imported = false;
+    QString reason;
+    const std::optional<InputFault> fault = Input_Read([&] {
+        try {
+            int quiet = 0;
+            SharyoRec v;
+            v.車両ID = carIdDisp;
+            const DbResult vehicle = Sharyo_Access(ModeRead, v, quiet);
+            requireReturn(vehicle, true);
+            const QString chassis = vehicle == DbOk ? vb::Trim(v.車台番号) : QString();
+            // A vehicle without a chassis number has no return file.
+            if (chassis.isEmpty())
+                return;
+            // No return file can lie under a name the folder refuses (one that would leave it, or letters
+            // the e-JIBAI side never writes): as for any vehicle without a return file, nothing happens.
+            const std::optional<QString> path = EJibaiReturn_Path(settings::paths().eJibaiReturnDir, chassis);
+            if (!path || !QFileInfo(*path).isFile())
+                return;
+            const std::optional<QString> line = firstLine(*path);
+            if (!line)
+                throw ImportFailed{};
+            QString refusal;
+            const std::optional<EJibaiReturn> ret = EJibaiReturn_Parse(*line, &refusal);
+            if (!ret)
+                throw ImportFailed{refusal};
+            store(carIdDisp, *ret, Insurer_NameOfCode(ret->insurerCode), *path);
+            imported = true;
+        } catch (const ImportFailed& e) {
+            reason = e.reason;
+            throw;
+        }
+    });
+    if (!fault)
+        return imported;
+    // Whatever refused the import, nothing is stored and the file stays for the next opening.
+    failed(reason);
     return false;
 }
 

@@ -31,8 +31,11 @@ struct EJibaiReturn {
 
 // The first line of a return file: double quotes removed, split at every comma. nullopt for a line of
 // fewer than 58 fields, a start that is not a date yyyymmdd, a length that is not a number or a unit
-// that is not a date-interval code ("yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s", any case).
-std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line);
+// that is not a date-interval code ("yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s", any case),
+// and for values a certificate cannot hold: a start, end or new expiry outside 平成 and 令和 (era years
+// of two digits), a period that does not end after its start. `refusal` then names the value that
+// refused the line (empty for a line that is no return line).
+std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line, QString* refusal = nullptr);
 
 // The return's values in the insurance record: row ② (certificate number, insurer when one was found
 // for the code, holder), the insurance period, the new expiry when given, and the application kind
@@ -46,8 +49,9 @@ std::optional<QString> Insurer_NameOfCode(const QString& code);
 // Imports the return file of the vehicle: the insurance record and the index marks (進捗状況1
 // 0x4000000, 進捗状況2 0x200) in one transaction; the file is deleted once that has committed. True when
 // a file was imported; False, quietly, when there was none (also for a chassis number that cannot name
-// one), and False when the import failed ("e-JiBAi戻しデータを取り込めませんでした！", title
-// "e-JiBAi連携エラー！"), in which case nothing is stored and the file stays.
+// one), and False when the import failed ("e-JiBAi戻しデータを取り込めませんでした！", followed by the
+// value that refused it when one did; title "e-JiBAi連携エラー！"), in which case nothing is stored and
+// the file stays. No error of the layers below leaves it.
 bool EJibaiReturn_Import(const QString& carIdDisp);
 
 } // namespace lm::certificate

@@ -46,6 +46,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
@@ -401,6 +402,8 @@ void HotekiForm::Form_Activate()
     if (!snap_.s.FirstActivate || loading_)
         return;
     loading_ = true;
+    // Whatever leaves the load, the next activation may fill the screen again.
+    const auto loaded = qScopeGuard([this] { loading_ = false; });
     HotekiSnapshot snap = snapshot();
     showingValues(snap, [this, &snap] { Hoteki_Load(snap, set_, links().loadHooks); });
     take(snap);

@@ -9,6 +9,7 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
+#include "store/input_boundary.h"
 #include "store/job_db.h"
 #include "vehicle/value_formats.h"
 #include "vehicle/vehicle_id.h"
@@ -120,7 +121,14 @@ bool ReaderFlow_Confirm(const DoitSettings& c)
 std::optional<links::QrPlan> QrFlow_Plan(const QString& path, bool afterHost, bool productMode,
                                          const links::QrPlate& plate)
 {
-    links::QrPlan plan = links::QR_Plan(links::QR_Read(path), afterHost, productMode, plate);
+    links::QrPlan plan;
+    if (const std::optional<InputFault> fault =
+            Input_Read([&] { plan = links::QR_Plan(links::QR_Read(path), afterHost, productMode, plate); })) {
+        Msg_Exclamation(InputFault_Text(*fault) + kCrLf +
+                            QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡"),
+                        links::kQrMismatchTitle);
+        return std::nullopt;
+    }
     if (plan.mismatch) {
         Msg_Exclamation(plan.mismatchText, links::kQrMismatchTitle);
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iconv.h>
 #include <mutex>
+#include <utility>
 
 namespace lm::cp932
 {
@@ -57,34 +58,6 @@ QByteArray convertUnit(const char16_t* units, int count)
     return QByteArray(out, int(outp - out));
 }
 
-// Each character converts on its own, so the converter's answer for a character is remembered: a text
-// asks iconv once per character it has not met before. An entry holds a known flag, the length and the
-// bytes (or units) of the answer; 0: not asked yet.
-constexpr uint32_t kKnown = 0x80000000u;
-
-std::array<uint32_t, 0x10000>& encodeMemo()
-{
-    static std::array<uint32_t, 0x10000> memo{};
-    return memo;
-}
-
-QByteArray encodeUnit(const char16_t* units, int count)
-{
-    if (count != 1)
-        return convertUnit(units, count);
-    uint32_t& known = encodeMemo()[*units];
-    if (known == 0) {
-        const QByteArray b = convertUnit(units, 1);
-        if (b.size() > 2)
-            return b;
-        known = kKnown | uint32_t(b.size()) << 16 | (b.size() > 0 ? uint8_t(b[0]) : 0u) << 8 |
-                (b.size() > 1 ? uint8_t(b[1]) : 0u);
-    }
-    const int length = int((known >> 16) & 0x3);
-    const char bytes[2] = {char((known >> 8) & 0xFF), char(known & 0xFF)};
-    return QByteArray(bytes, length);
-}
-
 // Converts one CP932 character (one byte, or a lead and a trail byte) to UTF-16 units; false when the
 // bytes are no character.
 bool convertChar(const char* in, int n, char16_t (&out)[4], int& units)
@@ -99,6 +72,51 @@ bool convertChar(const char* in, int n, char16_t (&out)[4], int& units)
         return false;
     units = int(reinterpret_cast<char16_t*>(outp) - out);
     return true;
+}
+
+// Each character converts on its own, so the converter's answer for a character is remembered: a text
+// asks iconv once per character it has not met before. An entry holds a known flag, a flag for bytes that
+// read back as another character, the length and the bytes (or units) of the answer; 0: not asked yet.
+constexpr uint32_t kKnown = 0x80000000u;
+constexpr uint32_t kReadsAsOther = 0x40000000u;
+
+std::array<uint32_t, 0x10000>& encodeMemo()
+{
+    static std::array<uint32_t, 0x10000> memo{};
+    return memo;
+}
+
+// Whether the bytes of a character read back as that character: the converter takes some characters
+// CP932 lacks (¢ £ ¥ ¬ — ‖ ‾ − 〜) by best fit, as bytes of another character.
+bool readsBack(char16_t unit, const QByteArray& bytes)
+{
+    char16_t out[4];
+    int units = 0;
+    return convertChar(bytes.constData(), int(bytes.size()), out, units) && units == 1 && out[0] == unit;
+}
+
+// The CP932 bytes of one character (a unit or a surrogate pair); empty when the converter has none.
+// *exact is cleared when the bytes read back as another character.
+QByteArray encodeUnit(const char16_t* units, int count, bool* exact = nullptr)
+{
+    if (exact)
+        *exact = true;
+    if (count != 1)
+        return convertUnit(units, count);
+    uint32_t& known = encodeMemo()[*units];
+    if (known == 0) {
+        const QByteArray b = convertUnit(units, 1);
+        if (b.size() > 2)
+            return b;
+        known = kKnown | (b.isEmpty() || readsBack(*units, b) ? 0u : kReadsAsOther) |
+                uint32_t(b.size()) << 16 | (b.size() > 0 ? uint8_t(b[0]) : 0u) << 8 |
+                (b.size() > 1 ? uint8_t(b[1]) : 0u);
+    }
+    if (exact && (known & kReadsAsOther))
+        *exact = false;
+    const int length = int((known >> 16) & 0x3);
+    const char bytes[2] = {char((known >> 8) & 0xFF), char(known & 0xFF)};
+    return QByteArray(bytes, length);
 }
 
 // Single bytes at 0x10000 + byte, byte pairs at lead * 256 + trail.
@@ -141,11 +159,13 @@ QByteArray encode(const QString& text, bool* ok)
         int n = 1;
         if (QChar::isHighSurrogate(u[i]) && i + 1 < text.size() && QChar::isLowSurrogate(u[i + 1]))
             n = 2;
-        QByteArray b = encodeUnit(u + i, n);
-        if (b.isEmpty()) {
+        bool exact = true;
+        QByteArray b = encodeUnit(u + i, n, &exact);
+        if (b.isEmpty() || !exact) {
             if (ok)
                 *ok = false;
-            b = "?";
+            if (b.isEmpty())
+                b = "?";
         }
         result += b;
         i += n - 1;
@@ -161,7 +181,8 @@ QString unencodable(const QString& text)
         int n = 1;
         if (QChar::isHighSurrogate(u[i]) && i + 1 < text.size() && QChar::isLowSurrogate(u[i + 1]))
             n = 2;
-        if (encodeUnit(u + i, n).isEmpty())
+        bool exact = true;
+        if (encodeUnit(u + i, n, &exact).isEmpty() || !exact)
             return text.mid(i, n);
         i += n - 1;
     }
@@ -275,6 +296,25 @@ std::optional<QByteArray> fixedField(const QString& text, int width)
     if (!bytes)
         return std::nullopt;
     return bytes->left(wholeBytes(*bytes, width)).leftJustified(width, ' ');
+}
+
+QString heldForm(const QString& text)
+{
+    static constexpr std::array<std::pair<char16_t, char16_t>, 9> kHeld{{{u'\u00A2', u'\uFFE0'},
+                                                                         {u'\u00A3', u'\uFFE1'},
+                                                                         {u'\u00A5', u'\uFFE5'},
+                                                                         {u'\u00AC', u'\uFFE2'},
+                                                                         {u'\u2014', u'\u2015'},
+                                                                         {u'\u2016', u'\u2225'},
+                                                                         {u'\u203E', u'\uFFE3'},
+                                                                         {u'\u2212', u'\uFF0D'},
+                                                                         {u'\u301C', u'\uFF5E'}}};
+    QString out = text;
+    for (QChar& c : out)
+        for (const auto& [typed, held] : kHeld)
+            if (c.unicode() == typed)
+                c = QChar(held);
+    return out;
 }
 
 } // namespace lm::cp932

@@ -9,7 +9,9 @@
 namespace lm::cp932
 {
 
-// Text to CP932 bytes. A character that CP932 cannot hold becomes "?" and clears *ok.
+// Text to CP932 bytes. A character that CP932 cannot hold becomes "?" and clears *ok; one whose bytes
+// would read back as another character (¢ £ ¥ ¬ — ‖ ‾ − 〜, which the converter takes by best fit) is
+// one CP932 lacks too: it is written as those bytes and clears *ok.
 QByteArray encode(const QString& text, bool* ok = nullptr);
 // The first character of the text (a whole surrogate pair) that CP932 cannot hold; empty when it holds all.
 QString unencodable(const QString& text);
@@ -31,6 +33,10 @@ std::optional<QByteArray> encodeExact(const QString& text);
 // The length of the longest head of at most `maxBytes` bytes that ends on a whole character (a lead
 // byte is never parted from its trail byte).
 int wholeBytes(const QByteArray& bytes, int maxBytes);
+// The text as a CP932 file holds it: the nine characters whose bytes would read back as another are
+// turned into that other (〜 → ～, − → －, ¥ → ￥, — → ―, ‖ → ∥, ¢ → ￠, £ → ￡, ¬ → ￢, ‾ → ￣), so an
+// entry shows what will be stored. Every other character stays.
+QString heldForm(const QString& text);
 // For logs and labels that must be written whatever they hold: the CP932 bytes of the text, each
 // character CP932 lacks written as "&#x<hex>;" (its code point), so the text can be read back whole.
 QByteArray encodeEscaped(const QString& text);

@@ -250,6 +250,62 @@ TEST_F(EJibaiImportTest, AShortLineChangesNothingAndKeepsTheFile)
     expectRefused(rows, file);
 }
 
+// Returned values a certificate cannot hold refuse the file with a message naming the value, and a file
+// cut short refuses it too; nothing is stored and the file stays. A kind beyond the range of a number is
+// no kind of a new registration, as any kind that is no 1 or 2.
+TEST_F(EJibaiImportTest, ValuesACertificateCannotHoldRefuseTheFileNamingTheValue)
+{
+    const QString failed = QStringLiteral("e-JiBAi連携エラー！|e-JiBAi戻しデータを取り込めませんでした！");
+    const struct {
+        const char* name;
+        std::map<int, QString> changed;
+        int cutAt; // bytes of the line kept; -1 the whole line
+        QString reason;
+    } cases[] = {
+        {"a period ending before its start",
+         {{10, QStringLiteral("-25")}},
+         -1,
+         QStringLiteral("保険期間[-25M]は期間として扱えません｡")},
+        {"a period of no length",
+         {{10, QStringLiteral("0")}},
+         -1,
+         QStringLiteral("保険期間[0M]は期間として扱えません｡")},
+        {"a start in the year 227",
+         {{9, QStringLiteral("02270401")}},
+         -1,
+         QStringLiteral("保険期間の始期[02270401]は日付として扱えません｡")},
+        {"a new expiry in the year 227",
+         {{13, QStringLiteral("02270430")}},
+         -1,
+         QStringLiteral("車検満了日[02270430]は日付として扱えません｡")},
+        {"a line cut in its fields", {}, 40, QString()},
+    };
+    for (const auto& c : cases) {
+        prompter.asked.clear();
+        auto fields = sampleFields();
+        for (const auto& [i, v] : c.changed)
+            fields[i] = v;
+        const QString line = returnLine(fields);
+        writeReturn(c.cutAt < 0 ? line : line.left(c.cutAt));
+        const QString rows = test::storedRows(dbDir);
+        const QByteArray file = test::readFile(returnFile());
+        EXPECT_FALSE(EJibaiReturn_Import(CarA)) << c.name;
+        EXPECT_EQ(messages(),
+                  QStringList{failed + (c.reason.isEmpty() ? QString() : QStringLiteral("\r\n") + c.reason)})
+            << c.name;
+        EXPECT_EQ(test::storedRows(dbDir), rows) << c.name;
+        EXPECT_EQ(test::readFile(returnFile()), file) << c.name;
+    }
+    prompter.asked.clear();
+    auto fields = sampleFields();
+    fields[39] = QStringLiteral("1e999");
+    writeReturn(returnLine(fields));
+    EXPECT_TRUE(EJibaiReturn_Import(CarA));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(storedInsurance().継中構区分, 0);
+    EXPECT_EQ(storedInsurance().証明書番号2, QStringLiteral("CERT-1"));
+}
+
 TEST_F(EJibaiImportTest, ACommitThatFailsKeepsTheFile)
 {
     writeReturn(returnLine(sampleFields()));
@@ -315,6 +371,17 @@ TEST_F(EJibaiImportTest, TheCertificateScreenOpensWithTheImportedValues)
     EXPECT_EQ(f().CSComboBox1[2].Text, QStringLiteral("あおば損害保険"));
     EXPECT_EQ(s().AppKind, 1);
     EXPECT_FALSE(QFile::exists(returnFile()));
+    // A return the import refuses is told and the screen is filled all the same; the file stays for the
+    // next opening.
+    auto refused = sampleFields();
+    refused[10] = QStringLiteral("-25");
+    writeReturn(returnLine(refused));
+    prompter.asked.clear();
+    ASSERT_EQ(load(), LoadEnd::Filled);
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("e-JiBAi連携エラー！|e-JiBAi戻しデータを取り込めませんでした！"
+                                         "\r\n保険期間[-25M]は期間として扱えません｡")});
+    EXPECT_TRUE(QFile::exists(returnFile()));
     // Without the link the file is not looked at.
     writeReturn(returnLine(sampleFields()));
     set.EJibaiLink = 0;

@@ -349,6 +349,61 @@ TEST_F(LineNetworkTest, CancellationClearsTheMarksAndThePendingFile)
     EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL")));
 }
 
+// A cancellation list that does not end within its frame is refused before any entry is applied: the
+// reception's message, the frame stored again for the retry the message promises, the marker gone only
+// then, and the poll goes on (a later cancellation is applied).
+TEST_F(LineNetworkTest, ACancellationWithoutItsEndMarkIsRefusedAndKeptForTheRetry)
+{
+    ASSERT_TRUE(reserve());
+    LineFrame plate;
+    VehicleNo_Put(NetCar, plate, 1, false);
+    LineFrame listed = Line_FrameStart(7);
+    listed.set(5, 7);
+    listed.set(6, 0);
+    for (int i = 0; i < 15; ++i)
+        listed.set(7 + i, plate.at(1 + i));
+    const struct {
+        const char* name;
+        QByteArray frame;
+    } cases[] = {
+        // STX FF FF, function 7 and blanks: the fifteenth entry would be read past the payload.
+        {"entries to the end of the frame", QByteArray::fromHex("02FFFF07") + QByteArray(251, ' ')},
+        // A file shorter than a frame holds the folder as one still being written; a list cut short
+        // comes as a frame whose entries end in zeros.
+        {"a list cut after its first entry", LineFrame(listed.bytes().left(30)).bytes()},
+    };
+    const QString title = QStringLiteral("計測予約キャンセル受信エラー");
+    const QString text = QStringLiteral("取消データの終わりがありません｡\r\n"
+                                        "一時的に受信データを保存して処理を中断します｡\r\n"
+                                        "次に進捗画面が表示される時に自動再実行します｡");
+    // Stored again as a line file of the line's folder, under the number of no vehicle.
+    const QString kept = fa() + QStringLiteral("0000000000");
+    for (const auto& c : cases) {
+        prompter.asked.clear();
+        writeFile(fa() + QStringLiteral("CANCEL"), c.frame);
+        EXPECT_EQ(Line_FileWatch(), 1) << c.name;
+        EXPECT_EQ(prompter.titledTexts(), QStringList{title + u'|' + text}) << c.name;
+        EXPECT_NE(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u)
+            << c.name << ": no entry is applied";
+        EXPECT_TRUE(QFile::exists(oa() + CarNo)) << c.name;
+        EXPECT_EQ(readFile(kept), LineFrame(c.frame).bytes()) << c.name;
+        EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL"))) << c.name;
+        // The next poll retries it, as promised, and keeps it again.
+        prompter.asked.clear();
+        Line_FileWatch();
+        EXPECT_EQ(prompter.titledTexts(), QStringList{title + u'|' + text}) << c.name;
+        EXPECT_EQ(readFile(kept), LineFrame(c.frame).bytes()) << c.name;
+        QFile::remove(kept);
+    }
+    // The poll goes on: a cancellation that ends is applied.
+    prompter.asked.clear();
+    listed.set(5 + 17, 0xFF);
+    writeFile(fa() + QStringLiteral("CANCEL"), listed.bytes());
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
 // Side-slip diagnosis runs and results carrying the diagnosis code go to the alignment program's folder.
 class AlignmentHandOverTest : public LineNetworkTest
 {

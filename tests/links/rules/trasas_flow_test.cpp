@@ -205,7 +205,7 @@ struct Fields {
     }
 };
 
-TEST_F(TrasasFlowTest, AReceiveAppliesEveryMessageAndTellsTheLastRefusedReading)
+TEST_F(TrasasFlowTest, AReceiveAppliesEveryMessageAndTellsEachRefusedReading)
 {
     // Readings, a state and two readings the field cannot take, read 401 bytes at a time.
     QByteArray waiting = units(QStringLiteral("STX,TIRE,ID01,CH1,TEST,4.5,ETX")) +
@@ -231,8 +231,19 @@ TEST_F(TrasasFlowTest, AReceiveAppliesEveryMessageAndTellsTheLastRefusedReading)
     EXPECT_TRUE(fields.shown[1]) << "the pad's state";
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral(
-                  "トレサス連動|トレサスから受信した値[-3]は入力欄の範囲外のため入力しません｡")})
-        << "one message, naming the last refused reading";
+                  "トレサス連動|トレサスから受信した値[150]は入力欄の範囲外のため入力しません｡\r\n"
+                  "トレサスから受信した値[-3]は入力欄の範囲外のため入力しません｡")})
+        << "one message, naming every refused reading";
+
+    // An empty reading is told, and does not hide a refusal before it in the same message.
+    prompter.asked.clear();
+    waiting = units(QStringLiteral("STX,TIRE,ID01,CH1,TEST,150,TIRE,ID01,CH1,TEST,,ETX"));
+    GaugeFlow_Receive(link, read, fields.targets());
+    EXPECT_EQ(fields.tread, 10.0);
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral(
+                  "トレサス連動|トレサスから受信した値[150]は入力欄の範囲外のため入力しません｡\r\n"
+                  "トレサスから値のない測定値を受信したため入力しません｡")});
 
     // A state FALSE hides its indicator; a message that has not ended waits; nothing told.
     prompter.asked.clear();

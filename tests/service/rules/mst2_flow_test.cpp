@@ -59,6 +59,28 @@ TEST_F(Mst2FlowTest, ACompletePairAppliesTheInputsAndWritesThePair)
     EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("1.6"));
 }
 
+// The screen stays open after a change: a second change of the same pair writes over the screen's own
+// first write without being told of a change meanwhile.
+TEST_F(Mst2FlowTest, ASecondChangeDoesNotMeetItsOwnFirstWrite)
+{
+    Mst2Data d;
+    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    const Mst2Inputs tyres = Mst2_RowInputs(d, 0, kTyreRow);
+    std::array<double, 20> inputs = tyres.values;
+    // The screen keeps each thickness box in the settings as it is left.
+    const auto change = [&](float fresh, float limit) {
+        Mst2_SetThickness(Thickness::Tyre, 0, fresh);
+        Mst2_SetThickness(Thickness::Tyre, 1, limit);
+        return Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {double(fresh), double(limit)}, inputs);
+    };
+    EXPECT_EQ(change(8.0f, 1.6f), Mst2ChangeOutcome{});
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8"));
+    EXPECT_EQ(change(8.5f, 1.7f), Mst2ChangeOutcome{});
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8.5"));
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("1.7"));
+}
+
 // The prices and work times have no thickness pair: empty thickness boxes do not refuse them.
 TEST_F(Mst2FlowTest, OtherTabsAreNotCheckedForThicknesses)
 {

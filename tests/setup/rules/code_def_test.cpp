@@ -2,6 +2,7 @@
 // entries from the code database, the dialog's texts, the 登録 of each list into SYSINIT.ini and 初期設定.
 #include "setup/setup_rules_fixture.h"
 
+#include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
 #include "settings/ini_reader.h"
 #include "settings/sysinit_keys.h"
@@ -234,6 +235,31 @@ TEST_F(CodeDefTest, ACharacterSysinitCannotHoldIsRefused)
         prompter.last().text.contains(QStringLiteral("の「Ä」はﾌｧｲﾙ[SYSINIT.ini]に書き込めない文字です")))
         << prompter.last().text.toStdString();
     EXPECT_EQ(readFile(sysinit()), before);
+}
+
+// 〜 (what an input method gives) would be written as the bytes of ～ and read back as such: the tab is
+// refused as for any character SYSINIT cannot hold, the file as it was. Its held form registers, and the
+// tab, still open, registers again without meeting its own first write.
+TEST_F(CodeDefTest, ATabRegistersAgainWithoutMeetingItsOwnWrite)
+{
+    CodeDefSnapshot s = opened();
+    CodeDef_Select(s, 1, 0);
+    const QByteArray before = readFile(sysinit());
+    s.tables[1].append(QStringList{QStringLiteral("8〜9")});
+    ASSERT_FALSE(CodeDef_Register(s, 21));
+    EXPECT_TRUE(
+        prompter.last().text.contains(QStringLiteral("の「〜」はﾌｧｲﾙ[SYSINIT.ini]に書き込めない文字です")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(readFile(sysinit()), before);
+    s.tables[1].back() = QStringList{cp932::heldForm(QStringLiteral("8〜9"))};
+    prompter.asked.clear();
+    ASSERT_TRUE(CodeDef_Register(s, 21));
+    s.tables[1].append(QStringList{QStringLiteral("6*")});
+    EXPECT_TRUE(CodeDef_Register(s, 21)) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    const QString key =
+        settings::splitKeys(settings::sysinit::kShikibetsuKeyList).value(CodeDef_KeyIndex(1, 0));
+    EXPECT_TRUE(rule(key).contains(QStringLiteral("8～9:6*:"))) << rule(key).toStdString();
 }
 
 // Another workstation changed the rule of the same selection while this tab showed it: told with its value,
