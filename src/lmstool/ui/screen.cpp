@@ -4,6 +4,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
 #include "controls/LvChoice.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "store/job_db.h"
@@ -281,6 +282,27 @@ QString monthDayTyping(const KeySteps& keys)
 }
 
 } // namespace
+
+void Screen::applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open)
+{
+    // A screen that waits minimised under the one it opens gives way first; when that screen does not
+    // open there is nothing to wait for and it closes.
+    if (end == ScreenEnd::Minimise) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->showMinimized();
+        else
+            showMinimized();
+    }
+    const bool opened = !open || Screen_OpenBeside(this, *open) != nullptr;
+    if (end == ScreenEnd::Close || (end == ScreenEnd::Minimise && !opened))
+        closeByOutcome();
+}
+
+void Screen::closeByOutcome()
+{
+    entriesSaved();
+    Screen_Close(this);
+}
 
 void Screen::sendKeys(const KeySteps& keys)
 {
