@@ -1,32 +1,40 @@
 // A clerk's save and read of a job through the store's accessors against the raw SQLite C API doing the
 // same work on the same schema and pragmas, in paired rounds (bench/paired_rounds.h), each figure with the
-// wall clock and the process's CPU time side by side.
+// wall clock and the process's CPU time side by side, and the syncs (fdatasync) of a save on each side.
+//
+// The store runs as the program runs it: with the board index on (UseIndexDB -1), a vehicle on the board
+// keeps its customer, vehicle and inspection rows in インデックス.mdb beside its index row, and each of
+// those accessors asks the index where the vehicle's rows are ("--index-db 0" runs the mode without the
+// board copies, every such row in 各種データ.mdb, labelled so). The files are opened and the statements
+// prepared before a timed span and closed after it, on both sides.
 //
 // A save is one transaction per vehicle writing its index, customer, vehicle and inspection rows; the
-// oldest job leaves the board (250 rows) as a new one arrives. The raw side does what the accessors do:
-// it probes each row with SELECT rowid ... WHERE 車両ID = ?, then INSERTs it (the index row with the
-// lowest free board number) or UPDATEs it by its rowid, and it deletes the leaving job's index row by
-// the rowid its probe found. A read is the four rows of a vehicle by key, every column taken. The whole
-// index read is the board's list: the index file opened, every row and column read, the file closed.
+// oldest job leaves the board (250 rows) as a new one arrives. The raw side does the least such a save
+// needs: a deferred transaction whose statements reach only the file they write (one file: its journal
+// and the file synced, no super-journal), the leaving job's index row deleted by its key, each row probed
+// by SELECT rowid ... WHERE 車両ID = ? and then INSERTed (the index row with the lowest free board number)
+// or UPDATEd by its rowid. A read is the four rows of a vehicle by key, every column taken, in one read
+// transaction: the index row first, which tells where the others are. The whole index read is the
+// board's list: the index file opened, every row and column read, the file closed.
 // Every row is full, as the intake writes it: each column holds a value of its type, the same rows on
 // both sides (the raw side binds the values the accessors stored for a template job).
 //
 // Two kinds of rounds:
 //  - fresh files: each round saves 250 (a board) or 1,000 vehicles into fresh copies of the empty
-//    databases, opening and closing everything within the round; the reads and the index reads then
-//    work on the last round's files;
+//    databases; the reads and the index reads then work on the last round's files;
 //  - a grown history: the files hold a history that the rounds grow to 10,000 vehicles ("--history N"),
 //    250 new vehicles a round; the reads and re-saves (updates) take the last 250 saved.
 // At the end of each kind the stored contents of both sides are compared, every row and column of the
-// four tables. Goals: saves <= 1.15, reads <= 1.3, whole index read <= 1.3. "--callgrind" runs each
-// figure's two sides once, their instructions dumped under callgrind ("valgrind --tool=callgrind
-// --instr-atstart=yes lm_store_bench --callgrind", dumps figure<N>-ours and figure<N>-raw).
-// Not a test: run it through scripts/bench.sh.
+// four tables. Goals: saves <= 1.15, reads <= 1.3, whole index read <= 1.3, the syncs of a save equal.
+// "--callgrind" runs each figure's two sides once, their instructions dumped under callgrind ("valgrind
+// --tool=callgrind --instr-atstart=yes lm_store_bench --callgrind", dumps figure<N>-ours and
+// figure<N>-raw). Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "platform/dao/dao.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/job_row_access.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/schema.h"
@@ -37,9 +45,29 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// The syncs of the process, counted as SQLite asks for them: these definitions stand before the C
+// library's for every caller of the program and its libraries.
+namespace
+{
+std::atomic<long> syncCalls{0};
+}
+extern "C" int fdatasync(int fd)
+{
+    ++syncCalls;
+    return int(syscall(SYS_fdatasync, fd));
+}
+extern "C" int fsync(int fd)
+{
+    ++syncCalls;
+    return int(syscall(SYS_fsync, fd));
+}
 
 using namespace lm;
 
@@ -53,6 +81,18 @@ constexpr double kSaveGoal = 1.15, kReadGoal = 1.3, kIndexGoal = 1.3;
 QString vehicle(int n)
 {
     return QStringLiteral("品川　　 %1 さ %2").arg(300 + n / 10000).arg(n % 10000, 4);
+}
+
+// Whether the board index is on (UseIndexDB -1, as the program runs): a vehicle on the board keeps its
+// rows in インデックス.mdb.
+bool boardCopies()
+{
+    return storeState().UseIndexDB == -1;
+}
+
+QString modeLabel()
+{
+    return boardCopies() ? QStringLiteral("board index on") : QStringLiteral("UseIndexDB 0, no board copies");
 }
 
 // ---- Accessor side ------------------------------------------------------------------------------------
@@ -98,12 +138,14 @@ void prepareJobs(int from, int count)
     preparedFrom() = from;
 }
 
-// The vehicle's ID is made once and set in its four records, as a screen sets the one ID it holds.
+// The vehicle's ID is made once and set in its four records, as a screen sets the one ID it holds. The
+// job's current visit is its first: the inspection row of that visit goes with it.
 void setKeys(JobRows& job, int n)
 {
     const QString id = vehicle(n);
     job.index.車両ID = id;
     job.index.レコード = uint8_t(boardRow(n));
+    job.index.入庫回数 = 1;
     job.customer.車両ID = id;
     job.car.車両ID = id;
     job.inspection.車両ID = id;
@@ -130,14 +172,15 @@ JobRows& jobFor(int n, JobRows& spare)
     return spare;
 }
 
-// Runs one accessor mode over the four rows and reports any failure.
-void accessJob(int mode, JobRows& job, const char* what)
+// Runs one accessor mode over the four rows, as one job's accesses, and reports any failure.
+void accessJob(int mode, JobRows& job, const char* what, bool expectFound = true)
 {
+    const JobAccess oneJob;
     int msg = 0;
     const int a = Index_Access(mode, job.index, msg), b = Kokyaku_Access(mode, job.customer, msg),
               c = Sharyo_Access(mode, job.car, msg),
               d = Kensa_Access(mode, job.inspection, msg, QString(), std::nullopt, KensaSettings{});
-    if (a != DbOk || b != DbOk || c != DbOk || d != DbOk)
+    if (expectFound && (a != DbOk || b != DbOk || c != DbOk || d != DbOk))
         std::fprintf(stderr, "accessor %s failed: %d %d %d %d\n", what, a, b, c, d);
 }
 
@@ -183,8 +226,8 @@ int accessorIndexRead()
     return rows;
 }
 
-// The accessors' side ends its span as the program ends a form: every database closed; with `workspace`
-// the workspace too (its main file lies in the folder, which the next round changes).
+// Every database closed; with `workspace` the workspace too (its main file lies in the folder, which the
+// next round changes).
 void closeOurs(bool workspace)
 {
     AllDB_Close();
@@ -196,6 +239,26 @@ void useOurs(const QString& folder)
 {
     closeOurs(true);
     storeState().DataBaseDir = folder;
+}
+
+// The databases a job's accesses use, opened before a timed span as a screen has them open, with the
+// statements of a save and a read prepared, as the raw side prepares its own before its span: a job
+// outside the measured ones saved twice (added, then rewritten) and read, in a transaction rolled back.
+void openOurs(const QString& folder)
+{
+    useOurs(folder);
+    int msg = 0;
+    if (IndexDB_Open(msg) != 0 || KakushuDB_Open(msg) != 0)
+        std::fprintf(stderr, "databases not opened in %s\n", qPrintable(folder));
+    constexpr int kScratch = 99999;
+    dao::Transaction tr = DaoWs().beginTrans();
+    accessorWrite(kScratch);
+    accessorWrite(kScratch);
+    JobRows job = jobRows(kScratch);
+    accessJob(ModeRead, job, "warm-up read");
+    tr.rollback();
+    JobRows missing = jobRows(kScratch);
+    accessJob(ModeRead, missing, "warm-up read", false); // a read that finds nothing, by the same statements
 }
 
 // ---- Raw side: prepared statements of the C API, every column written and read ---------------------
@@ -244,23 +307,28 @@ void bindValue(sqlite3_stmt* s, int i, const RawValue& v)
     }
 }
 
-// The four tables of a job: file, alias on the raw connection, table, and what the key adds to the
-// stored vehicle ID (F検査 keys the row by vehicle and visit slot).
+// The four tables of a job: table, and what the key adds to the stored vehicle ID (F検査 keys the row by
+// vehicle and visit slot). The index row lies in インデックス.mdb; the others of a vehicle on the board
+// there too with the board index on, else in 各種データ.mdb.
 struct Part {
-    QString file;
-    const char* alias;
     const char* table;
     const char* keySuffix;
 };
-const Part kParts[] = {{dbname::Index, "idx", "Fインデックス", ""},
-                       {dbname::Kakushu, "kks", "F顧客", ""},
-                       {dbname::Kakushu, "kks", "F車両", ""},
-                       {dbname::Kakushu, "kks", "F検査", "1"}};
+const Part kParts[] = {{"Fインデックス", ""}, {"F顧客", ""}, {"F車両", ""}, {"F検査", "1"}};
 constexpr size_t kPartCount = std::size(kParts);
 
-QString partFile(const QString& folder, const Part& p)
+// The file and the raw connection's alias of a part's rows for a vehicle on the board (`onBoard`) or not.
+QString partFileName(size_t t, bool onBoard)
 {
-    return folder + u'/' + p.file + QStringLiteral(".mdb");
+    return t == 0 || (onBoard && boardCopies()) ? dbname::Index : dbname::Kakushu;
+}
+const char* partAlias(size_t t, bool onBoard)
+{
+    return partFileName(t, onBoard) == dbname::Index ? "idx" : "kks";
+}
+QString partFile(const QString& folder, size_t t, bool onBoard)
+{
+    return folder + u'/' + partFileName(t, onBoard) + QStringLiteral(".mdb");
 }
 
 // Each table's columns in table order and the template job's stored row.
@@ -305,16 +373,20 @@ sqlite3_int64 probeRow(sqlite3_stmt* probe, const QByteArray& key)
 }
 
 struct RawTable {
-    QString qualified;
     QByteArray keySuffix;
     int recordColumn = -1; // the index row's board number: mode 1 never writes it
-    sqlite3_stmt *probe = nullptr, *insert = nullptr, *update = nullptr, *select = nullptr;
+    int visitColumn = -1;  // the index row's visit slot
+    // The writes go to the table of a vehicle on the board; a read takes the board's (onBoard) or the
+    // history's table.
+    sqlite3_stmt *probe = nullptr, *insert = nullptr, *update = nullptr;
+    sqlite3_stmt* select[2] = {nullptr, nullptr}; // [0] history, [1] on the board
 };
 
 struct Raw {
     inline static sqlite3_int64 sink = 0; // keeps the reads from being optimised away
     sqlite3* db = nullptr;
-    sqlite3_stmt *begin = nullptr, *commit = nullptr, *freeRecord = nullptr, *removeRow = nullptr;
+    sqlite3_stmt *begin = nullptr, *commit = nullptr, *rowCount = nullptr, *usedNumbers = nullptr,
+                 *removeRow = nullptr;
     std::vector<RawTable> tables;
     QString folder;
 
@@ -327,7 +399,8 @@ struct Raw {
     }
     sqlite3_stmt* prepare(const QString& sql) { return prepareOn(db, sql); }
 
-    // The connection and its main file in the folder, as the workspace keeps one.
+    // The connection with its main file in the folder, the job files attached and the statements of the
+    // four tables prepared.
     void open(const QString& dataFolder)
     {
         folder = dataFolder;
@@ -335,77 +408,80 @@ struct Raw {
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_busy_timeout(db, 2000);
         exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
-    }
-    // The job files attached and the statements of the four tables prepared.
-    void attach()
-    {
-        QStringList attached;
+        for (const QString& name : {dbname::Index, dbname::Kakushu}) {
+            const QString alias = name == dbname::Index ? QStringLiteral("idx") : QStringLiteral("kks");
+            exec(QStringLiteral("ATTACH DATABASE '%1' AS %2")
+                     .arg(folder + u'/' + name + QStringLiteral(".mdb"), alias));
+            exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(alias));
+        }
         for (size_t t = 0; t < kPartCount; ++t) {
             const Part& p = kParts[t];
-            const QString alias = QString::fromLatin1(p.alias);
-            if (!attached.contains(alias)) {
-                exec(QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(partFile(folder, p), alias));
-                exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(alias));
-                attached << alias;
-            }
             RawTable r;
             r.keySuffix = p.keySuffix;
-            r.qualified = alias + QStringLiteral(".\"") + QString::fromUtf8(p.table) + u'"';
+            const auto qualified = [&](bool onBoard) {
+                return QString::fromLatin1(partAlias(t, onBoard)) + QStringLiteral(".\"") +
+                       QString::fromUtf8(p.table) + u'"';
+            };
+            const QString target = qualified(true);
             const QStringList& columns = shapes()[t].columns;
             QStringList quoted, marks, sets;
             for (int i = 0; i < columns.size(); ++i) {
                 quoted << u'"' + columns[i] + u'"';
                 marks << QStringLiteral("?%1").arg(i + 1);
+                if (t == 0 && columns[i] == QStringLiteral("入庫回数"))
+                    r.visitColumn = i;
                 if (t == 0 && columns[i] == QStringLiteral("レコード"))
                     r.recordColumn = i;
                 else if (i > 0)
                     sets << QStringLiteral("\"%1\" = ?%2").arg(columns[i]).arg(i + 1);
             }
-            r.probe = prepare(QStringLiteral("SELECT rowid FROM %1 WHERE \"車両ID\" = ?").arg(r.qualified));
+            r.probe = prepare(QStringLiteral("SELECT rowid FROM %1 WHERE \"車両ID\" = ?").arg(target));
             r.insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(r.qualified, quoted.join(u','), marks.join(u',')));
+                                   .arg(target, quoted.join(u','), marks.join(u',')));
             r.update = prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                   .arg(r.qualified, sets.join(u','))
+                                   .arg(target, sets.join(u','))
                                    .arg(columns.size() + 1));
-            r.select = prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(r.qualified));
+            for (const bool onBoard : {false, true})
+                r.select[onBoard] =
+                    prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(qualified(onBoard)));
             tables.push_back(r);
         }
-        begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
+        // Deferred: each file joins at its first statement, so that a save that writes one file commits
+        // it alone.
+        begin = prepare(QStringLiteral("BEGIN"));
         commit = prepare(QStringLiteral("COMMIT"));
-        removeRow = prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE rowid = ?"));
-        // The lowest free board number, found as the index accessor finds it.
-        freeRecord = prepare(QStringLiteral(
-            "SELECT (SELECT count(*) FROM idx.\"Fインデックス\"), CASE WHEN NOT EXISTS (SELECT 1 FROM "
-            "idx.\"Fインデックス\" WHERE レコード = 1) THEN 1 ELSE (SELECT a.レコード + 1 FROM "
-            "idx.\"Fインデックス\" a WHERE a.レコード >= 1 AND NOT EXISTS (SELECT 1 FROM "
-            "idx.\"Fインデックス\" b "
-            "WHERE b.レコード = a.レコード + 1) ORDER BY a.レコード LIMIT 1) END"));
-    }
-    void detach()
-    {
-        for (RawTable& t : tables)
-            for (sqlite3_stmt* s : {t.probe, t.insert, t.update, t.select})
-                sqlite3_finalize(s);
-        tables.clear();
-        for (sqlite3_stmt* s : {begin, commit, removeRow, freeRecord})
-            sqlite3_finalize(s);
-        exec(QStringLiteral("DETACH DATABASE idx"));
-        exec(QStringLiteral("DETACH DATABASE kks"));
+        removeRow = prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
+        // The lowest free board number: the numbers in use in order up to the first gap.
+        rowCount = prepare(QStringLiteral("SELECT count(*) FROM idx.\"Fインデックス\""));
+        usedNumbers = prepare(QStringLiteral(
+            "SELECT レコード FROM idx.\"Fインデックス\" WHERE レコード >= 1 ORDER BY レコード"));
     }
     void close()
     {
+        for (RawTable& t : tables)
+            for (sqlite3_stmt* s : {t.probe, t.insert, t.update, t.select[0], t.select[1]})
+                sqlite3_finalize(s);
+        tables.clear();
+        for (sqlite3_stmt* s : {begin, commit, removeRow, rowCount, usedNumbers})
+            sqlite3_finalize(s);
         sqlite3_close_v2(db);
         db = nullptr;
     }
     int freeBoardNumber()
     {
-        int rows = 0, number = 0;
-        if (sqlite3_step(freeRecord) == SQLITE_ROW) {
-            rows = sqlite3_column_int(freeRecord, 0);
-            number = sqlite3_column_int(freeRecord, 1);
-        }
-        sqlite3_reset(freeRecord);
-        return rows > kBoard ? rows : number;
+        int rows = 0;
+        if (sqlite3_step(rowCount) == SQLITE_ROW)
+            rows = sqlite3_column_int(rowCount, 0);
+        sqlite3_reset(rowCount);
+        if (rows > kBoard)
+            return rows;
+        int next = 1;
+        while (sqlite3_step(usedNumbers) == SQLITE_ROW &&
+               sqlite3_column_type(usedNumbers, 0) == SQLITE_INTEGER &&
+               sqlite3_column_int64(usedNumbers, 0) == next)
+            ++next;
+        sqlite3_reset(usedNumbers);
+        return next;
     }
     // The rows of vehicle n, inside the caller's transaction.
     void writeRows(int n)
@@ -413,10 +489,8 @@ struct Raw {
         const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
         if (n > kBoard) {
             const QByteArray leaving = RegNo_Convert(vehicle(n - kBoard), 1).toUtf8();
-            if (const sqlite3_int64 rowid = probeRow(tables[0].probe, leaving)) {
-                sqlite3_bind_int64(removeRow, 1, rowid);
-                run(removeRow);
-            }
+            sqlite3_bind_text(removeRow, 1, leaving.constData(), int(leaving.size()), SQLITE_STATIC);
+            run(removeRow);
         }
         for (size_t t = 0; t < tables.size(); ++t) {
             RawTable& r = tables[t];
@@ -461,23 +535,37 @@ struct Raw {
                 sink += sqlite3_column_bytes(s, i) + (sqlite3_column_text(s, i) != nullptr);
             }
     }
+    // The four rows of vehicle n in one read transaction: the index row first, whose presence and visit
+    // slot tell where the others lie.
     void read(int n)
     {
         const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
-        for (RawTable& t : tables) {
-            const QByteArray rowKey = key + t.keySuffix;
-            sqlite3_bind_text(t.select, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
-            while (sqlite3_step(t.select) == SQLITE_ROW)
-                takeRow(t.select);
-            sqlite3_reset(t.select);
+        run(begin);
+        bool onBoard = false;
+        int visit = 0;
+        for (size_t t = 0; t < tables.size(); ++t) {
+            RawTable& r = tables[t];
+            const bool board = t == 0 || (onBoard && (t != 3 || visit == 1));
+            sqlite3_stmt* s = r.select[board];
+            const QByteArray rowKey = key + r.keySuffix;
+            sqlite3_bind_text(s, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                takeRow(s);
+                if (t == 0) {
+                    onBoard = true;
+                    visit = sqlite3_column_int(s, r.visitColumn);
+                }
+            }
+            sqlite3_reset(s);
         }
+        run(commit);
     }
     // The whole index as a program reads it that opens the index file for it and closes it after.
     static int readIndex(const QString& dataFolder)
     {
         sqlite3* own = nullptr;
         int rows = 0;
-        if (sqlite3_open_v2(partFile(dataFolder, kParts[0]).toUtf8().constData(), &own, SQLITE_OPEN_READONLY,
+        if (sqlite3_open_v2(partFile(dataFolder, 0, true).toUtf8().constData(), &own, SQLITE_OPEN_READONLY,
                             nullptr) == SQLITE_OK) {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(own, "SELECT * FROM \"Fインデックス\" ORDER BY \"車両ID\"", -1, &s, nullptr);
@@ -555,22 +643,28 @@ void fillRow(sqlite3* db, const char* table, const QByteArray& key)
     sqlite3_finalize(ins);
 }
 
-// The template job: a row with every column set in each table of a scratch folder, read through the
-// accessors (so every member holds a value), then saved by them once, and that save's stored rows read
-// back for the raw side.
+// The template job: a row with every column set in each table of a scratch folder (the index row's
+// visit slot the first, whose inspection row is the job's), read through the accessors (so every member
+// holds a value), then saved by them once, and that save's stored rows read back for the raw side.
 void prepareTemplate()
 {
     QTemporaryDir scratch;
     schema::Schema_CreateMissing(scratch.path());
     const int n = 1;
     const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
-    for (const Part& p : kParts) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(partFile(scratch.path(), p).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-                        nullptr);
-        fillRow(db, p.table, key + p.keySuffix);
-        sqlite3_close_v2(db);
-    }
+    for (size_t t = 0; t < kPartCount; ++t)
+        for (const bool onBoard : {false, true}) {
+            if (t == 0 && !onBoard)
+                continue;
+            const Part& p = kParts[t];
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(partFile(scratch.path(), t, onBoard).toUtf8().constData(), &db,
+                            SQLITE_OPEN_READWRITE, nullptr);
+            fillRow(db, p.table, key + p.keySuffix);
+            if (t == 0)
+                sqlite3_exec(db, "UPDATE \"Fインデックス\" SET \"入庫回数\" = 1", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(db);
+        }
     useOurs(scratch.path());
     JobRows job;
     job.index.車両ID = job.customer.車両ID = job.car.車両ID = job.inspection.車両ID = vehicle(n);
@@ -589,7 +683,8 @@ void prepareTemplate()
     for (size_t t = 0; t < kPartCount; ++t) {
         const Part& p = kParts[t];
         sqlite3* db = nullptr;
-        sqlite3_open_v2(partFile(scratch.path(), p).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(partFile(scratch.path(), t, true).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr);
         sqlite3_stmt* s = prepareOn(
             db, QStringLiteral("SELECT * FROM \"%1\" WHERE \"車両ID\" = ?").arg(QString::fromUtf8(p.table)));
         const QByteArray rowKey = key + p.keySuffix;
@@ -607,16 +702,16 @@ void prepareTemplate()
     }
 }
 
-// Whether two database folders store the same rows in the four tables, every column compared; the
-// first difference of a table is printed.
+// Whether two database folders store the same rows in the four tables where the saves wrote them, every
+// column compared; the first difference of a table is printed.
 bool sameContents(const QString& ours, const QString& raw)
 {
     bool equal = true;
     for (size_t t = 0; t < kPartCount; ++t) {
         const Part& p = kParts[t];
         sqlite3 *a = nullptr, *b = nullptr;
-        sqlite3_open_v2(partFile(ours, p).toUtf8().constData(), &a, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_open_v2(partFile(raw, p).toUtf8().constData(), &b, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(partFile(ours, t, true).toUtf8().constData(), &a, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(partFile(raw, t, true).toUtf8().constData(), &b, SQLITE_OPEN_READONLY, nullptr);
         const QString sql =
             QStringLiteral("SELECT * FROM \"%1\" ORDER BY \"車両ID\"").arg(QString::fromUtf8(p.table));
         sqlite3_stmt *sa = prepareOn(a, sql), *sb = prepareOn(b, sql);
@@ -684,45 +779,65 @@ struct Folders {
     }
 };
 
+// The syncs that the saves of each side asked for, and their saves.
+struct SyncCount {
+    long ours = 0, raw = 0;
+    long oursSaves = 0, rawSaves = 0;
+};
+
+// Counts the syncs of a call into `syncs`.
+template <class F> void countingSyncs(long& syncs, F&& f)
+{
+    const long before = syncCalls.load();
+    f();
+    syncs += syncCalls.load() - before;
+}
+
 struct Figures {
     int rounds = lm::bench::kMinRounds;
     bool met = true;
 
     void print(const QString& label, const lm::bench::PairedWallCpu& r, double goal)
     {
-        met = lm::bench::printWallCpu(label, r, goal, QStringLiteral("accessors"),
-                                      QStringLiteral("raw C API")) &&
+        met = lm::bench::printWallCpu(label + QStringLiteral(" [%1]").arg(modeLabel()), r, goal,
+                                      QStringLiteral("accessors"), QStringLiteral("raw C API")) &&
               met;
     }
-
-    // Reads of vehicles [from, to) on both sides' folders, each side opening and closing its files in the
-    // span (the accessors' workspace stays when `keepWorkspace`, as the raw side keeps its connection).
-    void reads(const QString& label, const QString& ours, const QString& rawFolder, int from, int to,
-               bool keepWorkspace, Raw* kept)
+    // The syncs of one save on each side: met when they are the same.
+    void printSyncs(const QString& label, const SyncCount& c)
     {
-        useOurs(ours);
+        const double ours = c.oursSaves > 0 ? double(c.ours) / double(c.oursSaves) : 0;
+        const double raw = c.rawSaves > 0 ? double(c.raw) / double(c.rawSaves) : 0;
+        const bool equal = std::abs(ours - raw) < 0.005;
+        std::printf("syncs (fdatasync) per save, %s [%s]: accessors %.2f, raw C API %.2f, goal equal %s\n",
+                    qPrintable(label), qPrintable(modeLabel()), ours, raw, equal ? "met" : "MISSED");
+        std::fflush(stdout);
+        met = met && equal;
+    }
+
+    // Reads of vehicles [from, to) on both sides' folders, the files opened before each side's span.
+    void reads(const QString& label, const QString& ours, const QString& rawFolder, int from, int to)
+    {
         const lm::bench::PairedWallCpu r = lm::bench::pairedRoundsWallCpu(
             rounds,
             [&](int) {
-                return lm::bench::wallCpuMs([&] {
+                openOurs(ours);
+                const lm::bench::WallCpu m = lm::bench::wallCpuMs([&] {
                     for (int n = from; n < to; ++n)
                         accessorRead(n);
-                    closeOurs(!keepWorkspace);
                 });
+                closeOurs(true);
+                return m;
             },
             [&](int) {
-                Raw fresh;
-                Raw& raw = kept ? *kept : fresh;
-                return lm::bench::wallCpuMs([&] {
-                    if (!kept)
-                        raw.open(rawFolder);
-                    raw.attach();
+                Raw raw;
+                raw.open(rawFolder);
+                const lm::bench::WallCpu m = lm::bench::wallCpuMs([&] {
                     for (int n = from; n < to; ++n)
                         raw.read(n);
-                    raw.detach();
-                    if (!kept)
-                        raw.close();
                 });
+                raw.close();
+                return m;
             });
         print(QStringLiteral("reads, %1, %2 vehicles a round").arg(label).arg(to - from), r, kReadGoal);
     }
@@ -755,41 +870,65 @@ struct Figures {
               r, kIndexGoal);
     }
 
+    // The saves of vehicles [from, from + count) on each side, in a span of their own: the files opened
+    // before it and closed after it.
+    lm::bench::PairedWallCpu saves(const std::function<QString(bool ours)>& folderOf,
+                                   const std::function<int(int round)>& fromOf, int count, SyncCount& syncs)
+    {
+        return lm::bench::pairedRoundsWallCpu(
+            rounds,
+            [&](int round) {
+                const int from = fromOf(round);
+                openOurs(folderOf(true));
+                prepareJobs(from, count);
+                lm::bench::WallCpu m;
+                countingSyncs(syncs.ours, [&] {
+                    m = lm::bench::wallCpuMs([&] {
+                        for (int n = from; n < from + count; ++n)
+                            accessorWrite(n);
+                    });
+                });
+                syncs.oursSaves += count;
+                closeOurs(true);
+                return m;
+            },
+            [&](int round) {
+                const int from = fromOf(round);
+                Raw raw;
+                raw.open(folderOf(false));
+                lm::bench::WallCpu m;
+                countingSyncs(syncs.raw, [&] {
+                    m = lm::bench::wallCpuMs([&] {
+                        for (int n = from; n < from + count; ++n)
+                            raw.write(n);
+                    });
+                });
+                syncs.rawSaves += count;
+                raw.close();
+                return m;
+            });
+    }
+
     // Fresh files every round: `count` vehicles saved into new copies of the empty databases; then reads
     // of the last 250 and the whole index on the last round's files, and their contents compared.
     void freshKind(Folders& folders, int count)
     {
         const QString label = QStringLiteral("fresh files, %1 vehicles").arg(count);
         QString lastOurs, lastRaw;
-        const lm::bench::PairedWallCpu saves = lm::bench::pairedRoundsWallCpu(
-            rounds,
-            [&](int) {
-                Folders::drop(lastOurs);
-                lastOurs = folders.fresh();
-                useOurs(lastOurs);
-                prepareJobs(1, count);
-                return lm::bench::wallCpuMs([&] {
-                    for (int n = 1; n <= count; ++n)
-                        accessorWrite(n);
-                    closeOurs(true);
-                });
-            },
-            [&](int) {
-                Folders::drop(lastRaw);
-                lastRaw = folders.fresh();
-                Raw raw;
-                return lm::bench::wallCpuMs([&] {
-                    raw.open(lastRaw);
-                    raw.attach();
-                    for (int n = 1; n <= count; ++n)
-                        raw.write(n);
-                    raw.detach();
-                    raw.close();
-                });
-            });
-        print(QStringLiteral("saves, %1 a round").arg(label), saves, kSaveGoal);
+        SyncCount syncs;
+        const auto folderOf = [&](bool ours) {
+            QString& last = ours ? lastOurs : lastRaw;
+            Folders::drop(last);
+            last = folders.fresh();
+            return last;
+        };
+        print(QStringLiteral("saves, %1 a round").arg(label),
+              saves(
+                  folderOf, [](int) { return 1; }, count, syncs),
+              kSaveGoal);
+        printSyncs(label, syncs);
         const int from = std::max(1, count - kBoard + 1);
-        reads(label, lastOurs, lastRaw, from, count + 1, false, nullptr);
+        reads(label, lastOurs, lastRaw, from, count + 1);
         wholeIndex(label, lastOurs, lastRaw);
         equalContents(label, lastOurs, lastRaw);
         useOurs(QString());
@@ -807,10 +946,9 @@ struct Figures {
         const int stored = before + (rounds + 1) * perRound;
         const QString label = QStringLiteral("history grown to %1 vehicles").arg(stored);
         const QString ours = folders.fresh(), rawFolder = folders.fresh();
-        useOurs(ours);
+        openOurs(ours);
         Raw raw;
         raw.open(rawFolder);
-        raw.attach();
         constexpr int kBatch = 500;
         for (int from = 1; from <= before; from += kBatch) {
             const int to = std::min(before + 1, from + kBatch);
@@ -823,44 +961,25 @@ struct Figures {
                 raw.writeRows(n);
             run(raw.commit);
         }
-        closeOurs(false);
-        raw.detach();
-        const auto span = [&](int round, const std::function<void(int)>& save, bool oursSide) {
-            const int from = before + 1 + (round + 1) * perRound;
-            if (oursSide)
-                prepareJobs(from, perRound);
-            return lm::bench::wallCpuMs([&] {
-                if (!oursSide)
-                    raw.attach();
-                for (int n = from; n < from + perRound; ++n)
-                    save(n);
-                if (oursSide)
-                    closeOurs(false);
-                else
-                    raw.detach();
-            });
-        };
-        const lm::bench::PairedWallCpu saves = lm::bench::pairedRoundsWallCpu(
-            rounds, [&](int r) { return span(r, accessorWrite, true); },
-            [&](int r) {
-                return span(
-                    r, [&](int n) { raw.write(n); }, false);
-            });
-        print(QStringLiteral("saves, %1, %2 new vehicles a round").arg(label).arg(perRound), saves,
-              kSaveGoal);
-        const int lastFrom = stored - perRound + 1;
-        reads(label, ours, rawFolder, lastFrom, stored + 1, true, &raw);
-        // Saves of jobs already stored: every row found and updated.
-        const lm::bench::PairedWallCpu resaves = lm::bench::pairedRoundsWallCpu(
-            rounds, [&](int) { return span(rounds - 1, accessorWrite, true); },
-            [&](int) {
-                return span(
-                    rounds - 1, [&](int n) { raw.write(n); }, false);
-            });
-        print(QStringLiteral("re-saves, %1, the last %2 saved a round").arg(label).arg(perRound), resaves,
-              kSaveGoal);
-        wholeIndex(label, ours, rawFolder);
+        closeOurs(true);
         raw.close();
+        const auto folderOf = [&](bool oursSide) { return oursSide ? ours : rawFolder; };
+        SyncCount syncs;
+        print(QStringLiteral("saves, %1, %2 new vehicles a round").arg(label).arg(perRound),
+              saves(
+                  folderOf, [&](int round) { return before + 1 + (round + 1) * perRound; }, perRound, syncs),
+              kSaveGoal);
+        printSyncs(label, syncs);
+        const int lastFrom = stored - perRound + 1;
+        reads(label, ours, rawFolder, lastFrom, stored + 1);
+        // Saves of jobs already stored: every row found and updated.
+        SyncCount again;
+        print(QStringLiteral("re-saves, %1, the last %2 saved a round").arg(label).arg(perRound),
+              saves(
+                  folderOf, [&](int) { return lastFrom; }, perRound, again),
+              kSaveGoal);
+        printSyncs(QStringLiteral("re-saves, ") + label, again);
+        wholeIndex(label, ours, rawFolder);
         equalContents(label, ours, rawFolder);
         useOurs(QString());
     }
@@ -885,7 +1004,10 @@ int main(int argc, char** argv)
     lm::bench::useBenchOptions(args);
     const int historyAt = int(args.indexOf(QStringLiteral("--history")));
     const int history = historyAt >= 0 && historyAt + 1 < args.size() ? args[historyAt + 1].toInt() : 10000;
-    storeState().UseIndexDB = 0;
+    // The program's mode unless "--index-db 0" asks for the one without the board copies.
+    const int modeAt = int(args.indexOf(QStringLiteral("--index-db")));
+    storeState().UseIndexDB =
+        modeAt >= 0 && modeAt + 1 < args.size() && args[modeAt + 1] == QStringLiteral("0") ? 0 : -1;
     Figures figures;
     // Under callgrind the figures run one round: the history is grown for that one, so that its re-saves
     // find the rows that round saved.
@@ -896,7 +1018,7 @@ int main(int argc, char** argv)
     if (args.contains(QStringLiteral("--reads-profile"))) {
         // For a profiler ("valgrind --tool=callgrind --toggle-collect='*accessorRead*'"): a board of jobs
         // saved, then read four times over.
-        useOurs(folders.fresh());
+        openOurs(folders.fresh());
         for (int n = 1; n <= kBoard; ++n)
             accessorWrite(n);
         for (int i = 0; i < 4; ++i)

@@ -9,25 +9,28 @@ namespace lm
 
 int IndexRecNo_FreeIn(dao::Database& db)
 {
-    // The lowest number from 1 on that no row holds, found by the table's index on the numbers in one
-    // statement that stops at the first gap: 1 when it is free, else the first used number (in order)
-    // whose next one is free. A board of more than 250 rows answers its row count. The two answers are
-    // named, so that the set's columns are not named by the long expressions. Read in one pass of the
-    // kept statement.
+    // A board of more than 250 rows answers its row count (counted by the pages of the table's smallest
+    // index, not row by row). Else the numbers in use are taken from the table's index on them in order,
+    // from 1 on, up to the first that is not the next: that next one is the lowest free number. No
+    // number is looked up for each row.
     const QString t = db.qualified(QStringLiteral("Fインデックス"));
-    int rows = 0, number = 0;
-    db.eachRow(
-        QStringLiteral(
-            "SELECT (SELECT count(*) FROM %1) AS n, CASE WHEN NOT EXISTS (SELECT 1 FROM %1 WHERE レコード = "
-            "1) "
-            "THEN 1 ELSE (SELECT a.レコード + 1 FROM %1 a WHERE a.レコード >= 1 AND NOT EXISTS "
-            "(SELECT 1 FROM %1 b WHERE b.レコード = a.レコード + 1) ORDER BY a.レコード LIMIT 1) END AS free")
-            .arg(t),
-        {}, QString(), [&](const dao::StoredCell* cells, const QVector<dao::detail::FieldInfo>&) {
-            rows = cells[0].value().toInt();
-            number = cells[1].value().toInt();
-        });
-    return rows > 250 ? rows : number;
+    int rows = 0;
+    db.eachRowWhile(QStringLiteral("SELECT count(*) FROM %1").arg(t), {},
+                    [&](const dao::StoredCell* cells, int) {
+                        rows = int(cells[0].whole);
+                        return false;
+                    });
+    if (rows > 250)
+        return rows;
+    int next = 1;
+    db.eachRowWhile(QStringLiteral("SELECT レコード FROM %1 WHERE レコード >= 1 ORDER BY レコード").arg(t),
+                    {}, [&](const dao::StoredCell* cells, int) {
+                        if (cells[0].kind != dao::StoredCell::Whole || cells[0].whole != next)
+                            return false;
+                        ++next;
+                        return true;
+                    });
+    return next;
 }
 
 int IndexRecNo_GetFree()

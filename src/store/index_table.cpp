@@ -101,7 +101,21 @@ void readIndexCells(IndexRec& rec, const dao::StoredCell* cells, const dao::Reco
     fields::readCells(rec, cells, rs, indexFields());
 }
 
-DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d)
+// The probe that a row's 入庫回数 answers (Index_Probe): nothing when it is Null or no byte.
+std::optional<IndexProbe> probeOf(const QVariant& visit)
+{
+    if (visit.isNull())
+        return std::nullopt;
+    try {
+        return IndexProbe{DbOk, vb::CByte(visit)};
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+}
+
+// `seen` takes what a search of the vehicle's row found, as its probe would find it.
+DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d,
+              std::optional<IndexProbe>& seen)
 {
     const QString key = RegNo_Convert(rec.車両ID, 1);
     const bool byVehicle = !rec.車両ID.isEmpty();
@@ -136,8 +150,11 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     bool found = false;
     if (mode == ModeRead) {
         // The row's columns go straight into the record; the set keeps only the row's place.
-        const dao::Recordset::Take taken = rs.findFirstTaking(
-            search, [&](const dao::StoredCell* cells, int) { readIndexCells(rec, cells, rs, d); });
+        const dao::Recordset::Take taken = rs.findFirstTaking(search, [&](const dao::StoredCell* cells, int) {
+            readIndexCells(rec, cells, rs, d);
+            if (byVehicle)
+                seen = probeOf(cellValueOf(cells, rs, QStringLiteral("入庫回数")));
+        });
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
@@ -149,6 +166,8 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     if (mode == ModeRead && found) {
         clearRecord(rec, d, !rs.value(QStringLiteral("レコード")).isNull());
         readIndex(rec, rs);
+        if (byVehicle)
+            seen = probeOf(rs.value(QStringLiteral("入庫回数")));
         return DbOk;
     }
     if (mode == ModeRekey && found) {
@@ -158,14 +177,21 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         return DbOk;
     }
     if (mode == ModeExists) {
-        if (!found)
+        if (!found) {
+            if (byVehicle)
+                seen = IndexProbe{DbNotFound, 0};
             return DbNotFound;
+        }
         const QVariant visit = rs.value(QStringLiteral("入庫回数"));
         if (visit.isNull())
             throw vb::VbError(vb::ErrTypeMismatch);
         rec.入庫回数 = vb::CByte(visit);
+        if (byVehicle)
+            seen = IndexProbe{DbOk, rec.入庫回数};
         return DbOk;
     }
+    if (byVehicle && (mode == ModeRead || mode == ModeExists))
+        seen = IndexProbe{DbNotFound, 0};
     Frame_NotFound(rec.車両ID, kIndexTable, showNotFound);
     if (mode == ModeRead)
         clearRecord(rec, d);
@@ -273,13 +299,26 @@ DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewI
                       const NotFoundFlag& ShowNotFound)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    return Row_Run(JobDb::Index, kIndexTable, ShowMsg, [&](dao::Database& d) -> DbResult {
+    const bool reads = mode == ModeRead || mode == ModeExists;
+    if (!reads)
+        Index_ForgetProbe(); // the call may change the row a kept probe found
+    std::optional<IndexProbe> seen;
+    const QString id = rec.車両ID; // a read sets the display form the row holds
+    const DbResult r = Row_Run(JobDb::Index, kIndexTable, ShowMsg, [&](dao::Database& d) -> DbResult {
         try {
-            return work(mode, rec, NewId, showNotFound, d);
+            return work(mode, rec, NewId, showNotFound, d, seen);
         } catch (const vb::VbError&) {
             throw DbError::fromResult(DbTableError, dbname::Index, kIndexTable);
         }
     });
+    if (reads && seen && (r == DbOk || r == DbNotFound))
+        Index_KeepProbe(id, *seen);
+    // The vehicle's row as this call left it: written with the record's visit slot, or gone.
+    if (r == DbOk && mode == ModeWrite)
+        Index_KeepProbe(id, IndexProbe{DbOk, rec.入庫回数});
+    if (r == DbOk && mode == ModeDelete)
+        Index_KeepProbe(id, IndexProbe{DbNotFound, 0});
+    return r;
 }
 
 } // namespace lm

@@ -35,6 +35,17 @@ struct StoreState {
     QString AccDbName;
     QString AccTblName;
 
+    // The index probe of the vehicle in hand (Index_Probe), kept while a JobAccess lives, for the
+    // transaction or shared read it was made under (dao::Workspace::snapshot).
+    struct KeptProbe {
+        QString id; // the vehicle ID in its display form, as the accessor was given it
+        int result = 0;
+        uint8_t visit = 0;
+        quint64 snapshot = 0;
+    };
+    KeptProbe keptProbe;
+    int JobAccessDepth = 0; // JobAccess scopes alive
+
     int32_t CustomerCount = 0; // rows that the last customer-count check found
     int SessionDepth = 0;      // flows running inside one another, each holding a JobDbSession
 

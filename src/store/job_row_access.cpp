@@ -9,8 +9,48 @@
 namespace lm
 {
 
+JobAccess::JobAccess()
+{
+    StoreState& st = storeState();
+    if (st.JobAccessDepth++ == 0 && !DaoWs().inTransaction() && !DaoWs().readsTogether())
+        reads_.emplace(DaoWs());
+}
+
+JobAccess::~JobAccess()
+{
+    reads_.reset();
+    StoreState& st = storeState();
+    if (--st.JobAccessDepth == 0)
+        st.keptProbe = StoreState::KeptProbe{};
+}
+
+void Index_KeepProbe(const QString& carIdDisp, const IndexProbe& probe)
+{
+    StoreState& st = storeState();
+    if (st.JobAccessDepth == 0 || !st.workspace || carIdDisp.isEmpty())
+        return;
+    const quint64 snapshot = st.workspace->snapshot();
+    if (snapshot == 0)
+        return;
+    st.keptProbe = StoreState::KeptProbe{carIdDisp, probe.result, probe.visit, snapshot};
+}
+
+void Index_ForgetProbe()
+{
+    storeState().keptProbe = StoreState::KeptProbe{};
+}
+
 IndexProbe Index_Probe(const QString& carIdDisp)
 {
+    StoreState& st = storeState();
+    if (st.JobAccessDepth > 0 && st.keptProbe.snapshot != 0 && st.workspace &&
+        st.workspace->snapshot() == st.keptProbe.snapshot && !carIdDisp.isEmpty() &&
+        st.keptProbe.id == carIdDisp) {
+        // What the index accessor found for the vehicle under this transaction or shared read.
+        st.AccDbName = dbname::Index;
+        st.AccTblName = QStringLiteral("Fインデックス");
+        return {st.keptProbe.result, st.keptProbe.visit};
+    }
     IndexRec scratch;
     scratch.車両ID = carIdDisp;
     int ownMsg = -1;

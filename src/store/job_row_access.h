@@ -23,6 +23,30 @@ struct IndexProbe {
 };
 IndexProbe Index_Probe(const QString& carIdDisp);
 
+// One job's accesses (the index, customer, vehicle and inspection accessors of one vehicle, read or
+// saved): while one lives, the index probe of a vehicle is made once and answers the accessors after it.
+// A probe is kept for the transaction or shared read it was made under: inside a transaction the index
+// file is this workstation's from its first use, and outside one the scope holds a shared read
+// (dao::Workspace::ReadTogether), so that no other workstation changes the index meanwhile; a question
+// to the user, which ends the shared read, or the end of the transaction, ends the kept probe. The index
+// accessor's own reads keep what they found, and its writes forget it. Scopes nest.
+class JobAccess
+{
+public:
+    JobAccess();
+    ~JobAccess();
+    JobAccess(const JobAccess&) = delete;
+    JobAccess& operator=(const JobAccess&) = delete;
+
+private:
+    std::optional<dao::Workspace::ReadTogether> reads_;
+};
+
+// What an index accessor call found or made for the vehicle `carIdDisp` (0 on the board with its 入庫回数,
+// 4 not on the board): kept while a JobAccess lives. Index_ForgetProbe drops it.
+void Index_KeepProbe(const QString& carIdDisp, const IndexProbe& probe);
+void Index_ForgetProbe();
+
 // One pass on a job database as Frame_Run runs it, except that only a failure is reported (never a
 // result 0 or 4), under `*tableInHand` when given (the table being processed), else under `table`. AccDbName
 // and AccTblName are set on every return.

@@ -65,8 +65,10 @@ template <class Char> Char* tenthsDigits(std::span<const float> values, Char* ou
 {
     for (float value : values) {
         const float tenths = value * 10.0f;
-        // NaN and negative values give 0; anything above 99.9 mm is written as 99.9.
-        const double rounded = tenths > 0 ? vb::roundHalfAway(double(tenths)) : 0.0;
+        // NaN, negative and infinite values give 0; anything above 99.9 mm is written as 99.9. Rounded
+        // half away from zero as vb::roundHalfAway rounds its 15 significant digits: a float lies either
+        // on a half or further from one than those digits reach, so rounding its exact value is the same.
+        const double rounded = tenths > 0 && std::isfinite(tenths) ? std::round(double(tenths)) : 0.0;
         const int digits = int(std::min(rounded, 999.0));
         *out++ = Char(u'0' + digits / 100);
         *out++ = Char(u'0' + digits / 10 % 10);

@@ -17,8 +17,8 @@
 //   lm_store_stress leave <dbdir> <computer>
 //       uses the workspace and ends without closing the store.
 //   lm_store_stress hold <dbdir> <computer> <write>
-//       opens the job databases (and with write 1 begins a write transaction over them), prints "held"
-//       and keeps them until a line arrives on its input.
+//       opens the job databases (and with write 1 begins a write transaction that uses each of them),
+//       prints "held" and keeps them until a line arrives on its input.
 //   lm_store_stress hold-slot <dbdir> <computer> <lock file> <named>
 //       takes slot 0 of the lock file as the lock layer does, writes the computer's name into it only
 //       with named 1, prints "held" and keeps it until a line arrives on its input.
@@ -382,8 +382,14 @@ int hold(bool write)
     if (!openJobDatabases(locked))
         return 4;
     std::optional<dao::Transaction> tr;
-    if (write)
+    if (write) {
+        // A workspace transaction holds a database from its first use in it: each is used, as a save
+        // uses the files it writes.
         tr.emplace(DaoWs().beginTrans());
+        const StoreState& st = storeState();
+        for (const std::shared_ptr<dao::Database>& db : {st.IndexDb, st.KakushuDb, st.SagyoDb, st.BuhinDb})
+            db->tableNames();
+    }
     waitForRelease();
     if (tr)
         tr->rollback();

@@ -1,6 +1,7 @@
 #include "accessor_fixture.h"
 
 #include "base/run_state.h"
+#include "store/index_recno.h"
 #include "store/index_table.h"
 
 namespace lm::test
@@ -42,6 +43,47 @@ TEST_F(IndexAccess, NewRowTakesLowestFreeBoardNumber)
     EXPECT_EQ(rec.レコード, 77); // the caller's record is not told the new number
     EXPECT_EQ(storeState().AccDbName, dbname::Index);
     EXPECT_EQ(storeState().AccTblName, kIndexTableName);
+}
+
+// The lowest number from 1 that no row holds, whatever numbers the rows hold (none, gaps, numbers below 1,
+// rows without one), and the row count of a board of more than 250 rows.
+TEST_F(IndexAccess, FreeBoardNumberIsTheLowestNoRowHolds)
+{
+    struct Case {
+        const char* numbers; // the rows' numbers, as SQL values
+        int upTo;            // and the numbers 1..upTo besides
+        int free;
+    };
+    const Case cases[] = {
+        {"", 0, 1},
+        {"(2), (3)", 0, 1},
+        {"", 3, 4},
+        {"(5)", 3, 4},
+        {"(0), (-4), (NULL)", 0, 1},
+        {"(0), (NULL), (3)", 2, 4},
+        {"(1), (3), (4), (7)", 0, 2},
+        {"", 249, 250},
+        {"", 250, 251},
+        {"(252)", 250, 251},
+        {"", 260, 260},
+        {"(0)", 250, 251},
+        {"(300)", 250, 251},
+    };
+    for (const Case& c : cases) {
+        exec(dbname::Index, kIndexTableName, QStringLiteral("DELETE FROM %T"));
+        if (*c.numbers)
+            exec(dbname::Index, kIndexTableName,
+                 QStringLiteral("INSERT INTO %T (車両ID, レコード) SELECT 'v' || coalesce(column1, 'none'), "
+                                "column1 FROM (VALUES %1)")
+                     .arg(QString::fromLatin1(c.numbers)));
+        if (c.upTo > 0)
+            exec(dbname::Index, kIndexTableName,
+                 QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                "INSERT INTO %T (車両ID, レコード) SELECT 'r' || i, i FROM n"),
+                 {c.upTo});
+        EXPECT_EQ(IndexRecNo_GetFree(), c.free) << c.numbers << " and 1.." << c.upTo;
+        AllDB_Close();
+    }
 }
 
 TEST_F(IndexAccess, FailedNumberSearchOfANewRowIsReportedOnce)

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/vb/vb.h"
+
 #include <array>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace lm::kensa
@@ -83,6 +87,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, TenthsEncode,
                                            TenthsCase{0.05f, "001"}, TenthsCase{7.04f, "070"},
                                            TenthsCase{100.0f, "999"}, TenthsCase{250.0f, "999"},
                                            TenthsCase{-1.5f, "000"}));
+
+// The digits of every kind of value are those of the runtime's rounding (vb::roundHalfAway of the tenths,
+// clamped to 0..999): the halves and their neighbours, values the runtime's 15 digits round up, the
+// ends of the range, what is no number; both forms (text and ASCII) alike.
+TEST(TenthsDigits, EveryValueGivesTheDigitsOfTheRuntimesRounding)
+{
+    std::vector<float> values{0.05f,
+                              0.15f,
+                              0.25f,
+                              0.35f,
+                              0.45f,
+                              12.25f,
+                              49.95f,
+                              99.95f,
+                              99.94f,
+                              1e-8f,
+                              1e30f,
+                              3e38f,
+                              -0.0f,
+                              -1e-8f,
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::denorm_min(),
+                              std::numeric_limits<float>::max()};
+    for (int tenth = 0; tenth <= 1100; ++tenth) {
+        // Each tenth and half-tenth, with its float neighbours on both sides.
+        for (const float v : {tenth / 10.0f, (tenth + 0.5f) / 10.0f}) {
+            values.push_back(v);
+            values.push_back(std::nextafter(v, 0.0f));
+            values.push_back(std::nextafter(v, 1e9f));
+        }
+    }
+    std::array<char, 3> ascii{};
+    for (const float v : values) {
+        const float tenths = v * 10.0f;
+        const double rounded = tenths > 0 ? vb::roundHalfAway(double(tenths)) : 0.0;
+        const int n = int(std::min(rounded, 999.0));
+        const QString expected = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+        const std::array<float, 1> one{v};
+        ASSERT_EQ(TenthsDigits_Encode(one), expected) << v;
+        ASSERT_EQ(TenthsDigits_Write(one, ascii.data()), 3);
+        ASSERT_EQ(QString::fromLatin1(ascii.data(), 3), expected) << v;
+    }
+}
 
 TEST(TenthsDigits, PadValuesStoreAs24DigitsAndReadBack)
 {

@@ -13,6 +13,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_row_access.h"
 #include "store/kensa_access.h"
 #include "store/wheelbase_master.h"
 
@@ -227,6 +228,7 @@ namespace
 
 void loadRecords(SoubiState& s)
 {
+    const JobAccess oneJob; // the accesses share the index probe and one read of each file
     int msg = 0;
     s.index.車両ID = s.SbCarId;
     acceptOrRaise(Index_Access(ModeRead, s.index, msg), false);

@@ -11,6 +11,7 @@
 #include "store/hoken_table.h"
 #include "store/index_recno.h"
 #include "store/job_db.h"
+#include "store/job_row_access.h"
 #include "store/kensa_access.h"
 #include "store/sagyo_buhin_table.h"
 #include "vehicle/vehicle_id.h"
@@ -50,6 +51,7 @@ int flagOf(DbResult r)
 void readRecords(DoitState& s)
 {
     const QString id = s.CurCarId;
+    const JobAccess oneJob; // the accesses share the index probe and one read of each file
     int msg = 0;
     const NotFoundFlag quiet = 0;
     s.indexRec.車両ID = id;

@@ -15,6 +15,7 @@
 #include "store/car_model_fields.h"
 #include "store/db_error.h"
 #include "store/job_maintenance.h"
+#include "store/job_row_access.h"
 #include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/master_paths.h"
@@ -405,9 +406,11 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
     {
         std::optional<dao::Transaction> main;
         try {
-            // Beginning takes the write locks of every attached database; a lock held elsewhere fails
-            // here, before anything is written.
+            // Each database takes its write lock at its first use in the transaction, before anything of
+            // it is read; a lock held elsewhere fails there, and nothing is written. The job's accesses
+            // share the index probe of its vehicle.
             main.emplace(DaoWs().beginTrans());
+            const JobAccess oneJob;
             // A job on the board: its row is read again inside the transaction, so progress that other
             // screens or workstations set meanwhile stays. A job no longer on the board (4) or a failure
             // has been reported by the accessor.

@@ -13,6 +13,7 @@
 #include "print/kiroku_style.h"
 #include "print/marks.h"
 #include "store/job_db.h"
+#include "store/job_row_access.h"
 #include "store/kensa_access.h"
 #include "store/service_parts.h"
 
@@ -31,6 +32,7 @@ using lm::vb::kCrLf;
 
 void readBaseRecords(SheetState& s)
 {
+    const JobAccess oneJob; // the accesses share the index probe and one read of each file
     int msg = 0;
     s.kokyaku.車両ID = s.SheetCarId;
     if (const DbResult r = Kokyaku_Access(ModeRead, s.kokyaku, msg); r != DbOk)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 namespace lm::dao
 {
@@ -66,12 +67,19 @@ struct Database::Impl {
     bool ownConnection = false;
     bool open = true;
 
+    // The connection for a use of the database: inside a workspace transaction its first use takes the
+    // database's write lock for the transaction (Connection::claimForWrite), before anything is read.
     Connection& connection() const
     {
         if (!open || !conn)
             throw DaoError(ErrReserved, QStringLiteral("データベースは閉じられています。"));
+        if (conn->depth() > 0 && claimedIn != conn->transactionSerial()) {
+            conn->claimForWrite(alias);
+            claimedIn = conn->transactionSerial();
+        }
         return *conn;
     }
+    mutable quint64 claimedIn = 0; // the transaction this database was last claimed for
 };
 
 Database::Database(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
@@ -228,6 +236,19 @@ void Database::eachRow(const QString& sql, const QVariantList& params, const QSt
     while (q.next()) {
         q.cells(0, int(fields.size()), cells.data());
         take(cells.data(), fields);
+    }
+}
+
+void Database::eachRowWhile(const QString& sql, const QVariantList& params,
+                            const std::function<bool(const StoredCell*, int)>& take)
+{
+    Query q = d->connection().query(sql, params);
+    const int columns = q.columnCount();
+    QVarLengthArray<StoredCell, 8> cells(columns);
+    while (q.next()) {
+        q.cells(0, columns, cells.data());
+        if (!take(cells.data(), columns))
+            break;
     }
 }
 
@@ -425,6 +446,11 @@ Workspace::ReadTogether::ReadTogether(Workspace& ws) : conn_(ws.conn_)
 Workspace::ReadTogether::~ReadTogether()
 {
     conn_->endReading();
+}
+
+quint64 Workspace::snapshot() const
+{
+    return conn_->snapshot();
 }
 
 bool Workspace::readsTogether() const

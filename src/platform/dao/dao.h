@@ -315,6 +315,10 @@ public:
     void eachRow(
         const QString& sql, const QVariantList& params, const QString& typesFrom,
         const std::function<void(const StoredCell* cells, const QVector<detail::FieldInfo>& fields)>& take);
+    // eachRow for a reader that stops: the rows go to `take` while it returns true, and no row after the
+    // first for which it returns false is read.
+    void eachRowWhile(const QString& sql, const QVariantList& params,
+                      const std::function<bool(const StoredCell* cells, int count)>& take);
     // Runs a statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // "alias"."table", for SQL text.
@@ -361,9 +365,12 @@ private:
 };
 
 // The workspace: one SQLite connection holding the job databases attached under fixed aliases. Its
-// transactions take the write locks of every attached database when they begin; a database attached
-// inside a transaction takes its write lock at once (unless read-only). A lock held by another user past
-// the busy time-out is 3262, at the beginning and at the commit alike (a commit that fails so rolls back).
+// transactions take the write lock of each attached database at the database's first use inside them
+// (any statement, search or set of it), before anything of it is read, and a database attached inside a
+// transaction takes it at once (unless read-only): the commit involves only the files the transaction
+// used, one file commits through its own journal alone, several through a super-journal. A lock held by
+// another user past the busy time-out is 3262, at that first use and at the commit alike (a commit that
+// fails so rolls back).
 class Workspace
 {
 public:
@@ -418,6 +425,10 @@ public:
     };
     // Whether the reads share their locks now (a ReadTogether lives and no transaction ended it).
     bool readsTogether() const;
+    // The transaction or shared read open now, by a number that no earlier one had; 0 when neither is
+    // open. What was read under one stays as read while the number stays (other users cannot write
+    // meanwhile), apart from this workspace's own writes.
+    quint64 snapshot() const;
 
     // The busy time-out after which a lock held by another connection becomes error 3262.
     static void setBusyTimeoutMs(int ms);

@@ -571,6 +571,7 @@ std::shared_ptr<Connection> Connection::forWorkspace(const QString& folder)
     // The owner's live entry first, so that no other process takes the new file for a leftover.
     c->workspaceOwner_ = LockFileEntry::acquire(LockFile_PathFor(path), env::computerName());
     c->workspaceMain_ = path;
+    c->lazyWrites_ = true;
     QString uri = sqliteUri(path, false);
     uri.replace(QStringLiteral("mode=rw"), QStringLiteral("mode=rwc"));
     c->openConnection(uri);
@@ -863,8 +864,11 @@ qint64 Connection::lastInsertRowid() const
 Transaction Connection::begin()
 {
     if (depth_ == 0) {
-        endRead(); // a write transaction takes its locks at once, not on top of a shared read
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        endRead(); // a write transaction takes its locks itself, not on top of a shared read
+        // A workspace's databases join at their first use (claimForWrite): a commit then involves only
+        // the files the transaction used, and one file commits through its own journal alone.
+        exec(lazyWrites_ ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("BEGIN IMMEDIATE"));
+        ++transactionSerial_;
     } else
         exec(QStringLiteral("SAVEPOINT lm_sp%1").arg(depth_));
     ++depth_;
@@ -931,7 +935,27 @@ void Connection::endOfTransaction()
         detachNow(alias);
 }
 
-void Connection::reserveWrite(const QString& alias)
+void Connection::claimAttached(const QString& schema)
+{
+    const auto it = attached_.find(schema);
+    if (it == attached_.end() || it->second.readOnly || it->second.claimed == transactionSerial_)
+        return;
+    // Its first use in the transaction: the write lock before any read, waited for as BEGIN IMMEDIATE
+    // waits, so that the rows the transaction reads stay as read until it commits and a later write
+    // never meets another writer's lock with a read lock of its own held (which SQLite refuses at once).
+    Attachment& a = it->second;
+    if (!a.reserveSql.isEmpty()) {
+        exec(a.reserveSql);
+    } else if (reserveWrite(schema)) {
+        a.reserveSql =
+            QStringLiteral("DELETE FROM %1.%2 WHERE 0")
+                .arg(detail::quoteIdent(schema), detail::quoteIdent(QString::fromLatin1(detail::kMetaTable)));
+    }
+    a.claimed = transactionSerial_;
+}
+
+// True when the file had the layer's metadata table, whose empty delete took the lock.
+bool Connection::reserveWrite(const QString& alias)
 {
     // Inside a write transaction a database attached late takes its write lock before its first read:
     // a read first would make the later write fail at once instead of waiting for another writer.
@@ -947,6 +971,7 @@ void Connection::reserveWrite(const QString& alias)
     else
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (name TEXT PRIMARY KEY, description TEXT)")
                  .arg(detail::quoteIdent(alias), detail::quoteIdent(meta)));
+    return hasMeta;
 }
 
 QString Connection::attach(const QString& path, const QString& alias, bool readOnly, bool unlessHeld)
@@ -985,7 +1010,10 @@ QString Connection::attach(const QString& path, const QString& alias, bool readO
         }
         throw;
     }
-    attached_[alias] = Attachment{path, std::move(lock), false};
+    Attachment& a = attached_[alias];
+    a = Attachment{path, std::move(lock), false, readOnly, 0};
+    if (depth_ > 0 && !readOnly)
+        a.claimed = transactionSerial_; // reserveWrite took its write lock above
     return {};
 }
 
@@ -1013,6 +1041,7 @@ void Connection::beginReading()
     if (depth_ == 0 && !readOpen_ && sqlite3_get_autocommit(db_)) {
         exec(QStringLiteral("BEGIN DEFERRED"));
         readOpen_ = true;
+        ++transactionSerial_;
         static const bool released = [] {
             Prompter_AddRelease([] {
                 const std::vector<Connection*> open = sharingReads();
@@ -1043,8 +1072,13 @@ void Connection::endRead()
     std::erase(sharingReads(), this);
     // Nothing was written: the end only lets the read locks go. SQLite may have ended it already after
     // an error.
-    if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_get_autocommit(db_))
+        return;
+    try {
+        exec(QStringLiteral("COMMIT")); // the kept statement: a walk of reads ends many shared reads
+    } catch (const DaoError&) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 void Connection::releaseAttachments()

@@ -126,13 +126,30 @@ public:
     int execHeldRow(Held& held, const QString& sql, const RowCells& row, const Param* extra, int extraCount,
                     qsizetype textChars);
 
-    // Transactions: outermost BEGIN IMMEDIATE (the write locks of every attached database are taken
-    // at once, waiting within the busy time-out), nested ones savepoints. A COMMIT that stays busy
-    // past the time-out rolls the transaction back and throws 3262.
+    // Transactions: nested ones are savepoints. The outermost of a workspace connection takes no lock
+    // when it begins: each attached database joins it with its write lock (waited for within the busy
+    // time-out) at its first use inside it (claimForWrite), before anything of it is read, so that a
+    // commit syncs only the files the transaction used and needs no super-journal when that is one.
+    // On any other connection the outermost is BEGIN IMMEDIATE (the write locks of every attached
+    // database at once). A COMMIT that stays busy past the time-out rolls the transaction back and
+    // throws 3262.
     Transaction begin();
+    // The write lock of the attached database `schema` for the open transaction, taken at its first use
+    // in it; nothing outside a transaction, for a read-only attachment or when taken already. Throws
+    // DaoError (3262 when another writer holds it past the busy time-out).
+    void claimForWrite(const QString& schema)
+    {
+        if (depth_ > 0 && lazyWrites_)
+            claimAttached(schema);
+    }
+    // The outermost transaction or shared read begun last (see snapshot): a user of one database that
+    // has claimed it in this transaction need not ask again.
+    quint64 transactionSerial() const { return transactionSerial_; }
     void commit(int depth);
     void rollback(int depth);
     int depth() const { return depth_; }
+    // The transaction or shared read open now (a number no earlier one had), 0 when neither is.
+    quint64 snapshot() const { return depth_ > 0 || readOpen_ ? transactionSerial_ : 0; }
 
     // Attached databases. With `unlessHeld` a file that other computers hold is not attached: their
     // names come back, worded as LockHolders_Text words them ("" when the file was attached).
@@ -192,12 +209,16 @@ private:
     // statements of query() when the held one is under way or too many are held (`fallback` set then, the
     // statement not bound).
     Query takeHeld(Held& held, const QString& sql, int count, bool& fallback);
-    void reserveWrite(const QString& alias);
+    bool reserveWrite(const QString& alias);
     struct Attachment {
         QString path;
         std::unique_ptr<LockFileEntry> lock;
         bool pendingDetach = false;
+        bool readOnly = false;
+        quint64 claimed = 0;  // the transaction (transactionSerial_) that holds its write lock
+        QString reserveSql{}; // the empty write that takes the lock, once the file is known to take it
     };
+    void claimAttached(const QString& schema);
     void detachNow(const QString& alias);
     void removeWorkspaceFiles();
 
@@ -205,6 +226,8 @@ private:
     QString workspaceMain_;                         // the workspace's own main file, removed at close
     std::unique_ptr<LockFileEntry> workspaceOwner_; // live while this process uses workspaceMain_
     int depth_ = 0;
+    bool lazyWrites_ = false;       // a workspace: databases join a transaction at their first use
+    quint64 transactionSerial_ = 0; // counts the outermost transactions and shared reads begun
     int keeps_ = 0;
     int reading_ = 0;       // live ReadTogether objects
     bool readOpen_ = false; // their read transaction is open

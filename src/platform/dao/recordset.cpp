@@ -237,6 +237,10 @@ void Recordset::Impl::holdWriteLock()
 {
     if (denyWrite && !hold && conn && conn->depth() == 0)
         hold.emplace(conn->begin());
+    // The set's own database joins the transaction (its own, or the caller's when the set was opened
+    // before it) with its write lock before the row is read for a change.
+    if (updatable && conn)
+        conn->claimForWrite(schema);
 }
 
 void Recordset::Impl::releaseWriteLock()
@@ -293,7 +297,7 @@ void Recordset::Impl::ensureKeys()
     QVector<Row> keys;
     // A set opened for a key is small: its rows come with their values in the same statement.
     const bool withValues = !baseWhere.isEmpty();
-    Query q = conn->query(selectText(withValues, baseWhere, false), baseParams);
+    Query q = use().query(selectText(withValues, baseWhere, false), baseParams);
     while (q.next()) {
         Row row{q.int64(0), {}, false};
         if (withValues) {
@@ -383,7 +387,7 @@ void Recordset::Impl::load(int index) const
     QStringList marks;
     for (int i = 0; i < ids.size(); ++i)
         marks << QStringLiteral("?");
-    Query q = conn->query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+    Query q = use().query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
                               .arg(columnList(), target(), marks.join(QStringLiteral(", "))),
                           ids);
     while (q.next()) {
@@ -706,7 +710,7 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReade
     QString where = whereSql(criteria, params);
     if (!baseWhere.isEmpty())
         where = where.isEmpty() ? baseWhere : baseWhere + QStringLiteral(" AND ") + where.mid(7);
-    Query q = conn->query(selectText(true, where, true, placeOnly), params);
+    Query q = use().query(selectText(true, where, true, placeOnly), params);
     if (!q.next()) {
         noMatch = true;
         return false;
@@ -745,7 +749,7 @@ bool Recordset::Impl::find(const Criteria& criteria, int from)
     if (!table.isEmpty()) {
         QVariantList params;
         const QString where = whereSql(criteria, params);
-        Query q = conn->query(QStringLiteral("SELECT rowid FROM ") + target() + where, params);
+        Query q = use().query(QStringLiteral("SELECT rowid FROM ") + target() + where, params);
         while (q.next())
             matching.insert(q.int64(0));
     } else {
@@ -935,7 +939,7 @@ void Recordset::update()
     }
     const bool adding = d->edit == Impl::EditMode::Adding;
     if (adding) {
-        d->conn->exec(d->writeText(written, true), params.constData(), int(params.size()));
+        d->use().exec(d->writeText(written, true), params.constData(), int(params.size()));
         if (d->keysLoaded) {
             // The new row joins the set at its end; its values are read when it is visited.
             d->appendRow(Impl::Row{d->conn->lastInsertRowid(), {}, false});
@@ -949,7 +953,7 @@ void Recordset::update()
         for (const QVariant& m : std::as_const(match))
             params.append(Connection::Param{&m, nullptr});
         const int changed =
-            d->conn->exec(d->writeText(written, false), params.constData(), int(params.size()));
+            d->use().exec(d->writeText(written, false), params.constData(), int(params.size()));
         if (changed == 0)
             throw DaoError(ErrDataChanged,
                            QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
@@ -987,7 +991,7 @@ void Recordset::remove()
     const Impl::Row& row = d->currentPlace();
     QVariantList params{row.rowid};
     const QString match = d->rowMatch(row, params);
-    const int changed = d->conn->exec(
+    const int changed = d->use().exec(
         QStringLiteral("DELETE FROM ") + d->target() + QStringLiteral(" WHERE rowid = ?") + match, params);
     if (changed == 0)
         throw DaoError(ErrDataChanged,

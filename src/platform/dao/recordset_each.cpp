@@ -90,7 +90,7 @@ void searchEach(Recordset::Impl& s, const detail::FieldInfo& f, const Connection
                   s.keyColumns.size() == 1 && s.keyColumns.front() == f.name && (!text || f.nocaseIndex),
                   f.indexed, (count + kValueStep - 1) / kValueStep * kValueStep});
     const bool oneEach = shape.oneEach;
-    Query q = s.conn->queryHeld(shape.held, shape.sql, params, count);
+    Query q = s.use().queryHeld(shape.held, shape.sql, params, count);
     const int columns = int(s.fields.size());
     std::vector<StoredCell> cells(static_cast<size_t>(columns));
     qint64 last = -1;

@@ -98,6 +98,13 @@ struct Recordset::Impl {
     std::optional<Transaction> hold;
     void holdWriteLock();
     void releaseWriteLock();
+    // The connection for a statement of the set: inside a workspace transaction the set's database
+    // joins it first (Connection::claimForWrite), also for a set opened before the transaction.
+    Connection& use() const
+    {
+        conn->claimForWrite(schema);
+        return *conn;
+    }
 
     // The stored value of a row's column, from its packed cells when it was not unpacked.
     QVariant storedAt(int index, int ordinal) const;

@@ -305,6 +305,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     std::optional<Transaction> hold;
     if (c.depth() == 0)
         hold.emplace(c.begin());
+    c.claimForWrite(alias); // the write lock of the row's database before its place is searched
 
     // The row's place: its rowid and its first unique key as stored (the whole row without a key).
     Recordset::Impl::Row row;
@@ -351,6 +352,7 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
     std::optional<Transaction> hold;
     if (c.depth() == 0)
         hold.emplace(c.begin());
+    c.claimForWrite(alias); // the write lock of the row's database before its place is searched
     Recordset::Impl::Row row;
     const bool found = w->find(c, keyColumn, key, row);
     if (found) {

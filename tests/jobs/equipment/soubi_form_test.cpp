@@ -118,7 +118,7 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
         const QByteArray before = databases();
         const qsizetype shown = prompter.asked.size();
         {
-            WriteLock other(dbFile(dbname::Kakushu));
+            WriteLock other(dbFile(dbname::Index)); // the file the save writes
             form.SSCommand1[0]->click();
         }
         EXPECT_EQ(databases(), before) << "nothing stored";

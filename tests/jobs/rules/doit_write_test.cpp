@@ -426,13 +426,35 @@ TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)
     const QByteArray before = folderDigest(dbDir);
     int result = 0;
     {
-        WriteLock lock(dbFile(dbname::Kakushu));
+        // Another writer holds the file the save writes: the board job's rows lie in インデックス.mdb.
+        WriteLock lock(dbFile(dbname::Index));
         result = Doit_Write(snap, Today);
     }
     EXPECT_EQ(result, DbLocked);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
     EXPECT_EQ(folderDigest(dbDir), before);
+}
+
+TEST_F(DoitWriteTest, ALockOnAFileTheSaveDoesNotWriteDoesNotHoldItUp)
+{
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    AllDB_Close();
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray history = bytes(dbFile(dbname::Kakushu));
+    int result = 0;
+    {
+        // The board job's rows lie in インデックス.mdb: another writer of 各種データ.mdb is no matter.
+        WriteLock lock(dbFile(dbname::Kakushu));
+        result = Doit_Write(snap, Today);
+    }
+    EXPECT_EQ(result, DbOk);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(bytes(dbFile(dbname::Kakushu)), history);
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F車両"), CarA), 1);
 }
 
 TEST_F(DoitWriteTest, FailingDefaultItemsAreReportedAndTheJobStaysSaved)

@@ -94,7 +94,7 @@ TEST_F(SoubiSave, ALockedTableStoresNothingAndARepeatStoresWhatOneSaveStores)
     const QByteArray before = databases();
     const IndexRec indexBefore = s.index;
     {
-        WriteLock lock(dbFile(dbname::Kakushu));
+        WriteLock lock(dbFile(dbname::Index)); // the file the save writes
         EXPECT_EQ(Soubi_Save(s, false, 0), SaveResult::Locked);
     }
     EXPECT_EQ(databases(), before);
