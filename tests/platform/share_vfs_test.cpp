@@ -42,8 +42,9 @@ bool within(off_t start, off_t length, const HeldRange& h)
 // The locks of every handle as an SMB server keeps them.
 struct SmbLocks {
     static inline std::vector<HeldRange> held;
-    static inline int conversions = 0;       // locks asked over the handle's own lock of another kind
-    static inline int exclusiveUnguarded = 0; // the write lock of the shared range asked without the pending byte
+    static inline int conversions = 0; // locks asked over the handle's own lock of another kind
+    static inline int exclusiveUnguarded =
+        0; // the write lock of the shared range asked without the pending byte
     static inline int refusedByOthers = 0;
     static inline int (*kernel)(int, int, struct flock*) = nullptr;
 
@@ -81,7 +82,8 @@ struct SmbLocks {
         if (err != 0 || !setting)
             return err;
         if (fl->l_type == F_UNLCK)
-            std::erase_if(held, [&](const HeldRange& h) { return h.fd == fd && within(fl->l_start, fl->l_len, h); });
+            std::erase_if(
+                held, [&](const HeldRange& h) { return h.fd == fd && within(fl->l_start, fl->l_len, h); });
         else
             held.push_back({fd, fl->l_type, fl->l_start, fl->l_len});
         return 0;
@@ -143,10 +145,7 @@ protected:
         sqlite3_busy_timeout(db, 0);
         return db;
     }
-    static int run(sqlite3* db, const char* sql)
-    {
-        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    }
+    static int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
     QString file_;
     ShareLockCall previous_ = nullptr;
 };
@@ -164,7 +163,8 @@ TEST_F(ShareVfsTest, ACommitNeverAsksForALockOverOneItHolds)
     const int stockRc = run(stock, "CREATE TABLE T (n INTEGER)");
     sqlite3_close(stock);
     unixVfs->xSetSystemCall(unixVfs, "fcntl", nullptr);
-    EXPECT_EQ(stockRc, SQLITE_BUSY) << "the share plays no SMB server: the unix VFS's conversion went through";
+    EXPECT_EQ(stockRc, SQLITE_BUSY)
+        << "the share plays no SMB server: the unix VFS's conversion went through";
     EXPECT_GT(SmbLocks::conversions, 0);
 
     SmbLocks::reset();
@@ -241,7 +241,8 @@ TEST_F(ShareVfsTest, ARangeAnotherHoldsIsBusyWhetherEaccesOrEagain)
 TEST_F(ShareVfsTest, ALockRefusedForAnotherReasonIsAnIoError)
 {
     ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
-        return command == F_OFD_SETLK && fl->l_type == F_RDLCK ? ENOLCK : ShareVfs_SystemLock(fd, command, fl);
+        return command == F_OFD_SETLK && fl->l_type == F_RDLCK ? ENOLCK
+                                                               : ShareVfs_SystemLock(fd, command, fl);
     });
     sqlite3* db = openRaw(ShareVfs_Name());
     const int rc = run(db, "SELECT count(*) FROM sqlite_master");
