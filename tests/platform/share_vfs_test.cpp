@@ -11,6 +11,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdarg>
+#include <functional>
 #include <limits>
 #include <sqlite3.h>
 #include <vector>
@@ -249,6 +250,51 @@ TEST_F(ShareVfsTest, ALockRefusedForAnotherReasonIsAnIoError)
     EXPECT_EQ(rc, SQLITE_IOERR);
     EXPECT_EQ(sqlite3_extended_errcode(db), SQLITE_IOERR_LOCK);
     sqlite3_close(db);
+}
+
+// Two connections of one process on one file exclude each other as two workstations do, no more: a read
+// goes on beside the other's write transaction, a write waits for the other's write or read to end, and
+// neither waits on itself.
+TEST_F(ShareVfsTest, TwoConnectionsOfOneProcessExcludeEachOtherAsTwoWorkstations)
+{
+    sqlite3* setup = openRaw(ShareVfs_Name());
+    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
+    sqlite3_close(setup);
+    Workspace::setBusyTimeoutMs(50);
+    Workspace a, b;
+    auto da = a.openDatabase(file_, "ja");
+    auto db = b.openDatabase(file_, "jb");
+    const auto count = [](Database& d) {
+        return d.openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt();
+    };
+    const auto lockError = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const DaoError& e) {
+            return e.number() == ErrCannotLock;
+        }
+        return false;
+    };
+    {
+        Transaction t = a.beginTrans();
+        da->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+        EXPECT_EQ(count(*db), 0) << "a read goes on beside the other's write transaction";
+        EXPECT_TRUE(lockError([&] { Transaction other = b.beginTrans(); }));
+        EXPECT_EQ(count(*da), 1);
+        t.commit();
+    }
+    {
+        Workspace::ReadTogether reading(b);
+        EXPECT_EQ(count(*db), 1);
+        Transaction t = a.beginTrans();
+        da->execute(QStringLiteral("INSERT INTO T VALUES (2)"));
+        EXPECT_TRUE(lockError([&] { t.commit(); })) << "the commit went through under the other's read";
+    }
+    Transaction t = a.beginTrans();
+    da->execute(QStringLiteral("INSERT INTO T VALUES (3)"));
+    t.commit();
+    EXPECT_EQ(count(*db), 2);
+    EXPECT_EQ(SmbLocks::conversions, 0);
 }
 
 } // namespace
