@@ -8,16 +8,11 @@ namespace lm
 
 bool ShareFolders_Allowed(const QStringList& folders, const QString& title)
 {
-    for (const QString& folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        const QString refusal = dao::ShareMount_Refusal(folder);
-        if (!refusal.isEmpty()) {
-            Msg_Critical(refusal, title);
-            return false;
-        }
-    }
-    return true;
+    const QString refusal = dao::ShareMount_FirstRefusal(folders);
+    if (refusal.isEmpty())
+        return true;
+    Msg_Critical(refusal, title);
+    return false;
 }
 
 } // namespace lm

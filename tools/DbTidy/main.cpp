@@ -68,14 +68,11 @@ int main(int argc, char** argv)
         return 2;
     }
     // Compacting rewrites every file: not on a mount whose locks stay on this computer.
-    for (const QString& folder : {dbDir, dataDir}) {
-        const QString refusal = folder.isEmpty() ? QString() : lm::dao::ShareMount_Refusal(folder);
-        if (!refusal.isEmpty()) {
-            QTextStream(stderr) << "DbTidy: "
-                                << QString(refusal).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                << "\n";
-            return 2;
-        }
+    const QString refusal = lm::dao::ShareMount_FirstRefusal({dbDir, dataDir});
+    if (!refusal.isEmpty()) {
+        QTextStream(stderr) << "DbTidy: "
+                            << QString(refusal).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
+        return 2;
     }
     // Its own SQLite connections lock as the program's do (a share refuses the stock locking's commits).
     lm::dao::ShareVfs_Register();

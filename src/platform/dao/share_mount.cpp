@@ -177,4 +177,14 @@ QString ShareMount_Refusal(const QString& folder)
            QStringLiteral("接続の設定から") + check.option + QStringLiteral("を外して接続し直して下さい｡");
 }
 
+QString ShareMount_FirstRefusal(const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        const QString refusal = folder.isEmpty() ? QString() : ShareMount_Refusal(folder);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return {};
+}
+
 } // namespace lm::dao

@@ -55,4 +55,7 @@ MountCheck Mount_Check(const QString& folder);
 // allowed, with a line in the start-up log.
 QString ShareMount_Refusal(const QString& folder);
 
+// The refusal of the first of the folders that is refused ("" when none is; an empty name is skipped).
+QString ShareMount_FirstRefusal(const QStringList& folders);
+
 } // namespace lm::dao

@@ -124,6 +124,18 @@ int takeShared(ShareFile* f, short type)
     return err;
 }
 
+// The level that the locks the description holds make (after an unlock that failed half-way).
+int levelHeld(const ShareFile* f)
+{
+    if (f->shared == F_WRLCK)
+        return SQLITE_LOCK_EXCLUSIVE;
+    if (f->pending)
+        return SQLITE_LOCK_PENDING;
+    if (f->reserved)
+        return SQLITE_LOCK_RESERVED;
+    return f->shared == F_RDLCK ? SQLITE_LOCK_SHARED : SQLITE_LOCK_NONE;
+}
+
 // NONE -> SHARED: a read lock on the pending byte for the moment of the step (none is had while a writer
 // holds it on its way to EXCLUSIVE), the read lock on the shared range, the pending byte let go.
 int lockShared(ShareFile* f)
@@ -206,17 +218,19 @@ int shareUnlock(sqlite3_file* file, int level)
     }
     int rc = SQLITE_OK;
     if (level == SQLITE_LOCK_SHARED && f->shared != F_RDLCK) {
-        if (releaseShared(f) != 0)
+        if (releaseShared(f) != 0) {
+            f->level = levelHeld(f);
             return SQLITE_IOERR_UNLOCK;
+        }
         if (takeShared(f, F_RDLCK) != 0)
             rc = SQLITE_IOERR_RDLOCK;
     }
     if (level == SQLITE_LOCK_NONE && releaseShared(f) != 0)
         rc = SQLITE_IOERR_UNLOCK;
-    if (releaseReserved(f) != 0 || releasePending(f) != 0)
+    const int reserved = releaseReserved(f);
+    if (releasePending(f) != 0 || reserved != 0)
         rc = SQLITE_IOERR_UNLOCK;
-    if (rc == SQLITE_OK)
-        f->level = level;
+    f->level = rc == SQLITE_OK ? level : levelHeld(f);
     return rc;
 }
 
