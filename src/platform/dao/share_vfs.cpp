@@ -85,24 +85,24 @@ bool openLockFd(ShareFile* f)
 }
 
 // Each range is let go as it was taken (an SMB client lets go only locks that lie wholly in the range).
+int releaseByte(ShareFile* f, bool& held, long long byte)
+{
+    if (!held)
+        return 0;
+    const int err = setRange(f, F_UNLCK, byte, 1);
+    if (err == 0)
+        held = false;
+    return err;
+}
+
 int releasePending(ShareFile* f)
 {
-    if (!f->pending)
-        return 0;
-    const int err = setRange(f, F_UNLCK, kPendingByte, 1);
-    if (err == 0)
-        f->pending = false;
-    return err;
+    return releaseByte(f, f->pending, kPendingByte);
 }
 
 int releaseReserved(ShareFile* f)
 {
-    if (!f->reserved)
-        return 0;
-    const int err = setRange(f, F_UNLCK, kReservedByte, 1);
-    if (err == 0)
-        f->reserved = false;
-    return err;
+    return releaseByte(f, f->reserved, kReservedByte);
 }
 
 int releaseShared(ShareFile* f)
