@@ -227,6 +227,9 @@ int shareUnlock(sqlite3_file* file, int level)
     }
     if (level == SQLITE_LOCK_NONE && releaseShared(f) != 0)
         rc = SQLITE_IOERR_UNLOCK;
+    // The two bytes held together go in one call (a range lets go every lock that lies wholly in it).
+    if (f->pending && f->reserved && setRange(f, F_UNLCK, kPendingByte, 2) == 0)
+        f->pending = f->reserved = false;
     const int reserved = releaseReserved(f);
     if (releasePending(f) != 0 || reserved != 0)
         rc = SQLITE_IOERR_UNLOCK;
