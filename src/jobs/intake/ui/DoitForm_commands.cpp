@@ -179,6 +179,7 @@ void DoitForm::registerVehicle(int index)
     if (done.relock)
         RegNo_Lock();
     if (done.saved) {
+        entriesSaved(); // what was typed is stored: back from the print screen, closing asks nothing
         // The board that follows returns to the job just registered (a new one too).
         jobs::boardShared().LastCarId = CarID_Make();
         if (done.markScanTaken && links().CarDeed_MarkTaken)
