@@ -5,12 +5,14 @@
 // The rows of F重量税集計 not yet tallied are counted by registration stamp and marked tallied (識別 1,
 // 集計日 today); the sheet goes to 重量税印紙集計.txt in the data folder (CP932, CR LF) and to the standard
 // output. TaxInit.ini [基本設定] gains 拠点リスト名 when it has none, so the board stops asking for it.
-// Exit code 0 when the rows were tallied, 1 on a database failure, 2 without a database folder.
+// Exit code 0 when the rows were tallied, 1 on a database failure, 2 without a database folder (or with one
+// on a mount whose locks stay on this computer, cifs nobrl or NFS nolock).
 
 #include "stamp_tally.h"
 
 #include "platform/codepage/codepage.h"
 #include "platform/dao/dao_error.h"
+#include "platform/dao/share_mount.h"
 #include "platform/ini/ini_file.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
@@ -77,6 +79,13 @@ int main(int argc, char** argv)
         dataDir = lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataDir"));
     if (dbDir.isEmpty() || !QDir(dbDir).exists()) {
         QTextStream(stderr) << "StampTally: データベースフォルダーがありません｡\n";
+        return 2;
+    }
+    // The tally marks rows and writes the data folder: not on a mount whose locks stay on this computer.
+    const QString refusal = lm::dao::ShareMount_FirstRefusal({dbDir, dataDir});
+    if (!refusal.isEmpty()) {
+        QTextStream(stderr) << "StampTally: "
+                            << QString(refusal).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
         return 2;
     }
     int code = 0;

@@ -1,5 +1,7 @@
 #include "platform/dao/dao_connection.h"
 
+#include "platform/dao/lock_wait.h"
+#include "platform/dao/share_vfs.h"
 #include "platform/dao/utf8_text.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -599,6 +601,8 @@ std::shared_ptr<Connection> Connection::forUri(const QString& uri)
 void Connection::openConnection(const QString& uri)
 {
     const QByteArray name = uri.toUtf8();
+    // Every file of the store (ATTACH takes the main file's VFS) locks as a network share needs it.
+    ShareVfs_Register();
     const int rc = sqlite3_open_v2(name.constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
                                        (uri.contains(QLatin1String("mode=rwc")) ? SQLITE_OPEN_CREATE : 0),
@@ -944,14 +948,36 @@ void Connection::claimAttached(const QString& schema)
     // waits, so that the rows the transaction reads stay as read until it commits and a later write
     // never meets another writer's lock with a read lock of its own held (which SQLite refuses at once).
     Attachment& a = it->second;
-    if (!a.reserveSql.isEmpty()) {
-        exec(a.reserveSql);
-    } else if (reserveWrite(schema)) {
-        a.reserveSql =
-            QStringLiteral("DELETE FROM %1.%2 WHERE 0")
-                .arg(detail::quoteIdent(schema), detail::quoteIdent(QString::fromLatin1(detail::kMetaTable)));
+    bool triedAgain = false;
+    for (;;) {
+        try {
+            if (!a.reserveSql.isEmpty()) {
+                exec(a.reserveSql);
+            } else if (reserveWrite(schema)) {
+                a.reserveSql = QStringLiteral("DELETE FROM %1.%2 WHERE 0")
+                                   .arg(detail::quoteIdent(schema),
+                                        detail::quoteIdent(QString::fromLatin1(detail::kMetaTable)));
+            }
+            break;
+        } catch (const DaoError& e) {
+            // Past the busy time-out the clerk is told what waits, as at the begin of a write; but only
+            // while this transaction writes no other file yet, so that two workstations that claimed
+            // their files in opposite orders never wait on each other.
+            if (e.number() != ErrCannotLock || writesAnyFile() || !LockWait_ClaimAgain(a.path, triedAgain))
+                throw;
+        }
     }
     a.claimed = transactionSerial_;
+}
+
+bool Connection::writesAnyFile() const
+{
+    if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE)
+        return true;
+    for (const auto& [alias, attachment] : attached_)
+        if (sqlite3_txn_state(db_, alias.toUtf8().constData()) == SQLITE_TXN_WRITE)
+            return true;
+    return false;
 }
 
 // True when the file had the layer's metadata table, whose empty delete took the lock.

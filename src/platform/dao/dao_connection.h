@@ -219,6 +219,8 @@ private:
         QString reserveSql{}; // the empty write that takes the lock, once the file is known to take it
     };
     void claimAttached(const QString& schema);
+    // The open transaction holds the write lock of one of the connection's files.
+    bool writesAnyFile() const;
     void detachNow(const QString& alias);
     void removeWorkspaceFiles();
 

@@ -169,7 +169,7 @@ TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
     const QByteArray before = databases();
     prompter.answer(6); // save for another attempt
     {
-        WriteLock lock(dbFile(dbname::Kakushu));
+        WriteLock lock(dbFile(dbname::Index));
         EXPECT_FALSE(Hhc_ImportFile(file, 1));
     }
     EXPECT_TRUE(QFile::exists(file));
