@@ -18,6 +18,8 @@
 namespace lm
 {
 
+class ButtonFocusColour;
+
 // A screen: an MDI child named as the program's form. Form_Load runs when the main window has placed
 // it, Form_Unload when it is about to close (setting cancel keeps it open). Both tell the main window so
 // that it can enable or disable its menus.
@@ -81,6 +83,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Each showing takes the screen's command buttons into the shared focus control (see load()).
+    void showEvent(QShowEvent* event) override;
     // Moves the screen's controls onto a page inside a scroll area that fills the screen (once).
     void scrollContents();
     // What the menus do when this screen closes (Menu_Enable's two flags).
@@ -101,6 +105,9 @@ protected:
 
 private:
     void entryTyped();
+    // Every push button of the screen shows the focus and takes Enter through this one control.
+    void watchButtons();
+    ButtonFocusColour* buttonFocus_ = nullptr;
     bool entriesTyped_ = false;
     bool dropConfirmed_ = false;
     QList<QWidget*> unwatched_;
