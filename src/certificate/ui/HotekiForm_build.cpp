@@ -427,6 +427,10 @@ QWidget* HotekiForm::buildButtons()
         h->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
+    // A button the print shows or hides keeps its room, so that none moves under the pointer: after a
+    // print 中断 stays where it was, and 台帳印字 comes beside 再印字 rather than in 中断's place.
+    for (QPushButton* b : SSCommand1)
+        Ctl_KeepRoomWhenHidden({b});
     SSCommand1[0]->setToolTip(QStringLiteral("保安基準適合証データを登録します。"));
     SSCommand1[1]->setToolTip(QStringLiteral("保安基準適合証を中断します。"));
     SSCommand1[3]->setToolTip(QStringLiteral("保安基準適合証交付簿印字処理を行ないます。"));
