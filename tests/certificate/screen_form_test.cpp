@@ -270,8 +270,7 @@ TEST_F(ScreenFormTest, ControlsStayWhereTheyStoodAtTheFirstMessage)
         toggled << w;
     // The command buttons a print shows and hides (登録 goes, 台帳印字 comes): the others keep their places,
     // so that a click where 中断 stood does not press 再印字.
-    for (QWidget* w : form->SSCommand1)
-        toggled << w;
+    toggled << form->SSCommand1[0] << form->SSCommand1[3];
     for (QWidget* w : toggled) {
         const QMap<QString, QPoint> then = places(w);
         const bool hidden = w->isHidden();
