@@ -225,6 +225,20 @@ TEST_F(DoitListFocusTest, AnEntryTakenFromAnyListMovesTheFocusOnToTheNextField)
     EXPECT_EQ(form->focusWidget(), t1(6));
 }
 
+// A telephone number longer than its box is refused character by character with the beep, never cut
+// without a word.
+TEST_F(DoitListFocusTest, ATelephoneNumberLongerThanItsBoxIsRefusedWithTheBeep)
+{
+    open();
+    ASSERT_TRUE(form);
+    focus(t2(6));
+    t2(6)->setText(QString());
+    prompter.beeps = 0;
+    typeKeys(t2(6), QStringLiteral("03-1234-5678-9012345"));
+    EXPECT_EQ(t2(6)->text(), QStringLiteral("03-1234-5678-901"));
+    EXPECT_EQ(prompter.beeps, 4);
+}
+
 TEST_F(DoitListFocusTest, ClickIntoAnEmptyListFieldOpensItsListOnce)
 {
     open();
