@@ -32,6 +32,7 @@
 #include "platform/process/process.h"
 #include "print/layout_file.h"
 #include "settings/paths.h"
+#include "settings/secrets.h"
 #include "settings/settings_load.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -553,6 +554,15 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     rs.ProductMode = true;
     Start_StoreReset();
     commPopup_ = new CommPopup(this);
+    // An action that waits on the keychain (a mail fetch, an approval) says so while it waits.
+    settings::Keychain_SetWaitNotice([this](const QString& text) {
+        if (!commPopup_)
+            return;
+        if (text.isEmpty())
+            commPopup_->Hide();
+        else
+            commPopup_->Show(text, this);
+    });
     print::installLayoutHooks();
     const auto end = [&](int code) {
         rs.StartingUp = false;
@@ -747,6 +757,7 @@ void LmMDIForm::MDIForm_Unload()
     // Only the gauge bridge this program started is stopped; one that ran before is not ours.
     if (linkHooks().Trasas_Stop)
         linkHooks().Trasas_Stop();
+    settings::Keychain_SetWaitNotice({});
     delete commPopup_;
     commPopup_ = nullptr;
     Instance_Unlock();

@@ -4,14 +4,34 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace lm
 {
 
+namespace
+{
+constexpr char kWatched[] = "lmButtonFocusWatched";
+}
+
 void ButtonFocusColour::watch(QWidget* control)
 {
+    if (isWatched(control))
+        return;
+    control->setProperty(kWatched, true);
     control->installEventFilter(this);
+}
+
+void ButtonFocusColour::watchButtonsOf(QWidget* root)
+{
+    for (QPushButton* b : root->findChildren<QPushButton*>())
+        watch(b);
+}
+
+bool ButtonFocusColour::isWatched(const QWidget* control)
+{
+    return control->property(kWatched).toBool();
 }
 
 bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)

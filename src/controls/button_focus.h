@@ -23,6 +23,11 @@ public:
     {
     }
     void watch(QWidget* control);
+    // Watches every push button under `root` that no such object watches yet: a screen's buttons all
+    // show the focus and take Enter, whether the screen watched them itself or not.
+    void watchButtonsOf(QWidget* root);
+    // Whether a control is watched by one of these objects.
+    static bool isWatched(const QWidget* control);
     // The back colour of the focused control (0xFFFF00 as the system writes it: blue, green, red).
     static QColor focusColour() { return QColor(0, 255, 255); }
 

@@ -1,5 +1,6 @@
 #include "controls/entry_keys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -30,6 +31,17 @@ bool EnterKey_MovesOnNow(QWidget* control, QKeyEvent* event)
         return false;
     event->accept();
     return true;
+}
+
+void Focus_MoveOn(QWidget* from)
+{
+    if (!from)
+        return;
+    // As the clerk's Tab: the screen's own Tab sequence and the rules of leaving the field apply.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &release);
 }
 
 } // namespace lm

@@ -18,4 +18,9 @@ bool EnterKey_MovesOn(const QWidget* control);
 // key is then taken and the control moves the focus on as Tab does.
 bool EnterKey_MovesOnNow(QWidget* control, QKeyEvent* event);
 
+// Moves the focus from a control on to the next one of its screen's Tab sequence, as the clerk's Tab does
+// (the screen's own sequence and leave rules apply): where an entry is taken from a list window, the clerk
+// goes on.
+void Focus_MoveOn(QWidget* from);
+
 } // namespace lm

@@ -46,6 +46,27 @@ QStringList captionsOf(int grid)
     }
 }
 
+// Whether a column of a grid shows its amounts with the tax added when the estimate shows its amounts
+// tax included (the lines' amounts, technical fees, unit prices and parts, and their sums).
+bool holdsTaxIncluded(int grid, int column)
+{
+    switch (grid) {
+    case GrpBasic:
+    case GrpExpense:
+    case GrpDiscount:
+        return column == col::Amount;
+    case GrpMaint:
+        return column == col::MTech || column == col::MPrice || column == col::MParts;
+    case GrpOther:
+        return column == col::OTech || column == col::OPrice || column == col::OParts;
+    case 8:
+    case 9:
+        return column == 1 || column == 4;
+    default:
+        return false;
+    }
+}
+
 // A cell in its column's pattern; an amount as the print shows it (a fraction rounded as the totals round).
 QString formatted(const EstCell& c, const QString& pattern)
 {
@@ -139,7 +160,10 @@ QVariant EstGridModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return captionsOf(grid_).value(section);
+    const QString caption = captionsOf(grid_).value(section);
+    // Amounts with the tax added say so, so that no figure seems 10 % higher than typed without a word.
+    return model_.taxMode == 0 && holdsTaxIncluded(grid_, section) ? caption + QStringLiteral("(税込)")
+                                                                   : caption;
 }
 
 void EstGridModel::refresh()
@@ -162,6 +186,13 @@ QVector<int> EstGridModel::hiddenColumns() const
     default:
         return {};
     }
+}
+
+QString EstTotal_Caption(int label, bool taxIncluded)
+{
+    static const char16_t* const captions[] = {u"基本料金", u"整備技術料", u"整備部品代", u"値引き"};
+    const QString caption = label >= 12 && label <= 15 ? QString::fromUtf16(captions[label - 12]) : QString();
+    return taxIncluded ? caption + QStringLiteral("(税込)") : caption;
 }
 
 } // namespace lm::estimates

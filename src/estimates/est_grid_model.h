@@ -35,4 +35,8 @@ private:
     int grid_;
 };
 
+// The caption of a sum of the maintenance block (Label1 12 基本料金, 13 整備技術料, 14 整備部品代, 15
+// 値引き), with "(税込)" when the estimate shows its amounts tax included.
+QString EstTotal_Caption(int label, bool taxIncluded);
+
 } // namespace lm::estimates

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "estimates/est_masters.h"
+#include "estimates/est_windows.h"
 #include "store/db_wait.h"
 #include "store/master_paths.h"
 
@@ -33,8 +34,10 @@ EstItemPrep EstItem_Prepare(int group)
         break;
     case GrpDiscount:
         p.caption = QStringLiteral("　値引き項目追加");
+        // A discount is typed below zero; the box takes either sign, so that a positive one is refused
+        // with a word when it is added rather than dropped as it is typed.
         p.minAmount = -999999;
-        p.maxAmount = 0;
+        p.maxAmount = 999999;
         p.checkShown = false;
         break;
     default:
@@ -50,6 +53,8 @@ int EstItem_Register(EstModel& m, int group, const EstItemInput& in)
         Msg_Exclamation(QStringLiteral("項目名を入力してください。"), kItemTitle, 0);
         return -1;
     }
+    if (EstAmount_SignRefused(group, in.amount))
+        return -1;
     if (Db_WaitUnlocked(Master_Path(QString(), QStringLiteral("概算見積"))) == 0)
         return -1;
     const int kind = EstMaster_KindOfGroup(group);

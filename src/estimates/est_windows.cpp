@@ -141,12 +141,19 @@ EstAmountInput EstAmount_Prepare(const EstModel& m, int group, int row, int colu
     return in;
 }
 
+bool EstAmount_SignRefused(int group, double value)
+{
+    if ((value < 0 && group != GrpDiscount) || (value > 0 && group == GrpDiscount)) {
+        Msg_Exclamation(QStringLiteral("入力値が正しくありません。"), QStringLiteral("入力ｴﾗｰ"), 0);
+        return true;
+    }
+    return false;
+}
+
 bool EstAmount_Enter(EstModel& m, const EstAmountInput& in, double value)
 {
-    if ((value < 0 && in.group != GrpDiscount) || (value > 0 && in.group == GrpDiscount)) {
-        Msg_Exclamation(QStringLiteral("入力値が正しくありません。"), QStringLiteral("入力ｴﾗｰ"), 0);
+    if (EstAmount_SignRefused(in.group, value))
         return false;
-    }
     const int r = in.row;
     const int32_t amount = vb::CLng(value);
     const auto flagOf = [&](int group, int column) {

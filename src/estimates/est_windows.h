@@ -74,6 +74,9 @@ EstAmountInput EstAmount_Prepare(const EstModel& m, int group, int row, int colu
 // Enter with the typed value: false after the sign message (a negative value outside the discounts, a
 // positive one in them); otherwise the line and the totals take it.
 bool EstAmount_Enter(EstModel& m, const EstAmountInput& in, double value);
+// An amount of the wrong sign for its group (a discount above zero, any other line below it) is refused
+// with 「入力値が正しくありません。」: true when refused. Every amount typed for a line passes here.
+bool EstAmount_SignRefused(int group, double value);
 
 // What a double-click on a line grid opens.
 enum class EstDblAction { None, Amount, WeightTax, Insurance, DiscountCalc };

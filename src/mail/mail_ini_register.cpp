@@ -56,7 +56,7 @@ MailIniValues MailIni_Current()
     v.smtp = m.Smtp;
     v.pop = m.Pop;
     v.user = m.User;
-    v.password = m.Password;
+    v.password = m.Password.value();
     v.address = m.Address;
     v.interval = m.CheckInterval;
     v.signature = MailLines_Show(m.Signature);
@@ -107,8 +107,8 @@ MailIniResult MailIni_Register(int formMode, const MailIniValues& v, ini::Baseli
                                const QString& title)
 {
     settings::KeychainChange password;
-    password.set(MailIni_PasswordEntry(), v.password, settings::mailIni().Password, mailinit::kSection,
-                 keyNames()[5]);
+    password.set(MailIni_PasswordEntry(), v.password, settings::mailIni().Password.value(),
+                 mailinit::kSection, keyNames()[5]);
     QList<ini::ProfileKey> keys = MailIni_Keys(formMode, v);
     if (!password.keepInFileWithoutKeychain(keys))
         return MailIniResult::KeychainFailed;

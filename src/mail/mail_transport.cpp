@@ -263,7 +263,30 @@ bool MailTransport::send(const QString& smtpServer, const OutgoingMail& mail, QS
     }
 }
 
+namespace
+{
+
+// The login's password, taken from its giver only when the server asks for it: a server that is not
+// reached never has the secret read.
+class AskedPassword : public vmime::security::defaultAuthenticator
+{
+public:
+    explicit AskedPassword(std::function<QString()> give) : give_(std::move(give)) {}
+    const vmime::string getPassword() const override { return utf8(give_()); }
+
+private:
+    std::function<QString()> give_;
+};
+
+} // namespace
+
 int MailTransport::popOpen(const QString& server, const QString& user, const QString& password)
+{
+    return popOpen(server, user, std::function<QString()>([password] { return password; }));
+}
+
+int MailTransport::popOpen(const QString& server, const QString& user,
+                           const std::function<QString()>& password)
 {
     popClose();
     const MailServer s = MailServer_Parse(server, 110);
@@ -278,7 +301,7 @@ int MailTransport::popOpen(const QString& server, const QString& user, const QSt
         pop->store->setProperty("options.apop", false);
         pop->store->setProperty("options.sasl", false);
         pop->store->setProperty("auth.username", utf8(user));
-        pop->store->setProperty("auth.password", utf8(password));
+        pop->store->setAuthenticator(vmime::make_shared<AskedPassword>(password));
         pop->store->connect();
         pop->folder = pop->store->getDefaultFolder();
         pop->folder->open(vmime::net::folder::MODE_READ_WRITE);

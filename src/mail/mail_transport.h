@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,8 @@ public:
 
     // POP3: logs in and returns the number of mails, -1 when the server or the login failed.
     int popOpen(const QString& server, const QString& user, const QString& password);
+    // The same with the password asked for only once the server asks for the login.
+    int popOpen(const QString& server, const QString& user, const std::function<QString()>& password);
     std::optional<MailStatus> popStatus(int number);
     // The first text part, decoded; nothing when it cannot be fetched or does not decode in its charset.
     std::optional<QString> popBody(int number);

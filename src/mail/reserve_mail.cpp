@@ -400,7 +400,8 @@ ParseResult MailReserve_Parse(MailTransport& transport, const QString& sender, c
 void MailReserve_Fetch(MailTransport& transport)
 {
     const settings::MailSettings& m = settings::mailIni();
-    const int n = transport.popOpen(m.Pop, m.User, m.Password);
+    const int n =
+        transport.popOpen(m.Pop, m.User, std::function<QString()>([&m] { return m.Password.value(); }));
     int reserveCount = 0, kept = 0;
     for (int i = 1; i <= n; ++i) {
         const std::optional<MailStatus> st = transport.popStatus(i);

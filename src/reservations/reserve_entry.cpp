@@ -445,7 +445,9 @@ void Entry_CodeListClosed(ReserveEntry& e, int index, bool taken)
             focus(e, TextBox(kMemo));
             break;
         default:
-            focus(e, TextBox(index));
+            // An entry taken has moved the focus on to the next field already.
+            if (!taken)
+                focus(e, TextBox(index));
             break;
         }
     }

@@ -67,8 +67,9 @@ void eHotekiIni_Read()
             const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
             e.Name[n - 1] = ini.text(ehoteki::kSection, k[8] + nn, QString());
             e.Id[n - 1] = ini.text(ehoteki::kSection, k[9] + nn, QString());
-            e.Password[n - 1] = loadSecret(ini.file(), ehoteki::kSection, k[10] + nn,
-                                           ehoteki::kFileName + QLatin1Char('/') + k[10] + nn);
+            e.Password[n - 1] = Secret::located(
+                ini.file(), ehoteki::kSection, k[10] + nn, ehoteki::kFileName + QLatin1Char('/') + k[10] + nn,
+                QStringLiteral("電子保適『") + e.Name[n - 1] + QStringLiteral("』のパスワード"));
             e.Issuer[n - 1] = ini.integer(ehoteki::kSection, k[11] + nn, 0);
             e.Inspector[n - 1] = ini.integer(ehoteki::kSection, k[12] + nn, 0);
         }

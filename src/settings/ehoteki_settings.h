@@ -3,6 +3,8 @@
 // eHoteki folder): use of the service, its address, the exchange folders, the workplace ID, ten persons
 // and the link to the outside one-stop-service program.
 
+#include "settings/secrets.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -36,7 +38,8 @@ struct EHotekiSettings {
     QString EHotekiWaitUploadDir, EHotekiAggregatedDir, EHotekiAnalyzedDir, OssDataDir;
     QString WorkplaceId; // 事業場ID
     std::array<QString, ehoteki::kPersons> Name, Id;
-    std::array<QString, ehoteki::kPersons> Password; // secrets: never logged or shown
+    // Secrets, read when an approval or the print settings need them; never logged or shown.
+    std::array<Secret, ehoteki::kPersons> Password;
     std::array<int, ehoteki::kPersons> Issuer{}, Inspector{};
     QString CheckUrl; // 文字チェック用URL
     int OssLinkKind = 0;

@@ -28,8 +28,9 @@ void MailIni_Read()
         m.Pop = ini.text(mailinit::kSection, k[2], QString());
         m.Smtp = ini.text(mailinit::kSection, k[3], QString());
         m.User = ini.text(mailinit::kSection, k[4], QString());
-        m.Password =
-            loadSecret(ini.file(), mailinit::kSection, k[5], mailinit::kFileName + QLatin1Char('/') + k[5]);
+        m.Password = Secret::located(ini.file(), mailinit::kSection, k[5],
+                                     mailinit::kFileName + QLatin1Char('/') + k[5],
+                                     QStringLiteral("メール受信のパスワード"));
         m.Address = ini.text(mailinit::kSection, k[6], QString());
         // A text line keeps its blanks and quotes as typed: the writer quotes a line that reading would
         // otherwise trim or unquote.

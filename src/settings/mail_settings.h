@@ -2,6 +2,8 @@
 // E-mail settings (MAILINIT.ini [EMAIL環境]): direct mail and reservation mail switches, servers, login,
 // the shop's address, the signature and the reply texts.
 
+#include "settings/secrets.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -25,7 +27,9 @@ struct MailSettings {
     int DirectMailByMail = 0; // DMEM使用
     int ReserveByMail = 0;    // 予約EM使用
     QString Pop, Smtp, User;
-    QString Password; // EMﾊﾟｽﾜｰﾄﾞ: a secret, held for the POP3 login only; never logged or shown
+    // EMﾊﾟｽﾜｰﾄﾞ: a secret for the POP3 login only, read when mail is fetched or the mail settings show it;
+    // never logged or shown.
+    Secret Password;
     QString Address;
     int CheckInterval = 0; // EMﾁｪｯｸ間隔, board timer ticks
     // Six lines each, "NotFound" for a line the file does not hold.

@@ -15,6 +15,14 @@ namespace
 
 // A keychain that has not answered by then counts as not available.
 constexpr int kAnswerLimitMs = 15000;
+// A keychain that answers within this time shows no wait notice (it would only flicker).
+constexpr int kNoticeAfterMs = 300;
+
+KeychainWaitNotice& waitNotice()
+{
+    static KeychainWaitNotice notice;
+    return notice;
+}
 
 KeychainStatus statusOf(QKeychain::Error error)
 {
@@ -35,8 +43,9 @@ bool& keychainDown()
     return down;
 }
 
-// Starts a job and waits for its end, at most kAnswerLimitMs.
-KeychainStatus runJob(QKeychain::Job& job)
+// Starts a job and waits for its end, at most kAnswerLimitMs; an action waiting on it (`waiting` not
+// empty) is named by the wait notice once the keychain has not answered at once.
+KeychainStatus runJob(QKeychain::Job& job, const QString& waiting = QString())
 {
     if (keychainDown())
         return KeychainStatus::Unavailable;
@@ -51,9 +60,22 @@ KeychainStatus runJob(QKeychain::Job& job)
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     limit.start(kAnswerLimitMs);
+    QTimer notice;
+    notice.setSingleShot(true);
+    bool noticeShown = false;
+    QObject::connect(&notice, &QTimer::timeout, &loop, [&] {
+        if (waitNotice()) {
+            noticeShown = true;
+            waitNotice()(Keychain_WaitText(waiting));
+        }
+    });
+    if (!waiting.isEmpty())
+        notice.start(kNoticeAfterMs);
     job.start();
     if (!finished)
         loop.exec();
+    if (noticeShown && waitNotice())
+        waitNotice()(QString());
     const KeychainStatus status = finished ? statusOf(job.error()) : KeychainStatus::Unavailable;
     if (status == KeychainStatus::Unavailable)
         keychainDown() = true;
@@ -77,20 +99,31 @@ QString& keychainService()
     return service;
 }
 
-KeychainRead keychainRead(const QString& name)
+void Keychain_SetWaitNotice(KeychainWaitNotice notice)
+{
+    waitNotice() = std::move(notice);
+}
+
+QString Keychain_WaitText(const QString& waiting)
+{
+    return waiting + QStringLiteral("をキーチェーンから読んでいます｡") +
+           QStringLiteral("キーチェーンが答えるまでお待ち下さい(最長15秒)｡");
+}
+
+KeychainRead keychainRead(const QString& name, const QString& waiting)
 {
     QKeychain::ReadPasswordJob job(keychainService());
     job.setKey(name);
-    const KeychainStatus status = runJob(job);
+    const KeychainStatus status = runJob(job, waiting);
     return {status, status == KeychainStatus::Ok ? job.textData() : QString()};
 }
 
-KeychainStatus keychainWrite(const QString& name, const QString& value)
+KeychainStatus keychainWrite(const QString& name, const QString& value, const QString& waiting)
 {
     QKeychain::WritePasswordJob job(keychainService());
     job.setKey(name);
     job.setTextData(value);
-    return runJob(job);
+    return runJob(job, waiting);
 }
 
 KeychainStatus keychainDelete(const QString& name)
@@ -100,11 +133,12 @@ KeychainStatus keychainDelete(const QString& name)
     return runJob(job);
 }
 
-QString loadSecret(const QString& file, const QString& section, const QString& key, const QString& name)
+QString loadSecret(const QString& file, const QString& section, const QString& key, const QString& name,
+                   const QString& waiting)
 {
     const QString inFile = ini::GetPrivateProfileString(section, key, QString(), file).trimmed();
     if (!inFile.isEmpty()) {
-        if (keychainWrite(name, inFile) != KeychainStatus::Ok) {
+        if (keychainWrite(name, inFile, waiting) != KeychainStatus::Ok) {
             warnUnavailableOnce();
             return inFile;
         }
@@ -117,10 +151,35 @@ QString loadSecret(const QString& file, const QString& section, const QString& k
         });
         return inFile;
     }
-    const KeychainRead stored = keychainRead(name);
+    const KeychainRead stored = keychainRead(name, waiting);
     if (stored.status == KeychainStatus::Unavailable)
         warnUnavailableOnce();
     return stored.value;
+}
+
+Secret Secret::located(const QString& file, const QString& section, const QString& key, const QString& name,
+                       const QString& waiting)
+{
+    Secret s;
+    s.file_ = file;
+    s.section_ = section;
+    s.key_ = key;
+    s.name_ = name;
+    s.waiting_ = waiting;
+    return s;
+}
+
+Secret& Secret::operator=(const QString& value)
+{
+    value_ = value;
+    return *this;
+}
+
+const QString& Secret::value() const
+{
+    if (!value_)
+        value_ = name_.isEmpty() ? QString() : loadSecret(file_, section_, key_, name_, waiting_);
+    return *value_;
 }
 
 void KeychainChange::set(const QString& name, const QString& value)

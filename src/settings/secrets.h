@@ -9,6 +9,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace lm::settings
 {
@@ -23,9 +25,10 @@ struct KeychainRead {
 // The service name under which this program's entries are kept ("Lumesta"); tests give each run its own.
 QString& keychainService();
 
-// One entry of the keychain under the service name; waits (bounded) for the answer.
-KeychainRead keychainRead(const QString& name);
-KeychainStatus keychainWrite(const QString& name, const QString& value);
+// One entry of the keychain under the service name; waits (bounded) for the answer. `waiting` says in the
+// clerk's words what waits on a read (the wait notice shows it while the keychain has not answered).
+KeychainRead keychainRead(const QString& name, const QString& waiting = QString());
+KeychainStatus keychainWrite(const QString& name, const QString& value, const QString& waiting = QString());
 KeychainStatus keychainDelete(const QString& name);
 
 // Keychain entries that change as one step with a settings file: each entry's former value is read first,
@@ -62,6 +65,37 @@ private:
 
 // The secret of a settings key: the file's value, moved into the keychain entry `name` and blanked in
 // the file when the keychain takes it; else (blank in the file) the keychain's value.
-QString loadSecret(const QString& file, const QString& section, const QString& key, const QString& name);
+QString loadSecret(const QString& file, const QString& section, const QString& key, const QString& name,
+                   const QString& waiting = QString());
+
+// A secret of a settings key as the settings hold it: read (loadSecret) when it is first asked for, by the
+// action that needs it (a mail fetch, an approval, the settings screen that shows it), never when its
+// settings file is loaded, so that the start never waits on the keychain and a keychain that is locked,
+// absent or asks for a password holds up only that action.
+class Secret
+{
+public:
+    Secret() = default;
+    // Where the secret lives: its settings key, its keychain entry, and what waits on it.
+    static Secret located(const QString& file, const QString& section, const QString& key,
+                          const QString& name, const QString& waiting);
+    // A secret known as it is (entered on a screen, given by a test): no keychain read.
+    Secret& operator=(const QString& value);
+    // The secret; the first call reads it.
+    const QString& value() const;
+    // Whether value() has read it already.
+    bool isRead() const { return value_.has_value(); }
+
+private:
+    QString file_, section_, key_, name_, waiting_;
+    mutable std::optional<QString> value_;
+};
+
+// What the wait notice shows while the keychain has not answered a read an action waits on: `text`, or an
+// empty text when the answer came (installed by the main window; nothing without one).
+using KeychainWaitNotice = std::function<void(const QString& text)>;
+void Keychain_SetWaitNotice(KeychainWaitNotice notice);
+// The notice's text for what waits ("メール受信のパスワード").
+QString Keychain_WaitText(const QString& waiting);
 
 } // namespace lm::settings

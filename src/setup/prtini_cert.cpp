@@ -152,7 +152,7 @@ PrtCertSnapshot PrtCert_Fill()
         CertPerson& c = s.persons[size_t(r)];
         c.name = e.Name[size_t(r)];
         c.id = e.Id[size_t(r)];
-        c.password = e.Password[size_t(r)];
+        c.password = e.Password[size_t(r)].value();
         c.issuer = num(e.Issuer[size_t(r)]);
         c.inspector = num(e.Inspector[size_t(r)]);
     }
@@ -429,7 +429,8 @@ bool PrtCert_Register(PrtCertSnapshot& s, ini::Baseline* opened)
     const QString passwordKey = settings::splitKeys(eh::kKeyList)[10];
     for (int n = 1; n <= kCertPersons; ++n)
         passwords.set(PrtCert_PasswordEntry(n), s.persons[size_t(n - 1)].password,
-                      settings::eHotekiIni().Password[size_t(n - 1)], eh::kSection, passwordKey + nn(n));
+                      settings::eHotekiIni().Password[size_t(n - 1)].value(), eh::kSection,
+                      passwordKey + nn(n));
     QList<ini::ProfileKey> onlineKeys = PrtCert_OnlineKeys(s);
     bool keychainTook = passwords.keepInFileWithoutKeychain(onlineKeys);
     bool keychainChanged = false;

@@ -125,10 +125,11 @@ constexpr std::optional<int64_t> CarModel_ShownSecond(int64_t value, int64_t unk
 {
     return value != 0 ? CarModel_ShownValue(value, unknown) : std::nullopt;
 }
-// An axle weight as shown: nothing when the master holds none (32767), else the weight (0: no such axle).
+// An axle weight as shown: nothing when the master holds none (32767) or the vehicle has no such axle
+// (0: a middle axle of a two-axle car), else the weight.
 constexpr std::optional<int64_t> AxleWeight_Shown(int64_t weight)
 {
-    return weight < 32767 ? std::optional<int64_t>(weight) : std::nullopt;
+    return weight > 0 && weight < 32767 ? std::optional<int64_t>(weight) : std::nullopt;
 }
 
 // ---- value rules of a read --------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 #include <memory>
 
 namespace lm::test
@@ -81,6 +83,47 @@ TEST_F(ScreenRegistry, EveryRegisteredScreenIdOpensInTheWorkArea)
     for (const char* opened : {"ProgressForm", "DoitForm", "SoubiForm", "KirokuboNewForm", "SKRMst2Form",
                                "BSMstForm", "MailIniForm", "CarMstForm", "ReserveListForm", "VersionForm"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(opened))) << opened;
+}
+
+// Enter on a command button that holds the focus presses it, on every screen alike, as Space does: each
+// screen's buttons go through the shared focus control rather than a focus colour of their own. Each button
+// is cut from its handlers first, so that pressing it only counts.
+TEST_F(ScreenRegistry, EnterOnTheFocusedButtonOfEveryScreenPressesIt)
+{
+    QStringList deaf;
+    int buttons = 0;
+    for (const ScreenId id : Screen_RegisteredIds()) {
+        const QString name = ScreenId_Name(id);
+        runState().CurCarId = kJob;
+        bool loaded = false;
+        try {
+            loaded = main->loadForm(ScreenOpening(id));
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+        } catch (const std::exception&) {
+            loaded = false;
+        }
+        for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{}) {
+            QWidget* screen = w->widget();
+            if (!screen || screen->objectName() != name)
+                continue;
+            for (QPushButton* b : screen->findChildren<QPushButton*>()) {
+                if (!b->isVisibleTo(screen) || !b->isEnabled() || b->focusPolicy() == Qt::NoFocus)
+                    continue;
+                QObject::disconnect(b, nullptr, nullptr, nullptr);
+                int pressed = 0;
+                QObject::connect(b, &QAbstractButton::clicked, b, [&pressed] { ++pressed; });
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, Qt::Key_Return);
+                ++buttons;
+                if (pressed != 1)
+                    deaf << name + u'.' + b->objectName() + u' ' + b->text().trimmed();
+            }
+        }
+        closeAll();
+    }
+    EXPECT_EQ(deaf, QStringList{});
+    EXPECT_GT(buttons, 0);
 }
 
 } // namespace

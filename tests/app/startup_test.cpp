@@ -25,6 +25,8 @@
 #include "platform/process/process.h"
 #include "reservations/business_calendar.h"
 #include "reservations/ui/ReserveMainForm.h"
+#include "settings/ehoteki_settings.h"
+#include "settings/mail_settings.h"
 #include "support/fake_mount.h"
 #include "support/fake_program.h"
 #include "support/permissions.h"
@@ -131,6 +133,33 @@ TEST_F(StartUp, TheWindowIsShownBeforeTheSettingsFilesAreRead)
     ASSERT_TRUE(shownAtReport.has_value()) << titles().join(u',').toStdString();
     EXPECT_TRUE(*shownAtReport);
     EXPECT_EQ(main->windowTitle(), kCaption);
+}
+
+// The start reads no secret: the mail password and the approvers' passwords are read by the mail fetch
+// and the approval that need them, so the start never waits on the keychain (nor asks one that would
+// ask the clerk for a password), and a secret still in its file stays there until then.
+TEST_F(StartUp, TheStartReadsNoSecretAndMovesNoneIntoTheKeychain)
+{
+    const QString mail = dataFile(QStringLiteral("MAILINIT.ini"));
+    ini::WritePrivateProfileString(QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ"),
+                                   QStringLiteral("demo"), mail);
+    const QString eHoteki = path(QStringLiteral("db/eHoteki/eHoteki.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(eHoteki).absolutePath()));
+    ini::WritePrivateProfileString(QStringLiteral("電子保適"), QStringLiteral("氏名01"),
+                                   QStringLiteral("見本　検査員"), eHoteki);
+    ini::WritePrivateProfileString(QStringLiteral("電子保適"), QStringLiteral("PW01"),
+                                   QStringLiteral("kensa-demo"), eHoteki);
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value()) << titles().join(u',').toStdString();
+    EXPECT_EQ(main->windowTitle(), kCaption);
+    EXPECT_FALSE(settings::mailIni().Password.isRead());
+    EXPECT_FALSE(settings::eHotekiIni().Password[0].isRead());
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ"),
+                                           QString(), mail),
+              QStringLiteral("demo"));
+    EXPECT_EQ(
+        ini::GetPrivateProfileString(QStringLiteral("電子保適"), QStringLiteral("PW01"), QString(), eHoteki),
+        QStringLiteral("kensa-demo"));
 }
 
 // The clock shows seconds in red from the start to the first whole minute, beeps once there and then

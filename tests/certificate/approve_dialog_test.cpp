@@ -140,11 +140,11 @@ TEST_F(ApproveDemoPersons, NamesInTheFilePasswordsInTheKeychain)
     EXPECT_EQ(e.Name[0], kInspectorName);
     EXPECT_EQ(e.Inspector[0], 1);
     EXPECT_EQ(e.Issuer[0], 0);
-    EXPECT_EQ(e.Password[0], kInspectorPassword);
+    EXPECT_EQ(e.Password[0].value(), kInspectorPassword);
     EXPECT_EQ(e.Name[1], kIssuerName);
     EXPECT_EQ(e.Id[1], kIssuerId);
     EXPECT_EQ(e.Issuer[1], 1);
-    EXPECT_EQ(e.Password[1], kIssuerPassword);
+    EXPECT_EQ(e.Password[1].value(), kIssuerPassword);
 
     // A file that names persons of its own is left as it is.
     EXPECT_EQ(settings::EHotekiSamples_Fill(db), settings::SamplePersons::AlreadySet);

@@ -268,6 +268,9 @@ TEST_F(ScreenFormTest, ControlsStayWhereTheyStoodAtTheFirstMessage)
     QList<QWidget*> toggled = {form->Picture2, form->SSCheck3};
     for (QWidget* w : form->SSPanel4)
         toggled << w;
+    // The command buttons a print shows and hides (登録 goes, 台帳印字 comes): the others keep their places,
+    // so that a click where 中断 stood does not press 再印字.
+    toggled << form->SSCommand1[0] << form->SSCommand1[3];
     for (QWidget* w : toggled) {
         const QMap<QString, QPoint> then = places(w);
         const bool hidden = w->isHidden();

@@ -78,6 +78,59 @@ TEST_F(EstWindowsTest, ItemRegistrationKeepsOneMasterRow)
     QTest::mouseClick(f->SSCommand2[14], Qt::LeftButton);
     EXPECT_FALSE(child<QCheckBox>("SSCheck3")->isVisible());
     EXPECT_EQ(child<ImNumber>("ImNumber3_0")->MinValue(), -999999);
+    // A positive discount typed is refused with a word when it is added, not turned into 0 and added.
+    child<ImText>("ImText3_0")->setText(QStringLiteral("テスト値引き甲"));
+    auto* amount = child<ImNumber>("ImNumber3_0");
+    amount->setFocus();
+    QApplication::processEvents();
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("500"));
+    prompter.asked.clear();
+    QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
+    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("入力ｴﾗｰ|入力値が正しくありません。")});
+    EXPECT_EQ(f->screen().model.lineCount[estimates::GrpDiscount], 0);
+    EXPECT_EQ(masterRows(estimates::KindDiscount, QStringLiteral("テスト値引き甲")), 0);
+    amount->setValue(-500);
+    QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
+    EXPECT_EQ(f->screen().model.lineCount[estimates::GrpDiscount], 1);
+}
+
+// Amounts shown with the tax added say so in their captions (the estimate shows them tax included).
+TEST_F(EstWindowsTest, AmountsWithTheTaxAddedSaySo)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->screen().model.taxMode, 0);
+    const auto header = [f](int grid, int column) {
+        return f->TDBGrid1[size_t(grid)]->model()->headerData(column, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(header(estimates::GrpBasic, estimates::col::Amount), QStringLiteral("金  額(税込)"));
+    EXPECT_EQ(header(estimates::GrpMaint, estimates::col::MTech), QStringLiteral("技術料(税込)"));
+    EXPECT_EQ(header(estimates::GrpMaint, estimates::col::MQty), QStringLiteral("数量"));
+    EXPECT_EQ(header(estimates::GrpOther, estimates::col::OPrice), QStringLiteral("単　価(税込)"));
+    EXPECT_EQ(f->Label1[13]->text(), QStringLiteral("整備技術料(税込)"));
+}
+
+// Every box of その他項目追加 is reached by Tab in its order and takes the click: 数量 among them.
+TEST_F(EstWindowsTest, EveryBoxOfTheOtherItemWindowIsReachedByTabAndByClick)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->SSCommand2[13], Qt::LeftButton);
+    auto* name = child<ImText>("ImText3_0");
+    name->setFocus();
+    QApplication::processEvents();
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{QStringLiteral("ImNumber3_0"), QStringLiteral("ImNumber3_1"),
+                                  QStringLiteral("ImNumber3_2"), QStringLiteral("SSCheck3")}));
+    auto* quantity = child<ImNumber>("ImNumber3_1");
+    QTest::mouseClick(quantity, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), quantity);
 }
 
 TEST_F(EstWindowsTest, EveryRegistrationWindowOpensTaxed)
@@ -269,7 +322,7 @@ TEST_F(EstWindowsTest, DiscountFromAFinalAmount)
     MitsumoriForm* f = loadForm();
     ASSERT_NE(f, nullptr);
     take(f, 0, 2); // 検査代行料 10,000 (10,500 with tax)
-    take(f, 4, 0); // 端数値引き, no amount
+    take(f, 4, 0); // テスト値引き甲, no amount
     doubleClick(f->TDBGrid1[4], 0, 1);
     ASSERT_TRUE(f->Picture1[5]->isVisible());
     auto* target = child<ImNumber>("ImNumber3_5");

@@ -87,6 +87,14 @@ TEST_F(JuryoFormTest, FillsTheSlipAndRecomputesOnTheBoxes)
     form->SSPanel3[1]->click();
     EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("7,800"));
 
+    // 提出年月日 is typed as every date field is and shows the day form of every screen once left.
+    form->imDate1->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(form->imDate1, QStringLiteral("7.2.3"));
+    form->SSCommand1[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form->imDate1->text(), QStringLiteral("令和 07年02月03日"));
+
     // 中断 after typing asks; the clerk drops the entries.
     prompter.asked.clear();
     prompter.answer(AnsYes);

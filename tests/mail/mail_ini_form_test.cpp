@@ -103,7 +103,7 @@ TEST_F(MailIniFormTest, ReservationModeKeepsSixLinesAndPutsThePasswordInTheKeych
     EXPECT_EQ(key(QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")), QString()) << "the file keeps an empty value";
     EXPECT_FALSE(readFile(mailFile()).contains("s3cret"));
     EXPECT_EQ(settings::keychainRead(mail::MailIni_PasswordEntry()).value, QStringLiteral("s3cret"));
-    EXPECT_EQ(settings::mailIni().Password, QStringLiteral("s3cret"));
+    EXPECT_EQ(settings::mailIni().Password.value(), QStringLiteral("s3cret"));
     EXPECT_EQ(settings::mailIni().OkText.size(), 6);
 }
 

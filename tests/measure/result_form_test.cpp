@@ -1,6 +1,7 @@
 // The result review screen offscreen: the stage it shows, the vehicle-number boxes, a missing picture,
 // and (with the debug mode of development builds) a correction and the registration.
 #include "measure/ui/ResultForm.h"
+#include "print/screen_picture.h"
 
 #include "controls/ImNumber.h"
 #include "measure_fixture.h"
@@ -172,6 +173,19 @@ TEST_F(ResultFormTest, TheNkgUnitStaysWithinItsBoxBeforeTheNextCaption)
     EXPECT_LE(unit->fontMetrics().horizontalAdvance(unit->text()), unit->width());
     EXPECT_GT(unit->x(), value->geometry().right()) << "the unit follows its value";
     EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->width());
+    // Every shown value stands in its own box: none reaches left into the caption the sheet writes before
+    // its place (a ratio's 「****」 beside its N/㎏ used to cover the 率 of 左右差率).
+    const QVector<print::ScreenPlace> places =
+        print::ScreenPlaces_Load(QStringLiteral(":/screens/ResultForm.tsv"));
+    for (int j = 0; j < 91; ++j) {
+        const print::ScreenPlace* p = print::ScreenPlaces_Find(places, QStringLiteral("Label1"), j);
+        QLabel* shown = form->Label1(j);
+        if (!p || p->area != u'4' || p->label.isEmpty() || shown->isHidden())
+            continue;
+        EXPECT_GE(shown->x(), p->left / 15)
+            << "value " << j << " over its caption " << p->label.toStdString();
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width()) << "value " << j;
+    }
     // Every shown unit keeps clear of the other values.
     for (int i = 0; i < 26; ++i) {
         for (int j = 0; j < 91; ++j) {

@@ -97,6 +97,8 @@ TEST_F(DiagnosisScreenTest, ASheetThatIsNotDeliveredLeavesTheJobUnmarked)
 TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsLimit)
 {
     open();
+    // Titled after the sheet it prints, for a vehicle of any family.
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("愛車診断書"));
     const SkrHeader& h = form->view().header;
     EXPECT_FALSE(h.name.isEmpty());
     EXPECT_EQ(form->SSPanel1[1]->text(), h.name);

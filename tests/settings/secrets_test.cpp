@@ -40,7 +40,7 @@ TEST_F(SecretsTest, MailPasswordMovesIntoTheKeychainAndLeavesTheFile)
     used << name;
     writeIni(file, QStringLiteral("[EMAIL環境]\nEMﾕｰｻﾞｰ=shop\nEMﾊﾟｽﾜｰﾄﾞ=pA55-ﾜｰﾄﾞ\n"));
     settings::MailIni_Read();
-    EXPECT_EQ(settings::mailIni().Password, QStringLiteral("pA55-ﾜｰﾄﾞ"));
+    EXPECT_EQ(settings::mailIni().Password.value(), QStringLiteral("pA55-ﾜｰﾄﾞ"));
     EXPECT_EQ(readKey(file, QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")), QString());
     EXPECT_FALSE(readFile(file).contains("pA55"));
     EXPECT_EQ(readKey(file, QStringLiteral("EMAIL環境"), QStringLiteral("EMﾕｰｻﾞｰ")), QStringLiteral("shop"));
@@ -51,7 +51,7 @@ TEST_F(SecretsTest, MailPasswordMovesIntoTheKeychainAndLeavesTheFile)
     // The next start takes it from the keychain.
     settings::mailIni().reset();
     settings::MailIni_Read();
-    EXPECT_EQ(settings::mailIni().Password, QStringLiteral("pA55-ﾜｰﾄﾞ"));
+    EXPECT_EQ(settings::mailIni().Password.value(), QStringLiteral("pA55-ﾜｰﾄﾞ"));
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
@@ -62,9 +62,9 @@ TEST_F(SecretsTest, CertificateServicePasswordsMoveOneByOne)
     writeIni(file, QStringLiteral("[電子保適]\nID01=ins1\nPW01=first\nPW03=third\n"));
     settings::eHotekiIni_Read();
     const settings::EHotekiSettings& e = settings::eHotekiIni();
-    EXPECT_EQ(e.Password[0], QStringLiteral("first"));
-    EXPECT_EQ(e.Password[1], QString());
-    EXPECT_EQ(e.Password[2], QStringLiteral("third"));
+    EXPECT_EQ(e.Password[0].value(), QStringLiteral("first"));
+    EXPECT_EQ(e.Password[1].value(), QString());
+    EXPECT_EQ(e.Password[2].value(), QStringLiteral("third"));
     const QByteArray text = readFile(file);
     EXPECT_FALSE(text.contains("first"));
     EXPECT_FALSE(text.contains("third"));
@@ -72,7 +72,39 @@ TEST_F(SecretsTest, CertificateServicePasswordsMoveOneByOne)
 
     settings::eHotekiIni().reset();
     settings::eHotekiIni_Read();
-    EXPECT_EQ(settings::eHotekiIni().Password[2], QStringLiteral("third"));
+    EXPECT_EQ(settings::eHotekiIni().Password[2].value(), QStringLiteral("third"));
+}
+
+// Loading the settings files reads no secret: each is read from the keychain (or moved into it from its
+// file) by the first action that needs it, so the keychain's answer then, not the one at load, counts.
+TEST_F(SecretsTest, SecretsAreReadWhenFirstNeededNotWhenTheirFilesLoad)
+{
+    const QString mail = QStringLiteral("MAILINIT.ini/EMﾊﾟｽﾜｰﾄﾞ");
+    const QString inspector = QStringLiteral("eHoteki.ini/PW01");
+    const QString inFile = QStringLiteral("eHoteki.ini/PW02");
+    used << mail << inspector << inFile;
+    ASSERT_EQ(settings::keychainWrite(mail, QStringLiteral("mail-at-load")), settings::KeychainStatus::Ok);
+    ASSERT_EQ(settings::keychainWrite(inspector, QStringLiteral("pw-at-load")), settings::KeychainStatus::Ok);
+    writeIni(dataFile(QStringLiteral("MAILINIT.ini")), QStringLiteral("[EMAIL環境]\nEMﾕｰｻﾞｰ=shop\n"));
+    const QString eHoteki = path(QStringLiteral("db/eHoteki/eHoteki.ini"));
+    writeIni(eHoteki, QStringLiteral("[電子保適]\n氏名01=見本　検査員\n氏名02=見本　交付者\nPW02=in-file\n"));
+    settings::MailIni_Read();
+    settings::eHotekiIni_Read();
+    EXPECT_FALSE(settings::mailIni().Password.isRead());
+    EXPECT_FALSE(settings::eHotekiIni().Password[0].isRead());
+    // The file's secret is still where it was: nothing has needed it yet.
+    EXPECT_EQ(readKey(eHoteki, QStringLiteral("電子保適"), QStringLiteral("PW02")),
+              QStringLiteral("in-file"));
+
+    ASSERT_EQ(settings::keychainWrite(mail, QStringLiteral("mail-when-used")), settings::KeychainStatus::Ok);
+    ASSERT_EQ(settings::keychainWrite(inspector, QStringLiteral("pw-when-used")),
+              settings::KeychainStatus::Ok);
+    EXPECT_EQ(settings::mailIni().Password.value(), QStringLiteral("mail-when-used"));
+    EXPECT_EQ(settings::eHotekiIni().Password[0].value(), QStringLiteral("pw-when-used"));
+    EXPECT_EQ(settings::eHotekiIni().Password[1].value(), QStringLiteral("in-file"));
+    EXPECT_EQ(readKey(eHoteki, QStringLiteral("電子保適"), QStringLiteral("PW02")), QString());
+    EXPECT_EQ(settings::keychainRead(inFile).value, QStringLiteral("in-file"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 QStringList* capturedLog = nullptr;
@@ -92,11 +124,14 @@ void SecretsTest::readMailPasswordWithoutAKeychain()
     const QString file = dataFile(QStringLiteral("MAILINIT.ini"));
     writeIni(file, QStringLiteral("[EMAIL環境]\nEMﾊﾟｽﾜｰﾄﾞ=s3cret\n"));
     settings::MailIni_Read();
+    const QString first = settings::mailIni().Password.value();
     settings::MailIni_Read();
+    const QString second = settings::mailIni().Password.value();
     qInstallMessageHandler(previous);
     capturedLog = nullptr;
 
-    EXPECT_EQ(settings::mailIni().Password, QStringLiteral("s3cret"));
+    EXPECT_EQ(first, QStringLiteral("s3cret"));
+    EXPECT_EQ(second, QStringLiteral("s3cret"));
     EXPECT_EQ(readKey(file, QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")),
               QStringLiteral("s3cret"));
     const QStringList warnings = log.filter(QStringLiteral("keychain"));

@@ -22,7 +22,7 @@ TEST_F(LoaderTest, MailTextsKeepMissingLinesApart)
     EXPECT_EQ(m.OkText,
               (QStringList{"ご予約を承りました", "%N様", "NotFound", "NotFound", "NotFound", "NotFound"}));
     EXPECT_EQ(m.Signature, QStringList(6, QStringLiteral("NotFound")));
-    EXPECT_EQ(m.Password, QStringLiteral("secret"));
+    EXPECT_EQ(m.Password.value(), QStringLiteral("secret"));
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 

@@ -242,7 +242,7 @@ TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesEveryKey)
         EXPECT_FALSE(in.readAll().contains("pw-secret-4"));
     }
     EXPECT_EQ(settings::keychainRead(PrtCert_PasswordEntry(4)).value, QStringLiteral("pw-secret-4"));
-    EXPECT_EQ(settings::eHotekiIni().Password[3], QStringLiteral("pw-secret-4"));
+    EXPECT_EQ(settings::eHotekiIni().Password[3].value(), QStringLiteral("pw-secret-4"));
     EXPECT_EQ(settings::prtIni().cond2.I[settings::prtinit::c2::kTestPrint], 0);
 
     // Reopened: the person and the kinds as registered; 中断 writes nothing.

@@ -193,7 +193,7 @@ StepAnswer Permissions_Check(HotekiSnapshot& snap, const settings::EHotekiSettin
             if (s.InspectorInfo[n] == name) {
                 f.SSPanel4[n].ToolTip = name;
                 s.InspectorInfo[n + 3] = persons.Id[size_t(p)];
-                s.InspectorInfo[n + 6] = persons.Password[size_t(p)];
+                s.InspectorInfo[n + 6] = persons.Password[size_t(p)].value();
                 break;
             }
         }
@@ -207,7 +207,7 @@ StepAnswer Permissions_Check(HotekiSnapshot& snap, const settings::EHotekiSettin
             if (persons.Name[size_t(p)].isEmpty() || persons.Issuer[size_t(p)] != 1)
                 continue;
             s.IssuerInfo.push_back(
-                {persons.Name[size_t(p)], persons.Id[size_t(p)], persons.Password[size_t(p)]});
+                {persons.Name[size_t(p)], persons.Id[size_t(p)], persons.Password[size_t(p)].value()});
             f.CSComboBox2.Items << persons.Name[size_t(p)];
             f.IssuerListIds << persons.Id[size_t(p)];
         }

@@ -424,9 +424,14 @@ QWidget* HotekiForm::buildButtons()
         auto* b =
             named(new QPushButton(QString::fromUtf8(kButtonCaptions[i])), QStringLiteral("SSCommand1"), i);
         SSCommand1[size_t(i)] = b;
-        h->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
+    // A print hides 登録 and shows 台帳印字: no button may move under the pointer, or a click where 中断
+    // stood presses 再印字. 登録 keeps its room, and 台帳印字 stands first in the row, which ends at the
+    // screen's right edge: coming, it takes room from the stretch before it and moves none.
+    for (int i : {3, 0, 1, 2, 4, 5, 6, 7})
+        h->addWidget(SSCommand1[size_t(i)]);
+    Ctl_KeepRoomWhenHidden({SSCommand1[0]});
     SSCommand1[0]->setToolTip(QStringLiteral("保安基準適合証データを登録します。"));
     SSCommand1[1]->setToolTip(QStringLiteral("保安基準適合証を中断します。"));
     SSCommand1[3]->setToolTip(QStringLiteral("保安基準適合証交付簿印字処理を行ないます。"));

@@ -188,8 +188,9 @@ private:
         const int group = s().curGroup;
         const int n = EstItem_Register(s().model, group, in);
         form_.apply();
-        if (n < 0 && EstName_Normalize(in.name).isEmpty())
-            name_->setFocus();
+        // A refused entry is typed again where it was refused: the name, or else the amount.
+        if (n < 0)
+            (EstName_Normalize(in.name).isEmpty() ? static_cast<QWidget*>(name_) : amount_)->setFocus();
         if (n >= 0) {
             QTableView* t = form_.TDBGrid1[size_t(group)];
             t->setCurrentIndex(t->model()->index(n, group == GrpOther ? col::OName : col::Name));

@@ -132,6 +132,9 @@ void MitsumoriForm::Form_Activate()
     Label2[7]->setVisible(!included);
     Label1[24]->setVisible(included);
     ImNumber1[10]->setVisible(included);
+    // The block's sums say when they hold the tax.
+    for (int i : {12, 13, 14, 15})
+        Label1[size_t(i)]->setText(EstTotal_Caption(i, included));
     for (QFrame* f : Picture1)
         f->hide();
     QString stored, shown;

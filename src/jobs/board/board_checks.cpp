@@ -63,15 +63,16 @@ QString PasswordNoticeText(bool justStored, const QString& userName)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-bool Check_PasswordNotice(bool& pwdNoticeShown)
+bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const QString& job)
 {
     settings::CustPwdState& pwd = settings::custPwd();
     bool justStored = false;
     if (pwd.CustPwd.isEmpty()) {
         settings::CustPwd_Reset();
         justStored = true;
-    } else if (!pwdNoticeShown && settings::CustPwd_IsFactoryDefault()) {
-        pwdNoticeShown = true;
+    } else if (!shownThisLoad && !answered.holdsFor(job) && settings::CustPwd_IsFactoryDefault()) {
+        shownThisLoad = true;
+        answered.note(job);
     } else {
         return false;
     }
@@ -83,10 +84,16 @@ bool Check_PasswordNotice(bool& pwdNoticeShown)
     return true;
 }
 
-bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed)
+bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed, NoticeAnswered& answered,
+                   const QString& job)
 {
     if (!stickerUnconfirmed || !stickerAskArmed)
         return false;
+    if (answered.holdsFor(job)) {
+        stickerAskArmed = false;
+        return false;
+    }
+    answered.note(job);
     int buttons = 4 + 256;
     const bool yes =
         Msg_Question(QStringLiteral("電子保適の標章を印字した車両があります。") + QStringLiteral("\r\n") +

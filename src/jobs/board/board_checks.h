@@ -3,6 +3,7 @@
 // customer-master password notice, the e-certificate sticker confirmation and the weight-tax tally
 // settings. Each returns what the refresh must do next; the questions go through the prompter.
 
+#include "jobs/board/board_grid.h"
 #include "jobs/board/board_settings.h"
 
 namespace lm::jobs
@@ -11,13 +12,16 @@ namespace lm::jobs
 // Check 1. False when the program is to end (the user declined to set the period).
 bool Check_TallyPeriod(const BoardSettings& s);
 
-// Check 2. `pwdNoticeShown` says the reminder was given in this run. Returns true when a notice was answered
-// No (the grid re-reads its rows).
-bool Check_PasswordNotice(bool& pwdNoticeShown);
+// Check 2. The reminder (notice B) comes at most once per load of the board (`shownThisLoad`), and not
+// again while the work stays on the job (`job`, the one last worked on) it was answered in. Returns true
+// when a notice was answered No (the grid re-reads its rows).
+bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const QString& job);
 
-// Check 3: asks when a job's sticker is unconfirmed and the question is armed. True when the user
-// confirmed (the caller reloads the rows, which clears the bits).
-bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed);
+// Check 3: asks when a job's sticker is unconfirmed and the question is armed (once per load or
+// deactivation of the board), and not again while the work stays on the job it was answered in. True when
+// the user confirmed (the caller reloads the rows, which clears the bits).
+bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed, NoticeAnswered& answered,
+                   const QString& job);
 
 // Check 4. True when the tally settings are missing and the program closes for the tally program
 // (the refresh ends at once).

@@ -26,6 +26,19 @@ struct OssCommand {
     void clear() { *this = OssCommand{}; }
 };
 
+// A notice of the board answered during the work on a job (the job last worked on as it was answered):
+// the loads of the board that follow that job's work screens do not ask it again.
+struct NoticeAnswered {
+    bool answered = false;
+    QString job;
+    bool holdsFor(const QString& current) const { return answered && job == current; }
+    void note(const QString& current)
+    {
+        answered = true;
+        job = current;
+    }
+};
+
 // Values shared between the board and the screens around it (one instance, reset by tests).
 struct BoardShared {
     bool BoardFirstLoad = true;     // until the end of the first load after start-up
@@ -35,9 +48,10 @@ struct BoardShared {
     bool OssPending = false;
     bool DoitLinkSkip = false;
     bool SeibiUnsaved = false;
-    // The factory-password reminder was given in this run: the board is loaded anew each time a work
-    // screen closes, and the reminder is not asked again at each of those loads.
-    bool PwdReminded = false;
+    // The factory-password reminder and the sticker question, each once per load of the board; the
+    // board is loaded anew each time a work screen closes, and once answered neither is asked again
+    // while the work stays on the same job.
+    NoticeAnswered PwdReminder, StickerQuestion;
     // The grid's position before a work form opened: first visible row, row within the view, column.
     bool SavedPosSet = false;
     int SavedTopRow = 0, SavedRowInView = 0, SavedColumn = 0;

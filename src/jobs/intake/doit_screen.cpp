@@ -238,11 +238,6 @@ std::optional<CodeListPlace> CodeList_ToOpen(int group, int index, bool userVari
     return place;
 }
 
-bool CodeList_MovesOnWhenTaken(int group, int index)
-{
-    return group == 1 && index == 0;
-}
-
 QVariant CodeList_StartCode(int group, int index, const QString& tag)
 {
     const QString head = tag.left(5);

@@ -78,9 +78,6 @@ QString CodeList_MotorcycleMessage(const QString& recordBookName);
 // exchange fills the screen.
 std::optional<CodeListPlace> CodeList_ToOpen(int group, int index, bool userVariantA,
                                              const QString& kirokuboKindList, bool hostBusy);
-// Whether an entry taken from the field's list moves the focus on to the next field (the plate office:
-// the class number is typed next); the other lists give the focus back to their field.
-bool CodeList_MovesOnWhenTaken(int group, int index);
 // The entry the list starts on, from the field's Tag: the office by its name, the others by code number.
 QVariant CodeList_StartCode(int group, int index, const QString& tag);
 // After the record-book list (imText2 3): the motorcycle record book (code 3) chosen for a vehicle that

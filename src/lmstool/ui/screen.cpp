@@ -4,6 +4,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
 #include "controls/LvChoice.h"
+#include "controls/button_focus.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
@@ -54,6 +55,22 @@ void Screen::load()
     Form_Load();
     if (guardsEntries)
         watchEntries();
+    watchButtons();
+}
+
+void Screen::watchButtons()
+{
+    // A button the screen did not watch itself goes through the shared control too: Enter on the button
+    // that holds the focus presses it, on every screen alike.
+    if (!buttonFocus_)
+        buttonFocus_ = new ButtonFocusColour(this);
+    buttonFocus_->watchButtonsOf(this);
+}
+
+void Screen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    watchButtons();
 }
 
 bool Screen::isWatched(const QWidget* w) const

@@ -19,6 +19,8 @@
 namespace lm
 {
 
+class ButtonFocusColour;
+
 // A screen: an MDI child named as the program's form. Form_Load runs when the main window has placed
 // it, Form_Unload when it is about to close (setting cancel keeps it open). Both tell the main window so
 // that it can enable or disable its menus.
@@ -91,6 +93,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Each showing takes the screen's command buttons into the shared focus control (see load()).
+    void showEvent(QShowEvent* event) override;
     // How the screen closes when an outcome ends it: what was typed counts as kept (it was stored or
     // printed) and the screen closes through its work-area window. A screen with a close of its own
     // (bookkeeping, a companion window) overrides it.
@@ -116,6 +120,9 @@ protected:
 private:
     void applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open);
     void entryTyped();
+    // Every push button of the screen shows the focus and takes Enter through this one control.
+    void watchButtons();
+    ButtonFocusColour* buttonFocus_ = nullptr;
     bool entriesTyped_ = false;
     bool dropConfirmed_ = false;
     QList<QWidget*> unwatched_;

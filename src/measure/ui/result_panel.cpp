@@ -135,15 +135,31 @@ void ResultPanel::placeMarks()
     }
 }
 
+void ResultPanel::fitType(ResultLabelWidget* value)
+{
+    QFont font = Picture1_->font();
+    const int room = value->width() - 2 * value->margin();
+    for (int pixels = QFontInfo(font).pixelSize();
+         QFontMetrics(font).horizontalAdvance(value->text()) > room && pixels > 6;) {
+        font.setPixelSize(--pixels);
+    }
+    value->setFont(font);
+}
+
 QRect ResultPanel::unitBeside(int valueIndex, const ResultView& v, int unitWidth, bool shown)
 {
-    // The unit follows its value in the gap between the value's box and the next box of the sheet; a unit
-    // wider than the gap (N/kg) moves its value to the left so that the unit ends before the next box.
+    // The unit follows its value in the gap between the value's box and the next box of the sheet. A unit
+    // wider than the gap (N/kg) takes its room from the value's own box, never from the caption before it:
+    // the value keeps its left edge and, where its text no longer fits, takes a smaller type.
     ResultLabelWidget* value = Label1_[size_t(valueIndex)];
     const ResultLabel& m = v.Label1[size_t(valueIndex)];
     const int ownLeft = m.left >= 0 ? m.left / kTw : baseLeft_[size_t(valueIndex)];
     const int excess = shown ? std::max(0, 3 + unitWidth - kUnitRoom) : 0;
-    value->move(ownLeft - excess, value->y());
+    value->move(ownLeft, value->y());
+    if (excess > 0) {
+        value->resize(std::max(value->width() - excess, 8), value->height());
+        fitType(value);
+    }
     const QRect r = value->geometry();
     return QRect(r.right() + 3, r.top(), unitWidth, r.height());
 }
@@ -154,6 +170,7 @@ void ResultPanel::bind(const ResultView& v)
         const ResultLabel& m = v.Label1[size_t(i)];
         ResultLabelWidget* w = Label1_[size_t(i)];
         w->setText(m.caption);
+        w->setFont(Picture1_->font());
         // A value wider than its place (a five-digit force or weight) widens the label to the right,
         // where its unit follows, so that no digit is cut off.
         const int needed = w->fontMetrics().horizontalAdvance(m.caption) + 2 * w->margin() + 2;

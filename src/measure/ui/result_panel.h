@@ -61,6 +61,8 @@ private:
     void place(const ResultState& s);
     void placeMarks();
     // Where the unit of a value stands, its value moved left when the unit would reach the next box.
+    // A smaller type for a value whose text does not fit its box.
+    void fitType(ResultLabelWidget* value);
     QRect unitBeside(int valueIndex, const ResultView& v, int unitWidth, bool shown);
 
     QLabel* Picture1_ = nullptr;

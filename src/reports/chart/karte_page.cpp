@@ -41,18 +41,28 @@ void insurance(const KarteData& d, KartePage& p)
     if ((d.InIndexDb ? d.index.進捗状況1 : d.customer.進捗状況1) == 0)
         return;
     const HokenRec& h = d.hoken;
-    const std::pair<QString, QString> pairs[3] = {
-        {h.保険会社名3, h.証明書番号3}, {h.保険会社名2, h.証明書番号2}, {h.保険会社名1, h.証明書番号1}};
-    for (const auto& [company, number] : pairs) {
-        if ((company + number).trimmed().isEmpty())
-            continue;
-        p.imText2[0] = company;
-        p.imText2[1] = number;
-        break;
-    }
-    // The period the certificate holds; an e-JIBAI return gives its start as the copy.
+    // One document's insurance, whole: the latest set the row holds (3, then 2: an insurance application;
+    // 1: the certificate) with its insurer, its number and its own period, never one document's insurer
+    // with another's period.
+    struct Set {
+        const QString &company, &number, &holder;
+    };
+    const Set sets[3] = {{h.保険会社名1, h.証明書番号1, h.保険契約者1},
+                         {h.保険会社名2, h.証明書番号2, h.保険契約者2},
+                         {h.保険会社名3, h.証明書番号3, h.保険契約者3}};
+    int latest = -1;
+    for (int n = 2; n >= 0 && latest < 0; --n)
+        if (!(sets[n].company + sets[n].number + sets[n].holder).trimmed().isEmpty())
+            latest = n;
+    if (latest < 0)
+        return;
+    p.imText2[0] = sets[latest].company;
+    p.imText2[1] = sets[latest].number;
+    // The certificate's period runs from its start (an e-JIBAI return gives the start as the copy); an
+    // application's from the start it wrote as the copy. Both end where the row's period ends.
     const QDate typed = date(h.保険期間自);
-    const QDate from = typed.isValid() ? typed : date(h.保険期間自控), to = date(h.保険期間至);
+    const QDate from = latest > 0 ? date(h.保険期間自控) : typed.isValid() ? typed : date(h.保険期間自控);
+    const QDate to = date(h.保険期間至);
     if (from.isValid() && to.isValid()) {
         const QString pattern = QStringLiteral("gggee年mm月dd日");
         p.imText2[2] = ImDate_Format(QVariant(from), pattern) + QStringLiteral(" ～ ") +
@@ -138,6 +148,7 @@ KartePage Karte_FillPage(const KarteData& d, int kirokuboVersion)
     p.imText2[5] = c.依頼者郵便番号;
     p.imText2[6] = c.依頼者電話;
     p.imText2[7] = c.MailAdrs;
+    p.baseLocation = d.hoken.使用本拠地.trimmed();
     insurance(d, p);
     p.memo = c.メモ;
     return p;

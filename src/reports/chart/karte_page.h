@@ -20,6 +20,7 @@ struct KartePage {
     std::array<QString, 22> imText1; // 4-21 the certificate texts (14, 16, 17, 19 editable)
     std::array<QString, 22> tag1;    // the code texts of the code-named fields (4-8, 12)
     QString capacity;                // ImText3
+    QString baseLocation;            // CSComboBox1(0): 使用の本拠の位置 as the intake stored it
     // ImNumber1 1-23; nothing for a value the car model's master does not hold (the field shows empty).
     std::array<std::optional<double>, 24> number1{};
     bool secondDims = false;          // ImNumber1 14-16 shown above 7-9

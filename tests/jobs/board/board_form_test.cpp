@@ -424,6 +424,8 @@ TEST_F(BoardForm, MessageBoxPausesBothTimersAndGivesBackTheirState)
 
 TEST_F(BoardForm, WithoutPasswordNoticeAThenNoticeBThenNothing)
 {
+    addJob(job(CarA), 1);
+    addJob(job(CarB), 2);
     settings::custPwd().reset();
     prompter.defaultAnswer = AnsNo;
     open();
@@ -439,12 +441,56 @@ TEST_F(BoardForm, WithoutPasswordNoticeAThenNoticeBThenNothing)
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("工場出荷時の初期値が仮設定されています｡")));
     form->Form_Activate();
     EXPECT_EQ(prompter.asked.size(), 2);
-    // A work screen opened and closed: the board is loaded anew, and the reminder given in this run is not
-    // asked again.
+    // A work screen of the same job opened and closed: the board is loaded anew, and the reminder answered
+    // during this job's work is not asked again.
     form.reset();
     open();
     form->Form_Activate();
     EXPECT_EQ(prompter.asked.size(), 2) << prompter.last().text.toStdString();
+    // Work on another job (the board comes back to it): its first load of the board reminds once more (once
+    // per load), and the loads that follow its screens do not.
+    const QString other = form->currentCarIdDisp() == CarA ? CarB : CarA;
+    form.reset();
+    jobs::boardShared().LastCarId = other;
+    open();
+    ASSERT_EQ(prompter.asked.size(), 3);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("工場出荷時の初期値が仮設定されています｡")));
+    form->Form_Activate();
+    form.reset();
+    open();
+    EXPECT_EQ(prompter.asked.size(), 3);
+}
+
+// The e-certificate sticker question: once per load (or deactivation) of the board while a job's sticker
+// is unconfirmed, and, once answered, not again after each work screen of the same job; another job's
+// work asks again.
+TEST_F(BoardForm, StickerQuestionIsAnsweredOncePerJobsWork)
+{
+    addJob(job(CarA, 0x1 | 0x5000000, 0x2800000 | 0x8000000), 1); // issued electronically, sticker printed
+    addJob(job(CarB), 2);
+    prompter.defaultAnswer = AnsNo;
+    const auto stickerQuestions = [this] {
+        int n = 0;
+        for (const MessageRequest& r : prompter.asked)
+            n += r.title == QStringLiteral("電子保適標章交付登録確認") ? 1 : 0;
+        return n;
+    };
+    open();
+    ASSERT_EQ(stickerQuestions(), 1);
+    EXPECT_EQ(prompter.last().buttons, 4 + 256);
+    form->Form_Deactivate();
+    form->Form_Activate();
+    // Work screens of the same job come and go: the board is loaded after each.
+    for (int screen = 0; screen < 3; ++screen) {
+        form.reset();
+        open();
+    }
+    EXPECT_EQ(stickerQuestions(), 1);
+    const QString other = form->currentCarIdDisp() == CarA ? CarB : CarA;
+    form.reset();
+    jobs::boardShared().LastCarId = other;
+    open();
+    EXPECT_EQ(stickerQuestions(), 2);
 }
 
 TEST_F(BoardForm, LegendOfTheSelectedColumn)

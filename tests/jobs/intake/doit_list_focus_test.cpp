@@ -92,7 +92,9 @@ TEST_F(DoitListFocusTest, OfficeTakenWithEnterInTheListWindowHandsTheKeysOnBoxBy
     EXPECT_EQ(t1(0)->text(), QStringLiteral("仙台"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.data(); }))
         << "the screen is active again";
-    EXPECT_EQ(QApplication::focusWidget(), t1(1)) << "on to the class number";
+    // The list's entry moves the focus on once the screen has taken it, before any key typed afterwards.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == t1(1); }))
+        << "on to the class number";
     EXPECT_EQ(Ctl_BackColor(t1(1)), FocusBackColor);
     EXPECT_NE(Ctl_BackColor(t1(0)), FocusBackColor) << "the office is left";
 
@@ -164,19 +166,95 @@ TEST_F(DoitListFocusTest, ListFieldsOpenTheirListWhenEmptyOrNoneOnly)
     }
 }
 
+// One rule for every list field: an entry taken from its list moves the focus on to the next field, so
+// that what the clerk types next lands there (the 受付者 typed after a 受付店舗 taken with Enter was appended
+// to the shop's name), and a list closed without an entry leaves the focus in its field.
+TEST_F(DoitListFocusTest, AnEntryTakenFromAnyListMovesTheFocusOnToTheNextField)
+{
+    open();
+    ASSERT_TRUE(form);
+    struct Case {
+        int group, index;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {1, 4, "種別"},      {1, 5, "用途"},     {1, 6, "自事"},   {1, 7, "車体形状"},   {1, 8, "車名"},
+        {1, 12, "燃料種類"}, {2, 1, "受付店舗"}, {2, 2, "受付者"}, {2, 3, "記録簿2021"}, {2, 4, "検査"},
+    };
+    const auto fieldOf = [this](const Case& c) { return c.group == 1 ? t1(c.index) : t2(c.index); };
+    const auto entryOf = [](const Case& c) {
+        return CodeList_Entries(QString::fromUtf8(c.kind), true).value(1).name;
+    };
+    // Every other list field holds its entry, so that no list opens where the focus moves on to.
+    for (const Case& c : cases)
+        fieldOf(c)->setText(entryOf(c));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ImText* field = fieldOf(c);
+        const QString entry = entryOf(c);
+        ASSERT_FALSE(entry.isEmpty());
+        focus(t1(9));
+        field->setText(QString());
+        lists.choose(QString::fromUtf8(c.kind), entry);
+        focus(field);
+        EXPECT_EQ(field->text(), entry);
+        EXPECT_NE(form->focusWidget(), field) << "the focus stayed in the field";
+        EXPECT_FALSE(lists.pending());
+    }
+
+    // The walk's case: 受付店舗 taken, then the clerk types the name of 受付者 (its own list closed first).
+    for (const Case& c : cases)
+        fieldOf(c)->setText(entryOf(c));
+    focus(t1(9));
+    t2(1)->setText(QString());
+    t2(2)->setText(QString());
+    const QString shop = CodeList_Entries(QStringLiteral("受付店舗"), true).value(1).name;
+    lists.choose(QStringLiteral("受付店舗"), shop);
+    lists.cancel(QStringLiteral("受付者"));
+    focus(t2(1));
+    ASSERT_EQ(form->focusWidget(), t2(2));
+    typeKeys(t2(2), QStringLiteral("佐藤"));
+    EXPECT_EQ(t2(1)->text(), shop);
+    EXPECT_EQ(t2(2)->text(), QStringLiteral("佐藤"));
+
+    // A list closed without an entry: the field keeps the focus.
+    focus(t1(9));
+    t1(6)->setText(QString());
+    lists.cancel(QStringLiteral("自事"));
+    focus(t1(6));
+    EXPECT_EQ(form->focusWidget(), t1(6));
+}
+
+// A telephone number longer than its box is refused character by character with the beep, never cut
+// without a word.
+TEST_F(DoitListFocusTest, ATelephoneNumberLongerThanItsBoxIsRefusedWithTheBeep)
+{
+    open();
+    ASSERT_TRUE(form);
+    focus(t2(6));
+    t2(6)->setText(QString());
+    prompter.beeps = 0;
+    typeKeys(t2(6), QStringLiteral("03-1234-5678-9012345"));
+    EXPECT_EQ(t2(6)->text(), QStringLiteral("03-1234-5678-901"));
+    EXPECT_EQ(prompter.beeps, 4);
+}
+
 TEST_F(DoitListFocusTest, ClickIntoAnEmptyListFieldOpensItsListOnce)
 {
     open();
     ASSERT_TRUE(form);
     focus(t1(9));
     t1(5)->setText(QString());
+    // The next field holds its entry: the focus moving on to it opens no list of its own.
+    t1(6)->setText(CodeList_Entries(QStringLiteral("自事"), true).value(1).name);
     lists.choose(QStringLiteral("用途"), QStringLiteral("乗用"));
     const qsizetype before = lists.opened.size();
     QTest::mouseClick(t1(5), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(lists.opened.size(), before + 1);
     EXPECT_EQ(t1(5)->text(), QStringLiteral("乗用"));
-    EXPECT_EQ(form->focusWidget(), t1(5));
+    // The entry taken moves the focus on, as from every list (it used to stay in the field).
+    EXPECT_EQ(form->focusWidget(), t1(6));
 
     // A click into a field holding a code opens its list too: that is how the value is changed.
     lists.cancel(QStringLiteral("用途"));

@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(mail::MailIni_Register(0, v), mail::MailIniResult::Ok);
         EXPECT_EQ(key(u"EMPOP"), QStringLiteral("pop2.example.jp"));
         EXPECT_EQ(key(u"EMﾊﾟｽﾜｰﾄﾞ"), QStringLiteral("s3cret")) << "the file keeps the password it holds";
-        EXPECT_EQ(settings::mailIni().Password, QStringLiteral("s3cret"));
+        EXPECT_EQ(settings::mailIni().Password.value(), QStringLiteral("s3cret"));
 
         const QByteArray before = bytes(mail::MailIni_File());
         v = mail::MailIni_Current();

@@ -162,6 +162,30 @@ TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
     EXPECT_EQ(t.popOpen(popGone, QStringLiteral("user"), QStringLiteral("pass")), -1);
 }
 
+// The login's password is asked for only when the server asks for the login: a server that is not reached
+// leaves the secret (and the keychain behind it) alone.
+TEST(MailTransport, Pop3AsksForThePasswordOnlyWhenTheServerAsksForTheLogin)
+{
+    int asked = 0;
+    const std::function<QString()> password = [&asked] {
+        ++asked;
+        return QStringLiteral("secret");
+    };
+    QString popGone;
+    {
+        MailPeer closed;
+        popGone = popOf(closed);
+    }
+    MailTransport t(10);
+    EXPECT_EQ(t.popOpen(popGone, QStringLiteral("shop"), password), -1);
+    EXPECT_EQ(asked, 0);
+    MailPeer peer;
+    peer.setAccount("shop", "secret");
+    EXPECT_EQ(t.popOpen(popOf(peer), QStringLiteral("shop"), password), 0);
+    EXPECT_EQ(asked, 1);
+    t.popClose();
+}
+
 TEST(MailTransport, Pop3DecodesByCharsetLoginAndDeletesAtLogout)
 {
     MailPeer peer;

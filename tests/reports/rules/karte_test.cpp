@@ -1,6 +1,7 @@
 // The vehicle chart's data and its history sheet: the newest visit and each earlier slot read on demand,
 // the page of the customer and vehicle, the grids and marks of a visit, the code lookups, the save of the
 // edited fields only, and the pages of a section choice with their numbers and the memo's limit.
+#include "base/era_dates.h"
 #include "lmstool/code_list.h"
 #include "platform/env/env.h"
 #include "reports/chart/karte_print.h"
@@ -121,6 +122,52 @@ TEST(KarteGrids, APutOffPartShowsTheMonthsUntilItsDueDateOrNothingWithoutOne)
     EXPECT_EQ(rows[0].mark, QStringLiteral("6"));
     EXPECT_EQ(rows[1].mark, QString()) << "no due date stored";
     EXPECT_EQ(rows[2].mark, QString()) << "the zero date";
+}
+
+// The insurance of the chart is one document's, whole: after the certificate (its period and number) an
+// insurance application (its own start as the copy, its end, its insurer, no number yet) shows the
+// application's period, insurer and (empty) number, never the certificate's start with the application's
+// end. Axles the car lacks show no weight, and the base location is the intake's.
+TEST(KartePage, TheLatestInsuranceDocumentWholeNoWeightForMissingAxlesAndTheBaseLocation)
+{
+    KarteData d;
+    d.InIndexDb = true;
+    d.index.進捗状況1 = 0x1;
+    const auto at = [](int y, int m, int day) { return QDateTime(QDate(y, m, day), QTime()); };
+    HokenRec& h = d.hoken;
+    h.保険会社名1 = QStringLiteral("保険会社X");
+    h.証明書番号1 = QStringLiteral("CD12345");
+    h.保険期間自 = at(2024, 6, 1);
+    h.保険期間至 = at(2026, 6, 1);
+    h.使用本拠地 = QStringLiteral("東京都");
+    d.model.前前軸重 = 700;
+    d.model.前後軸重 = 0;
+    d.model.後前軸重 = 0;
+    d.model.後後軸重 = 600;
+    const QString pattern = QStringLiteral("gggee年mm月dd日");
+    const auto period = [&](const QDateTime& from, const QDateTime& to) {
+        return ImDate_Format(QVariant(from.date()), pattern) + QStringLiteral(" ～ ") +
+               ImDate_Format(QVariant(to.date()), pattern);
+    };
+    KartePage page = Karte_FillPage(d, 4);
+    EXPECT_EQ(page.imText2[0], QStringLiteral("保険会社X"));
+    EXPECT_EQ(page.imText2[1], QStringLiteral("CD12345"));
+    EXPECT_EQ(page.imText2[2], period(h.保険期間自, h.保険期間至));
+    EXPECT_EQ(page.number1[10], 700.0);
+    EXPECT_FALSE(page.number1[11].has_value()) << "no front-rear axle";
+    EXPECT_FALSE(page.number1[12].has_value()) << "no rear-front axle";
+    EXPECT_EQ(page.number1[13], 600.0);
+    EXPECT_EQ(page.baseLocation, QStringLiteral("東京都"));
+
+    // The insurance application writes its own set and period.
+    h.保険会社名2 = QStringLiteral("保険会社Y");
+    h.保険契約者2 = QStringLiteral("見本　太郎");
+    h.保険期間自控 = at(2026, 6, 1);
+    h.保険期間至 = at(2028, 6, 1);
+    page = Karte_FillPage(d, 4);
+    EXPECT_EQ(page.imText2[0], QStringLiteral("保険会社Y"));
+    EXPECT_EQ(page.imText2[1], QString());
+    EXPECT_EQ(page.imText2[2], period(h.保険期間自控, h.保険期間至));
 }
 
 TEST(KarteMarksOfATest, ATrailerShowsSlashesExceptForTheBrakes)

@@ -40,7 +40,7 @@ protected:
         writeIni(setup::PrtIni_File(), QStringLiteral("[印字条件2]\n台帳POS名=F-610\n"));
         settings::PrtIni_Read();
         settings::eHotekiIni_Read();
-        ASSERT_EQ(settings::eHotekiIni().Password[0], QStringLiteral("pw-in-file"));
+        ASSERT_EQ(settings::eHotekiIni().Password[0].value(), QStringLiteral("pw-in-file"));
 
         setup::PrtCertSnapshot s = setup::PrtCert_Fill();
         s.persons[1].name = QStringLiteral("佐藤");

@@ -10,6 +10,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
+#include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
@@ -105,6 +106,8 @@ QWidget* JuryoForm::buildFacsimile()
     Label1[1] = juryoCaption(QStringLiteral("提出年月日"), SSFrame1[1]);
     imDate1 = new ImDate(SSFrame1[1]);
     imDate1->setObjectName(QStringLiteral("imDate1"));
+    // The submission date shows the day form of every screen's date fields.
+    DateForm_Apply(imDate1, DateKind::Day);
     Label1[2] = juryoCaption(QStringLiteral("自動車登録番号又は車両番号"), SSFrame1[1]);
     SSPanel1[0] = new QLabel(SSFrame1[1]);
     SSPanel1[0]->setObjectName(QStringLiteral("SSPanel1_0"));

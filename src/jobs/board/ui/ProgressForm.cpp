@@ -174,9 +174,14 @@ void ProgressForm::Form_Activate()
             return;
         }
     }
-    if (Check_PasswordNotice(boardShared().PwdReminded))
+    // The job being worked on: the board's selected row, the one its work screens open on and come back to.
+    BoardShared& notices = boardShared();
+    const int sel = snap_.BoardSelRow;
+    const QString job =
+        sel >= 0 && sel < snap_.table.rowCount ? BoardRow_CarId(snap_.table.rows[size_t(sel)]) : QString();
+    if (Check_PasswordNotice(snap_.PwdNoticeShown, notices.PwdReminder, job))
         rereadGrid();
-    if (Check_Sticker(snap_.StickerUnconfirmed, snap_.StickerAskArmed)) {
+    if (Check_Sticker(snap_.StickerUnconfirmed, snap_.StickerAskArmed, notices.StickerQuestion, job)) {
         Grid_Update();
     }
     rereadGrid();

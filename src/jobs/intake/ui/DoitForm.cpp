@@ -603,14 +603,12 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const QPoint origin = window()->mapToGlobal(QPoint(0, 0));
     const int left = origin.x() * kTwips + place->x + (place->fieldRelative ? twipsX(field) : 0);
     const int top = origin.y() * kTwips + place->y + (place->fieldRelative ? twipsY(field) : 0);
-    const bool taken = CodeField_Select(left, top, place->caption, place->kind, code, edit);
-    // 7. The motorcycle record book is for two-wheeled vehicles only.
+    // An entry taken moves the focus on to the next field once this has run (CodeField_Select).
+    CodeField_Select(left, top, place->caption, place->kind, code, edit);
+    // 7. The motorcycle record book is for two-wheeled vehicles only (refused, the field keeps the focus).
     recordBookRefused(group, index, edit, place->kind, code.toInt());
     // 8.
     field->setFocus();
-    // An office taken from its list is done with: the class number comes next, as after Enter.
-    if (taken && CodeList_MovesOnWhenTaken(group, index) && !edit->text().trimmed().isEmpty())
-        focusNextChild();
 }
 
 // The motorcycle record book chosen for a vehicle that is not two-wheeled is refused and the kind
@@ -927,12 +925,8 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         return choiceItemEvent(choice, event) || Screen::eventFilter(watched, event);
     } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusIn) {
         SSCommand1_GotFocus(index);
-    } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusOut) {
-        SSCommand1_LostFocus(index);
     } else if (w == SSCommand2 && type == QEvent::FocusIn) {
         SSCommand2_GotFocus();
-    } else if (w == SSCommand2 && type == QEvent::FocusOut) {
-        SSCommand2_LostFocus();
     }
     return Screen::eventFilter(watched, event);
 }

@@ -80,10 +80,8 @@ public:
     // Command buttons: 0 register, 1 cancel, 2 reader, 3 register and print.
     void SSCommand1_Click(int index);
     void SSCommand1_GotFocus(int index);
-    void SSCommand1_LostFocus(int index);
     void SSCommand2_Click();
     void SSCommand2_GotFocus();
-    void SSCommand2_LostFocus();
     void SSCommand3_Click(int index);
 
     // The certificate readers' results: a scanner record (nothing when it could not be read) applied with
@@ -183,7 +181,6 @@ public:
     int ReaderRequested = 0;
     int QrAfterHost = 0;
     int CodePopupSuppress = 0; // the QR values are applied: the code fields open no list
-    QString SavedBackColor;    // the style of the command button that has the focus
     QString KeyCharsAllowed;
     int HelpTop = 0;
 
@@ -284,7 +281,6 @@ private:
     void readerClick();
     void carDeedToScreen(const links::CarDeedValues& v);
     void buildOverwritePanel();
-    void focusColour(QPushButton* b, bool focus);
     int twipsX(const QWidget* w) const;
     int twipsY(const QWidget* w) const;
 

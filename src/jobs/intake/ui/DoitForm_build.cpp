@@ -15,6 +15,7 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
+#include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
 #include "controls/entry_keys.h"
 #include "controls/field_apply.h"
@@ -315,14 +316,21 @@ void DoitForm::setUpFields()
         connect(CSComboBox1[i], &CSComboBox::Change, this, [this, i] { CSComboBox1_Change(int(i)); });
         CSComboBox1[i]->installEventFilter(this);
     }
+    // The command buttons show the focus and take Enter through the shared control; the screen watches
+    // their focus for its help lines.
+    auto* focus = new ButtonFocusColour(this);
     for (size_t i = 0; i < SSCommand1.size(); ++i) {
         connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(int(i)); });
         SSCommand1[i]->installEventFilter(this);
+        focus->watch(SSCommand1[i]);
     }
     connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
     SSCommand2->installEventFilter(this);
-    for (size_t i = 0; i < SSCommand3.size(); ++i)
+    focus->watch(SSCommand2);
+    for (size_t i = 0; i < SSCommand3.size(); ++i) {
         connect(SSCommand3[i], &QPushButton::clicked, this, [this, i] { SSCommand3_Click(int(i)); });
+        focus->watch(SSCommand3[i]);
+    }
 }
 
 void DoitForm::setTabOrder(bool carNameFirst)

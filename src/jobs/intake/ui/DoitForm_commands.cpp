@@ -192,7 +192,6 @@ void DoitForm::registerVehicle(int index)
 
 void DoitForm::SSCommand1_GotFocus(int index)
 {
-    focusColour(SSCommand1[size_t(index)], true);
     const CommandFocusHelp help = Command_FocusHelp(index, snap_.s, set_);
     if (help.show)
         Help_Show(help.line0, help.line1);

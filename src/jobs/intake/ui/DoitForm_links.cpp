@@ -435,31 +435,9 @@ void DoitForm::SSCommand3_Click(int index)
         SSCommand3[0]->setEnabled(false);
 }
 
-// The focused command button is cyan; it takes its own colours back when it is left.
-void DoitForm::focusColour(QPushButton* b, bool focus)
-{
-    if (focus) {
-        SavedBackColor = b->styleSheet();
-        b->setStyleSheet(QStringLiteral("background-color: #00ffff;"));
-    } else {
-        b->setStyleSheet(SavedBackColor);
-    }
-}
-
-void DoitForm::SSCommand1_LostFocus(int index)
-{
-    focusColour(SSCommand1[size_t(index)], false);
-}
-
 void DoitForm::SSCommand2_GotFocus()
 {
-    focusColour(SSCommand2, true);
     Help_Show(RequestHelp(set_), QString());
-}
-
-void DoitForm::SSCommand2_LostFocus()
-{
-    focusColour(SSCommand2, false);
 }
 
 } // namespace lm::intake

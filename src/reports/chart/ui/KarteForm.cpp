@@ -226,6 +226,8 @@ void KarteForm::fillCustomerPage()
             imText1[size_t(i)]->setTag(snap_.page.tag1[size_t(i)]);
         }
     ImText3->setText(snap_.page.capacity);
+    if (CSComboBox1)
+        CSComboBox1->setText(snap_.page.baseLocation);
     for (int i = 1; i <= 23; ++i)
         if (ImNumber1[size_t(i)])
             ImNumber1[size_t(i)]->setValue(

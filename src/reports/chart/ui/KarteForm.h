@@ -80,6 +80,7 @@ public:
     std::array<ImText*, 22> imText1{};
     std::array<ImText*, 12> imText2{};
     ImText* ImText3 = nullptr;
+    ImText* CSComboBox1 = nullptr; // 使用の本拠の位置, shown as the intake stored it
     std::array<ImText*, 4> ImText4{};
     std::array<ImNumber*, 24> ImNumber1{};
     std::array<QLabel*, 4> Label0{};

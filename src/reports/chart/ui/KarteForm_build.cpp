@@ -206,7 +206,10 @@ QWidget* KarteForm::buildCustomerPage()
             w = imText1[i] = new ImText(Picture2);
         else if (p.control == QStringLiteral("ImText3"))
             w = ImText3 = new ImText(Picture2);
-        else if (p.control == QStringLiteral("imDate1") && i < imDate1.size())
+        else if (p.control == QStringLiteral("CSComboBox1") && i == 0) {
+            w = CSComboBox1 = new ImText(Picture2);
+            CSComboBox1->setReadOnly(true);
+        } else if (p.control == QStringLiteral("imDate1") && i < imDate1.size())
             w = imDate1[i] = new ImDate(Picture2);
         else if (p.control == QStringLiteral("ImNumber1") && i < ImNumber1.size()) {
             w = ImNumber1[i] = new ImNumber(Picture2);

@@ -47,7 +47,9 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 SKRMainForm::SKRMainForm() : SkrScheduleScreen(ScreenId::SKRMainForm, SkrScreen::Diagnosis)
 {
-    setWindowTitle(QStringLiteral("サクレム"));
+    // The screen of the car diagnosis sheet, for a vehicle of any family: titled after the sheet, not
+    // after one family's name.
+    setWindowTitle(QStringLiteral("愛車診断書"));
     showGuidePanel = true;
     build();
 }
