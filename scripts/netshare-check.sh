@@ -11,15 +11,15 @@
 #
 #   scripts/netshare-check.sh [--install] [--jobs N] [--protocols "smb nfs3 nfs4"] [--checks "..."]
 #                             [--load-secs 120] [--crash-kills 30] [--vanish-bound 100] [--bench-rounds 10]
-#                             [--bench-history 10000] [--cpus 4] [--memory 4096]
+#                             [--bench-history 10000] [--cpus 4] [--memory 4096] [--work build/netshare]
 # --install  installs the Debian packages the guest needs (apt-get); without it a missing one is named.
 # --jobs N   runs N guests at once, one per protocol (1 by default).
-# The details of each check (worker logs, reports, setup) land in build/netshare/<protocol>/out/details.
+# The details of each check (worker logs, reports, setup) land in <work>/<protocol>/out/details.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 PACKAGES="qemu-system-x86 linux-image-amd64 busybox-static samba cifs-utils nfs-kernel-server bc"
-INSTALL=0 JOBS=1 PROTOCOLS="smb nfs3 nfs4" CPUS=4 MEMORY=4096
+INSTALL=0 JOBS=1 PROTOCOLS="smb nfs3 nfs4" CPUS=4 MEMORY=4096 WORK=$ROOT/build/netshare
 export LOAD_SECS=120 CRASH_KILLS=30 VANISH_BOUND_SECS=100 BENCH_ROUNDS=10 BENCH_HISTORY=10000
 export CHECKS="dbmend load crash vanish refuse speed"
 while [ $# -gt 0 ]; do
@@ -35,6 +35,7 @@ while [ $# -gt 0 ]; do
     --bench-history) BENCH_HISTORY=$2; shift ;;
     --cpus) CPUS=$2; shift ;;
     --memory) MEMORY=$2; shift ;;
+    --work) WORK=$2; shift ;;
     *) echo "unknown option $1 (see the head of $0)" >&2; exit 64 ;;
     esac
     shift
@@ -59,14 +60,18 @@ export CCACHE_BASEDIR=/work
 cmake --preset default >/dev/null && cmake --build build -j4 --target DbMend lm_share_worker lm_share_bench >build/netshare-build.log 2>&1 ||
     { echo "setup: FAIL build (build/netshare-build.log)"; exit 1; }
 
-WORK=$ROOT/build/netshare
 rm -rf "$WORK"; mkdir -p "$WORK/initrd"/{bin,mods,proc,sys,dev,newroot}
 cp /bin/busybox "$WORK/initrd/bin/busybox"
 for m in virtio_ring virtio virtio_pci_legacy_dev virtio_pci_modern_dev virtio_pci netfs fscache 9pnet 9pnet_virtio 9p; do
     f=$(find /lib/modules/$KVER -name "$m.ko" -o -name "$m.ko.xz" | head -1)
     case $f in *.xz) xz -dc "$f" >"$WORK/initrd/mods/$m.ko" ;; *) cp "$f" "$WORK/initrd/mods/" ;; esac
 done
-sed "s#@HERE@#$ROOT/scripts/netshare#" scripts/netshare/initrd-init >"$WORK/initrd/init"; chmod +x "$WORK/initrd/init"
+# The guest runs a copy of its scripts and programs, so that an edit or a build meanwhile does not change
+# a running check.
+cp -r scripts/netshare "$WORK/scripts"
+mkdir -p "$WORK/build/tools/DbMend" "$WORK/build/tests/helpers" "$WORK/build/bench"
+for f in tools/DbMend/DbMend tests/helpers/lm_share_worker bench/lm_share_bench; do cp "build/$f" "$WORK/build/$f"; done
+sed "s#@HERE@#$WORK/scripts#" scripts/netshare/initrd-init >"$WORK/initrd/init"; chmod +x "$WORK/initrd/init"
 (cd "$WORK/initrd" && find . | cpio -o -H newc 2>/dev/null | gzip) >"$WORK/initrd.gz"
 
 # One guest per protocol: its own disk image for the shares and its own exchange folder.
@@ -77,7 +82,7 @@ run_guest() {
     cat >"$G/out/cmd-01.sh" <<EOF
 export LOAD_SECS=$LOAD_SECS CRASH_KILLS=$CRASH_KILLS VANISH_BOUND_SECS=$VANISH_BOUND_SECS BENCH_ROUNDS=$BENCH_ROUNDS
 export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS"
-bash $ROOT/scripts/netshare/guest-check.sh $proto $ROOT/build /mnt/out/details
+bash $WORK/scripts/guest-check.sh $proto $WORK/build /mnt/out/details
 EOF
     qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp "$CPUS" -m "$MEMORY" -display none -monitor none \
         -serial file:"$G/console.log" -kernel "$KERNEL" -initrd "$WORK/initrd.gz" -append 'console=ttyS0 quiet' \

@@ -114,7 +114,7 @@ smb) setup_smb ;;
 nfs3 | nfs4) setup_nfs ;;
 esac || { line "setup: FAIL (mounts not made, see setup.txt)"; exit 1; }
 [ "$PROTO" = nfs4 ] && /tmp/onB.sh grep -E ' /mnt/nC ' /proc/mounts
-stat -c '%n dev=%d' $MA $MN
+stat -c '%n dev=%d' $MA $MB 2>/dev/null; [ "$PROTO" = nfs4 ] && /tmp/onB.sh stat -c '%n dev=%d' $MB
 
 fresh_db() { rm -rf "$1"; mkdir -p "$1"; }
 # A database folder made once by DbMend and copied for every check that needs a fresh one.
@@ -181,7 +181,7 @@ check_vanish() {
     TMPDIR=$R/tv $HOLDER $WORKER hold $VD WSV >$R/hold.out 2>&1 &
     local i; for i in $(seq 1 240); do grep -q HOLDING $R/hold.out && break; sleep 0.5; done
     local HP; HP=$(pgrep -f "lm_share_worker hold" | head -1)
-    TMPDIR=$R/tp $PROBE $WORKER once $D 2 3 >$R/before.txt 2>&1
+    TMPDIR=$R/tp $PROBE $WORKER once $D WSB 2 3 >$R/before.txt 2>&1
     case $PROTO in
     smb) local SP; SP=$(smbstatus -s /mnt/disk/smb/smb.conf -p 2>/dev/null | awk '$2=="wsa"{print $1}' | head -1)
         kill -9 "$SP"; echo "smbd child $SP serving the holder killed" ;;
@@ -189,7 +189,7 @@ check_vanish() {
     nfs4) ip link set v1 down; echo "the holder's link down" ;;
     esac
     kill -9 "$HP"; local T0; T0=$(now)
-    TMPDIR=$R/tp $PROBE $WORKER once $D 3 $VANISH_MAX_SECS >$R/after.txt 2>&1; local rc=$? took; took=$(since $T0)
+    TMPDIR=$R/tp $PROBE $WORKER once $D WSB 3 $VANISH_MAX_SECS >$R/after.txt 2>&1; local rc=$? took; took=$(since $T0)
     echo "before: $(cat $R/before.txt) after: $(cat $R/after.txt)"; cp -r $R $OUT/vanish
     [ "$PROTO" = nfs3 ] && ip addr add 10.9.9.2/32 dev lo
     [ "$PROTO" = nfs4 ] && ip link set v1 up
@@ -226,7 +226,9 @@ refuse_one() {
 
 check_speed() {
     local D=$MA/speed; fresh_db $D
-    local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-unix}
+    # On SMB SQLite's own unix locking cannot commit (it converts its read lock): the raw side then takes
+    # no locks at all (unix-none), the floor of the I/O.
+    local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-unix-none}
     TMPDIR=/tmp $BENCH --folder $D --rounds $BENCH_ROUNDS --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
     local rc=$?
     grep -E '^(saves|reads|calls)' $OUT/speed.txt | while IFS= read -r l; do line "speed: $l"; done
