@@ -7,7 +7,7 @@ another computer does not see it). Stops after `kills` kills inside the commit o
   crash_run.py <lm_share_worker> <dbA> <dbB> <work dir(local)> <kills> <max-secs> <vehicles> [seed]
 
 Prints one line per kill and a last line "SUMMARY ..."; exit 0 when every check held and enough kills
-fell inside the commit."""
+fell inside the commit. Three workers in a row that never reached a commit end the run (nothing saves)."""
 import os, random, re, shutil, signal, subprocess, sys, time
 
 worker, dba, dbb, out, want, maxsecs, vehicles = sys.argv[1:8]
@@ -40,7 +40,7 @@ def lines_of(path):
 S = dict(kills=0, in_commit=0, hot_journal=0, rolled_back=0, checks_bad=0, half=0, lost=0, integrity_bad=0)
 logs, commit_ms, t_start, k = [], [], time.time(), 0
 report = open(os.path.join(out, "report.txt"), "w")
-while S["in_commit"] < want and time.time() - t_start < maxsecs:
+while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 and S["in_commit"] == 0):
     log, tmp = os.path.join(out, "k%03d.log" % k), os.path.join(out, "tmp%03d" % k)
     os.makedirs(tmp)
     p = subprocess.Popen([worker, "worker", dba, "CRASHWS", "0", vehicles, str(rng.randrange(1 << 30)), log],

@@ -60,8 +60,9 @@ EOC
     echo "smbd listening after ${i} s"
     mkdir -p /mnt/wsA /mnt/wsB /mnt/wsN
     local o=vers=3.1.1,password=pw1,nosharesock,uid=0,gid=0,file_mode=0666,dir_mode=0777
-    mount -t cifs //127.0.0.1/share /mnt/wsA -o $o,username=wsa && mount -t cifs //127.0.0.1/share /mnt/wsB -o $o,username=wsb &&
-        mount -t cifs //127.0.0.1/share /mnt/wsN -o $o,username=wsn,nobrl || return 1
+    # The first connections of a slow guest may be dropped while smbd starts up: each mount tried again.
+    cifs() { local t; for t in 1 2 3 4 5 6; do mount -t cifs //127.0.0.1/share "$@" && return 0; sleep 10; done; return 1; }
+    cifs /mnt/wsA -o $o,username=wsa && cifs /mnt/wsB -o $o,username=wsb && cifs /mnt/wsN -o $o,username=wsn,nobrl || return 1
     grep cifs /proc/mounts; smbd --version
     MA=/mnt/wsA MB=/mnt/wsB MV=/mnt/wsA REFUSED=/mnt/wsN:nobrl
 }
