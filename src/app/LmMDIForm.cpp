@@ -575,6 +575,9 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     if (pathResult != settings::PathSetResult::Ok || settings::paths().DataBaseDir.isEmpty() ||
         settings::paths().DataDir.isEmpty())
         return end(1);
+    // A folder whose locks stay on this computer is refused before anything is written in it.
+    if (!Start_SharedFoldersAllowed())
+        return end(1);
     const auto& p = settings::paths();
     Start_StoreFolders();
     // The window shows as soon as its folders are known: the settings files, the holiday file and the

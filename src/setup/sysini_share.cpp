@@ -9,6 +9,7 @@
 #include "settings/registration.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
+#include "store/share_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -264,6 +265,19 @@ void Share_Change(SysIniSnapshot& s)
     s.sharedDbText = on ? withSeparator(s.LocalDbDir) : QString();
 }
 
+namespace
+{
+// A folder on a mount whose locks stay on this computer cannot hold the shared databases: refused, said
+// why, before anything is written.
+bool mountAllowed(SysIniSnapshot& s, const QString& folder)
+{
+    if (ShareFolders_Allowed({cfgpath::toLocal(folder)}, QStringLiteral("共有データベース位置エラー")))
+        return true;
+    s.page = 5;
+    return false;
+}
+} // namespace
+
 std::optional<QString> Share_Check(SysIniSnapshot& s, const PathProbe& exists)
 {
     const QString text = s.sharedDbText.trimmed();
@@ -286,7 +300,8 @@ std::optional<QString> Share_Check(SysIniSnapshot& s, const PathProbe& exists)
             s.page = 5;
             return std::nullopt;
         }
-        return text.left(text.size() - 1);
+        const QString folder = text.left(text.size() - 1);
+        return mountAllowed(s, folder) ? std::optional<QString>(folder) : std::nullopt;
     }
     // This workstation's own databases: the folder at opening when it was not shared, else the folder
     // named like the data folder with "base"; checked like a shared one, so that no start-up lands on a
@@ -300,7 +315,7 @@ std::optional<QString> Share_Check(SysIniSnapshot& s, const PathProbe& exists)
         s.page = 5;
         return std::nullopt;
     }
-    return own;
+    return mountAllowed(s, own) ? std::optional<QString>(own) : std::nullopt;
 }
 
 QList<ini::ProfileKey> Share_Keys(const SysIniSnapshot& s)

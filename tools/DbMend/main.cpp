@@ -10,13 +10,15 @@
 //                         revised table changes nothing and records "NG"
 //   /7y0                  also the older family's service database LM7y0データ.mdb (older-family mode)
 // A missing database folder is reported and never created (a share that is not mounted must not get
-// empty databases). Exit code 0 when the folder is complete, 1 on a failure (a missing folder too), 2
+// empty databases); a folder on a mount whose locks stay on this computer (cifs nobrl, NFS nolock) is
+// refused with the option named, nothing written. Exit code 0 when the folder is complete, 1 on a failure (a missing folder too), 2
 // when no database folder is named, 3 when the premium table was not updated.
 
 #include "premium_tables.h"
 
 #include "base/config_paths.h"
 #include "platform/dao/dao_error.h"
+#include "platform/dao/share_mount.h"
 #include "platform/process/file_version.h"
 #include "platform/registry/registry.h"
 #include "store/schema.h"
@@ -108,6 +110,14 @@ int main(int argc, char** argv)
     const QString dir = localFolder(configured);
     if (dir.isEmpty() || !QDir(dir).exists()) {
         err << "DbMend: データベースフォルダー " << configured << " がありません｡\n";
+        if (fullCheck || premiumSwitch)
+            dbmend::Result_Record(false);
+        return premiumSwitch ? 3 : 1;
+    }
+    // A folder whose mount keeps its locks on this computer is refused before anything is written.
+    const QString refusal = lm::dao::ShareMount_Refusal(dir);
+    if (!refusal.isEmpty()) {
+        err << "DbMend: " << QString(refusal).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
         if (fullCheck || premiumSwitch)
             dbmend::Result_Record(false);
         return premiumSwitch ? 3 : 1;

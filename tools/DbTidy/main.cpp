@@ -7,11 +7,13 @@
 //   /r[...] /i[...]   database and data folders (default: the folders the program recorded)
 // While it runs, a window shows each database and the progress (where there is a display); a database
 // that another computer holds open is skipped and named, in that window too. Exit code 0 when every
-// database was handled, 1 when one was skipped or failed, 2 without a database folder.
+// database was handled, 1 when one was skipped or failed, 2 without a database folder (or with one on a
+// mount whose locks stay on this computer).
 
 #include "tidy.h"
 #include "tidy_window.h"
 
+#include "platform/dao/share_mount.h"
 #include "platform/process/file_version.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
@@ -63,6 +65,15 @@ int main(int argc, char** argv)
     if (dbDir.isEmpty() || !QDir(dbDir).exists()) {
         QTextStream(stderr) << "DbTidy: データベースフォルダーがありません｡\n";
         return 2;
+    }
+    // Compacting rewrites every file: not on a mount whose locks stay on this computer.
+    for (const QString& folder : {dbDir, dataDir}) {
+        const QString refusal = folder.isEmpty() ? QString() : lm::dao::ShareMount_Refusal(folder);
+        if (!refusal.isEmpty()) {
+            QTextStream(stderr) << "DbTidy: " << QString(refusal).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                << "\n";
+            return 2;
+        }
     }
     const dbtidy::Plan plan = dbtidy::Plan_FromArgs(args, dbDir, dataDir);
     dbtidy::Report report;

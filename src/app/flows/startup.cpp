@@ -22,6 +22,7 @@
 #include "store/job_maintenance.h"
 #include "store/older_service.h"
 #include "store/schema.h"
+#include "store/share_folder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -128,6 +129,12 @@ QString DataBaseReadOnlyMessage(const QString& folder)
            QStringLiteral("]に書き込めません｡") + kCrLf +
            QStringLiteral("データベースを調査せずにルメスタシステムを起動します｡") + kCrLf +
            QStringLiteral("このままではデータを登録できません｡フォルダーの書き込み権限を確認して下さい｡");
+}
+
+bool Start_SharedFoldersAllowed()
+{
+    const auto& p = settings::paths();
+    return ShareFolders_Allowed({p.DataBaseDir, p.DataDir}, QStringLiteral("ルメスタシステムを起動できません"));
 }
 
 QString PremiumNotUpdatedMessage()

@@ -33,6 +33,11 @@ bool Folder_IsWritable(const QString& folder);
 // What the start shows for a database folder it may not write.
 QString DataBaseReadOnlyMessage(const QString& folder);
 
+// The database folder and the data folder on mounts whose locks reach the other workstations: false (said
+// which folder and why) when one keeps its locks on this computer, and the program must end before it
+// writes anything there.
+bool Start_SharedFoldersAllowed();
+
 // The file version of a program of ours, or "" when it is missing or carries none.
 QString ProgramVersion(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "platform/dao/dao_connection.h"
 
+#include "platform/dao/share_vfs.h"
 #include "platform/dao/utf8_text.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -598,6 +599,8 @@ std::shared_ptr<Connection> Connection::forUri(const QString& uri)
 void Connection::openConnection(const QString& uri)
 {
     const QByteArray name = uri.toUtf8();
+    // Every file of the store (ATTACH takes the main file's VFS) locks as a network share needs it.
+    ShareVfs_Register();
     const int rc = sqlite3_open_v2(name.constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
                                        (uri.contains(QLatin1String("mode=rwc")) ? SQLITE_OPEN_CREATE : 0),

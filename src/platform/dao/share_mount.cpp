@@ -1,0 +1,175 @@
+#include "platform/dao/share_mount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QVector>
+
+namespace lm::dao
+{
+namespace
+{
+
+Q_LOGGING_CATEGORY(lcMount, "lm.mount", QtInfoMsg)
+
+std::function<QByteArray()>& mountInfoSource()
+{
+    static std::function<QByteArray()> source;
+    return source;
+}
+
+QByteArray systemMountInfo()
+{
+    QFile f(QStringLiteral("/proc/self/mountinfo"));
+    // A file of /proc has no size: it is read to its end.
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A field of mountinfo with its escapes (\040 blank, \011 tab, \012 newline, \134 backslash) undone.
+QString unescapedField(const QByteArray& field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && field[i + 1] >= '0' && field[i + 1] <= '3') {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(code));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QFile::decodeName(out);
+}
+
+// File systems of this computer's own disks and memory: their locks are the kernel's, for every process
+// that uses the folder.
+bool isLocalType(const QString& type)
+{
+    static const QStringList local = {
+        QStringLiteral("ext2"),   QStringLiteral("ext3"),  QStringLiteral("ext4"),    QStringLiteral("xfs"),
+        QStringLiteral("btrfs"),  QStringLiteral("f2fs"),  QStringLiteral("jfs"),     QStringLiteral("reiserfs"),
+        QStringLiteral("zfs"),    QStringLiteral("bcachefs"), QStringLiteral("nilfs2"), QStringLiteral("tmpfs"),
+        QStringLiteral("ramfs"),  QStringLiteral("overlay"), QStringLiteral("vfat"),  QStringLiteral("exfat"),
+        QStringLiteral("ntfs"),   QStringLiteral("ntfs3"), QStringLiteral("fuseblk"), QStringLiteral("hfsplus"),
+        QStringLiteral("udf"),    QStringLiteral("iso9660"), QStringLiteral("squashfs"), QStringLiteral("erofs"),
+        QStringLiteral("rootfs"),
+    };
+    return local.contains(type);
+}
+
+bool isSmb(const QString& type)
+{
+    return type == QLatin1String("cifs") || type == QLatin1String("smb3");
+}
+
+bool isNfs(const QString& type)
+{
+    return type == QLatin1String("nfs") || type == QLatin1String("nfs4");
+}
+
+// The option of a share whose locks stay on this computer, or "" when they reach the server.
+QString clientOnlyLockOption(const MountEntry& m)
+{
+    for (const QString& o : m.options) {
+        if (isSmb(m.type) && o == QLatin1String("nobrl"))
+            return o;
+        if (isNfs(m.type) && o == QLatin1String("nolock"))
+            return o;
+        if (isNfs(m.type) && o.startsWith(QLatin1String("local_lock=")) && o != QLatin1String("local_lock=none"))
+            return o;
+    }
+    return {};
+}
+
+// The folder as the mount table names it: absolute, its links resolved (a folder not there yet as its
+// clean absolute path).
+QString resolvedFolder(const QString& folder)
+{
+    const QFileInfo fi(folder);
+    const QString canonical = fi.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+QVector<MountEntry> Mount_Parse(const QByteArray& mountinfo)
+{
+    QVector<MountEntry> mounts;
+    for (const QByteArray& line : mountinfo.split('\n')) {
+        // id parent major:minor root mount-point options [optional fields...] - type source super-options
+        const QList<QByteArray> f = line.simplified().split(' ');
+        const qsizetype dash = f.indexOf("-");
+        if (f.size() < 6 || dash < 6 || dash + 2 >= f.size())
+            continue;
+        MountEntry m;
+        m.mountPoint = unescapedField(f[4]);
+        m.type = QString::fromUtf8(f[dash + 1]);
+        m.source = unescapedField(f[dash + 2]);
+        for (const QByteArray& o : f[5].split(','))
+            m.options << QString::fromUtf8(o);
+        if (dash + 3 < f.size())
+            for (const QByteArray& o : f[dash + 3].split(','))
+                m.options << QString::fromUtf8(o);
+        mounts.push_back(m);
+    }
+    return mounts;
+}
+
+std::optional<MountEntry> Mount_Holding(const QVector<MountEntry>& mounts, const QString& path)
+{
+    std::optional<MountEntry> best;
+    for (const MountEntry& m : mounts) {
+        const QString& p = m.mountPoint;
+        const bool above = p == QLatin1String("/") || path == p ||
+                           (path.startsWith(p) && path.size() > p.size() && path[p.size()] == QLatin1Char('/'));
+        if (above && (!best || p.size() >= best->mountPoint.size()))
+            best = m;
+    }
+    return best;
+}
+
+void Mount_SetInfoSource(std::function<QByteArray()> source)
+{
+    mountInfoSource() = std::move(source);
+}
+
+MountCheck Mount_Check(const QString& folder)
+{
+    const QByteArray text = mountInfoSource() ? mountInfoSource()() : systemMountInfo();
+    const std::optional<MountEntry> mount = Mount_Holding(Mount_Parse(text), resolvedFolder(folder));
+    MountCheck check;
+    // No mount table to read (not Linux, no /proc): the folder is taken as it is.
+    if (!mount)
+        return check;
+    check.mount = *mount;
+    if (isSmb(mount->type) || isNfs(mount->type)) {
+        check.option = clientOnlyLockOption(*mount);
+        check.kind = check.option.isEmpty() ? MountKind::Share : MountKind::Refused;
+    } else if (!isLocalType(mount->type)) {
+        check.kind = MountKind::Unknown;
+    }
+    return check;
+}
+
+QString ShareMount_Refusal(const QString& folder)
+{
+    const MountCheck check = Mount_Check(folder);
+    if (check.kind == MountKind::Unknown)
+        qCInfo(lcMount).noquote() << "folder" << folder << "lies on a mount of type" << check.mount.type << "("
+                                  << check.mount.source << "at" << check.mount.mountPoint
+                                  << ") whose locking this program does not know: used as it is";
+    if (check.kind != MountKind::Refused)
+        return {};
+    return QStringLiteral("フォルダー[") + QDir::toNativeSeparators(folder) +
+           QStringLiteral("]はネットワークの接続でファイルのロックがこの端末の中だけで行われる設定(") +
+           check.option + QStringLiteral(")になっているため使えません｡\r\n") +
+           QStringLiteral("このまま複数の端末で使うとデータベースが壊れます｡何も書き込まずに中止します｡\r\n") +
+           QStringLiteral("接続の設定から") + check.option + QStringLiteral("を外して接続し直して下さい｡");
+}
+
+} // namespace lm::dao

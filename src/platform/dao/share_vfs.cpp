@@ -1,0 +1,462 @@
+#include "platform/dao/share_vfs.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace lm::dao
+{
+namespace
+{
+
+std::atomic<ShareLockCall> shareLockCall{&ShareVfs_SystemLock};
+
+sqlite3_vfs* shareBase = nullptr; // the VFS whose file I/O this one uses
+sqlite3_vfs shareVfs;
+
+// One open file: the wrapped VFS's file follows this header in the room SQLite gives.
+struct ShareFile {
+    sqlite3_file base;  // pMethods: this VFS's methods
+    sqlite3_file* real; // the wrapped VFS's file
+    char* path;         // the main database file's path (nullptr for the other files: no locks)
+    int lockFd;         // the descriptor whose description holds the locks, -1 until the first lock
+    int level;          // SQLITE_LOCK_NONE ... SQLITE_LOCK_EXCLUSIVE
+    bool pending;       // what the description holds now: the pending byte (write lock) ...
+    bool reserved;      // ... the reserved byte (write lock) ...
+    short shared;       // ... and the shared range: F_UNLCK, F_RDLCK or F_WRLCK
+};
+
+constexpr int kHeaderRoom = int((sizeof(ShareFile) + 7) & ~size_t(7));
+
+ShareFile* shareOf(sqlite3_file* f)
+{
+    return reinterpret_cast<ShareFile*>(f);
+}
+
+sqlite3_file* realOf(sqlite3_file* f)
+{
+    return shareOf(f)->real;
+}
+
+// ---- The lock calls -----------------------------------------------------------------------------------
+
+// 0 when the range was locked (or unlocked), else the errno of the refusal.
+int setRange(ShareFile* f, short type, long long start, long long length)
+{
+    struct flock fl {
+    };
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(start);
+    fl.l_len = off_t(length);
+    return shareLockCall.load()(f->lockFd, F_OFD_SETLK, &fl);
+}
+
+bool heldByAnother(int err)
+{
+    // A local disk and NFS refuse a held range with EAGAIN, an SMB share with EACCES.
+    return err == EAGAIN || err == EACCES;
+}
+
+int lockResult(int err, int ioError)
+{
+    if (err == 0)
+        return SQLITE_OK;
+    return heldByAnother(err) ? SQLITE_BUSY : ioError;
+}
+
+// The descriptor of the locks: the main file opened once more, so that its open-file description is
+// this file's own (the wrapped VFS keeps its descriptor to itself).
+bool openLockFd(ShareFile* f)
+{
+    if (f->lockFd >= 0)
+        return true;
+    do
+        f->lockFd = ::open(f->path, O_RDWR | O_CLOEXEC);
+    while (f->lockFd < 0 && errno == EINTR);
+    if (f->lockFd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        f->lockFd = ::open(f->path, O_RDONLY | O_CLOEXEC);
+    return f->lockFd >= 0;
+}
+
+// Each range is let go as it was taken (an SMB client lets go only locks that lie wholly in the range).
+int releasePending(ShareFile* f)
+{
+    if (!f->pending)
+        return 0;
+    const int err = setRange(f, F_UNLCK, kPendingByte, 1);
+    if (err == 0)
+        f->pending = false;
+    return err;
+}
+
+int releaseReserved(ShareFile* f)
+{
+    if (!f->reserved)
+        return 0;
+    const int err = setRange(f, F_UNLCK, kReservedByte, 1);
+    if (err == 0)
+        f->reserved = false;
+    return err;
+}
+
+int releaseShared(ShareFile* f)
+{
+    if (f->shared == F_UNLCK)
+        return 0;
+    const int err = setRange(f, F_UNLCK, kSharedFirst, kSharedSize);
+    if (err == 0)
+        f->shared = F_UNLCK;
+    return err;
+}
+
+// The shared range of `type`, taken while the description holds nothing on it.
+int takeShared(ShareFile* f, short type)
+{
+    const int err = setRange(f, type, kSharedFirst, kSharedSize);
+    if (err == 0)
+        f->shared = type;
+    return err;
+}
+
+// NONE -> SHARED: a read lock on the pending byte for the moment of the step (none is had while a writer
+// holds it on its way to EXCLUSIVE), the read lock on the shared range, the pending byte let go.
+int lockShared(ShareFile* f)
+{
+    int err = setRange(f, F_RDLCK, kPendingByte, 1);
+    if (err != 0)
+        return lockResult(err, SQLITE_IOERR_LOCK);
+    err = takeShared(f, F_RDLCK);
+    const int released = setRange(f, F_UNLCK, kPendingByte, 1);
+    if (err != 0)
+        return lockResult(err, SQLITE_IOERR_LOCK);
+    if (released != 0) {
+        (void)releaseShared(f);
+        return SQLITE_IOERR_UNLOCK;
+    }
+    f->level = SQLITE_LOCK_SHARED;
+    return SQLITE_OK;
+}
+
+// SHARED, RESERVED or PENDING -> EXCLUSIVE. The pending byte first (from then on no new reader comes
+// and no other writer gets this far); then the read lock is let go and the write lock on the whole range
+// asked for, never over a lock held. Refused (other readers are still there), the read lock is taken
+// again (nobody but the holder of the pending byte can have the write lock) and the file stays PENDING,
+// as SQLite expects, to be tried again.
+int lockExclusive(ShareFile* f)
+{
+    if (!f->pending) {
+        const int err = setRange(f, F_WRLCK, kPendingByte, 1);
+        if (err != 0)
+            return lockResult(err, SQLITE_IOERR_LOCK);
+        f->pending = true;
+    }
+    f->level = SQLITE_LOCK_PENDING;
+    if (releaseShared(f) != 0)
+        return SQLITE_IOERR_UNLOCK;
+    const int err = takeShared(f, F_WRLCK);
+    if (err == 0) {
+        f->level = SQLITE_LOCK_EXCLUSIVE;
+        return SQLITE_OK;
+    }
+    if (takeShared(f, F_RDLCK) != 0)
+        return SQLITE_IOERR_RDLOCK;
+    return lockResult(err, SQLITE_IOERR_LOCK);
+}
+
+int shareLock(sqlite3_file* file, int level)
+{
+    ShareFile* f = shareOf(file);
+    if (f->level >= level)
+        return SQLITE_OK;
+    if (!f->path) {
+        f->level = level;
+        return SQLITE_OK;
+    }
+    if (!openLockFd(f))
+        return SQLITE_IOERR_LOCK;
+    if (level == SQLITE_LOCK_SHARED)
+        return lockShared(f);
+    if (level == SQLITE_LOCK_RESERVED) {
+        const int err = setRange(f, F_WRLCK, kReservedByte, 1);
+        if (err != 0)
+            return lockResult(err, SQLITE_IOERR_LOCK);
+        f->reserved = true;
+        f->level = SQLITE_LOCK_RESERVED;
+        return SQLITE_OK;
+    }
+    return lockExclusive(f);
+}
+
+// EXCLUSIVE, PENDING or RESERVED -> SHARED, or anything -> NONE. Back to SHARED the write lock is let go
+// before the read lock is taken, while the pending byte still keeps everyone else from the range.
+int shareUnlock(sqlite3_file* file, int level)
+{
+    ShareFile* f = shareOf(file);
+    if (f->level <= level)
+        return SQLITE_OK;
+    if (!f->path || f->lockFd < 0) {
+        f->level = level;
+        return SQLITE_OK;
+    }
+    int rc = SQLITE_OK;
+    if (level == SQLITE_LOCK_SHARED && f->shared != F_RDLCK) {
+        if (releaseShared(f) != 0)
+            return SQLITE_IOERR_UNLOCK;
+        if (takeShared(f, F_RDLCK) != 0)
+            rc = SQLITE_IOERR_RDLOCK;
+    }
+    if (level == SQLITE_LOCK_NONE && releaseShared(f) != 0)
+        rc = SQLITE_IOERR_UNLOCK;
+    if (releaseReserved(f) != 0 || releasePending(f) != 0)
+        rc = SQLITE_IOERR_UNLOCK;
+    if (rc == SQLITE_OK)
+        f->level = level;
+    return rc;
+}
+
+// A RESERVED lock or more on the file, this connection's or another description's (another connection
+// of this process, another process, another computer).
+int shareCheckReserved(sqlite3_file* file, int* out)
+{
+    ShareFile* f = shareOf(file);
+    *out = 0;
+    if (f->level >= SQLITE_LOCK_RESERVED) {
+        *out = 1;
+        return SQLITE_OK;
+    }
+    if (!f->path)
+        return SQLITE_OK;
+    if (!openLockFd(f))
+        return SQLITE_IOERR_CHECKRESERVEDLOCK;
+    struct flock fl {
+    };
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(kReservedByte);
+    fl.l_len = 1;
+    if (shareLockCall.load()(f->lockFd, F_OFD_GETLK, &fl) != 0)
+        return SQLITE_IOERR_CHECKRESERVEDLOCK;
+    *out = fl.l_type != F_UNLCK;
+    return SQLITE_OK;
+}
+
+// ---- The file I/O of the wrapped VFS ------------------------------------------------------------------
+
+int shareClose(sqlite3_file* file)
+{
+    ShareFile* f = shareOf(file);
+    // Closing the lock descriptor lets go every lock its description holds.
+    if (f->lockFd >= 0)
+        ::close(f->lockFd);
+    f->lockFd = -1;
+    sqlite3_free(f->path);
+    f->path = nullptr;
+    return f->real->pMethods ? f->real->pMethods->xClose(f->real) : SQLITE_OK;
+}
+int shareRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at)
+{
+    return realOf(f)->pMethods->xRead(realOf(f), buf, n, at);
+}
+int shareWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at)
+{
+    return realOf(f)->pMethods->xWrite(realOf(f), buf, n, at);
+}
+int shareTruncate(sqlite3_file* f, sqlite3_int64 size)
+{
+    return realOf(f)->pMethods->xTruncate(realOf(f), size);
+}
+int shareSync(sqlite3_file* f, int flags)
+{
+    return realOf(f)->pMethods->xSync(realOf(f), flags);
+}
+int shareFileSize(sqlite3_file* f, sqlite3_int64* size)
+{
+    return realOf(f)->pMethods->xFileSize(realOf(f), size);
+}
+int shareFileControl(sqlite3_file* f, int op, void* arg)
+{
+    if (op == SQLITE_FCNTL_LOCKSTATE) {
+        *static_cast<int*>(arg) = shareOf(f)->level;
+        return SQLITE_OK;
+    }
+    return realOf(f)->pMethods->xFileControl(realOf(f), op, arg);
+}
+int shareSectorSize(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xSectorSize(realOf(f));
+}
+int shareDeviceCharacteristics(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
+}
+// Shared memory and memory mapping, where the wrapped file has them (another program's WAL file is
+// read as the wrapped VFS reads it; the store's own files keep a rollback journal).
+int shareShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out)
+{
+    return realOf(f)->pMethods->xShmMap(realOf(f), region, size, extend, out);
+}
+int shareShmLock(sqlite3_file* f, int offset, int n, int flags)
+{
+    return realOf(f)->pMethods->xShmLock(realOf(f), offset, n, flags);
+}
+void shareShmBarrier(sqlite3_file* f)
+{
+    realOf(f)->pMethods->xShmBarrier(realOf(f));
+}
+int shareShmUnmap(sqlite3_file* f, int deleteFlag)
+{
+    return realOf(f)->pMethods->xShmUnmap(realOf(f), deleteFlag);
+}
+int shareFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out)
+{
+    return realOf(f)->pMethods->xFetch(realOf(f), at, n, out);
+}
+int shareUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p)
+{
+    return realOf(f)->pMethods->xUnfetch(realOf(f), at, p);
+}
+
+constexpr sqlite3_io_methods shareMethods(int version)
+{
+    return sqlite3_io_methods{version,
+                              shareClose,
+                              shareRead,
+                              shareWrite,
+                              shareTruncate,
+                              shareSync,
+                              shareFileSize,
+                              shareLock,
+                              shareUnlock,
+                              shareCheckReserved,
+                              shareFileControl,
+                              shareSectorSize,
+                              shareDeviceCharacteristics,
+                              version >= 2 ? shareShmMap : nullptr,
+                              version >= 2 ? shareShmLock : nullptr,
+                              version >= 2 ? shareShmBarrier : nullptr,
+                              version >= 2 ? shareShmUnmap : nullptr,
+                              version >= 3 ? shareFetch : nullptr,
+                              version >= 3 ? shareUnfetch : nullptr};
+}
+
+const sqlite3_io_methods shareMethodsBy[3] = {shareMethods(1), shareMethods(2), shareMethods(3)};
+
+// The methods that offer what the wrapped file offers, no more.
+const sqlite3_io_methods* methodsFor(const sqlite3_io_methods* real)
+{
+    int version = real->iVersion < 1 ? 1 : real->iVersion > 3 ? 3 : real->iVersion;
+    if (version >= 2 && !real->xShmMap)
+        version = 1;
+    if (version >= 3 && !real->xFetch)
+        version = 2;
+    return &shareMethodsBy[version - 1];
+}
+
+int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    ShareFile* f = shareOf(file);
+    f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kHeaderRoom);
+    std::memset(f->real, 0, size_t(shareBase->szOsFile));
+    f->path = nullptr;
+    f->lockFd = -1;
+    f->level = SQLITE_LOCK_NONE;
+    f->pending = f->reserved = false;
+    f->shared = F_UNLCK;
+    file->pMethods = nullptr;
+    const int rc = shareBase->xOpen(shareBase, name, f->real, flags, outFlags);
+    if (rc != SQLITE_OK) {
+        if (f->real->pMethods)
+            f->real->pMethods->xClose(f->real);
+        return rc;
+    }
+    // Only a main database file is locked (journals and temporary files never are).
+    if (name && (flags & SQLITE_OPEN_MAIN_DB)) {
+        f->path = sqlite3_mprintf("%s", name);
+        if (!f->path) {
+            f->real->pMethods->xClose(f->real);
+            return SQLITE_NOMEM;
+        }
+    }
+    file->pMethods = methodsFor(f->real->pMethods);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+const char* ShareVfs_Name()
+{
+    return "lm-share";
+}
+
+int ShareVfs_SystemLock(int fd, int command, struct flock* lock)
+{
+    for (;;) {
+        if (::fcntl(fd, command, lock) == 0)
+            return 0;
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
+ShareLockCall ShareVfs_SetLockCall(ShareLockCall call)
+{
+    return shareLockCall.exchange(call ? call : &ShareVfs_SystemLock);
+}
+
+bool ShareVfs_LocksFree(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true; // nothing to wait for: the begin says what is wrong
+    // The reserved byte held (another writer), or a write lock on the pending byte or the shared range (a
+    // writer on its way to its commit or in it).
+    struct flock writer {
+    };
+    writer.l_type = F_WRLCK;
+    writer.l_whence = SEEK_SET;
+    writer.l_start = off_t(kReservedByte);
+    writer.l_len = 1;
+    struct flock committing {
+    };
+    committing.l_type = F_RDLCK;
+    committing.l_whence = SEEK_SET;
+    committing.l_start = off_t(kPendingByte);
+    committing.l_len = off_t(kSharedFirst + kSharedSize - kPendingByte);
+    const ShareLockCall call = shareLockCall.load();
+    const bool free = call(fd, F_OFD_GETLK, &writer) == 0 && writer.l_type == F_UNLCK &&
+                      call(fd, F_OFD_GETLK, &committing) == 0 && committing.l_type == F_UNLCK;
+    ::close(fd);
+    return free;
+}
+
+void ShareVfs_Register()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        sqlite3_initialize();
+        shareBase = sqlite3_vfs_find(nullptr);
+        // The wrapped VFS's own calls (names, access, deletion, time, randomness) serve as they are.
+        shareVfs = *shareBase;
+        shareVfs.pNext = nullptr;
+        shareVfs.zName = ShareVfs_Name();
+        shareVfs.szOsFile = kHeaderRoom + shareBase->szOsFile;
+        shareVfs.xOpen = shareOpen;
+        sqlite3_vfs_register(&shareVfs, 1);
+    });
+}
+
+// Registered before the process opens its first database, so that no connection of the process (another
+// library's included) takes the unix VFS's process-wide POSIX locks beside these: closing a descriptor
+// would let those go.
+[[maybe_unused]] const bool shareVfsRegistered = (ShareVfs_Register(), true);
+
+} // namespace lm::dao

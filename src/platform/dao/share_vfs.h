@@ -1,0 +1,48 @@
+#pragma once
+// The store's own SQLite VFS: the file I/O of the VFS it finds in place (the unix VFS), with locking of
+// its own that works on a network share.
+//
+// SQLite's unix locking turns its read lock on the shared range into a write lock at every commit (and
+// back again after it). A POSIX lock can be converted so, but an SMB byte-range lock cannot: the cifs
+// client refuses a write lock over the process's own read lock (EACCES), so on an SMB share nothing
+// could be saved. This VFS takes the same lock bytes as the unix VFS (pending byte, reserved byte,
+// shared range), of the same kinds, so that it excludes every other SQLite program on the file, but as
+// SQLite's Windows locking does it never converts a lock it holds: while it holds the pending byte
+// (which keeps new readers out) it lets its read lock go and then takes the write lock; after a write
+// it lets the write lock go and takes the read lock again. The locks are open-file-description locks
+// on a descriptor of each open file's own, so they go with their holder however it ends, and two
+// connections of one process on one file exclude each other as two computers would. A lock another
+// holder keeps is refused with EAGAIN (a local disk, NFS) or EACCES (SMB): both are SQLITE_BUSY.
+
+#include <QString>
+
+#include <fcntl.h>
+
+namespace lm::dao
+{
+
+// SQLite's lock bytes (those of every SQLite build that keeps the default pending byte).
+constexpr long long kPendingByte = 0x40000000LL;
+constexpr long long kReservedByte = kPendingByte + 1;
+constexpr long long kSharedFirst = kPendingByte + 2;
+constexpr long long kSharedSize = 510;
+
+// The VFS's name ("lm-share").
+const char* ShareVfs_Name();
+
+// Registers the VFS as SQLite's default, over the VFS that was the default then; later calls do nothing.
+// Every connection and attachment of the store opens its files through it.
+void ShareVfs_Register();
+
+// Whether a write transaction on the database file could have its locks now: no other holder keeps the
+// reserved byte, nor a write lock on the pending byte or the shared range. Waits for nothing.
+bool ShareVfs_LocksFree(const QString& path);
+
+// The lock call of the VFS: F_OFD_SETLK or F_OFD_GETLK with `lock` on `fd`; 0 or the errno. A test puts
+// its own in place (to record the calls, or to answer as a share would) and gets the one before back.
+using ShareLockCall = int (*)(int fd, int command, struct flock* lock);
+ShareLockCall ShareVfs_SetLockCall(ShareLockCall call);
+// The lock call the VFS makes by default (fcntl, tried again after EINTR).
+int ShareVfs_SystemLock(int fd, int command, struct flock* lock);
+
+} // namespace lm::dao

@@ -1,0 +1,254 @@
+// The store's locking as an SMB share answers it: a byte-range lock is never converted (the client refuses
+// a lock over one the same handle holds with another kind, EACCES) and a range another holder keeps is
+// refused with EACCES, not EAGAIN. The share is played by a lock call that keeps the handles' locks as
+// the server does, over the kernel's own locks (so a second connection is a real other holder).
+
+#include "platform/dao/dao.h"
+#include "platform/dao/share_vfs.h"
+
+#include "support/test_env.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstdarg>
+#include <limits>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace lm;
+
+namespace lm::dao
+{
+namespace
+{
+
+struct HeldRange {
+    int fd;
+    short type;
+    off_t start, length; // length 0: to the end of the file
+};
+
+bool overlaps(off_t start, off_t length, const HeldRange& h)
+{
+    const auto end = [](off_t s, off_t l) { return l == 0 ? std::numeric_limits<off_t>::max() : s + l; };
+    return start < end(h.start, h.length) && h.start < end(start, length);
+}
+
+bool within(off_t start, off_t length, const HeldRange& h)
+{
+    return h.start >= start && (length == 0 || (h.length != 0 && h.start + h.length <= start + length));
+}
+
+// The locks of every handle as an SMB server keeps them.
+struct SmbLocks {
+    static inline std::vector<HeldRange> held;
+    static inline int conversions = 0;       // locks asked over the handle's own lock of another kind
+    static inline int exclusiveUnguarded = 0; // the write lock of the shared range asked without the pending byte
+    static inline int refusedByOthers = 0;
+    static inline int (*kernel)(int, int, struct flock*) = nullptr;
+
+    static void reset()
+    {
+        held.clear();
+        conversions = exclusiveUnguarded = refusedByOthers = 0;
+    }
+    static bool holds(int fd, short type, off_t start, off_t length)
+    {
+        for (const HeldRange& h : held)
+            if (h.fd == fd && h.type == type && h.start == start && h.length == length)
+                return true;
+        return false;
+    }
+    static int call(int fd, int command, struct flock* fl)
+    {
+        const bool setting = command == F_OFD_SETLK || command == F_SETLK;
+        if (setting && fl->l_type != F_UNLCK) {
+            for (const HeldRange& h : held)
+                if (h.fd == fd && h.type != fl->l_type && overlaps(fl->l_start, fl->l_len, h)) {
+                    ++conversions;
+                    return EACCES;
+                }
+            if (fl->l_type == F_WRLCK && fl->l_start == kSharedFirst &&
+                !holds(fd, F_WRLCK, off_t(kPendingByte), 1))
+                ++exclusiveUnguarded;
+        }
+        int err = kernel(fd, command, fl);
+        // The server refuses a range another handle keeps with "lock not granted": EACCES on the client.
+        if (err == EAGAIN) {
+            ++refusedByOthers;
+            err = EACCES;
+        }
+        if (err != 0 || !setting)
+            return err;
+        if (fl->l_type == F_UNLCK)
+            std::erase_if(held, [&](const HeldRange& h) { return h.fd == fd && within(fl->l_start, fl->l_len, h); });
+        else
+            held.push_back({fd, fl->l_type, fl->l_start, fl->l_len});
+        return 0;
+    }
+};
+
+// The unix VFS's fcntl, as the share answers it (its locks are the process's POSIX locks).
+int posixKernel(int fd, int command, struct flock* fl)
+{
+    return ::fcntl(fd, command, fl) == 0 ? 0 : errno;
+}
+int smbFcntl(int fd, int command, ...)
+{
+    va_list args;
+    va_start(args, command);
+    void* arg = va_arg(args, void*);
+    va_end(args);
+    if (command != F_SETLK && command != F_GETLK)
+        return ::fcntl(fd, command, arg);
+    SmbLocks::kernel = posixKernel;
+    const int err = SmbLocks::call(fd, command, static_cast<struct flock*>(arg));
+    if (err != 0) {
+        errno = err;
+        return -1;
+    }
+    return 0;
+}
+
+int smbOfd(int fd, int command, struct flock* fl)
+{
+    SmbLocks::kernel = ShareVfs_SystemLock;
+    return SmbLocks::call(fd, command, fl);
+}
+
+class ShareVfsTest : public test::TestEnv
+{
+protected:
+    void SetUp() override
+    {
+        test::TestEnv::SetUp();
+        ShareVfs_Register();
+        SmbLocks::reset();
+        previous_ = ShareVfs_SetLockCall(smbOfd);
+        file_ = path(QStringLiteral("a.mdb"));
+        createDatabaseFile(file_);
+    }
+    void TearDown() override
+    {
+        ShareVfs_SetLockCall(previous_);
+        Workspace::setBusyTimeoutMs(2000);
+        test::TestEnv::TearDown();
+    }
+    // A plain SQLite connection to the file through `vfs`.
+    sqlite3* openRaw(const char* vfs)
+    {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file_).constData(), &db, SQLITE_OPEN_READWRITE, vfs),
+                  SQLITE_OK);
+        sqlite3_busy_timeout(db, 0);
+        return db;
+    }
+    static int run(sqlite3* db, const char* sql)
+    {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    }
+    QString file_;
+    ShareLockCall previous_ = nullptr;
+};
+
+// The unix VFS on the share: its commit asks for the write lock over its own read lock, which the
+// share refuses, so nothing is ever written. Through the store's VFS the same writes commit, every lock
+// taken over nothing the handle holds, and the write lock only while the pending byte keeps readers out.
+TEST_F(ShareVfsTest, ACommitNeverAsksForALockOverOneItHolds)
+{
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_NE(unixVfs, nullptr);
+    ASSERT_EQ(unixVfs->xSetSystemCall(unixVfs, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(smbFcntl)),
+              SQLITE_OK);
+    sqlite3* stock = openRaw("unix");
+    const int stockRc = run(stock, "CREATE TABLE T (n INTEGER)");
+    sqlite3_close(stock);
+    unixVfs->xSetSystemCall(unixVfs, "fcntl", nullptr);
+    EXPECT_EQ(stockRc, SQLITE_BUSY) << "the share plays no SMB server: the unix VFS's conversion went through";
+    EXPECT_GT(SmbLocks::conversions, 0);
+
+    SmbLocks::reset();
+    sqlite3* db = openRaw(ShareVfs_Name());
+    ASSERT_EQ(run(db, "CREATE TABLE T (n INTEGER)"), SQLITE_OK) << sqlite3_errmsg(db);
+    for (const char* sql : {"INSERT INTO T VALUES (1)", "BEGIN IMMEDIATE", "INSERT INTO T VALUES (2)",
+                            "UPDATE T SET n = n + 10", "COMMIT"})
+        ASSERT_EQ(run(db, sql), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    EXPECT_EQ(SmbLocks::conversions, 0);
+    EXPECT_EQ(SmbLocks::exclusiveUnguarded, 0);
+    EXPECT_TRUE(SmbLocks::held.empty()) << "a closed file keeps a lock";
+
+    // The store's own connections go through the same VFS, attachments included.
+    SmbLocks::reset();
+    const QString second = path(QStringLiteral("b.mdb"));
+    createDatabaseFile(second);
+    {
+        Workspace ws;
+        auto a = ws.openDatabase(file_, "ja");
+        auto b = ws.openDatabase(second, "jb");
+        b->execute(QStringLiteral("CREATE TABLE U (n INTEGER)"));
+        Transaction t = ws.beginTrans();
+        a->execute(QStringLiteral("INSERT INTO T VALUES (3)"));
+        b->execute(QStringLiteral("INSERT INTO U VALUES (3)"));
+        t.commit();
+    }
+    EXPECT_EQ(SmbLocks::conversions, 0);
+    EXPECT_EQ(SmbLocks::exclusiveUnguarded, 0);
+    EXPECT_TRUE(SmbLocks::held.empty());
+}
+
+// A range another holder keeps comes back as EACCES on SMB: the reader and the writer are told "busy"
+// (3262 for the store), not an I/O error, and go on once the holder lets go.
+TEST_F(ShareVfsTest, ARangeAnotherHoldsIsBusyWhetherEaccesOrEagain)
+{
+    sqlite3* setup = openRaw(ShareVfs_Name());
+    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
+    sqlite3_close(setup);
+    sqlite3* holder = openRaw(ShareVfs_Name());
+    sqlite3* other = openRaw(ShareVfs_Name());
+
+    // The holder writes (EXCLUSIVE): the other cannot read.
+    ASSERT_EQ(run(holder, "BEGIN EXCLUSIVE"), SQLITE_OK);
+    EXPECT_EQ(run(other, "SELECT count(*) FROM T"), SQLITE_BUSY) << sqlite3_errmsg(other);
+    EXPECT_GT(SmbLocks::refusedByOthers, 0);
+    ASSERT_EQ(run(holder, "COMMIT"), SQLITE_OK);
+
+    // The holder reads (SHARED): the other's commit waits; a store save is refused with 3262.
+    ASSERT_EQ(run(holder, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK);
+    ASSERT_EQ(run(other, "BEGIN IMMEDIATE; INSERT INTO T VALUES (1)"), SQLITE_OK);
+    SmbLocks::refusedByOthers = 0;
+    EXPECT_EQ(run(other, "COMMIT"), SQLITE_BUSY) << sqlite3_errmsg(other);
+    EXPECT_GT(SmbLocks::refusedByOthers, 0);
+    Workspace::setBusyTimeoutMs(50);
+    try {
+        Workspace ws;
+        auto db = ws.openDatabase(file_, "ja");
+        Transaction t = ws.beginTrans();
+        db->execute(QStringLiteral("INSERT INTO T VALUES (2)"));
+        t.commit();
+        ADD_FAILURE() << "the save went through beside another writer";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.number(), ErrCannotLock) << e.description().toStdString();
+    }
+    ASSERT_EQ(run(holder, "COMMIT"), SQLITE_OK);
+    EXPECT_EQ(run(other, "COMMIT"), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(holder);
+    sqlite3_close(other);
+    EXPECT_EQ(SmbLocks::conversions, 0);
+}
+
+// Any other refusal of a lock is an I/O error, never a wait for a holder that is not there.
+TEST_F(ShareVfsTest, ALockRefusedForAnotherReasonIsAnIoError)
+{
+    ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
+        return command == F_OFD_SETLK && fl->l_type == F_RDLCK ? ENOLCK : ShareVfs_SystemLock(fd, command, fl);
+    });
+    sqlite3* db = openRaw(ShareVfs_Name());
+    const int rc = run(db, "SELECT count(*) FROM sqlite_master");
+    EXPECT_EQ(rc, SQLITE_IOERR);
+    EXPECT_EQ(sqlite3_extended_errcode(db), SQLITE_IOERR_LOCK);
+    sqlite3_close(db);
+}
+
+} // namespace
+} // namespace lm::dao
