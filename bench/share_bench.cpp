@@ -13,9 +13,10 @@
 // each row found by key and updated by its rowid (only the columns that change: the accessors rewrite the
 // whole row, so the raw side is the lower bound), COMMIT. A read is the job's four rows by key, every
 // column taken (the accessors under one dao::Workspace::ReadTogether, each file's read lock taken once;
-// the raw side one statement a table, each taking its own). The saves and reads are of jobs on the board (the last 250 vehicles; the files hold the
-// others' customer, work and parts rows), both sides the same vehicles in the same order.
-// Both sides' files are grown to the size in a local folder first and copied onto the share.
+// the raw side one statement a table, each taking its own). The saves and reads are of jobs on the board (the
+// last 250 vehicles; the files hold the others' customer, work and parts rows), both sides the same vehicles
+// in the same order. Both sides' files are grown to the size in a local folder first and copied onto the
+// share.
 //
 //   lm_share_bench [--folder DIR] [--rounds N] [--history N] [--saves N] [--raw-vfs NAME]
 // "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default; on a cifs mount with its defaults
@@ -148,7 +149,8 @@ void ourRead(int n)
     helpers::FourFileJob job;
     dao::Workspace::ReadTogether together(DaoWs());
     if (helpers::readFourFileJob(vehicle(n), job) != DbOk || job.counter == 0)
-        std::fprintf(stderr, "accessor read of %d failed: counter %d tokens %s\n", n, job.counter, qPrintable(job.tokens.join(u'|')));
+        std::fprintf(stderr, "accessor read of %d failed: counter %d tokens %s\n", n, job.counter,
+                     qPrintable(job.tokens.join(u'|')));
 }
 
 // ---- Raw side ---------------------------------------------------------------------------------------------
@@ -203,17 +205,19 @@ struct Raw {
             exec(QStringLiteral("ATTACH DATABASE '%1/%2.mdb' AS %3")
                      .arg(folder, QString::fromUtf8(t.file), QString::fromLatin1(t.alias)));
             exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(QString::fromLatin1(t.alias)));
-            const QString q = QStringLiteral("%1.\"%2\"").arg(QString::fromLatin1(t.alias), QString::fromUtf8(t.table));
+            const QString q =
+                QStringLiteral("%1.\"%2\"").arg(QString::fromLatin1(t.alias), QString::fromUtf8(t.table));
             probe.push_back(prepare(QStringLiteral("SELECT rowid FROM %1 WHERE \"車両ID\" = ?").arg(q)));
-            setToken.push_back(prepare(
-                QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE rowid = ?").arg(q, QString::fromUtf8(t.tokenColumn))));
+            setToken.push_back(prepare(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE rowid = ?")
+                                           .arg(q, QString::fromUtf8(t.tokenColumn))));
             select.push_back(prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(q)));
         }
         begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
         commit = prepare(QStringLiteral("COMMIT"));
-        counter = prepare(QStringLiteral("SELECT rowid, \"汎用フラグ2\" FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
-        setIndex = prepare(QStringLiteral(
-            "UPDATE idx.\"Fインデックス\" SET \"汎用フラグ2\" = ?, \"受注番号\" = ?, \"入庫回数\" = 1 WHERE rowid = ?"));
+        counter = prepare(
+            QStringLiteral("SELECT rowid, \"汎用フラグ2\" FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
+        setIndex = prepare(QStringLiteral("UPDATE idx.\"Fインデックス\" SET \"汎用フラグ2\" = ?, "
+                                          "\"受注番号\" = ?, \"入庫回数\" = 1 WHERE rowid = ?"));
         return !failed;
     }
     void close()
@@ -262,7 +266,8 @@ struct Raw {
         for (size_t t = 1; t < std::size(kTables); ++t) {
             const QByteArray rowKey = key + kTables[t].keySuffix;
             sqlite3_bind_text(probe[t], 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
-            const sqlite3_int64 at = sqlite3_step(probe[t]) == SQLITE_ROW ? sqlite3_column_int64(probe[t], 0) : 0;
+            const sqlite3_int64 at =
+                sqlite3_step(probe[t]) == SQLITE_ROW ? sqlite3_column_int64(probe[t], 0) : 0;
             sqlite3_reset(probe[t]);
             sqlite3_bind_text(setToken[t], 1, text.constData(), int(text.size()), SQLITE_STATIC);
             sqlite3_bind_int64(setToken[t], 2, at);
@@ -369,9 +374,11 @@ struct Figures {
                 return m;
             };
         };
-        const bench::PairedWallCpu r = bench::pairedRoundsWallCpu(rounds, side(ours, ourCalls), side(raw, rawCalls));
+        const bench::PairedWallCpu r =
+            bench::pairedRoundsWallCpu(rounds, side(ours, ourCalls), side(raw, rawCalls));
         met = bench::printWallCpu(QStringLiteral("%1, %2 a round").arg(label).arg(saves), r, kGoal,
-                                  QStringLiteral("accessors"), QStringLiteral("raw SQLite (%1)").arg(QString::fromLatin1(rawVfs))) &&
+                                  QStringLiteral("accessors"),
+                                  QStringLiteral("raw SQLite (%1)").arg(QString::fromLatin1(rawVfs))) &&
               met;
         std::printf("calls per %s, %d vehicles: accessors %s; raw %s\n", qPrintable(what), vehicles,
                     qPrintable(ourCalls.perOperation()), qPrintable(rawCalls.perOperation()));
@@ -390,9 +397,12 @@ struct Figures {
         if (!raw.open(rawFolder, rawVfs))
             return false;
         const QString of = QStringLiteral("%1 vehicles").arg(vehicles);
-        figure(QStringLiteral("save"), QStringLiteral("saves, %1").arg(of), ourSave, [&](int n, quint32 t) { raw.save(n, t); }, vehicles);
-        figure(QStringLiteral("read"), QStringLiteral("reads, %1").arg(of), [](int n, quint32) { ourRead(n); },
-               [&](int n, quint32) { raw.read(n); }, vehicles);
+        figure(
+            QStringLiteral("save"), QStringLiteral("saves, %1").arg(of), ourSave,
+            [&](int n, quint32 t) { raw.save(n, t); }, vehicles);
+        figure(
+            QStringLiteral("read"), QStringLiteral("reads, %1").arg(of), [](int n, quint32) { ourRead(n); },
+            [&](int n, quint32) { raw.read(n); }, vehicles);
         raw.close();
         useOurs(QString());
         QDir(ours).removeRecursively();

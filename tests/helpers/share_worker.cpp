@@ -1,6 +1,7 @@
 // A workstation of the shared-folder check (scripts/netshare-check.sh): saves and reads jobs through the
 // store's accessors (tests/helpers/four_file_job.h) in a database folder that may lie on a network share,
-// and checks afterwards, as another workstation, that nothing was lost or half-saved.
+// and checks afterwards, as another workstation, that nothing was lost or half-saved. A workstation
+// starts as the program does: a folder on a mount whose locks stay on this computer is refused (exit 5).
 //
 //   lm_share_worker worker <dbdir> <computer> <seconds> <vehicles> <seed> <log>
 //       saves jobs for `seconds` (0: until killed), each followed by the read of another vehicle's job
@@ -26,6 +27,7 @@
 #include "platform/env/env.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/share_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -166,7 +168,8 @@ int check(const QString& folder, int vehicles, const QStringList& logs)
         return 1;
     }
     const QMap<int, Logged> logged = readLogs(logs);
-    int whole = 0, absent = 0, half = 0, lost = 0, notDurable = 0, commits = 0, pendingApplied = 0, unread = 0;
+    int whole = 0, absent = 0, half = 0, lost = 0, notDurable = 0, commits = 0, pendingApplied = 0,
+        unread = 0;
     for (int n = 1; n <= vehicles; ++n) {
         helpers::FourFileJob job;
         if (helpers::readFourFileJob(helpers::jobVehicle(n), job) != DbOk) {
@@ -266,6 +269,12 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("check"))
         return check(a[2], a[3].toInt(), a.mid(4));
     env::setComputerName(a[3]);
+    // A workstation starts as the program does: a folder whose mount keeps its locks on this computer is
+    // refused (the message logged) before anything is written.
+    if (!ShareFolders_Allowed({a[2]}, QStringLiteral("share worker"))) {
+        std::printf("refused at start\n");
+        return 5;
+    }
     if (mode == QLatin1String("worker") && a.size() >= 8)
         return worker(a[4].toInt(), a[5].toInt(), a[6].toUInt(), a[7]);
     if (mode == QLatin1String("hold"))
