@@ -39,7 +39,8 @@ def lines_of(path):
 
 S = dict(kills=0, in_commit=0, hot_journal=0, rolled_back=0, checks_bad=0, half=0, lost=0, integrity_bad=0)
 logs, commit_ms, t_start, k = [], [], time.time(), 0
-report = open(os.path.join(out, "report.txt"), "w")
+report_path = os.environ.get("CRASH_REPORT") or os.path.join(out, "report.txt")
+report = open(report_path, "w")
 while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 and S["in_commit"] == 0):
     log, tmp = os.path.join(out, "k%03d.log" % k), os.path.join(out, "tmp%03d" % k)
     os.makedirs(tmp)
@@ -105,5 +106,5 @@ median = int(sorted(commit_ms)[len(commit_ms) // 2]) if commit_ms else 0
 report.write("SUMMARY %s commit-median-ms=%d secs=%d\n" % (" ".join("%s=%d" % kv for kv in S.items()), median,
                                                           time.time() - t_start))
 report.close()
-print(open(os.path.join(out, "report.txt")).read())
+print(open(report_path).read())
 sys.exit(0 if S["checks_bad"] == 0 and S["in_commit"] >= want else 1)

@@ -166,9 +166,8 @@ check_load() {
 
 check_crash() {
     local D=$MA/crash; seed $D
-    python3 $HERE/crash_run.py $WORKER $D ${D/#$MA/$MB} /tmp/crash $CRASH_KILLS $CRASH_MAX_SECS $LOAD_VEHICLES >$OUT/crash.txt 2>&1
+    CRASH_REPORT=$OUT/crash-report.txt python3 $HERE/crash_run.py $WORKER $D ${D/#$MA/$MB} /tmp/crash $CRASH_KILLS $CRASH_MAX_SECS $LOAD_VEHICLES >$OUT/crash.txt 2>&1
     local rc=$? s; s=$(grep '^SUMMARY' $OUT/crash.txt)
-    cp -r /tmp/crash/report.txt $OUT/crash-report.txt 2>/dev/null
     if [ $rc = 0 ]; then line "crash run (kill -9 inside the commit through A, next opener B): PASS ${s#SUMMARY }"
     else line "crash run (kill -9 inside the commit through A, next opener B): FAIL ${s:-$(tail -2 $OUT/crash.txt | tr '\n' ' ')}"; fi
 }
