@@ -5,7 +5,7 @@
 #   guest-check.sh <smb|nfs3|nfs4> <build dir> <details dir>
 # Run lengths come from the environment (defaults are the ones the check is judged by):
 #   LOAD_SECS=120 LOAD_VEHICLES=40 CRASH_KILLS=30 CRASH_MAX_SECS=1500 VANISH_MAX_SECS=150
-#   VANISH_BOUND_SECS=100 BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend load crash vanish refuse speed"
+#   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=60) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend load crash vanish refuse speed"
 set -u
 PROTO=$1 BUILD=$2 OUT=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -172,9 +172,18 @@ check_crash() {
     else line "crash run (kill -9 inside the commit through A, next opener B): FAIL ${s:-$(tail -2 $OUT/crash.txt | tr '\n' ' ')}"; fi
 }
 
-# A workstation holding a save vanishes; the other one saves as soon as it can (at most VANISH_MAX_SECS).
+# A workstation holding a save vanishes; the other one saves as soon as it can. The README's bound: SMB
+# frees the locks when the server drops the connection (a killed session process: at once), NFSv4 at the
+# lease's end (90 s; the bound adds the save's own time in the guest), NFSv3 never while the workstation is
+# away (its lock manager keeps them; no bound): there the save must stay refused for VANISH_MAX_SECS and go
+# through once the workstation is back.
 check_vanish() {
-    local R=/tmp/vanish D HOLDER PROBE; rm -rf $R; mkdir -p $R/tv $R/tp
+    local R=/tmp/vanish D HOLDER PROBE VD bound; rm -rf $R; mkdir -p $R/tv $R/tp
+    case $PROTO in
+    smb) bound=${VANISH_BOUND_SMB:-60} ;;
+    nfs4) bound=${VANISH_BOUND_NFS4:-$VANISH_BOUND_SECS} ;;
+    nfs3) bound=none ;;
+    esac
     if [ "$PROTO" = nfs4 ]; then D=$MA/vanish; HOLDER="/tmp/onB.sh"; PROBE=""; VD=$MB/vanish
     else D=$MB/vanish; HOLDER=""; PROBE="/tmp/onB.sh"; VD=$MV/vanish; fi
     seed $MA/vanish
@@ -189,15 +198,26 @@ check_vanish() {
     nfs4) ip link set v1 down; echo "the holder's link down" ;;
     esac
     kill -9 "$HP"; local T0; T0=$(now)
-    TMPDIR=$R/tp $PROBE $WORKER once $D WSB 3 $VANISH_MAX_SECS >$R/after.txt 2>&1; local rc=$? took; took=$(since $T0)
-    echo "before: $(cat $R/before.txt) after: $(cat $R/after.txt)"; cp -r $R $OUT/vanish
-    [ "$PROTO" = nfs3 ] && ip addr add 10.9.9.2/32 dev lo
+    local wait=$VANISH_MAX_SECS; [ $PROTO = nfs3 ] && wait=${VANISH_AWAY_SECS:-60}
+    TMPDIR=$R/tp $PROBE $WORKER once $D WSB 3 $wait >$R/after.txt 2>&1; local rc=$? took; took=$(since $T0)
+    local held=no; grep -q '^save 9 ' $R/before.txt && held=yes
+    if [ $PROTO = nfs3 ]; then
+        ip addr add 10.9.9.2/32 dev lo; local T1; T1=$(now)
+        TMPDIR=$R/tp $PROBE $WORKER once $D WSB 4 $VANISH_MAX_SECS >$R/back.txt 2>&1; local brc=$? back; back=$(since $T1)
+        cp -r $R $OUT/vanish
+        if [ $held = yes ] && [ $rc != 0 ] && [ $brc = 0 ]; then
+            line "vanished client: PASS (README: no bound on NFSv3) the other workstation's save refused for ${took} s while the holder was away ($(tail -1 $R/after.txt)); saved ${back} s after it came back"
+        else
+            line "vanished client: FAIL while it held: $(head -1 $R/before.txt); while away: $(tail -1 $R/after.txt) at ${took} s; once back: $(tail -1 $R/back.txt) at ${back} s"
+        fi
+        return
+    fi
+    cp -r $R $OUT/vanish
     [ "$PROTO" = nfs4 ] && ip link set v1 up
-    local held=FAIL; grep -q '^save 9 ' $R/before.txt && held=yes
-    if [ $rc = 0 ] && [ "$(echo "$took <= $VANISH_BOUND_SECS" | bc)" = 1 ] && [ $held = yes ]; then
-        line "vanished client: PASS the other workstation saved ${took} s after the holder vanished (bound $VANISH_BOUND_SECS s); while it held: $(head -1 $R/before.txt)"
+    if [ $rc = 0 ] && [ "$(echo "$took <= $bound" | bc)" = 1 ] && [ $held = yes ]; then
+        line "vanished client: PASS the other workstation saved ${took} s after the holder vanished (bound $bound s); while it held: $(head -1 $R/before.txt)"
     else
-        line "vanished client: FAIL the other workstation's save: $(tail -1 $R/after.txt) at ${took} s (bound $VANISH_BOUND_SECS s); while it held: $(head -1 $R/before.txt)"
+        line "vanished client: FAIL the other workstation's save: $(tail -1 $R/after.txt) at ${took} s (bound $bound s); while it held: $(head -1 $R/before.txt)"
     fi
 }
 
