@@ -78,8 +78,8 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     chk_tmp = os.path.join(out, "tmpchk")
     os.makedirs(chk_tmp, exist_ok=True)
     tc = time.time()
-    r = subprocess.run(on_b + [worker, "check", dbb, vehicles] + logs, env=dict(os.environ, TMPDIR=chk_tmp),
-                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + [worker, "check", dbb, vehicles] + logs,
+                       env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     tc = time.time() - tc
     text = r.stdout.decode("utf-8", "replace")
     cl = [l for l in text.splitlines() if l.startswith("CHECK")]

@@ -140,27 +140,28 @@ check_dbmend() {
 # The load run: two workers through mount A, two through mount B, then the check through A.
 check_load() {
     local D=$MA/load R=/tmp/load i; seed $D; rm -rf $R; mkdir -p $R
-    local DB=${D/#$MA/$MB}
+    local DB=${D/#$MA/$MB} T="timeout -s KILL $((LOAD_SECS + 300))"
     for i in 0 1 2 3; do
         mkdir -p $R/t$i
         if [ $i -lt 2 ]; then
-            TMPDIR=$R/t$i $WORKER worker $D WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            TMPDIR=$R/t$i $T $WORKER worker $D WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
         else
-            TMPDIR=$R/t$i /tmp/onB.sh $WORKER worker $DB WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            TMPDIR=$R/t$i $T /tmp/onB.sh $WORKER worker $DB WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
         fi
     done
     wait
     mkdir -p $R/tc
-    TMPDIR=$R/tc $WORKER check $D $LOAD_VEHICLES $R/w?.log >$R/check.txt 2>&1; local rc=$?
-    local commits refusals halfreads
+    TMPDIR=$R/tc timeout -s KILL 900 $WORKER check $D $LOAD_VEHICLES $R/w?.log >$R/check.txt 2>&1; local rc=$?
+    local refusals halfreads stuck
+    stuck=$(grep -L '^saved=' $R/w?.out | wc -l)
     refusals=$(cat $R/w?.log | awk '$1=="F"{print $2"@"$3}' | sort | uniq -c | awk '{printf "%s%s x%s", s, $2, $1; s=", "}')
     halfreads=$(cat $R/w?.log | grep -c '^H ')
     cp -r $R $OUT/load
     local c; c=$(grep CHECK $R/check.txt)
-    if [ $rc = 0 ] && [ "$halfreads" = 0 ] && grep -q '^C ' $R/w?.log; then
+    if [ $rc = 0 ] && [ "$halfreads" = 0 ] && [ "$stuck" = 0 ] && grep -q '^C ' $R/w?.log; then
         line "load run ($LOAD_SECS s, 4 workers, 2 a mount): PASS ${c#CHECK ok }; half-read jobs 0; refusals: ${refusals:-none}"
     else
-        line "load run ($LOAD_SECS s, 4 workers, 2 a mount): FAIL ${c:-no check line: $(tail -1 $R/check.txt)}; half-read jobs $halfreads; refusals: ${refusals:-none}; worker errors: $(cat $R/w?.err | sort | uniq -c | head -3 | tr '\n' ' ' | cut -c1-200)"
+        line "load run ($LOAD_SECS s, 4 workers, 2 a mount): FAIL ${c:-no check line: $(tail -1 $R/check.txt)}; half-read jobs $halfreads; $stuck workers killed after $((LOAD_SECS + 300)) s; refusals: ${refusals:-none}; worker errors: $(cat $R/w?.err | sort | uniq -c | head -3 | tr '\n' ' ' | cut -c1-200)"
     fi
 }
 
@@ -249,7 +250,7 @@ check_speed() {
     # On SMB SQLite's own unix locking cannot commit (it converts its read lock): the raw side then takes
     # no locks at all (unix-none), the floor of the I/O.
     local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-unix-none}
-    TMPDIR=/tmp $BENCH --folder $D --rounds $BENCH_ROUNDS --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
+    TMPDIR=/tmp timeout -s KILL 3600 $BENCH --folder $D --rounds $BENCH_ROUNDS --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
     local rc=$?
     grep -E '^(saves|reads|calls)' $OUT/speed.txt | while IFS= read -r l; do line "speed: $l"; done
     grep -E '^  (wall|CPU)' $OUT/speed.txt | sed 's/^  /      /' >&3
