@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Lists every message box, store, printer, line and mail call made in a widget file, and fails on one.
+"""Lists every message box, store, printer, line, mail, program, registry and file call made in a widget
+file, and fails on one.
 
 A widget file is a source under a ui/ folder of the source root, or one whose name holds "Form"; the
 shared dialogs and the screen base (lmstool/ui) and the widget library (controls) are not: the one request
 applier and the message box itself live there. Such a file reaches the user, the store, the printer, the
-line and the mail only through a flow's outcome: the flow is a plain function of the area's widget-free
+line, the mail, outside programs, the registry and files only through a flow's outcome: the flow is a plain function of the area's widget-free
 library, handed its ports.
 
 The names that count are read from the headers that declare them, so a new accessor is caught as soon as
@@ -18,11 +19,22 @@ it is declared:
                   transport, ports, handheld link and state (line/line_transport.h, comm_ports.h,
                   hhc_link.h, line_state.h)
     mail          the functions and classes of mail/mail_transport.h
+    program       the functions of platform/process/ (starting, finding and stopping outside programs,
+                  opening a file with the desktop), QProcess and QDesktopServices
+    registry      the functions of platform/registry/, and QSettings
+    file          the functions and classes of platform/ini/ and platform/env/file_lock.h (settings files
+                  and their locks), and Qt's file classes (QFile, QSaveFile, QTemporaryFile, QLockFile,
+                  QDir, QFileInfo, QDirIterator), also where a static function is called through them
+                  (QFile::exists); the functions of QDir that only compute a path from a text
+                  (cleanPath, separators) are not file operations
 
 A name counts where the widget file uses it as code: not in a comment, a string or an #include, and not as
 the member of some other object (x.Name, x->Name) or of a class (Other::Name). Enumerations, their values
 and constants do not count: naming which database or which paper a flow is to use hands it a choice, not
-a call. Nor do the value helpers listed in NOT_CALLS, which compute a value and touch nothing.
+a call. Nor do the value helpers listed in NOT_CALLS, which compute a value and touch nothing, nor the
+paths QDir computes from a text (PURE_STATICS). A settings file's baseline (CONSTRUCTED_CALLS) is a value
+the screen holds and hands to its flow: it counts where it is constructed from its arguments, which reads
+the file, not where it is named as a type or built empty.
 
     widget_calls.py [--known FILE] SOURCE_ROOT
 
@@ -51,6 +63,24 @@ KINDS = {
         [],
     ),
     "mail": (["mail/mail_transport.h"], None, []),
+    "program": (["platform/process/*.h"], None, ["QProcess", "QDesktopServices"]),
+    "registry": (["platform/registry/*.h"], None, ["QSettings"]),
+    "file": (
+        ["platform/ini/*.h", "platform/env/file_lock.h"],
+        None,
+        ["QFile", "QSaveFile", "QTemporaryFile", "QLockFile", "QDir", "QFileInfo", "QDirIterator"],
+    ),
+}
+
+# Classes of those headers that a screen holds as a value and hands to its flows, but whose construction
+# from its arguments is the call (a settings file's baseline reads the file): they count where they are
+# constructed with arguments, not where they are named as a type or built empty.
+CONSTRUCTED_CALLS = {"Baseline"}
+
+# Static functions of the classes above that compute a value from a text and touch nothing.
+PURE_STATICS = {
+    ("QDir", "cleanPath"), ("QDir", "toNativeSeparators"), ("QDir", "fromNativeSeparators"),
+    ("QDir", "separator"), ("QDir", "isAbsolutePath"), ("QDir", "isRelativePath"), ("QDir", "listSeparator"),
 }
 
 # Namespaces whose every name is a call of its kind wherever it is named.
@@ -262,6 +292,10 @@ def calls_in(text, by_name):
             if inside:
                 kind = NAMESPACES[inside[0]]
                 name = "::".join(parts[parts.index(inside[0]) :] + [name])
+            elif parts and parts[-1] in by_name and by_name[parts[-1]][1] == "" and (
+                parts[-1], name) not in PURE_STATICS and not re.match(r"^[A-Z][A-Za-z]*$", name):
+                kind = by_name[parts[-1]][0]  # a static function called through a class that counts
+                name = parts[-1] + "::" + name
             elif name in by_name:
                 kind, space = by_name[name]
                 if parts:
@@ -269,6 +303,9 @@ def calls_in(text, by_name):
                         kind = None
                 elif space != "lm" and space not in spaces and name not in taken and space != "":
                     kind = None
+            if kind and name.split("::")[-1] in CONSTRUCTED_CALLS and not re.match(
+                r"\s*[({]\s*[^)}\s]", line[match.end() :]):
+                kind = None  # named as a type or built empty: a value, not the reading that makes one
             if kind and (kind, name) not in seen:
                 seen.add((kind, name))
                 found.append((number, kind, name, original[number - 1].strip()))
@@ -318,7 +355,7 @@ def main():
     for gone in sorted(known - set(found)):
         print(f"listed as known but without a call now (take the line out): {gone}")
     if not found:
-        print("no message box, store, printer, line or mail call in a widget file")
+        print("no message box, store, printer, line, mail, program, registry or file call in a widget file")
     return 1 if failed else 0
 
 

@@ -3,18 +3,20 @@
 #include "app/line_wiring.h"
 #include "app/links_wiring.h"
 #include "app/reservation_wiring.h"
+#include "jobs/board/board_order.h"
 #include "jobs/board/board_settings.h"
 #include "platform/vb/vb.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
 #include "app/flows/main_flows.h"
+#include "app/flows/outside_programs.h"
 #include "app/flows/program_files.h"
+#include "app/flows/remote_support.h"
 #include "app/flows/shutdown.h"
 #include "app/flows/startup.h"
 #include "app/menu_prereq.h"
 #include "app/menu_table.h"
-#include "app/remote_support.h"
 #include "app/vintra_wiring.h"
 #include "base/ext_process.h"
 #include "base/files.h"
@@ -28,7 +30,6 @@
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/process/process.h"
-#include "platform/registry/registry.h"
 #include "print/layout_file.h"
 #include "settings/paths.h"
 #include "settings/settings_load.h"
@@ -407,7 +408,7 @@ void LmMDIForm::mnuProgress_Click(BoardGroup group, int index)
                                             : state_.DispType;
     value = BoardGroup_Choose(group, index, state_.DispType);
     checkProgressItems();
-    registry::SaveSetting(QStringLiteral("Setting"), BoardGroup_Key(group), QString::number(value));
+    jobs::BoardOrder_Save(BoardGroup_Key(group), value);
     BoardScreen* b = board();
     if (!b)
         return;
@@ -465,22 +466,13 @@ void LmMDIForm::Timer3_Timer()
 
 void LmMDIForm::Timer4_Timer()
 {
-    const QString notice = settings::paths().ProgramDir + QStringLiteral("RemoteUpdate.inf");
-    if (!QFile::exists(notice))
+    if (!UpdateNotice_Arrived())
         return;
     timers_[3].stop();
-    QString name;
-    QFile f(notice);
-    if (f.open(QIODevice::ReadOnly))
-        name = QString::fromLocal8Bit(f.readLine()).trimmed().section(u',', 0, 0).remove(u'"');
-    const QString notifier = UpdateNotice_Find();
-    if (!notifier.isEmpty()) {
-        state_.LastCompanion =
-            QStringList{notifier} + UpdateNotice_Arguments(settings::paths().ProgramDir, kProgramExeName);
-        state_.LastCompanionPid =
-            process::startDetached(notifier, state_.LastCompanion.mid(1), process::ShowHint::NoActivate);
-    } else {
-        UpdateNotice_Message(name);
+    const StartedProgram notifier = UpdateNotice_HandOver();
+    if (!notifier.command.isEmpty()) {
+        state_.LastCompanion = notifier.command;
+        state_.LastCompanionPid = notifier.pid;
     }
     // No closing sequence; but open work screens finish their own unload first, so nothing is lost.
     endAtOnce_ = true;
@@ -583,8 +575,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     // The window shows as soon as its folders are known: the settings files, the holiday file and the
     // links to the other programs are read after it, and only the caption waits for them.
     const QString msgPicture = p.BmpDir + QStringLiteral("/MSG.gif");
-    if (QFile::exists(msgPicture))
-        panel_->setPixmap(QPixmap(msgPicture));
+    panel_->setPixmap(QPixmap(msgPicture)); // none when the picture is missing
     show();
     Start_Guarded(QStringLiteral("設定ファイルの読込み"), [] { loadSettingsWithDiagnosisSwitches(); });
     if (!settings::sysIni().MainCaption.isEmpty())
@@ -614,15 +605,10 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     bool needCheck = false;
     if (Startup_EnvChk(needCheck) == 0)
         return end(1);
-    state_.SortType =
-        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortType"), QStringLiteral("0"))
-            .toInt();
-    state_.SortSeq =
-        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortSeq"), QStringLiteral("0"))
-            .toInt();
-    state_.DispType =
-        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0"))
-            .toInt();
+    const jobs::BoardOrder order = jobs::BoardOrder_Read();
+    state_.SortType = order.SortType;
+    state_.SortSeq = order.SortSeq;
+    state_.DispType = order.DispType;
     checkProgressItems();
 
     startupEnv().enableWindow = [this](bool on) { setEnabled(on); };
@@ -640,18 +626,10 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     Start_GuideQuestion();
     if (!OutsideLink_Check())
         setWindowTitle(QStringLiteral("ルメスタシステム"));
-    if (settings::sysIni().EcoCsvOut() != 0 && !settings::sysIni().CSVDataDir.isEmpty()) {
-        const QString target = settings::sysIni().CSVDataDir + QStringLiteral("/MESINIT.ini");
-        QFile::remove(target);
-        QFile::copy(p.DataDir + QStringLiteral("/MESINIT.ini"), target);
-    }
+    CsvMesIni_Refresh();
     if (linkHooks().CommPort_Open)
         linkHooks().CommPort_Open(settings::sysIni().LineCpu(), settings::sysIni().HhcType(), true);
-    if (settings::sysIni().LineCpu() == 2) {
-        const QString host = p.ProgramDir + QStringLiteral("LineMeasHost");
-        if (QFile::exists(host) && process::findRunning(QStringLiteral("LineMeasHost")) == 0)
-            process::startDetached(host, {}, process::ShowHint::NoActivate);
-    }
+    LineMeasHost_Ensure();
     raise();
     activateWindow();
     rs.StartingUp = false;
@@ -744,9 +722,9 @@ void LmMDIForm::MDIForm_QueryUnload(int unloadMode)
 
 void LmMDIForm::startCompanion(const QString& name, const QStringList& args)
 {
-    const QString program = Companion_Path(name);
-    state_.LastCompanion = QStringList{program} + args;
-    state_.LastCompanionPid = process::startDetached(program, args);
+    const StartedProgram started = Companion_Start(name, args);
+    state_.LastCompanion = started.command;
+    state_.LastCompanionPid = started.pid;
 }
 
 void LmMDIForm::MDIForm_Unload()

@@ -1,11 +1,9 @@
 #include "app/VersionForm.h"
 
-#include "app/flows/startup.h"
-#include "lmstool/lms_version.h"
+#include "app/flows/program_files.h"
 #include "settings/os_check.h"
 #include "settings/paths.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,22 +11,6 @@
 
 namespace lm::app
 {
-
-QStringList VersionForm_Lines(const QString& programDir)
-{
-    const auto tool = [&](const QString& label, const QString& file) {
-        const QString path = programDir + file;
-        return label + (QFile::exists(path) ? QStringLiteral(" : Version ") + ProgramVersion(path)
-                                            : QStringLiteral(" : None"));
-    };
-    return {QStringLiteral("Main Module : Version %1.%2.%3")
-                .arg(LM_VERSION_MAJOR)
-                .arg(LM_VERSION_MINOR, 2, 10, QChar(u'0'))
-                .arg(LM_VERSION_PATCH, 4, 10, QChar(u'0')),
-            QStringLiteral("DLL Module : Version ") + LmsVersion().version(),
-            tool(QStringLiteral("DB Mend"), QStringLiteral("DbMend")),
-            tool(QStringLiteral("DB Tidy"), QStringLiteral("DbTidy"))};
-}
 
 VersionForm::VersionForm(QWidget* parent) : Screen(ScreenId::VersionForm, parent)
 {

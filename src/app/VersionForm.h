@@ -12,9 +12,6 @@ class QPushButton;
 namespace lm::app
 {
 
-// The four version lines, as the window shows them.
-QStringList VersionForm_Lines(const QString& programDir);
-
 class VersionForm : public Screen
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "app/board_popup.h"
 
+#include "jobs/board/board_order.h"
+
 namespace lm::app
 {
 
@@ -40,11 +42,11 @@ QString BoardGroup_Key(BoardGroup group)
 {
     switch (group) {
     case BoardGroup::Sort:
-        return QStringLiteral("SortType");
+        return jobs::kBoardSortTypeKey;
     case BoardGroup::Seq:
-        return QStringLiteral("SortSeq");
+        return jobs::kBoardSortSeqKey;
     default:
-        return QStringLiteral("DispType");
+        return jobs::kBoardDispTypeKey;
     }
 }
 

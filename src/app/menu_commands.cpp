@@ -4,8 +4,8 @@
 #include "platform/vb/vb.h"
 
 #include "app/flows/program_files.h"
+#include "app/flows/remote_support.h"
 #include "app/menu_prereq.h"
-#include "app/remote_support.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
 #include "base/run_state.h"

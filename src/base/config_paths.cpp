@@ -175,6 +175,12 @@ QString toLocal(const QString& path)
     return toLocal(expanded, systemMounts());
 }
 
+bool exists(const QString& path)
+{
+    const QString local = toLocal(path);
+    return !local.isEmpty() && QFileInfo::exists(local);
+}
+
 QString hostOf(const QString& path, const QList<Mount>& mounts)
 {
     if (isNetworkPath(path)) {

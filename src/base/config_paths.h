@@ -45,6 +45,8 @@ QString expandMappedDrive(const QString& path);
 QString toLocal(const QString& path, const QList<Mount>& mounts);
 // The same against this system's mounts, after the mapped drive letter is expanded.
 QString toLocal(const QString& path);
+// A file or folder is there under a configured path, reached through this system's mounts.
+bool exists(const QString& path);
 
 // The computer that holds a path: the server of a network path or of the network mount a local path lies
 // on; empty for a local path outside any network mount.

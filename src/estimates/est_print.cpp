@@ -78,9 +78,10 @@ bool hasParts(const EstCell& c)
     return !isEmptyText(c) && cellNumber(c) != 0;
 }
 
-QString trimmed(const QString& label)
+// A total as the page prints it, from the estimate's own integer total (never from the screen's label).
+QString amount(int64_t value)
 {
-    return vb::TrimAll(label);
+    return vb::Format(double(value), QStringLiteral("#,###,##0"));
 }
 
 void text(int size, double x, double y, const QString& s, int align = 0)
@@ -99,11 +100,6 @@ void name(int size, double x, double y, const QString& s, double rule)
 {
     QString rest;
     text(size, x, y, print::Text_FitWidth(s, float(rule - kNameGap - x), rest, float(size)));
-}
-
-const QString& shownLabel(const EstModel& m, int i)
-{
-    return m.shown.label[size_t(i)];
 }
 
 void printFrame(const EstModel& m, const EstPrintData& d)
@@ -267,7 +263,7 @@ QVector<std::pair<QString, QString>> expenseRows(const EstModel& m)
         rows.push_back({m.lines[GrpExpense][r][col::Name].toString(),
                         EstAmount_Text(m.lines[GrpExpense][r][col::Amount])});
     if (m.taxMode != 0)
-        rows.push_back({QStringLiteral("消費税"), trimmed(shownLabel(m, 7))});
+        rows.push_back({QStringLiteral("消費税"), amount(m.totals.expenseTax)});
     return rows;
 }
 
@@ -295,18 +291,18 @@ int32_t technicalTotal(const EstModel& m)
 void totalsBoxes(const EstModel& m)
 {
     boxRows(expenseRows(m), 14, kExpenseNameRule, 76, kExpenseTop);
-    text(10, 76, 278, trimmed(shownLabel(m, 8)), 1);
+    text(10, 76, 278, amount(m.totals.expenseTotal), 1);
 
     text(10, 81.5, 236, QStringLiteral("技術料"));
-    text(10, 143, 236, vb::Format(double(technicalTotal(m)), QStringLiteral("#,###,##0")), 1);
+    text(10, 143, 236, amount(technicalTotal(m)), 1);
     text(10, 81.5, 241, QStringLiteral("部品代"));
-    text(10, 143, 241, trimmed(shownLabel(m, 2)), 1);
+    text(10, 143, 241, amount(m.totals.partsFee), 1);
     boxRows(discountRows(m), 81.5, kDiscountNameRule, 143.5, kDiscountTop);
-    text(10, 143.5, 278, trimmed(shownLabel(m, 5)), 1);
+    text(10, 143.5, 278, amount(m.totals.maintTotal), 1);
 
     printer::PrintDevice* target = print::printState().PrtTarget;
     target->setFontName(QStringLiteral("Times New Roman"));
-    print::Print_TextFitted(14, 195, 246, trimmed(shownLabel(m, 9)) + QStringLiteral(".-"), kGrandTotalRoom,
+    print::Print_TextFitted(14, 195, 246, amount(m.totals.grandTotal) + QStringLiteral(".-"), kGrandTotalRoom,
                             true, 1);
     if (m.taxMode == 0)
         print::Print_TextFitted(14, 195, 252.5f,
@@ -441,7 +437,7 @@ bool Est_PrintPage(EstPrintRun& run, const EstModel& m, const EstPrintData& d)
     }
     if (last) {
         text(10, 143, 226, vb::Format(double(technicalTotal(m)), QStringLiteral("#,###,###0")), 1);
-        text(10, 197, 226, trimmed(shownLabel(m, 2)), 1);
+        text(10, 197, 226, amount(m.totals.partsFee), 1);
     }
     print::Print_EndDoc();
     return last;

@@ -139,6 +139,7 @@ void showNew(EstScreen& s)
     s.category = 0;
     s.person = -1;
     s.panel[0] = EstScreen_NumberText(s, s.estNo);
+    EstLines_Settle(s);
 }
 
 QString personText(const EstScreen& s)
@@ -184,7 +185,7 @@ EstPreprintData preprintData(const EstScreen& s)
 }
 
 // The paper pages, one print job each, the next sheet confirmed before each further page.
-EstEnd printPaperPages(EstScreen& s)
+ScreenOutcome<> printPaperPages(EstScreen& s)
 {
     if (s.hasLayout) {
         try {
@@ -193,10 +194,10 @@ EstEnd printPaperPages(EstScreen& s)
             print::Print_AbortDoc();
             Msg_Exclamation(print::layoutFilePath(QStringLiteral("見積書")) + QStringLiteral("が読めません｡"),
                             QStringLiteral("見積書印字"), 0);
-            return EstEnd::Close;
+            return ScreenOutcome<>::close();
         }
         EstPrint_Preprinted(preprintData(s));
-        return EstEnd::Close;
+        return ScreenOutcome<>::close();
     }
     const EstPrintData data = EstScreen_PrintData(s);
     while (!Est_PrintPage(s.printRun, s.model, data)) {
@@ -206,9 +207,9 @@ EstEnd printPaperPages(EstScreen& s)
                             QStringLiteral("をｾｯﾄし印字可状態にして下さい｡"),
                         QStringLiteral("見積書印字確認"), 0);
         if (!print::Printer_Select(kPaperIndex, kPaperDoc, 0, 0))
-            return EstEnd::Close;
+            return ScreenOutcome<>::close();
     }
-    return EstEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
 } // namespace
@@ -474,6 +475,7 @@ bool EstIssued_Select(EstScreen& s, int row)
     s.editingShown = s.mode != 1;
     s.listsEnabled = s.mode != 1;
     EstWindow_Hide(s.windows, WinIssued);
+    EstLines_Settle(s);
     return true;
 }
 
@@ -505,31 +507,46 @@ bool EstScreen_Save(EstScreen& s)
     s.panel[0] = EstScreen_NumberText(s, s.estNo);
     if (s.mode == 0 || s.mode == 3)
         EstimateNo_Advance(s.estNo);
+    EstLines_Settle(s);
     return true;
 }
 
-EstEnd EstCmd_Register(EstScreen& s)
+void EstLines_Settle(EstScreen& s)
+{
+    for (int g = 0; g < kGroups; ++g)
+        s.linesShown[size_t(g)] = s.model.lines[size_t(g)];
+}
+
+bool EstScreen_Unsaved(const EstScreen& s)
+{
+    for (int g = 0; g < kGroups; ++g)
+        if (s.linesShown[size_t(g)] != s.model.lines[size_t(g)])
+            return true;
+    return false;
+}
+
+ScreenOutcome<> EstCmd_Register(EstScreen& s)
 {
     if (EstWindow_Refuse(s.windows) || s.mode == 1)
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     if (Msg_Question(QStringLiteral("現在の概算見積書を登録します。") + u'\n' +
                          QStringLiteral("よろしいですか。"),
                      QStringLiteral("見積書登録確認")) != AnsYes)
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     // A save that failed has said why; the screen stays so that it can be tried again.
-    return EstScreen_Save(s) ? EstEnd::Close : EstEnd::Stay;
+    return EstScreen_Save(s) ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
 }
 
-EstEnd EstCmd_Print(EstScreen& s, printer::PrintDevice* preview)
+ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview)
 {
     if (EstWindow_Refuse(s.windows))
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     if (s.mode == 0 && personText(s).isEmpty()) {
         Msg_Exclamation(QStringLiteral("担当者が設定されていません。"), QStringLiteral("見積書印字"), 0);
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
     if (!s.hasLayout && !EstPrint_ListsFit(s.model))
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     if (!preview) {
         static const std::array<std::pair<QString, QString>, 3> kAsk{
             std::pair{QStringLiteral("概算見積書を印字します｡"), QStringLiteral("見積書印字確認")},
@@ -539,23 +556,23 @@ EstEnd EstCmd_Print(EstScreen& s, printer::PrintDevice* preview)
         if (Msg_Exclamation(ask.first + QStringLiteral("\r\n") + QStringLiteral("ﾌﾟﾘﾝﾀに") + s.paperName +
                                 QStringLiteral("をｾｯﾄし印字可状態にして下さい｡"),
                             ask.second, 1) != AnsOk)
-            return EstEnd::Stay;
+            return ScreenOutcome<>::stay();
         // An estimate of these modes is printed only once it is stored.
         if (s.mode != 1 && !EstScreen_Save(s))
-            return EstEnd::Stay;
+            return ScreenOutcome<>::stay();
     }
     const print::PrintTargetScope target(preview);
     if (!print::Printer_Select(kPaperIndex, kPaperDoc, 0, 0))
-        return EstEnd::Close;
+        return ScreenOutcome<>::close();
     s.printRun = EstPrintRun{};
     if (preview) {
         Est_PrintPage(s.printRun, s.model, EstScreen_PrintData(s));
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
     return printPaperPages(s);
 }
 
-EstEnd EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo)
+ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo)
 {
     const auto redraw = [&] {
         const print::PrintTargetScope target(&preview);
@@ -568,19 +585,19 @@ EstEnd EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo)
             --s.printRun.page;
             redraw();
         }
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     case 1:
         if (s.printRun.page < s.printRun.pageCount) {
             ++s.printRun.page;
             redraw();
         }
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     case 2:
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     case 3:
         return EstCmd_Print(s, nullptr);
     default:
-        return EstEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
 }
 

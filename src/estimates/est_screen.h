@@ -5,6 +5,7 @@
 // the number taken at the save, and the print on A4 (or its preview) and on the pre-printed sheet.
 // MitsumoriForm copies nothing back: it shows what these functions leave and asks them what to do.
 
+#include "base/screen_outcome.h"
 #include "estimates/est_lines.h"
 #include "estimates/est_print.h"
 #include "estimates/est_service.h"
@@ -87,9 +88,17 @@ struct EstScreen {
     int digits = 7;         // EstNoDigits (2 to 10)
     int format = 0;         // EstNoFormat
     EstPrintRun printRun;
+    // The lines of groups 0 to 4 as the screen last showed them new or stored: what differs from them is
+    // what a close would drop.
+    std::array<EstTable, kGroups> linesShown;
 
     EstScreen();
 };
+
+// The lines now count as shown (after a new estimate, a stored one loaded, a registration).
+void EstLines_Settle(EstScreen& s);
+// Lines were added, changed or removed since: the screen asks before they are dropped.
+bool EstScreen_Unsaved(const EstScreen& s);
 
 // ---- opening
 
@@ -135,14 +144,13 @@ void EstIssued_Cancel(EstScreen& s);
 // stored one and, in modes 0 and 3, the setting 見積No. has advanced past it.
 bool EstScreen_Save(EstScreen& s);
 
-enum class EstEnd { Stay, Close };
 // 登録: the question; a stored estimate closes the screen, a refused or failed one keeps it open.
-EstEnd EstCmd_Register(EstScreen& s);
+ScreenOutcome<> EstCmd_Register(EstScreen& s);
 // 印字 (preview null) or the preview (the screen's preview object): the person in charge, the lists'
 // room, the question, the save (modes 0, 2, 3; a failed save prints nothing), the printer, the pages.
-EstEnd EstCmd_Print(EstScreen& s, printer::PrintDevice* preview);
+ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview);
 // A button of the preview window (0 previous, 1 next, 2 close, 3 print). Print hands on to 印字.
-EstEnd EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo);
+ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo);
 // The values the A4 page prints, and those of the pre-printed sheet.
 EstPrintData EstScreen_PrintData(const EstScreen& s);
 

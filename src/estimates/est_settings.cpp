@@ -282,4 +282,9 @@ bool EstSet_PrintPage(const EstSetList& list, int page, const QDate& today)
     return page >= list.pageCount;
 }
 
+ini::Baseline EstSettings_Shown(const EstSettingsEntry& e)
+{
+    return ini::Baseline(EstSettings_File(), EstSettings_Keys(e));
+}
+
 } // namespace lm::estimates

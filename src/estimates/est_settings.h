@@ -30,6 +30,8 @@ QStringList EstSettings_CompanyLines(const QString& text);
 QString EstSettings_File();
 // The keys of [概算見積] the settings page writes.
 QList<ini::ProfileKey> EstSettings_Keys(const EstSettingsEntry& e);
+// What the page shows once filled with `e`: the baseline of its registration, taken from the file now.
+ini::Baseline EstSettings_Shown(const EstSettingsEntry& e);
 // Saves the settings in one write of SYSINIT.ini and reads them back; with the page's baseline only the
 // keys it changed since it was filled (the estimate number that other workstations advance meanwhile stays
 // theirs unless the clerk changed it). Messages: the current number above the largest the counter can hold;

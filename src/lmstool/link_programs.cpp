@@ -9,8 +9,10 @@
 #include "platform/registry/registry.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
+
 #include "settings/sysinit_settings.h"
 #include "vehicle/reg_no_fill.h"
+#include <QFile>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -271,6 +273,19 @@ void photoVehicleData(const QString& carIdDisp, const PhotoVehicle& v, bool full
 }
 
 } // namespace
+
+void MeasuringProgram_Bring(CompanionWindows& windows)
+{
+    const QString caption = settings::paths().LineCaption;
+    if (!caption.isEmpty() && windows.exists && windows.exists(caption)) {
+        if (windows.activate)
+            windows.activate(caption);
+        return;
+    }
+    const QString program = cfgpath::join(settings::paths().ProgramDir, QStringLiteral("LineMeasHost"));
+    if (QFile::exists(program) && windows.start)
+        windows.start(program, true);
+}
 
 CompanionWindows& companionWindows()
 {

@@ -30,6 +30,9 @@ struct CompanionWindows {
 };
 // The windows of the desktop (X11 window list; without one, the alignment program by its process).
 CompanionWindows& companionWindows();
+// The line's measuring program (LineMeasHost of the program folder): its window comes to the front when
+// it is open (by the caption the settings give); otherwise the program starts, when it is there.
+void MeasuringProgram_Bring(CompanionWindows& windows);
 CompanionWindows desktopWindows();
 
 // The main window around the companions' windows: raised in front of them (when it is shown), minimised

@@ -162,4 +162,9 @@ MailIniOutcome MailIniFlow_Register(int formMode, const MailIniValues& v, ini::B
     return {.saved = true, .close = true};
 }
 
+ini::Baseline MailIni_Shown(int formMode, const MailIniValues& v)
+{
+    return ini::Baseline(MailIni_File(), MailIni_Keys(formMode, v));
+}
+
 } // namespace lm::mail

@@ -43,6 +43,9 @@ MailIniValues MailIni_Current();
 // The ordered keys of a registration in mode 0 (direct mail) or 1 (reservations); the password key is
 // written empty.
 QList<ini::ProfileKey> MailIni_Keys(int formMode, const MailIniValues& v);
+// What the screen shows in the mode with the values: the baseline of its registration, taken from the file
+// now.
+ini::Baseline MailIni_Shown(int formMode, const MailIniValues& v);
 
 // The keychain entry of the POP3 password.
 QString MailIni_PasswordEntry();

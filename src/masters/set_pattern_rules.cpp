@@ -48,11 +48,9 @@ std::optional<QVector<SetHotspot>> positionRecords(const QString& path, bool fiv
 // The mark places of the completion-inspection picture, from the measuring-key screen's table.
 QVector<SetHotspot> completionSpots(int version)
 {
-    QFile f(QStringLiteral(":/masters/SokkeyForm.tsv"));
     QVector<SetHotspot> out;
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    const QVector<print::ScreenPlace> places = print::ScreenPlaces_Parse(f.readAll());
+    const QVector<print::ScreenPlace> places =
+        print::ScreenPlaces_Load(QStringLiteral(":/masters/SokkeyForm.tsv"));
     const QChar area = version == 0 ? u'O' : u'N';
     const int count = version == 0 ? 20 : 23;
     for (int k = 0; k < count; ++k)

@@ -168,6 +168,16 @@ void Layout_Load(const QString& layoutName, bool scaleFlag)
         Layout_ParseLine(layoutName, l.LayoutLines[i], i, scaleFlag);
 }
 
+bool Layout_TryLoad(const QString& layoutName, bool scaleFlag)
+{
+    try {
+        Layout_Load(layoutName, scaleFlag);
+    } catch (const LayoutError&) {
+        return false;
+    }
+    return true;
+}
+
 void Layout_ParseLine(const QString& layoutName, const QString& line, int index, bool scaleFlag)
 {
     QStringList fields = line.split(QLatin1Char(','));

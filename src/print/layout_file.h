@@ -48,6 +48,9 @@ QString layoutFilePath(const QString& layoutName);
 // Loads <layoutName>.txt, replacing the loaded layout. Throws LayoutError when the file is missing or
 // empty (the loaded layout is then unchanged) or when a line does not parse (items before it are kept).
 void Layout_Load(const QString& layoutName, bool scaleFlag);
+// The same, false (and the loaded layout unchanged or partly loaded) where Layout_Load throws: for a screen
+// whose print commands stay disabled without their layout.
+bool Layout_TryLoad(const QString& layoutName, bool scaleFlag);
 // Fills item `index` from one line (with its appended comma).
 void Layout_ParseLine(const QString& layoutName, const QString& line, int index, bool scaleFlag);
 // Finds an item by name. A name holding "*" matches the first item whose stored name (padding

@@ -1,5 +1,6 @@
 #include "print/screen_picture.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -40,6 +41,12 @@ QVector<ScreenPlace> ScreenPlaces_Parse(const QByteArray& utf8)
         places.push_back(p);
     }
     return places;
+}
+
+QVector<ScreenPlace> ScreenPlaces_Load(const QString& resource)
+{
+    QFile f(resource);
+    return f.open(QIODevice::ReadOnly) ? ScreenPlaces_Parse(f.readAll()) : QVector<ScreenPlace>{};
 }
 
 const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const QString& control, int index)

@@ -30,6 +30,9 @@ struct ScreenPlace {
 // (control, index, left, top, width, height, tab, area, label, text, hidden and, where a table needs them,
 // labelwidth and tag). Rows with too few columns are skipped.
 QVector<ScreenPlace> ScreenPlaces_Parse(const QByteArray& utf8);
+// The table the program carries compiled in under a resource path (":/screens/DoitForm.tsv"); empty when
+// there is none.
+QVector<ScreenPlace> ScreenPlaces_Load(const QString& resource);
 // The place of one control, or nullptr.
 const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const QString& control, int index);
 

@@ -448,4 +448,9 @@ bool HolidaySet_Unsaved(const HolidaySetSnapshot& s, const QList<ini::ProfileKey
            s.scheduleTyped || s.scheduleShown.differs(scheduleNow);
 }
 
+ini::Baseline Schedule_Shown(const QList<ini::ProfileKey>& shown)
+{
+    return ini::Baseline(HolidayIni_Path(), shown);
+}
+
 } // namespace lm::reservations

@@ -98,6 +98,8 @@ bool HolidaySet_Unsaved(const HolidaySetSnapshot& s, const QList<ini::ProfileKey
 // The reservation schedule's keys as the fields give them (a missing value as an empty one).
 QList<ini::ProfileKey> Schedule_Keys(const std::optional<QTime>& start, const std::optional<QTime>& end,
                                      const std::optional<int>& interval, const std::optional<int>& capacity);
+// What the schedule fields show: the baseline of the schedule's registration, taken from the file now.
+ini::Baseline Schedule_Shown(const QList<ini::ProfileKey>& shown);
 // The reservation schedule. A missing time, a start not before the end and a slot of 0 minutes are
 // refused; an empty capacity is stored as 0. With the screen's baseline only the values it changed are
 // written (a value changed meanwhile by another workstation as well is told, nothing written).

@@ -463,4 +463,9 @@ void CertOpt_Tell(const QList<CertOptRefusal>& messages)
         m.info ? Msg_Info(m.text, m.title) : Msg_Exclamation(m.text, m.title);
 }
 
+ini::Baseline PrtCert_OnlineShown(const PrtCertSnapshot& s)
+{
+    return ini::Baseline(PrtCert_OnlineFile(), PrtCert_OnlineKeys(s));
+}
+
 } // namespace lm::setup

@@ -93,6 +93,8 @@ void Subtotal_Check(PrtCertSnapshot& s);
 // the blank marker, the passwords go to the keychain.
 QList<ini::ProfileKey> PrtCert_Keys(const PrtCertSnapshot& s);
 QList<ini::ProfileKey> PrtCert_OnlineKeys(const PrtCertSnapshot& s);
+// What the page shows of eHoteki.ini's online keys: their registration's baseline, taken from the file now.
+ini::Baseline PrtCert_OnlineShown(const PrtCertSnapshot& s);
 
 // The keychain entry of person n (1-10).
 QString PrtCert_PasswordEntry(int n);

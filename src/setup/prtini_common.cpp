@@ -88,4 +88,9 @@ std::optional<QList<printer::PrinterPaper>> PrintSettings_Papers(const QString& 
     return printer::Printer_Papers(printerName);
 }
 
+ini::Baseline PrtIni_Shown(const QList<ini::ProfileKey>& shown)
+{
+    return ini::Baseline(PrtIni_LocalFile(), shown);
+}
+
 } // namespace lm::setup

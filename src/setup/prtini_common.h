@@ -15,6 +15,9 @@ namespace lm::setup
 // PRTINIT.ini of the data folder, and its local path (the one the writes and baselines use).
 QString PrtIni_File();
 QString PrtIni_LocalFile();
+// What a print-settings page shows of PRTINIT.ini: the baseline of its registration, taken from the file
+// now.
+ini::Baseline PrtIni_Shown(const QList<ini::ProfileKey>& shown);
 
 // Writes the keys to the file in one batch, then reloads the print settings. With the screen's baseline
 // only the keys it changed since it opened are written. A file that cannot be written, a text it cannot

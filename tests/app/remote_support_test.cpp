@@ -3,7 +3,7 @@
 // certificate screen's recall search follows the same state.
 #include "app_fixture.h"
 
-#include "app/remote_support.h"
+#include "app/flows/remote_support.h"
 #include "settings/net_ping.h"
 
 #include <QTcpServer>

@@ -41,12 +41,12 @@ protected:
     }
     forms::HokprtSettings settings() const { return forms::HokprtSettings_Load(); }
     // The snapshot of CarA opened as the screen's first activation opens it.
-    forms::HokEnd open(forms::HokprtSnap& s, bool ja = false)
+    ScreenOutcome<> open(forms::HokprtSnap& s, bool ja = false)
     {
         s = forms::HokprtSnap{};
         s.ja = ja;
         s.carId = s.carIdDisp = CarA;
-        const forms::HokEnd end = forms::Hokprt_Open(s, settings(), env::now().date());
+        const ScreenOutcome<> end = forms::Hokprt_Open(s, settings(), env::now().date());
         AllDB_Close();
         return end;
     }

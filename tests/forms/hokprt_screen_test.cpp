@@ -21,7 +21,7 @@ TEST_F(HokprtTest, OpensWithTheListsAndThePreselectedClass)
 {
     addInsuredJob();
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_EQ(s.classes.size(), 12);
     EXPECT_EQ(s.className(), kPrivateCar);
@@ -68,7 +68,7 @@ TEST_F(HokprtTest, TheScreensStepsLeaveNoDatabaseOpenAndReportAFailure)
     };
     HokprtSnap s;
     s.carId = s.carIdDisp = CarA;
-    EXPECT_EQ(HokprtFlow_Open(s, settings(), env::now().date()), HokEnd::Stay);
+    EXPECT_EQ(HokprtFlow_Open(s, settings(), env::now().date()).end, ScreenEnd::Stay);
     EXPECT_TRUE(closed()) << "after the opening";
     int show = 0;
     EXPECT_TRUE(HokprtFlow_Rule([&] { ASSERT_EQ(IndexDB_Open(show), 0); }));
@@ -108,7 +108,7 @@ TEST_F(HokprtTest, TheJaFormOffersOnlyTheJaInsurers)
     db->execute(QStringLiteral("INSERT INTO M損保 (損保会社名, 優先度) VALUES ('ja共済 東京', 5)"));
     db->close();
     HokprtSnap s;
-    ASSERT_EQ(open(s, true), HokEnd::Stay);
+    ASSERT_EQ(open(s, true).end, ScreenEnd::Stay);
     EXPECT_EQ(s.insurers, (QStringList{QStringLiteral("ＪＡ共済連"), QStringLiteral("ja共済 東京")}));
     EXPECT_TRUE(s.specialUses.isEmpty());
 }
@@ -117,7 +117,7 @@ TEST_F(HokprtTest, AMissingInsuranceRowIsNamedAndTheScreenOpens)
 {
     addJob();
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("ﾃｰﾌﾞﾙ[F保険]に指定ﾚｺｰﾄﾞがありません｡"));
     EXPECT_EQ(s.className(), kPrivateCar) << "the class is still preselected";
@@ -129,7 +129,7 @@ TEST_F(HokprtTest, TheStartDateChoosesThePremiumTable)
     premiumRow(QStringLiteral("M保険料新"), kPrivateCar, 0, 12000, 1);
     settings::sysIni().PremiumRevisionNext = vb::toSerial(QDate(2024, 7, 1));
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     s.period = 1;
     s.start = QDate(2024, 7, 1);
     StartDate_Left(s, settings());
@@ -153,7 +153,7 @@ TEST_F(HokprtTest, AnEmptyPremiumCellGivesZeroAndTheSaveRefusesIt)
     db->execute(QStringLiteral("UPDATE M保険料 SET \"13ヶ月\" = NULL WHERE 車種 = ?"), {kPrivateCar});
     db->close();
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     s.start = QDate(2024, 7, 1);
     choosePeriod(s, 2);
     EXPECT_EQ(s.premium, 0);
@@ -172,7 +172,7 @@ TEST_F(HokprtTest, AConfirmedClassLeadsItsIslandKindOnly)
 {
     addInsuredJob();
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     const QStringList before0 = priorities(0), before1 = priorities(1);
     s.cls = int(s.classes.indexOf(QStringLiteral("小二")));
     Class_Chosen(s, settings(), false);
@@ -202,7 +202,7 @@ TEST_F(HokprtTest, RegisteredThenPrintedMarksOneThenTwo)
 {
     addInsuredJob();
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     fill(s);
     Premium_Lookup(s, settings(), 0);
     ASSERT_EQ(s.premium, 17650);
@@ -221,7 +221,7 @@ TEST_F(HokprtTest, RegisteredThenPrintedMarksOneThenTwo)
     prompter.answer(AnsOk);
     ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
     EXPECT_EQ(storedInsurance().集計識別, 1) << "not printed yet";
-    EXPECT_EQ(Hokprt_Print(s, settings()), HokEnd::Close);
+    EXPECT_EQ(Hokprt_Print(s, settings()).end, ScreenEnd::Close);
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_EQ(storedInsurance().集計識別, 2);
     EXPECT_NE(steps(1) & print::prog1::InsurancePrinted, 0u);
@@ -240,7 +240,7 @@ TEST_F(HokprtTest, TheSaveKeepsWhatAnotherStationStoredInTheInsuranceAndBoardRow
     opened.保険会社名1 = QStringLiteral("前の保険");
     addInsuredJob(opened);
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     fill(s);
     Premium_Lookup(s, settings(), 0);
     // After the screen opened, the line import, the certificate issue and the e-JIBAI return stored theirs.
@@ -273,7 +273,7 @@ protected:
     {
         HokprtTest::SetUp();
         addInsuredJob();
-        ASSERT_EQ(open(s), HokEnd::Stay);
+        ASSERT_EQ(open(s).end, ScreenEnd::Stay);
         fill(s);
         Premium_Lookup(s, settings(), 0);
         prompter.answer(AnsOk);
@@ -284,8 +284,8 @@ protected:
 
 TEST_F(HokprtPrintTest, WithoutAPrinterTheApplicationIsSavedButNotMarkedPrinted)
 {
-    const HokEnd end = withoutPrinter([&] { return Hokprt_Print(s, settings()); });
-    EXPECT_EQ(end, HokEnd::Close);
+    const ScreenOutcome<> end = withoutPrinter([&] { return Hokprt_Print(s, settings()); });
+    EXPECT_EQ(end.end, ScreenEnd::Close);
     EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
     EXPECT_NE(steps(2) & print::prog2::InsuranceEntered, 0u);
     EXPECT_EQ(storedInsurance().集計識別, 1);
@@ -294,12 +294,12 @@ TEST_F(HokprtPrintTest, WithoutAPrinterTheApplicationIsSavedButNotMarkedPrinted)
 
 TEST_F(HokprtPrintTest, AMarkThatFailsAfterThePrintSaysPrintedButNotMarked)
 {
-    HokEnd end = HokEnd::Stay;
+    ScreenOutcome<> end;
     {
         WriteLock lock(dbFile(dbname::Index)); // another workstation holds the board now
         end = Hokprt_Print(s, settings());
     }
-    EXPECT_EQ(end, HokEnd::Close);
+    EXPECT_EQ(end.end, ScreenEnd::Close);
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("自賠責保険申込書は印字しましたが印字済みの記録ができませんでした｡\r\n"
@@ -315,7 +315,7 @@ TEST_F(HokprtTest, TheSendStartsTheLauncherWithOneArgumentAndMarksTheJob)
     const QString launcher = installLauncher();
     addInsuredJob();
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     fill(s);
     Insurer_Chosen(s, settings(), false);
     ASSERT_TRUE(s.sendMode) << "あおば has an e-JIBAI code";
@@ -325,7 +325,7 @@ TEST_F(HokprtTest, TheSendStartsTheLauncherWithOneArgumentAndMarksTheJob)
     Premium_Lookup(s, settings(), 0);
     writeFile(settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini"), "[車名変換]\r\n");
     ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
-    EXPECT_EQ(Hokprt_Send(s, settings(), {}), HokEnd::Close);
+    EXPECT_EQ(Hokprt_Send(s, settings(), {}).end, ScreenEnd::Close);
     const QString data = settings::paths().DataDir;
     EXPECT_EQ(recordedArguments(launcher), QStringList{data + QStringLiteral("/e-jibaiurl.ini;") + data +
                                                        QStringLiteral("/e_jibaiprm.ini")});
@@ -343,14 +343,14 @@ TEST_F(HokprtTest, AChassisNumberThatCannotNameTheReturnFileSendsNothing)
     vehicle.車台番号 = QStringLiteral("AB/12");
     writeVehicle();
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     fill(s);
     Insurer_Chosen(s, settings(), false);
     Premium_Lookup(s, settings(), 0);
     writeFile(settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini"), "[車名変換]\r\n");
     ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
     prompter.asked.clear();
-    EXPECT_EQ(Hokprt_Send(s, settings(), {}), HokEnd::Stay);
+    EXPECT_EQ(Hokprt_Send(s, settings(), {}).end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("車台番号に使えない文字があるため")));
     EXPECT_FALSE(recordedArguments(launcher, 500));
@@ -395,14 +395,15 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
         if (c.stored)
             c.stored();
         HokprtSnap s;
-        ASSERT_EQ(open(s), HokEnd::Stay);
+        ASSERT_EQ(open(s).end, ScreenEnd::Stay);
         fill(s);
         Insurer_Chosen(s, settings(), false);
         Premium_Lookup(s, settings(), 0);
         ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
         c.type(s);
         prompter.asked.clear();
-        EXPECT_EQ(Hokprt_Send(s, settings(), {}), HokEnd::Stay) << "the clerk can mend it and send again";
+        EXPECT_EQ(Hokprt_Send(s, settings(), {}).end, ScreenEnd::Stay)
+            << "the clerk can mend it and send again";
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_EQ(prompter.asked[0].title, QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"));
         EXPECT_EQ(prompter.asked[0].text,
@@ -428,7 +429,7 @@ TEST_F(HokprtTest, ASavedHandPeriodComesBackAsTheNinthEntry)
     addInsuredJob(h);
     setSteps(print::prog1::Registered, print::prog2::InsuranceEntered);
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     EXPECT_EQ(s.periods.size(), 9);
     EXPECT_EQ(s.periods.last(), QStringLiteral("8;19;19日"));
     EXPECT_EQ(s.period, 8);
@@ -474,7 +475,7 @@ TEST_F(HokprtTest, OnlyAJobWithAnApplicationOpensWithTheSavedSetAndInsurer)
         SCOPED_TRACE(c.name);
         setSteps(print::prog1::Registered, c.steps2);
         HokprtSnap s;
-        ASSERT_EQ(open(s), HokEnd::Stay);
+        ASSERT_EQ(open(s).end, ScreenEnd::Stay);
         EXPECT_EQ(s.name, c.saved ? QStringLiteral("山田太郎") : QStringLiteral("株式会社依頼"));
         EXPECT_EQ(s.address,
                   c.saved ? QStringLiteral("東京都品川区1-2-3") : QStringLiteral("東京都港区4-5-6"));

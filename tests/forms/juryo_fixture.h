@@ -39,14 +39,14 @@ protected:
 
     // The snapshot of CarA opened as the screen's first activation opens it (the eco question answered
     // No unless the test queued another answer).
-    forms::JuryoEnd open(forms::JuryoSnap& s, int mode = forms::kModeRegistered)
+    ScreenOutcome<> open(forms::JuryoSnap& s, int mode = forms::kModeRegistered)
     {
         s = forms::JuryoSnap{};
         s.mode = mode;
         s.carId = CarA;
         s.carIdDisp = CarA;
         prompter.defaultAnswer = AnsNo;
-        const forms::JuryoEnd end = forms::Juryo_Open(s, settings(), env::now().date());
+        const ScreenOutcome<> end = forms::Juryo_Open(s, settings(), env::now().date());
         AllDB_Close();
         return end;
     }

@@ -16,7 +16,7 @@ TEST_F(JuryoTest, OpensWithTheComputedTaxAndTheDesignatedOssStamp)
 {
     addJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("適用税率確認|この車両はエコカーですか？")});
     EXPECT_EQ(s.table, RateTable::NonEco);
     EXPECT_EQ(s.years, 1);
@@ -42,7 +42,7 @@ TEST_F(JuryoTest, ATypedAmountStandsUntilAnotherBoxIsClicked)
 {
     addJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     const JuryoSettings set = settings();
     s.tax = 15000;
     s.manualTax = true;
@@ -67,7 +67,7 @@ TEST_F(JuryoTest, ATrailersTypedAmountIsNeverRecomputed)
     writeModel();
     settings::prtIni().cond4.I[settings::prtinit::c4::kTrailerTaxByHand] = 1;
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     EXPECT_EQ(s.bodyKind, 1);
     EXPECT_TRUE(prompter.asked.isEmpty()) << "a trailer is no eco car";
     EXPECT_EQ(s.tax, std::nullopt);
@@ -84,7 +84,7 @@ TEST_F(JuryoTest, TheStampFollowsPlaceAndMethod)
 {
     addJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     const struct {
         bool designated, counter;
         const char* digits;
@@ -116,7 +116,7 @@ TEST_F(JuryoTest, AStampTableOfNoneOrFourRowsClosesTheScreen)
         db->close();
         prompter.asked.clear();
         JuryoSnap s;
-        EXPECT_EQ(open(s), JuryoEnd::Close);
+        EXPECT_EQ(open(s).end, ScreenEnd::Close);
         EXPECT_EQ(messages(),
                   QStringList{QStringLiteral("登録印紙マスター読み込み|") + QString::fromUtf8(c.message)});
     }
@@ -128,10 +128,10 @@ TEST_F(JuryoTest, ASlipWithoutItsPeriodNamesWhatIsMissing)
 {
     addJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     s.years = -1;
     prompter.asked.clear();
-    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Stay);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("設定ｴﾗｰ|未入力の項目があります。\n｢有効期間｣")});
 }
@@ -140,11 +140,11 @@ TEST_F(JuryoTest, TheFirstPrintPutsTheSlipOnPaperThenTheBitAndTheRow)
 {
     addJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     s.submission = QDate(2024, 6, 5);
     prompter.asked.clear();
     prompter.answer(AnsOk);
-    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("重量税納付書印字確認"));
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("（検査自動車）重量税納付書を印字します。\r\n"
@@ -183,12 +183,12 @@ TEST_F(JuryoTest, AReprintAnsweredYesNoNoKeepsTheRowsDatesAndMark)
 {
     const JuryoShukeiRec before = addPrintedAndTalliedJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     s.submission = QDate(2024, 6, 5);
     prompter.asked.clear();
     for (int a : {AnsYes, AnsNo, AnsNo, AnsOk})
         prompter.answer(a);
-    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Close);
     const QStringList titles{QStringLiteral("集計更新確認"), QStringLiteral("納付書の印字日"),
                              QStringLiteral("印紙代の集計日"), QStringLiteral("重量税納付書印字確認")};
     QStringList asked;
@@ -210,7 +210,7 @@ TEST_F(JuryoTest, AStampTheTallyProgramPutsOnTheRowDuringThePrintStays)
 {
     addPrintedAndTalliedJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     prompter.asked.clear();
     for (int a : {AnsYes, AnsNo, AnsNo, AnsOk})
         prompter.answer(a);
@@ -221,7 +221,7 @@ TEST_F(JuryoTest, AStampTheTallyProgramPutsOnTheRowDuringThePrintStays)
                  QStringLiteral("UPDATE %T SET 集計日 = ?, 識別 = 2"),
                  {QDateTime(QDate(2024, 6, 3), QTime())});
     };
-    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Close);
     prompter.onAsk = {};
     const std::optional<JuryoShukeiRec> row = tallyRow();
     ASSERT_TRUE(row);
@@ -240,10 +240,10 @@ TEST_F(JuryoTest, AReprintNotToBeTalliedLeavesTheRow)
     before.重量税額 = vb::Currency::fromDouble(1000);
     writeTallyRow(before);
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     prompter.answer(AnsNo);
     prompter.answer(AnsOk);
-    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Close);
     EXPECT_EQ(tallyRow()->重量税額.toDouble(), 1000);
     EXPECT_EQ(pdfs().size(), 1);
 }
@@ -252,10 +252,10 @@ TEST_F(JuryoTest, APrinterThatCannotBeChosenLeavesNoBitAndNoRow)
 {
     addJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     prompter.answer(AnsOk);
-    const JuryoEnd end = withoutPrinter([&] { return Juryo_Print(s, settings(), env::now()); });
-    EXPECT_EQ(end, JuryoEnd::Close);
+    const ScreenOutcome<> end = withoutPrinter([&] { return Juryo_Print(s, settings(), env::now()); });
+    EXPECT_EQ(end.end, ScreenEnd::Close);
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡")));
     EXPECT_EQ(steps() & print::prog1::WeightTax, 0u);
     EXPECT_FALSE(tallyRow());
@@ -266,14 +266,14 @@ TEST_F(JuryoTest, AMarkThatFailsAfterThePrintSaysPrintedButNotMarked)
 {
     addJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
     std::optional<WriteLock> lock;
     prompter.onAsk = [&](const MessageRequest& m) {
         if (m.title == QStringLiteral("重量税納付書印字確認"))
             lock.emplace(dbFile(dbname::Juryo)); // another workstation holds the tally now
     };
     prompter.answer(AnsOk);
-    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Close);
     lock.reset();
     prompter.onAsk = nullptr;
     EXPECT_EQ(pdfs().size(), 1);
@@ -290,11 +290,11 @@ TEST_F(JuryoTest, ALightVehicleIsTalliedOnlyWhenTheTallyCountsThem)
     model.・種別 = 2;
     addJob();
     JuryoSnap s;
-    ASSERT_EQ(open(s, kModeLight), JuryoEnd::Stay);
+    ASSERT_EQ(open(s, kModeLight).end, ScreenEnd::Stay);
     EXPECT_EQ(s.tax, 6600) << "3,300 yen × 2 years, no weight";
     EXPECT_EQ(s.inspectionKind, 4);
     prompter.answer(AnsOk);
-    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.asked.last().text.left(11), QStringLiteral("（検査対象軽自動車）重"));
     EXPECT_NE(steps() & print::prog1::WeightTax, 0u);
     EXPECT_FALSE(tallyRow());
@@ -305,7 +305,7 @@ TEST_F(JuryoTest, AnUnsetSlipStyleClosesTheScreen)
     addJob();
     settings::prtIni().cond4.I[settings::prtinit::c4::kWeightTaxStyle] = StyleNotSet;
     JuryoSnap s;
-    EXPECT_EQ(open(s), JuryoEnd::Close);
+    EXPECT_EQ(open(s).end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("重量税納付書様式"));
 }

@@ -154,7 +154,7 @@ TEST_F(OcrLightPrintTest, PrintStoresTheValuesThenMarksTheJobAndThePdfHoldsTheBo
     ASSERT_TRUE(OcrChange_Ok(st));
     ASSERT_EQ(panels(st, 12, 4), QStringLiteral(" 123"));
     prompter.answer(1);
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.asked.first().title, QStringLiteral("軽ＯＣＲ申請書印字確認"));
     EXPECT_EQ(prompter.asked.first().text,
@@ -188,7 +188,7 @@ TEST_F(OcrLightPrintTest, PrintStoresTheValuesThenMarksTheJobAndThePdfHoldsTheBo
     OcrSheetState off = open(ocrSheetK2());
     off.setCheck(Check2, 0, 0);
     prompter.answer(1);
-    EXPECT_EQ(OcrPrint_Paper(off), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(off).end, ScreenEnd::Close);
     const QVector<test::PdfWord> plain = test::ocrPdfWords(settings::paths().DataDir);
     EXPECT_FALSE(plain.isEmpty());
     EXPECT_FALSE(std::any_of(plain.cbegin(), plain.cend(),
@@ -223,7 +223,7 @@ TEST_F(OcrLightPrintTest, ConfirmationsAndTheDocumentNameOfEachEdition)
             OcrSheetState st = open(s.sheet());
             prompter.asked.clear();
             prompter.answer(1);
-            EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+            EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
             ASSERT_FALSE(prompter.asked.isEmpty());
             EXPECT_EQ(prompter.asked.first().title, QString::fromUtf16(s.title));
             EXPECT_TRUE(
@@ -282,7 +282,7 @@ TEST_F(OcrLightPrintTest, ALockedVehicleRowAndAMissingPrinterStoreNoPrintedMark)
         prompter.answer(1);
         prompter.defaultAnswer = 1;
         st.EditMileage = 70000;
-        EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Stay);
+        EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Stay);
     }
     // The index row's 電子保適 bit went back with the refused vehicle row; the screen stays for another try.
     EXPECT_EQ(test::storedRows(dbDir), before);
@@ -297,10 +297,10 @@ TEST_F(OcrLightPrintTest, ALockedVehicleRowAndAMissingPrinterStoreNoPrintedMark)
     qputenv("PATH", tools.toLocal8Bit() + ':' + path);
     settings::sysIni().PrinterName = QStringLiteral("Other");
     prompter.answer(1);
-    const OcrPrintEnd end = OcrPrint_Paper(st);
+    const ScreenOutcome<> end = OcrPrint_Paper(st);
     qputenv("PATH", path);
     settings::sysIni().PrinterName.clear();
-    EXPECT_EQ(end, OcrPrintEnd::Close);
+    EXPECT_EQ(end.end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡\r\n処理を中断します｡"));
     EXPECT_EQ(storedVehicle().検査時走行距離[1], 70000);
     EXPECT_EQ(storedVehicle().電子保適, 1);
@@ -317,7 +317,7 @@ TEST_F(OcrLightPrintTest, AVisitMovedOnByAnotherWorkstationStopsThePrintBeforeAn
          QStringLiteral("UPDATE %T SET 入庫回数 = 2 WHERE 車両ID = ?"), {RegNo_Convert(job.carId, 1)});
     const QString before = test::storedRows(dbDir);
     prompter.answer(1);
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("他の端末で入庫回数が変更されています｡\r\n申請書を開き直して下さい｡"));
     EXPECT_EQ(test::storedRows(dbDir), before);
@@ -334,10 +334,10 @@ TEST_F(OcrLightPrintTest, TheSpecialSheetStoresTheRepresentativeItPrints)
     st.setText1(1, QStringLiteral("新しい代表"));
     st.setCheck(Check1, 0, 0);
     prompter.defaultAnswer = 1;
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("前の代表"));
     st.setCheck(Check1, 0, 1);
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("新しい代表"));
 }
 

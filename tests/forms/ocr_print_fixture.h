@@ -47,7 +47,7 @@ protected:
                  {QStringLiteral("他端末の依頼者"), QStringLiteral("大阪府大阪市北区1-1"),
                   RegNo_Convert(job.carId, 1)});
         prompter.defaultAnswer = 1;
-        EXPECT_EQ(forms::OcrPrint_Paper(st), forms::OcrPrintEnd::Close);
+        EXPECT_EQ(forms::OcrPrint_Paper(st).end, ScreenEnd::Close);
         const KokyakuRec c = storedCustomer();
         EXPECT_EQ(c.法人代表者名, QStringLiteral("代表取締役 鈴木一郎"));
         EXPECT_EQ(c.依頼者, QStringLiteral("他端末の依頼者"));

@@ -17,6 +17,8 @@
 #include "reports/ui/report_screens.h"
 #include "settings/prtinit_keys.h"
 #include "store/dealer_tables.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/typing.h"
 
 #include <QApplication>
 #include <QFile>
@@ -448,9 +450,8 @@ TEST_F(KarteScreenTest, TheFramesStandWhereTheChartsTableSaysTheyDo)
     addVisits(1);
     open(0);
     ASSERT_TRUE(chart && chart->ready());
-    QFile f(QStringLiteral(":/reports/KarteForm.tsv"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QVector<print::ScreenPlace> places = print::ScreenPlaces_Parse(f.readAll());
+    const QVector<print::ScreenPlace> places =
+        print::ScreenPlaces_Load(QStringLiteral(":/reports/KarteForm.tsv"));
     ASSERT_FALSE(places.isEmpty());
     for (const print::ScreenPlace& p : places) {
         if (p.width == 0)
@@ -526,6 +527,39 @@ TEST_F(KarteScreenTest, WithoutTheLayoutThereIsNoPrintOrPreview)
     EXPECT_FALSE(chart->SSCommand1[2]->isEnabled());
     EXPECT_TRUE(chart->SSCommand1[0]->isEnabled());
 }
+
+class KarteLeaveTest : public KarteScreenTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(KarteLeaveTest, ATypedValueIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    ImText* phone = chart->imText2[6];
+    const QString before = phone->text();
+    if (c.typed) {
+        phone->setFocus();
+        QApplication::processEvents();
+        phone->end(false);
+        typeText(phone, QStringLiteral("9"));
+        ASSERT_EQ(phone->text(), before + u'9');
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, chart, chart->SSCommand1[3]);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(chart && chart->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(phone->text(), before + u'9') << "what was typed is kept";
+    }
+    EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("03-0000-0000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, KarteLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
 
 } // namespace
 } // namespace lm::test

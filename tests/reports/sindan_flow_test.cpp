@@ -115,14 +115,14 @@ TEST_F(SindanFlow, ThePrintStoresTheValuesBeforeThePageAndMarksItAfterACancelDoe
         return SindanSheet::current(job);
     };
     prompter.answer(AnsCancel);
-    EXPECT_EQ(SindanFlow_Print(job, in, sheetOf), SindanPrintEnd::Stay);
+    EXPECT_EQ(SindanFlow_Print(job, in, sheetOf).end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.last().title, QStringLiteral("愛車診断書印字確認"));
     EXPECT_EQ(made, 0);
     EXPECT_EQ(pdfCount(), 0);
     EXPECT_FLOAT_EQ(storedKensa().パッド残り[0], 8.0f);
 
     prompter.answer(AnsOk);
-    EXPECT_EQ(SindanFlow_Print(job, in, sheetOf), SindanPrintEnd::Close);
+    EXPECT_EQ(SindanFlow_Print(job, in, sheetOf).end, ScreenEnd::Close);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(pdfCount(), 1) << messages().join(u'\n').toStdString();
     EXPECT_FLOAT_EQ(storedKensa().パッド残り[0], 6.5f);
@@ -135,7 +135,7 @@ TEST_F(SindanFlow, ThePreviewDrawsTheSheetAndStoresNothing)
     SindanSheet sheet = SindanSheet::current(job);
     for (size_t i = 0; i < sheet.wear.size(); ++i)
         sheet.wear[i] = in.wear[i];
-    EXPECT_EQ(SindanFlow_Preview(sheet, rec), SindanPrintEnd::Stay);
+    EXPECT_EQ(SindanFlow_Preview(sheet, rec).end, ScreenEnd::Stay);
     bool drawn = false;
     for (const printer::PrintOp& op : rec.texts())
         drawn = drawn || op.text == QStringLiteral("6.5");
@@ -163,7 +163,7 @@ TEST_F(SindanFlow, TheLoadAndThePrintLeaveNoJobDatabaseOpen)
     ASSERT_EQ(Sindan_Load(again), SindanLoadResult::Loaded);
     EXPECT_TRUE(nothingOpen());
     prompter.answer(AnsOk);
-    ASSERT_EQ(SindanFlow_Print(job, in, [&] { return SindanSheet::current(job); }), SindanPrintEnd::Close);
+    ASSERT_EQ(SindanFlow_Print(job, in, [&] { return SindanSheet::current(job); }).end, ScreenEnd::Close);
     EXPECT_TRUE(nothingOpen());
     EXPECT_TRUE(printedMark()) << "the print stored and marked what it printed";
 }
@@ -173,12 +173,12 @@ TEST_F(SindanFlow, TheLoadAndThePrintLeaveNoJobDatabaseOpen)
 TEST_F(SindanFlow, ThePreviewLeavesThePrinterAsTheTarget)
 {
     printer::RecordingDevice rec;
-    ASSERT_EQ(SindanFlow_Preview(SindanSheet::current(job), rec), SindanPrintEnd::Stay);
+    ASSERT_EQ(SindanFlow_Preview(SindanSheet::current(job), rec).end, ScreenEnd::Stay);
     EXPECT_FALSE(rec.finished().isEmpty());
     EXPECT_EQ(print::printState().PrtTarget, &print::appPrinter());
     EXPECT_EQ(print::printState().PrtPreview, 0);
     prompter.answer(AnsOk);
-    ASSERT_EQ(SindanFlow_Print(job, in, [&] { return SindanSheet::current(job); }), SindanPrintEnd::Close);
+    ASSERT_EQ(SindanFlow_Print(job, in, [&] { return SindanSheet::current(job); }).end, ScreenEnd::Close);
     EXPECT_EQ(pdfCount(), 1) << "the sheet went to the printer, not to the preview";
 }
 

@@ -14,9 +14,9 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
+#include "setup/prtini_tax.h"
 #include "setup/ui/LayoutPicker.h"
 #include "setup/ui/PrtIniForm1C.h"
-#include "setup/ui/prtini_tax.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>

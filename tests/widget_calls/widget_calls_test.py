@@ -15,6 +15,7 @@ TREE = os.path.join(HERE, "tree")
 SHOWN = "area/ui/ShownForm.cpp"
 PARTS = "area/ui/shown_parts.h"
 FLOW_FORM = "area/PrintFormFlow.cpp"
+OUTSIDE = "area/ui/OutsideForm.cpp"
 
 
 def run(*args):
@@ -54,6 +55,27 @@ class WidgetCalls(unittest.TestCase):
             self.assertIn(line, out)
         self.assertIn(f"calls in a widget file: {SHOWN}", out)
 
+    def test_programs_the_registry_and_files_are_listed(self):
+        code, out = run(TREE)
+        self.assertEqual(code, 1, out)
+        expected = [
+            f"{OUTSIDE}:7: program: startDetached:",
+            f"{OUTSIDE}:8: registry: SaveSetting:",
+            f"{OUTSIDE}:9: file: QFile:",
+            f"{OUTSIDE}:10: file: QFile::exists:",
+            f"{OUTSIDE}:10: file: QFileInfo::exists:",
+            f"{OUTSIDE}:11: file: Baseline:",
+            f"{OUTSIDE}:12: file: WriteProfileKeys:",
+            f"{OUTSIDE}:13: program: QProcess::execute:",
+        ]
+        for line in expected:
+            self.assertIn(line, out)
+        # A path made from a text is no file operation; a baseline held, handed over or built empty is a
+        # value, not the reading of the file that takes one.
+        self.assertNotIn(": file: QDir::cleanPath:", out)
+        for number in range(16, 24):
+            self.assertNotIn(f"{OUTSIDE}:{number}:", out)
+
     def test_what_is_no_call_is_not_listed(self):
         code, out = run(TREE)
         # A plain record, an enumeration's value, a constant, a constexpr helper, a value helper, a
@@ -71,9 +93,9 @@ class WidgetCalls(unittest.TestCase):
 
     def test_a_known_file_is_listed_without_failing(self):
         cases = [
-            ([SHOWN, PARTS, FLOW_FORM], 0, f"known, to be moved: {SHOWN}"),
-            ([SHOWN, PARTS], 1, f"calls in a widget file: {FLOW_FORM}"),
-            ([SHOWN, PARTS, FLOW_FORM, "# a comment", "area/ui/Closed.h"], 0,
+            ([SHOWN, PARTS, FLOW_FORM, OUTSIDE], 0, f"known, to be moved: {SHOWN}"),
+            ([SHOWN, PARTS, OUTSIDE], 1, f"calls in a widget file: {FLOW_FORM}"),
+            ([SHOWN, PARTS, FLOW_FORM, OUTSIDE, "# a comment", "area/ui/Closed.h"], 0,
              "listed as known but without a call now (take the line out): area/ui/Closed.h"),
         ]
         for lines, expected, text in cases:
@@ -103,7 +125,8 @@ class WidgetCalls(unittest.TestCase):
     def test_a_tree_without_calls_passes(self):
         code, out = run(os.path.join(TREE, "lmstool"))
         self.assertEqual(code, 0, out)
-        self.assertIn("no message box, store, printer, line or mail call in a widget file", out)
+        self.assertIn("no message box, store, printer, line, mail, program, registry or file call in a widget file",
+                      out)
 
 
 if __name__ == "__main__":

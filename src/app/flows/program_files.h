@@ -3,6 +3,7 @@
 // programs.
 
 #include <QString>
+#include <QStringList>
 
 namespace lm::app
 {
@@ -15,5 +16,9 @@ QString ProgramExe_Path();
 QString ExeBase();
 // A companion program in the program folder ("DbMend", "DbTidy", ...).
 QString Companion_Path(const QString& name);
+
+// The four version lines of the version window: the program, its library, and the companion programs
+// of the program folder (" : None" for one that is not there).
+QStringList VersionForm_Lines(const QString& programDir);
 
 } // namespace lm::app

@@ -1,9 +1,14 @@
 #include "certificate/screen/hoteki_settings.h"
 
+#include "base/files.h"
+
 #include "settings/ehoteki_settings.h"
 #include "settings/key_values.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+
+#include <QDir>
+#include <exception>
 
 namespace lm::certificate
 {
@@ -52,6 +57,21 @@ HotekiSettings HotekiSettings_Load()
     c.PrintAfterConfirm = settings::eHotekiIni().PrintAfterConfirm;
     c.WaitUploadDir = settings::eHotekiIni().EHotekiWaitUploadDir;
     return c;
+}
+
+QString SetAsideFolder_Ensure(const HotekiSettings& settings)
+{
+    if (settings.WaitUploadDir.isEmpty())
+        return {};
+    const QString folder = settings.WaitUploadDir + QStringLiteral("DelTmp/");
+    if (QDir(folder).exists())
+        return folder;
+    try {
+        Dir_CreatePath(folder);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return folder;
 }
 
 } // namespace lm::certificate

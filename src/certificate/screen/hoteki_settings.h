@@ -69,4 +69,9 @@ struct HotekiSettings {
 // The settings as loaded now.
 HotekiSettings HotekiSettings_Load();
 
+// The folder where the electronic request files are set aside while the screen is open ("DelTmp/" of
+// the request folder), made when it is missing; empty without a request folder or when it cannot be made
+// (a folder that cannot be made holds nothing to clean up).
+QString SetAsideFolder_Ensure(const HotekiSettings& settings);
+
 } // namespace lm::certificate

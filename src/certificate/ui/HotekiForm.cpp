@@ -334,14 +334,7 @@ void HotekiForm::Form_Load()
     set_ = HotekiSettings_Load();
     HotekiState& s = snap_.s;
     // The electronic request files set aside while the screen is open.
-    s.DelTmpDir = set_.WaitUploadDir.isEmpty() ? QString() : set_.WaitUploadDir + QStringLiteral("DelTmp/");
-    if (!s.DelTmpDir.isEmpty() && !QDir(s.DelTmpDir).exists()) {
-        try {
-            Dir_CreatePath(s.DelTmpDir);
-        } catch (const std::exception&) {
-            s.DelTmpDir.clear(); // a folder that cannot be made holds nothing to clean up
-        }
-    }
+    s.DelTmpDir = SetAsideFolder_Ensure(set_);
     placeAtTop();
     const QString bmp = settings::paths().BmpDir;
     const auto picture = [&bmp](QPushButton* b, const QString& file) {

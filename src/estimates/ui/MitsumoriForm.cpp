@@ -319,11 +319,9 @@ void MitsumoriForm::SSCommand1_Click(int index)
     }
 }
 
-void MitsumoriForm::end(EstEnd e)
+void MitsumoriForm::end(ScreenOutcome<> outcome)
 {
-    if (e == EstEnd::Close)
-        closeScreen();
-    else if (!closed_)
+    if (!applyOutcome(outcome) && !closed_)
         apply();
 }
 
@@ -599,6 +597,11 @@ bool MitsumoriForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Screen::eventFilter(watched, event);
+}
+
+bool MitsumoriForm::hasUnsavedEntries() const
+{
+    return !closed_ && (Screen::hasUnsavedEntries() || EstScreen_Unsaved(s_));
 }
 
 void MitsumoriForm::closeScreen()

@@ -106,7 +106,10 @@ public:
     Preview* preview() const { return preview_.get(); }
 
 protected:
+    void closeByOutcome() override { closeScreen(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A typed field, or lines added, changed or removed in the grids since they were last shown stored.
+    bool hasUnsavedEntries() const override;
 
 private:
     void build();
@@ -123,7 +126,7 @@ private:
     int currentColumn(int grid) const;
     void openAmountInput(int group, int row, int column, int left, int top);
     void openByHook(int window, int row);
-    void end(EstEnd e);
+    void end(ScreenOutcome<> outcome);
     void closeScreen();
 
     EstScreen s_;

@@ -291,7 +291,7 @@ void MitsumoriSetForm::Form_Activate()
     runState().WorkAbort = false;
     set.EstSetLastPick = -1;
     const EstSettingsEntry e = EstSettings_FromIni();
-    set.settingsShown = ini::Baseline(EstSettings_File(), EstSettings_Keys(e));
+    set.settingsShown = EstSettings_Shown(e);
     SSOption1[size_t(e.taxSel)]->setChecked(true);
     set.EstSetTaxSel = e.taxSel;
     ImNumber1[3]->setValue(e.taxRate);

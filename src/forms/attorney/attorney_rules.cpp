@@ -319,43 +319,43 @@ void Attorney_Draw(const AttorneyState& st)
     }
 }
 
-AttorneyEnd Attorney_Print(AttorneyState& st)
+ScreenOutcome<> Attorney_Print(AttorneyState& st)
 {
     if (Msg_Exclamation(st.caption + QStringLiteral("を印字します。") + kCrLf + QStringLiteral("ﾌﾟﾘﾝﾀに") +
                             st.caption + QStringLiteral("をｾｯﾄし印字可状態にして下さい。"),
                         st.caption + QStringLiteral("印字確認"), 1) != 1)
-        return AttorneyEnd::Stay;
+        return ScreenOutcome<>::stay();
     IndexRec idx;
     idx.車両ID = st.carId;
     int msg = 1;
     const DbResult r = Index_Access(ModeRead, idx, msg);
     AllDB_Close();
     if (r != DbOk && r != DbLocked)
-        return AttorneyEnd::Close;
+        return ScreenOutcome<>::close();
     const bool request = st.callerMode != 0;
     print::usePrinterTarget();
     try {
         print::Layout_Load(st.layoutName, false);
     } catch (const print::LayoutError& e) {
         Msg_Exclamation(QString::fromUtf8(e.what()), st.caption + QStringLiteral("印字"));
-        return AttorneyEnd::Close;
+        return ScreenOutcome<>::close();
     }
     if (!print::Printer_Select(request ? 27 : 26, st.layoutName,
                                request ? st.cfg.requestOfsX : st.cfg.attorneyOfsX,
                                request ? st.cfg.requestOfsY : st.cfg.attorneyOfsY))
-        return AttorneyEnd::Close;
+        return ScreenOutcome<>::close();
     Attorney_Draw(st);
     if (!print::Print_EndDoc()) {
         Msg_Exclamation(st.caption + QStringLiteral("をプリンターへ送れませんでした｡") + kCrLf +
                             QStringLiteral("印字済みにはしません｡"),
                         st.caption + QStringLiteral("印字"));
-        return AttorneyEnd::Close;
+        return ScreenOutcome<>::close();
     }
     if (markAttorneyPrinted(st.carId, st.caption + QStringLiteral("印字")) != DbOk)
         Msg_Exclamation(st.caption + QStringLiteral("は印字しましたが印字済みの記録ができませんでした｡") +
                             kCrLf + QStringLiteral("もう一度印字し直して下さい｡"),
                         st.caption + QStringLiteral("印字"));
-    return AttorneyEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
 } // namespace lm::forms

@@ -5,6 +5,7 @@
 // layout's places, and the job's "OCR printed" step once the document was delivered.
 
 #include "base/screen_id.h"
+#include "base/screen_outcome.h"
 #include "print/ocr_boxes.h"
 #include "store/index_table.h"
 #include "store/kokyaku_table.h"
@@ -119,9 +120,8 @@ void Attorney_List(AttorneyState& st, int index);
 // A print switch clicked.
 void Attorney_CheckClick(AttorneyState& st, int index);
 
-enum class AttorneyEnd { Stay, Close };
 // The print command: the confirmation, the document on the printer or the PDF writer, the step.
-AttorneyEnd Attorney_Print(AttorneyState& st);
+ScreenOutcome<> Attorney_Print(AttorneyState& st);
 // Draws the items on the open document (its layout loaded).
 void Attorney_Draw(const AttorneyState& st);
 

@@ -321,7 +321,7 @@ void Premium_Lookup(HokprtSnap& s, const HokprtSettings& set, int mode)
         s.end = Period_End(s.start, s.periodValue().toInt(), s.unitMonths);
 }
 
-HokEnd Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
+ScreenOutcome<> Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
 {
     runState().WorkAbort = false;
     s.unitMonths = true;
@@ -433,12 +433,12 @@ HokEnd Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
         preselect(s);
     // Asked once the application is read, so that it comes over the filled screen.
     if (!certificateWarningAccepted(uint32_t(s.index.進捗状況1)))
-        return HokEnd::Close;
+        return ScreenOutcome<>::close();
     s.loading = false;
     if (s.cls >= 0)
         Class_Chosen(s, set, false);
     RateKind_Chosen(s, set);
-    return HokEnd::Stay;
+    return ScreenOutcome<>::stay();
 }
 
 HokFocus Period_Chosen(HokprtSnap& s, const HokprtSettings& set)
@@ -596,12 +596,12 @@ HandEntryRefusal HandPeriod_Ok(HokprtSnap& s, const HokprtSettings& set, int len
     return {};
 }
 
-HokEnd HokprtFlow_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
+ScreenOutcome<> HokprtFlow_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
 {
     const JobDbSession session;
-    HokEnd end = HokEnd::Stay;
+    ScreenOutcome<> end = ScreenOutcome<>::stay();
     if (!DbError_Catch(kHokprtTitle, [&] { end = Hokprt_Open(s, set, today); })) {
-        end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
+        end = runState().WorkAbort ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
         s.loading = false;
     }
     return end;
@@ -775,7 +775,7 @@ ApplicationValues Hokprt_PrintValues(const HokprtSnap& s, const HokprtSettings& 
     return v;
 }
 
-HokEnd Hokprt_Print(HokprtSnap& s, const HokprtSettings& set)
+ScreenOutcome<> Hokprt_Print(HokprtSnap& s, const HokprtSettings& set)
 {
     const JobDbSession session;
     const QString layout = s.ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
@@ -784,16 +784,16 @@ HokEnd Hokprt_Print(HokprtSnap& s, const HokprtSettings& set)
     } catch (const print::LayoutError&) {
         Msg_Exclamation(QStringLiteral("印字位置ファイル[") + layout + QStringLiteral("]が開けません｡"),
                         kHokprtTitle);
-        return HokEnd::Close;
+        return ScreenOutcome<>::close();
     }
     const print::PrintTargetScope target;
     if (!print::Printer_Select(17, QStringLiteral("自賠責保険"), set.offsetX, set.offsetY))
-        return HokEnd::Close;
+        return ScreenOutcome<>::close();
     if (!Application_Print(Application_Items(Hokprt_PrintValues(s, set)))) {
         Msg_Exclamation(QStringLiteral("自賠責保険申込書をプリンターへ送れませんでした｡") + kCrLf +
                             QStringLiteral("印字済みにはしません｡"),
                         kHokprtTitle);
-        return HokEnd::Close;
+        return ScreenOutcome<>::close();
     }
     const bool marked = markDelivered(s, false);
     AllDB_Close();
@@ -801,7 +801,7 @@ HokEnd Hokprt_Print(HokprtSnap& s, const HokprtSettings& set)
         Msg_Exclamation(QStringLiteral("自賠責保険申込書は印字しましたが印字済みの記録ができませんでした｡") +
                             kCrLf + QStringLiteral("もう一度印字し直して下さい｡"),
                         kHokprtTitle);
-    return HokEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
 bool Hokprt_Preview(const HokprtSnap& s, const HokprtSettings& set, printer::PrintDevice& preview)
@@ -848,7 +848,7 @@ EJibaiValues Hokprt_EJibaiValues(const HokprtSnap& s, const HokprtSettings& set)
     return v;
 }
 
-HokEnd Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std::function<void()>& waitForm)
+ScreenOutcome<> Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std::function<void()>& waitForm)
 {
     const JobDbSession session;
     const QString carNames = set.dataDir + QStringLiteral("/車名(eJIBAI).ini");
@@ -870,18 +870,18 @@ HokEnd Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std::function
     if (!DbError_Catch(QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"), [&] {
             keys = EJibaiParam_Keys(Hokprt_EJibaiValues(s, set), lookups, s.premiumTable);
         }))
-        return HokEnd::Close;
+        return ScreenOutcome<>::close();
     if (!keys.refusal.isEmpty()) {
         // Nothing is sent that e-JIBAI would receive cut short; the clerk can correct it and send again.
         Msg_Exclamation(keys.refusal, QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"));
-        return HokEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
     const QString paramFile = set.dataDir + QStringLiteral("/e_jibaiprm.ini");
     if (!EJibaiParam_Write(paramFile, keys.keys)) {
         Msg_Exclamation(paramFile + QStringLiteral("に書き込めませんでした｡") + kCrLf +
                             QStringLiteral("e-JIBAIへは送信しません｡"),
                         QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"));
-        return HokEnd::Close;
+        return ScreenOutcome<>::close();
     }
     const bool ran = ExtProcess_Run(set.programDir + QStringLiteral("EjMenu"),
                                     {set.dataDir + QStringLiteral("/e-jibaiurl.ini;") + paramFile},
@@ -894,7 +894,7 @@ HokEnd Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std::function
         Msg_Exclamation(QStringLiteral("e-JIBAIへ送信しましたが送信済みの記録ができませんでした｡"),
                         kHokprtTitle);
     AllDB_Close();
-    return HokEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
 } // namespace lm::forms

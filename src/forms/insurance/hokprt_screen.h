@@ -5,6 +5,7 @@
 // period, and the commands: the save (the values and the entered bit in one commit), the print, the
 // preview and the send to e-JIBAI (then the printed or sent bits in one commit).
 
+#include "base/screen_outcome.h"
 #include "forms/insurance/application_print.h"
 #include "forms/insurance/ejibai_param.h"
 #include "forms/insurance/insurance_masters.h"
@@ -113,15 +114,13 @@ struct HokprtSnap {
     static QString column(const QStringList& entries, int index, int col);
 };
 
-enum class HokEnd { Stay, Close };
-
 // The first activation: lists, the job's records, the warnings, every field, the preselected class, then
 // the class and rate-kind handling. A database failure is thrown as DbError (report and close).
-HokEnd Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today);
+ScreenOutcome<> Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today);
 // The first activation as the screen runs it: Hokprt_Open, a database failure reported under kHokprtTitle
 // (then Close when the work was abandoned, else the screen stays and loads no more); the job databases are
 // closed after it.
-HokEnd HokprtFlow_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today);
+ScreenOutcome<> HokprtFlow_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today);
 
 // The premium (modes 0, 1) and the end date (modes 0, 2) of the chosen class and period.
 void Premium_Lookup(HokprtSnap& s, const HokprtSettings& set, int mode);
@@ -196,13 +195,13 @@ SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button);
 // The printed values of the screen.
 ApplicationValues Hokprt_PrintValues(const HokprtSnap& s, const HokprtSettings& set);
 // Prints on the printer or the PDF writer, then stores the printed bit and 集計識別 2 in one commit.
-HokEnd Hokprt_Print(HokprtSnap& s, const HokprtSettings& set);
+ScreenOutcome<> Hokprt_Print(HokprtSnap& s, const HokprtSettings& set);
 // Draws the standard form into a preview (nothing is stored).
 bool Hokprt_Preview(const HokprtSnap& s, const HokprtSettings& set, printer::PrintDevice& preview);
 
 // The send: the parameter file, the launcher (started and waited for, `waitForm` minimising the screen),
 // the file removed again, then the printed and sent bits in one commit.
-HokEnd Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std::function<void()>& waitForm);
+ScreenOutcome<> Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std::function<void()>& waitForm);
 // The values the parameter file takes.
 EJibaiValues Hokprt_EJibaiValues(const HokprtSnap& s, const HokprtSettings& set);
 

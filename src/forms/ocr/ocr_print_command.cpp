@@ -134,21 +134,21 @@ bool OcrRepresentative_Stored(const OcrSheetState& st)
     return st.has(ocrctl::Check1, 0) && st.ticked(ocrctl::Check1, 0) && !st.imText1(1).isEmpty();
 }
 
-OcrPrintEnd OcrPrint_Paper(OcrSheetState& st)
+ScreenOutcome<> OcrPrint_Paper(OcrSheetState& st)
 {
     const OcrSheetTraits& t = st.traits();
     if (Msg_Exclamation(t.confirmLine + kCrLf +
                             QStringLiteral("プリンターに申請書をセットし印字可状態にして下さい。"),
                         t.confirmTitle, 1) != 1)
-        return OcrPrintEnd::Stay;
+        return ScreenOutcome<>::stay();
     const DbResult stored = storeValues(st);
     if (stored == DbLocked)
-        return OcrPrintEnd::Stay;
+        return ScreenOutcome<>::stay();
     if (stored != DbOk)
-        return OcrPrintEnd::Close;
+        return ScreenOutcome<>::close();
     const print::PrintTargetScope onPaper;
     if (!openDocument(st))
-        return OcrPrintEnd::Close;
+        return ScreenOutcome<>::close();
     print::printState().PrtOfsX = st.cfg.paperOfsX;
     print::printState().PrtOfsY = st.cfg.paperOfsY;
     areaWarning(st);
@@ -156,13 +156,13 @@ OcrPrintEnd OcrPrint_Paper(OcrSheetState& st)
         Msg_Exclamation(QStringLiteral("ＯＣＲ申請書をプリンターへ送れませんでした｡") + kCrLf +
                             QStringLiteral("印字済みにはしません｡"),
                         QStringLiteral("ＯＣＲ申請書印字"));
-        return OcrPrintEnd::Close;
+        return ScreenOutcome<>::close();
     }
     if (markPrinted(st) != DbOk)
         Msg_Exclamation(QStringLiteral("ＯＣＲ申請書は印字しましたが印字済みの記録ができませんでした｡") +
                             kCrLf + QStringLiteral("もう一度印字し直して下さい｡"),
                         QStringLiteral("ＯＣＲ申請書印字"));
-    return OcrPrintEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
 void OcrPrint_Preview(OcrSheetState& st, printer::PrintDevice& preview)

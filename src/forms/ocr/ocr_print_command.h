@@ -5,6 +5,7 @@
 // or the PDF writer, and marks the job "OCR printed" only once the document was delivered. The preview
 // writes nothing.
 
+#include "base/screen_outcome.h"
 #include "forms/ocr/ocr_sheet_state.h"
 
 namespace lm::printer
@@ -15,11 +16,9 @@ class PrintDevice;
 namespace lm::forms
 {
 
-enum class OcrPrintEnd { Stay, Close };
-
 // Print (button 0). Stay: the clerk cancelled, or a record was locked (nothing written); Close: printed,
 // or a failure the accessors or the printer choice reported.
-OcrPrintEnd OcrPrint_Paper(OcrSheetState& st);
+ScreenOutcome<> OcrPrint_Paper(OcrSheetState& st);
 // Preview (button 2) onto `preview`, with the preview's own offsets.
 void OcrPrint_Preview(OcrSheetState& st, printer::PrintDevice& preview);
 

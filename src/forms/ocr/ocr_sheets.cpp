@@ -345,11 +345,8 @@ OcrSheetTraits makeSheet3S()
 
 const QVector<print::ScreenPlace>& OcrSheetTraits::places() const
 {
-    if (placesRead.isEmpty()) {
-        QFile f(QStringLiteral(":/screens/") + tableFile);
-        if (f.open(QIODevice::ReadOnly))
-            placesRead = print::ScreenPlaces_Parse(f.readAll());
-    }
+    if (placesRead.isEmpty())
+        placesRead = print::ScreenPlaces_Load(QStringLiteral(":/screens/") + tableFile);
     return placesRead;
 }
 

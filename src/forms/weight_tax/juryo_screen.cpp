@@ -248,24 +248,24 @@ QString Juryo_Title(int mode, int slipKind)
                          : QStringLiteral("自動車重量税納付書（検査自動車）");
 }
 
-JuryoEnd Juryo_Open(JuryoSnap& s, const JuryoSettings& set, const QDate& today)
+ScreenOutcome<> Juryo_Open(JuryoSnap& s, const JuryoSettings& set, const QDate& today)
 {
     if (set.style == StyleNotSet) {
         Msg_Info(QStringLiteral("新たに追加された重量税納付書様式が設定されていません｡") + kCrLf +
                      QStringLiteral("「オプション」⇒「印字環境」⇒「条件･調整」で設定して下さい｡") + kCrLf +
                      QStringLiteral("この設定を行わないと重量税納付書を印字する事ができません｡"),
                  QStringLiteral("重量税納付書様式"));
-        return JuryoEnd::Close;
+        return ScreenOutcome<>::close();
     }
     runState().WorkAbort = false;
     if (set.tallyOn) {
         const QString title = QStringLiteral("登録印紙マスター読み込み");
         if (!DbError_Catch(title, [&] { s.stamps = StampList_Load(); }))
-            return JuryoEnd::Close;
+            return ScreenOutcome<>::close();
         const QString fault = StampList_Fault(int(s.stamps.size()));
         if (!fault.isEmpty()) {
             Msg_Critical(fault, title);
-            return JuryoEnd::Close;
+            return ScreenOutcome<>::close();
         }
     }
     s.job = JobRecords_Read(s.carId);
@@ -303,7 +303,7 @@ JuryoEnd Juryo_Open(JuryoSnap& s, const JuryoSettings& set, const QDate& today)
     s.table = *table;
     s.firstActivate = false;
     Juryo_Compute(s, set);
-    return JuryoEnd::Stay;
+    return ScreenOutcome<>::stay();
 }
 
 bool Juryo_Compute(JuryoSnap& s, const JuryoSettings& set)
@@ -421,11 +421,11 @@ void Method_Choose(JuryoSnap& s, bool counter)
     chooseStamp(s);
 }
 
-JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& now)
+ScreenOutcome<> Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& now)
 {
     if (s.years < 0) {
         Msg_Exclamation(MissingItems_Message({QStringLiteral("有効期間")}), QStringLiteral("設定ｴﾗｰ"));
-        return JuryoEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
     TallyJob job;
     job.linkOn = set.tallyOn;
@@ -438,11 +438,11 @@ JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& no
     const TallyEnd decided = Tally_Decide(job, plan, stored, now);
     AllDB_Close();
     if (decided != TallyEnd::Go)
-        return decided == TallyEnd::Stop ? JuryoEnd::Stay : JuryoEnd::Close;
+        return decided == TallyEnd::Stop ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     if (Msg_Exclamation(slipKindWord(s) + QStringLiteral("重量税納付書") + QStringLiteral("を印字します。") +
                             kCrLf + QStringLiteral("ﾌﾟﾘﾝﾀに納付書をｾｯﾄし印字可状態にして下さい。"),
                         QStringLiteral("重量税納付書印字確認"), 1) != AnsOk)
-        return JuryoEnd::Stay;
+        return ScreenOutcome<>::stay();
     {
         IndexRec index;
         index.車両ID = s.carId;
@@ -450,9 +450,9 @@ JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& no
         const DbResult r = Index_Access(ModeRead, index, show);
         AllDB_Close();
         if (r == DbLocked)
-            return JuryoEnd::Stay;
+            return ScreenOutcome<>::stay();
         if (r != DbOk)
-            return JuryoEnd::Close;
+            return ScreenOutcome<>::close();
         s.job.index = index;
     }
     const SlipLayout layout = JuryoSlip_Layout(s.mode, set.style, set.chubuOnePaper, s.job.vehicle.自事 == 1,
@@ -465,13 +465,13 @@ JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& no
     } catch (const print::LayoutError&) {
         Msg_Exclamation(QStringLiteral("印字位置ファイル[") + layout.name + QStringLiteral("]が開けません｡"),
                         kJuryoTitle);
-        return JuryoEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
     print::usePrinterTarget();
     if (!print::Printer_Select(layout.paperIndex, QStringLiteral("重量税納付書"),
                                layout.light ? set.lightOffsetX : set.slipOffsetX,
                                layout.light ? set.lightOffsetY : set.slipOffsetY))
-        return JuryoEnd::Close;
+        return ScreenOutcome<>::close();
     SlipValues v;
     v.mode = s.mode;
     v.style = set.style;
@@ -497,7 +497,7 @@ JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& no
         Msg_Exclamation(QStringLiteral("重量税納付書をプリンターへ送れませんでした｡") + kCrLf +
                             QStringLiteral("印字済みにはしません｡"),
                         kJuryoTitle);
-        return JuryoEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
     const bool marked = markTallyPrinted(s, plan, tallyValues(s, set, now));
     AllDB_Close();
@@ -505,7 +505,7 @@ JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& no
         Msg_Exclamation(QStringLiteral("重量税納付書は印字しましたが印字済みの記録ができませんでした｡") +
                             kCrLf + QStringLiteral("もう一度印字し直して下さい｡"),
                         kJuryoTitle);
-    return JuryoEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
 } // namespace lm::forms

@@ -4,6 +4,7 @@
 // that changes the snapshot and recomputes the tax, the slip colours, the opening's initial values and
 // the print command's flow (tally decision, print, then the step bit and the tally row in one commit).
 
+#include "base/screen_outcome.h"
 #include "forms/weight_tax/job_records.h"
 #include "forms/weight_tax/juryo_slip.h"
 #include "forms/weight_tax/juryo_tally_rules.h"
@@ -96,13 +97,10 @@ SlipLook Slip_Look(int mode, int style, bool chubuOnePaper, bool business, int s
 // The screen's title for a slip kind (the 中国 style names the new-vehicle slip).
 QString Juryo_Title(int mode, int slipKind);
 
-// What a rule asks of the screen after it changed the snapshot.
-enum class JuryoEnd { Stay, Close };
-
 // The first activation: the records read (a failure is thrown), the body shape's number, the initial
 // inputs, the stamp list (its faults shown), the age dates and the default table (the eco question may
 // be asked), then the computation. Close when the screen cannot be used.
-JuryoEnd Juryo_Open(JuryoSnap& s, const JuryoSettings& set, const QDate& today);
+ScreenOutcome<> Juryo_Open(JuryoSnap& s, const JuryoSettings& set, const QDate& today);
 
 // Computes into the tax field unless the opening runs, the trailer's amount is typed, or the amount was
 // typed. False when nothing was computed or the amount is out of range (after its message). A failure
@@ -132,6 +130,6 @@ void Method_Choose(JuryoSnap& s, bool counter);
 
 // The print command: checks, the tally decision, the confirmation, the index read, the slip on the
 // printer or the PDF writer, then the step bit and the tally row in one transaction.
-JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& now);
+ScreenOutcome<> Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& now);
 
 } // namespace lm::forms

@@ -13,7 +13,7 @@ namespace
 {
 
 // Draws the current page on the target of the caller's run.
-IndexPrtEnd drawPage(ProcessList& list)
+ScreenOutcome<> drawPage(ProcessList& list)
 {
     useListFont();
     try {
@@ -22,45 +22,45 @@ IndexPrtEnd drawPage(ProcessList& list)
         // The screen closes, and its preview with it.
         e.raise();
         DbError_Report(QStringLiteral("工程情報リスト印字"));
-        return IndexPrtEnd::Close;
+        return ScreenOutcome<>::close();
     }
-    return IndexPrtEnd::Stay;
+    return ScreenOutcome<>::stay();
 }
 
 } // namespace
 
-IndexPrtEnd IndexPrt_Page(IndexPrtSnapshot& s, printer::PrintDevice& device)
+ScreenOutcome<> IndexPrt_Page(IndexPrtSnapshot& s, printer::PrintDevice& device)
 {
     const JobDbSession session;
     const print::PrintTargetScope target(&device);
     return drawPage(s.list);
 }
 
-IndexPrtEnd IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& choice, bool preview,
-                           const IndexPrtPorts& ports)
+ScreenOutcome<> IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& choice, bool preview,
+                               const IndexPrtPorts& ports)
 {
     if (choice.scope == 3 && !choice.date.isValid()) {
         Msg_Exclamation(QStringLiteral("完成予定日を入力して下さい！"), QStringLiteral("日付指定エラー！"));
-        return IndexPrtEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
     const JobDbSession session;
     bool unload = false;
     if (!ProcessList_Load(choice, s.list, unload))
-        return unload ? IndexPrtEnd::Close : IndexPrtEnd::Stay;
+        return unload ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
     if (preview) {
         if (!ports.device)
-            return IndexPrtEnd::Close;
+            return ScreenOutcome<>::close();
         const print::PrintTargetScope target(ports.device);
         if (ports.show)
             ports.show();
         if (!print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0))
-            return IndexPrtEnd::Close;
+            return ScreenOutcome<>::close();
         s.list.stamp = env::now();
         s.list.page = 1;
         return drawPage(s.list);
     }
     const print::PrintTargetScope paper;
-    return ProcessList_Print(s.list) ? IndexPrtEnd::Stay : IndexPrtEnd::Close;
+    return ProcessList_Print(s.list) ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
 }
 
 } // namespace lm::jobs

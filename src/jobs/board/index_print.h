@@ -3,6 +3,7 @@
 // on paper. One function over the screen's choice and list; it returns whether the screen stays or
 // closes.
 
+#include "base/screen_outcome.h"
 #include "jobs/board/board_print.h"
 
 #include <functional>
@@ -22,8 +23,6 @@ struct IndexPrtSnapshot {
     ProcessList list;
 };
 
-enum class IndexPrtEnd { Stay, Close };
-
 // The screen's preview as the flow uses it: laid out for the list when it is about to be drawn, and
 // `device`, the print target while its pages are drawn.
 struct IndexPrtPorts {
@@ -35,11 +34,11 @@ struct IndexPrtPorts {
 // are read, then the first page is drawn on the preview, or every page goes to the printer. The screen
 // closes after a failure of the index database or of the printer. The printer is the target again when
 // it ends, and the job databases it opened are closed.
-IndexPrtEnd IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& choice, bool preview,
-                           const IndexPrtPorts& ports);
+ScreenOutcome<> IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& choice, bool preview,
+                               const IndexPrtPorts& ports);
 
 // Draws the list's current page again on the preview `device` (the preview's page buttons). A record
 // that cannot be read is reported and the screen closes.
-IndexPrtEnd IndexPrt_Page(IndexPrtSnapshot& s, printer::PrintDevice& device);
+ScreenOutcome<> IndexPrt_Page(IndexPrtSnapshot& s, printer::PrintDevice& device);
 
 } // namespace lm::jobs

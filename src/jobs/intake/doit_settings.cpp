@@ -10,6 +10,8 @@
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 
+#include <QFile>
+
 namespace lm::intake
 {
 
@@ -55,6 +57,11 @@ DoitSettings DoitSettings_Load()
 ExhaustRelation DoitExhaustRelation()
 {
     return ExhaustRelation_Loaded();
+}
+
+bool ReaderTool_Found(const DoitSettings& settings)
+{
+    return !settings.QrToolPath.isEmpty() && QFile::exists(settings.QrToolPath);
 }
 
 } // namespace lm::intake

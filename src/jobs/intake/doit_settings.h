@@ -39,6 +39,8 @@ struct DoitSettings {
 // The values of the loaded settings (SYSINIT.ini, PRTINIT.ini, eHoteki.ini, the measurement settings, the
 // registry's keyboard kind and the program's folders).
 DoitSettings DoitSettings_Load();
+// The QR or camera reader tool is at the path the settings give.
+bool ReaderTool_Found(const DoitSettings& settings);
 
 // The exhaust-regulation rows of the identification settings (SYSINIT.ini [排ｶﾞｽ関連付け]) as the model-code
 // rules read them; a row without marks ("(none)") has none.

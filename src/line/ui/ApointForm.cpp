@@ -116,8 +116,7 @@ ApointForm::ApointForm() : Screen(ScreenId::ApointForm)
     const QString pictures[2] = {QStringLiteral("通信.gif"), QStringLiteral("中断.gif")};
     for (int i = 0; i < 2; ++i) {
         const QString file = cfgpath::join(settings::paths().BmpDir, pictures[i]);
-        if (QFile::exists(file))
-            SSCommand1_[size_t(i)]->setIcon(QIcon(file));
+        SSCommand1_[size_t(i)]->setIcon(QIcon(QPixmap(file))); // none when the picture is missing
     }
 }
 

@@ -4,6 +4,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
 #include "controls/LvChoice.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "store/job_db.h"
@@ -281,6 +282,26 @@ QString monthDayTyping(const KeySteps& keys)
 }
 
 } // namespace
+
+void Screen::applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open)
+{
+    if (open)
+        Screen_OpenBeside(this, *open);
+    if (end == ScreenEnd::Close) {
+        closeByOutcome();
+    } else if (end == ScreenEnd::Minimise) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->showMinimized();
+        else
+            showMinimized();
+    }
+}
+
+void Screen::closeByOutcome()
+{
+    entriesSaved();
+    Screen_Close(this);
+}
 
 void Screen::sendKeys(const KeySteps& keys)
 {

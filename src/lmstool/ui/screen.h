@@ -4,6 +4,7 @@
 // so that every screen can derive from it; the main window installs the hooks.
 
 #include "base/screen_opening.h"
+#include "base/screen_outcome.h"
 #include "base/screen_request.h"
 
 #include <QString>
@@ -76,11 +77,24 @@ public:
         const ScreenRequest<Array> r = std::exchange(request, {});
         return applyControls(r.beep, requestedControl(r.focus), r.keys, requestedControl(r.dropDown));
     }
+    // Applies what a rule or a flow returned: its request, then the screen it opens beside this one, then
+    // its end (a close after a store or a print asks nothing: closeByOutcome). True when the screen closes,
+    // so that the handler stops there.
+    template <class Array> bool applyOutcome(ScreenOutcome<Array> outcome)
+    {
+        applyRequest(outcome.request);
+        applyEnd(outcome.end, outcome.open);
+        return outcome.closes();
+    }
     // Keystrokes to the focused control, each processed before the next.
     void sendKeys(const KeySteps& keys);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // How the screen closes when an outcome ends it: what was typed counts as kept (it was stored or
+    // printed) and the screen closes through its work-area window. A screen with a close of its own
+    // (bookkeeping, a companion window) overrides it.
+    virtual void closeByOutcome();
     // Moves the screen's controls onto a page inside a scroll area that fills the screen (once).
     void scrollContents();
     // What the menus do when this screen closes (Menu_Enable's two flags).
@@ -100,6 +114,7 @@ protected:
     void leaveUnwatched(QWidget* control) { unwatched_.append(control); }
 
 private:
+    void applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open);
     void entryTyped();
     bool entriesTyped_ = false;
     bool dropConfirmed_ = false;

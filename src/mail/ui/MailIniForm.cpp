@@ -184,7 +184,7 @@ void MailIniForm::Form_Activate()
     SSTab1_Click(0);
     LvCheck1->setFocus();
     // What 登録 would write now: only what is changed from here on is written.
-    opened_ = ini::Baseline(MailIni_File(), MailIni_Keys(formMode_, values()));
+    opened_ = MailIni_Shown(formMode_, values());
 }
 
 void MailIniForm::enableFields(bool on)

@@ -471,6 +471,7 @@ void CarMstForm::buildPanel()
     for (int i = 2; i < 5; ++i) {
         auto* l = new QLabel(QString::fromUtf16(captions[i - 2]), Picture2);
         l->setObjectName(QStringLiteral("PanelLabel_%1").arg(i));
+        PanelLabel[size_t(i)] = l;
         texts->addWidget(l);
         texts->addWidget(ImText3[size_t(i)]);
     }
@@ -744,7 +745,7 @@ void CarMstForm::showView()
     ImText3[1]->setVisible(!condition);
     for (int i = 2; i < 5; ++i) {
         ImText3[size_t(i)]->setVisible(condition);
-        Picture2->findChild<QLabel*>(QStringLiteral("PanelLabel_%1").arg(i))->setVisible(condition);
+        PanelLabel[size_t(i)]->setVisible(condition);
     }
     for (int i = 0; i < 2; ++i)
         SSOption3[size_t(i)]->setVisible(condition);

@@ -60,6 +60,7 @@ public:
     std::array<ImText*, 15> imText1{};
     ImText* imText2 = nullptr;
     std::array<ImText*, 5> ImText3{};
+    std::array<QLabel*, 5> PanelLabel{}; // the captions of ImText3[2..4] (車両型式, 原動機, 通称名)
     std::array<ImNumber*, 28> ImNumber1{};
     std::array<CSComboBox*, 4> CSComboBox1{};
     LvChoice* LvChoice1 = nullptr;

@@ -119,8 +119,7 @@ ResultForm::ResultForm() : Screen(ScreenId::ResultForm)
         b->setToolTip(QString::fromUtf8(tips[i]));
         b->setGeometry(896, 540 + 50 * i, 94, 40);
         const QString file = cfgpath::join(settings::paths().BmpDir, QString::fromUtf8(pictures[i]));
-        if (QFile::exists(file))
-            b->setIcon(QIcon(file));
+        b->setIcon(QIcon(QPixmap(file))); // none when the picture is missing
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
         SSCommand1_[size_t(i)] = b;
     }

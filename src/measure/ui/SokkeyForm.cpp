@@ -62,12 +62,10 @@ void paint(QWidget* w, uint32_t back, uint32_t fore = kJudgeBlack)
 
 QVector<print::ScreenPlace> markPlaces(QChar area)
 {
-    QFile f(QStringLiteral(":/screens/SokkeyForm.tsv"));
     QVector<print::ScreenPlace> out;
-    if (f.open(QIODevice::ReadOnly))
-        for (const print::ScreenPlace& p : print::ScreenPlaces_Parse(f.readAll()))
-            if (p.area == area)
-                out.push_back(p);
+    for (const print::ScreenPlace& p : print::ScreenPlaces_Load(QStringLiteral(":/screens/SokkeyForm.tsv")))
+        if (p.area == area)
+            out.push_back(p);
     return out;
 }
 

@@ -143,8 +143,8 @@ SokkeyForm::SokkeyForm() : Screen(ScreenId::SokkeyForm)
         b->setToolTip(QString::fromUtf8(tips[i]));
         b->setGeometry(600 + 98 * i, 648, 92, 44);
         const QString file = cfgpath::join(settings::paths().BmpDir, QString::fromUtf8(pictures[i]));
-        if (*pictures[i] != 0 && QFile::exists(file))
-            b->setIcon(QIcon(file));
+        if (*pictures[i] != 0)
+            b->setIcon(QIcon(QPixmap(file))); // none when the picture is missing
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
         b->installEventFilter(this);
         SSCommand1_[size_t(i)] = b;

@@ -23,11 +23,8 @@ constexpr int kUnitMinWidth = 12;
 
 const QVector<print::ScreenPlace>& places()
 {
-    static const QVector<print::ScreenPlace> table = [] {
-        QFile f(QStringLiteral(":/screens/ResultForm.tsv"));
-        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
-                                           : QVector<print::ScreenPlace>{};
-    }();
+    static const QVector<print::ScreenPlace> table =
+        print::ScreenPlaces_Load(QStringLiteral(":/screens/ResultForm.tsv"));
     return table;
 }
 

@@ -55,6 +55,7 @@ protected:
     bool backFromRequests() { return std::exchange(requestsOpen_, false); }
     // The screen closes itself after printing or when it cannot go on: no question.
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
     // 中断: closes when nothing typed is left or the clerk agrees to drop it.
     void cancelScreen();
 

@@ -218,8 +218,7 @@ void CommandPictures_Set(QPushButton** buttons)
     static const char* const kPictures[3] = {"印刷.gif", "中断.gif", "印刷ﾌﾟﾚﾋﾞｭｰ.gif"};
     for (int i = 0; i < 3; ++i) {
         const QString file = cfgpath::join(settings::paths().BmpDir, QString::fromUtf8(kPictures[i]));
-        if (QFileInfo::exists(file))
-            buttons[i]->setIcon(QIcon(file));
+        buttons[i]->setIcon(QIcon(QPixmap(file))); // none when the picture is missing
     }
 }
 

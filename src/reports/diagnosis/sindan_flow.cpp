@@ -67,31 +67,31 @@ double Sindan_RangeRefused(double typed, double min, double max, const QString& 
     return limit;
 }
 
-SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in,
-                                const std::function<SindanSheet()>& sheetOf)
+ScreenOutcome<> SindanFlow_Print(SindanJob& job, const SindanInputs& in,
+                                 const std::function<SindanSheet()>& sheetOf)
 {
     if (Msg_Exclamation(
             QStringLiteral(
                 "愛車診断書を印字します。\r\nプリンターに用紙をセットして印字可能状態にして下さい。"),
             QStringLiteral("愛車診断書印字確認"), 1) == AnsCancel)
-        return SindanPrintEnd::Stay;
+        return ScreenOutcome<>::stay();
     const JobDbSession session;
     const SheetStored stored = Sheet_Stored(Sindan_Save(job, in));
     if (stored != SheetStored::Print)
-        return stored == SheetStored::Stay ? SindanPrintEnd::Stay : SindanPrintEnd::Close;
+        return stored == SheetStored::Stay ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     const print::PrintTargetScope paper;
     const service::SheetPrinted printed = Sindan_SheetPrint(sheetOf());
     if (printed != service::SheetPrinted::NoPrinter)
         service::SheetPrinted_Report(printed, QStringLiteral("愛車診断書"), kSindanPrintTitle,
                                      [&job] { return Sindan_MarkPrinted(job.carId); });
-    return SindanPrintEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
-SindanPrintEnd SindanFlow_Preview(const SindanSheet& sheet, printer::PrintDevice& preview)
+ScreenOutcome<> SindanFlow_Preview(const SindanSheet& sheet, printer::PrintDevice& preview)
 {
     const print::PrintTargetScope target(&preview);
-    return Sindan_SheetPrint(sheet) == service::SheetPrinted::NoPrinter ? SindanPrintEnd::Close
-                                                                        : SindanPrintEnd::Stay;
+    return Sindan_SheetPrint(sheet) == service::SheetPrinted::NoPrinter ? ScreenOutcome<>::close()
+                                                                        : ScreenOutcome<>::stay();
 }
 
 } // namespace lm::reports

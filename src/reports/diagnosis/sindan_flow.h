@@ -4,6 +4,7 @@
 // the print on paper (question, save, sheet, printed mark) or in the preview. Every message goes through
 // the prompter; the screen applies what they answer.
 
+#include "base/screen_outcome.h"
 #include "reports/diagnosis/sindan_print.h"
 
 #include <functional>
@@ -26,14 +27,12 @@ std::optional<int> Sindan_AverageShown(const SindanJob& job);
 // `annual` the annual-average box, whose words differ.
 double Sindan_RangeRefused(double typed, double min, double max, const QString& tag, bool annual);
 
-// What the screen does after a print.
-enum class SindanPrintEnd { Stay, Close };
 // The sheet on paper: the question, the values stored (a lock keeps the screen, another failure closes
 // it), the sheet `sheetOf` on the printer, and its printed mark (a failure said). No printer closes too.
 // The job databases it opened are closed when it ends.
-SindanPrintEnd SindanFlow_Print(SindanJob& job, const SindanInputs& in,
-                                const std::function<SindanSheet()>& sheetOf);
+ScreenOutcome<> SindanFlow_Print(SindanJob& job, const SindanInputs& in,
+                                 const std::function<SindanSheet()>& sheetOf);
 // The sheet on the screen's preview, the print target while it is drawn; no printer closes the screen.
-SindanPrintEnd SindanFlow_Preview(const SindanSheet& sheet, printer::PrintDevice& preview);
+ScreenOutcome<> SindanFlow_Preview(const SindanSheet& sheet, printer::PrintDevice& preview);
 
 } // namespace lm::reports

@@ -1,6 +1,7 @@
 #include "reports/diagnosis/sindan_load.h"
 
 #include "base/era_dates.h"
+#include "base/files.h"
 #include "base/messages.h"
 #include "lmstool/code_list.h"
 #include "measure/brake_standards.h"
@@ -18,6 +19,7 @@
 #include "store/sagyo_buhin_table.h"
 #include "store/write_check.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 namespace lm::reports
@@ -38,6 +40,11 @@ QString halfWidth(const QString& text)
 }
 
 } // namespace
+
+bool Sindan_PaperPictureFound(const QString& bmpDir, const QString& paper)
+{
+    return QFileInfo::exists(Picture_Path(bmpDir, paper + QStringLiteral(".gif")));
+}
 
 void Sindan_LayoutOf(const QString& seibiPosName, QString& layout, QString& paper)
 {

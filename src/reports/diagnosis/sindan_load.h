@@ -68,6 +68,8 @@ struct SindanJob {
 // The layout and paper of the sheet by 整備POS名: the two standard stationeries print on "愛車診断" /
 // "愛車診断書", any other name on the layout and paper of that name.
 void Sindan_LayoutOf(const QString& seibiPosName, QString& layout, QString& paper);
+// The paper's picture (<paper>.gif of the picture folder) is there, which its preview needs.
+bool Sindan_PaperPictureFound(const QString& bmpDir, const QString& paper);
 
 enum class SindanLoadResult { Loaded, Closed, Failed };
 // The first activation's reads (steps 5 to 11) of job.carId; a failure has been told the user. The job

@@ -365,8 +365,7 @@ void HolidaySetForm::Form_Activate()
     imTime1[1]->setValue(ReserveTime_Parse(s.ReserveEndTime).value_or(QTime()));
     ImNumber1[0]->setValue(s.ReserveInterval);
     ImNumber1[1]->setValue(s.ReserveCapacity);
-    snap_.scheduleShown =
-        ini::Baseline(HolidayIni_Path(), Schedule_Keys(timeOf(imTime1[0]), timeOf(imTime1[1]),
+    snap_.scheduleShown = Schedule_Shown(Schedule_Keys(timeOf(imTime1[0]), timeOf(imTime1[1]),
                                                        numberOf(ImNumber1[0]), numberOf(ImNumber1[1])));
     SSTab1->setCurrentIndex(0);
     CSComboBox2->setCurrentIndex(0);

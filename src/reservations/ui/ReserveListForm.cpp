@@ -198,9 +198,9 @@ ReserveListForm::ReserveListForm() : Screen(ScreenId::ReserveListForm)
     layout->addWidget(TDBGrid1, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* caution = new QLabel(this);
-    caution->setObjectName(QStringLiteral("cautionPicture"));
-    bottom->addWidget(caution);
+    cautionPicture = new QLabel(this);
+    cautionPicture->setObjectName(QStringLiteral("cautionPicture"));
+    bottom->addWidget(cautionPicture);
     bottom->addWidget(
         new QLabel(QStringLiteral("カレンダーをクリックすると選ばれた日付の入庫予定車両が表示されます。"
                                   "自動車登録番号をダブルクリックすると詳細情報が表示されます。"),
@@ -269,7 +269,7 @@ void ReserveListForm::Form_Load()
     if (SSCommand3[3]->icon().isNull())
         SSCommand3[3]->setText(QStringLiteral("プレビュー"));
     if (const QString f = Picture_Path(bmp, QStringLiteral("注意.gif")); !f.isEmpty())
-        findChild<QLabel*>(QStringLiteral("cautionPicture"))->setPixmap(QPixmap(f));
+        cautionPicture->setPixmap(QPixmap(f));
     firstActivation_ = true;
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }

@@ -60,6 +60,7 @@ public:
     std::array<QPushButton*, 3> SSCommand1{};
     std::array<QPushButton*, 4> SSCommand3{};
     QTableView* TDBGrid1 = nullptr;
+    QLabel* cautionPicture = nullptr; // 注意.gif beside the hint
     QFrame* Picture2 = nullptr;
     std::array<ImDate*, 2> imDate1{};
     std::array<QPushButton*, 2> SSCommand4{};

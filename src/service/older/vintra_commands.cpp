@@ -124,9 +124,9 @@ void clearVehicle(VintraSnapshot& s)
     s.gridShown = false;
 }
 
-VintraEnd endOf(const VintraSaveOutcome& out)
+ScreenOutcome<> endOf(const VintraSaveOutcome& out)
 {
-    return out.close ? VintraEnd::Close : VintraEnd::Stay;
+    return out.close ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
 }
 
 VintraSheet sheetBase(const VintraSnapshot& s, VintraSheet::Body body)
@@ -147,22 +147,22 @@ VintraSheet sheetBase(const VintraSnapshot& s, VintraSheet::Body body)
 
 } // namespace
 
-VintraEnd VintraLoad_Open(VintraSnapshot& s)
+ScreenOutcome<> VintraLoad_Open(VintraSnapshot& s)
 {
     int last = 0;
     if (!s.engine.IntervalMaster_Count(s.grid, last, s.printShown))
-        return VintraEnd::Close;
+        return ScreenOutcome<>::close();
     s.lastIndex = last;
     s.grid.resize(s.engine.PartRowCount);
-    return VintraEnd::Stay;
+    return ScreenOutcome<>::stay();
 }
 
-VintraEnd VintraLoad_Schedule(VintraSnapshot& s, const QString& carId)
+ScreenOutcome<> VintraLoad_Schedule(VintraSnapshot& s, const QString& carId)
 {
     s.carId = carId;
     s.ops->carId() = carId;
     if (!s.ops->scheduleRead() || !s.engine.IntervalMaster_Load())
-        return VintraEnd::Close;
+        return ScreenOutcome<>::close();
     s.grid.resize(s.engine.PartRowCount);
     Vintra_ShowHead(s);
     initRows(s, true);
@@ -174,21 +174,21 @@ VintraEnd VintraLoad_Schedule(VintraSnapshot& s, const QString& carId)
     s.plate.text = Vintra_PlateOf(s.ops->vehicle().旧ナンバープレート && !display.isEmpty() ? display : carId,
                                   RegNo_Convert(carId, 1));
     if (!layOut(s, true))
-        return VintraEnd::Close;
-    return VintraEnd::Stay;
+        return ScreenOutcome<>::close();
+    return ScreenOutcome<>::stay();
 }
 
-VintraEnd VintraLoad_FollowOpen(VintraSnapshot& s)
+ScreenOutcome<> VintraLoad_FollowOpen(VintraSnapshot& s)
 {
     s.vehicleLoaded = false;
     s.reloadNeeded = true;
     if (!s.engine.IntervalMaster_Load())
-        return VintraEnd::Close;
+        return ScreenOutcome<>::close();
     s.grid.resize(s.engine.PartRowCount);
-    return VintraEnd::Stay;
+    return ScreenOutcome<>::stay();
 }
 
-VintraEnd VintraLoad_Follow(VintraSnapshot& s, const std::function<void()>& shown)
+ScreenOutcome<> VintraLoad_Follow(VintraSnapshot& s, const std::function<void()>& shown)
 {
     s.reloadNeeded = false;
     s.vehicleLoaded = false;
@@ -198,17 +198,17 @@ VintraEnd VintraLoad_Follow(VintraSnapshot& s, const std::function<void()>& show
     s.ops->reset();
     s.ops->carId() = s.carId;
     if (!s.ops->followRead())
-        return VintraEnd::Stay;
+        return ScreenOutcome<>::stay();
     const int32_t flags = s.ops->inShop() ? s.ops->index().進捗状況1 : s.ops->customer().進捗状況1;
     s.stage = stageOf(flags);
     if (!Vintra_FollowUpAllowed(s.variant.family, uint32_t(flags)))
-        return VintraEnd::Stay;
+        return ScreenOutcome<>::stay();
     Vintra_ShowHead(s);
     // The rows are laid out before the brake and picture rules set their targets.
     s.ops->index().進捗状況1 = flags;
     initRows(s, true);
     if (!layOut(s, false))
-        return VintraEnd::Close;
+        return ScreenOutcome<>::close();
     // The style is marked before the vehicle counts as loaded: its rows are computed once the mileage
     // has been confirmed.
     Vintra_StartStyle(s, flags);
@@ -216,7 +216,7 @@ VintraEnd VintraLoad_Follow(VintraSnapshot& s, const std::function<void()>& show
         shown();
     Vintra_TellPreviousMileage();
     s.vehicleLoaded = true;
-    return VintraEnd::Stay;
+    return ScreenOutcome<>::stay();
 }
 
 std::array<QString, 4> Vintra_PlateOf(const QString& display, const QString& stored)
@@ -294,21 +294,21 @@ QVector<VintraSheetAsk> Vintra_SheetAsks(const VintraSnapshot& s)
     return asks;
 }
 
-VintraEnd VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void()>& shown)
+ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void()>& shown)
 {
     if (index == 1)
-        return VintraEnd::Close;
+        return ScreenOutcome<>::close();
     if (s.closed || s.firstActivate)
-        return VintraEnd::Stay;
+        return ScreenOutcome<>::stay();
     if (s.variant.followUp && !Vintra_VehicleReady(s.vehicleLoaded, s.reloadNeeded))
-        return VintraEnd::Stay;
+        return ScreenOutcome<>::stay();
     if (index == 0) {
         const VintraSaveOutcome out =
             VintraFlow_Save(Vintra_SaveOf(s, false), s.variant.family, s.variant.writeTitle, *s.ops);
-        return out.stored ? VintraEnd::Close : endOf(out);
+        return out.stored ? ScreenOutcome<>::close() : endOf(out);
     }
     if (index != 2 || !s.printShown)
-        return VintraEnd::Stay;
+        return ScreenOutcome<>::stay();
     if (s.variant.family == VintraFamily::AllVehicles) {
         // Every row is computed before the save: the rows below the first screenful, then the first.
         const VintraEngine::DataSet rowSet = Vintra_RowSetter(s);
@@ -323,7 +323,8 @@ VintraEnd VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void
     if (!out.stored)
         return endOf(out);
     const bool marks = !s.variant.followUp || s.ops->inShop();
-    return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId).close ? VintraEnd::Close : VintraEnd::Stay;
+    return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId).close ? ScreenOutcome<>::close()
+                                                                       : ScreenOutcome<>::stay();
 }
 
 } // namespace lm::service

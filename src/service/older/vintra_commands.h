@@ -5,6 +5,7 @@
 // returns whether the screen stays or closes; the screen shows the snapshot afterwards. Where a question
 // follows a step whose result the user is to see first, the screen's `shown` is called before it.
 
+#include "base/screen_outcome.h"
 #include "service/older/vintra_flow.h"
 #include "service/older/vintra_snapshot.h"
 
@@ -13,25 +14,23 @@
 namespace lm::service
 {
 
-enum class VintraEnd { Stay, Close };
-
 // The first activation: the interval table counted, the print button shown or hidden, the grid sized.
 // Close, without a message, for a table the screen cannot use.
-VintraEnd VintraLoad_Open(VintraSnapshot& s);
+ScreenOutcome<> VintraLoad_Open(VintraSnapshot& s);
 
 // The schedule screen's load of the job `carId`: its records, the interval rows, the heading and rows,
 // the plate (the board's display form of an old-style plate), the header with the mileage, the car
 // picture, the judgements and the brake entries, and the driving style it starts with. Close after the
 // message of a record, table or item list that cannot be read.
-VintraEnd VintraLoad_Schedule(VintraSnapshot& s, const QString& carId);
+ScreenOutcome<> VintraLoad_Schedule(VintraSnapshot& s, const QString& carId);
 
 // The follow-up screen's opening: the interval rows read; nothing loaded yet.
-VintraEnd VintraLoad_FollowOpen(VintraSnapshot& s);
+ScreenOutcome<> VintraLoad_FollowOpen(VintraSnapshot& s);
 // The follow-up's load of the vehicle of the plate (s.carId): the shown vehicle emptied (then `shown`),
 // its records read, refused without its inspection on the service-feature screen, then laid out as the
 // schedule screen's; `shown` again before the notice of the previous visit's mileage. Close only when the
 // car picture cannot be read; s.vehicleLoaded tells whether the vehicle stands.
-VintraEnd VintraLoad_Follow(VintraSnapshot& s, const std::function<void()>& shown);
+ScreenOutcome<> VintraLoad_Follow(VintraSnapshot& s, const std::function<void()>& shown);
 
 // The plate boxes of a vehicle named by its display form and its stored ID.
 std::array<QString, 4> Vintra_PlateOf(const QString& display, const QString& stored);
@@ -50,6 +49,6 @@ QVector<VintraSheetAsk> Vintra_SheetAsks(const VintraSnapshot& s);
 // follow-up saves only the vehicle it loaded. The screens of all vehicles compute every row before their
 // print run (then `shown`). Close also for a failed save other than a lock, Stay for a locked one or for
 // a print run without a printer.
-VintraEnd VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void()>& shown = {});
+ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void()>& shown = {});
 
 } // namespace lm::service

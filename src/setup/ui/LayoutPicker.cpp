@@ -4,7 +4,6 @@
 #include "settings/paths.h"
 #include "setup/ui/setup_widgets.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -13,16 +12,6 @@
 
 namespace lm::setup
 {
-
-QStringList LayoutFiles_List(const QString& folder, const QString& prefix)
-{
-    QStringList names;
-    const QStringList files =
-        QDir(folder).entryList({prefix + QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    for (const QString& f : files)
-        names << f.left(f.size() - 4);
-    return names;
-}
 
 QPushButton* layoutPanel(QWidget* parent, const QString& name, const QString& prefix)
 {

@@ -3,6 +3,8 @@
 // layout folder whose names begin with a panel's prefix; 決定 gives the chosen name (without ".txt") to
 // the panel that opened it, 戻る closes it unchanged.
 
+#include "setup/layout_files.h"
+
 #include <QFrame>
 #include <QStringList>
 #include <array>
@@ -13,9 +15,6 @@ class QPushButton;
 
 namespace lm::setup
 {
-
-// The names (without ".txt") of the layout files of `folder` that begin with `prefix`, sorted.
-QStringList LayoutFiles_List(const QString& folder, const QString& prefix);
 
 // A layout-name panel: its caption is the chosen layout, its prefix the files it may take.
 QPushButton* layoutPanel(QWidget* parent, const QString& name, const QString& prefix);

@@ -251,7 +251,7 @@ void PrtIniForm1::afterTabSwitch(int tab)
     } else if (tab == 4) {
         PrtBasic_PartsTab(snap_);
         apply();
-        findChild<QGroupBox*>(QStringLiteral("SSFrame5_0"))->setEnabled(snap_.partsFrameEnabled);
+        SSFrame5_0->setEnabled(snap_.partsFrameEnabled);
     }
 }
 

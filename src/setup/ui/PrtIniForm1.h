@@ -48,6 +48,7 @@ public:
 
     std::array<LvChoice*, 43> LvChoice1{};
     std::array<LvChoice*, 39> LvChoice3{};
+    QGroupBox* SSFrame5_0 = nullptr; // 【 交換部品票 】
     LvChoice* LvChoice4 = nullptr;
     std::array<CSComboBox*, 4> CSComboBox0{};
     std::array<CSComboBox*, 12> CSComboBox1{};

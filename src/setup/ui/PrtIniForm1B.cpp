@@ -410,9 +410,11 @@ QWidget* PrtIniForm1B::buildOnline()
     v->addLayout(paths);
     auto* idFrame = groupOf(frame, QStringLiteral("事業場ID"), {ImText11[3]});
     idFrame->setObjectName(QStringLiteral("SSFrame11_1"));
+    SSFrame11Ids[0] = idFrame;
     v->addWidget(idFrame);
     auto* people = new QGroupBox(QStringLiteral("その他のID、パスワード(PW)、権限"), frame);
     people->setObjectName(QStringLiteral("SSFrame11_2"));
+    SSFrame11Ids[1] = people;
     auto* pg = new QGridLayout(people);
     const char16_t* heads[3] = {u"氏名", u"ID", u"PW"};
     for (int c = 0; c < 3; ++c)
@@ -537,8 +539,8 @@ void PrtIniForm1B::onlineEnabled(bool used)
     }
     for (LvChoice* c : LvChoice11)
         c->setEnabled(used);
-    for (const char* n : {"SSFrame11_1", "SSFrame11_2"})
-        findChild<QGroupBox*>(QString::fromLatin1(n))->setEnabled(used);
+    for (QGroupBox* frame : SSFrame11Ids)
+        frame->setEnabled(used);
     SSCommand11[1]->setEnabled(used);
     SSCommand11[2]->setEnabled(used);
     for (QCheckBox* c : SSCheck11)
@@ -740,7 +742,7 @@ void PrtIniForm1B::apply()
 QList<ini::ProfileKey> PrtIniForm1B::shownKeys()
 {
     collect();
-    snap_.onlineOpened = ini::Baseline(PrtCert_OnlineFile(), PrtCert_OnlineKeys(snap_));
+    snap_.onlineOpened = PrtCert_OnlineShown(snap_);
     return PrtCert_Keys(snap_);
 }
 

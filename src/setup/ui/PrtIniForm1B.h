@@ -62,6 +62,7 @@ public:
     std::array<QLineEdit*, 35> ImText11{};
     std::array<LvChoice*, 20> LvChoice11{};
     std::array<QPushButton*, 3> SSCommand11{}; // 1, 2 used
+    std::array<QGroupBox*, 2> SSFrame11Ids{};  // 事業場ID, and the other IDs and passwords
     QGroupBox* SSFrame12 = nullptr;
     CSComboBox* CSComboBox12 = nullptr;
     QLineEdit* imText12 = nullptr;

@@ -3,8 +3,8 @@
 // and the e-JiBAi link, the diagnosis sheet with the schedule and the direct mail. The widget shows its
 // snapshot (prtini_tax.h) and forwards each choice to its rule; 登録 writes every key in one batch.
 
+#include "setup/prtini_tax.h"
 #include "setup/ui/PrtIniFrame.h"
-#include "setup/ui/prtini_tax.h"
 
 #include <array>
 #include <functional>

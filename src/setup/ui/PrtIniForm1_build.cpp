@@ -557,6 +557,7 @@ QWidget* PrtIniForm1::buildParts()
     };
     auto* parts = new QGroupBox(QStringLiteral("【 交換部品票 】"), content);
     parts->setObjectName(QStringLiteral("SSFrame5_0"));
+    SSFrame5_0 = parts;
     auto* pv = new QVBoxLayout(parts);
     pv->addWidget(LvChoice3[0]);
     pv->addWidget(LvChoice3[4]);

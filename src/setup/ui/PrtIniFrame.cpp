@@ -110,7 +110,7 @@ void PrtIniFrame::Form_Activate()
     if (!firstActivation_)
         return;
     fill();
-    opened_ = ini::Baseline(PrtIni_LocalFile(), shownKeys());
+    opened_ = PrtIni_Shown(shownKeys());
     firstActivation_ = false;
     SSTab1->setCurrentIndex(0);
     SSTab1_Click(0);

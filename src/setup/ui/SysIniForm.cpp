@@ -255,8 +255,7 @@ void SysIniForm::folderTips()
     tip(QStringLiteral("【連動フォルダー】"), ImText4Eco, SSCommand4[3]);
     tip(QStringLiteral("中間ファイル位置"), ImText4Reader, SSCommand4[4]);
     for (int i = 0; i < 4; ++i)
-        tip(SSFrame5[6]->findChild<QLabel*>(QStringLiteral("Label5_f%1").arg(i))->text(), ImText5[size_t(i)],
-            SSCommand5[size_t(1 + i)]);
+        tip(Label5f[size_t(i)]->text(), ImText5[size_t(i)], SSCommand5[size_t(1 + i)]);
     const char16_t* backups[2] = {u"データベースのバックアップ先", u"設定ファイルのバックアップ先"};
     for (int i = 0; i < 2; ++i)
         tip(QString::fromUtf16(backups[i]), ImText6[size_t(i)], SSCommand6[size_t(i)]);
@@ -503,9 +502,7 @@ void SysIniForm::apply()
         setGreyed(ImText5[size_t(i)], !s.folderEnabled[size_t(i)]);
     }
     for (int i = 0; i < 2; ++i)
-        SSFrame5[6]
-            ->findChild<QLabel*>(QStringLiteral("Label5_f%1").arg(i))
-            ->setText(s.folderLabel[size_t(i)]);
+        Label5f[size_t(i)]->setText(s.folderLabel[size_t(i)]);
 
     for (int i = 0; i < 2; ++i) {
         ImText6[size_t(i)]->setText(s.backupPath[size_t(i)]);
@@ -617,10 +614,8 @@ void SysIniForm::SSCommand5_Click(int index)
         QString chosen = Folder_Browse(SSCommand5[size_t(index)]->toolTip(), this, snap_.folder[size_t(box)]);
         Line_FolderLeave(snap_, box, chosen);
         if (box == 2)
-            Line_ComputerBrowsed(snap_, snap_.folder[2], [](const QString& file) {
-                const QString local = cfgpath::toLocal(file);
-                return !local.isEmpty() && QFileInfo::exists(local);
-            });
+            Line_ComputerBrowsed(snap_, snap_.folder[2],
+                                 [](const QString& file) { return cfgpath::exists(file); });
     }
     apply();
 }

@@ -91,6 +91,7 @@ public:
     std::array<QCheckBox*, LoCount> iCheck5{};
     std::array<ImNumber*, 3> ImNumber5{}; // 0 line port, 1 second port, 2 maximum reservations
     std::array<QLineEdit*, 4> ImText5{};
+    std::array<QLabel*, 4> Label5f{}; // the captions of the shared folders over ImText5
     std::array<QGroupBox*, 7> SSFrame5{};
     std::array<CSComboBox*, 2> PortList{};    // CSComboBox5(1), (2)
     std::array<QPushButton*, 5> SSCommand5{}; // 0 port fetch, 1-4 the folder browse buttons

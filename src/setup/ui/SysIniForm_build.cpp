@@ -508,6 +508,7 @@ QWidget* SysIniForm::buildLine()
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::fromUtf16(folderNames[i]), folders);
         label->setObjectName(QStringLiteral("Label5_f%1").arg(i));
+        Label5f[size_t(i)] = label;
         ImText5[size_t(i)] = textBox(folders, QStringLiteral("ImText5_%1").arg(i));
         SSCommand5[size_t(1 + i)] =
             commandButton(folders, QStringLiteral("SSCommand5"), 1 + i, QStringLiteral("参照"));

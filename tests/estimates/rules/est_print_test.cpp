@@ -375,6 +375,28 @@ TEST_F(EstPrintTest, TheTotalsOnPaperAreTheScreensAndAddUp)
             }
 }
 
+TEST_F(EstPrintTest, TheTotalsPrintFromTheEstimatesIntegersNotFromTheScreensLabels)
+{
+    // A label the screen has not shown again since the totals changed must not reach the paper.
+    for (int mode : {0, 1}) {
+        EstModel m = est_mixed::mixedEstimate(mode, 10.0f);
+        for (QString& label : m.shown.label)
+            label = QStringLiteral("STALE  ");
+        const printer::PrintPage page = record(m, printData(0)).at(0);
+        const auto amount = [](int32_t v) { return vb::Format(double(v), QStringLiteral("#,###,##0")); };
+        EXPECT_NE(find(page, amount(m.totals.grandTotal) + QStringLiteral(".-")), nullptr) << mode;
+        EXPECT_NE(find(page, amount(m.totals.expenseTotal)), nullptr) << mode;
+        EXPECT_NE(find(page, amount(m.totals.maintTotal)), nullptr) << mode;
+        EXPECT_NE(find(page, amount(m.totals.partsFee)), nullptr) << mode;
+        if (mode != 0) {
+            EXPECT_NE(find(page, amount(m.totals.expenseTax)), nullptr) << mode;
+        }
+        for (const printer::PrintOp& op : page)
+            EXPECT_FALSE(op.kind == printer::PrintOp::Text && op.text.contains(QStringLiteral("STALE")))
+                << mode << " " << op.text.toStdString();
+    }
+}
+
 TEST_F(EstPrintTest, ALineShowsOnScreenAsItPrints)
 {
     // 15 yen at 10 % with the tax included: 16.5 shows and prints as one amount, rounded as the totals

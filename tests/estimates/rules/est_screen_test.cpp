@@ -133,10 +133,10 @@ TEST_F(EstScreenTest, RegisterStoresUnderTheNumberAndAdvancesTheSetting)
     fillEstimate(s);
     EXPECT_DOUBLE_EQ(cellNumber(s.model.lines[GrpBasic][0][col::Amount]), 19440);
     prompter.answer(AnsNo);
-    EXPECT_EQ(EstCmd_Register(s), EstEnd::Stay);
+    EXPECT_EQ(EstCmd_Register(s).end, ScreenEnd::Stay);
     EXPECT_EQ(headers(), 0);
     prompter.answer(AnsYes);
-    EXPECT_EQ(EstCmd_Register(s), EstEnd::Close);
+    EXPECT_EQ(EstCmd_Register(s).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().title, QStringLiteral("見積書登録確認"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("現在の概算見積書を登録します。\nよろしいですか。"));
     EXPECT_EQ(estCell(QStringLiteral("SELECT 見積No FROM D概算見積")).toInt(), 1);
@@ -190,7 +190,7 @@ TEST_F(EstScreenTest, ReferenceChangeAndCopyOfAnIssuedEstimate)
     EXPECT_EQ(EstGroup_Click(s, 0, 0), EstGroupOpen::Nothing);
     EXPECT_EQ(prompter.last().text, QStringLiteral("参照モード実行時、このボタンは無効です。"));
     // Printing in reference mode stores nothing and leaves the counter.
-    EXPECT_EQ(EstCmd_Print(s, nullptr), EstEnd::Close);
+    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close);
     EXPECT_EQ(headers(), 1);
     EXPECT_EQ(setting(), QStringLiteral("2"));
     EXPECT_EQ(pdfs().size(), 1);
@@ -252,7 +252,7 @@ TEST_F(EstScreenTest, FailuresKeepTheScreenAndStoreNothing)
     // Print without a person in charge: nothing saved or printed.
     fillEstimate(s);
     s.person = -1;
-    EXPECT_EQ(EstCmd_Print(s, nullptr), EstEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.last().text, QStringLiteral("担当者が設定されていません。"));
     EXPECT_EQ(headers(), 0);
     // A save that fails: 登録 and 印字 keep the screen open and print nothing.
@@ -261,15 +261,15 @@ TEST_F(EstScreenTest, FailuresKeepTheScreenAndStoreNothing)
     db->execute(QStringLiteral("ALTER TABLE D値引き RENAME TO D値引き_退避"));
     db->close();
     prompter.answer(AnsYes);
-    EXPECT_EQ(EstCmd_Register(s), EstEnd::Stay);
+    EXPECT_EQ(EstCmd_Register(s).end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("D値引き")));
-    EXPECT_EQ(EstCmd_Print(s, nullptr), EstEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Stay);
     EXPECT_EQ(headers(), 0);
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(setting(), QStringLiteral("1"));
     // An open window refuses the commands, naming it.
     ASSERT_EQ(EstGroup_Click(s, 3, 0), EstGroupOpen::PickList);
-    EXPECT_EQ(EstCmd_Print(s, nullptr), EstEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("｢その他項目選択｣窓が開いているためこのボタンは無効です。"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積金額"));
@@ -302,7 +302,7 @@ TEST_F(EstScreenTest, PaperPrintSavesThenPrintsEveryPageAndThePreviewSavesNothin
         EstPick_Insert(s.model, GrpBasic, {qint16(0), QStringLiteral("追加%1").arg(i), 100, {}, {}});
     // The preview: page 1 drawn, nothing stored; its buttons page through and back.
     printer::RecordingDevice preview;
-    EXPECT_EQ(EstCmd_Print(s, &preview), EstEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(s, &preview).end, ScreenEnd::Stay);
     EXPECT_EQ(headers(), 0);
     EXPECT_EQ(s.printRun.pageCount, 2);
     EstPreview_Button(s, preview, 1);
@@ -314,7 +314,7 @@ TEST_F(EstScreenTest, PaperPrintSavesThenPrintsEveryPageAndThePreviewSavesNothin
     EstPreview_Button(s, preview, 2);
     // Paper: the question, the save, page 1, the question of the second sheet, page 2.
     prompter.asked.clear();
-    EXPECT_EQ(EstCmd_Print(s, nullptr), EstEnd::Close);
+    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("見積書印字確認"));
     EXPECT_EQ(prompter.asked[0].text,
@@ -328,7 +328,7 @@ TEST_F(EstScreenTest, PaperPrintSavesThenPrintsEveryPageAndThePreviewSavesNothin
     ASSERT_TRUE(open(again));
     again.person = 0;
     prompter.answer(AnsCancel);
-    EXPECT_EQ(EstCmd_Print(again, nullptr), EstEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(again, nullptr).end, ScreenEnd::Stay);
     EXPECT_EQ(headers(), 1);
 }
 
@@ -343,7 +343,7 @@ TEST_F(EstScreenTest, PreprintedSheetWhenTheLayoutIsThere)
     EXPECT_TRUE(s.hasLayout);
     EXPECT_EQ(s.paperName, QStringLiteral("見積書"));
     s.person = 0;
-    EXPECT_EQ(EstCmd_Print(s, nullptr), EstEnd::Close);
+    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.asked[0].text,
               QStringLiteral("概算見積書を印字します｡\r\nﾌﾟﾘﾝﾀに見積書をｾｯﾄし印字可状態にして下さい｡"));
     ASSERT_EQ(pdfs().size(), 1);

@@ -107,7 +107,7 @@ TEST_F(OcrAttorneyTest, ThePowerOfAttorneyPrintsItsItemsOnItsPaperAndMarksTheJob
     // The print: asked first, then the document on paper 26, then the job's step.
     print::printState().reset();
     prompter.answer(1);
-    EXPECT_EQ(Attorney_Print(st), AttorneyEnd::Close);
+    EXPECT_EQ(Attorney_Print(st).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().title, QStringLiteral("委任状印字確認"));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("委任状を印字します。\r\nﾌﾟﾘﾝﾀに委任状をｾｯﾄし印字可状態にして下さい。"));
@@ -125,7 +125,7 @@ TEST_F(OcrAttorneyTest, TheRequestTakesItsTitleLayoutAndPaper)
     EXPECT_EQ(st.caption, QStringLiteral("申請依頼書"));
     EXPECT_EQ(st.layoutName, QStringLiteral("申請依頼書"));
     prompter.answer(1);
-    EXPECT_EQ(Attorney_Print(st), AttorneyEnd::Close);
+    EXPECT_EQ(Attorney_Print(st).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().title, QStringLiteral("申請依頼書印字確認"));
     EXPECT_EQ(print::appPrinter().paper().sizeMm(), QSizeF(182, 257));
     // Without 依頼書 the light vehicle's chooser still prints on the request's paper, titled 委任状.
@@ -136,7 +136,7 @@ TEST_F(OcrAttorneyTest, TheRequestTakesItsTitleLayoutAndPaper)
     // A cancelled confirmation prints nothing and keeps the form.
     prompter.answer(2);
     const QString before = test::storedRows(dbDir);
-    EXPECT_EQ(Attorney_Print(plain), AttorneyEnd::Stay);
+    EXPECT_EQ(Attorney_Print(plain).end, ScreenEnd::Stay);
     EXPECT_EQ(test::storedRows(dbDir), before);
 }
 

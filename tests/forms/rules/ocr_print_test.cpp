@@ -181,7 +181,7 @@ TEST_F(OcrPrintTest, PrintStoresTheValuesPrintsAtTheOffsetsAndThenMarksTheJob)
     st.EditMileage = 61234;
     st.setSSPanel2(35, QStringLiteral("6"));
     prompter.answer(1);
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ＯＣＲ申請書印字確認"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("ＯＣＲ申請書(３号様式)を印字します。\r\n"
@@ -214,21 +214,21 @@ TEST_F(OcrPrintTest, CancelStoresNothingAndALockedVehicleRowStoresNothingEither)
     OcrSheetState st = open(ocrSheet3S());
     const QString before = test::storedRows(dbDir);
     prompter.answer(2);
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Stay);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Stay);
     EXPECT_EQ(test::storedRows(dbDir), before);
     {
         WriteLock lock(dbFile(dbname::Kakushu));
         prompter.answer(1);
         prompter.defaultAnswer = 1;
         st.EditMileage = 70000;
-        EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Stay);
+        EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Stay);
     }
     // The index row's electronic-certificate bit went back with the refused vehicle row.
     EXPECT_EQ(test::storedRows(dbDir), before);
     EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 0);
     // Once the other workstation lets go, the print goes through.
     prompter.answer(1);
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
     EXPECT_EQ(storedVehicle().検査時走行距離[1], 70000);
     EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 1);
 }
@@ -251,10 +251,10 @@ TEST_F(OcrPrintTest, APrinterThatIsNotThereKeepsTheValuesButNoPrintedMark)
     qputenv("PATH", tools.toLocal8Bit() + ':' + path);
     settings::sysIni().PrinterName = QStringLiteral("Other");
     prompter.answer(1);
-    const OcrPrintEnd end = OcrPrint_Paper(st);
+    const ScreenOutcome<> end = OcrPrint_Paper(st);
     qputenv("PATH", path);
     settings::sysIni().PrinterName.clear();
-    EXPECT_EQ(end, OcrPrintEnd::Close);
+    EXPECT_EQ(end.end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡\r\n処理を中断します｡"));
     EXPECT_EQ(storedVehicle().検査時走行距離[1], 52600);
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("代表取締役 鈴木一郎"));
@@ -272,10 +272,10 @@ TEST_F(OcrPrintTest, TheRepresentativeIsStoredOnlyWhenItPrints)
     st.setText1(1, QStringLiteral("新しい代表"));
     st.setCheck(Check1, 0, 0);
     prompter.defaultAnswer = 1;
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("前の代表"));
     st.setCheck(Check1, 0, 1);
-    EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("新しい代表"));
 }
 

@@ -22,8 +22,6 @@ namespace lm::test::index_print_flow_test
 namespace
 {
 
-using jobs::IndexPrtEnd;
-
 class IndexPrintFlow : public ProcessListPrintTest
 {
 protected:
@@ -73,7 +71,7 @@ TEST_F(IndexPrintFlow, ADatedChoiceWithoutItsDayAsksForItAndReadsNothing)
     c.scope = 3;
     for (bool preview : {true, false}) {
         prompter.asked.clear();
-        EXPECT_EQ(jobs::IndexPrt_Print(s, c, preview, recordingPreview()), IndexPrtEnd::Stay);
+        EXPECT_EQ(jobs::IndexPrt_Print(s, c, preview, recordingPreview()).end, ScreenEnd::Stay);
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_EQ(prompter.last().title, QStringLiteral("日付指定エラー！"));
         EXPECT_EQ(prompter.last().text, QStringLiteral("完成予定日を入力して下さい！"));
@@ -85,8 +83,8 @@ TEST_F(IndexPrintFlow, ADatedChoiceWithoutItsDayAsksForItAndReadsNothing)
 TEST_F(IndexPrintFlow, AChoiceWithoutRowsSaysSoAndTheScreenStays)
 {
     jobs::IndexPrtSnapshot s;
-    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()),
-              IndexPrtEnd::Stay);
+    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()).end,
+              ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("指定された条件の車両はありません。")));
     EXPECT_EQ(previews, 0);
@@ -97,7 +95,7 @@ TEST_F(IndexPrintFlow, APreviewWithoutItsWindowClosesTheScreenAndDrawsNothing)
     addJob(job(CarA), 1);
     jobs::IndexPrtSnapshot s;
     jobs::IndexPrtPorts none;
-    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, none), IndexPrtEnd::Close);
+    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, none).end, ScreenEnd::Close);
     EXPECT_TRUE(rec.finished().isEmpty());
     expectReleased();
 }
@@ -106,8 +104,8 @@ TEST_F(IndexPrintFlow, ThePreviewDrawsTheFirstPageOnThePreview)
 {
     addListedJob(CarA);
     jobs::IndexPrtSnapshot s;
-    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()),
-              IndexPrtEnd::Stay);
+    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()).end,
+              ScreenEnd::Stay);
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(s.list.page, 1);
     EXPECT_EQ(s.list.rows.size(), 1);
@@ -122,7 +120,7 @@ TEST_F(IndexPrintFlow, ThePreviewDrawsTheFirstPageOnThePreview)
     EXPECT_TRUE(pdfs().isEmpty());
     expectReleased();
     // The preview's page button draws the page again on it, for that run only.
-    EXPECT_EQ(jobs::IndexPrt_Page(s, rec), IndexPrtEnd::Stay);
+    EXPECT_EQ(jobs::IndexPrt_Page(s, rec).end, ScreenEnd::Stay);
     expectReleased();
 }
 
@@ -132,11 +130,11 @@ TEST_F(IndexPrintFlow, APageDrawnAgainWithoutItsCustomerIsReportedAndTheScreenCl
 {
     addListedJob(CarA);
     jobs::IndexPrtSnapshot s;
-    ASSERT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()),
-              IndexPrtEnd::Stay);
+    ASSERT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, true, recordingPreview()).end,
+              ScreenEnd::Stay);
     ASSERT_TRUE(prompter.asked.isEmpty());
     exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("DELETE FROM %T"), {});
-    EXPECT_EQ(jobs::IndexPrt_Page(s, rec), IndexPrtEnd::Close);
+    EXPECT_EQ(jobs::IndexPrt_Page(s, rec).end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("工程情報リスト印字"));
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("ﾃｰﾌﾞﾙ[F顧客]")))
@@ -147,8 +145,8 @@ TEST_F(IndexPrintFlow, ThePaperRunPrintsEveryPageWithoutThePreview)
 {
     addListedJob(CarA);
     jobs::IndexPrtSnapshot s;
-    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, false, recordingPreview()),
-              IndexPrtEnd::Stay);
+    EXPECT_EQ(jobs::IndexPrt_Print(s, jobs::ProcessListChoice{}, false, recordingPreview()).end,
+              ScreenEnd::Stay);
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(pdfs().size(), 1);
     expectReleased();

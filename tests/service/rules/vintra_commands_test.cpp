@@ -43,8 +43,8 @@ protected:
     std::unique_ptr<VintraSnapshot> scheduleOpened(VintraFamily family)
     {
         auto s = std::make_unique<VintraSnapshot>(variantOf(family, false));
-        EXPECT_EQ(VintraLoad_Open(*s), VintraEnd::Stay);
-        EXPECT_EQ(VintraLoad_Schedule(*s, CarA), VintraEnd::Stay);
+        EXPECT_EQ(VintraLoad_Open(*s).end, ScreenEnd::Stay);
+        EXPECT_EQ(VintraLoad_Schedule(*s, CarA).end, ScreenEnd::Stay);
         s->firstActivate = false;
         Vintra_StartStyle(*s, s->ops->index().進捗状況1);
         return s;
@@ -52,8 +52,8 @@ protected:
     std::unique_ptr<VintraSnapshot> followOpened(VintraFamily family)
     {
         auto s = std::make_unique<VintraSnapshot>(variantOf(family, true));
-        EXPECT_EQ(VintraLoad_Open(*s), VintraEnd::Stay);
-        EXPECT_EQ(VintraLoad_FollowOpen(*s), VintraEnd::Stay);
+        EXPECT_EQ(VintraLoad_Open(*s).end, ScreenEnd::Stay);
+        EXPECT_EQ(VintraLoad_FollowOpen(*s).end, ScreenEnd::Stay);
         s->firstActivate = false;
         s->carId = CarA;
         return s;
@@ -99,7 +99,7 @@ TEST_F(VintraCommandsTest, TheScheduleLoadLaysOutTheJobAndOkStoresIt)
 
     // The staff the screen's field holds is the one stored with the save.
     s->header.staff = QStringLiteral("整備　次郎");
-    EXPECT_EQ(VintraCmd_Click(*s, 0), VintraEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Close);
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered);
     EXPECT_EQ(storedService<Service7y0Rec>().平均距離, 9600);
     EXPECT_EQ(Vintra_SaveOf(*s, false).staff, QStringLiteral("整備　次郎"));
@@ -110,12 +110,12 @@ TEST_F(VintraCommandsTest, AScheduleLoadThatCannotReadItsJobClosesAfterTheMessag
     setSindanLimit(1);
     addVehicle(true, 0, 1);
     VintraSnapshot s(variantOf(VintraFamily::ServiceFeature, false));
-    ASSERT_EQ(VintraLoad_Open(s), VintraEnd::Stay);
-    EXPECT_EQ(VintraLoad_Schedule(s, CarA), VintraEnd::Close);
+    ASSERT_EQ(VintraLoad_Open(s).end, ScreenEnd::Stay);
+    EXPECT_EQ(VintraLoad_Schedule(s, CarA).end, ScreenEnd::Close);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|サクレム車検が行われていません｡")});
     // Before the screen has opened, the buttons do nothing but close.
-    EXPECT_EQ(VintraCmd_Click(s, 0), VintraEnd::Stay);
-    EXPECT_EQ(VintraCmd_Click(s, 1), VintraEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(s, 0).end, ScreenEnd::Stay);
+    EXPECT_EQ(VintraCmd_Click(s, 1).end, ScreenEnd::Close);
     storedService<Service7y0Rec>(DbNotFound);
 }
 
@@ -139,7 +139,7 @@ TEST_F(VintraCommandsTest, TheFollowUpLoadShowsTheScreenBeforeEachMessage)
         seen << Seen{prompter.asked.size(), s->header.requester, s->header.staff, s->gridShown,
                      s->vehicleLoaded};
     };
-    EXPECT_EQ(VintraLoad_Follow(*s, shown), VintraEnd::Stay);
+    EXPECT_EQ(VintraLoad_Follow(*s, shown).end, ScreenEnd::Stay);
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[0].messages, 0);
     EXPECT_TRUE(seen[0].requester.isEmpty());
@@ -160,7 +160,7 @@ TEST_F(VintraCommandsTest, TheFollowUpLoadShowsTheScreenBeforeEachMessage)
     prompter.asked.clear();
     seen.clear();
     s->carId = QStringLiteral("品川 500 ﾃ 9999");
-    EXPECT_EQ(VintraLoad_Follow(*s, shown), VintraEnd::Stay);
+    EXPECT_EQ(VintraLoad_Follow(*s, shown).end, ScreenEnd::Stay);
     EXPECT_EQ(seen.size(), 1);
     EXPECT_FALSE(s->vehicleLoaded);
     EXPECT_EQ(prompter.asked.size(), 1);
@@ -173,17 +173,17 @@ TEST_F(VintraCommandsTest, AFollowUpSavesOnlyTheVehicleItLoaded)
     setSindanLimit(0);
     addVehicle(false);
     const std::unique_ptr<VintraSnapshot> s = followOpened(VintraFamily::AllVehicles);
-    EXPECT_EQ(VintraCmd_Click(*s, 0), VintraEnd::Stay) << "nothing loaded yet";
+    EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Stay) << "nothing loaded yet";
     EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ"));
-    ASSERT_EQ(VintraLoad_Follow(*s, {}), VintraEnd::Stay);
+    ASSERT_EQ(VintraLoad_Follow(*s, {}).end, ScreenEnd::Stay);
     s->reloadNeeded = true;
-    EXPECT_EQ(VintraCmd_Click(*s, 2), VintraEnd::Stay) << "the plate names another vehicle";
+    EXPECT_EQ(VintraCmd_Click(*s, 2).end, ScreenEnd::Stay) << "the plate names another vehicle";
     EXPECT_EQ(
         prompter.last().text,
         QStringLiteral("登録番号が変更されています｡\r\n総走行距離の欄で車両を読み込んでから保存して下さい｡"));
     storedService<AftMenteRec>(DbNotFound);
     s->reloadNeeded = false;
-    EXPECT_EQ(VintraCmd_Click(*s, 0), VintraEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Close);
     EXPECT_EQ(storedVehicle().走行距離[0], 40000);
     storedService<AftMenteRec>();
 }
@@ -195,10 +195,10 @@ TEST_F(VintraCommandsTest, ALockedSaveStaysForAnotherTry)
     const std::unique_ptr<VintraSnapshot> s = scheduleOpened(VintraFamily::ServiceFeature);
     {
         ReadLock other(dbFile(dbname::Index));
-        EXPECT_EQ(VintraCmd_Click(*s, 0), VintraEnd::Stay);
+        EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Stay);
     }
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection);
-    EXPECT_EQ(VintraCmd_Click(*s, 0), VintraEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Close);
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered);
 }
 
@@ -218,7 +218,7 @@ TEST_F(VintraCommandsTest, ThePrintRunOfTheServiceFeatureScreenAsksForBothSheets
     };
     prompter.answer(1);
     prompter.answer(1);
-    EXPECT_EQ(VintraCmd_Click(*s, 2), VintraEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 2).end, ScreenEnd::Close);
     EXPECT_EQ(
         prompter.titledTexts(),
         (QStringList{QStringLiteral("愛車診断書印字確認|愛車診断書(F-7101)を印字します。\r\n"
@@ -254,7 +254,7 @@ TEST_F(VintraCommandsTest, ThePrintRunOfTheAllVehiclesScreenComputesEveryRowFirs
     };
     int shownAt = -1;
     prompter.answer(1);
-    EXPECT_EQ(VintraCmd_Click(*s, 2, [&] { shownAt = int(prompter.asked.size()); }), VintraEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 2, [&] { shownAt = int(prompter.asked.size()); }).end, ScreenEnd::Close);
     EXPECT_EQ(shownAt, 0) << "shown before the question";
     EXPECT_EQ(s->grid.firstRow, 0);
     for (int r = 14; r <= 21; ++r)

@@ -248,11 +248,7 @@ void IninPrtForm::SSCommand1_Click(int index)
             Screen_Close(this);
         return;
     }
-    if (Attorney_Print(state_) == AttorneyEnd::Close) {
-        // Printed: closing asks nothing.
-        entriesSaved();
-        Screen_Close(this);
-    }
+    applyOutcome(Attorney_Print(state_)); // printed: closing asks nothing
 }
 
 void IninPrtForm::run(const std::function<void(AttorneyState&)>& rule)

@@ -472,7 +472,7 @@ void HokprtForm::Form_Activate()
         return;
     // The opening asks questions; an activation meanwhile (the window regaining the focus) only places it.
     opening_ = true;
-    HokEnd end = HokEnd::Stay;
+    ScreenOutcome<> end;
     {
         // Each question of the opening comes over the screen filled with what is read so far.
         const ShowThenAsk shown([this] {
@@ -482,10 +482,8 @@ void HokprtForm::Form_Activate()
         end = HokprtFlow_Open(snap_, set_, env::now().date());
     }
     opening_ = false;
-    if (end == HokEnd::Close) {
-        closeScreen();
+    if (applyOutcome(end))
         return;
-    }
     fill();
     imText1[7]->setFocus();
 }
@@ -796,7 +794,7 @@ void HokprtForm::SSCommand1_Click(int index)
             closeScreen();
             return;
         }
-        HokEnd end = HokEnd::Close;
+        ScreenOutcome<> end = ScreenOutcome<>::close();
         if (snap_.sendMode) {
             end = Hokprt_Send(snap_, set_, [this] {
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -807,9 +805,7 @@ void HokprtForm::SSCommand1_Click(int index)
         } else {
             end = Hokprt_Print(snap_, set_);
         }
-        if (end == HokEnd::Close)
-            closeScreen();
-        else
+        if (!applyOutcome(end))
             apply();
         break;
     }

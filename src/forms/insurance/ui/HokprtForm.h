@@ -78,6 +78,7 @@ public:
     QFrame* Picture5 = nullptr;
 
 protected:
+    void closeByOutcome() override { closeScreen(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

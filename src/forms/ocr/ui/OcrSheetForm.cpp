@@ -514,10 +514,9 @@ void OcrSheetForm::SSCommand1_Click(int index)
         return;
     switch (index) {
     case 0: {
-        const OcrPrintEnd end = OcrPrint_Paper(state_);
+        const ScreenOutcome<> outcome = OcrPrint_Paper(state_);
         apply();
-        if (end == OcrPrintEnd::Close)
-            closeScreen();
+        applyOutcome(outcome);
         break;
     }
     case 1:

@@ -88,6 +88,7 @@ public:
     QTimer Timer1;
 
 protected:
+    void closeByOutcome() override { closeScreen(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

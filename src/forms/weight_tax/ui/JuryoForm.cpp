@@ -393,7 +393,7 @@ void JuryoForm::Form_Activate()
     // The opening asks questions; an activation meanwhile (the window regaining the focus) only places it.
     opening_ = true;
     SSCommand1[3]->setEnabled(runState().RemoteSupportOn);
-    JuryoEnd end = JuryoEnd::Stay;
+    ScreenOutcome<> end;
     {
         // Each question of the opening comes over the screen filled with what is read so far.
         const ShowThenAsk shown([this] {
@@ -401,13 +401,11 @@ void JuryoForm::Form_Activate()
                 fill();
         });
         if (!JuryoFlow_Run([&] { end = Juryo_Open(snap_, set_, env::now().date()); }))
-            end = JuryoEnd::Close;
+            end = ScreenOutcome<>::close();
     }
     opening_ = false;
-    if (end == JuryoEnd::Close) {
-        closeScreen();
+    if (applyOutcome(end))
         return;
-    }
     fill();
     if (snap_.tax)
         SSCommand1[0]->setFocus();
@@ -680,11 +678,10 @@ void JuryoForm::SSCommand1_Click(int index)
         // A slip without its period is refused: its boxes are marked while the message names it.
         for (QPushButton* b : SSPanel2)
             Ctl_MarkRequired(b, snap_.years < 0);
-        JuryoEnd end = JuryoEnd::Stay;
+        ScreenOutcome<> end;
         if (!JuryoFlow_Run([&] { end = Juryo_Print(snap_, set_, env::now()); }))
-            end = JuryoEnd::Close;
-        if (end == JuryoEnd::Close)
-            closeScreen();
+            end = ScreenOutcome<>::close();
+        applyOutcome(end);
         break;
     }
     case 1:

@@ -83,6 +83,7 @@ public:
     std::array<QWidget*, 2> classRowLabels{};
 
 protected:
+    void closeByOutcome() override { closeScreen(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -183,13 +183,7 @@ void IndexPrtForm::SSCommand1_Click(int index)
         preview_->setZoom(90);
     };
     ports.device = preview_.get();
-    end(IndexPrt_Print(snap_, choice(), index == 2, ports));
-}
-
-void IndexPrtForm::end(IndexPrtEnd e)
-{
-    if (e == IndexPrtEnd::Close)
-        Screen_Close(this);
+    applyOutcome(IndexPrt_Print(snap_, choice(), index == 2, ports));
 }
 
 void IndexPrtForm::Preview_PrevBtnClick(int btnNo)
@@ -198,11 +192,11 @@ void IndexPrtForm::Preview_PrevBtnClick(int btnNo)
     if (btnNo == 0 && list.page > 1) {
         --list.page;
         preview_->Cls();
-        end(IndexPrt_Page(snap_, *preview_));
+        applyOutcome(IndexPrt_Page(snap_, *preview_));
     } else if (btnNo == 1 && list.page < list.pageCount) {
         ++list.page;
         preview_->Cls();
-        end(IndexPrt_Page(snap_, *preview_));
+        applyOutcome(IndexPrt_Page(snap_, *preview_));
     } else if (btnNo == 2 || btnNo == 3) {
         preview_->Close();
         if (btnNo == 3)

@@ -46,7 +46,6 @@ protected:
 
 private:
     ProcessListChoice choice() const;
-    void end(IndexPrtEnd e);
     std::array<QRadioButton*, 8> SSOption1{};
     std::array<QPushButton*, 3> SSCommand1{};
     QDateEdit* imDate1 = nullptr;

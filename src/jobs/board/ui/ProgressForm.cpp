@@ -12,7 +12,7 @@
 #include "jobs/board/board_checks.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_host.h"
-#include "platform/registry/registry.h"
+#include "jobs/board/board_order.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
 #include "settings/paths.h"
@@ -128,15 +128,10 @@ void ProgressForm::Form_Activate()
         snap_.settings = boardSettings();
         runState().WorkAbort = false;
         snap_.PrevWorkItem = snap_.SelWorkItem = 2;
-        snap_.SortType =
-            registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortType"), QStringLiteral("0"))
-                .toInt();
-        snap_.SortSeq =
-            registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortSeq"), QStringLiteral("0"))
-                .toInt();
-        snap_.DispType =
-            registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0"))
-                .toInt();
+        const BoardOrder order = BoardOrder_Read();
+        snap_.SortType = order.SortType;
+        snap_.SortSeq = order.SortSeq;
+        snap_.DispType = order.DispType;
         // The grid starts with 25 blank rows; the row reload below (in the normal window state) fills it.
         snap_.table.rowCount = 25;
         rereadGrid();

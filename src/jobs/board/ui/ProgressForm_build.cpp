@@ -357,10 +357,7 @@ void ProgressForm::layoutByConfiguration()
         return;
     }
     // Debug mode: the flag tool of the first drive that holds it; without one the button keeps its state.
-    snap_.FlagToolDir = FlagTool_Dir([](const QString& path) {
-        const QString local = cfgpath::toLocal(path);
-        return !local.isEmpty() && QFile::exists(local);
-    });
+    snap_.FlagToolDir = FlagTool_Dir([](const QString& path) { return cfgpath::exists(path); });
     if (!snap_.FlagToolDir.isEmpty()) {
         SSCommand1[7]->setEnabled(true);
         SSCommand1[7]->setVisible(true);

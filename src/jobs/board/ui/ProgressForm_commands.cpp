@@ -121,17 +121,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
 
 void ProgressForm::measuringProgram()
 {
-    // The measuring program's window comes to the front when it is open; otherwise the program starts.
-    CompanionWindows& windows = companionWindows();
-    const QString caption = settings::paths().LineCaption;
-    if (!caption.isEmpty() && windows.exists && windows.exists(caption)) {
-        if (windows.activate)
-            windows.activate(caption);
-        return;
-    }
-    const QString program = cfgpath::join(settings::paths().ProgramDir, QStringLiteral("LineMeasHost"));
-    if (QFile::exists(program) && windows.start)
-        windows.start(program, true);
+    MeasuringProgram_Bring(companionWindows());
 }
 
 void ProgressForm::SSCommand1_DragDrop(int index, const QString& sourceName, bool ctrl, bool shift)

@@ -301,7 +301,7 @@ void DoitForm::firstActivation()
     in.formMode = s.FormMode;
     in.openerCarId = runState().CurCarId;
     in.printVisible = SSCommand1[3]->isVisible();
-    in.readerToolFound = !c.QrToolPath.isEmpty() && QFile::exists(c.QrToolPath);
+    in.readerToolFound = ReaderTool_Found(c);
     const ActivationPlan plan = Activation_Plan(c, in);
     // 1. The recall search needs the internet: the same state as the main window's remote support.
     SSCommand3[1]->setEnabled(runState().RemoteSupportOn);

@@ -85,11 +85,8 @@ QRect pixels(const print::ScreenPlace& p)
 
 const QVector<print::ScreenPlace>& places()
 {
-    static const QVector<print::ScreenPlace> table = [] {
-        QFile f(QStringLiteral(":/screens/DoitForm.tsv"));
-        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
-                                           : QVector<print::ScreenPlace>{};
-    }();
+    static const QVector<print::ScreenPlace> table =
+        print::ScreenPlaces_Load(QStringLiteral(":/screens/DoitForm.tsv"));
     return table;
 }
 

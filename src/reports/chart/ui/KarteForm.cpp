@@ -97,9 +97,7 @@ void KarteForm::Form_Load()
     Form_LockDropDowns(this);
     const QString bmp = settings::paths().BmpDir;
     const auto icon = [&](QPushButton* b, const char16_t* file) {
-        const QString path = Picture_Path(bmp, QString::fromUtf16(file));
-        if (QFile::exists(path))
-            b->setIcon(QIcon(path));
+        b->setIcon(QIcon(QPixmap(Picture_Path(bmp, QString::fromUtf16(file))))); // none when missing
     };
     icon(SSCommand1[0], u"登録.gif");
     icon(SSCommand1[4], u"登録.gif");
@@ -115,14 +113,7 @@ void KarteForm::Form_Load()
     snap_.PrintMode = -1;
     const bool dup = settings::prtIni().cond1.I[settings::prtinit::c1::kKarteDupForm] != 0;
     snap_.layout = dup ? QStringLiteral("カルテ(ヴァントレル)") : QStringLiteral("カルテ(白紙A4縦)");
-    bool layoutLoaded = QFileInfo::exists(print::layoutFilePath(snap_.layout));
-    if (layoutLoaded) {
-        try {
-            print::Layout_Load(snap_.layout, false);
-        } catch (const print::LayoutError&) {
-            layoutLoaded = false;
-        }
-    }
+    const bool layoutLoaded = print::Layout_TryLoad(snap_.layout, false);
     snap_.layoutOk = layoutLoaded;
     SSCommand1[1]->setEnabled(layoutLoaded);
     SSCommand1[2]->setEnabled(layoutLoaded);

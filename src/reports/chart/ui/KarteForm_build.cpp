@@ -40,11 +40,8 @@ const char16_t* const kAxles[4] = {u"前々", u"前後", u"後前", u"後々"};
 // The certificate page's places: area C of the certificate screen's table.
 const QVector<print::ScreenPlace>& places()
 {
-    static const QVector<print::ScreenPlace> table = [] {
-        QFile f(QStringLiteral(":/reports/DoitForm.tsv"));
-        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
-                                           : QVector<print::ScreenPlace>{};
-    }();
+    static const QVector<print::ScreenPlace> table =
+        print::ScreenPlaces_Load(QStringLiteral(":/reports/DoitForm.tsv"));
     return table;
 }
 
@@ -56,11 +53,8 @@ QRect pixels(const print::ScreenPlace& p)
 // The chart's own frames and the controls on them, by the chart's table.
 const QVector<print::ScreenPlace>& framePlaces()
 {
-    static const QVector<print::ScreenPlace> table = [] {
-        QFile f(QStringLiteral(":/reports/KarteForm.tsv"));
-        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
-                                           : QVector<print::ScreenPlace>{};
-    }();
+    static const QVector<print::ScreenPlace> table =
+        print::ScreenPlaces_Load(QStringLiteral(":/reports/KarteForm.tsv"));
     return table;
 }
 

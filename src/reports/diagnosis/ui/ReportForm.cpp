@@ -206,8 +206,7 @@ void ReportForm::Form_Load()
     const settings::PrtIniSettings& p = settings::prtIni();
     Sindan_LayoutOf(p.DiagnosisLayout(), job_.layout, job_.paper);
     const QString bmp = settings::paths().BmpDir;
-    SSCommand1[2]->setVisible(QFileInfo::exists(Picture_Path(bmp, job_.paper + QStringLiteral(".gif"))) &&
-                              p.VintraMode() != 1);
+    SSCommand1[2]->setVisible(Sindan_PaperPictureFound(bmp, job_.paper) && p.VintraMode() != 1);
     if (p.VintraMode() == 2) {
         SSFrame1[2]->hide();
         SSFrame1[3]->hide();
@@ -378,8 +377,7 @@ void ReportForm::printOrPreview(int index)
     in.phone = imText1[0]->text();
     in.mail = imText1[3]->text();
     if (index == 0) {
-        if (SindanFlow_Print(job_, in, [this, &in] { return sheetShown(in); }) == SindanPrintEnd::Close)
-            closeScreen();
+        applyOutcome(SindanFlow_Print(job_, in, [this, &in] { return sheetShown(in); }));
         return;
     }
     preview()->PreviewType = 1;
@@ -388,8 +386,7 @@ void ReportForm::printOrPreview(int index)
     preview()->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
     preview()->show();
     preview()->raise();
-    if (SindanFlow_Preview(sheetShown(in), *preview()) == SindanPrintEnd::Close)
-        closeScreen();
+    applyOutcome(SindanFlow_Preview(sheetShown(in), *preview()));
 }
 
 SindanSheet ReportForm::sheetShown(const SindanInputs& in) const

@@ -88,10 +88,8 @@ void VintraScreen::activate()
         return;
     const QScopedValueRollback<bool> activating(activating_, true);
     cancelPending_ = false;
-    if (VintraLoad_Open(s_) == VintraEnd::Close) {
-        closeScreen();
+    if (applyOutcome(VintraLoad_Open(s_)))
         return;
-    }
     SSCommand1[2]->setVisible(s_.printShown);
     if (s_.variant.followUp)
         followActivate();
@@ -101,10 +99,8 @@ void VintraScreen::activate()
 
 void VintraScreen::scheduleActivate()
 {
-    if (VintraLoad_Schedule(s_, runState().CurCarId) == VintraEnd::Close) {
-        closeScreen();
+    if (applyOutcome(VintraLoad_Schedule(s_, runState().CurCarId)))
         return;
-    }
     for (int i = 0; i < 4; ++i)
         imText1[size_t(i)]->setText(s_.plate.text[size_t(i)]);
     showAll();
@@ -121,10 +117,8 @@ void VintraScreen::scheduleActivate()
 
 void VintraScreen::followActivate()
 {
-    if (VintraLoad_FollowOpen(s_) == VintraEnd::Close) {
-        closeScreen();
+    if (applyOutcome(VintraLoad_FollowOpen(s_)))
         return;
-    }
     RunState& rs = runState();
     QString display, stored;
     if (rs.SearchOpen != 0) {
@@ -174,10 +168,8 @@ void VintraScreen::loadVehicle()
     };
     // The screen stands as the load last showed it: the fields are not set again under the focus the
     // notice gives back.
-    if (VintraLoad_Follow(s_, shown) == VintraEnd::Close) {
-        closeScreen();
+    if (applyOutcome(VintraLoad_Follow(s_, shown)))
         return;
-    }
     if (s_.vehicleLoaded)
         ImNumber1[0]->setFocus();
 }
@@ -299,8 +291,7 @@ void VintraScreen::SSCommand1_Click(int index)
         showRows();
         WaitSeconds(0.5f);
     };
-    if (VintraCmd_Click(s_, index, shown) == VintraEnd::Close)
-        closeScreen();
+    applyOutcome(VintraCmd_Click(s_, index, shown));
 }
 
 } // namespace lm::service

@@ -105,6 +105,7 @@ public:
     std::array<SkrClickLabel*, 31> Label1{};
 
 protected:
+    void closeByOutcome() override { closeScreen(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -395,9 +395,8 @@ SkrVisualTab::SkrVisualTab(QWidget* parent) : QWidget(parent)
     Picture3->setPixmap(QPixmap(Picture_Path(settings::paths().BmpDir, QStringLiteral("SKR記号.gif"))));
     Picture3->setFixedSize(Twips_ToPixels(8850), Twips_ToPixels(6300));
     box->addWidget(Picture3);
-    QFile f(QStringLiteral(":/screens/SkrForm.tsv"));
     const QVector<print::ScreenPlace> places =
-        f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll()) : QVector<print::ScreenPlace>{};
+        print::ScreenPlaces_Load(QStringLiteral(":/screens/SkrForm.tsv"));
     for (int i = 0; i < kItemLines; ++i) {
         Label4[size_t(i)] = new QLabel(Picture3);
         Label4[size_t(i)]->setObjectName(QStringLiteral("Label4_%1").arg(i));

@@ -1,4 +1,4 @@
-#include "setup/ui/prtini_tax.h"
+#include "setup/prtini_tax.h"
 
 #include "base/config_paths.h"
 #include "base/run_state.h"
@@ -9,12 +9,11 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "setup/layout_files.h"
 #include "setup/meas_file.h"
 #include "setup/prtini_basic.h"
 #include "setup/prtini_common.h"
-#include "setup/ui/LayoutPicker.h"
 
-#include <QFileInfo>
 #include <optional>
 
 namespace lm::setup
@@ -90,12 +89,11 @@ PrtTaxContext PrtTaxContext::current()
     const settings::Paths& p = settings::paths();
     PrtTaxContext c;
     c.bureau = settings::sysIni().JurisdictionBureau();
-    c.launcher = QFileInfo::exists(cfgpath::toLocal(p.ProgramDir + kEJibaiLauncher));
+    c.launcher = cfgpath::exists(p.ProgramDir + kEJibaiLauncher);
     c.oldFamilyDb = runState().OldFamilyDb;
     c.dosLayouts = !LayoutFiles_List(cfgpath::toLocal(p.PosDir), QStringLiteral("DOS愛車診断")).isEmpty();
     c.layoutExists = [](const QString& layout) {
-        return QFileInfo::exists(
-            cfgpath::toLocal(cfgpath::join(settings::paths().PosDir, layout + QStringLiteral(".txt"))));
+        return cfgpath::exists(cfgpath::join(settings::paths().PosDir, layout + QStringLiteral(".txt")));
     };
     return c;
 }

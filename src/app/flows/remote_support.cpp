@@ -1,4 +1,4 @@
-#include "app/remote_support.h"
+#include "app/flows/remote_support.h"
 
 #include "base/config_paths.h"
 #include "platform/registry/registry.h"
