@@ -22,6 +22,7 @@
 #include "reservations/ui/reservation_screens.h"
 #include "service/ui/service_screens.h"
 #include "setup/ui/setup_screens.h"
+#include "store/db_wait.h"
 
 #include <QApplication>
 
@@ -33,6 +34,8 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     Program_InstallLook(app);
     setPrompter(&prompter);
+    // A save that meets another workstation's locks says what it waits for, in a box that closes itself.
+    Db_LockWaitInstall();
     ToolkitQueues_Install();
     CodeListDialog_Install();
     NameRegistrationDialog_Install();

@@ -163,9 +163,11 @@ int Msg_Question(const QString& prompt, const QString& title)
     return Msg_Question(prompt, title, buttons);
 }
 
-int Msg_Custom(const QString& prompt, const QString& title, int style, int buttons,
-               const std::optional<MsgOwner>& owner, bool captionFlag, const QString& captions,
-               const QString& watchPath)
+namespace
+{
+int customBox(const QString& prompt, const QString& title, int style, int buttons,
+              const std::optional<MsgOwner>& owner, bool captionFlag, const QString& captions,
+              const QString& watchPath, std::function<bool()> released)
 {
     BoardTimerPause pause;
     MessageRequest r;
@@ -175,8 +177,7 @@ int Msg_Custom(const QString& prompt, const QString& title, int style, int butto
     r.icon = style;
     r.buttons = buttons;
     r.watchPath = watchPath;
-    if (!watchPath.isEmpty())
-        r.released = [watchPath] { return LockHolders_Text(watchPath).isEmpty(); };
+    r.released = std::move(released);
     if (captionsUsable(captionFlag, captions))
         r.captions = captionList(captions);
     if (owner) {
@@ -189,6 +190,25 @@ int Msg_Custom(const QString& prompt, const QString& title, int style, int butto
         r.centreY = main.height / 2;
     }
     return Prompter_Ask(r);
+}
+} // namespace
+
+int Msg_Custom(const QString& prompt, const QString& title, int style, int buttons,
+               const std::optional<MsgOwner>& owner, bool captionFlag, const QString& captions,
+               const QString& watchPath)
+{
+    std::function<bool()> released;
+    if (!watchPath.isEmpty())
+        released = [watchPath] { return LockHolders_Text(watchPath).isEmpty(); };
+    return customBox(prompt, title, style, buttons, owner, captionFlag, captions, watchPath,
+                     std::move(released));
+}
+
+int Msg_CustomUntil(const QString& prompt, const QString& title, int style, int buttons,
+                    const QString& captions, std::function<bool()> released)
+{
+    return customBox(prompt, title, style, buttons, std::nullopt, true, captions, QString(),
+                     std::move(released));
 }
 
 void Status_Show(const QString& text, std::optional<QColor> fore, std::optional<QColor> back, bool beep)

@@ -43,6 +43,11 @@ int Msg_Custom(const QString& prompt, const QString& title, int style, int butto
                const std::optional<MsgOwner>& owner = std::nullopt, bool captionFlag = false,
                const QString& captions = QString(), const QString& watchPath = QString());
 
+// The custom box (no owner, the captions used) that presses its first button by itself once `released`
+// says so: a wait for something other than a lock file.
+int Msg_CustomUntil(const QString& prompt, const QString& title, int style, int buttons,
+                    const QString& captions, std::function<bool()> released);
+
 // Status panel of the main window: the text followed by two full-width spaces.
 void Status_Show(const QString& text, std::optional<QColor> fore = std::nullopt,
                  std::optional<QColor> back = std::nullopt, bool beep = false);

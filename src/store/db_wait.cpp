@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "platform/dao/lock_file.h"
+#include "platform/dao/lock_wait.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "store/job_db.h"
@@ -50,6 +51,20 @@ int Db_WaitUnlocked(const QString& path)
         if (!QFileInfo::exists(lockPath))
             return -1;
     }
+}
+
+void Db_LockWaitInstall()
+{
+    dao::LockWait_Install([](const QString& held, const std::function<bool()>& free) {
+        const QString text =
+            QStringLiteral("下記のデータベースを他の端末が使用中のため書き込みを待っています｡") +
+            QStringLiteral("\r\n") + held + QStringLiteral("\r\n") +
+            QStringLiteral("このメッセージは書き込みができる状態になれば自動的に消えます｡") +
+            QStringLiteral("\r\n") +
+            QStringLiteral("しばらく待っても消えない場合は中止をクリックして下さい｡");
+        return Msg_CustomUntil(text, QStringLiteral("データベース書き込み待機"), IconInformation, 1,
+                               QStringLiteral("再試行:中止:"), free) != 2;
+    });
 }
 
 } // namespace lm

@@ -14,6 +14,12 @@ QString ComputerName_Get();
 // opened, 0 when the user chose 中止.
 int Db_WaitUnlocked(const QString& path);
 
+// The program's wait for a write transaction whose databases other workstations hold: the self-closing
+// "データベース書き込み待機" box names each database and its holders, closes by itself once their locks are
+// free (the transaction is then begun), and 中止 gives the caller the lock error (3262). Installed once at
+// start; without it (the companion tools) the lock error comes after the busy time-out.
+void Db_LockWaitInstall();
+
 // The completed path of a database name or path (the first step of Db_WaitUnlocked).
 QString Db_CompletePath(const QString& path);
 

@@ -25,6 +25,7 @@
 #include "platform/process/process.h"
 #include "reservations/business_calendar.h"
 #include "reservations/ui/ReserveMainForm.h"
+#include "support/fake_mount.h"
 #include "support/fake_program.h"
 #include "support/permissions.h"
 
@@ -549,6 +550,34 @@ TEST_F(StartUp, AReadOnlyDatabaseFolderIsNamedAndLeftAsItIs)
     EXPECT_EQ(folderDigest(db), before);
     EXPECT_NE(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result")), "OK");
     EXPECT_TRUE(main->isVisible());
+}
+
+// A database folder on a mount whose locks stay on this computer (cifs nobrl, NFS nolock): the start names
+// the folder and the option and ends, with nothing written in the folder.
+TEST_F(StartUp, AFolderOnAMountThatLocksOnlyHereEndsTheStartWithNothingWritten)
+{
+    const QString db = path(QStringLiteral("db"));
+    const QByteArray before = folderDigest(db);
+    for (const auto& [type, options, option] :
+         {std::tuple{"cifs", "rw,vers=3.1.1,cache=strict,nobrl,soft", "nobrl"},
+          std::tuple{"nfs", "rw,vers=3,hard,nolock,proto=tcp,local_lock=all", "nolock"}}) {
+        SCOPED_TRACE(type);
+        test::FakeMount share(db, type, "nas:/shop", options);
+        prompter.defaultAnswer = AnsOk;
+        EXPECT_EQ(start(), std::optional<int>(1));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.last().title, QStringLiteral("ルメスタシステムを起動できません"));
+        EXPECT_EQ(prompter.last().icon, IconCritical);
+        EXPECT_TRUE(prompter.last().text.contains(db)) << prompter.last().text.toStdString();
+        EXPECT_TRUE(prompter.last().text.contains(QString::fromLatin1(option)))
+            << prompter.last().text.toStdString();
+        EXPECT_EQ(folderDigest(db), before);
+    }
+    // The same folder on a share whose locks reach the server starts as a local one does.
+    test::FakeMount share(db, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft");
+    prompter.answer(AnsOk);
+    EXPECT_FALSE(start().has_value());
+    EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("/インデックス.mdb")));
 }
 
 // Another workstation holds every database of the folder locked: the check cannot finish and says so,

@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
+using namespace lm;
+
 namespace lm::dao
 {
 namespace
@@ -56,15 +58,16 @@ const MountCase kCases[] = {
      "addr=192.168.1.10\n",
      "/mnt/nfs4/db", MountKind::Share, "", "/mnt/nfs4"},
     {"a mount this program does not know",
-     "43 22 0:53 / /home/shop/remote rw,nosuid,nodev,relatime shared:33 - fuse.sshfs nas:/srv rw,user_id=1000\n",
+     "43 22 0:53 / /home/shop/remote rw,nosuid,nodev,relatime shared:33 - fuse.sshfs nas:/srv "
+     "rw,user_id=1000\n",
      "/home/shop/remote/db", MountKind::Unknown, "", "/home/shop/remote"},
     {"a local disk mounted inside a share",
      "40 22 0:50 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1,nobrl\n"
      "44 40 8:17 / /mnt/shop/local rw,relatime - ext4 /dev/sdb1 rw\n",
      "/mnt/shop/local/db", MountKind::Local, "", "/mnt/shop/local"},
     {"a name that only begins like the mount point",
-     "40 22 0:50 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1,nobrl\n", "/mnt/shopping/db", MountKind::Local,
-     "", "/"},
+     "40 22 0:50 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1,nobrl\n", "/mnt/shopping/db",
+     MountKind::Local, "", "/"},
     {"the later of two mounts on one point",
      "40 22 0:50 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1\n"
      "45 22 0:54 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1,nobrl\n",
@@ -105,8 +108,8 @@ TEST(ShareMount, AnUnknownMountTypeIsUsedWithALineInTheLog)
     const auto restore = qScopeGuard([] { Mount_SetInfoSource({}); });
     static QStringList logged;
     logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext& context, const QString& text) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
             if (QByteArray(context.category) == "lm.mount")
                 logged << text;
         });

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdarg>
+#include <functional>
 #include <limits>
 #include <sqlite3.h>
 #include <vector>
@@ -42,8 +43,9 @@ bool within(off_t start, off_t length, const HeldRange& h)
 // The locks of every handle as an SMB server keeps them.
 struct SmbLocks {
     static inline std::vector<HeldRange> held;
-    static inline int conversions = 0;       // locks asked over the handle's own lock of another kind
-    static inline int exclusiveUnguarded = 0; // the write lock of the shared range asked without the pending byte
+    static inline int conversions = 0; // locks asked over the handle's own lock of another kind
+    static inline int exclusiveUnguarded =
+        0; // the write lock of the shared range asked without the pending byte
     static inline int refusedByOthers = 0;
     static inline int (*kernel)(int, int, struct flock*) = nullptr;
 
@@ -81,7 +83,8 @@ struct SmbLocks {
         if (err != 0 || !setting)
             return err;
         if (fl->l_type == F_UNLCK)
-            std::erase_if(held, [&](const HeldRange& h) { return h.fd == fd && within(fl->l_start, fl->l_len, h); });
+            std::erase_if(
+                held, [&](const HeldRange& h) { return h.fd == fd && within(fl->l_start, fl->l_len, h); });
         else
             held.push_back({fd, fl->l_type, fl->l_start, fl->l_len});
         return 0;
@@ -143,10 +146,7 @@ protected:
         sqlite3_busy_timeout(db, 0);
         return db;
     }
-    static int run(sqlite3* db, const char* sql)
-    {
-        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    }
+    static int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
     QString file_;
     ShareLockCall previous_ = nullptr;
 };
@@ -164,7 +164,8 @@ TEST_F(ShareVfsTest, ACommitNeverAsksForALockOverOneItHolds)
     const int stockRc = run(stock, "CREATE TABLE T (n INTEGER)");
     sqlite3_close(stock);
     unixVfs->xSetSystemCall(unixVfs, "fcntl", nullptr);
-    EXPECT_EQ(stockRc, SQLITE_BUSY) << "the share plays no SMB server: the unix VFS's conversion went through";
+    EXPECT_EQ(stockRc, SQLITE_BUSY)
+        << "the share plays no SMB server: the unix VFS's conversion went through";
     EXPECT_GT(SmbLocks::conversions, 0);
 
     SmbLocks::reset();
@@ -241,13 +242,59 @@ TEST_F(ShareVfsTest, ARangeAnotherHoldsIsBusyWhetherEaccesOrEagain)
 TEST_F(ShareVfsTest, ALockRefusedForAnotherReasonIsAnIoError)
 {
     ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
-        return command == F_OFD_SETLK && fl->l_type == F_RDLCK ? ENOLCK : ShareVfs_SystemLock(fd, command, fl);
+        return command == F_OFD_SETLK && fl->l_type == F_RDLCK ? ENOLCK
+                                                               : ShareVfs_SystemLock(fd, command, fl);
     });
     sqlite3* db = openRaw(ShareVfs_Name());
     const int rc = run(db, "SELECT count(*) FROM sqlite_master");
     EXPECT_EQ(rc, SQLITE_IOERR);
     EXPECT_EQ(sqlite3_extended_errcode(db), SQLITE_IOERR_LOCK);
     sqlite3_close(db);
+}
+
+// Two connections of one process on one file exclude each other as two workstations do, no more: a read
+// goes on beside the other's write transaction, a write waits for the other's write or read to end, and
+// neither waits on itself.
+TEST_F(ShareVfsTest, TwoConnectionsOfOneProcessExcludeEachOtherAsTwoWorkstations)
+{
+    sqlite3* setup = openRaw(ShareVfs_Name());
+    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
+    sqlite3_close(setup);
+    Workspace::setBusyTimeoutMs(50);
+    Workspace a, b;
+    auto da = a.openDatabase(file_, "ja");
+    auto db = b.openDatabase(file_, "jb");
+    const auto count = [](Database& d) {
+        return d.openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt();
+    };
+    const auto lockError = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const DaoError& e) {
+            return e.number() == ErrCannotLock;
+        }
+        return false;
+    };
+    {
+        Transaction t = a.beginTrans();
+        da->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+        EXPECT_EQ(count(*db), 0) << "a read goes on beside the other's write transaction";
+        EXPECT_TRUE(lockError([&] { Transaction other = b.beginTrans(); }));
+        EXPECT_EQ(count(*da), 1);
+        t.commit();
+    }
+    {
+        Workspace::ReadTogether reading(b);
+        EXPECT_EQ(count(*db), 1);
+        Transaction t = a.beginTrans();
+        da->execute(QStringLiteral("INSERT INTO T VALUES (2)"));
+        EXPECT_TRUE(lockError([&] { t.commit(); })) << "the commit went through under the other's read";
+    }
+    Transaction t = a.beginTrans();
+    da->execute(QStringLiteral("INSERT INTO T VALUES (3)"));
+    t.commit();
+    EXPECT_EQ(count(*db), 2);
+    EXPECT_EQ(SmbLocks::conversions, 0);
 }
 
 } // namespace

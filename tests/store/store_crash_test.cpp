@@ -2,6 +2,8 @@
 // commit is decided and at random moments, concurrent saves, and a process that ends without closing.
 
 #include "job_db_fixture.h"
+#include "platform/dao/lock_wait.h"
+#include "store/db_wait.h"
 #include "store/sharyo_table.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThread>
 
 namespace lm::test
 {
@@ -282,6 +286,69 @@ TEST_F(StoreCrashTest, DatabaseHeldByAnotherWritersTransactionIsALockForALateOpe
     int msg = -1;
     EXPECT_EQ(Sharyo_Access(ModeRead, car, msg), DbNotFound);
     tr.commit();
+}
+
+// A save that meets another workstation's write transaction past the busy time says which database waits
+// for which workstation, in a box that closes by itself once the other lets go; the save then goes on.
+// 中止 gives the lock error to the caller with nothing written.
+TEST_F(StoreCrashTest, ASaveThatMeetsAnotherWorkstationsWriteIsToldWhatWaitsAndGoesOnOnceItEnds)
+{
+    closeStore();
+    Db_LockWaitInstall();
+    const auto uninstall = qScopeGuard([] { dao::LockWait_Install({}); });
+    const auto save = [&](const QString& id) {
+        auto db = dao::Database::open(dbFile(dbname::Index));
+        dao::Transaction t = db->beginTrans();
+        db->execute(QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード) VALUES (?, 1)"), {id});
+        t.commit();
+    };
+    const auto rows = [&] {
+        auto db = dao::Database::open(dbFile(dbname::Index), true);
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT count(*) FROM Fインデックス"));
+        return rs.value(0).toInt();
+    };
+
+    auto writer = start({QStringLiteral("hold"), QStringLiteral("1")}, QStringLiteral("PC02"));
+    ASSERT_TRUE(waitForHeld(*writer));
+    bool freeWhileHeld = true, freeAfter = false;
+    prompter.onAsk = [&](const MessageRequest& box) {
+        freeWhileHeld = box.released && box.released();
+        writer->write("\n");
+        writer->closeWriteChannel();
+        ASSERT_TRUE(writer->waitForFinished(60000));
+        // The box looks again and again; the other's locks went with its end.
+        const QDeadlineTimer deadline(30000);
+        while (!(freeAfter = box.released()) && !deadline.hasExpired())
+            QThread::msleep(20);
+    };
+    save(QStringLiteral("A"));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().custom);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("データベース書き込み待機"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("下記のデータベースを他の端末が使用中のため書き込みを待っています｡\r\n"
+                             "『インデックス.mdb』 端末『PC02』\r\n"
+                             "このメッセージは書き込みができる状態になれば自動的に消えます｡\r\n"
+                             "しばらく待っても消えない場合は中止をクリックして下さい｡"));
+    EXPECT_FALSE(freeWhileHeld);
+    EXPECT_TRUE(freeAfter);
+    EXPECT_EQ(rows(), 1);
+
+    writer = start({QStringLiteral("hold"), QStringLiteral("1")}, QStringLiteral("PC02"));
+    ASSERT_TRUE(waitForHeld(*writer));
+    prompter.onAsk = nullptr;
+    prompter.answer(2);
+    try {
+        save(QStringLiteral("B"));
+        ADD_FAILURE() << "the save went through beside the other's write";
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.number(), dao::ErrCannotLock);
+    }
+    EXPECT_EQ(prompter.asked.size(), 2);
+    writer->write("\n");
+    writer->closeWriteChannel();
+    ASSERT_TRUE(writer->waitForFinished(60000));
+    EXPECT_EQ(rows(), 1);
 }
 
 } // namespace

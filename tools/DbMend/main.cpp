@@ -11,8 +11,8 @@
 //   /7y0                  also the older family's service database LM7y0データ.mdb (older-family mode)
 // A missing database folder is reported and never created (a share that is not mounted must not get
 // empty databases); a folder on a mount whose locks stay on this computer (cifs nobrl, NFS nolock) is
-// refused with the option named, nothing written. Exit code 0 when the folder is complete, 1 on a failure (a missing folder too), 2
-// when no database folder is named, 3 when the premium table was not updated.
+// refused with the option named, nothing written. Exit code 0 when the folder is complete, 1 on a failure (a
+// missing folder too), 2 when no database folder is named, 3 when the premium table was not updated.
 
 #include "premium_tables.h"
 

@@ -14,6 +14,7 @@
 #include "tidy_window.h"
 
 #include "platform/dao/share_mount.h"
+#include "platform/dao/share_vfs.h"
 #include "platform/process/file_version.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
@@ -70,11 +71,14 @@ int main(int argc, char** argv)
     for (const QString& folder : {dbDir, dataDir}) {
         const QString refusal = folder.isEmpty() ? QString() : lm::dao::ShareMount_Refusal(folder);
         if (!refusal.isEmpty()) {
-            QTextStream(stderr) << "DbTidy: " << QString(refusal).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            QTextStream(stderr) << "DbTidy: "
+                                << QString(refusal).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                 << "\n";
             return 2;
         }
     }
+    // Its own SQLite connections lock as the program's do (a share refuses the stock locking's commits).
+    lm::dao::ShareVfs_Register();
     const dbtidy::Plan plan = dbtidy::Plan_FromArgs(args, dbDir, dataDir);
     dbtidy::Report report;
     std::unique_ptr<dbtidy::TidyWindow> window;

@@ -134,7 +134,8 @@ QString DataBaseReadOnlyMessage(const QString& folder)
 bool Start_SharedFoldersAllowed()
 {
     const auto& p = settings::paths();
-    return ShareFolders_Allowed({p.DataBaseDir, p.DataDir}, QStringLiteral("ルメスタシステムを起動できません"));
+    return ShareFolders_Allowed({p.DataBaseDir, p.DataDir},
+                                QStringLiteral("ルメスタシステムを起動できません"));
 }
 
 QString PremiumNotUpdatedMessage()

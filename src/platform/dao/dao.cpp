@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dao/dao_connection.h"
+#include "platform/dao/lock_wait.h"
 #include "platform/dao/recordset_impl.h"
 
 #include <QDir>
@@ -362,7 +363,7 @@ void Database::detach(const QString& alias)
 
 Transaction Database::beginTrans()
 {
-    return d->connection().begin();
+    return LockWait_Begin(d->connection());
 }
 
 // ---- Workspace ----------------------------------------------------------------------------------------
@@ -394,7 +395,7 @@ std::shared_ptr<Database> Workspace::openDatabase(const QString& path, const QSt
 
 Transaction Workspace::beginTrans()
 {
-    return conn_->begin();
+    return LockWait_Begin(*conn_);
 }
 
 bool Workspace::inTransaction() const

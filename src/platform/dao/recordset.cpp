@@ -2,6 +2,7 @@
 // read (a query's rows read at once); edits written back row by row to the row as it was read.
 
 #include "platform/dao/dao_connection.h"
+#include "platform/dao/lock_wait.h"
 #include "platform/dao/recordset_impl.h"
 
 #include <cstring>
@@ -236,7 +237,7 @@ void Recordset::Impl::requireField(int ordinal) const
 void Recordset::Impl::holdWriteLock()
 {
     if (denyWrite && !hold && conn && conn->depth() == 0)
-        hold.emplace(conn->begin());
+        hold.emplace(LockWait_Begin(*conn));
 }
 
 void Recordset::Impl::releaseWriteLock()

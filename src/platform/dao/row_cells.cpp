@@ -2,6 +2,7 @@
 // the row rewritten or added from the cells a writer set, by statements made once per table and kept.
 
 #include "platform/dao/dao_connection.h"
+#include "platform/dao/lock_wait.h"
 #include "platform/dao/recordset_impl.h"
 
 #include <QDateTime>
@@ -304,7 +305,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     // Outside a transaction the search and the write are one, so that no other user writes between them.
     std::optional<Transaction> hold;
     if (c.depth() == 0)
-        hold.emplace(c.begin());
+        hold.emplace(LockWait_Begin(c));
 
     // The row's place: its rowid and its first unique key as stored (the whole row without a key).
     Recordset::Impl::Row row;
@@ -350,7 +351,7 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
     const TakenWriter w(c, alias, table);
     std::optional<Transaction> hold;
     if (c.depth() == 0)
-        hold.emplace(c.begin());
+        hold.emplace(LockWait_Begin(c));
     Recordset::Impl::Row row;
     const bool found = w->find(c, keyColumn, key, row);
     if (found) {

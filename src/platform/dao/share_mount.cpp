@@ -51,12 +51,14 @@ QString unescapedField(const QByteArray& field)
 bool isLocalType(const QString& type)
 {
     static const QStringList local = {
-        QStringLiteral("ext2"),   QStringLiteral("ext3"),  QStringLiteral("ext4"),    QStringLiteral("xfs"),
-        QStringLiteral("btrfs"),  QStringLiteral("f2fs"),  QStringLiteral("jfs"),     QStringLiteral("reiserfs"),
-        QStringLiteral("zfs"),    QStringLiteral("bcachefs"), QStringLiteral("nilfs2"), QStringLiteral("tmpfs"),
-        QStringLiteral("ramfs"),  QStringLiteral("overlay"), QStringLiteral("vfat"),  QStringLiteral("exfat"),
-        QStringLiteral("ntfs"),   QStringLiteral("ntfs3"), QStringLiteral("fuseblk"), QStringLiteral("hfsplus"),
-        QStringLiteral("udf"),    QStringLiteral("iso9660"), QStringLiteral("squashfs"), QStringLiteral("erofs"),
+        QStringLiteral("ext2"),     QStringLiteral("ext3"),     QStringLiteral("ext4"),
+        QStringLiteral("xfs"),      QStringLiteral("btrfs"),    QStringLiteral("f2fs"),
+        QStringLiteral("jfs"),      QStringLiteral("reiserfs"), QStringLiteral("zfs"),
+        QStringLiteral("bcachefs"), QStringLiteral("nilfs2"),   QStringLiteral("tmpfs"),
+        QStringLiteral("ramfs"),    QStringLiteral("overlay"),  QStringLiteral("vfat"),
+        QStringLiteral("exfat"),    QStringLiteral("ntfs"),     QStringLiteral("ntfs3"),
+        QStringLiteral("fuseblk"),  QStringLiteral("hfsplus"),  QStringLiteral("udf"),
+        QStringLiteral("iso9660"),  QStringLiteral("squashfs"), QStringLiteral("erofs"),
         QStringLiteral("rootfs"),
     };
     return local.contains(type);
@@ -80,7 +82,8 @@ QString clientOnlyLockOption(const MountEntry& m)
             return o;
         if (isNfs(m.type) && o == QLatin1String("nolock"))
             return o;
-        if (isNfs(m.type) && o.startsWith(QLatin1String("local_lock=")) && o != QLatin1String("local_lock=none"))
+        if (isNfs(m.type) && o.startsWith(QLatin1String("local_lock=")) &&
+            o != QLatin1String("local_lock=none"))
             return o;
     }
     return {};
@@ -125,8 +128,9 @@ std::optional<MountEntry> Mount_Holding(const QVector<MountEntry>& mounts, const
     std::optional<MountEntry> best;
     for (const MountEntry& m : mounts) {
         const QString& p = m.mountPoint;
-        const bool above = p == QLatin1String("/") || path == p ||
-                           (path.startsWith(p) && path.size() > p.size() && path[p.size()] == QLatin1Char('/'));
+        const bool above =
+            p == QLatin1String("/") || path == p ||
+            (path.startsWith(p) && path.size() > p.size() && path[p.size()] == QLatin1Char('/'));
         if (above && (!best || p.size() >= best->mountPoint.size()))
             best = m;
     }
@@ -160,15 +164,16 @@ QString ShareMount_Refusal(const QString& folder)
 {
     const MountCheck check = Mount_Check(folder);
     if (check.kind == MountKind::Unknown)
-        qCInfo(lcMount).noquote() << "folder" << folder << "lies on a mount of type" << check.mount.type << "("
-                                  << check.mount.source << "at" << check.mount.mountPoint
+        qCInfo(lcMount).noquote() << "folder" << folder << "lies on a mount of type" << check.mount.type
+                                  << "(" << check.mount.source << "at" << check.mount.mountPoint
                                   << ") whose locking this program does not know: used as it is";
     if (check.kind != MountKind::Refused)
         return {};
     return QStringLiteral("フォルダー[") + QDir::toNativeSeparators(folder) +
            QStringLiteral("]はネットワークの接続でファイルのロックがこの端末の中だけで行われる設定(") +
            check.option + QStringLiteral(")になっているため使えません｡\r\n") +
-           QStringLiteral("このまま複数の端末で使うとデータベースが壊れます｡何も書き込まずに中止します｡\r\n") +
+           QStringLiteral(
+               "このまま複数の端末で使うとデータベースが壊れます｡何も書き込まずに中止します｡\r\n") +
            QStringLiteral("接続の設定から") + check.option + QStringLiteral("を外して接続し直して下さい｡");
 }
 

@@ -38,7 +38,7 @@ ShareFile* shareOf(sqlite3_file* f)
     return reinterpret_cast<ShareFile*>(f);
 }
 
-sqlite3_file* realOf(sqlite3_file* f)
+sqlite3_file* wrappedOf(sqlite3_file* f)
 {
     return shareOf(f)->real;
 }
@@ -261,23 +261,23 @@ int shareClose(sqlite3_file* file)
 }
 int shareRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at)
 {
-    return realOf(f)->pMethods->xRead(realOf(f), buf, n, at);
+    return wrappedOf(f)->pMethods->xRead(wrappedOf(f), buf, n, at);
 }
 int shareWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at)
 {
-    return realOf(f)->pMethods->xWrite(realOf(f), buf, n, at);
+    return wrappedOf(f)->pMethods->xWrite(wrappedOf(f), buf, n, at);
 }
 int shareTruncate(sqlite3_file* f, sqlite3_int64 size)
 {
-    return realOf(f)->pMethods->xTruncate(realOf(f), size);
+    return wrappedOf(f)->pMethods->xTruncate(wrappedOf(f), size);
 }
 int shareSync(sqlite3_file* f, int flags)
 {
-    return realOf(f)->pMethods->xSync(realOf(f), flags);
+    return wrappedOf(f)->pMethods->xSync(wrappedOf(f), flags);
 }
 int shareFileSize(sqlite3_file* f, sqlite3_int64* size)
 {
-    return realOf(f)->pMethods->xFileSize(realOf(f), size);
+    return wrappedOf(f)->pMethods->xFileSize(wrappedOf(f), size);
 }
 int shareFileControl(sqlite3_file* f, int op, void* arg)
 {
@@ -285,41 +285,41 @@ int shareFileControl(sqlite3_file* f, int op, void* arg)
         *static_cast<int*>(arg) = shareOf(f)->level;
         return SQLITE_OK;
     }
-    return realOf(f)->pMethods->xFileControl(realOf(f), op, arg);
+    return wrappedOf(f)->pMethods->xFileControl(wrappedOf(f), op, arg);
 }
 int shareSectorSize(sqlite3_file* f)
 {
-    return realOf(f)->pMethods->xSectorSize(realOf(f));
+    return wrappedOf(f)->pMethods->xSectorSize(wrappedOf(f));
 }
 int shareDeviceCharacteristics(sqlite3_file* f)
 {
-    return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
+    return wrappedOf(f)->pMethods->xDeviceCharacteristics(wrappedOf(f));
 }
 // Shared memory and memory mapping, where the wrapped file has them (another program's WAL file is
 // read as the wrapped VFS reads it; the store's own files keep a rollback journal).
 int shareShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out)
 {
-    return realOf(f)->pMethods->xShmMap(realOf(f), region, size, extend, out);
+    return wrappedOf(f)->pMethods->xShmMap(wrappedOf(f), region, size, extend, out);
 }
 int shareShmLock(sqlite3_file* f, int offset, int n, int flags)
 {
-    return realOf(f)->pMethods->xShmLock(realOf(f), offset, n, flags);
+    return wrappedOf(f)->pMethods->xShmLock(wrappedOf(f), offset, n, flags);
 }
 void shareShmBarrier(sqlite3_file* f)
 {
-    realOf(f)->pMethods->xShmBarrier(realOf(f));
+    wrappedOf(f)->pMethods->xShmBarrier(wrappedOf(f));
 }
 int shareShmUnmap(sqlite3_file* f, int deleteFlag)
 {
-    return realOf(f)->pMethods->xShmUnmap(realOf(f), deleteFlag);
+    return wrappedOf(f)->pMethods->xShmUnmap(wrappedOf(f), deleteFlag);
 }
 int shareFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out)
 {
-    return realOf(f)->pMethods->xFetch(realOf(f), at, n, out);
+    return wrappedOf(f)->pMethods->xFetch(wrappedOf(f), at, n, out);
 }
 int shareUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p)
 {
-    return realOf(f)->pMethods->xUnfetch(realOf(f), at, p);
+    return wrappedOf(f)->pMethods->xUnfetch(wrappedOf(f), at, p);
 }
 
 constexpr sqlite3_io_methods shareMethods(int version)

@@ -20,6 +20,7 @@
 #include "setup/sysini_register.h"
 #include "setup/sysini_share.h"
 #include "setup/sysini_tools.h"
+#include "support/fake_mount.h"
 
 #include <pty.h>
 #include <unistd.h>
@@ -846,6 +847,38 @@ TEST_F(SysIniRulesTest, SharingWithoutTheDatabasesStopsBeforeAnyWrite)
     EXPECT_EQ(s.page, 5);
     writeFile(path(QStringLiteral("database/インデックス.mdb")), "");
     EXPECT_EQ(Share_Check(s, recording(r).exists), std::optional<QString>(path(QStringLiteral("database"))));
+}
+
+// A shared location on a mount whose locks stay on this computer (cifs nobrl) is refused before any write,
+// naming the folder and the option; the same folder on a mount whose locks reach the server is taken.
+TEST_F(SysIniRulesTest, ASharedLocationOnAMountThatLocksOnlyHereIsRefusedBeforeAnyWrite)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\n"));
+    const QString there = path(QStringLiteral("shared/"));
+    QDir().mkpath(there);
+    SysIniRecord r;
+    r.present = {there + QStringLiteral("インデックス.mdb"), there + QStringLiteral("車種"),
+                 there + QStringLiteral("住所")};
+    SysIniSnapshot s = snapshot();
+    s.share.value = 1;
+    Share_Change(s);
+    s.sharedDbText = there;
+    {
+        test::FakeMount share(there, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,nobrl,soft");
+        EXPECT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Refused);
+        EXPECT_EQ(prompter.last().title, QStringLiteral("共有データベース位置エラー"));
+        EXPECT_TRUE(prompter.last().text.contains(path(QStringLiteral("shared"))))
+            << prompter.last().text.toStdString();
+        EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("(nobrl)")))
+            << prompter.last().text.toStdString();
+        EXPECT_EQ(s.page, 5);
+        EXPECT_TRUE(r.files.isEmpty());
+        EXPECT_TRUE(r.registry.isEmpty());
+    }
+    test::FakeMount share(there, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft");
+    prompter.asked.clear();
+    EXPECT_EQ(Share_Check(s, recording(r).exists), std::optional<QString>(path(QStringLiteral("shared"))));
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 TEST_F(SysIniRulesTest, ANetworkedZedaLineWritesBothComputerNameFilesAndAFailedOneIsReported)

@@ -1,0 +1,87 @@
+#include "platform/dao/lock_wait.h"
+
+#include "platform/dao/dao_connection.h"
+#include "platform/dao/lock_file.h"
+#include "platform/dao/share_vfs.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <utility>
+
+namespace lm::dao
+{
+namespace
+{
+
+LockWaitAsk& installedWait()
+{
+    static LockWaitAsk ask;
+    return ask;
+}
+
+// The files of the connection's databases (the workspace's own main file among them).
+QStringList databaseFiles(Connection& conn)
+{
+    QStringList files;
+    Query q = conn.query(QStringLiteral("PRAGMA database_list"));
+    while (q.next()) {
+        const QString file = q.value(2).toString();
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
+}
+
+QStringList heldFiles(const QStringList& files)
+{
+    QStringList held;
+    for (const QString& f : files)
+        if (!ShareVfs_LocksFree(f))
+            held << f;
+    return held;
+}
+
+// One line a held database: its name and the other computers its lock file lists.
+QString heldText(const QStringList& held)
+{
+    QStringList lines;
+    for (const QString& f : held) {
+        const QString holders = LockHolders_Text(LockFile_PathFor(f));
+        lines << QStringLiteral("『") + QFileInfo(f).fileName() + QStringLiteral("』 ") +
+                     (holders.isEmpty() ? QStringLiteral("他の処理") : holders);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+void LockWait_Install(LockWaitAsk ask)
+{
+    installedWait() = std::move(ask);
+}
+
+Transaction LockWait_Begin(Connection& conn)
+{
+    bool triedAgain = false;
+    for (;;) {
+        try {
+            return conn.begin();
+        } catch (const DaoError& e) {
+            if (!installedWait() || conn.depth() > 0 || e.number() != ErrCannotLock)
+                throw;
+            const QStringList files = databaseFiles(conn);
+            const QStringList held = heldFiles(files);
+            // Let go between the busy time-out and the look: tried again at once, once.
+            if (held.isEmpty()) {
+                if (std::exchange(triedAgain, true))
+                    throw;
+                continue;
+            }
+            triedAgain = false;
+            if (!installedWait()(heldText(held), [files] { return heldFiles(files).isEmpty(); }))
+                throw;
+        }
+    }
+}
+
+} // namespace lm::dao
