@@ -12,14 +12,21 @@
 #   scripts/netshare-check.sh [--install] [--jobs N] [--protocols "smb nfs3 nfs4"] [--checks "..."]
 #                             [--load-secs 120] [--crash-kills 30] [--vanish-bound 100] [--bench-rounds 10]
 #                             [--bench-history 10000] [--cpus 4] [--memory 4096] [--work build/netshare]
+#                             [--programs DIR]
+# --programs DIR  takes DbMend, lm_share_worker and lm_share_bench from the build folder DIR as they are
+#                 (no build); by default the script builds them in build/.
 # --install  installs the Debian packages the guest needs (apt-get); without it a missing one is named.
 # --jobs N   runs N guests at once, one per protocol (1 by default).
+# SMB_EXTRA in the environment adds lines to Samba's [global] section (e.g. "smb2 leases = no"), for a trial
+# of a server setting; the check is judged with Samba's defaults.
 # The details of each check (worker logs, reports, setup) land in <work>/<protocol>/out/details.
 set -uo pipefail
+# The whole script is read before it runs (an edit meanwhile does not change a running check).
+{
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 PACKAGES="qemu-system-x86 linux-image-amd64 busybox-static samba cifs-utils nfs-kernel-server bc"
-INSTALL=0 JOBS=1 PROTOCOLS="smb nfs3 nfs4" CPUS=4 MEMORY=4096 WORK=$ROOT/build/netshare
+INSTALL=0 JOBS=1 PROTOCOLS="smb nfs3 nfs4" CPUS=4 MEMORY=4096 WORK=$ROOT/build/netshare PROGRAMS=""
 export LOAD_SECS=120 CRASH_KILLS=30 VANISH_BOUND_SECS=100 BENCH_ROUNDS=10 BENCH_HISTORY=10000
 export CHECKS="dbmend load crash vanish refuse speed"
 while [ $# -gt 0 ]; do
@@ -36,6 +43,7 @@ while [ $# -gt 0 ]; do
     --cpus) CPUS=$2; shift ;;
     --memory) MEMORY=$2; shift ;;
     --work) WORK=$2; shift ;;
+    --programs) PROGRAMS=$2; shift ;;
     *) echo "unknown option $1 (see the head of $0)" >&2; exit 64 ;;
     esac
     shift
@@ -56,9 +64,12 @@ KERNEL=$(ls /boot/vmlinuz-* 2>/dev/null | sort -V | tail -1)
 KVER=${KERNEL#/boot/vmlinuz-}
 [ -n "$KVER" ] && [ -d /lib/modules/$KVER ] || { echo "setup: FAIL no kernel in /boot with its modules"; exit 1; }
 
-export CCACHE_BASEDIR=/work
-cmake --preset default >/dev/null && cmake --build build -j4 --target DbMend lm_share_worker lm_share_bench >build/netshare-build.log 2>&1 ||
-    { echo "setup: FAIL build (build/netshare-build.log)"; exit 1; }
+if [ -z "$PROGRAMS" ]; then
+    export CCACHE_BASEDIR=/work
+    cmake --preset default >/dev/null && cmake --build build -j4 --target DbMend lm_share_worker lm_share_bench >build/netshare-build.log 2>&1 ||
+        { echo "setup: FAIL build (build/netshare-build.log)"; exit 1; }
+    PROGRAMS=$ROOT/build
+fi
 
 rm -rf "$WORK"; mkdir -p "$WORK/initrd"/{bin,mods,proc,sys,dev,newroot}
 cp /bin/busybox "$WORK/initrd/bin/busybox"
@@ -70,7 +81,7 @@ done
 # a running check.
 cp -r scripts/netshare "$WORK/scripts"
 mkdir -p "$WORK/build/tools/DbMend" "$WORK/build/tests/helpers" "$WORK/build/bench"
-for f in tools/DbMend/DbMend tests/helpers/lm_share_worker bench/lm_share_bench; do cp "build/$f" "$WORK/build/$f"; done
+for f in tools/DbMend/DbMend tests/helpers/lm_share_worker bench/lm_share_bench; do cp "$PROGRAMS/$f" "$WORK/build/$f"; done
 sed "s#@HERE@#$WORK/scripts#" scripts/netshare/initrd-init >"$WORK/initrd/init"; chmod +x "$WORK/initrd/init"
 (cd "$WORK/initrd" && find . | cpio -o -H newc 2>/dev/null | gzip) >"$WORK/initrd.gz"
 
@@ -81,7 +92,7 @@ run_guest() {
     truncate -s 4G "$G/disk.img" && mkfs.ext4 -q -F "$G/disk.img"
     cat >"$G/out/cmd-01.sh" <<EOF
 export LOAD_SECS=$LOAD_SECS CRASH_KILLS=$CRASH_KILLS VANISH_BOUND_SECS=$VANISH_BOUND_SECS BENCH_ROUNDS=$BENCH_ROUNDS
-export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS"
+export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS" SMB_EXTRA="${SMB_EXTRA:-}"
 bash $WORK/scripts/guest-check.sh $proto $WORK/build /mnt/out/details
 EOF
     qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp "$CPUS" -m "$MEMORY" -display none -monitor none \
@@ -115,3 +126,4 @@ wait
 for p in $PROTOCOLS; do cat "$WORK/$p.lines"; done | tee "$WORK/result.txt"
 grep -q ': FAIL' "$WORK/result.txt" && exit 1
 exit 0
+}

@@ -25,6 +25,7 @@ since() { echo "$(now) - $1" | bc | sed 's/^\./0./' | cut -c1-6; }
 # of its own, so that the server sees two NFSv4 clients, as two PCs are; for SMB and NFSv3 B's own mount
 # (its own user and connection on SMB) is in the guest's namespace. V: the mount of a workstation that
 # vanishes (its connection or address can be cut on its own). N: a mount whose locks stay on the client.
+# SMB_EXTRA: lines added to the server's [global] section (the check is judged with Samba's defaults).
 setup_smb() {
     local S=/mnt/disk/smb
     mkdir -p $S/{priv,lock,state,cache,pid,ncalrpc} /mnt/disk/share
@@ -48,6 +49,7 @@ setup_smb() {
   disable netbios = yes
   load printers = no
   server min protocol = SMB2_10
+$SMB_EXTRA
 [share]
   path = /mnt/disk/share
   read only = no
