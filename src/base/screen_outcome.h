@@ -15,12 +15,17 @@ namespace lm
 
 enum class ScreenEnd { Stay, Close, Minimise };
 
-// The control enumeration of a screen whose rules name no control.
+// The control enumeration of a screen whose rules name no control (its name function is found through
+// the enumeration, in a namespace of its own so that it hides no screen's).
+namespace no_control
+{
 enum class NoControl {};
 inline ControlArrayName ControlArray_Name(NoControl)
 {
     return {};
 }
+} // namespace no_control
+using no_control::NoControl;
 
 template <class Array = NoControl> struct ScreenOutcome {
     ScreenEnd end = ScreenEnd::Stay;

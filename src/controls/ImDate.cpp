@@ -252,9 +252,9 @@ void ImDate_DefaultEra(ImDate& control)
 {
     if (!control.Value().isNull())
         return;
-    // Home, then the era letter: typing goes on with the era year.
-    control.home(false);
-    control.insert(QStringLiteral("R"));
+    // The era letter first, the caret after the text: typing goes on with the era year. The box puts
+    // it there itself, so it is no edit of the clerk's (no textEdited: an untouched box stays unsaved-free).
+    control.setText(QStringLiteral("R") + control.text());
     control.end(false);
 }
 

@@ -393,6 +393,14 @@ Collected Result_Collect(const ResultState& s, const settings::MesIniSettings& m
     return out;
 }
 
+void Result_TakeShown(ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt)
+{
+    ResultState shown = s;
+    Result_ClearMarks(shown, opt);
+    s.shownKensa = Result_Collect(shown, mes, opt).kensa;
+    s.shownKensa.判定 = s.kensa.判定;
+}
+
 RegisterOutcome Result_Register(ResultState& s, const Collected& c)
 {
     return Result_Register(s, c, storeState().JuryoTallyOn);
@@ -444,10 +452,14 @@ RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTa
                 tally.車両ID = s.SavedCarId;
             }
         }
-        // The stage's values and verdicts the screen changed, on the visit's row as stored now.
+        // The stage's values the clerk corrected (judged against what the captions showed) and the
+        // verdicts the register derives, on the visit's row as stored now.
         kensa.車両ID = s.SavedCarId;
         kensa.VisitSlot = s.index.入庫回数;
-        kensa = JobRow_Save(s.kensa, kensa);
+        KensaRec shown = s.shownKensa;
+        shown.車両ID = kensa.車両ID;
+        shown.VisitSlot = kensa.VisitSlot;
+        kensa = JobRow_Save(shown, kensa);
         if (juryoTallyOn) {
             tally.旧ナンバープレート = s.vehicle.旧ナンバープレート;
             const QDateTime done = tally.完成検査日;
@@ -473,6 +485,8 @@ RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTa
     if (failed != DbOk)
         return failed == DbLocked ? RegisterOutcome::KeepOpen : RegisterOutcome::Close;
     s.kensa = kensa;
+    s.shownKensa = c.kensa;
+    s.shownKensa.判定 = kensa.判定;
     s.index = index;
     return RegisterOutcome::Saved;
 }

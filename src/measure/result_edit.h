@@ -64,6 +64,9 @@ struct Collected {
     bool gaps = false;
 };
 Collected Result_Collect(const ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt);
+// Keeps the visit row as the display shows it now (shownKensa): the values collected from the captions
+// with their marks cleared, the verdict words as the row holds them.
+void Result_TakeShown(ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt);
 
 // Registers the collected stage: reads Fインデックス inside the transaction, sets the stage's verdict
 // (failed, not judged, passed) with its gap mark, writes F検査, the weight-tax tally row (when the tally is

@@ -4,6 +4,7 @@
 #include "lmstool/code_list.h"
 #include "measure/brake_judgement.h"
 #include "measure/job_model.h"
+#include "measure/result_edit.h"
 #include "measure/result_sections.h"
 #include "measure/sokkey_keys.h"
 #include "platform/vb/vb.h"
@@ -98,6 +99,7 @@ void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSet
     } else if (k != DbOk) {
         raiseFailure(k);
     }
+    s.shownKensa = s.kensa; // until the first display shows it
     Job_CarModel(carId, s.vehicle, s.model, nullptr);
     s.NoisePeriod = NoisePeriod_Select(s.model.騒音規制年度, s.vehicle.初度登録.date(), mes.NoiseYearLabel);
     s.NoiseClass = s.model.騒音判定基準 != 0 ? s.model.騒音判定基準 : CarClass_Get(s.vehicle, s.model);
@@ -130,6 +132,7 @@ bool Result_Show(ResultState& s, const settings::MesIniSettings& mes, const Resu
     Result_Judge(s.view, s.items, {s.vehicle, s.kensa, s.model, s.KensaFound, s.BodyClass, s.InspPhase},
                  s.judged, mes, opt);
     Result_Marks(s, opt);
+    Result_TakeShown(s, mes, opt);
     return true;
 }
 

@@ -23,6 +23,10 @@ struct ResultState {
     IndexRec index;
     SharyoRec vehicle;
     KensaRec kensa;
+    // The visit row as the screen shows it (the values as their captions give them back, the verdict words
+    // as stored): what the register judges the clerk's corrections against, so that a value left alone
+    // keeps what the line stored meanwhile.
+    KensaRec shownKensa;
     CarModelRec model;
     bool KensaFound = false;
     int InspPhase = 1;

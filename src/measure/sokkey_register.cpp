@@ -232,6 +232,24 @@ SokkeyRecords Sokkey_Fill(const SokkeyState& s, const settings::MesIniSettings& 
     return r;
 }
 
+void Sokkey_TakeShown(SokkeyState& s, const settings::MesIniSettings& mes)
+{
+    // The columns of the number boxes of the keys, the smoke readings, the tyres and the pads.
+    static const QStringList boxes{
+        QStringLiteral("補助前照灯"), QStringLiteral("指示針"),       QStringLiteral("排気騒音"),
+        QStringLiteral("警音器"),     QStringLiteral("定常騒音"),     QStringLiteral("黒煙濃度"),
+        QStringLiteral("黒煙1回目"),  QStringLiteral("黒煙2回目"),    QStringLiteral("黒煙3回目"),
+        QStringLiteral("完_黒煙値"),  QStringLiteral("完_DS1回目"),   QStringLiteral("完_DS2回目"),
+        QStringLiteral("完_DS3回目"), QStringLiteral("完_SMT表示灯"), QStringLiteral("タイヤ溝"),
+        QStringLiteral("パッド残り")};
+    // Only a box that shows the value as read: one the opening filled otherwise (an imported value) is the
+    // screen's own change.
+    const SokkeyRecords shown = Sokkey_Fill(s, mes);
+    for (const fields::Field<KensaRec>& f : JobRow<KensaRec>::fields())
+        if (boxes.contains(f.column.name) && Row_SameValue(f.write(s.kensa), f.write(s.opened.kensa)))
+            f.read(s.opened.kensa, f.write(shown.kensa));
+}
+
 void Sokkey_StepBits(uint32_t& f1, uint32_t& f2, const QString& marks, int32_t passFail)
 {
     if ((f1 & p1::AcceptVisual) != 0) {

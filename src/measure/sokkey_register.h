@@ -31,6 +31,12 @@ struct SokkeyRecords {
 // Judges the entries again and copies every value of the screen into copies of the records.
 SokkeyRecords Sokkey_Fill(const SokkeyState& s, const settings::MesIniSettings& mes);
 
+// Takes the visit row's measured values as the screen's boxes show them once it has opened (read back
+// from the boxes: their rounding) into the row 登録 judges the clerk's entries against (s.opened.kensa),
+// so that a value left alone keeps what the line or another workstation stored meanwhile. The marks, dates
+// and verdicts stay as read: what the opening proposes for them is the screen's own change.
+void Sokkey_TakeShown(SokkeyState& s, const settings::MesIniSettings& mes);
+
 // The step bits of 登録 on the index row's words: completion marks (0x40, and 0x40 of word 2 for an
 // unmarked item) once the acceptance marks exist, measuring keys (0x100), key failures (word 2 0x4000).
 void Sokkey_StepBits(uint32_t& flags1, uint32_t& flags2, const QString& marks, int32_t passFail);

@@ -29,6 +29,8 @@ inline constexpr DbResult DbNotFound = 4;
 inline constexpr DbResult DbLocked = 9; // in use or read-only (DAO 3008, 3027, 3262)
 inline constexpr DbResult DbNoVehicle = 10;
 inline constexpr DbResult DbAbort = 20; // abort without a text of its own
+// A save refused because another workstation changed meanwhile what it changes (the refusal names it).
+inline constexpr DbResult DbChangedElsewhere = 21;
 
 // The current error, as one process-wide value.
 struct ErrState {

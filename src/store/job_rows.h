@@ -26,8 +26,9 @@ namespace lm
 // A job table: the columns of its record (`fields`), its accessor's modes 0 and 1 (`access`, never with the
 // not-found message: a row a save does not find is a row it adds), whether a save may add a row that is not
 // stored (`addsMissing`; a board row that is gone means the job left the board, and is never brought back by
-// a save), and for a table whose columns pack several values (progress bits, mark strings, tyre and pad
-// digits, name lists) `refine`, which merges those element by element after the column merge.
+// a save), and for a table whose columns pack several values (step words, verdict words, mark strings, tyre
+// and pad digits, name lists) `refine`, which merges those in their own units after the column merge; a
+// table of lines has `merge` in place of both.
 template <class Rec> struct JobRow;
 
 // The element-wise merges of the packed columns (JobRow<...>::refine).
@@ -37,6 +38,17 @@ void Kokyaku_MergePacked(KokyakuRec& row, const KokyakuRec& base, const KokyakuR
 void Sharyo_MergePacked(SharyoRec& row, const SharyoRec& base, const SharyoRec& edited, const SharyoRec& now);
 void Kensa_MergePacked(KensaRec& row, const KensaRec& base, const KensaRec& edited, const KensaRec& now);
 void Shashu_MergePacked(ShashuRec& row, const ShashuRec& base, const ShashuRec& edited, const ShashuRec& now);
+
+// The three-way merge of a visit's lines (F作業, F部品), line by line, each line known by what it is: its
+// code and name (trimmed, as stored codes come back padded; a second line of one code and name is the
+// second again), never by its position. The result holds the edit's lines in the edit's order, each as
+// stored now where the edit left it as it was; the lines another workstation added meanwhile follow the
+// line they follow there; a line removed here goes, and one removed there stays removed. A line the edit
+// changed (or removed, or added) while the other workstation changed it to something else is refused:
+// WriteFailed with DbChangedElsewhere and the refusal naming the line ("部品【P950 ワイパーゴム】は他の
+// 端末で変更されています｡…"), so that nothing is written.
+SagyoRec Sagyo_MergeLines(const SagyoRec& base, const SagyoRec& edited, const SagyoRec& now);
+BuhinRec Buhin_MergeLines(const BuhinRec& base, const BuhinRec& edited, const BuhinRec& now);
 
 template <> struct JobRow<IndexRec> {
     static fields::FieldList<IndexRec> fields() { return Index_Fields(); }
@@ -105,11 +117,19 @@ template <> struct JobRow<BuhinRec> {
     static fields::FieldList<BuhinRec> fields() { return Buhin_LineFields(); }
     static DbResult access(int mode, BuhinRec& r, int& m) { return Buhin_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
+    static BuhinRec merge(const BuhinRec& base, const BuhinRec& edited, const BuhinRec& now)
+    {
+        return Buhin_MergeLines(base, edited, now);
+    }
 };
 template <> struct JobRow<SagyoRec> {
     static fields::FieldList<SagyoRec> fields() { return Sagyo_LineFields(); }
     static DbResult access(int mode, SagyoRec& r, int& m) { return Sagyo_Access(mode, r, m, QString(), 0); }
     static constexpr bool addsMissing = true;
+    static SagyoRec merge(const SagyoRec& base, const SagyoRec& edited, const SagyoRec& now)
+    {
+        return Sagyo_MergeLines(base, edited, now);
+    }
 };
 // A booking: a row two workstations edit, saved through Row_SaveIfUnchanged; read and written here.
 template <> struct JobRow<YoyakuRec> {
@@ -164,14 +184,19 @@ template <class Rec> bool JobRow_ReadInto(Rec& rec, int showMsg = 0)
     return true;
 }
 
-// The three-way merge of a job row (Row_Merge over the table's columns, then its packed columns element by
-// element): the row to write over `now`.
+// The three-way merge of a job row (Row_Merge over the table's columns, then its packed columns in their
+// own units; a table of lines line by line): the row to write over `now`. `base` is the row as the screen
+// showed it (Row_AsShown). A refusal throws WriteFailed (DbChangedElsewhere).
 template <class Rec> Rec JobRow_Merge(const Rec& base, const Rec& edited, const Rec& now)
 {
-    Rec row = Row_Merge(base, edited, now, JobRow<Rec>::fields()).row;
-    if constexpr (requires { JobRow<Rec>::refine(row, base, edited, now); })
-        JobRow<Rec>::refine(row, base, edited, now);
-    return row;
+    if constexpr (requires { JobRow<Rec>::merge(base, edited, now); }) {
+        return JobRow<Rec>::merge(base, edited, now);
+    } else {
+        Rec row = Row_Merge(base, edited, now, JobRow<Rec>::fields()).row;
+        if constexpr (requires { JobRow<Rec>::refine(row, base, edited, now); })
+            JobRow<Rec>::refine(row, base, edited, now);
+        return row;
+    }
 }
 
 // Writes a job row inside the caller's transaction; a failing write throws WriteFailed.
@@ -181,12 +206,13 @@ template <class Rec> void JobRow_Write(Rec& rec, int showMsg = 0)
 }
 
 // The save of one job row inside the caller's transaction (Writes_InTransactionQuiet): the row is read again
-// with the key of `edited`; the columns the screen changed from `base` (the row as it read it) take the
-// edited values, every other column keeps what is stored now (a packed column element by element, see
-// JobRow_Merge); `own` then sets the columns the save computes from the stored row (bits, counters, visit
-// slots). A row that is not stored is added as edited (a board row that is gone fails with 4). Returns the
-// row written, for the screen to take once committed. `edited` must derive from `base`, not from a row
-// read later: a column the save computes on the stored row belongs in `own` (or JobRow_Update).
+// with the key of `edited`; the columns the screen changed from `base` (the row as it read it, with the
+// columns its boxes show in another form as they showed them: Row_AsShown) take the edited values, every
+// other column keeps what is stored now (a packed column element by element, see JobRow_Merge); `own` then
+// sets the columns the save computes from the stored row (bits, counters, visit slots). A row that is not
+// stored is added as edited (a board row that is gone fails with 4). Returns the row written, for the screen
+// to take once committed. `edited` must derive from `base`, not from a row read later: a column the save
+// computes on the stored row belongs in `own` (or JobRow_Update).
 template <class Rec>
 Rec JobRow_Save(const Rec& base, const Rec& edited,
                 const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)

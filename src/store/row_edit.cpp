@@ -111,10 +111,23 @@ void Row_MergeChars(QString& into, const QString& base, const QString& edited, c
             into[i] = edited.at(i);
 }
 
-void Row_MergeBits(int32_t& into, int32_t base, int32_t edited, int32_t now)
+void Row_MergeWord(int32_t& into, int32_t base, int32_t edited, int32_t now, std::span<const uint32_t> codes)
 {
-    const uint32_t changed = uint32_t(edited) ^ uint32_t(base);
+    uint32_t changed = uint32_t(edited) ^ uint32_t(base);
+    for (const uint32_t code : codes)
+        if ((changed & code) != 0)
+            changed |= code;
     into = int32_t((uint32_t(now) & ~changed) | (uint32_t(edited) & changed));
+}
+
+void Row_MergeCodes(int32_t& into, int32_t base, int32_t edited, int32_t now, int width)
+{
+    const uint32_t field = (1u << width) - 1u;
+    std::array<uint32_t, 32> codes{};
+    std::size_t n = 0;
+    for (int shift = 0; shift + width <= 32; shift += width)
+        codes[n++] = field << shift;
+    Row_MergeWord(into, base, edited, now, std::span<const uint32_t>(codes.data(), n));
 }
 
 QString Row_RefusalText(const RowGuard& g, const QString& rowName)

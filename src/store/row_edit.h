@@ -7,10 +7,11 @@
 //    Row_Merge. The columns the screen edited (edited differs from base) take the edited value; every
 //    other column keeps what is stored now, whatever another workstation wrote there meanwhile. The
 //    columns the save computes itself (progress bits, counters, visit slots) are then set on the merged
-//    row by the save, from what is stored now. A column that packs several values (progress bits, mark
-//    strings, tyre and pad digits, name lists) merges element by element (Row_MergeElements, _Chars,
-//    _Bits). JobRow_Save (store/job_rows.h) does read, merge and write through a job table's accessor;
-//    JobRow_Update sets a save's own columns on the row as stored now.
+//    row by the save, from what is stored now. A column that packs several values merges in its own units
+//    (Row_MergeElements, _Chars, _Word, _Codes): a flag, a code of several bits, a mark, a tyre, a name;
+//    the lines of a visit line by line, each known by its code and name. JobRow_Save (store/job_rows.h) does
+//    read, merge and write through a job table's accessor; JobRow_Update sets a save's own columns on the row
+//    as stored now.
 //
 //        Writes_InTransactionQuiet([&] {
 //            w.customer = JobRow_Save(job.customer, w.customer);
@@ -27,7 +28,8 @@
 //        if (g.outcome != RowGuard::Saved) Msg_Exclamation(Row_RefusalText(g, name), title);
 //
 // Values are compared as the columns would store them (each field's write), so two members that store the
-// same value count as the same.
+// same value count as the same. What the clerk changed is judged against what the screen showed, not
+// against the row as stored (Row_AsShown below).
 
 #include "platform/dao/dao.h"
 #include "store/accessor_frame.h"
@@ -43,6 +45,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -127,9 +130,11 @@ RowMerge<Rec> Row_Merge(const Rec& base, const Rec& edited, const Rec& now,
     return m;
 }
 
-// Finer than a column, for a column that packs several values (a digit or mark per position, a list of
-// names, a word of bits): each element the edit changed from `base` takes the edited element, every other
-// the element stored now. `into` is the merged row's member.
+// Finer than a column, for a column that packs several values, each in its own unit: the edit's elements are
+// those it changed from `base`; each takes the edited element, every other the element stored now. `into`
+// is the merged row's member.
+//
+// An array of values (a digit or mark per position, a list of names, tyre and pad values): per element.
 template <class T, std::size_t N>
 void Row_MergeElements(std::array<T, N>& into, const std::array<T, N>& base, const std::array<T, N>& edited,
                        const std::array<T, N>& now)
@@ -137,10 +142,50 @@ void Row_MergeElements(std::array<T, N>& into, const std::array<T, N>& base, con
     for (std::size_t i = 0; i < N; ++i)
         into[i] = edited[i] == base[i] ? now[i] : edited[i];
 }
-// The same per character of a mark string, when the three strings are of one length (else `into` stays).
+// A mark string: per character, when the three strings are of one length (else `into` stays).
 void Row_MergeChars(QString& into, const QString& base, const QString& edited, const QString& now);
-// The same per bit of a word of flags (progress bits).
-void Row_MergeBits(int32_t& into, int32_t base, int32_t edited, int32_t now);
+// A word of flags and codes (the step words): each mask of `codes` is one element, taken whole from the
+// edit when the edit changed any of its bits, so that a code of two bits never mixes with another
+// workstation's code into a third ("failed" here over "not judged" there is never "passed"); every bit
+// outside them is an element of its own.
+void Row_MergeWord(int32_t& into, int32_t base, int32_t edited, int32_t now,
+                   std::span<const uint32_t> codes = {});
+// A word made of codes of `width` bits throughout (the verdict words 判定, the measuring keys and their
+// results): each aligned field of `width` bits is one element.
+void Row_MergeCodes(int32_t& into, int32_t base, int32_t edited, int32_t now, int width);
+
+// ---- what the screen showed
+// --------------------------------------------------------------------------------
+
+// A save takes a value as the clerk's change only when its box differs from what the box showed when the
+// screen opened; a box left alone writes nothing. A box that shows a stored value in another form
+// (trimmed, compacted, narrowed, formatted, rounded) writes that form back when the clerk leaves it alone,
+// so the base a save merges against is not the row as read but the row as shown: the row as read with each
+// such column in the form its box showed it (Row_AsShown over the screen's ShownForms). Against that base a
+// box left alone compares equal, and its column keeps what is stored now, whatever another workstation
+// wrote there meanwhile.
+template <class Rec> using ShownForm = std::function<void(Rec&)>;
+template <class Rec> using ShownForms = QVector<ShownForm<Rec>>;
+
+// A member as its box shows it: `form` of the stored value (vb::Trim, Compact, a format, a rounding).
+template <class Rec, class T, class Form> ShownForm<Rec> Shown(T Rec::*member, Form form)
+{
+    return [member, form](Rec& r) { r.*member = T(form(r.*member)); };
+}
+// The same for element `i` of an array member.
+template <class Rec, class T, std::size_t N, class Form>
+ShownForm<Rec> Shown(std::array<T, N> Rec::*member, std::size_t i, Form form)
+{
+    return [member, i, form](Rec& r) { (r.*member)[i] = T(form((r.*member)[i])); };
+}
+
+// The row as the screen's boxes showed it: `opened` (the row as read at opening) with every form applied.
+template <class Rec> Rec Row_AsShown(Rec opened, const ShownForms<Rec>& forms)
+{
+    for (const ShownForm<Rec>& f : forms)
+        f(opened);
+    return opened;
+}
 
 // The listed columns of `from` set into `into`, every other member of `into` kept: the columns a save owns
 // outright, taken onto the row as stored now.

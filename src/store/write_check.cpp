@@ -1,5 +1,6 @@
 #include "store/write_check.h"
 
+#include "base/messages.h"
 #include "platform/dao/dao.h"
 #include "store/accessor_frame.h"
 #include "store/job_db.h"
@@ -10,9 +11,12 @@ namespace lm
 namespace
 {
 
-void reportWriteFailure(DbResult r, const QString& title)
+void reportWriteFailure(const WriteFailed& failed, const QString& title)
 {
     const StoreState& st = storeState();
+    if (WriteFailed_ShowRefusal(failed, title.isEmpty() ? st.AccDbName : title))
+        return;
+    const DbResult r = failed.result;
     if (title.isEmpty()) {
         Frame_Fail(r, st.AccDbName, st.AccTblName, -1);
         return;
@@ -25,25 +29,33 @@ void reportWriteFailure(DbResult r, const QString& title)
 
 DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QString& title)
 {
-    DbResult r = DbOk;
+    WriteFailed failed{DbOk};
     try {
         dao::Transaction t = DaoWs().beginTrans();
         body();
         t.commit();
         return DbOk;
     } catch (const WriteFailed& f) {
-        r = f.result;
+        failed = f;
     } catch (const dao::DaoError& e) {
-        r = Frame_ResultOf(e);
+        failed.result = Frame_ResultOf(e);
     }
     // After the rollback: the locks are free while the user reads the message.
-    reportWriteFailure(r, title);
-    return r;
+    reportWriteFailure(failed, title);
+    return failed.result;
 }
 
 void WriteFailed_Report(const WriteFailed& failed, const QString& title)
 {
-    reportWriteFailure(failed.result, title);
+    reportWriteFailure(failed, title);
+}
+
+bool WriteFailed_ShowRefusal(const WriteFailed& failed, const QString& title)
+{
+    if (failed.refusal.isEmpty())
+        return false;
+    Msg_Exclamation(failed.refusal, title);
+    return true;
 }
 
 void Write_Access(const std::function<DbResult(int& ShowMsg)>& access)

@@ -12,9 +12,16 @@
 namespace lm
 {
 
+// A write that ends its save's transaction: its result, and for a save the row-edit mechanism refused
+// (DbChangedElsewhere) the message that says what was changed meanwhile (Row_RefusalText), shown once the
+// transaction has rolled back.
 struct WriteFailed {
     DbResult result;
+    QString refusal{};
 };
+
+// Shows the refusal of a refused save under `title`; false (nothing shown) for any other failure.
+bool WriteFailed_ShowRefusal(const WriteFailed& failed, const QString& title);
 
 inline void Write_Check(DbResult r)
 {
@@ -23,7 +30,8 @@ inline void Write_Check(DbResult r)
 }
 
 // Runs `body`, whose writes go through Write_Check, in one transaction of the workspace: a failing write
-// rolls everything back and gives its result (its accessor has reported it); an engine error is reported
+// rolls everything back and gives its result (its accessor has reported it; a refusal is shown); an engine
+// error is reported
 // under `title`. 0 when committed.
 template <typename Body> DbResult Writes_InTransaction(const QString& title, Body&& body)
 {
@@ -33,6 +41,7 @@ template <typename Body> DbResult Writes_InTransaction(const QString& title, Bod
         t.commit();
         return DbOk;
     } catch (const WriteFailed& e) {
+        WriteFailed_ShowRefusal(e, title);
         return e.result;
     } catch (const dao::DaoError& e) {
         Err_FromDao(e, QStringLiteral("DaoWs"));

@@ -389,6 +389,30 @@ TEST_F(ResultFormDebugTest, RegisterKeepsWhatAnotherStationStoredInTheVisitMeanw
     delete form;
 }
 
+// The side slip shows to one decimal; left alone, it keeps the result the line stored while the screen
+// was open, and the clerk's correction of a brake is stored.
+TEST_F(ResultFormDebugTest, AValueShownRoundedAndLeftAloneKeepsTheLinesResultStoredMeanwhile)
+{
+    addJob(0x40000000u);
+    // The side slip measured and passed (its verdict code 1 beside the job's others).
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 完_SST1 = 2.35, 完_判定 = ?"),
+         {0x4 | 0x100 | 0x40000 | 0x1000000 | 0x1});
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Label1(47)->text().size(), 3)
+        << "shown to one decimal: " << form->Label1(47)->text().toStdString();
+    form->Label1_DblClick(16, Qt::ControlModifier | Qt::ShiftModifier);
+    form->ImNumber1()->setValue(10);
+    enter(*form);
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 完_SST1 = 3.12"));
+    form->SSCommand1(0)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const KensaRec k = storedKensa();
+    EXPECT_FLOAT_EQ(k.SST[1][0], 3.12f);
+    EXPECT_EQ(k.BT右[1][3], 10) << "the corrected value";
+    delete form;
+}
+
 TEST_F(ResultFormDebugTest, LockedTableKeepsTheScreenAndEveryTable)
 {
     addJob(0x40000000u);

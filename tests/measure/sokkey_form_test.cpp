@@ -117,6 +117,22 @@ TEST_F(SokkeyFormTest, RegisterStoresTheChosenKeys)
     EXPECT_EQ(flags(1) & p1::MeasureKeys, p1::MeasureKeys);
 }
 
+// A value the box shows rounded and the clerk leaves alone keeps what another workstation stored while the
+// screen was open; the value the clerk typed is stored.
+TEST_F(SokkeyFormTest, AValueShownRoundedAndLeftAloneKeepsWhatAnotherStationStored)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    changeKensa([](KensaRec& k) { k.指示針 = 12.3456f; });
+    SokkeyForm* form = open();
+    EXPECT_NE(form->ImNumber1(1)->Value().toDouble(), double(12.3456f)) << "shown rounded";
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 指示針 = 20.5"));
+    form->ImNumber1(3)->setValue(113);
+    form->SSCommand1(0)->click();
+    const KensaRec k = storedKensa();
+    EXPECT_FLOAT_EQ(k.指示針, 20.5f);
+    EXPECT_FLOAT_EQ(k.警音器, 113.0f);
+}
+
 TEST_F(SokkeyFormTest, TheFirstEditionShowsTwentyMarks)
 {
     settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 0;

@@ -6,6 +6,7 @@
 
 #include "store/job_rows.h"
 #include "store/kensa_codec.h"
+#include "store/step_bits.h"
 #include "store/yoyaku_table.h"
 #include "support/store_files.h"
 
@@ -156,17 +157,215 @@ TEST_F(RowEditTest, AnInspectionSaveKeepsWhatWasStoredMeanwhileDownToOneTyreAndO
     EXPECT_EQ(now.整備結果, QStringLiteral("ﾚxﾚiﾚ")) << "merged mark by mark";
 }
 
-TEST_F(RowEditTest, ProgressBitsMergeBitByBit)
+// ---- packed columns: each flag, code, mark and line in its own unit
+// ----------------------------------------
+
+// One packed word of a save: as the screen opened it, as the save has it, as another workstation stored it
+// meanwhile, and as the merge must store it.
+struct WordCase {
+    const char* name;
+    uint32_t opened, edited, meanwhile, merged;
+};
+
+TEST_F(RowEditTest, StepWordsMergeEachFlagAndEachCodeOfSeveralBitsWhole)
 {
-    putOnBoard(CarA);
+    using namespace steps;
+    const uint32_t notJudged = prog1::PrePassed | prog1::PreFailed;
+    const WordCase first[] = {
+        {"a flag here, another there", 0x1, 0x1 | prog1::Parts, 0x1 | prog1::MeasureKeys,
+         0x1 | prog1::Parts | prog1::MeasureKeys},
+        {"failed / not judged / none", prog1::PreFailed, notJudged, 0, notJudged},
+        {"none / failed / passed", 0, prog1::PreFailed, prog1::PrePassed, prog1::PreFailed},
+        {"a verdict left alone takes the stored one", prog1::CompFailed, prog1::CompFailed,
+         prog1::CompPassed | prog1::CompFailed, prog1::CompPassed | prog1::CompFailed},
+        {"a reservation here over another's", prog1::PreReserved, prog1::PreSingle, prog1::CompReserved,
+         prog1::PreSingle},
+    };
+    const WordCase second[] = {
+        {"the vehicle kind changed on both", prog2::KindPassenger, prog2::KindGoods, prog2::KindLight,
+         prog2::KindGoods},
+        {"the kind left alone, a flag there", prog2::KindPassenger | prog2::ECert, prog2::KindPassenger,
+         prog2::KindLight | prog2::ECert, prog2::KindLight},
+    };
     const IndexRec key = boardKey(CarA);
-    const IndexRec base = stored(key);
-    exec(dbname::Index, QStringLiteral("Fインデックス"),
-         QStringLiteral("UPDATE %T SET 進捗状況1 = 5 WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)});
-    IndexRec edited = base;
-    edited.進捗状況1 |= 0x10;
-    ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
-    EXPECT_EQ(stored(key).進捗状況1, 0x15);
+    putOnBoard(CarA);
+    const auto run = [&](const WordCase& c, const QString& column, int32_t IndexRec::*word) {
+        const auto store = [&](uint32_t v) {
+            exec(dbname::Index, QStringLiteral("Fインデックス"),
+                 QStringLiteral("UPDATE %T SET %1 = ? WHERE 車両ID = ?").arg(column),
+                 {qint64(int32_t(v)), RegNo_Convert(CarA, 1)});
+        };
+        store(c.opened);
+        const IndexRec base = stored(key);
+        IndexRec edited = base;
+        edited.*word = int32_t(c.edited);
+        store(c.meanwhile);
+        ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
+        EXPECT_EQ(uint32_t(stored(key).*word), c.merged) << c.name;
+    };
+    for (const WordCase& c : first)
+        run(c, QStringLiteral("進捗状況1"), &IndexRec::進捗状況1);
+    for (const WordCase& c : second)
+        run(c, QStringLiteral("進捗状況2"), &IndexRec::進捗状況2);
+}
+
+TEST_F(RowEditTest, VerdictWordsAndMeasuringKeysMergeEachTwoBitCodeWhole)
+{
+    // Codes 0 not measured, 1 pass, 2 fail, 3 no verdict, in the main-brake group of the safety standard.
+    const auto brake = [](int code) {
+        int32_t w = 0;
+        Verdict_Set(w, VgMainBrake, code, 0);
+        return uint32_t(w);
+    };
+    const WordCase cases[] = {
+        {"fail / no verdict / not measured", brake(2), brake(3), brake(0), brake(3)},
+        {"no verdict / fail / pass", brake(3), brake(2), brake(1), brake(2)},
+        {"left alone: the line's result", brake(2), brake(2), brake(1), brake(1)},
+        {"a group here, another there", brake(1), brake(1) | 0x1, brake(1) | (2u << 10),
+         brake(1) | 0x1 | (2u << 10)},
+    };
+    KensaRec key;
+    key.車両ID = CarA;
+    key.VisitSlot = 1;
+    put(key);
+    const QString where = QStringLiteral(" WHERE 車両ID = ?");
+    const QVariantList id{RegNo_Convert(CarA, 1) + QStringLiteral("1")};
+    // The completion verdict, and the measuring keys and their results, packed alike.
+    const std::pair<QString, std::function<int32_t&(KensaRec&)>> words[] = {
+        {QStringLiteral("完_判定"), [](KensaRec& r) -> int32_t& { return r.判定[1]; }},
+        {QStringLiteral("測定キー"), [](KensaRec& r) -> int32_t& { return r.測定キー; }},
+        {QStringLiteral("合否"), [](KensaRec& r) -> int32_t& { return r.合否; }},
+    };
+    for (const auto& [column, word] : words)
+        for (const WordCase& c : cases) {
+            const auto store = [&](uint32_t v) {
+                exec(dbname::Kakushu, QStringLiteral("F検査"),
+                     QStringLiteral("UPDATE %T SET %1 = ?").arg(column) + where,
+                     QVariantList{qint64(int32_t(v))} + id);
+            };
+            store(c.opened);
+            const KensaRec base = stored(key);
+            KensaRec edited = base;
+            word(edited) = int32_t(c.edited);
+            store(c.meanwhile);
+            ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
+            KensaRec now = stored(key);
+            EXPECT_EQ(uint32_t(word(now)), c.merged) << column.toStdString() << ": " << c.name;
+        }
+}
+
+// The parts lines of visit 1 of CarA: code, name and quantity each.
+BuhinRec partsLines(std::initializer_list<std::tuple<const char*, const char*, float>> lines)
+{
+    BuhinRec r;
+    r.車両ID = CarA;
+    r.入庫回数 = 1;
+    size_t i = 0;
+    for (const auto& [code, name, qty] : lines) {
+        r.区分[i] = QStringLiteral("A");
+        r.コード[i] = QString::fromUtf8(code);
+        r.部品名[i] = QString::fromUtf8(name);
+        r.数量[i] = qty;
+        ++i;
+    }
+    return r;
+}
+
+// What a visit's parts lines hold, line by line ("P900 ワイパーゴム 2").
+QStringList linesOf(const BuhinRec& r)
+{
+    QStringList out;
+    for (size_t i = 0; i < size_t(LineCount); ++i)
+        if (!r.コード[i].trimmed().isEmpty())
+            out << r.コード[i].trimmed() + u' ' + r.部品名[i] + u' ' + QString::number(r.数量[i]);
+    return out;
+}
+
+struct LinesCase {
+    const char* name;
+    BuhinRec edited, meanwhile;
+    QStringList merged; // empty: the save is refused
+    QString refusal{};
+};
+
+TEST_F(RowEditTest, PartsLinesMergeByWhatEachLineIsNeverByItsPosition)
+{
+    const BuhinRec opened = partsLines({{"P900", "ワイパーゴム", 2}, {"P902", "エアフィルター", 1}});
+    const LinesCase cases[] = {
+        // The other station's line follows the line it follows there.
+        {"a line added on each station as the third line",
+         partsLines({{"P900", "ワイパーゴム", 2}, {"P902", "エアフィルター", 1}, {"P950", "オイル", 4}}),
+         partsLines(
+             {{"P900", "ワイパーゴム", 2}, {"P902", "エアフィルター", 1}, {"P901", "他端末の部品", 1}}),
+         {"P900 ワイパーゴム 2", "P902 エアフィルター 1", "P901 他端末の部品 1", "P950 オイル 4"}},
+        {"a line removed here while another is added there",
+         partsLines({{"P902", "エアフィルター", 1}}),
+         partsLines(
+             {{"P900", "ワイパーゴム", 2}, {"P901", "他端末の部品", 1}, {"P902", "エアフィルター", 1}}),
+         {"P901 他端末の部品 1", "P902 エアフィルター 1"}},
+        {"one line changed on each station",
+         partsLines({{"P900", "ワイパーゴム", 3}, {"P902", "エアフィルター", 1}}),
+         partsLines({{"P900", "ワイパーゴム", 2}, {"P902", "エアフィルター", 5}}),
+         {"P900 ワイパーゴム 3", "P902 エアフィルター 5"}},
+        {"one line changed on both",
+         partsLines({{"P900", "ワイパーゴム", 3}, {"P902", "エアフィルター", 1}}),
+         partsLines({{"P900", "ワイパーゴム", 4}, {"P902", "エアフィルター", 1}}),
+         {},
+         QStringLiteral("部品【P900 ワイパーゴム】は他の端末で変更されています｡")},
+        {"a line removed here that was changed there",
+         partsLines({{"P902", "エアフィルター", 1}}),
+         partsLines({{"P900", "ワイパーゴム", 6}, {"P902", "エアフィルター", 1}}),
+         {},
+         QStringLiteral("部品【P900 ワイパーゴム】は他の端末で変更されています｡")},
+    };
+    putOnBoard(CarA);
+    for (const LinesCase& c : cases) {
+        put(opened);
+        const BuhinRec base = stored(opened);
+        // Meanwhile the other workstation stores its lines through a connection of its own.
+        storePartsLinesElsewhere(CarA, 1, c.meanwhile);
+        const QByteArray before = databases();
+        prompter.asked.clear();
+        const DbResult r = save([&] { JobRow_Save(base, c.edited); });
+        if (c.merged.isEmpty()) {
+            EXPECT_EQ(r, DbChangedElsewhere) << c.name;
+            EXPECT_EQ(databases(), before) << c.name << ": nothing written";
+            ASSERT_FALSE(prompter.asked.isEmpty()) << c.name;
+            EXPECT_TRUE(prompter.last().text.startsWith(c.refusal)) << prompter.last().text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(r, DbOk) << c.name;
+        EXPECT_EQ(linesOf(stored(opened)), c.merged) << c.name;
+    }
+}
+
+TEST_F(RowEditTest, WorkLinesAddedOnTwoStationsAreBothKept)
+{
+    const auto work = [](std::initializer_list<std::pair<const char*, const char*>> lines) {
+        SagyoRec r;
+        r.車両ID = CarA;
+        r.入庫回数 = 1;
+        size_t i = 0;
+        for (const auto& [code, name] : lines) {
+            r.コード[i] = QString::fromUtf8(code);
+            r.指示名[i] = QString::fromUtf8(name);
+            r.区分[i] = QStringLiteral("1");
+            r.処置[i++] = QStringLiteral("A");
+        }
+        return r;
+    };
+    put(work({{"W01", "オイル交換"}}));
+    const SagyoRec base = stored(work({}));
+    put(work({{"W01", "オイル交換"}, {"W07", "他端末の作業"}}));
+    ASSERT_EQ(save([&] { JobRow_Save(base, work({{"W01", "オイル交換"}, {"W05", "タイヤ交換"}})); }), DbOk);
+    const SagyoRec now = stored(work({}));
+    QStringList names;
+    for (const QString& n : now.指示名)
+        if (!n.isEmpty())
+            names << n;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("オイル交換"), QStringLiteral("他端末の作業"),
+                                  QStringLiteral("タイヤ交換")}))
+        << "the other station's line after the line it follows there";
 }
 
 TEST_F(RowEditTest, APartsSaveKeepsALineAddedMeanwhile)

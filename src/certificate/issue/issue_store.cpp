@@ -101,7 +101,8 @@ bool progressRow(HotekiSnapshot& snap)
 }
 
 // The records the screen filled, over the rows as stored now: the columns the screen changed since it
-// loaded them (`loaded`) are written, every other column keeps what another workstation stored meanwhile.
+// loaded them (`loaded`, as its boxes showed them) are written, every other column keeps what another
+// workstation stored meanwhile.
 void writeRecords(HotekiSnapshot& snap, const HotekiState& loaded)
 {
     HotekiState& s = snap.s;
@@ -109,7 +110,7 @@ void writeRecords(HotekiSnapshot& snap, const HotekiState& loaded)
     s.HtkKokyaku = JobRow_Save(loaded.HtkKokyaku, s.HtkKokyaku, {}, msg);
     s.HtkShashu = JobRow_Save(loaded.HtkShashu, s.HtkShashu, {}, msg);
     s.HtkSharyo = JobRow_Save(loaded.HtkSharyo, s.HtkSharyo, {}, msg);
-    s.HtkHoken = JobRow_Save(loaded.HtkHoken, s.HtkHoken, {}, msg);
+    s.HtkHoken = JobRow_Save(Row_AsShown(loaded.HtkHoken, Hoteki_InsuranceShown()), s.HtkHoken, {}, msg);
     s.HtkHoteki = JobRow_Save(loaded.HtkHoteki, s.HtkHoteki, {}, msg);
 }
 

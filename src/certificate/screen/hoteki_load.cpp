@@ -1,4 +1,5 @@
 #include "certificate/screen/hoteki_load.h"
+#include "certificate/screen/hoteki_records.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -260,7 +261,7 @@ void storedKind(HotekiSnapshot& snap, const HotekiSettings& set)
     if (set.EJibaiLink == 0)
         selectItem(f.CSComboBox1[4], h.車種 > 9 ? 10 : h.車種);
     f.imDate1[2].Value = dateOf(h.保険期間自);
-    f.imText1[11].Text = vb::Trim(h.整備依頼者名);
+    f.imText1[11].Text = Hoteki_ShownRequester(h.整備依頼者名);
     f.imText1[12].Text = h.整備依頼者住所;
     presetAutoRemain(snap, s.AppKind);
     if (appDateFlag(snap, s.AppKind) == 1) {

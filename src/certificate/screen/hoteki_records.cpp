@@ -161,6 +161,17 @@ void fillCertificate(HotekiSnapshot& snap)
 
 } // namespace
 
+QString Hoteki_ShownRequester(const QString& stored)
+{
+    return vb::Trim(stored);
+}
+
+const ShownForms<HokenRec>& Hoteki_InsuranceShown()
+{
+    static const ShownForms<HokenRec> forms{Shown(&HokenRec::整備依頼者名, Hoteki_ShownRequester)};
+    return forms;
+}
+
 QDateTime Hoteki_ConditionalFinalDate(const HotekiFields& f)
 {
     return f.imDate1[7].Value.isValid() && f.SSCheck1[1].Value == 1 ? StoredDate(f.imDate1[7].Value)

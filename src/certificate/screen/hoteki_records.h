@@ -4,6 +4,8 @@
 // them before anything is written.
 
 #include "certificate/hoteki_snapshot.h"
+#include "store/hoken_table.h"
+#include "store/row_edit.h"
 
 #include <QDateTime>
 
@@ -15,6 +17,12 @@ bool Hoteki_Electronic(const HotekiFields& f);
 
 // The final application date where it is stored only while the remaining days are under 15.
 QDateTime Hoteki_ConditionalFinalDate(const HotekiFields& f);
+
+// The stored requester's name as its box shows it (trimmed): the load fills the box by it.
+QString Hoteki_ShownRequester(const QString& stored);
+// The insurance row as the screen's boxes show it (Row_AsShown): the store judges what the clerk changed
+// against it, so a box left alone writes nothing and keeps what another workstation stored meanwhile.
+const ShownForms<HokenRec>& Hoteki_InsuranceShown();
 
 // The customer, car-model, vehicle, insurance and certificate rows of the snapshot from the screen's
 // fields; `slot` is the visit slot (1-5; 0: unknown, its mileage and odometer flag stay), `countRow` the

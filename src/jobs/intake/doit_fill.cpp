@@ -7,6 +7,7 @@
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/intake_common.h"
 #include "jobs/intake/record_values.h"
+#include "jobs/intake/shown_forms.h"
 #include "lmstool/code_list.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -36,17 +37,17 @@ QDate dateOf(const QDateTime& d)
 // Customer names, addresses and contacts of a record (F顧客 or F予約).
 template <class Rec> void contacts(DoitFields& f, const Rec& r, bool withCodes)
 {
-    f.imText1[14].Text = vb::Trim(r.依頼者);
-    f.imText1[16].Text = vb::Trim(r.依頼者住所);
-    f.imText1[17].Text = vb::Trim(r.使用者);
-    f.imText1[19].Text = vb::Trim(r.使用者住所);
+    f.imText1[14].Text = Shown_Text(r.依頼者);
+    f.imText1[16].Text = Shown_Text(r.依頼者住所);
+    f.imText1[17].Text = Shown_Text(r.使用者);
+    f.imText1[19].Text = Shown_Text(r.使用者住所);
     if (withCodes) {
         f.imText1[15].Text.clear();
         f.imText1[18].Text.clear();
     }
-    f.imText2[5].Text = Compact(r.依頼者郵便番号);
-    f.imText2[6].Text = Compact(r.依頼者電話);
-    f.imText2[7].Text = vb::Trim(r.MailAdrs);
+    f.imText2[5].Text = Shown_Compact(r.依頼者郵便番号);
+    f.imText2[6].Text = Shown_Compact(r.依頼者電話);
+    f.imText2[7].Text = Shown_Text(r.MailAdrs);
 }
 
 // The Tag of the car-name field from its text, when the list knows the name.
@@ -203,7 +204,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
             f.imText1[i].Text = plate[i];
         if (ix.進捗状況1 != 0 || ix.進捗状況2 != 0) {
             f.ImDate2[0].Value = dateOf(ix.受付日);
-            f.imText2[1].Text = vb::Trim(ix.受付店舗);
+            f.imText2[1].Text = Shown_Text(ix.受付店舗);
             f.ImDate2[1].Value = dateOf(ix.完成予定);
             f.ImTime2 = isNoDate(ix.完成予定.date()) ? QTime() : ix.完成予定.time();
         }
@@ -215,8 +216,8 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     if (s.KokyakuFound && !s.YoyakuFound && !readerKeeps)
         contacts(f, s.kokyakuRec, true);
     if (s.KokyakuFound) {
-        f.imText2[1].Text = vb::Trim(s.kokyakuRec.受付店舗);
-        f.imText2[2].Text = vb::Trim(s.kokyakuRec.受付者);
+        f.imText2[1].Text = Shown_Text(s.kokyakuRec.受付店舗);
+        f.imText2[2].Text = Shown_Text(s.kokyakuRec.受付者);
     }
     s.EquipEntered = s.IndexFound     ? (HasStep(ix.進捗状況1, print::prog1::Equipment) ? kTrue : 0)
                      : s.KokyakuFound ? (HasStep(s.kokyakuRec.進捗状況1, print::prog1::Equipment) ? kTrue : 0)
@@ -233,7 +234,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
         f.LvCheck1[5].Value = checkMark(sh.初度登録月無効);
         f.imDate1[2].Value = dateOf(sh.車検満了日);
         f.imText1[8].Text = sh.車種DB;
-        f.imText1[10].Text = vb::Trim(vb::StrConv(sh.車台番号, vb::vbNarrow));
+        f.imText1[10].Text = Shown_Chassis(sh.車台番号);
         const bool zero = vb::Val(s.KatashikiShitei + s.RuibetsuKubun) == 0;
         f.imText1[13].Text = zero ? QString() : s.KatashikiShitei;
         f.imText1[21].Text = zero ? QString() : s.RuibetsuKubun;
@@ -279,7 +280,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSo
     CodeField_SetSilent(QStringLiteral("車体形状"), m.形状コード, f.imText1[7]);
     CodeField_SetSilent(QStringLiteral("車名"), m.車名コード, f.imText1[8]);
     CodeField_SetSilent(QStringLiteral("燃料種類"), m.・燃料種類, f.imText1[12]);
-    f.imText1[9].Text = vb::Trim(m.型式);
+    f.imText1[9].Text = Shown_Text(m.型式);
     if (vb::Trim(f.imText1[10].Text).isEmpty()) {
         ChassisInput in;
         in.autoProposalOff = settings::sysIni().key.I[KeyChassisAutoOff] == 1;
@@ -288,7 +289,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSo
         in.carName = f.imText1[8].Text;
         f.imText1[10].Text = ChassisNo_Propose(in);
     }
-    f.imText1[11].Text = vb::Trim(m.原動機型式);
+    f.imText1[11].Text = Shown_Text(m.原動機型式);
     f.imText1[20].Text = f.imText1[20].Tag = vb::Trim(m.排気量);
     if (const auto d = Displacement_Format(f.imText1[20].Text, s.DispUnitKw))
         f.imText1[20].Text = *d;
@@ -342,7 +343,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSo
     f.ImNumber1[21].Value = m.積載量3;
     f.ImNumber1[22].Value = m.車両重量2;
     f.ImNumber1[23].Value = m.総重量3;
-    const QString noise = vb::Trim(m.騒音規制年度);
+    const QString noise = Shown_Text(m.騒音規制年度);
     if (!noise.isEmpty()) {
         f.CSComboBox1[1].Text = noise;
         f.CSComboBox1[1].ListIndex = -1;

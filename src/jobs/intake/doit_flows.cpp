@@ -168,10 +168,11 @@ RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int 
     switch (r.outcome) {
     case RegisterOutcome::Stay:
         done.relock = r.writeResult == WriteReloaded;
-        done.focusRegister = r.writeResult == 9;
+        if (r.writeResult == 9)
+            done.outcome.request.focus = DoitField{DoitControl::SSCommand1, 0};
         return done;
     case RegisterOutcome::Close:
-        done.close = true;
+        done.outcome.end = ScreenEnd::Close;
         return done;
     case RegisterOutcome::Saved:
         break;
@@ -179,8 +180,13 @@ RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int 
     done.saved = true;
     done.markScanTaken = s.ScanRecordUsed != 0;
     done.photo = vehiclePhoto == 1;
-    done.printScreen = index == 3;
-    done.close = !done.printScreen;
+    if (index == 3) {
+        // 印字: the record book of the job just registered, in the intake's print mode.
+        done.outcome.end = ScreenEnd::Minimise;
+        done.outcome.open = Screen_Opening<ScreenId::KirokuboNewForm>(BookOpen{5});
+    } else {
+        done.outcome.end = ScreenEnd::Close;
+    }
     return done;
 }
 

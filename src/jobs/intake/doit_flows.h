@@ -5,6 +5,7 @@
 // values and working state that returns what the screen does next; the screen shows the questions and
 // opens what a step asks for.
 
+#include "base/screen_outcome.h"
 #include "jobs/intake/activation_plan.h"
 #include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_settings.h"
@@ -113,13 +114,13 @@ bool Register_RunAgain(const RegisterResult& r, const DoitState& s);
 // to, takes the applied scanner record, goes to the vehicle-photo program where one is linked
 // (`vehiclePhoto` 1), and opens the record-book print screen (button 3) or closes the screen.
 struct RegisterFinish {
+    // What the screen does next: 登録 takes the focus again after a refusal of its own, the screen closes,
+    // or it waits minimised under the record book that 印字 opens.
+    ScreenOutcome<DoitControl> outcome;
     bool relock = false;
-    bool focusRegister = false;
-    bool close = false;
     bool saved = false;
     bool markScanTaken = false;
     bool photo = false;
-    bool printScreen = false;
 };
 RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int index, int vehiclePhoto);
 

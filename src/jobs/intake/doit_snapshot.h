@@ -39,8 +39,8 @@ using lm::NumberField;
 using lm::TextField;
 
 // The control arrays of the intake screen that its rules name, as the screen's position table names them.
-enum class DoitControl { imText1, imText2, imDate1, ImDate2, ImNumber1, CSComboBox1, ImText3 };
-inline constexpr ControlArrayNames<7> kDoitControlNames{{
+enum class DoitControl { imText1, imText2, imDate1, ImDate2, ImNumber1, CSComboBox1, ImText3, SSCommand1 };
+inline constexpr ControlArrayNames<8> kDoitControlNames{{
     {"imText1"},
     {"imText2"},
     {"imDate1"},
@@ -48,6 +48,7 @@ inline constexpr ControlArrayNames<7> kDoitControlNames{{
     {"ImNumber1"},
     {"CSComboBox1"},
     {"ImText3", true},
+    {"SSCommand1"},
 }};
 inline ControlArrayName ControlArray_Name(DoitControl a)
 {

@@ -8,6 +8,7 @@
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/intake_common.h"
 #include "jobs/intake/record_values.h"
+#include "jobs/intake/shown_forms.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
 #include "settings/prtinit_settings.h"
@@ -78,6 +79,14 @@ void visitValues(DoitSnapshot& snap)
     const bool printed = HasStep(s.indexRec.進捗状況1, print::prog1::CertIssued | print::prog1::OcrPrinted);
     if (mileage == 0 || (sh.検査時走行距離[slot] != mileage && !printed))
         sh.検査時走行距離[slot] = mileage;
+}
+
+// The board row's columns the boxes show, after the fill: a box the clerk left alone keeps what the row
+// holds now (another workstation's order number or completion time).
+void boardBoxes(DoitState& s, const IndexRec& opened, const IndexRec& now)
+{
+    const fields::FieldList<IndexRec> boxes = Row_Only(Index_Fields(), Intake_BoardBoxColumns());
+    s.indexRec = Row_Merge(Row_AsShown(opened, Intake_BoardShown()), s.indexRec, now, boxes).row;
 }
 
 void progressBits(DoitSnapshot& snap)
@@ -161,8 +170,9 @@ bool takesSystemCode(const DoitSnapshot& snap)
 }
 
 // Step 9: every record of the job, in order. Each row is read again: the columns the screen changed since
-// the load (and those the register computes) are written, every other column keeps what another
-// workstation stored meanwhile. A visit that moved the history on starts its visit rows afresh.
+// the load, judged against what its boxes showed (shown_forms.h), and those the register computes are
+// written; every other column keeps what another workstation stored meanwhile. A visit that moved the
+// history on starts its visit rows afresh.
 void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved)
 {
     DoitState& s = snap.s;
@@ -175,15 +185,15 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved)
     check(Index_Access(ModeWrite, s.indexRec, msg));
     afterWrite(QStringLiteral("Fインデックス"));
     s.kokyakuRec.車両ID = id;
-    s.kokyakuRec = JobRow_Save(o.kokyaku, s.kokyakuRec);
+    s.kokyakuRec = JobRow_Save(Row_AsShown(o.kokyaku, Intake_CustomerShown()), s.kokyakuRec);
     afterWrite(QStringLiteral("F顧客"));
     s.sharyoRec.車両ID = id;
-    s.sharyoRec = JobRow_Save(o.sharyo, s.sharyoRec);
+    s.sharyoRec = JobRow_Save(Row_AsShown(o.sharyo, Intake_VehicleShown()), s.sharyoRec);
     afterWrite(QStringLiteral("F車両"));
     ShashuRec_Sync(s.CurCarModel, s.shashuRec, true);
     s.shashuRec.車両ID = id;
     CarModel_NormalizeSideSlip(s.shashuRec, 1);
-    s.shashuRec = JobRow_Save(o.shashu, s.shashuRec);
+    s.shashuRec = JobRow_Save(Row_AsShown(o.shashu, Intake_CarModelShown(s.DispUnitKw)), s.shashuRec);
     afterWrite(QStringLiteral("F車種"));
     s.hokenRec.車両ID = id;
     s.hokenRec = JobRow_Save(o.hoken, s.hokenRec);
@@ -287,6 +297,8 @@ int reportWriteFailure(const std::exception_ptr& failure)
         result = Frame_ResultOf(e);
         Err_Raise(result, storeState().AccDbName, storeState().AccTblName);
     } catch (const WriteFailed& e) {
+        if (WriteFailed_ShowRefusal(e, kTitle))
+            return e.result;
         result = e.result;
         Err_Raise(result, storeState().AccDbName, storeState().AccTblName);
     } catch (...) {
@@ -399,6 +411,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
             // A job on the board: its row is read again inside the transaction, so progress that other
             // screens or workstations set meanwhile stays. A job no longer on the board (4) or a failure
             // has been reported by the accessor.
+            const IndexRec openedIndex = s.indexRec;
             if (s.IndexFound) {
                 s.indexRec.車両ID = id;
                 int msg = -1;
@@ -433,7 +446,10 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
                 s.hokenRec.車両ID = id;
                 Hoken_Access(ModeClear, s.hokenRec, msg);
             }
+            const IndexRec indexNow = s.indexRec;
             RecordValues_Fill(snap, id, today);
+            if (s.IndexFound)
+                boardBoxes(s, openedIndex, indexNow);
             progressBits(snap);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);

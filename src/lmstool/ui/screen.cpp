@@ -285,16 +285,17 @@ QString monthDayTyping(const KeySteps& keys)
 
 void Screen::applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open)
 {
-    if (open)
-        Screen_OpenBeside(this, *open);
-    if (end == ScreenEnd::Close) {
-        closeByOutcome();
-    } else if (end == ScreenEnd::Minimise) {
+    // A screen that waits minimised under the one it opens gives way first; when that screen does not
+    // open there is nothing to wait for and it closes.
+    if (end == ScreenEnd::Minimise) {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->showMinimized();
         else
             showMinimized();
     }
+    const bool opened = !open || Screen_OpenBeside(this, *open) != nullptr;
+    if (end == ScreenEnd::Close || (end == ScreenEnd::Minimise && !opened))
+        closeByOutcome();
 }
 
 void Screen::closeByOutcome()

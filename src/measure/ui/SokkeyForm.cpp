@@ -149,6 +149,8 @@ void SokkeyForm::Form_Activate()
     if (!askSmoke())
         return;
     showState();
+    readScreen();
+    Sokkey_TakeShown(s_, mes());
     askDateOrder();
     filling_ = false;
     SSTab1_Click(SSTab1_->currentIndex());

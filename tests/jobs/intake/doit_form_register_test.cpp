@@ -231,6 +231,13 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(sub->isMinimized());
     EXPECT_EQ(area.subWindowList().size(), 2) << "the certificate screen stays loaded under the print screen";
+    // Back from the print screen, what was typed is stored: closing the screen asks nothing.
+    prompter.asked.clear();
+    sub->showNormal();
+    sub->close();
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), QStringList{});
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
 }
 
 TEST_F(DoitRegisterTest, MissingOfficeIsReportedWithTheFocusThereAndNothingWritten)

@@ -289,12 +289,20 @@ TEST(DoitCommands, TheRegisterResultDecidesWhatTheScreenDoesNext)
         const intake::RegisterFinish d =
             intake::Register_Finish(RegisterResult{c.outcome, c.writeResult}, s, c.index, c.photo);
         EXPECT_EQ(d.relock, c.relock);
-        EXPECT_EQ(d.focusRegister, c.focusRegister);
-        EXPECT_EQ(d.close, c.close);
+        EXPECT_EQ(d.outcome.request.focus ==
+                      std::optional(intake::DoitField{intake::DoitControl::SSCommand1, 0}),
+                  c.focusRegister);
+        EXPECT_EQ(d.outcome.end, c.close         ? ScreenEnd::Close
+                                 : c.printScreen ? ScreenEnd::Minimise
+                                                 : ScreenEnd::Stay);
+        EXPECT_EQ(d.outcome.open.has_value(), c.printScreen);
+        if (d.outcome.open) {
+            EXPECT_EQ(d.outcome.open->id(), ScreenId::KirokuboNewForm);
+            EXPECT_EQ(Screen_HandedMode(*d.outcome.open), std::optional<int>(5)) << "the intake's print mode";
+        }
         EXPECT_EQ(d.saved, c.saved);
         EXPECT_EQ(d.markScanTaken, c.markScan);
         EXPECT_EQ(d.photo, c.photoOut);
-        EXPECT_EQ(d.printScreen, c.printScreen);
     }
 }
 

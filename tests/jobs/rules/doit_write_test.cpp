@@ -2,6 +2,7 @@
 // history of a sixth visit, the default inspection items, the system code taken inside the transaction,
 // and a plate changed after the load.
 
+#include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/intake_fixture.h"
@@ -363,6 +364,59 @@ TEST_F(DoitWriteTest, ARegisterAgainKeepsWhatAnotherStationStoredWhileTheScreenW
     AllDB_Close();
     EXPECT_EQ(v.標章交付日.date(), QDate(2024, 6, 2));
     EXPECT_EQ(v.走行距離[0], 52500) << "the screen's own value";
+}
+
+TEST_F(DoitWriteTest, BoxesLeftAloneKeepWhatAnotherStationStoredOverValuesTheyShowTrimmedOrCompacted)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    // The customer as the chart, a diagnosis screen or the dealer host stores it, with blanks; the boxes
+    // show it trimmed or compacted. Meanwhile another workstation stores its own values; the clerk types a
+    // new user only and changes the mileage.
+    struct Column {
+        const char* name;
+        QString stored, meanwhile, after;
+    };
+    const Column columns[] = {
+        {"依頼者電話", QStringLiteral("03 1234 5678"), QStringLiteral("0399998888"),
+         QStringLiteral("0399998888")},
+        {"依頼者郵便番号", QStringLiteral("123 4567"), QStringLiteral("9876543"), QStringLiteral("9876543")},
+        {"依頼者", QStringLiteral(" 山田太郎 "), QStringLiteral("他端末 花子"),
+         QStringLiteral("他端末 花子")},
+        {"使用者住所", QStringLiteral(" 東京都品川区1-2-3 "), QStringLiteral("大阪府大阪市4-5-6"),
+         QStringLiteral("大阪府大阪市4-5-6")},
+        {"使用者", QStringLiteral(" 佐藤 "), QStringLiteral("他端末の使用者"),
+         QStringLiteral("新しい使用者")},
+    };
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto store = [&](const char* column, const QVariant& value) {
+        exec(dbname::Index, QStringLiteral("F顧客"),
+             QStringLiteral("UPDATE %T SET %1 = ? WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+             {value, key});
+    };
+    for (const Column& c : columns)
+        store(c.name, c.stored);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    EXPECT_EQ(snap.f.imText2[6].Text, QStringLiteral("0312345678")) << "the phone shows compacted";
+    snap.f.imText1[17].Text = QStringLiteral("新しい使用者");
+    snap.f.imNumber2.Value = 52500;
+    for (const Column& c : columns)
+        store(c.name, c.meanwhile);
+    // The board row's completion time, which its boxes show as stored, changes meanwhile too.
+    const QDateTime completion(QDate(2024, 6, 9), QTime(17, 30));
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 完成予定 = ? WHERE 車両ID = ?"), {completion, key});
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    for (const Column& c : columns)
+        EXPECT_EQ(cell(dbname::Index, QStringLiteral("F顧客"),
+                       QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(c.name)),
+                       {key})
+                      .toString(),
+                  c.after)
+            << c.name;
+    EXPECT_EQ(indexValue(QStringLiteral("完成予定"), CarA).toDateTime(), completion);
 }
 
 TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)

@@ -4,6 +4,7 @@
 #include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/mark_entry.h"
 #include "jobs/record_sheet/sheet_fixture.h"
+#include "jobs/record_sheet/sheet_lists.h"
 #include "jobs/record_sheet/sheet_save.h"
 #include "print/marks.h"
 #include "store/sagyo_buhin_table.h"
@@ -110,6 +111,55 @@ TEST_F(SheetSave, TheRowsKeepWhatAnotherStationStoredWhileTheSheetWasOpen)
     EXPECT_EQ(v.車検満了日.date(), QDate(2027, 3, 31));
     EXPECT_EQ(v.走行距離[1], 45000);
     EXPECT_EQ(b.コード[1].trimmed(), QStringLiteral("P901")) << "the line added meanwhile";
+}
+
+// The visit's lines as another workstation stores them: P900 (quantity `qty`) and, if given, a second line.
+BuhinRec elsewhereLines(float qty, const QString& secondCode = QString())
+{
+    BuhinRec b;
+    b.コード[0] = QStringLiteral("P900");
+    b.部品名[0] = QStringLiteral("ワイパーゴム");
+    b.数量[0] = qty;
+    b.区分[0] = QStringLiteral("A");
+    if (!secondCode.isEmpty()) {
+        b.コード[1] = secondCode;
+        b.部品名[1] = QStringLiteral("他端末の部品");
+        b.数量[1] = 1;
+        b.区分[1] = QStringLiteral("A");
+    }
+    return b;
+}
+
+TEST_F(SheetSave, PartsLinesAddedOnTwoStationsAreBothKept)
+{
+    SheetSession x = opened(ModeSeibi, p1::Registered | p1::Parts);
+    // The sheet adds P950 as the second line while another workstation adds P901 as its second line.
+    ASSERT_TRUE(BuhinRow_Append(x.s, QStringLiteral("P950"), QStringLiteral("ブレーキパッド"), 1,
+                                QStringLiteral("A")));
+    storePartsLinesElsewhere(CarA, 1, elsewhereLines(2, QStringLiteral("P901")));
+    ASSERT_TRUE(Sheet_Register(x.s)) << messages().join(u'\n').toStdString();
+    const auto b = test::StoredRowOf<BuhinRec>(CarA);
+    QStringList codes;
+    for (const QString& c : b.コード)
+        if (!c.trimmed().isEmpty())
+            codes << c.trimmed();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("P900"), QStringLiteral("P901"), QStringLiteral("P950")}))
+        << "the other station's line after the line it follows there";
+}
+
+TEST_F(SheetSave, APartsLineChangedOnBothStationsIsRefusedWithTheLineNamed)
+{
+    SheetSession x = opened(ModeSeibi, p1::Registered | p1::Parts);
+    x.s.buhinRows[0].qty = 3;
+    storePartsLinesElsewhere(CarA, 1, elsewhereLines(5));
+    const QByteArray before = databases();
+    EXPECT_FALSE(Sheet_Register(x.s));
+    EXPECT_EQ(databases(), before) << "nothing written";
+    EXPECT_EQ(x.s.buhinRows[0].qty, 3.0f) << "the sheet keeps what was typed";
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(
+        messages().last().contains(QStringLiteral("部品【P900 ワイパーゴム】は他の端末で変更されています｡")))
+        << messages().last().toStdString();
 }
 
 TEST_F(SheetSave, AFailedPartsWriteStoresNothingAndKeepsTheSheetChanged)

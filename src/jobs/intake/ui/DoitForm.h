@@ -217,6 +217,7 @@ public:
     static Links& links();
 
 protected:
+    void closeByOutcome() override { unloadForm(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -239,7 +240,6 @@ private:
     void registerVehicle(int index);
     bool applyCheckRequests();
     bool applyRequests();
-    void openPrintScreen();
     bool printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
                       const ImDate* expiryField);
     void modelCodeCheck(int index, int* key = nullptr);

@@ -178,9 +178,8 @@ void DoitForm::registerVehicle(int index)
     const RegisterFinish done = Register_Finish(r, s, index, settings::sysIni().VehiclePhoto);
     if (done.relock)
         RegNo_Lock();
-    if (done.focusRegister)
-        SSCommand1[0]->setFocus();
     if (done.saved) {
+        entriesSaved(); // what was typed is stored: back from the print screen, closing asks nothing
         // The board that follows returns to the job just registered (a new one too).
         jobs::boardShared().LastCarId = CarID_Make();
         if (done.markScanTaken && links().CarDeed_MarkTaken)
@@ -188,18 +187,7 @@ void DoitForm::registerVehicle(int index)
         if (done.photo)
             LinkProg_Photo(4, CarID_Make(), Photo_Vehicle(snap_), true);
     }
-    if (done.printScreen)
-        openPrintScreen();
-    if (done.close)
-        unloadForm();
-}
-
-void DoitForm::openPrintScreen()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMinimized();
-    if (!Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{5}))
-        unloadForm();
+    applyOutcome(done.outcome);
 }
 
 void DoitForm::SSCommand1_GotFocus(int index)
