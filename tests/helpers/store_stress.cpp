@@ -23,6 +23,7 @@
 //       takes slot 0 of the lock file as the lock layer does, writes the computer's name into it only
 //       with named 1, prints "held" and keeps it until a line arrives on its input.
 
+#include "four_file_job.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/lock_file.h"
 #include "platform/env/env.h"
@@ -188,91 +189,11 @@ void installKillVfs(bool midCommit)
 
 // ---- Jobs ---------------------------------------------------------------------------------------------
 
+using helpers::openJobDatabases;
+
 QString vehicle(int n)
 {
-    return QStringLiteral("品川　　 500 さ %1").arg(n, 4);
-}
-
-// The job databases opened ahead of the transaction (open first, then write), under the store's aliases.
-// Opening a file reads its catalogue, which waits (the busy time) for the commits of the other
-// workstations; while they keep committing one after another the wait may still end on a lock. The
-// workstation then tries again, as the program's lock message offers its clerk, and counts the tries;
-// false when the files stay locked for a minute.
-bool openJobDatabases(int& lockedTries)
-{
-    StoreState& st = storeState();
-    st.UseIndexDB = 0; // every table in its own file: each save reaches all four files
-    const struct {
-        QString name;
-        const char* alias;
-        std::shared_ptr<dao::Database> StoreState::*handle;
-        int StoreState::*flag;
-    } slots[] = {
-        {dbname::Index, "idx", &StoreState::IndexDb, &StoreState::IndexDbOpen},
-        {dbname::Kakushu, "kks", &StoreState::KakushuDb, &StoreState::KakushuDbOpen},
-        {dbname::Sagyo, "sgy", &StoreState::SagyoDb, &StoreState::SagyoDbOpen},
-        {dbname::Buhin, "bhn", &StoreState::BuhinDb, &StoreState::BuhinDbOpen},
-    };
-    const QDeadlineTimer deadline(60000);
-    for (const auto& s : slots) {
-        while (!(st.*s.handle)) {
-            try {
-                st.*s.handle = DaoWs().openDatabase(JobDb_Path(s.name), QString::fromLatin1(s.alias));
-            } catch (const dao::DaoError& e) {
-                if (!e.isLockError() || deadline.hasExpired()) {
-                    std::fprintf(stderr, "open of %s failed: %s\n", qPrintable(s.name), e.what());
-                    return false;
-                }
-                ++lockedTries;
-            }
-        }
-        st.*s.flag = -1;
-    }
-    return true;
-}
-
-// One save: the vehicle's counter read and raised, the token written into the four files. 0 when
-// committed, else the failing result (nothing written).
-int saveJob(const QString& id, const QString& token, int& counter)
-{
-    try {
-        dao::Transaction tr = DaoWs().beginTrans();
-        int msg = 0;
-        IndexRec index;
-        index.車両ID = id;
-        const int read = Index_Access(ModeRead, index, msg, QString(), 0);
-        if (read != DbOk && read != DbNotFound)
-            return read;
-        index.汎用フラグ2 += 1;
-        index.受注番号 = token;
-        index.入庫回数 = 1;
-        KokyakuRec customer;
-        customer.車両ID = id;
-        customer.メモ = token;
-        SagyoRec work;
-        work.車両ID = id;
-        work.入庫回数 = 1;
-        work.区分[0] = QStringLiteral("A");
-        work.コード[0] = QStringLiteral("W1");
-        work.指示名[0] = token;
-        BuhinRec parts;
-        parts.車両ID = id;
-        parts.入庫回数 = 1;
-        parts.区分[0] = QStringLiteral("A");
-        parts.コード[0] = QStringLiteral("P1");
-        parts.数量[0] = 1.0f;
-        parts.部品名[0] = token;
-        for (int r : {Index_Access(ModeWrite, index, msg), Kokyaku_Access(ModeWrite, customer, msg),
-                      Sagyo_Access(ModeWrite, work, msg), Buhin_Access(ModeWrite, parts, msg)}) {
-            if (r != DbOk)
-                return r;
-        }
-        tr.commit();
-        counter = index.汎用フラグ2;
-        return DbOk;
-    } catch (const dao::DaoError& e) {
-        return e.isLockError() ? DbLocked : DbTableError;
-    }
+    return helpers::jobVehicle(n);
 }
 
 int runSaves(const QString& dir, int seconds, int vehicles, quint32 seed, bool forever)
@@ -290,7 +211,7 @@ int runSaves(const QString& dir, int seconds, int vehicles, quint32 seed, bool f
         const int n = int(random.bounded(vehicles)) + 1;
         const QString token = QStringLiteral("%1-%2").arg(env::computerName()).arg(random.generate());
         int counter = 0;
-        const int r = saveJob(vehicle(n), token, counter);
+        const int r = helpers::saveFourFileJob(vehicle(n), token, counter);
         if (r == DbOk) {
             log.write(QStringLiteral("%1 %2\n").arg(n).arg(counter).toUtf8());
             log.flush();

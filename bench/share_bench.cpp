@@ -1,0 +1,447 @@
+// A job's save and read on the shared folder (a network share as the shop mounts it, or any folder named
+// with "--folder"): the store's accessors against raw SQLite doing the same transactions on the same
+// share, in paired rounds (bench/paired_rounds.h), with the wall clock and the process's CPU time, at two
+// sizes of the files (250 vehicles, a board, and "--history N", 10,000 by default) to show the cost flat.
+// On a share a save costs round trips: each side's byte-range lock and unlock calls and its syncs are
+// counted per save and per read (the calls the process makes, counted where they enter the C library).
+//
+// A save is the job of tests/helpers/four_file_job.h: one transaction over インデックス, 各種データ,
+// 作業データ and 部品データ (every table in its own file, a multi-file commit with its super-journal) that
+// reads the vehicle's counter, raises it and writes a token into the four rows. The raw side does what the
+// accessors do, through the C API on one connection whose main file lies in the folder (as the
+// workspace's does) with the four files attached: BEGIN IMMEDIATE, the index row's counter read by key,
+// each row found by key and updated by its rowid (only the columns that change: the accessors rewrite the
+// whole row, so the raw side is the lower bound), COMMIT. A read is the job's four rows by key, every
+// column taken (the accessors under one dao::Workspace::ReadTogether, each file's read lock taken once;
+// the raw side one statement a table, each taking its own). The saves and reads are of jobs on the board (the
+// last 250 vehicles; the files hold the others' customer, work and parts rows), both sides the same vehicles
+// in the same order. Both sides' files are grown to the size in a local folder first and copied onto the
+// share.
+//
+//   lm_share_bench [--folder DIR] [--rounds N] [--history N] [--saves N] [--raw-vfs NAME]
+// "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default; on a cifs mount with its defaults
+// SQLite's unix locking cannot commit, "unix-none" then takes no locks at all: the floor of the I/O).
+// Goal: saves and reads <= 1.3 at both sizes. Not a test: scripts/netshare-check.sh runs it on each share.
+#include "../tests/helpers/four_file_job.h"
+#include "paired_rounds.h"
+
+#include "platform/dao/dao.h"
+#include "store/job_db.h"
+#include "store/schema.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdarg>
+#include <cstdio>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace lm;
+
+// ---- The calls counted: byte-range locks and syncs, as they enter the C library ---------------------------
+// The program defines these for itself (the target exports them), so that SQLite's library and the store
+// reach them first; each passes the call on to the kernel unchanged.
+
+namespace
+{
+struct CallCounts {
+    long lock = 0, unlock = 0, test = 0, sync = 0;
+};
+CallCounts counts;
+
+void countLockCall(int cmd, const void* arg)
+{
+    switch (cmd) {
+    case F_SETLK:
+    case F_SETLKW:
+    case F_OFD_SETLK:
+    case F_OFD_SETLKW:
+        ++(static_cast<const struct flock*>(arg)->l_type == F_UNLCK ? counts.unlock : counts.lock);
+        break;
+    case F_GETLK:
+    case F_OFD_GETLK:
+        ++counts.test;
+        break;
+    default:
+        break;
+    }
+}
+
+long passFcntl(int fd, int cmd, va_list ap)
+{
+    void* arg = va_arg(ap, void*);
+    countLockCall(cmd, arg);
+    return syscall(SYS_fcntl, fd, cmd, arg);
+}
+} // namespace
+
+extern "C" int fcntl(int fd, int cmd, ...)
+{
+    va_list ap;
+    va_start(ap, cmd);
+    const long rc = passFcntl(fd, cmd, ap);
+    va_end(ap);
+    return int(rc);
+}
+extern "C" int fcntl64(int fd, int cmd, ...)
+{
+    va_list ap;
+    va_start(ap, cmd);
+    const long rc = passFcntl(fd, cmd, ap);
+    va_end(ap);
+    return int(rc);
+}
+extern "C" int fsync(int fd)
+{
+    ++counts.sync;
+    return int(syscall(SYS_fsync, fd));
+}
+extern "C" int fdatasync(int fd)
+{
+    ++counts.sync;
+    return int(syscall(SYS_fdatasync, fd));
+}
+
+namespace
+{
+
+constexpr double kGoal = 1.3;
+constexpr int kBoard = 250;
+
+QString vehicle(int n)
+{
+    return QStringLiteral("品川　　 %1 さ %2").arg(300 + n / 10000).arg(n % 10000, 4);
+}
+
+// ---- Accessor side ----------------------------------------------------------------------------------------
+
+void closeOurs()
+{
+    AllDB_Close();
+    storeState().workspace.reset();
+}
+
+bool useOurs(const QString& folder)
+{
+    closeOurs();
+    storeState().DataBaseDir = folder;
+    int locked = 0;
+    return folder.isEmpty() || helpers::openJobDatabases(locked);
+}
+
+void ourSave(int n, quint32 token)
+{
+    int counter = 0;
+    const int r = helpers::saveFourFileJob(vehicle(n), QString::number(token), counter);
+    if (r != DbOk)
+        std::fprintf(stderr, "accessor save of %d failed: %d\n", n, r);
+}
+
+// A job's read: its four files under one shared read, as the program's walks of reads hold one.
+void ourRead(int n)
+{
+    helpers::FourFileJob job;
+    dao::Workspace::ReadTogether together(DaoWs());
+    if (helpers::readFourFileJob(vehicle(n), job) != DbOk || job.counter == 0)
+        std::fprintf(stderr, "accessor read of %d failed: counter %d tokens %s\n", n, job.counter,
+                     qPrintable(job.tokens.join(u'|')));
+}
+
+// ---- Raw side ---------------------------------------------------------------------------------------------
+
+struct RawTable {
+    const char* file;
+    const char* alias;
+    const char* table;
+    const char* tokenColumn;
+    const char* keySuffix;
+};
+const RawTable kTables[] = {{"インデックス", "idx", "Fインデックス", "受注番号", ""},
+                            {"各種データ", "kks", "F顧客", "メモ", ""},
+                            {"作業データ", "sgy", "F作業1", "指示名01", "1"},
+                            {"部品データ", "bhn", "F部品1", "部品名01", "1"}};
+
+struct Raw {
+    sqlite3* db = nullptr;
+    sqlite3_stmt *begin = nullptr, *commit = nullptr, *counter = nullptr, *setIndex = nullptr;
+    std::vector<sqlite3_stmt*> probe, setToken, select;
+    bool failed = false;
+
+    void exec(const QString& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            std::fprintf(stderr, "raw %s: %s\n", qPrintable(sql), error);
+            failed = true;
+        }
+        sqlite3_free(error);
+    }
+    sqlite3_stmt* prepare(const QString& sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
+            SQLITE_OK) {
+            std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
+            failed = true;
+        }
+        return s;
+    }
+    bool open(const QString& folder, const QByteArray& vfs)
+    {
+        if (sqlite3_open_v2((folder + QStringLiteral("/raw-main.db")).toUtf8().constData(), &db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs.constData()) != SQLITE_OK) {
+            std::fprintf(stderr, "raw open: %s\n", sqlite3_errmsg(db));
+            return false;
+        }
+        sqlite3_busy_timeout(db, 2000);
+        exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        for (const RawTable& t : kTables) {
+            exec(QStringLiteral("ATTACH DATABASE '%1/%2.mdb' AS %3")
+                     .arg(folder, QString::fromUtf8(t.file), QString::fromLatin1(t.alias)));
+            exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(QString::fromLatin1(t.alias)));
+            const QString q =
+                QStringLiteral("%1.\"%2\"").arg(QString::fromLatin1(t.alias), QString::fromUtf8(t.table));
+            probe.push_back(prepare(QStringLiteral("SELECT rowid FROM %1 WHERE \"車両ID\" = ?").arg(q)));
+            setToken.push_back(prepare(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE rowid = ?")
+                                           .arg(q, QString::fromUtf8(t.tokenColumn))));
+            select.push_back(prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(q)));
+        }
+        begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
+        commit = prepare(QStringLiteral("COMMIT"));
+        counter = prepare(
+            QStringLiteral("SELECT rowid, \"汎用フラグ2\" FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
+        setIndex = prepare(QStringLiteral("UPDATE idx.\"Fインデックス\" SET \"汎用フラグ2\" = ?, "
+                                          "\"受注番号\" = ?, \"入庫回数\" = 1 WHERE rowid = ?"));
+        return !failed;
+    }
+    void close()
+    {
+        for (auto* list : {&probe, &setToken, &select})
+            for (sqlite3_stmt* s : *list)
+                sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {begin, commit, counter, setIndex})
+            sqlite3_finalize(s);
+        probe.clear();
+        setToken.clear();
+        select.clear();
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    int step(sqlite3_stmt* s)
+    {
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        }
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE && !failed) {
+            std::fprintf(stderr, "raw step: %s\n", sqlite3_errmsg(db));
+            failed = true;
+        }
+        return rc;
+    }
+    void save(int n, quint32 token)
+    {
+        const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
+        const QByteArray text = QByteArray::number(token);
+        if (step(begin) != SQLITE_DONE)
+            return;
+        sqlite3_bind_text(counter, 1, key.constData(), int(key.size()), SQLITE_STATIC);
+        sqlite3_int64 rowid = 0;
+        int value = 0;
+        if (sqlite3_step(counter) == SQLITE_ROW) {
+            rowid = sqlite3_column_int64(counter, 0);
+            value = sqlite3_column_int(counter, 1);
+        }
+        sqlite3_reset(counter);
+        sqlite3_bind_int(setIndex, 1, value + 1);
+        sqlite3_bind_text(setIndex, 2, text.constData(), int(text.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(setIndex, 3, rowid);
+        step(setIndex);
+        for (size_t t = 1; t < std::size(kTables); ++t) {
+            const QByteArray rowKey = key + kTables[t].keySuffix;
+            sqlite3_bind_text(probe[t], 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
+            const sqlite3_int64 at =
+                sqlite3_step(probe[t]) == SQLITE_ROW ? sqlite3_column_int64(probe[t], 0) : 0;
+            sqlite3_reset(probe[t]);
+            sqlite3_bind_text(setToken[t], 1, text.constData(), int(text.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(setToken[t], 2, at);
+            step(setToken[t]);
+        }
+        step(commit);
+    }
+    inline static sqlite3_int64 sink = 0;
+    void read(int n)
+    {
+        const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
+        for (size_t t = 0; t < std::size(kTables); ++t) {
+            const QByteArray rowKey = key + kTables[t].keySuffix;
+            sqlite3_stmt* s = select[t];
+            sqlite3_bind_text(s, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(s); ++c)
+                    sink += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) != nullptr);
+            sqlite3_reset(s);
+        }
+    }
+};
+
+// ---- The folders: grown locally, copied onto the share ----------------------------------------------------
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    for (const QString& f : QDir(from).entryList({QStringLiteral("*.mdb")}, QDir::Files))
+        if (!QFile::copy(from + u'/' + f, to + u'/' + f))
+            return false;
+    return true;
+}
+
+// Grows the local folder's jobs to `to` vehicles (saved by the accessors, many to a transaction). The
+// board holds 250 jobs: the oldest one leaves it as a new one arrives, its vehicle's other rows stay.
+void grow(const QString& local, int from, int to)
+{
+    useOurs(local);
+    constexpr int kBatch = 500;
+    for (int n = from; n <= to; n += kBatch) {
+        dao::Transaction tr = DaoWs().beginTrans();
+        for (int m = n; m < std::min(to + 1, n + kBatch); ++m) {
+            if (m > kBoard) {
+                int msg = 0;
+                IndexRec leaving;
+                leaving.車両ID = vehicle(m - kBoard);
+                Index_Access(ModeDelete, leaving, msg);
+            }
+            ourSave(m, 1);
+        }
+        tr.commit();
+    }
+    closeOurs();
+}
+
+struct Figures {
+    int rounds = bench::kMinRounds, saves = 25;
+    QByteArray rawVfs = "unix";
+    bool met = true;
+
+    // The calls of one side, summed over its rounds.
+    struct Tally {
+        CallCounts calls;
+        long operations = 0;
+        void add(const CallCounts& before, int n)
+        {
+            calls.lock += counts.lock - before.lock;
+            calls.unlock += counts.unlock - before.unlock;
+            calls.test += counts.test - before.test;
+            calls.sync += counts.sync - before.sync;
+            operations += n;
+        }
+        QString perOperation() const
+        {
+            const double n = double(std::max(1L, operations));
+            return QStringLiteral("lock %1, unlock %2, lock test %3, sync %4")
+                .arg(double(calls.lock) / n, 0, 'f', 1)
+                .arg(double(calls.unlock) / n, 0, 'f', 1)
+                .arg(double(calls.test) / n, 0, 'f', 1)
+                .arg(double(calls.sync) / n, 0, 'f', 1);
+        }
+    };
+
+    // One figure: `work` of both sides, the same vehicles in the same order each round.
+    void figure(const QString& what, const QString& label, const std::function<void(int, quint32)>& ours,
+                const std::function<void(int, quint32)>& raw, int vehicles)
+    {
+        Tally ourCalls, rawCalls;
+        const auto side = [&](const std::function<void(int, quint32)>& work, Tally& tally) {
+            return [&, work](int round) {
+                QRandomGenerator random(quint32(round + 2));
+                std::vector<int> picks(static_cast<size_t>(saves));
+                for (int& p : picks)
+                    p = vehicles - kBoard + 1 + int(random.bounded(kBoard)); // a job on the board
+                const CallCounts before = counts;
+                const bench::WallCpu m = bench::wallCpuMs([&] {
+                    for (int p : picks)
+                        work(p, random.generate());
+                });
+                if (round >= 0)
+                    tally.add(before, saves);
+                return m;
+            };
+        };
+        const bench::PairedWallCpu r =
+            bench::pairedRoundsWallCpu(rounds, side(ours, ourCalls), side(raw, rawCalls));
+        met = bench::printWallCpu(QStringLiteral("%1, %2 a round").arg(label).arg(saves), r, kGoal,
+                                  QStringLiteral("accessors"),
+                                  QStringLiteral("raw SQLite (%1)").arg(QString::fromLatin1(rawVfs))) &&
+              met;
+        std::printf("calls per %s, %d vehicles: accessors %s; raw %s\n", qPrintable(what), vehicles,
+                    qPrintable(ourCalls.perOperation()), qPrintable(rawCalls.perOperation()));
+        std::fflush(stdout);
+    }
+
+    bool size(const QString& share, const QString& local, int vehicles)
+    {
+        const QString ours = share + QStringLiteral("/ours-%1").arg(vehicles);
+        const QString rawFolder = share + QStringLiteral("/raw-%1").arg(vehicles);
+        if (!copyFolder(local, ours) || !copyFolder(local, rawFolder) || !useOurs(ours)) {
+            std::fprintf(stderr, "folders of %d vehicles not made on %s\n", vehicles, qPrintable(share));
+            return false;
+        }
+        Raw raw;
+        if (!raw.open(rawFolder, rawVfs))
+            return false;
+        const QString of = QStringLiteral("%1 vehicles").arg(vehicles);
+        figure(
+            QStringLiteral("save"), QStringLiteral("saves, %1").arg(of), ourSave,
+            [&](int n, quint32 t) { raw.save(n, t); }, vehicles);
+        figure(
+            QStringLiteral("read"), QStringLiteral("reads, %1").arg(of), [](int n, quint32) { ourRead(n); },
+            [&](int n, quint32) { raw.read(n); }, vehicles);
+        raw.close();
+        useOurs(QString());
+        QDir(ours).removeRecursively();
+        QDir(rawFolder).removeRecursively();
+        return !raw.failed;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto option = [&](const char* name, const QString& fallback) {
+        const int at = int(args.indexOf(QString::fromLatin1(name)));
+        return at >= 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+    };
+    QTemporaryDir scratch;
+    const QString share = option("--folder", scratch.path() + QStringLiteral("/share"));
+    const int history = std::max(kBoard, option("--history", QStringLiteral("10000")).toInt());
+    Figures figures;
+    figures.rounds = bench::roundsArgument(args, bench::kMinRounds);
+    figures.saves = std::max(1, option("--saves", QStringLiteral("25")).toInt());
+    figures.rawVfs = option("--raw-vfs", QStringLiteral("unix")).toLatin1();
+    if (!sqlite3_vfs_find(figures.rawVfs.constData())) {
+        std::fprintf(stderr, "no SQLite VFS named %s\n", figures.rawVfs.constData());
+        return 2;
+    }
+    QDir().mkpath(share);
+    const QString local = scratch.path() + QStringLiteral("/grown");
+    QDir().mkpath(local);
+    schema::Schema_CreateMissing(local);
+    bool ok = true;
+    grow(local, 1, kBoard);
+    ok = figures.size(share, local, kBoard) && ok;
+    grow(local, kBoard + 1, history);
+    ok = figures.size(share, local, history) && ok;
+    storeState().reset();
+    std::printf("share pair %s\n", ok && figures.met ? "met" : "MISSED");
+    return ok && figures.met ? 0 : 1;
+}

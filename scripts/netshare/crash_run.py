@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Crash run over two mounts of one share: a workstation saving through mount A is killed (kill -9) inside
+its commit (after its "P" line, at a random moment within the commit times seen so far); the next opener
+is the check through mount B, as another workstation (the killed one's temp folder renamed away first, as
+another computer does not see it). Stops after `kills` kills inside the commit or `max-secs`.
+
+  crash_run.py <lm_share_worker> <dbA> <dbB> <work dir(local)> <kills> <max-secs> <vehicles> [seed]
+
+Prints one line per kill and a last line "SUMMARY ..."; exit 0 when every check held and enough kills
+fell inside the commit. Three workers in a row that never reached a commit end the run (nothing saves)."""
+import os, random, re, shutil, signal, subprocess, sys, time
+
+worker, dba, dbb, out, want, maxsecs, vehicles = sys.argv[1:8]
+want, maxsecs = int(want), float(maxsecs)
+rng = random.Random(int(sys.argv[8]) if len(sys.argv) > 8 else 11)
+on_b = ["/tmp/onB.sh"] if os.path.exists("/tmp/onB.sh") else []
+shutil.rmtree(out, ignore_errors=True)
+os.makedirs(out)
+MAGIC = bytes([0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7])
+
+
+def hot_journals(d):
+    hot = []
+    for f in sorted(os.listdir(d)):
+        if f.endswith("-journal"):
+            with open(os.path.join(d, f), "rb") as j:
+                if j.read(8) == MAGIC:
+                    hot.append(f)
+    return hot
+
+
+def lines_of(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read().decode("utf-8", "replace").splitlines()
+    except OSError:
+        return []
+
+
+S = dict(kills=0, in_commit=0, hot_journal=0, rolled_back=0, checks_bad=0, half=0, lost=0, integrity_bad=0)
+logs, commit_ms, t_start, k = [], [], time.time(), 0
+report_path = os.environ.get("CRASH_REPORT") or os.path.join(out, "report.txt")
+report = open(report_path, "w")
+while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 and S["in_commit"] == 0):
+    log, tmp = os.path.join(out, "k%03d.log" % k), os.path.join(out, "tmp%03d" % k)
+    os.makedirs(tmp)
+    p = subprocess.Popen([worker, "worker", dba, "CRASHWS", "0", vehicles, str(rng.randrange(1 << 30)), log],
+                         env=dict(os.environ, TMPDIR=tmp), stdout=subprocess.DEVNULL,
+                         stderr=open(log + ".err", "w"))
+    skip = rng.randrange(2)  # whole saves let through first
+    estimate = sorted(commit_ms)[len(commit_ms) // 2] / 1000.0 if commit_ms else 0.3
+    delay = rng.uniform(0, estimate * 1.1)
+    seen_p, t_p, t0 = 0, None, time.time()
+    while time.time() - t0 < 120:
+        lines = lines_of(log)
+        last = lines[-1] if lines else ""
+        if last.startswith("P ") and t_p is None:
+            t_p, seen_p = time.time(), seen_p + 1
+        if last.startswith("C ") and t_p is not None:
+            commit_ms.append((time.time() - t_p) * 1000)
+            t_p = None
+        if t_p is not None and seen_p > skip and time.time() - t_p >= delay:
+            break
+        if p.poll() is not None:
+            break
+        time.sleep(0.002)
+    os.kill(p.pid, signal.SIGKILL)
+    p.wait()
+    S["kills"] += 1
+    logs.append(log)
+    lines = lines_of(log)
+    last = lines[-1] if lines else ""
+    inside = last.startswith("P ")
+    S["in_commit"] += inside
+    hot = hot_journals(dba)
+    S["hot_journal"] += bool(hot)
+    os.rename(tmp, tmp + ".unreachable")
+    chk_tmp = os.path.join(out, "tmpchk")
+    os.makedirs(chk_tmp, exist_ok=True)
+    tc = time.time()
+    r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + [worker, "check", dbb, vehicles] + logs,
+                       env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    tc = time.time() - tc
+    text = r.stdout.decode("utf-8", "replace")
+    cl = [l for l in text.splitlines() if l.startswith("CHECK")]
+    after = hot_journals(dba)
+    S["rolled_back"] += bool(hot) and not after
+    get = lambda key: int(re.search(key + r"=(\d+)", cl[0]).group(1)) if cl and re.search(key + r"=(\d+)", cl[0]) else 0
+    S["half"] += get("half")
+    S["lost"] += get("lostUpdates") + get("notDurable")
+    S["integrity_bad"] += get("integrityBad")
+    report.write("kill %d: last=[%s] inside-commit=%d hot=%s after-check-hot=%s check %.1f s exit=%d %s\n" % (
+        k, last[:40], inside, ",".join(hot) or "-", ",".join(after) or "-", tc, r.returncode,
+        cl[0] if cl else "NO CHECK LINE: " + text[-300:].replace("\n", " ")))
+    if r.returncode != 0:
+        S["checks_bad"] += 1
+        report.write("".join("    " + l + "\n" for l in text.splitlines() if not l.startswith("CHECK"))[:3000])
+        # The next kill is judged on a folder of its own: the damaged one is kept beside.
+        shutil.copytree(dba, os.path.join(out, "bad%03d" % k))
+        shutil.rmtree(dba)
+        shutil.copytree("/tmp/seed", dba)
+        logs = []
+    report.flush()
+    k += 1
+median = int(sorted(commit_ms)[len(commit_ms) // 2]) if commit_ms else 0
+report.write("SUMMARY %s commit-median-ms=%d secs=%d\n" % (" ".join("%s=%d" % kv for kv in S.items()), median,
+                                                          time.time() - t_start))
+report.close()
+print(open(report_path).read())
+sys.exit(0 if S["checks_bad"] == 0 and S["in_commit"] >= want else 1)

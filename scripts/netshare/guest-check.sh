@@ -1,0 +1,266 @@
+#!/bin/bash
+# Runs inside the check's guest (see scripts/netshare-check.sh): sets up the server of one protocol on the
+# guest's loopback with two mounts as two workstations, then runs the checks with the database folder on
+# the share and prints one line per check, "<protocol> <check>: PASS|FAIL <what was seen>".
+#   guest-check.sh <smb|nfs3|nfs4> <build dir> <details dir>
+# Run lengths come from the environment (defaults are the ones the check is judged by):
+#   LOAD_SECS=120 LOAD_VEHICLES=40 CRASH_KILLS=30 CRASH_MAX_SECS=1500 VANISH_MAX_SECS=150
+#   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=60) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend load crash vanish refuse speed"
+set -u
+PROTO=$1 BUILD=$2 OUT=$3
+HERE=$(cd "$(dirname "$0")" && pwd)
+LOAD_SECS=${LOAD_SECS:-120} LOAD_VEHICLES=${LOAD_VEHICLES:-40} CRASH_KILLS=${CRASH_KILLS:-30}
+CRASH_MAX_SECS=${CRASH_MAX_SECS:-1500} VANISH_MAX_SECS=${VANISH_MAX_SECS:-150}
+VANISH_BOUND_SECS=${VANISH_BOUND_SECS:-100} BENCH_ROUNDS=${BENCH_ROUNDS:-10} BENCH_HISTORY=${BENCH_HISTORY:-10000}
+CHECKS=${CHECKS:-dbmend load crash vanish refuse speed}
+WORKER=$BUILD/tests/helpers/lm_share_worker DBMEND=$BUILD/tools/DbMend/DbMend BENCH=$BUILD/bench/lm_share_bench
+mkdir -p "$OUT"; exec 3>&1 >"$OUT/setup.txt" 2>&1
+line() { echo "$PROTO $*" >&3; echo "== $PROTO $*"; }
+now() { date +%s.%N; }
+since() { echo "$(now) - $1" | bc | sed 's/^\./0./' | cut -c1-6; }
+
+# ---- The server and the two workstations' mounts -------------------------------------------------------
+# A: the workstation whose folder is $MA, B: the other one ($MB). `onB CMD...` runs a command as B: for
+# NFSv4 in a network and UTS namespace of its own ("ws2", veth 10.10.0.2 -> server 10.10.0.1) with a mount
+# of its own, so that the server sees two NFSv4 clients, as two PCs are; for SMB and NFSv3 B's own mount
+# (its own user and connection on SMB) is in the guest's namespace. V: the mount of a workstation that
+# vanishes (its connection or address can be cut on its own). N: a mount whose locks stay on the client.
+# SMB_EXTRA: lines added to the server's [global] section (the check is judged with Samba's defaults).
+setup_smb() {
+    local S=/mnt/disk/smb
+    mkdir -p $S/{priv,lock,state,cache,pid,ncalrpc} /mnt/disk/share
+    cp /etc/passwd /etc/group /tmp/
+    for u in wsa:2001 wsb:2002 wsn:2003; do
+        echo "${u%:*}:x:${u#*:}:${u#*:}::/tmp:/bin/false" >>/tmp/passwd; echo "${u%:*}:x:${u#*:}:" >>/tmp/group
+    done
+    mount --bind /tmp/passwd /etc/passwd; mount --bind /tmp/group /etc/group
+    cat >$S/smb.conf <<EOC
+[global]
+  interfaces = lo
+  bind interfaces only = yes
+  private dir = $S/priv
+  lock directory = $S/lock
+  state directory = $S/state
+  cache directory = $S/cache
+  pid directory = $S/pid
+  ncalrpc dir = $S/ncalrpc
+  log file = $S/log.%m
+  server role = standalone server
+  disable netbios = yes
+  load printers = no
+  server min protocol = SMB2_10
+$SMB_EXTRA
+[share]
+  path = /mnt/disk/share
+  read only = no
+  force user = root
+EOC
+    for u in wsa wsb wsn; do printf 'pw1\npw1\n' | smbpasswd -c $S/smb.conf -s -a $u; done
+    chmod 777 /mnt/disk/share
+    smbd --foreground --no-process-group -s $S/smb.conf --debug-stdout -d 1 >$OUT/smbd.out 2>&1 &
+    local i; for i in $(seq 1 120); do (exec 9<>/dev/tcp/127.0.0.1/445) 2>/dev/null && break; sleep 1; done
+    echo "smbd listening after ${i} s"
+    mkdir -p /mnt/wsA /mnt/wsB /mnt/wsN
+    local o=vers=3.1.1,password=pw1,nosharesock,uid=0,gid=0,file_mode=0666,dir_mode=0777
+    # The first connections of a slow guest may be dropped while smbd starts up: each mount tried again.
+    cifs() { local t; for t in 1 2 3 4 5 6; do mount -t cifs //127.0.0.1/share "$@" && return 0; sleep 10; done; return 1; }
+    cifs /mnt/wsA -o $o,username=wsa && cifs /mnt/wsB -o $o,username=wsb && cifs /mnt/wsN -o $o,username=wsn,nobrl || return 1
+    grep cifs /proc/mounts; smbd --version
+    MA=/mnt/wsA MB=/mnt/wsB MV=/mnt/wsA REFUSED=/mnt/wsN:nobrl
+}
+
+setup_nfs() {
+    mkdir -p /var/lib/nfs/sm /var/lib/nfs/sm.bak /var/lib/nfs/rpc_pipefs /var/lib/nfs/v4recovery /mnt/disk/nfsexp
+    touch /var/lib/nfs/etab /var/lib/nfs/rmtab /var/lib/nfs/state
+    ip addr add 10.9.9.2/32 dev lo
+    ip netns add ws2; ip link add v1 type veth peer name v2; ip link set v2 netns ws2
+    ip addr add 10.10.0.1/24 dev v1; ip link set v1 up
+    ip netns exec ws2 ip addr add 10.10.0.2/24 dev v2; ip netns exec ws2 ip link set v2 up
+    ip netns exec ws2 ip link set lo up
+    rpcbind -w; rpc.statd --no-notify; mount -t nfsd nfsd /proc/fs/nfsd
+    modprobe lockd; echo 15 >/proc/sys/fs/nfs/nlm_grace_period; echo 15 >/proc/fs/nfsd/nfsv4gracetime
+    chmod 777 /mnt/disk/nfsexp
+    for c in 127.0.0.1 10.9.9.2 10.10.0.2; do
+        exportfs -o rw,sync,no_root_squash,no_subtree_check,insecure,fsid=0 $c:/mnt/disk/nfsexp; done
+    rpc.nfsd 8; rpc.mountd; exportfs -v
+    echo "v4 lease $(cat /proc/fs/nfsd/nfsv4leasetime) s, grace $(cat /proc/fs/nfsd/nfsv4gracetime) s"
+    mkdir -p /mnt/nA /mnt/nB /mnt/nV /mnt/nN
+    if [ "$PROTO" = nfs3 ]; then
+        local o=vers=3,nosharecache,retry=0
+        timeout 60 mount -t nfs -o $o 127.0.0.1:/mnt/disk/nfsexp /mnt/nA &&
+            timeout 60 mount -t nfs -o $o 127.0.0.1:/mnt/disk/nfsexp /mnt/nB &&
+            timeout 60 mount -t nfs -o $o 10.9.9.2:/mnt/disk/nfsexp /mnt/nV &&
+            timeout 60 mount -t nfs -o $o,nolock 127.0.0.1:/mnt/disk/nfsexp /mnt/nN || return 1
+        mkdir -p /mnt/nL; timeout 60 mount -t nfs -o $o,local_lock=all 127.0.0.1:/mnt/disk/nfsexp /mnt/nL || return 1
+        MA=/mnt/nA MB=/mnt/nB MV=/mnt/nV REFUSED="/mnt/nN:nolock /mnt/nL:local_lock=all"
+    else
+        # NFSv4 has no mount whose locks stay on the client (nolock and local_lock are NFSv3's).
+        timeout 60 mount -t nfs -o vers=4.2,retry=0 127.0.0.1:/ /mnt/nA || return 1
+        MA=/mnt/nA MB=/mnt/nC MV=/mnt/nC REFUSED=""
+    fi
+    grep -E ' nfs4? ' /proc/mounts
+}
+
+# The command as workstation B (see above).
+cat >/tmp/onB.sh <<EOF
+#!/bin/bash
+if [ "$PROTO" = nfs4 ]; then
+    exec ip netns exec ws2 unshare -u bash -c 'hostname ws2; mkdir -p /mnt/nC; grep -q " /mnt/nC " /proc/mounts ||
+        timeout 60 mount -t nfs -o vers=4.2,retry=0 10.10.0.1:/ /mnt/nC; exec "\$@"' onB "\$@"
+fi
+exec "\$@"
+EOF
+chmod +x /tmp/onB.sh
+
+case $PROTO in
+smb) setup_smb ;;
+nfs3 | nfs4) setup_nfs ;;
+esac || { line "setup: FAIL (mounts not made, see setup.txt)"; exit 1; }
+[ "$PROTO" = nfs4 ] && /tmp/onB.sh grep -E ' /mnt/nC ' /proc/mounts
+stat -c '%n dev=%d' $MA $MB 2>/dev/null; [ "$PROTO" = nfs4 ] && /tmp/onB.sh stat -c '%n dev=%d' $MB
+
+fresh_db() { rm -rf "$1"; mkdir -p "$1"; }
+# A database folder made once by DbMend and copied for every check that needs a fresh one.
+SEED=/tmp/seed
+seed() { [ -d $SEED ] || { mkdir -p $SEED && $DBMEND "/r[$SEED]" >$OUT/seed-dbmend.txt 2>&1; }; fresh_db "$1"; cp -r $SEED/. "$1"/; }
+files_of() { ls -la "$1" 2>&1 | tail -n +2 | awk '{print $5, $9}' | tr '\n' ';'; }
+
+check_dbmend() {
+    local D=$MA/dbmend t0; fresh_db $D; t0=$(now)
+    $DBMEND "/r[$D]" >$OUT/dbmend.txt 2>&1; local rc=$? secs; secs=$(since $t0)
+    echo "files: $(files_of $D)"
+    # The folder as the other workstation finds it: every database passes the check.
+    TMPDIR=/tmp/dbmend-chk /tmp/onB.sh $WORKER check ${D/#$MA/$MB} 0 >$OUT/dbmend-check.txt 2>&1
+    local crc=$?
+    if [ $rc = 0 ] && [ $crc = 0 ]; then
+        line "DbMend: PASS created the folder in $secs s; $(grep CHECK $OUT/dbmend-check.txt | cut -c1-60)"
+    else
+        line "DbMend: FAIL exit $rc after $secs s: $(grep -v '^$' $OUT/dbmend.txt | tail -2 | tr '\n' ' ' | cut -c1-200); check of the folder: $(tail -1 $OUT/dbmend-check.txt | cut -c1-120)"
+    fi
+}
+
+# The load run: two workers through mount A, two through mount B, then the check through A.
+check_load() {
+    local D=$MA/load R=/tmp/load i; seed $D; rm -rf $R; mkdir -p $R
+    local DB=${D/#$MA/$MB} T="timeout -s KILL $((LOAD_SECS + 300))"
+    for i in 0 1 2 3; do
+        mkdir -p $R/t$i
+        if [ $i -lt 2 ]; then
+            TMPDIR=$R/t$i $T $WORKER worker $D WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+        else
+            TMPDIR=$R/t$i $T /tmp/onB.sh $WORKER worker $DB WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+        fi
+    done
+    wait
+    mkdir -p $R/tc
+    TMPDIR=$R/tc timeout -s KILL 900 $WORKER check $D $LOAD_VEHICLES $R/w?.log >$R/check.txt 2>&1; local rc=$?
+    local refusals halfreads stuck
+    stuck=$(grep -L '^saved=' $R/w?.out | wc -l)
+    refusals=$(cat $R/w?.log | awk '$1=="F"{print $2"@"$3}' | sort | uniq -c | awk '{printf "%s%s x%s", s, $2, $1; s=", "}')
+    halfreads=$(cat $R/w?.log | grep -c '^H ')
+    cp -r $R $OUT/load
+    local c; c=$(grep CHECK $R/check.txt)
+    if [ $rc = 0 ] && [ "$halfreads" = 0 ] && [ "$stuck" = 0 ] && grep -q '^C ' $R/w?.log; then
+        line "load run ($LOAD_SECS s, 4 workers, 2 a mount): PASS ${c#CHECK ok }; half-read jobs 0; refusals: ${refusals:-none}"
+    else
+        line "load run ($LOAD_SECS s, 4 workers, 2 a mount): FAIL ${c:-no check line: $(tail -1 $R/check.txt)}; half-read jobs $halfreads; $stuck workers killed after $((LOAD_SECS + 300)) s; refusals: ${refusals:-none}; worker errors: $(cat $R/w?.err | sort | uniq -c | head -3 | tr '\n' ' ' | cut -c1-200)"
+    fi
+}
+
+check_crash() {
+    local D=$MA/crash; seed $D
+    CRASH_REPORT=$OUT/crash-report.txt python3 $HERE/crash_run.py $WORKER $D ${D/#$MA/$MB} /tmp/crash $CRASH_KILLS $CRASH_MAX_SECS $LOAD_VEHICLES >$OUT/crash.txt 2>&1
+    local rc=$? s; s=$(grep '^SUMMARY' $OUT/crash.txt)
+    if [ $rc = 0 ]; then line "crash run (kill -9 inside the commit through A, next opener B): PASS ${s#SUMMARY }"
+    else line "crash run (kill -9 inside the commit through A, next opener B): FAIL ${s:-$(tail -2 $OUT/crash.txt | tr '\n' ' ')}"; fi
+}
+
+# A workstation holding a save vanishes; the other one saves as soon as it can. The README's bound: SMB
+# frees the locks when the server drops the connection (a killed session process: at once), NFSv4 at the
+# lease's end (90 s; the bound adds the save's own time in the guest), NFSv3 never while the workstation is
+# away (its lock manager keeps them; no bound): there the save must stay refused for VANISH_MAX_SECS and go
+# through once the workstation is back.
+check_vanish() {
+    local R=/tmp/vanish D HOLDER PROBE VD bound; rm -rf $R; mkdir -p $R/tv $R/tp
+    case $PROTO in
+    smb) bound=${VANISH_BOUND_SMB:-60} ;;
+    nfs4) bound=${VANISH_BOUND_NFS4:-$VANISH_BOUND_SECS} ;;
+    nfs3) bound=none ;;
+    esac
+    if [ "$PROTO" = nfs4 ]; then D=$MA/vanish; HOLDER="/tmp/onB.sh"; PROBE=""; VD=$MB/vanish
+    else D=$MB/vanish; HOLDER=""; PROBE="/tmp/onB.sh"; VD=$MV/vanish; fi
+    seed $MA/vanish
+    TMPDIR=$R/tv $HOLDER $WORKER hold $VD WSV >$R/hold.out 2>&1 &
+    local i; for i in $(seq 1 240); do grep -q HOLDING $R/hold.out && break; sleep 0.5; done
+    local HP; HP=$(pgrep -f "lm_share_worker hold" | head -1)
+    TMPDIR=$R/tp $PROBE $WORKER once $D WSB 2 3 >$R/before.txt 2>&1
+    case $PROTO in
+    smb) local SP; SP=$(smbstatus -s /mnt/disk/smb/smb.conf -p 2>/dev/null | awk '$2=="wsa"{print $1}' | head -1)
+        kill -9 "$SP"; echo "smbd child $SP serving the holder killed" ;;
+    nfs3) ip addr del 10.9.9.2/32 dev lo; echo "the holder's address removed" ;;
+    nfs4) ip link set v1 down; echo "the holder's link down" ;;
+    esac
+    kill -9 "$HP"; local T0; T0=$(now)
+    local wait=$VANISH_MAX_SECS; [ $PROTO = nfs3 ] && wait=${VANISH_AWAY_SECS:-60}
+    TMPDIR=$R/tp $PROBE $WORKER once $D WSB 3 $wait >$R/after.txt 2>&1; local rc=$? took; took=$(since $T0)
+    local held=no; grep -q '^save 9 ' $R/before.txt && held=yes
+    if [ $PROTO = nfs3 ]; then
+        ip addr add 10.9.9.2/32 dev lo; local T1; T1=$(now)
+        TMPDIR=$R/tp $PROBE $WORKER once $D WSB 4 $VANISH_MAX_SECS >$R/back.txt 2>&1; local brc=$? back; back=$(since $T1)
+        cp -r $R $OUT/vanish
+        if [ $held = yes ] && [ $rc != 0 ] && [ $brc = 0 ]; then
+            line "vanished client: PASS (README: no bound on NFSv3) the other workstation's save refused for ${took} s while the holder was away ($(tail -1 $R/after.txt)); saved ${back} s after it came back"
+        else
+            line "vanished client: FAIL while it held: $(head -1 $R/before.txt); while away: $(tail -1 $R/after.txt) at ${took} s; once back: $(tail -1 $R/back.txt) at ${back} s"
+        fi
+        return
+    fi
+    cp -r $R $OUT/vanish
+    [ "$PROTO" = nfs4 ] && ip link set v1 up
+    if [ $rc = 0 ] && [ "$(echo "$took <= $bound" | bc)" = 1 ] && [ $held = yes ]; then
+        line "vanished client: PASS the other workstation saved ${took} s after the holder vanished (bound $bound s); while it held: $(head -1 $R/before.txt)"
+    else
+        line "vanished client: FAIL the other workstation's save: $(tail -1 $R/after.txt) at ${took} s (bound $bound s); while it held: $(head -1 $R/before.txt)"
+    fi
+}
+
+# A mount whose locks stay on the client: DbMend and a workstation refuse it at start, naming the folder
+# and the option, with nothing written.
+check_refuse() {
+    [ -n "$REFUSED" ] || { line "refused mount: PASS none to refuse (NFSv4 keeps no lock on the client alone)"; return; }
+    seed $MA/refused-seed
+    local m
+    for m in $REFUSED; do refuse_one ${m%%:*} ${m#*:}; done
+}
+refuse_one() {
+    local MN=$1 OPT=$2 D=$1/refused-$RANDOM; fresh_db $D
+    $DBMEND "/r[$D]" >$OUT/refuse-dbmend.txt 2>&1; local rc=$?
+    local written; written=$(ls -A $D | wc -l)
+    local msg; msg=$(grep -v '^$' $OUT/refuse-dbmend.txt | tail -1 | cut -c1-200)
+    # A workstation starting on a complete folder behind such a mount.
+    TMPDIR=/tmp $WORKER once $MN/refused-seed WSN 1 5 >$OUT/refuse-worker.txt 2>&1; local wrc=$?
+    local wmsg; wmsg=$(grep -v '^$' $OUT/refuse-worker.txt | tail -2 | tr '\n' ' ' | cut -c1-200)
+    if [ $rc != 0 ] && [ "$written" = 0 ] && grep -q -- "${OPT%%=*}" $OUT/refuse-dbmend.txt && [ $wrc != 0 ] && grep -q -- "${OPT%%=*}" $OUT/refuse-worker.txt; then
+        line "refused mount ($OPT): PASS DbMend exit $rc, nothing written: \"$msg\"; a save at start: $wmsg"
+    else
+        line "refused mount ($OPT): FAIL DbMend exit $rc, $written files written: \"$msg\"; a save: exit $wrc $wmsg"
+    fi
+}
+
+check_speed() {
+    local D=$MA/speed; fresh_db $D
+    # On SMB SQLite's own unix locking cannot commit (it converts its read lock): the raw side then takes
+    # no locks at all (unix-none), the floor of the I/O.
+    local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-unix-none}
+    TMPDIR=/tmp timeout -s KILL 3600 $BENCH --folder $D --rounds $BENCH_ROUNDS --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
+    local rc=$?
+    grep -E '^(saves|reads|calls)' $OUT/speed.txt | while IFS= read -r l; do line "speed: $l"; done
+    grep -E '^  (wall|CPU)' $OUT/speed.txt | sed 's/^  /      /' >&3
+    [ $rc = 0 ] && line "speed pair: PASS" || line "speed pair: FAIL exit $rc $(grep -i -E 'fail|error|locked' $OUT/speed.txt | head -2 | tr '\n' ' ' | cut -c1-200)"
+}
+
+for c in $CHECKS; do
+    echo "==== $c $(date -u +%T)"
+    check_$c
+done
+echo "==== end $(date -u +%T)"

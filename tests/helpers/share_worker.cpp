@@ -1,0 +1,286 @@
+// A workstation of the shared-folder check (scripts/netshare-check.sh): saves and reads jobs through the
+// store's accessors (tests/helpers/four_file_job.h) in a database folder that may lie on a network share,
+// and checks afterwards, as another workstation, that nothing was lost or half-saved. A workstation
+// starts as the program does: a folder on a mount whose locks stay on this computer is refused (exit 5).
+//
+//   lm_share_worker worker <dbdir> <computer> <seconds> <vehicles> <seed> <log>
+//       saves jobs for `seconds` (0: until killed), each followed by the read of another vehicle's job
+//       (its four files under one shared read).
+//       The log gets "READY" once the files are open, "P <vehicle> <counter> <token>" when a save has
+//       written everything and commits next, "C <vehicle> <counter> <token>" when it committed,
+//       "F <result> save|read|open" for a refusal the accessors returned, "H <vehicle> <tokens>" for a
+//       read that found a job half-saved. Prints "saved=<n> refused=<n> reads=<n> half-read=<n>".
+//   lm_share_worker check <dbdir> <vehicles> <log>...
+//       opens the folder read-write (a hot journal left by a crash is rolled back), integrity_check on
+//       every database of the folder, every job whole or absent, and against the logs: no committed
+//       counter twice (a lost update), none missing (a commit reported and gone), the stored token the
+//       last committed one (or that of a save killed inside its commit). Prints one "CHECK ..." line;
+//       exit 0 when all holds.
+//   lm_share_worker hold <dbdir> <computer>
+//       opens the job databases, begins a save and writes its rows, prints "HOLDING" and waits for its
+//       end (a vanished workstation is killed there).
+//   lm_share_worker once <dbdir> <computer> <vehicle> <max-seconds>
+//       one save, tried again while it meets a lock, for at most `max-seconds`; prints
+//       "save <result> after <ms> ms, <tries> tries".
+#include "four_file_job.h"
+#include "platform/dao/dao.h"
+#include "platform/env/env.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/share_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+
+using namespace lm;
+
+namespace
+{
+
+// The worker's log: each line written through at once, so that a kill leaves every line before it.
+class Log
+{
+public:
+    explicit Log(const QString& path) : file_(path) { file_.open(QIODevice::Append | QIODevice::Text); }
+    void line(const QString& text)
+    {
+        file_.write(text.toUtf8() + '\n');
+        file_.flush();
+    }
+    bool ok() const { return file_.isOpen(); }
+
+private:
+    QFile file_;
+};
+
+int worker(int seconds, int vehicles, quint32 seed, const QString& logPath)
+{
+    Log log(logPath);
+    if (!log.ok())
+        return 3;
+    int openLocked = 0;
+    if (!helpers::openJobDatabases(openLocked)) {
+        log.line(QStringLiteral("F open"));
+        return 4;
+    }
+    log.line(QStringLiteral("READY"));
+    QRandomGenerator random(seed);
+    const QDeadlineTimer deadline(seconds > 0 ? QDeadlineTimer(qint64(seconds) * 1000)
+                                              : QDeadlineTimer(QDeadlineTimer::Forever));
+    int saved = 0, refused = 0, reads = 0, halfRead = 0;
+    while (!deadline.hasExpired()) {
+        const int n = int(random.bounded(vehicles)) + 1;
+        const QString token = QStringLiteral("%1-%2").arg(env::computerName()).arg(random.generate());
+        int counter = 0;
+        const int r = helpers::saveFourFileJob(helpers::jobVehicle(n), token, counter, [&](int next) {
+            log.line(QStringLiteral("P %1 %2 %3").arg(n).arg(next).arg(token));
+        });
+        if (r == DbOk) {
+            log.line(QStringLiteral("C %1 %2 %3").arg(n).arg(counter).arg(token));
+            ++saved;
+        } else {
+            log.line(QStringLiteral("F %1 save").arg(r));
+            ++refused;
+        }
+        // The read of another job, as a second screen of the workstation reads one: its four files under
+        // one shared read, so that no other workstation's commit falls between them.
+        const int m = int(random.bounded(vehicles)) + 1;
+        helpers::FourFileJob job;
+        int rr = DbLocked;
+        {
+            dao::Workspace::ReadTogether together(DaoWs());
+            rr = helpers::readFourFileJob(helpers::jobVehicle(m), job);
+        }
+        if (rr != DbOk) {
+            log.line(QStringLiteral("F %1 read").arg(rr));
+            continue;
+        }
+        ++reads;
+        if (job.tokens.count(job.tokens.first()) != job.tokens.size()) {
+            log.line(QStringLiteral("H %1 %2").arg(m).arg(job.tokens.join(u'|')));
+            ++halfRead;
+        }
+    }
+    std::printf("saved=%d refused=%d reads=%d half-read=%d open-locked=%d\n", saved, refused, reads, halfRead,
+                openLocked);
+    return 0;
+}
+
+// What the logs say of one vehicle.
+struct Logged {
+    QMap<int, QStringList> committed; // counter -> tokens reported committed with it
+    QMap<int, QString> pending;       // counter -> token of a save that was about to commit
+};
+
+QMap<int, Logged> readLogs(const QStringList& paths)
+{
+    QMap<int, Logged> out;
+    for (const QString& path : paths) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QStringList w = QString::fromUtf8(raw).split(u' ');
+            if (w.size() != 4 || (w[0] != QLatin1String("C") && w[0] != QLatin1String("P")))
+                continue;
+            Logged& l = out[w[1].toInt()];
+            if (w[0] == QLatin1String("C"))
+                l.committed[w[2].toInt()] << w[3];
+            else
+                l.pending[w[2].toInt()] = w[3];
+        }
+    }
+    return out;
+}
+
+int integrityFaults(const QString& folder)
+{
+    int bad = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+        try {
+            auto db = dao::Database::open(folder + u'/' + name);
+            dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
+            const QString result = rs.eof() ? QString() : rs.value(0).toString();
+            if (result != QLatin1String("ok")) {
+                std::printf("integrity %s: %s\n", qPrintable(name), qPrintable(result.left(200)));
+                ++bad;
+            }
+        } catch (const dao::DaoError& e) {
+            std::printf("integrity %s: not opened: %s\n", qPrintable(name), e.what());
+            ++bad;
+        }
+    }
+    return bad;
+}
+
+int check(const QString& folder, int vehicles, const QStringList& logs)
+{
+    const int integrityBad = integrityFaults(folder);
+    int locked = 0;
+    if (!helpers::openJobDatabases(locked)) {
+        std::printf("CHECK open failed integrityBad=%d\n", integrityBad);
+        return 1;
+    }
+    const QMap<int, Logged> logged = readLogs(logs);
+    int whole = 0, absent = 0, half = 0, lost = 0, notDurable = 0, commits = 0, pendingApplied = 0,
+        unread = 0;
+    for (int n = 1; n <= vehicles; ++n) {
+        helpers::FourFileJob job;
+        if (helpers::readFourFileJob(helpers::jobVehicle(n), job) != DbOk) {
+            ++unread;
+            continue;
+        }
+        const Logged l = logged.value(n);
+        for (const QStringList& tokens : l.committed) {
+            commits += int(tokens.size());
+            lost += int(tokens.size()) - 1; // one counter committed twice: one save's update is gone
+        }
+        if (job.tokens.count(QString()) == job.tokens.size()) {
+            ++absent;
+        } else if (job.tokens.count(job.tokens.first()) != job.tokens.size()) {
+            ++half;
+            std::printf("half %d: %s\n", n, qPrintable(job.tokens.join(u'|')));
+            continue;
+        } else {
+            ++whole;
+        }
+        const int last = l.committed.isEmpty() ? 0 : l.committed.lastKey();
+        const QString stored = job.tokens.first();
+        if (job.counter < last) {
+            notDurable += int(std::count_if(l.committed.keyBegin(), l.committed.keyEnd(),
+                                            [&](int c) { return c > job.counter; }));
+            std::printf("vehicle %d: counter %d stored, %d reported committed\n", n, job.counter, last);
+        } else if (job.counter > last) {
+            // Only a save killed inside its commit may have committed unreported, with its own token.
+            if (l.pending.value(job.counter) == stored && job.counter == last + 1) {
+                ++pendingApplied;
+            } else {
+                ++lost;
+                std::printf("vehicle %d: counter %d stored, no save of it logged\n", n, job.counter);
+            }
+        } else if (last > 0 && !l.committed.value(last).contains(stored)) {
+            ++lost;
+            std::printf("vehicle %d: token %s stored, the last commit wrote %s\n", n, qPrintable(stored),
+                        qPrintable(l.committed.value(last).join(u',')));
+        }
+    }
+    const bool ok = integrityBad == 0 && half == 0 && lost == 0 && notDurable == 0 && unread == 0;
+    std::printf("CHECK %s commits=%d whole=%d absent=%d half=%d lostUpdates=%d notDurable=%d integrityBad=%d "
+                "unread=%d pendingApplied=%d\n",
+                ok ? "ok" : "FAILED", commits, whole, absent, half, lost, notDurable, integrityBad, unread,
+                pendingApplied);
+    return ok ? 0 : 1;
+}
+
+int hold()
+{
+    int locked = 0;
+    if (!helpers::openJobDatabases(locked))
+        return 4;
+    int counter = 0;
+    helpers::saveFourFileJob(helpers::jobVehicle(1), QStringLiteral("held"), counter, [](int) {
+        std::printf("HOLDING\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(3600);
+    });
+    return 0;
+}
+
+int once(int vehicle, int maxSeconds)
+{
+    QElapsedTimer t;
+    t.start();
+    int tries = 0, r = DbLocked, locked = 0;
+    while (t.elapsed() < qint64(maxSeconds) * 1000) {
+        ++tries;
+        if (!storeState().IndexDb && !helpers::openJobDatabases(locked)) {
+            r = DbLocked;
+            continue;
+        }
+        int counter = 0;
+        r = helpers::saveFourFileJob(helpers::jobVehicle(vehicle), QStringLiteral("once-%1").arg(tries),
+                                     counter);
+        if (r != DbLocked)
+            break;
+    }
+    std::printf("save %d after %lld ms, %d tries\n", r, t.elapsed(), tries);
+    return r == DbOk ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 4) {
+        std::fprintf(stderr, "usage: see the head of share_worker.cpp\n");
+        return 64;
+    }
+    const QString mode = a[1];
+    storeState().DataBaseDir = a[2];
+    if (mode == QLatin1String("check"))
+        return check(a[2], a[3].toInt(), a.mid(4));
+    env::setComputerName(a[3]);
+    // A workstation starts as the program does: a folder whose mount keeps its locks on this computer is
+    // refused (the message logged) before anything is written.
+    if (!ShareFolders_Allowed({a[2]}, QStringLiteral("share worker"))) {
+        std::printf("refused at start\n");
+        return 5;
+    }
+    if (mode == QLatin1String("worker") && a.size() >= 8)
+        return worker(a[4].toInt(), a[5].toInt(), a[6].toUInt(), a[7]);
+    if (mode == QLatin1String("hold"))
+        return hold();
+    if (mode == QLatin1String("once") && a.size() >= 6)
+        return once(a[4].toInt(), a[5].toInt());
+    std::fprintf(stderr, "unknown mode\n");
+    return 64;
+}
