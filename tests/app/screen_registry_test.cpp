@@ -34,6 +34,20 @@ protected:
             delete w;
         QApplication::processEvents();
     }
+    // Opens the screen by its id alone on the demo's job, as a menu row without a mode does; false when
+    // the main window refused it or it threw while loading.
+    bool openById(ScreenId id)
+    {
+        runState().CurCarId = kJob;
+        try {
+            const bool loaded = main->loadForm(ScreenOpening(id));
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            return loaded;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
 };
 
 TEST_F(ScreenRegistry, EveryScreenIdIsBuiltInAndMadeUnderItsOwnFormName)
@@ -62,17 +76,8 @@ TEST_F(ScreenRegistry, EveryRegisteredScreenIdOpensInTheWorkArea)
     for (const ScreenId id : Screen_RegisteredIds()) {
         const QString name = ScreenId_Name(id);
         SCOPED_TRACE(name.toStdString());
-        runState().CurCarId = kJob;
         prompter.asked.clear();
-        bool loaded = false;
-        try {
-            loaded = main->loadForm(ScreenOpening(id));
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
-        } catch (const std::exception&) {
-            loaded = false;
-        }
-        if (!loaded)
+        if (!openById(id))
             refused << name;
         else if (windowsOf(name) == 1)
             shown << name;
@@ -94,15 +99,7 @@ TEST_F(ScreenRegistry, EnterOnTheFocusedButtonOfEveryScreenPressesIt)
     int buttons = 0;
     for (const ScreenId id : Screen_RegisteredIds()) {
         const QString name = ScreenId_Name(id);
-        runState().CurCarId = kJob;
-        bool loaded = false;
-        try {
-            loaded = main->loadForm(ScreenOpening(id));
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
-        } catch (const std::exception&) {
-            loaded = false;
-        }
+        const bool loaded = openById(id);
         for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{}) {
             QWidget* screen = w->widget();
             if (!screen || screen->objectName() != name)

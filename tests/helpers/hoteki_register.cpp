@@ -8,6 +8,7 @@
 //       "<barrier-dir>/<terminal>.ready" and waits (bounded) for "<barrier-dir>/go", so that every
 //       workstation proposes before any stores. Exit code 0 when every certificate was stored.
 
+#include "barrier.h"
 #include "certificate/issue/issue_store.h"
 #include "certificate/screen/issue_number.h"
 #include "platform/dao/dao.h"
@@ -52,21 +53,6 @@ HotekiSnapshot certificateOf(const QString& carId, int32_t number)
     return snap;
 }
 
-bool waitForGo(const QString& barrier, const QString& terminal)
-{
-    QFile ready(barrier + u'/' + terminal + QStringLiteral(".ready"));
-    if (!ready.open(QIODevice::WriteOnly))
-        return false;
-    ready.close();
-    QDeadlineTimer deadline(120000);
-    while (!QFile::exists(barrier + QStringLiteral("/go"))) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,7 +80,7 @@ int main(int argc, char** argv)
             return 3;
         }
         AllDB_Close();
-        if (i == 4 && !waitForGo(barrier, terminal))
+        if (i == 4 && !Barrier_Pass(barrier, terminal, 120000))
             return 4;
         HotekiSnapshot snap = certificateOf(args[i], proposed);
         if (Hoteki_StoreIssued(snap, 2)) {

@@ -20,6 +20,7 @@
 //       that only grows (a list member) holds every member acknowledged; every refusal was told. Prints what
 //       it found; exit code 0 when nothing was lost.
 
+#include "barrier.h"
 #include "estimates/est_settings.h"
 #include "jobs/intake/cardb_list.h"
 #include "lmstool/exhaust_choice.h"
@@ -620,28 +621,13 @@ private:
     std::array<std::function<void()>, kPaths> open_{};
 };
 
-bool waitForGo(const QString& barrier, const QString& terminal)
-{
-    QFile ready(barrier + u'/' + terminal + QStringLiteral(".ready"));
-    if (!ready.open(QIODevice::WriteOnly))
-        return false;
-    ready.close();
-    QDeadlineTimer deadline(120000);
-    while (!QFile::exists(barrier + QStringLiteral("/go"))) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 // `length` is a number of milliseconds, or of steps when it ends in "steps".
 int run(const QString& terminal, quint32 seed, const QString& length, const QString& barrier)
 {
     env::setComputerName(terminal);
     Station station(terminal, seed);
     setPrompter(&station.prompter_);
-    if (!waitForGo(barrier, terminal))
+    if (!Barrier_Pass(barrier, terminal, 120000))
         return 3;
     if (length.endsWith(QStringLiteral("steps"))) {
         for (int n = length.chopped(5).toInt(); n > 0; --n)
