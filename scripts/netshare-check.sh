@@ -48,6 +48,10 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
+# The guest finds its pieces under the work folder from its own root: the folders are taken as absolute
+# (a relative one is relative to this checkout).
+case $WORK in /*) ;; *) WORK=$ROOT/$WORK ;; esac
+case $PROGRAMS in /* | "") ;; *) PROGRAMS=$ROOT/$PROGRAMS ;; esac
 
 # ---- What the guest is made of ---------------------------------------------------------------------------
 missing=""
