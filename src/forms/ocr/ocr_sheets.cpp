@@ -5,8 +5,6 @@
 #include "forms/ocr/ocr_print_rows.h"
 #include "forms/ocr/ocr_traits.h"
 
-#include <QFile>
-
 namespace lm::forms
 {
 

@@ -10,7 +10,6 @@
 #include "settings/sysinit_settings.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

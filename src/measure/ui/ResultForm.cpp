@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEnterEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>

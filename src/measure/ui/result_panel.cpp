@@ -5,7 +5,6 @@
 
 #include <QEnterEvent>
 #include <QEvent>
-#include <QFile>
 #include <QMouseEvent>
 #include <algorithm>
 

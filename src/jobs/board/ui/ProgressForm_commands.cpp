@@ -17,7 +17,6 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 

@@ -30,8 +30,6 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>

@@ -9,7 +9,6 @@
 #include "print/screen_picture.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>

@@ -12,7 +12,6 @@
 #include "settings/paths.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
