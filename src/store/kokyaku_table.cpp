@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "store/job_row_access.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm
 {
@@ -103,6 +104,32 @@ schema::Table Kokyaku_TableDecl()
 {
     return fields::vehicleTable(kKokyakuTable, QStringLiteral("顧客"), schema::InIndex | schema::InKakushu,
                                 kokyakuFields());
+}
+
+int Kokyaku_Repair(dao::Database& db)
+{
+    const QString table = db.qualified(QStringLiteral("F顧客"));
+    int changed = 0;
+    {
+        QVector<QString> ids;
+        dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 車両ID FROM ") + table +
+                                         QStringLiteral(" WHERE 車両No IS NULL OR TRIM(車両No) = ''"));
+        for (; !rs.eof(); rs.moveNext())
+            ids << rs.value(0).toString();
+        rs.close();
+        for (const QString& id : ids)
+            changed += db.execute(QStringLiteral("UPDATE ") + table +
+                                      QStringLiteral(" SET 車両No = ? WHERE 車両ID = ? AND (車両No IS NULL "
+                                                     "OR TRIM(車両No) = '')"),
+                                  {RegNo_Convert(id, 0), id});
+    }
+    for (const char* column : {"受付日1", "受付日２", "受付日３", "受付日４", "受付日５", "最終受付日"}) {
+        const QString c = QString::fromUtf8(column);
+        changed += db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + c +
+                                  QStringLiteral(" = ? WHERE ") + c + QStringLiteral(" IS NULL"),
+                              {dao::zeroDate()});
+    }
+    return changed;
 }
 
 } // namespace lm

@@ -49,4 +49,9 @@ const fields::FieldList<KokyakuRec>& Kokyaku_Fields();
 
 schema::Table Kokyaku_TableDecl();
 
+// Gives the F顧客 rows of `db` (the history or the board's copies) without 車両No the display form of their
+// ID and Null reception dates the zero date, each on the row as stored then: a column another
+// workstation filled meanwhile keeps its value. Returns the number of rows changed.
+int Kokyaku_Repair(dao::Database& db);
+
 } // namespace lm

@@ -5,6 +5,7 @@
 #include "masters/customer_delete.h"
 #include "platform/dao/lock_file.h"
 #include "store/job_db.h"
+#include "store/kokyaku_table.h"
 
 #include <QFileInfo>
 

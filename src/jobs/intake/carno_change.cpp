@@ -7,6 +7,7 @@
 #include "settings/prtinit_settings.h"
 #include "store/car_model_master.h"
 #include "store/db_wait.h"
+#include "store/estimate_tables.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/juryo_tally.h"
@@ -276,9 +277,7 @@ DbResult Estimate_CarNoChange(const QString& oldId, const QString& newId)
     const QString oldKey = RegNo_Convert(oldId, 1);
     const QString newKey = RegNo_Convert(newId, 1);
     return Master_Run(how, EstimateTable, quiet, [&](dao::Database& db, MasterCall&) -> DbResult {
-        db.execute(QStringLiteral("UPDATE %1 SET \"車両ID\" = ?, \"車両No\" = ? WHERE \"車両ID\" = ?")
-                       .arg(db.qualified(EstimateTable)),
-                   {newKey, newId, oldKey});
+        Estimates_Rekey(db, oldKey, newKey, newId);
         return DbOk;
     });
 }
