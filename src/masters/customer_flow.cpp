@@ -9,9 +9,9 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
-#include "store/kokyaku_table.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/kokyaku_table.h"
 #include "store/vehicle_delete.h"
 
 namespace lm::masters

@@ -63,7 +63,6 @@ QString CustomerFrame_Caption(bool unfiltered);
 // A date cell: empty for the zero date and Null, else "gggee年mm月dd日".
 QString CustomerDate_Text(const QDateTime& date);
 
-
 // The display-form ID of the registration fields; empty when the office or the serial is empty.
 QString RegNo_FromFields(const QString& office, const QString& classNo, const QString& kana,
                          const QString& serial);

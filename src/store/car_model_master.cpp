@@ -426,13 +426,15 @@ void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec&
 void CarModelMaster_SetKey(dao::Database& db, qint64 rowid, int code, const QString& type,
                            const QString& category)
 {
-    db.execute(QStringLiteral("UPDATE ") + db.qualified(kCarModelTable) +
-                   QStringLiteral(" SET \"車種コード\" = ?, \"型式指定\" = ?, \"類別区分\" = ? WHERE rowid = ?"),
-               {code, type, category, rowid});
+    db.execute(
+        QStringLiteral("UPDATE ") + db.qualified(kCarModelTable) +
+            QStringLiteral(" SET \"車種コード\" = ?, \"型式指定\" = ?, \"類別区分\" = ? WHERE rowid = ?"),
+        {code, type, category, rowid});
 }
 
-void CarModelJobs_Rekey(dao::Database& db, const QString& table, const QVariant& type, const QVariant& category,
-                        int code, const QString& newType, const QString& newCategory)
+void CarModelJobs_Rekey(dao::Database& db, const QString& table, const QVariant& type,
+                        const QVariant& category, int code, const QString& newType,
+                        const QString& newCategory)
 {
     db.execute(QStringLiteral("UPDATE ") + db.qualified(table) +
                    QStringLiteral(" SET \"車種コード\" = ?, \"型式指定\" = ?, \"類別区分\" = ? "

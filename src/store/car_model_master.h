@@ -241,8 +241,9 @@ void CarModelMaster_SetKey(dao::Database& db, qint64 rowid, int code, const QStr
                            const QString& category);
 // - every row of `table` (F車両, F車種, F予約 of a job file) that names the model by `type` and `category`
 //   takes the new code and numbers; nothing else of those rows changes;
-void CarModelJobs_Rekey(dao::Database& db, const QString& table, const QVariant& type, const QVariant& category,
-                        int code, const QString& newType, const QString& newCategory);
+void CarModelJobs_Rekey(dao::Database& db, const QString& table, const QVariant& type,
+                        const QVariant& category, int code, const QString& newType,
+                        const QString& newCategory);
 // - the rows at `rowids` of M車種 take the common name 通称名 (the listed rows of a unification).
 void CarModelMaster_SetCommonName(dao::Database& db, const QVector<qint64>& rowids, const QString& name);
 

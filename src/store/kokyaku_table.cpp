@@ -85,20 +85,46 @@ std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs, const Each
                                             [](KokyakuRec& r) { return fieldHandlers(r, kokyakuFields()); });
 }
 
+namespace
+{
+DbResult kokyakuAccess(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
+                       const NotFoundFlag& ShowNotFound, const QStringList& carried);
+} // namespace
+
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
                         const NotFoundFlag& ShowNotFound)
+{
+    return kokyakuAccess(mode, rec, ShowMsg, NewId, ShowNotFound,
+                         {QStringLiteral("使用者"), QStringLiteral("使用者住所")});
+}
+
+DbResult Kokyaku_Rekey(KokyakuRec& rec, int& ShowMsg, const QString& NewId, const NotFoundFlag& ShowNotFound,
+                       const QStringList& carried)
+{
+    return kokyakuAccess(ModeRekey, rec, ShowMsg, NewId, ShowNotFound, carried);
+}
+
+namespace
+{
+
+DbResult kokyakuAccess(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
+                       const NotFoundFlag& ShowNotFound, const QStringList& carried)
 {
     const RowTable t = kokyakuTable();
     RowHandlers h = fieldHandlers(rec, kokyakuFields());
     h.rekeyExtra = [&](dao::Recordset& rs) {
         rs.setValue(QStringLiteral("車両No"), fields::Conv<QString>::to(NewId));
-        rs.setValue(QStringLiteral("使用者"), fields::Conv<QString>::to(rec.使用者));
-        rs.setValue(QStringLiteral("使用者住所"), fields::Conv<QString>::to(rec.使用者住所));
+        if (carried.contains(QStringLiteral("使用者")))
+            rs.setValue(QStringLiteral("使用者"), fields::Conv<QString>::to(rec.使用者));
+        if (carried.contains(QStringLiteral("使用者住所")))
+            rs.setValue(QStringLiteral("使用者住所"), fields::Conv<QString>::to(rec.使用者住所));
     };
     h.servesUnkeyed = [](int m) { return m == ModeCount; };
     h.unkeyedMode = [](dao::Recordset& rs, bool showNotFound) { return countRows(rs, showNotFound); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
 }
+
+} // namespace
 
 schema::Table Kokyaku_TableDecl()
 {

@@ -40,6 +40,10 @@ struct KokyakuRec {
 // 各種データ.mdb into storeState().CustomerCount.
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                         const NotFoundFlag& ShowNotFound = std::nullopt);
+// Mode 6 of the accessor: the row takes the new number (and 車両No its display form) and of 使用者 and
+// 使用者住所 only the `carried` ones from `rec`; any other keeps what is stored.
+DbResult Kokyaku_Rekey(KokyakuRec& rec, int& ShowMsg, const QString& NewId, const NotFoundFlag& ShowNotFound,
+                       const QStringList& carried);
 // Mode 0 of Kokyaku_Access for several vehicles at once (RowTable_ReadEach), a record for each of `vehicles`
 // in their order with its 車両ID set: what each read found; an Unread record is read by Kokyaku_Access.
 std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs, const EachVehicles& vehicles);

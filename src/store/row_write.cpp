@@ -80,8 +80,9 @@ int Row_DeleteKeyed(dao::Database& db, const QString& table, const RowValues& ke
     const QString t = db.qualified(table);
     if (!firstOnly)
         return db.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE ") + where, params);
-    return db.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") +
-                          t + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
+    return db.execute(QStringLiteral("DELETE FROM ") + t +
+                          QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + t +
+                          QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
                       params);
 }
 

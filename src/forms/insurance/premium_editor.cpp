@@ -253,7 +253,8 @@ PremiumEditEnd Premium_Delete(const PremiumEdit& e, int listed)
                                 title, buttons) == AnsYes;
         };
         const auto write = [&](dao::Database& db) {
-            Row_DeleteKeyed(db, table, {{QStringLiteral("車種"), e.row.name}, {QStringLiteral("離島識別"), e.kind}});
+            Row_DeleteKeyed(db, table,
+                            {{QStringLiteral("車種"), e.row.name}, {QStringLiteral("離島識別"), e.kind}});
             renumber(db, table, e.kind);
         };
         end = premiumEndOf(MasterEdit_Run(kPremiumEditDb, title, ask, write));

@@ -195,8 +195,12 @@ RekeyStep tableStep(VehicleTable table, const CarNoChangeInput& in, const QStrin
                     bool acceptsNotFound, const NotFoundFlag& notFound = NotFoundOff)
 {
     VehicleCall call(ModeRekey, in.oldId, newId, notFound);
-    call.user = in.user;
-    call.userAddress = in.userAddress;
+    // A box is the clerk's change only when it differs from what it showed; one left alone keeps what is
+    // stored, whatever another workstation wrote there meanwhile.
+    if (in.user != in.userShown)
+        call.user = in.user;
+    if (in.userAddress != in.userAddressShown)
+        call.userAddress = in.userAddress;
     return RekeyStep{[table, call] {
                          int show = ShowOn;
                          return Vehicle_Access(table, call, show);

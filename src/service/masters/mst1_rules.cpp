@@ -237,7 +237,8 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::o
             }
             RowValues row{{QStringLiteral("コード"), code}, {QStringLiteral("名称"), name}};
             if (kind.parts())
-                row += RowValues{{QStringLiteral("単位"), entry.unit}, {QStringLiteral("部品コード"), entry.partCode}};
+                row += RowValues{{QStringLiteral("単位"), entry.unit},
+                                 {QStringLiteral("部品コード"), entry.partCode}};
             Row_InsertColumns(*db, kind.table, row);
             t.commit();
         } else {

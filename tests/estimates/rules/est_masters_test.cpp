@@ -144,14 +144,16 @@ TEST_F(EstMasterStoreTest, TheSettingsScreenWritesOnlyTheBoxesTheClerkChangedFro
         const qsizetype shown = prompter.asked.size();
         EstSetFlow_Register(s, entry(c.name, c.amount, c.flag));
         const QVector<EstMasterRow> rows = EstMaster_Rows(KindExpense);
-        const auto stored = std::find_if(rows.begin(), rows.end(),
-                                         [&](const EstMasterRow& r) { return r.cells[1].toString() == name; });
+        const auto stored = std::find_if(
+            rows.begin(), rows.end(), [&](const EstMasterRow& r) { return r.cells[1].toString() == name; });
         ASSERT_NE(stored, rows.end()) << c.name;
         EXPECT_EQ(stored->cells[2].toInt(), c.storedAmount) << c.name;
         EXPECT_EQ(stored->cells[0].toInt(), c.storedFlag) << c.name;
         EXPECT_EQ(prompter.asked.size() - shown, c.refused ? 2 : 1) << c.name;
-        if (c.refused)
-            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末"))) << prompter.last().text;
+        if (c.refused) {
+            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末")))
+                << prompter.last().text.toStdString();
+        }
     }
 }
 

@@ -232,9 +232,13 @@ TEST_F(NumberChange, ANameBoxLeftAsShownKeepsWhatAnotherWorkstationStoredMeanwhi
     };
     for (const auto& c : cases) {
         addVehicle(c.vehicle, c.vehicle == CarA ? 100 : 200);
+        // The customer master's row of the vehicle beside the board's copy.
+        onFile(dbname::Kakushu, QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 使用者) VALUES (?, ?, ?)"),
+               {RegNo_Convert(c.vehicle, 1), c.vehicle, QStringLiteral("旧使用者")});
         for (const QString& file : {dbname::Index, dbname::Kakushu})
             onFile(file, QStringLiteral("UPDATE F顧客 SET 使用者 = ?, 使用者住所 = ? WHERE 車両ID = ?"),
-                   {QStringLiteral("他端末の使用者"), QStringLiteral("他端末の住所"), RegNo_Convert(c.vehicle, 1)});
+                   {QStringLiteral("他端末の使用者"), QStringLiteral("他端末の住所"),
+                    RegNo_Convert(c.vehicle, 1)});
         CarNoChangeInput in = input(c.vehicle, c.to);
         in.userShown = QStringLiteral("旧使用者");
         in.userAddressShown = QString();
@@ -244,11 +248,13 @@ TEST_F(NumberChange, ANameBoxLeftAsShownKeepsWhatAnotherWorkstationStoredMeanwhi
         AllDB_Close();
         const QVariantList key{RegNo_Convert(c.to, 1)};
         for (const QString& file : {dbname::Index, dbname::Kakushu}) {
-            EXPECT_EQ(onFile(file, QStringLiteral("SELECT 使用者 FROM F顧客 WHERE 車両ID = ?"), key).toString(),
-                      QString::fromUtf8(c.storedUser))
+            EXPECT_EQ(
+                onFile(file, QStringLiteral("SELECT 使用者 FROM F顧客 WHERE 車両ID = ?"), key).toString(),
+                QString::fromUtf8(c.storedUser))
                 << file.toStdString();
-            EXPECT_EQ(onFile(file, QStringLiteral("SELECT 使用者住所 FROM F顧客 WHERE 車両ID = ?"), key).toString(),
-                      QString::fromUtf8(c.storedAddress))
+            EXPECT_EQ(
+                onFile(file, QStringLiteral("SELECT 使用者住所 FROM F顧客 WHERE 車両ID = ?"), key).toString(),
+                QString::fromUtf8(c.storedAddress))
                 << file.toStdString();
         }
     }
