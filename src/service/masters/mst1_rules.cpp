@@ -312,13 +312,27 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
             db->close();
             return res;
         }
-        dao::Transaction t = db->beginTrans();
-        Row_DeleteKeyed(*db, kind.table, {{QStringLiteral("コード"), code}}, true);
-        if (kind.parts())
-            for (const QString& part : kPartTables)
-                Row_DeleteKeyed(*db, part, {{QStringLiteral("部品コード"), code}}, true);
-        t.commit();
+        // The row the question named, unless another workstation renamed or deleted it while it was open.
+        const QString nameColumn = QStringLiteral("名称");
+        const RowGuard g = Row_SaveIfUnchanged(
+            *db, RowValues{{nameColumn, stored->name}},
+            [&]() -> std::optional<RowValues> {
+                const std::optional<MstRow> now = rowOf(*db, kind, code);
+                return now ? std::optional<RowValues>(RowValues{{nameColumn, now->name}}) : std::nullopt;
+            },
+            [&] {
+                Row_DeleteKeyed(*db, kind.table, {{QStringLiteral("コード"), code}}, true);
+                if (kind.parts())
+                    for (const QString& part : kPartTables)
+                        Row_DeleteKeyed(*db, part, {{QStringLiteral("部品コード"), code}}, true);
+            });
+        Row_ThrowIfFailed(g);
         db->close();
+        if (g.outcome != RowGuard::Saved) {
+            Msg_Exclamation(Row_RefusalText(g, rowName(code, stored->name)), kDeleteTitle);
+            res.refused = true;
+            return res;
+        }
         res.changed = true;
     } catch (const dao::DaoError& e) {
         report(e, kDeleteTitle);
