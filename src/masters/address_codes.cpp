@@ -508,12 +508,16 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
             rs.close();
             if (ask(place + QStringLiteral("]の[") + storedName + QStringLiteral("]を削除します｡") + kCrLf +
                         QStringLiteral("よろしいですか？"),
-                    QString(), 256))
+                    QString(), 256) &&
                 Row_DeleteKeyed(db, kTowns,
                                 {{QStringLiteral("都道府県コード"), key[0]},
                                  {QStringLiteral("市区郡コード"), key[1]},
                                  {QStringLiteral("町村小字コード"), key[2]},
-                                 {QStringLiteral("町村小字名"), key[3]}});
+                                 {QStringLiteral("町村小字名"), key[3]}}) == 0)
+                // Renamed or deleted on another workstation while the question was open: nothing went.
+                Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Gone},
+                                                place + QStringLiteral("]の[") + storedName + u']'),
+                                QString());
             return true;
         });
     } catch (const dao::DaoError&) {

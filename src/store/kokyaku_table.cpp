@@ -87,26 +87,8 @@ std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs, const Each
 
 namespace
 {
-DbResult kokyakuAccess(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
-                       const NotFoundFlag& ShowNotFound, const QStringList& carried);
-} // namespace
 
-DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
-                        const NotFoundFlag& ShowNotFound)
-{
-    return kokyakuAccess(mode, rec, ShowMsg, NewId, ShowNotFound,
-                         {QStringLiteral("使用者"), QStringLiteral("使用者住所")});
-}
-
-DbResult Kokyaku_Rekey(KokyakuRec& rec, int& ShowMsg, const QString& NewId, const NotFoundFlag& ShowNotFound,
-                       const QStringList& carried)
-{
-    return kokyakuAccess(ModeRekey, rec, ShowMsg, NewId, ShowNotFound, carried);
-}
-
-namespace
-{
-
+// The accessor; a re-key carries over the listed ones of 使用者 and 使用者住所 from the record.
 DbResult kokyakuAccess(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
                        const NotFoundFlag& ShowNotFound, const QStringList& carried)
 {
@@ -125,6 +107,19 @@ DbResult kokyakuAccess(int mode, KokyakuRec& rec, int& ShowMsg, const QString& N
 }
 
 } // namespace
+
+DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
+                        const NotFoundFlag& ShowNotFound)
+{
+    return kokyakuAccess(mode, rec, ShowMsg, NewId, ShowNotFound,
+                         {QStringLiteral("使用者"), QStringLiteral("使用者住所")});
+}
+
+DbResult Kokyaku_Rekey(KokyakuRec& rec, int& ShowMsg, const QString& NewId, const NotFoundFlag& ShowNotFound,
+                       const QStringList& carried)
+{
+    return kokyakuAccess(ModeRekey, rec, ShowMsg, NewId, ShowNotFound, carried);
+}
 
 schema::Table Kokyaku_TableDecl()
 {
