@@ -29,14 +29,12 @@ row a save computes on the row as stored now is a JobRow_Update.
 """
 
 import argparse
-import os
 import re
 import sys
 
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+from source_tree import COMMENT, blank, source_files
 
 STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?P<raw>(?:.|\n)*?)\)(?P=d)"|"(?P<text>(?:\\.|[^"\\\n])*)"')
-COMMENT = re.compile(r"//[^\n]*|/\*(?:.|\n)*?\*/")
 SQL_WRITE = re.compile(r"^\s*(INSERT|UPDATE|DELETE|REPLACE)\b|\b(INSERT\s+INTO|DELETE\s+FROM|REPLACE\s+INTO)\b"
                        r"|\bUPDATE\s+(\S|$)")
 ACCESSOR = re.compile(r"(?<![\w.>:])(?:\w+::)*(\w+_Access|\w+_ServiceRec)\s*\(\s*(ModeWrite|1)\s*,\s*([\w.\->\[\]]+)")
@@ -44,10 +42,6 @@ WHOLE_ROW = re.compile(r"(?<![\w.>])(?:\w+::)*(JobRow_Write)\s*\(\s*([\w.\->\[\]
 INI_KEY_WRITE = re.compile(
     r"(?<![\w.>])(?:ini::)?(WritePrivateProfileString|WriteProfileKeys|DeleteProfileKey|DeleteProfileSection)\s*\(")
 FILE_WRITE = re.compile(r"(?<![\w.>])(?:ini::)?FileWrite\s*\{")
-
-
-def blank(text):
-    return re.sub(r"[^\n]", " ", text)
 
 
 def split_code(text):
@@ -178,20 +172,14 @@ def writes_in(relative, text):
 
 
 def scan(root):
+    def area(relative):
+        return not relative.startswith("platform/") or relative.startswith("platform/ini/")
+
     result = {}
-    for folder, dirs, files in os.walk(root):
-        dirs.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, root).replace(os.sep, "/")
-            if relative.startswith("platform/") and not relative.startswith("platform/ini/"):
-                continue
-            with open(path, encoding="utf-8", errors="replace") as text:
-                found = writes_in(relative, text.read())
-            if found:
-                result[relative] = found
+    for relative, text in source_files(root, area):
+        found = writes_in(relative, text)
+        if found:
+            result[relative] = found
     return result
 
 
