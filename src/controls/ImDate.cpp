@@ -89,9 +89,10 @@ QVariant ImDate::typedDate() const
     if (dateFromValue(date) || t.isEmpty())
         return date;
     // A Western date typed behind the era letter the empty field starts with ("R2025/02/03"), or its
-    // digits alone ("20250203"): the four-digit year says which calendar the clerk means.
+    // digits alone ("20250203"): the four-digit year says which calendar the clerk means. Typed where
+    // the program had put in the month and day behind the caret ("R2027/01/20.01.20"), it wins over them.
     static const QRegularExpression western(QStringLiteral(
-        R"(^[MTSHRmtshr]?\s*((?:18|19|20|21)\d\d)(?:([./\-])(\d{1,2})\2(\d{1,2})|(\d\d)(\d\d))$)"));
+        R"(^[MTSHRmtshr]?\s*((?:18|19|20|21)\d\d)(?:([./\-])(\d{1,2})\2(\d{1,2})|(\d\d)(\d\d))(?!\d))"));
     if (const auto w = western.match(t); w.hasMatch()) {
         const QString month = w.captured(3).isEmpty() ? w.captured(5) : w.captured(3);
         const QString day = w.captured(4).isEmpty() ? w.captured(6) : w.captured(4);

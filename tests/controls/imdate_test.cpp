@@ -126,6 +126,15 @@ TEST_F(ImDateTest, AWesternDateTypedBehindTheEraLetterIsThatDate)
         EXPECT_EQ(date->Value(), QVariant(QDate(2025, 2, 3)));
         EXPECT_EQ(date->text(), QStringLiteral("令和 07年02月03日"));
     }
+    // Typed where the program had put in the month and day behind the caret, as the insurance period's
+    // end takes them from its start: the Western date typed wins.
+    date->setValue(QVariant());
+    focusDate();
+    date->setText(QStringLiteral("R.01.20"));
+    date->setCursorPosition(1);
+    QTest::keyClicks(date, QStringLiteral("2027/01/21"));
+    leaveDate();
+    EXPECT_EQ(date->Value(), QVariant(QDate(2027, 1, 21)));
     // Eight digits that are no day are refused as before.
     date->setValue(QVariant());
     focusDate();

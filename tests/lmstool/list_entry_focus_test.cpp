@@ -51,8 +51,8 @@ protected:
         const QString file = storeState().DataBaseDir + QStringLiteral("/各種コード.mdb");
         dao::createDatabaseFile(file);
         auto db = dao::Database::open(file);
-        db->execute(
-            QStringLiteral("CREATE TABLE 燃料種類 (コード INTEGER, 名称 TEXT, 番号 INTEGER, 優先度 INTEGER)"));
+        db->execute(QStringLiteral(
+            "CREATE TABLE 燃料種類 (コード INTEGER, 名称 TEXT, 番号 INTEGER, 優先度 INTEGER)"));
         db->execute(QStringLiteral("INSERT INTO 燃料種類 VALUES (1, 'ガソリン', 1, 2), (3, '軽油', 2, 1)"));
         db->close();
         settings::paths().DataDir = path(QStringLiteral("data"));
