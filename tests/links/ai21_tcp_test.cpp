@@ -409,7 +409,7 @@ TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered
         now.車両ID = kFetched;
         now.入庫回数 = 1;
         ASSERT_EQ(Sagyo_Access(0, now, msg), DbOk);
-        now.処置[1] = QStringLiteral("済");
+        now.処置[1] = QStringLiteral("X");
         now.コード[60] = QStringLiteral("X60");
         now.指示名[60] = QStringLiteral("追加作業");
         ASSERT_EQ(Sagyo_Access(1, now, msg), DbOk);
@@ -425,7 +425,7 @@ TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered
     ASSERT_EQ(Sagyo_Access(0, s, msg), DbOk);
     AllDB_Close();
     EXPECT_EQ(s.コード[1].trimmed(), QStringLiteral("W1"));
-    EXPECT_EQ(s.処置[1], QStringLiteral("済")) << "the line of the same code keeps its treatment as stored";
+    EXPECT_EQ(s.処置[1], QStringLiteral("X")) << "the line of the same code keeps its treatment as stored";
     EXPECT_EQ(s.指示名[60], QStringLiteral("追加作業")) << "a line past the host's stays";
 }
 
