@@ -362,7 +362,8 @@ bool Tecset_StoreResult(const QString& carIdDisp)
                 const QDate d = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
                 if (!d.isValid())
                     throw LinkError{0, QString(), QString(),
-                                    QStringLiteral("日付") + text + QStringLiteral("は日付として扱えません｡")};
+                                    QStringLiteral("日付") + text +
+                                        QStringLiteral("は日付として扱えません｡")};
                 to = QDateTime(d, QTime(0, 0));
             };
             date(t.acceptanceDate, k.点検日);

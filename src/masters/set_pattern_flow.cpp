@@ -142,7 +142,9 @@ SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& 
             // write.
             r = SetMaster_Save(
                 rec,
-                [&](const std::optional<SetRec>& now) { return refusalOver(now, s, formMode, overwriteAsked); },
+                [&](const std::optional<SetRec>& now) {
+                    return refusalOver(now, s, formMode, overwriteAsked);
+                },
                 refusal);
         } catch (const WriteFailed& f) {
             r = f.result;

@@ -348,9 +348,10 @@ void AlignDiagnosis_AfterClose(int connectModeBefore)
     if (sys.LineConnectMode() == connectModeBefore)
         return;
     if (!link.AlignSettingIni.isEmpty())
-        ini::WriteChoiceKeys({{QStringLiteral("連携設定"), QStringLiteral("LM-ZEDA連動方式"),
-                               sys.LineConnectMode() == 0 ? QStringLiteral("True") : QStringLiteral("False")}},
-                             link.AlignSettingIni);
+        ini::WriteChoiceKeys(
+            {{QStringLiteral("連携設定"), QStringLiteral("LM-ZEDA連動方式"),
+              sys.LineConnectMode() == 0 ? QStringLiteral("True") : QStringLiteral("False")}},
+            link.AlignSettingIni);
     LinkProg_Alignment(1, -1, false, 1, true);
 }
 

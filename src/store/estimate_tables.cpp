@@ -12,8 +12,8 @@
 #include "store/master_paths.h"
 #include "store/row_edit.h"
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 

@@ -178,7 +178,8 @@ TEST_F(EstimateStoreTest, TheAdvanceKeepsANumberAnotherWorkstationSetAheadMeanwh
 {
     const QString sysinit = settings::paths().DataDir + QStringLiteral("/SYSINIT.ini");
     const auto setting = [&] {
-        return ini::GetPrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."), {}, sysinit);
+        return ini::GetPrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."), {},
+                                            sysinit);
     };
     const auto setElsewhere = [&](const char* value) {
         ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."),

@@ -251,8 +251,9 @@ DbResult Skr_DataSave(SkrJob& job, int button)
         idx = JobRow_Update(idx, [&](IndexRec& now) {
             uint32_t bits = uint32_t(now.進捗状況1);
             if (final && w.engine.judgeBit != 0) {
-                const uint32_t pair = w.engine.stage == 0 ? print::prog1::PrePassed | print::prog1::PreFailed
-                                                          : print::prog1::CompPassed | print::prog1::CompFailed;
+                const uint32_t pair = w.engine.stage == 0
+                                          ? print::prog1::PrePassed | print::prog1::PreFailed
+                                          : print::prog1::CompPassed | print::prog1::CompFailed;
                 bits = (bits & ~pair) | w.engine.judgeBit;
             }
             if (!final)

@@ -463,7 +463,8 @@ TEST_F(DoitWriteTest, TheDefaultItemsGoOntoTheVisitRowAsStoredAfterTheRegistrati
     // Between the registration's commit and the default items, another workstation issues the certificate.
     doitWriteHooks().afterWrite = [this](const QString& table) {
         if (table == QStringLiteral("committed"))
-            exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
+            exec(dbname::Index, QStringLiteral("F検査"),
+                 QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
     };
     ASSERT_EQ(Doit_Write(snap, Today), DbOk)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
@@ -487,8 +488,10 @@ TEST_F(DoitWriteTest, AVehicleAnotherStationPutOnTheBoardMeanwhileIsNotWrittenOv
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 35"));
     EXPECT_NE(Doit_Write(here, Today), DbOk);
     ASSERT_FALSE(prompter.asked.isEmpty());
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末で登録されています"))) << prompter.last().text.toStdString();
-    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 35) << "the other workstation's board row stays";
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末で登録されています")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 35)
+        << "the other workstation's board row stays";
     SharyoRec v;
     v.車両ID = CarA;
     int msg = 0;
