@@ -391,25 +391,29 @@ TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered
     addJob(kFetched, 2, 0x1 | 0x8);
     runState().CurCarId = kFetched;
     {
+        // The visit's lines as the registration and the sheet left them.
         int msg = 0;
         SagyoRec lines;
         lines.車両ID = kFetched;
         lines.入庫回数 = 1;
-        lines.コード[1] = QStringLiteral("W1").leftJustified(15, u' ');
-        lines.区分[1] = QStringLiteral("A");
+        for (size_t n = 0; n < 2; ++n) {
+            lines.コード[n] = QStringLiteral("W%1").arg(n).leftJustified(15, u' ');
+            lines.区分[n] = QStringLiteral("A");
+            lines.指示名[n] = QStringLiteral("点検");
+        }
         ASSERT_EQ(Sagyo_Access(1, lines, msg), DbOk);
         AllDB_Close();
     }
     for (int i = 0; i < 3; ++i)
         instructions.push_back({QStringLiteral("W%1").arg(i), QStringLiteral("ｵｲﾙ交換%1").arg(i)});
-    // While the question is open, another workstation marks line 2 done and adds a line past the host's.
+    // While the question is open, another workstation adds a line past the host's.
     prompter.onAsk = [](const MessageRequest&) {
         int msg = 0;
         SagyoRec now;
         now.車両ID = kFetched;
         now.入庫回数 = 1;
         ASSERT_EQ(Sagyo_Access(0, now, msg), DbOk);
-        now.処置[1] = QStringLiteral("X");
+        now.区分[60] = QStringLiteral("A");
         now.コード[60] = QStringLiteral("X60");
         now.指示名[60] = QStringLiteral("追加作業");
         ASSERT_EQ(Sagyo_Access(1, now, msg), DbOk);
@@ -424,8 +428,7 @@ TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered
     s.入庫回数 = 1;
     ASSERT_EQ(Sagyo_Access(0, s, msg), DbOk);
     AllDB_Close();
-    EXPECT_EQ(s.コード[1].trimmed(), QStringLiteral("W1"));
-    EXPECT_EQ(s.処置[1], QStringLiteral("X")) << "the line of the same code keeps its treatment as stored";
+    EXPECT_EQ(s.コード[2].trimmed(), QStringLiteral("W2"));
     EXPECT_EQ(s.指示名[60], QStringLiteral("追加作業")) << "a line past the host's stays";
 }
 

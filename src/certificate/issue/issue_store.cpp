@@ -127,6 +127,7 @@ void registerNumber(HotekiSnapshot& snap, const HotekiState& loaded, int slot, i
     d = JobRow_Update(
         d,
         [&](DaichoRec& now) {
+            now.交付番号 = d.交付番号;
             now.車両ID = s.HtkCarId;
             now.適合証交付日 = StoredDate(f.imDate1[0].Value);
         },
