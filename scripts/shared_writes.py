@@ -15,7 +15,9 @@ not:
              the tables): a row written past the row-edit functions;
     record   call a table's accessor with the write mode (X_Access(ModeWrite, rec, ...), or mode 1), or
              JobRow_Write (outside store/): a record written whole, over whatever another workstation
-             stored in it since it was read;
+             stored in it since it was read. A record the same function read with the same accessor is
+             the row as stored now only when nothing between ends or begins a transaction or waits on the
+             clerk (AllDB_Close, beginTrans, Writes_InTransaction, a message box);
     ini      write a settings key without its baseline and lock: WritePrivateProfileString, WriteProfileKeys,
              DeleteProfileKey, DeleteProfileSection, or an ini::FileWrite{file, keys} that carries neither a
              baseline nor a plan.
@@ -122,14 +124,26 @@ def function_start(code, position):
     return start
 
 
+# What ends the transaction a read was made in, begins the write's transaction after it, or stands between a
+# read and its write for as long as the clerk likes: past one of these, what was read may be out of date
+# when it is written.
+READ_ENDED = re.compile(
+    r"\b(AllDB_Close|Msg_Question|Msg_Exclamation|Msg_Info|Msg_Critical|beginTrans|Writes_InTransaction\w*)\s*\(")
+
+
 def reread_before(code, position, accessor, record):
-    """True when the same function read `record` with the same accessor before writing it: the row as stored
-    now, its own columns set over it (the re-read of a save inside its transaction)."""
+    """True when the same function read `record` with the same accessor before writing it, with nothing
+    between that ends the transaction or waits on the clerk: the row as stored now, its own columns set over
+    it (the re-read of a save inside its transaction)."""
     body = code[function_start(code, position):position]
     name = re.escape(record)
     accessors = re.escape(accessor) if accessor else r"\w+_Access"
-    return re.search(rf"\b{accessors}\s*\(\s*(ModeRead|0)\s*,\s*{name}\b", body) is not None or \
-        re.search(rf"\bJobRow_ReadInto\s*\(\s*{name}\b", body) is not None
+    reads = list(re.finditer(rf"\b{accessors}\s*\(\s*(ModeRead|0)\s*,\s*{name}\b", body)) + \
+        list(re.finditer(rf"\bJobRow_ReadInto\s*\(\s*{name}\b", body))
+    if not reads:
+        return False
+    last = max(read.end() for read in reads)
+    return READ_ENDED.search(body, last) is None
 
 
 def line_of(code, position):
