@@ -242,13 +242,17 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
             test::PaperTables_Defaults();
             print::usePreviewTarget(rec);
             ASSERT_TRUE(print::Printer_Select(3, QStringLiteral("部品票"), 0, 0));
+            test::DrawnItems drawn;
             if (a4)
                 Print_PartsSlipA4(list, 0, h);
             else
                 Print_PartsSlip(list, 0, h);
+            const QString slip = a4 ? QStringLiteral("部品票(白紙A4横)") : QStringLiteral("部品票");
             EXPECT_TRUE(
-                test::PaperIsClean(rec, (a4 ? QStringLiteral("部品票(白紙A4横)") : QStringLiteral("部品票")) +
-                                            (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+                test::PaperIsClean(rec, slip + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+            if (full) {
+                EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), slip));
+            }
         }
 }
 
