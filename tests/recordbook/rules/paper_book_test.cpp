@@ -248,8 +248,8 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
             else
                 Print_PartsSlip(list, 0, h);
             const QString slip = a4 ? QStringLiteral("部品票(白紙A4横)") : QStringLiteral("部品票");
-            EXPECT_TRUE(
-                test::PaperIsClean(rec, slip + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+            EXPECT_TRUE(test::PaperIsClean(
+                rec, slip + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
             if (full) {
                 EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), slip));
             }
