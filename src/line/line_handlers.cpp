@@ -700,14 +700,24 @@ bool LineCancel_Recv(const QByteArray& bytes, int line, QString* keptAt)
             }
             if (r != DbOk)
                 throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
-            rec.進捗状況1 = int32_t(uint32_t(rec.進捗状況1) & ~print::prog1::LineReservations);
-            rec.進捗状況2 = int32_t(uint32_t(rec.進捗状況2) & ~print::prog2::OnLine2);
-            rec.汎用フラグ1 = int32_t(uint32_t(rec.汎用フラグ1) & ~print::general1::Items);
+            // The reservation bits are cleared on the row as stored now, inside the transaction: a step
+            // another workstation set since the row was found stays. A job that left the board meanwhile
+            // has nothing to clear.
             dao::Transaction t = DaoWs().beginTrans();
-            const DbResult w = Index_Access(1, rec, msg);
-            if (w != DbOk && w != DbNotFound) {
-                t.rollback();
-                throw DbError::fromResult(w, storeState().AccDbName, storeState().AccTblName);
+            try {
+                rec = JobRow_Update(
+                    rec,
+                    [](IndexRec& now) {
+                        now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) & ~print::prog1::LineReservations);
+                        now.進捗状況2 = int32_t(uint32_t(now.進捗状況2) & ~print::prog2::OnLine2);
+                        now.汎用フラグ1 = int32_t(uint32_t(now.汎用フラグ1) & ~print::general1::Items);
+                    },
+                    msg);
+            } catch (const WriteFailed& w) {
+                if (w.result != DbNotFound) {
+                    t.rollback();
+                    throw DbError::fromResult(w.result, storeState().AccDbName, storeState().AccTblName);
+                }
             }
             t.commit();
         }
