@@ -130,8 +130,8 @@ QString QR_Refusal(const QrPlan& plan, const std::function<QrRoom(QrField field,
                               QStringLiteral("」は取り込めません｡");
         if (step.value.contains(QChar::ReplacementCharacter))
             return named;
-        if (step.kind == QrStep::Date)
-            continue; // a text that is no date leaves the date that is there
+        if (step.kind == QrStep::Date || unstated(step.value))
+            continue; // a text that is no date leaves the date that is there; "not stated" is no value
         const QrRoom r = room(step.field, step.index);
         if (r.number) {
             bool ok = false;

@@ -65,7 +65,8 @@ struct QrRoom {
 };
 // Why the plan's file is not taken, naming the key and its value: a value that did not decode whole (the
 // file was cut within a character or is no CP932 text), for a number field a value that is no whole number
-// within the field's range, for a text field one longer than the field. Empty when every value fits.
+// within the field's range, for a text field one longer than the field (a mark for "not stated", * or -,
+// is none of these). Empty when every value fits.
 QString QR_Refusal(const QrPlan& plan, const std::function<QrRoom(QrField field, int index)>& room);
 
 // The steps of the file in the order they are applied. In supplement mode the plate is compared, not

@@ -3,6 +3,7 @@
 
 #include "base/text_helpers.h"
 #include "platform/vb/vb.h"
+#include "print/layout_file.h"
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
 #include "recordbook/vehicle_sections.h"
@@ -130,6 +131,19 @@ int strikeLength(int layout)
 
 } // namespace
 
+QString Fuel_Item(const QString& name, bool hybrid)
+{
+    QString n = name;
+    if (hybrid)
+        n.remove(QStringLiteral("･電気")).remove(QStringLiteral("・電気"));
+    const QString item = QStringLiteral("燃料(") + n + u')';
+    int at = 0;
+    if (print::Layout_FindItem(item, at))
+        return item;
+    const QString narrow = QStringLiteral("燃料(") + vb::StrConv(n, vb::vbNarrow) + u')';
+    return print::Layout_FindItem(narrow, at) ? narrow : item;
+}
+
 void Nuke1_Fuel(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
@@ -149,13 +163,12 @@ void Nuke1_Fuel(const RecordBookContext& ctx)
                      ctx.carModel.排気量kw == 1,
                      s.FirmStyleChosen && s.FirmVariantKey == 4};
     const unsigned acts = fuelActions(f);
-    const QString own = QStringLiteral("燃料(") + n + QStringLiteral(")");
+    const QString own = Fuel_Item(n);
     const QString line = naLine(s, strikeLength(layout));
     if (acts & Circle)
         clip(own, QStringLiteral("○"));
     if (acts & HybridCircle)
-        clip(QStringLiteral("燃料(") + QString(n).remove(QStringLiteral("･電気")) + QStringLiteral(")"),
-             QStringLiteral("○"));
+        clip(Fuel_Item(n, true), QStringLiteral("○"));
     if (acts & ElectricWord)
         clip(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     if (acts & ElectricCircle)

@@ -103,16 +103,15 @@ void fuel(const RecordBookContext& ctx)
     } else if (kind == 3 || kind == 4) {
         return;
     } else if ((kind == 0 && f >= 0 && f <= 4) || ((kind == 1 || kind == 2) && f >= 0 && f <= 3)) {
-        clip(QStringLiteral("燃料(") + n + QStringLiteral(")"), QStringLiteral("○"));
+        clip(Fuel_Item(n), QStringLiteral("○"));
         if (ctx.carModel.排気量kw == 1)
             clip(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else if (f == 7 || f == 8) {
-        clip(QStringLiteral("燃料(") + QString(n).remove(QStringLiteral("･電気")) + QStringLiteral(")"),
-             QStringLiteral("○"));
+        clip(Fuel_Item(n, true), QStringLiteral("○"));
         clip(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else {
         strike();
-        clip(QStringLiteral("燃料(") + n + QStringLiteral(")"), vb::StrConv(n, vb::vbWide));
+        clip(Fuel_Item(n), vb::StrConv(n, vb::vbWide));
     }
 }
 

@@ -208,12 +208,6 @@ void otherColumn(const OlderBook& b)
         text(QStringLiteral("その他"), dashes(6));
 }
 
-QString withoutElectric(const QString& fuelName)
-{
-    // The code tables spell the hybrid fuels with a half-width or a full-width middle dot.
-    return QString(fuelName).remove(QStringLiteral("･電気")).remove(QStringLiteral("・電気"));
-}
-
 QString modelDesignation(const OlderBook& b)
 {
     return TypeDesignation_Text(b.ctx.sharyo.型式指定);
@@ -303,15 +297,15 @@ void layout1Fuel(const OlderBook& b)
         return;
     const int limit = kind == 0 ? 4 : 3;
     if (code <= limit) {
-        rules::circle(QStringLiteral("燃料(") + name + QStringLiteral(")"));
+        rules::circle(Fuel_Item(name));
         if (c.carModel.排気量kw == 1)
             rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else if (code == 7 || code == 8) {
-        rules::circle(QStringLiteral("燃料(") + rules::withoutElectric(name) + QStringLiteral(")"));
+        rules::circle(Fuel_Item(name, true));
         rules::text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else {
         strokes();
-        rules::text(QStringLiteral("燃料(") + name + QStringLiteral(")"), vb::StrConv(name, vb::vbWide));
+        rules::text(Fuel_Item(name), vb::StrConv(name, vb::vbWide));
     }
 }
 

@@ -217,15 +217,13 @@ void olderFuel(const OlderBook& b)
     const bool ringed = c.settings.ClassCircle != 0;
     const QString name = c.FuelName;
     const bool kw = c.carModel.排気量kw == 1;
-    const QString at = QStringLiteral("燃料(") + name + QStringLiteral(")");
+    const QString at = Fuel_Item(name);
     const auto strokes = [] {
         rules::text(QStringLiteral("燃料(該当なし1)"), rules::dashes(14));
         rules::text(QStringLiteral("燃料(該当なし2)"), rules::dashes(14));
     };
     const auto wide = [&] { rules::text(at, vb::StrConv(name, vb::vbWide)); };
-    const auto noElectric = [&] {
-        rules::circle(QStringLiteral("燃料(") + rules::withoutElectric(name) + QStringLiteral(")"));
-    };
+    const auto noElectric = [&] { rules::circle(Fuel_Item(name, true)); };
     if (kind == 2 && !ringed) {
         rules::text(QStringLiteral("燃料(北)"), rules::trailer(b) ? rules::dashes(10)
                                                 : kw              ? QStringLiteral("電気")

@@ -47,8 +47,6 @@ void requests(const OlderBook& b, int limit);
 bool hasRequests(const OlderBook& b);
 void sakurem(const OlderBook& b, std::initializer_list<int> kinds);
 void otherColumn(const OlderBook& b);
-// A hybrid fuel's name without its "･電気".
-QString withoutElectric(const QString& fuelName);
 // 型式指定 in five digits.
 QString modelDesignation(const OlderBook& b);
 // Capacity, maximum load, vehicle weight and gross weight (定員文字 right-aligned when asked).

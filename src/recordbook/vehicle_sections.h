@@ -20,6 +20,10 @@ void Print_Nuke1(const RecordBookContext& ctx, MarkTables& tables);
 void Nuke1_Identity(const RecordBookContext& ctx);
 void Nuke1_WeightsAndBody(const RecordBookContext& ctx);
 void Nuke1_Fuel(const RecordBookContext& ctx);
+// The loaded layout's item of the fuel the code list names `name`, "燃料(" + name + ")", also where the
+// layout spells the name in half-width letters (燃料(ﾒﾀﾉｰﾙ)); for `hybrid` the item of the engine's fuel
+// of a name such as ガソリン･電気 or ガソリン・電気 (the code lists write the dot in either width).
+QString Fuel_Item(const QString& name, bool hybrid = false);
 void Nuke1_FuelTanksOrOther(const RecordBookContext& ctx);
 void Nuke1_Dates(const RecordBookContext& ctx);
 

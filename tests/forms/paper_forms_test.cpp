@@ -157,35 +157,45 @@ TEST_F(FormsPaper, EachSlipPutsTheSubmissionDateAtItsFormsPlaces)
     }
 }
 
+// An insurance application at its widest: the address over three lines, the name over two, the chassis
+// number over its two items.
+ApplicationValues widestApplication(bool ja)
+{
+    ApplicationValues v;
+    v.ja = ja;
+    v.orderOutside = true;
+    v.orderNo = QString(16, u'8');
+    v.applied = v.start = v.end = v.expiry = QDate(2028, 12, 28);
+    v.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
+    v.class1 = v.class2 = test::PaperWide(9);
+    v.periodText = QStringLiteral("37");
+    v.periodValue = QStringLiteral("37");
+    v.base = test::PaperWide(12);
+    v.jaCode = QStringLiteral("88");
+    v.premium = 99999999;
+    v.address = test::PaperWide(50);
+    v.kana = QString(40, u'ｱ');
+    v.name = test::PaperWide(25);
+    v.representative = test::PaperWide(15);
+    v.phone = QString(16, u'8');
+    v.chassis = QString(20, u'W');
+    v.jaBranch = v.jaChassisCode = v.promoter = QString(10, u'8');
+    v.jaCoop = test::PaperWide(15);
+    v.relation = 1;
+    v.specialUse = test::PaperWide(12);
+    v.fee = v.net = 99999999;
+    v.agencyCodes = {QString(20, u'8'), QString(20, u'8'), QString(20, u'8'), QString(20, u'8')};
+    return v;
+}
+
 TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
 {
     for (const bool ja : {false, true})
         for (const bool full : {true, false}) {
             ApplicationValues v;
             v.ja = ja;
-            if (full) {
-                v.orderNo = QString(16, u'8');
-                v.applied = v.start = v.end = v.expiry = QDate(2028, 12, 28);
-                v.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-                v.class1 = v.class2 = test::PaperWide(9);
-                v.periodText = QStringLiteral("37");
-                v.periodValue = QStringLiteral("37");
-                v.base = test::PaperWide(12);
-                v.jaCode = QStringLiteral("88");
-                v.premium = 99999999;
-                v.address = test::PaperWide(50);
-                v.kana = QString(40, u'ｱ');
-                v.name = test::PaperWide(25);
-                v.representative = test::PaperWide(15);
-                v.phone = QString(16, u'8');
-                v.chassis = QString(20, u'W');
-                v.jaBranch = v.jaChassisCode = v.promoter = QString(10, u'8');
-                v.jaCoop = test::PaperWide(15);
-                v.relation = 1;
-                v.specialUse = test::PaperWide(12);
-                v.fee = v.net = 99999999;
-                v.agencyCodes = {QString(20, u'8'), QString(20, u'8'), QString(20, u'8'), QString(20, u'8')};
-            }
+            if (full)
+                v = widestApplication(ja);
             const QString layout = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
             open(layout, 17);
             const QVector<ApplicationItem> items = Application_Items(v);
@@ -198,6 +208,30 @@ TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
             EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
                 << named(layout, full).toStdString();
         }
+}
+
+// Each application's fills draw every item of its layout: the widest, then an address over two lines
+// with a one-line name, the other relation to the cooperative and a chassis number of one item, then an
+// address of one line.
+TEST_F(FormsPaper, BothApplicationsFillsDrawEveryItemOfTheirLayouts)
+{
+    for (const bool ja : {false, true}) {
+        const QString layout = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
+        test::DrawnItems drawn;
+        for (int k = 0; k < 3; ++k) {
+            ApplicationValues v = widestApplication(ja);
+            if (k > 0) {
+                v.address = test::PaperWide(k == 1 ? 30 : 16);
+                v.name = test::PaperWide(17);
+                v.relation = 0;
+                v.chassis = QString(18, u'W');
+            }
+            open(layout, 17);
+            ASSERT_TRUE(Application_Print(Application_Items(v)));
+            EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(k)));
+        }
+        EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout));
+    }
 }
 
 TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)

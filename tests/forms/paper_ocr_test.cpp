@@ -11,6 +11,7 @@
 #include "forms/ocr_light/ui/OCRFormK2_2009.h"
 #include "forms/ocr_light/ui/OCRFormK3_2009.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 namespace lm::forms::paper_ocr_test
 {
@@ -118,41 +119,77 @@ INSTANTIATE_TEST_SUITE_P(EverySheet, OcrPaper,
 class AttorneyPaper : public test::OcrPrintFixture,
                       public ::testing::WithParamInterface<std::tuple<int, bool>>
 {
+protected:
+    // The form of `formMode` drawn on its layout, at its widest or empty; `matter` the matter ticked (0
+    // 継続検査, 1 検査証再交付, 2 その他); with `oneLine` the names and addresses short enough for one line.
+    AttorneyState draw(int formMode, bool full, int matter = 0, bool oneLine = false)
+    {
+        test::PaperTables_Defaults({26, 27});
+        AttorneySettings a;
+        a.powerOfAttorney = a.requestForm = 1;
+        test::OcrJob j;
+        if (full) {
+            j.user = j.owner = test::PaperWide(25);
+            j.userAddress = j.ownerAddress = QStringLiteral("東京都") + test::PaperWide(47);
+            a.agentName = {test::PaperWide(25), test::PaperWide(25), QString()};
+            a.agentAddress = {test::PaperWide(50), test::PaperWide(50), QString()};
+            a.examineeName = {test::PaperWide(25), test::PaperWide(25)};
+            a.examineeAddress = {test::PaperWide(50), test::PaperWide(50)};
+        } else {
+            j.user = j.owner = j.userAddress = j.ownerAddress = QString();
+            a.agentName = {QString(), QString(), QString()};
+            a.agentAddress = {QString(), QString(), QString()};
+        }
+        if (!jobAdded_)
+            addOcrJob(j); // one job for every fill of a test
+        jobAdded_ = true;
+        AttorneyState st;
+        EXPECT_TRUE(Attorney_Open(st, a, formMode, runState().CurCarId));
+        EXPECT_TRUE(Attorney_FirstActivate(st, QDate(2028, 12, 28)));
+        if (full) {
+            st.fields[2].Text = test::PaperWide(40);
+            st.fields[4].Text = QString(25, u'ア');
+            for (size_t k = 0; k < st.Option1.size(); ++k)
+                st.Option1[k].Value = int(k) == matter;
+            if (oneLine)
+                for (const int f : {0, 1, 3, 5})
+                    st.fields[size_t(f)].Text =
+                        f % 2 ? QStringLiteral("山田太郎") : QStringLiteral("東京都港区");
+        }
+        print::Layout_Load(st.layoutName, false);
+        print::usePreviewTarget(rec);
+        EXPECT_TRUE(print::Printer_Select(formMode == 0 ? 26 : 27, st.layoutName, 0, 0));
+        Attorney_Draw(st);
+        return st;
+    }
+
+private:
+    bool jobAdded_ = false;
 };
 
 TEST_P(AttorneyPaper, TheFormKeepsEveryValueInItsRoom)
 {
     const auto [formMode, full] = GetParam();
-    test::PaperTables_Defaults({26, 27});
-    AttorneySettings a;
-    a.powerOfAttorney = a.requestForm = 1;
-    test::OcrJob j = full ? test::OcrJob{} : test::OcrJob{};
-    if (full) {
-        j.user = j.owner = test::PaperWide(25);
-        j.userAddress = j.ownerAddress = QStringLiteral("東京都") + test::PaperWide(47);
-        a.agentName = {test::PaperWide(25), test::PaperWide(25), QString()};
-        a.agentAddress = {test::PaperWide(50), test::PaperWide(50), QString()};
-        a.examineeName = {test::PaperWide(25), test::PaperWide(25)};
-        a.examineeAddress = {test::PaperWide(50), test::PaperWide(50)};
-    } else {
-        j.user = j.owner = j.userAddress = j.ownerAddress = QString();
-        a.agentName = {QString(), QString(), QString()};
-        a.agentAddress = {QString(), QString(), QString()};
-    }
-    addOcrJob(j);
-    AttorneyState st;
-    ASSERT_TRUE(Attorney_Open(st, a, formMode, runState().CurCarId));
-    ASSERT_TRUE(Attorney_FirstActivate(st, QDate(2028, 12, 28)));
-    if (full) {
-        st.fields[2].Text = test::PaperWide(40);
-        st.fields[4].Text = QString(25, u'ア');
-    }
-    print::Layout_Load(st.layoutName, false);
-    print::usePreviewTarget(rec);
-    ASSERT_TRUE(print::Printer_Select(formMode == 0 ? 26 : 27, st.layoutName, 0, 0));
-    Attorney_Draw(st);
+    const AttorneyState st = draw(formMode, full);
     EXPECT_TRUE(test::PaperIsClean(rec, st.layoutName +
                                             (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+}
+
+// Each form's fills, one for each matter, the names and addresses over two lines and on one, draw every
+// item of its layout.
+TEST_F(AttorneyPaper, EachFormsFillsDrawEveryItemOfItsLayout)
+{
+    for (const int formMode : {0, 1}) {
+        test::DrawnItems drawn;
+        QString layout;
+        for (const int matter : {0, 1, 2}) {
+            rec.abortDoc();
+            const AttorneyState st = draw(formMode, true, matter, matter == 1);
+            EXPECT_TRUE(test::PaperIsClean(rec, st.layoutName + QStringLiteral(" matter %1").arg(matter)));
+            layout = st.layoutName;
+        }
+        EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, AttorneyPaper,

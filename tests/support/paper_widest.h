@@ -25,7 +25,7 @@ template <class Model> void PaperWidest_Model(Model& m)
     m.型式指定 = QStringLiteral("88888");
     m.類別区分 = QStringLiteral("8888");
     m.排気量 = QStringLiteral("88.888");
-    m.定員1 = 99;
+    m.定員1 = 98; // 99 is the master's "not known"
     m.積載量1 = 99998;
     m.車両重量 = 99998;
     m.総重量1 = 99998;
@@ -36,11 +36,16 @@ template <class Model> void PaperWidest_Model(Model& m)
 // The named other checks, the advice lines and their marks at their widest.
 template <class Kensa> void PaperWidest_Checks(Kensa& k)
 {
-    for (int i = 0; i < 5; ++i) {
+    // Seven other checks and advice lines (the trailers' later editions have seven), the three special
+    // structures (16 characters: 20 leave the third one's box on the 2021 cargo sheet).
+    for (int i = 0; i < 7; ++i) {
         k.その他点検名[size_t(i)] = PaperWide(20);
         k.アドバイス[size_t(i)] = PaperWide(40);
     }
-    k.その他点検記号 = QStringLiteral("AAAAA");
+    k.その他点検記号 = QStringLiteral("AAAAAAA");
+    for (QString& name : k.特殊点検名)
+        name = PaperWide(16);
+    k.特殊点検記号 = QStringLiteral("AAA");
 }
 
 } // namespace lm::test

@@ -202,17 +202,16 @@ void fuel(const SijiJob& job)
         clip(QStringLiteral("燃料(該当なし1)"), QString(13, u'-'));
         clip(QStringLiteral("燃料(該当なし2)"), QString(13, u'-'));
     } else if (f >= 0 && f <= 4) {
-        clip(QStringLiteral("燃料(") + n + QStringLiteral(")"), QStringLiteral("○"));
+        clip(recordbook::Fuel_Item(n), QStringLiteral("○"));
         if (job.model.排気量kw == 1)
             clip(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else if (f == 7 || f == 8) {
-        clip(QStringLiteral("燃料(") + QString(n).remove(QStringLiteral("･電気")) + QStringLiteral(")"),
-             QStringLiteral("○"));
+        clip(recordbook::Fuel_Item(n, true), QStringLiteral("○"));
         clip(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else {
         clip(QStringLiteral("燃料(該当なし1)"), QString(14, u'-'));
         clip(QStringLiteral("燃料(該当なし2)"), QString(14, u'-'));
-        clip(QStringLiteral("燃料(") + n + QStringLiteral(")"), vb::StrConv(n, vb::vbWide));
+        clip(recordbook::Fuel_Item(n), vb::StrConv(n, vb::vbWide));
     }
 }
 

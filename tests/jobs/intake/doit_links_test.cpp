@@ -195,9 +195,10 @@ TEST_F(DoitLinksTest, AQrFileCutShortOrOutOfRangeIsRefusedNamingTheValue)
         EXPECT_EQ(form->ImNumber1[10]->Value().toInt(), 700) << c.name;
         EXPECT_EQ(form->imNumber2->Value().toInt(), 2000) << c.name;
     }
-    // The screen goes on: a whole file is taken.
+    // The screen goes on: a whole file is taken, an axle weight marked as not stated included.
     prompter.asked.clear();
-    form->QR_DataSet(qrFile(QStringLiteral("車台番号=ABC-1\n車両総重量1=1750\n走行距離計表示値=9999999\n")));
+    form->QR_DataSet(
+        qrFile(QStringLiteral("車台番号=ABC-1\n車両総重量1=1750\n走行距離計表示値=9999999\n前前軸重=-\n")));
     for (const QString& told : prompter.titledTexts())
         EXPECT_FALSE(told.startsWith(QStringLiteral("車検証QRコード読み取り|"))) << told.toStdString();
     EXPECT_EQ(form->imText1[10]->text(), QStringLiteral("ABC-1"));

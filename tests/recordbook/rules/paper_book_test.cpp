@@ -150,6 +150,36 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     EXPECT_TRUE(test::ValuesDrawnWhole(rec.pages(), {ctx.RegNoText, ctx.sharyo.車台番号}, layout));
 }
 
+// Each fuel of the shipped code list is marked at its own item of the book: methanol, whose item the
+// layouts name in half-width letters, and the hybrids at their engine's fuel (the list writes their dot
+// in full width) beside 電気.
+TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
+{
+    const struct {
+        int code;
+        const char* name;
+        QStringList items;
+    } fuels[] = {
+        {5, "メタノール", {QStringLiteral("燃料(ﾒﾀﾉｰﾙ)")}},
+        {7, "ガソリン・電気", {QStringLiteral("燃料(ガソリン)"), QStringLiteral("燃料(電気)")}},
+        {8, "軽油・電気", {QStringLiteral("燃料(軽油)"), QStringLiteral("燃料(電気)")}},
+    };
+    for (const int layout : {0, 10})
+        for (const auto& f : fuels) {
+            const BookCase c{layout, 0, 4};
+            choose(c, true);
+            ctx.carModel.・燃料種類 = uint8_t(f.code);
+            ctx.FuelName = QString::fromUtf8(f.name);
+            rec.abortDoc();
+            open(layoutOf(c));
+            test::DrawnItems drawn;
+            Print_Nuke(ctx);
+            for (const QString& item : f.items)
+                EXPECT_TRUE(drawn.names().contains(item))
+                    << layoutOf(c).toStdString() << " fuel " << f.code << ": " << item.toStdString();
+        }
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info)
 {
     const BookCase& c = std::get<0>(info.param);
@@ -242,13 +272,17 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
             test::PaperTables_Defaults();
             print::usePreviewTarget(rec);
             ASSERT_TRUE(print::Printer_Select(3, QStringLiteral("部品票"), 0, 0));
+            test::DrawnItems drawn;
             if (a4)
                 Print_PartsSlipA4(list, 0, h);
             else
                 Print_PartsSlip(list, 0, h);
-            EXPECT_TRUE(
-                test::PaperIsClean(rec, (a4 ? QStringLiteral("部品票(白紙A4横)") : QStringLiteral("部品票")) +
-                                            (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+            const QString slip = a4 ? QStringLiteral("部品票(白紙A4横)") : QStringLiteral("部品票");
+            EXPECT_TRUE(test::PaperIsClean(
+                rec, slip + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+            if (full) {
+                EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), slip));
+            }
         }
 }
 

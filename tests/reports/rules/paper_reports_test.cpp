@@ -180,6 +180,7 @@ protected:
         j.vehicle.車検満了日 = QDateTime(QDate(2028, 12, 28), QTime());
         test::PaperWidest_Model(j.model);
         j.kensa.入検目視 = QString(140, QChar(u'ﾚ'));
+        j.kensa.OBD診断入検目視 = QStringLiteral("ﾚ");
         test::PaperWidest_Checks(j.kensa);
         for (int r = 0; r < 60; ++r) {
             j.work.区分[size_t(r)] = r % 2 ? QStringLiteral("C") : QString();
@@ -336,9 +337,74 @@ std::vector<InstructionCase> everyInstructionSheet()
 // expiry in the remarks column, the interim measure's strikes).
 enum class SheetFill { Empty, Widest, OtherItems };
 
-// The work-instruction sheet of every record-book kind and edition in each fill, loaded from the job's
-// records as its screen loads them.
-class InstructionPaper : public SheetsPaper,
+// Changes the loaded sheet, its inputs and its print settings before the print.
+using SheetAlter = std::function<void(SijiJob&, SijiInputs&, SijiPrintSettings&)>;
+
+// The work-instruction sheets, loaded from the job's records as their screen loads them.
+class InstructionSheets : public SheetsPaper
+{
+protected:
+    // Prints the sheet of `sheet` in `fill`, changed by `alter`; the layout's name.
+    QString printSheet(const InstructionCase& sheet, SheetFill fill, const SheetAlter& alter = {})
+    {
+        const int kind = sheet.kind;
+        const bool full = fill != SheetFill::Empty, other = fill == SheetFill::OtherItems;
+        writeFile(settings::paths().DataDir + QStringLiteral("/PRTINIT.ini"),
+                  cp932::encode(QStringLiteral("[印字条件1]\r\n記録簿バージョン=%1\r\n").arg(sheet.version)));
+        settings::PrtIni_Read();
+        const QString layout = print::instructionLayoutName(kind, sheet.version, 0);
+        shippedLayout(layout);
+        Job j = sampleJob(kind);
+        if (full)
+            widestRecords(j);
+        else
+            j.customer = KokyakuRec{}, j.customer.車両ID = CarA;
+        if (!jobAdded_)
+            addJob(j); // one job for every fill of a test
+        jobAdded_ = true;
+        SijiJob job;
+        job.carId = CarA;
+        EXPECT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded)
+            << messages().join(u'\n').toStdString();
+        AllDB_Close();
+        EXPECT_EQ(job.layout, layout);
+        // Without the job's own requests the form kind's request lines print.
+        if (other)
+            job.work.区分.fill(QString());
+        SijiInputs in = Siji_InitialInputs(job, SijiScreenSettings::current());
+        if (full) {
+            in.mileage = 9999999;
+            in.other = test::PaperWide(30);
+            in.otherEnabled = true;
+            in.tanksEnabled = true;
+            in.tankCount = 9;
+            in.tankCap1 = in.tankCap2 = 9999;
+        }
+        SijiPrintSettings s = SijiPrintSettings::current();
+        if (other) {
+            recordbook::BookSettings& b = s.book;
+            b.ShopNameMargin = b.UpperAddressOneLine = b.ChassisOneLine = b.ModelOneLine = 1;
+            b.ExpiryPlace = b.LargeSpecialInterim = 1;
+            b.KirokuboCompany = {test::PaperWide(20), test::PaperWide(20), test::PaperWide(20),
+                                 test::PaperWide(20), test::PaperWide(20)};
+            // The expiry takes the remarks' first line, the remarks start on the second.
+            b.RemarkLines[size_t(kind)] = QStringList(10, test::PaperWide(40));
+            b.RequestLines[size_t(kind)] = QStringList(15, test::PaperWide(30));
+            job.index.受付店舗 = test::PaperWide(20);
+        }
+        if (alter)
+            alter(job, in, s);
+        print::usePreviewTarget(rec);
+        EXPECT_EQ(Siji_SheetPrint(job, in, s, false), service::SheetPrinted::Printed);
+        return layout;
+    }
+
+private:
+    bool jobAdded_ = false;
+};
+
+// The work-instruction sheet of every record-book kind and edition in each fill.
+class InstructionPaper : public InstructionSheets,
                          public ::testing::WithParamInterface<std::tuple<InstructionCase, SheetFill>>
 {
 };
@@ -348,52 +414,11 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     const auto [sheet, fill] = GetParam();
     const int kind = sheet.kind;
     const bool full = fill != SheetFill::Empty, other = fill == SheetFill::OtherItems;
-    writeFile(settings::paths().DataDir + QStringLiteral("/PRTINIT.ini"),
-              cp932::encode(QStringLiteral("[印字条件1]\r\n記録簿バージョン=%1\r\n").arg(sheet.version)));
-    settings::PrtIni_Read();
-    const QString layout = print::instructionLayoutName(kind, sheet.version, 0);
-    shippedLayout(layout);
-    Job j = sampleJob(kind);
-    if (full)
-        widestRecords(j);
-    else
-        j.customer = KokyakuRec{}, j.customer.車両ID = CarA;
-    // Without the job's own requests the form kind's request lines print.
-    if (other)
-        j.work.区分.fill(QString());
-    addJob(j);
-    SijiJob job;
-    job.carId = CarA;
-    ASSERT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded)
-        << messages().join(u'\n').toStdString();
-    AllDB_Close();
-    ASSERT_EQ(job.layout, layout);
-    SijiInputs in = Siji_InitialInputs(job, SijiScreenSettings::current());
-    if (full) {
-        in.mileage = 9999999;
-        in.other = test::PaperWide(30);
-        in.otherEnabled = true;
-        in.tanksEnabled = true;
-        in.tankCount = 9;
-        in.tankCap1 = in.tankCap2 = 9999;
-    }
-    SijiPrintSettings s = SijiPrintSettings::current();
-    if (other) {
-        recordbook::BookSettings& b = s.book;
-        b.ShopNameMargin = b.UpperAddressOneLine = b.ChassisOneLine = b.ModelOneLine = 1;
-        b.ExpiryPlace = b.LargeSpecialInterim = 1;
-        b.KirokuboCompany = {test::PaperWide(20), test::PaperWide(20), test::PaperWide(20),
-                             test::PaperWide(20), test::PaperWide(20)};
-        // The expiry takes the remarks' first line, the remarks start on the second.
-        b.RemarkLines[size_t(kind)] = QStringList(10, test::PaperWide(40));
-        b.RequestLines[size_t(kind)] = QStringList(15, test::PaperWide(30));
-        job.index.受付店舗 = test::PaperWide(20);
-    }
+    const QString layout = printSheet(sheet, fill);
+    ASSERT_FALSE(::testing::Test::HasFailure());
     const QString name = layout + (fill == SheetFill::Empty    ? QStringLiteral(" empty")
                                    : fill == SheetFill::Widest ? QStringLiteral(" widest")
                                                                : QStringLiteral(" other items"));
-    print::usePreviewTarget(rec);
-    ASSERT_EQ(Siji_SheetPrint(job, in, s, false), service::SheetPrinted::Printed);
     EXPECT_TRUE(PaperIsClean(rec, name));
     // The chassis number and the mileage a reader takes from the sheet are drawn whole.
     if (full) {
@@ -449,6 +474,103 @@ INSTANTIATE_TEST_SUITE_P(EveryKindAndEdition, InstructionPaper,
                                     (f == SheetFill::Empty    ? "_empty"
                                      : f == SheetFill::Widest ? "_widest"
                                                               : "_otheritems");
+                         });
+
+// The fills of an instruction sheet that between them draw every item of its layout: the widest, the
+// settings' other items, and the values only some vehicles have (each kind and fuel, the second values of
+// a model, a long car name and body shape, a short engine model, the その他 text over one, two and three
+// lines, an order number, the shop's own lines, a name over two lines, the remarks from the first line,
+// a parts list that fills the column to its last line).
+class InstructionItems : public InstructionSheets, public ::testing::WithParamInterface<InstructionCase>
+{
+};
+
+TEST_P(InstructionItems, TheSheetsFillsDrawEveryItemOfItsLayout)
+{
+    const InstructionCase sheet = GetParam();
+    const auto alternatives = [&](int k) {
+        return [k, &sheet](SijiJob& job, SijiInputs& in, SijiPrintSettings& s) {
+            CarModelRec& m = job.model;
+            const int fuels[7] = {1, 2, 4, 5, 6, 3, 9}; // 軽油 LPG CNG メタノール 電気 その他 該当なし
+            m.・燃料種類 = uint8_t(fuels[k % 7]);
+            m.・種別 = uint8_t(1 + k % 3);
+            m.排気量kw = k == 0 ? 1 : 0;
+            m.定員2 = 98;
+            m.積載量2 = m.総重量2 = 99998;
+            m.長さ2 = m.幅2 = m.高さ2 = 9999;
+            m.定員文字 = k == 1 ? QStringLiteral("88人") : QString();
+            m.原動機型式 = QString(9, u'W');
+            m.型式 = QStringLiteral("DBA-XYZ1"); // one line
+            job.vehicle.自事 = 1;
+            job.carName = job.bodyShapeName = test::PaperWide(20);
+            job.index.受注番号 = QStringLiteral("12345678");
+            job.customer.受付者 = narrowText(8, u'8');
+            job.customer.受付店舗 = test::PaperWide(20);
+            job.customer.使用者 = job.customer.依頼者 =
+                test::PaperWide(10) + QStringLiteral("   ") + test::PaperWide(10);
+            in.tanksEnabled = false;
+            in.otherEnabled = k < 6;
+            in.other = test::PaperWide(10 * (1 + k % 3));
+            recordbook::BookSettings& b = s.book;
+            b.OtherColumn = 1; // the dash in the その他 column when the frame is off
+            // The customer body's own lines. Its paper has them where the shipped layouts have the end of
+            // the lower address, the requests and the remarks (管理番号 at 175/340, 定期点検 at 155/366, as
+            // the layout table gives them): this fill leaves those empty or short.
+            b.UserVariantA = k == 0;
+            if (k == 0) {
+                job.customer.使用者住所 = job.customer.依頼者住所 = test::PaperWide(10);
+                job.work.区分.fill(QString());
+                b.RequestLines[size_t(sheet.kind)].clear();
+            }
+            b.ExpiryPlace = 0;
+            b.RemarkLines[size_t(sheet.kind)] = QStringList(k == 0 ? 0 : 10, test::PaperWide(40));
+            // As many parts as the column has lines: the last takes its quantity too.
+            print::Layout_Load(job.layout, false);
+            int lines = 0, at = 0;
+            while (print::Layout_FindItem(QStringLiteral("部品名(%1)").arg(lines + 1), at))
+                ++lines;
+            job.partsList.resize(std::min<qsizetype>(lines, job.partsList.size()));
+            for (SijiPart& p : job.partsList)
+                p = {test::PaperWide(20), QStringLiteral("99.9")};
+        };
+    };
+    DrawnItems drawn;
+    QString layout = printSheet(sheet, SheetFill::Widest);
+    EXPECT_TRUE(PaperIsClean(rec, layout + QStringLiteral(" widest")));
+    layout = printSheet(sheet, SheetFill::OtherItems);
+    for (int k = 0; k < 7; ++k) {
+        printSheet(sheet, SheetFill::Widest, alternatives(k));
+        EXPECT_TRUE(PaperIsClean(rec, layout + QStringLiteral(" alternative %1").arg(k)));
+    }
+    EXPECT_TRUE(EveryItemDrawn(drawn.names(), layout));
+}
+
+// Each fuel of the shipped code list is marked at its own item of the sheet: methanol, whose item the
+// layouts name in half-width letters, and the hybrids at their engine's fuel beside 電気.
+TEST_F(InstructionItems, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
+{
+    const struct {
+        int code;
+        QStringList items;
+    } fuels[] = {
+        {5, {QStringLiteral("燃料(ﾒﾀﾉｰﾙ)")}},
+        {7, {QStringLiteral("燃料(ガソリン)"), QStringLiteral("燃料(電気)")}},
+        {8, {QStringLiteral("燃料(軽油)"), QStringLiteral("燃料(電気)")}},
+    };
+    for (const auto& f : fuels) {
+        DrawnItems drawn;
+        printSheet({0, 4}, SheetFill::Widest, [&](SijiJob& job, SijiInputs&, SijiPrintSettings&) {
+            job.model.・燃料種類 = uint8_t(f.code);
+        });
+        for (const QString& item : f.items)
+            EXPECT_TRUE(drawn.names().contains(item)) << "fuel " << f.code << ": " << item.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndEdition, InstructionItems, ::testing::ValuesIn(everyInstructionSheet()),
+                         [](const ::testing::TestParamInfo<InstructionCase>& info) {
+                             return "kind" + std::to_string(info.param.kind) + "_v" +
+                                    std::to_string(info.param.version);
                          });
 
 } // namespace
