@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QVarLengthArray>
 #include <utility>
@@ -756,10 +757,20 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReade
         for (int i = 0; i < keys; ++i)
             row.keys[i] = q.value(i + 1);
     } else if (take) {
-        // The cells of the row, in a buffer kept for the next search: a read allocates nothing here.
-        thread_local std::vector<StoredCell> cells;
+        // The cells of the row, in a buffer kept for the next search at the same depth: a read allocates
+        // nothing here, and a search that the reader makes keeps the reader's cells as they are.
+        thread_local std::vector<std::vector<StoredCell>> buffers;
+        thread_local size_t depth = 0;
+        if (buffers.size() <= depth)
+            buffers.resize(depth + 1);
+        std::vector<StoredCell> cells = std::move(buffers[depth]);
         cells.resize(size_t(fields.size()));
         q.cells(1, int(fields.size()), cells.data());
+        ++depth;
+        const auto giveBack = qScopeGuard([&] {
+            --depth;
+            buffers[depth] = std::move(cells);
+        });
         (*take)(cells.data(), int(cells.size()));
     } else {
         row.values.resize(fields.size());
