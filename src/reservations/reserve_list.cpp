@@ -259,7 +259,7 @@ ReserveListOutcome ReserveListFlow_Print(ReserveListScreen& s, const QString& ca
         return QString::number(page) + QStringLiteral("枚目の入庫予定車両情報を印字します。") + u'\n' +
                setPaperText();
     };
-    return {.close = Pages_Print(run) == PageRunEnd::NoPrinter};
+    return {.close = Pages_Print(run) == PageRunResult::NoPrinter};
 }
 
 ReserveListOutcome ReserveListFlow_Preview(ReserveListScreen& s, const QString& caption,

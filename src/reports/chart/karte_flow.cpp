@@ -152,10 +152,10 @@ KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const Kart
                 failed = true;
             return failed || page > int(visits.size());
         };
-        const PageRunEnd end = Pages_Print(run);
+        const PageRunResult end = Pages_Print(run);
         if (closed)
             return KarteRunEnd::Closed;
-        if (end != PageRunEnd::Done || failed) {
+        if (end != PageRunResult::Done || failed) {
             ports.alternate(false);
             s.CopyNo = 0;
             return KarteRunEnd::Stopped;
