@@ -410,7 +410,7 @@ private:
     {
         auto job = std::make_shared<reports::SindanJob>();
         job->carId = CarA;
-        if (reports::Sindan_Load(*job) != reports::SindanLoadResult::Loaded)
+        if (reports::Sindan_Load(*job).closes())
             return {};
         return [this, job] {
             reports::SindanInputs in = job->shown;

@@ -361,7 +361,7 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     addJob(j);
     SijiJob job;
     job.carId = CarA;
-    ASSERT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded)
+    ASSERT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}).end, ScreenEnd::Stay)
         << messages().join(u'\n').toStdString();
     AllDB_Close();
     ASSERT_EQ(job.layout, layout);
