@@ -437,8 +437,7 @@ void AfterMenteForm::SSCommand1_Click(int index)
     const AfterOutcome outcome = AfterMenteFlow_Register(
         job_, after, !imText1[3]->text().isEmpty(), Combo1[3]->currentText(), ImNumber1->Value().toDouble());
     applyFocus(outcome.focus);
-    if (outcome.close)
-        closeScreen();
+    applyOutcome(outcome.outcome);
 }
 
 void AfterMenteForm::applyFocus(AfterFocus focus)
