@@ -12,7 +12,7 @@ whose `outcome` member is that ScreenOutcome. What counts as another way:
                       closeScreen, MinimizeRequest, unload …), or a function of the logic returning a bool
                       whose name says the screen closes (…_Closes, …_ClosesAfter)
 
-The screen base's ScreenEnd is the one end enumeration. The platform layer (platform/) is below the screens:
+The outcome's own header, with ScreenEnd, the one end enumeration, is not looked at. The platform layer (platform/) is below the screens:
 its files, sockets and programs close and finish in their own sense, and are not looked at. A widget file
 (a source under a ui/ folder, or one whose name holds "Form") keeps its own closing state (`closed_`), so
 only its enumerations count there. Names count as code: not in a comment or a string.
@@ -73,6 +73,8 @@ def line_of(code, position):
 
 def ends_in(text, relative):
     """[(line number, kind, name)] of every end enumeration and close flag of one file."""
+    if ("/" + relative).endswith("/" + OUTCOME_HEADER.split("/")[-1]):
+        return []  # the outcome itself
     code = code_only(text)
     found = []
     for match in ENUM.finditer(code):
@@ -80,8 +82,6 @@ def ends_in(text, relative):
         values = [v.split("=")[0].strip() for v in match.group(2).split(",")]
         closing = [v for v in values if END_VALUES.match(v)]
         if name.endswith("End") or closing:
-            if name == "ScreenEnd" and ("/" + relative).endswith("/" + OUTCOME_HEADER.split("/")[-1]):
-                continue
             said = f"{name} {{{', '.join(v for v in values if v)}}}"
             found.append((line_of(code, match.start()), "end enumeration", said))
     if is_widget_file(relative):
