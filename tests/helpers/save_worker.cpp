@@ -547,8 +547,7 @@ private:
             saved(
                 QStringLiteral("顧客マスター"),
                 [&] {
-                    return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).end ==
-                           masters::CustomerEnd::Written;
+                    return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).written;
                 },
                 changes);
         };
