@@ -248,19 +248,18 @@ void AfterMenteForm::Vehicle_Lookup()
     const auto fits = [this](const QString& text) {
         return SSPanel1[2]->fontMetrics().horizontalAdvance(text) <= std::max(SSPanel1[2]->width(), 200);
     };
-    const LookupEnd end = AfterMente_Lookup(job_, view_, fits);
+    const LookupFinish found = AfterMente_Lookup(job_, view_, fits);
     after.lookingUp = false;
-    switch (end) {
-    case LookupEnd::NotFound:
+    if (applyOutcome(found.outcome))
+        return;
+    switch (found.result) {
+    case LookupResult::NotFound:
         imText1[0]->setFocus();
         return;
-    case LookupEnd::Close:
-        closeScreen();
-        return;
-    case LookupEnd::Cleared:
+    case LookupResult::Cleared:
         Screen_Clear();
         return;
-    case LookupEnd::Loaded:
+    case LookupResult::Loaded:
         break;
     }
     after.loadedId = after.vehicleId;
