@@ -3,6 +3,7 @@
 // the grid's place and the header panels, each returning the request the board applies (a button to
 // press, a work item to open, the mark to move, the texts of the two status panels).
 
+#include "base/screen_outcome.h"
 #include "base/screen_id.h"
 #include "base/screen_opening.h"
 #include "jobs/board/board_settings.h"
@@ -31,7 +32,7 @@ struct BoardKeyRequest {
     int command = -1;  // the button SSCommand1(command) is pressed: 0 new job, 1 delete
     bool ctrl = false; // held with it (Ctrl+Shift+Delete is the hidden delete)
     bool shift = false;
-    bool unloadMain = false; // the program ends
+    ScreenOutcome<> outcome{}; // Esc: the board closes, and with it the program
     bool space = false;      // the space rule runs (Board_SpacePlan)
     int openItem = -1;       // the work item of this column opens, the screen first activated on its row
 };
