@@ -9,8 +9,10 @@ whose `outcome` member is that ScreenOutcome. What counts as another way:
                       stays, closes or is minimised (Stay, Close, Closed, KeepOpen, Minimise …)
     close flag        a bool declared in a file of the logic (not a widget file) whose name says the screen
                       closes, is to close or is minimised (close, closed, closeRequest, CloseRequest,
-                      closeScreen, MinimizeRequest, unload …), or a function of the logic returning a bool
-                      whose name says the screen closes (…_Closes, …_ClosesAfter)
+                      closeScreen, MinimizeRequest, unload …), a member, a variable or a parameter the
+                      function answers through (bool&; a plain bool parameter is what it is handed), or a
+                      function of the logic returning a bool whose name says the screen closes (…_Closes,
+                      …_ClosesAfter)
 
 The outcome's own header, with ScreenEnd, the one end enumeration, is not looked at. The platform layer (platform/) is below the screens:
 its files, sockets and programs close and finish in their own sense, and are not looked at. A widget file
@@ -46,7 +48,8 @@ IDENT = r"[A-Za-z_]\w*"
 STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?:.|\n)*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
 COMMENT = re.compile(r"//[^\n]*|/\*(?:.|\n)*?\*/")
 ENUM = re.compile(rf"\benum\s+(?:class\s+|struct\s+)?({IDENT})?\s*(?::\s*[\w:\s]+?)?\s*\{{([^{{}}]*)\}}")
-BOOL_DECLARED = re.compile(rf"\bbool\s+((?:{IDENT}\s*(?:=[^,;(){{}}]*|\{{[^{{}}]*\}})?\s*,\s*)*{IDENT})\s*(?=[=;{{,)])")
+BOOL_DECLARED = re.compile(
+    rf"\bbool\s*(&?)\s*((?:{IDENT}\s*(?:=[^,;(){{}}]*|\{{[^{{}}]*\}})?\s*,\s*)*{IDENT})\s*(?=[=;{{,)])")
 BOOL_FUNCTION = re.compile(rf"\bbool\s+({IDENT})\s*\(")
 
 
@@ -65,6 +68,15 @@ def is_widget_file(relative):
     if relative.startswith(("lmstool/ui/", "controls/")):
         return False
     return "/ui/" in "/" + relative or "Form" in os.path.basename(relative)
+
+
+def paren_depths(code):
+    """The depth of round brackets at each position of the code."""
+    depths, depth = [], 0
+    for char in code:
+        depths.append(depth)
+        depth += 1 if char == "(" else -1 if char == ")" and depth > 0 else 0
+    return depths
 
 
 def line_of(code, position):
@@ -86,8 +98,13 @@ def ends_in(text, relative):
             found.append((line_of(code, match.start()), "end enumeration", said))
     if is_widget_file(relative):
         return found
+    depth = paren_depths(code)
     for match in BOOL_DECLARED.finditer(code):
-        for part in match.group(1).split(","):
+        # A parameter is what the rule is handed (whether the window is minimised): only one it answers
+        # through (bool&) counts.
+        if depth[match.start()] > 0 and not match.group(1):
+            continue
+        for part in match.group(2).split(","):
             name = re.split(r"[={\s]", part.strip(), maxsplit=1)[0]
             if CLOSE_FLAG.match(name):
                 found.append((line_of(code, match.start()), "close flag", name))

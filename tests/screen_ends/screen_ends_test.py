@@ -39,6 +39,7 @@ class ScreenEnds(unittest.TestCase):
             f"{FLOW_H}:9: close flag: closeRequest",
             f"{FLOW_H}:10: close flag: minimised",
             f"{FLOW_H}:13: close flag: Area_Closes()",
+            f"{FLOW_H}:16: close flag: unload",
             f"{FLOW_CPP}:6: close flag: close",
             f"{FORM}:4: end enumeration: WidgetEnd {{Stay, Close}}",
         ]
@@ -49,10 +50,10 @@ class ScreenEnds(unittest.TestCase):
     def test_what_does_not_end_a_screen_is_not_listed(self):
         code, out = run(TREE)
         # The outcome's own end, a result without a closing value, a flag named otherwise, a question
-        # whether the screen may close, comments and strings, a widget's own closing state, and the
+        # whether the screen may close, a parameter the rule is handed, comments and strings, a widget's own closing state, and the
         # platform layer.
         for text in ("base/screen_outcome.h", "Found", "selected", "Area_MayClose", "CommentEnd",
-                     "StringEnd", f"{FLOW_H}:16:", f"{FLOW_H}:17:", "area/quiet.h", "closed_", "platform/"):
+                     "StringEnd", "minimized", f"{FLOW_H}:18:", f"{FLOW_H}:19:", "area/quiet.h", "closed_", "platform/"):
             self.assertNotIn(text, out)
 
     def test_a_known_file_is_listed_without_failing(self):

@@ -12,6 +12,8 @@ struct SaveResult {
 };
 bool Area_Closes(const SaveResult& r);
 bool Area_MayClose(const SaveResult& r);
+void Area_Resize(SaveResult& r, bool minimized);
+bool Area_Load(int kind, bool& unload);
 // enum class CommentEnd { Stay }; bool close = false;
 const char* text = "enum class StringEnd { Close }; bool close;";
 } // namespace lm
