@@ -25,7 +25,8 @@ QString eraDay(const QDate& d)
 
 } // namespace
 
-std::optional<ScreenOutcome<>> Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stored, const QDateTime& now)
+std::optional<ScreenOutcome<>> Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stored,
+                                            const QDateTime& now)
 {
     plan = TallyPlan{};
     stored = JuryoShukeiRec{};

@@ -35,7 +35,8 @@ struct TallyJob {
 // row stops the print, another failure closes the screen) and asks the user the questions of a reprint.
 // Nothing: the print goes on; else how the screen goes on (it stays after a lock, closes after another
 // failure). The row read is left in `stored` (cleared when there is none).
-std::optional<ScreenOutcome<>> Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stored, const QDateTime& now);
+std::optional<ScreenOutcome<>> Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stored,
+                                            const QDateTime& now);
 
 // The slip's values that the row records.
 struct TallyValues {
