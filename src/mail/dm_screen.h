@@ -73,7 +73,7 @@ bool DmMsg_ShowKind(DmScreen& s);
 // What the screen does after a command.
 struct DmOutcome {
     ScreenOutcome<> outcome{}; // a record read failed and the run stopped
-    bool focusStart = false; // nothing was searched: the first month takes the focus
+    bool focusStart = false;   // nothing was searched: the first month takes the focus
     bool operator==(const DmOutcome&) const = default;
 };
 

@@ -165,7 +165,7 @@ CustomerOutcome CustomerFlow_Delete(const UserMstSnapshot& s, const QString& tit
 }
 
 BulkDeleteResult CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
-                                      const BulkDeletePorts& ports)
+                                         const BulkDeletePorts& ports)
 {
     const int entry = s.period;
     const int years = settings::sysInt(settings::sysinit::kShikibetsuYears);

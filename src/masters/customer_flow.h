@@ -80,7 +80,7 @@ struct BulkDeletePorts {
 enum class BulkDeleteResult { NotRun, RowsLeft, AllDeleted };
 // 一括削除 of the listed vehicles of an old period after its two questions, with its report.
 BulkDeleteResult CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
-                                      const BulkDeletePorts& ports);
+                                         const BulkDeletePorts& ports);
 
 // The search panel's OK: what the panel and the list do next (the screen stays in every case).
 struct CustomerSearchOutcome {

@@ -57,7 +57,7 @@ bool SmallMaster_WaitFree(const QString& dbPath)
 }
 
 SmSwitchFinish SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
-                                   const std::function<bool(const QString& dbPath)>& wait)
+                                      const std::function<bool(const QString& dbPath)>& wait)
 {
     const int wanted = position >= 0 && position < s.list.size() ? s.list[position].kind : -1;
     SmSwitch result = SmSwitch::Unchanged;

@@ -42,7 +42,7 @@ struct SmSwitchFinish {
 bool SmallMaster_WaitFree(const QString& dbPath);
 // Switches to the list entry at `position`; `wait` waits on a database and answers whether it is free.
 SmSwitchFinish SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
-                                   const std::function<bool(const QString& dbPath)>& wait);
+                                      const std::function<bool(const QString& dbPath)>& wait);
 
 // The rows of a kind as the grid shows them: each row's cells in the kind's columns, and the count text.
 struct SmRows {

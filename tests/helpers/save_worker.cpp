@@ -546,9 +546,7 @@ private:
             }
             saved(
                 QStringLiteral("顧客マスター"),
-                [&] {
-                    return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).written;
-                },
+                [&] { return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).written; },
                 changes);
         };
     }

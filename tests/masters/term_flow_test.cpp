@@ -107,7 +107,8 @@ TEST_F(TermFlow, TheApplyAsksFirstAndShowsItsMeterWhileItRuns)
     QList<bool> meter;
     const auto progress = [](int) {};
     const auto shown = [&](bool on) { meter << on; };
-    EXPECT_EQ(TermFlow_Apply(st, progress, shown).outcome.end, ScreenEnd::Stay) << "an empty list applies nothing";
+    EXPECT_EQ(TermFlow_Apply(st, progress, shown).outcome.end, ScreenEnd::Stay)
+        << "an empty list applies nothing";
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     Term_Add(st.slots, st.rows, 3);

@@ -135,7 +135,8 @@ TEST_F(ScheduleFlow, TheDayPrintsAfterItsQuestionAndPreviewsItsFirstPage)
     EXPECT_TRUE(prompter.asked.isEmpty());
     print::usePrinterTarget();
     s.ReturnTo = 2;
-    EXPECT_EQ(ScheduleFlow_Preview(s, dateText, [] { return false; }), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
+    EXPECT_EQ(ScheduleFlow_Preview(s, dateText, [] { return false; }),
+              ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_EQ(s.ReturnTo, 0) << "no paper for the preview ends the schedule";
 
     s.ReturnTo = 2;

@@ -428,7 +428,8 @@ ScreenOutcome<HotekiControl> closeScreen()
 }
 
 // Steps from the job's index row to the end; a DbError leaves them.
-ScreenOutcome<HotekiControl> fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks)
+ScreenOutcome<HotekiControl> fill(HotekiSnapshot& snap, const HotekiSettings& set,
+                                  const HotekiLoadHooks& hooks)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -720,7 +721,8 @@ void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiSettings& set, const Q
         f.CSComboBox1[size_t(n)].Items = insurers + QStringList{QString()};
 }
 
-ScreenOutcome<HotekiControl> Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks)
+ScreenOutcome<HotekiControl> Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set,
+                                         const HotekiLoadHooks& hooks)
 {
     if (set.EJibaiLink != 0 && closes(hooks.EJibai_Import, snap))
         return closeScreen();

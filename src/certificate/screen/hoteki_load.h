@@ -108,7 +108,8 @@ void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiSettings& set, const Q
 // cannot be read is reported (DbError_Report, title "保安基準適合証印字") and the outcome closes the
 // screen; so does a refused measurement check, a refused question of the electronic steps or a refused
 // issue-number reset. Every shared database is closed at the end.
-ScreenOutcome<HotekiControl> Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks);
+ScreenOutcome<HotekiControl> Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set,
+                                         const HotekiLoadHooks& hooks);
 
 // Over the screen the opening has filled: a demo installed without a keychain left a note beside the
 // electronic certificate's approvers in `dbFolder`; the first opening of a run says why they are missing

@@ -3,9 +3,9 @@
 // the grid's place and the header panels, each returning the request the board applies (a button to
 // press, a work item to open, the mark to move, the texts of the two status panels).
 
-#include "base/screen_outcome.h"
 #include "base/screen_id.h"
 #include "base/screen_opening.h"
+#include "base/screen_outcome.h"
 #include "jobs/board/board_settings.h"
 
 #include <QString>
@@ -33,8 +33,8 @@ struct BoardKeyRequest {
     bool ctrl = false; // held with it (Ctrl+Shift+Delete is the hidden delete)
     bool shift = false;
     ScreenOutcome<> outcome{}; // Esc: the board closes, and with it the program
-    bool space = false;      // the space rule runs (Board_SpacePlan)
-    int openItem = -1;       // the work item of this column opens, the screen first activated on its row
+    bool space = false;        // the space rule runs (Board_SpacePlan)
+    int openItem = -1;         // the work item of this column opens, the screen first activated on its row
 };
 
 // A key on the board: Insert presses the new-job button, Delete the delete button, Esc ends the program.

@@ -80,7 +80,8 @@ SendStart Soubi_SendStart(const SoubiState& s)
     const int h = s.set.HhcType;
     const QString refuse = QStringLiteral("\r\n装備送信は行なえません。");
     if (h == 0 || h == 2 || h > 6)
-        return {ScreenOutcome<>::close(), QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀが未使用に設定されているため") + refuse};
+        return {ScreenOutcome<>::close(),
+                QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀが未使用に設定されているため") + refuse};
     if (h == 6)
         return {ScreenOutcome<>::close(), QStringLiteral("トヨタＴＥＣＳＥＴに設定されているため") + refuse};
     if (h != 5 && s.patternCode().isEmpty()) {

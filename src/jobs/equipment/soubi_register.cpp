@@ -319,7 +319,8 @@ PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
         }
     }
     const SaveResult r = Soubi_Save(s, false, 0);
-    return r == SaveResult::Saved ? PressOutcome{ScreenOutcome<>::close(), -1, 0} : afterSave(r, FocusRegister);
+    return r == SaveResult::Saved ? PressOutcome{ScreenOutcome<>::close(), -1, 0}
+                                  : afterSave(r, FocusRegister);
 }
 
 } // namespace lm::soubi

@@ -8,8 +8,7 @@
 namespace lm::reports
 {
 
-SijiPrintFinish SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
-                                const SijiPreviewPorts& preview)
+SijiPrintFinish SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index, const SijiPreviewPorts& preview)
 {
     if (!Siji_PrintChecks(job, in))
         return {};

@@ -34,6 +34,6 @@ struct SijiPrintFinish {
 // The button `index`: 0 prints, 2 previews. The printer is the target again when it ends, and the job
 // databases it opened are closed.
 SijiPrintFinish SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
-                                const SijiPreviewPorts& preview);
+                               const SijiPreviewPorts& preview);
 
 } // namespace lm::reports

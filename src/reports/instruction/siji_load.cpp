@@ -115,7 +115,7 @@ QVector<SijiPart> Siji_PartsList(const BuhinRec& parts, int kind)
 }
 
 ScreenOutcome<> Siji_Load(SijiJob& job, const SijiScreenSettings& s,
-                         const std::function<void()>& twoColumnNotice)
+                          const std::function<void()>& twoColumnNotice)
 {
     const JobDbSession session;
     Siji_ExpiryTitles(s.expiryPrintMode, job.expiryTitle, job.expiryCaption);

@@ -39,7 +39,8 @@ QVector<SijiPart> Siji_PartsList(const BuhinRec& parts, int kind);
 // its default items. `twoColumnNotice` is called when the one-row-by-two-columns layout is missing. The
 // screen stays, or closes after a refusal told with a message (no record-book form kind, a failed style
 // check) or an error reported under "作業指示書印字".
-ScreenOutcome<> Siji_Load(SijiJob& job, const SijiScreenSettings& s, const std::function<void()>& twoColumnNotice);
+ScreenOutcome<> Siji_Load(SijiJob& job, const SijiScreenSettings& s,
+                          const std::function<void()>& twoColumnNotice);
 
 // The inputs as the screen shows them after the load (steps 18 to 21).
 SijiInputs Siji_InitialInputs(const SijiJob& job, const SijiScreenSettings& s);

@@ -124,7 +124,6 @@ void clearVehicle(VintraSnapshot& s)
     s.gridShown = false;
 }
 
-
 VintraSheet sheetBase(const VintraSnapshot& s, VintraSheet::Body body)
 {
     VintraSheet sheet;

@@ -113,7 +113,7 @@ std::array<QString, 4> Plate_Boxes(const QString& d, const QString& storedId, bo
 }
 
 LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
-                            const std::function<bool(const QString&)>& addressFits)
+                               const std::function<bool(const QString&)>& addressFits)
 {
     const JobDbSession session;
     SkrEngine& e = job.engine;

@@ -35,7 +35,7 @@ struct LookupFinish {
 // Reads the vehicle `job.carId` (display form) and its stored schedule into the job (rows, mileage, the
 // averages, the previous-visit panel and the header). The masters are loaded before.
 LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
-                            const std::function<bool(const QString&)>& addressFits);
+                               const std::function<bool(const QString&)>& addressFits);
 
 // The total mileage entered: the averages from the first registration.
 void AfterMente_Averages(SkrJob& job, double totalKm);

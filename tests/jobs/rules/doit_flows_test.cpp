@@ -210,7 +210,8 @@ TEST(DoitVehicleLookup, TheOrderNumberIsForgottenWhereItCanBeEnteredAndARefusedN
         s.IndexFound = c.index;
         DoitSettings set;
         set.LinkCpuKind = c.linkKind;
-        EXPECT_EQ(intake::VehicleLookup_AfterCheck(s, set).end, c.closes ? ScreenEnd::Close : ScreenEnd::Stay) << c.cancelled << c.index << c.linkKind;
+        EXPECT_EQ(intake::VehicleLookup_AfterCheck(s, set).end, c.closes ? ScreenEnd::Close : ScreenEnd::Stay)
+            << c.cancelled << c.index << c.linkKind;
     }
 }
 
@@ -234,10 +235,8 @@ TEST(DoitCommands, EachButtonAsksForItsStepAndCancelCleansUpAfterTheHost)
         {"cancel", 1, false, 0, 0, 0, u"品川"_s, CommandStep::Cancel, false, false},
         {"cancel a host job", 1, false, 1, kTrue, 0, u"品川"_s, CommandStep::Cancel, false, true},
         {"cancel an empty host job", 1, false, 1, kTrue, 0, {}, CommandStep::Cancel, false, false},
-        {"cancel without the host", 1, false, 0, kTrue, 0, u"品川"_s, CommandStep::Cancel, false,
-         false},
-        {"cancel a running exchange", 1, true, 1, kTrue, 0, u"品川"_s, CommandStep::HostCancel, true,
-         false},
+        {"cancel without the host", 1, false, 0, kTrue, 0, u"品川"_s, CommandStep::Cancel, false, false},
+        {"cancel a running exchange", 1, true, 1, kTrue, 0, u"品川"_s, CommandStep::HostCancel, true, false},
         {"running, no host link", 1, true, 0, 0, 0, {}, CommandStep::HostCancel, false, false},
     };
     for (const auto& c : cases) {
@@ -274,12 +273,10 @@ TEST(DoitCommands, TheRegisterResultDecidesWhatTheScreenDoesNext)
          false},
         {"failed", Registered::Failed, 0, 0, kTrue, 1, false, false, true, false, false, false, false},
         {"saved", Registered::Written, 0, 0, 0, 0, false, false, true, true, false, false, false},
-        {"saved from the scanner", Registered::Written, 0, 0, kTrue, 0, false, false, true, true, true,
-         false, false},
-        {"saved with photos", Registered::Written, 0, 0, 0, 1, false, false, true, true, false, true,
+        {"saved from the scanner", Registered::Written, 0, 0, kTrue, 0, false, false, true, true, true, false,
          false},
-        {"saved for print", Registered::Written, 0, 3, 0, 0, false, false, false, true, false, false,
-         true},
+        {"saved with photos", Registered::Written, 0, 0, 0, 1, false, false, true, true, false, true, false},
+        {"saved for print", Registered::Written, 0, 3, 0, 0, false, false, false, true, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

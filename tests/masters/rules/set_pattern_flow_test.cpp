@@ -84,8 +84,7 @@ const QString kGoOn = QStringLiteral("パターン登録|A を登録しました
 TEST_F(SetPatternFlow, ANewPatternIsStoredAndTheClerkGoesOnOrIsDone)
 {
     snap.name = QStringLiteral("A");
-    for (const auto& [answer, end] :
-         {std::pair(AnsYes, kStored), std::pair(AnsNo, kStoredClose)}) {
+    for (const auto& [answer, end] : {std::pair(AnsYes, kStored), std::pair(AnsNo, kStoredClose)}) {
         run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
         prompter.asked.clear();
         prompter.answer(answer);
@@ -216,12 +215,15 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
     const QString linked = QStringLiteral("関連付け部品(乗用)");
     const QString other = QStringLiteral("関連付け部品(貨物)");
 
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, -1, QStringLiteral("M部品９７"), linked, quantity).result, Result::Ignored);
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 0, QStringLiteral("M部品９７"), linked, quantity).result, Result::Refused)
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, -1, QStringLiteral("M部品９７"), linked, quantity).result,
+              Result::Ignored);
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 0, QStringLiteral("M部品９７"), linked, quantity).result,
+              Result::Refused)
         << "the quantity was not given";
     EXPECT_TRUE(snap.rows[1].isEmpty());
     prompter.answer(AnsCancel);
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９８"), other, quantity).result, Result::Refused);
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９８"), other, quantity).result,
+              Result::Refused);
     EXPECT_EQ(prompter.last().title, QStringLiteral("交換部品追加（関連付け部品の選択）"));
     EXPECT_EQ(
         prompter.last().text,
@@ -239,7 +241,8 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
     EXPECT_EQ(asked, (QStringList{QStringLiteral("ワイパー/1"), QStringLiteral("ブレーキ液/1")}));
 
     prompter.asked.clear();
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity).result, Result::Refused);
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity).result,
+              Result::Refused);
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("交換部品追加|指定した部品は既に追加されています！")});
 
