@@ -293,7 +293,7 @@ ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::functio
 {
     if (index == 1)
         return ScreenOutcome<>::close();
-    if (s.closed || s.firstActivate)
+    if (s.firstActivate)
         return ScreenOutcome<>::stay();
     if (s.variant.followUp && !Vintra_VehicleReady(s.vehicleLoaded, s.reloadNeeded))
         return ScreenOutcome<>::stay();
