@@ -65,6 +65,11 @@ QList<ini::ProfileKey> thicknessKeys(const QVector<Thickness>& pairs)
     return keys;
 }
 
+ini::ProfileKey labourKey(int32_t rate)
+{
+    return {settings::sysinit::kService, settings::sysinit::kLabourRate, QString::number(rate)};
+}
+
 // The thickness keys the screen changed since it loaded (see Mst2Data::thicknessShown).
 bool writeKeys(const QList<ini::ProfileKey>& keys, ini::Baseline& shown)
 {
@@ -147,16 +152,8 @@ void writeTable(dao::Database& db, const Mst2Data& d, int t)
                               {d.partCodes[i]});
             continue;
         }
-        QStringList quoted{QStringLiteral("\"部品コード\"")};
-        QVariantList insert{d.partCodes[i]};
-        for (const auto& [column, value] : mine) {
-            quoted << u'"' + column + u'"';
-            insert << value;
-        }
-        db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + quoted.join(u',') +
-                       QStringLiteral(") VALUES (") +
-                       QStringList(insert.size(), QStringLiteral("?")).join(u',') + u')',
-                   insert);
+        // A part the table lacks: its row is added whole, keyed by its code, which the read above found free.
+        Row_InsertColumns(db, pt.table, RowValues{{QStringLiteral("部品コード"), d.partCodes[i]}} + mine);
     }
 }
 
@@ -244,6 +241,8 @@ Mst2LoadFinish Mst2_Load(Mst2Data& d)
                 d.workTime[i][size_t(k + 2)] = v.v[size_t(k)];
     d.thicknessShown =
         ini::Baseline(sysinitPath(), thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining}));
+    d.labourRate = Mst2_LabourRate();
+    d.labourShown = ini::Baseline(sysinitPath(), {labourKey(d.labourRate)});
     d.loaded = std::array<QVector<MstCells>, 3>{d.interval, d.price, d.workTime};
     return {ScreenOutcome<>::stay(), true};
 }
@@ -414,11 +413,16 @@ ScreenOutcome<> Mst2_Register(Mst2Data& d, int32_t labourRate)
         return ScreenOutcome<>::stay();
     }
     db->close();
-    if (!ini::WritePrivateProfileString(settings::sysinit::kService, settings::sysinit::kLabourRate,
-                                        QString::number(labourRate), sysinitPath())) {
+    // The rate only when the clerk changed it from the one shown: another workstation's rate stays.
+    const ini::WriteReport r =
+        ini::WriteFiles({ini::FileWrite{sysinitPath(), {labourKey(labourRate)}, &d.labourShown}});
+    if (r.status == ini::WriteStatus::Failed) {
         Msg_Exclamation(QStringLiteral("工賃単価をSYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
         return ScreenOutcome<>::stay();
     }
+    if (!settings::Registration_Told(r, kPartInfoTitle, {&d.labourShown}))
+        return ScreenOutcome<>::stay();
+    d.labourShown.settle(r);
     return ScreenOutcome<>::close();
 }
 
