@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -404,6 +405,50 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     return SQLITE_OK;
 }
 
+// ---- Whether a journal is there ------------------------------------------------------------------------
+
+// A rollback journal, a super-journal or a WAL file by its name (SQLite's own suffixes): "-journal",
+// "-wal", "-mj" and nine hexadecimal digits.
+bool isJournalName(const char* name)
+{
+    const size_t n = std::strlen(name);
+    const auto endsWith = [&](const char* tail) {
+        const size_t t = std::strlen(tail);
+        return n >= t && std::memcmp(name + n - t, tail, t) == 0;
+    };
+    if (endsWith("-journal") || endsWith("-wal"))
+        return true;
+    if (n < 12 || std::memcmp(name + n - 12, "-mj", 3) != 0)
+        return false;
+    for (size_t i = n - 9; i < n; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+// Whether a file is there, as SQLite asks before it rolls a journal back or looks through a
+// super-journal's children. On a network share the client answers a stat from what it saw last (NFS's
+// attribute and name caches, the cifs client's for a second or more): a journal that another mount of
+// the share deleted meanwhile (another workstation rolled it back, or this one through its other path)
+// can still be "there", and SQLite's open of it then fails, so that a rollback that went through ends in
+// "unable to open database file". An open asks the server (NFS opens close-to-open, SMB opens on the
+// server): a journal the stat finds is taken as there only when it opens.
+int shareAccess(sqlite3_vfs*, const char* name, int flags, int* out)
+{
+    const int rc = shareBase->xAccess(shareBase, name, flags, out);
+    if (rc != SQLITE_OK || flags != SQLITE_ACCESS_EXISTS || !*out || !isJournalName(name))
+        return rc;
+    int fd;
+    do
+        fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd >= 0)
+        ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
+    else if (errno == ENOENT || errno == ESTALE || errno == ENOTDIR)
+        *out = 0;
+    return SQLITE_OK;
+}
+
 } // namespace
 
 const char* ShareVfs_Name()
@@ -461,12 +506,14 @@ void ShareVfs_Register()
     std::call_once(once, [] {
         sqlite3_initialize();
         shareBase = sqlite3_vfs_find(nullptr);
-        // The wrapped VFS's own calls (names, access, deletion, time, randomness) serve as they are.
+        // The wrapped VFS's own calls (names, deletion, time, randomness) serve as they are; whether a
+        // journal is there is asked of the file server (shareAccess).
         shareVfs = *shareBase;
         shareVfs.pNext = nullptr;
         shareVfs.zName = ShareVfs_Name();
         shareVfs.szOsFile = kHeaderRoom + shareBase->szOsFile;
         shareVfs.xOpen = shareOpen;
+        shareVfs.xAccess = shareAccess;
         sqlite3_vfs_register(&shareVfs, 1);
     });
 }
