@@ -96,7 +96,7 @@ run_guest() {
     truncate -s 4G "$G/disk.img" && mkfs.ext4 -q -F "$G/disk.img"
     cat >"$G/out/cmd-01.sh" <<EOF
 export LOAD_SECS=$LOAD_SECS CRASH_KILLS=$CRASH_KILLS VANISH_BOUND_SECS=$VANISH_BOUND_SECS BENCH_ROUNDS=$BENCH_ROUNDS
-export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS" SMB_EXTRA="${SMB_EXTRA:-}"
+export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS" SMB_EXTRA="${SMB_EXTRA:-}" CRASH_TRACE="${CRASH_TRACE:-}"
 bash $WORK/scripts/guest-check.sh $proto $WORK/build /mnt/out/details
 EOF
     qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp "$CPUS" -m "$MEMORY" -display none -monitor none \

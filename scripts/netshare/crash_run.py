@@ -40,6 +40,8 @@ def lines_of(path):
 S = dict(kills=0, in_commit=0, hot_journal=0, rolled_back=0, checks_bad=0, half=0, lost=0, integrity_bad=0)
 logs, commit_ms, t_start, k = [], [], time.time(), 0
 report_path = os.environ.get("CRASH_REPORT") or os.path.join(out, "report.txt")
+# A damaged folder is kept beside the report (outside the guest when the report is).
+keep = os.path.dirname(os.path.abspath(report_path))
 report = open(report_path, "w")
 while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 and S["in_commit"] == 0):
     log, tmp = os.path.join(out, "k%03d.log" % k), os.path.join(out, "tmp%03d" % k)
@@ -78,7 +80,11 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     chk_tmp = os.path.join(out, "tmpchk")
     os.makedirs(chk_tmp, exist_ok=True)
     tc = time.time()
-    r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + [worker, "check", dbb, vehicles] + logs,
+    trace = ["strace", "-f", "-tt", "-e", "trace=%file,openat,close,unlink,fcntl", "-o",
+             os.path.join(keep, "strace%03d.txt" % k)] if os.environ.get("CRASH_TRACE") else []
+    if trace:
+        shutil.copytree(dba, os.path.join(keep, "before%03d" % k))
+    r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + trace + [worker, "check", dbb, vehicles] + logs,
                        env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     tc = time.time() - tc
     text = r.stdout.decode("utf-8", "replace")
@@ -96,9 +102,9 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
         S["checks_bad"] += 1
         report.write("".join("    " + l + "\n" for l in text.splitlines() if not l.startswith("CHECK"))[:3000])
         # The next kill is judged on a folder of its own: the damaged one is kept beside.
-        shutil.copytree(dba, os.path.join(out, "bad%03d" % k))
+        shutil.copytree(dba, os.path.join(keep, "bad%03d" % k))
         shutil.rmtree(dba)
-        shutil.copytree("/tmp/seed", dba)
+        shutil.copytree(os.environ.get("CRASH_SEED", "/tmp/seed"), dba)
         logs = []
     report.flush()
     k += 1

@@ -44,7 +44,7 @@ setup_smb() {
   cache directory = $S/cache
   pid directory = $S/pid
   ncalrpc dir = $S/ncalrpc
-  log file = $S/log.%m
+  log file = $OUT/smblog.%m
   server role = standalone server
   disable netbios = yes
   load printers = no
@@ -141,24 +141,31 @@ check_dbmend() {
 
 # The load run: two workers through mount A, two through mount B, then the check through A.
 check_load() {
-    local D=$MA/load R=/tmp/load i; seed $D; rm -rf $R; mkdir -p $R
-    local DB=${D/#$MA/$MB} T="timeout -s KILL $((LOAD_SECS + 300))"
+    # The logs land beside the details as they are written (outside the guest), so that a run that does
+    # not end still shows where it stood.
+    local D=$MA/load R=$OUT/load i; seed $D; rm -rf $R; mkdir -p $R
+    local DB=${D/#$MA/$MB} T="timeout -s KILL $((LOAD_SECS + 300))" pids=""
     for i in 0 1 2 3; do
-        mkdir -p $R/t$i
+        mkdir -p /tmp/load/t$i
         if [ $i -lt 2 ]; then
-            TMPDIR=$R/t$i $T $WORKER worker $D WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            TMPDIR=/tmp/load/t$i $T $WORKER worker $D WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            pids="$pids $!"
         else
-            TMPDIR=$R/t$i $T /tmp/onB.sh $WORKER worker $DB WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            TMPDIR=/tmp/load/t$i $T /tmp/onB.sh $WORKER worker $DB WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            pids="$pids $!"
         fi
     done
-    wait
-    mkdir -p $R/tc
-    TMPDIR=$R/tc timeout -s KILL 900 $WORKER check $D $LOAD_VEHICLES $R/w?.log >$R/check.txt 2>&1; local rc=$?
+    # Where the workers stand every 30 s (a worker stuck in the file system shows its wait there).
+    (while :; do date -u +%T; ps -eo pid,stat,wchan:32,etime,args | grep '[l]m_share_worker'; sleep 30; done >$R/ps.txt 2>&1) &
+    local watch=$!
+    wait $pids
+    mkdir -p /tmp/load/tc
+    TMPDIR=/tmp/load/tc timeout -s KILL 900 $WORKER check $D $LOAD_VEHICLES $R/w?.log >$R/check.txt 2>&1; local rc=$?
+    kill $watch 2>/dev/null
     local refusals halfreads stuck
     stuck=$(grep -L '^saved=' $R/w?.out | wc -l)
     refusals=$(cat $R/w?.log | awk '$1=="F"{print $2"@"$3}' | sort | uniq -c | awk '{printf "%s%s x%s", s, $2, $1; s=", "}')
     halfreads=$(cat $R/w?.log | grep -c '^H ')
-    cp -r $R $OUT/load
     local c; c=$(grep CHECK $R/check.txt)
     if [ $rc = 0 ] && [ "$halfreads" = 0 ] && [ "$stuck" = 0 ] && grep -q '^C ' $R/w?.log; then
         line "load run ($LOAD_SECS s, 4 workers, 2 a mount): PASS ${c#CHECK ok }; half-read jobs 0; refusals: ${refusals:-none}"
