@@ -256,9 +256,12 @@ refuse_one() {
 
 check_speed() {
     local D=$MA/speed; fresh_db $D
-    # On SMB SQLite's own unix locking cannot commit (it converts its read lock): the raw side then takes
-    # no locks at all (unix-none), the floor of the I/O.
-    local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-unix-none}
+    # On SMB SQLite's own unix locking cannot commit (it converts its read lock), and a raw side without
+    # locks (unix-none) saves the round trips that make a share's cost: the raw side there is plain SQLite
+    # through the store's VFS (lm-share), the same lock bytes as SQLite's own take on NFS, so that the pair
+    # weighs the accessors against raw SQLite that locks as it must. (On NFS the raw side is SQLite's own
+    # unix VFS, so that the pair weighs the store's VFS too.)
+    local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-lm-share}
     TMPDIR=/tmp timeout -s KILL 3600 $BENCH --folder $D --rounds $BENCH_ROUNDS --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
     local rc=$?
     grep -E '^(saves|reads|calls)' $OUT/speed.txt | while IFS= read -r l; do line "speed: $l"; done
