@@ -170,6 +170,9 @@ int check(const QString& folder, int vehicles, const QStringList& logs)
     const QMap<int, Logged> logged = readLogs(logs);
     int whole = 0, absent = 0, half = 0, lost = 0, notDurable = 0, commits = 0, pendingApplied = 0,
         unread = 0;
+    // Every job under one shared read of the four files: the folder as it stands at one moment, each
+    // file's read lock taken once (on a share every lock is a round trip to the server).
+    dao::Workspace::ReadTogether together(DaoWs());
     for (int n = 1; n <= vehicles; ++n) {
         helpers::FourFileJob job;
         if (helpers::readFourFileJob(helpers::jobVehicle(n), job) != DbOk) {
