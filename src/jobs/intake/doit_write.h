@@ -17,7 +17,8 @@ namespace lm::intake
 inline constexpr int WriteHistoryFailed = 21; // moving the visit history on failed
 inline constexpr int WriteReloaded = 30;      // the plate differs from the loaded vehicle: reloaded
 
-// Test seam: called after each write of the main transaction with the table just written.
+// Test seam: called after each write of the main transaction with the table just written, and with
+// "committed" once it committed (before the car-model master and the default items).
 struct DoitWriteHooks {
     std::function<void(const QString& table)> afterWrite;
 };
