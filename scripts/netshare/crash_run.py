@@ -52,10 +52,17 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     skip = rng.randrange(2)  # whole saves let through first
     estimate = sorted(commit_ms)[len(commit_ms) // 2] / 1000.0 if commit_ms else 0.3
     delay = rng.uniform(0, estimate * 1.1)
-    seen_p, t_p, t0 = 0, None, time.time()
+    seen_p, t_p, t0, size, last = 0, None, time.time(), -1, ""
     while time.time() - t0 < 120:
-        lines = lines_of(log)
-        last = lines[-1] if lines else ""
+        # The log is read again only when it grew (the guest's two CPUs are the worker's to use).
+        try:
+            grown = os.path.getsize(log)
+        except OSError:
+            grown = -1
+        if grown != size:
+            size = grown
+            lines = lines_of(log)
+            last = lines[-1] if lines else ""
         if last.startswith("P ") and t_p is None:
             t_p, seen_p = time.time(), seen_p + 1
         if last.startswith("C ") and t_p is not None:
@@ -65,7 +72,7 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
             break
         if p.poll() is not None:
             break
-        time.sleep(0.002)
+        time.sleep(0.004)
     os.kill(p.pid, signal.SIGKILL)
     p.wait()
     S["kills"] += 1

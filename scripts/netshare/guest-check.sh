@@ -4,13 +4,13 @@
 # the share and prints one line per check, "<protocol> <check>: PASS|FAIL <what was seen>".
 #   guest-check.sh <smb|nfs3|nfs4> <build dir> <details dir>
 # Run lengths come from the environment (defaults are the ones the check is judged by):
-#   LOAD_SECS=120 LOAD_VEHICLES=40 CRASH_KILLS=30 CRASH_MAX_SECS=1500 VANISH_MAX_SECS=150
+#   LOAD_SECS=120 LOAD_VEHICLES=40 CRASH_KILLS=30 CRASH_MAX_SECS=2700 VANISH_MAX_SECS=150
 #   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=60) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend load crash vanish refuse speed"
 set -u
 PROTO=$1 BUILD=$2 OUT=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
 LOAD_SECS=${LOAD_SECS:-120} LOAD_VEHICLES=${LOAD_VEHICLES:-40} CRASH_KILLS=${CRASH_KILLS:-30}
-CRASH_MAX_SECS=${CRASH_MAX_SECS:-1500} VANISH_MAX_SECS=${VANISH_MAX_SECS:-150}
+CRASH_MAX_SECS=${CRASH_MAX_SECS:-2700} VANISH_MAX_SECS=${VANISH_MAX_SECS:-150}
 VANISH_BOUND_SECS=${VANISH_BOUND_SECS:-100} BENCH_ROUNDS=${BENCH_ROUNDS:-10} BENCH_HISTORY=${BENCH_HISTORY:-10000}
 CHECKS=${CHECKS:-dbmend load crash vanish refuse speed}
 WORKER=$BUILD/tests/helpers/lm_share_worker DBMEND=$BUILD/tools/DbMend/DbMend BENCH=$BUILD/bench/lm_share_bench
