@@ -91,7 +91,7 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
              os.path.join(keep, "strace%03d.txt" % k)] if os.environ.get("CRASH_TRACE") else []
     if trace:
         shutil.copytree(dba, os.path.join(keep, "before%03d" % k))
-    r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + trace + [worker, "check", dbb, vehicles] + logs,
+    r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + trace + [worker, "check", dbb, vehicles, "--written-only"] + logs,
                        env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     tc = time.time() - tc
     text = r.stdout.decode("utf-8", "replace")
@@ -115,9 +115,19 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
         logs = []
     report.flush()
     k += 1
+# The folder as it stands at the end, every database of it checked (the checks after each kill took the
+# files the workstations write).
+chk_tmp = os.path.join(out, "tmpchk")
+os.makedirs(chk_tmp, exist_ok=True)
+r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + [worker, "check", dbb, vehicles] + logs,
+                   env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+text = r.stdout.decode("utf-8", "replace")
+final = [l for l in text.splitlines() if l.startswith("CHECK")]
+report.write("final check, every file: exit=%d %s\n" % (r.returncode, final[0] if final else text[-300:].replace("\n", " ")))
+S["final_check_bad"] = int(r.returncode != 0)
 median = int(sorted(commit_ms)[len(commit_ms) // 2]) if commit_ms else 0
 report.write("SUMMARY %s commit-median-ms=%d secs=%d\n" % (" ".join("%s=%d" % kv for kv in S.items()), median,
                                                           time.time() - t_start))
 report.close()
 print(open(report_path).read())
-sys.exit(0 if S["checks_bad"] == 0 and S["in_commit"] >= want else 1)
+sys.exit(0 if S["checks_bad"] == 0 and S["final_check_bad"] == 0 and S["in_commit"] >= want else 1)

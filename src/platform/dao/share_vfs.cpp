@@ -363,7 +363,7 @@ std::string elsewhere(const char* name)
     }
     struct stat st {
     };
-    if (!isSuperJournalName(name) || ::stat(folder.c_str(), &st) == 0)
+    if (!isSuperJournalName(name) || places().open.count(folder) > 0 || ::stat(folder.c_str(), &st) == 0)
         return {};
     for (const auto& [open, count] : places().open) {
         const std::string here = open + '/' + file;
