@@ -3,6 +3,7 @@
 // which screen takes which: a screen opened by its id is handed a value of its own hand-over type, which
 // it takes in its preparation before it loads. A screen without a hand-over takes NoHandOver.
 
+#include "base/reserve_handover.h"
 #include "base/screen_id.h"
 
 #include <QString>
@@ -142,9 +143,16 @@ template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
 template <> struct ScreenHandOver<ScreenId::ApointForm> {
     using type = ModeOpen;
 };
-// 0 a new reservation, 1 the correction of the one the opener chose.
+// The reservation chain: the day, the slot, the reservation to correct and the list shown travel from
+// screen to screen (base/reserve_handover.h).
+template <> struct ScreenHandOver<ScreenId::ScheduleForm> {
+    using type = reservations::ReserveHandover;
+};
+template <> struct ScreenHandOver<ScreenId::ReserveListForm> {
+    using type = reservations::ReserveHandover;
+};
 template <> struct ScreenHandOver<ScreenId::ReserveForm> {
-    using type = ModeOpen;
+    using type = reservations::ReserveHandover;
 };
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 
