@@ -42,10 +42,10 @@ void check(DbResult r)
         throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
 
-void afterWrite(const QString& table)
+void afterWrite(const DoitWritePorts& ports, const QString& table)
 {
-    if (doitWriteHooks().afterWrite)
-        doitWriteHooks().afterWrite(table);
+    if (ports.afterWrite)
+        ports.afterWrite(table);
 }
 
 // The records' history after the visit slots 2 to 5 became 1 to 4.
@@ -174,7 +174,7 @@ bool takesSystemCode(const DoitSnapshot& snap)
 // the load, judged against what its boxes showed (shown_forms.h), and those the register computes are
 // written; every other column keeps what another workstation stored meanwhile. A visit that moved the
 // history on starts its visit rows afresh.
-void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved)
+void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, const DoitWritePorts& ports)
 {
     DoitState& s = snap.s;
     const DoitState::Opened& o = s.opened;
@@ -184,21 +184,21 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved)
     // set on it.
     s.indexRec.車両ID = id;
     check(Index_Access(ModeWrite, s.indexRec, msg));
-    afterWrite(QStringLiteral("Fインデックス"));
+    afterWrite(ports, QStringLiteral("Fインデックス"));
     s.kokyakuRec.車両ID = id;
     s.kokyakuRec = JobRow_Save(Row_AsShown(o.kokyaku, Intake_CustomerShown()), s.kokyakuRec);
-    afterWrite(QStringLiteral("F顧客"));
+    afterWrite(ports, QStringLiteral("F顧客"));
     s.sharyoRec.車両ID = id;
     s.sharyoRec = JobRow_Save(Row_AsShown(o.sharyo, Intake_VehicleShown()), s.sharyoRec);
-    afterWrite(QStringLiteral("F車両"));
+    afterWrite(ports, QStringLiteral("F車両"));
     ShashuRec_Sync(s.CurCarModel, s.shashuRec, true);
     s.shashuRec.車両ID = id;
     CarModel_NormalizeSideSlip(s.shashuRec, 1);
     s.shashuRec = JobRow_Save(Row_AsShown(o.shashu, Intake_CarModelShown(s.DispUnitKw)), s.shashuRec);
-    afterWrite(QStringLiteral("F車種"));
+    afterWrite(ports, QStringLiteral("F車種"));
     s.hokenRec.車両ID = id;
     s.hokenRec = JobRow_Save(o.hoken, s.hokenRec);
-    afterWrite(QStringLiteral("F保険"));
+    afterWrite(ports, QStringLiteral("F保険"));
     const auto visitRow = [&](const auto& opened, auto& row) {
         if (historyMoved)
             JobRow_Write(row);
@@ -212,14 +212,14 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved)
     else if (s.shashuRec.オパシ車種 == 9)
         s.kensaRec.オパシ計測 = 0;
     visitRow(o.kensa, s.kensaRec);
-    afterWrite(QStringLiteral("F検査"));
+    afterWrite(ports, QStringLiteral("F検査"));
     s.buhinRec.車両ID = id;
     s.buhinRec.入庫回数 = slot;
     visitRow(o.buhin, s.buhinRec);
     s.sagyoRec.車両ID = id;
     s.sagyoRec.入庫回数 = slot;
     visitRow(o.sagyo, s.sagyoRec);
-    afterWrite(QStringLiteral("F作業"));
+    afterWrite(ports, QStringLiteral("F作業"));
     s.serviceRec.車両ID = id;
     s.serviceRec = JobRow_Save(o.service, s.serviceRec);
     if (s.YoyakuFound) {
@@ -236,7 +236,7 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved)
             s.aftMenteRec = JobRow_Save(o.aftMente, s.aftMenteRec);
         }
     }
-    afterWrite(QStringLiteral("end"));
+    afterWrite(ports, QStringLiteral("end"));
 }
 
 // The databases the main transaction writes, attached before it begins so that no lock wait happens
@@ -368,18 +368,12 @@ void defaultItems(DoitSnapshot& snap)
 
 } // namespace
 
-DoitWriteHooks& doitWriteHooks()
-{
-    static DoitWriteHooks hooks;
-    return hooks;
-}
-
 bool Register_PlateMatches(const DoitSnapshot& snap)
 {
     return CarID_MakeFrom(snap.f) == snap.s.CurCarId;
 }
 
-int Doit_Write(DoitSnapshot& screen, const QDate& today)
+int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& ports)
 {
     const QString id = CarID_MakeFrom(screen.f);
     if (id != screen.s.CurCarId) {
@@ -456,7 +450,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
             progressBits(snap);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
-            writeRecords(snap, id, historyMoved);
+            writeRecords(snap, id, historyMoved, ports);
             main->commit();
         } catch (...) {
             failure = std::current_exception();
