@@ -17,7 +17,6 @@
 #include "app/flows/startup.h"
 #include "app/menu_prereq.h"
 #include "app/menu_table.h"
-#include "app/vintra_wiring.h"
 #include "base/ext_process.h"
 #include "base/files.h"
 #include "base/line_markers.h"
@@ -109,7 +108,6 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     Line_Wire(*this, commPopup_);
     Links_Wire();
     Reservations_Wire();
-    VintraSheets_Wire();
     Screen_Register<ScreenId::SelectJobPanel, SelectJobPanel>([this] { return new SelectJobPanel(*this); });
     Screen_Register<ScreenId::VersionForm, VersionForm>();
 }
@@ -124,7 +122,6 @@ LmMDIForm::~LmMDIForm()
         // A window that follows this one has wired its own hooks already.
         Links_Unwire();
         Reservations_Unwire();
-        VintraSheets_Unwire();
         currentMain() = nullptr;
     }
 }

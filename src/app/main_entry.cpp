@@ -18,6 +18,7 @@
 #include "measure/ui/measure_screens.h"
 #include "platform/env/prompter.h"
 #include "recordbook/ui/book_screens.h"
+#include "reports/diagnosis/vintra_print_sheet.h"
 #include "reports/ui/report_screens.h"
 #include "reservations/ui/reservation_screens.h"
 #include "service/ui/service_screens.h"
@@ -48,7 +49,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     certificate::registerScreens();
     forms::registerScreens();
     estimates::registerScreens();
-    service::registerScreens();
+    service::registerScreens(service::VintraPorts{reports::Vintra_PrintSheet});
     reports::registerScreens();
     reservations::registerScreens();
     mail::registerScreens();

@@ -294,7 +294,8 @@ QVector<VintraSheetAsk> Vintra_SheetAsks(const VintraSnapshot& s)
     return asks;
 }
 
-ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void()>& shown)
+ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const VintraPorts& ports,
+                                const std::function<void()>& shown)
 {
     if (index == 1)
         return ScreenOutcome<>::close();
@@ -323,8 +324,8 @@ ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::functio
     if (!out.stored)
         return endOf(out);
     const bool marks = !s.variant.followUp || s.ops->inShop();
-    return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId).close ? ScreenOutcome<>::close()
-                                                                       : ScreenOutcome<>::stay();
+    return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId, ports).close ? ScreenOutcome<>::close()
+                                                                              : ScreenOutcome<>::stay();
 }
 
 } // namespace lm::service

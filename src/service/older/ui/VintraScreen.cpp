@@ -33,7 +33,8 @@
 namespace lm::service
 {
 
-VintraScreen::VintraScreen(const VintraVariant& variant) : Screen(variant.screen), s_(variant)
+VintraScreen::VintraScreen(const VintraVariant& variant, VintraPorts ports)
+    : Screen(variant.screen), s_(variant), ports_(std::move(ports))
 {
     setWindowTitle(variant.caption);
     build();
@@ -291,7 +292,7 @@ void VintraScreen::SSCommand1_Click(int index)
         showRows();
         WaitSeconds(0.5f);
     };
-    applyOutcome(VintraCmd_Click(s_, index, shown));
+    applyOutcome(VintraCmd_Click(s_, index, ports_, shown));
 }
 
 } // namespace lm::service

@@ -41,7 +41,8 @@ class VintraScreen : public Screen
 {
     Q_OBJECT
 public:
-    explicit VintraScreen(const VintraVariant& variant);
+    // The screen of the variant, its sheets printing through `ports`.
+    VintraScreen(const VintraVariant& variant, VintraPorts ports);
     ~VintraScreen() override;
 
     void Form_Load() override;
@@ -143,6 +144,7 @@ private:
     static void paint(QWidget* w, qint32 back, qint32 fore);
 
     VintraSnapshot s_;
+    const VintraPorts ports_;
     VintraGridModel* model_ = nullptr;
     QWidget* meters_ = nullptr;
     QLabel* hint_ = nullptr;
