@@ -7,7 +7,6 @@
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"
 #include "jobs/board/job_delete.h"
-#include "jobs/equipment/soubi_register.h"
 #include "jobs/intake/ui/DoitForm.h"
 #include "jobs/record_sheet/visit_load.h"
 #include "links/ai21_link.h"
@@ -110,14 +109,6 @@ void Links_Wire()
     b.ECRB_ReceiveAll = [] { links::ECRB_ReceiveAll(); };
     b.Tecset_DataRequest = [](const QString& carIdDisp) { links::Tecset_DataRequest(carIdDisp); };
 
-    soubi::sendHooks().ECRB_SendVehicle = [](const soubi::SoubiState& s) {
-        QString error;
-        if (links::ECRB_SendVehicle(s.SbCarId, s.sharyo, s.model, s.kensa, &error))
-            return true;
-        Msg_Exclamation(error, QStringLiteral("トヨタe-CRB"));
-        return false;
-    };
-
     LinkHooks& l = linkHooks();
     l.ECRB_BusyGuard = [] { return links::ECRB_BusyGuard(); };
     l.Trasas_Start = [] {
@@ -149,7 +140,6 @@ void Links_Unwire()
     jobs::BoardHost& b = jobs::boardHost();
     b.ECRB_ReceiveAll = {};
     b.Tecset_DataRequest = {};
-    soubi::sendHooks().ECRB_SendVehicle = {};
     measure::gaugeLinkHooks() = {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
+#include "app/line_wiring.h"
 #include "certificate/ui/certificate_screens.h"
 #include "controls/toolkit_queues.h"
 #include "controls/widget_prompter.h"
@@ -42,7 +43,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     NameRegistrationDialog_Install();
     // One table of screens per area.
     masters::registerScreens();
-    jobs::registerScreens();
+    jobs::registerScreens(app::Soubi_Ports());
     line::registerScreens();
     measure::registerScreens();
     recordbook::registerScreens();
