@@ -116,8 +116,11 @@ void Links_Wire()
         links::Trasas_Start();
     };
     l.Trasas_Stop = [] { links::Trasas_StopBridge(); };
+}
 
-    measure::GaugeLinkHooks& g = measure::gaugeLinkHooks();
+measure::GaugePorts Gauge_Ports()
+{
+    measure::GaugePorts g;
     g.bindControls = [](QWidget* form) { links::Trasas_BindControls(form); };
     g.connect = [](bool ask) { return links::Trasas_Connect(ask); };
     g.setControl = [](int slot, QWidget* indicator, QWidget* target) {
@@ -128,6 +131,7 @@ void Links_Wire()
             links::Trasas_Disconnect();
     };
     g.active = [] { return links::trasasState().running; };
+    return g;
 }
 
 void Links_Unwire()
@@ -140,7 +144,6 @@ void Links_Unwire()
     jobs::BoardHost& b = jobs::boardHost();
     b.ECRB_ReceiveAll = {};
     b.Tecset_DataRequest = {};
-    measure::gaugeLinkHooks() = {};
 }
 
 } // namespace lm::app

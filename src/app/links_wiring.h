@@ -1,12 +1,16 @@
 #pragma once
 // Wires the outside links into the screens: the certificate screen's readers and dealer-host request,
-// the record sheet's host refresh, the board's e-CRB import and TECSET request, the equipment screen's
-// e-CRB vehicle file, the menus' e-CRB guard, and the gauge link of the measurement-key screen.
+// the record sheet's host refresh, the board's e-CRB import and TECSET request and the menus' e-CRB
+// guard; and the gauge link the measurement-key screen is handed when the program registers it.
+
+#include "measure/gauge_link.h"
 
 namespace lm::app
 {
 
 void Links_Wire();
 void Links_Unwire();
+// The gauge bridge's functions as the measuring keys' port.
+measure::GaugePorts Gauge_Ports();
 
 } // namespace lm::app

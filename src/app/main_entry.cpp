@@ -3,6 +3,7 @@
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
 #include "app/line_wiring.h"
+#include "app/links_wiring.h"
 #include "certificate/ui/certificate_screens.h"
 #include "controls/toolkit_queues.h"
 #include "controls/widget_prompter.h"
@@ -45,7 +46,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     masters::registerScreens();
     jobs::registerScreens(app::Soubi_Ports());
     line::registerScreens();
-    measure::registerScreens();
+    measure::registerScreens(app::Gauge_Ports());
     recordbook::registerScreens();
     certificate::registerScreens();
     forms::registerScreens();
