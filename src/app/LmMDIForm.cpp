@@ -342,9 +342,9 @@ void LmMDIForm::restoreMainIfMinimised()
         showMaximized();
 }
 
-bool LmMDIForm::runCommand(const QString& item)
+bool LmMDIForm::runCommand(const QString& item, const BoardHandOff& handOff)
 {
-    return MenuCommand_Run(*this, item);
+    return MenuCommand_Run(*this, item, handOff);
 }
 
 void LmMDIForm::Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)

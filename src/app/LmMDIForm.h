@@ -53,7 +53,8 @@ public:
     void restoreMainIfMinimised() override;
 
     // Runs a menu command by item name (also what the board and the guide panel call).
-    bool runCommand(const QString& item);
+    // Runs a menu command; the board hands the screen it opens what it picked or scanned.
+    bool runCommand(const QString& item, const BoardHandOff& handOff = {});
 
     QMdiArea* mdiArea() const { return mdi_; }
     QAction* menuItem(const QString& item) const { return items_.value(item); }

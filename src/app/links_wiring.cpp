@@ -68,8 +68,7 @@ void Links_Wire()
         return true;
     };
     d.ReaderRun = [](links::ReaderKind kind) { return links::Reader_Run(kind); };
-    d.Scan_DataSet = [](intake::DoitForm& f) {
-        const int record = runState().ExtExitCode;
+    d.Scan_DataSet = [](intake::DoitForm& f, int record) {
         std::optional<links::CarDeedValues> values;
         const std::optional<InputFault> fault = Input_Read([&] {
             if (const std::optional<links::CarDeedRecord> r = links::CarDeed_Read(scannerFile(), record))

@@ -120,15 +120,11 @@ void VintraScreen::followActivate()
 {
     if (applyOutcome(VintraLoad_FollowOpen(s_)))
         return;
-    RunState& rs = runState();
     QString display, stored;
-    if (rs.SearchOpen != 0) {
+    if (const std::optional<PickedVehicle> picked = std::exchange(picked_, std::nullopt)) {
         // The board's vehicle search has chosen the vehicle.
-        rs.SearchOpen = 0;
-        stored = RegNo_Convert(rs.CurCarId, 1);
-        display = serviceHooks().curCarIdDisp ? serviceHooks().curCarIdDisp() : QString();
-        if (display.isEmpty())
-            display = rs.CurCarId;
+        stored = RegNo_Convert(picked->carId, 1);
+        display = picked->carIdDisp.isEmpty() ? picked->carId : picked->carIdDisp;
     } else {
         VehicleSearchDialog dialog(this, SearchFromAfterMaintenance);
         dialog.setSindanLimit(settings::prtIni().SindanLimit());

@@ -45,6 +45,8 @@ public:
     VintraScreen(const VintraVariant& variant, VintraPorts ports);
     ~VintraScreen() override;
 
+    // The follow-up screens: the vehicle picked in the board's search (the screen then asks for none).
+    void prepare(const FollowOpen& open) { picked_ = open.picked; }
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
@@ -110,6 +112,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::optional<PickedVehicle> picked_;
     void build();
     QWidget* buildHeader();
     QWidget* buildSchedule();
