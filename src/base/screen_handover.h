@@ -59,9 +59,11 @@ struct ChartOpen {
 };
 
 // How a record-book screen opens: the mode it prints in (the menus' 0 to 3; 4 and 10 from the maintenance
-// sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests).
+// sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests), and
+// the vehicle the opener hands (the intake the one it has just registered; empty: the current vehicle).
 struct BookOpen {
     int mode = 0;
+    QString carId{};
 };
 
 // How the maintenance record sheet opens: in its input mode (0 work instructions, 1 replacement parts,

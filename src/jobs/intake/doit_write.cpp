@@ -423,8 +423,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
             // every visit.
             const bool historyMoved = s.indexRec.入庫回数 > 5;
             if (historyMoved) {
-                runState().CurCarId = id;
-                if (JobHistory_Shift() != kTrue) {
+                if (JobHistory_Shift(id) != kTrue) {
                     main->rollback();
                     Msg_Exclamation(QStringLiteral("入庫回数の更新エラーです｡"),
                                     QStringLiteral("注意ﾒｯｾｰｼﾞ"));

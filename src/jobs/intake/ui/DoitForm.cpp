@@ -513,7 +513,9 @@ DoitFields DoitForm::fieldsOf() const
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i])
             f.ImNumber1[i] = number(ImNumber1[i]);
+    // The mileage is taken into the state by its box's change (imNumber2_Change), not read back here.
     f.imNumber2 = number(imNumber2);
+    f.imNumber2.Value = snap_.f.imNumber2.Value;
     f.ImNumber3 = number(ImNumber3);
     for (size_t i = 0; i < LvCheck1.size(); ++i)
         f.LvCheck1[i] = Field_Read(*LvCheck1[i]);
