@@ -18,31 +18,27 @@ import os
 import re
 import sys
 
+from source_tree import source_files
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
 
 def read_edges(root):
     """{(from_folder, to_folder): (file, line number, include)} for every include between two folders."""
     edges = {}
-    for folder, _dirs, files in os.walk(root):
-        here = os.path.relpath(folder, root).replace(os.sep, "/")
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
+    for relative, text in source_files(root):
+        here = os.path.dirname(relative) or "."
+        for number, line in enumerate(text.split("\n"), 1):
+            match = INCLUDE.match(line)
+            if not match:
                 continue
-            path = os.path.join(folder, name)
-            with open(path, encoding="utf-8", errors="replace") as text:
-                for number, line in enumerate(text, 1):
-                    match = INCLUDE.match(line)
-                    if not match:
-                        continue
-                    included = match.group(1)
-                    if not os.path.isfile(os.path.join(root, included)):
-                        # A header beside the file, or one generated into the build.
-                        continue
-                    there = os.path.dirname(included) or "."
-                    if there != here:
-                        edges.setdefault((here, there), (os.path.relpath(path, root), number, included))
+            included = match.group(1)
+            if not os.path.isfile(os.path.join(root, included)):
+                # A header beside the file, or one generated into the build.
+                continue
+            there = os.path.dirname(included) or "."
+            if there != here:
+                edges.setdefault((here, there), (relative, number, included))
     return edges
 
 

@@ -15,7 +15,9 @@ not:
              the tables): a row written past the row-edit functions;
     record   call a table's accessor with the write mode (X_Access(ModeWrite, rec, ...), or mode 1), or
              JobRow_Write (outside store/): a record written whole, over whatever another workstation
-             stored in it since it was read;
+             stored in it since it was read. A record the same function read with the same accessor is
+             the row as stored now only when nothing between ends or begins a transaction or waits on the
+             clerk (AllDB_Close, beginTrans, Writes_InTransaction, a message box);
     ini      write a settings key without its baseline and lock: WritePrivateProfileString, WriteProfileKeys,
              DeleteProfileKey, DeleteProfileSection, or an ini::FileWrite{file, keys} that carries neither a
              baseline nor a plan.
@@ -29,14 +31,12 @@ row a save computes on the row as stored now is a JobRow_Update.
 """
 
 import argparse
-import os
 import re
 import sys
 
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+from source_tree import COMMENT, blank, source_files
 
 STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?P<raw>(?:.|\n)*?)\)(?P=d)"|"(?P<text>(?:\\.|[^"\\\n])*)"')
-COMMENT = re.compile(r"//[^\n]*|/\*(?:.|\n)*?\*/")
 SQL_WRITE = re.compile(r"^\s*(INSERT|UPDATE|DELETE|REPLACE)\b|\b(INSERT\s+INTO|DELETE\s+FROM|REPLACE\s+INTO)\b"
                        r"|\bUPDATE\s+(\S|$)")
 ACCESSOR = re.compile(r"(?<![\w.>:])(?:\w+::)*(\w+_Access|\w+_ServiceRec)\s*\(\s*(ModeWrite|1)\s*,\s*([\w.\->\[\]]+)")
@@ -44,10 +44,6 @@ WHOLE_ROW = re.compile(r"(?<![\w.>])(?:\w+::)*(JobRow_Write)\s*\(\s*([\w.\->\[\]
 INI_KEY_WRITE = re.compile(
     r"(?<![\w.>])(?:ini::)?(WritePrivateProfileString|WriteProfileKeys|DeleteProfileKey|DeleteProfileSection)\s*\(")
 FILE_WRITE = re.compile(r"(?<![\w.>])(?:ini::)?FileWrite\s*\{")
-
-
-def blank(text):
-    return re.sub(r"[^\n]", " ", text)
 
 
 def split_code(text):
@@ -128,14 +124,26 @@ def function_start(code, position):
     return start
 
 
+# What ends the transaction a read was made in, begins the write's transaction after it, or stands between a
+# read and its write for as long as the clerk likes: past one of these, what was read may be out of date
+# when it is written.
+READ_ENDED = re.compile(
+    r"\b(AllDB_Close|Msg_Question|Msg_Exclamation|Msg_Info|Msg_Critical|beginTrans|Writes_InTransaction\w*)\s*\(")
+
+
 def reread_before(code, position, accessor, record):
-    """True when the same function read `record` with the same accessor before writing it: the row as stored
-    now, its own columns set over it (the re-read of a save inside its transaction)."""
+    """True when the same function read `record` with the same accessor before writing it, with nothing
+    between that ends the transaction or waits on the clerk: the row as stored now, its own columns set over
+    it (the re-read of a save inside its transaction)."""
     body = code[function_start(code, position):position]
     name = re.escape(record)
     accessors = re.escape(accessor) if accessor else r"\w+_Access"
-    return re.search(rf"\b{accessors}\s*\(\s*(ModeRead|0)\s*,\s*{name}\b", body) is not None or \
-        re.search(rf"\bJobRow_ReadInto\s*\(\s*{name}\b", body) is not None
+    reads = list(re.finditer(rf"\b{accessors}\s*\(\s*(ModeRead|0)\s*,\s*{name}\b", body)) + \
+        list(re.finditer(rf"\bJobRow_ReadInto\s*\(\s*{name}\b", body))
+    if not reads:
+        return False
+    last = max(read.end() for read in reads)
+    return READ_ENDED.search(body, last) is None
 
 
 def line_of(code, position):
@@ -178,20 +186,14 @@ def writes_in(relative, text):
 
 
 def scan(root):
+    def area(relative):
+        return not relative.startswith("platform/") or relative.startswith("platform/ini/")
+
     result = {}
-    for folder, dirs, files in os.walk(root):
-        dirs.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, root).replace(os.sep, "/")
-            if relative.startswith("platform/") and not relative.startswith("platform/ini/"):
-                continue
-            with open(path, encoding="utf-8", errors="replace") as text:
-                found = writes_in(relative, text.read())
-            if found:
-                result[relative] = found
+    for relative, text in source_files(root, area):
+        found = writes_in(relative, text)
+        if found:
+            result[relative] = found
     return result
 
 

@@ -49,7 +49,8 @@ import os
 import re
 import sys
 
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+from source_tree import COMMENT, blank, source_files
+
 
 # kind: (header patterns from the source root, name filter or None for every name, names added by hand)
 KINDS = {
@@ -100,12 +101,6 @@ NOT_CALLS = {
 
 IDENT = r"[A-Za-z_]\w*"
 STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?:.|\n)*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
-COMMENT = re.compile(r"//[^\n]*|/\*(?:.|\n)*?\*/")
-
-
-def blank(match):
-    """The match's text with every character but line ends made a space, so that lines keep their numbers."""
-    return re.sub(r"[^\n]", " ", match.group(0))
 
 
 def code_only(text):
@@ -116,7 +111,7 @@ def code_only(text):
         out.append(text[pos:match.start()])
         literal = match.group(0)
         keep = literal[0] if literal[0] in "\"'R" and not literal.startswith("/") else ""
-        out.append(keep + blank(match)[len(keep):])
+        out.append(keep + blank(literal)[len(keep):])
         pos = match.end()
     out.append(text[pos:])
     lines = "".join(out).split("\n")
@@ -315,19 +310,10 @@ def calls_in(text, by_name):
 def scan(root, by_name):
     """{relative path: [(line, kind, name, text)]} of every widget file with a call."""
     result = {}
-    for folder, dirs, files in os.walk(root):
-        dirs.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, root).replace(os.sep, "/")
-            if not is_widget_file(relative):
-                continue
-            with open(path, encoding="utf-8", errors="replace") as text:
-                calls = calls_in(text.read(), by_name)
-            if calls:
-                result[relative] = calls
+    for relative, text in source_files(root, is_widget_file):
+        calls = calls_in(text, by_name)
+        if calls:
+            result[relative] = calls
     return result
 
 

@@ -1,9 +1,7 @@
 #include "app/event_guard.h"
 
 #include "base/messages.h"
-#include "platform/dao/dao_error.h"
-#include "platform/vb/vb.h"
-#include "store/db_error.h"
+#include "store/input_boundary.h"
 
 #include <QLoggingCategory>
 
@@ -19,21 +17,10 @@ const QString kTitle = QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ");
 
 } // namespace
 
+// An error that left a handler is told in the same words as one met while reading outside input.
 QString EscapedError_Text(const std::exception_ptr& error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const DbError& e) {
-        return DbError_Text(ErrState{e.number(), e.source(), e.description()});
-    } catch (const dao::DaoError& e) {
-        return e.description();
-    } catch (const vb::VbError& e) {
-        return QStringLiteral("実行時エラー '%1':\r\n%2").arg(e.number()).arg(QString::fromUtf8(e.what()));
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("予期しないエラーが発生しました｡");
-    }
+    return InputFault_Text(InputFault_Of(error));
 }
 
 void EscapedError_Report(const std::exception_ptr& error, const QObject* receiver, const QEvent* event)

@@ -9,8 +9,9 @@
 namespace lm::app
 {
 
-// The text shown for an error that left a handler: the program's own text of a database error, the
-// description of a DAO or run-time error, the message of any other.
+// The text shown for an error that left a handler, in the words of the input boundary (InputFault_Of):
+// the program's own text of a database error or a refused write, the runtime's wording of a run-time
+// error, the description or message of any other.
 QString EscapedError_Text(const std::exception_ptr& error);
 
 // Shows and logs an error that left the handler of `event` sent to `receiver` (both may be null).

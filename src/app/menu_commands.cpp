@@ -24,6 +24,7 @@
 #include "settings/tax_init.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/sharyo_table.h"
 
 #include <QApplication>
@@ -143,20 +144,25 @@ void ReserveCancel_Run(MenuHost& host, bool asked)
     }
     if (go) {
         dao::Transaction trans = DaoWs().beginTrans();
-        // Re-read inside the transaction so only the reservation bits change.
-        if (readIndex(rec)) {
-            rec.進捗状況1 = qint32(quint32(rec.進捗状況1) & ~kReserveMarks);
-            rec.汎用フラグ1 &= ~0xBF;
-            int showMsg = -1;
-            if (Index_Access(1, rec, showMsg) == 0) {
-                if (sys.LineConnectMode() == 1) {
-                    const int line = sys.LineDouble == 0 ? 1 : ((rec.進捗状況2 & 0x10000) != 0 ? 2 : 1);
-                    st.CancelDone =
-                        linkHooks().LineReserve_Remove && linkHooks().LineReserve_Remove(line, id);
-                } else {
-                    st.CancelDone = true;
-                }
+        // On the row as stored now, inside the transaction: only the reservation bits change.
+        try {
+            IndexRec key;
+            key.車両ID = runState().CurCarId;
+            rec = JobRow_Update(
+                key,
+                [](IndexRec& now) {
+                    now.進捗状況1 = qint32(quint32(now.進捗状況1) & ~kReserveMarks);
+                    now.汎用フラグ1 &= ~0xBF;
+                },
+                -1);
+            if (sys.LineConnectMode() == 1) {
+                const int line = sys.LineDouble == 0 ? 1 : ((rec.進捗状況2 & 0x10000) != 0 ? 2 : 1);
+                st.CancelDone = linkHooks().LineReserve_Remove && linkHooks().LineReserve_Remove(line, id);
+            } else {
+                st.CancelDone = true;
             }
+        } catch (const WriteFailed&) {
+            st.CancelDone = false;
         }
         if (st.CancelDone) {
             trans.commit();

@@ -2,6 +2,7 @@
 
 #include "base/era_dates.h"
 #include "base/focus_passing.h"
+#include "controls/date_forms.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
 #include "platform/env/env.h"
@@ -30,7 +31,7 @@ bool dateCharacter(QChar c)
 
 } // namespace
 
-ImDate::ImDate(QWidget* parent) : QLineEdit(parent) {}
+ImDate::ImDate(QWidget* parent) : QLineEdit(parent), displayFormat_(DateForm_Pattern(DateKind::Day)) {}
 
 // A calendar still open as the field goes reports nothing.
 ImDate::~ImDate()
@@ -87,6 +88,18 @@ QVariant ImDate::typedDate() const
     const QString t = vb::TrimAll(vb::StrConv(text(), vb::vbNarrow));
     if (dateFromValue(date) || t.isEmpty())
         return date;
+    // A Western date typed behind the era letter the empty field starts with ("R2025/02/03"), or its
+    // digits alone ("20250203"): the four-digit year says which calendar the clerk means. Typed where
+    // the program had put in the month and day behind the caret ("R2027/01/20.01.20"), it wins over them.
+    static const QRegularExpression western(QStringLiteral(
+        R"(^[MTSHRmtshr]?\s*((?:18|19|20|21)\d\d)(?:([./\-])(\d{1,2})\2(\d{1,2})|(\d\d)(\d\d))(?!\d))"));
+    if (const auto w = western.match(t); w.hasMatch()) {
+        const QString month = w.captured(3).isEmpty() ? w.captured(5) : w.captured(3);
+        const QString day = w.captured(4).isEmpty() ? w.captured(6) : w.captured(4);
+        const QVariant d = ImDate_ParseEra(w.captured(1) + u'/' + month + u'/' + day);
+        if (dateFromValue(d))
+            return d;
+    }
     if (t[0].isDigit())
         return ImDate_ParseEra(QStringLiteral("R") + t);
     static const QRegularExpression typedWhole(QStringLiteral(R"(^([MTSHRmtshr])\s*(\d{6})(?!\d))"));

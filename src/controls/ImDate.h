@@ -74,7 +74,8 @@ private:
     QString editFormat() const { return format_.isEmpty() ? displayFormat_ : format_; }
 
     QDate value_; // invalid: no date
-    QString displayFormat_ = QStringLiteral("gggee年mm月dd日");
+    // The day form of every screen (controls/date_forms.h); a field of another kind is given its own.
+    QString displayFormat_;
     QString format_ = QStringLiteral("gee.mm.dd");
     bool dropDownEnabled_ = true;
     bool editing_ = false; // focused for an edit (kept while a popup or another window is in front)

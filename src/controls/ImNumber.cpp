@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 namespace lm
@@ -243,8 +244,23 @@ void ImNumber::render()
 void ImNumber::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!Focus_Passing(event->reason()))
-        render();
+    if (Focus_Passing(event->reason()))
+        return;
+    render();
+    // The value shown is taken whole on entering, so that a digit typed replaces it (a 0 would otherwise
+    // stay behind or before the digit); a click that brought the focus keeps it so (mousePressEvent).
+    if (!isReadOnly()) {
+        selectAll();
+        selectOnPress_ = event->reason() == Qt::MouseFocusReason;
+    }
+}
+
+void ImNumber::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (selectOnPress_)
+        selectAll();
+    selectOnPress_ = false;
 }
 
 void ImNumber::focusOutEvent(QFocusEvent* event)

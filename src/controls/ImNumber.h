@@ -3,7 +3,8 @@
 // "( ###0 )"), the text shown for no value, a caption attached at its right edge with its own colours,
 // and a drop-down calculator (Space opens it, Esc closes it, Enter takes its result). A typed value
 // outside the range is refused and the value stays (with InvalidRange connected, that signal tells the
-// screen instead of a beep). Change fires whenever the value really changes;
+// screen instead of a beep). Entered by the keys or a click, the control selects the value it shows, so
+// that what is typed replaces it. Change fires whenever the value really changes;
 // LostFocus fires once the field is left and what was typed has been taken.
 
 #include <QLineEdit>
@@ -61,6 +62,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +81,7 @@ private:
     QLabel* caption_ = nullptr;
     QLineEdit* calculator_ = nullptr;
     bool dropDownEnabled_ = true;
+    bool selectOnPress_ = false; // the press that brought the focus leaves the value selected
 };
 
 // The value of a calculator expression: numbers, + - * /, unary minus and brackets. Nothing for text that

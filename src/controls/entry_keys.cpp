@@ -1,7 +1,11 @@
 #include "controls/entry_keys.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 namespace lm
@@ -10,7 +14,66 @@ namespace lm
 namespace
 {
 constexpr char kMovesOn[] = "enterMovesOn";
+constexpr char kComboWatched[] = "comboListMovesOn";
+
+// What a field holds, to tell whether the screen put something else in it after the entry.
+QString heldText(const QWidget* field)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        return line->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(field))
+        return combo->currentText();
+    return {};
 }
+
+// A box standing in a grid's cell: the grid's own keys move between its cells.
+bool inGrid(const QWidget* box)
+{
+    for (const QWidget* w = box->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    return false;
+}
+
+bool holdsFocus(QWidget* field)
+{
+    const QWidget* f = field->window()->focusWidget();
+    return f && (f == field || f->focusProxy() == field || field->focusProxy() == f);
+}
+
+// Tells a combo box's entry taken in its drop-down from one changed on the closed box: the drop-down's
+// window was shown since the last entry. Qt hides the drop-down and then reports the entry activated.
+class ComboListWatch : public QObject
+{
+public:
+    explicit ComboListWatch(QComboBox* box) : QObject(box), box_(box)
+    {
+        box->view()->window()->installEventFilter(this);
+        connect(box, &QComboBox::activated, this, [this] {
+            if (dropped_)
+                ListEntry_MoveOn(box_);
+            dropped_ = false;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            dropped_ = true;
+        else if (event->type() == QEvent::Hide)
+            // Closed without an entry (Escape, a click outside): forgotten once the close is handled.
+            QMetaObject::invokeMethod(
+                this, [this] { dropped_ = false; }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QComboBox* box_;
+    bool dropped_ = false;
+};
+
+} // namespace
 
 void EnterKey_SetMovesOn(QWidget* control, bool on)
 {
@@ -42,6 +105,31 @@ void Focus_MoveOn(QWidget* from)
     QCoreApplication::sendEvent(from, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(from, &release);
+}
+
+void ListEntry_MoveOn(QWidget* field)
+{
+    if (!field)
+        return;
+    QMetaObject::invokeMethod(
+        field,
+        [box = QPointer<QWidget>(field), entry = heldText(field)] {
+            if (box && heldText(box) == entry && holdsFocus(box))
+                Focus_MoveOn(box);
+        },
+        Qt::QueuedConnection);
+}
+
+void ComboLists_MoveOn(QWidget* root)
+{
+    if (!root)
+        return;
+    for (QComboBox* box : root->findChildren<QComboBox*>()) {
+        if (box->property(kComboWatched).toBool() || inGrid(box))
+            continue;
+        box->setProperty(kComboWatched, true);
+        new ComboListWatch(box);
+    }
 }
 
 } // namespace lm

@@ -110,7 +110,9 @@ bool openMark(const QString& marks)
 
 using Job = HhcJob;
 
-void readJob(Job& j, const QString& carId)
+// The import of one job inside the import's transaction: its rows as stored now are read, `apply` sets the
+// upload's values on them, and they are written back.
+template <typename Apply> void onJob(Job& j, const QString& carId, Apply apply)
 {
     int msg = 0;
     j.index.車両ID = carId;
@@ -125,11 +127,7 @@ void readJob(Job& j, const QString& carId)
         j.hoken.車両ID = carId;
         accept(Hoken_Access(ModeRead, j.hoken, msg), true);
     }
-}
-
-void writeJob(Job& j)
-{
-    int msg = 0;
+    apply();
     accept(Sharyo_Access(ModeWrite, j.sharyo, msg));
     accept(Kensa_Access(ModeWrite, j.kensa, msg));
     if (j.completion)
@@ -479,9 +477,7 @@ bool Hhc_ImportFile(const QString& path, int hhcType)
         const QString carId = name.mid(1, 15);
         return transaction(path, [&] {
             Job j;
-            readJob(j, carId);
-            Hhc_ApplyTablet(j, path);
-            writeJob(j);
+            onJob(j, carId, [&] { Hhc_ApplyTablet(j, path); });
         });
     }
     QFile f(path);
@@ -503,9 +499,7 @@ bool Hhc_ImportFile(const QString& path, int hhcType)
     return transaction(path, [&] {
         Job j;
         j.completion = b1.size() > 20 && b1[20] == '4';
-        readJob(j, carId);
-        Hhc_ApplyBlocks(j, b1, b2, hhcType);
-        writeJob(j);
+        onJob(j, carId, [&] { Hhc_ApplyBlocks(j, b1, b2, hhcType); });
     });
 }
 

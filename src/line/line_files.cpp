@@ -276,7 +276,7 @@ int folderPass(const QString& share, const QString& fa, const QString& oa, int l
         if (isResultName(s)) {
             const QString file = inFolder(fa, s);
             LineArchive_Copy(QStringLiteral("全て"), file);
-            const FrameOutcome r = Line_FrameHandle(readAll(file), file, inFolder(oa, s));
+            const FrameOutcome r = Line_FrameHandle(readAll(file), file, inFolder(oa, s), line);
             changed = r.result;
             if (!r.consumed)
                 break;
@@ -323,7 +323,7 @@ int tempPass()
         if (isResultName(s)) {
             const QString file = inFolder(d, s);
             LineArchive_Copy(QStringLiteral("全て"), file);
-            const FrameOutcome r = Line_FrameHandle(readAll(file), file, QString());
+            const FrameOutcome r = Line_FrameHandle(readAll(file), file, QString(), 255);
             if (!r.consumed)
                 break;
             QFile::remove(file);
@@ -409,7 +409,7 @@ QString Line_SerialRecvDir()
     return local(filesSys().Line1FA2OADir);
 }
 
-bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port)
+bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port, QString* savedAt)
 {
     QByteArray frame = frameIn.left(kFrameSize);
     frame.resize(kFrameSize, '\0');
@@ -425,6 +425,8 @@ bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port)
     }
     if (target.isEmpty() || !writeWhole(target, frame))
         return false;
+    if (savedAt)
+        *savedAt = target;
     if (lineHost().boardActive && lineHost().boardActive() && !lineState().PollRunning) {
         Line_FileWatch();
         if (lineHost().boardRefresh)

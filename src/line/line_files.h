@@ -68,8 +68,9 @@ QString Line_SerialRecvDir();
 
 // Stores a frame as a received file: on a serial link under the name built from the frame (port 0 or
 // 1, 255 without suffix) in line 1's FA2OA folder; on a network link under the given path. False when it
-// could not be stored (the folder cannot be reached or the file not written).
-bool Line_RecvSave(const QByteArray& frame, const QString& path, int port);
+// could not be stored (the folder cannot be reached or the file not written); else the file's local path
+// is at *savedAt when given.
+bool Line_RecvSave(const QByteArray& frame, const QString& path, int port, QString* savedAt = nullptr);
 
 } // namespace lm::line
 

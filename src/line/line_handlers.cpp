@@ -313,7 +313,8 @@ void beamCheck(const LineFrame& f, const LineJob& job, const QString& carId, int
 }
 } // namespace
 
-FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, const QString& reservePath)
+FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, const QString& reservePath,
+                              int folderLine)
 {
     FrameOutcome out;
     if (bytes.size() < kFrameSize)
@@ -329,8 +330,12 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
             f.set(p, 0);
     const int fn = f.function();
     if (fn == 7) {
-        // The list as it came: the criteria bytes cleared above are entry bytes of a cancellation.
-        LineCancel_Recv(bytes.left(kFrameSize), 0);
+        // A list stored for its retry: the list as it came (the criteria bytes cleared above are entry
+        // bytes of a cancellation), for the line whose folder holds it. Applied, the file is taken; refused
+        // again, it is taken once its new copy lies elsewhere.
+        QString keptAt;
+        out.result = LineCancel_Recv(bytes.left(kFrameSize), folderLine, &keptAt);
+        out.consumed = out.result || (!keptAt.isEmpty() && QFileInfo(keptAt) != QFileInfo(filePath));
         return out;
     }
     if (fn == 8) {
@@ -621,7 +626,17 @@ std::vector<CancelEntry> LineCancel_Entries(const QByteArray& bytes, bool serial
     return out;
 }
 
-bool LineCancel_Recv(const QByteArray& bytes, int line)
+namespace
+{
+// Where a refused cancellation list waits for its retry: the receive folder of the line it came from, or
+// the folder of another account's frames.
+QString cancelRetryDir(int line)
+{
+    return line == 255 ? settings::paths().LineTempRecvDir : Line_RecvDir(line);
+}
+} // namespace
+
+bool LineCancel_Recv(const QByteArray& bytes, int line, QString* keptAt)
 {
     const LineFrame f(bytes.left(kFrameSize));
     const bool serial = sys().LineConnectMode() == 0;
@@ -685,14 +700,24 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
             }
             if (r != DbOk)
                 throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
-            rec.進捗状況1 = int32_t(uint32_t(rec.進捗状況1) & ~print::prog1::LineReservations);
-            rec.進捗状況2 = int32_t(uint32_t(rec.進捗状況2) & ~print::prog2::OnLine2);
-            rec.汎用フラグ1 = int32_t(uint32_t(rec.汎用フラグ1) & ~print::general1::Items);
+            // The reservation bits are cleared on the row as stored now, inside the transaction: a step
+            // another workstation set since the row was found stays. A job that left the board meanwhile
+            // has nothing to clear.
             dao::Transaction t = DaoWs().beginTrans();
-            const DbResult w = Index_Access(1, rec, msg);
-            if (w != DbOk && w != DbNotFound) {
-                t.rollback();
-                throw DbError::fromResult(w, storeState().AccDbName, storeState().AccTblName);
+            try {
+                rec = JobRow_Update(
+                    rec,
+                    [](IndexRec& now) {
+                        now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) & ~print::prog1::LineReservations);
+                        now.進捗状況2 = int32_t(uint32_t(now.進捗状況2) & ~print::prog2::OnLine2);
+                        now.汎用フラグ1 = int32_t(uint32_t(now.汎用フラグ1) & ~print::general1::Items);
+                    },
+                    msg);
+            } catch (const WriteFailed& w) {
+                if (w.result != DbNotFound) {
+                    t.rollback();
+                    throw DbError::fromResult(w.result, storeState().AccDbName, storeState().AccTblName);
+                }
             }
             t.commit();
         }
@@ -728,8 +753,8 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
     Msg_Exclamation(first + kCrLf + QStringLiteral("一時的に受信データを保存して処理を中断します｡") + kCrLf +
                         QStringLiteral("次に進捗画面が表示される時に自動再実行します｡"),
                     QStringLiteral("計測予約キャンセル受信エラー"));
-    Line_RecvSave(f.bytes(), cfgpath::join(lineState().LineRecvDir, Line_VehicleNo(rec.車両ID, rec.レコード)),
-                  255);
+    const QString kept = cfgpath::join(cancelRetryDir(line), Line_VehicleNo(rec.車両ID, rec.レコード));
+    Line_RecvSave(f.bytes(), kept, 255, keptAt);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/job_maintenance.h"
+#include "store/job_rows.h"
 #include "store/kokyaku_table.h"
 #include "store/line_records.h"
 #include "store/sagyo_buhin_table.h"
@@ -75,6 +76,8 @@ template <typename F> bool transaction(const QString& title, std::initializer_li
         t.commit();
     } catch (const StoreError& e) {
         error = e;
+    } catch (const WriteFailed& f) {
+        error = StoreError{f.result, storeState().AccDbName, storeState().AccTblName, f.refusal};
     } catch (const DbError& e) {
         error = StoreError{e.number() - ErrBase, e.source(), e.description(), QString()};
     } catch (const dao::DaoError& e) {
@@ -349,12 +352,9 @@ namespace
 // The job's index row again, with the bit set, inside the store's transaction.
 void setJobBit(const QString& carId, uint32_t bit)
 {
-    int msg = 0;
-    IndexRec idx;
-    idx.車両ID = carId;
-    accept(Index_Access(ModeRead, idx, msg));
-    idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | bit);
-    accept(Index_Access(ModeWrite, idx, msg));
+    IndexRec key;
+    key.車両ID = carId;
+    JobRow_Update(key, [bit](IndexRec& now) { now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) | bit); });
 }
 
 bool replaceAsked(const QString& text, const QString& title)
@@ -368,29 +368,7 @@ bool replaceAsked(const QString& text, const QString& title)
 bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& systemName, bool& replace)
 {
     const QString carId = runState().CurCarId;
-    SagyoRec rec;
-    rec.車両ID = carId;
-    rec.入庫回数 = job.入庫回数;
     const QString title = systemName + QStringLiteral(" から指示ﾃﾞｰﾀ受信");
-    std::array<QString, 50> prevName, prevMark, prevTreat;
-    {
-        int msg = 0;
-        const DbResult r = Sagyo_Access(ModeRead, rec, msg);
-        AllDB_Close();
-        if (r != DbOk && r != DbNotFound) {
-            Ai21_DbErrorShow(r, storeState().AccDbName, storeState().AccTblName, QString(), title);
-            return false;
-        }
-        // A read that finds nothing clears the record's key too.
-        rec.車両ID = carId;
-        rec.入庫回数 = job.入庫回数;
-        if (r == DbOk)
-            for (int i = 0; i < 50; ++i) {
-                prevName[size_t(i)] = rec.コード[size_t(i)];
-                prevMark[size_t(i)] = rec.区分[size_t(i)];
-                prevTreat[size_t(i)] = rec.処置[size_t(i)];
-            }
-    }
     if (s.instructions.empty())
         return true;
     if ((uint32_t(job.進捗状況1) & (print::prog1::Instructions | print::prog1::InstrPrinted)) != 0) {
@@ -402,31 +380,38 @@ bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& sys
             return true;
         replace = true;
     }
-    for (int i = 0; i < 50; ++i) {
-        const size_t n = size_t(i);
-        rec.コード[n].clear();
-        rec.区分[n].clear();
-        rec.処置[n].clear();
-        rec.指示名[n].clear();
-        if (n >= s.instructions.size())
-            continue;
-        QString name = s.instructions[n].code.trimmed();
-        const QString received = s.instructions[n].text.trimmed();
-        const QString wide = vb::StrConv(received, vb::vbWide);
-        const QString text = wide.size() > 25 ? received : wide;
-        rec.区分[n] = QStringLiteral("A");
-        if (name.isEmpty() && !text.isEmpty())
-            name = QStringLiteral("nothing");
-        if (prevName[n].trimmed() == name) {
-            rec.区分[n] = prevMark[n];
-            rec.処置[n] = prevTreat[n];
+    SagyoRec key;
+    key.車両ID = carId;
+    key.入庫回数 = job.入庫回数;
+    // The first 50 lines take the instructions on the lines as stored now, inside the transaction: a line
+    // of the same code keeps the mark and treatment stored for it, the lines past them stay.
+    const auto putInstructions = [&](SagyoRec& rec) {
+        for (int i = 0; i < 50; ++i) {
+            const size_t n = size_t(i);
+            const QString prevName = rec.コード[n], prevMark = rec.区分[n], prevTreat = rec.処置[n];
+            rec.コード[n].clear();
+            rec.区分[n].clear();
+            rec.処置[n].clear();
+            rec.指示名[n].clear();
+            if (n >= s.instructions.size())
+                continue;
+            QString name = s.instructions[n].code.trimmed();
+            const QString received = s.instructions[n].text.trimmed();
+            const QString wide = vb::StrConv(received, vb::vbWide);
+            const QString text = wide.size() > 25 ? received : wide;
+            rec.区分[n] = QStringLiteral("A");
+            if (name.isEmpty() && !text.isEmpty())
+                name = QStringLiteral("nothing");
+            if (prevName.trimmed() == name) {
+                rec.区分[n] = prevMark;
+                rec.処置[n] = prevTreat;
+            }
+            rec.コード[n] = name.leftJustified(15, u' ');
+            rec.指示名[n] = text;
         }
-        rec.コード[n] = name.leftJustified(15, u' ');
-        rec.指示名[n] = text;
-    }
+    };
     return transaction(title, {JobDb::Index, JobDb::Sagyo}, [&] {
-        int msg = 0;
-        accept(Sagyo_Access(ModeWrite, rec, msg));
+        JobRow_Update(key, putInstructions);
         setJobBit(carId, print::prog1::Instructions);
         return true;
     });
@@ -446,20 +431,21 @@ bool Ai21_PartsStore(const Ai21Store& s, const IndexRec& job, const QString& sys
         replace = true;
     }
     const QString carId = runState().CurCarId;
-    BuhinRec rec;
-    rec.車両ID = carId;
-    rec.入庫回数 = job.入庫回数;
-    for (size_t n = 0; n < size_t(LineCount); ++n) {
-        if (n < 50 && n < s.parts.size()) {
-            rec.コード[n] = s.parts[n].code;
-            rec.部品名[n] = s.parts[n].name.leftJustified(40, u' ', true);
-            rec.数量[n] = s.parts[n].quantity / 10.0f;
-            rec.区分[n] = QStringLiteral("A");
+    BuhinRec key;
+    key.車両ID = carId;
+    key.入庫回数 = job.入庫回数;
+    // The host's parts make the visit's whole parts list (every line of it is a line of the list).
+    const auto putParts = [&](BuhinRec& rec) {
+        for (size_t n = 0; n < size_t(LineCount); ++n) {
+            const bool received = n < 50 && n < s.parts.size();
+            rec.コード[n] = received ? s.parts[n].code : QString();
+            rec.部品名[n] = received ? s.parts[n].name.leftJustified(40, u' ', true) : QString();
+            rec.数量[n] = received ? s.parts[n].quantity / 10.0f : 0.0f;
+            rec.区分[n] = received ? QStringLiteral("A") : QString();
         }
-    }
+    };
     return transaction(QStringLiteral("C90/AI21から部品ﾃﾞｰﾀ受信"), {JobDb::Index, JobDb::Buhin}, [&] {
-        int msg = 0;
-        accept(Buhin_Access(ModeWrite, rec, msg));
+        JobRow_Update(key, putParts);
         setJobBit(carId, print::prog1::Parts);
         return true;
     });

@@ -387,10 +387,10 @@ void ECRB_ReadFile(const QString& path)
     }
     if (values && !error) {
         try {
-            LinkJob job = LinkJob_Begin(carId);
-            ECRB_Apply(*values, job.index, job.car, job.kensa,
-                       settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming]);
-            LinkJob_Commit(job);
+            LinkJob_Apply(carId, [&](LinkJob& job) {
+                ECRB_Apply(*values, job.index, job.car, job.kensa,
+                           settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming]);
+            });
         } catch (const LinkError& e) {
             error = e;
         } catch (const std::out_of_range&) {

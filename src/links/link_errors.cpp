@@ -37,16 +37,16 @@ QString LinkError_Text(const LinkError& e)
     }
 }
 
-LinkJob LinkJob_Begin(const QString& carIdDisp)
+void LinkJob_Apply(const QString& carIdDisp, const std::function<void(LinkJob& job)>& apply)
 {
     for (JobDb db : {JobDb::Index, JobDb::Kakushu}) {
         int msg = 0;
         if (JobDb_Open(db, msg) != DbOk)
             throw LinkError{DbNotOpened, JobDb_Name(db), QString(), QString()};
     }
-    LinkJob job;
     try {
-        job.transaction.emplace(DaoWs().beginTrans());
+        dao::Transaction transaction = DaoWs().beginTrans();
+        LinkJob job;
         int msg = 0;
         job.index.車両ID = carIdDisp;
         acceptResult(Index_Access(0, job.index, msg));
@@ -55,20 +55,11 @@ LinkJob LinkJob_Begin(const QString& carIdDisp)
         job.kensa.車両ID = carIdDisp;
         job.kensa.VisitSlot = job.index.入庫回数;
         acceptResult(Kensa_Access(0, job.kensa, msg), true);
-    } catch (const dao::DaoError& e) {
-        throw LinkError{0, QString(), QString(), e.description()};
-    }
-    return job;
-}
-
-void LinkJob_Commit(LinkJob& job)
-{
-    try {
-        int msg = 0;
+        apply(job);
         acceptResult(Sharyo_Access(1, job.car, msg));
         acceptResult(Kensa_Access(1, job.kensa, msg));
         acceptResult(Index_Access(1, job.index, msg));
-        job.transaction->commit();
+        transaction.commit();
     } catch (const dao::DaoError& e) {
         throw LinkError{0, QString(), QString(), e.description()};
     }

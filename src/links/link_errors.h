@@ -8,6 +8,7 @@
 #include "store/sharyo_table.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace lm::links
@@ -21,17 +22,15 @@ struct LinkError {
 // "データベース[...]が開けません｡" and the other texts by result code; the description otherwise.
 QString LinkError_Text(const LinkError& e);
 
-// The records of a job inside an open transaction.
+// The records of a job as stored now, read inside the transaction that writes them.
 struct LinkJob {
     IndexRec index;
     SharyoRec car;
     KensaRec kensa;
-    std::optional<dao::Transaction> transaction;
 };
-// Opens the job databases, begins the transaction and reads the three records (an inspection record
-// not yet written is accepted). Throws LinkError; the transaction rolls back when the job is dropped.
-LinkJob LinkJob_Begin(const QString& carIdDisp);
-// Writes the vehicle, inspection and index records and commits. Throws LinkError.
-void LinkJob_Commit(LinkJob& job);
+// In one transaction: opens the job databases, reads the three records (an inspection record not yet
+// written is accepted), hands them to `apply` and writes them back, so that what the link sets goes onto
+// the rows as stored now. Throws LinkError (or what `apply` throws); nothing is written then.
+void LinkJob_Apply(const QString& carIdDisp, const std::function<void(LinkJob& job)>& apply);
 
 } // namespace lm::links

@@ -1,7 +1,10 @@
 #include "links/qr_data.h"
 
+#include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
+
+#include <cmath>
 
 namespace lm::links
 {
@@ -116,6 +119,30 @@ QrPlan QR_Plan(const QrValues& v, bool supplement, bool productMode, const QrPla
     addStated(QrField::Number1, 6, QStringLiteral("車両総重量2"), true);
     add(QrStep::Set, QrField::Number2, 0, QStringLiteral("走行距離計表示値"));
     return plan;
+}
+
+QString QR_Refusal(const QrPlan& plan, const std::function<QrRoom(QrField field, int index)>& room)
+{
+    for (const QrStep& step : plan.steps) {
+        if (step.value.isEmpty())
+            continue; // a step that runs a handler carries no value
+        const QString named = QStringLiteral("QRコードの") + step.key + QStringLiteral("「") + step.value +
+                              QStringLiteral("」は取り込めません｡");
+        if (step.value.contains(QChar::ReplacementCharacter))
+            return named;
+        if (step.kind == QrStep::Date)
+            continue; // a text that is no date leaves the date that is there
+        const QrRoom r = room(step.field, step.index);
+        if (r.number) {
+            bool ok = false;
+            const double v = step.value.toDouble(&ok);
+            if (!ok || !std::isfinite(v) || v != std::floor(v) || v < r.min || v > r.max)
+                return named;
+        } else if (r.bytes > 0 && cp932::byteLength(step.value) > r.bytes) {
+            return named;
+        }
+    }
+    return {};
 }
 
 } // namespace lm::links

@@ -292,84 +292,85 @@ bool Tecset_StoreResult(const QString& carIdDisp)
 {
     const TecsetResult& t = tecsetResult();
     try {
-        LinkJob job = LinkJob_Begin(carIdDisp);
-        KensaRec& k = job.kensa;
-        int stage = 0;
-        const int length = int(t.acceptMarks.size());
-        const bool plain = length == 82 || length == 104 || length == 123;
-        const bool obd = length == 83 || length == 105 || length == 124;
-        const bool known = t.status == QStringLiteral("39") || t.status == QStringLiteral("49") ||
-                           t.status == QStringLiteral("59");
-        if ((plain || obd) && known) {
-            stage = t.status == QStringLiteral("39") ? 0 : t.status == QStringLiteral("49") ? 1 : 2;
-            k.入検目視 = obd ? t.acceptMarks.chopped(1) : t.acceptMarks;
-            if (obd)
-                k.OBD診断入検目視 = t.acceptMarks.right(1);
-            if (stage != 0) {
-                k.整備結果 = obd ? t.maintMarks.chopped(1) : t.maintMarks;
+        LinkJob_Apply(carIdDisp, [&](LinkJob& job) {
+            KensaRec& k = job.kensa;
+            int stage = 0;
+            const int length = int(t.acceptMarks.size());
+            const bool plain = length == 82 || length == 104 || length == 123;
+            const bool obd = length == 83 || length == 105 || length == 124;
+            const bool known = t.status == QStringLiteral("39") || t.status == QStringLiteral("49") ||
+                               t.status == QStringLiteral("59");
+            if ((plain || obd) && known) {
+                stage = t.status == QStringLiteral("39") ? 0 : t.status == QStringLiteral("49") ? 1 : 2;
+                k.入検目視 = obd ? t.acceptMarks.chopped(1) : t.acceptMarks;
                 if (obd)
-                    k.OBD診断整備結果 = t.maintMarks.right(1);
+                    k.OBD診断入検目視 = t.acceptMarks.right(1);
+                if (stage != 0) {
+                    k.整備結果 = obd ? t.maintMarks.chopped(1) : t.maintMarks;
+                    if (obd)
+                        k.OBD診断整備結果 = t.maintMarks.right(1);
+                }
             }
-        }
-        if (!t.others.empty()) {
-            k.その他点検記号.clear();
-            for (QString& name : k.その他点検名)
-                name.clear();
-            for (int n = 1; n <= 30; ++n)
-                ECRB_SetItemTiming(n, k, false, false, true);
-            for (size_t i = 0; i < t.others.size() && i < 30; ++i)
-                k.その他点検名[i] = t.others[i].name;
-            k.その他点検記号 = (stage == 0 ? t.otherAcceptMarks : t.otherMaintMarks).left(30);
-            for (int i = 0; i < k.その他点検記号.size(); ++i) {
-                const QChar c = k.その他点検記号.at(i);
-                ECRB_SetItemTiming(i + 1, k, ECRB_IsAcceptanceCode(c), ECRB_IsCompletionCode(c), false);
+            if (!t.others.empty()) {
+                k.その他点検記号.clear();
+                for (QString& name : k.その他点検名)
+                    name.clear();
+                for (int n = 1; n <= 30; ++n)
+                    ECRB_SetItemTiming(n, k, false, false, true);
+                for (size_t i = 0; i < t.others.size() && i < 30; ++i)
+                    k.その他点検名[i] = t.others[i].name;
+                k.その他点検記号 = (stage == 0 ? t.otherAcceptMarks : t.otherMaintMarks).left(30);
+                for (int i = 0; i < k.その他点検記号.size(); ++i) {
+                    const QChar c = k.その他点検記号.at(i);
+                    ECRB_SetItemTiming(i + 1, k, ECRB_IsAcceptanceCode(c), ECRB_IsCompletionCode(c), false);
+                }
             }
-        }
-        const int setting = settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming];
-        const auto values = [&](const std::array<std::pair<QString, QString>, 9>& table,
-                                std::array<float, 8>& to, InputTiming& timing, const QString& prefix) {
-            bool fresh = false;
-            for (size_t p = 0; p < 8; ++p) {
-                const QString& text = table[p].second;
-                if (text.trimmed().isEmpty())
-                    continue;
-                const std::optional<float> v = ECRB_Thickness(text);
-                if (!v)
-                    refuse(ECRB_ThicknessRefusal(ECRB_WheelLabel(int(p), prefix), text));
-                fresh = fresh || (*v > 0 && to[p] == 0);
-                to[p] = *v;
+            const int setting = settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming];
+            const auto values = [&](const std::array<std::pair<QString, QString>, 9>& table,
+                                    std::array<float, 8>& to, InputTiming& timing, const QString& prefix) {
+                bool fresh = false;
+                for (size_t p = 0; p < 8; ++p) {
+                    const QString& text = table[p].second;
+                    if (text.trimmed().isEmpty())
+                        continue;
+                    const std::optional<float> v = ECRB_Thickness(text);
+                    if (!v)
+                        refuse(ECRB_ThicknessRefusal(ECRB_WheelLabel(int(p), prefix), text));
+                    fresh = fresh || (*v > 0 && to[p] == 0);
+                    to[p] = *v;
+                }
+                if (fresh)
+                    if (const auto tm = ECRB_ValueTiming(setting, stage))
+                        timing = *tm;
+            };
+            values(t.brake, k.パッド残り, k.パッド入力タイミング, QStringLiteral("パッド残厚"));
+            std::array<float, 8> treads{};
+            std::copy_n(k.タイヤ溝.begin(), 8, treads.begin());
+            values(t.depth, treads, k.タイヤ入力タイミング, QStringLiteral("タイヤ残溝"));
+            std::copy_n(treads.begin(), 8, k.タイヤ溝.begin());
+            if (!t.mileage.trimmed().isEmpty()) {
+                const std::optional<int32_t> km = ECRB_Mileage(t.mileage);
+                if (!km)
+                    refuse(ECRB_MileageRefusal(t.mileage));
+                job.car.走行距離[0] = *km;
+                if (job.index.入庫回数 >= 1 && job.index.入庫回数 <= 5)
+                    job.car.走行距離[job.index.入庫回数] = job.car.走行距離[0];
             }
-            if (fresh)
-                if (const auto tm = ECRB_ValueTiming(setting, stage))
-                    timing = *tm;
-        };
-        values(t.brake, k.パッド残り, k.パッド入力タイミング, QStringLiteral("パッド残厚"));
-        std::array<float, 8> treads{};
-        std::copy_n(k.タイヤ溝.begin(), 8, treads.begin());
-        values(t.depth, treads, k.タイヤ入力タイミング, QStringLiteral("タイヤ残溝"));
-        std::copy_n(treads.begin(), 8, k.タイヤ溝.begin());
-        if (!t.mileage.trimmed().isEmpty()) {
-            const std::optional<int32_t> km = ECRB_Mileage(t.mileage);
-            if (!km)
-                refuse(ECRB_MileageRefusal(t.mileage));
-            job.car.走行距離[0] = *km;
-            if (job.index.入庫回数 >= 1 && job.index.入庫回数 <= 5)
-                job.car.走行距離[job.index.入庫回数] = job.car.走行距離[0];
-        }
-        const auto date = [](const QString& text, QDateTime& to) {
-            if (text.size() != 8)
-                return;
-            const QDate d = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
-            if (!d.isValid())
-                throw LinkError{0, QString(), QString(),
-                                QStringLiteral("日付") + text + QStringLiteral("は日付として扱えません｡")};
-            to = QDateTime(d, QTime(0, 0));
-        };
-        date(t.acceptanceDate, k.点検日);
-        date(t.upgradingDate, k.整備日);
-        const QString open = QStringLiteral("qo :");
-        ECRB_ProgressBits(job.index, k, stage, open, open, !k.その他点検名[0].isEmpty());
-        LinkJob_Commit(job);
+            const auto date = [](const QString& text, QDateTime& to) {
+                if (text.size() != 8)
+                    return;
+                const QDate d = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+                if (!d.isValid())
+                    throw LinkError{0, QString(), QString(),
+                                    QStringLiteral("日付") + text +
+                                        QStringLiteral("は日付として扱えません｡")};
+                to = QDateTime(d, QTime(0, 0));
+            };
+            date(t.acceptanceDate, k.点検日);
+            date(t.upgradingDate, k.整備日);
+            const QString open = QStringLiteral("qo :");
+            ECRB_ProgressBits(job.index, k, stage, open, open, !k.その他点検名[0].isEmpty());
+        });
     } catch (const LinkError& e) {
         AllDB_Close();
         Msg_Exclamation(LinkError_Text(e), QStringLiteral("注意ﾒｯｾｰｼﾞ"));

@@ -14,6 +14,8 @@
 #include "store/db_error.h"
 #include "store/input_boundary.h"
 #include "store/job_db.h"
+#include "store/write_check.h"
+#include "store/yoyaku_table.h"
 
 #include <QFileInfo>
 
@@ -175,6 +177,42 @@ std::optional<Decision> decideAndBook(MailRequest& req)
 {
     using namespace reservations;
     Decision d;
+    // A request the vehicle's row or the slot does not allow: the reply, and the booking it may tell.
+    struct Refuse {
+        int reply;
+        std::optional<YoyakuRec> shown;
+    };
+    const auto decide = [&](const std::optional<YoyakuRec>& existing) {
+        const Holder holder = holderOf(existing, req.sender);
+        // Another sender's booking is neither changed nor told.
+        if (holder == Holder::Other)
+            throw Refuse{ReplyBooked, std::nullopt};
+        // The same request again (a fetch whose answer or delete failed, another board's fetch of the
+        // same mail): the sender's booking of that day and time, pending or arrived since, is its result.
+        const bool same = existing && sameAddress(req.sender, existing->MailAdrs) &&
+                          existing->入庫予定日.date() == req.rec.入庫予定日.date() &&
+                          existing->入庫予定時刻.time() == req.rec.入庫予定時刻.time();
+        if (same)
+            throw Refuse{ReplyOk, existing};
+        if (holder == Holder::Own && req.requestKind == 0)
+            throw Refuse{ReplyBooked, existing};
+        if (Holiday_Check(req.rec.入庫予定日.date()))
+            throw Refuse{ReplyHoliday, existing};
+        const std::optional<ReserveSlot> slot =
+            Reserve_SlotOf(holidaySettings(), req.rec.入庫予定時刻.time());
+        if (!slot)
+            throw Refuse{ReplyOutside, existing};
+        // A change of the sender's own booking leaves its old place.
+        const QString replaced = holder == Holder::Own ? req.rec.車両No : QString();
+        if (Reserve_SlotCount(*storeState().KakushuDb, req.rec.入庫予定日.date(), *slot, replaced) >=
+            holidaySettings().ReserveCapacity)
+            throw Refuse{ReplyFull, existing};
+        req.rec.予約日 = env::now();
+        req.rec.使用者.clear();
+        req.rec.使用者住所.clear();
+        req.rec.受付者 = QStringLiteral("メール予約");
+        req.rec.入庫 = 0;
+    };
     try {
         dao::Transaction t = DaoWs().beginTrans();
         int msg = 0;
@@ -183,55 +221,20 @@ std::optional<Decision> decideAndBook(MailRequest& req)
             AllDB_Close();
             return std::nullopt;
         }
-        YoyakuRec row;
-        row.車両ID = req.rec.車両No;
-        const DbResult read = Yoyaku_Access(ModeRead, row, msg, QString(), 0);
-        if (read != DbOk && read != DbNotFound) {
-            t.rollback();
-            AllDB_Close();
-            return std::nullopt;
-        }
-        const std::optional<YoyakuRec> existing = read == DbOk ? std::optional<YoyakuRec>(row) : std::nullopt;
-        const Holder holder = holderOf(existing, req.sender);
-        const auto refuse = [&](int kind, const std::optional<YoyakuRec>& shown) {
-            t.rollback();
-            AllDB_Close();
-            d.reply = kind;
-            d.shown = shown;
-            return d;
-        };
-        // Another sender's booking is neither changed nor told.
-        if (holder == Holder::Other)
-            return refuse(ReplyBooked, std::nullopt);
-        // The same request again (a fetch whose answer or delete failed, another board's fetch of the
-        // same mail): the sender's booking of that day and time, pending or arrived since, is its result.
-        const bool same = existing && sameAddress(req.sender, existing->MailAdrs) &&
-                          existing->入庫予定日.date() == req.rec.入庫予定日.date() &&
-                          existing->入庫予定時刻.time() == req.rec.入庫予定時刻.time();
-        if (same)
-            return refuse(ReplyOk, existing);
-        if (holder == Holder::Own && req.requestKind == 0)
-            return refuse(ReplyBooked, existing);
-        if (Holiday_Check(req.rec.入庫予定日.date()))
-            return refuse(ReplyHoliday, existing);
-        const std::optional<ReserveSlot> slot =
-            Reserve_SlotOf(holidaySettings(), req.rec.入庫予定時刻.time());
-        if (!slot)
-            return refuse(ReplyOutside, existing);
-        // A change of the sender's own booking leaves its old place.
-        const QString replaced = holder == Holder::Own ? req.rec.車両No : QString();
-        if (Reserve_SlotCount(*storeState().KakushuDb, req.rec.入庫予定日.date(), *slot, replaced) >=
-            holidaySettings().ReserveCapacity)
-            return refuse(ReplyFull, existing);
-        req.rec.予約日 = env::now();
-        req.rec.使用者.clear();
-        req.rec.使用者住所.clear();
-        req.rec.受付者 = QStringLiteral("メール予約");
         req.rec.車両ID = req.rec.車両No;
-        req.rec.入庫 = 0;
-        msg = -1;
-        if (Yoyaku_Access(ModeWrite, req.rec, msg) != DbOk) {
+        try {
+            // The request is decided on the vehicle's row as stored now, in the transaction that books it:
+            // a booking another workstation or mail made in the meantime is met, never written over.
+            Yoyaku_Book(req.rec, decide);
+        } catch (const Refuse& r) {
             t.rollback();
+            AllDB_Close();
+            d.reply = r.reply;
+            d.shown = r.shown;
+            return d;
+        } catch (const WriteFailed& f) {
+            t.rollback();
+            WriteFailed_Report(f, QStringLiteral("各種データ データベース"));
             AllDB_Close();
             return std::nullopt;
         }

@@ -62,6 +62,9 @@ bool SetPatterns_Convert()
         if (!SetPatterns_Names(c.code, names))
             continue;
         for (const QString& name : names) {
+            // Each pattern is read, fitted and written in one transaction: another workstation's edit of
+            // it is fitted too, never written over by an older copy.
+            dao::Transaction t = DaoWs().beginTrans();
             SetRec rec;
             rec.テーブル名 = SetPattern_Key(c.letter, name);
             int show = -1;
@@ -70,7 +73,6 @@ bool SetPatterns_Convert()
                 return false;
             if (!print::KirokuStyle_Check2(c.code, rec))
                 return false;
-            dao::Transaction t = DaoWs().beginTrans();
             show = -1;
             const DbResult written = SetMaster_Access(1, rec, show);
             if (written != DbOk && written != DbNotFound)

@@ -140,16 +140,17 @@ SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& 
             // The pattern as stored now: changed or deleted on another workstation since this screen loaded
             // it, or stored there under a new name this screen was not asked to write over, refuses the
             // write.
-            refusal = refusalOver(SetMaster_Stored(key), s, formMode, overwriteAsked);
+            r = SetMaster_Save(
+                rec,
+                [&](const std::optional<SetRec>& now) {
+                    return refusalOver(now, s, formMode, overwriteAsked);
+                },
+                refusal);
         } catch (const WriteFailed& f) {
             r = f.result;
         }
-        if (refusal.isEmpty() && r == DbOk) {
-            int show = -1;
-            r = SetMaster_Access(1, rec, show);
-            if (!storeFailed(r))
-                t.commit();
-        }
+        if (refusal.isEmpty() && !storeFailed(r))
+            t.commit();
     }
     AllDB_Close();
     if (!refusal.isEmpty()) {

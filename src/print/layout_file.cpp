@@ -328,6 +328,7 @@ void Layout_ItemValues(const QString& itemName, int& size, float& x, float& y)
     const int i = findPrintItem(itemName);
     if (i == 0)
         return;
+    Layout_Drawn(i, itemName); // the values place what the print draws
     const LoadedLayout& l = loadedLayout();
     size = int(std::nearbyint(double(l.LayoutSize[i])));
     x = l.LayoutX[i];

@@ -53,7 +53,8 @@ using LayoutLookupWatch = std::function<void(const QString& name, bool found)>;
 LayoutLookupWatch& Layout_LookupWatch();
 
 // Watches the items the print routines draw at: the item's number in the loaded layout each time a text
-// with ink, a mark or a figure is set at its place (a figure's corner or centre read from it). Unset in
+// with ink, a mark or a figure is set at its place (a figure's corner or centre, or a sheet's places and
+// sizes, read from it). Unset in
 // the program; the paper checks count what a document drew against what its layout lays out.
 using LayoutDrawWatch = std::function<void(int item)>;
 LayoutDrawWatch& Layout_DrawWatch();

@@ -1,7 +1,9 @@
 #pragma once
 // The drawing primitives of every document: text at a position, text at a named layout item (whole,
 // cut to a width, shrunk to fit, or spread over numbered items), lines, boxes and circles, all with the
-// open document's offsets and colour.
+// open document's offsets and colour. A page prints many texts, so each text's own work stays small: it
+// is measured once for its room and its alignment, and one without a mark glyph is drawn whole rather
+// than character by character.
 
 #include <QString>
 

@@ -28,7 +28,8 @@ bool FuelTank_SaveDefaults(int count, int capacity1, int capacity2, bool single)
     QList<ini::ProfileKey> batch;
     for (int i = 0; i < 4; ++i)
         batch.append({sec, names[keys[i].first], QString::number(values[i])});
-    if (!ini::WriteProfileKeys(batch, ini)) {
+    // The clerk's answer to the question makes the values shown the defaults: a choice of this moment.
+    if (!ini::WriteChoiceKeys(batch, ini).ok()) {
         Msg_Exclamation(QStringLiteral("初期値を登録できませんでした｡"),
                         QStringLiteral("燃料タンク関係データ初期値"));
         return false;

@@ -182,22 +182,17 @@ struct Refused {
     Refusal why;
 };
 
-// Inside the write: a pending booking of `id` that the write would replace refuses it (an arrived row is
-// no booking), and the slot is counted again under the write lock, the corrected row's own place left out.
-void checkInTransaction(const ReserveEntry& e, const QString& id, const QString& ownId, bool countSlot)
+// Inside the write, on the vehicle's row as stored now: a pending booking of another `id` that the write
+// would replace refuses it (an arrived row is no booking), and the slot is counted again under the write
+// lock, the corrected row's own place left out.
+void checkInTransaction(const ReserveEntry& e, const std::optional<YoyakuRec>& now, const QString& id,
+                        const QString& ownId, bool countSlot)
 {
-    YoyakuRec now;
-    now.車両ID = id;
-    int msg = 0;
-    const DbResult r = Yoyaku_Access(ModeRead, now, msg, QString(), 0);
-    if (r != DbNotFound) {
-        Write_Check(r);
-        if (id != ownId && now.入庫 == 0)
-            throw Refused{Refusal::Booked};
-    }
+    if (now && id != ownId && now->入庫 == 0)
+        throw Refused{Refusal::Booked};
     if (!countSlot)
         return;
-    msg = 0;
+    int msg = 0;
     if (KakushuDB_Open(msg) != 0)
         throw WriteFailed{DbNotOpened};
     const std::optional<ReserveSlot> slot = Reserve_SlotOf(holidaySettings(), *e.f.imTime1);
@@ -206,22 +201,15 @@ void checkInTransaction(const ReserveEntry& e, const QString& id, const QString&
         throw Refused{Refusal::Full};
 }
 
-// The writes of a registration, inside the caller's transaction: the old row of a moved reservation
-// deleted, the row written.
-void writeRows(const EntryState& s, bool moved, YoyakuRec& row)
+// The old row of a moved reservation, deleted inside the registration's transaction.
+void deleteMoved(const EntryState& s)
 {
-    if (moved) {
-        YoyakuRec old;
-        old.車両ID = s.ReserveCarId;
-        int msg = 0;
-        const DbResult r = Yoyaku_Access(ModeDelete, old, msg, QString(), 0);
-        if (r != DbNotFound)
-            Write_Check(r);
-    }
-    if (reserveWriteProbe())
-        reserveWriteProbe()();
+    YoyakuRec old;
+    old.車両ID = s.ReserveCarId;
     int msg = 0;
-    Write_Check(Yoyaku_Access(ModeWrite, row, msg));
+    const DbResult r = Yoyaku_Access(ModeDelete, old, msg, QString(), 0);
+    if (r != DbNotFound)
+        Write_Check(r);
 }
 
 // The booking as stored now, read inside the save's transaction; nothing when it is gone.
@@ -316,9 +304,16 @@ void Entry_Register(ReserveEntry& e, const QDate& today)
     Refusal refusal = Refusal::None;
     RowGuard guard;
     std::optional<YoyakuRec> stored;
+    // The row is written only after the checks on it as stored now; the old row of a moved reservation
+    // goes only with the new one written.
     const auto write = [&] {
-        checkInTransaction(e, id, ownId, moves);
-        writeRows(s, moved, row);
+        Yoyaku_Book(row, [&](const std::optional<YoyakuRec>& now) {
+            checkInTransaction(e, now, id, ownId, moves);
+            if (moved)
+                deleteMoved(s);
+            if (reserveWriteProbe())
+                reserveWriteProbe()();
+        });
     };
     const DbResult r = Writes_InTransactionQuiet(
         [&] {

@@ -116,9 +116,10 @@ void reload()
     settings::ShikibetsuIni_Read();
 }
 
-bool writeBatch(const QList<ini::ProfileKey>& keys)
+// The defaults the clerk chose to return to: a choice of that moment over whatever the file holds.
+bool writeDefaults(const QList<ini::ProfileKey>& keys)
 {
-    if (ini::WriteProfileKeys(keys, sysinitPath())) {
+    if (ini::WriteChoiceKeys(keys, sysinitPath()).ok()) {
         reload();
         return true;
     }
@@ -608,7 +609,7 @@ bool CodeDef_Defaults(CodeDefSnapshot& s)
         slotKeys(keys, slot, h.marks[size_t(slot)], h.opacityMarks[size_t(slot)], h.fuel[size_t(slot)]);
     }
     settings::shikibetsuIni() = before;
-    if (!writeBatch(keys))
+    if (!writeDefaults(keys))
         return false;
     for (int list = 0; list <= 4; ++list)
         CodeDef_Select(s, list, 0);

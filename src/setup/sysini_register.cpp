@@ -142,8 +142,10 @@ void laterWriteFailed(const QString& file)
 SysIniSink SysIniSink::program()
 {
     SysIniSink sink;
+    // The keys a registration sets as consequences of the clerk's choices (the line kind's MESINIT.ini
+    // keys, the kinds in force again after the ports failed to open), not boxes filled from the file.
     sink.writeIni = [](const QList<ini::ProfileKey>& keys, const QString& file) {
-        return ini::WriteProfileKeys(keys, file);
+        return ini::WriteChoiceKeys(keys, file).ok();
     };
     sink.writeFiles = [](const QList<ini::FileWrite>& writes) { return ini::WriteFiles(writes); };
     sink.saveSetting = [](const QString& section, const QString& key, const QString& value) {
@@ -327,8 +329,9 @@ void AlignDiagnosis_AfterClose(int connectModeBefore)
         QStringList unwritten;
         for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File})
             if (folder.isEmpty() ||
-                !ini::WritePrivateProfileString(settings::mesinit::kSideSlip, key, QStringLiteral("0"),
-                                                cfgpath::join(folder, name)))
+                !ini::WriteChoiceKeys({{settings::mesinit::kSideSlip, key, QStringLiteral("0")}},
+                                      cfgpath::join(folder, name))
+                     .ok())
                 unwritten << name;
         if (!unwritten.isEmpty())
             Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + unwritten.join(QStringLiteral("], [")) +
@@ -345,10 +348,10 @@ void AlignDiagnosis_AfterClose(int connectModeBefore)
     if (sys.LineConnectMode() == connectModeBefore)
         return;
     if (!link.AlignSettingIni.isEmpty())
-        ini::WritePrivateProfileString(QStringLiteral("連携設定"), QStringLiteral("LM-ZEDA連動方式"),
-                                       sys.LineConnectMode() == 0 ? QStringLiteral("True")
-                                                                  : QStringLiteral("False"),
-                                       link.AlignSettingIni);
+        ini::WriteChoiceKeys(
+            {{QStringLiteral("連携設定"), QStringLiteral("LM-ZEDA連動方式"),
+              sys.LineConnectMode() == 0 ? QStringLiteral("True") : QStringLiteral("False")}},
+            link.AlignSettingIni);
     LinkProg_Alignment(1, -1, false, 1, true);
 }
 

@@ -13,7 +13,9 @@
 #include "store/row_edit.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace lm
 {
@@ -66,12 +68,22 @@ QString sysinitPath()
     return cfgpath::join(settings::paths().DataDir, settings::sysinit::kFileName);
 }
 
-void writeSetting(int32_t number)
+// The setting 見積No. changed under SYSINIT.ini's lock on what the file holds now (another workstation's
+// advance, a number the settings screen set): `next` is handed that value and gives the one to write,
+// which memory then holds. The setting only proposes: a failed write leaves the table's own check to keep
+// numbers distinct, and memory takes `next` of its own value.
+int32_t changeSetting(const std::function<int32_t(const QString& now)>& next)
 {
-    settings::mitsumoriIni().EstimateNo = QString::number(number);
-    // The setting only proposes: a failed write leaves the table's own check to keep numbers distinct.
-    ini::WritePrivateProfileString(settings::sysinit::kEstimate, settings::sysinit::kEstimateNo,
-                                   settings::mitsumoriIni().EstimateNo, sysinitPath());
+    namespace sk = settings::sysinit;
+    QString& memory = settings::mitsumoriIni().EstimateNo;
+    std::optional<int32_t> written;
+    ini::EditProfileKeys(sysinitPath(), [&](const ini::ProfileView& file) {
+        written = next(file.text(sk::kEstimate, sk::kEstimateNo, memory));
+        return QList<ini::ProfileKey>{{sk::kEstimate, sk::kEstimateNo, QString::number(*written)}};
+    });
+    const int32_t number = written.value_or(next(memory));
+    memory = QString::number(number);
+    return number;
 }
 
 QVariant dateValue(const QDate& d)
@@ -469,15 +481,21 @@ int32_t EstimateNo_Highest()
 
 int32_t EstimateNo_Reserve()
 {
-    const settings::MitsumoriSettings& m = settings::mitsumoriIni();
-    const int32_t e = EstimateNo_Propose(m.EstimateNo, EstimateNo_Highest(), m.EstimateDigits);
-    writeSetting(e);
-    return e;
+    const int32_t highest = EstimateNo_Highest();
+    const int digits = settings::mitsumoriIni().EstimateDigits;
+    return changeSetting([&](const QString& now) { return EstimateNo_Propose(now, highest, digits); });
 }
 
 void EstimateNo_Advance(int32_t stored)
 {
-    writeSetting(EstimateNo_Next(stored, settings::mitsumoriIni().EstimateDigits));
+    const int digits = settings::mitsumoriIni().EstimateDigits;
+    // A setting already past the stored number (another workstation's advance, a number set ahead on the
+    // settings screen) stays.
+    changeSetting([&](const QString& now) {
+        const double value = vb::Val(now);
+        return value > stored && value <= EstimateNo_Limit(digits) ? int32_t(value)
+                                                                   : EstimateNo_Next(stored, digits);
+    });
 }
 
 // ---- estimates

@@ -110,11 +110,12 @@ QString EstimateNo_Text(int64_t number, int digits, int format);
 int32_t EstimateNo_Propose(const QString& setting, int32_t highest, int digits);
 // The highest stored 見積No (0 when there is none). Throws DbError (source 概算見積, table D概算見積).
 int32_t EstimateNo_Highest();
-// Proposes the number of a new estimate from the table and the setting 見積No. and writes it back to the
-// setting, in memory and in SYSINIT.ini. Throws DbError.
+// Proposes the number of a new estimate from the table and the setting 見積No. (as SYSINIT.ini holds it
+// now) and writes it back to the setting, in memory and in SYSINIT.ini. Throws DbError.
 int32_t EstimateNo_Reserve();
 // After a new estimate was stored under `stored`: the setting becomes the number after it, in memory and
-// in SYSINIT.ini.
+// in SYSINIT.ini, unless SYSINIT.ini holds a number past `stored` already (that one stays). Both work on
+// the file as it stands under its lock.
 void EstimateNo_Advance(int32_t stored);
 
 // ---- estimates

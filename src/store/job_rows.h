@@ -3,9 +3,11 @@
 // accessor, and the save of one job row that reads it again inside the caller's transaction and writes
 // only what the screen edited and what the save computes.
 
+#include "store/daicho_table.h"
 #include "store/hoken_table.h"
 #include "store/hoteki_table.h"
 #include "store/index_table.h"
+#include "store/juryo_tally.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
@@ -131,6 +133,21 @@ template <> struct JobRow<SagyoRec> {
         return Sagyo_MergeLines(base, edited, now);
     }
 };
+// A register row of a certificate number: every column is the issue's own (the number is taken inside the
+// issue's transaction); written through JobRow_Update.
+template <> struct JobRow<DaichoRec> {
+    static DbResult access(int mode, DaichoRec& r, int& m) { return Daicho_Access(mode, r, m, QString(), 0); }
+    static constexpr bool addsMissing = true;
+};
+// A vehicle's weight-tax tally row: the slip's columns set on the row as stored now (the tally program
+// stamps it); written through JobRow_Update.
+template <> struct JobRow<JuryoShukeiRec> {
+    static DbResult access(int mode, JuryoShukeiRec& r, int& m)
+    {
+        return JuryoShukei_Access(mode, r, m, QString(), 0);
+    }
+    static constexpr bool addsMissing = true;
+};
 // A booking: a row two workstations edit, saved through Row_SaveIfUnchanged; read and written here.
 template <> struct JobRow<YoyakuRec> {
     static fields::FieldList<YoyakuRec> fields() { return Yoyaku_Fields(); }
@@ -241,6 +258,22 @@ Rec JobRow_Update(const Rec& key, const std::type_identity_t<std::function<void(
     change(row);
     JobRow_Write(row, showMsg);
     return row;
+}
+
+// The save of a row that the screen found missing and adds whole (a job put on the board): inside the
+// caller's transaction the key is read again; a row stored meanwhile (another workstation added it since
+// the screen looked) refuses the save with WriteFailed (DbChangedElsewhere, the refusal naming the row by
+// `rowName`), so that nothing of it is written over. Returns the row written.
+template <class Rec> Rec JobRow_Add(const Rec& row, const QString& rowName, int showMsg = 0)
+{
+    Rec now = row;
+    if (JobRow_ReadInto(now, showMsg))
+        throw WriteFailed{DbChangedElsewhere, rowName + QStringLiteral("は他の端末で登録されています｡\r\n"
+                                                                       "保存されている内容を確認してから"
+                                                                       "登録し直して下さい｡")};
+    Rec added = row;
+    JobRow_Write(added, showMsg);
+    return added;
 }
 
 } // namespace lm

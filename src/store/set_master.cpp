@@ -302,4 +302,14 @@ std::optional<SetRec> SetMaster_Stored(const QString& テーブル名)
     return stored;
 }
 
+DbResult SetMaster_Save(SetRec& rec, const std::function<QString(const std::optional<SetRec>& now)>& refusal,
+                        QString& refused)
+{
+    refused = refusal(SetMaster_Stored(rec.テーブル名));
+    if (!refused.isEmpty())
+        return DbOk;
+    int show = -1;
+    return SetMaster_Access(1, rec, show);
+}
+
 } // namespace lm

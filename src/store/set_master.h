@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace lm
@@ -76,5 +77,12 @@ std::optional<SetRec> SetMaster_Stored(const QString& テーブル名);
 // No result for a missing pattern (0). Runs inside the caller's workspace transaction when it writes.
 DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag ShowNotFound = std::nullopt,
                           const SetMasterFiles& files = {});
+
+// The save of a pattern the set-pattern screen edits, inside the caller's workspace transaction: the
+// pattern of rec.テーブル名 is read again and handed to `refusal` (nothing when none is stored); a text
+// it returns refuses the save (`refused` takes it, nothing is written, DbOk). Otherwise `rec` is written
+// (the accessor's result; a failing read throws WriteFailed).
+DbResult SetMaster_Save(SetRec& rec, const std::function<QString(const std::optional<SetRec>& now)>& refusal,
+                        QString& refused);
 
 } // namespace lm

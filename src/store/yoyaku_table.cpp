@@ -1,6 +1,7 @@
 #include "store/yoyaku_table.h"
 
 #include "store/job_row_access.h"
+#include "store/write_check.h"
 
 namespace lm
 {
@@ -70,6 +71,19 @@ schema::Table Yoyaku_TableDecl()
     // The month screen, the lists and the slot counts search by the planned arrival day.
     t.indexes << QStringList{QStringLiteral("入庫予定日")};
     return t;
+}
+
+void Yoyaku_Book(YoyakuRec& booking, const std::function<void(const std::optional<YoyakuRec>& now)>& before)
+{
+    YoyakuRec now;
+    now.車両ID = booking.車両ID;
+    int msg = 0;
+    const DbResult r = Yoyaku_Access(ModeRead, now, msg, QString(), 0);
+    if (r != DbNotFound)
+        Write_Check(r);
+    before(r == DbNotFound ? std::nullopt : std::optional<YoyakuRec>(now));
+    msg = 0;
+    Write_Check(Yoyaku_Access(ModeWrite, booking, msg));
 }
 
 } // namespace lm

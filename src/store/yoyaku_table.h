@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace lm
 {
@@ -49,5 +51,13 @@ DbResult Yoyaku_Access(int mode, YoyakuRec& rec, int& ShowMsg, const QString& Ne
 const fields::FieldList<YoyakuRec>& Yoyaku_Fields();
 
 schema::Table Yoyaku_TableDecl();
+
+// A booking made whole, inside the caller's transaction (a booking registered on the reservation screen, a
+// mail's request): every column is the booking's own, so nothing of the row it replaces is kept, and that
+// row is judged here, never from an earlier read. The vehicle's row as stored now is read again and
+// handed to `before` (nothing when none is stored), which refuses by throwing and runs the steps that go
+// with the booking (the old row of a moved booking deleted); only then is `booking` written. A failing
+// read or write throws WriteFailed.
+void Yoyaku_Book(YoyakuRec& booking, const std::function<void(const std::optional<YoyakuRec>& now)>& before);
 
 } // namespace lm

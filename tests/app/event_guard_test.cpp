@@ -6,6 +6,8 @@
 #include "platform/dao/dao_error.h"
 #include "platform/vb/vb.h"
 #include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/write_check.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -51,7 +53,11 @@ TEST(EventGuard, TextOfEachKindOfError)
               QStringLiteral("他の処理で[F検査]が使用されているため開けません｡"));
     EXPECT_EQ(text(dao::DaoError(3024, QStringLiteral("ファイル 'x.mdb' が見つかりません。"))),
               QStringLiteral("ファイル 'x.mdb' が見つかりません。"));
-    EXPECT_EQ(text(vb::VbError(6)), QStringLiteral("実行時エラー '6':\r\nOverflow"));
+    EXPECT_EQ(text(vb::VbError(6)), QStringLiteral("実行時エラー '6': オーバーフローしました｡"));
+    // A refused write that left its handler names the table, not an unexpected error.
+    storeState().AccTblName = QStringLiteral("F検査");
+    EXPECT_EQ(text(WriteFailed{DbLocked}),
+              QStringLiteral("他の処理で[F検査]が使用されているため開けません｡"));
     EXPECT_EQ(text(std::runtime_error("disk full")), QStringLiteral("disk full"));
     EXPECT_EQ(text(42), QStringLiteral("予期しないエラーが発生しました｡"));
 }

@@ -5,6 +5,8 @@
 #include "base/screen_id.h"
 #include "lmstool/ui/screen.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -121,6 +123,56 @@ TEST_F(ScreenRegistry, EnterOnTheFocusedButtonOfEveryScreenPressesIt)
     }
     EXPECT_EQ(deaf, QStringList{});
     EXPECT_GT(buttons, 0);
+}
+
+// A box in a grid's cell, which the grid's own keys move on from.
+bool inGrid(const QWidget* box, const QWidget* screen)
+{
+    for (const QWidget* w = box->parentWidget(); w && w != screen; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    return false;
+}
+
+// An entry taken in the drop-down of a combo box moves the focus on, on every screen alike, as one taken
+// from a code list does; the screen's own handlers are cut from the box first, so that only the shared
+// rule acts.
+TEST_F(ScreenRegistry, AnEntryTakenInTheDropDownOfEveryScreensComboBoxMovesTheFocusOn)
+{
+    QStringList stuck;
+    int boxes = 0;
+    for (const ScreenId id : Screen_RegisteredIds()) {
+        const QString name = ScreenId_Name(id);
+        const bool loaded = openById(id);
+        for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{}) {
+            QWidget* screen = w->widget();
+            if (!screen || screen->objectName() != name)
+                continue;
+            for (QComboBox* box : screen->findChildren<QComboBox*>()) {
+                if (!box->isVisibleTo(screen) || !box->isEnabled() || box->focusPolicy() == Qt::NoFocus ||
+                    box->count() == 0 || inGrid(box, screen))
+                    continue;
+                QObject::disconnect(box, nullptr, screen, nullptr);
+                box->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                if (screen->focusWidget() != box)
+                    continue; // the screen sends the focus past it
+                box->showPopup();
+                QAbstractItemView* list = box->view();
+                if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+                    continue;
+                QTest::keyClick(list, Qt::Key_Return);
+                EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); })) << name.toStdString();
+                QApplication::processEvents();
+                ++boxes;
+                if (screen->focusWidget() == box)
+                    stuck << name + u'.' + box->objectName();
+            }
+        }
+        closeAll();
+    }
+    EXPECT_EQ(stuck, QStringList{});
+    EXPECT_GT(boxes, 0);
 }
 
 } // namespace

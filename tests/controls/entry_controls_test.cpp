@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace lm
 {
@@ -305,6 +306,46 @@ TEST_F(EntryControlsTest, ImNumberKeepsTheDigitsTypedAmongLetters)
         EXPECT_EQ(n->Value(), QVariant(12.0)) << before.toString().toStdString();
         EXPECT_EQ(n->text(), QStringLiteral("12"));
     }
+}
+
+// The value a number box shows is taken whole as the box is entered, by Tab, by the program or by a click
+// anywhere in it: the first digit typed replaces it (a 0 stayed, and a click left of it put the digit
+// before it: 0 became 70).
+TEST_F(EntryControlsTest, ImNumberEnteredAnyWayIsReplacedByTheFirstDigitTyped)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 9999);
+    struct Case {
+        const char* how;
+        double before;
+        std::function<void()> enter;
+    };
+    const Case cases[] = {
+        {"Tab", 0, [&] { focus(n); }},
+        {"Tab over a value", 45, [&] { focus(n); }},
+        {"the program", 0, [&] { n->setFocus(Qt::OtherFocusReason); }},
+        {"a click left of the 0", 0,
+         [&] { QTest::mouseClick(n, Qt::LeftButton, {}, QPoint(4, n->height() / 2)); }},
+        {"a click on the 0", 0,
+         [&] { QTest::mouseClick(n, Qt::LeftButton, {}, QPoint(n->width() - 6, n->height() / 2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        leave();
+        n->setValue(c.before);
+        c.enter();
+        QApplication::processEvents();
+        ASSERT_TRUE(n->hasFocus());
+        QTest::keyClicks(n, QStringLiteral("7"));
+        EXPECT_EQ(n->text(), QStringLiteral("7"));
+        leave();
+        EXPECT_EQ(n->Value(), QVariant(7.0));
+    }
+    // A drag or a second click still places the caret where the clerk points.
+    n->setValue(45);
+    focus(n);
+    QTest::mouseClick(n, Qt::LeftButton, {}, QPoint(n->width() - 4, n->height() / 2));
+    EXPECT_FALSE(n->hasSelectedText());
 }
 
 // A field limited to some decimals refuses the keys beyond them, as a whole-number field its point.

@@ -74,12 +74,12 @@ TEST_F(ImDateTest, ProgramAssignmentFiresChangeOnlyForANewValue)
     date->setValue(QDate(2019, 5, 1));
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(date->Value(), QVariant(QDate(2019, 5, 1)));
-    EXPECT_EQ(date->Text(), QStringLiteral("令和01年05月01日"));
+    EXPECT_EQ(date->Text(), QStringLiteral("令和 01年05月01日"));
     date->setValue(QDateTime(QDate(2019, 5, 1), QTime(10, 0)));
     EXPECT_EQ(change.count(), 1) << "the same date again is no change";
     date->assignText(QStringLiteral("H31.04.30"));
     EXPECT_EQ(change.count(), 2);
-    EXPECT_EQ(date->Text(), QStringLiteral("平成31年04月30日"));
+    EXPECT_EQ(date->Text(), QStringLiteral("平成 31年04月30日"));
     date->setValue(QVariant());
     EXPECT_EQ(change.count(), 3);
     EXPECT_TRUE(date->Value().isNull());
@@ -108,7 +108,41 @@ TEST_F(ImDateTest, EmptyFieldStartsInReiwaAndTypedTextBecomesTheValue)
     leaveDate();
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3)));
-    EXPECT_EQ(date->Text(), QStringLiteral("令和06年06月03日"));
+    EXPECT_EQ(date->Text(), QStringLiteral("令和 06年06月03日"));
+}
+
+// A Western date typed into the empty field, behind the era letter it starts with, is that date: it used
+// to stay as 「R2025/02/03」, refused, the focus held in the field.
+TEST_F(ImDateTest, AWesternDateTypedBehindTheEraLetterIsThatDate)
+{
+    for (const char* typed : {"2025/02/03", "2025-2-3", "20250203", "7.2.3"}) {
+        SCOPED_TRACE(typed);
+        date->setValue(QVariant());
+        focusDate();
+        ASSERT_EQ(date->text(), QStringLiteral("R"));
+        QTest::keyClicks(date, QString::fromUtf8(typed));
+        leaveDate();
+        EXPECT_FALSE(date->hasFocus());
+        EXPECT_EQ(date->Value(), QVariant(QDate(2025, 2, 3)));
+        EXPECT_EQ(date->text(), QStringLiteral("令和 07年02月03日"));
+    }
+    // Typed where the program had put in the month and day behind the caret, as the insurance period's
+    // end takes them from its start: the Western date typed wins.
+    date->setValue(QVariant());
+    focusDate();
+    date->setText(QStringLiteral("R.01.20"));
+    date->setCursorPosition(1);
+    QTest::keyClicks(date, QStringLiteral("2027/01/21"));
+    leaveDate();
+    EXPECT_EQ(date->Value(), QVariant(QDate(2027, 1, 21)));
+    // Eight digits that are no day are refused as before.
+    date->setValue(QVariant());
+    focusDate();
+    QTest::keyClicks(date, QStringLiteral("20251341"));
+    leaveDate();
+    EXPECT_TRUE(date->hasFocus());
+    date->setText(QString());
+    leaveDate();
 }
 
 TEST_F(ImDateTest, DigitsTypedOverTheWholeDateStartANewDateInTheDefaultEra)
@@ -151,7 +185,7 @@ TEST_F(ImDateTest, FieldWithADateKeepsItOnFocus)
     EXPECT_EQ(date->text(), QStringLiteral("R06.06.03"));
     leaveDate();
     EXPECT_EQ(change.count(), 0);
-    EXPECT_EQ(date->Text(), QStringLiteral("令和06年06月03日"));
+    EXPECT_EQ(date->Text(), QStringLiteral("令和 06年06月03日"));
 }
 
 // An impossible date beeps: Enter keeps it in the field to be corrected, leaving the field empties it.

@@ -127,10 +127,24 @@ TEST_F(EstWindowsTest, EveryBoxOfTheOtherItemWindowIsReachedByTabAndByClick)
     }
     EXPECT_EQ(order, (QStringList{QStringLiteral("ImNumber3_0"), QStringLiteral("ImNumber3_1"),
                                   QStringLiteral("ImNumber3_2"), QStringLiteral("SSCheck3")}));
+    // The walk's case: 単価 typed, then a click where 数量 is drawn and a digit. The click goes to whatever
+    // the window has at that point, so that a box covered or squeezed out of sight shows; the digit
+    // replaces the 0 the box holds (it used to land before it: 「70」).
     auto* quantity = child<ImNumber>("ImNumber3_1");
-    QTest::mouseClick(quantity, Qt::LeftButton);
+    auto* price = child<ImNumber>("ImNumber3_2");
+    QTest::mouseClick(price, Qt::LeftButton);
+    QTest::keyClicks(price, QStringLiteral("4500"));
+    QWidget* window = quantity->window();
+    ASSERT_GT(quantity->width(), 20);
+    const QPoint at = window->mapFromGlobal(quantity->mapToGlobal(quantity->rect().center()));
+    QWidget* under = window->childAt(at);
+    ASSERT_TRUE(under == quantity || quantity->isAncestorOf(under)) << under->objectName().toStdString();
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window, at));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), quantity);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("7"));
+    EXPECT_EQ(price->Value(), QVariant(4500.0));
 }
 
 TEST_F(EstWindowsTest, EveryRegistrationWindowOpensTaxed)

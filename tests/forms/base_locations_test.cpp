@@ -52,6 +52,30 @@ TEST_F(BaseLocationsTest, FillsTheRowsAndRepairsOnlyMissingKeys)
     EXPECT_FALSE(BaseJaCode_Enabled(QStringLiteral("東京都"), false));
 }
 
+TEST_F(BaseLocationsTest, ARepairKeepsAKeyAnotherWorkstationWroteAfterTheFill)
+{
+    std::array<int, kBaseRows> ej{}, ja{};
+    writeSysinit(QStringLiteral("[自賠責関係]\n"));
+    const BaseFill f = BaseRows_Fill(QStringLiteral("東京都:神奈川県:"), ej, ja, BaseLocationTable_Read(),
+                                     ini::ProfileKeyNames(QStringLiteral("自賠責関係"), sysinit()));
+    QStringList repaired;
+    for (const ini::ProfileKey& k : f.repairs)
+        repaired << k.key;
+    ASSERT_TRUE(repaired.contains(QStringLiteral("県No1(e-JIBAI)")) &&
+                repaired.contains(QStringLiteral("県No2(e-JIBAI)")))
+        << repaired.join(u' ').toStdString();
+    // Another workstation registers row 2's e-JIBAI code while this screen fills.
+    writeSysinit(QStringLiteral("[自賠責関係]\n県No2(e-JIBAI)=20\n"));
+    ASSERT_TRUE(BaseRows_Repair(f.repairs, sysinit()));
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("自賠責関係"), QStringLiteral("県No2(e-JIBAI)"),
+                                           QString(), sysinit()),
+              QStringLiteral("20"));
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("自賠責関係"), QStringLiteral("県No1(e-JIBAI)"),
+                                           QString(), sysinit()),
+              QStringLiteral("13"))
+        << "a key still missing is repaired";
+}
+
 TEST_F(BaseLocationsTest, ThePickListFillsFromTheRowAfterTheLastNameAndStopsAtRow30)
 {
     BaseRows rows;

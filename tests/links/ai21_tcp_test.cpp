@@ -386,5 +386,51 @@ TEST_F(Ai21TcpTest, InstructionsReplaceTheLinesAfterTheQuestion)
     AllDB_Close();
 }
 
+TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered)
+{
+    addJob(kFetched, 2, 0x1 | 0x8);
+    runState().CurCarId = kFetched;
+    {
+        // The visit's lines as the registration and the sheet left them.
+        int msg = 0;
+        SagyoRec lines;
+        lines.車両ID = kFetched;
+        lines.入庫回数 = 1;
+        for (size_t n = 0; n < 2; ++n) {
+            lines.コード[n] = QStringLiteral("W%1").arg(n).leftJustified(15, u' ');
+            lines.区分[n] = QStringLiteral("A");
+            lines.指示名[n] = QStringLiteral("点検");
+        }
+        ASSERT_EQ(Sagyo_Access(1, lines, msg), DbOk);
+        AllDB_Close();
+    }
+    for (int i = 0; i < 3; ++i)
+        instructions.push_back({QStringLiteral("W%1").arg(i), QStringLiteral("ｵｲﾙ交換%1").arg(i)});
+    // While the question is open, another workstation adds a line past the host's.
+    prompter.onAsk = [](const MessageRequest&) {
+        int msg = 0;
+        SagyoRec now;
+        now.車両ID = kFetched;
+        now.入庫回数 = 1;
+        ASSERT_EQ(Sagyo_Access(0, now, msg), DbOk);
+        now.区分[60] = QStringLiteral("A");
+        now.コード[60] = QStringLiteral("X60");
+        now.指示名[60] = QStringLiteral("追加作業");
+        ASSERT_EQ(Sagyo_Access(1, now, msg), DbOk);
+        AllDB_Close();
+    };
+    prompter.answer(AnsYes);
+    ASSERT_EQ(Ai21_Session(Ai21ModeInstructions).result, -1);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    int msg = 0;
+    SagyoRec s;
+    s.車両ID = kFetched;
+    s.入庫回数 = 1;
+    ASSERT_EQ(Sagyo_Access(0, s, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(s.コード[2].trimmed(), QStringLiteral("W2"));
+    EXPECT_EQ(s.指示名[60], QStringLiteral("追加作業")) << "a line past the host's stays";
+}
+
 } // namespace
 } // namespace lm::test

@@ -10,6 +10,7 @@
 #include "mail/dm_lines.h"
 #include "mail/dm_postcard.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 namespace lm::mail
 {
@@ -19,15 +20,18 @@ namespace
 class DmPaper : public test::DmPrintTest
 {
 protected:
-    // One vehicle at its widest, one with nothing but its plate.
-    QVector<DmOutSlot> slots(bool full)
+    // One vehicle at its widest, one with nothing but its plate. The widest name is `name`: 25
+    // full-width characters, or the 50 half-width ones that take the most lines.
+    QVector<DmOutSlot> slots(bool full, const QString& name = test::PaperWide(25))
     {
         const QString plate =
             CarID_Make(QStringLiteral("尾張小牧"), QStringLiteral("330"), QStringLiteral("あ"),
-                       full ? QStringLiteral("1234") : QStringLiteral("5678"));
+                       !full                         ? QStringLiteral("5678")
+                       : name == test::PaperWide(25) ? QStringLiteral("1234")
+                                                     : QStringLiteral("4321"));
         if (full)
-            store({plate, test::PaperWide(25), QStringLiteral("東京都 ") + test::PaperWide(49),
-                   QStringLiteral("999-9999"), QString(20, u'W')});
+            store({plate, name, QStringLiteral("東京都 ") + test::PaperWide(49), QStringLiteral("999-9999"),
+                   QString(20, u'W')});
         else
             store({plate, QString(), QString(), QString(), QString()});
         QVector<DmOutSlot> out = inspectionSlots();
@@ -81,9 +85,14 @@ TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
 {
     const char* columns[2] = {"縦1列", "縦2列"};
     const double widths[2] = {127, 228.6};
-    for (const bool full : {true, false}) {
-        QVector<DmOutSlot> s = slots(full);
-        s.removeIf([full](const DmOutSlot& slot) { return slot.vehicle.custName.isEmpty() == full; });
+    // The items each side's fills drew, by layout: between them every item of the layout.
+    QMap<QString, QSet<QString>> drawnOn;
+    test::DrawnItems drawn;
+    const QString halfWidthName(50, u'ﾃ');
+    for (const auto& [full, name] : {std::pair{true, test::PaperWide(25)}, std::pair{true, halfWidthName},
+                                     std::pair{false, QString()}}) {
+        QVector<DmOutSlot> s = slots(full, name);
+        s.removeIf([&name](const DmOutSlot& slot) { return slot.vehicle.custName != name; });
         ASSERT_EQ(s.size(), 1);
         for (int paperType = 0; paperType < 2; ++paperType)
             for (const bool front : {true, false})
@@ -91,6 +100,7 @@ TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
                     const QString layout = (front ? QStringLiteral("DM表面(") : QStringLiteral("DM裏面(")) +
                                            QString::fromUtf8(columns[paperType]) + u')';
                     print::Layout_Load(layout, false);
+                    drawn.clear();
                     openOnPaper(widths[paperType], 143.9);
                     QVector<DmOutSlot> all;
                     for (int k = 0; k < DmCard_PerSheet(paperType); ++k)
@@ -101,12 +111,19 @@ TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
                         test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                            layout + QStringLiteral(" DM%1 ").arg(kind) +
                                                (full ? QStringLiteral("widest") : QStringLiteral("empty"))));
+                    drawnOn[layout] += drawn.names();
                 }
+    }
+    ASSERT_EQ(drawnOn.size(), 4);
+    for (auto it = drawnOn.cbegin(); it != drawnOn.cend(); ++it) {
+        print::Layout_Load(it.key(), false);
+        EXPECT_TRUE(test::EveryItemDrawn(it.value(), it.key()));
     }
 }
 
 TEST_F(DmPaper, TheLabelSheetAtItsWidestAndEmptiest)
 {
+    test::DrawnItems drawn;
     for (const bool full : {true, false}) {
         QVector<DmOutSlot> twelve;
         QVector<DmOutSlot> s = slots(full);
@@ -123,6 +140,7 @@ TEST_F(DmPaper, TheLabelSheetAtItsWidestAndEmptiest)
                                        full ? QStringLiteral("タックシール widest")
                                             : QStringLiteral("タックシール empty")));
     }
+    EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), QStringLiteral("タックシール")));
 }
 
 } // namespace

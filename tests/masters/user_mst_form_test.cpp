@@ -2,6 +2,8 @@
 // with a quote, a change answered No and Yes, a board vehicle refused, a vehicle deleted, and the bulk
 // deletion with its two questions and report.
 #include "masters/ui/UserMstForm.h"
+
+#include "controls/ImDate.h"
 #include "masters_fixture.h"
 #include "masters_screen_fixture.h"
 #include "platform/env/env.h"

@@ -101,17 +101,34 @@ TEST_F(RegistryTest, BinaryAndNumberValuesKeepTheirTypeAndExportAsSuch)
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n\"UserPasswordCNT\"=dword:00000003\r\n")));
 }
 
+// A name or value CP932 lacks, or one whose bytes would read back as another character (〜 −), exports
+// nothing, in a quoted value as in one written in hex form (a value with a line break, a value of another
+// type whose text has one), and the last export stays.
 TEST_F(RegistryTest, AValueCp932LacksExportsNothingAndKeepsTheLastExport)
 {
     const QString out = path(QStringLiteral("lmwin.reg"));
-    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"),
-                          QStringLiteral("/home/jose/data"));
-    ASSERT_TRUE(registry::ExportReg(out));
-    const QByteArray last = lm::test::readFile(out);
-    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"),
-                          QStringLiteral("/home/josé/data"));
-    EXPECT_FALSE(registry::ExportReg(out));
-    EXPECT_EQ(lm::test::readFile(out), last) << "never \"jos?\"";
+    const struct {
+        const char* key;
+        QVariant value;
+    } cases[] = {
+        {"DataDir", QStringLiteral("/home/josé/data")},
+        {"Holidays", QStringLiteral("年末〜年始")},
+        {"Note", QStringLiteral("年末〜年始\r\n休業")},
+        {"Raw", QStringLiteral("A−B\r\n").toUtf8()},
+        {"名前〜", QStringLiteral("x")},
+    };
+    for (const auto& c : cases) {
+        QSettings raw(registryFile(), QSettings::IniFormat);
+        raw.clear();
+        raw.setValue(QStringLiteral("Path/DataDir"), QStringLiteral("/home/jose/data"));
+        raw.sync();
+        ASSERT_TRUE(registry::ExportReg(out)) << c.key;
+        const QByteArray last = lm::test::readFile(out);
+        raw.setValue(QStringLiteral("User/") + QString::fromUtf8(c.key), c.value);
+        raw.sync();
+        EXPECT_FALSE(registry::ExportReg(out)) << c.key;
+        EXPECT_EQ(lm::test::readFile(out), last) << c.key << ": never a \"?\" nor another character";
+    }
 }
 
 } // namespace

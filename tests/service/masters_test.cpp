@@ -276,11 +276,16 @@ TEST_F(MastersTest, PerPartRegisterWritesOnlyWhatWasChangedAndIsRefusedOverACell
     ini::WritePrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界"),
                                    QStringLiteral("2.5"),
                                    settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+    ini::WritePrivateProfileString(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価"), QStringLiteral("7500"),
+                                   settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
     std::array<double, 20> prices = Mst2_RowInputs(d, 1, 0).values;
     prices[0] = 4321;
     ASSERT_TRUE(Mst2_Change(d, 1, 0, QStringLiteral(" エンジン"), prices));
     prompter.answer(6);
+    // The rate box left at the 6000 it showed.
     EXPECT_EQ(Mst2_Register(d, 6000), Mst2Saved::Saved);
+    EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("7500"))
+        << "the rate another workstation stored stays";
     EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 4321);
     EXPECT_EQ(value(QStringLiteral("SELECT 部品代3 FROM N部品代 WHERE 部品コード = 2")).toInt(), 777)
         << "another part's price stays";

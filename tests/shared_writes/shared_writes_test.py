@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The shared-write check on a small tree: each kind of write outside the mechanisms caught with its file,
-line and kind; the mechanisms, reads, comments, strings and other objects' members not; the store's own
+line and kind (a record read before a question or before the write's transaction began among them); the
+mechanisms, reads, comments, strings and other objects' members not; the store's own
 statements not, its settings key without a baseline all the same; the writer itself not; a clean tree
 passes."""
 
@@ -38,9 +39,12 @@ class SharedWrites(unittest.TestCase):
         for line in expected:
             self.assertIn(line, out)
         self.assertEqual(out.count(f"{CAUGHT}:"), len(expected), out)
-        # A record read in one function and written in another.
+        # A record read in one function and written in another; read, then the clerk asked; read before the
+        # write's transaction began.
         self.assertIn("area/elsewhere.cpp:9: record: Index_Access(ModeWrite", out)
-        self.assertEqual(out.count("area/elsewhere.cpp:"), 1, out)
+        self.assertIn("area/elsewhere.cpp:20: record: Sagyo_Access(ModeWrite", out)
+        self.assertIn("area/elsewhere.cpp:29: record: Index_Access(1", out)
+        self.assertEqual(out.count("area/elsewhere.cpp:"), 3, out)
 
     def test_the_mechanisms_reads_and_what_only_looks_like_a_write_are_not_listed(self):
         code, out = run(TREE)

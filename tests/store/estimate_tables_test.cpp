@@ -174,6 +174,41 @@ TEST_F(EstimateStoreTest, NumbersProposeWrapAndShow)
         QStringLiteral("504"));
 }
 
+TEST_F(EstimateStoreTest, TheAdvanceKeepsANumberAnotherWorkstationSetAheadMeanwhile)
+{
+    const QString sysinit = settings::paths().DataDir + QStringLiteral("/SYSINIT.ini");
+    const auto setting = [&] {
+        return ini::GetPrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."), {},
+                                            sysinit);
+    };
+    const auto setElsewhere = [&](const char* value) {
+        ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."),
+                                                   QString::fromUtf8(value), sysinit));
+    };
+    settings::mitsumoriIni().EstimateNo = QStringLiteral("500");
+    ASSERT_EQ(EstimateNo_Reserve(), 500);
+    struct Case {
+        const char* there; // what another workstation left in the file while this estimate was open
+        int32_t stored;    // the number this estimate was stored under
+        const char* after;
+    };
+    const Case cases[] = {
+        {"5000", 500, "5000"}, // the settings screen set the numbers ahead
+        {"505", 503, "505"},   // another workstation stored 504 and advanced
+        {"501", 503, "504"},   // behind this estimate: the number after it
+    };
+    for (const Case& c : cases) {
+        setElsewhere(c.there);
+        EstimateNo_Advance(c.stored);
+        EXPECT_EQ(setting(), QString::fromUtf8(c.after)) << c.there << " " << c.stored;
+        EXPECT_EQ(settings::mitsumoriIni().EstimateNo, QString::fromUtf8(c.after));
+    }
+    // The reservation proposes from the file as it stands, not from this workstation's memory.
+    settings::mitsumoriIni().EstimateNo = QStringLiteral("1");
+    setElsewhere("7000");
+    EXPECT_EQ(EstimateNo_Reserve(), 7000);
+}
+
 TEST_F(EstimateStoreTest, NewEstimateStoresHeaderAndLinesInOrderAndReloads)
 {
     StoredEstimate e = sample(12);

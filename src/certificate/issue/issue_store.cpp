@@ -122,10 +122,16 @@ void registerNumber(HotekiSnapshot& snap, const HotekiState& loaded, int slot, i
     HotekiState& s = snap.s;
     DaichoRec& d = s.HtkDaicho;
     d.交付番号 = f.ImNumber1[0].Value;
-    d.車両ID = s.HtkCarId;
-    d.適合証交付日 = StoredDate(f.imDate1[0].Value);
     int msg = showMsg();
-    Write_Check(Daicho_Access(ModeWrite, d, msg));
+    // The number was taken in this transaction (takeNumber): its row is this vehicle's.
+    d = JobRow_Update(
+        d,
+        [&](DaichoRec& now) {
+            now.交付番号 = d.交付番号;
+            now.車両ID = s.HtkCarId;
+            now.適合証交付日 = StoredDate(f.imDate1[0].Value);
+        },
+        msg);
     KensaRec& k = s.HtkKensa;
     k.車両ID = s.HtkCarId;
     k.VisitSlot = uint8_t(slot);
@@ -217,22 +223,17 @@ void takeNumber(HotekiSnapshot& snap)
 void tallyRow(HotekiSnapshot& snap)
 {
     HotekiState& s = snap.s;
-    JuryoShukeiRec& j = s.HtkJuryo;
-    j.車両ID = s.HtkCarId;
-    int quiet = showMsg();
-    const DbResult read = JuryoShukei_Access(ModeRead, j, quiet, QString(), 0);
-    if (read == DbNotFound) {
-        JuryoShukeiRec_Clear(j);
-    } else {
-        Write_Check(read);
-    }
-    j.車両ID = s.HtkCarId;
-    j.車検満了日 = s.HtkSharyo.車検満了日;
-    j.完成検査日 = s.HtkHoken.完成検査日;
-    j.最終申請日 = s.HtkSharyo.最終検査申請日;
-    j.旧ナンバープレート = s.HtkSharyo.旧ナンバープレート;
-    int msg = showMsg();
-    Write_Check(JuryoShukei_Access(ModeWrite, j, msg, QString()));
+    JuryoShukeiRec key;
+    key.車両ID = s.HtkCarId;
+    s.HtkJuryo = JobRow_Update(
+        key,
+        [&](JuryoShukeiRec& j) {
+            j.車検満了日 = s.HtkSharyo.車検満了日;
+            j.完成検査日 = s.HtkHoken.完成検査日;
+            j.最終申請日 = s.HtkSharyo.最終検査申請日;
+            j.旧ナンバープレート = s.HtkSharyo.旧ナンバープレート;
+        },
+        showMsg());
 }
 
 // Runs `body` in one workspace transaction: false (rolled back) when a write failed, the engine refused

@@ -83,7 +83,9 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The texts of the row; with readResult 4 the issue number only.
+// The texts of the row; with readResult 4 the issue number only. A register prints many rows, so the list is
+// made with room for the row, and item names and fixed texts come from constants made once, never from a
+// cache of what earlier rows printed (a cache would print a text changed since).
 RowTexts Daicho_RowTexts(const RegisterRow& row, const RowFormat& format);
 // Prints the row rowOffset mm below the layout's first row.
 void Daicho_PrintRow(const RegisterRow& row, const RowFormat& format, float rowOffset);

@@ -501,10 +501,21 @@ void HotekiForm::SSCommand1_Click(int index)
     HotekiSnapshot snap = snapshot();
     const std::array<QString, 13> textsBefore = fieldTexts();
     IssueHooks hooks = issueHooks();
+    // A print stores the certificate with everything typed: closing afterwards has nothing to drop.
+    bool stored = false;
+    if (hooks.store)
+        hooks.store = [&stored, store = hooks.store](HotekiSnapshot& s, int i) {
+            const bool ok = store(s, i);
+            stored = stored || ok;
+            return ok;
+        };
     showingValues(snap, [&snap, index, &hooks] { IssueFlow_Click(snap, index, hooks); });
     applyIssueRequests(snap, textsBefore);
-    if (!closed_)
-        forgetDropAnswer(); // a 中断 that could not close asks again next time
+    if (closed_)
+        return;
+    if (stored)
+        entriesSaved();
+    forgetDropAnswer(); // a 中断 that could not close asks again next time
 }
 
 // The issue flow's hooks with the screen's preview, opened as every certificate preview opens.

@@ -141,7 +141,17 @@ BaseFill BaseRows_Fill(const QString& setting, const std::array<int, kBaseRows>&
 
 bool BaseRows_Repair(const QList<ini::ProfileKey>& repairs, const QString& sysinitPath)
 {
-    return repairs.isEmpty() || ini::WriteProfileKeys(repairs, sysinitPath);
+    if (repairs.isEmpty())
+        return true;
+    // Judged again under the file's lock on what it holds now: a key another workstation wrote since the
+    // fill keeps its value.
+    return ini::EditProfileKeys(sysinitPath, [&](const ini::ProfileView& now) {
+        QList<ini::ProfileKey> missing;
+        for (const ini::ProfileKey& k : repairs)
+            if (!now.value(k.section, k.key))
+                missing << k;
+        return missing;
+    });
 }
 
 bool BaseJaCode_Enabled(const QString& name, bool jaMode)

@@ -49,7 +49,8 @@ struct BaseFill {
 BaseFill BaseRows_Fill(const QString& setting, const std::array<int, kBaseRows>& ejCodes,
                        const std::array<int, kBaseRows>& jaCodes, const QVector<BaseLocationEntry>& table,
                        const QStringList& keysInFile);
-// Writes the repairs in one replacement of SYSINIT.ini (nothing when there are none).
+// Writes the repairs in one replacement of SYSINIT.ini under its lock, each only where the file still
+// has no such key (nothing when there are none).
 bool BaseRows_Repair(const QList<ini::ProfileKey>& repairs, const QString& sysinitPath);
 
 // Whether row `name`'s JA code can be typed: in the JA mode, for a name that is not blank.

@@ -271,7 +271,8 @@ bool EJibaiParam_Write(const QString& path, const ParamKeys& keys)
     // An empty value is written as an empty key (a null one would delete it).
     for (const auto& [key, value] : keys)
         batch.append({QStringLiteral("BODY"), key, value.isNull() ? QStringLiteral("") : value});
-    return ini::WriteProfileKeys(batch, path);
+    // The request is this workstation's file for the e-JIBAI program, made whole for each send.
+    return ini::WriteExchangeFile(path, batch).ok();
 }
 
 } // namespace lm::forms

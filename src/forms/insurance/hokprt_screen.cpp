@@ -698,13 +698,15 @@ SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
         return SaveEnd::Stay;
     }
     if (s.ja) {
-        // The association's number and name stand for the next application, whatever happens next.
+        // The association's number and name stand for the next application, whatever happens next: only
+        // a box the clerk changed from what it showed is remembered, a choice of this application over
+        // what the file holds (a box left alone keeps what another workstation remembered meanwhile).
         QList<ini::ProfileKey> keys;
         if (s.jaBranch != set.jaBranchNo)
             keys.append({settings::prtinit::kCond4, QStringLiteral("共済組合番号"), s.jaBranch});
         if (s.jaCoop != set.jaCoopName)
             keys.append({settings::prtinit::kCond4, QStringLiteral("農協組合名"), s.jaCoop});
-        if (!keys.isEmpty() && !ini::WriteProfileKeys(keys, set.dataDir + QStringLiteral("/PRTINIT.ini")))
+        if (!keys.isEmpty() && !ini::WriteChoiceKeys(keys, set.dataDir + QStringLiteral("/PRTINIT.ini")).ok())
             Msg_Exclamation(QStringLiteral("PRTINIT.iniに書き込めませんでした｡"), kHokprtTitle);
         settings::PrtIni_Read();
     }

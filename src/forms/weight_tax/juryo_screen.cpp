@@ -17,6 +17,7 @@
 #include "settings/prtinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/write_check.h"
 
 #include <QFileInfo>
@@ -133,22 +134,18 @@ bool markTallyPrinted(const JuryoSnap& s, const TallyPlan& plan, const TallyValu
     return Writes_InTransaction(kJuryoTitle, [&] {
                IndexRec index;
                index.車両ID = s.carId;
-               int show = -1;
-               Write_Check(Index_Access(ModeRead, index, show));
-               index.進捗状況1 = int32_t(uint32_t(index.進捗状況1) | print::prog1::WeightTax);
-               Write_Check(Index_Access(ModeWrite, index, show));
+               const int show = -1;
+               JobRow_Update(
+                   index,
+                   [](IndexRec& now) {
+                       now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) | print::prog1::WeightTax);
+                   },
+                   show);
                if (plan.write) {
-                   JuryoShukeiRec stored;
-                   stored.車両ID = s.carId;
-                   const DbResult read = JuryoShukei_Access(ModeRead, stored, show, QString(), 0);
-                   if (read == DbNotFound) {
-                       JuryoShukeiRec_Clear(stored);
-                       stored.車両ID = s.carId;
-                   } else {
-                       Write_Check(read);
-                   }
-                   JuryoShukeiRec written = Tally_Row(stored, plan, values);
-                   Write_Check(JuryoShukei_Access(ModeWrite, written, show, QString()));
+                   JuryoShukeiRec key;
+                   key.車両ID = s.carId;
+                   JobRow_Update(
+                       key, [&](JuryoShukeiRec& stored) { stored = Tally_Row(stored, plan, values); }, show);
                }
            }) == DbOk;
 }

@@ -174,16 +174,19 @@ bool takesSystemCode(const DoitSnapshot& snap)
 // the load, judged against what its boxes showed (shown_forms.h), and those the register computes are
 // written; every other column keeps what another workstation stored meanwhile. A visit that moved the
 // history on starts its visit rows afresh.
-void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, const DoitWritePorts& ports)
+void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, const IndexRec& indexRead,
+                  const DoitWritePorts& ports)
 {
     DoitState& s = snap.s;
     const DoitState::Opened& o = s.opened;
     const uint8_t slot = s.indexRec.入庫回数;
     int msg = 0;
-    // The board row was read again at the start of the transaction and its bits and the intake's columns
-    // set on it.
+    // The board row was read again at the start of the transaction (`indexRead`) and its bits and the
+    // intake's columns set on it: those go onto the row as stored now. A vehicle the screen found off the
+    // board enters it, unless another workstation put it there meanwhile.
     s.indexRec.車両ID = id;
-    check(Index_Access(ModeWrite, s.indexRec, msg));
+    s.indexRec = s.IndexFound ? JobRow_Save(indexRead, s.indexRec)
+                              : JobRow_Add(s.indexRec, QStringLiteral("入庫データ【") + id + u'】');
     afterWrite(ports, QStringLiteral("Fインデックス"));
     s.kokyakuRec.車両ID = id;
     s.kokyakuRec = JobRow_Save(Row_AsShown(o.kokyaku, Intake_CustomerShown()), s.kokyakuRec);
@@ -199,11 +202,11 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
     s.hokenRec.車両ID = id;
     s.hokenRec = JobRow_Save(o.hoken, s.hokenRec);
     afterWrite(ports, QStringLiteral("F保険"));
+    // A visit that moved the history on is a new visit: nothing of its rows was shown, so every column
+    // the save holds is its own.
     const auto visitRow = [&](const auto& opened, auto& row) {
-        if (historyMoved)
-            JobRow_Write(row);
-        else
-            row = JobRow_Save(opened, row);
+        using Rec = std::decay_t<decltype(row)>;
+        row = JobRow_Save(historyMoved ? Rec{} : opened, row);
     };
     s.kensaRec.車両ID = id;
     s.kensaRec.VisitSlot = slot;
@@ -354,12 +357,14 @@ void defaultItems(DoitSnapshot& snap)
         if (JobDb_Open(JobDb::Index, msg) != DbOk)
             throw DbError::fromResult(DbNotOpened, dbname::Index, QStringLiteral("F検査"));
         dao::Transaction t = DaoWs().beginTrans();
-        TenkenDefault_Clear(s.kensaRec);
+        // On the visit row as stored now: only the item lists change, whatever another workstation
+        // stored in the row since the registration committed.
         const int book = CodeOf(snap.f.imText2[3]);
-        TenkenDefault_Set(s.kensaRec, 80, book);
-        TenkenDefault_Set(s.kensaRec, 81, book);
-        int quiet = 0;
-        check(Kensa_Access(ModeWrite, s.kensaRec, quiet));
+        s.kensaRec = JobRow_Update(s.kensaRec, [&](KensaRec& now) {
+            TenkenDefault_Clear(now);
+            TenkenDefault_Set(now, 80, book);
+            TenkenDefault_Set(now, 81, book);
+        });
         t.commit();
     } catch (...) {
         reportWriteFailure(std::current_exception());
@@ -419,6 +424,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
                     return r;
                 }
             }
+            const IndexRec indexRead = s.indexRec;
             // A sixth visit moves the history on inside the main transaction, so a later failure keeps
             // every visit.
             const bool historyMoved = s.indexRec.入庫回数 > 5;
@@ -449,7 +455,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
             progressBits(snap);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
-            writeRecords(snap, id, historyMoved, ports);
+            writeRecords(snap, id, historyMoved, indexRead, ports);
             main->commit();
         } catch (...) {
             failure = std::current_exception();
@@ -470,6 +476,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
     DoitState& w = screen.s;
     w.opened = {w.kokyakuRec, w.sharyoRec,  w.kensaRec,  w.sagyoRec,      w.buhinRec,
                 w.hokenRec,   w.serviceRec, w.shashuRec, w.service7y0Rec, w.aftMenteRec};
+    afterWrite(ports, QStringLiteral("committed"));
     try {
         afterCommit(screen.s);
     } catch (...) {

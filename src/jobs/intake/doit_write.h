@@ -18,7 +18,8 @@ inline constexpr int WriteHistoryFailed = 21; // moving the visit history on fai
 inline constexpr int WriteReloaded = 30;      // the plate differs from the loaded vehicle: reloaded
 
 // The store as the write sees it beyond the accessors: a step after each write of the main transaction
-// with the table just written (unset in the program; a test's fake store fails there).
+// with the table just written, and with "committed" once it committed (before the car-model master and
+// the default items); unset in the program, a test's fake store fails there.
 struct DoitWritePorts {
     std::function<void(const QString& table)> afterWrite;
 };

@@ -119,14 +119,19 @@ bool ReaderFlow_Confirm(const DoitSettings& c)
 }
 
 std::optional<links::QrPlan> QrFlow_Plan(const QString& path, bool afterHost, bool productMode,
-                                         const links::QrPlate& plate)
+                                         const links::QrPlate& plate,
+                                         const std::function<links::QrRoom(links::QrField, int)>& room)
 {
     links::QrPlan plan;
-    if (const std::optional<InputFault> fault =
-            Input_Read([&] { plan = links::QR_Plan(links::QR_Read(path), afterHost, productMode, plate); })) {
-        Msg_Exclamation(InputFault_Text(*fault) + kCrLf +
-                            QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡"),
-                        links::kQrMismatchTitle);
+    QString refusal;
+    if (const std::optional<InputFault> fault = Input_Read([&] {
+            plan = links::QR_Plan(links::QR_Read(path), afterHost, productMode, plate);
+            refusal = links::QR_Refusal(plan, room);
+        }))
+        refusal = InputFault_Text(*fault);
+    if (!refusal.isEmpty()) {
+        Msg_Exclamation(refusal + kCrLf + QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡"),
+                        links::kQrRefusedTitle);
         return std::nullopt;
     }
     if (plan.mismatch) {

@@ -40,9 +40,11 @@ QString AutoWeight_Question(const QString& ticked, const DoitSettings& c);
 bool ReaderFlow_Confirm(const DoitSettings& c);
 
 // The QR file read and planned over the screen's plate (a supplement read after the host's data when
-// `afterHost`); a plate of another vehicle is told (the mismatch message) and nothing is planned.
+// `afterHost`); a plate of another vehicle is told (the mismatch message) and nothing is planned, as for a
+// file cut short or holding a value the room of its field (`room`) cannot take, or one the reading failed on.
 std::optional<links::QrPlan> QrFlow_Plan(const QString& path, bool afterHost, bool productMode,
-                                         const links::QrPlate& plate);
+                                         const links::QrPlate& plate,
+                                         const std::function<links::QrRoom(links::QrField, int)>& room);
 
 // The request button's order number (half-width): fewer than 5 characters are refused with the message;
 // true when the request may go out.

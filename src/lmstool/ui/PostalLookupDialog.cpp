@@ -1,6 +1,7 @@
 #include "lmstool/ui/PostalLookupDialog.h"
 
 #include "base/messages.h"
+#include "controls/entry_keys.h"
 #include "print/screen_picture.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -116,10 +117,17 @@ void GetMailNo(int MailNoOnly, QLineEdit* officeField, QLineEdit* addressField, 
     dialog.Address = addressField->text();
     dialog.PostalCode = postalField->text();
     dialog.MailNoOnly = MailNoOnly;
-    dialog.Run(1);
+    const bool taken = dialog.Run(1) == 1;
     addressField->setText(dialog.Address);
     postalField->setText(dialog.PostalCode);
     addressField->setCursorPosition(addressField->text().size());
+    // An address the lookup wrote ends at the town: the caret waits at its end for the house number. A
+    // postal code looked up for an address already whole is the lookup's answer: the clerk goes on past
+    // it, as from every list.
+    if (taken && MailNoOnly != 0 && addressField->window()->focusWidget() == addressField) {
+        postalField->setFocus(Qt::OtherFocusReason);
+        ListEntry_MoveOn(postalField);
+    }
 }
 
 } // namespace lm

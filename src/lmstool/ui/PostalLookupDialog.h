@@ -55,7 +55,8 @@ private:
 // The lookup as the certificate screen and the vehicle chart call it for their office, address and
 // postal-code fields: an empty address searches the prefecture and city of the plate office (by the shop's
 // company lines for 富士山); the fields take what the lookup returns and the caret goes to the end of the
-// address.
+// address, for its house number. A postal code looked up alone (MailNoOnly) moves the focus on past the
+// postal-code field, as an entry taken from any list does.
 void GetMailNo(int MailNoOnly, QLineEdit* officeField, QLineEdit* addressField, QLineEdit* postalField);
 
 } // namespace lm

@@ -5,6 +5,7 @@
 #include "controls/ImDate.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/entry_keys.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
@@ -65,6 +66,8 @@ void Screen::watchButtons()
     if (!buttonFocus_)
         buttonFocus_ = new ButtonFocusColour(this);
     buttonFocus_->watchButtonsOf(this);
+    // An entry taken in a combo box's drop-down moves the focus on, as one taken from a code list does.
+    ComboLists_MoveOn(this);
 }
 
 void Screen::showEvent(QShowEvent* event)

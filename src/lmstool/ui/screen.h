@@ -93,7 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Each showing takes the screen's command buttons into the shared focus control (see load()).
+    // Each showing takes the screen's command buttons and combo boxes into the shared controls (see load()).
     void showEvent(QShowEvent* event) override;
     // How the screen closes when an outcome ends it: what was typed counts as kept (it was stored or
     // printed) and the screen closes through its work-area window. A screen with a close of its own
@@ -120,7 +120,8 @@ protected:
 private:
     void applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open);
     void entryTyped();
-    // Every push button of the screen shows the focus and takes Enter through this one control.
+    // Every push button of the screen shows the focus and takes Enter through this one control, and every
+    // combo box moves the focus on after an entry taken in its drop-down.
     void watchButtons();
     ButtonFocusColour* buttonFocus_ = nullptr;
     bool entriesTyped_ = false;

@@ -4,8 +4,10 @@
 #include "base/files.h"
 #include "base/focus_passing.h"
 #include "base/run_state.h"
+#include "controls/ImDate.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
+#include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
 #include "lmstool/code_list.h"
@@ -60,16 +62,11 @@ QString tag(int index)
 }
 
 // A month typed as "2024/06" or as an era month ("R06年06月"); invalid when it is neither.
-QDate monthOf(const QString& text)
+// The month of a search field: its first day, or none.
+QDate monthOf(const QVariant& value)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    const QDate western = QDate::fromString(t + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
-    if (western.isValid())
-        return western;
-    const QVariant era = ImDate_ParseEra(t);
-    return era.isNull() ? QDate() : era.toDate();
+    const QDate d = value.toDate();
+    return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
 }
 
 } // namespace
@@ -236,8 +233,9 @@ void UserMstForm::buildSearchPanel()
     for (int i = 0; i < 6; ++i)
         imText2[size_t(i)] = new QLineEdit(Picture2);
     for (int i = 0; i < 2; ++i) {
-        ImDate2[size_t(i)] = new QLineEdit(Picture2);
-        ImDate2[size_t(i)]->setPlaceholderText(QStringLiteral("yyyy/mm"));
+        ImDate2[size_t(i)] = new ImDate(Picture2);
+        ImDate2[size_t(i)]->setFormat(QStringLiteral("gee.mm"));
+        DateForm_Apply(ImDate2[size_t(i)], DateKind::Month);
     }
     SSCheck1[0] = new QRadioButton(QStringLiteral("いずれかを満たすもの (OR)"), Picture2);
     SSCheck1[1] = new QRadioButton(QStringLiteral("全てを満たすもの (AND)"), Picture2);
@@ -605,8 +603,8 @@ void UserMstForm::clearSearch()
 {
     for (QLineEdit* e : imText2)
         e->clear();
-    for (QLineEdit* e : ImDate2)
-        e->clear();
+    for (ImDate* e : ImDate2)
+        e->setValue(QVariant());
     SSCheck1[0]->setChecked(true);
 }
 
@@ -625,8 +623,8 @@ void UserMstForm::SSCommand2_Click(int index)
     CustomerSearch s;
     for (int i = 0; i < 6; ++i)
         s.texts[size_t(i)] = imText2[size_t(i)]->text();
-    s.fromMonth = monthOf(ImDate2[0]->text());
-    s.toMonth = monthOf(ImDate2[1]->text());
+    s.fromMonth = monthOf(ImDate2[0]->Value());
+    s.toMonth = monthOf(ImDate2[1]->Value());
     s.orJoin = SSCheck1[0]->isChecked();
     using End = CustomerSearchOutcome::End;
     const CustomerSearchOutcome out = CustomerFlow_Search(snap_, s);

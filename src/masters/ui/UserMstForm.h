@@ -19,6 +19,11 @@ class QStandardItemModel;
 class QTableView;
 class QWidget;
 
+namespace lm
+{
+class ImDate;
+}
+
 namespace lm::masters
 {
 
@@ -54,7 +59,7 @@ public:
     QGroupBox* listFrame = nullptr;
     QWidget* Picture2 = nullptr;
     std::array<QLineEdit*, 6> imText2{};
-    std::array<QLineEdit*, 2> ImDate2{}; // "yyyy/mm" or an era month
+    std::array<ImDate*, 2> ImDate2{}; // months of the last intake, from and to
     std::array<QRadioButton*, 2> SSCheck1{};
     std::array<QPushButton*, 3> SSCommand2{};
 

@@ -84,22 +84,6 @@ bool hasControlChar(const QString& text)
     return false;
 }
 
-// A text with line breaks or other control characters cannot stand in a quoted REGEDIT4 string
-// without breaking the file into extra lines: it is written as a string value in hex form.
-QString hexStringValue(const QString& text)
-{
-    QByteArray bytes = cp932::encode(text);
-    bytes.append('\0');
-    QStringList parts;
-    for (char b : bytes)
-        parts.append(QStringLiteral("%1").arg(uchar(b), 2, 16, QLatin1Char('0')));
-    return QStringLiteral("hex(1):") + parts.join(QLatin1Char(','));
-}
-
-// Binary values are kept with a type marker so that they export as their own registry type.
-const QString kBinaryTag = QStringLiteral("binary");
-const QString kDwordTag = QStringLiteral("dword");
-
 QString hexBytes(const QByteArray& bytes)
 {
     QStringList parts;
@@ -108,7 +92,23 @@ QString hexBytes(const QByteArray& bytes)
     return parts.join(QLatin1Char(','));
 }
 
-QString valueData(const QVariant& v)
+// A text with line breaks or other control characters cannot stand in a quoted REGEDIT4 string
+// without breaking the file into extra lines: it is written as a string value in hex form. Nothing when
+// a character has no CP932 form (or one that reads back as another).
+std::optional<QString> hexStringValue(const QString& text)
+{
+    const std::optional<QByteArray> bytes = cp932::encodeExact(text);
+    if (!bytes)
+        return std::nullopt;
+    return QStringLiteral("hex(1):") + hexBytes(*bytes + '\0');
+}
+
+// Binary values are kept with a type marker so that they export as their own registry type.
+const QString kBinaryTag = QStringLiteral("binary");
+const QString kDwordTag = QStringLiteral("dword");
+
+// The value as REGEDIT4 data; nothing when its text has no exact CP932 form.
+std::optional<QString> valueData(const QVariant& v)
 {
     const QStringList typed = v.toStringList();
     if (v.typeId() == QMetaType::QStringList && typed.size() == 2 && typed[0] == kBinaryTag)
@@ -116,13 +116,17 @@ QString valueData(const QVariant& v)
     if (v.typeId() == QMetaType::QStringList && typed.size() == 2 && typed[0] == kDwordTag)
         return QStringLiteral("dword:%1").arg(typed[1].toUInt(), 8, 16, QLatin1Char('0'));
     const QString value = v.toString();
-    return hasControlChar(value) ? hexStringValue(value)
-                                 : QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
+    if (hasControlChar(value))
+        return hexStringValue(value);
+    return QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
 }
 
-QString valueLine(const QString& name, const QVariant& value)
+std::optional<QString> valueLine(const QString& name, const QVariant& value)
 {
-    return QLatin1Char('"') + escapeRegText(name) + QStringLiteral("\"=") + valueData(value);
+    const std::optional<QString> data = valueData(value);
+    if (!data)
+        return std::nullopt;
+    return QLatin1Char('"') + escapeRegText(name) + QStringLiteral("\"=") + *data;
 }
 
 } // namespace
@@ -169,14 +173,14 @@ bool ExportReg(const QString& regFilePath)
         lines.append(QStringLiteral("[%1\\%2]").arg(kRegRoot, group));
         s->beginGroup(group);
         for (const QString& key : s->childKeys()) {
-            // REGEDIT4 is CP932 text: a name or value it cannot carry exports nothing (never a "?").
-            const QVariant v = s->value(key);
-            if (!cp932::unencodable(key).isEmpty() ||
-                (v.typeId() == QMetaType::QString && !cp932::unencodable(v.toString()).isEmpty())) {
+            // REGEDIT4 is CP932 text: a name or value it cannot carry exactly exports nothing (never a
+            // "?" nor another character); the quoted texts are checked with the whole file below.
+            const std::optional<QString> line = valueLine(key, s->value(key));
+            if (!line) {
                 s->endGroup();
                 return false;
             }
-            lines.append(valueLine(key, v));
+            lines.append(*line);
         }
         s->endGroup();
         lines.append(QString());

@@ -198,8 +198,7 @@ void KirokuboNewForm::Form_Load()
     SSFrame1_[6]->setTitle(Expiry_Caption(settings::prt1Number(settings::prtinit::c1::kExpiryMode)));
     // Layouts 15 and 18 print the next inspection to the day, the others to the month.
     const bool toTheDay = layout == 15 || layout == 18;
-    imDate1_[4]->setDisplayFormat(toTheDay ? QStringLiteral("ggg ee年mm月dd日")
-                                           : QStringLiteral("ggg ee年mm月"));
+    DateForm_Apply(imDate1_[4], toTheDay ? DateKind::Day : DateKind::Month);
     imDate1_[4]->setFormat(imDate1_[4]->DisplayFormat());
     s_.photoButton =
         PhotoButton_Visible(settings::sysIni().VehiclePhoto, mode, linkProgState().PhotoPictureDir,

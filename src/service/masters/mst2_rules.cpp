@@ -65,6 +65,11 @@ QList<ini::ProfileKey> thicknessKeys(const QVector<Thickness>& pairs)
     return keys;
 }
 
+ini::ProfileKey labourKey(int32_t rate)
+{
+    return {settings::sysinit::kService, settings::sysinit::kLabourRate, QString::number(rate)};
+}
+
 // The thickness keys the screen changed since it loaded (see Mst2Data::thicknessShown).
 bool writeKeys(const QList<ini::ProfileKey>& keys, ini::Baseline& shown)
 {
@@ -244,6 +249,8 @@ Mst2Load Mst2_Load(Mst2Data& d)
                 d.workTime[i][size_t(k + 2)] = v.v[size_t(k)];
     d.thicknessShown =
         ini::Baseline(sysinitPath(), thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining}));
+    d.labourRate = Mst2_LabourRate();
+    d.labourShown = ini::Baseline(sysinitPath(), {labourKey(d.labourRate)});
     d.loaded = std::array<QVector<MstCells>, 3>{d.interval, d.price, d.workTime};
     return Mst2Load::Loaded;
 }
@@ -414,11 +421,16 @@ Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate)
         return Mst2Saved::Stay;
     }
     db->close();
-    if (!ini::WritePrivateProfileString(settings::sysinit::kService, settings::sysinit::kLabourRate,
-                                        QString::number(labourRate), sysinitPath())) {
+    // The rate only when the clerk changed it from the one shown: another workstation's rate stays.
+    const ini::WriteReport r =
+        ini::WriteFiles({ini::FileWrite{sysinitPath(), {labourKey(labourRate)}, &d.labourShown}});
+    if (r.status == ini::WriteStatus::Failed) {
         Msg_Exclamation(QStringLiteral("工賃単価をSYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
         return Mst2Saved::Stay;
     }
+    if (!settings::Registration_Told(r, kPartInfoTitle, {&d.labourShown}))
+        return Mst2Saved::Stay;
+    d.labourShown.settle(r);
     return Mst2Saved::Saved;
 }
 

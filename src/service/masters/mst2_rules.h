@@ -30,6 +30,9 @@ struct Mst2Data {
     // The tyre, pad and lining thickness keys as the screen loaded them from memory, with the file's values
     // then: only the ones it changed are written.
     ini::Baseline thicknessShown;
+    // The labour rate the screen shows, and the file's text of it then.
+    int32_t labourRate = 0;
+    ini::Baseline labourShown;
     // The data as loaded (for 登録: only what was changed since is written).
     std::optional<std::array<QVector<MstCells>, 3>> loaded;
     int rowCount(int tab) const

@@ -246,20 +246,20 @@ DbResult Skr_DataSave(SkrJob& job, int button)
                 }
             }
         }
-        if (writeKensa) {
-            w.kensa = kensaStored ? JobRow_Merge(job.kensa, w.kensa, kensaNow) : w.kensa;
-            JobRow_Write(w.kensa);
-        }
-        uint32_t bits = uint32_t(idx.進捗状況1);
-        if (final && w.engine.judgeBit != 0) {
-            const uint32_t pair = w.engine.stage == 0 ? print::prog1::PrePassed | print::prog1::PreFailed
-                                                      : print::prog1::CompPassed | print::prog1::CompFailed;
-            bits = (bits & ~pair) | w.engine.judgeBit;
-        }
-        if (!final)
-            bits |= print::prog1::DiagEntered;
-        idx.進捗状況1 = int32_t(bits);
-        Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
+        if (writeKensa)
+            w.kensa = JobRow_Save(job.kensa, w.kensa);
+        idx = JobRow_Update(idx, [&](IndexRec& now) {
+            uint32_t bits = uint32_t(now.進捗状況1);
+            if (final && w.engine.judgeBit != 0) {
+                const uint32_t pair = w.engine.stage == 0
+                                          ? print::prog1::PrePassed | print::prog1::PreFailed
+                                          : print::prog1::CompPassed | print::prog1::CompFailed;
+                bits = (bits & ~pair) | w.engine.judgeBit;
+            }
+            if (!final)
+                bits |= print::prog1::DiagEntered;
+            now.進捗状況1 = int32_t(bits);
+        });
         w.index = idx;
         w.progress[0] = idx.進捗状況1;
     });
@@ -271,9 +271,11 @@ DbResult Skr_DataSave(SkrJob& job, int button)
 DbResult Skr_MarkPrinted(const QString& carId)
 {
     return Writes_InTransactionQuiet([&] {
-        IndexRec idx = readIndex(carId);
-        idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::DiagPrinted);
-        Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
+        IndexRec key;
+        key.車両ID = carId;
+        JobRow_Update(key, [](IndexRec& now) {
+            now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) | print::prog1::DiagPrinted);
+        });
     });
 }
 

@@ -283,7 +283,7 @@ TEST_F(DoitFieldsFocus, SizeClassDecidesTheFirstRegistrationLayoutAndYearOnlyEnt
     EXPECT_EQ(twips(firstReg).height(), 465);
     EXPECT_FALSE(form->LvCheck1[5]->isVisible());
     EXPECT_EQ(form->LvCheck1[5]->Value(), QStringLiteral("0"));
-    EXPECT_EQ(firstReg->DisplayFormat(), QStringLiteral("gggee年mm月"));
+    EXPECT_EQ(firstReg->DisplayFormat(), QStringLiteral("ggg ee年mm月"));
     visit(firstReg);
     EXPECT_EQ(firstReg->toolTip(), QStringLiteral("月が記載されていない場合でも年月を入力して下さい｡"));
 }

@@ -146,6 +146,65 @@ TEST_F(DoitLinksTest, ASupplementReadOfAnotherPlateShowsThePlateAndAppliesNothin
     EXPECT_EQ(form->imText1[3]->text(), QStringLiteral("1234"));
 }
 
+// A QR file cut short (its last character parted from its second byte) or holding a value its field
+// cannot take (beyond the double range, beyond the field's range, below nought, longer than the field) is
+// refused naming the value: nothing of it is applied, nothing is cut or set to nought, and the screen goes
+// on to take the next file.
+TEST_F(DoitLinksTest, AQrFileCutShortOrOutOfRangeIsRefusedNamingTheValue)
+{
+    open();
+    ASSERT_TRUE(form);
+    QByteArray cut = cp932::encode(QStringLiteral("[QR車検証情報]\r\n車台番号=ABC-1\r\n使用者氏名=山"));
+    cut.chop(1);
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString named;
+    } cases[] = {
+        {"cut within a character", cut, QStringLiteral("使用者氏名")},
+        {"beyond the double range",
+         cp932::encode(QStringLiteral("[QR車検証情報]\r\n車台番号=ABC-1\r\n車両総重量1=1e999\r\n")),
+         QStringLiteral("1e999")},
+        {"beyond the field",
+         cp932::encode(QStringLiteral("[QR車検証情報]\r\n車台番号=ABC-1\r\n走行距離計表示値=12345678\r\n")),
+         QStringLiteral("12345678")},
+        {"below nought", cp932::encode(QStringLiteral("[QR車検証情報]\r\n車台番号=ABC-1\r\n前前軸重=-5\r\n")),
+         QStringLiteral("-5")},
+        {"longer than the field",
+         cp932::encode(QStringLiteral("[QR車検証情報]\r\n車台番号=ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n")),
+         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")},
+    };
+    const QString file = path(QStringLiteral("qr/QR2LM.INI"));
+    for (const auto& c : cases) {
+        form->ImNumber1[5]->setValue(1500);
+        form->ImNumber1[10]->setValue(700);
+        form->imNumber2->setValue(2000);
+        form->imText1[10]->clear();
+        prompter.asked.clear();
+        writeFile(file, c.file);
+        form->QR_DataSet(file);
+        ASSERT_TRUE(form) << c.name;
+        ASSERT_EQ(prompter.asked.size(), 1) << c.name;
+        EXPECT_EQ(prompter.last().title, QStringLiteral("車検証QRコード読み取り")) << c.name;
+        EXPECT_TRUE(prompter.last().text.contains(c.named))
+            << c.name << ": " << prompter.last().text.toStdString();
+        EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡")))
+            << c.name;
+        EXPECT_TRUE(form->imText1[10]->text().isEmpty()) << c.name << ": nothing of the file is applied";
+        EXPECT_EQ(form->ImNumber1[5]->Value().toInt(), 1500) << c.name;
+        EXPECT_EQ(form->ImNumber1[10]->Value().toInt(), 700) << c.name;
+        EXPECT_EQ(form->imNumber2->Value().toInt(), 2000) << c.name;
+    }
+    // The screen goes on: a whole file is taken.
+    prompter.asked.clear();
+    form->QR_DataSet(qrFile(QStringLiteral("車台番号=ABC-1\n車両総重量1=1750\n走行距離計表示値=9999999\n")));
+    for (const QString& told : prompter.titledTexts())
+        EXPECT_FALSE(told.startsWith(QStringLiteral("車検証QRコード読み取り|"))) << told.toStdString();
+    EXPECT_EQ(form->imText1[10]->text(), QStringLiteral("ABC-1"));
+    EXPECT_EQ(form->ImNumber1[5]->Value().toInt(), 1750);
+    EXPECT_EQ(form->imNumber2->Value().toInt(), 9999999);
+}
+
 TEST_F(DoitLinksTest, AScannerRecordFillsTheScreenAndIsMarkedByItsOwnNumber)
 {
     setSys(QStringLiteral("車検証読取ツール依頼者表示"), 2);

@@ -452,6 +452,50 @@ TEST_F(DoitWriteTest, ALockOnAFileTheSaveDoesNotWriteDoesNotHoldItUp)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F車両"), CarA), 1);
 }
 
+TEST_F(DoitWriteTest, TheDefaultItemsGoOntoTheVisitRowAsStoredAfterTheRegistrationCommitted)
+{
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    // Between the registration's commit and the default items, another workstation issues the certificate.
+    DoitWritePorts otherWorkstation;
+    otherWorkstation.afterWrite = [this](const QString& table) {
+        if (table == QStringLiteral("committed"))
+            exec(dbname::Index, QStringLiteral("F検査"),
+                 QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
+    };
+    ASSERT_EQ(Doit_Write(snap, Today, otherWorkstation), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    KensaRec kensa;
+    kensa.車両ID = CarA;
+    kensa.VisitSlot = 1;
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(ModeRead, kensa, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(kensa.適合証交付番号, 4242);
+    EXPECT_EQ(kensa.その他点検名[0], QStringLiteral("エアコンフィルター点検")) << "the default items";
+}
+
+TEST_F(DoitWriteTest, AVehicleAnotherStationPutOnTheBoardMeanwhileIsNotWrittenOver)
+{
+    DoitSnapshot here = loaded(QStringLiteral("1234"));
+    DoitSnapshot there = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(here.s.IndexFound, 0);
+    there.f.imNumber2.Value = 61000;
+    ASSERT_EQ(Doit_Write(there, Today), DbOk);
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 35"));
+    EXPECT_NE(Doit_Write(here, Today), DbOk);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末で登録されています")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 35)
+        << "the other workstation's board row stays";
+    SharyoRec v;
+    v.車両ID = CarA;
+    int msg = 0;
+    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(v.走行距離[0], 61000);
+}
+
 TEST_F(DoitWriteTest, FailingDefaultItemsAreReportedAndTheJobStaysSaved)
 {
     {

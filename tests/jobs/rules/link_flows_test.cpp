@@ -53,17 +53,18 @@ TEST_F(LinkFlowsTest, TheReaderRunsOnlyAfterYes)
 
 TEST_F(LinkFlowsTest, AQrFileOfAnotherVehicleIsToldAndPlansNothing)
 {
+    const auto anyRoom = [](links::QrField, int) { return links::QrRoom{}; };
     const links::QrPlate plate{QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
                                QStringLiteral("1234")};
     const QString other = qrFile(QStringLiteral("支局名=品川\n車両番号=9999\n車台番号=ZZZ-1\n"));
-    EXPECT_FALSE(QrFlow_Plan(other, true, true, plate));
+    EXPECT_FALSE(QrFlow_Plan(other, true, true, plate, anyRoom));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("車両登録番号が一致しません！"));
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("１２３４’の車検証を読み取って下さい！")));
 
     // The same file as a first read is no supplement: it is planned, nothing told.
     prompter.asked.clear();
-    const std::optional<links::QrPlan> first = QrFlow_Plan(other, false, true, plate);
+    const std::optional<links::QrPlan> first = QrFlow_Plan(other, false, true, plate, anyRoom);
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->steps.empty());
     EXPECT_TRUE(prompter.asked.isEmpty());

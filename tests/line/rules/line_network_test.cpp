@@ -31,6 +31,20 @@ protected:
         runState().CurCarId = NetCar;
     }
     bool reserve(bool completion = true) { return MeasReserve_Start(true, completion); }
+    // A cancellation list of the vehicle's reservation, with its end mark when `ended`.
+    static LineFrame cancelList(const QString& carId, bool ended = true)
+    {
+        LineFrame plate;
+        VehicleNo_Put(carId, plate, 1, false);
+        LineFrame listed = Line_FrameStart(7);
+        listed.set(5, 7);
+        listed.set(6, 0);
+        for (int i = 0; i < 15; ++i)
+            listed.set(7 + i, plate.at(1 + i));
+        if (ended)
+            listed.set(5 + 17, 0xFF);
+        return listed;
+    }
 };
 
 TEST_F(LineNetworkTest, CompletionReservationWritesTheThreeFramesAndMarksTheJob)
@@ -355,13 +369,7 @@ TEST_F(LineNetworkTest, CancellationClearsTheMarksAndThePendingFile)
 TEST_F(LineNetworkTest, ACancellationWithoutItsEndMarkIsRefusedAndKeptForTheRetry)
 {
     ASSERT_TRUE(reserve());
-    LineFrame plate;
-    VehicleNo_Put(NetCar, plate, 1, false);
-    LineFrame listed = Line_FrameStart(7);
-    listed.set(5, 7);
-    listed.set(6, 0);
-    for (int i = 0; i < 15; ++i)
-        listed.set(7 + i, plate.at(1 + i));
+    LineFrame listed = cancelList(NetCar, false);
     const struct {
         const char* name;
         QByteArray frame;
@@ -397,10 +405,38 @@ TEST_F(LineNetworkTest, ACancellationWithoutItsEndMarkIsRefusedAndKeptForTheRetr
     }
     // The poll goes on: a cancellation that ends is applied.
     prompter.asked.clear();
-    listed.set(5 + 17, 0xFF);
-    writeFile(fa() + QStringLiteral("CANCEL"), listed.bytes());
+    writeFile(fa() + QStringLiteral("CANCEL"), cancelList(NetCar).bytes());
     EXPECT_EQ(Line_FileWatch(), 1);
     EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// With two lines a refused cancellation is stored again in the folder of the line it came from, whichever
+// line the last transfer used; its retry there is applied to that line's jobs and the stored copy is taken.
+TEST_F(LineNetworkTest, ARefusedCancellationIsKeptAndRetriedOnTheLineItCameFrom)
+{
+    setLine(1, 1);
+    const QByteArray cut = QByteArray::fromHex("02FFFF07") + QByteArray(251, ' ');
+    const QString kept = QStringLiteral("0000000000");
+    for (const int line : {1, 2}) {
+        LineDirs_Set(line == 1 ? 1 : 0); // the last transfer was on the other line
+        writeFile(fa(line) + QStringLiteral("CANCEL"), cut);
+        Line_FileWatch();
+        EXPECT_EQ(readFile(fa(line) + kept), LineFrame(cut).bytes()) << "line " << line;
+        EXPECT_FALSE(QFile::exists(fa(3 - line) + kept)) << "line " << line;
+        EXPECT_FALSE(QFile::exists(fa(line) + QStringLiteral("CANCEL"))) << "line " << line;
+        QFile::remove(fa(line) + kept);
+    }
+    // The retry of a list for a job booked on line 2, as stored there.
+    prompter.answer(AnsNo); // the custom box's second button: 検査ライン②
+    ASSERT_TRUE(reserve());
+    ASSERT_TRUE(QFile::exists(oa(2) + CarNo));
+    prompter.asked.clear();
+    writeFile(fa(2) + kept, cancelList(NetCar).bytes());
+    Line_FileWatch();
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
+    EXPECT_FALSE(QFile::exists(oa(2) + CarNo)) << "the line's pending reservation goes";
+    EXPECT_FALSE(QFile::exists(fa(2) + kept)) << "an applied retry is taken";
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 

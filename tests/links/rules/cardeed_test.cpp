@@ -61,6 +61,20 @@ TEST_F(CarDeedFileTest, ARecordTheFileDoesNotHoldIsNeitherReadNorWritten)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("none.bin"))));
 }
 
+// A file the reader left cut within its last record: that record is neither read nor marked, the whole
+// ones before it are.
+TEST_F(CarDeedFileTest, ARecordCutShortIsNeitherReadNorWritten)
+{
+    const QByteArray cut = threeRecords().chopped(kCarDeedRecordSize / 2);
+    writeFile(file(), cut);
+    EXPECT_FALSE(CarDeed_Read(file(), 3).has_value());
+    EXPECT_FALSE(CarDeed_MarkTaken(file(), 3));
+    EXPECT_EQ(readFile(file()), cut) << "the file never grows";
+    const auto r2 = CarDeed_Read(file(), 2);
+    ASSERT_TRUE(r2.has_value());
+    EXPECT_EQ(r2->bytes, cut.mid(kCarDeedRecordSize, kCarDeedRecordSize));
+}
+
 CarDeedValues deedValuesOf(const std::function<void(CarDeedRecordWriter&)>& fill)
 {
     CarDeedRecordWriter w;

@@ -127,9 +127,12 @@ TEST_F(ChartPaper, EveryPageAtItsWidestAndEmptiestOnBothPapers)
         p.dupForm = dup;
         p.layout = dup ? QStringLiteral("カルテ(ヴァントレル)") : QStringLiteral("カルテ(白紙A4縦)");
         const QString paper = p.layout;
+        DrawnItems drawn;
         check(p, 0, nullptr, paper + QStringLiteral(" 1枚目 widest"));
         const KarteVisitPage v = widestVisit();
         check(p, 1, &v, paper + QStringLiteral(" 2枚目 widest"));
+        // The two pages at their widest draw every item of the chart's layout.
+        EXPECT_TRUE(EveryItemDrawn(drawn.names(), paper));
         QStringList notices;
         for (const printer::PrintOp& op : rec.finished().value(0))
             if (op.kind == printer::PrintOp::Text && op.text.contains(QStringLiteral("この他に")))

@@ -111,7 +111,6 @@ QWidget* HokListForm::buildConditions()
     for (int i = 0; i < 2; ++i) {
         ImDate1[size_t(i)] = new ImDate;
         ImDate1[size_t(i)]->setObjectName(QStringLiteral("ImDate1_%1").arg(i));
-        ImDate1[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
         ImDate1[size_t(i)]->setMinimumWidth(108);
     }
     for (QPushButton* b : SSCommand4)
@@ -152,7 +151,6 @@ QWidget* HokListForm::buildConditions()
     auto* r = new QHBoxLayout(SSFrame1[2]);
     ImDate1[2] = new ImDate;
     ImDate1[2]->setObjectName(QStringLiteral("ImDate1_2"));
-    ImDate1[2]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
     r->addWidget(ImDate1[2]);
     side->addWidget(SSFrame1[2]);
     SSFrame1[5] = new QGroupBox(QStringLiteral("【 集計の対象となる申込書 】"));

@@ -12,6 +12,7 @@
 #include "jobs/intake/doit_snapshot.h"
 #include "jobs/intake/field_help.h"
 #include "links/cardeed.h"
+#include "links/qr_data.h"
 #include "links/reader_run.h"
 #include "lmstool/ui/screen.h"
 #include "vehicle/shikibetsu_rule.h"
@@ -227,6 +228,8 @@ private:
     void ReaderBtn_QR();
     void ReaderBtn_Scan();
     void setReaderButton(int readerKind);
+    // The screen field a QR step goes to.
+    QWidget* qrField(links::QrField field, int index) const;
     void setPicture(QPushButton* button, const QString& file);
     void firstActivation();
     bool loadVehicle();

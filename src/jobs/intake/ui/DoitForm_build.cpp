@@ -17,6 +17,7 @@
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
+#include "controls/date_forms.h"
 #include "controls/entry_keys.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
@@ -207,7 +208,7 @@ void DoitForm::setUpFields()
     imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (ImText3)
         ImText3->setMaxLength(20);
-    imDate1[1]->setDisplayFormat(QStringLiteral("gggee年mm月"));
+    DateForm_Apply(imDate1[1], DateKind::Month);
     imDate1[1]->setFormat(QStringLiteral("gee.mm"));
     for (const NumberDecl& n : kNumber1) {
         ImNumber* c = ImNumber1[size_t(n.index)];

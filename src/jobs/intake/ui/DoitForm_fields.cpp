@@ -8,6 +8,7 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
+#include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_fill.h"
@@ -198,7 +199,7 @@ void DoitForm::LvCheck1_Click(int index)
     case 5:
         // The first registration shown by its year alone. The edit pattern keeps the month, which the
         // date control needs to read the entry back: a year-only edit would empty the stored date.
-        imDate1[1]->setDisplayFormat(ticked ? QStringLiteral("ggg ee年") : QStringLiteral("gggee年mm月"));
+        DateForm_Apply(imDate1[1], ticked ? DateKind::Year : DateKind::Month);
         break;
     case 6:
         SSCommand3[0]->setEnabled(ticked != (set_.AutoWeightCalc == 1));

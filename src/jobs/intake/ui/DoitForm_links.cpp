@@ -287,12 +287,37 @@ void DoitForm::CarDeed_DataSet(const std::optional<links::CarDeedValues>& record
         LvCheck1[6]->setValue(*box);
 }
 
+QWidget* DoitForm::qrField(links::QrField field, int index) const
+{
+    switch (field) {
+    case links::QrField::Text1:
+        return imText1[size_t(index)];
+    case links::QrField::Date1:
+        return imDate1[size_t(index)];
+    case links::QrField::Number1:
+        return ImNumber1[size_t(index)];
+    case links::QrField::Text3:
+        return ImText3;
+    case links::QrField::Number2:
+        return imNumber2;
+    }
+    return nullptr;
+}
+
 void DoitForm::QR_DataSet(const QString& path)
 {
     const links::QrPlate plate{imText1[0]->text(), imText1[1]->text(), imText1[2]->text(),
                                imText1[3]->text()};
+    const auto room = [this](links::QrField f, int index) {
+        QWidget* w = qrField(f, index);
+        if (const auto* n = qobject_cast<const ImNumber*>(w))
+            return links::QrRoom{true, n->MinValue(), n->MaxValue(), 0};
+        if (const auto* t = qobject_cast<const ImText*>(w))
+            return links::QrRoom{false, 0, 0, t->MaxLength()};
+        return links::QrRoom{};
+    };
     const std::optional<links::QrPlan> planned =
-        QrFlow_Plan(path, QrAfterHost != 0, runState().ProductMode, plate);
+        QrFlow_Plan(path, QrAfterHost != 0, runState().ProductMode, plate, room);
     if (!planned)
         return;
     const links::QrPlan& plan = *planned;
@@ -305,24 +330,7 @@ void DoitForm::QR_DataSet(const QString& path)
     for (const links::QrStep& step : plan.steps) {
         if (!self || closed_)
             return; // the screen closed while the panel waited: the other items are dropped
-        QWidget* field = nullptr;
-        switch (step.field) {
-        case links::QrField::Text1:
-            field = imText1[size_t(step.index)];
-            break;
-        case links::QrField::Date1:
-            field = imDate1[size_t(step.index)];
-            break;
-        case links::QrField::Number1:
-            field = ImNumber1[size_t(step.index)];
-            break;
-        case links::QrField::Text3:
-            field = ImText3;
-            break;
-        case links::QrField::Number2:
-            field = imNumber2;
-            break;
-        }
+        QWidget* field = qrField(step.field, step.index);
         if (step.onlyEnabled && field && !field->isEnabled())
             continue;
         switch (step.kind) {

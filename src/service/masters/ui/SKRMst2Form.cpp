@@ -242,7 +242,7 @@ void SKRMst2Form::Form_Activate()
         SSPanel2[size_t(i)]->setText(data_.panels[size_t(i)]);
     for (int t = 0; t < 3; ++t)
         fillList(t);
-    imNumber2->setValue(Mst2_LabourRate());
+    imNumber2->setValue(data_.labourRate);
     loadPending_ = false;
     const int mode = std::clamp(open_.mode, 0, 2);
     if (SSTab1->currentIndex() == mode)

@@ -336,7 +336,6 @@ void VintraScreen::buildPopup(QWidget* over)
     for (int i = 0; i < 2; ++i) {
         ImDate2[size_t(i)] = new ImDate;
         ImDate2[size_t(i)]->setObjectName(QStringLiteral("ImDate2_%1").arg(i));
-        ImDate2[size_t(i)]->setDisplayFormat(QStringLiteral("gggee年mm月dd日"));
         connect(ImDate2[size_t(i)], &ImDate::Change, this, [this, i] { ImDate2_Change(i); });
         ImNumber3[size_t(i)] = new ImNumber;
         ImNumber3[size_t(i)]->setObjectName(QStringLiteral("ImNumber3_%1").arg(i));

@@ -34,3 +34,15 @@ void mark(IndexRec& idx, int& m)
     idx.進捗状況1 |= 2;
     Index_Access(ModeWrite, idx, m);
 }
+
+// Read and written inside one transaction, the clerk asked before it began.
+void fitted(SetRec& rec, int& m)
+{
+    if (Msg_Question(text, title) != AnsYes)
+        return;
+    dao::Transaction t = DaoWs().beginTrans();
+    SetMaster_Access(0, rec, m);
+    fit(rec);
+    SetMaster_Access(1, rec, m);
+    t.commit();
+}
