@@ -49,6 +49,7 @@ public:
     int widthTwips() const override;
     int heightTwips() const override;
     MainFormState& state() override { return state_; }
+    LinkPorts& links() override { return links_; }
     QString itemCaption(const QString& item) const override;
     void restoreMainIfMinimised() override;
 
@@ -119,6 +120,7 @@ private:
     QHash<int, QVector<QAction*>> progressItems_;
     QColor clockForeColor_;
     MainFormState state_;
+    LinkPorts links_;
     CommPopup* commPopup_ = nullptr;
     bool closing_ = false;
     bool endAtOnce_ = false;

@@ -36,7 +36,7 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
             return codeSelection().SelNo;
         return std::nullopt;
     });
-    LinkHooks& h = linkHooks();
+    LinkPorts& h = main.links();
     h.CommPort_Open = [](int lineCpu, int hhcType, bool messages) {
         line::CommPort_Open(lineCpu, hhcType, messages);
     };

@@ -54,7 +54,7 @@ QString scannerFile()
 
 } // namespace
 
-void Links_Wire()
+void Links_Wire(LinkPorts& links)
 {
     intake::DoitForm::Links& d = intake::DoitForm::links();
     d.HostLinkBusy = [] { return gHostBusy; };
@@ -108,7 +108,7 @@ void Links_Wire()
     b.ECRB_ReceiveAll = [] { links::ECRB_ReceiveAll(); };
     b.Tecset_DataRequest = [](const QString& carIdDisp) { links::Tecset_DataRequest(carIdDisp); };
 
-    LinkHooks& l = linkHooks();
+    LinkPorts& l = links;
     l.ECRB_BusyGuard = [] { return links::ECRB_BusyGuard(); };
     l.Trasas_Start = [] {
         links::trasasState().linkMode = settings::sysIni().key.I[settings::sysinit::kTrasas];

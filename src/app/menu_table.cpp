@@ -191,7 +191,7 @@ QVector<MenuItemDecl> buildTable()
         t << r;
     }
     t << special(QStringLiteral("mnuInput_J"), in, QStringLiteral("検査ﾗｲﾝ校正(&J)"), {},
-                 [](MenuHost&, const MenuItemDecl&) { Calibration_Run(); });
+                 [](MenuHost& h, const MenuItemDecl&) { Calibration_Run(h); });
     t << sep(special(QStringLiteral("mnuInput_K"), in, QStringLiteral("車番変更(&K)"),
                      QStringLiteral("Shift+F11"),
                      [](MenuHost& h, const MenuItemDecl&) { NumberChange_Run(h); }));
@@ -479,7 +479,7 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const Boar
     const ScreenId screen = row.screenOf ? row.screenOf() : *row.screen;
     const QVector<ScreenId> openChecks =
         row.openChecks.isEmpty() ? QVector<ScreenId>{screen} : row.openChecks;
-    const auto& hooks = linkHooks();
+    const auto& hooks = host.links();
     for (const Step step : row.steps) {
         switch (step) {
         case Step::EcrbGuard:
@@ -507,7 +507,7 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const Boar
                 return false;
             break;
         case Step::OtherPc:
-            if (!OtherPc_Check())
+            if (!OtherPc_Check(host))
                 return false;
             break;
         case Step::LineRefresh:
