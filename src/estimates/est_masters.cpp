@@ -4,6 +4,8 @@
 #include "platform/dao/dao_error.h"
 #include "platform/vb/vb.h"
 #include "store/master_paths.h"
+#include "store/row_edit.h"
+#include "store/row_write.h"
 
 namespace lm::estimates
 {
@@ -27,6 +29,25 @@ qint64 firstRowOf(dao::Database& db, int kind, const QString& name)
                          .arg(db.qualified(EstMaster_Table(kind)), EstMaster_NameColumn(kind)),
                      {name});
     return rs.eof() ? 0 : rs.value(0).toLongLong();
+}
+
+// The listed columns of the row at `key` as the entry boxes show them: a Null value as 0.
+RowValues storedValues(dao::Database& db, const QString& table, qint64 key, const QStringList& columns)
+{
+    if (columns.isEmpty())
+        return {};
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << dao::quoteIdent(c);
+    dao::Recordset rs =
+        db.openQuery(QStringLiteral("SELECT ") + quoted.join(u',') + QStringLiteral(" FROM ") +
+                         db.qualified(table) + QStringLiteral(" WHERE rowid = ?"),
+                     {key});
+    RowValues out = Row_ValuesIn(rs, columns);
+    for (auto& [column, value] : out)
+        if (value.isNull())
+            value = 0;
+    return out;
 }
 
 } // namespace
@@ -122,6 +143,20 @@ QVector<EstMasterRow> EstMaster_Rows(int kind)
     return rows;
 }
 
+EstMasterEntry EstMaster_EntryOf(const EstMasterRow& row)
+{
+    const auto number = [&](int i) {
+        return row.cells[size_t(i)].isNull() ? QVariant(0) : row.cells[size_t(i)];
+    };
+    EstMasterEntry e;
+    e.name = row.cells[1].toString();
+    e.nonTaxable = int16_t(number(0).toInt() != 0 ? 1 : 0);
+    e.amount = number(2).toInt();
+    e.quantity = number(3).toDouble();
+    e.price = number(4).toInt();
+    return e;
+}
+
 bool EstMaster_Exists(int kind, const QString& name)
 {
     bool found = false;
@@ -132,32 +167,45 @@ bool EstMaster_Exists(int kind, const QString& name)
     return found;
 }
 
-EstWriteOutcome EstMaster_Register(int kind, const EstMasterEntry& e)
+EstWriteOutcome EstMaster_Register(int kind, const EstMasterEntry& e,
+                                   const std::optional<EstMasterEntry>& listed)
 {
     try {
         auto db = openForWrite();
+        const QString table = EstMaster_Table(kind);
+        // The values the entry changed from the row as its boxes showed it (all of them without one).
+        const RowValues mine = EstMaster_PlanColumns(kind, false, e);
+        const RowValues base = listed ? EstMaster_PlanColumns(kind, false, *listed) : RowValues{};
+        const QStringList changed = Row_Changed(base, mine);
+        qint64 key = 0;
+        const RowGuard g = Row_SaveIfUnchanged(
+            *db, Row_Only(base, changed),
+            [&]() -> std::optional<RowValues> {
+                key = firstRowOf(*db, kind, e.name);
+                if (key == 0)
+                    return std::nullopt;
+                return storedValues(*db, table, key, Row_Columns(Row_Only(base, changed)));
+            },
+            [&] {
+                Row_UpdateColumns(*db, table, Row_Only(mine, changed), QStringLiteral("rowid = ?"), {key});
+            });
+        Row_ThrowIfFailed(g);
+        const QString rowName = QStringLiteral("[ ") + e.name + QStringLiteral(" ] ");
+        if (g.outcome == RowGuard::Changed || (g.outcome == RowGuard::Gone && listed)) {
+            db->close();
+            return {EstWrite::Refused, Row_RefusalText(g, rowName)};
+        }
+        if (g.outcome == RowGuard::Saved) {
+            db->close();
+            return {EstWrite::Changed, {}};
+        }
+        // A name the master does not hold: the row is added, in a transaction that finds it free.
         dao::Transaction t = db->beginTrans();
-        const qint64 key = firstRowOf(*db, kind, e.name);
-        const EstColumnValues values = EstMaster_PlanColumns(kind, key == 0, e);
-        const QString table = db->qualified(EstMaster_Table(kind));
-        QVariantList params;
-        QStringList names;
-        for (const auto& [column, value] : values) {
-            names << QStringLiteral("\"%1\"").arg(column);
-            params << value;
-        }
-        if (key == 0) {
-            db->execute(
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u',')),
-                params);
-        } else if (!names.isEmpty()) {
-            for (QString& n : names)
-                n += QStringLiteral(" = ?");
-            params << key;
-            db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(u',')),
-                        params);
-        }
+        key = firstRowOf(*db, kind, e.name);
+        if (key == 0)
+            Row_InsertColumns(*db, table, EstMaster_PlanColumns(kind, true, e));
+        else
+            Row_UpdateColumns(*db, table, mine, QStringLiteral("rowid = ?"), {key});
         t.commit();
         db->close();
         return {key == 0 ? EstWrite::Added : EstWrite::Changed, {}};
@@ -177,9 +225,7 @@ EstWriteOutcome EstMaster_Delete(int kind, const QString& name)
             db->close();
             return {EstWrite::Missing, {}};
         }
-        db->execute(
-            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db->qualified(EstMaster_Table(kind))),
-            {key});
+        Row_DeleteKeyed(*db, EstMaster_Table(kind), {{QStringLiteral("rowid"), key}});
         t.commit();
         db->close();
         return {EstWrite::Deleted, {}};

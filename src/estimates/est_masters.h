@@ -9,6 +9,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace lm::estimates
@@ -53,13 +54,21 @@ QVector<EstMasterRow> EstMaster_Rows(int kind);
 // Whether the master has a row of that name. Throws DbError.
 bool EstMaster_Exists(int kind, const QString& name);
 
-enum class EstWrite { Added, Changed, Deleted, Missing, Failed };
+// Refused: another workstation changed (or deleted) a value of the row the entry changed too.
+enum class EstWrite { Added, Changed, Deleted, Missing, Refused, Failed };
 struct EstWriteOutcome {
     EstWrite result = EstWrite::Failed;
-    QString message; // the failure's description
+    QString message; // the failure's description, or the refusal's message
 };
-// Adds the row, or rewrites the first row of that name, in one transaction that finds the row again.
-EstWriteOutcome EstMaster_Register(int kind, const EstMasterEntry& e);
+// The entry as the boxes show a listed row (a Null value as 0).
+EstMasterEntry EstMaster_EntryOf(const EstMasterRow& row);
+// Adds the row, or changes the first row of that name, in one transaction that finds the row again. With
+// `listed` (the row of that name as the screen listed it, so as its boxes showed it) only the values the
+// entry changed from it are written, over the row as stored now, and a change of one of them on another
+// workstation meanwhile (or the row's deletion) refuses the registration: nothing is written. Without it
+// every value of the entry is the clerk's (an item typed on the estimate).
+EstWriteOutcome EstMaster_Register(int kind, const EstMasterEntry& e,
+                                   const std::optional<EstMasterEntry>& listed = std::nullopt);
 // Deletes the first row of that name in one transaction; Missing when there is none.
 EstWriteOutcome EstMaster_Delete(int kind, const QString& name);
 

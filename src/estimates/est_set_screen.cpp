@@ -67,8 +67,17 @@ EstSetOutcome EstSetFlow_Register(EstSetScreen& s, const EstMasterEntry& e)
                              (exists ? QStringLiteral(" ] を変更してよろしいですか。")
                                      : QStringLiteral(" ] を追加してよろしいですか。"));
     if (Msg_Question(question, kSetAddTitle) == AnsYes) {
-        const EstWriteOutcome out = EstMaster_Register(s.EstSetKind, e);
-        if (out.result == EstWrite::Failed)
+        // The row of that name as the list showed it: only the boxes changed from it are the clerk's.
+        std::optional<EstMasterEntry> listed;
+        for (const EstMasterRow& r : s.rows)
+            if (r.cells[1].toString() == e.name) {
+                listed = EstMaster_EntryOf(r);
+                break;
+            }
+        const EstWriteOutcome out = EstMaster_Register(s.EstSetKind, e, listed);
+        if (out.result == EstWrite::Refused)
+            Msg_Exclamation(out.message, kSetAddTitle, 0);
+        else if (out.result == EstWrite::Failed)
             Msg_Exclamation(QStringLiteral("[ ") + e.name + QStringLiteral(" ] を登録できませんでした。") +
                                 QStringLiteral("\r\n") + out.message,
                             kSetAddTitle, 0);

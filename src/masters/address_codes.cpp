@@ -113,14 +113,11 @@ bool storeName(dao::Database& db, const QString& table, const dao::Criteria& key
         Msg_Exclamation(rowName + QStringLiteral("は他の端末で登録されています｡"), title);
         return false;
     }
-    QStringList columns;
+    RowValues row;
     for (const dao::Condition& c : key)
-        columns << c.column;
-    columns << column;
-    db.execute(QStringLiteral("INSERT INTO ") + db.qualified(table) + QStringLiteral(" (") +
-                   columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')',
-               keyValues + QVariantList{name});
+        row.push_back({c.column, c.value});
+    row.push_back({column, name});
+    Row_InsertColumns(db, table, row);
     t.commit();
     return true;
 }
@@ -511,11 +508,16 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
             rs.close();
             if (ask(place + QStringLiteral("]の[") + storedName + QStringLiteral("]を削除します｡") + kCrLf +
                         QStringLiteral("よろしいですか？"),
-                    QString(), 256))
-                db.execute(
-                    QStringLiteral("DELETE FROM M町村小字 WHERE 都道府県コード = ? AND 市区郡コード = ? AND "
-                                   "町村小字コード = ? AND 町村小字名 = ?"),
-                    key);
+                    QString(), 256) &&
+                Row_DeleteKeyed(db, kTowns,
+                                {{QStringLiteral("都道府県コード"), key[0]},
+                                 {QStringLiteral("市区郡コード"), key[1]},
+                                 {QStringLiteral("町村小字コード"), key[2]},
+                                 {QStringLiteral("町村小字名"), key[3]}}) == 0)
+                // Renamed or deleted on another workstation while the question was open: nothing went.
+                Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Gone},
+                                                place + QStringLiteral("]の[") + storedName + u']'),
+                                QString());
             return true;
         });
     } catch (const dao::DaoError&) {

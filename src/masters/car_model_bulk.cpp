@@ -4,8 +4,10 @@
 #include "platform/dao/dao.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "store/car_model_master.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/row_write.h"
 #include "vehicle/vehicle_id.h"
 
 namespace lm::masters
@@ -18,14 +20,6 @@ const QString kTable = QStringLiteral("M車種");
 using lm::vb::kCrLf;
 const QString kUnifyTitle = QStringLiteral("車両通称名の統一");
 constexpr int kFirstSystemCode = 899999999;
-
-QString marksFor(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(u',');
-}
 
 // A row of the 該当なし table as the renumbering reads it.
 struct ModelKey {
@@ -93,25 +87,7 @@ void renumberJobs(const QVector<JobTable>& tables, const ModelKey& k, int code, 
                   const QString& category)
 {
     for (const JobTable& j : tables)
-        j.db->execute(QStringLiteral("UPDATE ") + j.db->qualified(j.table) +
-                          QStringLiteral(" SET \"車種コード\" = ?, \"型式指定\" = ?, \"類別区分\" = ? "
-                                         "WHERE \"型式指定\" = ? AND \"類別区分\" = ?"),
-                      {code, type, category, k.type, k.category});
-}
-
-void renumberModel(dao::Database& nd, const ModelKey& k, int code, const QString& type,
-                   const QString& category)
-{
-    nd.execute(
-        QStringLiteral("UPDATE ") + nd.qualified(kTable) +
-            QStringLiteral(" SET \"車種コード\" = ?, \"型式指定\" = ?, \"類別区分\" = ? WHERE rowid = ?"),
-        {code, type, category, k.rowid});
-}
-
-void deleteModel(dao::Database& nd, const ModelKey& k)
-{
-    nd.execute(QStringLiteral("DELETE FROM ") + nd.qualified(kTable) + QStringLiteral(" WHERE rowid = ?"),
-               {k.rowid});
+        CarModelJobs_Rekey(*j.db, j.table, k.type, k.category, code, type, category);
 }
 
 // The whole run inside the caller's open transaction; false when the clean-up leaves no row.
@@ -129,7 +105,7 @@ bool renumberAll(dao::Database& nd, CmRenumber& out)
     QVector<ModelKey> kept;
     for (const ModelKey& k : keys) {
         if (outsideSystemRange(k)) {
-            deleteModel(nd, k);
+            Row_DeleteKeyed(nd, kTable, {{QStringLiteral("rowid"), k.rowid}});
             ++out.deleted;
         } else {
             kept << k;
@@ -160,11 +136,11 @@ bool renumberAll(dao::Database& nd, CmRenumber& out)
             if (stored != n)
                 renumberJobs(tables, k, n, type, category);
         } else if (stored != 89999999 && stored != kFirstSystemCode) {
-            deleteModel(nd, k);
+            Row_DeleteKeyed(nd, kTable, {{QStringLiteral("rowid"), k.rowid}});
             ++out.deleted;
             continue;
         }
-        renumberModel(nd, k, n, type, category);
+        CarModelMaster_SetKey(nd, k.rowid, n, type, category);
         ++out.numbered;
         ++n;
     }
@@ -195,17 +171,7 @@ void CommonName_Unify(CmSnapshot& s, const CmEnv& env, CmList& list, const CmLis
         try {
             auto db = CmList_Open(list.carName, false);
             dao::Transaction t = db->beginTrans();
-            constexpr int chunk = 500;
-            for (int at = 0; at < ids.size(); at += chunk) {
-                const QVector<qint64> part = ids.mid(at, chunk);
-                QVariantList params{name};
-                for (qint64 id : part)
-                    params << id;
-                db->execute(QStringLiteral("UPDATE ") + db->qualified(kTable) +
-                                QStringLiteral(" SET \"通称名\" = ? WHERE rowid IN (") +
-                                marksFor(int(part.size())) + u')',
-                            params);
-            }
+            CarModelMaster_SetCommonName(*db, ids, name);
             t.commit();
             db->close();
         } catch (const std::exception& e) {

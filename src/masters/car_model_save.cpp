@@ -481,9 +481,7 @@ void CarModel_Delete(CmSnapshot& s, const CmEnv& env, CmList& list, const CmList
                 return;
             }
             if (row)
-                db->execute(QStringLiteral("DELETE FROM ") + db->qualified(kSaveTable) +
-                                QStringLiteral(" WHERE rowid = ?"),
-                            {row->first});
+                Row_DeleteKeyed(*db, kSaveTable, {{QStringLiteral("rowid"), row->first}});
             trans.commit();
         }
         db->close();

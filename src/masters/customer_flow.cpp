@@ -11,6 +11,7 @@
 #include "store/db_error.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
+#include "store/kokyaku_table.h"
 #include "store/vehicle_delete.h"
 
 namespace lm::masters
@@ -41,12 +42,15 @@ bool UserMst_Unsaved(const UserMstSnapshot& s)
 
 bool CustomerFlow_Repair()
 {
-    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0 || Db_WaitUnlocked(dbname::Index) == 0)
         return false;
     try {
-        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu));
-        Kokyaku_Repair(*db);
-        db->close();
+        // The board's copies too: a job that leaves the board moves its copy to the history.
+        for (const QString& file : {dbname::Kakushu, dbname::Index}) {
+            auto db = dao::Database::open(JobDb_Path(file));
+            Kokyaku_Repair(*db);
+            db->close();
+        }
     } catch (const dao::DaoError& e) {
         Msg_Exclamation(e.description(), QStringLiteral("顧客マスター保守"));
         return false;

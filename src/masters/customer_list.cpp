@@ -141,31 +141,6 @@ QString CustomerDate_Text(const QDateTime& date)
     return ImDate_Format(date, QStringLiteral("gggee年mm月dd日"));
 }
 
-int Kokyaku_Repair(dao::Database& db)
-{
-    const QString table = db.qualified(QStringLiteral("F顧客"));
-    int changed = 0;
-    {
-        QVector<QString> ids;
-        dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 車両ID FROM ") + table +
-                                         QStringLiteral(" WHERE 車両No IS NULL OR TRIM(車両No) = ''"));
-        for (; !rs.eof(); rs.moveNext())
-            ids << rs.value(0).toString();
-        rs.close();
-        for (const QString& id : ids)
-            changed += db.execute(QStringLiteral("UPDATE ") + table +
-                                      QStringLiteral(" SET 車両No = ? WHERE 車両ID = ?"),
-                                  {RegNo_Convert(id, 0), id});
-    }
-    for (const char* column : {"受付日1", "受付日２", "受付日３", "受付日４", "受付日５", "最終受付日"}) {
-        const QString c = QString::fromUtf8(column);
-        changed += db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + c +
-                                  QStringLiteral(" = ? WHERE ") + c + QStringLiteral(" IS NULL"),
-                              {dao::zeroDate()});
-    }
-    return changed;
-}
-
 QString RegNo_FromFields(const QString& office, const QString& classNo, const QString& kana,
                          const QString& serial)
 {

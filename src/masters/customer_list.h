@@ -63,10 +63,6 @@ QString CustomerFrame_Caption(bool unfiltered);
 // A date cell: empty for the zero date and Null, else "gggee年mm月dd日".
 QString CustomerDate_Text(const QDateTime& date);
 
-// Gives rows without 車両No the display form of their ID and Null reception dates the zero date. Returns
-// the number of rows changed.
-int Kokyaku_Repair(dao::Database& db);
-
 // The display-form ID of the registration fields; empty when the office or the serial is empty.
 QString RegNo_FromFields(const QString& office, const QString& classNo, const QString& kana,
                          const QString& serial);

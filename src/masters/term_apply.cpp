@@ -52,42 +52,34 @@ QVector<qint64> rowIds(dao::Database& db, const QString& table)
     return ids;
 }
 
-// "UPDATE ... SET" of the 120 part-group columns by the plan; SQLite evaluates every right-hand side on the
-// row as it was, so swaps and copies see the old groups. The columns are the table's own, by ordinal.
-struct GroupUpdate {
-    QString sql;
-    QVariantList params; // then the two rowid bounds
-};
-
-GroupUpdate groupUpdate(dao::Database& db, const QString& table, const TermPlan& plan)
+// The 120 part-group columns by the plan: each takes a column of the row as it was (swaps and copies see the
+// old groups) or its empty value. The columns are the table's own, by ordinal.
+QVector<ColumnFrom> groupColumns(dao::Database& db, const QString& table, const TermPlan& plan)
 {
     QStringList columns;
     {
         dao::Recordset rs = db.openQuery(
             QStringLiteral("SELECT * FROM ") + db.qualified(table) + QStringLiteral(" LIMIT 0"), {}, table);
         for (int i = 0; i < TermCustomRows * 5; ++i)
-            columns << quoteIdent(rs.fieldName(kFirstGroupColumn + i));
+            columns << rs.fieldName(kFirstGroupColumn + i);
     }
-    GroupUpdate u;
-    QStringList sets;
+    QVector<ColumnFrom> out;
     const QVariant zero = QVariant(dao::zeroDate());
     for (int p = 0; p < TermCustomRows; ++p) {
         const int s = plan.source[size_t(p)];
         for (int k = 0; k < 5; ++k) {
             const QString target = columns[5 * p + k];
             if (s >= 0) {
-                sets << target + QStringLiteral(" = ") + columns[5 * s + k];
+                out.push_back({target, columns[5 * s + k]});
                 continue;
             }
-            sets << target + QStringLiteral(" = ?");
-            u.params << (k == 0               ? QVariant(plan.added[size_t(p)] ? 0 : 255)
-                         : (k == 1 || k == 2) ? zero
-                                              : QVariant(0));
+            out.push_back({target, QString(),
+                           k == 0               ? QVariant(plan.added[size_t(p)] ? 0 : 255)
+                           : (k == 1 || k == 2) ? zero
+                                                : QVariant(0)});
         }
     }
-    u.sql = QStringLiteral("UPDATE ") + db.qualified(table) + QStringLiteral(" SET ") +
-            sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid BETWEEN ? AND ?");
-    return u;
+    return out;
 }
 
 // The name and the six intervals, in column order, as the screen reads and writes them.
@@ -271,18 +263,11 @@ TermApplied NewSetting_Apply(const TermSlots& slots, const TermRead& opened,
                             QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽへの反映"));
             return TermApplied::Refused;
         }
-        QStringList sets{quoteIdent(QStringLiteral("部品名")) + QStringLiteral(" = ?")};
-        for (int i = 0; i < TermIntervals; ++i)
-            sets << quoteIdent(Term_ColumnName(i)) + QStringLiteral(" = ?");
-        const QString rowSql = QStringLiteral("UPDATE ") + older->qualified(TermCustomTable) +
-                               QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
-                               QStringLiteral(" WHERE rowid = ?");
         for (int p = 0; p < TermCustomRows; ++p) {
-            QVariantList params{plan.rows[size_t(p)].部品名};
-            for (int32_t v : plan.rows[size_t(p)].intervals)
-                params << v;
-            params << ids[p];
-            older->execute(rowSql, params);
+            RowValues row{{QStringLiteral("部品名"), plan.rows[size_t(p)].部品名}};
+            for (int i = 0; i < TermIntervals; ++i)
+                row.push_back({Term_ColumnName(i), plan.rows[size_t(p)].intervals[size_t(i)]});
+            Row_UpdateColumns(*older, TermCustomTable, row, QStringLiteral("rowid = ?"), {ids[p]});
         }
         step = kTitleB;
         table = kAfterMente;
@@ -299,12 +284,11 @@ TermApplied NewSetting_Apply(const TermSlots& slots, const TermRead& opened,
         for (int f = 0; f < 2; ++f) {
             if (records[f].isEmpty())
                 continue;
-            const GroupUpdate u = groupUpdate(*files[f], kAfterMente, plan);
+            const QVector<ColumnFrom> groups = groupColumns(*files[f], kAfterMente, plan);
             for (qsizetype at = 0; at < records[f].size(); at += slice) {
                 const qsizetype last = std::min(records[f].size(), at + slice) - 1;
-                QVariantList params = u.params;
-                params << records[f][at] << records[f][last];
-                files[f]->execute(u.sql, params);
+                Row_SetColumnsFrom(*files[f], kAfterMente, groups, QStringLiteral("rowid BETWEEN ? AND ?"),
+                                   {records[f][at], records[f][last]});
                 done += int(last - at + 1);
                 if (progress)
                     progress(int(std::lround(100.0 * done / total)));

@@ -423,4 +423,38 @@ void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec&
     CarModelRec_Copy(model, master);
 }
 
+void CarModelMaster_SetKey(dao::Database& db, qint64 rowid, int code, const QString& type,
+                           const QString& category)
+{
+    db.execute(
+        QStringLiteral("UPDATE ") + db.qualified(kCarModelTable) +
+            QStringLiteral(" SET \"車種コード\" = ?, \"型式指定\" = ?, \"類別区分\" = ? WHERE rowid = ?"),
+        {code, type, category, rowid});
+}
+
+void CarModelJobs_Rekey(dao::Database& db, const QString& table, const QVariant& type,
+                        const QVariant& category, int code, const QString& newType,
+                        const QString& newCategory)
+{
+    db.execute(QStringLiteral("UPDATE ") + db.qualified(table) +
+                   QStringLiteral(" SET \"車種コード\" = ?, \"型式指定\" = ?, \"類別区分\" = ? "
+                                  "WHERE \"型式指定\" = ? AND \"類別区分\" = ?"),
+               {code, newType, newCategory, type, category});
+}
+
+void CarModelMaster_SetCommonName(dao::Database& db, const QVector<qint64>& rowids, const QString& name)
+{
+    constexpr int chunk = 500;
+    for (qsizetype at = 0; at < rowids.size(); at += chunk) {
+        const QVector<qint64> part = rowids.mid(at, chunk);
+        QVariantList params{name};
+        for (qint64 id : part)
+            params << id;
+        db.execute(QStringLiteral("UPDATE ") + db.qualified(kCarModelTable) +
+                       QStringLiteral(" SET \"通称名\" = ? WHERE rowid IN (") +
+                       QStringList(part.size(), QStringLiteral("?")).join(u',') + u')',
+                   params);
+    }
+}
+
 } // namespace lm

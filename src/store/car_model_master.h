@@ -234,4 +234,17 @@ void CarModel_KeysOf(const SharyoRec& vehicle, CarModelRec& model);
 // thrown as DbError with the accessor's database and table.
 void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec& shashu, CarModelRec& model);
 
+// The master's own writes of a renumbering or a clean-up, inside the caller's transaction, each on the rows
+// its key names as stored then (the columns and tables are the program's, never input):
+// - the row at `rowid` of M車種 in `db` takes the model code and the two numbers;
+void CarModelMaster_SetKey(dao::Database& db, qint64 rowid, int code, const QString& type,
+                           const QString& category);
+// - every row of `table` (F車両, F車種, F予約 of a job file) that names the model by `type` and `category`
+//   takes the new code and numbers; nothing else of those rows changes;
+void CarModelJobs_Rekey(dao::Database& db, const QString& table, const QVariant& type,
+                        const QVariant& category, int code, const QString& newType,
+                        const QString& newCategory);
+// - the rows at `rowids` of M車種 take the common name 通称名 (the listed rows of a unification).
+void CarModelMaster_SetCommonName(dao::Database& db, const QVector<qint64>& rowids, const QString& name);
+
 } // namespace lm

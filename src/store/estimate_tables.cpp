@@ -663,4 +663,11 @@ QStringList EstPersons_Read()
     return names;
 }
 
+void Estimates_Rekey(dao::Database& db, const QString& oldKey, const QString& newKey, const QString& newId)
+{
+    db.execute(QStringLiteral("UPDATE %1 SET \"車両ID\" = ?, \"車両No\" = ? WHERE \"車両ID\" = ?")
+                   .arg(db.qualified(QStringLiteral("D概算見積"))),
+               {newKey, newId, oldKey});
+}
+
 } // namespace lm

@@ -177,4 +177,9 @@ QStringList EstPersons_Read();
 // Names of the line tables, in the groups' order.
 const QStringList& Estimate_LineTables();
 
+// A vehicle's number change over its estimates: every D概算見積 row of `oldKey` (stored form) takes
+// `newKey` and the display form `newId` in 車両No; nothing else of them changes. Inside the caller's
+// transaction.
+void Estimates_Rekey(dao::Database& db, const QString& oldKey, const QString& newKey, const QString& newId);
+
 } // namespace lm

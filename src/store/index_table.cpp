@@ -4,6 +4,7 @@
 #include "platform/dao/dao_values.h"
 #include "platform/dao/utf8_text.h"
 #include "store/index_recno.h"
+#include "store/job_db.h"
 #include "store/job_row_access.h"
 #include "store/record_fields.h"
 #include "vehicle/vehicle_id.h"
@@ -319,6 +320,15 @@ DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewI
     if (r == DbOk && mode == ModeDelete)
         Index_KeepProbe(id, IndexProbe{DbNotFound, 0});
     return r;
+}
+
+void Index_ClearStep2Bits(dao::Database& db, const QString& carIdDb, uint32_t mask)
+{
+    dao::Transaction tr = DaoWs().beginTrans();
+    db.execute(QStringLiteral("UPDATE ") + db.qualified(QStringLiteral("Fインデックス")) +
+                   QStringLiteral(" SET \"進捗状況2\" = \"進捗状況2\" & ? WHERE \"車両ID\" = ?"),
+               {qint64(int32_t(~mask)), carIdDb});
+    tr.commit();
 }
 
 } // namespace lm

@@ -60,6 +60,11 @@ struct IndexListRow {
 // row, as Recordset::value would.
 std::vector<IndexListRow> Index_ReadList(dao::Database& db, const QString& orderBy);
 
+// Clears the bits of `mask` in 進捗状況2 of one board row (`carIdDb`, stored form) in a short transaction
+// of its own, on the word as stored then: every other bit stays as another workstation may have set it
+// since the caller read the row.
+void Index_ClearStep2Bits(dao::Database& db, const QString& carIdDb, uint32_t mask);
+
 // Fインデックス as the schema creates it, from the accessor's own field list.
 // The data columns of Fインデックス (レコード included; mode 1 never writes it) after 車両ID, as the accessor
 // reads and writes them.

@@ -202,4 +202,31 @@ ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QStrin
     });
 }
 
+bool ItemMaster_Promote(dao::Database& db, const QString& table, const QString& code)
+{
+    const QString t = db.qualified(table);
+    dao::Transaction tr = db.beginTrans();
+    dao::Recordset found =
+        db.openQuery(QStringLiteral("SELECT rowid FROM ") + t +
+                         QStringLiteral(" WHERE TRIM(\"コード\") = ? ORDER BY \"優先度\", rowid LIMIT 1"),
+                     {code.trimmed()});
+    if (found.eof())
+        return false;
+    const qint64 first = found.value(0).toLongLong();
+    found.close();
+    db.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET \"優先度\" = 0 WHERE rowid = ?"),
+               {first});
+    QVector<qint64> order;
+    dao::Recordset all = db.openQuery(QStringLiteral("SELECT rowid FROM ") + t +
+                                      QStringLiteral(" ORDER BY \"優先度\", rowid"));
+    for (; !all.eof(); all.moveNext())
+        order.append(all.value(0).toLongLong());
+    all.close();
+    for (int i = 0; i < order.size(); ++i)
+        db.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET \"優先度\" = ? WHERE rowid = ?"),
+                   {i + 1, order[i]});
+    tr.commit();
+    return true;
+}
+
 } // namespace lm

@@ -12,6 +12,11 @@
 namespace lm
 {
 
+namespace dao
+{
+class Database;
+}
+
 // The flag columns of M目視８０ and M目視８１: 記録簿印字, 自家用乗用, 自家用貨物, 事業用, トレーラー.
 inline constexpr int kVisualItemFlags = 5;
 QString VisualItem_FlagColumn(int i);
@@ -49,5 +54,10 @@ ItemRowOutcome ItemMaster_ChangeRow(const ItemMasterTarget& target, const ItemMa
 // the clerk was asked about.
 ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QString& code,
                                     const std::optional<ItemMasterRow>& shown = std::nullopt);
+
+// The learning order of a list: the first row of the code (blanks around it ignored, in 優先度 order) goes
+// first and the table's rows are numbered 1, 2, 3 … in their order then, all in one transaction of `db` on
+// the table as stored then. False when no row holds the code (nothing changes).
+bool ItemMaster_Promote(dao::Database& db, const QString& table, const QString& code);
 
 } // namespace lm

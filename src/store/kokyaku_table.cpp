@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "store/job_row_access.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm
 {
@@ -84,25 +85,72 @@ std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs, const Each
                                             [](KokyakuRec& r) { return fieldHandlers(r, kokyakuFields()); });
 }
 
-DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
-                        const NotFoundFlag& ShowNotFound)
+namespace
+{
+
+// The accessor; a re-key carries over the listed ones of 使用者 and 使用者住所 from the record.
+DbResult kokyakuAccess(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
+                       const NotFoundFlag& ShowNotFound, const QStringList& carried)
 {
     const RowTable t = kokyakuTable();
     RowHandlers h = fieldHandlers(rec, kokyakuFields());
     h.rekeyExtra = [&](dao::Recordset& rs) {
         rs.setValue(QStringLiteral("車両No"), fields::Conv<QString>::to(NewId));
-        rs.setValue(QStringLiteral("使用者"), fields::Conv<QString>::to(rec.使用者));
-        rs.setValue(QStringLiteral("使用者住所"), fields::Conv<QString>::to(rec.使用者住所));
+        if (carried.contains(QStringLiteral("使用者")))
+            rs.setValue(QStringLiteral("使用者"), fields::Conv<QString>::to(rec.使用者));
+        if (carried.contains(QStringLiteral("使用者住所")))
+            rs.setValue(QStringLiteral("使用者住所"), fields::Conv<QString>::to(rec.使用者住所));
     };
     h.servesUnkeyed = [](int m) { return m == ModeCount; };
     h.unkeyedMode = [](dao::Recordset& rs, bool showNotFound) { return countRows(rs, showNotFound); };
     return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
 }
 
+} // namespace
+
+DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
+                        const NotFoundFlag& ShowNotFound)
+{
+    return kokyakuAccess(mode, rec, ShowMsg, NewId, ShowNotFound,
+                         {QStringLiteral("使用者"), QStringLiteral("使用者住所")});
+}
+
+DbResult Kokyaku_Rekey(KokyakuRec& rec, int& ShowMsg, const QString& NewId, const NotFoundFlag& ShowNotFound,
+                       const QStringList& carried)
+{
+    return kokyakuAccess(ModeRekey, rec, ShowMsg, NewId, ShowNotFound, carried);
+}
+
 schema::Table Kokyaku_TableDecl()
 {
     return fields::vehicleTable(kKokyakuTable, QStringLiteral("顧客"), schema::InIndex | schema::InKakushu,
                                 kokyakuFields());
+}
+
+int Kokyaku_Repair(dao::Database& db)
+{
+    const QString table = db.qualified(QStringLiteral("F顧客"));
+    int changed = 0;
+    {
+        QVector<QString> ids;
+        dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 車両ID FROM ") + table +
+                                         QStringLiteral(" WHERE 車両No IS NULL OR TRIM(車両No) = ''"));
+        for (; !rs.eof(); rs.moveNext())
+            ids << rs.value(0).toString();
+        rs.close();
+        for (const QString& id : ids)
+            changed += db.execute(QStringLiteral("UPDATE ") + table +
+                                      QStringLiteral(" SET 車両No = ? WHERE 車両ID = ? AND (車両No IS NULL "
+                                                     "OR TRIM(車両No) = '')"),
+                                  {RegNo_Convert(id, 0), id});
+    }
+    for (const char* column : {"受付日1", "受付日２", "受付日３", "受付日４", "受付日５", "最終受付日"}) {
+        const QString c = QString::fromUtf8(column);
+        changed += db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + c +
+                                  QStringLiteral(" = ? WHERE ") + c + QStringLiteral(" IS NULL"),
+                              {dao::zeroDate()});
+    }
+    return changed;
 }
 
 } // namespace lm

@@ -40,6 +40,10 @@ struct KokyakuRec {
 // 各種データ.mdb into storeState().CustomerCount.
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                         const NotFoundFlag& ShowNotFound = std::nullopt);
+// Mode 6 of the accessor: the row takes the new number (and 車両No its display form) and of 使用者 and
+// 使用者住所 only the `carried` ones from `rec`; any other keeps what is stored.
+DbResult Kokyaku_Rekey(KokyakuRec& rec, int& ShowMsg, const QString& NewId, const NotFoundFlag& ShowNotFound,
+                       const QStringList& carried);
 // Mode 0 of Kokyaku_Access for several vehicles at once (RowTable_ReadEach), a record for each of `vehicles`
 // in their order with its 車両ID set: what each read found; an Unread record is read by Kokyaku_Access.
 std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs, const EachVehicles& vehicles);
@@ -48,5 +52,10 @@ std::vector<EachRead> Kokyaku_ReadEach(std::vector<KokyakuRec>& recs, const Each
 const fields::FieldList<KokyakuRec>& Kokyaku_Fields();
 
 schema::Table Kokyaku_TableDecl();
+
+// Gives the F顧客 rows of `db` (the history or the board's copies) without 車両No the display form of their
+// ID and Null reception dates the zero date, each on the row as stored then: a column another
+// workstation filled meanwhile keeps its value. Returns the number of rows changed.
+int Kokyaku_Repair(dao::Database& db);
 
 } // namespace lm

@@ -23,6 +23,69 @@ void Row_UpdateColumns(dao::Database& db, const QString& table, const RowValues&
                params + whereParams);
 }
 
+namespace
+{
+
+// "<column> = ? AND …" of a key, with its values.
+QString whereOf(const RowValues& key, QVariantList& params)
+{
+    QStringList terms;
+    for (const auto& [column, value] : key) {
+        terms << dao::quoteIdent(column) + QStringLiteral(" = ?");
+        params << value;
+    }
+    return terms.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+void Row_SetColumnsFrom(dao::Database& db, const QString& table, const QVector<ColumnFrom>& columns,
+                        const QString& where, const QVariantList& whereParams)
+{
+    if (columns.isEmpty())
+        return;
+    QStringList sets;
+    QVariantList params;
+    for (const ColumnFrom& c : columns) {
+        if (!c.source.isEmpty()) {
+            sets << dao::quoteIdent(c.column) + QStringLiteral(" = ") + dao::quoteIdent(c.source);
+            continue;
+        }
+        sets << dao::quoteIdent(c.column) + QStringLiteral(" = ?");
+        params << c.value;
+    }
+    db.execute(QStringLiteral("UPDATE ") + db.qualified(table) + QStringLiteral(" SET ") +
+                   sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
+               params + whereParams);
+}
+
+void Row_InsertColumns(dao::Database& db, const QString& table, const RowValues& values)
+{
+    QStringList columns;
+    QVariantList params;
+    for (const auto& [column, value] : values) {
+        columns << dao::quoteIdent(column);
+        params << value;
+    }
+    db.execute(QStringLiteral("INSERT INTO ") + db.qualified(table) + QStringLiteral(" (") +
+                   columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')',
+               params);
+}
+
+int Row_DeleteKeyed(dao::Database& db, const QString& table, const RowValues& key, bool firstOnly)
+{
+    QVariantList params;
+    const QString where = whereOf(key, params);
+    const QString t = db.qualified(table);
+    if (!firstOnly)
+        return db.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE ") + where, params);
+    return db.execute(QStringLiteral("DELETE FROM ") + t +
+                          QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + t +
+                          QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
+                      params);
+}
+
 void Row_FollowOnBoard(dao::Database& board, const QString& table, const RowValues& base,
                        const RowValues& changed, const QString& where, const QVariantList& whereParams)
 {

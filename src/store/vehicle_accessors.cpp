@@ -50,9 +50,18 @@ DbResult Vehicle_Access(VehicleTable table, const VehicleCall& c, int& ShowMsg)
         return plain<IndexRec>(Index_Access, c, ShowMsg);
     case VehicleTable::Kokyaku: {
         KokyakuRec r = keyed<KokyakuRec>(c.carId);
-        r.使用者 = c.user;
-        r.使用者住所 = c.userAddress;
-        return Kokyaku_Access(c.mode, r, ShowMsg, c.newId, c.showNotFound);
+        if (c.mode != ModeRekey)
+            return Kokyaku_Access(c.mode, r, ShowMsg, c.newId, c.showNotFound);
+        QStringList carried;
+        if (c.user) {
+            r.使用者 = *c.user;
+            carried << QStringLiteral("使用者");
+        }
+        if (c.userAddress) {
+            r.使用者住所 = *c.userAddress;
+            carried << QStringLiteral("使用者住所");
+        }
+        return Kokyaku_Rekey(r, ShowMsg, c.newId, c.showNotFound, carried);
     }
     case VehicleTable::Sharyo:
         return plain<SharyoRec>(Sharyo_Access, c, ShowMsg);

@@ -40,7 +40,8 @@ struct VehicleCall {
     QString carId;             // display form
     QString newId;             // mode 6: the new number, display form
     NotFoundFlag showNotFound; // as the accessors take it
-    QString user, userAddress; // F顧客: 使用者 and 使用者住所 (mode 6 stores them with the new ID)
+    // F顧客: 使用者 and 使用者住所 that mode 6 stores with the new ID; one not given keeps what is stored.
+    std::optional<QString> user, userAddress;
 };
 
 // Calls the accessor of `table`: 0 done, 4 nothing stored, anything else the accessor's failure.

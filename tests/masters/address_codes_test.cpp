@@ -192,6 +192,21 @@ TEST_F(AddressCodesTest, CityRenameAsksAndTownIsRegisteredFoundAndDeleted)
     EXPECT_TRUE(Address_Delete(state, found));
     EXPECT_EQ(prompter.last().text, QStringLiteral("[東京都品川区'改]には\r\n[新町]が登録されていません｡"));
 
+    // Deleted on another workstation while the question was open: the deletion says so rather than
+    // passing for done.
+    prompter.answer(6);
+    ASSERT_TRUE(Address_Register(state, boxes("13", "09", "0003", "", "東京都", "品川区'改", "新町")));
+    prompter.onAsk = [&](const MessageRequest&) {
+        prompter.onAsk = nullptr;
+        run(QStringLiteral("住所/東京.mdb"),
+            QStringLiteral("DELETE FROM M町村小字 WHERE 町村小字名 = '新町'"), {});
+    };
+    prompter.answer(6);
+    const int askedBefore = int(prompter.asked.size());
+    EXPECT_TRUE(Address_Delete(state, found));
+    ASSERT_EQ(int(prompter.asked.size()), askedBefore + 2);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[東京都品川区'改]の[新町]は他の端末で削除されています｡"));
+
     // A prefecture that Q都道府県 lacks writes nothing.
     const QByteArray before = folderDigest(addr(QString()));
     EXPECT_FALSE(Address_Register(state, boxes("47", "01", "", "", "沖縄県", "那覇市", "")));

@@ -3,8 +3,10 @@
 // deletion with its offer rule, boundary period, board vehicles and report.
 #include "customer_fixture.h"
 #include "masters/customer_delete.h"
+#include "masters/customer_flow.h"
 #include "platform/dao/lock_file.h"
 #include "store/job_db.h"
+#include "store/kokyaku_table.h"
 
 #include <QFileInfo>
 
@@ -251,6 +253,35 @@ TEST_F(CustomerMasterTest, BulkDeletionKeepsBoundaryReceptionsAndBoardVehicles)
         BulkDelete_Question(false, true, 3, cutOff)
             .contains(QStringLiteral("\r\n3年を過ぎていない令和4年5月10日以降の受付分は対象外です｡")));
     EXPECT_FALSE(BulkDelete_Question(true, false, 3, cutOff).contains(QStringLiteral("対象外")));
+}
+
+// The repair of the customer master reaches the board's copy of a job on the board as well: the job moves
+// that copy to the history when it leaves the board, and would bring the Null back. A column stored
+// meanwhile is not repaired over.
+TEST_F(CustomerMasterTest, TheRepairReachesTheBoardsCopyOfAJobOnTheBoard)
+{
+    const QString a = customer(12, day(2024, 1, 1));
+    const QString key = RegNo_Convert(a, 1);
+    for (const QString& file : {dbname::Kakushu, dbname::Index}) {
+        auto db = dao::Database::open(dbFile(file));
+        if (file == dbname::Index)
+            db->execute(QStringLiteral("INSERT INTO F顧客 (車両ID, 使用者) VALUES (?, '見本')"), {key});
+        db->execute(QStringLiteral("UPDATE F顧客 SET 車両No = NULL, 受付日２ = NULL WHERE 車両ID = ?"),
+                    {key});
+        db->close();
+    }
+    ASSERT_TRUE(CustomerFlow_Repair());
+    for (const QString& file : {dbname::Kakushu, dbname::Index}) {
+        auto db = dao::Database::open(dbFile(file), true);
+        {
+            dao::Recordset rs =
+                db->openQuery(QStringLiteral("SELECT 車両No, 受付日２ FROM F顧客 WHERE 車両ID = ?"), {key});
+            ASSERT_FALSE(rs.eof()) << file.toStdString();
+            EXPECT_EQ(rs.value(0).toString(), a) << file.toStdString();
+            EXPECT_EQ(rs.value(1).toDateTime(), dao::zeroDate()) << file.toStdString();
+        }
+        db->close();
+    }
 }
 
 } // namespace

@@ -204,6 +204,43 @@ TEST_F(MastersTest, BuiltInPartsStayAndAnotherPartGoesWithItsRows)
     EXPECT_EQ(prompter.last().text, QStringLiteral("15 は登録されていないため削除出来ません。"));
 }
 
+// The deletion asks about the row it read; another workstation renames or deletes that row while the
+// question is open. The deletion is refused with a message and the renamed part keeps its rows.
+TEST_F(MastersTest, ADeletionIsRefusedOverARowRenamedOrDeletedWhileTheQuestionWasOpen)
+{
+    const MstKind& parts = kind(0);
+    const struct {
+        int code;
+        const char* there;
+        const char* told;
+        int partRowsLeft;
+    } cases[] = {
+        {16, "UPDATE N部品名 SET 名称 = 'よその名前' WHERE コード = 16", "は他の端末で変更されています｡", 1},
+        {17, "DELETE FROM N部品名 WHERE コード = 17", "は他の端末で削除されています｡", 1},
+    };
+    for (const auto& c : cases) {
+        const QString name =
+            value(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = ?"), {c.code}).toString();
+        prompter.onAsk = [&](const MessageRequest&) {
+            prompter.onAsk = nullptr;
+            other(QString::fromUtf8(c.there));
+        };
+        prompter.answer(6);
+        const MstResult r = Mst1_Delete(parts, entry(c.code, QString()), 24);
+        EXPECT_FALSE(r.changed) << c.code;
+        EXPECT_TRUE(r.refused) << c.code;
+        EXPECT_TRUE(prompter.last().text.contains(QString::fromUtf8(c.told)))
+            << prompter.last().text.toStdString();
+        EXPECT_TRUE(prompter.last().text.contains(name)) << prompter.last().text.toStdString();
+        for (const QString& t :
+             {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")})
+            EXPECT_EQ(count(t, QStringLiteral("部品コード = ?"), {c.code}), c.partRowsLeft)
+                << t.toStdString();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = 16")),
+              QVariant(QStringLiteral("よその名前")));
+}
+
 TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
 {
     Mst2Data d;

@@ -1,6 +1,7 @@
 #include "forms/insurance/insurer_editor.h"
 
 #include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include "base/messages.h"
 #include "forms/insurance/master_edit.h"
@@ -181,8 +182,7 @@ InsurerEditEnd Insurer_Delete(const QString& name, int listed)
                                 title, buttons) == AnsYes;
         };
         const auto write = [&](dao::Database& db) {
-            db.execute(QStringLiteral("DELETE FROM %1 WHERE 損保会社名 = ?").arg(db.qualified(kTable)),
-                       {name});
+            Row_DeleteKeyed(db, kTable, {{columns()[0], name}});
             renumberInsurers(db);
         };
         end = endOf(MasterEdit_Run(kInsurerMasterDb, QStringLiteral("損保関係"), ask, write));

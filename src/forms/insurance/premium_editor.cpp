@@ -1,6 +1,7 @@
 #include "forms/insurance/premium_editor.h"
 
 #include "store/row_edit.h"
+#include "store/row_write.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"
@@ -252,9 +253,8 @@ PremiumEditEnd Premium_Delete(const PremiumEdit& e, int listed)
                                 title, buttons) == AnsYes;
         };
         const auto write = [&](dao::Database& db) {
-            db.execute(
-                QStringLiteral("DELETE FROM %1 WHERE 車種 = ? AND 離島識別 = ?").arg(db.qualified(table)),
-                {e.row.name, e.kind});
+            Row_DeleteKeyed(db, table,
+                            {{QStringLiteral("車種"), e.row.name}, {QStringLiteral("離島識別"), e.kind}});
             renumber(db, table, e.kind);
         };
         end = premiumEndOf(MasterEdit_Run(kPremiumEditDb, title, ask, write));

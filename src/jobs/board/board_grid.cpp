@@ -85,17 +85,6 @@ QString indexMissingQuestion()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// Clears the sticker bit of one job in a short transaction of its own, on the word as stored then: every
-// other bit stays as another workstation may have set it since the board read the row.
-void clearStickerBit(dao::Database& db, const QString& carIdDb)
-{
-    dao::Transaction tr = DaoWs().beginTrans();
-    db.execute(QStringLiteral("UPDATE ") + db.qualified(kTable) +
-                   QStringLiteral(" SET \"進捗状況2\" = \"進捗状況2\" & ? WHERE \"車両ID\" = ?"),
-               {qint64(int32_t(~print::prog2::StickerUnconfirmed)), carIdDb});
-    tr.commit();
-}
-
 // Fills one row from its index row.
 void fillRow(BoardRow& row, int number, const IndexListRow& job, const GridLoadInput& in,
              const BoardSettings& s, GridLoadOutcome& out, dao::Database& db, bool stickerConfirmNow)
@@ -106,7 +95,8 @@ void fillRow(BoardRow& row, int number, const IndexListRow& job, const GridLoadI
     const uint32_t f1 = uint32_t(job.進捗状況1);
     uint32_t f2 = uint32_t(job.進捗状況2);
     if ((f2 & print::prog2::StickerUnconfirmed) && stickerConfirmNow) {
-        clearStickerBit(db, carIdDb);
+        // The sticker bit alone, on the word as stored now.
+        Index_ClearStep2Bits(db, carIdDb, print::prog2::StickerUnconfirmed);
         f2 &= ~print::prog2::StickerUnconfirmed;
     }
     const QString idDisp = RegNo_Convert(carIdDb, 0);

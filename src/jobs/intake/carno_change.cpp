@@ -7,6 +7,7 @@
 #include "settings/prtinit_settings.h"
 #include "store/car_model_master.h"
 #include "store/db_wait.h"
+#include "store/estimate_tables.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/juryo_tally.h"
@@ -194,8 +195,12 @@ RekeyStep tableStep(VehicleTable table, const CarNoChangeInput& in, const QStrin
                     bool acceptsNotFound, const NotFoundFlag& notFound = NotFoundOff)
 {
     VehicleCall call(ModeRekey, in.oldId, newId, notFound);
-    call.user = in.user;
-    call.userAddress = in.userAddress;
+    // A box is the clerk's change only when it differs from what it showed; one left alone keeps what is
+    // stored, whatever another workstation wrote there meanwhile.
+    if (in.user != in.userShown)
+        call.user = in.user;
+    if (in.userAddress != in.userAddressShown)
+        call.userAddress = in.userAddress;
     return RekeyStep{[table, call] {
                          int show = ShowOn;
                          return Vehicle_Access(table, call, show);
@@ -276,9 +281,7 @@ DbResult Estimate_CarNoChange(const QString& oldId, const QString& newId)
     const QString oldKey = RegNo_Convert(oldId, 1);
     const QString newKey = RegNo_Convert(newId, 1);
     return Master_Run(how, EstimateTable, quiet, [&](dao::Database& db, MasterCall&) -> DbResult {
-        db.execute(QStringLiteral("UPDATE %1 SET \"車両ID\" = ?, \"車両No\" = ? WHERE \"車両ID\" = ?")
-                       .arg(db.qualified(EstimateTable)),
-                   {newKey, newId, oldKey});
+        Estimates_Rekey(db, oldKey, newKey, newId);
         return DbOk;
     });
 }

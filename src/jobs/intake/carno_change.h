@@ -14,6 +14,7 @@ struct CarNoChangeInput {
     QString oldId;                         // LoadedCarId, display form
     QString office, classNo, kana, serial; // the four plate fields: the new number
     QString user, userAddress;             // 使用者 and 使用者住所 (imText1 17 and 19)
+    QString userShown, userAddressShown;   // what those two boxes showed when the screen opened
     QString shubetsuTag;                   // Tag of 種別 (imText1 4): the size-class code
     QString engineKind;                    // EngineKinds element 0
 };

@@ -19,6 +19,7 @@
 #include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/master_paths.h"
+#include "store/row_write.h"
 #include "store/sagyo_buhin_table.h"
 #include "vehicle/period_rules.h"
 
@@ -157,9 +158,11 @@ void takeSystemCode(DoitSnapshot& snap, dao::Database& db)
         s.sharyoRec.類別区分 = s.CurCarModel.類別区分 = code.ruibetsu;
         s.sharyoRec.車種コード = s.CurCarModel.車種コード = int32_t(vb::Val(code.joined()));
     }
-    db.execute(QStringLiteral("INSERT INTO %1 (\"車種コード\", \"型式指定\", \"類別区分\") VALUES (?, ?, ?)")
-                   .arg(table),
-               {s.sharyoRec.車種コード, code.katashiki, code.ruibetsu});
+    // Keyed by the code found free above, inside the register's transaction (the unique key refuses a twin).
+    Row_InsertColumns(db, QStringLiteral("M車種"),
+                      {{QStringLiteral("車種コード"), s.sharyoRec.車種コード},
+                       {QStringLiteral("型式指定"), code.katashiki},
+                       {QStringLiteral("類別区分"), code.ruibetsu}});
 }
 
 // A new system code: the designation on the screen is one (it goes to "該当なし") and no model of it

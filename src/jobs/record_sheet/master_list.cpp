@@ -3,6 +3,7 @@
 #include "base/text_helpers.h"
 #include "jobs/record_sheet/master_tables.h"
 #include "platform/dao/dao.h"
+#include "store/item_master_rows.h"
 
 namespace lm::seibi
 {
@@ -137,32 +138,7 @@ void MasterList::promote(const QString& code)
         return;
     try {
         Session session(path_);
-        dao::Database& db = *session.db;
-        const QString t = db.qualified(table);
-        dao::Recordset found =
-            db.openQuery(QStringLiteral("SELECT rowid FROM ") + t +
-                             QStringLiteral(" WHERE TRIM(\"コード\") = ? ORDER BY \"優先度\", rowid LIMIT 1"),
-                         {wanted});
-        if (!found.eof()) {
-            const qint64 first = found.value(0).toLongLong();
-            found.close();
-            dao::Transaction tr = db.beginTrans();
-            db.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET \"優先度\" = 0 WHERE rowid = ?"),
-                       {first});
-            QVector<qint64> order;
-            dao::Recordset all = db.openQuery(QStringLiteral("SELECT rowid FROM ") + t +
-                                              QStringLiteral(" ORDER BY \"優先度\", rowid"));
-            for (; !all.eof(); all.moveNext())
-                order.append(all.value(0).toLongLong());
-            all.close();
-            for (int i = 0; i < order.size(); ++i)
-                db.execute(QStringLiteral("UPDATE ") + t +
-                               QStringLiteral(" SET \"優先度\" = ? WHERE rowid = ?"),
-                           {i + 1, order[i]});
-            tr.commit();
-        } else {
-            found.close();
-        }
+        ItemMaster_Promote(*session.db, table, wanted);
     } catch (const std::exception&) {
         // The priority is only an order of the list: a failure leaves the table as it was.
     }

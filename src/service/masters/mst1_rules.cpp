@@ -218,7 +218,6 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::o
             db->close();
             return res;
         }
-        const QString table = db->qualified(kind.table);
         if (!stored) {
             // The add, inside one transaction over the table as it is now.
             dao::Transaction t = db->beginTrans();
@@ -236,15 +235,11 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::o
                 res.refused = true;
                 return res;
             }
+            RowValues row{{QStringLiteral("コード"), code}, {QStringLiteral("名称"), name}};
             if (kind.parts())
-                db->execute(QStringLiteral("INSERT INTO ") + table +
-                                QStringLiteral(
-                                    " (\"コード\", \"名称\", \"単位\", \"部品コード\") VALUES (?, ?, ?, ?)"),
-                            {code, name, entry.unit, entry.partCode});
-            else
-                db->execute(QStringLiteral("INSERT INTO ") + table +
-                                QStringLiteral(" (\"コード\", \"名称\") VALUES (?, ?)"),
-                            {code, name});
+                row += RowValues{{QStringLiteral("単位"), entry.unit},
+                                 {QStringLiteral("部品コード"), entry.partCode}};
+            Row_InsertColumns(*db, kind.table, row);
             t.commit();
         } else {
             // The change: only what the entry changed from the row as listed (or, for a number the list
@@ -317,19 +312,27 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
             db->close();
             return res;
         }
-        dao::Transaction t = db->beginTrans();
-        db->execute(QStringLiteral("DELETE FROM ") + db->qualified(kind.table) +
-                        QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + db->qualified(kind.table) +
-                        QStringLiteral(" WHERE \"コード\" = ? ORDER BY rowid LIMIT 1)"),
-                    {code});
-        if (kind.parts())
-            for (const QString& part : kPartTables)
-                db->execute(QStringLiteral("DELETE FROM ") + db->qualified(part) +
-                                QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + db->qualified(part) +
-                                QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
-                            {code});
-        t.commit();
+        // The row the question named, unless another workstation renamed or deleted it while it was open.
+        const QString nameColumn = QStringLiteral("名称");
+        const RowGuard g = Row_SaveIfUnchanged(
+            *db, RowValues{{nameColumn, stored->name}},
+            [&]() -> std::optional<RowValues> {
+                const std::optional<MstRow> now = rowOf(*db, kind, code);
+                return now ? std::optional<RowValues>(RowValues{{nameColumn, now->name}}) : std::nullopt;
+            },
+            [&] {
+                Row_DeleteKeyed(*db, kind.table, {{QStringLiteral("コード"), code}}, true);
+                if (kind.parts())
+                    for (const QString& part : kPartTables)
+                        Row_DeleteKeyed(*db, part, {{QStringLiteral("部品コード"), code}}, true);
+            });
+        Row_ThrowIfFailed(g);
         db->close();
+        if (g.outcome != RowGuard::Saved) {
+            Msg_Exclamation(Row_RefusalText(g, rowName(code, stored->name)), kDeleteTitle);
+            res.refused = true;
+            return res;
+        }
         res.changed = true;
     } catch (const dao::DaoError& e) {
         report(e, kDeleteTitle);

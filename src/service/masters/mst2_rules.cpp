@@ -152,16 +152,8 @@ void writeTable(dao::Database& db, const Mst2Data& d, int t)
                               {d.partCodes[i]});
             continue;
         }
-        QStringList quoted{QStringLiteral("\"部品コード\"")};
-        QVariantList insert{d.partCodes[i]};
-        for (const auto& [column, value] : mine) {
-            quoted << u'"' + column + u'"';
-            insert << value;
-        }
-        db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + quoted.join(u',') +
-                       QStringLiteral(") VALUES (") +
-                       QStringList(insert.size(), QStringLiteral("?")).join(u',') + u')',
-                   insert);
+        // A part the table lacks: its row is added whole, keyed by its code, which the read above found free.
+        Row_InsertColumns(db, pt.table, RowValues{{QStringLiteral("部品コード"), d.partCodes[i]}} + mine);
     }
 }
 

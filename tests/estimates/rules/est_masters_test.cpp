@@ -6,6 +6,7 @@
 
 #include "estimates/est_item_entry.h"
 #include "estimates/est_masters.h"
+#include "estimates/est_set_screen.h"
 #include "support/qstring_printer.h"
 
 namespace lm::test::est_masters_test
@@ -112,6 +113,48 @@ TEST_F(EstMasterStoreTest, DeletionTakesTheRowOfTheNameOnly)
     EXPECT_EQ(EstMaster_Delete(KindBasic, QStringLiteral("三")).result, EstWrite::Deleted);
     EXPECT_EQ(EstMaster_Delete(KindBasic, QStringLiteral("一")).result, EstWrite::Deleted);
     EXPECT_TRUE(names(KindBasic).isEmpty());
+}
+
+// The settings screen shows a listed row in its boxes; another workstation changes the row meanwhile. The
+// clerk's 登録 writes only the boxes changed from what they showed; a box changed here and there refuses the
+// registration with a message and writes nothing.
+TEST_F(EstMasterStoreTest, TheSettingsScreenWritesOnlyTheBoxesTheClerkChangedFromTheListedRow)
+{
+    const struct {
+        const char* name;
+        const char* there; // the other workstation's change of the row, after the list was read
+        int32_t amount;    // the clerk's 金額 (the flag left as shown)
+        int16_t flag;      // the clerk's 非課税
+        int storedAmount, storedFlag;
+        bool refused;
+    } cases[] = {
+        {"洗車", "UPDATE %T SET 非課税 = 1 WHERE 項目名 = ?", 1500, 0, 1500, 1, false},
+        {"車検代行", "UPDATE %T SET 金額 = 1200 WHERE 項目名 = ?", 1000, 1, 1200, 1, false},
+        {"納車", "UPDATE %T SET 金額 = 1200 WHERE 項目名 = ?", 1500, 0, 1200, 0, true},
+    };
+    for (const auto& c : cases) {
+        const QString name = EstName_Normalize(QString::fromUtf8(c.name));
+        ASSERT_EQ(EstMaster_Register(KindExpense, entry(c.name, 1000)).result, EstWrite::Added);
+        EstSetScreen s;
+        s.EstSetKind = KindExpense;
+        const int row = EstSet_Requery(s, name, -1);
+        ASSERT_GE(row, 0);
+        exec(QStringLiteral("概算見積"), QStringLiteral("M諸費用"), QString::fromUtf8(c.there), {name});
+        prompter.answer(AnsYes);
+        const qsizetype shown = prompter.asked.size();
+        EstSetFlow_Register(s, entry(c.name, c.amount, c.flag));
+        const QVector<EstMasterRow> rows = EstMaster_Rows(KindExpense);
+        const auto stored = std::find_if(
+            rows.begin(), rows.end(), [&](const EstMasterRow& r) { return r.cells[1].toString() == name; });
+        ASSERT_NE(stored, rows.end()) << c.name;
+        EXPECT_EQ(stored->cells[2].toInt(), c.storedAmount) << c.name;
+        EXPECT_EQ(stored->cells[0].toInt(), c.storedFlag) << c.name;
+        EXPECT_EQ(prompter.asked.size() - shown, c.refused ? 2 : 1) << c.name;
+        if (c.refused) {
+            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末")))
+                << prompter.last().text.toStdString();
+        }
+    }
 }
 
 TEST_F(EstMasterStoreTest, ItemRegistrationWritesTheMasterAndAddsTheLine)

@@ -203,6 +203,63 @@ TEST_F(NumberChange, EveryTableTakesTheNewNumber)
     EXPECT_EQ(rs.recordCount(), 1);
 }
 
+// The intake shows 使用者 and 使用者住所 in its boxes; another workstation changes them in the customer
+// master (the board's copy follows) while the intake is open. The number change writes a box only when the
+// clerk changed it from what it showed; a box left alone keeps what is stored in both files.
+TEST_F(NumberChange, ANameBoxLeftAsShownKeepsWhatAnotherWorkstationStoredMeanwhile)
+{
+    const struct {
+        QString vehicle, to;
+        const char* user;    // the clerk's 使用者 box
+        const char* address; // the clerk's 使用者住所 box
+        const char* storedUser;
+        const char* storedAddress;
+    } cases[] = {
+        {CarA, CarNew, "旧使用者", "", "他端末の使用者", "他端末の住所"},
+        {CarB, QStringLiteral("足立　　 330 ぬ 7777"), "新使用者", "", "新使用者", "他端末の住所"},
+    };
+    const auto onFile = [](const QString& file, const QString& sql, const QVariantList& params) {
+        auto db = dao::Database::open(JobDb_Path(file));
+        QVariant v;
+        if (sql.startsWith(QStringLiteral("SELECT"))) {
+            dao::Recordset rs = db->openQuery(sql, params);
+            v = rs.eof() ? QVariant() : rs.value(0);
+        } else {
+            db->execute(sql, params);
+        }
+        db->close();
+        return v;
+    };
+    for (const auto& c : cases) {
+        addVehicle(c.vehicle, c.vehicle == CarA ? 100 : 200);
+        // The customer master's row of the vehicle beside the board's copy.
+        onFile(dbname::Kakushu, QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 使用者) VALUES (?, ?, ?)"),
+               {RegNo_Convert(c.vehicle, 1), c.vehicle, QStringLiteral("旧使用者")});
+        for (const QString& file : {dbname::Index, dbname::Kakushu})
+            onFile(file, QStringLiteral("UPDATE F顧客 SET 使用者 = ?, 使用者住所 = ? WHERE 車両ID = ?"),
+                   {QStringLiteral("他端末の使用者"), QStringLiteral("他端末の住所"),
+                    RegNo_Convert(c.vehicle, 1)});
+        CarNoChangeInput in = input(c.vehicle, c.to);
+        in.userShown = QStringLiteral("旧使用者");
+        in.userAddressShown = QString();
+        in.user = QString::fromUtf8(c.user);
+        in.userAddress = QString::fromUtf8(c.address);
+        ASSERT_EQ(CarNo_Change(in).result, CarNoChangeResult::Changed);
+        AllDB_Close();
+        const QVariantList key{RegNo_Convert(c.to, 1)};
+        for (const QString& file : {dbname::Index, dbname::Kakushu}) {
+            EXPECT_EQ(
+                onFile(file, QStringLiteral("SELECT 使用者 FROM F顧客 WHERE 車両ID = ?"), key).toString(),
+                QString::fromUtf8(c.storedUser))
+                << file.toStdString();
+            EXPECT_EQ(
+                onFile(file, QStringLiteral("SELECT 使用者住所 FROM F顧客 WHERE 車両ID = ?"), key).toString(),
+                QString::fromUtf8(c.storedAddress))
+                << file.toStdString();
+        }
+    }
+}
+
 TEST_F(NumberChange, TheNumberOfAnotherVehicleIsRefusedAndNothingChanges)
 {
     addVehicle(CarA, 100);

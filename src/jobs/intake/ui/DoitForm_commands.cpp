@@ -4,6 +4,7 @@
 #include "jobs/intake/ui/DoitForm.h"
 
 #include "jobs/intake/host_request.h"
+#include "jobs/intake/shown_forms.h"
 
 #include "base/ext_process.h"
 #include "base/files.h"
@@ -133,6 +134,8 @@ void DoitForm::changeCarNo()
     in.serial = imText1[3]->text();
     in.user = imText1[17]->text();
     in.userAddress = imText1[19]->text();
+    in.userShown = intake::Shown_Text(s.opened.kokyaku.使用者);
+    in.userAddressShown = intake::Shown_Text(s.opened.kokyaku.使用者住所);
     in.shubetsuTag = imText1[4]->Tag();
     in.engineKind = s.EngineKinds[0];
     switch (CarNo_Change(in).result) {
