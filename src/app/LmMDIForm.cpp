@@ -17,7 +17,6 @@
 #include "app/flows/startup.h"
 #include "app/menu_prereq.h"
 #include "app/menu_table.h"
-#include "app/vintra_wiring.h"
 #include "base/ext_process.h"
 #include "base/files.h"
 #include "base/line_markers.h"
@@ -107,9 +106,8 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
                 [this](QSessionManager&) { sessionEnding(); });
 #endif
     Line_Wire(*this, commPopup_);
-    Links_Wire();
-    Reservations_Wire();
-    VintraSheets_Wire();
+    Links_Wire(links_);
+    Reservations_Wire(links_);
     Screen_Register<ScreenId::SelectJobPanel, SelectJobPanel>([this] { return new SelectJobPanel(*this); });
     Screen_Register<ScreenId::VersionForm, VersionForm>();
 }
@@ -124,7 +122,6 @@ LmMDIForm::~LmMDIForm()
         // A window that follows this one has wired its own hooks already.
         Links_Unwire();
         Reservations_Unwire();
-        VintraSheets_Unwire();
         currentMain() = nullptr;
     }
 }
@@ -345,9 +342,9 @@ void LmMDIForm::restoreMainIfMinimised()
         showMaximized();
 }
 
-bool LmMDIForm::runCommand(const QString& item)
+bool LmMDIForm::runCommand(const QString& item, const BoardHandOff& handOff)
 {
-    return MenuCommand_Run(*this, item);
+    return MenuCommand_Run(*this, item, handOff);
 }
 
 void LmMDIForm::Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)
@@ -588,14 +585,14 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     Start_Guarded(QStringLiteral("設定ファイルの読込み"), [] { loadSettingsWithDiagnosisSwitches(); });
     if (!settings::sysIni().MainCaption.isEmpty())
         setWindowTitle(settings::sysIni().MainCaption);
-    if (linkHooks().HolidayIni_Read)
-        linkHooks().HolidayIni_Read();
+    if (links_.HolidayIni_Read)
+        links_.HolidayIni_Read();
     LinkProg_SetMainWindow(this);
     LinkProg_Alignment(0, 0, false, 1, false);
     if (settings::sysIni().VehiclePhoto == 1)
         LinkProg_Photo(0, QString());
-    if (linkHooks().Trasas_Start)
-        linkHooks().Trasas_Start();
+    if (links_.Trasas_Start)
+        links_.Trasas_Start();
     Start_Guarded(QStringLiteral("検査ライン連携フォルダーの準備"), [] { Start_LinkFolders(); });
     state_.OptimizeArgs = QStringLiteral(" /all");
     state_.RestartAfterExit = false;
@@ -635,8 +632,8 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     if (!OutsideLink_Check())
         setWindowTitle(QStringLiteral("ルメスタシステム"));
     CsvMesIni_Refresh();
-    if (linkHooks().CommPort_Open)
-        linkHooks().CommPort_Open(settings::sysIni().LineCpu(), settings::sysIni().HhcType(), true);
+    if (links_.CommPort_Open)
+        links_.CommPort_Open(settings::sysIni().LineCpu(), settings::sysIni().HhcType(), true);
     LineMeasHost_Ensure();
     raise();
     activateWindow();
@@ -740,8 +737,8 @@ void LmMDIForm::MDIForm_Unload()
     for (QTimer& t : timers_)
         t.stop();
     const bool exported = End_CloseStore();
-    if (linkHooks().CommPort_Close)
-        linkHooks().CommPort_Close();
+    if (links_.CommPort_Close)
+        links_.CommPort_Close();
     state_.LastCompanion.clear();
     if (const std::optional<EndCompanion> c =
             End_Companion(exported, state_.OptimizeArgs, state_.RestartAfterExit, state_.TallyOnExit))
@@ -753,8 +750,8 @@ void LmMDIForm::MDIForm_Unload()
     if (settings::sysIni().VehiclePhoto == 1)
         LinkProg_Photo(1, QString());
     // Only the gauge bridge this program started is stopped; one that ran before is not ours.
-    if (linkHooks().Trasas_Stop)
-        linkHooks().Trasas_Stop();
+    if (links_.Trasas_Stop)
+        links_.Trasas_Stop();
     settings::Keychain_SetWaitNotice({});
     delete commPopup_;
     commPopup_ = nullptr;

@@ -49,11 +49,13 @@ public:
     int widthTwips() const override;
     int heightTwips() const override;
     MainFormState& state() override { return state_; }
+    LinkPorts& links() override { return links_; }
     QString itemCaption(const QString& item) const override;
     void restoreMainIfMinimised() override;
 
     // Runs a menu command by item name (also what the board and the guide panel call).
-    bool runCommand(const QString& item);
+    // Runs a menu command; the board hands the screen it opens what it picked or scanned.
+    bool runCommand(const QString& item, const BoardHandOff& handOff = {});
 
     QMdiArea* mdiArea() const { return mdi_; }
     QAction* menuItem(const QString& item) const { return items_.value(item); }
@@ -118,6 +120,7 @@ private:
     QHash<int, QVector<QAction*>> progressItems_;
     QColor clockForeColor_;
     MainFormState state_;
+    LinkPorts links_;
     CommPopup* commPopup_ = nullptr;
     bool closing_ = false;
     bool endAtOnce_ = false;

@@ -20,7 +20,9 @@ void Board_Wire(LmMDIForm& main)
 {
     jobs::BoardHost& h = jobs::boardHost();
     h.reset();
-    h.runCommand = [&main](const QString& item) { return main.runCommand(item); };
+    h.runCommand = [&main](const QString& item, const BoardHandOff& handOff) {
+        return main.runCommand(item, handOff);
+    };
     h.cancelReservationAsked = [&main] { ReserveCancel_Run(main, true); };
     h.setMenu = [&main](const QString& item, int visible, int enabled, const QString& caption) {
         QAction* a =

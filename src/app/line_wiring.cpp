@@ -14,6 +14,7 @@
 #include "line/line_reserve.h"
 #include "line/line_state.h"
 #include "line/line_transport.h"
+#include "links/ecrb.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/CommPopup.h"
 #include "lmstool/ui/VehicleConfirmDialog.h"
@@ -35,7 +36,7 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
             return codeSelection().SelNo;
         return std::nullopt;
     });
-    LinkHooks& h = linkHooks();
+    LinkPorts& h = main.links();
     h.CommPort_Open = [](int lineCpu, int hhcType, bool messages) {
         line::CommPort_Open(lineCpu, hhcType, messages);
     };
@@ -47,11 +48,6 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
     h.LineReserve_Remove = [](int lineNo, const QString& carId) {
         return line::LineReserve_Remove(lineNo, carId);
     };
-
-    soubi::SendHooks& send = soubi::sendHooks();
-    send.ReserveAll_Run = [&main] { ReserveAll_Run(main, true); };
-    send.Comm_StatusChk = [] { return line::Comm_StatusChk(line::lineState().ComPortNo[1], QString()); };
-    send.MeasReserve_Completion = [] { line::MeasReserve_Start(false, true); };
 
     jobs::BoardHost& b = jobs::boardHost();
     b.Line_FileWatch = [] { return line::Line_FileWatch(); };
@@ -147,6 +143,25 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
             main.timer(2).stop();
         line::LineRequest_Timer(runState().StartingUp);
     });
+}
+
+soubi::SoubiPorts Soubi_Ports()
+{
+    soubi::SoubiPorts p;
+    p.ECRB_SendVehicle = [](const soubi::SoubiState& s) {
+        QString error;
+        if (links::ECRB_SendVehicle(s.SbCarId, s.sharyo, s.model, s.kensa, &error))
+            return true;
+        Msg_Exclamation(error, QStringLiteral("トヨタe-CRB"));
+        return false;
+    };
+    p.ReserveAll_Run = [] {
+        if (LmMDIForm* main = mainForm())
+            ReserveAll_Run(*main, true);
+    };
+    p.Comm_StatusChk = [] { return line::Comm_StatusChk(line::lineState().ComPortNo[1], QString()); };
+    p.MeasReserve_Completion = [] { line::MeasReserve_Start(false, true); };
+    return p;
 }
 
 void Line_Unwire()

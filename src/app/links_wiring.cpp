@@ -7,7 +7,6 @@
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"
 #include "jobs/board/job_delete.h"
-#include "jobs/equipment/soubi_register.h"
 #include "jobs/intake/ui/DoitForm.h"
 #include "jobs/record_sheet/visit_load.h"
 #include "links/ai21_link.h"
@@ -55,7 +54,7 @@ QString scannerFile()
 
 } // namespace
 
-void Links_Wire()
+void Links_Wire(LinkPorts& links)
 {
     intake::DoitForm::Links& d = intake::DoitForm::links();
     d.HostLinkBusy = [] { return gHostBusy; };
@@ -69,8 +68,7 @@ void Links_Wire()
         return true;
     };
     d.ReaderRun = [](links::ReaderKind kind) { return links::Reader_Run(kind); };
-    d.Scan_DataSet = [](intake::DoitForm& f) {
-        const int record = runState().ExtExitCode;
+    d.Scan_DataSet = [](intake::DoitForm& f, int record) {
         std::optional<links::CarDeedValues> values;
         const std::optional<InputFault> fault = Input_Read([&] {
             if (const std::optional<links::CarDeedRecord> r = links::CarDeed_Read(scannerFile(), record))
@@ -110,23 +108,18 @@ void Links_Wire()
     b.ECRB_ReceiveAll = [] { links::ECRB_ReceiveAll(); };
     b.Tecset_DataRequest = [](const QString& carIdDisp) { links::Tecset_DataRequest(carIdDisp); };
 
-    soubi::sendHooks().ECRB_SendVehicle = [](const soubi::SoubiState& s) {
-        QString error;
-        if (links::ECRB_SendVehicle(s.SbCarId, s.sharyo, s.model, s.kensa, &error))
-            return true;
-        Msg_Exclamation(error, QStringLiteral("トヨタe-CRB"));
-        return false;
-    };
-
-    LinkHooks& l = linkHooks();
+    LinkPorts& l = links;
     l.ECRB_BusyGuard = [] { return links::ECRB_BusyGuard(); };
     l.Trasas_Start = [] {
         links::trasasState().linkMode = settings::sysIni().key.I[settings::sysinit::kTrasas];
         links::Trasas_Start();
     };
     l.Trasas_Stop = [] { links::Trasas_StopBridge(); };
+}
 
-    measure::GaugeLinkHooks& g = measure::gaugeLinkHooks();
+measure::GaugePorts Gauge_Ports()
+{
+    measure::GaugePorts g;
     g.bindControls = [](QWidget* form) { links::Trasas_BindControls(form); };
     g.connect = [](bool ask) { return links::Trasas_Connect(ask); };
     g.setControl = [](int slot, QWidget* indicator, QWidget* target) {
@@ -137,6 +130,7 @@ void Links_Wire()
             links::Trasas_Disconnect();
     };
     g.active = [] { return links::trasasState().running; };
+    return g;
 }
 
 void Links_Unwire()
@@ -149,8 +143,6 @@ void Links_Unwire()
     jobs::BoardHost& b = jobs::boardHost();
     b.ECRB_ReceiveAll = {};
     b.Tecset_DataRequest = {};
-    soubi::sendHooks().ECRB_SendVehicle = {};
-    measure::gaugeLinkHooks() = {};
 }
 
 } // namespace lm::app

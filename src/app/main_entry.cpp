@@ -2,6 +2,8 @@
 
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
+#include "app/line_wiring.h"
+#include "app/links_wiring.h"
 #include "certificate/ui/certificate_screens.h"
 #include "controls/toolkit_queues.h"
 #include "controls/widget_prompter.h"
@@ -18,6 +20,7 @@
 #include "measure/ui/measure_screens.h"
 #include "platform/env/prompter.h"
 #include "recordbook/ui/book_screens.h"
+#include "reports/diagnosis/vintra_print_sheet.h"
 #include "reports/ui/report_screens.h"
 #include "reservations/ui/reservation_screens.h"
 #include "service/ui/service_screens.h"
@@ -41,14 +44,14 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     NameRegistrationDialog_Install();
     // One table of screens per area.
     masters::registerScreens();
-    jobs::registerScreens();
+    jobs::registerScreens(app::Soubi_Ports());
     line::registerScreens();
-    measure::registerScreens();
+    measure::registerScreens(app::Gauge_Ports());
     recordbook::registerScreens();
     certificate::registerScreens();
     forms::registerScreens();
     estimates::registerScreens();
-    service::registerScreens();
+    service::registerScreens(service::VintraPorts{reports::Vintra_PrintSheet});
     reports::registerScreens();
     reservations::registerScreens();
     mail::registerScreens();

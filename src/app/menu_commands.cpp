@@ -58,7 +58,7 @@ bool Retest_FailMarkChk(MenuHost& host, quint32 failMark, const QString& title)
 
 void ReserveAll_Run(MenuHost& host, bool completion)
 {
-    const auto& hooks = linkHooks();
+    const auto& hooks = host.links();
     if (hooks.Comm_BusyChk && hooks.Comm_BusyChk())
         return;
     if (!MenuPre_VehicleGet(host, 0))
@@ -66,7 +66,7 @@ void ReserveAll_Run(MenuHost& host, bool completion)
     if (PeriodicalInspectionMsg(completion ? QStringLiteral("完成検査全予約")
                                            : QStringLiteral("前検査全予約")) == AnsNo)
         return;
-    if (!OtherPc_Check())
+    if (!OtherPc_Check(host))
         return;
     LineSettings_Refresh(host);
     if (!MenuPre_StepChk(host, 0x2, 0, QStringLiteral("装備入力")))
@@ -157,7 +157,7 @@ void ReserveCancel_Run(MenuHost& host, bool asked)
                 -1);
             if (sys.LineConnectMode() == 1) {
                 const int line = sys.LineDouble == 0 ? 1 : ((rec.進捗状況2 & 0x10000) != 0 ? 2 : 1);
-                st.CancelDone = linkHooks().LineReserve_Remove && linkHooks().LineReserve_Remove(line, id);
+                st.CancelDone = host.links().LineReserve_Remove && host.links().LineReserve_Remove(line, id);
             } else {
                 st.CancelDone = true;
             }
@@ -177,12 +177,12 @@ void ReserveCancel_Run(MenuHost& host, bool asked)
     AllDB_Close();
 }
 
-void Calibration_Run()
+void Calibration_Run(MenuHost& host)
 {
-    const auto& hooks = linkHooks();
+    const auto& hooks = host.links();
     if (hooks.Comm_BusyChk && hooks.Comm_BusyChk())
         return;
-    if (!OtherPc_Check())
+    if (!OtherPc_Check(host))
         return;
     if (hooks.Line_CalibrateSend)
         hooks.Line_CalibrateSend();
@@ -221,13 +221,13 @@ void NumberChange_Run(MenuHost& host)
     MenuCommand_Open(host, ScreenId::DoitForm, 1);
 }
 
-void HostLog_Show(MenuHost&)
+void HostLog_Show(MenuHost& host)
 {
     // The log viewer is an outside component; without it the command has nothing to show.
-    if (linkHooks().HostLog_Show) {
+    if (host.links().HostLog_Show) {
         const QString dir = registry::GetSetting(QStringLiteral("Path"), QStringLiteral("LogDir"),
                                                  settings::paths().DataDir + QStringLiteral("/ai21Log/"));
-        linkHooks().HostLog_Show(dir);
+        host.links().HostLog_Show(dir);
     }
 }
 
@@ -431,12 +431,12 @@ void Photo_Run(MenuHost& host)
     LinkProg_Photo(2, runState().CurCarId);
 }
 
-bool CustomerPassword_Ask(MenuHost&)
+bool CustomerPassword_Ask(MenuHost& host)
 {
     const QString caption = QStringLiteral("パスワードの確認");
     const QString prompt = QStringLiteral("顧客マスター保守にはパスワードが必要です｡");
-    const auto text = linkHooks().PasswordPrompt
-                          ? linkHooks().PasswordPrompt(caption, prompt)
+    const auto text = host.links().PasswordPrompt
+                          ? host.links().PasswordPrompt(caption, prompt)
                           : PasswordApproval::ask(caption, prompt, QApplication::activeWindow());
     if (!text)
         return false;

@@ -12,7 +12,7 @@ void ReserveAll_Run(MenuHost& host, bool completion);
 // The reservation cancel of the current vehicle; `asked`: its question was asked before (the board's
 // delete), so the cancel goes on without it.
 void ReserveCancel_Run(MenuHost& host, bool asked = false);
-void Calibration_Run();
+void Calibration_Run(MenuHost& host);
 void NumberChange_Run(MenuHost& host);
 void HostLog_Show(MenuHost& host);
 void StampTally_Run(MenuHost& host);

@@ -12,6 +12,28 @@
 namespace lm::app
 {
 
+// The main window's outside world: the links to other subsystems (line, handheld terminal, outside
+// systems, reservations) its commands call. The window owns them and the program's wiring fills them;
+// an unset one answers "not busy" and does nothing.
+struct LinkPorts {
+    std::function<bool()> ECRB_BusyGuard;   // true: the e-CRB exchange runs (it has said so)
+    std::function<bool()> Comm_BusyChk;     // true: a line transfer runs (it has said so)
+    std::function<void()> Line_PcAbsentMsg; // the line PC cannot be reached
+    std::function<void(bool all, int kind)> MeasReserve_Start;
+    std::function<void()> Line_CalibrateSend;
+    std::function<void()> HolidayIni_Read;
+    std::function<void()> Trasas_Start;
+    std::function<void()> Trasas_Stop; // stops the gauge bridge this program started
+    std::function<void(int lineCpu, int hhcType, bool messages)> CommPort_Open;
+    std::function<void()> CommPort_Close;
+    // The line's shared folder: removes the vehicle's reservation file and touches the sync file; false
+    // when the line folder cannot be used.
+    std::function<bool(int line, const QString& carId)> LineReserve_Remove;
+    std::function<void(const QString& folder)> HostLog_Show;
+    // The password approval dialog (unset: the program's own dialog); nothing when cancelled.
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt)> PasswordPrompt;
+};
+
 // The main window as the commands use it.
 class MenuHost
 {
@@ -33,33 +55,12 @@ public:
     virtual int widthTwips() const = 0;
     virtual int heightTwips() const = 0;
     virtual MainFormState& state() = 0;
+    // The links its commands call.
+    virtual LinkPorts& links() = 0;
     // The current caption of a menu item (the board renames some).
     virtual QString itemCaption(const QString& item) const = 0;
     // Maximises the main window when it is minimised (after an outside program).
     virtual void restoreMainIfMinimised() = 0;
 };
-
-// Links to other subsystems (line, handheld terminal, outside systems, reservations) that this window
-// calls. Until those links are built they answer "not busy" and do nothing.
-struct LinkHooks {
-    std::function<bool()> ECRB_BusyGuard;   // true: the e-CRB exchange runs (it has said so)
-    std::function<bool()> Comm_BusyChk;     // true: a line transfer runs (it has said so)
-    std::function<void()> Line_PcAbsentMsg; // the line PC cannot be reached
-    std::function<void(bool all, int kind)> MeasReserve_Start;
-    std::function<void()> Line_CalibrateSend;
-    std::function<void()> HolidayIni_Read;
-    std::function<void()> Trasas_Start;
-    std::function<void()> Trasas_Stop; // stops the gauge bridge this program started
-    std::function<void(int lineCpu, int hhcType, bool messages)> CommPort_Open;
-    std::function<void()> CommPort_Close;
-    // The line's shared folder: removes the vehicle's reservation file and touches the sync file; false
-    // when the line folder cannot be used.
-    std::function<bool(int line, const QString& carId)> LineReserve_Remove;
-    std::function<void(const QString& folder)> HostLog_Show;
-    // The password approval dialog (unset: the program's own dialog); nothing when cancelled.
-    std::function<std::optional<QString>(const QString& caption, const QString& prompt)> PasswordPrompt;
-    void reset() { *this = LinkHooks{}; }
-};
-LinkHooks& linkHooks();
 
 } // namespace lm::app

@@ -34,12 +34,6 @@ void closeAfterTest(MenuHost& host)
 }
 } // namespace
 
-LinkHooks& linkHooks()
-{
-    static LinkHooks hooks;
-    return hooks;
-}
-
 bool MenuPre_StepChk(MenuHost& host, quint32 mask, int mode, const QString& stepName,
                      std::optional<bool> refuseTwoWheeled)
 {
@@ -165,15 +159,15 @@ void LineSettings_Refresh(MenuHost& host)
     settings::MesIni_ReloadWhenChanged();
 }
 
-bool OtherPc_Check()
+bool OtherPc_Check(MenuHost& host)
 {
     if (settings::sysIni().LineCpu() != 5 || settings::sysIni().OtherPcReachable)
         return true;
     settings::SysIni_Read();
     if (settings::sysIni().OtherPcReachable)
         return true;
-    if (linkHooks().Line_PcAbsentMsg)
-        linkHooks().Line_PcAbsentMsg();
+    if (host.links().Line_PcAbsentMsg)
+        host.links().Line_PcAbsentMsg();
     return false;
 }
 

@@ -29,6 +29,6 @@ int PeriodicalInspectionMsg(const QString& label);
 void LineSettings_Refresh(MenuHost& host);
 // With the line on another PC that did not answer: reload the settings, and when it still does not
 // answer, say so; false then.
-bool OtherPc_Check();
+bool OtherPc_Check(MenuHost& host);
 
 } // namespace lm::app

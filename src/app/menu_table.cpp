@@ -191,7 +191,7 @@ QVector<MenuItemDecl> buildTable()
         t << r;
     }
     t << special(QStringLiteral("mnuInput_J"), in, QStringLiteral("検査ﾗｲﾝ校正(&J)"), {},
-                 [](MenuHost&, const MenuItemDecl&) { Calibration_Run(); });
+                 [](MenuHost& h, const MenuItemDecl&) { Calibration_Run(h); });
     t << sep(special(QStringLiteral("mnuInput_K"), in, QStringLiteral("車番変更(&K)"),
                      QStringLiteral("Shift+F11"),
                      [](MenuHost& h, const MenuItemDecl&) { NumberChange_Run(h); }));
@@ -465,20 +465,21 @@ const MenuItemDecl* MenuItem_Find(const QString& item)
 namespace lm::app
 {
 
-bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardUntouched)
+bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardUntouched,
+                      const BoardHandOff& handOff)
 {
     host.hourglass();
     if (!boardUntouched && host.board())
         host.setBoardWindowState(1);
-    return host.loadForm(Screen_OpeningInMode(screen, formMode));
+    return host.loadForm(Screen_OpeningInMode(screen, formMode, handOff));
 }
 
-bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)
+bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const BoardHandOff& handOff)
 {
     const ScreenId screen = row.screenOf ? row.screenOf() : *row.screen;
     const QVector<ScreenId> openChecks =
         row.openChecks.isEmpty() ? QVector<ScreenId>{screen} : row.openChecks;
-    const auto& hooks = linkHooks();
+    const auto& hooks = host.links();
     for (const Step step : row.steps) {
         switch (step) {
         case Step::EcrbGuard:
@@ -506,7 +507,7 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)
                 return false;
             break;
         case Step::OtherPc:
-            if (!OtherPc_Check())
+            if (!OtherPc_Check(host))
                 return false;
             break;
         case Step::LineRefresh:
@@ -536,25 +537,25 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)
     if (row.beforeOpen)
         row.beforeOpen(host);
     const int formMode = row.formModeOf ? row.formModeOf(host) : row.formMode;
-    return MenuCommand_Open(host, screen, formMode, row.boardUntouched);
+    return MenuCommand_Open(host, screen, formMode, row.boardUntouched, handOff);
 }
 
-void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row)
+void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row, const BoardHandOff& handOff)
 {
     if (row.submenu)
         return;
     if (row.handler)
         row.handler(host, row);
     else
-        MenuCommand_RunSkeleton(host, row);
+        MenuCommand_RunSkeleton(host, row, handOff);
 }
 
-bool MenuCommand_Run(MenuHost& host, const QString& item)
+bool MenuCommand_Run(MenuHost& host, const QString& item, const BoardHandOff& handOff)
 {
     const MenuItemDecl* row = MenuItem_Find(item);
     if (!row)
         return false;
-    MenuCommand_Run(host, *row);
+    MenuCommand_Run(host, *row, handOff);
     return true;
 }
 

@@ -65,15 +65,17 @@ QVector<std::pair<QString, QString>> MainMenus();
 const QVector<MenuItemDecl>& MenuTable();
 const MenuItemDecl* MenuItem_Find(const QString& item);
 
-// Runs the skeleton of a row: its steps in order, then the opening. False when a step stopped it.
-bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row);
+// Runs the skeleton of a row: its steps in order, then the opening, handed what the board hands beyond the
+// mode. False when a step stopped it.
+bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const BoardHandOff& handOff = {});
 // Runs a row: its own handler, or the skeleton.
-void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row);
+void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row, const BoardHandOff& handOff = {});
 // Runs the command of an item by name; false for an unknown item.
-bool MenuCommand_Run(MenuHost& host, const QString& item);
+bool MenuCommand_Run(MenuHost& host, const QString& item, const BoardHandOff& handOff = {});
 
 // The opening step: hourglass, board minimised, screen loaded and handed the mode it opens in (-1: its
 // first).
-bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardUntouched = false);
+bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardUntouched = false,
+                      const BoardHandOff& handOff = {});
 
 } // namespace lm::app

@@ -9,9 +9,9 @@
 namespace lm::app
 {
 
-void Reservations_Wire()
+void Reservations_Wire(LinkPorts& links)
 {
-    linkHooks().HolidayIni_Read = [] { reservations::HolidayIni_Read(); };
+    links.HolidayIni_Read = [] { reservations::HolidayIni_Read(); };
     jobs::boardHost().Holiday_Set = [] { reservations::CalendarRule_SetLoaded(); };
     jobs::boardHost().MailReserve_Fetch = [] {
         mail::MailTransport transport;
@@ -21,7 +21,6 @@ void Reservations_Wire()
 
 void Reservations_Unwire()
 {
-    linkHooks().HolidayIni_Read = nullptr;
     jobs::boardHost().Holiday_Set = nullptr;
     jobs::boardHost().MailReserve_Fetch = nullptr;
 }

@@ -3,10 +3,13 @@
 // the closing rules handed to the shared weekly-rule object and the mailbox fetch of reservations that
 // arrive by mail.
 
+#include "app/menu_host.h"
+
 namespace lm::app
 {
 
-void Reservations_Wire();
+// The business calendar's read goes into the main window's `links`.
+void Reservations_Wire(LinkPorts& links);
 void Reservations_Unwire();
 
 } // namespace lm::app

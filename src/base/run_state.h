@@ -14,11 +14,6 @@ struct RunState {
     bool ProductMode = true;      // false: hidden debug mode (development builds only)
     int ExtExitCode = 0;          // exit code of the last outside program waited for; 0 when not waited
     bool RemoteSupportOn = false; // the start found the internet answering (remote support and recall search)
-    // Set by the board just before it opens a screen: 1 when the screen opens for a vehicle picked in the
-    // vehicle search (the opened screen resets it), and true when the certificate screen opens for a new
-    // job that the certificate scanner read (the certificate screen clears it when it closes).
-    int SearchOpen = 0;
-    bool ScanIntakePending = false;
     int ProductModeNum = 0; // 1 or 0 as the product-mode switch was last set; the settings screen shows it
     int CityCodeDigits = 2; // 3 when the new address databases (住所\新都道府県.mdb) were there at start
     bool OldFamilyDb = false; // the older family's service database LM7y0データ.mdb was there at start

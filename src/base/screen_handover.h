@@ -3,6 +3,7 @@
 // which screen takes which: a screen opened by its id is handed a value of its own hand-over type, which
 // it takes in its preparation before it loads. A screen without a hand-over takes NoHandOver.
 
+#include "base/reserve_handover.h"
 #include "base/screen_id.h"
 
 #include <QString>
@@ -22,16 +23,47 @@ struct ModeOpen {
 };
 
 // How the vehicle intake opens: in its mode (0 identity input, 1 registration-number change), and whether
-// for a vehicle picked in the board's vehicle search, whose plate is then taken from the vehicle's id.
+// for a vehicle picked in the board's vehicle search, whose plate is then taken from the vehicle's id; for
+// a new job whose certificate the board's scanner run read, the number of the record it read (0: none).
 struct IntakeOpen {
     int mode = 0;
     bool fromSearch = false;
+    int scannedRecord = 0;
+};
+
+// A vehicle the clerk picked in the board's vehicle search: its ID and its plate as the board shows it.
+struct PickedVehicle {
+    QString carId;
+    QString carIdDisp;
+    bool operator==(const PickedVehicle&) const = default;
+};
+
+// What the progress board hands the screen it opens, directly or through a menu command, beyond the mode:
+// the vehicle picked in its vehicle search, the record its certificate scanner read.
+struct BoardHandOff {
+    std::optional<PickedVehicle> picked{};
+    int scannedRecord = 0;
+};
+
+// How a screen that asks for its vehicle in a search of its own opens: for the vehicle picked in the
+// board's search (the screen asks nothing), or asking.
+struct FollowOpen {
+    std::optional<PickedVehicle> picked{};
+};
+
+// How the vehicle chart opens: in its mode (0 all, 1 inspection, 2 maintenance), for the vehicle picked in
+// the board's search or asking for one.
+struct ChartOpen {
+    int mode = 0;
+    std::optional<PickedVehicle> picked{};
 };
 
 // How a record-book screen opens: the mode it prints in (the menus' 0 to 3; 4 and 10 from the maintenance
-// sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests).
+// sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests), and
+// the vehicle the opener hands (the intake the one it has just registered; empty: the current vehicle).
 struct BookOpen {
     int mode = 0;
+    QString carId{};
 };
 
 // How the maintenance record sheet opens: in its input mode (0 work instructions, 1 replacement parts,
@@ -125,7 +157,16 @@ template <> struct ScreenHandOver<ScreenId::JuryoForm> {
     using type = ModeOpen;
 };
 template <> struct ScreenHandOver<ScreenId::KarteForm> {
-    using type = ModeOpen;
+    using type = ChartOpen;
+};
+template <> struct ScreenHandOver<ScreenId::AfterMenteForm> {
+    using type = FollowOpen;
+};
+template <> struct ScreenHandOver<ScreenId::AftMent7y0Form1> {
+    using type = FollowOpen;
+};
+template <> struct ScreenHandOver<ScreenId::AftMent7y0Form2> {
+    using type = FollowOpen;
 };
 template <> struct ScreenHandOver<ScreenId::SokkeyForm> {
     using type = ModeOpen;
@@ -142,9 +183,16 @@ template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
 template <> struct ScreenHandOver<ScreenId::ApointForm> {
     using type = ModeOpen;
 };
-// 0 a new reservation, 1 the correction of the one the opener chose.
+// The reservation chain: the day, the slot, the reservation to correct and the list shown travel from
+// screen to screen (base/reserve_handover.h).
+template <> struct ScreenHandOver<ScreenId::ScheduleForm> {
+    using type = reservations::ReserveHandover;
+};
+template <> struct ScreenHandOver<ScreenId::ReserveListForm> {
+    using type = reservations::ReserveHandover;
+};
 template <> struct ScreenHandOver<ScreenId::ReserveForm> {
-    using type = ModeOpen;
+    using type = reservations::ReserveHandover;
 };
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 
@@ -155,5 +203,6 @@ template <> inline constexpr bool kHandOverIsMode<BookOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<IntakeOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<SheetOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<SetMasterOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<ChartOpen> = true;
 
 } // namespace lm

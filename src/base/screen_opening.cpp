@@ -54,6 +54,25 @@ ScreenOpening Screen_OpeningInMode(ScreenId id, int mode)
     return ScreenOpening(id);
 }
 
+ScreenOpening Screen_OpeningInMode(ScreenId id, int mode, const BoardHandOff& handOff)
+{
+    mode = std::max(mode, 0);
+    switch (id) {
+    case ScreenId::DoitForm:
+        return Screen_Opening<ScreenId::DoitForm>(IntakeOpen{mode, false, handOff.scannedRecord});
+    case ScreenId::KarteForm:
+        return Screen_Opening<ScreenId::KarteForm>(ChartOpen{mode, handOff.picked});
+    case ScreenId::AfterMenteForm:
+        return Screen_Opening<ScreenId::AfterMenteForm>(FollowOpen{handOff.picked});
+    case ScreenId::AftMent7y0Form1:
+        return Screen_Opening<ScreenId::AftMent7y0Form1>(FollowOpen{handOff.picked});
+    case ScreenId::AftMent7y0Form2:
+        return Screen_Opening<ScreenId::AftMent7y0Form2>(FollowOpen{handOff.picked});
+    default:
+        return Screen_OpeningInMode(id, mode);
+    }
+}
+
 std::optional<int> Screen_HandedMode(const ScreenOpening& opening)
 {
     return kModeAccess[size_t(opening.id())].read(opening.handOver());

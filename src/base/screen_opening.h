@@ -47,6 +47,9 @@ bool ScreenId_TakesMode(ScreenId id);
 // The screen opened in `mode` (negative: the opener names none, and the screen opens in its first): a
 // screen that takes its mode is handed it; any other screen has no mode and opens by its id alone.
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode);
+// The same, handed what the progress board hands beyond the mode: the intake the scanned record, a screen
+// that searches for its vehicle the vehicle picked in the board's search.
+ScreenOpening Screen_OpeningInMode(ScreenId id, int mode, const BoardHandOff& handOff);
 // The mode an opening hands its screen; nothing for a screen that does not take its mode.
 std::optional<int> Screen_HandedMode(const ScreenOpening& opening);
 

@@ -282,7 +282,7 @@ bool Ai21_VehicleStore(const Ai21Store& s)
         }
         if (visit > 5) {
             // The shift runs inside this transaction, so a later failure rolls it back too.
-            if (JobHistory_Shift() == 0) {
+            if (JobHistory_Shift(v.carId) == 0) {
                 shiftFailed = true;
                 return false;
             }

@@ -3,38 +3,32 @@
 namespace lm::measure
 {
 
-GaugeLinkHooks& gaugeLinkHooks()
+void Trasas_BindControls(const GaugePorts& gauge, QWidget* form)
 {
-    static GaugeLinkHooks hooks;
-    return hooks;
+    if (gauge.bindControls)
+        gauge.bindControls(form);
 }
 
-void Trasas_BindControls(QWidget* form)
+bool Trasas_Connect(const GaugePorts& gauge, bool ask)
 {
-    if (gaugeLinkHooks().bindControls)
-        gaugeLinkHooks().bindControls(form);
+    return gauge.connect && gauge.connect(ask);
 }
 
-bool Trasas_Connect(bool ask)
+void Trasas_SetControl(const GaugePorts& gauge, int slot, QWidget* indicator, QWidget* target)
 {
-    return gaugeLinkHooks().connect && gaugeLinkHooks().connect(ask);
+    if (gauge.setControl)
+        gauge.setControl(slot, indicator, target);
 }
 
-void Trasas_SetControl(int slot, QWidget* indicator, QWidget* target)
+void Trasas_Disconnect(const GaugePorts& gauge)
 {
-    if (gaugeLinkHooks().setControl)
-        gaugeLinkHooks().setControl(slot, indicator, target);
+    if (gauge.disconnect)
+        gauge.disconnect();
 }
 
-void Trasas_Disconnect()
+bool TrasasActive(const GaugePorts& gauge)
 {
-    if (gaugeLinkHooks().disconnect)
-        gaugeLinkHooks().disconnect();
-}
-
-bool TrasasActive()
-{
-    return gaugeLinkHooks().active && gaugeLinkHooks().active();
+    return gauge.active && gauge.active();
 }
 
 } // namespace lm::measure

@@ -8,7 +8,6 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "reservations/business_calendar.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/reserve_slots.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
@@ -144,6 +143,7 @@ void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
 {
     EntryFields& f = e.f;
     EntryState& s = e.s;
+    s.FormMode = int(h.Entry);
     s.ReserveCarId = h.ReserveCarId;
     if (s.FormMode == 0) {
         f.Caption = QStringLiteral("予約登録");

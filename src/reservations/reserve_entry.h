@@ -4,6 +4,7 @@
 // car-model search, the address and dealer codes, registration). ReserveForm copies its widgets into the
 // snapshot, calls one of these and applies what it returns: the fields, a focus request, a beep, closing.
 
+#include "base/reserve_handover.h"
 #include "base/screen_request.h"
 #include "store/car_model_master.h"
 #include "store/kokyaku_table.h"
@@ -20,8 +21,6 @@
 
 namespace lm::reservations
 {
-
-struct ReserveHandover;
 
 // Indices of the text fields (imText1).
 enum EntryText : int {
@@ -126,9 +125,9 @@ int CodeOfTag(const QString& tag);
 // code (and for 車名 0).
 void CodeField_Lookup(EntryTextField& field, const QString& kind, int code);
 
-// First activation: the captions of the mode the screen was handed (e.s.FormMode), and for a correction
-// the fields from the stored reservation (its absence reported as "<車両ID>が見つかりません｡" closes the
-// screen).
+// First activation: the captions of the mode the screen was handed (h.Entry, into e.s.FormMode), and for a
+// correction the fields from the stored reservation (its absence reported as "<車両ID>が見つかりません｡"
+// closes the screen).
 void Entry_Open(ReserveEntry& e, const ReserveHandover& h);
 
 // The fields of a correction from a stored booking of its vehicle (the plate from ReserveCarId).

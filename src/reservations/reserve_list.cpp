@@ -7,7 +7,6 @@
 #include "print/pages_print.h"
 #include "print/print_target.h"
 #include "reservations/reserve_checkin.h"
-#include "reservations/reserve_handover.h"
 #include "settings/paper_sizes.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
@@ -64,18 +63,16 @@ void count(ReserveListScreen& s, dao::Database& db, int i)
 // The list of the handed-over query read again after a change of the bookings.
 bool rereadList(ReserveListScreen& s)
 {
-    ReserveHandover& h = reserveHandover();
-    if (!ReserveList_ReadRows(s, h.ListSql))
+    if (!ReserveList_ReadRows(s, s.shown.query))
         return false;
-    h.ListCount = int(s.rows.size());
+    s.shownCount = int(s.rows.size());
     return true;
 }
 
 // The checks before a print or preview and the run's pages; false when nothing is to be printed.
 bool startRun(ReserveListScreen& s, const QString& caption)
 {
-    const ReserveHandover& h = reserveHandover();
-    if (h.ListCount == 0) {
+    if (s.shownCount == 0) {
         Msg_Exclamation(QStringLiteral("入庫予定車両がないため印字できません。"), kPrintTitle, 0);
         return false;
     }
@@ -86,8 +83,8 @@ bool startRun(ReserveListScreen& s, const QString& caption)
         return false;
     }
     s.run = ReserveListRun{};
-    s.run.query = h.ListSql;
-    s.run.count = h.ListCount;
+    s.run.query = s.shown.query;
+    s.run.count = s.shownCount;
     s.run.caption = caption;
     s.run.rowsPerPage = perPage;
     s.run.pageCount = Print_PageCount(s.run.count, perPage);
@@ -199,14 +196,13 @@ ReserveListOutcome ReserveListFlow_CheckIn(ReserveListScreen& s, int row)
 ReserveListOutcome ReserveListFlow_Cancel(ReserveListScreen& s, int row)
 {
     const QString title = QStringLiteral("予約取消");
-    ReserveHandover& h = reserveHandover();
     if (!ReserveList_RowChosen(row, title))
         return {};
     const QString no = s.rows[row].車両No;
     const YoyakuRec shown = ReserveRow_Booking(s.rows[row]);
     if (Msg_Question(QStringLiteral("[") + no + QStringLiteral("] の予約を取消してよろしいですか。"),
                      title) != AnsYes) {
-        h.ListCount = int(s.rows.size());
+        s.shownCount = int(s.rows.size());
         ReserveList_RefreshCounts(s);
         return {};
     }

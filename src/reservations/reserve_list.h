@@ -26,8 +26,12 @@ struct ReserveListScreen {
     std::array<int, 6> counts{-1, -1, -1, -1, -1, -1};
     // The captions of the mode buttons 0, 1, 3 and 4 as last set (empty: as built).
     std::array<QString, 5> captions{};
+    // The list shown: the mode button lit, its query and its row count, which the print takes.
+    ListShown shown;
+    int shownCount = 0;
     bool OpenEntryOnClose = false;
-    int EntryMode = 0; // the entry screen it opens: 0 a new reservation, 1 a correction
+    // What the screen was handed; a command sets in it what the screen it opens on closing is handed.
+    ReserveHandover handover;
     ReserveListRun run;
 };
 

@@ -4,6 +4,7 @@
 // value (mode and bound dates); its rows are read with bound parameters, never from SQL text built of
 // data.
 
+#include "base/reserve_handover.h"
 #include "store/yoyaku_table.h"
 
 #include <QDate>
@@ -19,17 +20,6 @@ class Database;
 
 namespace lm::reservations
 {
-
-enum class ListMode : int { Day = 0, Month = 1, All = 2, Period = 3, LeftOver = 4, LoanCars = 5 };
-
-// One query: pending reservations planned from `from` to `to` (both days included; an invalid date is
-// no bound), and for the loan-car count only those that want a loan car.
-struct ReserveQuery {
-    ListMode mode = ListMode::Day;
-    QDate from, to;
-    bool loanCarsOnly = false;
-    bool operator==(const ReserveQuery&) const = default;
-};
 
 ReserveQuery ReserveQuery_Day(const QDate& day);
 ReserveQuery ReserveQuery_Month(const QDate& day); // the month of the day

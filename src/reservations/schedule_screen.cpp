@@ -6,7 +6,6 @@
 #include "print/pages_print.h"
 #include "print/print_target.h"
 #include "reservations/business_calendar.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/reserve_print.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
@@ -48,7 +47,7 @@ bool Schedule_Read(ScheduleScreen& s, const QDate& day)
 
 ScheduleOutcome ScheduleFlow_Pick(ScheduleScreen& s, int row, int column, const QDate& shown)
 {
-    ReserveHandover& h = reserveHandover();
+    ReserveHandover& h = s.handover;
     const ScheduleClickResult r = Schedule_DblClick(s.grid, row, column, holidaySettings().ReserveCapacity);
     switch (r.what) {
     case ScheduleClick::Nothing:
@@ -62,10 +61,10 @@ ScheduleOutcome ScheduleFlow_Pick(ScheduleScreen& s, int row, int column, const 
         return {};
     case ScheduleClick::Correct:
         h.ReserveCarId = r.carNo;
-        s.EntryMode = 1;
+        h.Entry = EntryMode::Correct;
         break;
     case ScheduleClick::New:
-        s.EntryMode = 0;
+        h.Entry = EntryMode::New;
         h.ReserveTime = r.time;
         break;
     }

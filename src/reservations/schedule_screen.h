@@ -5,6 +5,7 @@
 // the prompter; the screen shows the grid and applies the outcome.
 
 #include "base/screen_outcome.h"
+#include "base/reserve_handover.h"
 #include "reservations/schedule_grid.h"
 
 #include <QDate>
@@ -17,8 +18,9 @@ namespace lm::reservations
 struct ScheduleScreen {
     ScheduleGrid grid;
     int PageNo = 1;
-    int ReturnTo = 0;  // 0 month screen, 1 entry screen, 2 status list
-    int EntryMode = 0; // the entry screen's: 0 a new reservation, 1 a correction
+    int ReturnTo = 0; // 0 month screen, 1 entry screen, 2 status list
+    // What the screen was handed; a command sets in it what the screen it opens on closing is handed.
+    ReserveHandover handover;
 };
 
 // The grid of `day` read (an empty grid of that day first); a failure is reported under "ｽｹｼﾞｭｰﾙ表示".

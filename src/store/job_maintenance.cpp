@@ -145,9 +145,9 @@ DbResult Data_DeleteOrphans()
     return DbOk;
 }
 
-int JobHistory_Shift()
+int JobHistory_Shift(const QString& carId)
 {
-    const QString key = RegNo_Convert(runState().CurCarId, 1);
+    const QString key = RegNo_Convert(carId, 1);
     const QVector<ShiftStep> steps = shiftSteps();
 
     // Open every database before the transaction: a wait for another computer never holds it open.

@@ -18,9 +18,9 @@ QStringList OrphanTables();
 // logs each deleted row. 0 when done; 1, 2 or 9 after a failure it has reported (nothing is deleted).
 DbResult Data_DeleteOrphans();
 
-// Drops visit slot 1 of the vehicle CurCarId and moves slots 2..5 down to 1..4 in F検査 of
+// Drops visit slot 1 of the vehicle `carId` (display form) and moves slots 2..5 down to 1..4 in F検査 of
 // 各種データ.mdb, F部品1..4 of 部品データ.mdb and F作業1..4 of 作業データ.mdb, in one transaction.
 // -1 when committed; 0 after a failure it has reported, with every file as it was.
-int JobHistory_Shift();
+int JobHistory_Shift(const QString& carId);
 
 } // namespace lm

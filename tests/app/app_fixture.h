@@ -148,7 +148,6 @@ protected:
         storeState().reset();
         storeState().DataBaseDir = path(QStringLiteral("db"));
         schema::Schema_CreateMissing(storeState().DataBaseDir);
-        app::linkHooks().reset();
         app::startupEnv().reset();
         app::startupEnv().shiftHeld = [] { return false; };
         for (const QString& name : screenNames())
@@ -167,7 +166,6 @@ protected:
         for (const QString& name : screenNames())
             Screen_Unregister(ScreenOf(name));
         Screen_Unregister(ScreenId::ProgressForm);
-        app::linkHooks().reset();
         app::startupEnv().reset();
         app::Instance_Unlock();
         storeState().reset();

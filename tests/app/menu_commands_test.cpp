@@ -307,7 +307,7 @@ protected:
         AppTest::SetUp();
         settings::custPwd().reset();
         settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
-        app::linkHooks().PasswordPrompt = [this](const QString& caption, const QString& prompt) {
+        main->links().PasswordPrompt = [this](const QString& caption, const QString& prompt) {
             promptSeen = caption + u'|' + prompt;
             return std::optional<QString>(typed);
         };

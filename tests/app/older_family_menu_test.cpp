@@ -105,26 +105,22 @@ TEST_F(OlderFamilyMenus, FollowUpMenuOpensTheScreenOfTheLimit)
     }
 }
 
-// The board's search (action 3) sets the vehicle and runs 後日整備: the real screen takes it.
+// The board's search (action 3) runs 後日整備 handing over the picked vehicle: the real screen takes it.
 TEST_F(OlderFamilyMenus, TheBoardsSearchHandsItsVehicleToTheFollowUpScreen)
 {
     Screen_Unregister(ScreenId::AftMent7y0Form2);
     service::registerScreens();
     schema::Schema_CreateOlderFamily(storeState().DataBaseDir);
     limit(0);
-    runState().SearchOpen = 1;
-    runState().CurCarId = kCarId;
-    main->state().CurCarIdDisp = kCarId;
-    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuDisp_F")));
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuDisp_F"), BoardHandOff{PickedVehicle{kCarId, kCarId}}));
     service::VintraScreen* screen = nullptr;
     for (int i = 0; i < 50 && !screen; ++i) {
         QApplication::processEvents();
         screen = main->findChild<service::VintraScreen*>();
     }
     ASSERT_TRUE(screen);
-    for (int i = 0; i < 50 && runState().SearchOpen != 0; ++i)
+    for (int i = 0; i < 50 && screen->imText1[0]->text().isEmpty(); ++i)
         QApplication::processEvents();
-    EXPECT_EQ(runState().SearchOpen, 0);
     EXPECT_EQ(screen->formName(), QStringLiteral("AftMent7y0Form2"));
     EXPECT_EQ(screen->imText1[0]->text(), QStringLiteral("品川"));
     EXPECT_EQ(screen->imText1[1]->text(), QStringLiteral("500"));

@@ -64,7 +64,6 @@ protected:
             delete form.data();
         HotekiForm::links() = {};
         Approval_Dialog() = {};
-        kindStateHooks() = {};
         for (const char* name : {"eHoteki.ini/PW01", "eHoteki.ini/PW02"})
             settings::keychainDelete(QString::fromUtf8(name));
         settings::keychainService() = QStringLiteral("Lumesta");

@@ -72,16 +72,8 @@ inline certificate::HotekiSnapshot filledScreen(const certificate::HotekiSetting
 class RulesTest : public TestEnv
 {
 protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        certificate::kindStateHooks() = {};
-    }
-    void TearDown() override
-    {
-        certificate::kindStateHooks() = {};
-        TestEnv::TearDown();
-    }
+    void SetUp() override { TestEnv::SetUp(); }
+    void TearDown() override { TestEnv::TearDown(); }
     void setToday(const QDate& day) { env::setNow(QDateTime(day, QTime(9, 0))); }
 
     ScriptedPrompter prompter;

@@ -30,7 +30,6 @@
 #include "reservations/business_calendar.h"
 #include "reservations/reserve_checkin.h"
 #include "reservations/reserve_entry.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/reserve_slots.h"
 #include "settings/mail_settings.h"
 #include "settings/paths.h"
@@ -219,7 +218,7 @@ private:
     {
         ReserveEntry e;
         ReserveHandover h;
-        e.s.FormMode = 1;
+        h.Entry = EntryMode::Correct;
         h.ReserveCarId = carId(car);
         Entry_Open(e, h);
         AllDB_Close();

@@ -100,9 +100,7 @@ TEST_F(SokkeyFormTest, AFocusedFieldShowsCyanAndTheGaugeFillsTheTreadOrPadField)
 {
     addJob(p1::Registered | p1::AcceptVisual);
     QList<std::pair<int, QWidget*>> bound;
-    gaugeLinkHooks().setControl = [&](int slot, QWidget*, QWidget* target) {
-        bound << std::pair{slot, target};
-    };
+    gauge.setControl = [&](int slot, QWidget*, QWidget* target) { bound << std::pair{slot, target}; };
     SokkeyForm* form = open();
     showActive(form);
     ImNumber* tread = form->ImNumber1(7);
@@ -117,7 +115,6 @@ TEST_F(SokkeyFormTest, AFocusedFieldShowsCyanAndTheGaugeFillsTheTreadOrPadField)
     pad->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(tread->styleSheet(), before) << "the colour it had comes back";
     EXPECT_EQ(bound, (QList<std::pair<int, QWidget*>>{{1, pad}, {0, nullptr}}));
-    gaugeLinkHooks() = {};
 
     // A judged field shows its judgement again when it is left.
     form->LvChoice1(3)->setValue(QStringLiteral("128"));

@@ -31,9 +31,11 @@ protected:
         delete form_; // a screen that closed itself is already gone
         SokkeyTest::TearDown();
     }
+    // The gauge link the screens opened next are handed (none unless a test plays one).
+    measure::GaugePorts gauge;
     measure::SokkeyForm* open()
     {
-        form_ = new measure::SokkeyForm;
+        form_ = new measure::SokkeyForm(gauge);
         form_->Form_Load();
         form_->Form_Activate();
         return form_;

@@ -48,27 +48,28 @@ TEST_F(SokkeyFormTest, ResultsMinimiseTheFormAndClosingThemRestoresIt)
 TEST_F(SokkeyFormTest, TheGaugeLinkStartsOnlyWhenItIsActive)
 {
     addJob(p1::Registered | p1::AcceptVisual);
-    EXPECT_FALSE(TrasasActive()) << "no link installed";
-    EXPECT_FALSE(Trasas_Connect(true)) << "not connected";
+    EXPECT_FALSE(TrasasActive(gauge)) << "no link handed in";
+    EXPECT_FALSE(Trasas_Connect(gauge, true)) << "not connected";
     SokkeyForm* form = open();
     EXPECT_TRUE(form->Picture1(3)->isHidden());
     EXPECT_TRUE(form->Picture1(4)->isHidden());
     delete form_;
 
-    // A link installed by the outside-links side: asked, connected, three indicator slots bound.
+    // A link handed in as the program hands the gauge bridge's: asked, connected, three indicator slots
+    // bound.
     bool asked = false;
     int disconnects = 0;
     QList<int> boundSlots;
-    gaugeLinkHooks().active = [] { return true; };
-    gaugeLinkHooks().connect = [&](bool ask) {
+    gauge.active = [] { return true; };
+    gauge.connect = [&](bool ask) {
         asked = ask;
         return true;
     };
-    gaugeLinkHooks().setControl = [&](int slot, QWidget* indicator, QWidget*) {
+    gauge.setControl = [&](int slot, QWidget* indicator, QWidget*) {
         if (indicator)
             boundSlots << slot;
     };
-    gaugeLinkHooks().disconnect = [&] { ++disconnects; };
+    gauge.disconnect = [&] { ++disconnects; };
     form = open();
     EXPECT_TRUE(asked);
     EXPECT_FALSE(form->Picture1(3)->isHidden());
@@ -77,7 +78,6 @@ TEST_F(SokkeyFormTest, TheGaugeLinkStartsOnlyWhenItIsActive)
     int cancel = 0;
     form->Form_Unload(cancel);
     EXPECT_EQ(disconnects, 1);
-    gaugeLinkHooks() = {};
 }
 
 } // namespace

@@ -219,12 +219,13 @@ TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)
     EXPECT_FALSE(openerWindow->isMinimized());
 }
 
-// Opened by its id from the vehicle intake, handed the intake's mode, the record book shows that mode's
-// caption and prints in it; 中断 brings the intake back from minimised.
+// Opened by its id from the vehicle intake, handed the intake's mode and the vehicle it registered, the
+// record book shows that vehicle with its stored mileage in that mode's caption and prints in it; 中断
+// brings the intake back from minimised.
 TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBack)
 {
     addJob(0, 0x1 | 0x10 | 0x20);
-    runState().CurCarId = test::CarA;
+    runState().CurCarId.clear(); // a new job: the menu left no current vehicle
     delete area;
     area = new QMdiArea;
     area->resize(1400, 900);
@@ -232,8 +233,8 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     auto* intake = new Screen(ScreenId::DoitForm);
     openerWindow = area->addSubWindow(intake);
     openerWindow->show();
-    QPointer<KirokuboNewForm> form =
-        qobject_cast<KirokuboNewForm*>(Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{5}));
+    QPointer<KirokuboNewForm> form = qobject_cast<KirokuboNewForm*>(
+        Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{5, test::CarA}));
     ASSERT_TRUE(form);
     openerWindow->showMinimized();
     for (int i = 0; i < 200 && form && !form->ready(); ++i)
@@ -243,6 +244,8 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     EXPECT_EQ(form->SSCommand1(3)->property("tag").toString(), QStringLiteral("5"))
         << "the mode kept at load";
     EXPECT_EQ(form->state().sel.formMode, 5) << "the book prints in the handed mode";
+    EXPECT_EQ(form->state().values.mileageCheck, 52000) << "the mileage the intake stored, in the state";
+    EXPECT_EQ(form->state().values.mileageInsp, 52000);
     form->SSCommand1(1)->click();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();

@@ -59,10 +59,11 @@ protected:
     // Opens the chart as the board's search does, on page `page`.
     void open(int page, bool fromBoard = true)
     {
-        RunState& rs = runState();
-        rs.SearchOpen = fromBoard ? 1 : 0;
-        rs.CurCarId = CarA;
-        chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>(ModeOpen{page}));
+        runState().CurCarId = CarA;
+        ChartOpen handOver{page};
+        if (fromBoard)
+            handOver.picked = PickedVehicle{CarA, {}};
+        chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>(handOver));
         ASSERT_TRUE(chart);
         chart->load();
         chart->show();

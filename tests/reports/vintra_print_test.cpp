@@ -37,13 +37,11 @@ protected:
             QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);
         settings::sysIni().PrinterName = printer::pdfWriterName();
         settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = 1;
-        service::vintraPrintHooks().print = reports::Vintra_PrintSheet;
-        service::registerScreens();
+        service::registerScreens(ports);
     }
     void TearDown() override
     {
         delete form.data();
-        service::vintraPrintHooks() = service::VintraPrintHooks{};
         VintraTest::TearDown();
     }
     QStringList pdfs() const
@@ -51,6 +49,8 @@ protected:
         return QDir(settings::paths().DataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")});
     }
     QPointer<service::VintraScreen> form;
+    // The sheets print as the program prints them.
+    service::VintraPorts ports{reports::Vintra_PrintSheet};
 };
 
 TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheScheduleAndMarksTheJob)
@@ -153,7 +153,7 @@ TEST_F(VintraPrintFlowTest, EachSheetIsAskedForAndTheJobMarkedOnceOneReachedTheP
         prompter.asked.clear();
         prompter.answer(c.first);
         prompter.answer(c.second);
-        EXPECT_EQ(service::VintraFlow_Print(a, c.marks, CarA), ScreenOutcome<>::close());
+        EXPECT_EQ(service::VintraFlow_Print(a, c.marks, CarA, ports), ScreenOutcome<>::close());
         EXPECT_EQ(titles(), (QStringList{QStringLiteral("一枚目"), QStringLiteral("二枚目")}));
         EXPECT_EQ(prompter.asked[0].text,
                   QStringLiteral("一枚目を印字します。\r\n"
@@ -168,25 +168,24 @@ TEST_F(VintraPrintFlowTest, APrinterGoneBetweenSheetsKeepsTheScreenWithThePrinte
     addVehicle();
     // The first sheet goes to the PDF writer; then the printer is gone.
     int calls = 0;
-    service::vintraPrintHooks().print = [&](const service::VintraSheet& sheet) {
+    const service::VintraPorts printerGone{[&](const service::VintraSheet& sheet) {
         return ++calls == 1 ? reports::Vintra_PrintSheet(sheet) : service::VintraPrinted::NoPrinter;
-    };
+    }};
     const QVector<service::VintraSheetAsk> a = asks() << asks().first();
     prompter.answer(1);
     prompter.answer(1);
-    EXPECT_EQ(service::VintraFlow_Print(a, true, CarA), ScreenOutcome<>::stay());
+    EXPECT_EQ(service::VintraFlow_Print(a, true, CarA, printerGone), ScreenOutcome<>::stay());
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("一枚目"), QStringLiteral("二枚目")}))
         << "no further sheet is asked for";
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_NE(uint32_t(progress()) & print::prog1::DiagPrinted, 0u);
 
     // Without a print routine nothing is printed and nothing marked.
-    service::vintraPrintHooks() = service::VintraPrintHooks{};
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
          {qint64(print::prog1::SkInspection)});
     AllDB_Close();
     prompter.answer(1);
-    EXPECT_EQ(service::VintraFlow_Print(asks(), true, CarA), ScreenOutcome<>::stay());
+    EXPECT_EQ(service::VintraFlow_Print(asks(), true, CarA, service::VintraPorts{}), ScreenOutcome<>::stay());
     EXPECT_EQ(uint32_t(progress()) & print::prog1::DiagPrinted, 0u);
 }
 

@@ -47,9 +47,14 @@ protected:
         book(car(4), QDate(2024, 6, 3), QTime(10, 0), 1);
         book(car(5), QDate(2024, 6, 12), QTime(9, 0));
         book(car(6), QDate(2024, 7, 2), QTime(9, 0));
-        reserveHandover().ReserveDate = QDate(2024, 6, 3);
     }
-    ReserveListForm* openList() { return open<ReserveListForm>(QStringLiteral("ReserveListForm")); }
+    // The list as the month screen opens it on 3 June.
+    ReserveListForm* openList()
+    {
+        ReserveHandover day;
+        day.ReserveDate = QDate(2024, 6, 3);
+        return open<ReserveListForm>(Screen_Opening<ScreenId::ReserveListForm>(day));
+    }
     // The booking screen opened empty from the list, the office list it shows closed in the list's own window
     // with nothing chosen, and the screen active again; nullptr when a step did not come.
     ReserveForm* openNewEntryWithTheOfficeListClosed()
@@ -100,14 +105,14 @@ TEST_F(ListAndEntry, TheModesWithTheirCountsAndCaptions)
               (QStringList{"2", "1", "4", "5", "2", "1"}));
     l->SSCommand2[2]->click();
     EXPECT_EQ(listed(l), (QStringList{"1", "3", "2", "5", "6"}));
-    EXPECT_EQ(reserveHandover().ListMode, 2);
+    EXPECT_EQ(l->list.shown.mode, 2);
     EXPECT_EQ(l->Picture1[2]->palette().color(QPalette::Window), QColor(255, 255, 0));
     l->SSCommand2[4]->click();
     EXPECT_EQ(listed(l), QStringList{"1"});
     // Another day on the calendar: the day's list again.
     l->imCalendar1->setValue(QDate(2024, 6, 12));
     EXPECT_EQ(listed(l), QStringList{"5"});
-    EXPECT_EQ(reserveHandover().ListMode, 0);
+    EXPECT_EQ(l->list.shown.mode, 0);
     EXPECT_EQ(count(l, 5), QStringLiteral("0"));
 }
 
@@ -118,7 +123,7 @@ TEST_F(ListAndEntry, ThePeriodPanel)
     ASSERT_TRUE(l->Picture2->isVisible());
     // While the panel is up, the other commands only send the focus to its start date.
     l->SSCommand2[2]->click();
-    EXPECT_EQ(reserveHandover().ListMode, 0);
+    EXPECT_EQ(l->list.shown.mode, 0);
     for (const auto& [from, to] :
          {std::pair{QDate(2024, 6, 5), QDate(2024, 6, 5)}, std::pair{QDate(), QDate(2024, 6, 5)},
           std::pair{QDate(2024, 6, 9), QDate(2024, 6, 5)}}) {
@@ -189,11 +194,11 @@ TEST_F(ListAndEntry, ACorrectionComesBackToTheSameList)
     settle();
     l = screen<ReserveListForm>();
     ASSERT_TRUE(l);
-    EXPECT_EQ(reserveHandover().ListMode, 2);
+    EXPECT_EQ(l->list.shown.mode, 2);
     EXPECT_EQ(listed(l), (QStringList{"1", "3", "2", "5", "6"}));
     EXPECT_EQ(l->Picture1[2]->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(l->rows()[3].入庫予定日.date(), QDate(2024, 6, 20));
-    EXPECT_FALSE(reserveHandover().ListRestorePending);
+    EXPECT_FALSE(l->list.handover.ListRestore) << "the list shown again once";
 }
 
 // Every date of the booking screens shows in the one form of its kind, an era date: the planned day as

@@ -32,6 +32,13 @@ protected:
         holiday({QStringLiteral("[定休日①]"), QStringLiteral("曜日=1"), QStringLiteral("週=-1")});
     }
     ReserveMainForm* openMonth() { return open<ReserveMainForm>(QStringLiteral("ReserveMainForm")); }
+    // The day schedule as the month screen opens it for `day`.
+    ScheduleForm* openSchedule(const QDate& day)
+    {
+        ReserveHandover h;
+        h.ReserveDate = day;
+        return open<ScheduleForm>(Screen_Opening<ScreenId::ScheduleForm>(h));
+    }
     static void doubleClickDay(BusinessCalendarWidget* c, const QDate& d)
     {
         const QPoint at = c->dayRect(d).center();
@@ -122,8 +129,7 @@ TEST_F(MonthAndSchedule, DoubleClicksInTheSchedule)
 {
     for (int n = 1; n <= 5; ++n)
         book(car(n), QDate(2024, 6, 4), QTime(10, 0), n == 1 ? 1 : 0);
-    reserveHandover().ReserveDate = QDate(2024, 6, 4);
-    ScheduleForm* schedule = open<ScheduleForm>(QStringLiteral("ScheduleForm"));
+    ScheduleForm* schedule = openSchedule(QDate(2024, 6, 4));
     ASSERT_TRUE(schedule);
     // The full slot, an arrived vehicle, a free place.
     schedule->Schedule_GridDblClick(2, 0);
@@ -163,8 +169,7 @@ TEST_F(MonthAndSchedule, BulkCheckInLeavesTheArrivedAndTakesTheFinalRow)
     book(car(2), QDate(2024, 6, 3), QTime(9, 0), 1);
     book(car(3), QDate(2024, 6, 3), QTime(18, 30));
     putOnBoard(car(1), 2, 1);
-    reserveHandover().ReserveDate = QDate(2024, 6, 3);
-    ScheduleForm* schedule = open<ScheduleForm>(QStringLiteral("ScheduleForm"));
+    ScheduleForm* schedule = openSchedule(QDate(2024, 6, 3));
     prompter.answer(AnsYes);
     schedule->SSCommand1_Click(0);
     settle();
@@ -191,8 +196,7 @@ TEST_F(MonthAndSchedule, TheDayPrintsAndPreviews)
 {
     for (int n = 1; n <= 12; ++n)
         book(car(n), QDate(2024, 6, 4), QTime(10, 0));
-    reserveHandover().ReserveDate = QDate(2024, 6, 4);
-    ScheduleForm* schedule = open<ScheduleForm>(QStringLiteral("ScheduleForm"));
+    ScheduleForm* schedule = openSchedule(QDate(2024, 6, 4));
     ASSERT_EQ(schedule->grid().rowCount(), 19);
     schedule->SSCommand1_Click(5);
     ASSERT_TRUE(schedule->preview);

@@ -8,7 +8,6 @@
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
 #include "reservations/reserve_checkin.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/reserve_list.h"
 #include "settings/paper_sizes.h"
 #include "store/job_db.h"
@@ -34,23 +33,20 @@ protected:
         book(car(2), QDate(2024, 6, 3), QTime(15, 0), 0, 1);
         book(car(3), QDate(2024, 6, 3), QTime(9, 30));
         book(car(5), QDate(2024, 6, 12), QTime(9, 0));
-        reserveHandover() = ReserveHandover{};
     }
     void TearDown() override
     {
         print::usePrinterTarget();
         ReserveScreenTest::TearDown();
     }
-    // The state as the screen opens it on 3 June: the counts and the day's list handed over.
+    // The state as the screen opens it on 3 June: the counts and the day's list shown.
     ReserveListScreen opened()
     {
         ReserveListScreen s;
         EXPECT_TRUE(ReserveList_CountDay(s, QDate(2024, 6, 3), true, QDate(2024, 6, 3)));
         EXPECT_TRUE(ReserveList_ReadRows(s, s.CountSql[0]));
-        ReserveHandover& h = reserveHandover();
-        h.ListMode = 0;
-        h.ListSql = s.CountSql[0];
-        h.ListCount = int(s.rows.size());
+        s.shown = ListShown{0, s.CountSql[0]};
+        s.shownCount = int(s.rows.size());
         return s;
     }
     static QStringList listed(const ReserveListScreen& s)
@@ -97,7 +93,7 @@ TEST_F(ReserveListFlow, CheckInAsksAndReadsTheListAgainAndNoRowIsSaid)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(2)), 1);
     EXPECT_EQ(runState().CurCarId, car(2));
     EXPECT_EQ(listed(s), QStringList{QStringLiteral("3")});
-    EXPECT_EQ(reserveHandover().ListCount, 1);
+    EXPECT_EQ(s.shownCount, 1);
     EXPECT_EQ(s.counts[5], 0) << "the loan car went with the checked-in booking";
 
     prompter.asked.clear();
@@ -198,7 +194,7 @@ TEST_F(ReserveListFlow, NothingListedOrAPaperTooShortIsRefusedBeforeAnything)
             prompter.titledTexts(),
             QStringList{QStringLiteral("入庫予定車両情報印字|予約情報の用紙が短いため印字できません。")});
     }
-    reserveHandover().ListCount = 0;
+    s.shownCount = 0;
     prompter.asked.clear();
     EXPECT_EQ(ReserveListFlow_Print(s, QString()), ReserveListOutcome{.focusList = true});
     EXPECT_EQ(prompter.titledTexts(),

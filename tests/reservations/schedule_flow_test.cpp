@@ -6,7 +6,6 @@
 
 #include "platform/printer/recording_device.h"
 #include "print/print_target.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/schedule_screen.h"
 #include "store/job_db.h"
 #include "vehicle/vehicle_id.h"
@@ -28,7 +27,6 @@ protected:
     {
         ReserveScreenTest::SetUp();
         holiday({QStringLiteral("[定休日①]"), QStringLiteral("曜日=1"), QStringLiteral("週=-1")});
-        reserveHandover() = ReserveHandover{};
     }
     void TearDown() override
     {
@@ -77,15 +75,15 @@ TEST_F(ScheduleFlow, ADoubleClickSaysAFullSlotOrAnArrivalAndOpensABookingOrANewO
 
     EXPECT_EQ(ScheduleFlow_Pick(s, 2, 4, day), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_EQ(s.ReturnTo, 1);
-    EXPECT_EQ(s.EntryMode, 1);
-    EXPECT_EQ(reserveHandover().ReserveCarId, car(2));
-    EXPECT_EQ(reserveHandover().ReserveFormCaller, EntryCaller::Schedule);
-    EXPECT_EQ(reserveHandover().ReserveDate, day);
+    EXPECT_EQ(s.handover.Entry, EntryMode::Correct);
+    EXPECT_EQ(s.handover.ReserveCarId, car(2));
+    EXPECT_EQ(s.handover.ReserveFormCaller, EntryCaller::Schedule);
+    EXPECT_EQ(s.handover.ReserveDate, day);
 
     s.ReturnTo = 0;
     EXPECT_EQ(ScheduleFlow_Pick(s, 4, 0, day), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
-    EXPECT_EQ(s.EntryMode, 0);
-    EXPECT_EQ(reserveHandover().ReserveTime, QTime(11, 0));
+    EXPECT_EQ(s.handover.Entry, EntryMode::New);
+    EXPECT_EQ(s.handover.ReserveTime, QTime(11, 0));
 }
 
 TEST_F(ScheduleFlow, TheBulkCheckInAsksThenChecksInAndTheGridIsReadAgain)

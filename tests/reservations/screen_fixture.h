@@ -10,7 +10,6 @@
 #include "lmstool/ui/screen.h"
 #include "platform/printer/printer_output.h"
 #include "print/print_target.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/ui/ReserveMainForm.h"
 #include "settings/paper_sizes.h"
 #include "settings/sysinit_settings.h"
@@ -33,7 +32,6 @@ protected:
     void SetUp() override
     {
         ReservationTest::SetUp();
-        reservations::reserveHandover().reset();
         settings::sysIni().reset();
         settings::sysIni().CarModelDbList = QStringLiteral("ルメスタ自動車:");
         test::Print_ToPdfWriter();
@@ -59,7 +57,6 @@ protected:
         area.reset();
         print::printState().reset();
         settings::sysIni().reset();
-        reservations::reserveHandover().reset();
         ReservationTest::TearDown();
     }
 
@@ -74,8 +71,13 @@ protected:
     // Opens a screen in the work area as the menu does, and lets its first activation run.
     template <class T> T* open(const QString& formName, int mode = -1)
     {
-        Screen* s = test::Screen_CreateNamed(formName, mode);
-        EXPECT_TRUE(s) << formName.toStdString();
+        return open<T>(test::OpeningOf(formName, mode));
+    }
+    // Opens a screen of the chain as the screen before it does, handed the chain's value.
+    template <class T> T* open(const ScreenOpening& opening)
+    {
+        Screen* s = Screen_Create(opening);
+        EXPECT_TRUE(s) << ScreenId_Name(opening.id()).toStdString();
         if (!s)
             return nullptr;
         area->addSubWindow(s)->show();

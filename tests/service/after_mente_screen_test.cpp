@@ -44,8 +44,8 @@ protected:
 TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
 {
     // The board's search has chosen the vehicle: the screen opens without its own search.
-    runState().SearchOpen = 1;
-    form = qobject_cast<AfterMenteForm*>(Screen_Create<ScreenId::AfterMenteForm>());
+    form = qobject_cast<AfterMenteForm*>(
+        Screen_Create<ScreenId::AfterMenteForm>(FollowOpen{PickedVehicle{runState().CurCarId, {}}}));
     ASSERT_TRUE(form);
     form->load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));

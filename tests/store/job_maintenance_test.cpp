@@ -106,9 +106,8 @@ TEST_F(JobTables, ShiftMovesVisitsTwoToFiveDownInEveryTable)
     addVisits({1, 2, 3, 4, 5});
     addRow(dbname::Sagyo, QStringLiteral("F作業5"), Key + QStringLiteral("5"), QStringLiteral("untouched"));
     addRow(dbname::Index, QStringLiteral("F検査"), Key + QStringLiteral("5"), QStringLiteral("current"));
-    runState().CurCarId = kMaintainedCar;
 
-    EXPECT_EQ(JobHistory_Shift(), -1);
+    EXPECT_EQ(JobHistory_Shift(kMaintainedCar), -1);
     const QStringList expected{QStringLiteral("1=visit2"), QStringLiteral("2=visit3"),
                                QStringLiteral("3=visit4"), QStringLiteral("4=visit5")};
     AllDB_Close();
@@ -123,15 +122,13 @@ TEST_F(JobTables, ShiftMovesVisitsTwoToFiveDownInEveryTable)
 TEST_F(JobTables, ShiftOfSparseAndEmptyHistories)
 {
     addVisits({2, 4});
-    runState().CurCarId = kMaintainedCar;
-    EXPECT_EQ(JobHistory_Shift(), -1);
+    EXPECT_EQ(JobHistory_Shift(kMaintainedCar), -1);
     AllDB_Close();
     for (const Place& p : shiftedTables())
         EXPECT_EQ(slots(p.db, p.table), (QStringList{QStringLiteral("1=visit2"), QStringLiteral("3=visit4")}))
             << p.table.toStdString();
 
-    runState().CurCarId = QStringLiteral("練馬　　 300 あ   7");
-    EXPECT_EQ(JobHistory_Shift(), -1);
+    EXPECT_EQ(JobHistory_Shift(QStringLiteral("練馬　　 300 あ   7")), -1);
 }
 
 TEST_F(JobTables, FailureHalfWayLeavesAllThreeFilesUnchanged)
@@ -140,9 +137,8 @@ TEST_F(JobTables, FailureHalfWayLeavesAllThreeFilesUnchanged)
     exec(dbname::Sagyo, QStringLiteral("F作業2"),
          QStringLiteral(
              "CREATE TRIGGER stop_shift BEFORE UPDATE ON \"F作業2\" BEGIN SELECT RAISE(ABORT, 'held'); END"));
-    runState().CurCarId = kMaintainedCar;
 
-    EXPECT_EQ(JobHistory_Shift(), 0);
+    EXPECT_EQ(JobHistory_Shift(kMaintainedCar), 0);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("作業データ データベース"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[F作業2]が開けません｡\r\n作業を中断します｡"));
@@ -161,8 +157,7 @@ TEST_F(JobTables, FailureHalfWayLeavesAllThreeFilesUnchanged)
 TEST_F(JobTables, ShiftReportsADatabaseThatCannotBeOpened)
 {
     QFile::remove(dbPath(dbname::Buhin));
-    runState().CurCarId = kMaintainedCar;
-    EXPECT_EQ(JobHistory_Shift(), 0);
+    EXPECT_EQ(JobHistory_Shift(kMaintainedCar), 0);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌｧｲﾙ[部品データ.mdb]が開けません｡\r\n作業を中断します｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("部品データ データベース"));

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "certificate/electronic/required_check.h"
 #include "certificate/screen/date_checks.h"
+#include "certificate/screen/entry_rules.h"
 #include "certificate/screen/hoteki_load.h"
 #include "certificate/screen/issue_number.h"
 #include "certificate/screen/kind_state.h"
@@ -268,7 +269,8 @@ void ElectronicCheck_Click(HotekiSnapshot& snap, const HotekiSettings& set, int 
     snap.s.HighestIssueNo = highest.交付番号;
     IssueNo_Renew(snap, electronic, highest.交付番号, env::today());
     PrtFlags_Reload(snap.s, set);
-    KindState_Set(snap, set, false);
+    if (KindState_Set(snap, set, false))
+        ElectronicCheck_Run(snap, set, 0, snap.f.SSCheck4[0].Value);
     if (notMoved)
         throw *notMoved;
 }
@@ -285,6 +287,12 @@ bool ElectronicCheck_Run(HotekiSnapshot& snap, const HotekiSettings& set, int in
         HeldFile_Report(e);
     }
     return false;
+}
+
+void KindList_Click(HotekiSnapshot& snap, const HotekiSettings& set, int index)
+{
+    if (CSComboBox1_Click(snap, set, index))
+        ElectronicCheck_Run(snap, set, 0, snap.f.SSCheck4[0].Value);
 }
 
 void HeldFile_Report(const HeldFileError& e)

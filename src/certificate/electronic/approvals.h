@@ -55,6 +55,9 @@ void ElectronicCheck_Click(HotekiSnapshot& snap, const HotekiSettings& set, int 
 // The same for a click of the user: a failure is reported and the screen stays as far as the rule came;
 // false then.
 bool ElectronicCheck_Run(HotekiSnapshot& snap, const HotekiSettings& set, int index, int value);
+// A list item chosen in CSComboBox1(index) (CSComboBox1_Click); a 区分 that changes 電子 runs the box's
+// click rule as a click of the clerk would.
+void KindList_Click(HotekiSnapshot& snap, const HotekiSettings& set, int index);
 
 // The controls of the electronic frame and the buttons for paper or electronic (the click rule's steps
 // before the files).

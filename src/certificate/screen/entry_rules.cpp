@@ -154,16 +154,17 @@ bool Capacity_LostFocus(HotekiSnapshot& h)
     return false;
 }
 
-void CSComboBox1_Click(HotekiSnapshot& h, const HotekiSettings& cfg, int index)
+bool CSComboBox1_Click(HotekiSnapshot& h, const HotekiSettings& cfg, int index)
 {
     if (index == 0) {
         if (!h.s.FirstActivate)
-            KindState_Set(h, cfg, true);
+            return KindState_Set(h, cfg, true);
     } else if (index >= 1 && index <= 3) {
         Insurer_Select(h, index);
     } else if (index == 4) {
         VehicleClass_Select(h, cfg);
     }
+    return false;
 }
 
 void CSComboBox1_GotFocus(HotekiSnapshot& h, int index)

@@ -25,8 +25,9 @@ void Capacity_Change(HotekiFields& f);
 bool Capacity_LostFocus(HotekiSnapshot& h);
 
 // Selection of a list item in CSComboBox1(index): 0 区分 (the kinds), 1-3 the insurers (the priority in
-// M損保), 4 車種区分 (the mileage boxes).
-void CSComboBox1_Click(HotekiSnapshot& h, const HotekiSettings& cfg, int index);
+// M損保), 4 車種区分 (the mileage boxes). True when a 区分 changed 電子 (KindList_Click then runs its click
+// rule).
+bool CSComboBox1_Click(HotekiSnapshot& h, const HotekiSettings& cfg, int index);
 // Entering a list that shows nothing chosen drops it down.
 void CSComboBox1_GotFocus(HotekiSnapshot& h, int index);
 // Leaving an insurer list in electronic mode clears the row's choice when the row is incomplete.

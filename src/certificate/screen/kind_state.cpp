@@ -205,15 +205,15 @@ void boxEffects(HotekiSnapshot& h, const HotekiSettings& cfg, int index, bool cl
     }
 }
 
-void setElectronic(HotekiSnapshot& h, int value, bool enabled)
+// Sets 電子 from a rule; true when its value changed.
+bool setElectronic(HotekiSnapshot& h, int value, bool enabled)
 {
     CheckField& box = h.f.SSCheck4[0];
     box.Enabled = enabled;
     if (box.Value == value)
-        return;
+        return false;
     box.Value = value;
-    if (kindStateHooks().SSCheck4_Click)
-        kindStateHooks().SSCheck4_Click(h, value);
+    return true;
 }
 
 template <typename Arr> bool canFocusAt(const Arr& arr, int index)
@@ -268,13 +268,7 @@ int AppKind_FromItem(int itemIndex, bool noPlatesVehicle)
     }
 }
 
-KindStateHooks& kindStateHooks()
-{
-    static KindStateHooks hooks;
-    return hooks;
-}
-
-void KindState_Set(HotekiSnapshot& h, const HotekiSettings& cfg, bool resetMode)
+bool KindState_Set(HotekiSnapshot& h, const HotekiSettings& cfg, bool resetMode)
 {
     HotekiFields& f = h.f;
     HotekiState& s = h.s;
@@ -283,20 +277,19 @@ void KindState_Set(HotekiSnapshot& h, const HotekiSettings& cfg, bool resetMode)
     setOpen(f.imDate1[4], !noPlates(s));
     const int kind = AppKind_FromItem(f.CSComboBox1[0].ListIndex, noPlates(s));
     if (kind < 0)
-        return;
+        return false;
     AppKind_Set(s, kind);
     f.SSCheck1[2].Enabled = kind == kKeizoku;
 
     // 2. Paper or electronic.
+    bool electronicChanged = false;
     if (cfg.EHotekiOperation == 1) {
-        setElectronic(h, 0, false);
+        electronicChanged = setElectronic(h, 0, false);
     } else if (cfg.EHotekiOperation == 2 && resetMode) {
         const bool paperOnly =
             kind == kShinkiMochikomi || kind == kYobiMochikomi || kind == kGentei || kind == kKozoHenko;
-        if (paperOnly)
-            setElectronic(h, 0, false);
-        else
-            setElectronic(h, cfg.EHotekiDefault, true);
+        electronicChanged =
+            paperOnly ? setElectronic(h, 0, false) : setElectronic(h, cfg.EHotekiDefault, true);
     }
 
     // 3. The fields the certificate of the kind prints.
@@ -329,6 +322,7 @@ void KindState_Set(HotekiSnapshot& h, const HotekiSettings& cfg, bool resetMode)
     // 7. The electronic certificate needs more than the paper one prints.
     if (f.SSCheck4[0].Value == 1)
         EHoteki_FieldsEnable(h, cfg);
+    return electronicChanged;
 }
 
 void EHoteki_FieldsEnable(HotekiSnapshot& h, const HotekiSettings& cfg)

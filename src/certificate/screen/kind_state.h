@@ -59,16 +59,10 @@ void AppKind_Set(HotekiState& s, int kind);
 // without plates 0-3 the 新規/予備 kinds 1-4. -1 for an item outside the list.
 int AppKind_FromItem(int itemIndex, bool noPlates);
 
-// Hooks to rules that other parts of the screen own.
-struct KindStateHooks {
-    // The 電子 box's click rule, raised when a rule here changes the box's value.
-    std::function<void(HotekiSnapshot&, int value)> SSCheck4_Click;
-};
-KindStateHooks& kindStateHooks();
-
 // Applies the chosen 区分 item and the paper or electronic state to the whole screen. resetMode true
-// (a 区分 item was picked) also puts 電子 to the kind's default; false keeps the user's choice.
-void KindState_Set(HotekiSnapshot& h, const HotekiSettings& cfg, bool resetMode);
+// (a 区分 item was picked) also puts 電子 to the kind's default; false keeps the user's choice. True when
+// it changed 電子: the caller then runs the box's click rule (ElectronicCheck_Run) as a click would.
+bool KindState_Set(HotekiSnapshot& h, const HotekiSettings& cfg, bool resetMode);
 // The electronic pass: opens every box the electronic request needs, marking the parts as printed in
 // the screen's copy of the print switches.
 void EHoteki_FieldsEnable(HotekiSnapshot& h, const HotekiSettings& cfg);

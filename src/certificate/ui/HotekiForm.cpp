@@ -326,10 +326,6 @@ void HotekiForm::take(const HotekiSnapshot& snap, const std::array<QString, 13>&
 void HotekiForm::Form_Load()
 {
     Form_LockDropDowns(this);
-    // A rule that sets 電子 runs its click rule with the settings as loaded.
-    kindStateHooks().SSCheck4_Click = [](HotekiSnapshot& snap, int value) {
-        ElectronicCheck_Run(snap, HotekiSettings_Load(), 0, value);
-    };
     settings::eHotekiIni_Read();
     set_ = HotekiSettings_Load();
     HotekiState& s = snap_.s;

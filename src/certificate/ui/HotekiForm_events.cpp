@@ -8,6 +8,7 @@
 #include "print/screen_picture.h"
 
 #include "base/focus_passing.h"
+#include "certificate/electronic/approvals.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/final_date.h"
 #include "certificate/screen/kind_state.h"
@@ -300,7 +301,7 @@ bool HotekiForm::escapeKey()
 void HotekiForm::CSComboBox1_Click(int index)
 {
     const HotekiSettings& cfg = set_;
-    runRule([&cfg, index](HotekiSnapshot& snap) { certificate::CSComboBox1_Click(snap, cfg, index); });
+    runRule([&cfg, index](HotekiSnapshot& snap) { certificate::KindList_Click(snap, cfg, index); });
 }
 
 void HotekiForm::KindCheck_Click(int index)

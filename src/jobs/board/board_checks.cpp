@@ -18,7 +18,7 @@ namespace
 void run(const QString& item)
 {
     if (boardHost().runCommand)
-        boardHost().runCommand(item);
+        boardHost().runCommand(item, {});
 }
 
 } // namespace

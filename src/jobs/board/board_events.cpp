@@ -177,11 +177,11 @@ SearchPlan Board_SearchPlan(int action)
     return p;
 }
 
-ScreenOpening Board_SearchOpening(const SearchPlan& p)
+ScreenOpening Board_SearchOpening(const SearchPlan& p, const BoardHandOff& handOff)
 {
     if (p.plateFromId)
         return Screen_Opening<ScreenId::DoitForm>(IntakeOpen{p.formMode, true});
-    return Screen_OpeningInMode(p.screen.value_or(ScreenId::DoitForm), p.formMode);
+    return Screen_OpeningInMode(p.screen.value_or(ScreenId::DoitForm), p.formMode, handOff);
 }
 
 bool Board_HiddenDelete(bool ctrl, bool shift, const BoardSettings& s)

@@ -113,9 +113,9 @@ struct SearchPlan {
     bool reloadCriteria = false; // the chart judges with line 1's criteria: another terminal's change first
 };
 SearchPlan Board_SearchPlan(int action);
-// The opening of the plan's screen in its mode; the certificate screen is told when it opens for the
-// picked vehicle's plate.
-ScreenOpening Board_SearchOpening(const SearchPlan& p);
+// The opening of the plan's screen in its mode, handed the picked vehicle; the certificate screen is told
+// when it opens for the picked vehicle's plate.
+ScreenOpening Board_SearchOpening(const SearchPlan& p, const BoardHandOff& handOff = {});
 
 // The delete command: Ctrl+Shift with it deletes only the board's data, leaving the linked system's
 // intermediate files alone (only with a linked system). After a deletion the row that took the deleted

@@ -14,8 +14,9 @@ namespace lm::jobs
 {
 
 struct BoardHost {
-    // Runs a main-window menu command by its item name ("mnuInput_A" ...).
-    std::function<bool(const QString& item)> runCommand;
+    // Runs a main-window menu command by its item name ("mnuInput_A" ...), the screen it opens handed
+    // what the board picked or scanned.
+    std::function<bool(const QString& item, const BoardHandOff& handOff)> runCommand;
     // The menu's reservation cancel for the current vehicle without its question: the delete has asked.
     std::function<void()> cancelReservationAsked;
     // Sets a menu item's visibility and enabled state (-1 leaves one alone) and, when given, its caption.

@@ -166,7 +166,7 @@ PressOutcome afterSave(SaveResult r, int focus)
     return o;
 }
 
-bool transfer(SoubiState& s)
+bool transfer(SoubiState& s, const SoubiPorts& ports)
 {
     const int h = s.set.HhcType;
     auto& ls = line::lineState();
@@ -176,7 +176,7 @@ bool transfer(SoubiState& s)
                          QStringLiteral("HHC"));
     bool ok = false;
     if (h == 5) {
-        ok = sendHooks().ECRB_SendVehicle && sendHooks().ECRB_SendVehicle(s);
+        ok = ports.ECRB_SendVehicle && ports.ECRB_SendVehicle(s);
     } else {
         line::HhcVehicle v;
         v.carIdDisp = s.SbCarId;
@@ -193,7 +193,7 @@ bool transfer(SoubiState& s)
     return ok;
 }
 
-PressOutcome send(SoubiState& s, bool resend)
+PressOutcome send(SoubiState& s, bool resend, const SoubiPorts& ports)
 {
     const int h = s.set.HhcType;
     SaveResult r = Soubi_Save(s, false, 1);
@@ -213,10 +213,10 @@ PressOutcome send(SoubiState& s, bool resend)
             }
             return o;
         }
-        if (h == 1 && sendHooks().Comm_StatusChk && !sendHooks().Comm_StatusChk())
+        if (h == 1 && ports.Comm_StatusChk && !ports.Comm_StatusChk())
             return {};
     }
-    if (!transfer(s))
+    if (!transfer(s, ports))
         return {ScreenOutcome<>::stay(), FocusSend, 0};
     r = Soubi_Save(s, true, 1);
     if (r != SaveResult::Saved)
@@ -227,12 +227,12 @@ PressOutcome send(SoubiState& s, bool resend)
         if (Msg_Question(QStringLiteral("検査ﾗｲﾝ未接続なので") + Soubi_DeviceName(h) +
                              QStringLiteral("に対して検査予約します。"),
                          Soubi_DeviceName(h) + QStringLiteral("送信準備手順"), buttons) == 6 &&
-            sendHooks().MeasReserve_Completion) {
+            ports.MeasReserve_Completion) {
             line::CommPopup_Show(line::lineState().ComPortNo[1],
                                  QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) +
                                      QStringLiteral("に送信中！"),
                                  QStringLiteral("HHC"));
-            sendHooks().MeasReserve_Completion();
+            ports.MeasReserve_Completion();
             line::CommPopup_Hide();
         }
     }
@@ -241,21 +241,15 @@ PressOutcome send(SoubiState& s, bool resend)
     if (h == 5) {
         Msg_Info(Soubi_DeviceName(h) + QStringLiteral("用ファイルを共有フォルダーへ作成しました｡"),
                  Soubi_DeviceName(h) + QStringLiteral("用ファイル作成"));
-        if (!hasBits(s.index.進捗状況1, 0xC000A800) && sendHooks().ReserveAll_Run)
-            sendHooks().ReserveAll_Run();
+        if (!hasBits(s.index.進捗状況1, 0xC000A800) && ports.ReserveAll_Run)
+            ports.ReserveAll_Run();
     }
     return {ScreenOutcome<>::close(), -1, 1};
 }
 
 } // namespace
 
-SendHooks& sendHooks()
-{
-    static SendHooks h;
-    return h;
-}
-
-PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
+PressOutcome Soubi_Press(SoubiState& s, int index, bool resend, const SoubiPorts& ports)
 {
     const bool firstRegister = !hasBits(s.index.進捗状況1, p1::Equipment);
     if (firstRegister) {
@@ -293,13 +287,13 @@ PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
         return {};
     const int h = s.set.HhcType;
     if (index == 1)
-        return send(s, resend && h != 5);
+        return send(s, resend && h != 5, ports);
     if (s.patternCode().isEmpty() || hasBits(s.index.進捗状況1, p1::AcceptVisual) || (h != 0 && h != 2)) {
         const SaveResult r = Soubi_Save(s, false, 0);
         if (r != SaveResult::Saved)
             return afterSave(r, FocusRegister);
-        if (h == 6 && !hasBits(s.index.進捗状況1, 0xC000A800) && sendHooks().ReserveAll_Run)
-            sendHooks().ReserveAll_Run();
+        if (h == 6 && !hasBits(s.index.進捗状況1, 0xC000A800) && ports.ReserveAll_Run)
+            ports.ReserveAll_Run();
         return {ScreenOutcome<>::close(), -1, 0};
     }
     if (h == 2) {

@@ -19,18 +19,18 @@ struct PressOutcome {
     int sendResult = 0; // 0 none, 1 sent and closed, 2 send cancelled and closed
 };
 
-// Seams the send calls: the dealer system's file (answers false until it is built), the completion
-// reservation of every item, the port check before a serial transfer, and the completion reservation on
-// the handheld terminal when no line is linked.
-struct SendHooks {
+// The outside world of the send: the dealer system's file (answers false until it is built), the
+// completion reservation of every item, the port check before a serial transfer, and the completion
+// reservation on the handheld terminal when no line is linked. The program hands them to the screen when
+// it registers it; an unset one is a link this program does not have.
+struct SoubiPorts {
     std::function<bool(const SoubiState&)> ECRB_SendVehicle;
     std::function<void()> ReserveAll_Run;
     std::function<bool()> Comm_StatusChk;
     std::function<void()> MeasReserve_Completion;
 };
-SendHooks& sendHooks();
 
 // Register (0) or send (1); a send without a pattern may turn into a register.
-PressOutcome Soubi_Press(SoubiState& s, int index, bool sendButtonResend);
+PressOutcome Soubi_Press(SoubiState& s, int index, bool sendButtonResend, const SoubiPorts& ports);
 
 } // namespace lm::soubi

@@ -43,10 +43,10 @@ void check(DbResult r)
         throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
 
-void afterWrite(const QString& table)
+void afterWrite(const DoitWritePorts& ports, const QString& table)
 {
-    if (doitWriteHooks().afterWrite)
-        doitWriteHooks().afterWrite(table);
+    if (ports.afterWrite)
+        ports.afterWrite(table);
 }
 
 // The records' history after the visit slots 2 to 5 became 1 to 4.
@@ -177,7 +177,8 @@ bool takesSystemCode(const DoitSnapshot& snap)
 // the load, judged against what its boxes showed (shown_forms.h), and those the register computes are
 // written; every other column keeps what another workstation stored meanwhile. A visit that moved the
 // history on starts its visit rows afresh.
-void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, const IndexRec& indexRead)
+void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, const IndexRec& indexRead,
+                  const DoitWritePorts& ports)
 {
     DoitState& s = snap.s;
     const DoitState::Opened& o = s.opened;
@@ -189,21 +190,21 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
     s.indexRec.車両ID = id;
     s.indexRec = s.IndexFound ? JobRow_Save(indexRead, s.indexRec)
                               : JobRow_Add(s.indexRec, QStringLiteral("入庫データ【") + id + u'】');
-    afterWrite(QStringLiteral("Fインデックス"));
+    afterWrite(ports, QStringLiteral("Fインデックス"));
     s.kokyakuRec.車両ID = id;
     s.kokyakuRec = JobRow_Save(Row_AsShown(o.kokyaku, Intake_CustomerShown()), s.kokyakuRec);
-    afterWrite(QStringLiteral("F顧客"));
+    afterWrite(ports, QStringLiteral("F顧客"));
     s.sharyoRec.車両ID = id;
     s.sharyoRec = JobRow_Save(Row_AsShown(o.sharyo, Intake_VehicleShown()), s.sharyoRec);
-    afterWrite(QStringLiteral("F車両"));
+    afterWrite(ports, QStringLiteral("F車両"));
     ShashuRec_Sync(s.CurCarModel, s.shashuRec, true);
     s.shashuRec.車両ID = id;
     CarModel_NormalizeSideSlip(s.shashuRec, 1);
     s.shashuRec = JobRow_Save(Row_AsShown(o.shashu, Intake_CarModelShown(s.DispUnitKw)), s.shashuRec);
-    afterWrite(QStringLiteral("F車種"));
+    afterWrite(ports, QStringLiteral("F車種"));
     s.hokenRec.車両ID = id;
     s.hokenRec = JobRow_Save(o.hoken, s.hokenRec);
-    afterWrite(QStringLiteral("F保険"));
+    afterWrite(ports, QStringLiteral("F保険"));
     // A visit that moved the history on is a new visit: nothing of its rows was shown, so every column
     // the save holds is its own.
     const auto visitRow = [&](const auto& opened, auto& row) {
@@ -217,14 +218,14 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
     else if (s.shashuRec.オパシ車種 == 9)
         s.kensaRec.オパシ計測 = 0;
     visitRow(o.kensa, s.kensaRec);
-    afterWrite(QStringLiteral("F検査"));
+    afterWrite(ports, QStringLiteral("F検査"));
     s.buhinRec.車両ID = id;
     s.buhinRec.入庫回数 = slot;
     visitRow(o.buhin, s.buhinRec);
     s.sagyoRec.車両ID = id;
     s.sagyoRec.入庫回数 = slot;
     visitRow(o.sagyo, s.sagyoRec);
-    afterWrite(QStringLiteral("F作業"));
+    afterWrite(ports, QStringLiteral("F作業"));
     s.serviceRec.車両ID = id;
     s.serviceRec = JobRow_Save(o.service, s.serviceRec);
     if (s.YoyakuFound) {
@@ -241,7 +242,7 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
             s.aftMenteRec = JobRow_Save(o.aftMente, s.aftMenteRec);
         }
     }
-    afterWrite(QStringLiteral("end"));
+    afterWrite(ports, QStringLiteral("end"));
 }
 
 // The databases the main transaction writes, attached before it begins so that no lock wait happens
@@ -375,18 +376,12 @@ void defaultItems(DoitSnapshot& snap)
 
 } // namespace
 
-DoitWriteHooks& doitWriteHooks()
-{
-    static DoitWriteHooks hooks;
-    return hooks;
-}
-
 bool Register_PlateMatches(const DoitSnapshot& snap)
 {
     return CarID_MakeFrom(snap.f) == snap.s.CurCarId;
 }
 
-int Doit_Write(DoitSnapshot& screen, const QDate& today)
+int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& ports)
 {
     const QString id = CarID_MakeFrom(screen.f);
     if (id != screen.s.CurCarId) {
@@ -437,8 +432,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
             // every visit.
             const bool historyMoved = s.indexRec.入庫回数 > 5;
             if (historyMoved) {
-                runState().CurCarId = id;
-                if (JobHistory_Shift() != kTrue) {
+                if (JobHistory_Shift(id) != kTrue) {
                     main->rollback();
                     Msg_Exclamation(QStringLiteral("入庫回数の更新エラーです｡"),
                                     QStringLiteral("注意ﾒｯｾｰｼﾞ"));
@@ -464,7 +458,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
             progressBits(snap);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
-            writeRecords(snap, id, historyMoved, indexRead);
+            writeRecords(snap, id, historyMoved, indexRead, ports);
             main->commit();
         } catch (...) {
             failure = std::current_exception();
@@ -485,7 +479,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today)
     DoitState& w = screen.s;
     w.opened = {w.kokyakuRec, w.sharyoRec,  w.kensaRec,  w.sagyoRec,      w.buhinRec,
                 w.hokenRec,   w.serviceRec, w.shashuRec, w.service7y0Rec, w.aftMenteRec};
-    afterWrite(QStringLiteral("committed"));
+    afterWrite(ports, QStringLiteral("committed"));
     try {
         afterCommit(screen.s);
     } catch (...) {

@@ -17,12 +17,12 @@ namespace lm::intake
 inline constexpr int WriteHistoryFailed = 21; // moving the visit history on failed
 inline constexpr int WriteReloaded = 30;      // the plate differs from the loaded vehicle: reloaded
 
-// Test seam: called after each write of the main transaction with the table just written, and with
-// "committed" once it committed (before the car-model master and the default items).
-struct DoitWriteHooks {
+// The store as the write sees it beyond the accessors: a step after each write of the main transaction
+// with the table just written, and with "committed" once it committed (before the car-model master and
+// the default items); unset in the program, a test's fake store fails there.
+struct DoitWritePorts {
     std::function<void(const QString& table)> afterWrite;
 };
-DoitWriteHooks& doitWriteHooks();
 
 // True when the plate fields name the vehicle whose records are loaded.
 bool Register_PlateMatches(const DoitSnapshot& snap);
@@ -33,6 +33,6 @@ bool Register_PlateMatches(const DoitSnapshot& snap);
 // "同一性データ書き込み" and returns non-zero with every job file and the screen's records as they were, so
 // the registration can be repeated; a failure after the job is saved (car-model master, default items)
 // leaves it saved and returns 0. The screen's records take the saved values only after the commit.
-int Doit_Write(DoitSnapshot& screen, const QDate& today);
+int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& ports = {});
 
 } // namespace lm::intake

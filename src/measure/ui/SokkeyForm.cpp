@@ -181,19 +181,19 @@ void SokkeyForm::askDateOrder()
 
 void SokkeyForm::startGaugeLink()
 {
-    Trasas_BindControls(this);
-    if (!TrasasActive())
+    Trasas_BindControls(gauge_, this);
+    if (!TrasasActive(gauge_))
         return;
     SSPanel2_->setGeometry(SSPanel2_->x(), SSPanel2_->y(), 5385 / kSokkeyTw, SSPanel2_->height());
     Picture1s_[3]->show();
-    if (!Trasas_Connect(true))
+    if (!Trasas_Connect(gauge_, true))
         return;
     for (int i : {4, 5, 6})
         Picture1s_[size_t(i)]->show();
     paint(Picture1s_[4], 0x00FF00);
-    Trasas_SetControl(0, Picture1s_[5], nullptr);
-    Trasas_SetControl(1, Picture1s_[6], nullptr);
-    Trasas_SetControl(2, Picture1s_[4], nullptr);
+    Trasas_SetControl(gauge_, 0, Picture1s_[5], nullptr);
+    Trasas_SetControl(gauge_, 1, Picture1s_[6], nullptr);
+    Trasas_SetControl(gauge_, 2, Picture1s_[4], nullptr);
 }
 
 void SokkeyForm::showState()
@@ -679,8 +679,8 @@ void SokkeyForm::SSCommand1_Click(int index)
 void SokkeyForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    if (TrasasActive())
-        Trasas_Disconnect();
+    if (TrasasActive(gauge_))
+        Trasas_Disconnect(gauge_);
     hide();
 }
 

@@ -5,6 +5,7 @@
 // test. The widget binds the plain state of sokkey_open, sokkey_keys, sokkey_panel and sokkey_register.
 
 #include "lmstool/ui/screen.h"
+#include "measure/gauge_link.h"
 #include "measure/sokkey_moves.h"
 #include "measure/sokkey_shown.h"
 #include "measure/sokkey_state.h"
@@ -35,7 +36,8 @@ class SokkeyForm : public Screen
 {
     Q_OBJECT
 public:
-    SokkeyForm();
+    // The screen whose tread and pad fields the gauge link fills through `gauge`.
+    explicit SokkeyForm(GaugePorts gauge = {});
 
     void Form_Load() override;
     // How it opens (0 from the menu, 1 after a completion print), handed over before it loads.
@@ -103,6 +105,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const GaugePorts gauge_;
     ModeOpen open_;
     void buildItems(QWidget* tab);
     void buildTyres(QWidget* tab);

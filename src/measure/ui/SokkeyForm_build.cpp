@@ -81,7 +81,7 @@ ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double 
 }
 } // namespace
 
-SokkeyForm::SokkeyForm() : Screen(ScreenId::SokkeyForm)
+SokkeyForm::SokkeyForm(GaugePorts gauge) : Screen(ScreenId::SokkeyForm), gauge_(std::move(gauge))
 {
     setWindowTitle(QStringLiteral("測定キー入力"));
     guardsEntries = true;

@@ -95,8 +95,8 @@ void SokkeyForm::ImNumber1_GotFocus(int index)
     if (entry.gaugeSlot >= 0) {
         // The gauge's next value goes to this field: tread values by slot 0, pad values by slot 1.
         const int slot = entry.gaugeSlot;
-        Trasas_SetControl(slot, Picture1s_[size_t(5 + slot)], n);
-        Trasas_SetControl(1 - slot, Picture1s_[size_t(6 - slot)], nullptr);
+        Trasas_SetControl(gauge_, slot, Picture1s_[size_t(5 + slot)], n);
+        Trasas_SetControl(gauge_, 1 - slot, Picture1s_[size_t(6 - slot)], nullptr);
     }
     if (entry.restart)
         restartReadings(index);

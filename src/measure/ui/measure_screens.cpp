@@ -7,10 +7,10 @@
 namespace lm::measure
 {
 
-void registerScreens()
+void registerScreens(const GaugePorts& gauge)
 {
     Screen_Register<ScreenId::ResultForm, ResultForm>();
-    Screen_Register<ScreenId::SokkeyForm, SokkeyForm>();
+    Screen_Register<ScreenId::SokkeyForm, SokkeyForm>([gauge] { return new SokkeyForm(gauge); });
 }
 
 } // namespace lm::measure

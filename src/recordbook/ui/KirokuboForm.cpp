@@ -212,7 +212,7 @@ void KirokuboForm::Form_Activate()
         return;
     }
     activated_ = true;
-    const QString carId = runState().CurCarId;
+    const QString carId = bookCarId();
     SSPanel1_->setText(carId);
     if (OrderFrame_Show(SSFrame1_[1]))
         s_.orderFrameVisible = true;

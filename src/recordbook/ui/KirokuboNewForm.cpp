@@ -202,7 +202,7 @@ void KirokuboNewForm::Form_Load()
     imDate1_[4]->setFormat(imDate1_[4]->DisplayFormat());
     s_.photoButton =
         PhotoButton_Visible(settings::sysIni().VehiclePhoto, mode, linkProgState().PhotoPictureDir,
-                            RegNo_FillBlank(runState().CurCarId), env::now());
+                            RegNo_FillBlank(bookCarId()), env::now());
     SSCommand1_[6]->setVisible(s_.photoButton);
     makePreview();
 }
@@ -217,7 +217,7 @@ void KirokuboNewForm::Form_Activate()
         return;
     }
     activated_ = true;
-    const QString carId = runState().CurCarId;
+    const QString carId = bookCarId();
     SSPanel1_->setText(carId);
     // The order number, when the shop uses one or enters it for a system that is not linked.
     OrderFrame_Show(SSFrame1_[1]);
@@ -283,9 +283,12 @@ void KirokuboNewForm::showJob()
         Combo1_GotFocus(i);
     }
     const int k = c.index.入庫回数;
+    // The two mileages are the state's, taken from the records the intake stored and shown from it.
+    s_.values.mileageCheck = c.sharyo.走行距離[0];
+    s_.values.mileageInsp = k >= 1 && k <= 5 ? c.sharyo.検査時走行距離[size_t(k)] : 0;
     const QSignalBlocker b0(ImNumber1_[0]), b1(ImNumber1_[1]), b2(ImNumber1_[2]);
-    ImNumber1_[0]->setValue(c.sharyo.走行距離[0]);
-    ImNumber1_[1]->setValue(k >= 1 && k <= 5 ? c.sharyo.検査時走行距離[size_t(k)] : 0);
+    ImNumber1_[0]->setValue(s_.values.mileageCheck);
+    ImNumber1_[1]->setValue(s_.values.mileageInsp);
     ImNumber1_[2]->setValue(c.sharyo.燃料タンク数);
     ImNumber1_[3]->setValue(c.sharyo.タンク容量1);
     ImNumber1_[4]->setValue(c.sharyo.タンク容量2);
@@ -362,8 +365,6 @@ void KirokuboNewForm::readScreen()
         v.inspectors[size_t(i)] = Combo1_[size_t(i + 1)]->currentText();
     v.mileageCheckEnabled = sel.mileageCheck;
     v.mileageInspEnabled = sel.mileageInsp;
-    v.mileageCheck = numberOf(ImNumber1_[0]);
-    v.mileageInsp = numberOf(ImNumber1_[1]);
     v.odoReplaced = SSCheck3_->isChecked();
     v.fuelEnabled = sel.fuel;
     v.tankCount = numberOf(ImNumber1_[2]);
@@ -393,7 +394,7 @@ void KirokuboNewForm::readScreen()
     k.mileageInspEnabled = sel.mileageInsp;
     k.mileageCheck = v.mileageCheck;
     k.mileageInsp = v.mileageInsp;
-    k.mileageInspText = ImNumber1_[1]->text();
+    k.mileageInspText = QString::number(v.mileageInsp);
     const int visit = c.index.入庫回数;
     k.storedVisitMileage = visit >= 1 && visit <= 5 ? c.sharyo.走行距離[size_t(visit)] : 0;
     k.PrevMileage = s_.job.PrevMileage;
@@ -429,6 +430,14 @@ void KirokuboNewForm::readScreen()
                                               .Enabled = n->isEnabled(),
                                               .Empty = n->Value().isNull(),
                                               .Text = n->text()};
+    }
+    // The mileages print as the state holds them, in the boxes' format.
+    const std::array<int32_t, 2> mileages{v.mileageCheck, v.mileageInsp};
+    for (size_t i = 0; i < 2; ++i) {
+        NumberField& n = bc.ImNumber1[i];
+        n.Value = mileages[i];
+        n.Empty = false;
+        n.Text = QString::number(mileages[i]);
     }
     bc.imText1_0 = imText1_[0]->text();
     bc.SSFrame1_1Visible = SSFrame1_[1]->isVisible();
@@ -474,15 +483,22 @@ void KirokuboNewForm::imDate1_LostFocus(int index)
 
 void KirokuboNewForm::ImNumber1_Change(int index)
 {
+    // The two mileages are the state's: the box hands the value it took.
+    if (index == 0)
+        s_.values.mileageCheck = numberOf(ImNumber1_[0]);
+    else if (index == 1)
+        s_.values.mileageInsp = numberOf(ImNumber1_[1]);
     if (loading_ || odoUpdating_)
         return;
     const uint32_t steps = uint32_t(s_.job.ctx.index.進捗状況1);
     if (index == 0 || index == 1) {
         odoUpdating_ = true;
-        const int32_t check = numberOf(ImNumber1_[0]);
-        if (index == 0 && (steps & (0x1000000u | 0x400000u)) == 0 && check != numberOf(ImNumber1_[1]))
+        const int32_t check = s_.values.mileageCheck;
+        if (index == 0 && (steps & (0x1000000u | 0x400000u)) == 0 && check != s_.values.mileageInsp) {
+            s_.values.mileageInsp = check;
             ImNumber1_[1]->setValue(check);
-        const int32_t insp = numberOf(ImNumber1_[1]);
+        }
+        const int32_t insp = s_.values.mileageInsp;
         const bool odo = index == 0 ? (s_.job.PrevMileage > check || check > insp) : check > insp;
         SSCheck3_->setChecked(odo);
         SSCheck3_->setProperty("tag", odo);

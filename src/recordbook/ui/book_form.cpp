@@ -11,6 +11,11 @@
 namespace lm::recordbook
 {
 
+QString BookForm::bookCarId() const
+{
+    return handedCarId_.isEmpty() ? runState().CurCarId : handedCarId_;
+}
+
 BookForm::BookForm(ScreenId id) : Screen(id)
 {
     guardsEntries = true;

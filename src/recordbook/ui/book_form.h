@@ -32,8 +32,12 @@ public:
     void Preview_PrevBtnClick(int button);
     bool closing() const { return closing_; }
     Preview* preview() const { return preview_.get(); }
-    // The mode the opener hands over, before the screen loads.
-    void prepare(const BookOpen& open) { openMode_ = open.mode; }
+    // The mode and the vehicle the opener hands over, before the screen loads.
+    void prepare(const BookOpen& open)
+    {
+        openMode_ = open.mode;
+        handedCarId_ = open.carId;
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +63,9 @@ protected:
 
     bool closing_ = false; // the screen is closing itself
     int openMode_ = 0;     // the mode it was opened in
+    QString handedCarId_;  // the vehicle the opener handed; empty: the current one
+    // The vehicle the screen works on: the one handed over, else the current one.
+    QString bookCarId() const;
 
 private:
     bool requestsOpen_ = false; // the requests sheet was opened over this screen

@@ -17,7 +17,6 @@
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
 
@@ -275,10 +274,8 @@ void ReserveForm::Form_Activate()
         return;
     firstActivation_ = false;
     // A fresh entry in the mode the screen was handed.
-    const int mode = e_.s.FormMode;
     e_ = ReserveEntry{};
-    e_.s.FormMode = mode;
-    run([this] { Entry_Open(e_, reserveHandover()); });
+    run([this] { Entry_Open(e_, handover_); });
     setWindowTitle(e_.f.Caption);
     SSCommand1[0]->setText(e_.f.Button0Caption);
     SSCommand1[0]->setToolTip(e_.f.Button0Tip);
@@ -588,13 +585,10 @@ void ReserveForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     closing_ = true;
-    ReserveHandover& h = reserveHandover();
-    if (h.ReserveFormCaller == EntryCaller::Schedule) {
-        ReserveChain_Open(this, ScreenId::ScheduleForm);
-    } else {
-        h.ListRestorePending = true;
-        ReserveChain_Open(this, ScreenId::ReserveListForm);
-    }
+    if (handover_.ReserveFormCaller == EntryCaller::Schedule)
+        ReserveChain_Open(this, Screen_Opening<ScreenId::ScheduleForm>(handover_));
+    else
+        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveListForm>(handover_));
 }
 
 } // namespace lm::reservations

@@ -28,8 +28,9 @@ class ReserveForm : public Screen
 public:
     ReserveForm();
 
-    // The mode the opener names: 0 a new reservation, 1 a correction.
-    void prepare(const ModeOpen& open) { e_.s.FormMode = open.mode; }
+    // What the opener hands: a new reservation (its day and slot) or the correction of one, and where
+    // the screen returns.
+    void prepare(const ReserveHandover& handover) { handover_ = handover; }
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();
@@ -52,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ReserveHandover handover_;
     int textIndexOf(const QObject* o) const;
     // The control of a field the rules name; nothing for none.
     QWidget* widgetOf(const std::optional<ReserveField>& field) const;

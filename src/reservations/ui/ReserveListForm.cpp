@@ -15,7 +15,6 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "reservations/reserve_checkin.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/reserve_list.h"
 #include "reservations/ui/calendar_view.h"
 #include "reservations/ui/reserve_chain.h"
@@ -283,19 +282,20 @@ void ReserveListForm::Form_Activate()
     connect(preview.get(), &Preview::PrevBtnClick, this, &ReserveListForm::Preview_PrevBtnClick);
     runState().WorkAbort = false;
     list.OpenEntryOnClose = false;
-    ReserveHandover& h = reserveHandover();
+    ReserveHandover& h = list.handover;
     const QDate day = h.ReserveDate.isValid() ? h.ReserveDate : env::today();
     {
         const QSignalBlocker quiet(imCalendar1);
         Calendar_SetHolidays(*imCalendar1, day);
     }
     imCalendar1_Change();
-    if (h.ListRestorePending) {
+    // Back from the entry screen this list opened: the list it showed then, read again.
+    if (const std::optional<ListShown> restore = std::exchange(h.ListRestore, std::nullopt)) {
         Counts_Refresh();
-        if (readRows(h.ListSql))
-            h.ListCount = int(list.rows.size());
-        indicate(h.ListMode);
-        h.ListRestorePending = false;
+        list.shown = *restore;
+        if (readRows(list.shown.query))
+            list.shownCount = int(list.rows.size());
+        indicate(list.shown.mode);
     }
     Picture2->hide();
     TDBGrid1->setFocus();
@@ -352,12 +352,10 @@ bool ReserveListForm::showList(int mode, const ReserveQuery& q)
 {
     if (!readRows(q))
         return false;
-    ReserveHandover& h = reserveHandover();
     list.counts[size_t(mode)] = int(list.rows.size());
     showCounts();
-    h.ListMode = mode;
-    h.ListSql = q;
-    h.ListCount = int(list.rows.size());
+    list.shown = ListShown{mode, q};
+    list.shownCount = int(list.rows.size());
     indicate(mode);
     TDBGrid1->setFocus();
     return true;
@@ -365,7 +363,7 @@ bool ReserveListForm::showList(int mode, const ReserveQuery& q)
 
 void ReserveListForm::imCalendar1_Change()
 {
-    ReserveHandover& h = reserveHandover();
+    ReserveHandover& h = list.handover;
     const QDate day = imCalendar1->value();
     h.ReserveDate = day;
     const bool counted = ReserveList_CountDay(list, day, firstActivation_, env::today());
@@ -378,10 +376,9 @@ void ReserveListForm::imCalendar1_Change()
         return;
     list.counts[0] = int(list.rows.size());
     showCounts();
-    if (!h.ListRestorePending) {
-        h.ListMode = 0;
-        h.ListSql = list.CountSql[0];
-        h.ListCount = int(list.rows.size());
+    if (!h.ListRestore) {
+        list.shown = ListShown{0, list.CountSql[0]};
+        list.shownCount = int(list.rows.size());
         indicate(0);
     }
     TDBGrid1->setFocus();
@@ -482,9 +479,9 @@ void ReserveListForm::SSCommand1_Click(int index)
         return;
     }
     if (index == 0) {
-        ReserveHandover& h = reserveHandover();
+        ReserveHandover& h = list.handover;
         h.ReserveFormCaller = EntryCaller::List;
-        list.EntryMode = 0;
+        h.Entry = EntryMode::New;
         h.ReserveDate = imCalendar1->value();
         h.ReserveTime = QTime();
         list.OpenEntryOnClose = true;
@@ -505,7 +502,7 @@ void ReserveListForm::Preview_PrevBtnClick(int btnNo)
 
 void ReserveListForm::printOnPaper()
 {
-    apply(ReserveListFlow_Print(list, SSCommand2[size_t(reserveHandover().ListMode)]->text()));
+    apply(ReserveListFlow_Print(list, SSCommand2[size_t(list.shown.mode)]->text()));
 }
 
 void ReserveListForm::SSCommand3_Click(int index)
@@ -522,10 +519,10 @@ void ReserveListForm::SSCommand3_Click(int index)
         const int row = currentRow();
         if (!ReserveList_RowChosen(row, QStringLiteral("詳細情報表示")))
             return;
-        ReserveHandover& h = reserveHandover();
+        ReserveHandover& h = list.handover;
         h.ReserveCarId = list.rows[row].車両No;
         h.ReserveFormCaller = EntryCaller::List;
-        list.EntryMode = 1;
+        h.Entry = EntryMode::Correct;
         list.OpenEntryOnClose = true;
         Screen_Close(this);
         return;
@@ -534,7 +531,7 @@ void ReserveListForm::SSCommand3_Click(int index)
         Screen_Close(this);
         return;
     case 3:
-        apply(ReserveListFlow_Preview(list, SSCommand2[size_t(reserveHandover().ListMode)]->text(), [this] {
+        apply(ReserveListFlow_Preview(list, SSCommand2[size_t(list.shown.mode)]->text(), [this] {
             return Preview_Start(*preview, 15300, 10350, 90, [] { return ReserveList_SelectPaper(); });
         }));
         return;
@@ -548,12 +545,17 @@ void ReserveListForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview)
         preview->Close();
-    if (list.OpenEntryOnClose)
-        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveForm>(ModeOpen{list.EntryMode}));
-    else if (reserveHandover().ListFromSchedule)
-        ReserveChain_Open(this, ScreenId::ScheduleForm);
-    else
-        ReserveMain_Restore(this);
+    ReserveHandover next = list.handover;
+    next.ListRestore.reset();
+    if (list.OpenEntryOnClose) {
+        // The entry screen hands this back when it returns here, so that the list shows it again.
+        next.ListRestore = list.shown;
+        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveForm>(next));
+    } else if (next.ListFromSchedule) {
+        ReserveChain_Open(this, Screen_Opening<ScreenId::ScheduleForm>(next));
+    } else {
+        ReserveMain_Restore(this, next);
+    }
 }
 
 void ReserveListForm::closeByOutcome()

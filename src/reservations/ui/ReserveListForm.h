@@ -35,6 +35,8 @@ public:
     ReserveListForm();
     ~ReserveListForm() override;
 
+    // The day to show, the list to show again and what the chain hands on.
+    void prepare(const ReserveHandover& handover) { list.handover = handover; }
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();

@@ -7,7 +7,6 @@
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/reserve_month.h"
 #include "reservations/ui/calendar_view.h"
 #include "reservations/ui/reserve_chain.h"
@@ -88,7 +87,6 @@ void ReserveMainForm::Form_Load()
         !file.isEmpty())
         Picture1->setPixmap(QPixmap(file));
     firstActivation_ = true;
-    reserveHandover().ListRestorePending = false;
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
@@ -108,8 +106,10 @@ void ReserveMainForm::Form_Activate()
         SSCommand1[0]->setFocus();
 }
 
-void ReserveMainForm::restoreFromChild()
+void ReserveMainForm::restoreFromChild(const std::optional<ReserveHandover>& handover)
 {
+    if (handover)
+        handover_ = *handover;
     setEnabled(true);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showNormal();
@@ -138,20 +138,24 @@ bool ReserveMainForm::ReserveCount_Show()
 
 void ReserveMainForm::SSCommand1_Click(int index)
 {
-    ReserveHandover& h = reserveHandover();
-    const ScreenId screens[3] = {ScreenId::ScheduleForm, ScreenId::ReserveListForm, ScreenId::HolidaySetForm};
+    ReserveHandover& h = handover_;
+    h.ListRestore.reset();
+    std::optional<ScreenOpening> opening;
     switch (index) {
     case 0:
         ChildScreen = 1;
         h.ReserveDate = imCalendar1->value();
+        opening = Screen_Opening<ScreenId::ScheduleForm>(h);
         break;
     case 1:
         ChildScreen = 2;
         h.ListFromSchedule = false;
         h.ReserveDate = imCalendar1->value();
+        opening = Screen_Opening<ScreenId::ReserveListForm>(h);
         break;
     case 2:
         ChildScreen = 4;
+        opening = ScreenOpening(ScreenId::HolidaySetForm);
         break;
     case 3:
         Screen_Close(this);
@@ -160,7 +164,7 @@ void ReserveMainForm::SSCommand1_Click(int index)
         return;
     }
     imCalendar1->clearBadges();
-    if (ReserveChain_Open(this, screens[index]))
+    if (ReserveChain_Open(this, *opening))
         Screen_Suspend(this);
 }
 

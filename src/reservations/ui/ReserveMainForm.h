@@ -2,11 +2,13 @@
 // 予約管理: two months of the business calendar with the pending reservations of each day, and the
 // commands that open the day schedule, the status list and the reservation settings.
 
+#include "base/reserve_handover.h"
 #include "lmstool/ui/screen.h"
 #include "reservations/business_calendar.h"
 
 #include <QDate>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -30,8 +32,9 @@ public:
     // The first activation builds the calendar and counts.
     void Form_Activate();
     // The screen the chain opened last has closed: enabled and shown again, recounted (the calendar built
-    // anew after the settings).
-    void restoreFromChild();
+    // anew after the settings). The chain's hand-over, when that screen hands it back, is what the next
+    // opening starts from.
+    void restoreFromChild(const std::optional<ReserveHandover>& handover);
     bool closing() const { return closing_; }
 
     void SSCommand1_Click(int index);
@@ -46,6 +49,7 @@ public:
     QDate FirstShownDate;
 
 private:
+    ReserveHandover handover_;
     bool firstActivation_ = true;
     bool closing_ = false;
     CalendarMarks marks_;

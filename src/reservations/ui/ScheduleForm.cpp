@@ -12,7 +12,6 @@
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
-#include "reservations/reserve_handover.h"
 #include "reservations/reserve_print.h"
 #include "reservations/schedule_screen.h"
 #include "reservations/ui/reserve_chain.h"
@@ -189,7 +188,8 @@ void ScheduleForm::Form_Activate()
     Calendar_Days(holidaySettings(), year);
     marks_ = Calendar_DaysOfYears(holidaySettings(), year - 1, year + 2);
     sched.ReturnTo = 0;
-    imDate1->setValue(reserveHandover().ReserveDate.isValid() ? reserveHandover().ReserveDate : env::today());
+    const QDate handed = sched.handover.ReserveDate;
+    imDate1->setValue(handed.isValid() ? handed : env::today());
     if (sched.grid.rows.isEmpty())
         Schedule_Fill();
     SSCommand1[0]->setFocus();
@@ -255,14 +255,14 @@ void ScheduleForm::Preview_PrevBtnClick(int btnNo)
 
 void ScheduleForm::SSCommand1_Click(int index)
 {
-    ReserveHandover& h = reserveHandover();
+    ReserveHandover& h = sched.handover;
     switch (index) {
     case 0:
         apply(ScheduleFlow_CheckInAll(sched, shownDate()));
         return;
     case 1:
         h.ReserveFormCaller = EntryCaller::Schedule;
-        sched.EntryMode = 0;
+        h.Entry = EntryMode::New;
         h.ReserveDate = shownDate();
         sched.ReturnTo = 1;
         break;
@@ -293,15 +293,17 @@ void ScheduleForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview)
         preview->Close();
+    ReserveHandover next = sched.handover;
+    next.ListRestore.reset();
     switch (sched.ReturnTo) {
     case 1:
-        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveForm>(ModeOpen{sched.EntryMode}));
+        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveForm>(next));
         break;
     case 2:
-        ReserveChain_Open(this, ScreenId::ReserveListForm);
+        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveListForm>(next));
         break;
     default:
-        ReserveMain_Restore(this);
+        ReserveMain_Restore(this, next);
         break;
     }
 }

@@ -34,6 +34,8 @@ public:
     ScheduleForm();
     ~ScheduleForm() override;
 
+    // The day to show and what the chain hands on.
+    void prepare(const ReserveHandover& handover) { sched.handover = handover; }
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();

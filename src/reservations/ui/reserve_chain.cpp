@@ -46,10 +46,10 @@ ReserveMainForm* ReserveMain_Find(QWidget* from)
     return main && !main->closing() ? main : nullptr;
 }
 
-void ReserveMain_Restore(QWidget* from)
+void ReserveMain_Restore(QWidget* from, const std::optional<ReserveHandover>& handover)
 {
     if (ReserveMainForm* main = ReserveMain_Find(from))
-        main->restoreFromChild();
+        main->restoreFromChild(handover);
 }
 
 void Screen_Suspend(QWidget* screen)

@@ -3,8 +3,11 @@
 // day schedule, the status list, the entry screen, the settings and the annual calendar open one another,
 // each closing itself when it opens the next; the last one to close brings the month screen back.
 
+#include "base/reserve_handover.h"
 #include "base/screen_id.h"
 #include "base/screen_opening.h"
+
+#include <optional>
 
 class QWidget;
 
@@ -27,8 +30,8 @@ void ReserveMain_Opened(ReserveMainForm* main);
 // The open month screen (in the work area of `from`, or anywhere), or nullptr.
 ReserveMainForm* ReserveMain_Find(QWidget* from);
 // Enables the month screen again and brings it back from minimised: it recounts, and after the settings
-// it shows the business calendar anew.
-void ReserveMain_Restore(QWidget* from);
+// it shows the business calendar anew. A screen of the chain hands back the chain's value.
+void ReserveMain_Restore(QWidget* from, const std::optional<ReserveHandover>& handover = std::nullopt);
 // Puts a screen out of the way while another one of the chain is open: disabled and minimised.
 void Screen_Suspend(QWidget* screen);
 

@@ -289,7 +289,8 @@ QVector<VintraSheetAsk> Vintra_SheetAsks(const VintraSnapshot& s)
     return asks;
 }
 
-ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void()>& shown)
+ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const VintraPorts& ports,
+                                const std::function<void()>& shown)
 {
     if (index == 1)
         return ScreenOutcome<>::close();
@@ -318,7 +319,7 @@ ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::functio
     if (!out.stored)
         return out.outcome;
     const bool marks = !s.variant.followUp || s.ops->inShop();
-    return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId);
+    return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId, ports);
 }
 
 } // namespace lm::service

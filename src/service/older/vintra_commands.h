@@ -49,6 +49,7 @@ QVector<VintraSheetAsk> Vintra_SheetAsks(const VintraSnapshot& s);
 // follow-up saves only the vehicle it loaded. The screens of all vehicles compute every row before their
 // print run (then `shown`). Close also for a failed save other than a lock, Stay for a locked one or for
 // a print run without a printer.
-ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::function<void()>& shown = {});
+ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const VintraPorts& ports,
+                                const std::function<void()>& shown = {});
 
 } // namespace lm::service

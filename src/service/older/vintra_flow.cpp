@@ -41,15 +41,15 @@ VintraSaveOutcome VintraFlow_Save(VintraSave save, VintraFamily family, const QS
     return {false, ScreenOutcome<>::closeWhen(r != DbLocked)};
 }
 
-ScreenOutcome<> VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId)
+ScreenOutcome<> VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId,
+                                const VintraPorts& ports)
 {
     const QString paperLine = QStringLiteral("プリンターに用紙をセットし印字可状態にして下さい。");
     bool printed = false;
     for (const VintraSheetAsk& a : asks) {
         if (Msg_Exclamation(a.line + QStringLiteral("\r\n") + paperLine, a.title, 1) != 1)
             continue;
-        const VintraPrinted r =
-            vintraPrintHooks().print ? vintraPrintHooks().print(a.sheet) : VintraPrinted::NoPrinter;
+        const VintraPrinted r = ports.print ? ports.print(a.sheet) : VintraPrinted::NoPrinter;
         if (r == VintraPrinted::NoPrinter) {
             // The printer layer has told why; the screen stays, with what reached the printer marked.
             if (printed && marks)

@@ -3,12 +3,6 @@
 namespace lm::service
 {
 
-VintraPrintHooks& vintraPrintHooks()
-{
-    static VintraPrintHooks hooks;
-    return hooks;
-}
-
 namespace
 {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The sheets of the older-family screens as the screens gather them, and the hook through which they
-// print: the sheets' print routines lie above the service library (src/reports), so the main window
-// fills the hook. A sheet is one document: its layout, its offsets, the header and one body.
+// The sheets of the older-family screens as the screens gather them, and the port through which they
+// print: the sheets' print routines lie above the service library (src/reports), so the program hands
+// them in when it registers the screens. A sheet is one document: its layout, its offsets, the header and
+// one body.
 
 #include "store/car_model_master.h"
 #include "store/kokyaku_table.h"
@@ -49,9 +50,10 @@ struct VintraSheet {
 
 enum class VintraPrinted { Printed, NoPrinter, NotDelivered };
 
-struct VintraPrintHooks {
+// The outside world of the older-family screens: the printer their sheets go to. Handed to
+// service::registerScreens, which hands it to each screen; unset, a sheet finds no printer.
+struct VintraPorts {
     std::function<VintraPrinted(const VintraSheet&)> print;
 };
-VintraPrintHooks& vintraPrintHooks();
 
 } // namespace lm::service

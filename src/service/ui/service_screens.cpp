@@ -13,16 +13,18 @@
 namespace lm::service
 {
 
-void registerScreens()
+void registerScreens(const VintraPorts& vintra)
 {
     Screen_Register<ScreenId::SKRMainForm, SKRMainForm>();
     Screen_Register<ScreenId::AfterMenteForm, AfterMenteForm>();
     Screen_Register<ScreenId::SKRMst1Form, SKRMst1Form>();
     Screen_Register<ScreenId::SKRMst2Form, SKRMst2Form>();
-    Screen_Register<ScreenId::SKR7y0Form1, SKR7y0Form1>();
-    Screen_Register<ScreenId::SKR7y0Form2, SKR7y0Form2>();
-    Screen_Register<ScreenId::AftMent7y0Form1, AftMent7y0Form1>();
-    Screen_Register<ScreenId::AftMent7y0Form2, AftMent7y0Form2>();
+    Screen_Register<ScreenId::SKR7y0Form1, SKR7y0Form1>([vintra] { return new SKR7y0Form1(vintra); });
+    Screen_Register<ScreenId::SKR7y0Form2, SKR7y0Form2>([vintra] { return new SKR7y0Form2(vintra); });
+    Screen_Register<ScreenId::AftMent7y0Form1, AftMent7y0Form1>(
+        [vintra] { return new AftMent7y0Form1(vintra); });
+    Screen_Register<ScreenId::AftMent7y0Form2, AftMent7y0Form2>(
+        [vintra] { return new AftMent7y0Form2(vintra); });
 }
 
 } // namespace lm::service

@@ -2,10 +2,13 @@
 // The service screens under their form names: the diagnosis, the follow-up, the two service masters and
 // the older family's screens.
 
+#include "service/older/vintra_print.h"
+
 namespace lm::service
 {
 
-// Registers the service screens under their form names.
-void registerScreens();
+// Registers the service screens under their form names; the older family's screens print their sheets
+// through `vintra` (the program hands the chart library's print routine; unset, no printer).
+void registerScreens(const VintraPorts& vintra = {});
 
 } // namespace lm::service

@@ -160,16 +160,20 @@ TEST_F(KindState, UsedVehicleHasNoCurrentExpiryNorSticker)
 
 TEST_F(KindState, ElectronicChoiceByOperationAndKind)
 {
+    // A change of 電子 is answered, so that the box's click rule runs after it.
     int clicks = 0;
-    kindStateHooks().SSCheck4_Click = [&](HotekiSnapshot&, int) { ++clicks; };
+    const auto pickCounting = [&](int item) {
+        h.f.CSComboBox1[0].ListIndex = item;
+        clicks += KindState_Set(h, cfg, true) ? 1 : 0;
+    };
     cfg.EHotekiOperation = 2;
     cfg.EHotekiDefault = 1;
     usedVehicle();
-    pick(1); // 新規検査（現車持ち込み）: paper only
+    pickCounting(1); // 新規検査（現車持ち込み）: paper only
     EXPECT_EQ(h.f.SSCheck4[0].Value, 0);
     EXPECT_FALSE(h.f.SSCheck4[0].Enabled);
     EXPECT_EQ(clicks, 0); // the value did not change
-    pick(0);              // 新規検査（現車提示省略）: the default
+    pickCounting(0);      // 新規検査（現車提示省略）: the default
     EXPECT_EQ(h.f.SSCheck4[0].Value, 1);
     EXPECT_TRUE(h.f.SSCheck4[0].Enabled);
     EXPECT_EQ(clicks, 1);
@@ -181,7 +185,7 @@ TEST_F(KindState, ElectronicChoiceByOperationAndKind)
 
     cfg.EHotekiOperation = 1;
     h.f.SSCheck4[0].Value = 1;
-    KindState_Set(h, cfg, false);
+    clicks += KindState_Set(h, cfg, false) ? 1 : 0;
     EXPECT_EQ(h.f.SSCheck4[0].Value, 0);
     EXPECT_FALSE(h.f.SSCheck4[0].Enabled);
     EXPECT_EQ(clicks, 2);

@@ -43,14 +43,15 @@ protected:
         ASSERT_TRUE(QDir().mkpath(settings::paths().DataDir));
         ASSERT_TRUE(QDir().mkpath(settings::paths().ProgramDir));
         // What the board asks of the main window, as it was asked.
-        jobs::boardHost().runCommand = [this](const QString& item) {
-            opened << Opened{item, -1, runState().SearchOpen, runState().CurCarId};
+        jobs::boardHost().runCommand = [this](const QString& item, const BoardHandOff& handOff) {
+            opened << Opened{item, -1, handOff.picked ? handOff.picked->carId : QString(),
+                             runState().CurCarId, handOff.scannedRecord};
             return true;
         };
         jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
             // The mode as the screen receives it in its hand-over (-1: none).
             const int mode = Screen_HandedMode(opening).value_or(-1);
-            opened << Opened{ScreenId_Name(opening.id()), mode, runState().SearchOpen, runState().CurCarId};
+            opened << Opened{ScreenId_Name(opening.id()), mode, pickedOf(opening), runState().CurCarId, 0};
             return true;
         };
     }
@@ -64,15 +65,29 @@ protected:
     struct Opened {
         QString what; // the menu command or the screen loaded
         int formMode;
-        int searchOpen;
+        QString picked; // the vehicle handed over as picked in the search
         QString curCarId;
+        int scannedRecord;
         bool operator==(const Opened&) const = default;
         friend void PrintTo(const Opened& o, std::ostream* os)
         {
-            *os << o.what.toStdString() << " FormMode " << o.formMode << " SearchOpen " << o.searchOpen
-                << " CurCarId " << o.curCarId.toStdString();
+            *os << o.what.toStdString() << " FormMode " << o.formMode << " picked " << o.picked.toStdString()
+                << " CurCarId " << o.curCarId.toStdString() << " scanned " << o.scannedRecord;
         }
     };
+    // The vehicle an opening hands over as picked in the board's search: the chart's, or the intake's
+    // plate taken from the current vehicle.
+    static QString pickedOf(const ScreenOpening& opening)
+    {
+        if (opening.id() == ScreenId::KarteForm && opening.handOver()) {
+            const auto* h = static_cast<const ChartOpen*>(opening.handOver());
+            return h->picked ? h->picked->carId : QString();
+        }
+        if (opening.id() == ScreenId::DoitForm && opening.handOver() &&
+            static_cast<const IntakeOpen*>(opening.handOver())->fromSearch)
+            return runState().CurCarId;
+        return QString();
+    }
     // Double-clicks a cell as a user's double-click arrives: press and release, the event loop runs
     // (the click's deferred work with it), then the second press as a double-click and its release.
     void doubleClick(int row, int column)
@@ -164,14 +179,13 @@ TEST_F(BoardCommands, VehicleSearchOpensTheChosenScreenForThePickedVehicle)
         int action;
         Opened expected;
     } cases[] = {
-        {2, {u"DoitForm"_s, 0, 1, CarA}},  {3, {u"mnuDisp_F"_s, -1, 1, CarA}},
-        {4, {u"KarteForm"_s, 1, 1, CarA}}, {5, {u"KarteForm"_s, 2, 1, CarA}},
-        {7, {u"KarteForm"_s, 0, 1, CarA}}, {6, {u"mnuInput_A"_s, -1, 0, u"NEW_INPUT"_s}},
+        {2, {u"DoitForm"_s, 0, CarA, CarA, 0}},  {3, {u"mnuDisp_F"_s, -1, CarA, CarA, 0}},
+        {4, {u"KarteForm"_s, 1, CarA, CarA, 0}}, {5, {u"KarteForm"_s, 2, CarA, CarA, 0}},
+        {7, {u"KarteForm"_s, 0, CarA, CarA, 0}}, {6, {u"mnuInput_A"_s, -1, QString(), u"NEW_INPUT"_s, 0}},
     };
     open();
     for (const auto& c : cases) {
         opened.clear();
-        runState().SearchOpen = 0;
         DialogWatch<VehicleSearchDialog> watch([&c](VehicleSearchDialog* d) {
             d->search();
             d->list()->setCurrentCell(0, 0);
@@ -222,12 +236,12 @@ TEST_F(BoardCommands, ScannerOpensTheCertificateScreenOnlyForARecordItRead)
     const struct {
         const char* name;
         const char* script; // the scanner tool (null: not installed)
-        bool pending;
+        int record;         // the record the intake is handed
         QStringList commands;
     } cases[] = {
-        {"a record read", "#!/bin/sh\nexit 3\n", true, {u"mnuInput_A"_s}},
-        {"nothing read", "#!/bin/sh\nexit 0\n", false, {}},
-        {"no tool", nullptr, false, {}},
+        {"a record read", "#!/bin/sh\nexit 3\n", 3, {u"mnuInput_A"_s}},
+        {"nothing read", "#!/bin/sh\nexit 0\n", 0, {}},
+        {"no tool", nullptr, 0, {}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -242,13 +256,12 @@ TEST_F(BoardCommands, ScannerOpensTheCertificateScreenOnlyForARecordItRead)
         jobs::boardSettings().ScanToolPath = tool;
         open();
         opened.clear();
-        runState().ScanIntakePending = !c.pending;
         form->SSCommand1_Click(8);
-        EXPECT_EQ(runState().ScanIntakePending, c.pending) << c.name;
         QStringList commands;
         for (const Opened& o : opened) {
             commands << o.what;
             EXPECT_EQ(o.curCarId, u"NEW_INPUT"_s);
+            EXPECT_EQ(o.scannedRecord, c.record) << c.name;
         }
         EXPECT_EQ(commands, c.commands) << c.name;
     }

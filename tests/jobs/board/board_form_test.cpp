@@ -640,7 +640,7 @@ TEST_F(BoardForm, MissingWeightTaxTallySettingsSendTheUserToTheTallyProgram)
     settings::paths().DataDir = path(u"data"_s);
     ASSERT_TRUE(QDir().mkpath(settings::paths().DataDir));
     QStringList ran;
-    jobs::boardHost().runCommand = [&ran](const QString& item) {
+    jobs::boardHost().runCommand = [&ran](const QString& item, const BoardHandOff&) {
         ran << item;
         return true;
     };

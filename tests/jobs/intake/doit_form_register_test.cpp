@@ -209,17 +209,18 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"));
 
-    // The print screen as the registry makes it: it takes the mode it is handed before it loads.
+    // The print screen as the registry makes it: it takes the mode and the vehicle it is handed before it
+    // loads.
     struct BookStandIn : Screen {
-        explicit BookStandIn(std::optional<int>& handed)
+        explicit BookStandIn(std::optional<BookOpen>& handed)
             : Screen(ScreenId_Name(ScreenId::KirokuboNewForm)), handed_(handed)
         {
         }
-        void prepare(const BookOpen& open) { handed_ = open.mode; }
-        std::optional<int>& handed_;
+        void prepare(const BookOpen& open) { handed_ = open; }
+        std::optional<BookOpen>& handed_;
     };
-    std::optional<int> handedMode;
-    Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>([&] { return new BookStandIn(handedMode); });
+    std::optional<BookOpen> handed;
+    Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>([&] { return new BookStandIn(handed); });
     lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
     sub = area.addSubWindow(form);
@@ -231,7 +232,11 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     form->SSCommand1_Click(3);
     QApplication::processEvents();
     Screen_Unregister(ScreenId::KirokuboNewForm);
-    EXPECT_EQ(handedMode, 5) << "opened after the intake";
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->mode, 5) << "opened after the intake";
+    // The new job's vehicle travels in the hand-over: the print screen needs no current vehicle.
+    EXPECT_TRUE(handed->carId.endsWith(QStringLiteral("5678"))) << handed->carId.toStdString();
+    EXPECT_GT(indexValue(QStringLiteral("レコード"), handed->carId).toInt(), 0) << "the job just registered";
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(sub->isMinimized());
     EXPECT_EQ(area.subWindowList().size(), 2) << "the certificate screen stays loaded under the print screen";

@@ -178,28 +178,31 @@ TEST_F(DoitFormTest, ReaderIsOfferedForANewJobWhenTheQrReaderIsLinked)
 }
 
 // The board's scanner run hands the screen the record its tool read; an exit code left by another
-// outside program (the flag tool) is no record. Both hand-offs end with the screen.
+// outside program (the flag tool) is no record. The hand-over is the opening's only.
 TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOver)
 {
     const struct {
         const char* name;
-        bool pending;
+        int handed;
         int exitCode;
         bool applied;
     } cases[] = {
-        {"the board's scanner read record 3", true, 3, true},
-        {"another tool left exit code 3", false, 3, false},
-        {"the scanner read nothing", true, 0, false},
+        {"the board's scanner read record 3", 3, 3, true},
+        {"another tool left exit code 3", 0, 3, false},
+        {"the scanner read nothing", 0, 0, false},
     };
     setSys(QStringLiteral("スキャナー連動"), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int applied = 0;
-        intake::DoitForm::links().Scan_DataSet = [&applied](intake::DoitForm&) { ++applied; };
+        int appliedRecord = 0;
+        intake::DoitForm::links().Scan_DataSet = [&](intake::DoitForm&, int record) {
+            ++applied;
+            appliedRecord = record;
+        };
         runState().CurCarId = QStringLiteral("NEW_INPUT");
-        runState().ScanIntakePending = c.pending;
         runState().ExtExitCode = c.exitCode;
-        runState().SearchOpen = 1;
+        opening = IntakeOpen{0, false, c.handed};
         prompter.asked.clear();
         prompter.answer(AnsNo);
         open();
@@ -211,13 +214,12 @@ TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOv
             ASSERT_FALSE(prompter.asked.isEmpty());
             EXPECT_EQ(prompter.last().text, QStringLiteral("車検証をスキャナーで読み取りますか？"));
         }
-        EXPECT_EQ(runState().SearchOpen, 0);
+        EXPECT_EQ(appliedRecord, c.applied ? c.handed : 0);
         form->close();
         QApplication::processEvents();
-        EXPECT_FALSE(runState().ScanIntakePending);
-        EXPECT_EQ(runState().ExtExitCode, 0);
         delete form.data();
     }
+    opening = IntakeOpen{};
     intake::DoitForm::links().Scan_DataSet = {};
 }
 

@@ -47,7 +47,7 @@ protected:
         settings::custPwd().CustPwdName = QStringLiteral("山田");
         settings::custPwd().CustPwd = QByteArrayLiteral("record");
         // The main window's part: the board's commands open the certificate screen for the row.
-        jobs::boardHost().runCommand = [this](const QString& item) {
+        jobs::boardHost().runCommand = [this](const QString& item, const BoardHandOff&) {
             if (item != QStringLiteral("mnuInput_A"))
                 return false;
             runState().CurCarId = board->currentCarIdDisp();

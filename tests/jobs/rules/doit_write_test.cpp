@@ -25,12 +25,6 @@ using namespace lm::intake;
 class DoitWriteTest : public IntakeTest
 {
 protected:
-    void TearDown() override
-    {
-        doitWriteHooks() = DoitWriteHooks{};
-        IntakeTest::TearDown();
-    }
-
     static void code(TextField& f, const QString& text, int code)
     {
         f.Text = text;
@@ -132,11 +126,12 @@ TEST_F(DoitWriteTest, FaultAfterTheIndexWriteLeavesEveryFileAsItWas)
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
     AllDB_Close();
     const QByteArray before = folderDigest(dbDir);
-    doitWriteHooks().afterWrite = [](const QString& table) {
+    DoitWritePorts failing;
+    failing.afterWrite = [](const QString& table) {
         if (table == QStringLiteral("Fインデックス"))
             throw dao::DaoError(3000, QStringLiteral("injected"));
     };
-    EXPECT_NE(Doit_Write(snap, Today), DbOk);
+    EXPECT_NE(Doit_Write(snap, Today, failing), DbOk);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
     EXPECT_EQ(folderDigest(dbDir), before);
@@ -160,13 +155,13 @@ TEST_F(DoitWriteTest, SixthVisitMovesTheHistoryOnAndAFailureKeepsEveryVisit)
         snap.s.kokyakuRec.受付日[5] = QDateTime(QDate(2023, 1, 1), QTime(0, 0)); // five visits stored
         AllDB_Close();
         const QByteArray before = folderDigest(dbDir);
-        doitWriteHooks().afterWrite = [](const QString& table) {
+        DoitWritePorts failing;
+        failing.afterWrite = [](const QString& table) {
             if (table == QStringLiteral("F車両"))
                 throw dao::DaoError(3000, QStringLiteral("injected"));
         };
-        EXPECT_NE(Doit_Write(snap, Today), DbOk);
+        EXPECT_NE(Doit_Write(snap, Today, failing), DbOk);
         EXPECT_EQ(folderDigest(dbDir), before);
-        doitWriteHooks() = DoitWriteHooks{};
     }
 
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
@@ -461,12 +456,13 @@ TEST_F(DoitWriteTest, TheDefaultItemsGoOntoTheVisitRowAsStoredAfterTheRegistrati
 {
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
     // Between the registration's commit and the default items, another workstation issues the certificate.
-    doitWriteHooks().afterWrite = [this](const QString& table) {
+    DoitWritePorts otherWorkstation;
+    otherWorkstation.afterWrite = [this](const QString& table) {
         if (table == QStringLiteral("committed"))
             exec(dbname::Index, QStringLiteral("F検査"),
                  QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242"));
     };
-    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+    ASSERT_EQ(Doit_Write(snap, Today, otherWorkstation), DbOk)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
     KensaRec kensa;
     kensa.車両ID = CarA;

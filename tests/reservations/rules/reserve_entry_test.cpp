@@ -1,7 +1,6 @@
 #include "reservations/reservation_fixture.h"
 
 #include "reservations/reserve_entry.h"
-#include "reservations/reserve_handover.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/kokyaku_table.h"
@@ -74,7 +73,7 @@ protected:
     {
         ReserveEntry e;
         ReserveHandover h;
-        e.s.FormMode = 1;
+        h.Entry = EntryMode::Correct;
         h.ReserveCarId = carId;
         Entry_Open(e, h);
         return e;

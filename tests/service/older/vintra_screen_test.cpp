@@ -46,9 +46,16 @@ protected:
         VintraTest::TearDown();
     }
     // Opens a screen as the menu does and waits for its first activation.
-    void open(const QString& name)
+    void open(const QString& name) { open(test::OpeningOf(name)); }
+    // A follow-up screen opened as the board's search opens it, handed the vehicle picked there.
+    void openPicked(const QString& name)
     {
-        form = qobject_cast<VintraScreen*>(test::Screen_CreateNamed(name));
+        const ScreenId id = test::ScreenOf(name);
+        open(Screen_OpeningInMode(id, -1, BoardHandOff{PickedVehicle{runState().CurCarId, {}}}));
+    }
+    void open(const ScreenOpening& opening)
+    {
+        form = qobject_cast<VintraScreen*>(Screen_Create(opening));
         ASSERT_TRUE(form);
         form->resize(1400, 900);
         form->load();
@@ -171,10 +178,8 @@ TEST_F(VintraScreenTest, FollowUpTakesTheBoardsVehicleRefusesBadInputAndSaves)
     settings::prtIni().cond4.I[settings::prtinit::c4::kUsageMode] = 1;
     addVehicle(false);
     const auto openFromBoard = [&] {
-        runState().SearchOpen = 1;
-        open(QStringLiteral("AftMent7y0Form2"));
+        openPicked(QStringLiteral("AftMent7y0Form2"));
         ASSERT_TRUE(form && !form->closed());
-        EXPECT_EQ(runState().SearchOpen, 0);
         // The cursor goes to the total mileage, whose focus loads the vehicle of the plate.
         if (!form->vehicleLoaded())
             form->ImNumber1_GotFocus(0);
@@ -247,8 +252,7 @@ TEST_F(VintraScreenTest, FollowUpKeepsTheRowsOfBrakesTheVehicleDoesNotHaveOutOfT
     k.入検目視[at - 1] = u'/';
     save([&](int& mm) { return Kensa_Access(ModeWrite, k, mm); });
     AllDB_Close();
-    runState().SearchOpen = 1;
-    open(QStringLiteral("AftMent7y0Form2"));
+    openPicked(QStringLiteral("AftMent7y0Form2"));
     ASSERT_TRUE(form && !form->closed());
     if (!form->vehicleLoaded())
         form->ImNumber1_GotFocus(0);
@@ -295,8 +299,7 @@ TEST_F(VintraScreenTest, OfficeListOfTheFollowUpPlateOpensOnceAndGoesOnToTheClas
 {
     setSindanLimit(0);
     addVehicle(false);
-    runState().SearchOpen = 1;
-    open(QStringLiteral("AftMent7y0Form2"));
+    openPicked(QStringLiteral("AftMent7y0Form2"));
     ASSERT_TRUE(form && !form->closed());
     form->show();
     form->activateWindow();
@@ -331,8 +334,7 @@ TEST_F(VintraScreenTest, FollowUpOfAnUnknownPlateStaysEmptyWithoutThePictureTab)
 {
     setSindanLimit(1);
     addVehicle();
-    runState().SearchOpen = 1;
-    open(QStringLiteral("AftMent7y0Form1"));
+    openPicked(QStringLiteral("AftMent7y0Form1"));
     ASSERT_TRUE(form && !form->closed());
     if (!form->vehicleLoaded())
         form->ImNumber1_GotFocus(0);

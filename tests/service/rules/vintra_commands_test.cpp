@@ -34,10 +34,15 @@ protected:
         VintraTest::SetUp();
         copyItemTables();
     }
-    void TearDown() override
+    // The printer of the sheets: unset, a sheet finds none; a test that prints records them.
+    VintraPorts ports;
+    QVector<VintraSheet> printed;
+    void recordSheets()
     {
-        vintraPrintHooks() = VintraPrintHooks{};
-        VintraTest::TearDown();
+        ports.print = [this](const VintraSheet& sheet) {
+            printed << sheet;
+            return VintraPrinted::Printed;
+        };
     }
     // A schedule screen's snapshot opened and loaded as the screen does at its first activation.
     std::unique_ptr<VintraSnapshot> scheduleOpened(VintraFamily family)
@@ -99,7 +104,7 @@ TEST_F(VintraCommandsTest, TheScheduleLoadLaysOutTheJobAndOkStoresIt)
 
     // The staff the screen's field holds is the one stored with the save.
     s->header.staff = QStringLiteral("整備　次郎");
-    EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 0, ports).end, ScreenEnd::Close);
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered);
     EXPECT_EQ(storedService<Service7y0Rec>().平均距離, 9600);
     EXPECT_EQ(Vintra_SaveOf(*s, false).staff, QStringLiteral("整備　次郎"));
@@ -114,8 +119,8 @@ TEST_F(VintraCommandsTest, AScheduleLoadThatCannotReadItsJobClosesAfterTheMessag
     EXPECT_EQ(VintraLoad_Schedule(s, CarA).end, ScreenEnd::Close);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|サクレム車検が行われていません｡")});
     // Before the screen has opened, the buttons do nothing but close.
-    EXPECT_EQ(VintraCmd_Click(s, 0).end, ScreenEnd::Stay);
-    EXPECT_EQ(VintraCmd_Click(s, 1).end, ScreenEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(s, 0, ports).end, ScreenEnd::Stay);
+    EXPECT_EQ(VintraCmd_Click(s, 1, ports).end, ScreenEnd::Close);
     storedService<Service7y0Rec>(DbNotFound);
 }
 
@@ -173,17 +178,17 @@ TEST_F(VintraCommandsTest, AFollowUpSavesOnlyTheVehicleItLoaded)
     setSindanLimit(0);
     addVehicle(false);
     const std::unique_ptr<VintraSnapshot> s = followOpened(VintraFamily::AllVehicles);
-    EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Stay) << "nothing loaded yet";
+    EXPECT_EQ(VintraCmd_Click(*s, 0, ports).end, ScreenEnd::Stay) << "nothing loaded yet";
     EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ"));
     ASSERT_EQ(VintraLoad_Follow(*s, {}).end, ScreenEnd::Stay);
     s->reloadNeeded = true;
-    EXPECT_EQ(VintraCmd_Click(*s, 2).end, ScreenEnd::Stay) << "the plate names another vehicle";
+    EXPECT_EQ(VintraCmd_Click(*s, 2, ports).end, ScreenEnd::Stay) << "the plate names another vehicle";
     EXPECT_EQ(
         prompter.last().text,
         QStringLiteral("登録番号が変更されています｡\r\n総走行距離の欄で車両を読み込んでから保存して下さい｡"));
     storedService<AftMenteRec>(DbNotFound);
     s->reloadNeeded = false;
-    EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 0, ports).end, ScreenEnd::Close);
     EXPECT_EQ(storedVehicle().走行距離[0], 40000);
     storedService<AftMenteRec>();
 }
@@ -195,10 +200,10 @@ TEST_F(VintraCommandsTest, ALockedSaveStaysForAnotherTry)
     const std::unique_ptr<VintraSnapshot> s = scheduleOpened(VintraFamily::ServiceFeature);
     {
         ReadLock other(dbFile(dbname::Index));
-        EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Stay);
+        EXPECT_EQ(VintraCmd_Click(*s, 0, ports).end, ScreenEnd::Stay);
     }
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection);
-    EXPECT_EQ(VintraCmd_Click(*s, 0).end, ScreenEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 0, ports).end, ScreenEnd::Close);
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered);
 }
 
@@ -211,14 +216,10 @@ TEST_F(VintraCommandsTest, ThePrintRunOfTheServiceFeatureScreenAsksForBothSheets
     const std::unique_ptr<VintraSnapshot> s = scheduleOpened(VintraFamily::ServiceFeature);
     s->wearText[0] = QStringLiteral("6.0");
     s->header.staff = QStringLiteral("整備　次郎");
-    QVector<VintraSheet> printed;
-    vintraPrintHooks().print = [&](const VintraSheet& sheet) {
-        printed << sheet;
-        return VintraPrinted::Printed;
-    };
+    recordSheets();
     prompter.answer(1);
     prompter.answer(1);
-    EXPECT_EQ(VintraCmd_Click(*s, 2).end, ScreenEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 2, ports).end, ScreenEnd::Close);
     EXPECT_EQ(
         prompter.titledTexts(),
         (QStringList{QStringLiteral("愛車診断書印字確認|愛車診断書(F-7101)を印字します。\r\n"
@@ -247,14 +248,11 @@ TEST_F(VintraCommandsTest, ThePrintRunOfTheAllVehiclesScreenComputesEveryRowFirs
     const std::unique_ptr<VintraSnapshot> s = scheduleOpened(VintraFamily::AllVehicles);
     ASSERT_EQ(s->engine.PartRowCount, 24);
     ASSERT_TRUE(s->grid.data[14][5].toString().isEmpty());
-    QVector<VintraSheet> printed;
-    vintraPrintHooks().print = [&](const VintraSheet& sheet) {
-        printed << sheet;
-        return VintraPrinted::Printed;
-    };
+    recordSheets();
     int shownAt = -1;
     prompter.answer(1);
-    EXPECT_EQ(VintraCmd_Click(*s, 2, [&] { shownAt = int(prompter.asked.size()); }).end, ScreenEnd::Close);
+    EXPECT_EQ(VintraCmd_Click(*s, 2, ports, [&] { shownAt = int(prompter.asked.size()); }).end,
+              ScreenEnd::Close);
     EXPECT_EQ(shownAt, 0) << "shown before the question";
     EXPECT_EQ(s->grid.firstRow, 0);
     for (int r = 14; r <= 21; ++r)

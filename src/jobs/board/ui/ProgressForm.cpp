@@ -69,10 +69,10 @@ void ProgressForm::hostMenuEnable(bool enabled, bool showPanel, bool keepBoardOp
         boardHost().menuEnable(enabled, showPanel, keepBoardOpen);
 }
 
-void ProgressForm::runMenu(const QString& item)
+void ProgressForm::runMenu(const QString& item, const BoardHandOff& handOff)
 {
     if (boardHost().runCommand)
-        boardHost().runCommand(item);
+        boardHost().runCommand(item, handOff);
 }
 
 void ProgressForm::Form_Load()

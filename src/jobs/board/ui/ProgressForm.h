@@ -142,7 +142,7 @@ private:
     void openForm(ScreenId screen, int formMode);
     void openForm(const ScreenOpening& opening);
     void hostMenuEnable(bool enabled, bool showPanel, bool keepBoard);
-    void runMenu(const QString& item);
+    void runMenu(const QString& item, const BoardHandOff& handOff = {});
     // The board's place and header panels for the rules, and the applying of a key's request.
     BoardView view() const;
     void applyKey(const BoardKeyRequest& r);

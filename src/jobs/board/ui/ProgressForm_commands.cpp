@@ -99,11 +99,11 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
                        nullptr, true, true, true);
         setEnabled(true);
         hostMenuEnable(true, true, true);
-        // The tool's exit code is the number of the record it read; below 1 it read nothing.
-        rs.ScanIntakePending = rs.ExtExitCode >= 1;
-        if (rs.ScanIntakePending) {
+        // The tool's exit code is the number of the record it read; below 1 it read nothing. The intake
+        // opens for a new job with that record.
+        if (const int record = rs.ExtExitCode; record >= 1) {
             rs.CurCarId = QStringLiteral("NEW_INPUT");
-            runMenu(QStringLiteral("mnuInput_A"));
+            runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.scannedRecord = record});
         }
         break;
     }
@@ -148,16 +148,18 @@ void ProgressForm::vehicleSearch()
     const SearchPlan p = Board_SearchPlan(action);
     if (p.reloadCriteria)
         settings::MesIni_ReloadWhenChanged();
+    // The screen opened for the picked vehicle is handed it, and asks for no vehicle of its own.
+    BoardHandOff handOff;
     if (p.pickedVehicle) {
-        rs.SearchOpen = 1;
         rs.CurCarId = RegNo_Convert(searchCarId, 0);
+        handOff.picked = PickedVehicle{rs.CurCarId, dlg.carIdDisp()};
     } else if (p.newJob) {
         rs.CurCarId = QStringLiteral("NEW_INPUT");
     }
     if (p.screen)
-        openForm(Board_SearchOpening(p));
+        openForm(Board_SearchOpening(p, handOff));
     else if (!p.menu.isEmpty())
-        runMenu(p.menu);
+        runMenu(p.menu, handOff);
 }
 
 BoardCommandPorts ProgressForm::commandPorts()

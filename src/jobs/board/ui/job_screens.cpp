@@ -11,12 +11,12 @@
 namespace lm::jobs
 {
 
-void registerScreens()
+void registerScreens(const soubi::SoubiPorts& soubi)
 {
     Screen_Register<ScreenId::ProgressForm, ProgressForm>();
     Screen_Register<ScreenId::IndexPrtForm, IndexPrtForm>();
     Screen_Register<ScreenId::DoitForm, intake::DoitForm>();
-    Screen_Register<ScreenId::SoubiForm, SoubiForm>();
+    Screen_Register<ScreenId::SoubiForm, SoubiForm>([soubi] { return new SoubiForm(soubi); });
     Screen_Register<ScreenId::SeibiForm, seibi::SeibiForm>();
     intake::DoitForm::links().CodeList_Show2 = intake::RegulationChoice_Ask;
 }

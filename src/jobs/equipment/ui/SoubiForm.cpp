@@ -101,7 +101,8 @@ private:
 
 } // namespace
 
-SoubiForm::SoubiForm(QWidget* parent) : Screen(ScreenId::SoubiForm, parent)
+SoubiForm::SoubiForm(soubi::SoubiPorts ports, QWidget* parent)
+    : Screen(ScreenId::SoubiForm, parent), ports_(std::move(ports))
 {
     setWindowTitle(QStringLiteral("装備入力"));
     build();
@@ -680,7 +681,7 @@ void SoubiForm::SSCommand1_Click(int index)
     if (index != 0 && index != 1)
         return;
     const bool resend = SSCommand1[1]->text() == QStringLiteral("再送信");
-    const soubi::PressOutcome o = Soubi_Press(s_, index, resend);
+    const soubi::PressOutcome o = Soubi_Press(s_, index, resend, ports_);
     if (applyOutcome(o.outcome))
         return;
     showState();

@@ -3,6 +3,7 @@
 // widgets, hands every user change to the plain rules and runs the register, send, cancel and pattern
 // buttons through them.
 
+#include "jobs/equipment/soubi_register.h"
 #include "jobs/equipment/soubi_state.h"
 #include "lmstool/ui/screen.h"
 
@@ -28,7 +29,8 @@ class SoubiForm : public Screen
 {
     Q_OBJECT
 public:
-    explicit SoubiForm(QWidget* parent = nullptr);
+    // The screen whose send reaches the dealer system and the line through `ports`.
+    explicit SoubiForm(soubi::SoubiPorts ports = {}, QWidget* parent = nullptr);
 
     void Form_Load() override;
     // Entry (0) or sending (1), handed over before it loads.
@@ -54,6 +56,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const soubi::SoubiPorts ports_;
     ModeOpen open_;
     void build();
     void showState();

@@ -130,6 +130,7 @@ void DoitForm::prepare(const IntakeOpen& open)
 {
     snap_.s.FormMode = open.mode;
     snap_.s.FormSubMode = open.fromSearch ? 1 : 0;
+    scannedRecord_ = open.scannedRecord;
 }
 
 void DoitForm::Form_Load()
@@ -329,10 +330,8 @@ void DoitForm::firstActivation()
         codeFieldSet(imText2[4], QStringLiteral("検査"), 0);
     // 7. Vehicle.
     s.CurCarId = plan.carId;
-    // The board's hand-offs are for this opening only: a vehicle picked in the search, and a certificate
-    // its scanner run read (the exit code names that record; any other program's exit code is no record).
-    runState().SearchOpen = 0;
-    const int scannedRecord = runState().ScanIntakePending ? runState().ExtExitCode : 0;
+    // A certificate the board's scanner run read, handed over for this opening.
+    const int scannedRecord = scannedRecord_;
     s.NewInput = s.CurCarId.isEmpty() ? kTrue : 0;
     if (!s.NewInput && !loadVehicle()) {
         // The load has said why (a full board, a database error).
@@ -350,7 +349,7 @@ void DoitForm::firstActivation()
     const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, SSCommand1[2]->isEnabled(), scannedRecord,
                                                bool(links().Scan_DataSet));
     if (offer.offer == ReaderOffer::ApplyScan)
-        links().Scan_DataSet(*this);
+        links().Scan_DataSet(*this, scannedRecord);
     else if (ReaderOfferFlow_Ask(offer))
         ReaderRequested = kTrue;
     const bool readerRuns = s.NewInput && ReaderRequested;
@@ -459,8 +458,6 @@ void DoitForm::Form_Unload(int& cancel)
     for (LvChoice* c : LvCheck1)
         c->Release();
     LvChoice1->Release();
-    runState().ExtExitCode = 0;
-    runState().ScanIntakePending = false;
 }
 
 // A field whose entry was refused takes the focus back; the field the user went to is not left then.
@@ -516,7 +513,9 @@ DoitFields DoitForm::fieldsOf() const
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i])
             f.ImNumber1[i] = number(ImNumber1[i]);
+    // The mileage is taken into the state by its box's change (imNumber2_Change), not read back here.
     f.imNumber2 = number(imNumber2);
+    f.imNumber2.Value = snap_.f.imNumber2.Value;
     f.ImNumber3 = number(ImNumber3);
     for (size_t i = 0; i < LvCheck1.size(); ++i)
         f.LvCheck1[i] = Field_Read(*LvCheck1[i]);

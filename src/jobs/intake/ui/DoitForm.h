@@ -204,7 +204,7 @@ public:
         // The exhaust-regulation choice for a model code that no regulation matched.
         std::function<RegulationChoice(const QString& model, const QString& fuelCode)> CodeList_Show2;
         std::function<void(DoitForm&)> RecallOpen;
-        std::function<void(DoitForm&)> Scan_DataSet;
+        std::function<void(DoitForm&, int record)> Scan_DataSet;
         std::function<bool(const QString& carId)> Delete_Job;
         // The dealer-host exchange of the request command runs, and its cancel.
         std::function<bool()> HostLinkActive;
@@ -220,6 +220,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    int scannedRecord_ = 0; // the certificate record the board's scanner run read (0: none)
     void buildControls();
     void setUpFields();
     void setTabOrder(bool carNameFirst);

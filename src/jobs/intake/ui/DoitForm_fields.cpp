@@ -159,12 +159,13 @@ void DoitForm::ImNumber1_GotFocus(int index)
 
 void DoitForm::imNumber2_Change()
 {
+    // The mileage is the state's: the box hands the value it took, and shows the one the rule left.
     const QVariant v = imNumber2->Value();
-    DoitFields f;
-    f.imNumber2.Value = v.isNull() ? 0 : int32_t(v.toDouble());
-    Mileage_Change(f, snap_.s);
-    if (!v.isNull() && f.imNumber2.Value != int32_t(v.toDouble()))
-        imNumber2->setValue(f.imNumber2.Value);
+    NumberField& km = snap_.f.imNumber2;
+    km.Value = v.isNull() ? 0 : int32_t(v.toDouble());
+    Mileage_Change(snap_.f, snap_.s);
+    if (!v.isNull() && km.Value != int32_t(v.toDouble()))
+        imNumber2->setValue(km.Value);
 }
 
 void DoitForm::imNumber2_GotFocus()

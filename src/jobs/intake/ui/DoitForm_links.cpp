@@ -191,7 +191,7 @@ void DoitForm::readerClick()
         if (kind == links::ReaderKind::Qr && !r.qrFile.isEmpty())
             QR_DataSet(r.qrFile);
         else if (kind == links::ReaderKind::Scanner && r.exitCode > 0 && links().Scan_DataSet)
-            links().Scan_DataSet(*this);
+            links().Scan_DataSet(*this, r.exitCode);
     }
     if (self)
         ReaderRequested = 0;

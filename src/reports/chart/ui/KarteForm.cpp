@@ -133,14 +133,11 @@ void KarteForm::Form_Activate()
     placeInArea(1000);
     if (!first_ || closing_)
         return;
-    RunState& rs = runState();
     QString shown, stored;
-    if (rs.SearchOpen != 0) {
+    if (const std::optional<PickedVehicle> picked = std::exchange(picked_, std::nullopt)) {
         // The board's vehicle search has chosen the vehicle.
-        rs.SearchOpen = 0;
-        stored = RegNo_Convert(rs.CurCarId, 1);
-        const service::ServiceHooks& hooks = service::serviceHooks();
-        shown = hooks.curCarIdDisp ? hooks.curCarIdDisp() : rs.CurCarId;
+        stored = RegNo_Convert(picked->carId, 1);
+        shown = picked->carIdDisp.isEmpty() ? picked->carId : picked->carIdDisp;
     } else {
         VehicleSearchDialog dialog(this, SearchFromChart);
         dialog.setSindanLimit(settings::prtIni().SindanLimit());

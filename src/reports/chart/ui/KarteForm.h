@@ -47,8 +47,12 @@ public:
     ~KarteForm() override;
 
     void Form_Load() override;
-    // The tab it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { snap_.openPage = open.mode; }
+    // The tab it opens on and the vehicle picked in the board's search, handed over before it loads.
+    void prepare(const ChartOpen& open)
+    {
+        snap_.openPage = open.mode;
+        picked_ = open.picked;
+    }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -113,6 +117,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::optional<PickedVehicle> picked_;
     void build();
     QWidget* buildCustomerPage();
     QWidget* buildWorkPage();

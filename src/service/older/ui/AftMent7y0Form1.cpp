@@ -22,6 +22,6 @@ VintraVariant aftMent1Variant()
 
 } // namespace
 
-AftMent7y0Form1::AftMent7y0Form1() : VintraScreen(aftMent1Variant()) {}
+AftMent7y0Form1::AftMent7y0Form1(VintraPorts ports) : VintraScreen(aftMent1Variant(), std::move(ports)) {}
 
 } // namespace lm::service

@@ -10,7 +10,7 @@ class AftMent7y0Form1 : public VintraScreen
 {
     Q_OBJECT
 public:
-    AftMent7y0Form1();
+    explicit AftMent7y0Form1(VintraPorts ports);
 };
 
 } // namespace lm::service

@@ -22,6 +22,6 @@ VintraVariant aftMent2Variant()
 
 } // namespace
 
-AftMent7y0Form2::AftMent7y0Form2() : VintraScreen(aftMent2Variant()) {}
+AftMent7y0Form2::AftMent7y0Form2(VintraPorts ports) : VintraScreen(aftMent2Variant(), std::move(ports)) {}
 
 } // namespace lm::service

@@ -10,7 +10,7 @@ class AftMent7y0Form2 : public VintraScreen
 {
     Q_OBJECT
 public:
-    AftMent7y0Form2();
+    explicit AftMent7y0Form2(VintraPorts ports);
 };
 
 } // namespace lm::service

@@ -22,6 +22,6 @@ VintraVariant skr1Variant()
 
 } // namespace
 
-SKR7y0Form1::SKR7y0Form1() : VintraScreen(skr1Variant()) {}
+SKR7y0Form1::SKR7y0Form1(VintraPorts ports) : VintraScreen(skr1Variant(), std::move(ports)) {}
 
 } // namespace lm::service

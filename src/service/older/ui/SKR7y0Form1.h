@@ -11,7 +11,7 @@ class SKR7y0Form1 : public VintraScreen
 {
     Q_OBJECT
 public:
-    SKR7y0Form1();
+    explicit SKR7y0Form1(VintraPorts ports);
 };
 
 } // namespace lm::service

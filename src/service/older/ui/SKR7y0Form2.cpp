@@ -22,6 +22,6 @@ VintraVariant skr2Variant()
 
 } // namespace
 
-SKR7y0Form2::SKR7y0Form2() : VintraScreen(skr2Variant()) {}
+SKR7y0Form2::SKR7y0Form2(VintraPorts ports) : VintraScreen(skr2Variant(), std::move(ports)) {}
 
 } // namespace lm::service

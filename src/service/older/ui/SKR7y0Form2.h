@@ -10,7 +10,7 @@ class SKR7y0Form2 : public VintraScreen
 {
     Q_OBJECT
 public:
-    SKR7y0Form2();
+    explicit SKR7y0Form2(VintraPorts ports);
 };
 
 } // namespace lm::service

@@ -33,7 +33,8 @@
 namespace lm::service
 {
 
-VintraScreen::VintraScreen(const VintraVariant& variant) : Screen(variant.screen), s_(variant)
+VintraScreen::VintraScreen(const VintraVariant& variant, VintraPorts ports)
+    : Screen(variant.screen), s_(variant), ports_(std::move(ports))
 {
     setWindowTitle(variant.caption);
     build();
@@ -119,15 +120,11 @@ void VintraScreen::followActivate()
 {
     if (applyOutcome(VintraLoad_FollowOpen(s_)))
         return;
-    RunState& rs = runState();
     QString display, stored;
-    if (rs.SearchOpen != 0) {
+    if (const std::optional<PickedVehicle> picked = std::exchange(picked_, std::nullopt)) {
         // The board's vehicle search has chosen the vehicle.
-        rs.SearchOpen = 0;
-        stored = RegNo_Convert(rs.CurCarId, 1);
-        display = serviceHooks().curCarIdDisp ? serviceHooks().curCarIdDisp() : QString();
-        if (display.isEmpty())
-            display = rs.CurCarId;
+        stored = RegNo_Convert(picked->carId, 1);
+        display = picked->carIdDisp.isEmpty() ? picked->carId : picked->carIdDisp;
     } else {
         VehicleSearchDialog dialog(this, SearchFromAfterMaintenance);
         dialog.setSindanLimit(settings::prtIni().SindanLimit());
@@ -294,7 +291,7 @@ void VintraScreen::SSCommand1_Click(int index)
         showRows();
         WaitSeconds(0.5f);
     };
-    applyOutcome(VintraCmd_Click(s_, index, shown));
+    applyOutcome(VintraCmd_Click(s_, index, ports_, shown));
 }
 
 } // namespace lm::service

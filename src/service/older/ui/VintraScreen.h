@@ -41,9 +41,12 @@ class VintraScreen : public Screen
 {
     Q_OBJECT
 public:
-    explicit VintraScreen(const VintraVariant& variant);
+    // The screen of the variant, its sheets printing through `ports`.
+    VintraScreen(const VintraVariant& variant, VintraPorts ports);
     ~VintraScreen() override;
 
+    // The follow-up screens: the vehicle picked in the board's search (the screen then asks for none).
+    void prepare(const FollowOpen& open) { picked_ = open.picked; }
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
@@ -109,6 +112,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::optional<PickedVehicle> picked_;
     void build();
     QWidget* buildHeader();
     QWidget* buildSchedule();
@@ -144,6 +148,7 @@ private:
 
     VintraSnapshot s_;
     bool closed_ = false; // the screen is closing: no command or event runs any more
+    const VintraPorts ports_;
     VintraGridModel* model_ = nullptr;
     QWidget* meters_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -167,13 +167,11 @@ void AfterMenteForm::Form_Activate()
     Combo1[3]->setCurrentIndex(-1);
     schedule->setMonthScale(true);
     SSTab1->setCurrentIndex(0);
-    RunState& rs = runState();
     QString display, stored;
-    if (rs.SearchOpen != 0) {
+    if (const std::optional<PickedVehicle> picked = std::exchange(picked_, std::nullopt)) {
         // The board's vehicle search has chosen the vehicle.
-        rs.SearchOpen = 0;
-        stored = RegNo_Convert(rs.CurCarId, 1);
-        display = serviceHooks().curCarIdDisp ? serviceHooks().curCarIdDisp() : rs.CurCarId;
+        stored = RegNo_Convert(picked->carId, 1);
+        display = picked->carIdDisp.isEmpty() ? picked->carId : picked->carIdDisp;
     } else {
         VehicleSearchDialog dialog(this, SearchFromAfterMaintenance);
         dialog.setSindanLimit(settings::prtIni().SindanLimit());

@@ -27,6 +27,8 @@ class AfterMenteForm : public SkrScheduleScreen
 public:
     AfterMenteForm();
 
+    // The vehicle picked in the board's search (the screen then asks for none), handed before it loads.
+    void prepare(const FollowOpen& open) { picked_ = open.picked; }
     void Form_Load() override;
     void Form_Activate();
     void SSCommand1_Click(int index);
@@ -52,6 +54,7 @@ protected:
     bool editing() const override { return SkrScheduleScreen::editing() && after.vehicleLoaded; }
 
 private:
+    std::optional<PickedVehicle> picked_;
     void build();
     QWidget* buildHeader();
     void fillBoxes(const QString& display, const QString& storedId);

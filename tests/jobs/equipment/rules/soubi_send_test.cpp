@@ -54,11 +54,10 @@ protected:
         ASSERT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
         AllDB_Close();
         reservations = 0;
-        sendHooks().MeasReserve_Completion = [this] { ++reservations; };
+        ports.MeasReserve_Completion = [this] { ++reservations; };
     }
     void TearDown() override
     {
-        sendHooks() = SendHooks{};
         line::Hhc_Reset();
         line::lineTransport().closeAll();
         line::lineState().reset();
@@ -95,12 +94,14 @@ protected:
     PtyPeer peer;
     qint64 clock = 0;
     int reservations = 0;
+    // The send's links as the test plays them: the handheld terminal's completion reservation counted.
+    SoubiPorts ports;
 };
 
 TEST_F(SoubiSend, TheSendShowsThePreparationPutsTheFrameOnTheWireAndMarksTheJobSent)
 {
     SoubiState s = ready(false);
-    const PressOutcome o = Soubi_Press(s, 1, false);
+    const PressOutcome o = Soubi_Press(s, 1, false, ports);
     EXPECT_EQ(o.sendResult, 1);
     EXPECT_EQ(o.outcome.end, ScreenEnd::Close);
     ASSERT_NE(preparationBox(), nullptr) << "the preparation steps come before the send";
@@ -138,7 +139,7 @@ TEST_F(SoubiSend, WithoutALinkedLineTheCompletionReservationIsAskedAndRunOnlyOnY
                 prompter.answer(c.answer);
         };
         reservations = 0;
-        const PressOutcome o = Soubi_Press(s, 1, false);
+        const PressOutcome o = Soubi_Press(s, 1, false, ports);
         EXPECT_EQ(o.sendResult, 1) << c.answer;
         ASSERT_EQ(shown(kCompletionQuestion), 1) << c.answer;
         const MessageRequest* q = nullptr;
@@ -159,7 +160,7 @@ TEST_F(SoubiSend, ACancelledPreparationSendsNothingAndSetsNoSentMark)
         if (r.text.startsWith(QStringLiteral("①")))
             prompter.answer(2); // キャンセル
     };
-    const PressOutcome o = Soubi_Press(s, 1, false);
+    const PressOutcome o = Soubi_Press(s, 1, false, ports);
     prompter.onAsk = {};
     EXPECT_EQ(o.sendResult, 0);
     EXPECT_EQ(o.outcome.end, ScreenEnd::Stay) << "in entry mode the screen stays open";
@@ -177,11 +178,11 @@ TEST_F(SoubiSend, ACancelledPreparationSendsNothingAndSetsNoSentMark)
             prompter.answer(2);
     };
     s.FormMode = 1;
-    const PressOutcome sendMode = Soubi_Press(s, 1, false);
+    const PressOutcome sendMode = Soubi_Press(s, 1, false, ports);
     EXPECT_EQ(sendMode.outcome.end, ScreenEnd::Close);
     EXPECT_EQ(sendMode.sendResult, 2);
     s.PatternMissing = true;
-    const PressOutcome patternMissing = Soubi_Press(s, 1, false);
+    const PressOutcome patternMissing = Soubi_Press(s, 1, false, ports);
     prompter.onAsk = {};
     EXPECT_EQ(patternMissing.outcome.end, ScreenEnd::Stay);
     EXPECT_EQ(patternMissing.focus, 200) << "the register button";
@@ -199,7 +200,7 @@ TEST_F(SoubiSend, ThePressGoesByTheJobAsItStandsNow)
     ASSERT_EQ(flags1() & p1::AcceptVisual, 0u);
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
          {int32_t(flags1() | p1::AcceptVisual)});
-    const PressOutcome o = Soubi_Press(s, 0, false);
+    const PressOutcome o = Soubi_Press(s, 0, false, ports);
     EXPECT_EQ(o.outcome.end, ScreenEnd::Close);
     EXPECT_EQ(flags1() & p1::AcceptVisual, p1::AcceptVisual);
     EXPECT_EQ(flags1() & p1::EquipmentSent, 0u) << "the type-2 acceptance step did not run again";
