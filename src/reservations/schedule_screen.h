@@ -4,8 +4,8 @@
 // check-in with its question, and the day printed on paper or in the preview. Every message goes through
 // the prompter; the screen shows the grid and applies the outcome.
 
-#include "base/screen_outcome.h"
 #include "base/reserve_handover.h"
+#include "base/screen_outcome.h"
 #include "reservations/schedule_grid.h"
 
 #include <QDate>

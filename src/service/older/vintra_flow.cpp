@@ -42,7 +42,7 @@ VintraSaveOutcome VintraFlow_Save(VintraSave save, VintraFamily family, const QS
 }
 
 ScreenOutcome<> VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId,
-                                const VintraPorts& ports)
+                                 const VintraPorts& ports)
 {
     const QString paperLine = QStringLiteral("プリンターに用紙をセットし印字可状態にして下さい。");
     bool printed = false;

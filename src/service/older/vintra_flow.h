@@ -36,7 +36,7 @@ struct VintraSheetAsk {
 // job's printed mark (when `marks`: a schedule screen, or a follow-up on the board) once a sheet reached
 // the printer. close false: no printer, the screen stays with what was printed marked.
 ScreenOutcome<> VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId,
-                                const VintraPorts& ports);
+                                 const VintraPorts& ports);
 
 // The follow-up screens' load and save checks. A service-feature follow-up of a vehicle without its
 // サクレム車検 (the job's progress flags `flags`) is said and not loaded.
