@@ -18,7 +18,7 @@ import os
 import re
 import sys
 
-from source_tree import source_files
+from source_tree import read_known, source_files
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -134,13 +134,6 @@ def find_cycles(root):
                     steps.append(f"  also {path}:{number} includes \"{included}\"")
         cycles.append((component, text, steps))
     return cycles
-
-
-def read_known(path):
-    if not path:
-        return set()
-    with open(path, encoding="utf-8") as text:
-        return {line.strip() for line in text if line.strip() and not line.lstrip().startswith("#")}
 
 
 def under(folder, area):

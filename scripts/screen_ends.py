@@ -27,11 +27,11 @@ any more is reported too, so that its line is taken out.
 """
 
 import argparse
-import os
 import re
 import sys
 
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+from source_tree import code_only, is_widget_file, read_known, source_files
+
 
 # The one end enumeration, and the layer below the screens.
 OUTCOME_HEADER = "base/screen_outcome.h"
@@ -45,29 +45,10 @@ CLOSE_FLAG = re.compile(
 CLOSE_QUESTION = re.compile(r"^\w+_Closes\w*$")
 
 IDENT = r"[A-Za-z_]\w*"
-STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?:.|\n)*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
-COMMENT = re.compile(r"//[^\n]*|/\*(?:.|\n)*?\*/")
 ENUM = re.compile(rf"\benum\s+(?:class\s+|struct\s+)?({IDENT})?\s*(?::\s*[\w:\s]+?)?\s*\{{([^{{}}]*)\}}")
 BOOL_DECLARED = re.compile(
     rf"\bbool\s*(&?)\s*((?:{IDENT}\s*(?:=[^,;(){{}}]*|\{{[^{{}}]*\}})?\s*,\s*)*{IDENT})\s*(?=[=;{{,)])")
 BOOL_FUNCTION = re.compile(rf"\bbool\s+({IDENT})\s*\(")
-
-
-def blank(match):
-    """The match's text with every character but line ends made a space, so that lines keep their numbers."""
-    return re.sub(r"[^\n]", " ", match.group(0))
-
-
-def code_only(text):
-    """The text without comments, string and character literals and preprocessor lines, lines kept."""
-    text = re.compile(COMMENT.pattern + "|" + STRING.pattern).sub(blank, text)
-    return "\n".join("" if line.lstrip().startswith("#") else line for line in text.split("\n"))
-
-
-def is_widget_file(relative):
-    if relative.startswith(("lmstool/ui/", "controls/")):
-        return False
-    return "/ui/" in "/" + relative or "Form" in os.path.basename(relative)
 
 
 def paren_depths(code):
@@ -117,27 +98,11 @@ def ends_in(text, relative):
 def scan(root):
     """{relative path: [(line, kind, name)]} of every file with another way of ending a screen."""
     result = {}
-    for folder, dirs, files in os.walk(root):
-        dirs.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, root).replace(os.sep, "/")
-            if relative.startswith(SKIPPED_FOLDERS):
-                continue
-            with open(path, encoding="utf-8", errors="replace") as text:
-                ends = ends_in(text.read(), relative)
-            if ends:
-                result[relative] = ends
+    for relative, text in source_files(root, lambda relative: not relative.startswith(SKIPPED_FOLDERS)):
+        ends = ends_in(text, relative)
+        if ends:
+            result[relative] = ends
     return result
-
-
-def read_known(path):
-    if not path:
-        return set()
-    with open(path, encoding="utf-8") as text:
-        return {line.split("#", 1)[0].strip() for line in text if line.split("#", 1)[0].strip()}
 
 
 def main():

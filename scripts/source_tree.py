@@ -27,3 +27,38 @@ def source_files(root, wanted=lambda relative: True):
                 continue
             with open(path, encoding="utf-8", errors="replace") as text:
                 yield relative, text.read()
+
+
+# A string or character literal, raw strings included.
+LITERAL = re.compile(r'R"(?P<d>[^(\s]*)\((?:.|\n)*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
+
+
+def code_only(text, keep_quote=False):
+    """The text without comments, string and character literals and preprocessor lines, lines kept. With
+    keep_quote a literal keeps its opening character, so that a call's argument still shows as one."""
+    out, pos = [], 0
+    for match in re.compile(COMMENT.pattern + "|" + LITERAL.pattern).finditer(text):
+        out.append(text[pos:match.start()])
+        literal = match.group(0)
+        keep = literal[0] if keep_quote and not literal.startswith("/") else ""
+        out.append(keep + blank(literal)[len(keep):])
+        pos = match.end()
+    out.append(text[pos:])
+    lines = "".join(out).split("\n")
+    return "\n".join("" if line.lstrip().startswith("#") else line for line in lines)
+
+
+def is_widget_file(relative):
+    """A file of a screen's widgets: under a ui/ folder or named after a Form, but not the shared controls."""
+    relative = relative.replace(os.sep, "/")
+    if relative.startswith(("lmstool/ui/", "controls/")):
+        return False
+    return "/ui/" in "/" + relative or "Form" in os.path.basename(relative)
+
+
+def read_known(path):
+    """The entries of a check's known list, one a line, '#' starting a comment; none without a path."""
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as text:
+        return {line.split("#", 1)[0].strip() for line in text if line.split("#", 1)[0].strip()}

@@ -49,7 +49,7 @@ import os
 import re
 import sys
 
-from source_tree import COMMENT, blank, source_files
+from source_tree import code_only as code_text, is_widget_file, read_known, source_files
 
 
 # kind: (header patterns from the source root, name filter or None for every name, names added by hand)
@@ -100,22 +100,10 @@ NOT_CALLS = {
 }
 
 IDENT = r"[A-Za-z_]\w*"
-STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?:.|\n)*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
 
 
 def code_only(text):
-    """The text without comments, string and character literals and preprocessor lines, lines kept."""
-    out, pos = [], 0
-    pattern = re.compile(COMMENT.pattern + "|" + STRING.pattern)
-    for match in pattern.finditer(text):
-        out.append(text[pos:match.start()])
-        literal = match.group(0)
-        keep = literal[0] if literal[0] in "\"'R" and not literal.startswith("/") else ""
-        out.append(keep + blank(literal)[len(keep):])
-        pos = match.end()
-    out.append(text[pos:])
-    lines = "".join(out).split("\n")
-    return "\n".join("" if line.lstrip().startswith("#") else line for line in lines)
+    return code_text(text, keep_quote=True)
 
 
 def declared_names(text):
@@ -247,13 +235,6 @@ def collect_names(root):
     return {name: (kind, space) for name, (kind, space, _) in by_name.items() if acts(name)}
 
 
-def is_widget_file(relative):
-    relative = relative.replace(os.sep, "/")
-    if relative.startswith(("lmstool/ui/", "controls/")):
-        return False
-    return "/ui/" in "/" + relative or "Form" in os.path.basename(relative)
-
-
 def file_scopes(code):
     """The namespaces a file opens or takes in with using namespace, and the names it takes in one by one."""
     spaces, names = {"lm"}, set()
@@ -315,13 +296,6 @@ def scan(root, by_name):
         if calls:
             result[relative] = calls
     return result
-
-
-def read_known(path):
-    if not path:
-        return set()
-    with open(path, encoding="utf-8") as text:
-        return {line.split("#", 1)[0].strip() for line in text if line.split("#", 1)[0].strip()}
 
 
 def main():
