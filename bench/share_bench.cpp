@@ -19,8 +19,10 @@
 // share.
 //
 //   lm_share_bench [--folder DIR] [--rounds N] [--history N] [--saves N] [--raw-vfs NAME]
-// "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default; on a cifs mount with its defaults
-// SQLite's unix locking cannot commit, "unix-none" then takes no locks at all: the floor of the I/O).
+// "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default). On a cifs mount with its defaults
+// SQLite's unix locking cannot commit: there the raw side is plain SQLite through the store's own VFS
+// ("lm-share"), which takes the same lock bytes with as many calls, so that the pair still weighs each
+// side's round trips ("unix-none" takes no locks at all: the floor of the I/O, not a reference).
 // Goal: saves and reads <= 1.3 at both sizes. Not a test: scripts/netshare-check.sh runs it on each share.
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"

@@ -995,6 +995,15 @@ struct Figures {
     bool contentsEqual = true;
 };
 
+// A board's jobs saved again `rounds` times over by `save`, for a profiler: every row found and
+// rewritten.
+void resaveBoard(int rounds, const std::function<void(int n)>& save)
+{
+    for (int i = 0; i < rounds; ++i)
+        for (int n = 1; n <= kBoard; ++n)
+            save(n);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1017,17 +1026,29 @@ int main(int argc, char** argv)
     Folders folders;
     if (args.contains(QStringLiteral("--reads-profile"))) {
         // For a profiler ("valgrind --tool=callgrind --toggle-collect='*accessorRead*'"): a board of jobs
-        // saved, then read four times over.
+        // saved, then read four times over, on each side.
         openOurs(folders.fresh());
         for (int n = 1; n <= kBoard; ++n)
             accessorWrite(n);
         for (int i = 0; i < 4; ++i)
             for (int n = 1; n <= kBoard; ++n)
                 accessorRead(n);
-        // And the board's list ("--toggle-collect='*accessorIndexRead*'").
+        // And the board's list ("--toggle-collect='*accessorIndexRead*'"), and the board saved again
+        // ("--toggle-collect='*resaveBoard*'", on both sides: accessorWrite and Raw::write tell them apart).
         for (int i = 0; i < kIndexReads; ++i)
             accessorIndexRead();
+        resaveBoard(4, [](int n) { accessorWrite(n); });
         storeState().reset();
+        // The raw side's same board and reads ("--toggle-collect='*Raw::read*'").
+        Raw raw;
+        raw.open(folders.fresh());
+        for (int n = 1; n <= kBoard; ++n)
+            raw.write(n);
+        for (int i = 0; i < 4; ++i)
+            for (int n = 1; n <= kBoard; ++n)
+                raw.read(n);
+        resaveBoard(4, [&](int n) { raw.write(n); });
+        raw.close();
         return 0;
     }
     figures.freshKind(folders, kBoard);

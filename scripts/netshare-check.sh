@@ -10,7 +10,7 @@
 # client identities, as two PCs). Not part of .ci/run (it takes most of an hour).
 #
 #   scripts/netshare-check.sh [--install] [--jobs N] [--protocols "smb nfs3 nfs4"] [--checks "..."]
-#                             [--load-secs 120] [--crash-kills 30] [--vanish-bound 100] [--bench-rounds 10]
+#                             [--load-secs 120] [--crash-kills 30] [--crash-max-secs 2700] [--vanish-bound 100] [--bench-rounds 10]
 #                             [--bench-history 10000] [--cpus 4] [--memory 4096] [--work build/netshare]
 #                             [--programs DIR]
 # --programs DIR  takes DbMend, lm_share_worker and lm_share_bench from the build folder DIR as they are
@@ -27,7 +27,7 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 PACKAGES="qemu-system-x86 linux-image-amd64 busybox-static samba cifs-utils nfs-kernel-server bc"
 INSTALL=0 JOBS=1 PROTOCOLS="smb nfs3 nfs4" CPUS=4 MEMORY=4096 WORK=$ROOT/build/netshare PROGRAMS=""
-export LOAD_SECS=120 CRASH_KILLS=30 VANISH_BOUND_SECS=100 BENCH_ROUNDS=10 BENCH_HISTORY=10000
+export LOAD_SECS=120 CRASH_KILLS=30 CRASH_MAX_SECS=2700 VANISH_BOUND_SECS=100 BENCH_ROUNDS=10 BENCH_HISTORY=10000
 export CHECKS="dbmend load crash vanish refuse speed"
 while [ $# -gt 0 ]; do
     case $1 in
@@ -37,6 +37,7 @@ while [ $# -gt 0 ]; do
     --checks) CHECKS=$2; shift ;;
     --load-secs) LOAD_SECS=$2; shift ;;
     --crash-kills) CRASH_KILLS=$2; shift ;;
+    --crash-max-secs) CRASH_MAX_SECS=$2; shift ;;
     --vanish-bound) VANISH_BOUND_SECS=$2; shift ;;
     --bench-rounds) BENCH_ROUNDS=$2; shift ;;
     --bench-history) BENCH_HISTORY=$2; shift ;;
@@ -95,8 +96,8 @@ run_guest() {
     mkdir -p "$G/out"
     truncate -s 4G "$G/disk.img" && mkfs.ext4 -q -F "$G/disk.img"
     cat >"$G/out/cmd-01.sh" <<EOF
-export LOAD_SECS=$LOAD_SECS CRASH_KILLS=$CRASH_KILLS VANISH_BOUND_SECS=$VANISH_BOUND_SECS BENCH_ROUNDS=$BENCH_ROUNDS
-export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS" SMB_EXTRA="${SMB_EXTRA:-}"
+export LOAD_SECS=$LOAD_SECS CRASH_KILLS=$CRASH_KILLS CRASH_MAX_SECS=$CRASH_MAX_SECS VANISH_BOUND_SECS=$VANISH_BOUND_SECS BENCH_ROUNDS=$BENCH_ROUNDS
+export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS" SMB_EXTRA="${SMB_EXTRA:-}" CRASH_TRACE="${CRASH_TRACE:-}"
 bash $WORK/scripts/guest-check.sh $proto $WORK/build /mnt/out/details
 EOF
     qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp "$CPUS" -m "$MEMORY" -display none -monitor none \

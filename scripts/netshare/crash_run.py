@@ -40,6 +40,8 @@ def lines_of(path):
 S = dict(kills=0, in_commit=0, hot_journal=0, rolled_back=0, checks_bad=0, half=0, lost=0, integrity_bad=0)
 logs, commit_ms, t_start, k = [], [], time.time(), 0
 report_path = os.environ.get("CRASH_REPORT") or os.path.join(out, "report.txt")
+# A damaged folder is kept beside the report (outside the guest when the report is).
+keep = os.path.dirname(os.path.abspath(report_path))
 report = open(report_path, "w")
 while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 and S["in_commit"] == 0):
     log, tmp = os.path.join(out, "k%03d.log" % k), os.path.join(out, "tmp%03d" % k)
@@ -50,10 +52,17 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     skip = rng.randrange(2)  # whole saves let through first
     estimate = sorted(commit_ms)[len(commit_ms) // 2] / 1000.0 if commit_ms else 0.3
     delay = rng.uniform(0, estimate * 1.1)
-    seen_p, t_p, t0 = 0, None, time.time()
+    seen_p, t_p, t0, size, last = 0, None, time.time(), -1, ""
     while time.time() - t0 < 120:
-        lines = lines_of(log)
-        last = lines[-1] if lines else ""
+        # The log is read again only when it grew (the guest's two CPUs are the worker's to use).
+        try:
+            grown = os.path.getsize(log)
+        except OSError:
+            grown = -1
+        if grown != size:
+            size = grown
+            lines = lines_of(log)
+            last = lines[-1] if lines else ""
         if last.startswith("P ") and t_p is None:
             t_p, seen_p = time.time(), seen_p + 1
         if last.startswith("C ") and t_p is not None:
@@ -63,7 +72,7 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
             break
         if p.poll() is not None:
             break
-        time.sleep(0.002)
+        time.sleep(0.004)
     os.kill(p.pid, signal.SIGKILL)
     p.wait()
     S["kills"] += 1
@@ -78,7 +87,11 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     chk_tmp = os.path.join(out, "tmpchk")
     os.makedirs(chk_tmp, exist_ok=True)
     tc = time.time()
-    r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + [worker, "check", dbb, vehicles] + logs,
+    trace = ["strace", "-f", "-tt", "-e", "trace=%file,openat,close,unlink,fcntl", "-o",
+             os.path.join(keep, "strace%03d.txt" % k)] if os.environ.get("CRASH_TRACE") else []
+    if trace:
+        shutil.copytree(dba, os.path.join(keep, "before%03d" % k))
+    r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + trace + [worker, "check", dbb, vehicles, "--written-only"] + logs,
                        env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     tc = time.time() - tc
     text = r.stdout.decode("utf-8", "replace")
@@ -96,15 +109,25 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
         S["checks_bad"] += 1
         report.write("".join("    " + l + "\n" for l in text.splitlines() if not l.startswith("CHECK"))[:3000])
         # The next kill is judged on a folder of its own: the damaged one is kept beside.
-        shutil.copytree(dba, os.path.join(out, "bad%03d" % k))
+        shutil.copytree(dba, os.path.join(keep, "bad%03d" % k))
         shutil.rmtree(dba)
-        shutil.copytree("/tmp/seed", dba)
+        shutil.copytree(os.environ.get("CRASH_SEED", "/tmp/seed"), dba)
         logs = []
     report.flush()
     k += 1
+# The folder as it stands at the end, every database of it checked (the checks after each kill took the
+# files the workstations write).
+chk_tmp = os.path.join(out, "tmpchk")
+os.makedirs(chk_tmp, exist_ok=True)
+r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + [worker, "check", dbb, vehicles] + logs,
+                   env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+text = r.stdout.decode("utf-8", "replace")
+final = [l for l in text.splitlines() if l.startswith("CHECK")]
+report.write("final check, every file: exit=%d %s\n" % (r.returncode, final[0] if final else text[-300:].replace("\n", " ")))
+S["final_check_bad"] = int(r.returncode != 0)
 median = int(sorted(commit_ms)[len(commit_ms) // 2]) if commit_ms else 0
 report.write("SUMMARY %s commit-median-ms=%d secs=%d\n" % (" ".join("%s=%d" % kv for kv in S.items()), median,
                                                           time.time() - t_start))
 report.close()
 print(open(report_path).read())
-sys.exit(0 if S["checks_bad"] == 0 and S["in_commit"] >= want else 1)
+sys.exit(0 if S["checks_bad"] == 0 and S["final_check_bad"] == 0 and S["in_commit"] >= want else 1)

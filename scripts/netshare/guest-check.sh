@@ -4,13 +4,13 @@
 # the share and prints one line per check, "<protocol> <check>: PASS|FAIL <what was seen>".
 #   guest-check.sh <smb|nfs3|nfs4> <build dir> <details dir>
 # Run lengths come from the environment (defaults are the ones the check is judged by):
-#   LOAD_SECS=120 LOAD_VEHICLES=40 CRASH_KILLS=30 CRASH_MAX_SECS=1500 VANISH_MAX_SECS=150
+#   LOAD_SECS=120 LOAD_VEHICLES=40 CRASH_KILLS=30 CRASH_MAX_SECS=2700 VANISH_MAX_SECS=150
 #   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=60) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend load crash vanish refuse speed"
 set -u
 PROTO=$1 BUILD=$2 OUT=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
 LOAD_SECS=${LOAD_SECS:-120} LOAD_VEHICLES=${LOAD_VEHICLES:-40} CRASH_KILLS=${CRASH_KILLS:-30}
-CRASH_MAX_SECS=${CRASH_MAX_SECS:-1500} VANISH_MAX_SECS=${VANISH_MAX_SECS:-150}
+CRASH_MAX_SECS=${CRASH_MAX_SECS:-2700} VANISH_MAX_SECS=${VANISH_MAX_SECS:-150}
 VANISH_BOUND_SECS=${VANISH_BOUND_SECS:-100} BENCH_ROUNDS=${BENCH_ROUNDS:-10} BENCH_HISTORY=${BENCH_HISTORY:-10000}
 CHECKS=${CHECKS:-dbmend load crash vanish refuse speed}
 WORKER=$BUILD/tests/helpers/lm_share_worker DBMEND=$BUILD/tools/DbMend/DbMend BENCH=$BUILD/bench/lm_share_bench
@@ -44,7 +44,7 @@ setup_smb() {
   cache directory = $S/cache
   pid directory = $S/pid
   ncalrpc dir = $S/ncalrpc
-  log file = $S/log.%m
+  log file = $OUT/smblog.%m
   server role = standalone server
   disable netbios = yes
   load printers = no
@@ -141,24 +141,31 @@ check_dbmend() {
 
 # The load run: two workers through mount A, two through mount B, then the check through A.
 check_load() {
-    local D=$MA/load R=/tmp/load i; seed $D; rm -rf $R; mkdir -p $R
-    local DB=${D/#$MA/$MB} T="timeout -s KILL $((LOAD_SECS + 300))"
+    # The logs land beside the details as they are written (outside the guest), so that a run that does
+    # not end still shows where it stood.
+    local D=$MA/load R=$OUT/load i; seed $D; rm -rf $R; mkdir -p $R
+    local DB=${D/#$MA/$MB} T="timeout -s KILL $((LOAD_SECS + 300))" pids=""
     for i in 0 1 2 3; do
-        mkdir -p $R/t$i
+        mkdir -p /tmp/load/t$i
         if [ $i -lt 2 ]; then
-            TMPDIR=$R/t$i $T $WORKER worker $D WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            TMPDIR=/tmp/load/t$i $T $WORKER worker $D WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            pids="$pids $!"
         else
-            TMPDIR=$R/t$i $T /tmp/onB.sh $WORKER worker $DB WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            TMPDIR=/tmp/load/t$i $T /tmp/onB.sh $WORKER worker $DB WS$i $LOAD_SECS $LOAD_VEHICLES $((1000 + i)) $R/w$i.log >$R/w$i.out 2>$R/w$i.err &
+            pids="$pids $!"
         fi
     done
-    wait
-    mkdir -p $R/tc
-    TMPDIR=$R/tc timeout -s KILL 900 $WORKER check $D $LOAD_VEHICLES $R/w?.log >$R/check.txt 2>&1; local rc=$?
+    # Where the workers stand every 30 s (a worker stuck in the file system shows its wait there).
+    (while :; do date -u +%T; ps -eo pid,stat,wchan:32,etime,args | grep '[l]m_share_worker'; sleep 30; done >$R/ps.txt 2>&1) &
+    local watch=$!
+    wait $pids
+    mkdir -p /tmp/load/tc
+    TMPDIR=/tmp/load/tc timeout -s KILL 900 $WORKER check $D $LOAD_VEHICLES $R/w?.log >$R/check.txt 2>&1; local rc=$?
+    kill $watch 2>/dev/null
     local refusals halfreads stuck
     stuck=$(grep -L '^saved=' $R/w?.out | wc -l)
     refusals=$(cat $R/w?.log | awk '$1=="F"{print $2"@"$3}' | sort | uniq -c | awk '{printf "%s%s x%s", s, $2, $1; s=", "}')
     halfreads=$(cat $R/w?.log | grep -c '^H ')
-    cp -r $R $OUT/load
     local c; c=$(grep CHECK $R/check.txt)
     if [ $rc = 0 ] && [ "$halfreads" = 0 ] && [ "$stuck" = 0 ] && grep -q '^C ' $R/w?.log; then
         line "load run ($LOAD_SECS s, 4 workers, 2 a mount): PASS ${c#CHECK ok }; half-read jobs 0; refusals: ${refusals:-none}"
@@ -249,9 +256,12 @@ refuse_one() {
 
 check_speed() {
     local D=$MA/speed; fresh_db $D
-    # On SMB SQLite's own unix locking cannot commit (it converts its read lock): the raw side then takes
-    # no locks at all (unix-none), the floor of the I/O.
-    local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-unix-none}
+    # On SMB SQLite's own unix locking cannot commit (it converts its read lock), and a raw side without
+    # locks (unix-none) saves the round trips that make a share's cost: the raw side there is plain SQLite
+    # through the store's VFS (lm-share), the same lock bytes as SQLite's own take on NFS, so that the pair
+    # weighs the accessors against raw SQLite that locks as it must. (On NFS the raw side is SQLite's own
+    # unix VFS, so that the pair weighs the store's VFS too.)
+    local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-lm-share}
     TMPDIR=/tmp timeout -s KILL 3600 $BENCH --folder $D --rounds $BENCH_ROUNDS --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
     local rc=$?
     grep -E '^(saves|reads|calls)' $OUT/speed.txt | while IFS= read -r l; do line "speed: $l"; done

@@ -9,6 +9,7 @@
 #include "base/screen_request.h"
 
 #include <optional>
+#include <utility>
 
 namespace lm
 {
@@ -34,7 +35,19 @@ template <class Array = NoControl> struct ScreenOutcome {
 
     static ScreenOutcome stay() { return {}; }
     static ScreenOutcome close() { return {ScreenEnd::Close}; }
+    // Closes when `closes`, else stays (a flow whose step answered whether it failed).
+    static ScreenOutcome closeWhen(bool closes) { return {closes ? ScreenEnd::Close : ScreenEnd::Stay}; }
     bool closes() const { return end == ScreenEnd::Close; }
+
+    // Two outcomes are alike when they end alike, ask alike and open the same screen in the same mode; the
+    // rest of a hand-over is the opened screen's to compare.
+    friend bool operator==(const ScreenOutcome& a, const ScreenOutcome& b)
+    {
+        const auto opens = [](const std::optional<ScreenOpening>& o) {
+            return o ? std::optional(std::pair(o->id(), Screen_HandedMode(*o))) : std::nullopt;
+        };
+        return a.end == b.end && a.request == b.request && opens(a.open) == opens(b.open);
+    }
 };
 
 } // namespace lm

@@ -79,6 +79,7 @@ template <class Array> struct ScreenRequest {
     std::optional<Control<Array>> dropDown;
     KeySteps keys;
     bool beep = false;
+    friend bool operator==(const ScreenRequest&, const ScreenRequest&) = default;
 };
 
 template <class Array> void PrintTo(const Control<Array>& c, std::ostream* os)

@@ -253,9 +253,9 @@ struct HotekiState {
 
     // What the rules ask of the screen: the control that is to take the focus, keystrokes the widget
     // sends to it afterwards (Tab, Enter, Right 2, or the month and day of the insurance start typed
-    // behind the era), a list to drop down, a beep; and whether the screen is to close.
+    // behind the era), a list to drop down, a beep. How the screen ends is the outcome the opening and
+    // the issue flow return.
     ScreenRequest<HotekiControl> Request;
-    bool CloseRequest = false;
 
     // The entry rules' own state: the screen's copy of the per-kind print switches (kind × 21 + column)
     // and of 走行距離単位○, which the electronic pass marks without touching the loaded settings (a
@@ -285,7 +285,6 @@ struct HotekiState {
     int CountRow = 0;     // the vehicle-class row of the monthly count
     int CountSticker = 0; // 1: a sticker is counted with it
     DaichoRec CountDaicho;
-    bool MinimizeRequest = false; // 北海道: minimise and disable the screen for the register print
 };
 
 // What the screen hands to the rules and takes back.

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -79,8 +80,10 @@ QMessageBox::Icon standardIcon(int icon)
 }
 
 // The box is as wide as its widest line, so that no line of the message is broken (the box would wrap a
-// line wider than its own width limit anywhere, even inside a word); only a line wider than the screen
-// itself wraps.
+// line wider than its own width limit anywhere, even inside a word); only a line wider than the box can
+// grow wraps. The box grows no wider than Qt's own limit for it (1000 pixels, less beside the screen's
+// edges on a wide screen, the screen on a small one): a label held wider than that would run past the
+// box's edge and lose the end of its lines.
 void fitToLines(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -91,7 +94,17 @@ void fitToLines(QMessageBox& box)
     for (const QString& line : label->text().split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : widest;
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    // What the box sets beside its text: its margins, the icon and the gap after it.
+    int beside = 0;
+    if (const QLayout* layout = box.layout()) {
+        const QMargins m = layout->contentsMargins();
+        beside += m.left() + m.right() + 2 * std::max(layout->spacing(), 6);
+    }
+    if (const auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        beside += icon->sizeHint().width();
+    const int room = std::max(boxLimit * 9 / 10 - beside, 200);
     // A little more than the text needs: the label lays out its text slightly inside its edge.
     label->setMinimumWidth(std::min(widest + 2 * metrics.averageCharWidth(), room));
 }

@@ -153,7 +153,7 @@ bool EstSetFlow_Print(EstSetScreen& s)
     run.announcement = [setPaper](int page) {
         return QString::number(page) + QStringLiteral("枚目の概算見積設定内容を印字します。") + setPaper;
     };
-    return Pages_Print(run) != PageRunEnd::NoPrinter;
+    return Pages_Print(run) != PageRunResult::NoPrinter;
 }
 
 } // namespace lm::estimates

@@ -90,7 +90,7 @@ ApointPorts ApointPorts_Line()
     return ApointPorts{Comm_StatusChk, Reserve_Transfer};
 }
 
-ApointOutcome ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& ports)
+ScreenOutcome<> ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& ports)
 {
     if (lineState().CommBusy)
         return {}; // a booking already waits for the line
@@ -116,7 +116,7 @@ ApointOutcome ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& por
                                                  SideSlipDiagnosis_Offered(snap.job.model, mes));
     try {
         if (ask.trial && trialMarkedMeasured(snap, ask, mes, writeMarks))
-            return {true};
+            return {ScreenOutcome<>::close()};
         const bool sideSlip = ask.sideSlip && askSideSlip();
         if (!transferAndMark(snap, plan, mes, sideSlip, ports, writeMarks))
             return {};
@@ -131,7 +131,7 @@ ApointOutcome ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& por
     lineState().CommBusy = false;
     CommPopup_Hide();
     AllDB_Close();
-    return {true};
+    return {ScreenOutcome<>::close()};
 }
 
 namespace

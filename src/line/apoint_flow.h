@@ -4,6 +4,7 @@
 // transfer with the busy mark of the line, the diagnosis file, the SYNC mark and the job's marks, and the
 // report of a failed store. The questions go through the prompter; the screen applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "line/apoint_book.h"
 #include "line/line_builders.h"
 #include "line/line_jobs.h"
@@ -37,12 +38,8 @@ struct ApointPorts {
 ApointPorts ApointPorts_Line();
 
 // What the screen does afterwards: close, or stay open for another choice.
-struct ApointOutcome {
-    bool close = false;
-    bool operator==(const ApointOutcome&) const = default;
-};
 
-ApointOutcome ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& ports);
+ScreenOutcome<> ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& ports);
 
 // The screen's opening, in two steps around what it shows of its mode: the job read (with its customer),
 // then the items offered for the inspection kind by the car model's speed detection. A failed read or a

@@ -357,6 +357,26 @@ void setJobBit(const QString& carId, uint32_t bit)
     JobRow_Update(key, [bit](IndexRec& now) { now.進捗状況1 = int32_t(uint32_t(now.進捗状況1) | bit); });
 }
 
+// Inside the store's transaction: the data of `bits` was entered on another workstation since the session
+// read the job, and the clerk was never asked about replacing it (nothing of it is replaced then).
+bool enteredMeanwhile(const QString& carId, uint32_t bits, bool asked)
+{
+    if (asked)
+        return false;
+    IndexRec now;
+    now.車両ID = carId;
+    return JobRow_ReadInto(now) && (uint32_t(now.進捗状況1) & bits) != 0;
+}
+
+// The message of a store given up because the data was entered elsewhere meanwhile.
+void sayEnteredMeanwhile(const QString& systemName, const QString& what, const QString& title)
+{
+    Msg_Exclamation(systemName + QStringLiteral(" から取得した") + what +
+                        QStringLiteral("は保存しませんでした｡") + kCrLf + QStringLiteral("この車両の") +
+                        what + QStringLiteral("は他の端末で入力されています｡内容を確認して下さい｡"),
+                    title);
+}
+
 bool replaceAsked(const QString& text, const QString& title)
 {
     int buttons = 4 + 256;
@@ -371,7 +391,9 @@ bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& sys
     const QString title = systemName + QStringLiteral(" から指示ﾃﾞｰﾀ受信");
     if (s.instructions.empty())
         return true;
-    if ((uint32_t(job.進捗状況1) & (print::prog1::Instructions | print::prog1::InstrPrinted)) != 0) {
+    const uint32_t entered = print::prog1::Instructions | print::prog1::InstrPrinted;
+    const bool asked = (uint32_t(job.進捗状況1) & entered) != 0;
+    if (asked) {
         if (!replaceAsked(systemName + QStringLiteral(" から ") + QString::number(s.instructions.size()) +
                               QStringLiteral("件 の") + QStringLiteral("指示データを取得しましたが") + kCrLf +
                               QStringLiteral("この車両は既に指示データ入力が済んでいます｡") + kCrLf +
@@ -410,18 +432,28 @@ bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& sys
             rec.指示名[n] = text;
         }
     };
-    return transaction(title, {JobDb::Index, JobDb::Sagyo}, [&] {
+    bool meanwhile = false;
+    const bool stored = transaction(title, {JobDb::Index, JobDb::Sagyo}, [&] {
+        meanwhile = enteredMeanwhile(carId, entered, asked);
+        if (meanwhile)
+            return false;
         JobRow_Update(key, putInstructions);
         setJobBit(carId, print::prog1::Instructions);
         return true;
     });
+    if (meanwhile)
+        sayEnteredMeanwhile(systemName, QStringLiteral("指示データ"),
+                            systemName + QStringLiteral(" から取得した最新指示データの保存確認"));
+    return stored;
 }
 
 bool Ai21_PartsStore(const Ai21Store& s, const IndexRec& job, const QString& systemName, bool& replace)
 {
     if (s.parts.empty())
         return true;
-    if ((uint32_t(job.進捗状況1) & (print::prog1::Parts | print::prog1::PartsPrinted)) != 0) {
+    const uint32_t entered = print::prog1::Parts | print::prog1::PartsPrinted;
+    const bool asked = (uint32_t(job.進捗状況1) & entered) != 0;
+    if (asked) {
         if (!replaceAsked(systemName + QStringLiteral(" から ") + QString::number(s.parts.size()) +
                               QStringLiteral("件 の部品データを取得しましたが") + kCrLf +
                               QStringLiteral("この車両は既に部品データの入力や印字が済んでいます｡") + kCrLf +
@@ -444,11 +476,20 @@ bool Ai21_PartsStore(const Ai21Store& s, const IndexRec& job, const QString& sys
             rec.区分[n] = received ? QStringLiteral("A") : QString();
         }
     };
-    return transaction(QStringLiteral("C90/AI21から部品ﾃﾞｰﾀ受信"), {JobDb::Index, JobDb::Buhin}, [&] {
-        JobRow_Update(key, putParts);
-        setJobBit(carId, print::prog1::Parts);
-        return true;
-    });
+    bool meanwhile = false;
+    const bool stored =
+        transaction(QStringLiteral("C90/AI21から部品ﾃﾞｰﾀ受信"), {JobDb::Index, JobDb::Buhin}, [&] {
+            meanwhile = enteredMeanwhile(carId, entered, asked);
+            if (meanwhile)
+                return false;
+            JobRow_Update(key, putParts);
+            setJobBit(carId, print::prog1::Parts);
+            return true;
+        });
+    if (meanwhile)
+        sayEnteredMeanwhile(systemName, QStringLiteral("部品データ"),
+                            systemName + QStringLiteral(" から取得した最新部品データの保存確認"));
+    return stored;
 }
 
 } // namespace lm::links

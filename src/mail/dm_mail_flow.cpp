@@ -69,7 +69,7 @@ DmMailItem mailItem(const DmMailSnapshot& snap, const DmRow& row, const DmOutVeh
 
 } // namespace
 
-DmMailOutcome DmMailFlow_Send(DmMailSnapshot snap, MailTransport& transport)
+ScreenOutcome<> DmMailFlow_Send(DmMailSnapshot snap, MailTransport& transport)
 {
     DmOutSource& src = snap.source;
     const DmPrintSettings printSettings = DmPrintSettings_Loaded();
@@ -102,7 +102,7 @@ DmMailOutcome DmMailFlow_Send(DmMailSnapshot snap, MailTransport& transport)
     }
     DmOut_End(src);
     if (stop)
-        return {true};
+        return {ScreenOutcome<>::close()};
     DmMail_SendAll(transport, items, snap.kindText, [&](int i) {
         // The mail went out: its parts are marked as mailed.
         if (src.kind == DmLater &&

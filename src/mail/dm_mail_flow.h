@@ -4,6 +4,7 @@
 // transport, and the mail of each vehicle's parts recorded once its mail went out. Every message goes
 // through the prompter; the screen shows its sending note around the run and applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "mail/dm_gather.h"
 #include "mail/dm_mail.h"
 #include "mail/dm_results.h"
@@ -37,12 +38,8 @@ struct DmMailSnapshot {
 };
 
 // What the screen does afterwards: close when a record read failed and the run stopped.
-struct DmMailOutcome {
-    bool close = false;
-    bool operator==(const DmMailOutcome&) const = default;
-};
 
 // Gathers and sends the mails of the rows chosen (the server and sender set: DmMail_Configured).
-DmMailOutcome DmMailFlow_Send(DmMailSnapshot snap, MailTransport& transport);
+ScreenOutcome<> DmMailFlow_Send(DmMailSnapshot snap, MailTransport& transport);
 
 } // namespace lm::mail

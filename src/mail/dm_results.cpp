@@ -397,7 +397,7 @@ DmBuild DmResult_Build(const DmSearchPlan& plan, int kind, int condition, int pe
                 if (found == DbNotFound)
                     continue; // no customer to write to
                 if (found != DbOk) {
-                    b.closeScreen = true;
+                    b.outcome = ScreenOutcome<>::close();
                     AllDB_Close();
                     return b;
                 }

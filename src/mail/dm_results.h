@@ -2,6 +2,7 @@
 // The direct-mail result rows: the due date a mail announces, the count message, one vehicle's part
 // schedule read from its service row, and the mail state bits of a part.
 
+#include "base/screen_outcome.h"
 #include "mail/dm_query.h"
 #include "store/db_error.h"
 
@@ -108,7 +109,7 @@ bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPa
 // whether a failed customer read asks the screen to close (the accessor has reported it).
 struct DmBuild {
     bool ok = false;
-    bool closeScreen = false;
+    ScreenOutcome<> outcome{};
     QVector<DmRow> rows;
     QString label;
     QString error;

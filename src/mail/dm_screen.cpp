@@ -112,7 +112,7 @@ DmOutcome printCards(DmScreen& s, int index, const QString& layout)
     const QVector<DmOutSlot> slots = gatherSlots(s, stop);
     if (stop) {
         print::Print_AbortDoc();
-        return {.close = true};
+        return {.outcome = ScreenOutcome<>::close()};
     }
     const DmCardRun run = cardRun(s);
     if (front && !DmNotFitting_Confirm(DmOut_LinesNotFitting(slots, false, run.settings))) {
@@ -203,8 +203,8 @@ DmSearchDone DmScreen_Search(DmScreen& s, const DmSearchPlan& plan)
     }
     const DmBuild b = DmResult_Build(plan, s.shown.kind, s.shown.condition, s.shown.personChoice,
                                      settings::prtIni().VintraMode());
-    if (b.closeScreen)
-        return {.close = true};
+    if (b.outcome.closes())
+        return {.outcome = ScreenOutcome<>::close()};
     if (!b.ok) {
         DmDbError_Show(DbSqlError, b.error);
         return {};
@@ -271,7 +271,7 @@ DmOutcome DmListFlow_Print(DmScreen& s)
     in.endMonth = s.shown.endMonth;
     in.today = env::today();
     in.reportError = [](const QString& description) { DmDbError_Show(-1, description); };
-    return {.close = DmList_Print(in).stopped};
+    return {.outcome = ScreenOutcome<>::closeWhen(DmList_Print(in).stopped)};
 }
 
 DmOutcome DmMailFlow_Run(DmScreen& s, const std::function<void(bool on)>& sending)
@@ -300,9 +300,9 @@ DmOutcome DmMailFlow_Run(DmScreen& s, MailTransport& transport, const std::funct
     snap.messageLines = s.DmMsgLines_.lines;
     snap.kindText = s.DmMsg.text[0].kindText;
     snap.partHead = s.DmMsg.text[0].partHead;
-    const DmMailOutcome sent = DmMailFlow_Send(snap, transport);
+    const ScreenOutcome<> sent = DmMailFlow_Send(snap, transport);
     sending(false);
-    return {.close = sent.close};
+    return {.outcome = sent};
 }
 
 DmCardPreview DmCard_Preview(const QString& layout)
@@ -337,7 +337,7 @@ DmOutcome DmCardFlow_Command(DmScreen& s, int index, const DmPreviewPort& previe
     bool stop = false;
     s.previewSlots = gatherSlots(s, stop);
     if (stop)
-        return {.close = true};
+        return {.outcome = ScreenOutcome<>::close()};
     s.previewSheet = 0;
     DmCard_PrintSheet(front ? DmCardSide::Front : DmCardSide::Back, cardRun(s), s.previewSlots, 0);
     return {};
@@ -370,7 +370,7 @@ DmOutcome DmLabelFlow_Run(DmScreen& s, int index, const DmPreviewPort& preview)
                 DmLabel_Print(slots, s.DmLabelStart, settings);
         }
     }
-    return {.close = stop};
+    return {.outcome = ScreenOutcome<>::closeWhen(stop)};
 }
 
 void DmPreview_ShowSheet(DmScreen& s, int sheet)

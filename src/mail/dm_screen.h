@@ -6,6 +6,7 @@
 // files written at exit. Every message goes through the prompter; the screen shows the state and applies
 // the outcome.
 
+#include "base/screen_outcome.h"
 #include "mail/dm_gather.h"
 #include "mail/dm_messages.h"
 #include "mail/dm_out_slot.h"
@@ -71,8 +72,8 @@ bool DmMsg_ShowKind(DmScreen& s);
 
 // What the screen does after a command.
 struct DmOutcome {
-    bool close = false;      // a record read failed and the run stopped
-    bool focusStart = false; // nothing was searched: the first month takes the focus
+    ScreenOutcome<> outcome{}; // a record read failed and the run stopped
+    bool focusStart = false;   // nothing was searched: the first month takes the focus
     bool operator==(const DmOutcome&) const = default;
 };
 
@@ -84,7 +85,7 @@ void DmScreen_FillParts(DmScreen& s, int row);
 // The search of `plan` (DmSearch_Plan of the controls, a search of vehicles) into the rows; a failed query
 // is reported and keeps the last rows. The label is the count of vehicles found.
 struct DmSearchDone {
-    bool close = false;
+    ScreenOutcome<> outcome{};
     bool searched = false;
     QString label{};
 };

@@ -159,7 +159,7 @@ MailIniOutcome MailIniFlow_Register(int formMode, const MailIniValues& v, ini::B
                                 error,
                             title);
     }
-    return {.saved = true, .close = true};
+    return {.saved = true, .outcome = ScreenOutcome<>::close()};
 }
 
 ini::Baseline MailIni_Shown(int formMode, const MailIniValues& v)

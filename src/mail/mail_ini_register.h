@@ -4,6 +4,7 @@
 // workstation's keychain (the file keeps an empty value). In the reservation mode with the use box ticked
 // the web reservation package is rebuilt afterwards.
 
+#include "base/screen_outcome.h"
 #include "platform/ini/ini_file.h"
 
 #include <QList>
@@ -70,7 +71,7 @@ MailIniResult MailIni_Register(int formMode, const MailIniValues& v, ini::Baseli
 // closed; neither when the registration was refused or failed (told under the title).
 struct MailIniOutcome {
     bool saved = false;
-    bool close = false;
+    ScreenOutcome<> outcome{};
     bool operator==(const MailIniOutcome&) const = default;
 };
 // 登録 as one flow: the registration, a keychain or file failure told, and in the reservation mode with

@@ -432,7 +432,7 @@ BsSwitch BsMstFlow_Switch(BsScreen& s, const QString& path, const QStringList& t
         return out;
     out.loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
     if (!out.loaded.inUse) {
-        out.end = BsSwitch::End::Loaded;
+        out.result = BsSwitch::Result::Loaded;
         return out;
     }
     BsMst_TellInUse(s.CurTable, s.mode);
@@ -440,7 +440,7 @@ BsSwitch BsMstFlow_Switch(BsScreen& s, const QString& path, const QStringList& t
         // The entry stays at the first activation, with an empty list.
         s.rows.clear();
         s.ShownListIndex = index;
-        out.end = BsSwitch::End::HeldAtFirst;
+        out.result = BsSwitch::Result::HeldAtFirst;
         return out;
     }
     out.dropped = true;
@@ -448,12 +448,12 @@ BsSwitch BsMstFlow_Switch(BsScreen& s, const QString& path, const QStringList& t
     if (index >= 0 && index < left.size())
         left.removeAt(index);
     if (left.isEmpty()) {
-        out.end = BsSwitch::End::Emptied;
+        out.result = BsSwitch::Result::Emptied;
         return out;
     }
     s.CurTable = left.first();
     out.loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
-    out.end = BsSwitch::End::Loaded;
+    out.result = BsSwitch::Result::Loaded;
     return out;
 }
 

@@ -126,7 +126,7 @@ std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString
 // another process is said; at the first activation it stays chosen with no rows, else it leaves the list
 // and the list's first table is read instead (none left: nothing is read).
 struct BsSwitch {
-    enum class End { GivenUp, HeldAtFirst, Loaded, Emptied } end = End::GivenUp;
+    enum class Result { GivenUp, HeldAtFirst, Loaded, Emptied } result = Result::GivenUp;
     bool dropped = false; // the chosen entry leaves the list; the list then stands on its first entry
     MasterRows loaded;    // Loaded: the rows read
 };

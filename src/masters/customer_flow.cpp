@@ -127,7 +127,7 @@ CustomerOutcome CustomerFlow_Change(const UserMstSnapshot& s, const QString& tit
     AllDB_Close();
     if (!failure.isEmpty()) {
         Msg_Exclamation(failure, title);
-        out.end = CustomerEnd::Failed;
+        out.outcome = ScreenOutcome<>::close();
         return out;
     }
     // Changed or deleted on another workstation since the list was read: nothing written, the typed
@@ -140,7 +140,7 @@ CustomerOutcome CustomerFlow_Change(const UserMstSnapshot& s, const QString& tit
         Msg_Exclamation(Row_RefusalText(g, QStringLiteral("顧客マスター【") + row.車両No + u'】'), title);
         return out;
     }
-    out.end = CustomerEnd::Written;
+    out.written = true;
     return out;
 }
 
@@ -164,27 +164,27 @@ CustomerOutcome CustomerFlow_Delete(const UserMstSnapshot& s, const QString& tit
     const bool deleted = Vehicle_DeleteAll(runState().CurCarId, title);
     AllDB_Close();
     if (deleted)
-        out.end = CustomerEnd::Written;
+        out.written = true;
     return out;
 }
 
-BulkDeleteEnd CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
-                                      const BulkDeletePorts& ports)
+BulkDeleteResult CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
+                                         const BulkDeletePorts& ports)
 {
     const int entry = s.period;
     const int years = settings::sysInt(settings::sysinit::kShikibetsuYears);
     if (!BulkDelete_Offered(entry, int(s.rows.size()), years,
                             settings::sysInt(settings::sysinit::kUnstockedDelete)))
-        return BulkDeleteEnd::NotRun;
+        return BulkDeleteResult::NotRun;
     const bool boundary = BulkDelete_IsBoundary(entry, years);
     const QDate cutOff = BulkDelete_CutOff(env::today(), years);
     for (bool second : {false, true}) {
         int buttons = 256;
         if (Msg_Question(BulkDelete_Question(second, boundary, years, cutOff), title, buttons) != AnsYes)
-            return BulkDeleteEnd::NotRun;
+            return BulkDeleteResult::NotRun;
     }
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
-        return BulkDeleteEnd::NotRun;
+        return BulkDeleteResult::NotRun;
     if (ports.running)
         ports.running(true);
     const BulkDeleteReport report = BulkDelete_Run(s.rows, boundary, cutOff, title, ports.status,
@@ -193,31 +193,31 @@ BulkDeleteEnd CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& t
     if (ports.running)
         ports.running(false);
     Msg_Info(BulkDelete_ReportText(report), title + QStringLiteral("の結果報告"));
-    return report.total - report.deleted > 0 ? BulkDeleteEnd::RowsLeft : BulkDeleteEnd::AllDeleted;
+    return report.total - report.deleted > 0 ? BulkDeleteResult::RowsLeft : BulkDeleteResult::AllDeleted;
 }
 
 CustomerSearchOutcome CustomerFlow_Search(const UserMstSnapshot& s, const CustomerSearch& search)
 {
-    using End = CustomerSearchOutcome::End;
+    using Next = CustomerSearchOutcome::Next;
     const std::optional<CustomerQuery> query = CustomerSearch_Query(search);
     const QString title = QStringLiteral("顧客マスター検索条件設定");
     if (!query) {
         if (s.listUnfiltered)
-            return {End::Close};
+            return {Next::PanelCloses};
         Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrLf +
                             QStringLiteral("全てのデータを表示します｡"),
                         title);
-        return {End::ShowAll};
+        return {Next::ShowAll};
     }
     if (!s.listUnfiltered) {
         int buttons = 4;
         if (Msg_Question(QStringLiteral("指定した条件で絞り込み表示中です｡") + kCrLf +
                              QStringLiteral("全データ表示に切り換えますか？"),
                          title, buttons) != AnsYes)
-            return {End::Stay};
-        return {End::ShowAllFirst, *query};
+            return {Next::PanelStays};
+        return {Next::ShowAllFirst, *query};
     }
-    return {End::Search, *query};
+    return {Next::Search, *query};
 }
 
 } // namespace lm::masters

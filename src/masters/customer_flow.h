@@ -4,6 +4,7 @@
 // 一括削除 and the search panel's OK. Their questions and messages go through the prompter; each returns
 // what the screen is to do next.
 
+#include "base/screen_outcome.h"
 #include "masters/customer_delete.h"
 #include "masters/customer_list.h"
 
@@ -53,14 +54,13 @@ struct CustomerFound {
 };
 CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title);
 
-enum class CustomerEnd {
-    Kept,    // not found, answered No, locked or refused: nothing written, the typed fields stay
-    Written, // stored or deleted: the list is read again
-    Failed,  // the store failed: the screen closes
-};
+// What 変更 and 指定削除 leave: the screen closes when the store failed; it stays with the typed fields when
+// nothing was written (not found, answered No, locked or refused), and reads the list again when the row
+// was stored or deleted (`written`).
 struct CustomerOutcome {
     CustomerFound found;
-    CustomerEnd end = CustomerEnd::Kept;
+    ScreenOutcome<> outcome{};
+    bool written = false;
 };
 // The screen shows what the find came to before the command asks about the vehicle found.
 using CustomerShowFound = std::function<void(const CustomerFound&)>;
@@ -77,20 +77,20 @@ struct BulkDeletePorts {
     std::function<void(bool running)> running;
     std::function<void(const QString&)> status;
 };
-enum class BulkDeleteEnd { NotRun, RowsLeft, AllDeleted };
+enum class BulkDeleteResult { NotRun, RowsLeft, AllDeleted };
 // 一括削除 of the listed vehicles of an old period after its two questions, with its report.
-BulkDeleteEnd CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
-                                      const BulkDeletePorts& ports);
+BulkDeleteResult CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
+                                         const BulkDeletePorts& ports);
 
-// The search panel's OK.
+// The search panel's OK: what the panel and the list do next (the screen stays in every case).
 struct CustomerSearchOutcome {
-    enum class End {
-        Close,        // nothing to search: the panel closes
+    enum class Next {
+        PanelCloses,  // nothing to search: the panel closes
         ShowAll,      // nothing to search in a filtered list: the whole list again, the panel closed
-        Stay,         // the clerk keeps the filtered list: the panel stays open
+        PanelStays,   // the clerk keeps the filtered list: the panel stays open
         Search,       // the panel closes and the list shows what the query selects
         ShowAllFirst, // as Search, after the whole list is chosen again
-    } end = End::Close;
+    } next = Next::PanelCloses;
     CustomerQuery query{};
 };
 CustomerSearchOutcome CustomerFlow_Search(const UserMstSnapshot& s, const CustomerSearch& search);

@@ -16,11 +16,11 @@ namespace
 const QString kNcEndLine = QStringLiteral("処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。");
 const QString kNcIniTitle = QStringLiteral("車名変換INIﾌｧｲﾙ更新");
 
-NcOutcome conversionStoreFailed(const DbError& e)
+ScreenOutcome<> conversionStoreFailed(const DbError& e)
 {
     e.raise();
     DbError_Report(QString());
-    return {.close = true};
+    return ScreenOutcome<>::close();
 }
 
 // The e-JIBAI file written under its lock on what it holds.
@@ -60,7 +60,7 @@ void registerIni(NameCorrectScreen& s)
 
 } // namespace
 
-NcOutcome NameCorrect_Load(NameCorrectScreen& s, int kind)
+ScreenOutcome<> NameCorrect_Load(NameCorrectScreen& s, int kind)
 {
     NcList loaded;
     try {
@@ -90,7 +90,7 @@ bool NameCorrect_MayClose(const NameCorrectScreen& s)
     return false;
 }
 
-NcOutcome NameCorrectFlow_Register(NameCorrectScreen& s, const QString& kindCaption)
+ScreenOutcome<> NameCorrectFlow_Register(NameCorrectScreen& s, const QString& kindCaption)
 {
     if (s.ShownKind == NcEJibai) {
         registerIni(s);

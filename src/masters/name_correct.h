@@ -5,6 +5,7 @@
 // database or the e-JIBAI file. Every message goes through the prompter; the screen shows the rows and
 // applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "masters/name_conversion.h"
 
 namespace lm::masters
@@ -20,17 +21,13 @@ struct NameCorrectScreen {
 };
 
 // What the screen does after a command: the store failed (reported) and the screen closes.
-struct NcOutcome {
-    bool close = false;
-    bool operator==(const NcOutcome&) const = default;
-};
 
 // The list of `kind` loaded and made the shown one (an empty table leaves the rows as they were).
-NcOutcome NameCorrect_Load(NameCorrectScreen& s, int kind);
+ScreenOutcome<> NameCorrect_Load(NameCorrectScreen& s, int kind);
 // 終了 while the e-JIBAI link has no file of its car names yet: said, and false (the screen stays).
 bool NameCorrect_MayClose(const NameCorrectScreen& s);
 // 登録 of the shown kind (`kindCaption` as the choice shows it): the rows changed since loading written,
 // what the file or database holds now kept as loaded.
-NcOutcome NameCorrectFlow_Register(NameCorrectScreen& s, const QString& kindCaption);
+ScreenOutcome<> NameCorrectFlow_Register(NameCorrectScreen& s, const QString& kindCaption);
 
 } // namespace lm::masters

@@ -36,7 +36,7 @@ QString itemName(const PartLinkSnapshot& s, int item)
 PartLinkOutcome closing()
 {
     PartLinkOutcome o;
-    o.close = true;
+    o.outcome = ScreenOutcome<>::close();
     return o;
 }
 

@@ -5,6 +5,7 @@
 // ports, so that a test steers a store that fails or finds the section changed; the questions and messages
 // go through the prompter. A flow returns what the widget is to do afterwards.
 
+#include "base/screen_outcome.h"
 #include "masters/link_list_print.h"
 #include "masters/master_rows.h"
 #include "masters/part_link_rules.h"
@@ -61,7 +62,7 @@ enum class PartLinkFocus { None, Kind, Parts, Item, Mark };
 // What the widget does after a command: close the screen (a store that failed and said so), show the list
 // again standing on `current` (-1: no row), or only move the list to `current`, then the focus.
 struct PartLinkOutcome {
-    bool close = false;
+    ScreenOutcome<> outcome{};
     bool showLinks = false;
     bool moveTo = false;
     int current = -1;

@@ -84,7 +84,7 @@ PwdOutcome PwdSettingFlow_Register(const PwdSettingScreen& s)
             QStringLiteral("今後は顧客マスター保守を行なう際に登録したパスワードが必要となります｡") + kCrLf +
             QStringLiteral("登録したパスワードは忘れないように注意して下さい｡"),
         QStringLiteral("登録者名とパスワードの設定"));
-    return {.saved = true, .close = true};
+    return {.saved = true, .outcome = ScreenOutcome<>::close()};
 }
 
 PwdOutcome PwdSettingFlow_ResetOrDelete(const PwdSettingScreen& s, bool reset)
@@ -107,7 +107,7 @@ PwdOutcome PwdSettingFlow_ResetOrDelete(const PwdSettingScreen& s, bool reset)
                      QStringLiteral("進捗画面へ戻ると工場出荷時設定になります｡"),
                  QStringLiteral("登録者名とパスワードの削除"));
     }
-    return {.saved = true, .close = true};
+    return {.saved = true, .outcome = ScreenOutcome<>::close()};
 }
 
 } // namespace lm::masters

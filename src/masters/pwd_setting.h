@@ -4,6 +4,7 @@
 // registrant and password or (in debug mode) reset or delete them. Every message goes through the prompter;
 // the screen applies the outcome.
 
+#include "base/screen_outcome.h"
 #include <QString>
 #include <array>
 
@@ -28,7 +29,7 @@ struct PwdOutcome {
     int clear = -1;
     int focus = -1;
     bool saved = false;
-    bool close = false;
+    ScreenOutcome<> outcome{};
     bool operator==(const PwdOutcome&) const = default;
 };
 

@@ -93,7 +93,7 @@ SetFlowSettings SetFlowSettings_Current(int formMode)
             p.KirokuboKind()};
 }
 
-SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& settings)
+SetRegisterFinish SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& settings)
 {
     const int formMode = settings.formMode;
     const QString title = s.categoryName + QStringLiteral("パターン登録");
@@ -103,7 +103,7 @@ SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& 
             Msg_Exclamation(QStringLiteral("記録簿に印刷されている") + QString::number(required) +
                                 QStringLiteral("点の部品を登録して下さい！"),
                             QStringLiteral("部品点数不足"));
-            return SetRegisterEnd::ShowParts;
+            return {.showParts = true};
         }
         if (s.existing && carriesPatterns(settings.handheldType)) {
             int buttons = 4;
@@ -112,11 +112,11 @@ SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& 
                                  QStringLiteral("全ての車両に修正内容が反映されます。") + kCrLf +
                                  QStringLiteral("パターンを修正してよろしいですか？"),
                              s.categoryName + QStringLiteral("パターン修正"), buttons) != AnsYes)
-                return SetRegisterEnd::NotStored;
+                return {};
         }
     }
     if (s.categoryLetter.isEmpty() || s.name.isEmpty() || s.name.trimmed().isEmpty())
-        return SetRegisterEnd::NotStored;
+        return {};
     const QString key = SetPattern_Key(s.categoryLetter, s.name);
     bool overwriteAsked = false;
     if (!s.existing && formMode == 0) {
@@ -128,7 +128,7 @@ SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& 
             if (Msg_Question(s.name.trimmed() + QStringLiteral(" は既に登録されています。") + kCrLf +
                                  QStringLiteral("登録済みのパターンを上書きしてよろしいですか？"),
                              title, buttons) != AnsYes)
-                return SetRegisterEnd::NotStored;
+                return {};
         }
     }
     SetRec rec = SetPattern_Record(key, s.category, s.marks, s.rows[0], s.rows[1]);
@@ -156,21 +156,21 @@ SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& 
     if (!refusal.isEmpty()) {
         // What the clerk set stays on the screen.
         Msg_Exclamation(refusal, title);
-        return SetRegisterEnd::NotStored;
+        return {};
     }
     if (storeFailed(r))
-        return r == DbLocked ? SetRegisterEnd::NotStored : SetRegisterEnd::FailedClose;
+        return {.outcome = ScreenOutcome<>::closeWhen(r != DbLocked)};
     if (formMode != 0)
-        return SetRegisterEnd::Stored;
+        return {.stored = true};
     int buttons = 4;
     if (Msg_Question(s.name.trimmed() + QStringLiteral(" を登録しました。") + kCrLf +
                          QStringLiteral("パターンの登録/修正を続けますか？"),
                      title, buttons) != AnsYes)
-        return SetRegisterEnd::StoredClose;
-    return SetRegisterEnd::Stored;
+        return {.outcome = ScreenOutcome<>::close(), .stored = true};
+    return {.stored = true};
 }
 
-SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& settings)
+SetDeleteFinish SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& settings)
 {
     QString text = s.name.trimmed() + QStringLiteral(" を削除します。");
     if (carriesPatterns(settings.handheldType))
@@ -179,7 +179,7 @@ SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& sett
     text += kCrLf + QStringLiteral("削除してよろしいですか？");
     int buttons = 256;
     if (Msg_Question(text, s.categoryName + QStringLiteral("パターン削除"), buttons) != AnsYes)
-        return SetDeleteEnd::Kept;
+        return {};
     SetRec rec;
     rec.テーブル名 = SetPattern_Key(s.categoryLetter, s.name);
     DbResult r = DbOk;
@@ -192,24 +192,24 @@ SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& sett
     }
     AllDB_Close();
     if (storeFailed(r))
-        return r == DbLocked ? SetDeleteEnd::Kept : SetDeleteEnd::FailedClose;
-    return SetDeleteEnd::Deleted;
+        return {.outcome = ScreenOutcome<>::closeWhen(r != DbLocked)};
+    return {.deleted = true};
 }
 
 SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString& table,
                               const QString& tableDescription, const SetAskQuantity& askQuantity)
 {
-    using End = SetAddOutcome::End;
+    using Result = SetAddOutcome::Result;
     QVector<SetItemRow>& rows = s.rows[size_t(kind)];
     const QString title = kind == 0 ? QStringLiteral("作業指示追加") : QStringLiteral("交換部品追加");
     if (rows.size() >= kSetListMax) {
         Msg_Exclamation(kind == 0 ? QStringLiteral("これ以上は作業を追加できません！")
                                   : QStringLiteral("これ以上は部品を追加できません！"),
                         title);
-        return {End::Refused};
+        return {Result::Refused};
     }
     if (at < 0 || at >= s.master[size_t(kind)].size())
-        return {End::Ignored};
+        return {Result::Ignored};
     const MasterRow& m = s.master[size_t(kind)][at];
     SetItemRow row{SetItem_Code(SetTable_Number(table), m.code), m.name, kind == 0 ? -1.0f : 1.0f};
     for (const SetItemRow& r : rows)
@@ -217,7 +217,7 @@ SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString
             Msg_Exclamation(kind == 0 ? QStringLiteral("指定した作業は既に追加されています！")
                                       : QStringLiteral("指定した部品は既に追加されています！"),
                             title);
-            return {End::Refused};
+            return {Result::Refused};
         }
     bool linked = false;
     if (kind == 1) {
@@ -229,16 +229,16 @@ SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString
                                                "連付けは行なわれません。") +
                                 kCrLf + QStringLiteral("よろしいですか?"),
                             title + QStringLiteral("（関連付け部品の選択）"), 1) != AnsOk)
-            return {End::Refused};
+            return {Result::Refused};
         linked = link == SetLinkTable::Linked;
         const std::optional<double> qty = askQuantity(m.name, 1);
         if (!qty)
-            return {End::Refused};
+            return {Result::Refused};
         row.qty = float(*qty);
     }
     const QString code = m.code;
     SetList_Add(rows, row);
-    SetAddOutcome out{End::Added};
+    SetAddOutcome out{Result::Added};
     if (linked)
         if (const PartLink* link = SetLink_OfPart(s.links, code)) {
             SetMarks_Put(s.marks[GroupAccept], link->position, link->mark.at(0));

@@ -4,6 +4,7 @@
 // pattern first, and the question whether to go on) and 削除 of the chosen pattern. The questions go
 // through the prompter; the screen applies the outcome (the parts tab, closing, the cleared pattern).
 
+#include "base/screen_outcome.h"
 #include "masters/master_rows.h"
 #include "masters/set_pattern_rules.h"
 
@@ -29,7 +30,6 @@ struct SetMstSnapshot {
     bool firstActivate = true;
     bool categoryBusy = false;
     bool patternBusy = false;
-    bool closed = false; // the screen is closing: no command runs any more
     SetStyle style;
     QVector<PartLink> links;             // the linked parts of the category
     std::array<QString, 4> marks;        // the mark codes of the four groups
@@ -62,34 +62,36 @@ struct SetFlowSettings {
 };
 SetFlowSettings SetFlowSettings_Current(int formMode);
 
-enum class SetRegisterEnd {
-    NotStored,   // refused or answered No: what is on the screen stays
-    ShowParts,   // too few parts: the parts tab is to be shown
-    Stored,      // stored, and the clerk goes on
-    StoredClose, // stored, and the clerk is done
-    FailedClose, // the store failed: the screen closes
+// What 登録 leaves: the screen closes when the clerk is done after the store, or when the store failed; it
+// stays when the pattern was refused or the clerk answered No (what is on the screen stays), or when too
+// few parts are chosen (`showParts`: the parts tab is shown); `stored` when the pattern was written.
+struct SetRegisterFinish {
+    ScreenOutcome<> outcome{};
+    bool stored = false;
+    bool showParts = false;
 };
 // 登録: the parts count check, the handheld question for a stored pattern, the question before a new
 // pattern replaces one of its name, then the write, refused when another workstation changed or deleted the
 // pattern since it was loaded, or stored a new one under the name meanwhile.
-SetRegisterEnd SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& settings);
+SetRegisterFinish SetFlow_Register(const SetMstSnapshot& s, const SetFlowSettings& settings);
 
-enum class SetDeleteEnd {
-    Kept,        // answered No, or locked: nothing deleted
-    Deleted,     // the screen starts a new pattern
-    FailedClose, // the delete failed: the screen closes
+// What 削除 leaves: the screen closes when the delete failed; it stays with nothing deleted (answered No,
+// or locked), or starts a new pattern when `deleted`.
+struct SetDeleteFinish {
+    ScreenOutcome<> outcome{};
+    bool deleted = false;
 };
 // 削除 of the chosen pattern after its question (with the handheld notice where patterns are carried).
-SetDeleteEnd SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& settings);
+SetDeleteFinish SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& settings);
 
 // Asks for a part's quantity (title, initial value); nothing when cancelled.
 using SetAskQuantity = std::function<std::optional<double>(const QString& title, double start)>;
 struct SetAddOutcome {
-    enum class End {
+    enum class Result {
         Ignored, // no master row chosen
         Refused, // the list is full, holds the item, or the clerk gave up: the master list takes the focus
         Added,   // the item is appended to its list: the master list takes the focus
-    } end = End::Ignored;
+    } result = Result::Ignored;
     std::optional<int> markPosition{}; // Added: the accept hotspot whose mark the linked part set
 };
 // The master row `at` of kind `kind` (0 works, 1 parts) added to its selected list: refused when the list

@@ -31,10 +31,10 @@ SmCommandOutcome changeWeightTax(const OtherMstSnapshot& s, const QString& title
                                  const QVariant& privateUse, const QVariant& businessUse,
                                  const std::function<bool(const QString& dbPath)>& wait)
 {
-    using End = SmCommandOutcome::End;
+    using Next = SmCommandOutcome::Next;
     if (const std::optional<SmRefusal> refused = WeightTax_Check(privateUse, businessUse)) {
         Msg_Exclamation(refused->message, title);
-        return {End::Focus, refused->field};
+        return {Next::Focus, refused->field};
     }
     const QString path = Master_FilePath(SmallMaster_Kind(s.shown.kind).dbFile);
     if (!wait(path))
@@ -46,7 +46,7 @@ SmCommandOutcome changeWeightTax(const OtherMstSnapshot& s, const QString& title
     db->close();
     if (!changed)
         Msg_Exclamation(QStringLiteral("変更する車種がありません｡"), title);
-    return {End::Reload, 0, key};
+    return {Next::Reload, 0, key};
 }
 
 } // namespace
@@ -56,8 +56,8 @@ bool SmallMaster_WaitFree(const QString& dbPath)
     return Db_WaitUnlocked(dbPath) != 0;
 }
 
-SmSwitchEnd SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
-                                   const std::function<bool(const QString& dbPath)>& wait)
+SmSwitchFinish SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
+                                      const std::function<bool(const QString& dbPath)>& wait)
 {
     const int wanted = position >= 0 && position < s.list.size() ? s.list[position].kind : -1;
     SmSwitch result = SmSwitch::Unchanged;
@@ -65,20 +65,11 @@ SmSwitchEnd SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
         result = SmallMaster_Switch(s.list, position, s.shown, s.hold, wait);
     } catch (const dao::DaoError& e) {
         abortOn(e);
-        return SmSwitchEnd::Abort;
+        return {ScreenOutcome<>::close()};
     }
-    switch (result) {
-    case SmSwitch::Cancelled:
-        return SmSwitchEnd::Cancelled;
-    case SmSwitch::Unchanged:
-        return SmSwitchEnd::Unchanged;
-    case SmSwitch::Dropped:
+    if (result == SmSwitch::Dropped)
         Msg_Exclamation(SmallMaster_InUseMessage(SmallMaster_Kind(wanted).tableCode), switchTitle());
-        return SmSwitchEnd::Dropped;
-    case SmSwitch::Switched:
-        break;
-    }
-    return SmSwitchEnd::Switched;
+    return {ScreenOutcome<>::stay(), result};
 }
 
 std::optional<SmRows> SmallMasterFlow_Rows(int kind)
@@ -110,9 +101,9 @@ SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, c
                                          const QVariant& businessUse,
                                          const std::function<bool(const QString& dbPath)>& wait)
 {
-    using End = SmCommandOutcome::End;
+    using Next = SmCommandOutcome::Next;
     if (index < 0 || index > 2 || s.shown.position < 0 || !s.shown.writable)
-        return {End::Ignored};
+        return {Next::Ignored};
     const QString title =
         SmallMaster_CommandTitle(s.list[s.shown.position].caption, QString::fromUtf8(kCommandTags[index]));
     try {
@@ -135,7 +126,7 @@ SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, c
         Msg_Exclamation(e.description(), title);
         return {};
     }
-    return {End::OpenDialog};
+    return {Next::OpenDialog};
 }
 
 void SmallMasterFlow_Dialog(const OtherMstSnapshot& s, int index, const std::function<void()>& dialog)

@@ -4,6 +4,7 @@
 // 追加 (a car name in use, the weight-tax amounts) and the weight-tax change in place. Their messages go
 // through the prompter; each returns what the window is to do next.
 
+#include "base/screen_outcome.h"
 #include "masters/small_masters.h"
 
 #include <QString>
@@ -29,19 +30,19 @@ struct OtherMstSnapshot {
     std::array<bool, 3> edited{}; // a number field was typed into since it was entered
 };
 
-enum class SmSwitchEnd {
-    Abort,     // the database could not be read: the window closes
-    Cancelled, // the clerk gave up waiting: the list goes back to the kind shown
-    Unchanged, // the kind shown was chosen again
-    Dropped,   // the kind is held elsewhere and left the list (said so): the list is filled again, the
-               // kind shown stays
-    Switched,  // the kind is shown
+// What a switch leaves: the window closes when the database could not be read; else it stays, and the
+// list goes back to the kind shown when the clerk gave up waiting (Cancelled), is left alone when the kind
+// shown was chosen again (Unchanged), is filled again with the kind shown staying when the kind is held
+// elsewhere and left the list, said so (Dropped), or the kind is shown (Switched).
+struct SmSwitchFinish {
+    ScreenOutcome<> outcome{};
+    SmSwitch switched = SmSwitch::Unchanged;
 };
 // Waits on a database another workstation holds; false when the clerk gave up.
 bool SmallMaster_WaitFree(const QString& dbPath);
 // Switches to the list entry at `position`; `wait` waits on a database and answers whether it is free.
-SmSwitchEnd SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
-                                   const std::function<bool(const QString& dbPath)>& wait);
+SmSwitchFinish SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
+                                      const std::function<bool(const QString& dbPath)>& wait);
 
 // The rows of a kind as the grid shows them: each row's cells in the kind's columns, and the count text.
 struct SmRows {
@@ -53,13 +54,13 @@ std::optional<SmRows> SmallMasterFlow_Rows(int kind);
 
 // What a button of the entry frame comes to.
 struct SmCommandOutcome {
-    enum class End {
+    enum class Next {
         Ignored,    // no kind to act on, or one held elsewhere: nothing happens
         Done,       // refused after its message, or the weight-tax amounts written (or not): the grid again
         Focus,      // a weight-tax amount is missing: that field takes the focus
         OpenDialog, // the entry dialog does the rest
         Reload,     // the weight-tax row was written or looked for: the rows again, on the row of `key`
-    } end = End::Done;
+    } next = Next::Done;
     int field = 0; // Focus: the number field
     QString key{}; // Reload: the 車種 of the row to stand on
 };

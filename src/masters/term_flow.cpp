@@ -28,12 +28,12 @@ TermOutcome TermFlow_Open(TermScreenState& s, int sindanLimit)
             QStringLiteral("診断書/整備スケジュール制限の設定から交換時期ﾃｰﾌﾞﾙを特定できません｡") + kCrLf +
                 QStringLiteral("作業を中断します｡"),
             kOpenTitle);
-        o.close = true;
+        o.outcome = ScreenOutcome<>::close();
         return o;
     }
     const TermRead read = Term_ReadRows(s.table, kOpenTitle);
     if (!read.ok) {
-        o.close = true;
+        o.outcome = ScreenOutcome<>::close();
         return o;
     }
     s.opened = read;
@@ -64,7 +64,7 @@ TermOutcome TermFlow_Ok(TermScreenState& s, const std::array<QVariant, 6>& typed
     // The rows are in the database already; the screen stays open to try the thicknesses again.
     if (!Term_WriteThicknesses(thick, &s.thicknessShown, kFlowTitle))
         return o;
-    o.close = true;
+    o.outcome = ScreenOutcome<>::close();
     return o;
 }
 
@@ -112,7 +112,7 @@ TermOutcome TermFlow_Apply(TermScreenState& s, const std::function<void(int perc
                              QStringLiteral("交換時期ﾒﾝﾃﾅﾝｽ処理を中断します｡") + kCrLf,
                          QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ更新ｴﾗｰ！"));
     }
-    o.close = true;
+    o.outcome = ScreenOutcome<>::close();
     return o;
 }
 

@@ -5,6 +5,7 @@
 // part for the new list, and the apply of the new list. Questions and messages go through the prompter;
 // the widget applies what a flow returns.
 
+#include "base/screen_outcome.h"
 #include "masters/term_apply.h"
 #include "masters/term_rules.h"
 #include "platform/ini/ini_file.h"
@@ -33,7 +34,7 @@ struct TermScreenState {
 
 // What the widget does after a command.
 struct TermOutcome {
-    bool close = false;
+    ScreenOutcome<> outcome{};
     std::optional<int> thicknessFocus; // a refused thickness field takes the focus
 };
 

@@ -401,23 +401,23 @@ void Result_TakeShown(ResultState& s, const settings::MesIniSettings& mes, const
     s.shownKensa.判定 = s.kensa.判定;
 }
 
-RegisterOutcome Result_Register(ResultState& s, const Collected& c)
+ScreenOutcome<> Result_Register(ResultState& s, const Collected& c)
 {
     return Result_Register(s, c, storeState().JuryoTallyOn);
 }
 
-RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn)
+ScreenOutcome<> Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn)
 {
     // The databases join the workspace before the transaction begins.
     for (JobDb db : {JobDb::Index, JobDb::Kakushu, JobDb::Sagyo, JobDb::Buhin}) {
         int msg = -1;
         if (JobDb_Open(db, msg) != DbOk)
-            return RegisterOutcome::Close;
+            return ScreenOutcome<>::close();
     }
     if (juryoTallyOn) {
         int msg = -1;
         if (const int r = JobDb_Open(JobDb::Juryo, msg); r != DbOk)
-            return r == DbLocked ? RegisterOutcome::KeepOpen : RegisterOutcome::Close;
+            return ScreenOutcome<>::closeWhen(r != DbLocked);
     }
     IndexRec index;
     KensaRec kensa = c.kensa;
@@ -483,12 +483,12 @@ RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTa
     }
     AllDB_Close();
     if (failed != DbOk)
-        return failed == DbLocked ? RegisterOutcome::KeepOpen : RegisterOutcome::Close;
+        return ScreenOutcome<>::closeWhen(failed != DbLocked);
     s.kensa = kensa;
     s.shownKensa = c.kensa;
     s.shownKensa.判定 = kensa.判定;
     s.index = index;
-    return RegisterOutcome::Saved;
+    return ScreenOutcome<>::close();
 }
 
 bool Result_EditOffered(bool registerShown, bool productMode, bool control, bool shift, int index)
@@ -506,11 +506,6 @@ EditPlace Result_EditPlace(int index, const QRect& label)
     out.geometry = QRect(label.right() + 1 - w + (out.onReadings ? 90 : 60) / tw,
                          label.top() - (out.onReadings ? 75 : 45) / tw, w, h);
     return out;
-}
-
-bool Result_ClosesAfter(RegisterOutcome outcome)
-{
-    return outcome != RegisterOutcome::KeepOpen;
 }
 
 } // namespace lm::measure

@@ -4,6 +4,7 @@
 // F検査 values and verdict bits from the display, and the registration of F検査, Fインデックス and
 // F重量税集計 in one transaction on copies of the screen's records.
 
+#include "base/screen_outcome.h"
 #include "measure/result_screen.h"
 
 #include <QRect>
@@ -70,12 +71,10 @@ void Result_TakeShown(ResultState& s, const settings::MesIniSettings& mes, const
 
 // Registers the collected stage: reads Fインデックス inside the transaction, sets the stage's verdict
 // (failed, not judged, passed) with its gap mark, writes F検査, the weight-tax tally row (when the tally is
-// in use) and Fインデックス, and commits. The screen's records take the copies only after the commit.
-enum class RegisterOutcome { Saved, KeepOpen, Close };
-RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn);
+// in use) and Fインデックス, and commits. The screen's records take the copies only after the commit. The
+// screen closes after a registration that saved or failed; it stays for a retry when a record was locked.
+ScreenOutcome<> Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn);
 // The same with the weight-tax tally as this workstation keeps it.
-RegisterOutcome Result_Register(ResultState& s, const Collected& c);
-// The screen closes after a registration that saved or that ended the screen; it stays for a retry.
-bool Result_ClosesAfter(RegisterOutcome outcome);
+ScreenOutcome<> Result_Register(ResultState& s, const Collected& c);
 
 } // namespace lm::measure

@@ -153,7 +153,7 @@ RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegist
     if (outcome != SokkeyRegistered::Saved)
         return out;
     if (index == 0) {
-        out.close = true;
+        out.outcome = ScreenOutcome<>::close();
     } else if (index == 2) {
         out.open = ScreenId::KirokuboNewForm;
         out.formMode = s.set.HhcType == 5 || s.set.HhcType == 6 ? 9 : 8;

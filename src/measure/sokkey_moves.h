@@ -4,6 +4,7 @@
 // no noise class is chosen). Each rule is the handler of one control event over the screen's state and
 // the view of its controls, and returns what the screen is to do; the widget applies it.
 
+#include "base/screen_outcome.h"
 #include "measure/sokkey_register.h"
 #include "measure/sokkey_state.h"
 
@@ -105,7 +106,7 @@ QString RoadTest_TooLong();
 // record book or the result screen beside it with its opening mode.
 struct RegisterNext {
     SokkeyRequest req;
-    bool close = false;
+    ScreenOutcome<> outcome{};
     std::optional<ScreenId> open; // the screen opened beside the minimised form; none: none
     int formMode = -1;            // the record book's mode (8, or 9 for handheld kinds 5 and 6)
     bool fromScreen = false;      // the result screen restores this one when it closes

@@ -11,20 +11,20 @@ QString Paper_SetPrompt(const QString& paper)
     return QStringLiteral("ﾌﾟﾘﾝﾀに") + paper + QStringLiteral("用紙をｾｯﾄし印字可状態にして下さい。");
 }
 
-PageRunEnd Pages_Print(const PageRun& run)
+PageRunResult Pages_Print(const PageRun& run)
 {
     print::usePrinterTarget();
     for (int page = 1;; ++page) {
         if (run.confirm) {
             if (!run.confirm(page))
-                return PageRunEnd::Cancelled;
+                return PageRunResult::Cancelled;
         } else if (page > 1) {
             Msg_Exclamation(run.announcement(page), run.title, 0);
         }
         if (!run.selectPrinter())
-            return PageRunEnd::NoPrinter;
+            return PageRunResult::NoPrinter;
         if (run.printPage(page))
-            return PageRunEnd::Done;
+            return PageRunResult::Done;
     }
 }
 

@@ -19,10 +19,10 @@ struct PageRun {
     std::function<bool(int page)> confirm;
 };
 
-enum class PageRunEnd { Done, NoPrinter, Cancelled };
+enum class PageRunResult { Done, NoPrinter, Cancelled };
 
 // Prints every page on paper, from page 1 (the printer of page 1 chosen here too).
-PageRunEnd Pages_Print(const PageRun& run);
+PageRunResult Pages_Print(const PageRun& run);
 
 // The line a print's confirmation ends with, naming its paper:
 // "ﾌﾟﾘﾝﾀに<paper>用紙をｾｯﾄし印字可状態にして下さい。".

@@ -25,6 +25,8 @@
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
 
+#include <optional>
+
 namespace lm::recordbook::older
 {
 
@@ -323,11 +325,11 @@ namespace
 {
 
 // Step 7: the parts slip after the book.
-OlderEnd olderPartsSlip(OlderJob& j, const OlderScreen& s)
+ScreenOutcome<> olderPartsSlip(OlderJob& j, const OlderScreen& s)
 {
     if (s.FormMode == 0) {
         j.ReturnToSheet = false;
-        return OlderEnd::Close;
+        return ScreenOutcome<>::close();
     }
     const RecordBookContext& c = j.job.ctx;
     const int limit = j.job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))];
@@ -335,35 +337,34 @@ OlderEnd olderPartsSlip(OlderJob& j, const OlderScreen& s)
                                                j.job.parts.overflow, limit, 0);
     if (choice.word.isEmpty() || !PartsSlip_Prompt(choice.word)) {
         j.ReturnToSheet = false;
-        return OlderEnd::Close;
+        return ScreenOutcome<>::close();
     }
     const settings::PrtIniSettings& p = settings::prtIni();
     print::usePrinterTarget();
     if (!print::Printer_Select(3, QStringLiteral("交換部品票"), p.FormPos[29], p.FormPos[28]))
-        return OlderEnd::Close;
+        return ScreenOutcome<>::close();
     if (!Print_PartsSlip(j.job.parts, choice.startRow, SlipHead_Of(c, false)))
         Msg_Exclamation(QStringLiteral("交換部品票を印字できませんでした｡"),
                         QStringLiteral("交換部品票印字"));
     j.ReturnToSheet = false;
-    return OlderEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
-enum class Printed { Printed, Stay, Close };
-
-// Values, then the document, then the printed bits once the document was delivered.
-Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mode)
+// Values, then the document, then the printed bits once the document was delivered. Nothing once printed
+// (the command goes on to the parts slip), else how the screen goes on.
+std::optional<ScreenOutcome<>> printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mode)
 {
     OlderBook book = OlderBook_For(j, s, t);
     if ((mode & 1) != 0) {
         const QString refused = MarkList_Check(book);
         if (!refused.isEmpty()) {
             Msg_Critical(refused, QStringLiteral("記録簿印字"));
-            return Printed::Stay;
+            return ScreenOutcome<>::stay();
         }
     }
     print::usePrinterTarget();
     if (!print::Printer_Select(j.PaperNo, j.job.pictureName, 0, 0))
-        return Printed::Close;
+        return ScreenOutcome<>::close();
     RecordBookContext& c = j.job.ctx;
     measure::BrakeVerdicts verdicts = j.job.verdicts;
     const PrintRecords records{c.index, c.sharyo, c.kensa, c.hoken, c.carModel};
@@ -374,7 +375,7 @@ Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mod
     AllDB_Close();
     if (saved != DbOk) {
         print::Print_AbortDoc();
-        return saved == DbLocked ? Printed::Stay : Printed::Close;
+        return saved == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     }
     c.sharyo = fill.records.sharyo;
     c.kensa = fill.records.kensa;
@@ -392,11 +393,11 @@ Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mod
     book.ctx.index.進捗状況2 = int32_t(fill.printed.apply2(uint32_t(book.ctx.index.進捗状況2)));
     const RunResult r = Print_Main(book, mode, false);
     if (r == RunResult::Failed)
-        return Printed::Stay;
+        return ScreenOutcome<>::stay();
     if (r == RunResult::NotDelivered) {
         Msg_Exclamation(QStringLiteral("記録簿をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
                         QStringLiteral("記録簿印字"));
-        return Printed::Stay;
+        return ScreenOutcome<>::stay();
     }
     TallyValues tally{dateOf(c.sharyo.車検満了日), dateOf(c.hoken.完成検査日), c.sharyo.旧ナンバープレート};
     const DbResult marked =
@@ -406,76 +407,70 @@ Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mod
         Msg_Exclamation(QStringLiteral("記録簿は印字しましたが印字済みの記録ができませんでした｡\r\n"
                                        "もう一度印字し直して下さい｡"),
                         QStringLiteral("記録簿印字"));
-        return Printed::Printed;
+        return std::nullopt;
     }
     c.index.進捗状況1 = int32_t(fill.printed.apply1(uint32_t(c.index.進捗状況1)));
     c.index.進捗状況2 = int32_t(fill.printed.apply2(uint32_t(c.index.進捗状況2)));
     j.PartsPending = (uint32_t(c.index.進捗状況1) & 0x100000u) == 0;
-    return Printed::Printed;
+    return std::nullopt;
 }
 
 } // namespace
 
-OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
+ScreenOutcome<> OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
 {
     if (!PrintChecks_Run(checkInputs(j, s, t), false))
-        return OlderEnd::Stay;
+        return ScreenOutcome<>::stay();
     const int mode = OlderMode_PrintData(s.FormMode, j.PartsPending);
     const QString title = OlderMode_Title(s.FormMode);
     if (completionOrBatch(s.FormMode) && !PrintChecks_Inspector(checkInputs(j, s, t)))
-        return OlderEnd::Stay;
+        return ScreenOutcome<>::stay();
     if ((s.PrintDataChoice == 0 || s.PrintDataChoice == 2) && !j.MaxLoadAsked)
         askOlderMaxLoad(j);
     j.MaxLoadAsked = false;
     if (!selectOlderStyle(j, s, false)) {
         j.ReturnToSheet = false;
-        return OlderEnd::Close;
+        return ScreenOutcome<>::close();
     }
     const RecordBookContext& c = j.job.ctx;
     const bool withParts = !j.job.parts.row(0).name.isEmpty() && j.PartsPending;
     const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, j.job.parts.overflow,
                                                        partsNote(), withParts, false, s.FormMode);
     if (Msg_Exclamation(confirm, title, 1) == 1) {
-        switch (printOlderBook(j, s, t, mode)) {
-        case Printed::Close:
-            return OlderEnd::Close;
-        case Printed::Stay:
-            return OlderEnd::Stay;
-        case Printed::Printed:
-            break;
-        }
+        if (const auto stopped = printOlderBook(j, s, t, mode))
+            return *stopped;
     }
     return olderPartsSlip(j, s);
 }
 
-OlderEnd OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t, printer::PrintDevice& preview,
-                              int& vpos)
+PreviewFinish OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t,
+                                   printer::PrintDevice& preview, int& vpos)
 {
     if (!PrintChecks_Run(checkInputs(j, s, t), false))
-        return OlderEnd::Refused;
+        return PreviewFinish::refused();
     // As the print does, before the preview opens (its 印刷 would refuse only then).
     if (completionOrBatch(s.FormMode) && !PrintChecks_Inspector(checkInputs(j, s, t)))
-        return OlderEnd::Refused;
+        return PreviewFinish::refused();
     const int mode = OlderMode_PrintData(s.FormMode, j.PartsPending);
     if (s.PrintDataChoice == 0 || s.PrintDataChoice == 2)
         askOlderMaxLoad(j);
     j.MaxLoadAsked = true;
     print::usePreviewTarget(preview);
     if (!selectOlderStyle(j, s, true))
-        return OlderEnd::Stay;
+        return PreviewFinish::of(ScreenOutcome<>::stay());
     vpos = s.FormMode == 1 && j.job.ctx.settings.KirokuboKind == 12 ? 9750 : 0;
     const OlderBook book = OlderBook_For(j, s, t);
     if ((mode & 1) != 0) {
         const QString refused = MarkList_Check(book);
         if (!refused.isEmpty()) {
             Msg_Critical(refused, QStringLiteral("記録簿印字"));
-            return OlderEnd::Stay;
+            return PreviewFinish::of(ScreenOutcome<>::stay());
         }
     }
     if (!print::Printer_Select(j.PaperNo, j.job.pictureName, 0, 0))
-        return OlderEnd::Close;
+        return PreviewFinish::of(ScreenOutcome<>::close());
     Print_Main(book, mode, true);
-    return OlderEnd::Stay;
+    return PreviewFinish::of(ScreenOutcome<>::stay());
 }
 
 } // namespace lm::recordbook::older

@@ -54,12 +54,9 @@ PrintStateInputs OlderSave_Inputs(const OlderJob& job, const OlderScreen& s, con
 // on the open document, then its end.
 RunResult Print_Main(const OlderBook& b, int printDataMode, bool preview, QString* error = nullptr);
 
-// Refused: a check before the preview said why it does not open (the preview stays closed).
-enum class OlderEnd { Stay, Close, Refused };
-
 // The print (button 0) and the preview (button 2) on the given preview target.
-OlderEnd OlderPrint_Command(OlderJob& job, OlderScreen& s, const OlderTexts& texts);
-OlderEnd OlderPreview_Command(OlderJob& job, OlderScreen& s, const OlderTexts& texts,
-                              printer::PrintDevice& preview, int& vpos);
+ScreenOutcome<> OlderPrint_Command(OlderJob& job, OlderScreen& s, const OlderTexts& texts);
+PreviewFinish OlderPreview_Command(OlderJob& job, OlderScreen& s, const OlderTexts& texts,
+                                   printer::PrintDevice& preview, int& vpos);
 
 } // namespace lm::recordbook::older

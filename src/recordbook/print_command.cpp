@@ -23,6 +23,8 @@
 #include "settings/prtinit_settings.h"
 #include "store/job_db.h"
 
+#include <optional>
+
 namespace lm::recordbook
 {
 
@@ -66,27 +68,27 @@ RunInputs runInputs(const BookScreen& s, bool preview)
 }
 
 // The parts slip after the book, when the mode and the settings offer one.
-CommandEnd partsSlip(BookScreen& s)
+ScreenOutcome<> partsSlip(BookScreen& s)
 {
     const RecordBookContext& c = s.job.ctx;
     if (!PartsSlip_Offered(s.sel.formMode, c.sharyo.検査, {c.settings.SheetKind, c.settings.OtherSheetKind}))
-        return CommandEnd::Stay;
+        return ScreenOutcome<>::stay();
     const int limit = s.job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))];
     const SlipChoice choice = PartsSlip_Choice(settings::prt1Number(settings::prtinit::c1::kPartsSlipPrint),
                                                s.job.parts.overflow, limit, s.OtherCheckLines);
     if (choice.word.isEmpty() || !PartsSlip_Prompt(choice.word))
-        return CommandEnd::Stay;
+        return ScreenOutcome<>::stay();
     const settings::PrtIniSettings& p = settings::prtIni();
     print::usePrinterTarget();
     if (!print::Printer_Select(3, QStringLiteral("交換部品票"), p.FormPos[29], p.FormPos[28]))
-        return CommandEnd::Close;
+        return ScreenOutcome<>::close();
     const bool a4 = settings::prt1Number(settings::prtinit::c1::kPartsSlipBlankA4) != 0;
     const bool ok = a4 ? Print_PartsSlipA4(s.job.parts, choice.startRow, SlipHead_Of(c, true))
                        : Print_PartsSlip(s.job.parts, choice.startRow, SlipHead_Of(c, true));
     if (!ok)
         Msg_Exclamation(QStringLiteral("交換部品票を印字できませんでした｡"),
                         QStringLiteral("交換部品票印字"));
-    return CommandEnd::Stay;
+    return ScreenOutcome<>::stay();
 }
 
 // Whether a zero maximum load prints as one plain value (the question is asked once per print).
@@ -115,15 +117,15 @@ bool selectStyle(BookScreen& s)
     return true;
 }
 
-// Stores the values, draws the document and marks it printed once delivered. False when the screen
-// must close (a failed save other than a lock).
-enum class BookPrinted { Printed, Stopped, Close };
-BookPrinted printBook(BookScreen& s)
+// Stores the values, draws the document and marks it printed once delivered. Nothing once printed (the
+// command goes on to the parts slip), else how the screen goes on: it closes after a failed save other
+// than a lock.
+std::optional<ScreenOutcome<>> printBook(BookScreen& s)
 {
     // The printer first: a cancelled choice changes no record.
     print::usePrinterTarget();
     if (!print::Printer_Select(paperIndex(s), s.job.pictureName, 0, 0))
-        return BookPrinted::Close;
+        return ScreenOutcome<>::close();
     measure::BrakeVerdicts verdicts = s.job.verdicts;
     PrintRecords job{s.job.ctx.index, s.job.ctx.sharyo, s.job.ctx.kensa, s.job.ctx.hoken, s.job.ctx.carModel};
     PrintStateFill fill =
@@ -133,7 +135,7 @@ BookPrinted printBook(BookScreen& s)
     AllDB_Close();
     if (saved != DbOk) {
         print::Print_AbortDoc();
-        return saved == DbLocked ? BookPrinted::Stopped : BookPrinted::Close;
+        return saved == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     }
     // The screen takes the records only now that they are stored.
     s.job.ctx.sharyo = fill.records.sharyo;
@@ -156,12 +158,12 @@ BookPrinted printBook(BookScreen& s)
     const BookSections sections = BookSections_For(s, ctx);
     const RunResult r = Print_Run(runInputs(s, false), sections, &error);
     if (r == RunResult::Failed)
-        return BookPrinted::Stopped;
+        return ScreenOutcome<>::stay();
     if (r == RunResult::NotDelivered) {
         Msg_Exclamation(QStringLiteral("記録簿をプリンターへ送れませんでした｡") + QStringLiteral("\r\n") +
                             QStringLiteral("印字済みにはしません｡"),
                         QStringLiteral("記録簿印字"));
-        return BookPrinted::Stopped;
+        return ScreenOutcome<>::stay();
     }
     TallyValues tally{fieldDate(s.job.ctx.sharyo.車検満了日), fieldDate(s.job.ctx.hoken.完成検査日),
                       s.job.ctx.sharyo.旧ナンバープレート};
@@ -172,11 +174,11 @@ BookPrinted printBook(BookScreen& s)
         Msg_Exclamation(QStringLiteral("記録簿は印字しましたが印字済みの記録ができませんでした｡") +
                             QStringLiteral("\r\n") + QStringLiteral("もう一度印字し直して下さい｡"),
                         QStringLiteral("記録簿印字"));
-        return BookPrinted::Printed;
+        return std::nullopt;
     }
     s.job.ctx.index.進捗状況1 = int32_t(fill.printed.apply1(uint32_t(s.job.ctx.index.進捗状況1)));
     s.job.ctx.index.進捗状況2 = int32_t(fill.printed.apply2(uint32_t(s.job.ctx.index.進捗状況2)));
-    return BookPrinted::Printed;
+    return std::nullopt;
 }
 
 } // namespace
@@ -216,18 +218,18 @@ void PhotoCommand_Preview(const BookScreen& s)
     LinkProg_Photo(2, s.job.ctx.index.車両ID, PhotoVehicle{}, true);
 }
 
-CommandEnd PrintCommand_Print(BookScreen& s)
+ScreenOutcome<> PrintCommand_Print(BookScreen& s)
 {
     BookPhoto_HandOver(s);
     if (!PrintChecks_Run(s.checks, true) || !PrintChecks_Inspector(s.checks))
-        return CommandEnd::Stay;
+        return ScreenOutcome<>::stay();
     const QString title = CallMode_Title(s.sel.formMode);
     if (s.sel.box[0] && !s.MaxLoadAsked)
         askMaxLoad(s);
     s.MaxLoadAsked = false;
     if (!selectStyle(s)) {
         s.ReturnToOpener = false;
-        return CommandEnd::Close;
+        return ScreenOutcome<>::close();
     }
     const RecordBookContext& c = s.job.ctx;
     const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, s.job.parts.overflow,
@@ -237,49 +239,43 @@ CommandEnd PrintCommand_Print(BookScreen& s)
         const QString refused = RecordBook_Check(Book_Context(s));
         if (!refused.isEmpty()) {
             Msg_Critical(refused, QStringLiteral("記録簿印字"));
-            return CommandEnd::Stay;
+            return ScreenOutcome<>::stay();
         }
-        switch (printBook(s)) {
-        case BookPrinted::Close:
-            return CommandEnd::Close;
-        case BookPrinted::Stopped:
-            return CommandEnd::Stay;
-        case BookPrinted::Printed:
-            break;
-        }
+        if (const auto stopped = printBook(s))
+            return *stopped;
     }
-    if (partsSlip(s) == CommandEnd::Close)
-        return CommandEnd::Close;
+    if (partsSlip(s).closes())
+        return ScreenOutcome<>::close();
     s.ReturnToOpener = false;
-    return CommandEnd::Close;
+    return ScreenOutcome<>::close();
 }
 
-CommandEnd PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos)
+PreviewFinish PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos)
 {
     BookPhoto_HandOver(s);
     // The inspector's name is checked before the preview opens: its 印刷 would refuse only then.
     if (!PrintChecks_Run(s.checks, false) || !PrintChecks_Inspector(s.checks))
-        return CommandEnd::Refused;
+        return PreviewFinish::refused();
     if (s.sel.box[0])
         askMaxLoad(s);
     s.MaxLoadAsked = true;
     if (!selectStyle(s))
-        return CommandEnd::Stay;
+        return PreviewFinish::of(ScreenOutcome<>::stay());
     const RecordBookContext& c = s.job.ctx;
     vpos = Preview_Vpos(c.settings.KirokuboKind, s.sel.formMode, c.sharyo.検査);
     print::usePreviewTarget(preview);
     if (!print::Printer_Select(paperIndex(s), s.job.pictureName, 0, 0))
-        return CommandEnd::Close;
+        return PreviewFinish::of(ScreenOutcome<>::close());
     const RecordBookContext ctx = Book_Context(s);
     const QString refused = RecordBook_Check(ctx);
     if (!refused.isEmpty()) {
         print::Print_AbortDoc();
         Msg_Critical(refused, QStringLiteral("記録簿印字"));
-        return CommandEnd::Stay;
+        return PreviewFinish::of(ScreenOutcome<>::stay());
     }
     const BookSections sections = BookSections_For(s, ctx);
     Print_Run(runInputs(s, true), sections);
-    return CommandEnd::Stay;
+    return PreviewFinish::of(ScreenOutcome<>::stay());
 }
 
 } // namespace lm::recordbook

@@ -38,9 +38,6 @@ BookSections BookSections_For(BookScreen& s, const RecordBookContext& ctx);
 // The context the sections read: the job with the screen's controls.
 RecordBookContext Book_Context(const BookScreen& s);
 
-// Refused: a check before the preview said why it does not open (the preview stays closed).
-enum class CommandEnd { Stay, Close, Refused };
-
 // Where the photo button is shown, the photo program's vehicle file takes the plate and the inspectors
 // (the first, then the others given) before a print, a preview or the photo program's preview.
 void BookPhoto_HandOver(const BookScreen& s);
@@ -48,8 +45,8 @@ void BookPhoto_HandOver(const BookScreen& s);
 void PhotoCommand_Preview(const BookScreen& s);
 
 // The print command (button 0), after the hand-over to the photo program.
-CommandEnd PrintCommand_Print(BookScreen& s);
+ScreenOutcome<> PrintCommand_Print(BookScreen& s);
 // The preview command (button 2) on the given preview target, after the hand-over to the photo program.
-CommandEnd PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos);
+PreviewFinish PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos);
 
 } // namespace lm::recordbook

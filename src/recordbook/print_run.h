@@ -4,6 +4,7 @@
 // page offsets of the record-book kind's block, then the end of the document. The sections are called
 // through a table so that each comes from the module that prints it.
 
+#include "base/screen_outcome.h"
 #include "recordbook/call_mode.h"
 
 #include <QString>
@@ -41,6 +42,15 @@ enum class RunResult {
     Printed,      // the document reached the printer, the PDF or the preview
     NotDelivered, // drawn, but the printer or the PDF file did not take it
     Failed        // a section failed; the document was dropped
+};
+
+// What a preview command gives its screen: how the screen goes on, and whether the preview opens (false:
+// a check before it said why it does not, and the preview stays closed).
+struct PreviewFinish {
+    ScreenOutcome<> outcome;
+    bool opens = true;
+    static PreviewFinish refused() { return {{}, false}; }
+    static PreviewFinish of(ScreenOutcome<> outcome) { return {outcome, true}; }
 };
 
 // Runs the sections on the open document and ends it. A section that throws drops the document

@@ -3,9 +3,11 @@
 namespace lm::reports
 {
 
-SheetStored Sheet_Stored(DbResult saved)
+std::optional<ScreenOutcome<>> Sheet_Stored(DbResult saved)
 {
-    return saved == DbOk ? SheetStored::Print : saved == DbLocked ? SheetStored::Stay : SheetStored::Close;
+    if (saved == DbOk)
+        return std::nullopt;
+    return saved == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
 }
 
 } // namespace lm::reports

@@ -3,19 +3,20 @@
 // printing: a locked record keeps the screen open, any other fault (told already) closes it, and the
 // clerk is told when the sheet did not reach the printer or its printed mark was not stored.
 
+#include "base/screen_outcome.h"
 #include "service/screens/skr_sheet.h"
 #include "store/db_error.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace lm::reports
 {
 
-// The result of storing the values before the print: Print to go on; Stay for a locked record (the
-// screen stays open), Close for any other fault.
-enum class SheetStored { Print, Stay, Close };
-SheetStored Sheet_Stored(DbResult saved);
+// What storing the values before the print leaves: nothing, the print goes on; else how the screen goes
+// on: it stays for a locked record, closes for any other fault.
+std::optional<ScreenOutcome<>> Sheet_Stored(DbResult saved);
 
 // After the print, the clerk is told what did not happen: service::SheetPrinted_Report.
 

@@ -183,12 +183,12 @@ ReserveListOutcome ReserveListFlow_CheckIn(ReserveListScreen& s, int row)
         e.raise();
         DbError_Report(title);
         AllDB_Close();
-        return {.close = true};
+        return {.outcome = ScreenOutcome<>::close()};
     } catch (const dao::DaoError& e) {
         Err_Raise(Frame_ResultOf(e), kSource, kListTable);
         DbError_Report(title);
         AllDB_Close();
-        return {.close = true};
+        return {.outcome = ScreenOutcome<>::close()};
     }
     AllDB_Close();
     ReserveList_RefreshCounts(s);
@@ -259,7 +259,7 @@ ReserveListOutcome ReserveListFlow_Print(ReserveListScreen& s, const QString& ca
         return QString::number(page) + QStringLiteral("枚目の入庫予定車両情報を印字します。") + u'\n' +
                setPaperText();
     };
-    return {.close = Pages_Print(run) == PageRunEnd::NoPrinter};
+    return {.outcome = ScreenOutcome<>::closeWhen(Pages_Print(run) == PageRunResult::NoPrinter)};
 }
 
 ReserveListOutcome ReserveListFlow_Preview(ReserveListScreen& s, const QString& caption,
@@ -268,7 +268,7 @@ ReserveListOutcome ReserveListFlow_Preview(ReserveListScreen& s, const QString& 
     if (!startRun(s, caption))
         return {.focusList = true};
     if (!startPreview())
-        return {.close = true};
+        return {.outcome = ScreenOutcome<>::close()};
     ReserveList_PrintPage(s.run);
     return {};
 }

@@ -5,6 +5,7 @@
 // reservation, and the list printed on paper or in the preview. Every message goes through the prompter;
 // the screen shows the state and applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "reservations/reserve_print.h"
 #include "reservations/reserve_queries.h"
 
@@ -47,7 +48,7 @@ bool ReserveList_RowChosen(int row, const QString& title);
 
 // What the screen does after a command.
 struct ReserveListOutcome {
-    bool close = false;
+    ScreenOutcome<> outcome{};
     bool rowsRead = false;  // the list was read again: the grid shows it from its first row
     int current = -1;       // the row made current afterwards (-1: as rowsRead leaves it)
     bool focusList = false; // the grid takes the focus

@@ -72,7 +72,7 @@ ScheduleOutcome ScheduleFlow_Pick(ScheduleScreen& s, int row, int column, const 
     h.ReserveFormCaller = EntryCaller::Schedule;
     h.ReserveDate = shown;
     s.ReturnTo = 1;
-    return {.close = true};
+    return {.outcome = ScreenOutcome<>::close()};
 }
 
 ScheduleOutcome ScheduleFlow_CheckInAll(ScheduleScreen& s, const QDate& shown)
@@ -87,7 +87,7 @@ ScheduleOutcome ScheduleFlow_CheckInAll(ScheduleScreen& s, const QDate& shown)
         return {};
     if (!Schedule_CheckInAll(s.grid)) {
         s.ReturnTo = 0;
-        return {.close = true};
+        return {.outcome = ScreenOutcome<>::close()};
     }
     return {.refill = true};
 }
@@ -118,7 +118,7 @@ ScheduleOutcome ScheduleFlow_Print(ScheduleScreen& s, const QString& dateText)
     Pages_Print(run);
     // A print run, and a printer not found, end the schedule.
     s.ReturnTo = 0;
-    return {.close = true};
+    return {.outcome = ScreenOutcome<>::close()};
 }
 
 ScheduleOutcome ScheduleFlow_Preview(ScheduleScreen& s, const QString& dateText,
@@ -126,7 +126,7 @@ ScheduleOutcome ScheduleFlow_Preview(ScheduleScreen& s, const QString& dateText,
 {
     if (!startPreview()) {
         s.ReturnTo = 0;
-        return {.close = true};
+        return {.outcome = ScreenOutcome<>::close()};
     }
     s.PageNo = 1;
     Schedule_PrintPage(s.grid, dateText, 1);

@@ -4,6 +4,7 @@
 // check-in with its question, and the day printed on paper or in the preview. Every message goes through
 // the prompter; the screen shows the grid and applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "reservations/schedule_grid.h"
 
 #include <QDate>
@@ -25,7 +26,7 @@ bool Schedule_Read(ScheduleScreen& s, const QDate& day);
 
 // What the screen does after a command: close (to where ReturnTo says), or read the day again.
 struct ScheduleOutcome {
-    bool close = false;
+    ScreenOutcome<> outcome{};
     bool refill = false;
     bool operator==(const ScheduleOutcome&) const = default;
 };

@@ -80,10 +80,15 @@ void addBlocks(fields::FieldList<KensaRec>& list, int stage)
 
 KensaField noiseColumn(const QString& name, float KensaRec::*member, int noiseFormat)
 {
-    return fields::custom<KensaRec>(
+    KensaField f = fields::custom<KensaRec>(
         schema::Column{name, T::Single, 0},
         [=](KensaRec& r, const QVariant& v) { r.*member = Conv<float>::from(v); },
         [=](const KensaRec& r) { return kensa::Noise_ToStored(r.*member, noiseFormat); });
+    // Read as any single is read; written in the noise format, so the member gets no bind of its own.
+    f.take = [=](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
+        return Conv<float>::take(r.*member, c, i);
+    };
+    return f;
 }
 
 // A list of names kept as a CaretList, or (特殊点検名 and アドバイス under kind 15) as element 0 alone.
@@ -122,24 +127,51 @@ KensaField asDigits(KensaField f, int length, const std::function<int(const Kens
     return f;
 }
 
+// A column of ASCII digits read straight from its cell: `decode` of the cell's characters, as the field's
+// read decodes the text the column holds, without a text made for it. A cell that is no text of its
+// column, or holds anything but ASCII, or more characters than a row of digits, is left to the read.
+KensaField digitsTaken(KensaField f, const std::function<void(KensaRec&, QStringView)>& decode)
+{
+    f.take = [decode](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
+        char16_t room[64];
+        if (!fields::cellAsStored(c, i) || c.kind != dao::StoredCell::Text ||
+            c.size > qsizetype(std::size(room)))
+            return false;
+        for (qsizetype k = 0; k < c.size; ++k) {
+            const auto b = static_cast<unsigned char>(c.bytes[k]);
+            if (b >= 0x80)
+                return false;
+            room[k] = char16_t(b);
+        }
+        decode(r, QStringView(room, c.size));
+        return true;
+    };
+    return f;
+}
+
 template <std::size_t N> KensaField tenthsColumn(const QString& name, std::array<float, N> KensaRec::*member)
 {
-    return asDigits(
-        fields::custom<KensaRec>(
-            schema::Column{name, T::Text, int(3 * N)},
-            [=](KensaRec& r, const QVariant& v) { kensa::TenthsDigits_Decode(v.toString(), r.*member); },
-            [=](const KensaRec& r) { return QVariant(kensa::TenthsDigits_Encode(r.*member)); }),
-        int(3 * N), [=](const KensaRec& r, char* out) { return kensa::TenthsDigits_Write(r.*member, out); });
+    return digitsTaken(
+        asDigits(
+            fields::custom<KensaRec>(
+                schema::Column{name, T::Text, int(3 * N)},
+                [=](KensaRec& r, const QVariant& v) { kensa::TenthsDigits_Decode(v.toString(), r.*member); },
+                [=](const KensaRec& r) { return QVariant(kensa::TenthsDigits_Encode(r.*member)); }),
+            int(3 * N),
+            [=](const KensaRec& r, char* out) { return kensa::TenthsDigits_Write(r.*member, out); }),
+        [=](KensaRec& r, QStringView digits) { kensa::TenthsDigits_Decode(digits, r.*member); });
 }
 
 template <std::size_t N> KensaField flagsColumn(const QString& name, std::array<uint8_t, N> KensaRec::*member)
 {
-    return asDigits(
-        fields::custom<KensaRec>(
-            schema::Column{name, T::Text, int(N)},
-            [=](KensaRec& r, const QVariant& v) { kensa::FlagDigits_Decode(v.toString(), r.*member); },
-            [=](const KensaRec& r) { return QVariant(kensa::FlagDigits_Encode(r.*member)); }),
-        int(N), [=](const KensaRec& r, char* out) { return kensa::FlagDigits_Write(r.*member, out); });
+    return digitsTaken(
+        asDigits(
+            fields::custom<KensaRec>(
+                schema::Column{name, T::Text, int(N)},
+                [=](KensaRec& r, const QVariant& v) { kensa::FlagDigits_Decode(v.toString(), r.*member); },
+                [=](const KensaRec& r) { return QVariant(kensa::FlagDigits_Encode(r.*member)); }),
+            int(N), [=](const KensaRec& r, char* out) { return kensa::FlagDigits_Write(r.*member, out); }),
+        [=](KensaRec& r, QStringView digits) { kensa::FlagDigits_Decode(digits, r.*member); });
 }
 
 KensaField reportColumn(const QString& name, int stage)

@@ -101,7 +101,7 @@ int TenthsDigits_Write(std::span<const float> values, char* out)
     return int(tenthsDigits(values, out) - out);
 }
 
-void TenthsDigits_Decode(const QString& text, std::span<float> values)
+void TenthsDigits_Decode(QStringView text, std::span<float> values)
 {
     auto digit = [&](qsizetype at) { return text.at(at) >= u'0' && text.at(at) <= u'9'; };
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -113,7 +113,7 @@ void TenthsDigits_Decode(const QString& text, std::span<float> values)
             values[i] = vb::CSng(n / 10.0);
             continue;
         }
-        values[i] = vb::CSng(vb::Val(text.mid(at, 3)) / 10.0);
+        values[i] = vb::CSng(vb::Val(text.mid(at, 3).toString()) / 10.0);
     }
 }
 
@@ -132,7 +132,7 @@ int FlagDigits_Write(std::span<const uint8_t> flags, char* out)
     return int(flagDigits(flags, out) - out);
 }
 
-void FlagDigits_Decode(const QString& text, std::span<uint8_t> flags)
+void FlagDigits_Decode(QStringView text, std::span<uint8_t> flags)
 {
     for (std::size_t i = 0; i < flags.size(); ++i) {
         const QChar c = i < std::size_t(text.size()) ? text.at(qsizetype(i)) : QChar();

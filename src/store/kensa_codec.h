@@ -8,6 +8,7 @@
 // leniently (missing or unreadable elements read as 0 or ""), so one bad column cannot fail a read.
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <cstdint>
 #include <span>
@@ -35,14 +36,14 @@ QString TenthsDigits_Encode(std::span<const float> values);
 int TenthsDigits_Write(std::span<const float> values, char* out);
 // Element i from characters 3i..3i+2: their leading number divided by 10; a missing or non-numeric
 // piece reads as 0.
-void TenthsDigits_Decode(const QString& text, std::span<float> values);
+void TenthsDigits_Decode(QStringView text, std::span<float> values);
 
 // FlagDigits: one decimal digit per element; values above 9 are written as 9.
 QString FlagDigits_Encode(std::span<const uint8_t> flags);
 // The same digits as ASCII characters at `out` (one a flag): their number.
 int FlagDigits_Write(std::span<const uint8_t> flags, char* out);
 // Element i from character i; a missing or non-digit character reads as 0.
-void FlagDigits_Decode(const QString& text, std::span<uint8_t> flags);
+void FlagDigits_Decode(QStringView text, std::span<uint8_t> flags);
 
 // Multi-line texts: each CR LF kept as the nine letters "vbNewLine" (exact case), and back.
 QString LineBreaks_ToStored(const QString& text);

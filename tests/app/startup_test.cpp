@@ -240,7 +240,7 @@ TEST_F(StartUp, PremiumsAndTheRevisionDateOfTheMasterScreenTakeEffectAtTheNextSt
     revised.row.name = QStringLiteral("普通'乗用");
     revised.row.amounts[1] = 17650;
     prompter.answer(AnsYes);
-    ASSERT_EQ(forms::Premium_Register(revised), forms::PremiumEditEnd::Done)
+    ASSERT_EQ(forms::Premium_Register(revised), forms::PremiumEditResult::Done)
         << prompter.last().text.toStdString();
     // The current table's last day is what the screen shows on its current-table item.
     ASSERT_TRUE(forms::Revision_Set(0, QDate(2024, 3, 31)));

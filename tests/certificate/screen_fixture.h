@@ -115,7 +115,7 @@ protected:
     }
 
     // Opens the screen's snapshot for CarA: the load with the hooks the test chose.
-    certificate::LoadEnd load()
+    ScreenOutcome<certificate::HotekiControl> load()
     {
         snap = certificate::HotekiSnapshot{};
         snap.s.EditCarId = runState().CurCarId;

@@ -376,6 +376,45 @@ TEST_F(ScreenFormTest, ClosingWithTypedEntriesAsksWhateverClosesIt)
     EXPECT_FALSE(form) << "yes closes it";
 }
 
+// A print stores the certificate with everything typed: closing the screen afterwards asks nothing (it asked
+// 「変更を保存しないで終了しますか？」 as if the print had dropped what was typed). The store is the
+// program's own; the paper side answers printed.
+TEST_F(ScreenFormTest, ClosingAfterAPrintAsksNothing)
+{
+    IssueHooks& hooks = HotekiForm::links().issueHooks;
+    hooks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
+    // The paper side: the layout the sheet takes, the certificate, the sticker and the record-book column.
+    hooks.upgradeLayout = [](HotekiSnapshot&) {};
+    int stored = 0, printed = 0;
+    hooks.store = [&stored, store = IssueHooks_Default().store](HotekiSnapshot& s, int i) {
+        const bool ok = store(s, i);
+        stored += ok ? 1 : 0;
+        return ok;
+    };
+    hooks.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
+    hooks.printSticker = [](HotekiSnapshot&) { return true; };
+    hooks.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+    openActive();
+    ASSERT_TRUE(form);
+    ImText* bond = form->imText1[5];
+    focus(bond);
+    QTest::keyClicks(bond, QStringLiteral("AB1234"));
+    prompter.defaultAnswer = AnsOk;
+    QTest::mouseClick(form->SSCommand1[certificate::Print], Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(stored, 1) << prompter.titledTexts().join(u'/').toStdString();
+    ASSERT_EQ(printed, 1);
+    prompter.asked.clear();
+    prompter.defaultAnswer = AnsNo;
+    QTest::mouseClick(form->SSCommand1[certificate::Abandon], Qt::LeftButton);
+    for (int i = 0; i < 5 && form; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(
+        prompter.titledTexts().contains(QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")));
+}
+
 // 保険期間: Tab into まで fills the month and day of the start behind the caret; a whole date typed there is
 // that date. An impossible date beeps and keeps its text and the focus.
 TEST_F(ScreenFormTest, InsurancePeriodTakesAWholeDateAndRefusesAnImpossibleOne)

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +89,58 @@ TEST_F(WidgetPrompterTest, StandardBoxIsAsWideAsItsWidestLine)
         });
         Msg_Exclamation(text, QStringLiteral("作業指示書印字確認"), 1);
         EXPECT_EQ(wrappedHeight, linesHeight) << text.toStdString();
+    }
+}
+
+// A line wider than the box can grow wraps inside the box: the label never runs past the box's edge (the
+// end of the certificate screen's demo note was cut off there, on a screen 1600 pixels wide where the box
+// stops growing at 1000). Run on such a screen by a child process of this program.
+TEST_F(WidgetPrompterTest, DISABLED_ALineWiderThanTheBoxCanGrowWrapsInsideItOnThisScreen)
+{
+    const QString text = QStringLiteral(
+        "デモのインストール時にキーチェーン(既定のコレクションを持つシークレットサービス)が無かったため、"
+        "電子保適の見本承認者(見本　検査員・見本　交付者)は登録されていません｡電子保適は使えず、紙の適合証"
+        "だけを発行します｡キーチェーンを起動してから var フォルダーを削除してデモを入れ直して下さい｡");
+    int labelRight = 0, boxWidth = 0, shownHeight = 0, neededHeight = 0;
+    test::whenBoxShows<QMessageBox>([&](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            labelRight = label->mapTo(box, QPoint(label->width(), 0)).x();
+            boxWidth = box->width();
+            const QFontMetrics metrics(label->font());
+            shownHeight = label->height();
+            neededHeight =
+                metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, text).height();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    Msg_Exclamation(text, QStringLiteral("電子保適"), 0);
+    EXPECT_GT(boxWidth, 0);
+    EXPECT_LE(labelRight, boxWidth);
+    EXPECT_GE(shownHeight, neededHeight);
+}
+
+TEST_F(WidgetPrompterTest, ALineWiderThanTheBoxCanGrowWrapsInsideIt)
+{
+    for (const int width : {800, 1600, 2560}) {
+        SCOPED_TRACE(width);
+        const QString config = path(QStringLiteral("screen%1.json").arg(width));
+        test::writeFile(config, QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1,
+            "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                                    .arg(width)
+                                    .toUtf8());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=WidgetPrompterTest.DISABLED_"
+                                    "ALineWiderThanTheBoxCanGrowWrapsInsideItOnThisScreen")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QByteArray out = child.readAllStandardOutput();
+        EXPECT_EQ(child.exitCode(), 0) << out.right(1500).toStdString();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(1500).toStdString();
     }
 }
 

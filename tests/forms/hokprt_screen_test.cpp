@@ -161,7 +161,9 @@ TEST_F(HokprtTest, AnEmptyPremiumCellGivesZeroAndTheSaveRefusesIt)
     s.insurer = 0;
     chooseBase(s, 0);
     prompter.asked.clear();
-    EXPECT_EQ(Hokprt_Save(s, settings(), 2), SaveEnd::Stay);
+    const std::optional<ScreenOutcome<>> stopped = Hokprt_Save(s, settings(), 2);
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_EQ(stopped->end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("設定ｴﾗｰ"));
     EXPECT_TRUE(
@@ -206,7 +208,7 @@ TEST_F(HokprtTest, RegisteredThenPrintedMarksOneThenTwo)
     fill(s);
     Premium_Lookup(s, settings(), 0);
     ASSERT_EQ(s.premium, 17650);
-    EXPECT_EQ(Hokprt_Save(s, settings(), 2), SaveEnd::Go);
+    EXPECT_FALSE(Hokprt_Save(s, settings(), 2).has_value());
     HokenRec h = storedInsurance();
     EXPECT_EQ(h.集計識別, 1);
     EXPECT_EQ(h.保険月数, 3);
@@ -219,14 +221,14 @@ TEST_F(HokprtTest, RegisteredThenPrintedMarksOneThenTwo)
     EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
 
     prompter.answer(AnsOk);
-    ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+    ASSERT_FALSE(Hokprt_Save(s, settings(), 0).has_value());
     EXPECT_EQ(storedInsurance().集計識別, 1) << "not printed yet";
     EXPECT_EQ(Hokprt_Print(s, settings()).end, ScreenEnd::Close);
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_EQ(storedInsurance().集計識別, 2);
     EXPECT_NE(steps(1) & print::prog1::InsurancePrinted, 0u);
     // A later registration keeps 2.
-    EXPECT_EQ(Hokprt_Save(s, settings(), 2), SaveEnd::Go);
+    EXPECT_FALSE(Hokprt_Save(s, settings(), 2).has_value());
     EXPECT_EQ(storedInsurance().集計識別, 2);
 }
 
@@ -250,9 +252,9 @@ TEST_F(HokprtTest, TheSaveKeepsWhatAnotherStationStoredInTheInsuranceAndBoardRow
     // And while the save starts, another workstation is committing a step of the job's board row.
     test::LateCommit other(dbFile(dbname::Index),
                            QStringLiteral("UPDATE Fインデックス SET 進捗状況1 = IFNULL(進捗状況1, 0) | 256"));
-    const SaveEnd end = Hokprt_Save(s, settings(), 2);
+    const std::optional<ScreenOutcome<>> stopped = Hokprt_Save(s, settings(), 2);
     other.join();
-    EXPECT_EQ(end, SaveEnd::Go) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(stopped.has_value()) << prompter.titledTexts().join(u'\n').toStdString();
     const HokenRec h = storedInsurance();
     EXPECT_EQ(h.完成検査日, QDateTime(QDate(2024, 6, 10), QTime()));
     EXPECT_EQ(h.証明書番号1, QStringLiteral("J-4242"));
@@ -277,7 +279,7 @@ protected:
         fill(s);
         Premium_Lookup(s, settings(), 0);
         prompter.answer(AnsOk);
-        ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+        ASSERT_FALSE(Hokprt_Save(s, settings(), 0).has_value());
     }
     HokprtSnap s;
 };
@@ -324,7 +326,7 @@ TEST_F(HokprtTest, TheSendStartsTheLauncherWithOneArgumentAndMarksTheJob)
                                           QStringLiteral("A7788120"), QStringLiteral("0100")}));
     Premium_Lookup(s, settings(), 0);
     writeFile(settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini"), "[車名変換]\r\n");
-    ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+    ASSERT_FALSE(Hokprt_Save(s, settings(), 0).has_value());
     EXPECT_EQ(Hokprt_Send(s, settings(), {}).end, ScreenEnd::Close);
     const QString data = settings::paths().DataDir;
     EXPECT_EQ(recordedArguments(launcher), QStringList{data + QStringLiteral("/e-jibaiurl.ini;") + data +
@@ -348,7 +350,7 @@ TEST_F(HokprtTest, AChassisNumberThatCannotNameTheReturnFileSendsNothing)
     Insurer_Chosen(s, settings(), false);
     Premium_Lookup(s, settings(), 0);
     writeFile(settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini"), "[車名変換]\r\n");
-    ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+    ASSERT_FALSE(Hokprt_Save(s, settings(), 0).has_value());
     prompter.asked.clear();
     EXPECT_EQ(Hokprt_Send(s, settings(), {}).end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -399,7 +401,7 @@ TEST_F(HokprtTest, AValueTheFileCannotCarrySendsNothingAndNamesTheFieldAndTheCha
         fill(s);
         Insurer_Chosen(s, settings(), false);
         Premium_Lookup(s, settings(), 0);
-        ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+        ASSERT_FALSE(Hokprt_Save(s, settings(), 0).has_value());
         c.type(s);
         prompter.asked.clear();
         EXPECT_EQ(Hokprt_Send(s, settings(), {}).end, ScreenEnd::Stay)

@@ -60,13 +60,13 @@ TEST_F(InsurerEditorTest, AChangeWritesOnlyTheFieldsChangedAndIsRefusedOverOnesC
     exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("DELETE FROM %T"));
     prompter.defaultAnswer = AnsYes;
     ASSERT_EQ(Insurer_Register(insurerFields(QStringLiteral("あおば"), QStringLiteral("あおば損保"))),
-              InsurerEditEnd::Done);
+              InsurerEditResult::Done);
     const InsurerFields listed = InsurerList_Read().value(0).fields;
     exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"),
          QStringLiteral("UPDATE %T SET 代理店コード２ = 'B2' WHERE 損保会社名 = 'あおば'"));
     InsurerFields mine = listed;
     mine[1] = QStringLiteral("あおば損害保険株式会社");
-    EXPECT_EQ(Insurer_Register(mine, listed), InsurerEditEnd::Done);
+    EXPECT_EQ(Insurer_Register(mine, listed), InsurerEditResult::Done);
     InsurerFields now = InsurerList_Read().value(0).fields;
     EXPECT_EQ(now[1], QStringLiteral("あおば損害保険株式会社"));
     EXPECT_EQ(now[3], QStringLiteral("B2")) << "another workstation's agent code stays";
@@ -75,7 +75,7 @@ TEST_F(InsurerEditorTest, AChangeWritesOnlyTheFieldsChangedAndIsRefusedOverOnesC
          QStringLiteral("UPDATE %T SET 正式社名 = 'よその正式名' WHERE 損保会社名 = 'あおば'"));
     mine = now;
     mine[1] = QStringLiteral("こちらの正式名");
-    EXPECT_EQ(Insurer_Register(mine, now), InsurerEditEnd::Refused);
+    EXPECT_EQ(Insurer_Register(mine, now), InsurerEditResult::Refused);
     EXPECT_EQ(prompter.last().text, QStringLiteral("損保会社名 = [あおば]は他の端末で変更されています｡\r\n"
                                                    "保存されている内容を確認してから登録し直して下さい｡"));
     EXPECT_EQ(InsurerList_Read().value(0).fields[1], QStringLiteral("よその正式名"));
@@ -87,18 +87,18 @@ TEST_F(InsurerEditorTest, RegistersChangesAndDeletesWithTheListRenumbered)
     prompter.defaultAnswer = AnsYes;
     EXPECT_EQ(
         Insurer_Register(insurerFields(QStringLiteral("そら損保"), QStringLiteral("そら損害保険株式会社"))),
-        InsurerEditEnd::Done);
+        InsurerEditResult::Done);
     EXPECT_EQ(insurerOrder(), QStringList{QStringLiteral("そら損保=1")}) << "the first insurer is 1";
     EXPECT_EQ(prompter.last().title, QStringLiteral("損保マスター追加"));
     EXPECT_EQ(Insurer_Register(insurerFields(QStringLiteral("うみ'損保"), QStringLiteral("うみ"))),
-              InsurerEditEnd::Done);
+              InsurerEditResult::Done);
     EXPECT_EQ(insurerOrder(), (QStringList{QStringLiteral("うみ'損保=1"), QStringLiteral("そら損保=2")}))
         << "a new insurer enters first";
 
     // A known name: the other six columns change; the name and its place stay.
     InsurerFields changed = insurerFields(QStringLiteral("そら損保"), QStringLiteral("そら新社名"));
     changed[2] = QStringLiteral("B1");
-    EXPECT_EQ(Insurer_Register(changed), InsurerEditEnd::Done);
+    EXPECT_EQ(Insurer_Register(changed), InsurerEditResult::Done);
     EXPECT_EQ(prompter.last().title, QStringLiteral("損保マスター変更"));
     EXPECT_EQ(insurerOrder(), (QStringList{QStringLiteral("うみ'損保=1"), QStringLiteral("そら損保=2")}));
     const QVector<InsurerListRow> list = InsurerList_Read();
@@ -108,8 +108,8 @@ TEST_F(InsurerEditorTest, RegistersChangesAndDeletesWithTheListRenumbered)
     EXPECT_EQ(list[1].fields[6], QStringLiteral("09"));
     EXPECT_EQ(Insurer_Search(list, QStringLiteral("そら損保")), 1);
 
-    EXPECT_EQ(Insurer_Register(insurerFields(QStringLiteral("かぜ損保"))), InsurerEditEnd::Done);
-    EXPECT_EQ(Insurer_Delete(QStringLiteral("うみ'損保"), 3), InsurerEditEnd::Done);
+    EXPECT_EQ(Insurer_Register(insurerFields(QStringLiteral("かぜ損保"))), InsurerEditResult::Done);
+    EXPECT_EQ(Insurer_Delete(QStringLiteral("うみ'損保"), 3), InsurerEditResult::Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("損保会社名 = [うみ'損保] を削除してよろしいですか？"));
     EXPECT_EQ(insurerOrder(), (QStringList{QStringLiteral("かぜ損保=1"), QStringLiteral("そら損保=2")}));
 }
@@ -119,9 +119,9 @@ TEST_F(InsurerEditorTest, RefusalsAndNoAnswersChangeNothing)
     AllDB_Close();
     const QByteArray file = fileBytes(QStringLiteral("各種マスター.mdb"));
     prompter.answer(AnsNo);
-    EXPECT_EQ(Insurer_Register(insurerFields(QStringLiteral("新しい損保"))), InsurerEditEnd::Declined);
+    EXPECT_EQ(Insurer_Register(insurerFields(QStringLiteral("新しい損保"))), InsurerEditResult::Declined);
     prompter.answer(AnsNo);
-    EXPECT_EQ(Insurer_Delete(QStringLiteral("あおば損害保険"), 4), InsurerEditEnd::Declined);
+    EXPECT_EQ(Insurer_Delete(QStringLiteral("あおば損害保険"), 4), InsurerEditResult::Declined);
     EXPECT_EQ(fileBytes(QStringLiteral("各種マスター.mdb")), file);
 
     const QVector<InsurerListRow> list = InsurerList_Read();
@@ -129,13 +129,13 @@ TEST_F(InsurerEditorTest, RefusalsAndNoAnswersChangeNothing)
         std::function<bool()> call;
         const char* message;
     } refusals[] = {
-        {[] { return Insurer_Register(insurerFields(QStringLiteral(" "))) == InsurerEditEnd::Refused; },
+        {[] { return Insurer_Register(insurerFields(QStringLiteral(" "))) == InsurerEditResult::Refused; },
          "損保会社名を入力して下さい｡"},
-        {[] { return Insurer_Delete(QStringLiteral("x"), 0) == InsurerEditEnd::Refused; },
+        {[] { return Insurer_Delete(QStringLiteral("x"), 0) == InsurerEditResult::Refused; },
          "損保会社名が登録されていないため削除できません｡"},
-        {[] { return Insurer_Delete(QString(), 4) == InsurerEditEnd::Refused; },
+        {[] { return Insurer_Delete(QString(), 4) == InsurerEditResult::Refused; },
          "削除する損保会社名を入力して下さい｡"},
-        {[] { return Insurer_Delete(QStringLiteral("あおば"), 4) == InsurerEditEnd::Refused; },
+        {[] { return Insurer_Delete(QStringLiteral("あおば"), 4) == InsurerEditResult::Refused; },
          "損保会社名 = [あおば] は登録されていないため削除できません｡"},
         {[&] { return Insurer_Search(list, QStringLiteral("あおば")) == -1; },
          "損保会社名で検索しましたが見つかりませんでした｡"},

@@ -42,7 +42,7 @@ TEST_F(PremiumEditorTest, AClassOfOneNameStandsOnceInEachIslandKind)
     const QString name = QStringLiteral("軽'二輪");
     for (int kind : {0, 1}) {
         prompter.answer(AnsYes);
-        EXPECT_EQ(Premium_Register(edit(name, kind)), PremiumEditEnd::Done);
+        EXPECT_EQ(Premium_Register(edit(name, kind)), PremiumEditResult::Done);
     }
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("車種 = [軽'二輪] を追加してよろしいですか？"));
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("自賠責保険料(現行)マスター(本土用)追加"));
@@ -66,7 +66,7 @@ TEST_F(PremiumEditorTest, AClassTypedWithBlanksIsStoredAndFoundInOneForm)
     // Blanks around the typed name (half and full width) are not part of it: the application lists the
     // class, reads its premium and its e-JIBAI code by the name it lists.
     prompter.answer(AnsYes);
-    EXPECT_EQ(Premium_Register(edit(QStringLiteral(" 特殊車両　"), 0)), PremiumEditEnd::Done);
+    EXPECT_EQ(Premium_Register(edit(QStringLiteral(" 特殊車両　"), 0)), PremiumEditResult::Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("車種 = [特殊車両] を追加してよろしいですか？"));
     const QStringList listed = PremiumClasses_Read(kPremiumTable, 0);
     ASSERT_TRUE(listed.contains(QStringLiteral("特殊車両")));
@@ -75,7 +75,7 @@ TEST_F(PremiumEditorTest, AClassTypedWithBlanksIsStoredAndFoundInOneForm)
     EXPECT_EQ(PremiumClass_Code(kPremiumTable, 0, QStringLiteral("特殊車両")), QStringLiteral("099"));
     // Typed again with other blanks, it is the same class: changed, not added a second time.
     prompter.answer(AnsYes);
-    EXPECT_EQ(Premium_Register(edit(QStringLiteral("特殊車両 "), 0)), PremiumEditEnd::Done);
+    EXPECT_EQ(Premium_Register(edit(QStringLiteral("特殊車両 "), 0)), PremiumEditResult::Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("車種 = [特殊車両] を変更してよろしいですか？"));
     EXPECT_EQ(PremiumClasses_Read(kPremiumTable, 0).count(QStringLiteral("特殊車両")), 1);
     // A class missing from the table has no premium and no code, and the lookup does not fail.
@@ -89,7 +89,7 @@ TEST_F(PremiumEditorTest, ChangingAClassKeepsItsNameAndRenumbersOnlyItsKind)
     const QStringList otherKind = premiumOrder(QStringLiteral("M保険料"), 2);
     PremiumEdit e = edit(QStringLiteral("小二"), 1);
     prompter.answer(AnsYes);
-    EXPECT_EQ(Premium_Register(e), PremiumEditEnd::Done);
+    EXPECT_EQ(Premium_Register(e), PremiumEditResult::Done);
     EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("を変更してよろしいですか？")));
     EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[0], 1000);
     EXPECT_EQ(rowOf(QStringLiteral("小二"), 0).amounts[0], 6800) << "the mainland's 小二 stays";
@@ -98,7 +98,7 @@ TEST_F(PremiumEditorTest, ChangingAClassKeepsItsNameAndRenumbersOnlyItsKind)
     // Deleting the middle class of three leaves 1 and 2 in name order.
     const QVector<PremiumRow> before = PremiumList_Read(QStringLiteral("M保険料"), 1);
     prompter.answer(AnsYes);
-    EXPECT_EQ(Premium_Delete(edit(before[2].name, 1), before.size()), PremiumEditEnd::Done);
+    EXPECT_EQ(Premium_Delete(edit(before[2].name, 1), before.size()), PremiumEditResult::Done);
     EXPECT_NE(prompter.last().buttons & 0x100, 0) << "No first";
     const QVector<PremiumRow> after = PremiumList_Read(QStringLiteral("M保険料"), 1);
     ASSERT_EQ(after.size(), 4);
@@ -120,7 +120,7 @@ TEST_F(PremiumEditorTest, AChangeWritesOnlyThePremiumsChangedAndIsRefusedOverOne
     e.row.amounts[0] = 1111;
     e.listed = listed;
     prompter.answer(AnsYes);
-    EXPECT_EQ(Premium_Register(e), PremiumEditEnd::Done);
+    EXPECT_EQ(Premium_Register(e), PremiumEditResult::Done);
     EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[0], 1111);
     EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[3], 24242)
         << "a premium this clerk did not change stays";
@@ -132,7 +132,7 @@ TEST_F(PremiumEditorTest, AChangeWritesOnlyThePremiumsChangedAndIsRefusedOverOne
     exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
          QStringLiteral("UPDATE %T SET \"24ヶ月\" = 33333 WHERE 車種 = '小二' AND 離島識別 = 1"));
     prompter.answer(AnsYes);
-    EXPECT_EQ(Premium_Register(e), PremiumEditEnd::Refused);
+    EXPECT_EQ(Premium_Register(e), PremiumEditResult::Refused);
     EXPECT_EQ(prompter.last().text, QStringLiteral("車種 = [小二]は他の端末で変更されています｡\r\n"
                                                    "保存されている内容を確認してから登録し直して下さい｡"));
     EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[3], 33333);
@@ -143,9 +143,9 @@ TEST_F(PremiumEditorTest, ARefusedOrImpossibleChangeLeavesTheFileAsItWas)
     AllDB_Close();
     const QByteArray file = fileBytes(QStringLiteral("保険料.mdb"));
     prompter.answer(AnsNo);
-    EXPECT_EQ(Premium_Register(edit(QStringLiteral("新しい車種"), 0)), PremiumEditEnd::Declined);
+    EXPECT_EQ(Premium_Register(edit(QStringLiteral("新しい車種"), 0)), PremiumEditResult::Declined);
     prompter.answer(AnsNo);
-    EXPECT_EQ(Premium_Delete(edit(QStringLiteral("小二"), 0), 12), PremiumEditEnd::Declined);
+    EXPECT_EQ(Premium_Delete(edit(QStringLiteral("小二"), 0), 12), PremiumEditResult::Declined);
     EXPECT_EQ(fileBytes(QStringLiteral("保険料.mdb")), file) << "No writes nothing";
     // Only the two premium tables are read; any other name reaches no query.
     EXPECT_TRUE(PremiumTable_OfItem(2).isEmpty());
@@ -162,10 +162,10 @@ TEST_F(PremiumEditorTest, ARefusedOrImpossibleChangeLeavesTheFileAsItWas)
         {edit(QStringLiteral("小二"), 0, 1), 0, "自賠責保険料(改正後)は登録されていないため削除できません｡"},
     };
     for (const auto& r : refusals) {
-        EXPECT_EQ(Premium_Delete(r.e, r.listed), PremiumEditEnd::Refused);
+        EXPECT_EQ(Premium_Delete(r.e, r.listed), PremiumEditResult::Refused);
         EXPECT_EQ(prompter.last().text, QString::fromUtf8(r.message));
     }
-    EXPECT_EQ(Premium_Register(edit(QString(), 2)), PremiumEditEnd::Refused);
+    EXPECT_EQ(Premium_Register(edit(QString(), 2)), PremiumEditResult::Refused);
     EXPECT_EQ(prompter.last().text, QStringLiteral("自賠責保険料(現行)の対象車種を指定して下さい！"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("自賠責保険料(現行)マスター(沖縄本島用)"));
 
@@ -174,7 +174,7 @@ TEST_F(PremiumEditorTest, ARefusedOrImpossibleChangeLeavesTheFileAsItWas)
     ASSERT_TRUE(other);
     prompter.asked.clear();
     prompter.answer(AnsCancel);
-    EXPECT_EQ(Premium_Register(edit(QStringLiteral("新しい車種"), 0)), PremiumEditEnd::GaveUp);
+    EXPECT_EQ(Premium_Register(edit(QStringLiteral("新しい車種"), 0)), PremiumEditResult::GaveUp);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("データベース書き込み待機"));
     other.reset();

@@ -74,7 +74,7 @@ TEST_F(TallySheetTest, PrintsOneDocumentPerSheetWithTheTotalsOnTheLast)
     t.summary.TransferFee = 0;
     Tally_Remit(t.summary);
     prompter.answer(AnsOk);
-    EXPECT_EQ(TallySheet_PrintRun(sheet), TallyPrintEnd::Done);
+    EXPECT_EQ(TallySheet_PrintRun(sheet).end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 3);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("自賠責保険料集計表 印字確認"));
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("自賠責保険料集計表(1枚目)を印字します。\n"
@@ -204,7 +204,7 @@ TEST_F(TallySheetTest, StrokesCancelTheTotalsOfEverySheetButTheLast)
 TEST_F(TallySheetTest, ACancelledFirstQuestionPrintsNothing)
 {
     prompter.answer(AnsCancel);
-    EXPECT_EQ(TallySheet_PrintRun(sheet), TallyPrintEnd::Cancelled);
+    EXPECT_EQ(TallySheet_PrintRun(sheet).end, ScreenEnd::Stay);
     EXPECT_TRUE(pdfs().isEmpty());
 }
 

@@ -54,29 +54,37 @@ namespace
 
 // Answers every box with its first button (Yes to a question) and keeps its text. The self-closing box of
 // a database another computer holds is played as a clerk would: it closes once the lock file names no
-// other computer (looked at every millisecond), and the clerk gives up (中止) after a while (10 to 100 ms,
-// at random): two workstations that each hold one database and wait for the other's would otherwise
-// wait for each other for ever.
+// other computer (looked at every millisecond), and the clerk gives up (中止) after a while. In a day of
+// several workstations that is 10 to 100 ms, at random: two that each hold one database and wait for the
+// other's would otherwise wait for each other for ever. A single registration waits for its one database
+// as long as the other workstation's write takes, bounded only against a hang.
 class RecordingPrompter : public Prompter
 {
 public:
+    explicit RecordingPrompter(qint64 patienceMs = -1) : patienceMs_(patienceMs) {}
     int ask(const MessageRequest& request) override
     {
-        texts << request.text;
         if (request.custom && !request.watchPath.isEmpty()) {
             QElapsedTimer waited;
             waited.start();
-            const qint64 patience = 10 + qint64(QRandomGenerator::global()->bounded(90));
+            const qint64 patience =
+                patienceMs_ >= 0 ? patienceMs_ : 10 + qint64(QRandomGenerator::global()->bounded(90));
             while (!LockHolders_Text(request.watchPath).isEmpty()) {
-                if (waited.elapsed() > patience)
+                if (waited.elapsed() > patience) {
+                    texts << request.text;
                     return 2;
+                }
                 QThread::msleep(1);
             }
-            return 1;
+            return 1; // closed by itself: nothing the clerk had to answer
         }
+        texts << request.text;
         return (request.buttons & 0xF) == 4 ? AnsYes : AnsOk;
     }
     QStringList texts;
+
+private:
+    qint64 patienceMs_;
 };
 
 const QDate kDay(2024, 6, 4);
@@ -335,7 +343,7 @@ int registerOne(const QString& dataDir, int serial, const QString& barrier, cons
     ready.close();
     if (!waitForGo(barrier))
         return 5;
-    RecordingPrompter answers;
+    RecordingPrompter answers(60000);
     setPrompter(&answers);
     Entry_Register(e, QDate(2024, 6, 3));
     setPrompter(nullptr);

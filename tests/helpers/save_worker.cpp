@@ -410,7 +410,7 @@ private:
     {
         auto job = std::make_shared<reports::SindanJob>();
         job->carId = CarA;
-        if (reports::Sindan_Load(*job) != reports::SindanLoadResult::Loaded)
+        if (reports::Sindan_Load(*job).closes())
             return {};
         return [this, job] {
             reports::SindanInputs in = job->shown;
@@ -546,10 +546,7 @@ private:
             }
             saved(
                 QStringLiteral("顧客マスター"),
-                [&] {
-                    return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).end ==
-                           masters::CustomerEnd::Written;
-                },
+                [&] { return masters::CustomerFlow_Change(*s, QStringLiteral("顧客マスター"), {}).written; },
                 changes);
         };
     }

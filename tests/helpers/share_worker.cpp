@@ -10,9 +10,10 @@
 //       written everything and commits next, "C <vehicle> <counter> <token>" when it committed,
 //       "F <result> save|read|open" for a refusal the accessors returned, "H <vehicle> <tokens>" for a
 //       read that found a job half-saved. Prints "saved=<n> refused=<n> reads=<n> half-read=<n>".
-//   lm_share_worker check <dbdir> <vehicles> <log>...
+//   lm_share_worker check <dbdir> <vehicles> [--written-only] <log>...
 //       opens the folder read-write (a hot journal left by a crash is rolled back), integrity_check on
-//       every database of the folder, every job whole or absent, and against the logs: no committed
+//       every database of the folder (with --written-only: on the four job databases and any other one
+//       with a journal), every job whole or absent, and against the logs: no committed
 //       counter twice (a lost update), none missing (a commit reported and gone), the stored token the
 //       last committed one (or that of a save killed inside its commit). Prints one "CHECK ..." line;
 //       exit 0 when all holds.
@@ -139,10 +140,19 @@ QMap<int, Logged> readLogs(const QStringList& paths)
     return out;
 }
 
-int integrityFaults(const QString& folder)
+// integrity_check on every database of the folder; with `writtenOnly` on those a workstation of the check
+// writes (the four job databases) and any other that has a journal beside it, as after each kill of a
+// crash run (the other files no workstation of the check opens: the run's last check takes them all).
+int integrityFaults(const QString& folder, bool writtenOnly)
 {
+    const QDir dir(folder);
+    const QStringList jobFiles = {
+        dbname::Index + QStringLiteral(".mdb"), dbname::Kakushu + QStringLiteral(".mdb"),
+        dbname::Sagyo + QStringLiteral(".mdb"), dbname::Buhin + QStringLiteral(".mdb")};
     int bad = 0;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+    for (const QString& name : dir.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+        if (writtenOnly && !jobFiles.contains(name) && !dir.exists(name + QStringLiteral("-journal")))
+            continue;
         try {
             auto db = dao::Database::open(folder + u'/' + name);
             dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
@@ -159,9 +169,9 @@ int integrityFaults(const QString& folder)
     return bad;
 }
 
-int check(const QString& folder, int vehicles, const QStringList& logs)
+int check(const QString& folder, int vehicles, const QStringList& logs, bool writtenOnly)
 {
-    const int integrityBad = integrityFaults(folder);
+    const int integrityBad = integrityFaults(folder, writtenOnly);
     int locked = 0;
     if (!helpers::openJobDatabases(locked)) {
         std::printf("CHECK open failed integrityBad=%d\n", integrityBad);
@@ -170,6 +180,9 @@ int check(const QString& folder, int vehicles, const QStringList& logs)
     const QMap<int, Logged> logged = readLogs(logs);
     int whole = 0, absent = 0, half = 0, lost = 0, notDurable = 0, commits = 0, pendingApplied = 0,
         unread = 0;
+    // Every job under one shared read of the four files: the folder as it stands at one moment, each
+    // file's read lock taken once (on a share every lock is a round trip to the server).
+    dao::Workspace::ReadTogether together(DaoWs());
     for (int n = 1; n <= vehicles; ++n) {
         helpers::FourFileJob job;
         if (helpers::readFourFileJob(helpers::jobVehicle(n), job) != DbOk) {
@@ -266,8 +279,10 @@ int main(int argc, char** argv)
     }
     const QString mode = a[1];
     storeState().DataBaseDir = a[2];
-    if (mode == QLatin1String("check"))
-        return check(a[2], a[3].toInt(), a.mid(4));
+    if (mode == QLatin1String("check")) {
+        const bool writtenOnly = a.size() > 4 && a[4] == QLatin1String("--written-only");
+        return check(a[2], a[3].toInt(), a.mid(writtenOnly ? 5 : 4), writtenOnly);
+    }
     env::setComputerName(a[3]);
     // A workstation starts as the program does: a folder whose mount keeps its locks on this computer is
     // refused (the message logged) before anything is written.

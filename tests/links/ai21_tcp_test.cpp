@@ -432,5 +432,31 @@ TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered
     EXPECT_EQ(s.指示名[60], QStringLiteral("追加作業")) << "a line past the host's stays";
 }
 
+TEST_F(Ai21TcpTest, InstructionsEnteredOnAnotherStationDuringTheFetchAreNotReplacedUnasked)
+{
+    addJob(kFetched, 2, 0x1);
+    runState().CurCarId = kFetched;
+    instructions.push_back({QStringLiteral("W0"), QStringLiteral("ｵｲﾙ交換")});
+    // While the host answers, another workstation enters the visit's instructions (its step bit with them).
+    peer.reply = [this](const QByteArray& r, int) {
+        if (QString::fromLatin1(r.mid(108, 6)) == kCmdInstr)
+            exec(dbname::Index, QStringLiteral("Fインデックス"),
+                 QStringLiteral("UPDATE %T SET 進捗状況1 = 9"));
+        return answerTo(r);
+    };
+    EXPECT_EQ(Ai21_Session(Ai21ModeInstructions).result, 0);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末で入力されています")))
+        << prompter.last().text.toStdString();
+    int msg = 0;
+    SagyoRec s;
+    s.車両ID = kFetched;
+    s.入庫回数 = 1;
+    const DbResult read = Sagyo_Access(0, s, msg);
+    AllDB_Close();
+    EXPECT_TRUE(read == DbNotFound || s.コード[0].trimmed().isEmpty())
+        << "the host's list is not stored over them";
+}
+
 } // namespace
 } // namespace lm::test

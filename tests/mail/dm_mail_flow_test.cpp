@@ -23,7 +23,6 @@ using mail::DmDbError_Text;
 using mail::DmLater;
 using mail::DmMail_Configured;
 using mail::DmMailFlow_Send;
-using mail::DmMailOutcome;
 using mail::DmMailSnapshot;
 using mail::DmPart;
 using mail::DmSearchInput;
@@ -89,7 +88,7 @@ TEST_F(DmMailFlowTest, MailsGoToAddressedCustomersAndMarkTheirPartsOnceSent)
     ASSERT_EQ(snap.rows.size(), 2);
     ASSERT_TRUE(DmMail_Configured());
     MailTransport transport(10);
-    EXPECT_EQ(DmMailFlow_Send(snap, transport), DmMailOutcome{false});
+    EXPECT_EQ(DmMailFlow_Send(snap, transport), ScreenOutcome<>::stay());
     ASSERT_TRUE(peer.waitSent(1, 10000));
     ASSERT_EQ(peer.sent().size(), 1);
     EXPECT_EQ(peer.sent()[0].to, QList<QByteArray>{"a@example.jp"});
@@ -113,7 +112,7 @@ TEST_F(DmMailFlowTest, ARefusingServerIsReportedPerVehicleAndMarksNothing)
     const QString a = vehicle(QStringLiteral("1234"), QStringLiteral("a@example.jp"));
     const QString b = vehicle(QStringLiteral("9012"), QStringLiteral("b@example.jp"));
     MailTransport transport(10);
-    EXPECT_EQ(DmMailFlow_Send(searched(), transport), DmMailOutcome{false});
+    EXPECT_EQ(DmMailFlow_Send(searched(), transport), ScreenOutcome<>::stay());
     const QStringList failures = errors(QStringLiteral("ﾒｰﾙ送信ｴﾗｰ"));
     ASSERT_EQ(failures.size(), 2);
     EXPECT_TRUE(failures[0].contains(QStringLiteral("a@example.jp"))) << failures[0].toStdString();

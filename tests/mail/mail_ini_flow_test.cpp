@@ -50,7 +50,7 @@ TEST_F(MailIniFlow, ARegistrationIsStoredAndClosesAndAFailedWriteKeepsTheScreen)
 
     prompter.asked.clear();
     EXPECT_EQ(mail::MailIniFlow_Register(0, v, nullptr, title),
-              (MailIniOutcome{.saved = true, .close = true}));
+              (MailIniOutcome{.saved = true, .outcome = ScreenOutcome<>::close()}));
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(key(QStringLiteral("EMSMTP")), QStringLiteral("smtp2.example.jp"));
     EXPECT_EQ(key(QStringLiteral("DMEM使用")), QStringLiteral("1"));
@@ -75,7 +75,7 @@ TEST_F(MailIniFlow, TheReservationModeRebuildsTheWebReservationPackage)
     ASSERT_TRUE(QDir().mkpath(form));
     writeFile(form + QStringLiteral("/mailform.html"), QByteArray("<html></html>"));
     EXPECT_EQ(mail::MailIniFlow_Register(1, v, nullptr, title),
-              (MailIniOutcome{.saved = true, .close = true}));
+              (MailIniOutcome{.saved = true, .outcome = ScreenOutcome<>::close()}));
     EXPECT_TRUE(QFile::exists(form + QStringLiteral("/mailform.zip")))
         << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();

@@ -22,7 +22,7 @@ protected:
     {
         NameCorrectScreen s;
         s.eJibai = eJibai;
-        EXPECT_EQ(NameCorrect_Load(s, kind), NcOutcome{});
+        EXPECT_EQ(NameCorrect_Load(s, kind), ScreenOutcome<>::stay());
         return s;
     }
     QString eJibaiFile() const { return settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini"); }
@@ -40,7 +40,7 @@ TEST_F(NameCorrectFlow, AnEditedNameIsRegisteredWithItsNoticeAndKeptAsLoaded)
     EXPECT_FALSE(s.choices.isEmpty()) << "the master's names are offered";
     ASSERT_EQ(s.ConvRows[0].source, QStringLiteral("TOYOTA"));
     s.ConvRows[0].converted = QStringLiteral("トヨタ自動車");
-    EXPECT_EQ(NameCorrectFlow_Register(s, QStringLiteral("車名")), NcOutcome{});
+    EXPECT_EQ(NameCorrectFlow_Register(s, QStringLiteral("車名")), ScreenOutcome<>::stay());
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("自動変換ﾃﾞｰﾀﾍﾞｰｽ更新|車名の自動変換用ﾃﾞｰﾀﾍﾞｰｽを書き換えました。\r\n"
                                          "処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。")});
@@ -51,7 +51,7 @@ TEST_F(NameCorrectFlow, AnEditedNameIsRegisteredWithItsNoticeAndKeptAsLoaded)
     convExec("UPDATE 車名 SET 名称1 = 'よそのルメスタ' WHERE 名称2 = 'LUMESTA'");
     s.ConvRows[1].converted = QStringLiteral("こちらのルメスタ");
     prompter.asked.clear();
-    EXPECT_EQ(NameCorrectFlow_Register(s, QStringLiteral("車名")), NcOutcome{});
+    EXPECT_EQ(NameCorrectFlow_Register(s, QStringLiteral("車名")), ScreenOutcome<>::stay());
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("【LUMESTA】の変換後の名称は他の端末で変更されています｡\r\n"
                              "保存されている内容を確認してから登録し直して下さい｡"));
@@ -67,7 +67,7 @@ TEST_F(NameCorrectFlow, TheEJibaiFileIsMadeBeforeTheCloseAndKeepsAKeyChangedElse
     EXPECT_EQ(prompter.last().title, QStringLiteral("車名変換INIﾌｧｲﾙ作成"));
 
     prompter.asked.clear();
-    EXPECT_EQ(NameCorrectFlow_Register(s, QString()), NcOutcome{});
+    EXPECT_EQ(NameCorrectFlow_Register(s, QString()), ScreenOutcome<>::stay());
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{
                   QStringLiteral("車名変換INIﾌｧｲﾙ更新|自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。\r\n"
@@ -80,7 +80,7 @@ TEST_F(NameCorrectFlow, TheEJibaiFileIsMadeBeforeTheCloseAndKeepsAKeyChangedElse
                                    eJibaiFile());
     const QByteArray before = readFile(eJibaiFile());
     s.ConvRows[0].converted = QStringLiteral("ｺﾁﾗ");
-    EXPECT_EQ(NameCorrectFlow_Register(s, QString()), NcOutcome{});
+    EXPECT_EQ(NameCorrectFlow_Register(s, QString()), ScreenOutcome<>::stay());
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("次の車名は他の端末で変更されています｡\r\n") + s.ConvRows[0].source +
                   QStringLiteral("\r\n保存されている内容を確認してから登録し直して下さい｡"));
@@ -92,7 +92,7 @@ TEST_F(NameCorrectFlow, AConversionTableThatCannotBeReadIsReportedAndCloses)
 {
     convExec("DROP TABLE 車名");
     NameCorrectScreen s;
-    EXPECT_EQ(NameCorrect_Load(s, NcCarName), NcOutcome{.close = true});
+    EXPECT_EQ(NameCorrect_Load(s, NcCarName), ScreenOutcome<>::close());
     EXPECT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(s.ShownKind, -1);
 }

@@ -95,7 +95,7 @@ TEST_F(PartLinkFlow, RegisterNamesTheFirstMissingInputAndFocusesItsList)
         EXPECT_EQ(prompter.titledTexts(),
                   QStringList{QStringLiteral("部品関連付け登録|") + QString::fromUtf16(c.message)});
         EXPECT_EQ(o.focus, c.focus);
-        EXPECT_FALSE(o.close);
+        EXPECT_EQ(o.outcome.end, ScreenEnd::Stay);
         EXPECT_FALSE(o.showLinks);
         EXPECT_EQ(file(), before) << "nothing is written";
         s = kept;
@@ -150,7 +150,7 @@ TEST_F(PartLinkFlow, AStoreThatMetAChangeGaveUpOrFailedIsAppliedAsItSays)
         sentence(1, 2, 0);
         prompter.asked.clear();
         const PartLinkOutcome o = PartLinkFlow_Register(s, steered);
-        EXPECT_EQ(o.close, c.close);
+        EXPECT_EQ(o.outcome.closes(), c.close);
         EXPECT_EQ(!prompter.asked.isEmpty(), c.told);
         if (c.told) {
             EXPECT_EQ(prompter.last().text, QStringLiteral("関連付けデータが他の端末で変更されています｡\r\n"

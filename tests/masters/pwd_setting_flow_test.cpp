@@ -137,7 +137,7 @@ TEST_F(PwdSettingFlow, TheNewEntriesAreRefusedBoxByBoxBeforeAnythingIsStored)
 TEST_F(PwdSettingFlow, TheRightCurrentPasswordStoresResetsOrDeletesAndCloses)
 {
     settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
-    const PwdOutcome done{.saved = true, .close = true};
+    const PwdOutcome done{.saved = true, .outcome = ScreenOutcome<>::close()};
     EXPECT_EQ(
         masters::PwdSettingFlow_Register(typed(QStringLiteral("secret-1"), QStringLiteral("  鈴木 "),
                                                QStringLiteral(" new pass"), QStringLiteral(" new pass"))),

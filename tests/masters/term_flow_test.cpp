@@ -45,12 +45,12 @@ protected:
 
 TEST_F(TermFlow, TheOpeningReadsTheLimitsTableOrSaysItHasNone)
 {
-    EXPECT_TRUE(TermFlow_Open(st, 7).close);
+    EXPECT_EQ(TermFlow_Open(st, 7).outcome.end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().title, QStringLiteral("部品交換時期(Form_Active)"));
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("診断書/整備スケジュール制限の設定から")));
     prompter.asked.clear();
     st = TermScreenState{};
-    EXPECT_FALSE(TermFlow_Open(st, 1).close);
+    EXPECT_EQ(TermFlow_Open(st, 1).outcome.end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_EQ(st.table, TermTable);
     EXPECT_EQ(st.rows.size(), TermRows);
@@ -58,23 +58,23 @@ TEST_F(TermFlow, TheOpeningReadsTheLimitsTableOrSaysItHasNone)
     EXPECT_EQ(st.thickness[1], 1.6);
     EXPECT_TRUE(st.thicknessShown.taken());
     st = TermScreenState{};
-    EXPECT_FALSE(TermFlow_Open(st, 0).close);
+    EXPECT_EQ(TermFlow_Open(st, 0).outcome.end, ScreenEnd::Stay);
     EXPECT_EQ(st.table, TermCustomTable);
 }
 
 TEST_F(TermFlow, OkRefusesABadThicknessThenStoresTheRowsAndTheThicknesses)
 {
-    ASSERT_FALSE(TermFlow_Open(st, 1).close);
+    ASSERT_EQ(TermFlow_Open(st, 1).outcome.end, ScreenEnd::Stay);
     st.rows[2].intervals[3] = 4321;
     // A pad limit not below its new thickness: refused, the field named, nothing stored.
     TermOutcome o = TermFlow_Ok(st, thicknesses({8.0, 1.6, 10.0, 10.0, 5.0, 1.0}));
-    EXPECT_FALSE(o.close);
+    EXPECT_EQ(o.outcome.end, ScreenEnd::Stay);
     ASSERT_TRUE(o.thicknessFocus);
     EXPECT_EQ(*o.thicknessFocus, 3);
     EXPECT_EQ(prompter.last().title, QStringLiteral("部品交換時期"));
     EXPECT_NE(Term_ReadRows(TermTable, QStringLiteral("t")).rows[2].intervals[3], 4321);
     o = TermFlow_Ok(st, thicknesses({8.0, 1.6, 10.0, 2.5, 5.0, 1.0}));
-    EXPECT_TRUE(o.close);
+    EXPECT_EQ(o.outcome.end, ScreenEnd::Close);
     EXPECT_FALSE(o.thicknessFocus);
     EXPECT_EQ(Term_ReadRows(TermTable, QStringLiteral("t")).rows[2].intervals[3], 4321);
     EXPECT_EQ(sysinit(QStringLiteral("パッド限界")), QStringLiteral("2.5"));
@@ -82,7 +82,7 @@ TEST_F(TermFlow, OkRefusesABadThicknessThenStoresTheRowsAndTheThicknesses)
 
 TEST_F(TermFlow, ANameIsAskedUntilItIsNewAndACancelAddsNothing)
 {
-    ASSERT_FALSE(TermFlow_Open(st, 0).close);
+    ASSERT_EQ(TermFlow_Open(st, 0).outcome.end, ScreenEnd::Stay);
     ASSERT_FALSE(st.rows.isEmpty());
     const QString registered = st.rows[0].部品名;
     QStringList answers{registered, QStringLiteral("新しい部品")};
@@ -103,23 +103,24 @@ TEST_F(TermFlow, ANameIsAskedUntilItIsNewAndACancelAddsNothing)
 
 TEST_F(TermFlow, TheApplyAsksFirstAndShowsItsMeterWhileItRuns)
 {
-    ASSERT_FALSE(TermFlow_Open(st, 0).close);
+    ASSERT_EQ(TermFlow_Open(st, 0).outcome.end, ScreenEnd::Stay);
     QList<bool> meter;
     const auto progress = [](int) {};
     const auto shown = [&](bool on) { meter << on; };
-    EXPECT_FALSE(TermFlow_Apply(st, progress, shown).close) << "an empty list applies nothing";
+    EXPECT_EQ(TermFlow_Apply(st, progress, shown).outcome.end, ScreenEnd::Stay)
+        << "an empty list applies nothing";
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     Term_Add(st.slots, st.rows, 3);
     const TermRead before = Term_ReadRows(TermCustomTable, QStringLiteral("t"));
     prompter.answer(AnsNo);
-    EXPECT_TRUE(TermFlow_Apply(st, progress, shown).close);
+    EXPECT_EQ(TermFlow_Apply(st, progress, shown).outcome.end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽへの反映"));
     EXPECT_TRUE(meter.isEmpty());
     EXPECT_EQ(Term_ReadRows(TermCustomTable, QStringLiteral("t")).rows, before.rows);
 
     prompter.answer(AnsYes);
-    EXPECT_TRUE(TermFlow_Apply(st, progress, shown).close);
+    EXPECT_EQ(TermFlow_Apply(st, progress, shown).outcome.end, ScreenEnd::Close);
     EXPECT_EQ(meter, (QList<bool>{true, false}));
     EXPECT_EQ(Term_ReadRows(TermCustomTable, QStringLiteral("t")).rows[0].部品名, before.rows[3].部品名);
 }

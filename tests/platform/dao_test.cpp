@@ -1167,6 +1167,48 @@ TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
     EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("a")));
 }
 
+// A search by one column's value, held for the table row after row, finds the row the same search by its
+// SQL finds (the first stored, without regard to case where the column has no index), on two connections
+// of one file taking turns with the table's held search, and inside another such search's reader.
+TEST_F(DaoTest, AHeldKeySearchFindsTheFirstRowOnEveryConnectionAndInsideItself)
+{
+    const QString file = path("held.mdb");
+    createDatabaseFile(file);
+    auto one = Database::open(file);
+    one->execute(QStringLiteral("CREATE TABLE K (\"名\" VARCHAR(8), \"番\" INTEGER)"));
+    for (const auto& [name, n] : {std::pair{"ab", 1}, {"AB", 2}, {"cd", 3}, {"ab", 4}})
+        one->execute(QStringLiteral("INSERT INTO K VALUES (?, ?)"), {QString::fromLatin1(name), n});
+    auto two = Database::open(file);
+    const auto first = [](Database& db, const QString& name) {
+        int found = 0;
+        Recordset rs = db.openRecordset(QStringLiteral("K"), dbReadOnly);
+        rs.findFirstTaking(Criteria{{QStringLiteral("名"), name}},
+                           [&](const StoredCell* c, int) { found = int(c[1].whole); });
+        return found;
+    };
+    const struct {
+        const char* name;
+        int expected; // 0: no row
+    } cases[] = {{"ab", 1}, {"AB", 1}, {"Cd", 3}, {"zz", 0}, {"ab", 1}};
+    for (const auto& c : cases)
+        for (Database* db : {one.get(), two.get(), one.get()}) {
+            const QString name = QString::fromLatin1(c.name);
+            Recordset bySql = db->openQuery(
+                QStringLiteral("SELECT \"番\" FROM K WHERE \"名\" = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
+                {name});
+            EXPECT_EQ(bySql.eof() ? 0 : bySql.value(0).toInt(), c.expected) << c.name;
+            EXPECT_EQ(first(*db, name), c.expected) << c.name;
+        }
+    int outer = 0, inner = 0;
+    Recordset rs = one->openRecordset(QStringLiteral("K"), dbReadOnly);
+    rs.findFirstTaking(Criteria{{QStringLiteral("名"), QStringLiteral("cd")}}, [&](const StoredCell* c, int) {
+        inner = first(*one, QStringLiteral("AB"));
+        outer = int(c[1].whole);
+    });
+    EXPECT_EQ(outer, 3);
+    EXPECT_EQ(inner, 1);
+}
+
 // Many values searched at once find, for each value, the row findFirst finds for it alone: by a unique key,
 // by an indexed column several rows share (the one stored first), by a column without an index (without
 // regard to case), with Nulls, missing values, values twice and other case among them; lists of every

@@ -8,12 +8,21 @@
 
 #include "support/test_env.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace lm;
@@ -298,6 +307,190 @@ TEST_F(ShareVfsTest, TwoConnectionsOfOneProcessExcludeEachOtherAsTwoWorkstations
     t.commit();
     EXPECT_EQ(count(*db), 2);
     EXPECT_EQ(SmbLocks::conversions, 0);
+}
+
+// A network client's cache of what it saw in the folder: a stat of a file it saw answers as it saw it,
+// whether the file server still has the file or not (NFS's attribute and name caches, the cifs client's).
+struct ClientCache {
+    static inline std::map<std::string, struct stat> seen;
+    static int stat(const char* name, struct stat* st)
+    {
+        const auto it = seen.find(name);
+        if (it == seen.end())
+            return ::stat(name, st);
+        *st = it->second;
+        return 0;
+    }
+    // The journals of the folder, as the client saw them now.
+    static void see(const QString& folder)
+    {
+        for (const QFileInfo& fi : QDir(folder).entryInfoList(
+                 {QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files)) {
+            struct stat st {
+            };
+            const QByteArray name = QFile::encodeName(fi.canonicalFilePath());
+            if (::stat(name.constData(), &st) == 0)
+                seen[name.toStdString()] = st;
+        }
+    }
+};
+
+// A workstation killed at the point of its multi-file commit (both files written, their journals hot, the
+// super-journal not yet deleted): the next opener rolls each file back. On a share the next opener's
+// client still "sees" a journal it has itself deleted by the rollback of the first file (and, through
+// another workstation's mount, the journals that workstation wrote): the look through the super-journal's
+// children then found a journal that no longer opens, and the rollback, which had gone through, ended in
+// "unable to open database file". The journals are there only when the file server has them.
+TEST_F(ShareVfsTest, AHotJournalRolledBackIsGoneWhateverTheClientStillSees)
+{
+    ShareVfs_SetLockCall(previous_); // the kernel's own locks: two processes of this computer
+    const QString second = path(QStringLiteral("b.mdb"));
+    createDatabaseFile(second);
+    // One table of its own in each file (a name is looked up through every attached file).
+    const auto table = [&](const QString& f) {
+        return f == file_ ? QStringLiteral("TA") : QStringLiteral("TB");
+    };
+    for (const QString& f : {file_, second}) {
+        auto db = Database::open(f);
+        db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(table(f)));
+        db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(table(f)));
+    }
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_NE(unixVfs, nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The workstation dies as its commit is decided: at the deletion of the super-journal.
+        unixVfs->xSetSystemCall(unixVfs, "unlink",
+                                reinterpret_cast<sqlite3_syscall_ptr>(+[](const char* name) {
+                                    if (std::strstr(name, "-mj"))
+                                        std::raise(SIGKILL);
+                                    return ::unlink(name);
+                                }));
+        Workspace ws(QFileInfo(file_).absolutePath());
+        auto a = ws.openDatabase(file_, "ja");
+        auto b = ws.openDatabase(second, "jb");
+        Transaction t = ws.beginTrans();
+        a->execute(QStringLiteral("UPDATE TA SET n = 2"));
+        b->execute(QStringLiteral("UPDATE TB SET n = 2"));
+        t.commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the workstation was not killed inside its commit";
+    ASSERT_TRUE(QFile::exists(file_ + QStringLiteral("-journal")));
+    ASSERT_TRUE(QFile::exists(second + QStringLiteral("-journal")));
+
+    ClientCache::seen.clear();
+    ClientCache::see(QFileInfo(file_).absolutePath());
+    ASSERT_EQ(
+        unixVfs->xSetSystemCall(unixVfs, "stat", reinterpret_cast<sqlite3_syscall_ptr>(ClientCache::stat)),
+        SQLITE_OK);
+    const auto restore = qScopeGuard([&] { unixVfs->xSetSystemCall(unixVfs, "stat", nullptr); });
+    for (const QString& f : {file_, second}) {
+        try {
+            auto db = Database::open(f);
+            EXPECT_EQ(db->openQuery(QStringLiteral("PRAGMA integrity_check")).value(0).toString(),
+                      QStringLiteral("ok"));
+            EXPECT_EQ(db->openQuery(QStringLiteral("SELECT n FROM %1").arg(table(f))).value(0).toInt(), 1)
+                << "the killed save is not rolled back";
+        } catch (const DaoError& e) {
+            ADD_FAILURE() << QFileInfo(f).fileName().toStdString() << ": " << e.number() << " "
+                          << e.description().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(f + QStringLiteral("-journal")));
+    }
+}
+
+// A workstation reaches the shared folder by its own path (its mount point of the share) and is killed
+// half-way through its multi-file commit: the first file written, the second not yet. The next opener
+// reaches the folder by another path, where the killed one's names the journals wrote (the super-journal's
+// in each journal, the journals' in the super-journal) name nothing: SQLite took the journals for those of
+// a commit that went through and deleted them unplayed, leaving the save half-written. Both files are
+// rolled back: the journals' names are found where they lie for this workstation.
+TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReachesTheFolderByAnotherPath)
+{
+    ShareVfs_SetLockCall(previous_);
+    const QString viaA = path(QStringLiteral("wsA")), viaB = path(QStringLiteral("wsB"));
+    ASSERT_TRUE(QDir().mkpath(viaA));
+    const QStringList names = {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")};
+    const auto table = [](int i) { return QStringLiteral("T%1").arg(i); };
+    for (int i = 0; i < 2; ++i) {
+        createDatabaseFile(viaA + u'/' + names[i]);
+        auto db = Database::open(viaA + u'/' + names[i]);
+        db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(table(i)));
+        db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(table(i)));
+    }
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_NE(unixVfs, nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The workstation dies at its first write of the second file, the first one written and synced.
+        static const auto dieAtSecondFile = [](int fd) {
+            char link[4096] = {};
+            const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                                         link, sizeof link - 1);
+            if (n > 6 && std::strcmp(link + n - 6, "/b.mdb") == 0)
+                std::raise(SIGKILL);
+        };
+        unixVfs->xSetSystemCall(
+            unixVfs, "pwrite",
+            reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* b, size_t n, off_t at) {
+                dieAtSecondFile(fd);
+                return ::pwrite(fd, b, n, at);
+            }));
+        unixVfs->xSetSystemCall(
+            unixVfs, "pwrite64",
+            reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* b, size_t n, off_t at) {
+                dieAtSecondFile(fd);
+                return ::pwrite(fd, b, n, at);
+            }));
+        Workspace ws(viaA);
+        auto a = ws.openDatabase(viaA + u'/' + names[0], "ja");
+        auto b = ws.openDatabase(viaA + u'/' + names[1], "jb");
+        Transaction t = ws.beginTrans();
+        a->execute(QStringLiteral("UPDATE T0 SET n = 2"));
+        b->execute(QStringLiteral("UPDATE T1 SET n = 2"));
+        t.commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the workstation was not killed inside its commit";
+    // The other workstation's path to the same folder.
+    ASSERT_TRUE(QDir().rename(viaA, viaB));
+    {
+        sqlite3* peek = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(
+                      QFile::encodeName(QStringLiteral("file:%1/a.mdb?immutable=1").arg(viaB)).constData(),
+                      &peek, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix"),
+                  SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(peek, "SELECT n FROM T0", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        ASSERT_EQ(sqlite3_column_int(st, 0), 2) << "the killed save did not write its first file";
+        sqlite3_finalize(st);
+        sqlite3_close(peek);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QString f = viaB + u'/' + names[i];
+        ASSERT_TRUE(QFile::exists(f + QStringLiteral("-journal")));
+        try {
+            auto db = Database::open(f);
+            EXPECT_EQ(db->openQuery(QStringLiteral("PRAGMA integrity_check")).value(0).toString(),
+                      QStringLiteral("ok"));
+            EXPECT_EQ(db->openQuery(QStringLiteral("SELECT n FROM %1").arg(table(i))).value(0).toInt(), 1)
+                << names[i].toStdString() << ": the half-written save stays";
+        } catch (const DaoError& e) {
+            ADD_FAILURE() << names[i].toStdString() << ": " << e.number() << " "
+                          << e.description().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(f + QStringLiteral("-journal")));
+    }
+    EXPECT_TRUE(QDir(viaB).entryList({QStringLiteral("*-mj*")}, QDir::Files).isEmpty())
+        << "the super-journal stays when no journal names it";
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
         runState().CurCarId = CarA;
         settings::sysIni().NoLineLink = true;
         job.carId = CarA;
-        ASSERT_EQ(Sindan_Load(job), SindanLoadResult::Loaded) << messages().join(u'\n').toStdString();
+        ASSERT_EQ(Sindan_Load(job).end, ScreenEnd::Stay) << messages().join(u'\n').toStdString();
         AllDB_Close();
         in.wear = Sindan_Wear(job.kensa);
         in.wear[4] = 6.5; // the box of the first pad
@@ -160,7 +160,7 @@ TEST_F(SindanFlow, TheLoadAndThePrintLeaveNoJobDatabaseOpen)
     };
     SindanJob again;
     again.carId = CarA;
-    ASSERT_EQ(Sindan_Load(again), SindanLoadResult::Loaded);
+    ASSERT_EQ(Sindan_Load(again).end, ScreenEnd::Stay);
     EXPECT_TRUE(nothingOpen());
     prompter.answer(AnsOk);
     ASSERT_EQ(SindanFlow_Print(job, in, [&] { return SindanSheet::current(job); }).end, ScreenEnd::Close);

@@ -153,7 +153,7 @@ TEST_F(VintraPrintFlowTest, EachSheetIsAskedForAndTheJobMarkedOnceOneReachedTheP
         prompter.asked.clear();
         prompter.answer(c.first);
         prompter.answer(c.second);
-        EXPECT_EQ(service::VintraFlow_Print(a, c.marks, CarA), service::VintraPrintOutcome{true});
+        EXPECT_EQ(service::VintraFlow_Print(a, c.marks, CarA), ScreenOutcome<>::close());
         EXPECT_EQ(titles(), (QStringList{QStringLiteral("一枚目"), QStringLiteral("二枚目")}));
         EXPECT_EQ(prompter.asked[0].text,
                   QStringLiteral("一枚目を印字します。\r\n"
@@ -174,7 +174,7 @@ TEST_F(VintraPrintFlowTest, APrinterGoneBetweenSheetsKeepsTheScreenWithThePrinte
     const QVector<service::VintraSheetAsk> a = asks() << asks().first();
     prompter.answer(1);
     prompter.answer(1);
-    EXPECT_EQ(service::VintraFlow_Print(a, true, CarA), service::VintraPrintOutcome{false});
+    EXPECT_EQ(service::VintraFlow_Print(a, true, CarA), ScreenOutcome<>::stay());
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("一枚目"), QStringLiteral("二枚目")}))
         << "no further sheet is asked for";
     EXPECT_EQ(pdfs().size(), 1);
@@ -186,7 +186,7 @@ TEST_F(VintraPrintFlowTest, APrinterGoneBetweenSheetsKeepsTheScreenWithThePrinte
          {qint64(print::prog1::SkInspection)});
     AllDB_Close();
     prompter.answer(1);
-    EXPECT_EQ(service::VintraFlow_Print(asks(), true, CarA), service::VintraPrintOutcome{false});
+    EXPECT_EQ(service::VintraFlow_Print(asks(), true, CarA), ScreenOutcome<>::stay());
     EXPECT_EQ(uint32_t(progress()) & print::prog1::DiagPrinted, 0u);
 }
 

@@ -180,7 +180,8 @@ TEST_F(ReserveListFlow, TheListPrintsAfterItsQuestionAndPreviewsItsFirstPage)
     for (const printer::PrintOp& op : rec.texts())
         shown = shown || op.text.contains(car(3).right(4).trimmed());
     EXPECT_TRUE(shown);
-    EXPECT_EQ(ReserveListFlow_Preview(s, QString(), [] { return false; }), ReserveListOutcome{.close = true})
+    EXPECT_EQ(ReserveListFlow_Preview(s, QString(), [] { return false; }),
+              ReserveListOutcome{.outcome = ScreenOutcome<>::close()})
         << "no paper for the preview closes the screen";
 }
 

@@ -75,7 +75,7 @@ TEST_F(ScheduleFlow, ADoubleClickSaysAFullSlotOrAnArrivalAndOpensABookingOrANewO
         EXPECT_EQ(s.ReturnTo, 0);
     }
 
-    EXPECT_EQ(ScheduleFlow_Pick(s, 2, 4, day), ScheduleOutcome{.close = true});
+    EXPECT_EQ(ScheduleFlow_Pick(s, 2, 4, day), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_EQ(s.ReturnTo, 1);
     EXPECT_EQ(s.EntryMode, 1);
     EXPECT_EQ(reserveHandover().ReserveCarId, car(2));
@@ -83,7 +83,7 @@ TEST_F(ScheduleFlow, ADoubleClickSaysAFullSlotOrAnArrivalAndOpensABookingOrANewO
     EXPECT_EQ(reserveHandover().ReserveDate, day);
 
     s.ReturnTo = 0;
-    EXPECT_EQ(ScheduleFlow_Pick(s, 4, 0, day), ScheduleOutcome{.close = true});
+    EXPECT_EQ(ScheduleFlow_Pick(s, 4, 0, day), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_EQ(s.EntryMode, 0);
     EXPECT_EQ(reserveHandover().ReserveTime, QTime(11, 0));
 }
@@ -135,7 +135,8 @@ TEST_F(ScheduleFlow, TheDayPrintsAfterItsQuestionAndPreviewsItsFirstPage)
     EXPECT_TRUE(prompter.asked.isEmpty());
     print::usePrinterTarget();
     s.ReturnTo = 2;
-    EXPECT_EQ(ScheduleFlow_Preview(s, dateText, [] { return false; }), ScheduleOutcome{.close = true});
+    EXPECT_EQ(ScheduleFlow_Preview(s, dateText, [] { return false; }),
+              ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_EQ(s.ReturnTo, 0) << "no paper for the preview ends the schedule";
 
     s.ReturnTo = 2;
@@ -150,7 +151,7 @@ TEST_F(ScheduleFlow, TheDayPrintsAfterItsQuestionAndPreviewsItsFirstPage)
                       "の日付別予約ｽｹｼﾞｭｰﾙを印字します。\r\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。")});
 
     prompter.answer(AnsOk);
-    EXPECT_EQ(ScheduleFlow_Print(s, dateText), ScheduleOutcome{.close = true});
+    EXPECT_EQ(ScheduleFlow_Print(s, dateText), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_EQ(pdfCount(), 1);
     EXPECT_EQ(s.ReturnTo, 0);
 }

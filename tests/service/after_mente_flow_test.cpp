@@ -81,7 +81,7 @@ TEST_F(AfterMenteFlow, TheRegisterStoresTheScheduleWithTheInspectorAndMileageAnd
     Condition_Chosen(job, 1, 0);
     Condition_Chosen(job, 2, 0);
     EXPECT_EQ(AfterMenteFlow_Register(job, shown, true, QStringLiteral("田中"), 41000.4),
-              AfterOutcome{.close = true});
+              AfterOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(job.inspector, QStringLiteral("田中"));
     EXPECT_EQ(job.mileage, 41000);

@@ -244,7 +244,7 @@ TEST_F(MastersTest, ADeletionIsRefusedOverARowRenamedOrDeletedWhileTheQuestionWa
 TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
 {
     Mst2Data d;
-    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    ASSERT_TRUE(Mst2_Load(d).loaded);
     ASSERT_EQ(d.partCodes.size(), 24);
     EXPECT_EQ(d.panels[0], QStringLiteral(" ソフトな運転"));
     EXPECT_TRUE(d.panels[3].isEmpty());
@@ -272,7 +272,7 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     EXPECT_FALSE(Mst2_ThicknessCheck(Thickness::None, {}));
     const QString padLimit = sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界"));
     Mst2_SetThickness(Thickness::Pad, 1, 12.0f);
-    EXPECT_EQ(Mst2_Register(d, 9000), Mst2Saved::Stay);
+    EXPECT_EQ(Mst2_Register(d, 9000).end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ブレーキ･パッドの使用限界は新品より小さい値を入力して下さい｡"));
     EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界")), padLimit)
@@ -283,7 +283,7 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     {
         WriteLock lock(masterPath());
         prompter.answer(6);
-        EXPECT_EQ(Mst2_Register(d, 9000), Mst2Saved::Stay);
+        EXPECT_EQ(Mst2_Register(d, 9000).end, ScreenEnd::Stay);
     }
     EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 3000);
     EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("6000"));
@@ -296,7 +296,7 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
         db->close();
     }
     prompter.answer(6);
-    EXPECT_EQ(Mst2_Register(d, 9000), Mst2Saved::Saved);
+    EXPECT_EQ(Mst2_Register(d, 9000).end, ScreenEnd::Close);
     EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 12345);
     EXPECT_EQ(count(QStringLiteral("N作業時間"), QStringLiteral("部品コード = 2")), 1);
     EXPECT_EQ(count(QStringLiteral("N部品代"), QStringLiteral("1 = 1")), 24);
@@ -308,7 +308,7 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
 TEST_F(MastersTest, PerPartRegisterWritesOnlyWhatWasChangedAndIsRefusedOverACellChangedElsewhere)
 {
     Mst2Data d;
-    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    ASSERT_TRUE(Mst2_Load(d).loaded);
     other(QStringLiteral("UPDATE N部品代 SET 部品代3 = 777 WHERE 部品コード = 2"));
     ini::WritePrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("パッド限界"),
                                    QStringLiteral("2.5"),
@@ -320,7 +320,7 @@ TEST_F(MastersTest, PerPartRegisterWritesOnlyWhatWasChangedAndIsRefusedOverACell
     ASSERT_TRUE(Mst2_Change(d, 1, 0, QStringLiteral(" エンジン"), prices));
     prompter.answer(6);
     // The rate box left at the 6000 it showed.
-    EXPECT_EQ(Mst2_Register(d, 6000), Mst2Saved::Saved);
+    EXPECT_EQ(Mst2_Register(d, 6000).end, ScreenEnd::Close);
     EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("7500"))
         << "the rate another workstation stored stays";
     EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 4321);
@@ -331,14 +331,14 @@ TEST_F(MastersTest, PerPartRegisterWritesOnlyWhatWasChangedAndIsRefusedOverACell
 
     // The same price changed elsewhere: refused, nothing written.
     Mst2Data again;
-    ASSERT_EQ(Mst2_Load(again), Mst2Load::Loaded);
+    ASSERT_TRUE(Mst2_Load(again).loaded);
     other(QStringLiteral("UPDATE N部品代 SET 部品代1 = 1111 WHERE 部品コード = 1"));
     prices = Mst2_RowInputs(again, 1, 0).values;
     prices[0] = 2222;
     prices[1] = 3333;
     ASSERT_TRUE(Mst2_Change(again, 1, 0, QStringLiteral(" エンジン"), prices));
     prompter.answer(6);
-    EXPECT_EQ(Mst2_Register(again, 6000), Mst2Saved::Stay);
+    EXPECT_EQ(Mst2_Register(again, 6000).end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("【エンジン・オイルの汚れ、量】は他の端末で変更されています｡\r\n"
                              "保存されている内容を確認してから登録し直して下さい｡"));

@@ -41,7 +41,7 @@ StepAnswer askPaper(const QString& jobId, const QString& finding, const QString&
         lines({"紙保適として処理を続行しますか？", "", "電子保適として処理する場合は「いいえ(N)」を選択し",
                "設定を済ませてから再度実行して下さい｡", "（オプション→印字環境→保適関連→保適④）"});
     int buttons = 0;
-    return Msg_QuestionOnce(jobId, text, title, buttons) == AnsNo ? StepAnswer::Close : StepAnswer::Done;
+    return Msg_QuestionOnce(jobId, text, title, buttons) == AnsNo ? StepAnswer::Declined : StepAnswer::Done;
 }
 
 void showPrintButtons(HotekiFields& f)

@@ -149,7 +149,6 @@ bool countUp(HotekiSnapshot& snap)
         } else {
             if (yes(QStringLiteral("処理を中断して作業進捗画面へ戻りますか？"),
                     QStringLiteral("保安基準適合証印字処理続行確認"), 256)) {
-                s.CloseRequest = true;
                 return false;
             }
             s.IssueNoNew = 0;
@@ -368,75 +367,73 @@ void endOfPrint(HotekiSnapshot& snap, int index, bool test)
     }
 }
 
-void pressAbandon(HotekiSnapshot& snap);
+ScreenEnd pressAbandon(HotekiSnapshot& snap);
 
-void pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
+ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
 {
     HotekiState& s = snap.s;
     const QString caption = snap.f.SSCommand1[size_t(index)].Caption;
     if (electronic(snap) && !run(hooks.checkRequestChars, snap))
-        return;
+        return ScreenEnd::Stay;
     if (!checksPass(snap, hooks, caption))
-        return;
+        return ScreenEnd::Stay;
     snap.f.SSCheck4[0].Enabled = false;
     if (index == TestPrint)
         testPrintSetting() = 1;
     const bool test = testPrintSetting() != 0;
     if (test) {
         if (!confirmTestPrint(snap))
-            return;
+            return ScreenEnd::Stay;
     } else {
         if (!countUp(snap))
-            return;
+            return ScreenEnd::Close;
         // 北海道: the data is stored and the register printed first; the screen's timer presses again.
         if (!electronic(snap) && hokkaido() && s.RegisterShown == 0 && hooks.store(snap, index)) {
             s.MinimizeToRegister = 1;
-            s.MinimizeRequest = true;
-            return;
+            return ScreenEnd::Minimise;
         }
         if (!confirmFinalDate(snap))
-            return;
+            return ScreenEnd::Stay;
     }
     if (s.MaxLoadAsked == 0)
         askMaxLoad(snap, hooks);
     s.MaxLoadAsked = 0;
     askInsurancePackUp(snap);
     if (!run(hooks.confirmApprovals, snap) || !confirmPrint(snap, test))
-        return;
+        return ScreenEnd::Stay;
     if (electronic(snap)) {
         if (printElectronic(snap, index, hooks, test) != Printed::Yes)
-            return;
+            return ScreenEnd::Stay;
         printBookColumn(snap, hooks);
         endOfPrint(snap, index, test);
         // The screen's work is done: the request files it set aside go back and it closes.
-        pressAbandon(snap);
-        return;
+        return pressAbandon(snap);
     }
     if (printPaper(snap, index, hooks, test) != Printed::Yes)
-        return;
+        return ScreenEnd::Stay;
     printSticker(snap, hooks, test);
     printBookColumn(snap, hooks);
     endOfPrint(snap, index, test);
+    return ScreenEnd::Stay;
 }
 
-void pressRegister(HotekiSnapshot& snap, IssueHooks& hooks)
+ScreenEnd pressRegister(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     if (electronic(snap)) {
         if (!run(hooks.checkRequestChars, snap))
-            return;
+            return ScreenEnd::Stay;
         if (snap.f.SSPanel4[3].Approved && !run(hooks.checkRequestData, snap))
-            return;
+            return ScreenEnd::Stay;
     } else if (hokkaido() && snap.s.RegisterShown == 0 && !checksPass(snap, hooks, QStringLiteral("登録"))) {
-        return;
+        return ScreenEnd::Stay;
     }
-    if (hooks.store(snap, Register))
-        snap.s.CloseRequest = true;
+    return hooks.store(snap, Register) ? ScreenEnd::Close : ScreenEnd::Stay;
 }
 
 // The request files the screen set aside go back to the upload folder, the picture with them; a newer
 // file waiting under the same name stays. A file that cannot be moved back is reported and the screen
 // stays open, since closing it would delete the held copy.
-void pressAbandon(HotekiSnapshot& snap)
+ScreenEnd pressAbandon(HotekiSnapshot& snap)
 {
     const QString waitDir = settings::eHotekiIni().EHotekiWaitUploadDir;
     bool allBack = true;
@@ -452,7 +449,7 @@ void pressAbandon(HotekiSnapshot& snap)
             }
         }
     }
-    snap.s.CloseRequest = allBack;
+    return allBack ? ScreenEnd::Close : ScreenEnd::Stay;
 }
 
 void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
@@ -479,26 +476,26 @@ void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
         hooks.printCertificate(snap);
 }
 
-void pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
+ScreenEnd pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     const QString title = QStringLiteral("電子保適連携アプリ");
     if (settings::eHotekiIni().OssPath.isEmpty()) {
         Msg_Info(QStringLiteral("連携パスが設定されていません。") + kCrLf +
                      QStringLiteral("設定の確認をして下さい。"),
                  title, 0);
-        return;
+        return ScreenEnd::Stay;
     }
     if (electronic(snap) && !run(hooks.checkRequestChars, snap))
-        return;
+        return ScreenEnd::Stay;
     if (!checksPass(snap, hooks, QStringLiteral("送信")))
-        return;
+        return ScreenEnd::Stay;
     if (hooks.store(snap, Send) &&
         yes(QStringLiteral("外部システムへ保適データを送信します。") + kCrLf +
                 QStringLiteral("送信しても宜しいですか？"),
             QStringLiteral("送信確認"), 256) &&
         hooks.sendOss)
         hooks.sendOss(snap);
-    snap.s.CloseRequest = true;
+    return ScreenEnd::Close;
 }
 
 void notBuiltMessage()
@@ -555,12 +552,11 @@ IssueHooks IssueHooks_Default()
     return h;
 }
 
-void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
+ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
 {
     HotekiState& s = snap.s;
-    s.CloseRequest = false;
-    s.MinimizeRequest = false;
     s.Request.focus.reset();
+    ScreenEnd end = ScreenEnd::Stay;
     if (!hooks.store)
         hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i, storePicture); };
     // A test print switches the mode on for its own press only.
@@ -568,18 +564,18 @@ void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     try {
         switch (index) {
         case Register:
-            pressRegister(snap, hooks);
+            end = pressRegister(snap, hooks);
             break;
         case Abandon:
-            pressAbandon(snap);
+            end = pressAbandon(snap);
             break;
         case Print:
         case TestPrint:
-            pressPrint(snap, index, hooks);
+            end = pressPrint(snap, index, hooks);
             break;
         case RegisterPrint:
             s.RegisterOnUnload = 1;
-            s.CloseRequest = true;
+            end = ScreenEnd::Close;
             break;
         case ShowPreview:
             pressPreview(snap, hooks);
@@ -589,7 +585,7 @@ void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
                 hooks.editMode(snap);
             break;
         case Send:
-            pressSend(snap, hooks);
+            end = pressSend(snap, hooks);
             break;
         default:
             break;
@@ -601,11 +597,12 @@ void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     }
     testPrintSetting() = testPrint;
     AllDB_Close();
+    return {end};
 }
 
-void Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks)
+ScreenOutcome<HotekiControl> Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks)
 {
-    IssueFlow_Click(snap, Print, hooks);
+    return IssueFlow_Click(snap, Print, hooks);
 }
 
 } // namespace lm::certificate

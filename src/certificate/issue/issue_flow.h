@@ -6,6 +6,7 @@
 // asks of it afterwards (close, focus, minimise for the register print). The 北海道 deferred print is a
 // small state machine whose steps the screen calls from its window events and its timer.
 
+#include "base/screen_outcome.h"
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/print/ecopy_print.h"
 
@@ -65,15 +66,16 @@ enum IssueButton : int {
     Send = 7
 };
 
-// The press of button `index`. Afterwards the snapshot says what the screen is to do: CloseRequest,
-// the focus in Request (a button, a date ...), MinimizeRequest (北海道: minimise, then disable).
-void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks);
+// The press of button `index`. The outcome says how the screen ends: it closes, or (北海道) it is
+// minimised, then disabled, while the register prints; the focus it takes (a button, a date ...) is left in
+// the snapshot's Request as by the entry rules.
+ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks);
 
 // 北海道 mode's deferred print: the screen's resize rule (Hoteki_Resize) opens the register and starts the
 // timer; after kDeferredPrintDelayMs its tick calls Deferred_TimerFired.
 inline constexpr int kDeferredPrintDelayMs = 500;
 // The timer's tick: the print button is pressed again; the data stored before the register print is not
 // stored a second time.
-void Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks);
+ScreenOutcome<HotekiControl> Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks);
 
 } // namespace lm::certificate

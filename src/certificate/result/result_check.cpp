@@ -169,7 +169,6 @@ void ResultFile_Show(ResultCheckState& st, const QString& path, bool apply)
         e.raise();
         DbError_Report(kResultApplyTitle);
         st.applyStopped = true;
-        st.closeRequest = true;
         return;
     }
     // A file with a row left out stays in the result folder, so that a later check applies that row.
@@ -214,6 +213,11 @@ void ResultCheck_Open(ResultCheckState& st, const ResultFolders& folders)
     st = ResultCheckState{};
     st.folder = folders.result;
     ResultList_Fill(st, folders, true);
+}
+
+ScreenOutcome<> ResultCheck_Outcome(const ResultCheckState& st)
+{
+    return ScreenOutcome<>::closeWhen(st.applyStopped);
 }
 
 void ResultArchived_Click(ResultCheckState& st, const ResultFolders& folders, bool on)

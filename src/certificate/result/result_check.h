@@ -4,6 +4,7 @@
 // showing and applying a file, the folder choice, the archive check box and the archiving when the
 // screen closes. The screen `eHotekiCheckForm` only copies this state into its controls.
 
+#include "base/screen_outcome.h"
 #include "certificate/result/result_file.h"
 
 #include <QString>
@@ -38,7 +39,6 @@ struct ResultCheckState {
     QVector<AppliedResult> applied;
     // A database error stopped the applying: nothing more is applied, and the screen closes.
     bool applyStopped = false;
-    bool closeRequest = false;
 
     // The list's entries as the file list shows them: each name followed by one blank.
     QStringList entries() const;
@@ -46,6 +46,8 @@ struct ResultCheckState {
 
 // The opening: the result folder, listed with messages.
 void ResultCheck_Open(ResultCheckState& st, const ResultFolders& folders);
+// How the screen goes on after any of its rules: it closes once a database error stopped the applying.
+ScreenOutcome<> ResultCheck_Outcome(const ResultCheckState& st);
 
 // Lists the "3_*.csv" files of the state's folder (by name) and shows the first. An empty folder
 // switches to the archived files (once); with the archived files already listed and `showMsg`,

@@ -72,7 +72,7 @@ void runRule(const std::function<void(HotekiSnapshot&)>& rule, HotekiSnapshot& s
 
 bool closes(const std::function<StepAnswer(HotekiSnapshot&)>& step, HotekiSnapshot& snap)
 {
-    return step && step(snap) == StepAnswer::Close;
+    return step && step(snap) == StepAnswer::Declined;
 }
 
 // An accessor's result that the opening does not accept: raised with the database and table it left.
@@ -421,15 +421,15 @@ void showThreeTier(HotekiSnapshot& snap)
         snap.f.ImNumber1[size_t(i)].Visible = threeTier;
 }
 
-LoadEnd closeScreen(HotekiSnapshot& snap)
+ScreenOutcome<HotekiControl> closeScreen()
 {
-    snap.s.CloseRequest = true;
     AllDB_Close();
-    return LoadEnd::Closed;
+    return ScreenOutcome<HotekiControl>::close();
 }
 
 // Steps from the job's index row to the end; a DbError leaves them.
-LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks)
+ScreenOutcome<HotekiControl> fill(HotekiSnapshot& snap, const HotekiSettings& set,
+                                  const HotekiLoadHooks& hooks)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -448,16 +448,16 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
     readInspection(snap);
     if (set.EHotekiOperation == 2 && vb::Trim(f.InspectorsText).isEmpty() &&
         closes(hooks.Inspector_Warn, snap))
-        return closeScreen(snap);
+        return closeScreen();
     if (set.TestPrint == 0 && hooks.Measure_Check && hooks.Measure_Check(snap) == 7)
-        return closeScreen(snap);
+        return closeScreen();
     f.SSCommand1[3].Visible = false;
     f.SSCommand1[7].Visible = set.OssLinkKind > 0;
     // 編集 belongs to an electronic certificate opened locked; the electronic state shows it.
     f.SSCommand1[6].Visible = false;
     readCertificate(snap);
     if (set.EHotekiOperation == 2 && closes(hooks.Permissions_Check, snap))
-        return closeScreen(snap);
+        return closeScreen();
     showCertificate(snap, hooks);
     // The electronic certificate is offered only where its steps say so; until then it stays off.
     const bool approvals = set.EHotekiOperation == 2 && hooks.Approvals_Restore;
@@ -467,10 +467,10 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
         f.SSCheck4[0].Enabled = false;
     }
     if (!IssueNo_Propose(snap, set))
-        return closeScreen(snap);
+        return closeScreen();
     if ((s.HtkIndex.進捗状況2 & 0x800000) != 0 && set.TestPrint == 0 &&
         closes(hooks.StoredElectronic_Show, snap))
-        return closeScreen(snap);
+        return closeScreen();
     keepOpenedTexts(snap);
     if (s.InsuranceStartDerived) {
         int buttons = 0;
@@ -493,7 +493,7 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
     if (appDateFlag(snap, s.AppKind) == 1 && set.Under15Preset == 1)
         f.SSCheck1[1].Value = 1;
     AllDB_Close();
-    return LoadEnd::Filled;
+    return ScreenOutcome<HotekiControl>::stay();
 }
 
 } // namespace
@@ -703,7 +703,6 @@ void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiSettings& set, const Q
     s.AutoRemainByKind = {};
     s.Under15ByKind = {};
     s.StickerByKind = {};
-    s.CloseRequest = false;
     s.Request.focus.reset();
     PrtFlags_Reload(s, set);
     f.CSComboBox1[0].Items = AppKind_Items(s.CurChukoShinki != 0);
@@ -722,10 +721,11 @@ void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiSettings& set, const Q
         f.CSComboBox1[size_t(n)].Items = insurers + QStringList{QString()};
 }
 
-LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks)
+ScreenOutcome<HotekiControl> Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set,
+                                         const HotekiLoadHooks& hooks)
 {
     if (set.EJibaiLink != 0 && closes(hooks.EJibai_Import, snap))
-        return closeScreen(snap);
+        return closeScreen();
     try {
         HotekiLoad_Prepare(snap, set, Insurers_Read());
         return fill(snap, set, hooks);
@@ -736,12 +736,12 @@ LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const Hotek
     }
     DbError_Report(kHotekiTitle);
     snap.s.WorkAbort = runState().WorkAbort ? kTrue : 0;
-    return closeScreen(snap);
+    return closeScreen();
 }
 
-void HotekiLoad_TellMissingSamples(const HotekiSnapshot& snap, const QString& dbFolder)
+void HotekiLoad_TellMissingSamples(const QString& dbFolder)
 {
-    if (snap.s.CloseRequest || runState().SamplePersonsTold || !settings::EHotekiSamples_Missing(dbFolder))
+    if (runState().SamplePersonsTold || !settings::EHotekiSamples_Missing(dbFolder))
         return;
     runState().SamplePersonsTold = true;
     Msg_Exclamation(settings::EHotekiSamples_MissingMessage(), QStringLiteral("電子保適"));

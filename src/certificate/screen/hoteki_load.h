@@ -5,6 +5,7 @@
 // rows, vehicle class, ODO exchange, focus, insurance end, final-application date) and the electronic
 // certificate's steps are reached through hooks, so the filling runs on the snapshot alone.
 
+#include "base/screen_outcome.h"
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/screen/hoteki_settings.h"
 
@@ -72,9 +73,9 @@ int32_t Hoteki_KnownValue(const HotekiSnapshot& snap, size_t index);
 
 // ---- the rules and steps the filling runs -----------------------------------------------------------------
 
-// What an electronic-certificate step answers: not built into this program yet, done, or the screen is to
-// close (the user refused to go on).
-enum class StepAnswer { NotBuilt, Done, Close };
+// What an electronic-certificate step answers: not built into this program yet, done, or the user declined
+// to go on (the opening then closes the screen).
+enum class StepAnswer { NotBuilt, Done, Declined };
 
 struct HotekiLoadHooks {
     // Entry rules of the screen (unset: the rule does nothing).
@@ -103,17 +104,16 @@ struct HotekiLoadHooks {
 // insurer lists. Sets the state's flags back to their opening values.
 void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiSettings& set, const QStringList& insurers);
 
-enum class LoadEnd { Filled, Closed };
-
-// The first activation: reads the job's records and fills every field. A record that cannot be read is
-// reported (DbError_Report, title "保安基準適合証印字") and the screen closes; so does a refused
-// measurement check, a refused question of the electronic steps or a refused issue-number reset.
-// Closed also sets CloseRequest. Every shared database is closed at the end.
-LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks);
+// The first activation: reads the job's records and fills every field; the outcome stays. A record that
+// cannot be read is reported (DbError_Report, title "保安基準適合証印字") and the outcome closes the
+// screen; so does a refused measurement check, a refused question of the electronic steps or a refused
+// issue-number reset. Every shared database is closed at the end.
+ScreenOutcome<HotekiControl> Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set,
+                                         const HotekiLoadHooks& hooks);
 
 // Over the screen the opening has filled: a demo installed without a keychain left a note beside the
 // electronic certificate's approvers in `dbFolder`; the first opening of a run says why they are missing
-// ("電子保適"), later ones say nothing. A screen that is closing says nothing either.
-void HotekiLoad_TellMissingSamples(const HotekiSnapshot& snap, const QString& dbFolder);
+// ("電子保適"), later ones say nothing. A screen the opening closes is not told (its caller skips it).
+void HotekiLoad_TellMissingSamples(const QString& dbFolder);
 
 } // namespace lm::certificate

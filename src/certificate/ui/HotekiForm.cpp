@@ -404,14 +404,15 @@ void HotekiForm::Form_Activate()
     // Whatever leaves the load, the next activation may fill the screen again.
     const auto loaded = qScopeGuard([this] { loading_ = false; });
     HotekiSnapshot snap = snapshot();
-    showingValues(snap, [this, &snap] { Hoteki_Load(snap, set_, links().loadHooks); });
+    ScreenOutcome<HotekiControl> outcome;
+    showingValues(snap, [this, &snap, &outcome] { outcome = Hoteki_Load(snap, set_, links().loadHooks); });
     take(snap);
     // Over the filled screen, as the opening's questions come: the screen does not lay itself out again
     // behind the note.
-    HotekiLoad_TellMissingSamples(snap_, settings::paths().DataBaseDir);
+    if (!outcome.closes())
+        HotekiLoad_TellMissingSamples(settings::paths().DataBaseDir);
     loading_ = false;
-    if (snap_.s.CloseRequest)
-        closeScreen();
+    applyOutcome(outcome);
 }
 
 void HotekiForm::Form_Unload(int& cancel)
@@ -491,8 +492,9 @@ void HotekiForm::Timer1_Timer()
     HotekiSnapshot snap = snapshot();
     const std::array<QString, 13> textsBefore = fieldTexts();
     IssueHooks hooks = issueHooks();
-    showingValues(snap, [&snap, &hooks] { Deferred_TimerFired(snap, hooks); });
-    applyIssueRequests(snap, textsBefore);
+    ScreenOutcome<HotekiControl> outcome;
+    showingValues(snap, [&snap, &hooks, &outcome] { outcome = Deferred_TimerFired(snap, hooks); });
+    applyIssueOutcome(snap, textsBefore, outcome);
 }
 
 void HotekiForm::SSCommand1_Click(int index)
@@ -513,8 +515,9 @@ void HotekiForm::SSCommand1_Click(int index)
             stored = stored || ok;
             return ok;
         };
-    showingValues(snap, [&snap, index, &hooks] { IssueFlow_Click(snap, index, hooks); });
-    applyIssueRequests(snap, textsBefore);
+    ScreenOutcome<HotekiControl> outcome;
+    showingValues(snap, [&snap, index, &hooks, &outcome] { outcome = IssueFlow_Click(snap, index, hooks); });
+    applyIssueOutcome(snap, textsBefore, outcome);
     if (closed_)
         return;
     if (stored)
@@ -547,22 +550,22 @@ void HotekiForm::Preview_PrevBtnClick(int BtnNo)
     certificate::Preview_PrevBtnClick(snapshot(), BtnNo, *preview_, hooks);
 }
 
-// What the issue flow asks of the screen afterwards: its fields back, then close, or (北海道) minimise and
-// wait for the register print.
-void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore)
+// What the issue flow asks of the screen afterwards: its fields back, then its outcome: it closes (after
+// storing, or after a 中断 the guard let through), or (北海道) it is minimised and disabled while it waits
+// for the register print.
+void HotekiForm::applyIssueOutcome(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore,
+                                   const ScreenOutcome<HotekiControl>& outcome)
 {
-    const bool close = snap.s.CloseRequest;
-    const bool minimise = snap.s.MinimizeRequest;
     take(snap, textsBefore);
-    if (close) {
-        // The flow closes after storing, or after a 中断 the guard let through.
-        entriesSaved();
-        closeScreen();
-    } else if (minimise) {
-        QWidget* window = parentWidget() ? parentWidget() : this;
-        window->showMinimized();
+    applyOutcome(outcome);
+    if (outcome.end == ScreenEnd::Minimise)
         setEnabled(false);
-    }
+}
+
+void HotekiForm::closeByOutcome()
+{
+    entriesSaved();
+    closeScreen();
 }
 
 void HotekiForm::SSCheck4_Click(int index)

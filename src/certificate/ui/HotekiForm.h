@@ -144,6 +144,8 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // What was typed was stored (or dropped with the clerk's word): the screen closes without asking.
+    void closeByOutcome() override;
 
 private:
     void build();
@@ -154,7 +156,8 @@ private:
     QWidget* buildButtons();
     void closeScreen();
     void openRegister(QWidget* from);
-    void applyIssueRequests(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore);
+    void applyIssueOutcome(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore,
+                           const ScreenOutcome<HotekiControl>& outcome);
     IssueHooks issueHooks();
     void paintApprovals(const HotekiFields& f);
     void paintRequiredMarks(const HotekiFields& f);

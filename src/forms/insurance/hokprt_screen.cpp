@@ -675,7 +675,7 @@ void putApplication(HokenRec& h, const HokprtSnap& s, const IndexRec& index)
 
 } // namespace
 
-SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
+std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
 {
     const JobDbSession session;
     ApplicationEntries e;
@@ -695,7 +695,7 @@ SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
     const QString fault = Application_Check(e);
     if (!fault.isEmpty()) {
         Msg_Exclamation(fault, QStringLiteral("設定ｴﾗｰ"));
-        return SaveEnd::Stay;
+        return ScreenOutcome<>::stay();
     }
     if (s.ja) {
         // The association's number and name stand for the next application, whatever happens next: only
@@ -714,7 +714,7 @@ SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
         Msg_Exclamation(QStringLiteral("自賠責保険申込書を印字します。") + kCrLf +
                             QStringLiteral("ﾌﾟﾘﾝﾀに申込書をｾｯﾄし印字可状態にして下さい。"),
                         QStringLiteral("自賠責保険申込書印字確認"), 1) != AnsOk)
-        return SaveEnd::Stay;
+        return ScreenOutcome<>::stay();
     // The board row and the insurance row are read again inside the transaction: the application sets its
     // step and its own columns, every other column keeps what another workstation stored since the screen
     // opened (the line import's inspection date, the certificate issue's set, the sticker, the e-JIBAI
@@ -730,11 +730,11 @@ SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
     });
     AllDB_Close();
     if (r != DbOk)
-        return r == DbLocked ? SaveEnd::Stay : SaveEnd::Close;
+        return r == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     s.index = index;
     s.hoken = h;
     s.hasHoken = true;
-    return SaveEnd::Go;
+    return std::nullopt;
 }
 
 ApplicationValues Hokprt_PrintValues(const HokprtSnap& s, const HokprtSettings& set)

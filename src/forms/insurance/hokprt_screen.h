@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lm::printer
 {
@@ -187,10 +188,10 @@ HandEntryRefusal HandPeriod_Enter(HokprtSnap& s, const HokprtSettings& set, int 
 void HandPanel_Open(HokprtSnap& s);
 
 // The save of buttons 0 (print or send) and 2 (register): the checks, the JA settings, the print question
-// (button 0 in print mode), then the index and insurance records in one transaction. Go: saved, the
-// command goes on.
-enum class SaveEnd { Go, Stay, Close };
-SaveEnd Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button);
+// (button 0 in print mode), then the index and insurance records in one transaction. Nothing: saved, the
+// command goes on; else how the screen goes on (it stays after a refusal or a lock, closes after another
+// failure).
+std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button);
 
 // The printed values of the screen.
 ApplicationValues Hokprt_PrintValues(const HokprtSnap& s, const HokprtSettings& set);

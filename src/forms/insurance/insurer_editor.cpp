@@ -36,17 +36,17 @@ void renumberInsurers(dao::Database& db)
     Priorities_Renumber(rs);
 }
 
-InsurerEditEnd endOf(MasterEditEnd end)
+InsurerEditResult endOf(MasterEditResult end)
 {
     switch (end) {
-    case MasterEditEnd::GaveUp:
-        return InsurerEditEnd::GaveUp;
-    case MasterEditEnd::Declined:
-        return InsurerEditEnd::Declined;
-    case MasterEditEnd::Done:
-        return InsurerEditEnd::Done;
+    case MasterEditResult::GaveUp:
+        return InsurerEditResult::GaveUp;
+    case MasterEditResult::Declined:
+        return InsurerEditResult::Declined;
+    case MasterEditResult::Done:
+        return InsurerEditResult::Done;
     default:
-        return InsurerEditEnd::Failed;
+        return InsurerEditResult::Failed;
     }
 }
 
@@ -94,12 +94,12 @@ QString Insurer_Question(const QString& name, const QString& formal, bool adding
            QStringLiteral("してよろしいですか？");
 }
 
-InsurerEditEnd Insurer_Register(const InsurerFields& fields, const std::optional<InsurerFields>& listed)
+InsurerEditResult Insurer_Register(const InsurerFields& fields, const std::optional<InsurerFields>& listed)
 {
     const QString& name = fields[0];
     if (vb::Trim(name).isEmpty()) {
         Msg_Exclamation(QStringLiteral("損保会社名を入力して下さい｡"), kTitle);
-        return InsurerEditEnd::Refused;
+        return InsurerEditResult::Refused;
     }
     QString title = kTitle;
     const auto ask = [&] {
@@ -144,7 +144,7 @@ InsurerEditEnd Insurer_Register(const InsurerFields& fields, const std::optional
         rs.close();
         renumberInsurers(db);
     };
-    InsurerEditEnd end = InsurerEditEnd::Failed;
+    InsurerEditResult end = InsurerEditResult::Failed;
     const bool ok = DbError_Catch(QStringLiteral("損保関係"), [&] {
         end = endOf(MasterEdit_Run(kInsurerMasterDb, QStringLiteral("損保関係"), ask, write));
     });
@@ -152,27 +152,27 @@ InsurerEditEnd Insurer_Register(const InsurerFields& fields, const std::optional
         Msg_Exclamation(
             Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("損保会社名 = [") + name + u']'),
             title);
-        return InsurerEditEnd::Refused;
+        return InsurerEditResult::Refused;
     }
-    return ok ? end : InsurerEditEnd::Failed;
+    return ok ? end : InsurerEditResult::Failed;
 }
 
-InsurerEditEnd Insurer_Delete(const QString& name, int listed)
+InsurerEditResult Insurer_Delete(const QString& name, int listed)
 {
     const QString title = QStringLiteral("損保マスター削除");
     if (listed == 0 || vb::Trim(name).isEmpty()) {
         Msg_Exclamation(listed == 0 ? QStringLiteral("損保会社名が登録されていないため削除できません｡")
                                     : QStringLiteral("削除する損保会社名を入力して下さい｡"),
                         title);
-        return InsurerEditEnd::Refused;
+        return InsurerEditResult::Refused;
     }
-    InsurerEditEnd end = InsurerEditEnd::Failed;
+    InsurerEditResult end = InsurerEditResult::Failed;
     const bool ok = DbError_Catch(QStringLiteral("損保関係"), [&] {
         if (indexOf(InsurerList_Read(), name) < 0) {
             Msg_Exclamation(QStringLiteral("損保会社名 = [") + name +
                                 QStringLiteral("] は登録されていないため削除できません｡"),
                             title);
-            end = InsurerEditEnd::Refused;
+            end = InsurerEditResult::Refused;
             return;
         }
         const auto ask = [&] {
@@ -187,7 +187,7 @@ InsurerEditEnd Insurer_Delete(const QString& name, int listed)
         };
         end = endOf(MasterEdit_Run(kInsurerMasterDb, QStringLiteral("損保関係"), ask, write));
     });
-    return ok ? end : InsurerEditEnd::Failed;
+    return ok ? end : InsurerEditResult::Failed;
 }
 
 int Insurer_Search(const QVector<InsurerListRow>& list, const QString& name)

@@ -27,14 +27,14 @@ QVector<InsurerListRow> InsurerList_Read();
 // of the formal name, then "損保会社名 = [...] を追加(変更)してよろしいですか？".
 QString Insurer_Question(const QString& name, const QString& formal, bool adding);
 
-enum class InsurerEditEnd { Refused, GaveUp, Declined, Done, Failed };
+enum class InsurerEditResult { Refused, GaveUp, Declined, Done, Failed };
 // 登録 of the fields: a row of exactly that name is changed (its name and 優先度 stay), else added first.
 // With `listed` (the row as the list showed it) a change writes only the fields that differ from it and is
 // refused (Refused, after its message) when another workstation changed one of them meanwhile.
-InsurerEditEnd Insurer_Register(const InsurerFields& fields,
-                                const std::optional<InsurerFields>& listed = std::nullopt);
+InsurerEditResult Insurer_Register(const InsurerFields& fields,
+                                   const std::optional<InsurerFields>& listed = std::nullopt);
 // 削除 of the insurer named; `listed` is the number of rows the list shows.
-InsurerEditEnd Insurer_Delete(const QString& name, int listed);
+InsurerEditResult Insurer_Delete(const QString& name, int listed);
 // 検索: the list row of the name, or -1 after the message of an empty list, an empty name or no match.
 int Insurer_Search(const QVector<InsurerListRow>& list, const QString& name);
 

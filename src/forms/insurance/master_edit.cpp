@@ -7,8 +7,8 @@
 namespace lm::forms
 {
 
-MasterEditEnd MasterEdit_Run(const QString& dbName, const QString& title, const std::function<bool()>& ask,
-                             const std::function<void(dao::Database&)>& write)
+MasterEditResult MasterEdit_Run(const QString& dbName, const QString& title, const std::function<bool()>& ask,
+                                const std::function<void(dao::Database&)>& write)
 {
     MasterOpen how;
     how.path = Master_Path(QString(), dbName);
@@ -30,17 +30,17 @@ MasterEditEnd MasterEdit_Run(const QString& dbName, const QString& title, const 
         bool cancelled = false;
         open.db = Master_Open(how, cancelled);
         if (!open.db)
-            return MasterEditEnd::GaveUp;
+            return MasterEditResult::GaveUp;
         if (!ask())
-            return MasterEditEnd::Declined;
+            return MasterEditResult::Declined;
         dao::Transaction t = open.db->beginTrans();
         write(*open.db);
         t.commit();
-        return MasterEditEnd::Done;
+        return MasterEditResult::Done;
     } catch (const dao::DaoError& e) {
         Err_FromDao(e, dbName);
         DbError_Report(title);
-        return MasterEditEnd::Failed;
+        return MasterEditResult::Failed;
     }
 }
 

@@ -15,13 +15,13 @@ class Recordset;
 namespace lm::forms
 {
 
-enum class MasterEditEnd { GaveUp, Declined, Done, Failed };
+enum class MasterEditResult { GaveUp, Declined, Done, Failed };
 
 // Opens <DataBaseDir>/<dbName>.mdb after the lock wait (GaveUp when the user stops it), asks (Declined
 // on false), then runs `write` inside one transaction and commits. A database error rolls back and is
 // reported under `title` (Failed).
-MasterEditEnd MasterEdit_Run(const QString& dbName, const QString& title, const std::function<bool()>& ask,
-                             const std::function<void(dao::Database&)>& write);
+MasterEditResult MasterEdit_Run(const QString& dbName, const QString& title, const std::function<bool()>& ask,
+                                const std::function<void(dao::Database&)>& write);
 
 // Gives the rows of an open set 優先度 1, 2, 3 … in the set's order, saving only the rows that change.
 void Priorities_Renumber(dao::Recordset& rs);

@@ -71,17 +71,17 @@ void renumber(dao::Database& db, const QString& table, int kind)
     Priorities_Renumber(rs);
 }
 
-PremiumEditEnd premiumEndOf(MasterEditEnd end)
+PremiumEditResult premiumEndOf(MasterEditResult end)
 {
     switch (end) {
-    case MasterEditEnd::GaveUp:
-        return PremiumEditEnd::GaveUp;
-    case MasterEditEnd::Declined:
-        return PremiumEditEnd::Declined;
-    case MasterEditEnd::Done:
-        return PremiumEditEnd::Done;
+    case MasterEditResult::GaveUp:
+        return PremiumEditResult::GaveUp;
+    case MasterEditResult::Declined:
+        return PremiumEditResult::Declined;
+    case MasterEditResult::Done:
+        return PremiumEditResult::Done;
     default:
-        return PremiumEditEnd::Failed;
+        return PremiumEditResult::Failed;
     }
 }
 
@@ -154,7 +154,7 @@ QString PremiumCount_Text(int count)
            QStringLiteral("件");
 }
 
-PremiumEditEnd Premium_Register(const PremiumEdit& typed)
+PremiumEditResult Premium_Register(const PremiumEdit& typed)
 {
     // The class is stored in the one form every lookup uses.
     PremiumEdit e = typed;
@@ -163,10 +163,10 @@ PremiumEditEnd Premium_Register(const PremiumEdit& typed)
     const QString table = PremiumTable_OfItem(e.tableItem);
     QString title = item + QStringLiteral("マスター(") + itemText(IslandKind_Items(), e.kind) + u')';
     if (table.isEmpty())
-        return PremiumEditEnd::Refused;
+        return PremiumEditResult::Refused;
     if (vb::Trim(e.row.name).isEmpty()) {
         Msg_Exclamation(item + QStringLiteral("の対象車種を指定して下さい！"), title);
-        return PremiumEditEnd::Refused;
+        return PremiumEditResult::Refused;
     }
     bool exists = false;
     const auto ask = [&] {
@@ -206,35 +206,35 @@ PremiumEditEnd Premium_Register(const PremiumEdit& typed)
         rs.close();
         renumber(db, table, e.kind);
     };
-    PremiumEditEnd end = PremiumEditEnd::Failed;
+    PremiumEditResult end = PremiumEditResult::Failed;
     const bool ok =
         DbError_Catch(title, [&] { end = premiumEndOf(MasterEdit_Run(kPremiumEditDb, title, ask, write)); });
     if (ok && changedElsewhere) {
         Msg_Exclamation(
             Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("車種 = [") + e.row.name + u']'),
             title);
-        return PremiumEditEnd::Refused;
+        return PremiumEditResult::Refused;
     }
-    return ok ? end : PremiumEditEnd::Failed;
+    return ok ? end : PremiumEditResult::Failed;
 }
 
-PremiumEditEnd Premium_Delete(const PremiumEdit& e, int listed)
+PremiumEditResult Premium_Delete(const PremiumEdit& e, int listed)
 {
     const QString item = itemText(PremiumTable_Items(), e.tableItem);
     const QString table = PremiumTable_OfItem(e.tableItem);
     const QString title =
         item + QStringLiteral("マスター削除(") + itemText(IslandKind_Items(), e.kind) + u')';
     if (table.isEmpty())
-        return PremiumEditEnd::Refused;
+        return PremiumEditResult::Refused;
     if (listed == 0) {
         Msg_Exclamation(item + QStringLiteral("は登録されていないため削除できません｡"), title);
-        return PremiumEditEnd::Refused;
+        return PremiumEditResult::Refused;
     }
     if (vb::Trim(e.row.name).isEmpty()) {
         Msg_Exclamation(QStringLiteral("削除する対象車種を指定して下さい！"), title);
-        return PremiumEditEnd::Refused;
+        return PremiumEditResult::Refused;
     }
-    PremiumEditEnd end = PremiumEditEnd::Failed;
+    PremiumEditResult end = PremiumEditResult::Failed;
     const bool ok = DbError_Catch(title, [&] {
         bool found = false;
         for (const PremiumRow& r : PremiumList_Read(table, e.kind))
@@ -243,7 +243,7 @@ PremiumEditEnd Premium_Delete(const PremiumEdit& e, int listed)
             Msg_Exclamation(QStringLiteral("車種 = [") + e.row.name +
                                 QStringLiteral("] は登録されていないため削除できません！"),
                             title);
-            end = PremiumEditEnd::Refused;
+            end = PremiumEditResult::Refused;
             return;
         }
         const auto ask = [&] {
@@ -259,7 +259,7 @@ PremiumEditEnd Premium_Delete(const PremiumEdit& e, int listed)
         };
         end = premiumEndOf(MasterEdit_Run(kPremiumEditDb, title, ask, write));
     });
-    return ok ? end : PremiumEditEnd::Failed;
+    return ok ? end : PremiumEditResult::Failed;
 }
 
 std::optional<QDate> Revision_Shown(int tableItem, double revisionSerial)

@@ -44,12 +44,12 @@ struct PremiumEdit {
     // when another workstation changed one of them meanwhile.
     std::optional<PremiumRow> listed;
 };
-enum class PremiumEditEnd { Refused, GaveUp, Declined, Done, Failed };
+enum class PremiumEditResult { Refused, GaveUp, Declined, Done, Failed };
 // 登録: a class of that name in the kind is changed (premiums and code; its name and 優先度 stay), else
 // added. Messages and question under "<table item>マスター(<kind item>)".
-PremiumEditEnd Premium_Register(const PremiumEdit& e);
+PremiumEditResult Premium_Register(const PremiumEdit& e);
 // 削除 of the class named; `listed` is the number of classes the list shows.
-PremiumEditEnd Premium_Delete(const PremiumEdit& e, int listed);
+PremiumEditResult Premium_Delete(const PremiumEdit& e, int listed);
 
 // The revision date as the table item shows it: the last day of the current premiums (item 0) or the first
 // day of the revised ones (item 1); nothing while no revision is pending.

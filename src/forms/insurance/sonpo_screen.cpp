@@ -213,11 +213,11 @@ void insurerShow(InsurerTab& i, int row)
 
 // After a registration or deletion of a class: false when nothing was written (a refusal puts the focus
 // on the class name, a given-up wait leaves everything); else the list is read again.
-bool premiumEdited(SonpoSnap& s, PremiumEditEnd end)
+bool premiumEdited(SonpoSnap& s, PremiumEditResult end)
 {
-    if (end == PremiumEditEnd::Refused)
+    if (end == PremiumEditResult::Refused)
         s.focus = focusOn(SonpoFocus::PremiumName);
-    if (end == PremiumEditEnd::Refused || end == PremiumEditEnd::GaveUp)
+    if (end == PremiumEditResult::Refused || end == PremiumEditResult::GaveUp)
         return false;
     DbError_Catch(kOpenTitle, [&] { premiumReread(s.p); });
     return true;
@@ -350,10 +350,10 @@ void Premium_Command(SonpoSnap& s, int index, const std::optional<QDate>& date)
     case 2: {
         const QString name = p.edit.name;
         const int was = p.current;
-        const PremiumEditEnd end = Premium_Delete(premiumEdit(p), int(p.rows.size()));
+        const PremiumEditResult end = Premium_Delete(premiumEdit(p), int(p.rows.size()));
         if (!premiumEdited(s, end))
             return;
-        if (end == PremiumEditEnd::Done)
+        if (end == PremiumEditResult::Done)
             // The row that moved into the deleted one's line, or the new last row.
             PremiumRow_Choose(s, p.rows.isEmpty() ? -1 : qMin(qMax(was, 0), int(p.rows.size()) - 1));
         else
@@ -463,9 +463,9 @@ void Insurer_Command(SonpoSnap& s, int index)
                 listed = r.fields;
                 break;
             }
-        const InsurerEditEnd end = Insurer_Register(i.fields, listed);
+        const InsurerEditResult end = Insurer_Register(i.fields, listed);
         s.focus = focusOn(SonpoFocus::InsurerField, 0);
-        if (end == InsurerEditEnd::Refused || end == InsurerEditEnd::GaveUp)
+        if (end == InsurerEditResult::Refused || end == InsurerEditResult::GaveUp)
             return;
         DbError_Catch(title, [&] { insurerReread(i); });
         if (const int row = insurerIndexOf(i, name); row >= 0)
@@ -474,9 +474,9 @@ void Insurer_Command(SonpoSnap& s, int index)
     }
     case 2: {
         const int was = i.current;
-        const InsurerEditEnd end = Insurer_Delete(i.fields[0], int(i.rows.size()));
+        const InsurerEditResult end = Insurer_Delete(i.fields[0], int(i.rows.size()));
         s.focus = focusOn(SonpoFocus::InsurerField, 0);
-        if (end != InsurerEditEnd::Done)
+        if (end != InsurerEditResult::Done)
             return;
         DbError_Catch(title, [&] { insurerReread(i); });
         // The deleted row's line keeps the cursor; after the last row the new last row is current.

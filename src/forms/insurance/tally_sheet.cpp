@@ -276,12 +276,12 @@ bool Page_Print(const TallySheet& sheet, int page)
     return page >= t.PageCount;
 }
 
-TallyPrintEnd TallySheet_PrintRun(const TallySheet& sheet)
+ScreenOutcome<> TallySheet_PrintRun(const TallySheet& sheet)
 {
     const print::PrintTargetScope paper;
     if (Msg_Exclamation(QStringLiteral("自賠責保険料集計表(1枚目)を印字します。\n") + kSetPaper, kRunTitle,
                         1) != AnsOk)
-        return TallyPrintEnd::Cancelled;
+        return ScreenOutcome<>::stay();
     PageRun run;
     run.title = kRunTitle;
     run.selectPrinter = TallySheet_Select;
@@ -289,7 +289,7 @@ TallyPrintEnd TallySheet_PrintRun(const TallySheet& sheet)
     run.announcement = [](int page) {
         return QString::number(page) + QStringLiteral("枚目の自賠責保険料集計表を印字します。\n") + kSetPaper;
     };
-    return Pages_Print(run) == PageRunEnd::Done ? TallyPrintEnd::Done : TallyPrintEnd::NoPrinter;
+    return Pages_Print(run) == PageRunResult::NoPrinter ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
 }
 
 } // namespace lm::forms

@@ -4,6 +4,7 @@
 // the others), the spoiled certificates, remarks, remittance date and agency of the page. Each sheet is
 // one document; the print run asks before the first and announces every further sheet.
 
+#include "base/screen_outcome.h"
 #include "forms/insurance/premium_tally.h"
 
 #include <functional>
@@ -32,9 +33,9 @@ bool TallySheet_Select();
 // Draws the sheet of `page` (1 … PageCount) and ends its document. True on the last page.
 bool Page_Print(const TallySheet& sheet, int page);
 
-enum class TallyPrintEnd { Done, Cancelled, NoPrinter };
 // Every sheet on paper from sheet 1: the question before it (OK or Cancel), then each further sheet
-// announced. The page shown on the screen is not touched.
-TallyPrintEnd TallySheet_PrintRun(const TallySheet& sheet);
+// announced. The page shown on the screen is not touched. The screen stays, or closes when there is no
+// printer.
+ScreenOutcome<> TallySheet_PrintRun(const TallySheet& sheet);
 
 } // namespace lm::forms

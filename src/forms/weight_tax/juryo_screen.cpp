@@ -432,10 +432,10 @@ ScreenOutcome<> Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateT
     job.carId = s.carId;
     TallyPlan plan;
     JuryoShukeiRec stored;
-    const TallyEnd decided = Tally_Decide(job, plan, stored, now);
+    const std::optional<ScreenOutcome<>> stopped = Tally_Decide(job, plan, stored, now);
     AllDB_Close();
-    if (decided != TallyEnd::Go)
-        return decided == TallyEnd::Stop ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
+    if (stopped)
+        return *stopped;
     if (Msg_Exclamation(slipKindWord(s) + QStringLiteral("重量税納付書") + QStringLiteral("を印字します。") +
                             kCrLf + QStringLiteral("ﾌﾟﾘﾝﾀに納付書をｾｯﾄし印字可状態にして下さい。"),
                         QStringLiteral("重量税納付書印字確認"), 1) != AnsOk)

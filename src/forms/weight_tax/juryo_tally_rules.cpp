@@ -25,33 +25,34 @@ QString eraDay(const QDate& d)
 
 } // namespace
 
-TallyEnd Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stored, const QDateTime& now)
+std::optional<ScreenOutcome<>> Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stored,
+                                            const QDateTime& now)
 {
     plan = TallyPlan{};
     stored = JuryoShukeiRec{};
     stored.車両ID = job.carId;
     JuryoShukeiRec_Clear(stored);
     if (!job.linkOn || (job.mode == 1 && job.lightTally != 1))
-        return TallyEnd::Go;
+        return std::nullopt;
     plan.write = true;
     if (!job.slipPrinted) {
         plan.setPrintDate = plan.resetStamp = true;
-        return TallyEnd::Go;
+        return std::nullopt;
     }
     int show = -1;
     const DbResult r = JuryoShukei_Access(0, stored, show, QString(), 0);
     if (r == DbNotFound) {
         JuryoShukeiRec_Clear(stored);
         plan.setPrintDate = plan.resetStamp = true;
-        return TallyEnd::Go;
+        return std::nullopt;
     }
     if (r == DbLocked) {
         plan = TallyPlan{};
-        return TallyEnd::Stop;
+        return ScreenOutcome<>::stay();
     }
     if (r != DbOk) {
         plan = TallyPlan{};
-        return TallyEnd::Close;
+        return ScreenOutcome<>::close();
     }
     if (!tallyHasDate(stored.印字日)) {
         plan.setPrintDate = true;
@@ -62,7 +63,7 @@ TallyEnd Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stor
                              QStringLiteral("印字後に集計用データベースを更新しますか？"),
                          QStringLiteral("集計更新確認"), yesNo) != AnsYes) {
             plan = TallyPlan{};
-            return TallyEnd::Go;
+            return std::nullopt;
         }
         int noFirst = 256;
         plan.setPrintDate =
@@ -78,7 +79,7 @@ TallyEnd Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stor
                              QStringLiteral("\r\n") + QStringLiteral("印紙代を未集計に書き換えますか？"),
                          QStringLiteral("印紙代の集計日"), noFirst) == AnsYes;
     }
-    return TallyEnd::Go;
+    return std::nullopt;
 }
 
 JuryoShukeiRec Tally_Row(const JuryoShukeiRec& stored, const TallyPlan& plan, const TallyValues& v)

@@ -4,12 +4,14 @@
 // M登録印紙 and the stamp each inspection place and application method takes, and the row's inspection
 // code.
 
+#include "base/screen_outcome.h"
 #include "store/juryo_tally.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace lm::forms
 {
@@ -20,7 +22,6 @@ struct TallyPlan {
     bool setPrintDate = false; // 印字日 = now
     bool resetStamp = false;   // 集計日 empty, 提出日 = the submission date, 識別 0
 };
-enum class TallyEnd { Go, Stop, Close };
 
 // What the decision needs of the job and the settings.
 struct TallyJob {
@@ -32,8 +33,10 @@ struct TallyJob {
 };
 // Decides before the print confirmation: reads the stored row when a slip was printed before (a locked
 // row stops the print, another failure closes the screen) and asks the user the questions of a reprint.
-// The row read is left in `stored` (cleared when there is none).
-TallyEnd Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stored, const QDateTime& now);
+// Nothing: the print goes on; else how the screen goes on (it stays after a lock, closes after another
+// failure). The row read is left in `stored` (cleared when there is none).
+std::optional<ScreenOutcome<>> Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stored,
+                                            const QDateTime& now);
 
 // The slip's values that the row records.
 struct TallyValues {

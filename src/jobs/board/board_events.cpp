@@ -16,7 +16,7 @@ BoardKeyRequest Board_KeyDown(int key, bool ctrl, bool shift)
     else if (key == Qt::Key_Delete)
         r.command = 1;
     else if (key == Qt::Key_Escape)
-        r.unloadMain = true;
+        r.outcome = ScreenOutcome<>::close();
     else
         return r;
     r.used = true;

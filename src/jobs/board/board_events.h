@@ -5,6 +5,7 @@
 
 #include "base/screen_id.h"
 #include "base/screen_opening.h"
+#include "base/screen_outcome.h"
 #include "jobs/board/board_settings.h"
 
 #include <QString>
@@ -31,9 +32,9 @@ struct BoardKeyRequest {
     int command = -1;  // the button SSCommand1(command) is pressed: 0 new job, 1 delete
     bool ctrl = false; // held with it (Ctrl+Shift+Delete is the hidden delete)
     bool shift = false;
-    bool unloadMain = false; // the program ends
-    bool space = false;      // the space rule runs (Board_SpacePlan)
-    int openItem = -1;       // the work item of this column opens, the screen first activated on its row
+    ScreenOutcome<> outcome{}; // Esc: the board closes, and with it the program
+    bool space = false;        // the space rule runs (Board_SpacePlan)
+    int openItem = -1;         // the work item of this column opens, the screen first activated on its row
 };
 
 // A key on the board: Insert presses the new-job button, Delete the delete button, Esc ends the program.

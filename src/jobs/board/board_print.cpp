@@ -199,9 +199,8 @@ void Board_PrintList(const BoardTable& table, const QString& sortCaption,
 
 // ---- Selection screen's list --------------------------------------------------------------------------
 
-bool ProcessList_Load(const ProcessListChoice& c, ProcessList& list, bool& unload)
+std::optional<ScreenOutcome<>> ProcessList_Load(const ProcessListChoice& c, ProcessList& list)
 {
-    unload = false;
     list = ProcessList{};
     list.choice = c;
     const QString title = QStringLiteral("インデックス") + QStringLiteral(" データベース");
@@ -209,9 +208,8 @@ bool ProcessList_Load(const ProcessListChoice& c, ProcessList& list, bool& unloa
     if (IndexDB_Open(msg) != 0) {
         Err_Raise(DbNotOpened, QStringLiteral("インデックス"), QStringLiteral("Fインデックス"));
         DbError_Report(title);
-        unload = true;
         AllDB_Close();
-        return false;
+        return ScreenOutcome<>::close();
     }
     try {
         dao::Database& db = *storeState().IndexDb;
@@ -249,18 +247,17 @@ bool ProcessList_Load(const ProcessListChoice& c, ProcessList& list, bool& unloa
     } catch (const dao::DaoError& e) {
         Err_Raise(Frame_ResultOf(e), QStringLiteral("インデックス"), QStringLiteral("Fインデックス"));
         DbError_Report(title);
-        unload = true;
         AllDB_Close();
-        return false;
+        return ScreenOutcome<>::close();
     }
     if (list.rows.isEmpty()) {
         Msg_Exclamation(QStringLiteral("指定された条件の車両はありません。") + QStringLiteral("\r\n") +
                             QStringLiteral("再度、条件を設定してから実行してください。"),
                         kConfirmTitle);
         AllDB_Close();
-        return false;
+        return ScreenOutcome<>::stay();
     }
-    return true;
+    return std::nullopt;
 }
 
 bool ProcessList_PrintPage(ProcessList& list)

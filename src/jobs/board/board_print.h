@@ -3,6 +3,7 @@
 // of the rows it shows, with their marks, in one print job; and the list of the selection screen, from
 // a query of Fインデックス, one print job per page.
 
+#include "base/screen_outcome.h"
 #include "jobs/board/board_grid.h"
 #include "platform/printer/print_device.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <optional>
 
 namespace lm::jobs
 {
@@ -43,9 +45,9 @@ struct ProcessList {
     int page = 1, pageCount = 0, rowsPerPage = 0;
 };
 
-// Reads the rows of the choice. False (with its message shown) when there is nothing to print or the
-// index database failed; `unload` tells the screen to close after a database failure.
-bool ProcessList_Load(const ProcessListChoice& choice, ProcessList& list, bool& unload);
+// Reads the rows of the choice. Nothing when they were read; else, with its message shown, how the screen
+// goes on: it stays when there is nothing to print, closes when the index database failed.
+std::optional<ScreenOutcome<>> ProcessList_Load(const ProcessListChoice& choice, ProcessList& list);
 
 // Prints page `list.page` on the current target; true when it held the last row. A record that cannot
 // be read throws DbError (the caller discards the document).

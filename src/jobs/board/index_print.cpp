@@ -44,9 +44,8 @@ ScreenOutcome<> IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& cho
         return ScreenOutcome<>::stay();
     }
     const JobDbSession session;
-    bool unload = false;
-    if (!ProcessList_Load(choice, s.list, unload))
-        return unload ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
+    if (const std::optional<ScreenOutcome<>> stopped = ProcessList_Load(choice, s.list))
+        return *stopped;
     if (preview) {
         if (!ports.device)
             return ScreenOutcome<>::close();

@@ -80,29 +80,32 @@ SendStart Soubi_SendStart(const SoubiState& s)
     const int h = s.set.HhcType;
     const QString refuse = QStringLiteral("\r\n装備送信は行なえません。");
     if (h == 0 || h == 2 || h > 6)
-        return {QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀが未使用に設定されているため") + refuse, true};
+        return {ScreenOutcome<>::close(),
+                QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀが未使用に設定されているため") + refuse};
     if (h == 6)
-        return {QStringLiteral("トヨタＴＥＣＳＥＴに設定されているため") + refuse, true};
+        return {ScreenOutcome<>::close(), QStringLiteral("トヨタＴＥＣＳＥＴに設定されているため") + refuse};
     if (h != 5 && s.patternCode().isEmpty()) {
         if (s.patternItemVisible)
-            return {QStringLiteral("ｾｯﾄﾊﾟﾀｰﾝ不明のため装備送信は行なえません。\r\n"
+            return {ScreenOutcome<>::stay(),
+                    QStringLiteral("ｾｯﾄﾊﾟﾀｰﾝ不明のため装備送信は行なえません。\r\n"
                                    "ｾｯﾄﾊﾟﾀｰﾝ指定後に送信ﾎﾞﾀﾝをｸﾘｯｸして下さい。"),
-                    false, true};
-        return {QStringLiteral("この車両は記録簿様式を指定できません。\r\n"
+                    true};
+        return {ScreenOutcome<>::close(),
+                QStringLiteral("この車両は記録簿様式を指定できません。\r\n"
                                "ｾｯﾄﾊﾟﾀｰﾝ不明のため装備送信は行なえません。"),
-                true, true};
+                true};
     }
     return {};
 }
 
-SendStartEnd SoubiFlow_SendStart(SoubiState& s)
+SendStartFinish SoubiFlow_SendStart(SoubiState& s)
 {
     const SendStart start = Soubi_SendStart(s);
     s.PatternMissing = start.patternMissing;
     if (start.message.isEmpty())
-        return SendStartEnd::Send;
+        return {ScreenOutcome<>::stay(), true};
     Msg_Critical(start.message, QStringLiteral("装備送信"));
-    return start.close ? SendStartEnd::Close : SendStartEnd::Entry;
+    return {start.outcome, false};
 }
 
 } // namespace lm::soubi

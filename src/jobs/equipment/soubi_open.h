@@ -3,6 +3,7 @@
 // kind's part links and set patterns, the speedometer choice and line, the side-slip special case and
 // the exhaust criteria; and the refusals of a send-mode start.
 
+#include "base/screen_outcome.h"
 #include "jobs/equipment/soubi_state.h"
 
 namespace lm::soubi
@@ -18,19 +19,22 @@ QString Soubi_SpeedoLabel(const SoubiState& s);
 // The device name of a handheld kind in messages (empty for none).
 QString Soubi_DeviceName(int hhcType);
 
-// A send-mode start that cannot send: the message (empty when the send may start) and whether the
-// screen then closes.
+// A send-mode start that cannot send: whether the screen then closes, and the message (empty when the send
+// may start).
 struct SendStart {
+    ScreenOutcome<> outcome;
     QString message;
-    bool close = false;
     bool patternMissing = false;
 };
 SendStart Soubi_SendStart(const SoubiState& s);
 
-// What a send-mode screen does once open: the send starts by itself, or after the refusal was told the
-// screen carries on as for entry, or closes.
-enum class SendStartEnd { Send, Entry, Close };
+// What a send-mode screen does once open: the send starts by itself (`sends`), or after the refusal was
+// told the screen closes, or stays and carries on as for entry.
+struct SendStartFinish {
+    ScreenOutcome<> outcome;
+    bool sends = false;
+};
 // The start of a send-mode screen: the refusal told under "装備送信", a missing set pattern kept.
-SendStartEnd SoubiFlow_SendStart(SoubiState& s);
+SendStartFinish SoubiFlow_SendStart(SoubiState& s);
 
 } // namespace lm::soubi

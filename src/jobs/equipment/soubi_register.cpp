@@ -160,7 +160,7 @@ PressOutcome afterSave(SaveResult r, int focus)
 {
     PressOutcome o;
     if (r == SaveResult::Failed)
-        o.close = true;
+        o.outcome = ScreenOutcome<>::close();
     else
         o.focus = focus;
     return o;
@@ -206,7 +206,7 @@ PressOutcome send(SoubiState& s, bool resend)
             // the entry screen stays as it is.
             PressOutcome o;
             if (s.FormMode == 1 && !s.PatternMissing) {
-                o.close = true;
+                o.outcome = ScreenOutcome<>::close();
                 o.sendResult = 2;
             } else if (s.FormMode == 1) {
                 o.focus = FocusRegister;
@@ -217,7 +217,7 @@ PressOutcome send(SoubiState& s, bool resend)
             return {};
     }
     if (!transfer(s))
-        return {false, FocusSend, 0};
+        return {ScreenOutcome<>::stay(), FocusSend, 0};
     r = Soubi_Save(s, true, 1);
     if (r != SaveResult::Saved)
         return afterSave(r, FocusSend);
@@ -244,7 +244,7 @@ PressOutcome send(SoubiState& s, bool resend)
         if (!hasBits(s.index.進捗状況1, 0xC000A800) && sendHooks().ReserveAll_Run)
             sendHooks().ReserveAll_Run();
     }
-    return {true, -1, 1};
+    return {ScreenOutcome<>::close(), -1, 1};
 }
 
 } // namespace
@@ -262,7 +262,7 @@ PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
         const Pending p = Soubi_PendingItems(s);
         if (!p.message.isEmpty()) {
             Msg_Info(p.message, QStringLiteral("未確認項目あり"));
-            return {false, p.focus, 0};
+            return {ScreenOutcome<>::stay(), p.focus, 0};
         }
     }
     QString text;
@@ -278,7 +278,7 @@ PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
     if (!mileage(s))
         return {};
     if (firstRegister && !Soubi_SideSlipCriteria(s))
-        return {false, 108, 0};
+        return {ScreenOutcome<>::stay(), 108, 0};
     // The job as it stands now: another screen or the line may have changed its steps since the
     // screen opened, and the decisions below go by them.
     IndexRec job = s.index;
@@ -287,7 +287,7 @@ PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
     const DbResult read = Index_Access(ModeRead, job, msg);
     AllDB_Close();
     if (read != DbOk)
-        return {read != DbLocked, -1, 0};
+        return {read != DbLocked ? ScreenOutcome<>::close() : ScreenOutcome<>::stay(), -1, 0};
     s.index = job;
     if (!patternMarks(s))
         return {};
@@ -300,7 +300,7 @@ PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
             return afterSave(r, FocusRegister);
         if (h == 6 && !hasBits(s.index.進捗状況1, 0xC000A800) && sendHooks().ReserveAll_Run)
             sendHooks().ReserveAll_Run();
-        return {true, -1, 0};
+        return {ScreenOutcome<>::close(), -1, 0};
     }
     if (h == 2) {
         s.addBits1 |= p1::EquipmentSent | p1::AcceptVisual;
@@ -319,7 +319,8 @@ PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
         }
     }
     const SaveResult r = Soubi_Save(s, false, 0);
-    return r == SaveResult::Saved ? PressOutcome{true, -1, 0} : afterSave(r, FocusRegister);
+    return r == SaveResult::Saved ? PressOutcome{ScreenOutcome<>::close(), -1, 0}
+                                  : afterSave(r, FocusRegister);
 }
 
 } // namespace lm::soubi

@@ -4,6 +4,7 @@
 // the side-slip criterion, the save, and for the send the preparation box, the transfer to the handheld
 // terminal (or the dealer system's seam) and the sent mark.
 
+#include "base/screen_outcome.h"
 #include "jobs/equipment/soubi_state.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace lm::soubi
 
 // What the screen does after a press.
 struct PressOutcome {
-    bool close = false;
+    ScreenOutcome<> outcome;
     int focus = -1;     // code field index, 100 + confirmation flag, 200 register, 201 send
     int sendResult = 0; // 0 none, 1 sent and closed, 2 send cancelled and closed
 };

@@ -112,16 +112,16 @@ LookupFocus VehicleLookup_Declined(const DoitSettings& set)
     return set.LinkSearchKey != 0 ? LookupFocus::RequestButton : LookupFocus::OrderNo;
 }
 
-bool VehicleLookup_Closes(const DoitState& s, const DoitSettings& set)
+ScreenOutcome<DoitControl> VehicleLookup_AfterCheck(const DoitState& s, const DoitSettings& set)
 {
-    return s.IntakeCancelled && !s.IndexFound && set.LinkCpuKind == 0;
+    return ScreenOutcome<DoitControl>::closeWhen(s.IntakeCancelled && !s.IndexFound && set.LinkCpuKind == 0);
 }
 
 CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, const DoitSettings& set,
-                          bool closed, bool exchangeRunning)
+                          bool exchangeRunning)
 {
     CommandPlan p;
-    if (index > 3 || closed)
+    if (index > 3)
         return p;
     switch (index) {
     case 1:
@@ -130,7 +130,7 @@ CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, co
             p.cancelExchange = set.LinkCpuKind != 0;
             return p;
         }
-        p.step = CommandStep::Close;
+        p.step = CommandStep::Cancel;
         if (set.LinkCpuKind != 0 && s.HostRequested)
             for (int i = 0; i <= 4; ++i)
                 p.deleteJob = p.deleteJob || !f.imText1[size_t(i)].Text.isEmpty();
@@ -158,23 +158,23 @@ CommandFocusHelp Command_FocusHelp(int index, const DoitState& s, const DoitSett
 
 bool Register_RunAgain(const RegisterResult& r, const DoitState& s)
 {
-    return r.writeResult == WriteReloaded && r.outcome == RegisterOutcome::Stay && !s.IntakeCancelled &&
+    return r.writeResult == WriteReloaded && r.registered == Registered::Kept && !s.IntakeCancelled &&
            !s.IndexFound && !s.KokyakuFound && !s.SharyoFound && !s.KensaFound;
 }
 
 RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int index, int vehiclePhoto)
 {
     RegisterFinish done;
-    switch (r.outcome) {
-    case RegisterOutcome::Stay:
+    switch (r.registered) {
+    case Registered::Kept:
         done.relock = r.writeResult == WriteReloaded;
         if (r.writeResult == 9)
             done.outcome.request.focus = DoitField{DoitControl::SSCommand1, 0};
         return done;
-    case RegisterOutcome::Close:
+    case Registered::Failed:
         done.outcome.end = ScreenEnd::Close;
         return done;
-    case RegisterOutcome::Saved:
+    case Registered::Written:
         break;
     }
     done.saved = true;

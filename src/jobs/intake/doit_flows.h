@@ -77,22 +77,22 @@ LookupFocus VehicleLookup_Declined(const DoitSettings& set);
 
 // After the fill's intake check: a refused intake of a vehicle the index does not know closes the
 // screen when no outside system is linked.
-bool VehicleLookup_Closes(const DoitState& s, const DoitSettings& set);
+ScreenOutcome<DoitControl> VehicleLookup_AfterCheck(const DoitState& s, const DoitSettings& set);
 
 // ---- the command buttons -------------------------------------------------------------------------------
 
 // A command button (SSCommand1 0 register, 1 cancel, 2 reader, 3 register and print). Cancel interrupts a
 // running dealer-host exchange and the screen stays; else the screen closes, first deleting the job the
 // host request created when the plate or kind holds anything. Register changes the number in the
-// number change, else registers the vehicle. A screen already closed does nothing.
-enum class CommandStep { None, HostCancel, Close, Reader, NumberChange, Register };
+// number change, else registers the vehicle. (A screen already closing asks for no command.)
+enum class CommandStep { None, HostCancel, Cancel, Reader, NumberChange, Register };
 struct CommandPlan {
     CommandStep step = CommandStep::None;
     bool cancelExchange = false; // HostCancel: the exchange is interrupted (only with a linked host)
-    bool deleteJob = false;      // Close: the host-requested job goes again
+    bool deleteJob = false;      // Cancel: the host-requested job goes again
 };
 CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, const DoitSettings& set,
-                          bool closed, bool exchangeRunning);
+                          bool exchangeRunning);
 
 // The help lines a command button shows when it takes the focus. The register button (0) shows the
 // verdict of the entry check, run over the fields as they stand, and only in the identity input; the

@@ -17,14 +17,14 @@ RegisterResult Register_Run(DoitSnapshot& snap, const QDate& today, bool printsE
 {
     DoitState& s = snap.s;
     if (Entry_Check(snap, kTrue) != kTrue)
-        return {RegisterOutcome::Stay, 0};
+        return {Registered::Kept, 0};
     // Records loaded for another plate are never written over the vehicle of the typed plate: the
     // typed plate's records are loaded and shown first.
     if (!Register_PlateMatches(snap)) {
         if (!Doit_Read(1, snap))
-            return {RegisterOutcome::Close, 0};
+            return {Registered::Failed, 0};
         Nyuko_Check(snap, today, relation);
-        return {s.IntakeCancelled ? RegisterOutcome::Close : RegisterOutcome::Stay, WriteReloaded};
+        return {s.IntakeCancelled ? Registered::Failed : Registered::Kept, WriteReloaded};
     }
     Manryo_Check(snap, today, printsExpiry);
     if (s.HostRequested) {
@@ -35,20 +35,20 @@ RegisterResult Register_Run(DoitSnapshot& snap, const QDate& today, bool printsE
         if (r != DbOk && r != DbNotFound) {
             Err_Raise(r, storeState().AccDbName, storeState().AccTblName);
             DbError_Report(QStringLiteral("同一性データ書き込み"));
-            return {RegisterOutcome::Stay, r};
+            return {Registered::Kept, r};
         }
     }
     const int r = Doit_Write(snap, today);
     if (r == WriteReloaded) {
         Nyuko_Check(snap, today, relation);
-        return {RegisterOutcome::Stay, r};
+        return {Registered::Kept, r};
     }
     if (r == DbLocked)
-        return {RegisterOutcome::Stay, r};
+        return {Registered::Kept, r};
     if (r != DbOk)
-        return {RegisterOutcome::Close, r};
+        return {Registered::Failed, r};
     CarDB_ListUpdate(s.sharyoRec.車種DB, s.sharyoRec.車種DB);
-    return {RegisterOutcome::Saved, r};
+    return {Registered::Written, r};
 }
 
 } // namespace lm::intake

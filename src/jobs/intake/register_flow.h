@@ -11,15 +11,15 @@
 namespace lm::intake
 {
 
-// What the register command does next.
-enum class RegisterOutcome {
-    Saved, // written: close the screen (or open the record-book print screen)
-    Stay,  // refused by a check, reloaded for a changed plate, or locked: the screen stays open
-    Close, // a failure that closes the screen
+// What the register command came to; Register_Finish makes the screen's outcome of it.
+enum class Registered {
+    Written, // the screen closes (or opens the record-book print screen)
+    Kept,    // refused by a check, reloaded for a changed plate, or locked: the screen stays open
+    Failed,  // a failure that closes the screen
 };
 
 struct RegisterResult {
-    RegisterOutcome outcome = RegisterOutcome::Stay;
+    Registered registered = Registered::Kept;
     int writeResult = 0; // Doit_Write's result when it ran
 };
 

@@ -242,8 +242,12 @@ void ApointForm::book()
     snap.job = s_.job;
     snap.carId = s_.carId;
     snap.wheelbase = s_.wheelbase;
-    if (ApointFlow_Book(snap, ApointPorts_Line()).close)
-        closeScreen(this);
+    applyOutcome(ApointFlow_Book(snap, ApointPorts_Line()));
+}
+
+void ApointForm::closeByOutcome()
+{
+    closeScreen(this);
 }
 
 } // namespace lm::line

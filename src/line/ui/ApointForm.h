@@ -50,6 +50,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeByOutcome() override;
 
 private:
     ApointScreen screen() const;

@@ -424,10 +424,8 @@ void DMPrtForm::DmSearch_Run()
     Label1->repaint();
     DmGrid_Layout();
     const DmSearchDone done = DmScreen_Search(dm, plan);
-    if (done.close) {
-        Screen_Close(this);
+    if (applyOutcome(done.outcome))
         return;
-    }
     if (!done.searched)
         return;
     Label1->setText(done.label);
@@ -543,9 +541,7 @@ void DMPrtForm::gather()
 void DMPrtForm::apply(const DmOutcome& outcome)
 {
     showMessage();
-    if (outcome.close)
-        Screen_Close(this);
-    else if (outcome.focusStart)
+    if (!applyOutcome(outcome.outcome) && outcome.focusStart)
         imDate1[0]->setFocus();
 }
 
@@ -622,6 +618,11 @@ void DMPrtForm::Form_Unload(int& cancel)
     closed_ = true;
     for (LvChoice* c : LvChoice1)
         c->Release();
+}
+
+void DMPrtForm::closeByOutcome()
+{
+    Screen_Close(this);
 }
 
 } // namespace lm::mail

@@ -79,6 +79,8 @@ public:
     std::unique_ptr<Preview> preview;
 
 protected:
+    // A read that failed closes the screen as its close box does.
+    void closeByOutcome() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

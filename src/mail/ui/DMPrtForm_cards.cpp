@@ -46,10 +46,8 @@ void DMPrtForm::SSCommand2_Click(int index)
     Picture1->hide();
     gather();
     const DmOutcome outcome = DmLabelFlow_Run(dm, index, previewPort());
-    if (outcome.close) {
-        Screen_Close(this);
+    if (applyOutcome(outcome.outcome))
         return;
-    }
     enableCommands();
 }
 

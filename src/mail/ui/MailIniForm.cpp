@@ -261,8 +261,8 @@ void MailIniForm::SSCommand1_Click(int index)
         const MailIniOutcome outcome = MailIniFlow_Register(formMode_, values(), &opened_, kTitle);
         if (outcome.saved)
             entriesSaved(); // stored: closing asks nothing
-        if (!outcome.close)
-            return;
+        applyOutcome(outcome.outcome);
+        return;
     }
     Screen_Close(this);
 }

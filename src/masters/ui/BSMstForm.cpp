@@ -294,9 +294,9 @@ void BSMstForm::CSComboBox1_Click()
     for (int i = 0; i < CSComboBox1->count(); ++i)
         tables << CSComboBox1->column(i, 0);
     const BsSwitch sw = BsMstFlow_Switch(bs, masterPath(), tables, index, BsMst_WaitFree);
-    if (sw.end == BsSwitch::End::GivenUp)
+    if (sw.result == BsSwitch::Result::GivenUp)
         return;
-    if (sw.end == BsSwitch::End::HeldAtFirst) {
+    if (sw.result == BsSwitch::Result::HeldAtFirst) {
         TDBGrid1->setRowCount(0);
         SSPanel1->setText(BsMst_CountText(0));
         RowColChange();
@@ -307,7 +307,7 @@ void BSMstForm::CSComboBox1_Click()
         CSComboBox1->removeItem(index);
         CSComboBox1->setCurrentIndex(CSComboBox1->count() > 0 ? 0 : -1);
     }
-    if (sw.end == BsSwitch::End::Emptied)
+    if (sw.result == BsSwitch::Result::Emptied)
         return;
     const MasterRows& loaded = sw.loaded;
     // The flags show (and take the rows' values) for the two flagged visual-item tables.

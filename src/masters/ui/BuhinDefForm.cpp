@@ -485,18 +485,14 @@ void BuhinDefForm::SSCommand1_Click(int index)
 
 void BuhinDefForm::endPrint(const PartLinkOutcome& o)
 {
-    if (o.close)
-        closeScreen();
-    else
+    if (!applyOutcome(o.outcome))
         focusOn(o.focus);
 }
 
 void BuhinDefForm::end(const PartLinkOutcome& o)
 {
-    if (o.close) {
-        closeScreen();
+    if (applyOutcome(o.outcome))
         return;
-    }
     if (o.showLinks)
         showLinks(o.current);
     else if (o.moveTo)

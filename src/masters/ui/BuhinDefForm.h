@@ -82,6 +82,7 @@ private:
     // Applies what a print or preview flow asks: the closing, or the focus on the list a check named.
     void endPrint(const PartLinkOutcome& o);
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
     QString partsPath() const;
 
 protected:

@@ -273,10 +273,8 @@ void BuhinTermForm::Form_Activate()
     if (!st_.firstActivate || closed_)
         return;
     runState().WorkAbort = false;
-    if (TermFlow_Open(st_, settings::prtIni().SindanLimit()).close) {
-        closeScreen();
+    if (applyOutcome(TermFlow_Open(st_, settings::prtIni().SindanLimit()).outcome))
         return;
-    }
     SSCommand1[3]->setVisible(st_.table == TermCustomTable);
     showRows(TDBGrid1);
     for (int i = 0; i < 6; ++i)
@@ -424,8 +422,7 @@ void BuhinTermForm::okCommand()
     const TermOutcome o = TermFlow_Ok(st_, typed);
     if (o.thicknessFocus)
         imNumber2[size_t(*o.thicknessFocus)]->setFocus();
-    if (o.close)
-        closeScreen();
+    applyOutcome(o.outcome);
 }
 
 void BuhinTermForm::SSCommand2_Click(int index)
@@ -484,8 +481,7 @@ void BuhinTermForm::apply()
             LvGauge1->setVisible(shown);
             meterText->setVisible(shown);
         });
-    if (o.close)
-        closeScreen();
+    applyOutcome(o.outcome);
 }
 
 bool BuhinTermForm::eventFilter(QObject* watched, QEvent* event)

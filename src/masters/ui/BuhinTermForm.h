@@ -86,6 +86,7 @@ private:
     void apply();
     void okCommand();
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
 
     TermScreenState st_;
     bool loading_ = false;

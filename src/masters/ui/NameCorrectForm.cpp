@@ -160,10 +160,8 @@ void NameCorrectForm::Combo1_Click()
     const int kind = Combo1->currentIndex();
     if (kind < 0 || kind == nc.ShownKind || closed_)
         return;
-    if (NameCorrect_Load(nc, kind).close) {
-        fail();
+    if (applyOutcome(NameCorrect_Load(nc, kind)))
         return;
-    }
     showRows();
     if (TDBGrid1->rowCount() > 0)
         TDBGrid1->setCurrentCell(0, 1);
@@ -201,11 +199,10 @@ void NameCorrectForm::SSCommand1_Click(int index)
         return;
     }
     const QString caption = nc.ShownKind >= 0 ? Combo1->itemText(nc.ShownKind) : QString();
-    if (NameCorrectFlow_Register(nc, caption).close)
-        fail();
+    applyOutcome(NameCorrectFlow_Register(nc, caption));
 }
 
-void NameCorrectForm::fail()
+void NameCorrectForm::closeByOutcome()
 {
     closed_ = true;
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });

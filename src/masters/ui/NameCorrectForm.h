@@ -37,7 +37,7 @@ public:
 private:
     void showRows();
     // The store failed (reported): the screen closes once the event is done.
-    void fail();
+    void closeByOutcome() override;
 
     NameCorrectScreen nc; // the screen's state
     bool closed_ = false;

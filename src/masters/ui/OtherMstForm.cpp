@@ -288,25 +288,25 @@ void OtherMstForm::fillCombo()
 
 void OtherMstForm::Combo1_Click()
 {
-    switch (SmallMasterFlow_Switch(snap_, Combo1->currentIndex(), SmallMaster_WaitFree)) {
-    case SmSwitchEnd::Abort:
-        Screen_Close(this);
+    const SmSwitchFinish sw = SmallMasterFlow_Switch(snap_, Combo1->currentIndex(), SmallMaster_WaitFree);
+    if (applyOutcome(sw.outcome))
         return;
-    case SmSwitchEnd::Cancelled:
+    switch (sw.switched) {
+    case SmSwitch::Cancelled:
         // The list goes back to the kind that is shown and acted on.
         snap_.filling = true;
         Combo1->setCurrentIndex(snap_.shown.position);
         snap_.filling = false;
         return;
-    case SmSwitchEnd::Unchanged:
+    case SmSwitch::Unchanged:
         return;
-    case SmSwitchEnd::Dropped:
+    case SmSwitch::Dropped:
         fillCombo();
         snap_.filling = true;
         Combo1->setCurrentIndex(snap_.shown.position);
         snap_.filling = false;
         break;
-    case SmSwitchEnd::Switched:
+    case SmSwitch::Switched:
         break;
     }
     snap_.busy = false;
@@ -558,24 +558,24 @@ void OtherMstForm::SSCommand1_Click(int index)
     const SmCommandOutcome out =
         SmallMasterFlow_Command(snap_, index, shown, imText1[0]->text(), numberIn(ImNumber1[1]),
                                 numberIn(ImNumber1[2]), SmallMaster_WaitFree);
-    using End = SmCommandOutcome::End;
-    switch (out.end) {
-    case End::Ignored:
+    using Next = SmCommandOutcome::Next;
+    switch (out.next) {
+    case Next::Ignored:
         return;
-    case End::Focus:
+    case Next::Focus:
         // Refused: the empty field keeps the focus.
         ImNumber1[size_t(out.field)]->setFocus();
         return;
-    case End::Reload:
+    case Next::Reload:
         loadRows();
         findRow(out.key.trimmed());
         break;
-    case End::OpenDialog:
+    case Next::OpenDialog:
         SmallMasterFlow_Dialog(snap_, index, [this, index] {
             runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
         });
         break;
-    case End::Done:
+    case Next::Done:
         break;
     }
     snap_.busy = false;
@@ -628,6 +628,11 @@ void OtherMstForm::runDialog(int operation)
     Combo1_Click();
     if (!(operation == 2 && done))
         findRow(SmallMaster_RowKey(k.kind, result));
+}
+
+void OtherMstForm::closeByOutcome()
+{
+    Screen_Close(this);
 }
 
 } // namespace lm::masters

@@ -66,6 +66,8 @@ public:
     const QVector<SmKindEntry>& kindList() const { return snap_.list; }
 
 protected:
+    // A database that could not be read closes the window as its close box does.
+    void closeByOutcome() override;
     void showEvent(QShowEvent* event) override;
 
 private:

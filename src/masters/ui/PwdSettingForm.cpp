@@ -129,8 +129,7 @@ void PwdSettingForm::apply(const PwdOutcome& outcome)
         imText1[size_t(outcome.focus)]->setFocus();
     if (outcome.saved)
         entriesSaved(); // stored: closing asks nothing
-    if (outcome.close)
-        Screen_Close(this);
+    applyOutcome(outcome.outcome);
 }
 
 bool PwdSettingForm::eventFilter(QObject* watched, QEvent* event)

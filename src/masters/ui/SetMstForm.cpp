@@ -84,7 +84,7 @@ void SetMstForm::Form_Activate()
 {
     if (snap_.formMode != 1)
         placeInArea(100);
-    if (!snap_.firstActivate || snap_.closed)
+    if (!snap_.firstActivate || closed_)
         return;
     runState().WorkAbort = false;
     snap_.loadedIndex = -1;
@@ -108,7 +108,7 @@ void SetMstForm::Form_Activate()
             return;
         }
         CSComboBox1->setCurrentIndex(code == 4 ? 3 : code);
-        if (snap_.closed)
+        if (closed_)
             return;
         if (!handOver_->patternName.trimmed().isEmpty()) {
             {
@@ -126,7 +126,7 @@ void SetMstForm::Form_Activate()
             CSComboBox2->addItems(names);
             CSComboBox2->setCurrentIndex(handOver_->position);
             CSComboBox2_Click();
-            if (snap_.closed)
+            if (closed_)
                 return;
         } else {
             QSignalBlocker block(LvChoice1);
@@ -143,7 +143,7 @@ void SetMstForm::Form_Activate()
         setWindowTitle(CSComboBox1->column(CSComboBox1->currentIndex(), 2) + u' ' + setmst::kTitle);
     } else {
         CSComboBox1->setCurrentIndex(0);
-        if (snap_.closed)
+        if (closed_)
             return;
     }
     const std::array<int, 2> tableKeys = {settings::sysinit::kWorkMstTable,
@@ -185,7 +185,7 @@ void SetMstForm::Form_Unload(int& cancel)
 void SetMstForm::CSComboBox1_Click()
 {
     const int index = CSComboBox1->currentIndex();
-    if (index < 0 || index == snap_.loadedIndex || snap_.closed)
+    if (index < 0 || index == snap_.loadedIndex || closed_)
         return;
     snap_.categoryBusy = true;
     if (!loadCategory(index))
@@ -296,7 +296,7 @@ void SetMstForm::LvChoice1_Click()
 
 void SetMstForm::CSComboBox2_Click()
 {
-    if (CSComboBox2->currentIndex() < 0 || snap_.closed)
+    if (CSComboBox2->currentIndex() < 0 || closed_)
         return;
     snap_.patternBusy = true;
     patternClear(true);
@@ -318,7 +318,7 @@ void SetMstForm::CSComboBox2_Click()
 
 void SetMstForm::SSCommand1_Click(int index)
 {
-    if (snap_.closed)
+    if (closed_)
         return;
     if (index == 0)
         registerPattern();
@@ -339,24 +339,12 @@ void SetMstForm::toSnap()
 bool SetMstForm::registerPattern()
 {
     toSnap();
-    switch (SetFlow_Register(snap_, SetFlowSettings_Current(snap_.formMode))) {
-    case SetRegisterEnd::ShowParts:
+    const SetRegisterFinish r = SetFlow_Register(snap_, SetFlowSettings_Current(snap_.formMode));
+    if (r.stored)
+        entriesShown();
+    if (!applyOutcome(r.outcome) && r.showParts)
         SSTab1->setCurrentIndex(3);
-        return false;
-    case SetRegisterEnd::NotStored:
-        return false;
-    case SetRegisterEnd::FailedClose:
-        closeScreen();
-        return false;
-    case SetRegisterEnd::StoredClose:
-        entriesShown();
-        closeScreen();
-        return true;
-    case SetRegisterEnd::Stored:
-        entriesShown();
-        return true;
-    }
-    return false;
+    return r.stored;
 }
 
 void SetMstForm::deletePattern()
@@ -366,10 +354,8 @@ void SetMstForm::deletePattern()
     SetMstSnapshot chosen = snap_;
     chosen.existing = true;
     chosen.name = CSComboBox2->currentText();
-    const SetDeleteEnd end = SetFlow_Delete(chosen, SetFlowSettings_Current(snap_.formMode));
-    if (end == SetDeleteEnd::FailedClose)
-        closeScreen();
-    if (end != SetDeleteEnd::Deleted)
+    const SetDeleteFinish d = SetFlow_Delete(chosen, SetFlowSettings_Current(snap_.formMode));
+    if (applyOutcome(d.outcome) || !d.deleted)
         return;
     SSTab1->setCurrentIndex(0);
     patternClear(true);
@@ -401,14 +387,14 @@ bool SetMstForm::hasUnsavedEntries() const
 
 void SetMstForm::closeScreen(bool askFirst)
 {
-    if (snap_.closed)
+    if (closed_)
         return;
     if (!askFirst)
         snap_.shownEntries.reset();
     // Asked before the screen counts as closing, so that a No leaves it working as it was.
     else if (!mayDropEntries())
         return;
-    snap_.closed = true;
+    closed_ = true;
     if (MarkPalette)
         MarkPalette->Popup_Hide();
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });

@@ -115,12 +115,14 @@ private:
     // failed store, asks first when entries are unstored; a close because the pattern could not be shown
     // asks nothing (what is on the screen then is no entry).
     void closeScreen(bool askFirst = true);
+    void closeByOutcome() override { closeScreen(); }
     SetEntries entries() const;
     // What the screen shows now is stored, or the untouched start of a new pattern.
     void entriesShown();
 
     std::optional<SetPatternHandOver> handOver_;
     SetMstSnapshot snap_;
+    bool closed_ = false; // the screen is closing: no command runs any more
     std::array<QVector<QLabel*>, 4> spots_;
     ItemPopup* MarkPalette = nullptr;
 };

@@ -126,9 +126,9 @@ void SetMstForm::SSCommand3_Click(int index)
     const SetAddOutcome out = SetFlow_AddItem(
         snap_, kind, master->currentRow(), CSComboBox3[size_t(kind)]->codeValue(),
         CSComboBox3[size_t(kind)]->column(CSComboBox3[size_t(kind)]->currentIndex(), 1), askQuantity);
-    if (out.end == SetAddOutcome::End::Ignored)
+    if (out.result == SetAddOutcome::Result::Ignored)
         return;
-    if (out.end == SetAddOutcome::End::Added) {
+    if (out.result == SetAddOutcome::Result::Added) {
         showList(kind, int(rows.size()) - 1);
         if (out.markPosition)
             if (QLabel* l = hotspot(GroupAccept, *out.markPosition))

@@ -549,11 +549,7 @@ void UserMstForm::change(const QString& title)
     readControls(snap_);
     const CustomerOutcome out =
         CustomerFlow_Change(snap_, title, [this](const CustomerFound& f) { applyFound(f, true); });
-    if (out.end == CustomerEnd::Failed) {
-        Screen_Close(this);
-        return;
-    }
-    if (out.end != CustomerEnd::Written)
+    if (applyOutcome(out.outcome) || !out.written)
         return;
     const int keep = out.found.row;
     CSComboBox1_Click();
@@ -566,7 +562,7 @@ void UserMstForm::deleteOne(const QString& title)
     readControls(snap_);
     const CustomerOutcome out =
         CustomerFlow_Delete(snap_, title, [this](const CustomerFound& f) { applyFound(f, false); });
-    if (out.end != CustomerEnd::Written)
+    if (applyOutcome(out.outcome) || !out.written)
         return;
     const int entry = CSComboBox1->currentIndex();
     if (listCount() - 1 == 0 && entry != PeriodAll) {
@@ -588,12 +584,12 @@ void UserMstForm::deleteBulk(const QString& title)
                                     SSPanel1[1]->repaint();
                                 }};
     switch (CustomerFlow_BulkDelete(snap_, title, ports)) {
-    case BulkDeleteEnd::NotRun:
+    case BulkDeleteResult::NotRun:
         return;
-    case BulkDeleteEnd::RowsLeft:
+    case BulkDeleteResult::RowsLeft:
         CSComboBox1_Click();
         return;
-    case BulkDeleteEnd::AllDeleted:
+    case BulkDeleteResult::AllDeleted:
         CSComboBox1->setCurrentIndex(PeriodAll);
         return;
     }
@@ -626,21 +622,21 @@ void UserMstForm::SSCommand2_Click(int index)
     s.fromMonth = monthOf(ImDate2[0]->Value());
     s.toMonth = monthOf(ImDate2[1]->Value());
     s.orJoin = SSCheck1[0]->isChecked();
-    using End = CustomerSearchOutcome::End;
+    using Next = CustomerSearchOutcome::Next;
     const CustomerSearchOutcome out = CustomerFlow_Search(snap_, s);
-    switch (out.end) {
-    case End::Stay:
+    switch (out.next) {
+    case Next::PanelStays:
         return;
-    case End::ShowAll:
+    case Next::ShowAll:
         CSComboBox1->setCurrentIndex(PeriodAll);
         [[fallthrough]];
-    case End::Close:
+    case Next::PanelCloses:
         searchPanel_Show(false);
         return;
-    case End::ShowAllFirst:
+    case Next::ShowAllFirst:
         CSComboBox1->setCurrentIndex(PeriodAll);
         [[fallthrough]];
-    case End::Search:
+    case Next::Search:
         break;
     }
     snap_.listUnfiltered = false;
@@ -653,6 +649,11 @@ void UserMstForm::SSCommand2_Click(int index)
         snap_.listUnfiltered = true;
         refresh(snap_.periods[PeriodAll].query);
     }
+}
+
+void UserMstForm::closeByOutcome()
+{
+    Screen_Close(this);
 }
 
 } // namespace lm::masters

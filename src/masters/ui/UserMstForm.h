@@ -66,6 +66,8 @@ public:
     const QVector<CustomerRow>& rows() const { return snap_.rows; }
 
 protected:
+    // A store that failed closes the screen as its close box does.
+    void closeByOutcome() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

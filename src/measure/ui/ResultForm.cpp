@@ -293,8 +293,7 @@ void ResultForm::SSCommand1_Click(int index)
         return;
     }
     const Collected c = Result_Collect(s_, resultMes(), opt);
-    if (Result_ClosesAfter(Result_Register(s_, c)))
-        closeScreen();
+    applyOutcome(Result_Register(s_, c));
 }
 
 void ResultForm::Form_Unload(int& cancel)

@@ -66,6 +66,7 @@ private:
     ResultOpen open_;
     void bind();
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
     // The code list of a direction or sign, opened below the label: the chosen name and code text.
     std::optional<Choice> askChoice(int label, const QString& kind, const QString& title, int preselect);
 

@@ -664,11 +664,8 @@ void SokkeyForm::SSCommand1_Click(int index)
     const SokkeyRegistered outcome = Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop);
     const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop);
     apply(next.req);
-    if (next.close) {
-        entriesSaved(); // stored: closing asks nothing
-        closeScreen();
+    if (applyOutcome(next.outcome))
         return;
-    }
     if (!next.open)
         return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -118,6 +118,12 @@ private:
     void windowActivated();
     void showMarks();
     void closeScreen();
+    // Stored: closing asks nothing.
+    void closeByOutcome() override
+    {
+        entriesSaved();
+        closeScreen();
+    }
     bool markSelected(int i) const;
     bool askSmoke();
     void askDateOrder();

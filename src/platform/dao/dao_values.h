@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QVariant>
+#include <vector>
 
 namespace lm::dao::detail
 {
@@ -33,6 +34,18 @@ struct WriteTexts {
     QHash<QString, QString> targets; // "alias"."table" by the alias the file is attached under
     QHash<QString, QString> wheres;  // " WHERE ..." by the columns, operators and Null tests of a criteria
     QHash<QString, QString> selects; // a search's SELECT by its kind, alias, WHERE and order
+    // The search of a set's first row by one column's value ("="), by the alias, the column's position
+    // and the set's order: its SELECT and the statement held for it (Connection::Held's owner and slot), so
+    // that a key search run row after row neither spells out its text nor looks its statement up by it.
+    struct KeySearch {
+        QString schema;
+        int ordinal = -1;
+        QString order;
+        QString sql;
+        quint64 heldOwner = 0;
+        int heldSlot = -1;
+    };
+    std::vector<KeySearch> keySearches;
 };
 
 // The SQLite declared type of a column type ("VARCHAR(12)", "DATETIME", ...).

@@ -5,11 +5,14 @@
 #include "platform/dao/lock_wait.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QVarLengthArray>
 #include <utility>
@@ -704,14 +707,45 @@ bool Recordset::findFirstPlace(const Criteria& criteria)
     return d->findFirstInTable(criteria, nullptr, true);
 }
 
+std::optional<Query> Recordset::Impl::keySearch(const Criteria& criteria, QVariant& bound)
+{
+    if (!texts || criteria.size() != 1 || !baseWhere.isEmpty())
+        return std::nullopt;
+    const Condition& c = criteria.front();
+    if (c.op != QLatin1String("=") || c.value.isNull())
+        return std::nullopt;
+    const int ordinal = requireOrdinal(c.column);
+    std::vector<detail::WriteTexts::KeySearch>& kept = texts->keySearches;
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const detail::WriteTexts::KeySearch& k) {
+        return k.ordinal == ordinal && k.schema == schema && k.order == orderSql;
+    });
+    if (it == kept.end()) {
+        // The text as the general search spells it, so that both find the same row alike.
+        QVariantList unused;
+        kept.push_back({schema, ordinal, orderSql, selectText(true, whereSql(criteria, unused), true)});
+        it = kept.end() - 1;
+    }
+    bound = detail::toCriterion(c.value, fields.at(ordinal)); // read-only: the list stays shared
+    const Connection::Param p{&bound, nullptr};
+    Connection::Held held{it->heldOwner, it->heldSlot};
+    Query q = use().queryHeld(held, it->sql, &p, 1);
+    it->heldOwner = held.owner;
+    it->heldSlot = held.slot;
+    return q;
+}
+
 bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReader* take, bool placeOnly)
 {
     // Only the first matching row of the set is read, through the table's indexes.
-    QVariantList params = baseParams;
-    QString where = whereSql(criteria, params);
-    if (!baseWhere.isEmpty())
-        where = where.isEmpty() ? baseWhere : baseWhere + QStringLiteral(" AND ") + where.mid(7);
-    Query q = use().query(selectText(true, where, true, placeOnly), params);
+    QVariant bound;
+    std::optional<Query> byKey = placeOnly ? std::nullopt : keySearch(criteria, bound);
+    Query q = byKey ? std::move(*byKey) : [&] {
+        QVariantList params = baseParams;
+        QString where = whereSql(criteria, params);
+        if (!baseWhere.isEmpty())
+            where = where.isEmpty() ? baseWhere : baseWhere + QStringLiteral(" AND ") + where.mid(7);
+        return use().query(selectText(true, where, true, placeOnly), params);
+    }();
     if (!q.next()) {
         noMatch = true;
         return false;
@@ -723,10 +757,20 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReade
         for (int i = 0; i < keys; ++i)
             row.keys[i] = q.value(i + 1);
     } else if (take) {
-        // The cells of the row, in a buffer kept for the next search: a read allocates nothing here.
-        thread_local std::vector<StoredCell> cells;
+        // The cells of the row, in a buffer kept for the next search at the same depth: a read allocates
+        // nothing here, and a search that the reader makes keeps the reader's cells as they are.
+        thread_local std::vector<std::vector<StoredCell>> buffers;
+        thread_local size_t depth = 0;
+        if (buffers.size() <= depth)
+            buffers.resize(depth + 1);
+        std::vector<StoredCell> cells = std::move(buffers[depth]);
         cells.resize(size_t(fields.size()));
         q.cells(1, int(fields.size()), cells.data());
+        ++depth;
+        const auto giveBack = qScopeGuard([&] {
+            --depth;
+            buffers[depth] = std::move(cells);
+        });
         (*take)(cells.data(), int(cells.size()));
     } else {
         row.values.resize(fields.size());

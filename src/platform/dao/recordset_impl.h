@@ -123,6 +123,10 @@ struct Recordset::Impl {
     // The search of a table's set; with `take`, the found row's columns go to it and the row's values
     // are read again when asked for.
     bool findFirstInTable(const Criteria& criteria, const CellReader* take = nullptr, bool placeOnly = false);
+    // The run of findFirstInTable's search for a criteria of one column "=" a value on a set without a
+    // base query, by the table's held statement (detail::WriteTexts::KeySearch); nullopt for any
+    // other criteria. `bound` keeps the value bound for the run.
+    std::optional<Query> keySearch(const Criteria& criteria, QVariant& bound);
     // The key columns' positions, and the SELECT list of rowid and the keys (for a search of a place).
     QVector<int> keyOrdinals() const;
     // Reads the values of the row at `index` and of the unread rows after it.

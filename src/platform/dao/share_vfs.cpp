@@ -3,10 +3,14 @@
 #include <QFile>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lm::dao
@@ -24,6 +28,7 @@ struct ShareFile {
     sqlite3_file base;  // pMethods: this VFS's methods
     sqlite3_file* real; // the wrapped VFS's file
     char* path;         // the main database file's path (nullptr for the other files: no locks)
+    char* openedAs;     // the path a journal was found at and opened by, when not its own name
     int lockFd;         // the descriptor whose description holds the locks, -1 until the first lock
     int level;          // SQLITE_LOCK_NONE ... SQLITE_LOCK_EXCLUSIVE
     bool pending;       // what the description holds now: the pending byte (write lock) ...
@@ -263,6 +268,113 @@ int shareCheckReserved(sqlite3_file* file, int* out)
     return SQLITE_OK;
 }
 
+// ---- Journals: whether one is there, and where ---------------------------------------------------------
+
+// A rollback journal, a super-journal or a WAL file by its name (SQLite's own suffixes): "-journal",
+// "-wal", "-mj" and nine hexadecimal digits.
+bool isSuperJournalName(const char* name)
+{
+    const size_t n = std::strlen(name);
+    if (n < 12 || std::memcmp(name + n - 12, "-mj", 3) != 0)
+        return false;
+    for (size_t i = n - 9; i < n; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+bool isJournalName(const char* name)
+{
+    const size_t n = std::strlen(name);
+    const auto endsWith = [&](const char* tail) {
+        const size_t t = std::strlen(tail);
+        return n >= t && std::memcmp(name + n - t, tail, t) == 0;
+    };
+    return endsWith("-journal") || endsWith("-wal") || isSuperJournalName(name);
+}
+
+// Whether the file server has the file now: 1 when it opens (and holds something, as SQLite counts a
+// journal), 0 when it is gone, -1 when the open fails otherwise (the caller keeps what it knew). An open
+// asks the server (NFS opens close-to-open, SMB opens on the server), a stat may answer from the
+// client's cache.
+int onServer(const char* path)
+{
+    int fd;
+    do
+        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno == ENOENT || errno == ESTALE || errno == ENOTDIR ? 0 : -1;
+    struct stat st {
+    };
+    const bool there = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 0;
+    ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
+    return there ? 1 : 0;
+}
+
+// A multi-file commit's journals name each other by the path of the workstation that wrote them: the
+// super-journal's name in each journal, the journals' names in the super-journal. Another workstation
+// may reach the shared folder by another path (its own mount point of the share, its own drive), where
+// that path names nothing: SQLite would then take the journals for those of a commit that went through
+// and delete them unplayed, leaving one file of the save written and the others not. The super-journal
+// lies in the database folder (beside the workspace's main file): one of that name in the folder of a
+// database this process has open is the one named, and the other workstation's folder is this folder.
+struct Places {
+    std::mutex m;
+    std::map<std::string, int> open;              // folder -> database files open in it
+    std::map<std::string, std::string> elsewhere; // another workstation's folder -> the folder here
+};
+
+Places& places()
+{
+    static Places p;
+    return p;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const size_t at = path.rfind('/');
+    return at == std::string::npos ? std::string(".") : path.substr(0, at);
+}
+
+void countOpen(const char* path, int by)
+{
+    const std::lock_guard<std::mutex> lock(places().m);
+    int& n = places().open[folderOf(path)];
+    n += by;
+    if (n <= 0)
+        places().open.erase(folderOf(path));
+}
+
+// The journal `name` where this workstation reaches it, when `name` itself names nothing here: "" when
+// it is nowhere. A super-journal is looked for in the folders of the databases open here (only when its
+// own folder is not there at all: a folder of this computer is never taken for another's); a journal
+// in a folder found so is looked for in the folder here.
+std::string elsewhere(const char* name)
+{
+    const std::string path(name);
+    const std::string folder = folderOf(path);
+    const std::string file = path.substr(folder.size() + 1);
+    const std::lock_guard<std::mutex> lock(places().m);
+    const auto known = places().elsewhere.find(folder);
+    if (known != places().elsewhere.end()) {
+        const std::string here = known->second + '/' + file;
+        return onServer(here.c_str()) == 1 ? here : std::string();
+    }
+    struct stat st {
+    };
+    if (!isSuperJournalName(name) || places().open.count(folder) > 0 || ::stat(folder.c_str(), &st) == 0)
+        return {};
+    for (const auto& [open, count] : places().open) {
+        const std::string here = open + '/' + file;
+        if (onServer(here.c_str()) == 1) {
+            places().elsewhere[folder] = open;
+            return here;
+        }
+    }
+    return {};
+}
+
 // ---- The file I/O of the wrapped VFS ------------------------------------------------------------------
 
 int shareClose(sqlite3_file* file)
@@ -272,9 +384,14 @@ int shareClose(sqlite3_file* file)
     if (f->lockFd >= 0)
         ::close(f->lockFd);
     f->lockFd = -1;
+    if (f->path)
+        countOpen(f->path, -1);
     sqlite3_free(f->path);
     f->path = nullptr;
-    return f->real->pMethods ? f->real->pMethods->xClose(f->real) : SQLITE_OK;
+    const int rc = f->real->pMethods ? f->real->pMethods->xClose(f->real) : SQLITE_OK;
+    sqlite3_free(f->openedAs); // the wrapped file kept the name until its close
+    f->openedAs = nullptr;
+    return rc;
 }
 int shareRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at)
 {
@@ -381,15 +498,25 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kHeaderRoom);
     std::memset(f->real, 0, size_t(shareBase->szOsFile));
     f->path = nullptr;
+    f->openedAs = nullptr;
     f->lockFd = -1;
     f->level = SQLITE_LOCK_NONE;
     f->pending = f->reserved = false;
     f->shared = F_UNLCK;
     file->pMethods = nullptr;
-    const int rc = shareBase->xOpen(shareBase, name, f->real, flags, outFlags);
+    // A journal another workstation named (SQLite opens the super-journal and looks into its children
+    // so, to see whether the super-journal is still needed) is opened where it lies here.
+    if (name && (flags & SQLITE_OPEN_SUPER_JOURNAL) && !(flags & SQLITE_OPEN_CREATE) && onServer(name) == 0) {
+        const std::string here = elsewhere(name);
+        if (!here.empty() && !(f->openedAs = sqlite3_mprintf("%s", here.c_str())))
+            return SQLITE_NOMEM;
+    }
+    const int rc = shareBase->xOpen(shareBase, f->openedAs ? f->openedAs : name, f->real, flags, outFlags);
     if (rc != SQLITE_OK) {
         if (f->real->pMethods)
             f->real->pMethods->xClose(f->real);
+        sqlite3_free(f->openedAs);
+        f->openedAs = nullptr;
         return rc;
     }
     // Only a main database file is locked (journals and temporary files never are).
@@ -399,9 +526,42 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
             f->real->pMethods->xClose(f->real);
             return SQLITE_NOMEM;
         }
+        countOpen(f->path, 1);
     }
     file->pMethods = methodsFor(f->real->pMethods);
     return SQLITE_OK;
+}
+
+// Whether a journal is there, as SQLite asks before it rolls one back, and as it looks through a
+// super-journal's children. On a network share the client answers a stat from what it saw last (NFS's
+// attribute and name caches, the cifs client's for a second or more): a journal that another mount of
+// the share deleted meanwhile (another workstation rolled it back, or this one through its other path)
+// can still be "there", and SQLite's open of it then fails, so that a rollback that went through ends in
+// "unable to open database file" (or a super-journal already deleted by a commit that went through
+// would have that commit rolled back). A journal the stat finds is taken as there only when the server
+// has it; one that another workstation named by its own path is looked for where it lies here.
+int shareAccess(sqlite3_vfs*, const char* name, int flags, int* out)
+{
+    const int rc = shareBase->xAccess(shareBase, name, flags, out);
+    if (rc != SQLITE_OK || flags != SQLITE_ACCESS_EXISTS || !isJournalName(name))
+        return rc;
+    if (*out && onServer(name) == 0)
+        *out = 0;
+    if (!*out && !elsewhere(name).empty())
+        *out = 1;
+    return SQLITE_OK;
+}
+
+// A super-journal another workstation named is deleted where it lies here.
+int shareDelete(sqlite3_vfs*, const char* name, int syncDir)
+{
+    int rc = shareBase->xDelete(shareBase, name, syncDir);
+    if (rc == SQLITE_IOERR_DELETE_NOENT && isJournalName(name)) {
+        const std::string here = elsewhere(name);
+        if (!here.empty())
+            rc = shareBase->xDelete(shareBase, here.c_str(), syncDir);
+    }
+    return rc;
 }
 
 } // namespace
@@ -461,12 +621,15 @@ void ShareVfs_Register()
     std::call_once(once, [] {
         sqlite3_initialize();
         shareBase = sqlite3_vfs_find(nullptr);
-        // The wrapped VFS's own calls (names, access, deletion, time, randomness) serve as they are.
+        // The wrapped VFS's own calls (names, time, randomness) serve as they are; whether a journal is
+        // there, and where, is asked of the file server (shareAccess, shareDelete, shareOpen).
         shareVfs = *shareBase;
         shareVfs.pNext = nullptr;
         shareVfs.zName = ShareVfs_Name();
         shareVfs.szOsFile = kHeaderRoom + shareBase->szOsFile;
         shareVfs.xOpen = shareOpen;
+        shareVfs.xAccess = shareAccess;
+        shareVfs.xDelete = shareDelete;
         sqlite3_vfs_register(&shareVfs, 1);
     });
 }

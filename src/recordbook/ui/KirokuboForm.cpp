@@ -421,9 +421,7 @@ void KirokuboForm::SSCommand1_Click(int index)
     read();
     switch (index) {
     case 0:
-        if (older::OlderPrint_Command(job_, s_, texts_) == older::OlderEnd::Close)
-            closeScreen();
-        else
+        if (!applyOutcome(older::OlderPrint_Command(job_, s_, texts_)))
             apply();
         break;
     case 1:
@@ -431,15 +429,7 @@ void KirokuboForm::SSCommand1_Click(int index)
         break;
     case 2:
         showPreview([this](Preview& preview, int& vpos) {
-            switch (older::OlderPreview_Command(job_, s_, texts_, preview, vpos)) {
-            case older::OlderEnd::Close:
-                return PreviewDraw::Close;
-            case older::OlderEnd::Refused:
-                return PreviewDraw::Refused;
-            case older::OlderEnd::Stay:
-                break;
-            }
-            return PreviewDraw::Drawn;
+            return older::OlderPreview_Command(job_, s_, texts_, preview, vpos);
         });
         if (isVisible())
             apply(); // the preview button goes grey where the book's picture is missing

@@ -621,24 +621,13 @@ void KirokuboNewForm::SSCommand1_Click(int index)
     readScreen();
     switch (index) {
     case 0:
-        if (PrintCommand_Print(s_) == CommandEnd::Close)
-            closeScreen();
+        applyOutcome(PrintCommand_Print(s_));
         break;
     case 1:
         cancelScreen();
         break;
     case 2:
-        showPreview([this](Preview& preview, int& vpos) {
-            switch (PrintCommand_Preview(s_, preview, vpos)) {
-            case CommandEnd::Close:
-                return PreviewDraw::Close;
-            case CommandEnd::Refused:
-                return PreviewDraw::Refused;
-            case CommandEnd::Stay:
-                break;
-            }
-            return PreviewDraw::Drawn;
-        });
+        showPreview([this](Preview& preview, int& vpos) { return PrintCommand_Preview(s_, preview, vpos); });
         break;
     case 3:
         switchMode();

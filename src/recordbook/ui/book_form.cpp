@@ -43,19 +43,13 @@ void BookForm::Preview_PrevBtnClick(int button)
         SSCommand1_Click(0);
 }
 
-void BookForm::showPreview(const std::function<PreviewDraw(Preview& preview, int& vpos)>& draw)
+void BookForm::showPreview(const std::function<PreviewFinish(Preview& preview, int& vpos)>& draw)
 {
     preview_->Cls();
     int vpos = 0;
-    switch (draw(*preview_, vpos)) {
-    case PreviewDraw::Close:
-        closeScreen();
+    const PreviewFinish finish = draw(*preview_, vpos);
+    if (applyOutcome(finish.outcome) || !finish.opens)
         return;
-    case PreviewDraw::Refused:
-        return;
-    case PreviewDraw::Drawn:
-        break;
-    }
     BookPreview_Show(*preview_, vpos);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/screen_handover.h"
 #include "lmstool/ui/screen.h"
+#include "recordbook/print_run.h"
 
 #include <functional>
 #include <memory>
@@ -40,12 +41,9 @@ protected:
     virtual void previewClosed() {}
     // The preview window, made when the screen loads.
     void makePreview();
-    // Draws the book on the cleared preview and shows it scrolled to where `draw` leaves `vpos`; `draw`
-    // false: the screen closes instead.
-    // What a preview command did: drew its pages, was refused before the preview opened, or ends the
-    // screen.
-    enum class PreviewDraw { Drawn, Refused, Close };
-    void showPreview(const std::function<PreviewDraw(Preview& preview, int& vpos)>& draw);
+    // Draws the book on the cleared preview and shows it scrolled to where `draw` leaves `vpos`, unless
+    // the command refused the preview; then applies the command's outcome.
+    void showPreview(const std::function<PreviewFinish(Preview& preview, int& vpos)>& draw);
     // The screen is hidden and its preview closed as it unloads.
     void hideForUnload();
     // The maintenance sheet over this screen to edit the job's requests, handed the mode this screen

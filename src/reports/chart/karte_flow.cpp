@@ -21,9 +21,11 @@ namespace
 const QString kKarteTitle = QStringLiteral("車両カルテ");
 const QString kSheet = QStringLiteral("カルテ(車歴管理票)");
 
-KarteSaveEnd save(KarteSnapshot& s, const KarteEdits& shown)
+KarteSaveFinish save(KarteSnapshot& s, const KarteEdits& shown)
 {
-    return Karte_SaveCar(s.d, shown) == DbOk ? KarteSaveEnd::Stored : KarteSaveEnd::Failed;
+    if (Karte_SaveCar(s.d, shown) != DbOk)
+        return {ScreenOutcome<>::close()};
+    return {ScreenOutcome<>::stay(), true};
 }
 
 // The section a visit's page prints and the tab that shows it: both sections on the work page (the
@@ -53,16 +55,16 @@ KarteCodeLookup KarteFlow_CodeLeft(const QString& digits, int cityCodeDigits)
     return found;
 }
 
-KarteSaveEnd KarteCmd_Register(KarteSnapshot& s, const KarteEdits& shown)
+KarteSaveFinish KarteCmd_Register(KarteSnapshot& s, const KarteEdits& shown)
 {
     const JobDbSession session;
     if (Msg_Question(QStringLiteral("顧客車両情報を書き換えても構いませんか？"),
                      QStringLiteral("データ更新")) != AnsYes)
-        return KarteSaveEnd::Kept;
+        return {ScreenOutcome<>::stay()};
     return save(s, shown);
 }
 
-KarteSaveEnd KarteCmd_Save(KarteSnapshot& s, const KarteEdits& shown)
+KarteSaveFinish KarteCmd_Save(KarteSnapshot& s, const KarteEdits& shown)
 {
     const JobDbSession session;
     return save(s, shown);
@@ -82,7 +84,7 @@ bool KarteSheet_Print(const KarteSnapshot& s, const KartePrint& context, int vis
     return printed == service::SheetPrinted::Printed;
 }
 
-KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const KarteRunPorts& ports)
+ScreenOutcome<> KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const KarteRunPorts& ports)
 {
     const print::PrintTargetScope paper;
     const JobDbSession session;
@@ -116,7 +118,7 @@ KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const Kart
             prefix = copyName + QStringLiteral("の");
         }
         const QString head = prefix + kSheet + QStringLiteral("を印字します｡") + crlf;
-        bool closed = false, failed = false;
+        bool screenGone = false, failed = false;
         PageRun run;
         run.title = title;
         // Each page chooses its printer as it is drawn (Karte_PrintPage).
@@ -125,7 +127,7 @@ KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const Kart
             if (page == 1) {
                 s.PageNo = 0;
                 if (!ports.show(0, -1)) {
-                    closed = true;
+                    screenGone = true;
                     return false;
                 }
                 if (memo)
@@ -137,7 +139,7 @@ KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const Kart
             const int visit = visits[page - 2];
             const VisitSection section = sectionOf(c, visit);
             if (!ports.show(section.tab, visit)) {
-                closed = true;
+                screenGone = true;
                 return false;
             }
             if (section.both)
@@ -152,20 +154,20 @@ KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const Kart
                 failed = true;
             return failed || page > int(visits.size());
         };
-        const PageRunEnd end = Pages_Print(run);
-        if (closed)
-            return KarteRunEnd::Closed;
-        if (end != PageRunEnd::Done || failed) {
+        const PageRunResult end = Pages_Print(run);
+        if (screenGone)
+            return ScreenOutcome<>::close();
+        if (end != PageRunResult::Done || failed) {
             ports.alternate(false);
             s.CopyNo = 0;
-            return KarteRunEnd::Stopped;
+            return ScreenOutcome<>::stay();
         }
         if (!twoCopies || ++s.CopyNo >= 2)
             break;
     }
     ports.alternate(false);
     s.CopyNo = 0;
-    return KarteRunEnd::Done;
+    return ScreenOutcome<>::stay();
 }
 
 bool KartePreview_Start(KarteSnapshot& s, printer::PrintDevice& preview, const KartePrint& context)
@@ -206,7 +208,7 @@ KartePreviewStep KartePreview_Button(KarteSnapshot& s, int btnNo, const KarteCho
         return KartePreviewStep::Page;
     case 2:
         print::usePrinterTarget();
-        return KartePreviewStep::Close;
+        return KartePreviewStep::ClosePreview;
     case 3:
         print::usePrinterTarget();
         s.PrintMode = 1;

@@ -5,6 +5,7 @@
 // buttons. The prompter asks, the store and the printer do the work; the screen shows the pages the run
 // asks about through its ports and applies what the flow returns.
 
+#include "base/screen_outcome.h"
 #include "reports/chart/karte_print.h"
 #include "reports/chart/karte_snapshot.h"
 
@@ -22,12 +23,16 @@ namespace lm::reports
 // (title "住所ｺｰﾄﾞ不正") before the screen puts the focus back.
 KarteCodeLookup KarteFlow_CodeLeft(const QString& digits, int cityCodeDigits);
 
-enum class KarteSaveEnd { Kept, Stored, Failed };
-// 登録 (the buttons of the customer and the memo page): the question, then on Yes the save. Failed: the
-// store refused (reported), the screen closes.
-KarteSaveEnd KarteCmd_Register(KarteSnapshot& s, const KarteEdits& shown);
+// What a save gives the screen: how it goes on (it closes when the store refused, which was reported), and
+// whether the edits were stored (closing then asks nothing until the next edit).
+struct KarteSaveFinish {
+    ScreenOutcome<> outcome;
+    bool stored = false;
+};
+// 登録 (the buttons of the customer and the memo page): the question, then on Yes the save.
+KarteSaveFinish KarteCmd_Register(KarteSnapshot& s, const KarteEdits& shown);
 // The save a print or a preview starts with: no question.
-KarteSaveEnd KarteCmd_Save(KarteSnapshot& s, const KarteEdits& shown);
+KarteSaveFinish KarteCmd_Save(KarteSnapshot& s, const KarteEdits& shown);
 
 // Draws the sheet's page s.PageNo (visit -1 the customer and vehicle page, else the page of visit index
 // `visit` from the records loaded into s.d) on the current target. A finished page that did not reach the
@@ -47,18 +52,18 @@ struct KarteRunInput {
     KartePrint context;                // the sheet as the screen shows it, with the section choice
     std::array<QString, 5> visitDates; // each visit's reception date as the screen shows it
 };
-enum class KarteRunEnd { Done, Stopped, Closed };
 // 決定 of the print: per copy (the shop's and the customer's when two are set) the customer page and then
 // every chosen visit, each asked before it with the paper to set; a Cancel says what was printed and ends
-// the run, as does a page that did not print. Closed: the screen closed under the run.
-KarteRunEnd KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const KarteRunPorts& ports);
+// the run, as does a page that did not print. The screen stays, or closes when it was closed under the run
+// (its page could not be shown).
+ScreenOutcome<> KartePrint_Run(KarteSnapshot& s, const KarteRunInput& in, const KarteRunPorts& ports);
 
 // 決定 of the preview: its first page, the customer and vehicle page, on `preview`.
 bool KartePreview_Start(KarteSnapshot& s, printer::PrintDevice& preview, const KartePrint& context);
 // A button of the preview (0 previous, 1 next, 2 close, 3 print). Page: s.PageNo and s.HistPos name the
-// page to show and draw again (HistPos 0 the customer page, else the visit slot). Close and Print point
-// the target back at the printer; Print asks the screen to start the print run on the same choice.
-enum class KartePreviewStep { Nothing, Page, Close, Print };
+// page to show and draw again (HistPos 0 the customer page, else the visit slot). ClosePreview and Print
+// point the target back at the printer; Print asks the screen to start the print run on the same choice.
+enum class KartePreviewStep { Nothing, Page, ClosePreview, Print };
 KartePreviewStep KartePreview_Button(KarteSnapshot& s, int btnNo, const KarteChoice& choice);
 
 } // namespace lm::reports

@@ -76,9 +76,8 @@ ScreenOutcome<> SindanFlow_Print(SindanJob& job, const SindanInputs& in,
             QStringLiteral("愛車診断書印字確認"), 1) == AnsCancel)
         return ScreenOutcome<>::stay();
     const JobDbSession session;
-    const SheetStored stored = Sheet_Stored(Sindan_Save(job, in));
-    if (stored != SheetStored::Print)
-        return stored == SheetStored::Stay ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
+    if (const std::optional<ScreenOutcome<>> stopped = Sheet_Stored(Sindan_Save(job, in)))
+        return *stopped;
     const print::PrintTargetScope paper;
     const service::SheetPrinted printed = Sindan_SheetPrint(sheetOf());
     if (printed != service::SheetPrinted::NoPrinter)

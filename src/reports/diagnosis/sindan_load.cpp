@@ -57,7 +57,7 @@ void Sindan_LayoutOf(const QString& seibiPosName, QString& layout, QString& pape
     }
 }
 
-SindanLoadResult Sindan_Load(SindanJob& job)
+ScreenOutcome<> Sindan_Load(SindanJob& job)
 {
     const JobDbSession session;
     try {
@@ -77,7 +77,7 @@ SindanLoadResult Sindan_Load(SindanJob& job)
         service::Skr_Require(Sharyo_Access(ModeRead, job.vehicle, msg));
         if (job.vehicle.記録簿 == 9) {
             Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡"), kSindanTitle);
-            return SindanLoadResult::Closed;
+            return ScreenOutcome<>::close();
         }
         Report_CarModel(job.carId, job.vehicle, job.shashu, job.model, true);
         job.bodyNo = BodyKind_Lookup(job.model.形状コード).value_or(0);
@@ -106,9 +106,9 @@ SindanLoadResult Sindan_Load(SindanJob& job)
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(kSindanTitle);
-        return SindanLoadResult::Failed;
+        return ScreenOutcome<>::close();
     }
-    return SindanLoadResult::Loaded;
+    return ScreenOutcome<>::stay();
 }
 
 void Sindan_NameAddress(const SindanJob& job, bool requester, const std::function<bool(const QString&)>& fits,

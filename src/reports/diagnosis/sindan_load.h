@@ -5,6 +5,7 @@
 // the mechanics' separators, and the save of the edited values before the print with the printed mark
 // after it.
 
+#include "base/screen_outcome.h"
 #include "service/engine/skr_judge.h"
 #include "service/screens/vehicle_header.h"
 #include "store/car_model_master.h"
@@ -80,10 +81,9 @@ void Sindan_LayoutOf(const QString& seibiPosName, QString& layout, QString& pape
 // The paper's picture (<paper>.gif of the picture folder) is there, which its preview needs.
 bool Sindan_PaperPictureFound(const QString& bmpDir, const QString& paper);
 
-enum class SindanLoadResult { Loaded, Closed, Failed };
-// The first activation's reads (steps 5 to 11) of job.carId; a failure has been told the user. The job
-// databases are closed again when it returns.
-SindanLoadResult Sindan_Load(SindanJob& job);
+// The first activation's reads (steps 5 to 11) of job.carId: the screen stays, or closes after a refusal
+// or a failure, which has been told the user. The job databases are closed again when it returns.
+ScreenOutcome<> Sindan_Load(SindanJob& job);
 
 // The texts of the header and the values of the boxes as the screen first shows them.
 struct SindanHeader : service::VehicleHeader {

@@ -8,8 +8,7 @@
 namespace lm::reports
 {
 
-SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
-                                const SijiPreviewPorts& preview)
+SijiPrintFinish SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index, const SijiPreviewPorts& preview)
 {
     if (!Siji_PrintChecks(job, in))
         return {};
@@ -25,19 +24,13 @@ SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
     if (!Siji_PrintConfirm(job.kind))
         return {};
     const JobDbSession session;
-    switch (Sheet_Stored(Siji_Save(job, in))) {
-    case SheetStored::Stay:
-        return {};
-    case SheetStored::Close:
-        return {true, false};
-    case SheetStored::Print:
-        break;
-    }
+    if (const std::optional<ScreenOutcome<>> stopped = Sheet_Stored(Siji_Save(job, in)))
+        return {*stopped, false};
     const print::PrintTargetScope paper;
     service::SheetPrinted_Report(Siji_SheetPrint(job, in, settings, chukoShinki),
                                  QStringLiteral("作業指示書"), QStringLiteral("作業指示書印字"),
                                  [&job] { return Siji_MarkPrinted(job.carId); });
-    return {true, true};
+    return {ScreenOutcome<>::close(), true};
 }
 
 } // namespace lm::reports

@@ -4,6 +4,7 @@
 // print on the printer and the printed mark once the page reached it. The screen closes when the
 // outcome says so.
 
+#include "base/screen_outcome.h"
 #include "reports/instruction/siji_job.h"
 #include "reports/instruction/siji_load.h"
 
@@ -25,15 +26,14 @@ struct SijiPreviewPorts {
     printer::PrintDevice* device = nullptr;
 };
 
-struct SijiPrintOutcome {
-    bool close = false;   // the screen closes
+struct SijiPrintFinish {
+    ScreenOutcome<> outcome;
     bool printed = false; // the page was sent to the printer (the record sheet is not brought back)
-    bool operator==(const SijiPrintOutcome&) const = default;
 };
 
 // The button `index`: 0 prints, 2 previews. The printer is the target again when it ends, and the job
 // databases it opened are closed.
-SijiPrintOutcome SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
-                                const SijiPreviewPorts& preview);
+SijiPrintFinish SijiFlow_Print(SijiJob& job, const SijiInputs& in, int index,
+                               const SijiPreviewPorts& preview);
 
 } // namespace lm::reports

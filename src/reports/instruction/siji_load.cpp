@@ -114,8 +114,8 @@ QVector<SijiPart> Siji_PartsList(const BuhinRec& parts, int kind)
     return list;
 }
 
-SijiLoadResult Siji_Load(SijiJob& job, const SijiScreenSettings& s,
-                         const std::function<void()>& twoColumnNotice)
+ScreenOutcome<> Siji_Load(SijiJob& job, const SijiScreenSettings& s,
+                          const std::function<void()>& twoColumnNotice)
 {
     const JobDbSession session;
     Siji_ExpiryTitles(s.expiryPrintMode, job.expiryTitle, job.expiryCaption);
@@ -136,7 +136,7 @@ SijiLoadResult Siji_Load(SijiJob& job, const SijiScreenSettings& s,
             Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡\r\n"
                                         "同一性を開いて様式を指定するか､手書きして下さい｡"),
                          QStringLiteral("指示書印字"));
-            return SijiLoadResult::Closed;
+            return ScreenOutcome<>::close();
         }
         Report_CarModel(job.carId, job.vehicle, job.shashu, job.model, false);
         const QString shape =
@@ -153,7 +153,7 @@ SijiLoadResult Siji_Load(SijiJob& job, const SijiScreenSettings& s,
             service::Skr_Require(Kensa_Access(ModeRead, job.kensa, msg));
         }
         if (!print::KirokuStyle_Check(job.kind, job.kensa))
-            return SijiLoadResult::Closed;
+            return ScreenOutcome<>::close();
         SijiItem_Set(job, SijiItemSettings::current(job.kind));
         job.work = SagyoRec{};
         job.work.車両ID = job.carId;
@@ -176,18 +176,18 @@ SijiLoadResult Siji_Load(SijiJob& job, const SijiScreenSettings& s,
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(kSijiTitle);
-        return SijiLoadResult::Failed;
+        return ScreenOutcome<>::close();
     } catch (const SijiItemError& e) {
         Msg_Critical(e.text() + QStringLiteral("\r\n作業を中断します｡"), kSijiTitle);
-        return SijiLoadResult::Failed;
+        return ScreenOutcome<>::close();
     } catch (const print::LayoutError& e) {
         Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + job.layout +
                          QStringLiteral(".txt]を読み込めません｡\r\n作業を中断します｡"),
                      kSijiTitle);
         (void)e;
-        return SijiLoadResult::Failed;
+        return ScreenOutcome<>::close();
     }
-    return SijiLoadResult::Loaded;
+    return ScreenOutcome<>::stay();
 }
 
 SijiInputs Siji_InitialInputs(const SijiJob& job, const SijiScreenSettings& s)

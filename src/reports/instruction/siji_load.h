@@ -4,6 +4,7 @@
 // inputs; the rules of the fuel-tank and その他 inputs; the checks before a print; the save of the
 // inputs and, once the sheet reached the printer or the PDF file, the job's instruction-printed mark.
 
+#include "base/screen_outcome.h"
 #include "reports/instruction/siji_job.h"
 #include "store/db_error.h"
 
@@ -34,15 +35,12 @@ int Siji_PartsCapacity(int kind);
 // capacity's last row.
 QVector<SijiPart> Siji_PartsList(const BuhinRec& parts, int kind);
 
-enum class SijiLoadResult {
-    Loaded,
-    Closed, // refused with a message (no record-book form kind, a failed style check); the screen closes
-    Failed, // an error reported under "作業指示書印字"; the screen closes
-};
 // The first activation's steps 4 to 17 for job.carId: the records, names, tables, parts list, layout and
-// its default items. `twoColumnNotice` is called when the one-row-by-two-columns layout is missing.
-SijiLoadResult Siji_Load(SijiJob& job, const SijiScreenSettings& s,
-                         const std::function<void()>& twoColumnNotice);
+// its default items. `twoColumnNotice` is called when the one-row-by-two-columns layout is missing. The
+// screen stays, or closes after a refusal told with a message (no record-book form kind, a failed style
+// check) or an error reported under "作業指示書印字".
+ScreenOutcome<> Siji_Load(SijiJob& job, const SijiScreenSettings& s,
+                          const std::function<void()>& twoColumnNotice);
 
 // The inputs as the screen shows them after the load (steps 18 to 21).
 SijiInputs Siji_InitialInputs(const SijiJob& job, const SijiScreenSettings& s);

@@ -329,10 +329,8 @@ void ReserveListForm::showCounts()
 void ReserveListForm::apply(const ReserveListOutcome& outcome)
 {
     showCounts();
-    if (outcome.close) {
-        Screen_Close(this);
+    if (applyOutcome(outcome.outcome))
         return;
-    }
     if (outcome.rowsRead)
         showRows();
     if (outcome.current >= 0)
@@ -556,6 +554,11 @@ void ReserveListForm::Form_Unload(int& cancel)
         ReserveChain_Open(this, ScreenId::ScheduleForm);
     else
         ReserveMain_Restore(this);
+}
+
+void ReserveListForm::closeByOutcome()
+{
+    Screen_Close(this);
 }
 
 } // namespace lm::reservations

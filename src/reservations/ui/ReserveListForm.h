@@ -67,6 +67,10 @@ public:
     std::unique_ptr<Preview> preview;
     ReserveListScreen list; // the screen's state
 
+protected:
+    // A read or a print that failed closes the screen as its close box does.
+    void closeByOutcome() override;
+
 private:
     bool periodShown() const;
     void indicate(int mode);

@@ -222,9 +222,7 @@ void ScheduleForm::Schedule_Fill()
 
 void ScheduleForm::apply(const ScheduleOutcome& outcome)
 {
-    if (outcome.close)
-        Screen_Close(this);
-    else if (outcome.refill)
+    if (!applyOutcome(outcome.outcome) && outcome.refill)
         Schedule_Fill();
 }
 
@@ -306,6 +304,11 @@ void ScheduleForm::Form_Unload(int& cancel)
         ReserveMain_Restore(this);
         break;
     }
+}
+
+void ScheduleForm::closeByOutcome()
+{
+    Screen_Close(this);
 }
 
 } // namespace lm::reservations

@@ -57,6 +57,8 @@ public:
     ScheduleScreen sched; // the screen's state
 
 protected:
+    // A read or a print that failed closes the screen as its close box does.
+    void closeByOutcome() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -173,7 +173,7 @@ int32_t Mst2_LabourRate()
     return Skr_LabourRateRead();
 }
 
-Mst2Load Mst2_Load(Mst2Data& d)
+Mst2LoadFinish Mst2_Load(Mst2Data& d)
 {
     ServiceMasters m;
     ServiceMasterFailure f;
@@ -181,13 +181,13 @@ Mst2Load Mst2_Load(Mst2Data& d)
     if (r == DbNotOpened || (r != DbOk && f.table.isEmpty())) {
         Err_Raise(DbNotOpened, QStringLiteral("ｻｸﾚﾑ(M)"), QString());
         DbError_Report(kDbTitle);
-        return Mst2Load::Close;
+        return {ScreenOutcome<>::close()};
     }
     if (r != DbOk) {
         Err_Raise(r == DbLocked ? DbLocked : DbTableError,
                   r == DbLocked ? QStringLiteral("****") : QStringLiteral("ｻｸﾚﾑ(M)"), f.table);
         DbError_Report(kDbTitle);
-        return r == DbLocked ? Mst2Load::Retry : Mst2Load::Close;
+        return {ScreenOutcome<>::closeWhen(r != DbLocked)};
     }
     d = Mst2Data{};
     const QVector<ServiceNameRow>* names[3] = {&m.conditions, &m.classes, &m.difficulties};
@@ -198,7 +198,7 @@ Mst2Load Mst2_Load(Mst2Data& d)
             if (n.code < 1 || n.code > 10) {
                 Err_Raise(DbTableError, QStringLiteral("ｻｸﾚﾑ(M)"), tables[t]);
                 DbError_Report(kDbTitle);
-                return Mst2Load::Close;
+                return {ScreenOutcome<>::close()};
             }
             d.panels[size_t(10 * t + n.code - 1)] = u' ' + n.name;
         }
@@ -206,7 +206,7 @@ Mst2Load Mst2_Load(Mst2Data& d)
         Msg_Critical(QStringLiteral("部品名が登録されていないため処理を中断します。") + kCrLf +
                          QStringLiteral("部品名登録後、再度実行してください。"),
                      kPartInfoTitle);
-        return Mst2Load::Close;
+        return {ScreenOutcome<>::close()};
     }
     const int n = int(m.parts.size());
     d.partCount = n;
@@ -244,7 +244,7 @@ Mst2Load Mst2_Load(Mst2Data& d)
     d.labourRate = Mst2_LabourRate();
     d.labourShown = ini::Baseline(sysinitPath(), {labourKey(d.labourRate)});
     d.loaded = std::array<QVector<MstCells>, 3>{d.interval, d.price, d.workTime};
-    return Mst2Load::Loaded;
+    return {ScreenOutcome<>::stay(), true};
 }
 
 Mst2Inputs Mst2_RowInputs(const Mst2Data& d, int tab, int row)
@@ -371,29 +371,29 @@ bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std:
     return true;
 }
 
-Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate)
+ScreenOutcome<> Mst2_Register(Mst2Data& d, int32_t labourRate)
 {
     if (Msg_Question(QStringLiteral("書き換えられた情報を全て登録します。") + kCrLf +
                          QStringLiteral("よろしいですか。"),
                      kPartInfoTitle) != 6)
-        return Mst2Saved::Stay;
+        return ScreenOutcome<>::stay();
     if (const auto refused = settings::WearLimits_Check(heldThicknesses(Thickness::None, {}))) {
         Msg_Exclamation(refused->message, kPartInfoTitle);
-        return Mst2Saved::Stay;
+        return ScreenOutcome<>::stay();
     }
     // Only the thickness keys changed on this screen are written: another screen's stored meanwhile stay.
     if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining}), d.thicknessShown))
-        return Mst2Saved::Stay;
+        return ScreenOutcome<>::stay();
     const QString path = cfgpath::join(storeState().DataBaseDir, QStringLiteral("サクレム(M).mdb"));
     if (Db_WaitUnlocked(path) == 0)
-        return Mst2Saved::Stay;
+        return ScreenOutcome<>::stay();
     std::shared_ptr<dao::Database> db;
     try {
         db = dao::Database::open(path);
     } catch (const dao::DaoError&) {
         Err_Raise(DbNotOpened, QStringLiteral("ｻｸﾚﾑ(M)"), QString());
         DbError_Report(kDbTitle);
-        return Mst2Saved::Close;
+        return ScreenOutcome<>::close();
     }
     // The three tables change together or not at all.
     int t = 0;
@@ -405,12 +405,12 @@ Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate)
     } catch (const dao::DaoError& e) {
         db.reset();
         reportDao(e, kTables[std::min(t, 2)].table);
-        return e.isLockError() ? Mst2Saved::Stay : Mst2Saved::Close;
+        return ScreenOutcome<>::closeWhen(!e.isLockError());
     } catch (const ChangedElsewhere& c) {
         db->close();
         Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("【") + c.part + u'】'),
                         kPartInfoTitle);
-        return Mst2Saved::Stay;
+        return ScreenOutcome<>::stay();
     }
     db->close();
     // The rate only when the clerk changed it from the one shown: another workstation's rate stays.
@@ -418,12 +418,12 @@ Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate)
         ini::WriteFiles({ini::FileWrite{sysinitPath(), {labourKey(labourRate)}, &d.labourShown}});
     if (r.status == ini::WriteStatus::Failed) {
         Msg_Exclamation(QStringLiteral("工賃単価をSYSINIT.iniに書き込めませんでした｡"), kPartInfoTitle);
-        return Mst2Saved::Stay;
+        return ScreenOutcome<>::stay();
     }
     if (!settings::Registration_Told(r, kPartInfoTitle, {&d.labourShown}))
-        return Mst2Saved::Stay;
+        return ScreenOutcome<>::stay();
     d.labourShown.settle(r);
-    return Mst2Saved::Saved;
+    return ScreenOutcome<>::close();
 }
 
 bool Mst2_Cancel(const Mst2Data& d)

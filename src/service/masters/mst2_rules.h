@@ -4,6 +4,7 @@
 // labour rate and the new and limit thicknesses of tyres, pads and linings of SYSINIT.ini. Nothing reaches
 // the database before 登録, which writes the three tables in one transaction and the labour rate after it.
 
+#include "base/screen_outcome.h"
 #include "platform/ini/ini_file.h"
 #include "settings/wear_limits.h"
 
@@ -42,10 +43,13 @@ struct Mst2Data {
     const QVector<MstCells>& rows(int tab) const { return tab == 0 ? interval : tab == 1 ? price : workTime; }
 };
 
-enum class Mst2Load { Loaded, Close, Retry };
-// Reads the names and the per-part tables; Close after a message that ends the screen, Retry after a
-// locked table (the screen stays and loads again when it is next activated).
-Mst2Load Mst2_Load(Mst2Data& d);
+// Reads the names and the per-part tables: `loaded`, or the screen closes after a message that ends it, or
+// it stays after a locked table and loads again when it is next activated.
+struct Mst2LoadFinish {
+    ScreenOutcome<> outcome{};
+    bool loaded = false;
+};
+Mst2LoadFinish Mst2_Load(Mst2Data& d);
 
 // The inputs of a tab for a row of its list: the part's caption and the values of numbers 1 to 10 (tab 0:
 // months at 2(k-1), km at 2(k-1)+1; tabs 1 and 2 at k-1).
@@ -87,9 +91,8 @@ Mst2ChangeOutcome Mst2Flow_Change(Mst2Data& d, int tab, int row, const QString& 
 // staying, when one of the six is not one a schedule can reckon with), the cells of the three tables changed
 // since the load, over the rows as stored now (refused, nothing written, when another workstation changed
 // one of those cells meanwhile), the three tables in one transaction, then the labour rate.
-// True when everything was written (the screen closes); false when the screen stays.
-enum class Mst2Saved { Saved, Stay, Close };
-Mst2Saved Mst2_Register(Mst2Data& d, int32_t labourRate);
+// The screen closes when everything was written or the store failed; it stays after a refusal or a lock.
+ScreenOutcome<> Mst2_Register(Mst2Data& d, int32_t labourRate);
 // 中断 after a change asks first; true when the screen may close.
 bool Mst2_Cancel(const Mst2Data& d);
 

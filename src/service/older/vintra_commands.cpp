@@ -124,11 +124,6 @@ void clearVehicle(VintraSnapshot& s)
     s.gridShown = false;
 }
 
-ScreenOutcome<> endOf(const VintraSaveOutcome& out)
-{
-    return out.close ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
-}
-
 VintraSheet sheetBase(const VintraSnapshot& s, VintraSheet::Body body)
 {
     VintraSheet sheet;
@@ -298,14 +293,14 @@ ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::functio
 {
     if (index == 1)
         return ScreenOutcome<>::close();
-    if (s.closed || s.firstActivate)
+    if (s.firstActivate)
         return ScreenOutcome<>::stay();
     if (s.variant.followUp && !Vintra_VehicleReady(s.vehicleLoaded, s.reloadNeeded))
         return ScreenOutcome<>::stay();
     if (index == 0) {
         const VintraSaveOutcome out =
             VintraFlow_Save(Vintra_SaveOf(s, false), s.variant.family, s.variant.writeTitle, *s.ops);
-        return out.stored ? ScreenOutcome<>::close() : endOf(out);
+        return out.stored ? ScreenOutcome<>::close() : out.outcome;
     }
     if (index != 2 || !s.printShown)
         return ScreenOutcome<>::stay();
@@ -321,10 +316,9 @@ ScreenOutcome<> VintraCmd_Click(VintraSnapshot& s, int index, const std::functio
     const VintraSaveOutcome out =
         VintraFlow_Save(Vintra_SaveOf(s, true), s.variant.family, s.variant.writeTitle, *s.ops);
     if (!out.stored)
-        return endOf(out);
+        return out.outcome;
     const bool marks = !s.variant.followUp || s.ops->inShop();
-    return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId).close ? ScreenOutcome<>::close()
-                                                                       : ScreenOutcome<>::stay();
+    return VintraFlow_Print(Vintra_SheetAsks(s), marks, s.carId);
 }
 
 } // namespace lm::service

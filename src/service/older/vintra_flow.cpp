@@ -36,12 +36,12 @@ VintraSaveOutcome VintraFlow_Save(VintraSave save, VintraFamily family, const QS
         save.convert = convertStates(save, family);
     const DbResult r = ops.write(save, title);
     if (r == DbOk)
-        return {true, false};
+        return {true, ScreenOutcome<>::stay()};
     // A lock keeps the screen and its entries for another try; any other failure closes it.
-    return {false, r != DbLocked};
+    return {false, ScreenOutcome<>::closeWhen(r != DbLocked)};
 }
 
-VintraPrintOutcome VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId)
+ScreenOutcome<> VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId)
 {
     const QString paperLine = QStringLiteral("プリンターに用紙をセットし印字可状態にして下さい。");
     bool printed = false;
@@ -55,7 +55,7 @@ VintraPrintOutcome VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool ma
             if (printed && marks)
                 Skr_MarkPrinted(carId);
             AllDB_Close();
-            return {false};
+            return {ScreenOutcome<>::stay()};
         }
         if (r == VintraPrinted::NotDelivered) {
             Msg_Exclamation(
@@ -69,7 +69,7 @@ VintraPrintOutcome VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool ma
         Msg_Exclamation(QStringLiteral("愛車診断書は印字しましたが印字済みの記録ができませんでした｡"),
                         QStringLiteral("愛車診断書印字確認"));
     AllDB_Close();
-    return {true};
+    return {ScreenOutcome<>::close()};
 }
 
 bool Vintra_FollowUpAllowed(VintraFamily family, uint32_t flags)

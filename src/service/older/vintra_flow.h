@@ -4,6 +4,7 @@
 // records. The screen applies the outcome: a stored save goes on (close or print), a locked database keeps
 // the screen for another try, any other failure closes it.
 
+#include "base/screen_outcome.h"
 #include "service/older/vintra_data.h"
 #include "service/older/vintra_engine.h"
 #include "service/older/vintra_print.h"
@@ -18,7 +19,7 @@ class VintraOps;
 
 struct VintraSaveOutcome {
     bool stored = false;
-    bool close = false; // a failure other than a lock
+    ScreenOutcome<> outcome{}; // a failure other than a lock
     bool operator==(const VintraSaveOutcome&) const = default;
 };
 
@@ -34,11 +35,7 @@ struct VintraSheetAsk {
 // The print run after a stored save: each sheet asked for and printed through vintraPrintHooks(); the
 // job's printed mark (when `marks`: a schedule screen, or a follow-up on the board) once a sheet reached
 // the printer. close false: no printer, the screen stays with what was printed marked.
-struct VintraPrintOutcome {
-    bool close = false;
-    bool operator==(const VintraPrintOutcome&) const = default;
-};
-VintraPrintOutcome VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId);
+ScreenOutcome<> VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId);
 
 // The follow-up screens' load and save checks. A service-feature follow-up of a vehicle without its
 // サクレム車検 (the job's progress flags `flags`) is said and not loaded.

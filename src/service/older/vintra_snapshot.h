@@ -68,7 +68,6 @@ struct VintraSnapshot {
     bool reloadNeeded = false; // follow-up: the plate names another vehicle than the one shown
     bool vehicleLoaded = false;
     bool printShown = true;
-    bool closed = false;
     bool gridShown = false; // the grid's rows are shown (after the first activation)
 };
 

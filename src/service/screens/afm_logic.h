@@ -4,6 +4,7 @@
 // that follows the mileage (judgements, item marks with the done parts, tyre and pad values, the stored
 // conditions). Plain functions over the screen's job.
 
+#include "base/screen_outcome.h"
 #include "service/screens/skr_load.h"
 
 #include <array>
@@ -20,16 +21,21 @@ QString Serial_Normalize(const QString& serial);
 // not the display form of the stored ID (an old plate shown class first).
 std::array<QString, 4> Plate_Boxes(const QString& display, const QString& storedId, bool& classFirst);
 
-enum class LookupEnd {
+// What a lookup leaves when the screen stays.
+enum class LookupResult {
     Loaded,   // the vehicle's records are in the job
     NotFound, // no customer for the number (its message shown); the screen keeps its content
-    Close,    // the screen closes (its message shown)
     Cleared,  // a database error (reported): the screen is cleared
+};
+// A lookup closes the screen after a message that ends it, or stays with its result.
+struct LookupFinish {
+    ScreenOutcome<> outcome{};
+    LookupResult result = LookupResult::Loaded;
 };
 // Reads the vehicle `job.carId` (display form) and its stored schedule into the job (rows, mileage, the
 // averages, the previous-visit panel and the header). The masters are loaded before.
-LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view,
-                            const std::function<bool(const QString&)>& addressFits);
+LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
+                               const std::function<bool(const QString&)>& addressFits);
 
 // The total mileage entered: the averages from the first registration.
 void AfterMente_Averages(SkrJob& job, double totalKm);

@@ -56,7 +56,7 @@ AfterOutcome AfterMenteFlow_Register(SkrJob& job, const AfterMenteScreen& s, boo
     AllDB_Close();
     if (r == DbLocked || r == kSaveRefused)
         return {};
-    return {.close = true};
+    return {.outcome = ScreenOutcome<>::close()};
 }
 
 } // namespace lm::service

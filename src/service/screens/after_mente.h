@@ -3,6 +3,7 @@
 // checks of the mileage and the conditions, and 登録 of the follow-up's schedule. Every message goes
 // through the prompter; the screen applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "service/screens/skr_job.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ struct AfterMenteScreen {
 // The control a refusal sends the focus to.
 enum class AfterFocus { None, Plate, Mileage };
 struct AfterOutcome {
-    bool close = false;
+    ScreenOutcome<> outcome{};
     AfterFocus focus = AfterFocus::None;
     bool operator==(const AfterOutcome&) const = default;
 };

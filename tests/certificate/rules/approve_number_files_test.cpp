@@ -161,7 +161,7 @@ protected:
         set.WaitUploadDir = path(QStringLiteral("WaitUpload/"));
         QDir().mkpath(set.WaitUploadDir + QStringLiteral("DelTmp"));
         set.EHotekiOperation = 2;
-        ASSERT_EQ(load(), LoadEnd::Filled);
+        ASSERT_EQ(load().end, ScreenEnd::Stay);
         snap.s.DelTmpDir = set.WaitUploadDir + QStringLiteral("DelTmp/");
         snap.s.InspectorInfo[3] = QStringLiteral("I-1");
         snap.s.InspectorInfo[6] = QStringLiteral("pw-1");

@@ -67,7 +67,7 @@ protected:
 TEST_F(ApproveOpening, PermittedPersonsOpenTheElectronicCertificate)
 {
     electronicVehicle();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_TRUE(s().ElectronicAllowed);
     EXPECT_EQ(f().SSCheck4[0].Value, 1);
@@ -124,15 +124,15 @@ TEST_F(ApproveOpening, MissingPermissionAsksWhetherToGoOnWithPaper)
         for (const int answer : {AnsNo, AnsYes}) {
             prompter.asked.clear();
             prompter.defaultAnswer = answer;
-            const LoadEnd end = load();
+            const ScreenEnd end = load().end;
             ASSERT_FALSE(prompter.asked.isEmpty()) << c.what;
             const MessageRequest& question = prompter.asked.back();
             EXPECT_EQ(question.text, c.text + tail) << c.what;
             EXPECT_EQ(question.title, c.title) << c.what;
             if (answer == AnsNo) {
-                EXPECT_EQ(end, LoadEnd::Closed) << c.what;
+                EXPECT_EQ(end, ScreenEnd::Close) << c.what;
             } else {
-                EXPECT_EQ(end, LoadEnd::Filled) << c.what;
+                EXPECT_EQ(end, ScreenEnd::Stay) << c.what;
                 EXPECT_FALSE(f().SSCheck4[0].Enabled) << c.what;
                 EXPECT_EQ(f().SSCheck4[0].Value, 0) << c.what;
             }
@@ -147,7 +147,7 @@ TEST_F(ApproveOpening, WithoutElectronicOperationNothingIsAsked)
     electronicVehicle();
     set.EHotekiOperation = 1;
     persons = {};
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_EQ(f().SSCheck4[0].Value, 0);
     EXPECT_FALSE(f().SSCheck4[0].Enabled);
@@ -157,7 +157,7 @@ TEST_F(ApproveOpening, VisitWithoutInspectorIsAPaperCertificate)
 {
     electronicVehicle();
     inspectorsOfTheVisit(QString(), QString());
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("検査員が不明です。紙保適として処理します。\r\n"
                                                      "電子保適として処理する必要がある場合には\r\n"
@@ -177,7 +177,7 @@ TEST_F(ApproveOpening, StoredApprovalsComeBackApproved)
     addRegisterRow(24800004, QDate(2024, 6, 1));
     setSteps(0x4000000, 0x800000 | 0x1000000 | 0x2000000);
     set.OssLinkKind = 1;
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_EQ(f().SSCheck4[0].Value, 1);
     EXPECT_EQ(colour(0), C::Approved);
@@ -215,7 +215,7 @@ TEST_F(ApproveOpening, PrintedCertificateByTheUploadsResult)
         writeCertificate(c);
         setSteps(0x1000000 | 0x4000000, 0x800000 | 0x1000000 | 0x2000000 | 0x4000000);
         prompter.asked.clear();
-        ASSERT_EQ(load(), LoadEnd::Filled);
+        ASSERT_EQ(load().end, ScreenEnd::Stay);
         ASSERT_FALSE(prompter.asked.isEmpty());
         EXPECT_TRUE(prompter.asked[0].text.startsWith(QString::fromUtf8(k.first))) << k.result;
         EXPECT_EQ(f().EntryFrameEnabled, k.frames) << k.result;
@@ -253,7 +253,7 @@ TEST_F(ApproveOpening, PasswordFromTheKeychainApproves)
     settings::eHotekiIni_Read();
     persons = settings::eHotekiIni();
     electronicVehicle();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     QFile ini(file);
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_FALSE(ini.readAll().contains("key-pw"));

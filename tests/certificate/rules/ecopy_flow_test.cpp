@@ -32,7 +32,9 @@ protected:
         QDir().mkpath(snap.s.DelTmpDir);
         writeFile(snap.s.DelTmpDir + QStringLiteral("/CAR9.csv"), "D00,9\r\n");
     }
-    void click(int index) { IssueFlow_Click(snap, index, hooks); }
+    void click(int index) { outcome = IssueFlow_Click(snap, index, hooks); }
+    // What the last press asked of the screen.
+    ScreenOutcome<HotekiControl> outcome;
     bool shown(const QString& text) const
     {
         for (const MessageRequest& r : prompter.asked)
@@ -90,7 +92,7 @@ TEST_F(ECopyFlowTest, PrintStoresDrawsBothPartsMarksAndCloses)
     EXPECT_EQ(snap.s.IssuePending, 0);
     // No sticker sheet for an electronic certificate; the screen closes with the request files back.
     EXPECT_TRUE(pdfs(QStringLiteral("保安基準適合標章")).isEmpty());
-    EXPECT_TRUE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Close);
     EXPECT_EQ(readFile(path(QStringLiteral("wait/CAR9.csv"))), QByteArray("D00,9\r\n"));
 }
 
@@ -102,7 +104,7 @@ TEST_F(ECopyFlowTest, TestPrintOnlyPrints)
     EXPECT_EQ(titles(pageWords()).size(), 2);
     EXPECT_EQ(databases(), before);
     EXPECT_EQ(snap.s.IssuePending, kTrue);
-    EXPECT_TRUE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Close);
 }
 
 TEST_F(ECopyFlowTest, RefusedStorePrintsNothing)
@@ -112,7 +114,7 @@ TEST_F(ECopyFlowTest, RefusedStorePrintsNothing)
     EXPECT_TRUE(shown(QStringLiteral("データを登録できませんでした｡")));
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & print::prog1::CertIssued, 0u);
-    EXPECT_FALSE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Stay);
     EXPECT_EQ(snap.s.IssuePending, kTrue);
 }
 
@@ -133,7 +135,7 @@ TEST_F(ECopyFlowTest, PreviewDrawsBothPartsAndStoresNothing)
     EXPECT_EQ(print::printState().PrtOfsY, -4.5f);
     EXPECT_EQ(databases(), before);
     EXPECT_TRUE(pdfs().isEmpty());
-    EXPECT_FALSE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Stay);
     EXPECT_EQ(snap.s.MaxLoadAsked, kTrue);
 }
 

@@ -20,7 +20,9 @@ using namespace certificate;
 class IssueFlowTest : public IssueTest
 {
 protected:
-    void click(int index) { IssueFlow_Click(snap, index, hooks); }
+    void click(int index) { outcome = IssueFlow_Click(snap, index, hooks); }
+    // What the last press asked of the screen.
+    ScreenOutcome<HotekiControl> outcome;
 
     // The words of the one certificate PDF written, joined.
     QString pdfText()
@@ -103,7 +105,7 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
     click(2);
     // Stored, then the screen goes aside for the register print; nothing printed yet.
     EXPECT_EQ(stores, 1);
-    EXPECT_TRUE(snap.s.MinimizeRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Minimise);
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_FALSE(registerRow(123).車両ID.isEmpty());
 
@@ -113,7 +115,7 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
     EXPECT_EQ(kDeferredPrintDelayMs, 500);
     EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::None); // one timer only
 
-    Deferred_TimerFired(snap, hooks);
+    EXPECT_EQ(Deferred_TimerFired(snap, hooks).end, ScreenEnd::Stay);
     EXPECT_EQ(stores, 1);
     EXPECT_TRUE(printedAt(QStringLiteral("00123"), QStringLiteral("交付番号"))) << pdfText().toStdString();
     EXPECT_EQ(monthCount(0, 0), 1);
@@ -200,13 +202,13 @@ TEST_F(IssueFlowTest, AReprintAsksForTheNextNumber)
     click(2);
     EXPECT_EQ(snap.f.ImNumber1[0].Value, 124);
     EXPECT_TRUE(registerRow(125).車両ID.isEmpty());
-    EXPECT_FALSE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Stay);
     // No, then Yes: the screen closes without printing.
     const int files = int(pdfs().size());
     prompter.answer(AnsNo);
     prompter.answer(AnsYes);
     click(2);
-    EXPECT_TRUE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Close);
     EXPECT_EQ(int(pdfs().size()), files);
 }
 
@@ -218,7 +220,7 @@ TEST_F(IssueFlowTest, AbandonPutsBackTheRequestFileAndItsPicture)
     writeFile(snap.s.DelTmpDir + QStringLiteral("/CAR1.csv"), "D00,1\r\n");
     writeFile(snap.s.DelTmpDir + QStringLiteral("/CAR1.png"), "PNG");
     click(1);
-    EXPECT_TRUE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Close);
     EXPECT_EQ(readFile(path(QStringLiteral("wait/CAR1.csv"))), QByteArray("D00,1\r\n"));
     EXPECT_EQ(readFile(path(QStringLiteral("wait/CAR1.png"))), QByteArray("PNG"));
     EXPECT_TRUE(QDir(snap.s.DelTmpDir).isEmpty());
@@ -233,18 +235,17 @@ TEST_F(IssueFlowTest, AbandonKeepsANewerWaitingFileAndAHeldFileThatCannotGoBack)
     writeFile(wait + QStringLiteral("/CAR1.csv"), "newer");
     writeFile(snap.s.DelTmpDir + QStringLiteral("/CAR1.csv"), "held");
     click(1);
-    EXPECT_TRUE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Close);
     EXPECT_EQ(readFile(wait + QStringLiteral("/CAR1.csv")), QByteArray("newer"));
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     // The upload folder cannot take it back (a file stands in its place): said, held copy kept, the
     // screen stays open so that its closing does not delete the only copy.
-    snap.s.CloseRequest = false;
     writeFile(snap.s.DelTmpDir + QStringLiteral("/CAR2.csv"), "only copy");
     settings::eHotekiIni().EHotekiWaitUploadDir = path(QStringLiteral("blocked"));
     writeFile(path(QStringLiteral("blocked")), "x");
     click(1);
-    EXPECT_FALSE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Stay);
     EXPECT_EQ(readFile(snap.s.DelTmpDir + QStringLiteral("/CAR2.csv")), QByteArray("only copy"));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(
@@ -278,13 +279,13 @@ TEST_F(IssueFlowTest, OtherButtons)
 
     // 台帳印字 closes the screen for the register print.
     click(3);
-    EXPECT_TRUE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Close);
     EXPECT_EQ(snap.s.RegisterOnUnload, 1);
 
     // 登録 stores and closes; the number is not registered.
     const QByteArray before = databases();
     click(0);
-    EXPECT_TRUE(snap.s.CloseRequest);
+    EXPECT_EQ(outcome.end, ScreenEnd::Close);
     EXPECT_NE(databases(), before);
     EXPECT_TRUE(registerRow(123).車両ID.isEmpty());
 

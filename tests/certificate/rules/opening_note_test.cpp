@@ -24,22 +24,15 @@ protected:
 TEST_F(OpeningNoteTest, ADemoWithoutItsApproversIsToldWhyOnceARun)
 {
     runState().SamplePersonsTold = false;
-    HotekiSnapshot snap;
-    HotekiLoad_TellMissingSamples(snap, dbDir);
+    HotekiLoad_TellMissingSamples(dbDir);
     EXPECT_TRUE(prompter.asked.isEmpty()) << "no note, nothing said";
 
     leaveNote();
     ASSERT_TRUE(settings::EHotekiSamples_Missing(dbDir));
-    snap.s.CloseRequest = true;
-    HotekiLoad_TellMissingSamples(snap, dbDir);
-    EXPECT_TRUE(prompter.asked.isEmpty()) << "a closing screen says nothing";
-    EXPECT_FALSE(runState().SamplePersonsTold);
-
-    snap.s.CloseRequest = false;
-    HotekiLoad_TellMissingSamples(snap, dbDir);
+    HotekiLoad_TellMissingSamples(dbDir);
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("電子保適|") + settings::EHotekiSamples_MissingMessage()});
-    HotekiLoad_TellMissingSamples(snap, dbDir);
+    HotekiLoad_TellMissingSamples(dbDir);
     EXPECT_EQ(prompter.asked.size(), 1) << "said once a run";
     runState().SamplePersonsTold = false;
 }

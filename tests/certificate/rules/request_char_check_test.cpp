@@ -98,10 +98,10 @@ TEST_F(RequestCharCheckTest, TheIssueFlowStopsBeforeTheStore)
     for (const int button : {0, 2}) {
         prompter.asked.clear();
         prompter.answer(AnsNo);
-        IssueFlow_Click(snap, button, hooks);
+        const ScreenOutcome<HotekiControl> outcome = IssueFlow_Click(snap, button, hooks);
         ASSERT_FALSE(prompter.asked.isEmpty()) << button;
         EXPECT_EQ(prompter.asked[0].title, QStringLiteral("文字コード範囲外エラー")) << button;
-        EXPECT_FALSE(snap.s.CloseRequest) << button;
+        EXPECT_EQ(outcome.end, ScreenEnd::Stay) << button;
     }
     EXPECT_EQ(databases(), before);
     EXPECT_FALSE(QFileInfo::exists(waiting()));

@@ -242,23 +242,22 @@ TEST_F(RequestOssTest, TheSendPressStoresAsksAndHandsOver)
 {
     // No path set: the press ends with the message.
     settings::eHotekiIni().OssPath.clear();
-    IssueFlow_Click(snap, 7, hooks);
+    EXPECT_EQ(IssueFlow_Click(snap, 7, hooks).end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("電子保適連携アプリ"));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("連携パスが設定されていません。\r\n設定の確認をして下さい。"));
-    EXPECT_FALSE(snap.s.CloseRequest);
 
     settings::eHotekiIni().OssPath = QFileInfo(program).absolutePath() + u'/';
     for (const int answer : {AnsNo, AnsYes}) {
         prompter.asked.clear();
         prompter.answer(answer);
-        IssueFlow_Click(snap, 7, hooks);
+        const ScreenOutcome<HotekiControl> outcome = IssueFlow_Click(snap, 7, hooks);
         ASSERT_FALSE(prompter.asked.isEmpty());
         EXPECT_EQ(prompter.last().title, QStringLiteral("送信確認"));
         EXPECT_EQ(prompter.last().text,
                   QStringLiteral("外部システムへ保適データを送信します。\r\n送信しても宜しいですか？"));
-        EXPECT_TRUE(snap.s.CloseRequest);
+        EXPECT_EQ(outcome.end, ScreenEnd::Close);
         EXPECT_EQ(QFileInfo::exists(linkFile()), answer == AnsYes);
         EXPECT_EQ(jobs::boardShared().OssPending, answer == AnsYes);
     }

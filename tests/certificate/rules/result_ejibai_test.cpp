@@ -363,7 +363,7 @@ TEST_F(EJibaiImportTest, TheCertificateScreenOpensWithTheImportedValues)
     writeReturn(returnLine(sampleFields()));
     set.EJibaiLink = 1;
     hooks.EJibai_Import = HotekiLoadHooks_Program().EJibai_Import;
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(f().imDate1[6].Value, QDate(2024, 4, 1));
     EXPECT_EQ(f().imDate1[3].Value, QDate(2026, 5, 1));
     EXPECT_EQ(f().Ins[1].CertNo, QStringLiteral("CERT-1"));
@@ -377,7 +377,7 @@ TEST_F(EJibaiImportTest, TheCertificateScreenOpensWithTheImportedValues)
     refused[10] = QStringLiteral("-25");
     writeReturn(returnLine(refused));
     prompter.asked.clear();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("e-JiBAi連携エラー！|e-JiBAi戻しデータを取り込めませんでした！"
                                          "\r\n保険期間[-25M]は期間として扱えません｡")});
@@ -385,7 +385,7 @@ TEST_F(EJibaiImportTest, TheCertificateScreenOpensWithTheImportedValues)
     // Without the link the file is not looked at.
     writeReturn(returnLine(sampleFields()));
     set.EJibaiLink = 0;
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_TRUE(QFile::exists(returnFile()));
 }
 

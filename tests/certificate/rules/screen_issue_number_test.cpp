@@ -71,7 +71,7 @@ protected:
 
 TEST_F(ScreenIssueNumberTest, EmptyRegisterGivesNumberOne)
 {
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(s().IssueNo, 1);
     EXPECT_EQ(s().MinIssueNo, 1);
     EXPECT_EQ(f().ImNumber1[0].Value, 1);
@@ -84,7 +84,7 @@ TEST_F(ScreenIssueNumberTest, NextNumberAfterTheHighest)
 {
     addRegisterRow(122, QDate(2024, 5, 1));
     addRegisterRow(123, QDate(2024, 5, 2));
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(s().IssueNo, 124);
     EXPECT_EQ(s().MinIssueNo, 124);
 }
@@ -94,8 +94,7 @@ TEST_F(ScreenIssueNumberTest, NewFiscalYearResetRefusedClosesTheScreen)
     today(QDate(2026, 4, 1));
     addRegisterRow(57, QDate(2026, 3, 31));
     prompter.answer(AnsNo);
-    EXPECT_EQ(load(), LoadEnd::Closed);
-    EXPECT_TRUE(s().CloseRequest);
+    EXPECT_EQ(load().end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("保適交付番号リセット確認"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証印字"));
@@ -105,7 +104,7 @@ TEST_F(ScreenIssueNumberTest, NewFiscalYearResetRefusedClosesTheScreen)
     // Yes empties the register and the numbering starts again at 1.
     prompter.asked.clear();
     prompter.answer(AnsYes);
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(s().IssueNo, 1);
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F台帳"), test::CarB), 0);
 }
@@ -114,7 +113,7 @@ TEST_F(ScreenIssueNumberTest, SameFiscalYearAsksNothing)
 {
     today(QDate(2027, 3, 31));
     addRegisterRow(57, QDate(2026, 4, 1));
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_EQ(s().IssueNo, 58);
 }
@@ -122,7 +121,7 @@ TEST_F(ScreenIssueNumberTest, SameFiscalYearAsksNothing)
 TEST_F(ScreenIssueNumberTest, PrintedPaperCertificateIsNotCountedAgain)
 {
     setSteps(0x1000000);
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車両の適合証は既に印字した事になっています｡\r\n"
                                                    "これから印字しても交付実績には加算されません｡\r\n"
@@ -134,7 +133,7 @@ TEST_F(ScreenIssueNumberTest, PrintedPaperCertificateIsNotCountedAgain)
     addRegisterRow(7, QDate(2024, 5, 1));
     setIssuedNumber(5);
     prompter.asked.clear();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(f().ImNumber1[0].Value, 5);
     EXPECT_EQ(s().IssueNo, 5);
     EXPECT_EQ(s().IssueNoNew, 0);
@@ -144,13 +143,13 @@ TEST_F(ScreenIssueNumberTest, PrintedPaperCertificateIsNotCountedAgain)
     EXPECT_EQ(prompter.asked.size(), 0u);
     // Another run gives it again.
     Msg_ForgetAnswers();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.asked.size(), 1u);
 
     // Test-print mode never counts and says nothing about it.
     prompter.asked.clear();
     set.TestPrint = 1;
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_EQ(s().IssuePending, 0);
 }
@@ -158,7 +157,7 @@ TEST_F(ScreenIssueNumberTest, PrintedPaperCertificateIsNotCountedAgain)
 TEST_F(ScreenIssueNumberTest, NumberBelowTheLastIsSetBack)
 {
     addRegisterRow(123, QDate(2024, 5, 2));
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     ASSERT_EQ(s().MinIssueNo, 124);
 
     snap.f.ImNumber1[0].Value = 123;

@@ -65,7 +65,7 @@ TEST(ScreenDerive, InsuranceStartYearsByRecordBookKind)
 TEST_F(ScreenLoadTest, JobWithoutInsuranceRowOpensEmpty)
 {
     addJob();
-    ASSERT_EQ(load(), LoadEnd::Filled) << messages().join(u'\n').toStdString();
+    ASSERT_EQ(load().end, ScreenEnd::Stay) << messages().join(u'\n').toStdString();
     EXPECT_EQ(f().CSComboBox1[0].ListIndex, -1);
     EXPECT_EQ(s().AppKind, 0);
     for (int i : {1, 2, 3, 5, 6, 7, 8})
@@ -83,7 +83,6 @@ TEST_F(ScreenLoadTest, JobWithoutInsuranceRowOpensEmpty)
     EXPECT_EQ(f().ImText5.Text, QStringLiteral("5"));
     EXPECT_FALSE(f().CapacityWide);
     EXPECT_FALSE(s().FirstActivate);
-    EXPECT_FALSE(s().CloseRequest);
     EXPECT_EQ(f().SSCheck4[0].Value, 0);
     EXPECT_FALSE(f().SSCheck4[0].Enabled);
 }
@@ -91,7 +90,7 @@ TEST_F(ScreenLoadTest, JobWithoutInsuranceRowOpensEmpty)
 TEST_F(ScreenLoadTest, InsurersInPriorityOrderThenAnEmptyItem)
 {
     addJob();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     const QStringList expected{QStringLiteral("あおば損害保険"), QStringLiteral("みどり海上火災保険"),
                                QStringLiteral("さくら共済"), QStringLiteral("ＪＡ共済連"), QString()};
     for (int n = 1; n <= 3; ++n)
@@ -110,7 +109,7 @@ TEST_F(ScreenLoadTest, InspectionDateMonthBoundaries)
         HokenRec h;
         h.完成検査日 = QDateTime(c.stored, QTime());
         writeInsurance(h);
-        ASSERT_EQ(load(), LoadEnd::Filled);
+        ASSERT_EQ(load().end, ScreenEnd::Stay);
         EXPECT_EQ(f().imDate1[1].Value, c.expected) << c.stored.toString(Qt::ISODate).toStdString();
         // 適合証交付日 and 標章交付日 follow the inspection date with their settings at 1.
         EXPECT_EQ(f().imDate1[0].Value, c.expected);
@@ -127,7 +126,7 @@ TEST_F(ScreenLoadTest, StickerDateTakesTheIssueDateWhenItDiffers)
     h.完成検査日 = QDateTime(QDate(2024, 6, 1), QTime());
     h.標章発行日 = QDateTime(QDate(2024, 5, 30), QTime());
     writeInsurance(h);
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(f().imDate1[0].Value, QDate(2024, 6, 3)); // today
     EXPECT_EQ(f().imDate1[8].Value, QDate(2024, 6, 3));
 }
@@ -157,7 +156,7 @@ TEST_F(ScreenLoadTest, InsuranceStartDerivedWithItsQuestion)
         writeInsurance(h);
         prompter.asked.clear();
         prompter.answer(AnsYes);
-        ASSERT_EQ(load(), LoadEnd::Filled);
+        ASSERT_EQ(load().end, ScreenEnd::Stay);
         EXPECT_EQ(f().imDate1[2].Value, c.start);
         EXPECT_TRUE(s().InsuranceStartDerived);
         EXPECT_EQ(messages(),
@@ -166,7 +165,7 @@ TEST_F(ScreenLoadTest, InsuranceStartDerivedWithItsQuestion)
     }
     // No: the focus goes to the insurance start.
     prompter.answer(AnsNo);
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(Control_Text(s().Request.focus), QStringLiteral("imDate1(2)"));
 }
 
@@ -184,7 +183,7 @@ TEST_F(ScreenLoadTest, UseTwoIsABusAndDumpTrucksTickTheWeighingBox)
     for (const Case& c : {Case{7990, 0}, Case{8000, 1}}) {
         model.総重量1 = c.weight;
         writeModel();
-        ASSERT_EQ(load(), LoadEnd::Filled);
+        ASSERT_EQ(load().end, ScreenEnd::Stay);
         EXPECT_TRUE(s().IsDumpTruck);
         EXPECT_EQ(f().SSCheck1[3].Value, c.ticked) << c.weight;
         EXPECT_TRUE(f().SSCheck1[3].Enabled);
@@ -192,7 +191,7 @@ TEST_F(ScreenLoadTest, UseTwoIsABusAndDumpTrucksTickTheWeighingBox)
         EXPECT_EQ(f().CSComboBox1[4].Text, QStringLiteral("1;普通乗合"));
     }
     set.WeighMeterFrame = 0;
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(f().SSCheck1[3].Value, 0);
     EXPECT_FALSE(f().SSCheck1[3].Enabled);
 }
@@ -203,7 +202,7 @@ TEST_F(ScreenLoadTest, CapacityFormulaTakesTheWideBox)
     model.定員文字 = QStringLiteral("2+3");
     model.定員2 = 4;
     writeModel();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_TRUE(f().CapacityWide);
     EXPECT_EQ(f().ImText5.Text, QStringLiteral("2+3"));
     EXPECT_FALSE(f().ImNumber1[2].Enabled);
@@ -223,7 +222,7 @@ TEST_F(ScreenLoadTest, ACapacityTheMasterDoesNotHoldShowsEmpty)
     for (const Case& c : {Case{99, "", true}, Case{98, "98", false}, Case{5, "5", false}}) {
         model.定員1 = c.seats;
         writeModel();
-        ASSERT_EQ(load(), LoadEnd::Filled) << c.seats;
+        ASSERT_EQ(load().end, ScreenEnd::Stay) << c.seats;
         EXPECT_EQ(f().ImText5.Text, QString::fromUtf8(c.shown)) << c.seats;
         EXPECT_EQ(Hoteki_SeatsUnknown(snap), c.unknown) << c.seats;
         EXPECT_EQ(s().HtkCarModel.定員1, c.seats) << "the loaded value is kept";
@@ -245,7 +244,7 @@ TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
     h.保険会社名2 = QStringLiteral("さくら共済");
     writeInsurance(h);
     set.InsuranceEndAuto = 0;
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(s().AppKind, 5);
     EXPECT_EQ(s().CertKind, 5) << "stored, counted and printed as 限定";
     EXPECT_EQ(f().CSComboBox1[0].ListIndex, 1); // 限定保安基準適合証
@@ -260,14 +259,14 @@ TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
 
     // With the e-JIBAI link the derived class stays.
     set.EJibaiLink = 1;
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(f().CSComboBox1[4].ListIndex, 2);
 
     // A plated vehicle whose stored kind is one of a vehicle without plates: 区分 unselected.
     h.継中構区分 = 2;
     writeInsurance(h);
     set.EJibaiLink = 0;
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(f().CSComboBox1[0].ListIndex, -1);
     EXPECT_EQ(s().AppKind, 2);
 }
@@ -288,7 +287,7 @@ TEST_F(ScreenLoadTest, DatesTheKindBoxesGovernFollowTheBoxesOnOpening)
             EXPECT_EQ(f().Label1Enabled[44 + i], ticked[i] == 1);
         }
     };
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     follow({1, 0, 1});
 
     setSteps(0x4000000);
@@ -296,7 +295,7 @@ TEST_F(ScreenLoadTest, DatesTheKindBoxesGovernFollowTheBoxesOnOpening)
     stored.残日数 = 1;
     stored.標章 = 0;
     writeInsurance(stored);
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     follow({1, 1, 0});
 }
 
@@ -311,7 +310,7 @@ TEST_F(ScreenLoadTest, StoredChoicePositionsComeBackAsTheChoices)
     c.自賠責紙電子3 = -1;
     c.距離計単位 = 2;
     writeCertificate(c);
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(f().Ins[0].PaperOrE, QStringLiteral("1"));
     EXPECT_EQ(f().Ins[1].PaperOrE, QStringLiteral("2"));
     EXPECT_TRUE(f().Ins[2].PaperOrE.isEmpty());
@@ -326,7 +325,7 @@ TEST_F(ScreenLoadTest, PreviousVisitMileage)
     vehicle.検査時走行距離[3] = 45000;
     vehicle.走行距離[3] = 45000;
     writeVehicle();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(s().PrevInspMileage, 42000);
     EXPECT_EQ(f().imNumber2[0].Value, 45000);
 }
@@ -346,18 +345,17 @@ TEST_F(ScreenLoadTest, RulesRunInOrderAndTheMeasureCheckCanClose)
         ran << QStringLiteral("measure");
         return 6;
     };
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(ran, (QStringList{QStringLiteral("距離計*"), QStringLiteral("measure"), QStringLiteral("focus"),
                                 QStringLiteral("車種区分 ")}));
 
     // Test-print mode skips the check; a refused check closes the screen without a message.
     hooks.Measure_Check = [](HotekiSnapshot&) { return 7; };
     set.TestPrint = 1;
-    EXPECT_EQ(load(), LoadEnd::Filled);
+    EXPECT_EQ(load().end, ScreenEnd::Stay);
     set.TestPrint = 0;
     prompter.asked.clear();
-    EXPECT_EQ(load(), LoadEnd::Closed);
-    EXPECT_TRUE(s().CloseRequest);
+    EXPECT_EQ(load().end, ScreenEnd::Close);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
@@ -405,7 +403,7 @@ TEST_F(ScreenLoadTest, TheOpeningCheckJudgesTheBrakesOverTheWeightsReadNow)
     // The weights put back: the stored fail gives way to a pass and the screen opens without a word.
     setWeights(800, 1400);
     prompter.asked.clear();
-    EXPECT_EQ(load(), LoadEnd::Filled);
+    EXPECT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.titledTexts(), QStringList());
     EXPECT_EQ(uint32_t(s().HtkKensa.判定[1]) & 0x3Fu, 0x1u | 0x4u | 0x10u);
     EXPECT_EQ(uint32_t(s().HtkIndex.進捗状況1) & 0xC0000000u, 0x40000000u);
@@ -414,19 +412,18 @@ TEST_F(ScreenLoadTest, TheOpeningCheckJudgesTheBrakesOverTheWeightsReadNow)
 TEST_F(ScreenLoadTest, MissingIndexRowIsReportedAndCloses)
 {
     // Nothing on the board for CarA.
-    EXPECT_EQ(load(), LoadEnd::Closed);
+    EXPECT_EQ(load().end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証印字"));
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("作業を中断します｡")));
     EXPECT_TRUE(runState().WorkAbort);
-    EXPECT_TRUE(s().CloseRequest);
 }
 
 TEST_F(ScreenLoadTest, UnreadableInsurerMasterIsReportedAndCloses)
 {
     addJob();
     QFile::remove(dbDir + QStringLiteral("/各種マスター.mdb"));
-    EXPECT_EQ(load(), LoadEnd::Closed);
+    EXPECT_EQ(load().end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証印字"));
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("各種ﾏｽﾀｰ")))
@@ -439,14 +436,14 @@ TEST_F(ScreenLoadTest, ThreeTierDisplayForATractor)
     model.形状コード = 10; // バン: an entry of kind 3
     model.定員3 = 2;
     writeModel();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_EQ(s().BodyShapeNo, 3);
     EXPECT_TRUE(f().ThreeTier);
     EXPECT_TRUE(f().ImNumber1[7].Visible);
     EXPECT_EQ(f().ImNumber1[7].Value, 2);
     model.定員3 = 0;
     writeModel();
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     EXPECT_FALSE(f().ThreeTier);
     EXPECT_FALSE(f().ImNumber1[9].Visible);
 }

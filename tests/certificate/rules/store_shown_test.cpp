@@ -25,7 +25,7 @@ TEST_F(StoreShownTest, ARequesterLeftAloneKeepsTheNameAnotherStationStoredOverIt
     h.整備依頼者名 = QStringLiteral("  依頼花子 ");
     h.整備依頼者住所 = QStringLiteral("東京都港区4-5-6");
     writeInsurance(h);
-    ASSERT_EQ(load(), LoadEnd::Filled);
+    ASSERT_EQ(load().end, ScreenEnd::Stay);
     ASSERT_EQ(f().imText1[11].Text, QStringLiteral("依頼花子")) << "shown trimmed";
     // Meanwhile another workstation stores the requester; the clerk changes the requester's address only.
     exec(dbname::Index, QStringLiteral("F保険"),

@@ -100,8 +100,7 @@ TEST_F(ListPrint, SelectionListOn420mmPaperPrints61RowsAPageOneJobEach)
 {
     addVehicles(122, true);
     jobs::ProcessList list;
-    bool unload = false;
-    ASSERT_TRUE(jobs::ProcessList_Load(jobs::ProcessListChoice{}, list, unload));
+    ASSERT_FALSE(jobs::ProcessList_Load(jobs::ProcessListChoice{}, list).has_value());
     ASSERT_EQ(list.rows.size(), 122);
     // On the recording target: page 1 holds rows 1 to 61, the last at y 397, and "1/2" at y 404.
     printer::RecordingDevice rec;
@@ -142,11 +141,11 @@ TEST_F(ListPrint, NoJobOfTheChosenKindPrintsNothing)
 {
     addVehicles(3, true);
     jobs::ProcessList list;
-    bool unload = false;
     jobs::ProcessListChoice used;
     used.kind = 1;
-    EXPECT_FALSE(jobs::ProcessList_Load(used, list, unload));
-    EXPECT_FALSE(unload);
+    const std::optional<ScreenOutcome<>> stopped = jobs::ProcessList_Load(used, list);
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_EQ(stopped->end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("指定された条件の車両はありません。")));
     EXPECT_TRUE(pdfs().isEmpty());
 }
@@ -325,8 +324,7 @@ TEST_F(ListPrint, TheSelectionListOnPaperAtItsWidestAndEmptiest)
         if (c.rows == Rows::Empty)
             addVehicles(3, false, Rows::Empty); // the same vehicles' rows written over empty
         jobs::ProcessList list;
-        bool unload = false;
-        ASSERT_TRUE(jobs::ProcessList_Load(jobs::ProcessListChoice{}, list, unload));
+        ASSERT_FALSE(jobs::ProcessList_Load(jobs::ProcessListChoice{}, list).has_value());
         list.choice.scope = c.scope;
         list.choice.dateText = QStringLiteral("2028/12/28");
         for (auto& row : list.rows) {

@@ -29,7 +29,7 @@ TEST(BoardKeys, EachKeyAsksForItsOwnCommandAndTheRestPassOn)
     struct Expect {
         bool used;
         int command;
-        bool unloadMain, space;
+        bool closes, space;
         int openItem;
     };
     const struct {
@@ -59,7 +59,7 @@ TEST(BoardKeys, EachKeyAsksForItsOwnCommandAndTheRestPassOn)
     const auto check = [](const BoardKeyRequest& r, const Expect& e, const char* what, const char* where) {
         EXPECT_EQ(r.used, e.used) << what << where;
         EXPECT_EQ(r.command, e.command) << what << where;
-        EXPECT_EQ(r.unloadMain, e.unloadMain) << what << where;
+        EXPECT_EQ(r.outcome.end, e.closes ? ScreenEnd::Close : ScreenEnd::Stay) << what << where;
         EXPECT_EQ(r.space, e.space) << what << where;
         EXPECT_EQ(r.openItem, e.openItem) << what << where;
     };

@@ -25,7 +25,7 @@ using intake::DoitSettings;
 using intake::DoitState;
 using intake::kTrue;
 using intake::LookupStep;
-using intake::RegisterOutcome;
+using intake::Registered;
 using intake::RegisterResult;
 
 TEST(DoitFuelChoice, TheFuelSetsTheUnitItNeedsAndIsThenChecked)
@@ -210,7 +210,8 @@ TEST(DoitVehicleLookup, TheOrderNumberIsForgottenWhereItCanBeEnteredAndARefusedN
         s.IndexFound = c.index;
         DoitSettings set;
         set.LinkCpuKind = c.linkKind;
-        EXPECT_EQ(intake::VehicleLookup_Closes(s, set), c.closes) << c.cancelled << c.index << c.linkKind;
+        EXPECT_EQ(intake::VehicleLookup_AfterCheck(s, set).end, c.closes ? ScreenEnd::Close : ScreenEnd::Stay)
+            << c.cancelled << c.index << c.linkKind;
     }
 }
 
@@ -219,27 +220,24 @@ TEST(DoitCommands, EachButtonAsksForItsStepAndCancelCleansUpAfterTheHost)
     const struct {
         const char* what;
         int index;
-        bool closed, running;
+        bool running;
         int linkKind, hostRequested, formMode;
         QString plateText;
         CommandStep step;
         bool cancelExchange, deleteJob;
     } cases[] = {
-        {"register", 0, false, false, 0, 0, 0, {}, CommandStep::Register, false, false},
-        {"register and print", 3, false, false, 0, 0, 0, {}, CommandStep::Register, false, false},
-        {"number change", 0, false, false, 0, 0, 1, {}, CommandStep::NumberChange, false, false},
-        {"number change and print", 3, false, false, 0, 0, 1, {}, CommandStep::NumberChange, false, false},
-        {"reader", 2, false, false, 0, 0, 0, {}, CommandStep::Reader, false, false},
-        {"no such button", 4, false, false, 0, 0, 0, {}, CommandStep::None, false, false},
-        {"screen closed", 0, true, false, 0, 0, 0, {}, CommandStep::None, false, false},
-        {"cancel", 1, false, false, 0, 0, 0, u"品川"_s, CommandStep::Close, false, false},
-        {"cancel a host job", 1, false, false, 1, kTrue, 0, u"品川"_s, CommandStep::Close, false, true},
-        {"cancel an empty host job", 1, false, false, 1, kTrue, 0, {}, CommandStep::Close, false, false},
-        {"cancel without the host", 1, false, false, 0, kTrue, 0, u"品川"_s, CommandStep::Close, false,
-         false},
-        {"cancel a running exchange", 1, false, true, 1, kTrue, 0, u"品川"_s, CommandStep::HostCancel, true,
-         false},
-        {"running, no host link", 1, false, true, 0, 0, 0, {}, CommandStep::HostCancel, false, false},
+        {"register", 0, false, 0, 0, 0, {}, CommandStep::Register, false, false},
+        {"register and print", 3, false, 0, 0, 0, {}, CommandStep::Register, false, false},
+        {"number change", 0, false, 0, 0, 1, {}, CommandStep::NumberChange, false, false},
+        {"number change and print", 3, false, 0, 0, 1, {}, CommandStep::NumberChange, false, false},
+        {"reader", 2, false, 0, 0, 0, {}, CommandStep::Reader, false, false},
+        {"no such button", 4, false, 0, 0, 0, {}, CommandStep::None, false, false},
+        {"cancel", 1, false, 0, 0, 0, u"品川"_s, CommandStep::Cancel, false, false},
+        {"cancel a host job", 1, false, 1, kTrue, 0, u"品川"_s, CommandStep::Cancel, false, true},
+        {"cancel an empty host job", 1, false, 1, kTrue, 0, {}, CommandStep::Cancel, false, false},
+        {"cancel without the host", 1, false, 0, kTrue, 0, u"品川"_s, CommandStep::Cancel, false, false},
+        {"cancel a running exchange", 1, true, 1, kTrue, 0, u"品川"_s, CommandStep::HostCancel, true, false},
+        {"running, no host link", 1, true, 0, 0, 0, {}, CommandStep::HostCancel, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,7 +249,7 @@ TEST(DoitCommands, EachButtonAsksForItsStepAndCancelCleansUpAfterTheHost)
             s.FormMode = c.formMode;
             DoitSettings set;
             set.LinkCpuKind = c.linkKind;
-            const intake::CommandPlan p = intake::Command_Click(c.index, f, s, set, c.closed, c.running);
+            const intake::CommandPlan p = intake::Command_Click(c.index, f, s, set, c.running);
             EXPECT_EQ(p.step, c.step) << field;
             EXPECT_EQ(p.cancelExchange, c.cancelExchange) << field;
             EXPECT_EQ(p.deleteJob, c.deleteJob) << field;
@@ -264,30 +262,28 @@ TEST(DoitCommands, TheRegisterResultDecidesWhatTheScreenDoesNext)
     using intake::WriteReloaded;
     const struct {
         const char* what;
-        RegisterOutcome outcome;
+        Registered registered;
         int writeResult, index, scanUsed, photo;
         bool relock, focusRegister, close, saved, markScan, photoOut, printScreen;
     } cases[] = {
-        {"refused", RegisterOutcome::Stay, 0, 0, 0, 0, false, false, false, false, false, false, false},
-        {"reloaded", RegisterOutcome::Stay, WriteReloaded, 0, 0, 0, true, false, false, false, false, false,
+        {"refused", Registered::Kept, 0, 0, 0, 0, false, false, false, false, false, false, false},
+        {"reloaded", Registered::Kept, WriteReloaded, 0, 0, 0, true, false, false, false, false, false,
          false},
-        {"refused for the button", RegisterOutcome::Stay, 9, 0, 0, 0, false, true, false, false, false, false,
+        {"refused for the button", Registered::Kept, 9, 0, 0, 0, false, true, false, false, false, false,
          false},
-        {"failed", RegisterOutcome::Close, 0, 0, kTrue, 1, false, false, true, false, false, false, false},
-        {"saved", RegisterOutcome::Saved, 0, 0, 0, 0, false, false, true, true, false, false, false},
-        {"saved from the scanner", RegisterOutcome::Saved, 0, 0, kTrue, 0, false, false, true, true, true,
-         false, false},
-        {"saved with photos", RegisterOutcome::Saved, 0, 0, 0, 1, false, false, true, true, false, true,
+        {"failed", Registered::Failed, 0, 0, kTrue, 1, false, false, true, false, false, false, false},
+        {"saved", Registered::Written, 0, 0, 0, 0, false, false, true, true, false, false, false},
+        {"saved from the scanner", Registered::Written, 0, 0, kTrue, 0, false, false, true, true, true, false,
          false},
-        {"saved for print", RegisterOutcome::Saved, 0, 3, 0, 0, false, false, false, true, false, false,
-         true},
+        {"saved with photos", Registered::Written, 0, 0, 0, 1, false, false, true, true, false, true, false},
+        {"saved for print", Registered::Written, 0, 3, 0, 0, false, false, false, true, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DoitState s;
         s.ScanRecordUsed = c.scanUsed;
         const intake::RegisterFinish d =
-            intake::Register_Finish(RegisterResult{c.outcome, c.writeResult}, s, c.index, c.photo);
+            intake::Register_Finish(RegisterResult{c.registered, c.writeResult}, s, c.index, c.photo);
         EXPECT_EQ(d.relock, c.relock);
         EXPECT_EQ(d.outcome.request.focus ==
                       std::optional(intake::DoitField{intake::DoitControl::SSCommand1, 0}),
@@ -309,11 +305,11 @@ TEST(DoitCommands, TheRegisterResultDecidesWhatTheScreenDoesNext)
 TEST(DoitCommands, AReloadThatFoundNothingRegistersAgainWithWhatWasTyped)
 {
     using intake::WriteReloaded;
-    const RegisterResult reloaded{RegisterOutcome::Stay, WriteReloaded};
+    const RegisterResult reloaded{Registered::Kept, WriteReloaded};
     DoitState s;
     EXPECT_TRUE(intake::Register_RunAgain(reloaded, s));
-    EXPECT_FALSE(intake::Register_RunAgain(RegisterResult{RegisterOutcome::Stay, 0}, s));
-    EXPECT_FALSE(intake::Register_RunAgain(RegisterResult{RegisterOutcome::Saved, WriteReloaded}, s));
+    EXPECT_FALSE(intake::Register_RunAgain(RegisterResult{Registered::Kept, 0}, s));
+    EXPECT_FALSE(intake::Register_RunAgain(RegisterResult{Registered::Written, WriteReloaded}, s));
     for (int DoitState::*found : {&DoitState::IndexFound, &DoitState::KokyakuFound, &DoitState::SharyoFound,
                                   &DoitState::KensaFound, &DoitState::IntakeCancelled}) {
         DoitState one;

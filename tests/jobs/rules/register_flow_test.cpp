@@ -65,7 +65,7 @@ TEST_F(RegisterFlowTest, NewPlateWithoutDesignationRegistersWithTheFirstSystemCo
     ASSERT_TRUE(Doit_Read(1, snap)); // the serial field left
     typeCertificate(snap.f);
     const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
-    ASSERT_EQ(r.outcome, RegisterOutcome::Saved)
+    ASSERT_EQ(r.registered, Registered::Written)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
     EXPECT_EQ(snap.s.sharyoRec.型式指定, QStringLiteral("90000"));
     EXPECT_EQ(snap.s.sharyoRec.類別区分, QStringLiteral("1000"));
@@ -87,7 +87,7 @@ TEST_F(RegisterFlowTest, KnownPlateTypedIntoANewJobIsLoadedFirstAndRegisteredNex
     for (int i = 0; i < 4; ++i)
         snap.f.imText1[i].Text = PlateFields_Of(CarA, false)[i];
     const RegisterResult first = Register_Run(snap, Today, false, ExhaustRelation{});
-    EXPECT_EQ(first.outcome, RegisterOutcome::Stay);
+    EXPECT_EQ(first.registered, Registered::Kept);
     EXPECT_EQ(first.writeResult, WriteReloaded);
     EXPECT_EQ(snap.f.imText1[14].Text, QStringLiteral("山田 太郎"));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 0);
@@ -96,7 +96,7 @@ TEST_F(RegisterFlowTest, KnownPlateTypedIntoANewJobIsLoadedFirstAndRegisteredNex
               0);
 
     const RegisterResult second = Register_Run(snap, Today, false, ExhaustRelation{});
-    ASSERT_EQ(second.outcome, RegisterOutcome::Saved);
+    ASSERT_EQ(second.registered, Registered::Written);
     EXPECT_EQ(indexValue(QStringLiteral("入庫回数")).toInt(), 2);
     EXPECT_EQ(
         cell(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T")).toString(),
@@ -115,7 +115,7 @@ TEST_F(RegisterFlowTest, FullBoardRefusesANewPlateAndWritesNothing)
     snap.f.imText1[13].Text = QStringLiteral("12345");
     snap.f.imText1[21].Text = QStringLiteral("0001");
     const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
-    EXPECT_EQ(r.outcome, RegisterOutcome::Close);
+    EXPECT_EQ(r.registered, Registered::Failed);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
     EXPECT_TRUE(prompter.last().text.startsWith(
@@ -135,7 +135,7 @@ TEST_F(RegisterFlowTest, EmptyOfficeIsReportedWithTheFocusThere)
     typeCertificate(snap.f);
     snap.f.imText1[0].Text.clear();
     const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
-    EXPECT_EQ(r.outcome, RegisterOutcome::Stay);
+    EXPECT_EQ(r.registered, Registered::Kept);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("車両諸元ﾃﾞｰﾀ登録"));
     EXPECT_TRUE(prompter.last().text.startsWith(

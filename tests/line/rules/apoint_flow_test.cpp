@@ -48,7 +48,7 @@ protected:
         s.screen.ticked[0] = sideSlipTicked;
         return s;
     }
-    ApointOutcome book(const ApointSnapshot& s) { return ApointFlow_Book(s, ApointPorts_Line()); }
+    ScreenOutcome<> book(const ApointSnapshot& s) { return ApointFlow_Book(s, ApointPorts_Line()); }
     QStringList titles() const
     {
         QStringList out;
@@ -72,7 +72,7 @@ protected:
 TEST_F(ApointFlowTest, ConfirmedBookingFilesTheReservationMarksTheJobAndCloses)
 {
     prompter.answer(AnsYes);
-    EXPECT_EQ(book(snapshot()), ApointOutcome{true});
+    EXPECT_EQ(book(snapshot()), ScreenOutcome<>::close());
     EXPECT_EQ(titles(), QStringList{ConfirmTitle});
     EXPECT_TRUE(prompter.last().text.endsWith(
         QStringLiteral("選択項目の完成検査を予約します。\r\nよろしいですか？")));
@@ -85,11 +85,11 @@ TEST_F(ApointFlowTest, RefusalsAndANoLeaveTheScreenOpenWithNothingSent)
 {
     ApointSnapshot none = snapshot();
     none.screen.ticked = {};
-    EXPECT_EQ(book(none), ApointOutcome{false});
+    EXPECT_EQ(book(none), ScreenOutcome<>::stay());
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("検査予約|予約する検査項目を選択して下さい。")});
     prompter.answer(AnsNo);
-    EXPECT_EQ(book(snapshot()), ApointOutcome{false});
+    EXPECT_EQ(book(snapshot()), ScreenOutcome<>::stay());
     EXPECT_EQ(titles().last(), ConfirmTitle);
     EXPECT_FALSE(reserved());
     EXPECT_EQ(reservationMarks(), 0u);
@@ -98,7 +98,7 @@ TEST_F(ApointFlowTest, RefusalsAndANoLeaveTheScreenOpenWithNothingSent)
 TEST_F(ApointFlowTest, ABookingWaitingForTheLineAsksNothingAndSendsNothing)
 {
     lineState().CommBusy = true;
-    EXPECT_EQ(book(snapshot()), ApointOutcome{false});
+    EXPECT_EQ(book(snapshot()), ScreenOutcome<>::stay());
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_FALSE(reserved());
     EXPECT_TRUE(lineState().CommBusy);
@@ -131,7 +131,7 @@ TEST_F(ApointFlowTest, TheTrialQuestionsMarkMeasuredOrGoOnToTheTransfer)
         if (c.lowBeamAnswer)
             prompter.answer(c.lowBeamAnswer);
         prompter.answer(c.trialAnswer);
-        EXPECT_EQ(book(snapshot()), ApointOutcome{true});
+        EXPECT_EQ(book(snapshot()), ScreenOutcome<>::close());
         QStringList expected{ConfirmTitle};
         if (c.lowBeamAnswer)
             expected << LowBeamAsk;
@@ -156,7 +156,7 @@ TEST_F(ApointFlowTest, TheSideSlipDiagnosisIsAskedWhenOfferedAndTicked)
         prompter.asked.clear();
         prompter.answer(AnsYes);
         prompter.answer(answer);
-        EXPECT_EQ(book(snapshot(true)), ApointOutcome{true});
+        EXPECT_EQ(book(snapshot(true)), ScreenOutcome<>::close());
         EXPECT_EQ(titles(), (QStringList{ConfirmTitle, SideSlipAsk}));
         EXPECT_TRUE(reserved());
         // The diagnosis runs on the line's .ini file; over the network a .txt file says it does not.
@@ -183,7 +183,7 @@ TEST_F(ApointFlowTest, ADiagnosisFileThatCannotHoldTheNameIsLeftWholeAndTheRefus
     const QByteArray before = readFile(file);
     prompter.answer(AnsYes);
     prompter.answer(AnsYes);
-    EXPECT_EQ(book(snapshot(true)), ApointOutcome{true});
+    EXPECT_EQ(book(snapshot(true)), ScreenOutcome<>::close());
     EXPECT_EQ(readFile(file), before);
     ASSERT_EQ(titles(), (QStringList{ConfirmTitle, SideSlipAsk, QStringLiteral("検査予約")}));
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("『お客様名』の「𠮷」(U+20BB7)は")))
@@ -208,7 +208,7 @@ TEST_F(ApointFlowTest, AnUnreachableLineAsksToRetryAndStaysOpenOnCancel)
     s.Line1OA2FADir = s.Line1_SharedDir + QStringLiteral("OA2FA/");
     prompter.answer(AnsYes);
     prompter.answer(AnsCancel);
-    EXPECT_EQ(book(snapshot()), ApointOutcome{false});
+    EXPECT_EQ(book(snapshot()), ScreenOutcome<>::stay());
     EXPECT_EQ(titles(), (QStringList{ConfirmTitle, QStringLiteral("検査ライン通信ステータスエラー！")}));
     EXPECT_FALSE(lineState().CommBusy);
     EXPECT_EQ(reservationMarks(), 0u);
@@ -221,7 +221,7 @@ TEST_F(ApointFlowTest, AFailedTransferClosesWithoutMarksAndFreesTheLine)
     QDir(oa()).removeRecursively();
     writeFile(oa().chopped(1), QByteArray("x"));
     prompter.answer(AnsYes);
-    EXPECT_EQ(book(snapshot()), ApointOutcome{true});
+    EXPECT_EQ(book(snapshot()), ScreenOutcome<>::close());
     EXPECT_EQ(titles(), QStringList{ConfirmTitle}) << "the sender's own message aside, nothing more is said";
     EXPECT_FALSE(lineState().CommBusy);
     EXPECT_EQ(reservationMarks(), 0u);
@@ -233,7 +233,7 @@ TEST_F(ApointFlowTest, AJobGoneFromTheBoardIsReportedUnderTheBookingTitle)
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"), {});
     AllDB_Close();
     prompter.answer(AnsYes);
-    EXPECT_EQ(book(s), ApointOutcome{true});
+    EXPECT_EQ(book(s), ScreenOutcome<>::close());
     ASSERT_EQ(prompter.asked.size(), 2) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(prompter.last().title, QStringLiteral("検査ライン計測予約"));
     EXPECT_FALSE(lineState().CommBusy);

@@ -81,12 +81,12 @@ TEST_F(BsMasterOpen, ACategorySwitchWaitsReadsOrDropsATableHeldElsewhere)
 
     // The clerk gives up waiting: nothing is read.
     s.CurTable = tables[1];
-    EXPECT_EQ(BsMstFlow_Switch(s, file, tables, 1, [](const QString&) { return false; }).end,
-              BsSwitch::End::GivenUp);
+    EXPECT_EQ(BsMstFlow_Switch(s, file, tables, 1, [](const QString&) { return false; }).result,
+              BsSwitch::Result::GivenUp);
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     const BsSwitch read = BsMstFlow_Switch(s, file, tables, 1, free);
-    EXPECT_EQ(read.end, BsSwitch::End::Loaded);
+    EXPECT_EQ(read.result, BsSwitch::Result::Loaded);
     EXPECT_FALSE(read.dropped);
     EXPECT_EQ(read.loaded.rows.size(), BsMst_LoadRows(file, tables[1], s.SortField, s.mode).rows.size());
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -100,7 +100,7 @@ TEST_F(BsMasterOpen, ACategorySwitchWaitsReadsOrDropsATableHeldElsewhere)
         s.FirstActivate = true;
         s.rows = read.loaded.rows;
         const BsSwitch first = BsMstFlow_Switch(s, file, tables, 1, free);
-        EXPECT_EQ(first.end, BsSwitch::End::HeldAtFirst);
+        EXPECT_EQ(first.result, BsSwitch::Result::HeldAtFirst);
         EXPECT_TRUE(s.rows.isEmpty());
         EXPECT_EQ(s.ShownListIndex, 1);
         EXPECT_EQ(prompter.titledTexts(), QStringList{inUse});
@@ -117,14 +117,14 @@ TEST_F(BsMasterOpen, ACategorySwitchWaitsReadsOrDropsATableHeldElsewhere)
     EXPECT_EQ(prompter.titledTexts(), QStringList{inUse});
     EXPECT_TRUE(later.dropped);
     EXPECT_EQ(s.CurTable, tables[0]);
-    EXPECT_EQ(later.end, BsSwitch::End::Loaded);
+    EXPECT_EQ(later.result, BsSwitch::Result::Loaded);
     EXPECT_TRUE(later.loaded.inUse) << "read while the file is still held: the screen reports what it got";
 
     // The only entry held: nothing is left to read.
     prompter.asked.clear();
     s.CurTable = tables[0];
     ExclusiveHold hold(file);
-    EXPECT_EQ(BsMstFlow_Switch(s, file, {tables[0]}, 0, free).end, BsSwitch::End::Emptied);
+    EXPECT_EQ(BsMstFlow_Switch(s, file, {tables[0]}, 0, free).result, BsSwitch::Result::Emptied);
 }
 
 } // namespace bs_master_open_test

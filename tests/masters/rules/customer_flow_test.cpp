@@ -13,6 +13,12 @@ namespace
 
 using namespace masters;
 
+// What a change or a delete left the screen to do: its end, and whether the row was written.
+std::pair<ScreenEnd, bool> endAndWritten(const CustomerOutcome& out)
+{
+    return {out.outcome.end, out.written};
+}
+
 class CustomerFlowTest : public CustomerMasterTest
 {
 protected:
@@ -94,12 +100,12 @@ TEST_F(CustomerFlowTest, AChangeIsWrittenAfterYesAndShowsTheRowFoundBeforeItsQue
     };
     prompter.answer(AnsNo);
     CustomerOutcome out = CustomerFlow_Change(snap, title, show);
-    EXPECT_EQ(out.end, CustomerEnd::Kept);
+    EXPECT_EQ(endAndWritten(out), std::pair(ScreenEnd::Stay, false));
     EXPECT_EQ(out.found.row, 1);
     EXPECT_EQ(users(), (QVariantList{QStringLiteral("山田"), QStringLiteral("鈴木")})) << "No writes nothing";
     prompter.answer(AnsYes);
     out = CustomerFlow_Change(snap, title, show);
-    EXPECT_EQ(out.end, CustomerEnd::Written);
+    EXPECT_EQ(endAndWritten(out), std::pair(ScreenEnd::Stay, true));
     EXPECT_EQ(users(), (QVariantList{QStringLiteral("山田"), QStringLiteral("鈴木 花子")}));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("1/0"), QStringLiteral("1/1")}))
         << "shown before each question";
@@ -120,13 +126,13 @@ TEST_F(CustomerFlowTest, AChangeOverARowChangedOrDeletedElsewhereIsRefused)
     snap.detail.使用者 = QStringLiteral("山田 花子");
     run(QStringLiteral("各種データ.mdb"), QStringLiteral("UPDATE F顧客 SET 使用者 = '山田 一郎'"));
     prompter.answer(AnsYes);
-    EXPECT_EQ(CustomerFlow_Change(snap, title).end, CustomerEnd::Kept);
+    EXPECT_EQ(endAndWritten(CustomerFlow_Change(snap, title)), std::pair(ScreenEnd::Stay, false));
     EXPECT_EQ(prompter.last().text, Row_RefusalText(RowGuard{RowGuard::Changed, {QStringLiteral("使用者")}},
                                                     QStringLiteral("顧客マスター【") + car + u'】'));
     EXPECT_EQ(users(), QVariantList{QStringLiteral("山田 一郎")});
     run(QStringLiteral("各種データ.mdb"), QStringLiteral("DELETE FROM F顧客"));
     prompter.answer(AnsYes);
-    EXPECT_EQ(CustomerFlow_Change(snap, title).end, CustomerEnd::Kept);
+    EXPECT_EQ(endAndWritten(CustomerFlow_Change(snap, title)), std::pair(ScreenEnd::Stay, false));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("顧客マスターに【") + car + QStringLiteral("】は登録されていません！"));
     EXPECT_TRUE(users().isEmpty());
@@ -138,10 +144,10 @@ TEST_F(CustomerFlowTest, AVehicleIsDeletedAfterItsQuestionWithNoAsTheDefault)
     listed(1);
     const QString t = QStringLiteral("顧客マスター指定削除");
     prompter.answer(AnsNo);
-    EXPECT_EQ(CustomerFlow_Delete(snap, t).end, CustomerEnd::Kept);
+    EXPECT_EQ(endAndWritten(CustomerFlow_Delete(snap, t)), std::pair(ScreenEnd::Stay, false));
     EXPECT_EQ(users(), QVariantList{QStringLiteral("山田")});
     prompter.answer(AnsYes);
-    EXPECT_EQ(CustomerFlow_Delete(snap, t).end, CustomerEnd::Written);
+    EXPECT_EQ(endAndWritten(CustomerFlow_Delete(snap, t)), std::pair(ScreenEnd::Stay, true));
     EXPECT_TRUE(users().isEmpty());
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが\r\n【") + car +
@@ -165,13 +171,13 @@ TEST_F(CustomerFlowTest, TheBulkDeletionAsksTwiceRunsThroughItsPortsAndReports)
     const QString t = QStringLiteral("顧客マスター一括削除");
     prompter.answer(AnsYes);
     prompter.answer(AnsNo);
-    EXPECT_EQ(CustomerFlow_BulkDelete(snap, t, ports), BulkDeleteEnd::NotRun);
+    EXPECT_EQ(CustomerFlow_BulkDelete(snap, t, ports), BulkDeleteResult::NotRun);
     EXPECT_TRUE(told.isEmpty());
     EXPECT_EQ(users().size(), 2);
     prompter.asked.clear();
     prompter.answer(AnsYes);
     prompter.answer(AnsYes);
-    EXPECT_EQ(CustomerFlow_BulkDelete(snap, t, ports), BulkDeleteEnd::AllDeleted);
+    EXPECT_EQ(CustomerFlow_BulkDelete(snap, t, ports), BulkDeleteResult::AllDeleted);
     EXPECT_EQ(told, (QStringList{QStringLiteral("start"), QStringLiteral("status"), QStringLiteral("status"),
                                  QStringLiteral("end")}));
     EXPECT_TRUE(users().isEmpty());
@@ -181,23 +187,23 @@ TEST_F(CustomerFlowTest, TheBulkDeletionAsksTwiceRunsThroughItsPortsAndReports)
 
 TEST_F(CustomerFlowTest, TheSearchPanelsOkByConditionsAndTheListShown)
 {
-    using End = CustomerSearchOutcome::End;
+    using Next = CustomerSearchOutcome::Next;
     CustomerSearch none, some;
     some.texts[0] = QStringLiteral("山");
     const QString t = QStringLiteral("顧客マスター検索条件設定");
     snap.listUnfiltered = true;
-    EXPECT_EQ(CustomerFlow_Search(snap, none).end, End::Close);
-    EXPECT_EQ(CustomerFlow_Search(snap, some).end, End::Search);
+    EXPECT_EQ(CustomerFlow_Search(snap, none).next, Next::PanelCloses);
+    EXPECT_EQ(CustomerFlow_Search(snap, some).next, Next::Search);
     EXPECT_TRUE(prompter.asked.isEmpty());
     snap.listUnfiltered = false;
-    EXPECT_EQ(CustomerFlow_Search(snap, none).end, End::ShowAll);
+    EXPECT_EQ(CustomerFlow_Search(snap, none).next, Next::ShowAll);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("条件が指定されていません！\r\n全てのデータを表示します｡"));
     prompter.answer(AnsNo);
-    EXPECT_EQ(CustomerFlow_Search(snap, some).end, End::Stay);
+    EXPECT_EQ(CustomerFlow_Search(snap, some).next, Next::PanelStays);
     prompter.answer(AnsYes);
     const CustomerSearchOutcome out = CustomerFlow_Search(snap, some);
-    EXPECT_EQ(out.end, End::ShowAllFirst);
+    EXPECT_EQ(out.next, Next::ShowAllFirst);
     EXPECT_EQ(out.query.where, CustomerSearch_Query(some)->where);
     EXPECT_EQ(prompter.last().title, t);
     EXPECT_EQ(prompter.last().text,

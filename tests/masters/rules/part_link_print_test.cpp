@@ -70,7 +70,7 @@ TEST_F(PartLinkPrint, ThePreviewChecksFirstThenDrawsTheFirstPageOnThePreviewItOp
 
     prompter.asked.clear();
     o = PartLinkFlow_Preview(s, today, start);
-    EXPECT_FALSE(o.close);
+    EXPECT_EQ(o.outcome.end, ScreenEnd::Stay);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(prompter.asked.isEmpty());
     ASSERT_EQ(preview.finished().size(), 1);
@@ -87,7 +87,7 @@ TEST_F(PartLinkPrint, ThePaperRunGoesToThePrinterAPdfASheetWhateverThePreviewLef
     print::usePreviewTarget(preview);
     prompter.defaultAnswer = AnsOk;
     const PartLinkOutcome o = PartLinkFlow_Print(s, today);
-    EXPECT_FALSE(o.close);
+    EXPECT_EQ(o.outcome.end, ScreenEnd::Stay);
     EXPECT_TRUE(preview.finished().isEmpty()) << "nothing went to the preview";
     QStringList told;
     for (const MessageRequest& r : prompter.asked)
@@ -108,7 +108,7 @@ TEST_F(PartLinkPrint, ThePaperRunGoesToThePrinterAPdfASheetWhateverThePreviewLef
     // Cancel at the confirmation prints nothing.
     prompter.asked.clear();
     prompter.defaultAnswer = AnsCancel;
-    EXPECT_FALSE(PartLinkFlow_Print(s, today).close);
+    EXPECT_EQ(PartLinkFlow_Print(s, today).outcome.end, ScreenEnd::Stay);
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
 }
 

@@ -62,17 +62,33 @@ protected:
     SetFlowSettings settings;
 };
 
+// What 登録 and 削除 left the screen to do: its end, whether the pattern was stored (deleted), whether the
+// parts tab is to be shown.
+std::tuple<ScreenEnd, bool, bool> finished(const SetRegisterFinish& r)
+{
+    return {r.outcome.end, r.stored, r.showParts};
+}
+std::pair<ScreenEnd, bool> finished(const SetDeleteFinish& d)
+{
+    return {d.outcome.end, d.deleted};
+}
+const auto kNotStored = std::tuple(ScreenEnd::Stay, false, false);
+const auto kShowParts = std::tuple(ScreenEnd::Stay, false, true);
+const auto kStored = std::tuple(ScreenEnd::Stay, true, false);
+const auto kStoredClose = std::tuple(ScreenEnd::Close, true, false);
+const auto kKept = std::pair(ScreenEnd::Stay, false);
+const auto kDeleted = std::pair(ScreenEnd::Stay, true);
+
 const QString kGoOn = QStringLiteral("パターン登録|A を登録しました。\r\nパターンの登録/修正を続けますか？");
 
 TEST_F(SetPatternFlow, ANewPatternIsStoredAndTheClerkGoesOnOrIsDone)
 {
     snap.name = QStringLiteral("A");
-    for (const auto& [answer, end] :
-         {std::pair(AnsYes, SetRegisterEnd::Stored), std::pair(AnsNo, SetRegisterEnd::StoredClose)}) {
+    for (const auto& [answer, end] : {std::pair(AnsYes, kStored), std::pair(AnsNo, kStoredClose)}) {
         run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
         prompter.asked.clear();
         prompter.answer(answer);
-        EXPECT_EQ(SetFlow_Register(snap, settings), end);
+        EXPECT_EQ(finished(SetFlow_Register(snap, settings)), end);
         EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("自家用乗用") + kGoOn});
         EXPECT_EQ(patterns(), QStringList{QStringLiteral("PA")});
         EXPECT_EQ(acceptMarks(QStringLiteral("PA")), QString(82, u'ﾚ'));
@@ -80,7 +96,7 @@ TEST_F(SetPatternFlow, ANewPatternIsStoredAndTheClerkGoesOnOrIsDone)
     // The conversion stores without asking.
     prompter.asked.clear();
     settings.formMode = 1;
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::Stored);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kStored);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
@@ -88,7 +104,7 @@ TEST_F(SetPatternFlow, TooFewPartsForTheRegionalSheetShowTheParts)
 {
     snap.name = QStringLiteral("A");
     settings.kirokuboKind = 15;
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::ShowParts);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kShowParts);
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("部品点数不足|記録簿に印刷されている8点の部品を登録して下さい！")});
     EXPECT_TRUE(patterns().isEmpty());
@@ -96,7 +112,7 @@ TEST_F(SetPatternFlow, TooFewPartsForTheRegionalSheetShowTheParts)
     prompter.asked.clear();
     settings.partsHandwritten = true;
     prompter.answer(AnsYes);
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::Stored);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kStored);
     EXPECT_EQ(patterns(), QStringList{QStringLiteral("PA")});
 }
 
@@ -106,7 +122,7 @@ TEST_F(SetPatternFlow, AStoredPatternAsksForTheHandheldVehiclesFirst)
     snap.marks[0][0] = u'_';
     settings.handheldType = 3;
     prompter.answer(AnsNo);
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kNotStored);
     const QString handheld =
         QStringLiteral("自家用乗用パターン修正|A "
                        "を登録します。\r\nこのパターンを使っていて装備送信していない\r\n全ての車両に修正内容"
@@ -116,7 +132,7 @@ TEST_F(SetPatternFlow, AStoredPatternAsksForTheHandheldVehiclesFirst)
     prompter.asked.clear();
     prompter.answer(AnsYes);
     prompter.answer(AnsYes);
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::Stored);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kStored);
     EXPECT_EQ(prompter.titledTexts(), (QStringList{handheld, QStringLiteral("自家用乗用") + kGoOn}));
     EXPECT_EQ(acceptMarks(QStringLiteral("PA")).at(0), u'_');
 }
@@ -127,7 +143,7 @@ TEST_F(SetPatternFlow, ANewPatternUnderAStoredNameAsksBeforeItReplacesIt)
     snap.existing = false;
     snap.marks[0][0] = u'_';
     prompter.answer(AnsNo);
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kNotStored);
     const QString replace =
         QStringLiteral("自家用乗用パターン登録|A "
                        "は既に登録されています。\r\n登録済みのパターンを上書きしてよろしいですか？");
@@ -137,7 +153,7 @@ TEST_F(SetPatternFlow, ANewPatternUnderAStoredNameAsksBeforeItReplacesIt)
     prompter.asked.clear();
     prompter.answer(AnsYes);
     prompter.answer(AnsYes);
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::Stored);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kStored);
     EXPECT_EQ(prompter.titledTexts(), (QStringList{replace, QStringLiteral("自家用乗用") + kGoOn}));
     EXPECT_EQ(acceptMarks(QStringLiteral("PA")).at(0), u'_');
 }
@@ -150,14 +166,14 @@ TEST_F(SetPatternFlow, APatternChangedDeletedOrStoredElsewhereIsRefused)
     run(QStringLiteral("セットマスター.mdb"),
         QStringLiteral("UPDATE Mセット SET 受入目視記号 = ? WHERE テーブル名 = 'PA'"), {QString(82, u'×')});
     snap.marks[0][0] = u'_';
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kNotStored);
     EXPECT_EQ(prompter.last().title, QStringLiteral("自家用乗用パターン登録"));
     EXPECT_EQ(prompter.last().text,
               Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("自家用乗用パターン【A】")));
     EXPECT_EQ(acceptMarks(QStringLiteral("PA")), QString(82, u'×'));
 
     run(QStringLiteral("セットマスター.mdb"), QStringLiteral("DELETE FROM Mセット"));
-    EXPECT_EQ(SetFlow_Register(snap, settings), SetRegisterEnd::NotStored);
+    EXPECT_EQ(finished(SetFlow_Register(snap, settings)), kNotStored);
     EXPECT_EQ(prompter.last().text,
               Row_RefusalText(RowGuard{RowGuard::Gone}, QStringLiteral("自家用乗用パターン【A】")));
     EXPECT_TRUE(patterns().isEmpty());
@@ -173,10 +189,10 @@ TEST_F(SetPatternFlow, AChosenPatternIsDeletedAfterItsQuestion)
                        "を削除します。\r\nこのパターンを使っていて装備送信していない車両は\r\n装備送信の前に"
                        "パターンを指定し直す必要があります。\r\n削除してよろしいですか？");
     prompter.answer(AnsNo);
-    EXPECT_EQ(SetFlow_Delete(snap, settings), SetDeleteEnd::Kept);
+    EXPECT_EQ(finished(SetFlow_Delete(snap, settings)), kKept);
     settings.handheldType = 1;
     prompter.answer(AnsYes);
-    EXPECT_EQ(SetFlow_Delete(snap, settings), SetDeleteEnd::Deleted);
+    EXPECT_EQ(finished(SetFlow_Delete(snap, settings)), kDeleted);
     EXPECT_EQ(prompter.titledTexts(), (QStringList{plain, carried}));
     EXPECT_EQ(prompter.asked[1].buttons, 4 + 256);
     EXPECT_TRUE(patterns().isEmpty());
@@ -187,7 +203,7 @@ TEST_F(SetPatternFlow, AChosenPatternIsDeletedAfterItsQuestion)
 // linked part setting its accept mark.
 TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark)
 {
-    using End = SetAddOutcome::End;
+    using Result = SetAddOutcome::Result;
     snap.master[1] = {{QStringLiteral("B7"), QStringLiteral("ワイパー")},
                       {QStringLiteral("B8"), QStringLiteral("ブレーキ液")}};
     snap.links = {{QStringLiteral("B8"), 5, QStringLiteral("X"), QStringLiteral("ブレーキ液"), 1}};
@@ -199,12 +215,15 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
     const QString linked = QStringLiteral("関連付け部品(乗用)");
     const QString other = QStringLiteral("関連付け部品(貨物)");
 
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, -1, QStringLiteral("M部品９７"), linked, quantity).end, End::Ignored);
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 0, QStringLiteral("M部品９７"), linked, quantity).end, End::Refused)
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, -1, QStringLiteral("M部品９７"), linked, quantity).result,
+              Result::Ignored);
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 0, QStringLiteral("M部品９７"), linked, quantity).result,
+              Result::Refused)
         << "the quantity was not given";
     EXPECT_TRUE(snap.rows[1].isEmpty());
     prompter.answer(AnsCancel);
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９８"), other, quantity).end, End::Refused);
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９８"), other, quantity).result,
+              Result::Refused);
     EXPECT_EQ(prompter.last().title, QStringLiteral("交換部品追加（関連付け部品の選択）"));
     EXPECT_EQ(
         prompter.last().text,
@@ -213,7 +232,7 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
             "ていないため部品を追加しても関連付けは行なわれません。\r\nよろしいですか?"));
 
     const SetAddOutcome out = SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity);
-    EXPECT_EQ(out.end, End::Added);
+    EXPECT_EQ(out.result, Result::Added);
     EXPECT_EQ(out.markPosition, std::optional<int>(5));
     EXPECT_EQ(snap.marks[0].at(5), u'X');
     ASSERT_EQ(snap.rows[1].size(), 1);
@@ -222,14 +241,15 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
     EXPECT_EQ(asked, (QStringList{QStringLiteral("ワイパー/1"), QStringLiteral("ブレーキ液/1")}));
 
     prompter.asked.clear();
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity).end, End::Refused);
+    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity).result,
+              Result::Refused);
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("交換部品追加|指定した部品は既に追加されています！")});
 
     snap.master[0] = {{QStringLiteral("W9"), QStringLiteral("洗車")}};
     snap.rows[0].resize(kSetListMax);
-    EXPECT_EQ(SetFlow_AddItem(snap, 0, 0, QStringLiteral("M作業０１"), QString(), quantity).end,
-              End::Refused);
+    EXPECT_EQ(SetFlow_AddItem(snap, 0, 0, QStringLiteral("M作業０１"), QString(), quantity).result,
+              Result::Refused);
     EXPECT_EQ(prompter.last().text, QStringLiteral("これ以上は作業を追加できません！"));
 }
 

@@ -18,6 +18,12 @@ namespace
 
 using namespace masters;
 
+// What a switch left the window to do: its end, and what the list did.
+std::pair<ScreenEnd, SmSwitch> switched(const SmSwitchFinish& finish)
+{
+    return {finish.outcome.end, finish.switched};
+}
+
 class SmallMasterFlowTest : public MastersTest
 {
 protected:
@@ -32,8 +38,8 @@ protected:
     // The kind shown as the window switches to it.
     void show(int kind)
     {
-        ASSERT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, kind), free),
-                  SmSwitchEnd::Switched);
+        ASSERT_EQ(switched(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, kind), free)),
+                  std::pair(ScreenEnd::Stay, SmSwitch::Switched));
         ASSERT_EQ(snap.shown.kind, kind);
     }
     SmCommandOutcome change(const QString& key, const QVariant& privateUse, const QVariant& businessUse)
@@ -65,10 +71,11 @@ TEST_F(SmallMasterFlowTest, AKindIsShownItsRowsReadAndAGivenUpWaitKeepsTheKindSh
         values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT コード FROM M受付者"));
     ASSERT_EQ(rows->cells.size(), stored.size());
     EXPECT_EQ(rows->countText, RecCount_Text(stored.size()));
-    EXPECT_EQ(SmallMasterFlow_Switch(snap, snap.shown.position, free), SmSwitchEnd::Unchanged);
-    EXPECT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, 5),
-                                     [](const QString&) { return false; }),
-              SmSwitchEnd::Cancelled);
+    EXPECT_EQ(switched(SmallMasterFlow_Switch(snap, snap.shown.position, free)),
+              std::pair(ScreenEnd::Stay, SmSwitch::Unchanged));
+    EXPECT_EQ(switched(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, 5),
+                                              [](const QString&) { return false; })),
+              std::pair(ScreenEnd::Stay, SmSwitch::Cancelled));
     EXPECT_EQ(snap.shown.kind, 9);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
@@ -91,33 +98,33 @@ TEST_F(SmallMasterFlowTest, TheWeightTaxAmountsAreCheckedAskedForAndWritten)
     ASSERT_TRUE(rows && !rows->cells.isEmpty());
     const QString key = rows->cells[0].value(0).toString();
     const QVariantList before = amounts(key);
-    using End = SmCommandOutcome::End;
+    using Next = SmCommandOutcome::Next;
 
     // An emptied amount is refused naming its field; nothing is asked.
     SmCommandOutcome out = change(key, QVariant(), 1000);
-    EXPECT_EQ(out.end, End::Focus);
+    EXPECT_EQ(out.next, Next::Focus);
     EXPECT_EQ(out.field, 1);
     ASSERT_EQ(prompter.asked.size(), 1);
     const QString title = prompter.last().title;
 
     prompter.answer(AnsNo);
-    EXPECT_EQ(change(key, 1234, 2345).end, End::Done);
+    EXPECT_EQ(change(key, 1234, 2345).next, Next::Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車種の重量税額を変更しますか？"));
     EXPECT_EQ(amounts(key), before) << "No writes nothing";
 
     prompter.answer(AnsYes);
     out = change(key, 1234, 2345);
-    EXPECT_EQ(out.end, End::Reload);
+    EXPECT_EQ(out.next, Next::Reload);
     EXPECT_EQ(out.key, key);
     EXPECT_EQ(amounts(key), (QVariantList{1234, 2345}));
 
     // A key no row holds is said after the question; the rows are read again all the same.
     prompter.answer(AnsYes);
-    EXPECT_EQ(change(QStringLiteral("存在しない"), 1, 2).end, End::Reload);
+    EXPECT_EQ(change(QStringLiteral("存在しない"), 1, 2).next, Next::Reload);
     EXPECT_EQ(prompter.last().text, QStringLiteral("変更する車種がありません｡"));
     EXPECT_EQ(prompter.last().title, title);
     // 削除 and 追加 do nothing on a weight-tax kind.
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 1, {}, key, 1, 2, free).end, End::Done);
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 1, {}, key, 1, 2, free).next, Next::Done);
 }
 
 TEST_F(SmallMasterFlowTest, ACarNameAVehicleUsesIsRefusedAndAnotherOpensTheDialog)
@@ -126,16 +133,16 @@ TEST_F(SmallMasterFlowTest, ACarNameAVehicleUsesIsRefusedAndAnotherOpensTheDialo
     const std::optional<SmRows> rows = SmallMasterFlow_Rows(1);
     ASSERT_TRUE(rows && !rows->cells.isEmpty());
     const SmRowShown row{rows->cells[0]};
-    using End = SmCommandOutcome::End;
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 0, row, {}, {}, {}, free).end, End::OpenDialog);
+    using Next = SmCommandOutcome::Next;
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 0, row, {}, {}, {}, free).next, Next::OpenDialog);
     run(QStringLiteral("各種データ.mdb"), QStringLiteral("INSERT INTO F車両 (車両ID, 車種DB) VALUES (?, ?)"),
         {QStringLiteral("   1品川500あ"), rows->cells[0].value(1)});
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 0, row, {}, {}, {}, free).end, End::Done);
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 0, row, {}, {}, {}, free).next, Next::Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため変更できません！"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("車名マスター登録"));
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 1, row, {}, {}, {}, free).end, End::Done);
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 1, row, {}, {}, {}, free).next, Next::Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため削除できません！"));
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 2, row, {}, {}, {}, free).end, End::OpenDialog)
+    EXPECT_EQ(SmallMasterFlow_Command(snap, 2, row, {}, {}, {}, free).next, Next::OpenDialog)
         << "追加 is no rename";
 }
 

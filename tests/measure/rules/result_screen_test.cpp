@@ -74,13 +74,6 @@ TEST(ResultScreenRules, TheNumberBoxOpensOverItsLabelOnTheSheetOrTheReadingsPict
     }
 }
 
-TEST(ResultScreenRules, OnlyARegistrationToRetryKeepsTheScreen)
-{
-    EXPECT_TRUE(Result_ClosesAfter(RegisterOutcome::Saved));
-    EXPECT_TRUE(Result_ClosesAfter(RegisterOutcome::Close));
-    EXPECT_FALSE(Result_ClosesAfter(RegisterOutcome::KeepOpen));
-}
-
 TEST(ResultScreenRules, TheLabelPlacesFollowTheSheetAndTheSmokeMeter)
 {
     EXPECT_EQ(Result_PlaceArea(QStringLiteral("計測結果4輪")), QChar(u'4'));

@@ -239,7 +239,7 @@ TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
     SokkeyRequest speedo = page(3);
     speedo.FocusRequest = SokkeyField{SokkeyControl::ImNumber4, 0};
     EXPECT_EQ(n.req, speedo);
-    EXPECT_FALSE(n.close);
+    EXPECT_EQ(n.outcome.end, ScreenEnd::Stay);
     EXPECT_FALSE(n.open.has_value());
     for (SokkeyStop stop : {SokkeyStop::None, SokkeyStop::Mileage, SokkeyStop::Horn}) {
         n = SSCommand1_Registered(s, 2, SokkeyRegistered::Stopped, stop);
@@ -247,11 +247,11 @@ TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
         EXPECT_FALSE(n.open.has_value()) << int(stop);
     }
     n = SSCommand1_Registered(s, 0, SokkeyRegistered::Refused, SokkeyStop::None);
-    EXPECT_FALSE(n.close);
+    EXPECT_EQ(n.outcome.end, ScreenEnd::Stay);
     EXPECT_FALSE(n.open.has_value());
 
     n = SSCommand1_Registered(s, 0, SokkeyRegistered::Saved, SokkeyStop::None);
-    EXPECT_TRUE(n.close);
+    EXPECT_EQ(n.outcome.end, ScreenEnd::Close);
     EXPECT_FALSE(n.open.has_value());
     struct Case {
         int hhc;
@@ -260,7 +260,7 @@ TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
     for (const Case c : {Case{1, 8}, Case{0, 8}, Case{5, 9}, Case{6, 9}}) {
         s.set.HhcType = c.hhc;
         n = SSCommand1_Registered(s, 2, SokkeyRegistered::Saved, SokkeyStop::None);
-        EXPECT_FALSE(n.close);
+        EXPECT_EQ(n.outcome.end, ScreenEnd::Stay);
         EXPECT_EQ(n.open, ScreenId::KirokuboNewForm);
         EXPECT_EQ(n.formMode, c.formMode) << c.hhc;
         EXPECT_FALSE(n.fromScreen);

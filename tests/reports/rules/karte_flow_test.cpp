@@ -85,17 +85,23 @@ TEST_F(KarteFlowTest, RegisterAsksAndStoresOnlyOnYes)
     KarteEdits e = Karte_LoadedEdits(s.d);
     e.phone = QStringLiteral("03-9999-0000");
     prompter.answer(AnsNo);
-    EXPECT_EQ(KarteCmd_Register(s, e), KarteSaveEnd::Kept);
+    const KarteSaveFinish kept = KarteCmd_Register(s, e);
+    EXPECT_EQ(kept.outcome.end, ScreenEnd::Stay);
+    EXPECT_FALSE(kept.stored);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("データ更新"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("顧客車両情報を書き換えても構いませんか？"));
     EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("03-0000-0000"));
     prompter.answer(AnsYes);
-    EXPECT_EQ(KarteCmd_Register(s, e), KarteSaveEnd::Stored);
+    const KarteSaveFinish registered = KarteCmd_Register(s, e);
+    EXPECT_EQ(registered.outcome.end, ScreenEnd::Stay);
+    EXPECT_TRUE(registered.stored);
     EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("03-9999-0000"));
     prompter.asked.clear();
     e.phone = QStringLiteral("03-1111-0000");
-    EXPECT_EQ(KarteCmd_Save(s, e), KarteSaveEnd::Stored);
+    const KarteSaveFinish saved = KarteCmd_Save(s, e);
+    EXPECT_EQ(saved.outcome.end, ScreenEnd::Stay);
+    EXPECT_TRUE(saved.stored);
     EXPECT_TRUE(prompter.asked.isEmpty()) << "the save before a print asks nothing";
     EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("03-1111-0000"));
 }
@@ -108,7 +114,7 @@ TEST_F(KarteFlowTest, TheRunAsksBeforeEveryChosenPageShowingItAndPrintsEach)
     c.work[0] = c.inspection[0] = true; // both sections: the pages alternate
     c.inspection[2] = true;
     s.PageCount = Karte_Pages(c).count;
-    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()), KarteRunEnd::Done);
+    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()).end, ScreenEnd::Stay);
     EXPECT_EQ(shown, (QStringList{QStringLiteral("0:-1"), QStringLiteral("1:0"), QStringLiteral("2:2")}));
     EXPECT_EQ(alternatingAtAsk, (QList<bool>{true, true, false})) << "the memo, both sections, one section";
     EXPECT_FALSE(alternating);
@@ -139,7 +145,7 @@ TEST_F(KarteFlowTest, ACancelSaysWhatWasPrintedAndEndsTheRun)
     c.work[0] = c.work[1] = true;
     prompter.answer(AnsOk);
     prompter.answer(AnsCancel);
-    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()), KarteRunEnd::Stopped);
+    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()).end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 3);
     EXPECT_EQ(prompter.asked[2].title, QStringLiteral("カルテ(車歴管理票)印字確認"));
     EXPECT_EQ(prompter.asked[2].text, QStringLiteral("印刷を中止しました｡これ以降は印刷していません｡"));
@@ -154,7 +160,7 @@ TEST_F(KarteFlowTest, TwoCopiesRunTheSheetTwiceUnderTheirNames)
     openChart(1);
     KarteChoice c;
     c.work[0] = true;
-    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()), KarteRunEnd::Done);
+    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()).end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 4);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("カルテ(車歴管理票)印字確認 - 事業場控"));
     EXPECT_TRUE(
@@ -177,7 +183,7 @@ TEST_F(KarteFlowTest, APageThatDoesNotReachThePrinterIsToldAndEndsTheRun)
     const QString folder = settings::paths().DataDir + QStringLiteral("/PDF");
     QDir(folder).removeRecursively();
     writeFile(folder, QByteArray("x"));
-    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()), KarteRunEnd::Stopped);
+    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()).end, ScreenEnd::Stay);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[1].title, QStringLiteral("車両カルテ"));
     EXPECT_EQ(prompter.asked[1].text, QStringLiteral("カルテ(車歴管理票)をプリンターへ送れませんでした｡"));
@@ -191,7 +197,7 @@ TEST_F(KarteFlowTest, AScreenClosedUnderTheRunEndsItWithoutAQuestion)
     KarteChoice c;
     c.work[0] = c.work[1] = true;
     closeAt = 2;
-    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()), KarteRunEnd::Closed);
+    EXPECT_EQ(KartePrint_Run(s, runInput(c), recordingPorts()).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.asked.size(), 1) << "only the customer page was asked";
     EXPECT_EQ(pdfs().size(), 1);
 }
@@ -223,7 +229,7 @@ TEST_F(KarteFlowTest, ThePreviewButtonsStepThroughTheChosenVisits)
         EXPECT_EQ(s.HistPos, step.histPos);
     }
     s.PrintMode = 2;
-    EXPECT_EQ(KartePreview_Button(s, 2, c), KartePreviewStep::Close);
+    EXPECT_EQ(KartePreview_Button(s, 2, c), KartePreviewStep::ClosePreview);
     EXPECT_EQ(s.PrintMode, 2) << "the choice stays with the preview";
     EXPECT_EQ(KartePreview_Button(s, 3, c), KartePreviewStep::Print);
     EXPECT_EQ(s.PrintMode, 1);

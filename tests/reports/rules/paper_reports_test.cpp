@@ -364,7 +364,7 @@ protected:
         jobAdded_ = true;
         SijiJob job;
         job.carId = CarA;
-        EXPECT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded)
+        EXPECT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}).end, ScreenEnd::Stay)
             << messages().join(u'\n').toStdString();
         AllDB_Close();
         EXPECT_EQ(job.layout, layout);

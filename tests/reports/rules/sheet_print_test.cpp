@@ -58,9 +58,11 @@ TEST_F(SheetPrintTest, AfterAPrintTheClerkIsToldWhatDidNotHappen)
 
 TEST_F(SheetPrintTest, TheStoreBeforeThePrintDecidesWhetherThePrintGoesOn)
 {
-    EXPECT_EQ(Sheet_Stored(DbOk), SheetStored::Print);
-    EXPECT_EQ(Sheet_Stored(DbLocked), SheetStored::Stay);
-    EXPECT_EQ(Sheet_Stored(DbTableError), SheetStored::Close);
+    EXPECT_FALSE(Sheet_Stored(DbOk).has_value()) << "stored: the print goes on";
+    ASSERT_TRUE(Sheet_Stored(DbLocked).has_value());
+    EXPECT_EQ(Sheet_Stored(DbLocked)->end, ScreenEnd::Stay);
+    ASSERT_TRUE(Sheet_Stored(DbTableError).has_value());
+    EXPECT_EQ(Sheet_Stored(DbTableError)->end, ScreenEnd::Close);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 

@@ -16,6 +16,12 @@ namespace
 
 using namespace reports;
 
+// What a print press left the screen to do: its end, and whether the page reached the printer.
+std::pair<ScreenEnd, bool> endAndPrinted(const SijiPrintFinish& finish)
+{
+    return {finish.outcome.end, finish.printed};
+}
+
 class SijiFlowTest : public ReportsTest
 {
 protected:
@@ -29,7 +35,7 @@ protected:
         j.work.処置[0] = QStringLiteral("_");
         addJob(j);
         job.carId = CarA;
-        ASSERT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded)
+        ASSERT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}).end, ScreenEnd::Stay)
             << messages().join(u'\n').toStdString();
         AllDB_Close();
         in = Siji_InitialInputs(job, SijiScreenSettings::current());
@@ -59,7 +65,8 @@ protected:
 TEST_F(SijiFlowTest, APrintIsConfirmedStoredDeliveredAndThenMarked)
 {
     prompter.answer(AnsOk);
-    EXPECT_EQ(SijiFlow_Print(job, in, 0, recorderPreview()), (SijiPrintOutcome{true, true}));
+    EXPECT_EQ(endAndPrinted(SijiFlow_Print(job, in, 0, recorderPreview())),
+              std::pair(ScreenEnd::Close, true));
     ASSERT_EQ(prompter.asked.size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(prompter.last().title, QStringLiteral("作業指示書印字確認"));
     EXPECT_EQ(previewsShown, 0);
@@ -71,7 +78,8 @@ TEST_F(SijiFlowTest, APrintIsConfirmedStoredDeliveredAndThenMarked)
 TEST_F(SijiFlowTest, ACancelledConfirmationStoresAndPrintsNothing)
 {
     prompter.answer(AnsCancel);
-    EXPECT_EQ(SijiFlow_Print(job, in, 0, recorderPreview()), SijiPrintOutcome{});
+    EXPECT_EQ(endAndPrinted(SijiFlow_Print(job, in, 0, recorderPreview())),
+              std::pair(ScreenEnd::Stay, false));
     EXPECT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_FALSE(marked());
@@ -84,7 +92,8 @@ TEST_F(SijiFlowTest, AnUndeliveredPageIsToldAndLeavesTheJobUnmarked)
 {
     writeFile(settings::paths().DataDir + QStringLiteral("/PDF"), QByteArray("not a folder"));
     prompter.answer(AnsOk);
-    EXPECT_EQ(SijiFlow_Print(job, in, 0, recorderPreview()), (SijiPrintOutcome{true, true}));
+    EXPECT_EQ(endAndPrinted(SijiFlow_Print(job, in, 0, recorderPreview())),
+              std::pair(ScreenEnd::Close, true));
     EXPECT_EQ(
         prompter.titledTexts().last(),
         QStringLiteral("作業指示書印字|作業指示書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
@@ -94,7 +103,8 @@ TEST_F(SijiFlowTest, AnUndeliveredPageIsToldAndLeavesTheJobUnmarked)
 
 TEST_F(SijiFlowTest, APreviewDrawsThePageWithoutStoringOrMarking)
 {
-    EXPECT_EQ(SijiFlow_Print(job, in, 2, recorderPreview()), SijiPrintOutcome{});
+    EXPECT_EQ(endAndPrinted(SijiFlow_Print(job, in, 2, recorderPreview())),
+              std::pair(ScreenEnd::Stay, false));
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(previewsShown, 1);
     EXPECT_EQ(previewsClosed, 0);
@@ -108,11 +118,13 @@ TEST_F(SijiFlowTest, APreviewDrawsThePageWithoutStoringOrMarking)
 // with nothing drawn on the preview, and no job database is left open by either.
 TEST_F(SijiFlowTest, APrintAfterAPreviewGoesToThePrinter)
 {
-    EXPECT_EQ(SijiFlow_Print(job, in, 2, recorderPreview()), SijiPrintOutcome{});
+    EXPECT_EQ(endAndPrinted(SijiFlow_Print(job, in, 2, recorderPreview())),
+              std::pair(ScreenEnd::Stay, false));
     EXPECT_EQ(print::printState().PrtTarget, &print::appPrinter());
     const qsizetype drawn = rec.finished().size();
     prompter.answer(AnsOk);
-    EXPECT_EQ(SijiFlow_Print(job, in, 0, recorderPreview()), (SijiPrintOutcome{true, true}));
+    EXPECT_EQ(endAndPrinted(SijiFlow_Print(job, in, 0, recorderPreview())),
+              std::pair(ScreenEnd::Close, true));
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_EQ(rec.finished().size(), drawn);
     EXPECT_EQ(storeState().IndexDbOpen, 0);
@@ -125,7 +137,8 @@ TEST_F(SijiFlowTest, AMileageBelowTheLastVisitGoesBackOnRequest)
     job.prevMileage = 50000;
     in.mileageEnabled = true;
     prompter.answer(AnsYes);
-    EXPECT_EQ(SijiFlow_Print(job, in, 0, recorderPreview()), SijiPrintOutcome{});
+    EXPECT_EQ(endAndPrinted(SijiFlow_Print(job, in, 0, recorderPreview())),
+              std::pair(ScreenEnd::Stay, false));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("前回走行距離と今回走行距離の整合性確認"));
     EXPECT_TRUE(pdfs().isEmpty());

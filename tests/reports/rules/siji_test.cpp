@@ -27,7 +27,7 @@ protected:
             shippedLayout(name);
         SijiJob job;
         job.carId = CarA;
-        EXPECT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded)
+        EXPECT_EQ(Siji_Load(job, SijiScreenSettings::current(), {}).end, ScreenEnd::Stay)
             << messages().join(u'\n').toStdString();
         AllDB_Close();
         return job;
@@ -259,7 +259,7 @@ TEST_F(SijiTest, ValuesTheCarModelDoesNotHoldPrintAsNothing)
     AllDB_Close();
     SijiJob second;
     second.carId = CarA;
-    ASSERT_EQ(Siji_Load(second, SijiScreenSettings::current(), {}), SijiLoadResult::Loaded);
+    ASSERT_EQ(Siji_Load(second, SijiScreenSettings::current(), {}).end, ScreenEnd::Stay);
     AllDB_Close();
     rec.startDoc();
     Siji_Prt(second, Siji_InitialInputs(second, SijiScreenSettings::current()), SijiPrintSettings::current(),

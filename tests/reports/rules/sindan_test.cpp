@@ -256,7 +256,7 @@ TEST_F(ReportsTest, DiagnosisBoxesLeftAsShownKeepWhatAnotherStationStoredMeanwhi
         }
         SindanJob job;
         job.carId = CarA;
-        ASSERT_EQ(Sindan_Load(job), SindanLoadResult::Loaded) << messages().join(u'\n').toStdString();
+        ASSERT_EQ(Sindan_Load(job).end, ScreenEnd::Stay) << messages().join(u'\n').toStdString();
         // The boxes as the screen fills them from what it read.
         SindanInputs in{Sindan_Wear(job.kensa), job.customer.依頼者電話, job.customer.MailAdrs};
         c.typed(in);

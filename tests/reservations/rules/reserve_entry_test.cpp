@@ -511,7 +511,8 @@ TEST_F(Entry, TwoWorkstationsForTheLastPlace)
     const QString outA = QString::fromUtf8(a.readAllStandardOutput()),
                   outB = QString::fromUtf8(b.readAllStandardOutput());
     EXPECT_EQ(a.exitCode() + b.exitCode(), 1) << outA.toStdString() << " / " << outB.toStdString();
-    EXPECT_TRUE((outA + outB).contains(QStringLiteral("既に 5台 の予約が入っているため")));
+    EXPECT_TRUE((outA + outB).contains(QStringLiteral("既に 5台 の予約が入っているため")))
+        << outA.toStdString() << " / " << outB.toStdString();
     EXPECT_EQ(reservations(), 5);
 }
 

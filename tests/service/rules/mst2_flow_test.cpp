@@ -25,7 +25,7 @@ protected:
 TEST_F(Mst2FlowTest, AnIncompleteThicknessPairRefusesTheChangeAndNamesItsBox)
 {
     Mst2Data d;
-    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    ASSERT_TRUE(Mst2_Load(d).loaded);
     const Mst2Inputs tyres = Mst2_RowInputs(d, 0, kTyreRow);
     ASSERT_EQ(tyres.part, QStringLiteral(" タイヤの状態"));
     std::array<double, 20> inputs = tyres.values;
@@ -47,7 +47,7 @@ TEST_F(Mst2FlowTest, AnIncompleteThicknessPairRefusesTheChangeAndNamesItsBox)
 TEST_F(Mst2FlowTest, ACompletePairAppliesTheInputsAndWritesThePair)
 {
     Mst2Data d;
-    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    ASSERT_TRUE(Mst2_Load(d).loaded);
     const Mst2Inputs tyres = Mst2_RowInputs(d, 0, kTyreRow);
     std::array<double, 20> inputs = tyres.values;
     inputs[0] = 7;
@@ -64,7 +64,7 @@ TEST_F(Mst2FlowTest, ACompletePairAppliesTheInputsAndWritesThePair)
 TEST_F(Mst2FlowTest, ASecondChangeDoesNotMeetItsOwnFirstWrite)
 {
     Mst2Data d;
-    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    ASSERT_TRUE(Mst2_Load(d).loaded);
     const Mst2Inputs tyres = Mst2_RowInputs(d, 0, kTyreRow);
     std::array<double, 20> inputs = tyres.values;
     // The screen keeps each thickness box in the settings as it is left.
@@ -85,7 +85,7 @@ TEST_F(Mst2FlowTest, ASecondChangeDoesNotMeetItsOwnFirstWrite)
 TEST_F(Mst2FlowTest, OtherTabsAreNotCheckedForThicknesses)
 {
     Mst2Data d;
-    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    ASSERT_TRUE(Mst2_Load(d).loaded);
     for (int tab : {1, 2}) {
         const int row = 9; // the tyres' row of the price and work-time lists
         const Mst2Inputs in = Mst2_RowInputs(d, tab, row);

@@ -68,7 +68,7 @@ TEST_F(VintraFlowTest, AFollowUpOffTheBoardAsksBeforeAnUnprintedSaveUpdatesTheSc
         ASSERT_FALSE(ops->inShop());
         EXPECT_EQ(
             VintraFlow_Save(saveOf(true, c.printMode, c.usageMode), c.family, QStringLiteral("保存"), *ops),
-            (VintraSaveOutcome{true, false}));
+            (VintraSaveOutcome{true, ScreenOutcome<>::stay()}));
         EXPECT_EQ(titles(), c.asked ? QStringList{ScheduleUpdateTitle} : QStringList{});
         prompter.answers.clear();
         EXPECT_EQ(storedVehicle().走行距離[0], 45000);
@@ -84,7 +84,7 @@ TEST_F(VintraFlowTest, AFollowUpOnTheBoardAndAScheduleSaveAskNothing)
         const std::unique_ptr<VintraOps> ops = opsOf(engine, followUp);
         EXPECT_EQ(VintraFlow_Save(saveOf(followUp, false, 1), VintraFamily::ServiceFeature,
                                   QStringLiteral("保存"), *ops),
-                  (VintraSaveOutcome{true, false}));
+                  (VintraSaveOutcome{true, ScreenOutcome<>::stay()}));
         EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     }
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered);
@@ -99,13 +99,13 @@ TEST_F(VintraFlowTest, ALockKeepsTheScreenAndAVanishedJobClosesIt)
     {
         ReadLock other(dbFile(dbname::Index));
         EXPECT_EQ(VintraFlow_Save(s, VintraFamily::ServiceFeature, QStringLiteral("保存"), *ops),
-                  (VintraSaveOutcome{false, false}));
+                  (VintraSaveOutcome{false, ScreenOutcome<>::stay()}));
     }
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection) << "nothing stored under the lock";
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"), {});
     AllDB_Close();
     EXPECT_EQ(VintraFlow_Save(s, VintraFamily::ServiceFeature, QStringLiteral("保存"), *ops),
-              (VintraSaveOutcome{false, true}));
+              (VintraSaveOutcome{false, ScreenOutcome<>::close()}));
 }
 
 } // namespace

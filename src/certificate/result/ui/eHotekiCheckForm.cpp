@@ -227,10 +227,14 @@ void eHotekiCheckForm::showState()
         TDBGrid1->setCurrentIndex(model_->index(0, 0));
         TDBGrid1->setFocus();
     }
-    if (st_.closeRequest && !closing_) {
-        closing_ = true;
-        QTimer::singleShot(0, this, [this] { Screen_Close(this); });
-    }
+    if (!closing_)
+        applyOutcome(ResultCheck_Outcome(st_));
+}
+
+void eHotekiCheckForm::closeByOutcome()
+{
+    closing_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
 } // namespace lm::certificate

@@ -50,6 +50,10 @@ public:
     QLabel* SSPanel1 = nullptr;
     QTableView* TDBGrid1 = nullptr;
 
+protected:
+    // The screen closes once the events under way are done.
+    void closeByOutcome() override;
+
 private:
     void build();
     // The opening's filling of the list, run once the screen is shown.

@@ -531,8 +531,7 @@ void HokListForm::printOnPaper()
 {
     TallySheet sheet = HokList_Sheet(snap_);
     sheet.lineShown = [this](int line) { TDBGrid1->setCurrentIndex(grid_->index(line, 0)); };
-    if (TallySheet_PrintRun(sheet) == TallyPrintEnd::NoPrinter)
-        closeScreen();
+    applyOutcome(TallySheet_PrintRun(sheet));
 }
 
 void HokListForm::SSCommand3_Click(int index)

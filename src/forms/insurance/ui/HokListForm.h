@@ -85,6 +85,7 @@ private:
     void search();
     void printOnPaper();
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
 
     HokListSnap snap_;
     HokListSettings set_;

@@ -779,18 +779,19 @@ void HokprtForm::SSCommand1_Click(int index)
     case 0:
     case 2: {
         capture();
-        SaveEnd saved = SaveEnd::Stay;
+        std::optional<ScreenOutcome<>> stopped;
         {
             // The boxes of the missing entries are marked before the message names them.
             const ShowThenAsk marked([this] { markMissing(); });
-            saved = Hokprt_Save(snap_, set_, index);
+            stopped = Hokprt_Save(snap_, set_, index);
         }
         markMissing();
-        if (saved == SaveEnd::Stay)
+        if (stopped) {
+            applyOutcome(*stopped);
             return;
-        if (saved == SaveEnd::Go)
-            entriesSaved();
-        if (saved == SaveEnd::Close || index == 2) {
+        }
+        entriesSaved();
+        if (index == 2) {
             closeScreen();
             return;
         }

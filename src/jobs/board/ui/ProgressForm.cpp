@@ -321,8 +321,7 @@ void ProgressForm::applyKey(const BoardKeyRequest& r)
 {
     if (r.command >= 0)
         SSCommand1_Click(r.command, r.ctrl, r.shift);
-    if (r.unloadMain && boardHost().unloadMain)
-        boardHost().unloadMain();
+    applyOutcome(r.outcome);
     if (r.space)
         Form_KeyPress(32);
     if (r.openItem >= 0) {
@@ -593,6 +592,13 @@ void ProgressForm::TDBGrid1_KeyUp(int keyCode)
     snap_.SelWorkItem = v.currentColumn;
     snap_.BoardSelRow = v.currentRow;
     Mark_Set();
+}
+
+// The board closes by closing the main window: the program's closing sequence runs.
+void ProgressForm::closeByOutcome()
+{
+    if (boardHost().unloadMain)
+        boardHost().unloadMain();
 }
 
 } // namespace lm::jobs

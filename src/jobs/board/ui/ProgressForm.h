@@ -112,6 +112,7 @@ public:
     int windowState() const;
 
 protected:
+    void closeByOutcome() override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

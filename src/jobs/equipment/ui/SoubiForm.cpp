@@ -279,12 +279,13 @@ void SoubiForm::Form_Load()
     showState();
     const int h = s_.set.HhcType;
     if (s_.FormMode == 1) {
-        const soubi::SendStartEnd start = SoubiFlow_SendStart(s_);
-        if (start == soubi::SendStartEnd::Close) {
-            QTimer::singleShot(0, this, [this] { unloadForm(); });
+        const soubi::SendStartFinish start = SoubiFlow_SendStart(s_);
+        if (start.outcome.closes()) {
+            // Not while the screen is being activated: once its activation is over.
+            QTimer::singleShot(0, this, [this, outcome = start.outcome] { applyOutcome(outcome); });
             return;
         }
-        if (start == soubi::SendStartEnd::Send) {
+        if (start.sends) {
             // The send starts by itself; when the screen is still open afterwards (the send failed),
             // it carries on as for entry.
             QTimer::singleShot(0, this, [this] {
@@ -680,10 +681,8 @@ void SoubiForm::SSCommand1_Click(int index)
         return;
     const bool resend = SSCommand1[1]->text() == QStringLiteral("再送信");
     const soubi::PressOutcome o = Soubi_Press(s_, index, resend);
-    if (o.close) {
-        unloadForm();
+    if (applyOutcome(o.outcome))
         return;
-    }
     showState();
     focusTarget(o.focus);
 }

@@ -67,6 +67,7 @@ private:
     // The set-pattern list read again when the screen comes back from the set master.
     void reloadPatterns();
     void unloadForm();
+    void closeByOutcome() override { unloadForm(); }
     bool codeFieldEvent(int index, QEvent* event);
     bool comboOrOptionEvent(QObject* watched, QEvent* event);
     void highlight(QWidget* focused);

@@ -79,8 +79,10 @@ namespace lm::intake
 void DoitForm::SSCommand1_Click(int index)
 {
     DoitState& s = snap_.s;
-    const CommandPlan p = Command_Click(index, fieldsOf(), s, set_, closed_,
-                                        links().HostLinkActive && links().HostLinkActive());
+    if (closed_)
+        return;
+    const CommandPlan p =
+        Command_Click(index, fieldsOf(), s, set_, links().HostLinkActive && links().HostLinkActive());
     switch (p.step) {
     case CommandStep::None:
         return;
@@ -89,7 +91,7 @@ void DoitForm::SSCommand1_Click(int index)
         if (p.cancelExchange && links().HostCancel)
             links().HostCancel();
         return;
-    case CommandStep::Close:
+    case CommandStep::Cancel:
         // 中断 (its button or Escape) drops what was typed only when the clerk says so.
         if (!mayDropEntries())
             return;

@@ -562,10 +562,8 @@ bool DoitForm::vehicleLookup()
                 VehicleLookupFlow_TellFound(text);
         });
     Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
-    if (VehicleLookup_Closes(s, set_)) {
-        unloadForm();
+    if (applyOutcome(VehicleLookup_AfterCheck(s, set_)))
         return false;
-    }
     applyCheckRequests();
     RegNo_Lock();
     imDate1[0]->setFocus();

@@ -479,14 +479,12 @@ std::array<QString, 5> KarteForm::visitDates() const
     return dates;
 }
 
-bool KarteForm::applySave(KarteSaveEnd end)
+bool KarteForm::applySave(const KarteSaveFinish& finish)
 {
-    if (end == KarteSaveEnd::Failed) {
-        closeScreen();
+    if (applyOutcome(finish.outcome))
         return false;
-    }
     // Stored: closing asks nothing until the next edit.
-    if (end == KarteSaveEnd::Stored)
+    if (finish.stored)
         entriesSaved();
     return true;
 }

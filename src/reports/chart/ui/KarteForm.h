@@ -132,7 +132,7 @@ private:
     void selectPage(int page);
     void selectVisit(int page, int tab);
     // What a save's flow returned: false when the screen closes.
-    bool applySave(KarteSaveEnd end);
+    bool applySave(const KarteSaveFinish& finish);
     // Each visit's reception date as its field shows it.
     std::array<QString, 5> visitDates() const;
     KartePage shownPage() const;
@@ -148,6 +148,7 @@ private:
     void showPreviewedPage();
     void restoreTabs();
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
 
     KarteSnapshot snap_;
     std::unique_ptr<Preview> preview_;

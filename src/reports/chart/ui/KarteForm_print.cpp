@@ -121,7 +121,7 @@ void KarteForm::printRun()
     KarteRunInput in;
     in.context = printContext();
     in.visitDates = visitDates();
-    if (KartePrint_Run(snap_, in, runPorts()) != KarteRunEnd::Closed)
+    if (!applyOutcome(KartePrint_Run(snap_, in, runPorts())))
         restoreTabs();
 }
 
@@ -184,7 +184,7 @@ void KarteForm::Preview_PrevBtnClick(int BtnNo)
         if (!printPage(snap_.HistPos - 1, QString()))
             preview_->Close();
         return;
-    case KartePreviewStep::Close:
+    case KartePreviewStep::ClosePreview:
     case KartePreviewStep::Print:
         preview_->Close();
         Timer1->stop();

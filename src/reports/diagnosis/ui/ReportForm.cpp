@@ -226,11 +226,8 @@ void ReportForm::Form_Activate()
         closeScreen();
         return;
     }
-    const SindanLoadResult r = Sindan_Load(job_);
-    if (r != SindanLoadResult::Loaded) {
-        closeScreen();
+    if (applyOutcome(Sindan_Load(job_)))
         return;
-    }
     fillScreen();
     if (!Sindan_LayoutLoaded(job_.layout)) {
         closeScreen();

@@ -175,11 +175,8 @@ void SijiprtForm::Form_Activate()
     const settings::SysIniSettings& sys = settings::sysIni();
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1[1]->setVisible(sys.OrderNoDigits() != 0);
-    const SijiLoadResult r = Siji_Load(job_, s, &SijiLayout_TellTwoColumns);
-    if (r != SijiLoadResult::Loaded) {
-        closeScreen();
+    if (applyOutcome(Siji_Load(job_, s, &SijiLayout_TellTwoColumns)))
         return;
-    }
     SSPanel1[1]->setText(job_.index.受注番号);
     SSFrame1[5]->setTitle(job_.expiryCaption);
     const SijiInputs in = Siji_InitialInputs(job_, s);
@@ -290,11 +287,10 @@ void SijiprtForm::printOrPreview(int index)
 {
     const SijiPreviewPorts ports{[this] { recordbook::BookPreview_Show(*preview(), 2300); },
                                  [this] { preview()->Close(); }, preview()};
-    const SijiPrintOutcome out = SijiFlow_Print(job_, inputs(), index, ports);
+    const SijiPrintFinish out = SijiFlow_Print(job_, inputs(), index, ports);
     if (out.printed)
         notPrinted_ = false;
-    if (out.close)
-        closeScreen();
+    applyOutcome(out.outcome);
 }
 
 void SijiprtForm::Form_Unload(int& cancel)

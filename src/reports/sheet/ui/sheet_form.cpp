@@ -7,10 +7,11 @@ namespace lm::reports
 
 bool SheetForm::storedForPrint(DbResult saved)
 {
-    const SheetStored stored = Sheet_Stored(saved);
-    if (stored == SheetStored::Close)
-        closeScreen();
-    return stored == SheetStored::Print;
+    const std::optional<ScreenOutcome<>> stopped = Sheet_Stored(saved);
+    if (!stopped)
+        return true;
+    applyOutcome(*stopped);
+    return false;
 }
 
 } // namespace lm::reports

@@ -231,12 +231,8 @@ void SKRMst2Form::Form_Activate()
         QApplication::restoreOverrideCursor();
     if (!loadPending_ || closed_)
         return;
-    const Mst2Load r = Mst2_Load(data_);
-    if (r == Mst2Load::Close) {
-        closeScreen();
-        return;
-    }
-    if (r == Mst2Load::Retry)
+    const Mst2LoadFinish r = Mst2_Load(data_);
+    if (applyOutcome(r.outcome) || !r.loaded)
         return;
     for (int i = 0; i < 30; ++i)
         SSPanel2[size_t(i)]->setText(data_.panels[size_t(i)]);
@@ -355,9 +351,7 @@ void SKRMst2Form::SSCommand2_Click(int index)
 {
     if (index == 0) {
         const int32_t rate = vb::CLng(imNumber2->Value().toDouble());
-        const Mst2Saved s = Mst2_Register(data_, rate);
-        if (s != Mst2Saved::Stay)
-            closeScreen();
+        applyOutcome(Mst2_Register(data_, rate));
         return;
     }
     if (Mst2_Cancel(data_))

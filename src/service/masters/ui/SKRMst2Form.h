@@ -65,6 +65,7 @@ private:
     std::array<double, 20> inputsOf(int tab) const;
     void showInputs(int tab, const std::array<double, 20>& values);
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
 
     Mst2Data data_;
     bool loadPending_ = true;

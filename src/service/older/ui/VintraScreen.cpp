@@ -59,26 +59,26 @@ void VintraScreen::Form_Load()
     Form_LockDropDowns(this, DropDownSwitches{});
     placeInArea(10);
     Screen_ShowActivated(
-        this, [this] { return s_.closed; }, [this] { activate(); });
+        this, [this] { return closed_; }, [this] { activate(); });
 }
 
 void VintraScreen::Form_Unload(int& cancel)
 {
     (void)cancel;
-    s_.closed = true;
+    closed_ = true;
 }
 
 void VintraScreen::closeScreen()
 {
-    if (s_.closed)
+    if (closed_)
         return;
-    s_.closed = true;
+    closed_ = true;
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
 void VintraScreen::activate()
 {
-    if (s_.closed)
+    if (closed_)
         return;
     placeInArea(10);
     while (QApplication::overrideCursor())
@@ -281,6 +281,9 @@ void VintraScreen::showBrakes()
 void VintraScreen::SSCommand1_Click(int index)
 {
     readWear();
+    // A closing screen runs no command but its close.
+    if (closed_ && index != 1)
+        return;
     // The screens of all vehicles show their computed rows from the top before the print run asks.
     const auto shown = [this] {
         {

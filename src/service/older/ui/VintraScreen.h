@@ -76,7 +76,7 @@ public:
     VintraGrid& grid() { return s_.grid; }
     VintraOps& ops() { return *s_.ops; }
     const VintraPopup& popup() const { return s_.popup; }
-    bool closed() const { return s_.closed; }
+    bool closed() const { return closed_; }
     bool vehicleLoaded() const { return s_.vehicleLoaded; }
     const QString& carId() const { return s_.carId; }
 
@@ -143,6 +143,7 @@ private:
     static void paint(QWidget* w, qint32 back, qint32 fore);
 
     VintraSnapshot s_;
+    bool closed_ = false; // the screen is closing: no command or event runs any more
     VintraGridModel* model_ = nullptr;
     QWidget* meters_ = nullptr;
     QLabel* hint_ = nullptr;

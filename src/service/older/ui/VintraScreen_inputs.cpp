@@ -87,7 +87,7 @@ void VintraScreen::ImNumber1_GotFocus(int index)
 
 void VintraScreen::ImNumber1_LostFocus(int index)
 {
-    if (cancelPending_ || s_.firstActivate || s_.closed)
+    if (cancelPending_ || s_.firstActivate || closed_)
         return;
     if (s_.variant.followUp && !s_.vehicleLoaded)
         return;
@@ -213,7 +213,7 @@ void VintraScreen::imText1_GotFocus(int index, bool back)
     cancelPending_ = false;
     // The focus a pick list gives back to its field opens no second list, whether it comes back while the
     // list closes or once its window is active again.
-    if (s_.closed || picking_)
+    if (closed_ || picking_)
         return;
     if (index == 0 || index == 9) {
         // The list opens once the focus has settled, so a mouse press that gave the field its focus and
@@ -224,7 +224,7 @@ void VintraScreen::imText1_GotFocus(int index, bool back)
                 if (pendingPick_ != index)
                     return;
                 pendingPick_ = -1;
-                if (!s_.closed && !s_.firstActivate && imText1[size_t(index)]->hasFocus() &&
+                if (!closed_ && !s_.firstActivate && imText1[size_t(index)]->hasFocus() &&
                     opensOnFocus(index))
                     pick(index);
             });

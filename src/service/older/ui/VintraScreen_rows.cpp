@@ -62,7 +62,7 @@ void VintraScreen::TDBGrid1_FirstRowChange(int firstRow)
 
 void VintraScreen::TDBGrid1_DblClick(int row, int column)
 {
-    if (s_.firstActivate || s_.closed)
+    if (s_.firstActivate || closed_)
         return;
     const int r = s_.engine.Grid_RowIndex(QString::number(row), 0);
     if (r < 0)

@@ -248,19 +248,18 @@ void AfterMenteForm::Vehicle_Lookup()
     const auto fits = [this](const QString& text) {
         return SSPanel1[2]->fontMetrics().horizontalAdvance(text) <= std::max(SSPanel1[2]->width(), 200);
     };
-    const LookupEnd end = AfterMente_Lookup(job_, view_, fits);
+    const LookupFinish found = AfterMente_Lookup(job_, view_, fits);
     after.lookingUp = false;
-    switch (end) {
-    case LookupEnd::NotFound:
+    if (applyOutcome(found.outcome))
+        return;
+    switch (found.result) {
+    case LookupResult::NotFound:
         imText1[0]->setFocus();
         return;
-    case LookupEnd::Close:
-        closeScreen();
-        return;
-    case LookupEnd::Cleared:
+    case LookupResult::Cleared:
         Screen_Clear();
         return;
-    case LookupEnd::Loaded:
+    case LookupResult::Loaded:
         break;
     }
     after.loadedId = after.vehicleId;
@@ -437,8 +436,7 @@ void AfterMenteForm::SSCommand1_Click(int index)
     const AfterOutcome outcome = AfterMenteFlow_Register(
         job_, after, !imText1[3]->text().isEmpty(), Combo1[3]->currentText(), ImNumber1->Value().toDouble());
     applyFocus(outcome.focus);
-    if (outcome.close)
-        closeScreen();
+    applyOutcome(outcome.outcome);
 }
 
 void AfterMenteForm::applyFocus(AfterFocus focus)

@@ -83,6 +83,7 @@ protected:
     // Shows the previous-visit panel under a control, or hides it.
     void showPrevious(QWidget* under, bool shown);
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
 
     SkrJob job_;
     SkrView view_;

@@ -27,25 +27,26 @@ TEST_F(SoubiSendStart, ARefusedSendIsToldAndTheScreenClosesOrCarriesOnForEntry)
         const char* name;
         int hhcType;
         bool pattern, patternList;
-        SendStartEnd end;
+        ScreenEnd end;
+        bool sends;
         bool missing;
         QString told;
     };
     const Case cases[] = {
-        {"no handheld", 0, true, true, SendStartEnd::Close, false,
+        {"no handheld", 0, true, true, ScreenEnd::Close, false, false,
          QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀが未使用に設定されているため") + refuse},
-        {"a kind past the handhelds", 7, true, true, SendStartEnd::Close, false,
+        {"a kind past the handhelds", 7, true, true, ScreenEnd::Close, false, false,
          QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀが未使用に設定されているため") + refuse},
-        {"TECSET", 6, true, true, SendStartEnd::Close, false,
+        {"TECSET", 6, true, true, ScreenEnd::Close, false, false,
          QStringLiteral("トヨタＴＥＣＳＥＴに設定されているため") + refuse},
-        {"no pattern, the list shown", 1, false, true, SendStartEnd::Entry, true,
+        {"no pattern, the list shown", 1, false, true, ScreenEnd::Stay, false, true,
          QStringLiteral("ｾｯﾄﾊﾟﾀｰﾝ不明のため装備送信は行なえません。\r\n") +
              QStringLiteral("ｾｯﾄﾊﾟﾀｰﾝ指定後に送信ﾎﾞﾀﾝをｸﾘｯｸして下さい。")},
-        {"no pattern, no list", 1, false, false, SendStartEnd::Close, true,
+        {"no pattern, no list", 1, false, false, ScreenEnd::Close, false, true,
          QStringLiteral("この車両は記録簿様式を指定できません。\r\n") +
              QStringLiteral("ｾｯﾄﾊﾟﾀｰﾝ不明のため装備送信は行なえません。")},
-        {"a pattern", 1, true, true, SendStartEnd::Send, false, QString()},
-        {"kind 5 needs no pattern", 5, false, false, SendStartEnd::Send, false, QString()},
+        {"a pattern", 1, true, true, ScreenEnd::Stay, true, false, QString()},
+        {"kind 5 needs no pattern", 5, false, false, ScreenEnd::Stay, true, false, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,7 +57,9 @@ TEST_F(SoubiSendStart, ARefusedSendIsToldAndTheScreenClosesOrCarriesOnForEntry)
         s.patternItemVisible = c.patternList;
         s.PatternMissing = !c.missing;
         prompter.asked.clear();
-        EXPECT_EQ(SoubiFlow_SendStart(s), c.end);
+        const SendStartFinish start = SoubiFlow_SendStart(s);
+        EXPECT_EQ(start.outcome.end, c.end);
+        EXPECT_EQ(start.sends, c.sends);
         EXPECT_EQ(s.PatternMissing, c.missing);
         EXPECT_EQ(prompter.titledTexts(),
                   c.told.isEmpty() ? QStringList{} : QStringList{QStringLiteral("装備送信|") + c.told});

@@ -102,7 +102,7 @@ TEST_F(SoubiSend, TheSendShowsThePreparationPutsTheFrameOnTheWireAndMarksTheJobS
     SoubiState s = ready(false);
     const PressOutcome o = Soubi_Press(s, 1, false);
     EXPECT_EQ(o.sendResult, 1);
-    EXPECT_TRUE(o.close);
+    EXPECT_EQ(o.outcome.end, ScreenEnd::Close);
     ASSERT_NE(preparationBox(), nullptr) << "the preparation steps come before the send";
     ASSERT_TRUE(peer.waitFrames(2));
     const QList<QByteArray> sent = peer.frames();
@@ -162,7 +162,7 @@ TEST_F(SoubiSend, ACancelledPreparationSendsNothingAndSetsNoSentMark)
     const PressOutcome o = Soubi_Press(s, 1, false);
     prompter.onAsk = {};
     EXPECT_EQ(o.sendResult, 0);
-    EXPECT_FALSE(o.close) << "in entry mode the screen stays open";
+    EXPECT_EQ(o.outcome.end, ScreenEnd::Stay) << "in entry mode the screen stays open";
     ASSERT_NE(preparationBox(), nullptr);
     EXPECT_TRUE(peer.frames().isEmpty()) << "nothing went out on the wire";
     EXPECT_EQ(flags1() & (p1::Equipment | p1::EquipmentSent), p1::Equipment) << "saved, not marked sent";
@@ -178,12 +178,12 @@ TEST_F(SoubiSend, ACancelledPreparationSendsNothingAndSetsNoSentMark)
     };
     s.FormMode = 1;
     const PressOutcome sendMode = Soubi_Press(s, 1, false);
-    EXPECT_TRUE(sendMode.close);
+    EXPECT_EQ(sendMode.outcome.end, ScreenEnd::Close);
     EXPECT_EQ(sendMode.sendResult, 2);
     s.PatternMissing = true;
     const PressOutcome patternMissing = Soubi_Press(s, 1, false);
     prompter.onAsk = {};
-    EXPECT_FALSE(patternMissing.close);
+    EXPECT_EQ(patternMissing.outcome.end, ScreenEnd::Stay);
     EXPECT_EQ(patternMissing.focus, 200) << "the register button";
     EXPECT_TRUE(peer.frames().isEmpty());
 }
@@ -200,7 +200,7 @@ TEST_F(SoubiSend, ThePressGoesByTheJobAsItStandsNow)
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
          {int32_t(flags1() | p1::AcceptVisual)});
     const PressOutcome o = Soubi_Press(s, 0, false);
-    EXPECT_TRUE(o.close);
+    EXPECT_EQ(o.outcome.end, ScreenEnd::Close);
     EXPECT_EQ(flags1() & p1::AcceptVisual, p1::AcceptVisual);
     EXPECT_EQ(flags1() & p1::EquipmentSent, 0u) << "the type-2 acceptance step did not run again";
 }

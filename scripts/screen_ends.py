@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Lists every way of ending a screen other than a ScreenOutcome, and fails on one.
+
+A rule or a flow tells its screen how it goes on by returning a ScreenOutcome (base/screen_outcome.h): its
+end (stay, close, minimise), its request and the screen it opens; a result that carries more is a struct
+whose `outcome` member is that ScreenOutcome. What counts as another way:
+
+    end enumeration   an enumeration whose name ends in "End", or one with a value that says the screen
+                      stays, closes or is minimised (Stay, Close, Closed, KeepOpen, Minimise …)
+    close flag        a bool declared in a file of the logic (not a widget file) whose name says the screen
+                      closes, is to close or is minimised (close, closed, closeRequest, CloseRequest,
+                      closeScreen, MinimizeRequest, unload …), a member, a variable or a parameter the
+                      function answers through (bool&; a plain bool parameter is what it is handed), or a
+                      function of the logic returning a bool whose name says the screen closes (…_Closes,
+                      …_ClosesAfter)
+
+The outcome's own header, with ScreenEnd, the one end enumeration, is not looked at. The platform layer (platform/) is below the screens:
+its files, sockets and programs close and finish in their own sense, and are not looked at. A widget file
+(a source under a ui/ folder, or one whose name holds "Form") keeps its own closing state (`closed_`), so
+only its enumerations count there. Names count as code: not in a comment or a string.
+
+    screen_ends.py [--known FILE] SOURCE_ROOT
+
+--known names a file of source files (paths from the source root, one per line, # for a comment) whose
+ends are known and being moved to the outcome: they are listed but do not fail. A listed file without one
+any more is reported too, so that its line is taken out.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+
+# The one end enumeration, and the layer below the screens.
+OUTCOME_HEADER = "base/screen_outcome.h"
+SKIPPED_FOLDERS = ("platform/",)
+
+END_VALUES = re.compile(
+    r"^(Stay|Stays|Close|Closes|Closed|CloseScreen|KeepOpen|Minimise|Minimize|Minimised|Minimized|Unload)$")
+CLOSE_FLAG = re.compile(
+    r"^(close|closes|closed|closing|closeRequest|closeRequested|closeScreen|closeForm|minimi[sz]e\w*|"
+    r"unload\w*|stay|stays|keepOpen)_?$", re.IGNORECASE)
+CLOSE_QUESTION = re.compile(r"^\w+_Closes\w*$")
+
+IDENT = r"[A-Za-z_]\w*"
+STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?:.|\n)*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
+COMMENT = re.compile(r"//[^\n]*|/\*(?:.|\n)*?\*/")
+ENUM = re.compile(rf"\benum\s+(?:class\s+|struct\s+)?({IDENT})?\s*(?::\s*[\w:\s]+?)?\s*\{{([^{{}}]*)\}}")
+BOOL_DECLARED = re.compile(
+    rf"\bbool\s*(&?)\s*((?:{IDENT}\s*(?:=[^,;(){{}}]*|\{{[^{{}}]*\}})?\s*,\s*)*{IDENT})\s*(?=[=;{{,)])")
+BOOL_FUNCTION = re.compile(rf"\bbool\s+({IDENT})\s*\(")
+
+
+def blank(match):
+    """The match's text with every character but line ends made a space, so that lines keep their numbers."""
+    return re.sub(r"[^\n]", " ", match.group(0))
+
+
+def code_only(text):
+    """The text without comments, string and character literals and preprocessor lines, lines kept."""
+    text = re.compile(COMMENT.pattern + "|" + STRING.pattern).sub(blank, text)
+    return "\n".join("" if line.lstrip().startswith("#") else line for line in text.split("\n"))
+
+
+def is_widget_file(relative):
+    if relative.startswith(("lmstool/ui/", "controls/")):
+        return False
+    return "/ui/" in "/" + relative or "Form" in os.path.basename(relative)
+
+
+def paren_depths(code):
+    """The depth of round brackets at each position of the code."""
+    depths, depth = [], 0
+    for char in code:
+        depths.append(depth)
+        depth += 1 if char == "(" else -1 if char == ")" and depth > 0 else 0
+    return depths
+
+
+def line_of(code, position):
+    return code.count("\n", 0, position) + 1
+
+
+def ends_in(text, relative):
+    """[(line number, kind, name)] of every end enumeration and close flag of one file."""
+    if ("/" + relative).endswith("/" + OUTCOME_HEADER.split("/")[-1]):
+        return []  # the outcome itself
+    code = code_only(text)
+    found = []
+    for match in ENUM.finditer(code):
+        name = match.group(1) or "(unnamed)"
+        values = [v.split("=")[0].strip() for v in match.group(2).split(",")]
+        closing = [v for v in values if END_VALUES.match(v)]
+        if name.endswith("End") or closing:
+            said = f"{name} {{{', '.join(v for v in values if v)}}}"
+            found.append((line_of(code, match.start()), "end enumeration", said))
+    if is_widget_file(relative):
+        return found
+    depth = paren_depths(code)
+    for match in BOOL_DECLARED.finditer(code):
+        # A parameter is what the rule is handed (whether the window is minimised): only one it answers
+        # through (bool&) counts.
+        if depth[match.start()] > 0 and not match.group(1):
+            continue
+        for part in match.group(2).split(","):
+            name = re.split(r"[={\s]", part.strip(), maxsplit=1)[0]
+            if CLOSE_FLAG.match(name):
+                found.append((line_of(code, match.start()), "close flag", name))
+    for match in BOOL_FUNCTION.finditer(code):
+        if CLOSE_QUESTION.match(match.group(1)):
+            found.append((line_of(code, match.start()), "close flag", match.group(1) + "()"))
+    return sorted(set(found))
+
+
+def scan(root):
+    """{relative path: [(line, kind, name)]} of every file with another way of ending a screen."""
+    result = {}
+    for folder, dirs, files in os.walk(root):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, root).replace(os.sep, "/")
+            if relative.startswith(SKIPPED_FOLDERS):
+                continue
+            with open(path, encoding="utf-8", errors="replace") as text:
+                ends = ends_in(text.read(), relative)
+            if ends:
+                result[relative] = ends
+    return result
+
+
+def read_known(path):
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as text:
+        return {line.split("#", 1)[0].strip() for line in text if line.split("#", 1)[0].strip()}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--known", help="file of source files whose ends are known and being moved")
+    parser.add_argument("root", help="the source root (src)")
+    args = parser.parse_args()
+    known = read_known(args.known)
+    found = scan(args.root)
+    failed = False
+    for relative, ends in found.items():
+        listed = relative in known
+        failed |= not listed
+        print(("known, to be moved: " if listed else "ends a screen otherwise than by its outcome: ") + relative)
+        for number, kind, name in ends:
+            print(f"  {relative}:{number}: {kind}: {name}")
+    for gone in sorted(known - set(found)):
+        print(f"listed as known but without an end now (take the line out): {gone}")
+    if not found:
+        print("no end enumeration and no close flag besides the screen outcome")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""The screen-end check on a small tree: an end enumeration and a close flag of the logic are found, the
+screen outcome's own end, a widget's closing state, names that only look alike, comments, strings and the
+platform layer are not, and a known list."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(HERE, "..", "..", "scripts", "screen_ends.py")
+TREE = os.path.join(HERE, "tree")
+FLOW_H = "area/area_flow.h"
+FLOW_CPP = "area/area_flow.cpp"
+FORM = "area/ui/AreaForm.cpp"
+
+
+def run(*args):
+    done = subprocess.run([sys.executable, SCRIPT, *args], capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout
+
+
+def known_file(lines):
+    handle = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
+    handle.write("".join(line + "\n" for line in lines))
+    handle.close()
+    return handle.name
+
+
+class ScreenEnds(unittest.TestCase):
+    def test_end_enumerations_and_close_flags_are_listed_by_file_and_line(self):
+        code, out = run(TREE)
+        self.assertEqual(code, 1, out)
+        expected = [
+            f"{FLOW_H}:4: end enumeration: SaveEnd {{Go, Stay, Close}}",
+            f"{FLOW_H}:5: end enumeration: PrintRun {{Done, Closed, Failed}}",
+            f"{FLOW_H}:9: close flag: closeRequest",
+            f"{FLOW_H}:10: close flag: minimised",
+            f"{FLOW_H}:13: close flag: Area_Closes()",
+            f"{FLOW_H}:16: close flag: unload",
+            f"{FLOW_CPP}:6: close flag: close",
+            f"{FORM}:4: end enumeration: WidgetEnd {{Stay, Close}}",
+        ]
+        for line in expected:
+            self.assertIn(line, out)
+        self.assertIn(f"ends a screen otherwise than by its outcome: {FLOW_H}", out)
+
+    def test_what_does_not_end_a_screen_is_not_listed(self):
+        code, out = run(TREE)
+        # The outcome's own end, a result without a closing value, a flag named otherwise, a question
+        # whether the screen may close, a parameter the rule is handed, comments and strings, a widget's own closing state, and the
+        # platform layer.
+        for text in ("base/screen_outcome.h", "Found", "selected", "Area_MayClose", "CommentEnd",
+                     "StringEnd", "minimized", f"{FLOW_H}:18:", f"{FLOW_H}:19:", "area/quiet.h", "closed_", "platform/"):
+            self.assertNotIn(text, out)
+
+    def test_a_known_file_is_listed_without_failing(self):
+        cases = [
+            ([FLOW_H, FLOW_CPP, FORM], 0, f"known, to be moved: {FLOW_H}"),
+            ([FLOW_H, FORM], 1, f"ends a screen otherwise than by its outcome: {FLOW_CPP}"),
+            ([FLOW_H, FLOW_CPP, FORM, "# a comment", "area/quiet.h"], 0,
+             "listed as known but without an end now (take the line out): area/quiet.h"),
+        ]
+        for lines, expected, text in cases:
+            with self.subTest(known=lines):
+                path = known_file(lines)
+                try:
+                    code, out = run("--known", path, TREE)
+                finally:
+                    os.unlink(path)
+                self.assertEqual(code, expected, out)
+                self.assertIn(text, out)
+
+    def test_a_tree_without_ends_passes(self):
+        code, out = run(os.path.join(TREE, "base"))
+        self.assertEqual(code, 0, out)
+        self.assertIn("no end enumeration and no close flag besides the screen outcome", out)
+
+
+if __name__ == "__main__":
+    unittest.main()

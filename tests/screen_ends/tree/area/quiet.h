@@ -1,0 +1,10 @@
+#pragma once
+namespace lm
+{
+enum class Kind { Open, Shut };
+struct Quiet {
+    bool closedDay = false; // a day the shop is shut, not a screen's end
+    bool enclosed = false;
+};
+bool Quiet_Closed(const Quiet& q);
+} // namespace lm

@@ -1,0 +1,9 @@
+#include "area/area_flow.h"
+namespace lm
+{
+enum class WidgetEnd { Stay, Close };
+class AreaForm
+{
+    bool closed_ = false;
+};
+} // namespace lm
