@@ -43,6 +43,8 @@ private:
 // The widths of the certificate's line items: the user's lines and the contractor's lines.
 constexpr double kUserWidth = 73.0;
 constexpr double kContractorWidth = 25.0;
+// Three lines 2.66 mm apart take a size whose ink is no higher than that, so that they do not meet.
+constexpr double kThreeLines = 7;
 
 void userLines(CertificateLines& l)
 {
@@ -54,10 +56,12 @@ void userLines(CertificateLines& l)
     l.add(QStringLiteral("使用者住所2行2"), 11, 43.00, 100.50, kUserWidth);
     l.add(QStringLiteral("使用者住所2行1縮"), 8, 43.00, 97.10, kUserWidth);
     l.add(QStringLiteral("使用者住所2行2縮"), 8, 43.00, 100.10, kUserWidth);
-    l.add(QStringLiteral("使用者住所3行1"), 8, 43.00, 95.39, kUserWidth);
-    l.add(QStringLiteral("使用者住所3行2"), 8, 43.00, 98.05, kUserWidth);
+    // Three lines of the address start below the ink of the name's second line and keep a pitch no
+    // smaller than their own ink.
+    l.add(QStringLiteral("使用者住所3行1"), kThreeLines, 43.00, 96.00, kUserWidth);
+    l.add(QStringLiteral("使用者住所3行2"), kThreeLines, 43.00, 98.66, kUserWidth);
     // The third line has a width too, so that an address longer than three lines is cut there.
-    l.add(QStringLiteral("使用者住所3行3"), 8, 43.00, 100.71, kUserWidth);
+    l.add(QStringLiteral("使用者住所3行3"), kThreeLines, 43.00, 101.32, kUserWidth);
 }
 
 // Insurance row 1 to 3: certificate number, insurer and contractor, each on one or two lines, the
@@ -84,9 +88,9 @@ void insuranceRow(CertificateLines& l, int row)
     l.add(c + QStringLiteral("2行2"), twoLines, 177.00, 83.50 + dy, kContractorWidth);
     l.add(c + QStringLiteral("2行1縮"), 8, 177.00, 80.85 + dy, kContractorWidth);
     l.add(c + QStringLiteral("2行2縮"), 8, 177.00, 83.85 + dy, kContractorWidth);
-    l.add(c + QStringLiteral("3行1"), 8, 177.00, 79.14 + dy, kContractorWidth);
-    l.add(c + QStringLiteral("3行2"), 8, 177.00, 81.80 + dy, kContractorWidth);
-    l.add(c + QStringLiteral("3行3"), 8, 177.00, 84.46 + dy, kContractorWidth);
+    l.add(c + QStringLiteral("3行1"), kThreeLines, 177.00, 79.14 + dy, kContractorWidth);
+    l.add(c + QStringLiteral("3行2"), kThreeLines, 177.00, 81.80 + dy, kContractorWidth);
+    l.add(c + QStringLiteral("3行3"), kThreeLines, 177.00, 84.46 + dy, kContractorWidth);
 }
 
 // Capacity, load and weight: the single value, the two-line pair and the tractor's three values. The

@@ -7,9 +7,11 @@
 #include "platform/printer/print_device.h"
 #include "print/layout_file.h"
 #include "print/layout_index.h"
+#include "print/layout_unfilled.h"
 
 #include <QSet>
 #include <QStringList>
+#include <QVector>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,20 +51,34 @@ inline QSet<QString> LayoutItems_Names()
 }
 
 // The count of the loaded layout's items drawn is the count it lays out: every item took a value, a mark or
-// a figure in one of the document's fills. The items not drawn are named.
-inline ::testing::AssertionResult EveryItemDrawn(const QSet<QString>& drawn, const QString& document)
+// a figure in one of the document's fills. The items the layout's own code names as filled by no print
+// (`unfilled`, each with its reason) are left out of the count; each must be in the layout and stay undrawn,
+// so that the list neither goes stale nor hides an item a print has come to fill. The items not drawn are
+// named.
+inline ::testing::AssertionResult EveryItemDrawn(const QSet<QString>& drawn, const QString& document,
+                                                 const QVector<print::LayoutUnfilledItem>& unfilled = {})
 {
-    const QSet<QString> laidOut = LayoutItems_Names();
-    QStringList missing;
+    QSet<QString> laidOut = LayoutItems_Names();
+    QStringList missing, stale;
+    for (const print::LayoutUnfilledItem& u : unfilled) {
+        if (!laidOut.remove(u.item) || drawn.contains(u.item))
+            stale << u.item;
+    }
     for (const QString& name : laidOut)
         if (!drawn.contains(name))
             missing << name;
-    if (missing.isEmpty())
+    if (missing.isEmpty() && stale.isEmpty())
         return ::testing::AssertionSuccess();
     std::sort(missing.begin(), missing.end());
-    return ::testing::AssertionFailure()
-           << document.toStdString() << ": " << (laidOut.size() - missing.size()) << " of " << laidOut.size()
-           << " items drawn; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << document.toStdString() << ": " << (laidOut.size() - missing.size()) << " of " << laidOut.size()
+            << " items drawn (" << unfilled.size() << " filled by no print)";
+    if (!missing.isEmpty())
+        failure << "; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
+    if (!stale.isEmpty())
+        failure << "; listed as filled by no print but drawn or not laid out: "
+                << stale.join(QStringLiteral(" | ")).toStdString();
+    return failure;
 }
 
 // Every item of the loaded layout whose name starts with one of `stems` was drawn: the parts of a layout a

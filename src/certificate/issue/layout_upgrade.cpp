@@ -275,4 +275,24 @@ void Hoteki_UpgradeLayout(HotekiSnapshot& snap)
     }
 }
 
+const QVector<print::LayoutUnfilledItem>& HotekiLayout_UnfilledItems()
+{
+    static const QString contractorStrike =
+        QStringLiteral("an empty insurance row is struck whole by 斜線(保険n行目), which crosses the "
+                       "contractor's place too; no contractor is struck alone");
+    static const QVector<print::LayoutUnfilledItem> items = {
+        {QStringLiteral("走行距離00消去"),
+         QStringLiteral(
+             "the mileage prints without its last two digits at 走行距離(新様式); no print rubs out the "
+             "form's 00")},
+        {QStringLiteral("斜線1(契約者1行目)"), contractorStrike},
+        {QStringLiteral("斜線2(契約者1行目)"), contractorStrike},
+        {QStringLiteral("斜線1(契約者2行目)"), contractorStrike},
+        {QStringLiteral("斜線2(契約者2行目)"), contractorStrike},
+        {QStringLiteral("斜線1(契約者3行目)"), contractorStrike},
+        {QStringLiteral("斜線2(契約者3行目)"), contractorStrike},
+    };
+    return items;
+}
+
 } // namespace lm::certificate

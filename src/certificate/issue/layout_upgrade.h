@@ -5,8 +5,10 @@
 // mileage correction is given up, and the mileage items and the contractor's side are set for this print.
 
 #include "certificate/hoteki_snapshot.h"
+#include "print/layout_unfilled.h"
 
 #include <QStringList>
+#include <QVector>
 
 namespace lm::certificate
 {
@@ -22,5 +24,8 @@ bool HotekiLayout_Upgrade(QStringList& lines);
 // loaded without scaling, 保適距離補正左右 set to 0 (also in PRTINIT.ini), the mileage items moved by
 // 保適距離補正上下 in memory, and ContractorRight from the upper contractor item's X.
 void Hoteki_UpgradeLayout(HotekiSnapshot& snap);
+
+// The items the upgrade lays out on "保適" that neither the certificate nor the sticker fills.
+const QVector<print::LayoutUnfilledItem>& HotekiLayout_UnfilledItems();
 
 } // namespace lm::certificate

@@ -4,10 +4,13 @@
 // text over another, over a rule or off the paper.
 
 #include "certificate/ecopy_fixture.h"
+#include "certificate/issue/layout_upgrade.h"
 #include "certificate/print/paper_certificate.h"
 #include "certificate/print/sticker_print.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+
+#include <functional>
 
 namespace lm::test
 {
@@ -31,7 +34,7 @@ protected:
         f.imText1[4].Text = QStringLiteral("自家用");
         f.imText1[11].Text = test::PaperWide(25);
         f.imText1[12].Text = test::PaperWide(50);
-        f.ImText5.Text = QStringLiteral("99");
+        f.ImText5.Text = QStringLiteral("98");
         // Each number at the largest value its field holds as known (one below the car model's "unknown"):
         // the load and weight with their bracketed second values, five digits each.
         const std::pair<int, int32_t> numbers[] = {{0, 999999}, {2, 98}, {3, 99998}, {4, 99998}, {5, 99999},
@@ -42,7 +45,10 @@ protected:
         }
         for (lm::DateField& d : f.imDate1)
             d.Value = QDate(2028, 12, 28);
-        f.imNumber2[0].Value = f.imNumber2[1].Value = 9999900;
+        for (lm::NumberField& n : f.imNumber2) {
+            n.Value = 9999900;
+            n.Empty = false;
+        }
         // Each way an insurance row's lines go: an insurer of two lines of four, one shrunk into two
         // halves; a contractor on two lines, on three.
         f.Ins[0] = {QString(20, u'8'), test::PaperWide(8), test::PaperWide(9), {}, false};
@@ -68,6 +74,13 @@ protected:
     {
         snap = certificate::HotekiSnapshot{};
         set.Company = {};
+    }
+    // The sticker's sheet on 保適, on the recording preview.
+    void startStickerPreview()
+    {
+        print::Layout_Load(QStringLiteral("保適"), false);
+        print::usePreviewTarget(rec);
+        ASSERT_TRUE(print::Printer_Select(14, QStringLiteral("保安基準適合標章"), 0, 0, set.CertificateFont));
     }
     QString name(const QString& doc, bool full) const
     {
@@ -103,9 +116,7 @@ TEST_F(CertificatePaper, TheCertificateTheStickerAndTheElectronicPageAtTheirWide
                                          QStringLiteral("保適 widest")));
         }
 
-        print::Layout_Load(QStringLiteral("保適"), false);
-        print::usePreviewTarget(rec);
-        ASSERT_TRUE(print::Printer_Select(14, QStringLiteral("保安基準適合標章"), 0, 0, set.CertificateFont));
+        startStickerPreview();
         ASSERT_TRUE(certificate::Hoteki_PrintSticker(snap, set));
         EXPECT_TRUE(PaperIsClean(rec, name(QStringLiteral("保適 標章"), full)));
 
@@ -117,6 +128,122 @@ TEST_F(CertificatePaper, TheCertificateTheStickerAndTheElectronicPageAtTheirWide
         ASSERT_TRUE(certificate::ECopy_End());
         EXPECT_TRUE(PaperIsClean(rec, name(QStringLiteral("保適(電子)"), full)));
     }
+}
+
+// The certificate's and the sticker's fills draw every item of 保適: the widest, then each way a field
+// prints instead. The fills after the widest change it: the other era texts, the dates without an era,
+// the 保/限 cancel runs, each family of lines of the name, the address and the insurance rows, a capacity
+// in characters, the values without second ones, a tractor's three lines, the strikes of the fields that
+// do not apply and the stars of a vehicle without plates.
+TEST_F(CertificatePaper, TheCertificatesFillsDrawEveryItemOfItsLayout)
+{
+    using Fill = std::function<void(certificate::HotekiSnapshot&, certificate::HotekiPrintSettings&)>;
+    // The insurance rows with insurers and contractors of the given lengths (0 for the user as contractor,
+    // the circled 使): 4 characters take one line, 6 two; a contractor of 5 one line, 9 two, 15 two shrunk,
+    // 24 three; the certificate number of a row with a short contractor on one line.
+    const auto rows = [](certificate::HotekiSnapshot& s, std::array<int, 3> insurers,
+                         std::array<int, 3> contractors) {
+        for (size_t r = 0; r < 3; ++r)
+            s.f.Ins[r] = {QString(contractors[r] <= 5 ? 10 : 20, u'8'),
+                          test::PaperWide(insurers[r]),
+                          contractors[r] == 0 ? s.f.imText1[2].Text : test::PaperWide(contractors[r]),
+                          {},
+                          false};
+    };
+    const auto secondValuesNone = [](certificate::HotekiSnapshot& s) {
+        for (const size_t i : {size_t(2), size_t(4), size_t(6)})
+            s.f.ImNumber1[i].Value = 0;
+    };
+    const Fill fills[] = {
+        {},
+        [&](certificate::HotekiSnapshot& s, certificate::HotekiPrintSettings& p) {
+            p.EraMode = 1;
+            p.GenCancel1 = p.GenCancel2 = 1;
+            s.f.imText1[2].Text = test::PaperWide(10) + QStringLiteral("   ") + test::PaperWide(10);
+            s.f.imText1[3].Text = test::PaperWide(10);
+            rows(s, {4, 4, 6}, {0, 5, 15});
+            s.f.ImText5.Text = QStringLiteral("2/3");
+            s.f.LvChoice1 = QStringLiteral("2");
+        },
+        [&](certificate::HotekiSnapshot& s, certificate::HotekiPrintSettings& p) {
+            p.EraPrint = 0;
+            s.f.HoGenChosen = {1, 1};
+            p.HoCancel1 = p.HoCancel2 = 1;
+            s.f.imText1[2].Text = test::PaperWide(10);
+            s.f.imText1[3].Text = test::PaperWide(30);
+            rows(s, {8, 20, 4}, {15, 15, 9});
+            secondValuesNone(s);
+        },
+        [&](certificate::HotekiSnapshot& s, certificate::HotekiPrintSettings&) {
+            s.f.imText1[3].Text = test::PaperWide(70);
+            rows(s, {4, 8, 4}, {24, 9, 5});
+            s.s.BodyShapeNo = 3;
+            for (const size_t i : {size_t(7), size_t(8), size_t(9)})
+                s.f.ImNumber1[i].Value = i == 7 ? 98 : 99998;
+        },
+        [&](certificate::HotekiSnapshot& s, certificate::HotekiPrintSettings& p) {
+            p.PrtSet.fill(0);
+            p.StrikeUnused = 1;
+            s.s.BodyShapeNo = 1;
+        },
+        [&](certificate::HotekiSnapshot& s, certificate::HotekiPrintSettings& p) {
+            s.s.CurChukoShinki = 1;
+            rows(s, {4, 4, 4}, {5, 24, 24});
+            p.NoPlateStars = 1;
+            p.NoPlatePrint = 0;
+        },
+    };
+    const certificate::HotekiSnapshot sampleSnap = snap;
+    const certificate::HotekiPrintSettings sampleSet = set;
+    DrawnItems drawn;
+    int k = 0;
+    for (const Fill& fill : fills) {
+        snap = sampleSnap;
+        set = sampleSet;
+        widest();
+        set.StickerExpiryPrint = 1;
+        if (fill)
+            fill(snap, set);
+        const QString doc = QStringLiteral("保適 fill %1").arg(k++);
+        startPreview();
+        ASSERT_TRUE(certificate::Hoteki_PrintCertificate(snap, flags, set));
+        EXPECT_TRUE(PaperIsClean(rec, doc));
+        startStickerPreview();
+        ASSERT_TRUE(certificate::Hoteki_PrintSticker(snap, set));
+        EXPECT_TRUE(PaperIsClean(rec, doc + QStringLiteral(" 標章")));
+    }
+    EXPECT_TRUE(
+        EveryItemDrawn(drawn.names(), QStringLiteral("保適"), certificate::HotekiLayout_UnfilledItems()));
+}
+
+// The electronic certificate's fills draw every item of 保適(電子) on both its halves: the widest, then
+// the sticker's date in the other era texts and without one, a name of more than 30 characters, the
+// address in each of its families of lines and every inspector.
+TEST_F(CertificatePaper, TheElectronicPagesFillsDrawEveryItemOfItsLayout)
+{
+    const struct {
+        int eraPrint, eraMode, name, address;
+    } fills[] = {{1, 0, 25, 50}, {1, 1, 40, 10}, {0, 0, 60, 80}, {1, 0, 25, 100}};
+    const certificate::HotekiSnapshot sampleSnap = snap;
+    const certificate::HotekiPrintSettings sampleSet = set;
+    DrawnItems drawn;
+    for (const auto& fill : fills) {
+        snap = sampleSnap;
+        set = sampleSet;
+        widest();
+        set.EraPrint = fill.eraPrint;
+        set.EraMode = fill.eraMode;
+        snap.f.imText1[2].Text = test::PaperWide(fill.name);
+        snap.f.imText1[3].Text = test::PaperWide(fill.address);
+        for (auto& inspector : snap.s.InspectorTable)
+            inspector[0] = test::PaperWide(10);
+        startECopyPreview();
+        certificate::ECopy_DrawBoth(snap, set);
+        ASSERT_TRUE(certificate::ECopy_End());
+        EXPECT_TRUE(PaperIsClean(
+            rec, QStringLiteral("保適(電子) name %1 address %2").arg(fill.name).arg(fill.address)));
+    }
+    EXPECT_TRUE(EveryItemDrawn(drawn.names(), QStringLiteral("保適(電子)")));
 }
 
 } // namespace
