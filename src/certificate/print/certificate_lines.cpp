@@ -182,15 +182,23 @@ void Hoteki_PrintFittedLines(const QString& text, const QString& stem)
                    three3 = lineItem(stem + QStringLiteral("3行3"));
     if (!fits(three1) || !fits(three2))
         return;
+    // Two smaller lines before three: measured in their own size, which need not be the three lines'
+    // (a line without a width of its own is as wide as the three lines').
+    LineItem shrunk1 = lineItem(stem + QStringLiteral("2行1縮")),
+             shrunk2 = lineItem(stem + QStringLiteral("2行2縮"));
+    if (shrunk1.present && shrunk2.present) {
+        shrunk1.width = shrunk1.width > 0 ? shrunk1.width : three1.width;
+        shrunk2.width = shrunk2.width > 0 ? shrunk2.width : three2.width;
+        fitInto(text, shrunk1, rest1);
+        fitInto(rest1, shrunk2, rest2);
+        if (blank(rest2)) {
+            printAt(shrunk1.name, text, shrunk1.width);
+            printAt(shrunk2.name, rest1, shrunk2.width);
+            return;
+        }
+    }
     fitInto(text, three1, rest1);
     fitInto(rest1, three2, rest2);
-    const LineItem shrunk1 = lineItem(stem + QStringLiteral("2行1縮")),
-                   shrunk2 = lineItem(stem + QStringLiteral("2行2縮"));
-    if (blank(rest2) && shrunk1.present && shrunk2.present) {
-        printAt(shrunk1.name, text, three1.width);
-        printAt(shrunk2.name, rest1, three2.width);
-        return;
-    }
     if (!three3.present)
         return;
     printAt(three1.name, text, three1.width);
