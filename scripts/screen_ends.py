@@ -30,7 +30,7 @@ import argparse
 import re
 import sys
 
-from source_tree import code_only, is_widget_file, read_known, source_files
+from source_tree import code_only, findings, is_widget_file, read_known, report_by_file
 
 
 # The one end enumeration, and the layer below the screens.
@@ -97,12 +97,8 @@ def ends_in(text, relative):
 
 def scan(root):
     """{relative path: [(line, kind, name)]} of every file with another way of ending a screen."""
-    result = {}
-    for relative, text in source_files(root, lambda relative: not relative.startswith(SKIPPED_FOLDERS)):
-        ends = ends_in(text, relative)
-        if ends:
-            result[relative] = ends
-    return result
+    return findings(root, lambda relative: not relative.startswith(SKIPPED_FOLDERS),
+                    lambda relative, text: ends_in(text, relative))
 
 
 def main():
@@ -110,20 +106,9 @@ def main():
     parser.add_argument("--known", help="file of source files whose ends are known and being moved")
     parser.add_argument("root", help="the source root (src)")
     args = parser.parse_args()
-    known = read_known(args.known)
-    found = scan(args.root)
-    failed = False
-    for relative, ends in found.items():
-        listed = relative in known
-        failed |= not listed
-        print(("known, to be moved: " if listed else "ends a screen otherwise than by its outcome: ") + relative)
-        for number, kind, name in ends:
-            print(f"  {relative}:{number}: {kind}: {name}")
-    for gone in sorted(known - set(found)):
-        print(f"listed as known but without an end now (take the line out): {gone}")
-    if not found:
-        print("no end enumeration and no close flag besides the screen outcome")
-    return 1 if failed else 0
+    return report_by_file(scan(args.root), read_known(args.known), "ends a screen otherwise than by its outcome: ",
+                          lambda end: f"{end[0]}: {end[1]}: {end[2]}", "an end",
+                          "no end enumeration and no close flag besides the screen outcome")
 
 
 if __name__ == "__main__":

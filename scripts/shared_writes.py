@@ -34,7 +34,7 @@ import argparse
 import re
 import sys
 
-from source_tree import COMMENT, blank, source_files
+from source_tree import COMMENT, blank, findings
 
 STRING = re.compile(r'R"(?P<d>[^(\s]*)\((?P<raw>(?:.|\n)*?)\)(?P=d)"|"(?P<text>(?:\\.|[^"\\\n])*)"')
 SQL_WRITE = re.compile(r"^\s*(INSERT|UPDATE|DELETE|REPLACE)\b|\b(INSERT\s+INTO|DELETE\s+FROM|REPLACE\s+INTO)\b"
@@ -186,15 +186,9 @@ def writes_in(relative, text):
 
 
 def scan(root):
-    def area(relative):
-        return not relative.startswith("platform/") or relative.startswith("platform/ini/")
-
-    result = {}
-    for relative, text in source_files(root, area):
-        found = writes_in(relative, text)
-        if found:
-            result[relative] = found
-    return result
+    # platform/ holds the writers themselves, but for the settings files' own writer.
+    return findings(root, lambda relative: not relative.startswith("platform/") or relative.startswith("platform/ini/"),
+                    writes_in)
 
 
 def main():

@@ -62,3 +62,32 @@ def read_known(path):
         return set()
     with open(path, encoding="utf-8") as text:
         return {line.split("#", 1)[0].strip() for line in text if line.split("#", 1)[0].strip()}
+
+
+def findings(root, wanted, find):
+    """{relative path: what find(relative, text) found} of every source file wanted(relative) accepts in
+    which it found something."""
+    result = {}
+    for relative, text in source_files(root, wanted):
+        found = find(relative, text)
+        if found:
+            result[relative] = found
+    return result
+
+
+def report_by_file(found, known, new_heading, line_text, gone_what, clean):
+    """Prints each file's findings under its heading (a file on the known list as known, to be moved), the
+    known files without a finding any more, or `clean` when nothing was found. 1 when a file not on the
+    known list has a finding, else 0."""
+    failed = False
+    for relative, items in found.items():
+        listed = relative in known
+        failed |= not listed
+        print(("known, to be moved: " if listed else new_heading) + relative)
+        for item in items:
+            print(f"  {relative}:{line_text(item)}")
+    for gone in sorted(known - set(found)):
+        print(f"listed as known but without {gone_what} now (take the line out): {gone}")
+    if not found:
+        print(clean)
+    return 1 if failed else 0

@@ -49,7 +49,7 @@ import os
 import re
 import sys
 
-from source_tree import code_only as code_text, is_widget_file, read_known, source_files
+from source_tree import code_only as code_text, findings, is_widget_file, read_known, report_by_file
 
 
 # kind: (header patterns from the source root, name filter or None for every name, names added by hand)
@@ -290,12 +290,7 @@ def calls_in(text, by_name):
 
 def scan(root, by_name):
     """{relative path: [(line, kind, name, text)]} of every widget file with a call."""
-    result = {}
-    for relative, text in source_files(root, is_widget_file):
-        calls = calls_in(text, by_name)
-        if calls:
-            result[relative] = calls
-    return result
+    return findings(root, is_widget_file, lambda relative, text: calls_in(text, by_name))
 
 
 def main():
@@ -303,20 +298,10 @@ def main():
     parser.add_argument("--known", help="file of widget files whose calls are known and being moved")
     parser.add_argument("root", help="the source root (src)")
     args = parser.parse_args()
-    known = read_known(args.known)
-    found = scan(args.root, collect_names(args.root))
-    failed = False
-    for relative, calls in found.items():
-        listed = relative in known
-        failed |= not listed
-        print(("known, to be moved: " if listed else "calls in a widget file: ") + relative)
-        for number, kind, name, line in calls:
-            print(f"  {relative}:{number}: {kind}: {name}: {line[:120]}")
-    for gone in sorted(known - set(found)):
-        print(f"listed as known but without a call now (take the line out): {gone}")
-    if not found:
-        print("no message box, store, printer, line, mail, program, registry or file call in a widget file")
-    return 1 if failed else 0
+    return report_by_file(
+        scan(args.root, collect_names(args.root)), read_known(args.known), "calls in a widget file: ",
+        lambda call: f"{call[0]}: {call[1]}: {call[2]}: {call[3][:120]}", "a call",
+        "no message box, store, printer, line, mail, program, registry or file call in a widget file")
 
 
 if __name__ == "__main__":
