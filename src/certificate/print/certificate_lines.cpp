@@ -126,6 +126,20 @@ void insuranceRow(int n, const QString& certNo, const QString& insurer, const QS
     Hoteki_PrintFittedLines(contractor, b);
 }
 
+// Prints the text on the two lines when it fits them whole (the head that fits the first, the rest on the
+// second); false, printing nothing, when it does not.
+bool printOnTwoLines(const QString& text, const LineItem& first, const LineItem& second)
+{
+    QString rest1, rest2;
+    fitInto(text, first, rest1);
+    fitInto(rest1, second, rest2);
+    if (!blank(rest2))
+        return false;
+    printAt(first.name, text, first.width);
+    printAt(second.name, rest1, second.width);
+    return true;
+}
+
 } // namespace
 
 void Hoteki_PrintUserName(const QString& name)
@@ -168,15 +182,8 @@ void Hoteki_PrintFittedLines(const QString& text, const QString& stem)
     }
     const LineItem two1 = lineItem(stem + QStringLiteral("2行1")),
                    two2 = lineItem(stem + QStringLiteral("2行2"));
-    if (fits(two1) && fits(two2)) {
-        fitInto(text, two1, rest1);
-        fitInto(rest1, two2, rest2);
-        if (blank(rest2)) {
-            printAt(two1.name, text, two1.width);
-            printAt(two2.name, rest1, two2.width);
-            return;
-        }
-    }
+    if (fits(two1) && fits(two2) && printOnTwoLines(text, two1, two2))
+        return;
     const LineItem three1 = lineItem(stem + QStringLiteral("3行1")),
                    three2 = lineItem(stem + QStringLiteral("3行2")),
                    three3 = lineItem(stem + QStringLiteral("3行3"));
@@ -189,18 +196,13 @@ void Hoteki_PrintFittedLines(const QString& text, const QString& stem)
     if (shrunk1.present && shrunk2.present) {
         shrunk1.width = shrunk1.width > 0 ? shrunk1.width : three1.width;
         shrunk2.width = shrunk2.width > 0 ? shrunk2.width : three2.width;
-        fitInto(text, shrunk1, rest1);
-        fitInto(rest1, shrunk2, rest2);
-        if (blank(rest2)) {
-            printAt(shrunk1.name, text, shrunk1.width);
-            printAt(shrunk2.name, rest1, shrunk2.width);
+        if (printOnTwoLines(text, shrunk1, shrunk2))
             return;
-        }
     }
-    fitInto(text, three1, rest1);
-    fitInto(rest1, three2, rest2);
     if (!three3.present)
         return;
+    fitInto(text, three1, rest1);
+    fitInto(rest1, three2, rest2);
     printAt(three1.name, text, three1.width);
     printAt(three2.name, rest1, three2.width);
     // What does not fit the third line is not printed; a third line without a width of its own (as the
