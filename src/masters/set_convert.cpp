@@ -68,15 +68,15 @@ bool SetPatterns_Convert()
             // The read goes through the workspace (the accessor's own read takes a connection of its own,
             // outside the transaction); a pattern deleted meanwhile stays deleted.
             dao::Transaction t = DaoWs().beginTrans();
-            std::optional<SetRec> stored;
+            std::optional<SetRec> now;
             try {
-                stored = SetMaster_Stored(SetPattern_Key(c.letter, name));
+                now = SetMaster_Stored(SetPattern_Key(c.letter, name));
             } catch (const WriteFailed&) {
                 return false; // reported by the accessor
             }
-            if (!stored)
+            if (!now)
                 continue;
-            SetRec& rec = *stored;
+            SetRec rec = *now;
             if (!print::KirokuStyle_Check2(c.code, rec))
                 return false;
             int show = -1;
