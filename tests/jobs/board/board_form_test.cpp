@@ -462,6 +462,27 @@ TEST_F(BoardForm, WithoutPasswordNoticeAThenNoticeBThenNothing)
     EXPECT_EQ(prompter.asked.size(), 3);
 }
 
+// Notice A answered はい opens the password screen once; the board that comes back when the clerk closes
+// it (one キャンセル) asks no notice B that would open it a second time.
+TEST_F(BoardForm, PasswordScreenOpenedFromNoticeAOpensOnce)
+{
+    addJob(job(CarA), 1);
+    settings::custPwd().reset();
+    QStringList ran;
+    jobs::boardHost().runCommand = [&ran](const QString& item, const BoardHandOff&) {
+        ran << item;
+        return true;
+    };
+    prompter.defaultAnswer = AnsYes;
+    open();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("パスワードの仮設定"));
+    form->Form_Activate(); // the password screen closed: the board is active again
+    EXPECT_EQ(prompter.asked.size(), 1) << prompter.last().text.toStdString();
+    EXPECT_EQ(ran.count(QStringLiteral("mnuMst_W")), 1) << ran.join(u' ').toStdString();
+    jobs::boardHost().runCommand = nullptr;
+}
+
 // The e-certificate sticker question: once per load (or deactivation) of the board while a job's sticker
 // is unconfirmed, and, once answered, not again after each work screen of the same job; another job's
 // work asks again.
