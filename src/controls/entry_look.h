@@ -13,4 +13,9 @@ namespace lm
 // Called by each entry control's change event: a change of its read-only state sets its frame.
 void EntryLook_Changed(QLineEdit* box, const QEvent* event);
 
+// A box whose place is narrower than the characters it takes (a number box of maxLength digits and
+// separators) takes a smaller type, just small enough that its longest text shows whole. Call it once the
+// box has its place and its maximum length.
+void EntryLook_FitLength(QLineEdit* box);
+
 } // namespace lm

@@ -78,6 +78,10 @@ bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const Q
     }
     const QString name = pwd.CustPwdName.isEmpty() ? pwd.DefaultName : pwd.CustPwdName;
     if (Msg_Question(PasswordNoticeText(justStored, name), QStringLiteral("パスワードの仮設定")) == AnsYes) {
+        // The clerk is on the way to the password screen: the board that comes back when it closes does
+        // not send the clerk there a second time with the reminder.
+        shownThisLoad = true;
+        answered.note(job);
         run(QStringLiteral("mnuMst_W"));
         return false;
     }

@@ -2,10 +2,12 @@
 
 #include "base/line_markers.h"
 #include "base/messages.h"
+#include "controls/ImDate.h"
 #include "jobs/board/board_captions.h"
 #include "jobs/board/board_checks.h"
 #include "jobs/board/ui/IndexPrtForm.h"
 #include "jobs/board/ui/ProgressForm.h"
+#include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "print/marks.h"
@@ -16,7 +18,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -461,6 +462,27 @@ TEST_F(BoardForm, WithoutPasswordNoticeAThenNoticeBThenNothing)
     EXPECT_EQ(prompter.asked.size(), 3);
 }
 
+// Notice A answered はい opens the password screen once; the board that comes back when the clerk closes
+// it (one キャンセル) asks no notice B that would open it a second time.
+TEST_F(BoardForm, PasswordScreenOpenedFromNoticeAOpensOnce)
+{
+    addJob(job(CarA), 1);
+    settings::custPwd().reset();
+    QStringList ran;
+    jobs::boardHost().runCommand = [&ran](const QString& item, const BoardHandOff&) {
+        ran << item;
+        return true;
+    };
+    prompter.defaultAnswer = AnsYes;
+    open();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("パスワードの仮設定"));
+    form->Form_Activate(); // the password screen closed: the board is active again
+    EXPECT_EQ(prompter.asked.size(), 1) << prompter.last().text.toStdString();
+    EXPECT_EQ(ran.count(QStringLiteral("mnuMst_W")), 1) << ran.join(u' ').toStdString();
+    jobs::boardHost().runCommand = nullptr;
+}
+
 // The e-certificate sticker question: once per load (or deactivation) of the board while a job's sticker
 // is unconfirmed, and, once answered, not again after each work screen of the same job; another job's
 // work asks again.
@@ -758,6 +780,25 @@ TEST(ProcessListScreen, EnterMovesTheFocusThroughTheChoices)
     QFocusEvent in(QEvent::FocusIn);
     QCoreApplication::sendEvent(f.button(2), &in);
     EXPECT_EQ(f.button(2)->palette().color(QPalette::Button), QColor(0, 255, 255));
+}
+
+// The scope's date box is the program's date control: today in the day form of every screen (the era,
+// never the Western year); Enter in it takes the date and goes on to the chosen order.
+TEST(ProcessListScreen, TheDateBoxShowsTheDayInTheEraForm)
+{
+    env::setNow(QDateTime(QDate(2026, 12, 30), QTime(10, 0)));
+    jobs::IndexPrtForm f;
+    f.show();
+    f.option(3)->click();
+    f.option(6)->setChecked(true);
+    QWidget* box = f.dateBox();
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->property("text").toString(), QStringLiteral("令和 08年12月30日"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.option(6));
+    EXPECT_EQ(box->property("text").toString(), QStringLiteral("令和 08年12月30日"));
+    env::setNow(std::nullopt);
 }
 
 } // namespace

@@ -53,6 +53,24 @@ TEST_F(DoitFormTest, NewJobOpensOnTheCertificatePictureWithTodayAndTheFirstInspe
     EXPECT_EQ(form->CSComboBox1[0]->itemText(0), QStringLiteral("該当なし"));
 }
 
+// The number boxes of the reception area (依頼者〒, 依頼者TEL) show as many characters as they take,
+// whole: their longest text, at the end of the box, leaves the first character in sight.
+TEST_F(DoitFormTest, TheNumberBoxesShowTheirLongestTextWhole)
+{
+    open();
+    ASSERT_TRUE(form);
+    for (ImText* box : {form->imText2[5], form->imText2[6]}) {
+        SCOPED_TRACE(box->property("index").toInt());
+        box->setText(QString(box->maxLength(), u'0'));
+        box->end(false);
+        box->grab(); // the box scrolls its text as it paints it
+        const QMargins m = box->textMargins();
+        const QPoint left(box->contentsRect().left() + m.left() + 3, box->height() / 2);
+        EXPECT_EQ(box->cursorPositionAt(left), 0)
+            << box->width() << " wide, the text " << box->fontMetrics().horizontalAdvance(box->text());
+    }
+}
+
 TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill)
 {
     QList<int> rows;

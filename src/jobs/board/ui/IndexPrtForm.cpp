@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/run_state.h"
+#include "controls/ImDate.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "jobs/board/board_host.h"
@@ -11,10 +12,8 @@
 #include "settings/paths.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -45,12 +44,14 @@ IndexPrtForm::IndexPrtForm() : Screen(ScreenId::IndexPrtForm)
         o->installEventFilter(this);
         SSOption1[size_t(i)] = o;
     }
-    imDate1 = new QDateEdit(scopeBox);
-    imDate1->setDisplayFormat(QStringLiteral("yyyy年MM月dd日"));
-    imDate1->setCalendarPopup(true);
-    imDate1->installEventFilter(this);
-    if (auto* edit = imDate1->findChild<QLineEdit*>())
-        edit->installEventFilter(this);
+    // The day form of every date box; Enter in it takes the typed date first (the control's own Enter
+    // work), then goes on to the chosen order.
+    imDate1 = new ImDate(scopeBox);
+    imDate1->setObjectName(QStringLiteral("imDate1"));
+    connect(imDate1, &QLineEdit::returnPressed, this, [this] {
+        if (QWidget* target = enterFocusTarget(imDate1))
+            target->setFocus();
+    });
     scopeBox->layout()->addWidget(imDate1);
     inner->addWidget(kindBox);
     inner->addWidget(scopeBox);
@@ -116,7 +117,7 @@ void IndexPrtForm::SSOption1_Click(int index)
             snap_.ListChoice[2] = 4;
         }
         SSOption1[5]->setEnabled(false);
-        imDate1->setDate(env::now().date());
+        imDate1->setValue(env::now().date());
     } else {
         snap_.ListChoice[2] = index;
     }
@@ -139,7 +140,7 @@ QWidget* IndexPrtForm::enterFocusTarget(const QObject* from) const
     for (int i = 4; i <= 7; ++i)
         if (from == SSOption1[size_t(i)])
             return SSCommand1[0];
-    if (from == imDate1 || (from && from->parent() == imDate1))
+    if (from == imDate1)
         return selectedOf(4, 7);
     return nullptr;
 }
@@ -164,8 +165,9 @@ ProcessListChoice IndexPrtForm::choice() const
     c.kind = snap_.ListChoice[0];
     c.scope = snap_.ListChoice[1];
     c.order = snap_.ListChoice[2];
-    c.date = imDate1->date();
-    c.dateText = imDate1->text();
+    c.date = imDate1->Value().toDate();
+    // The list's sheet prints the chosen day in its own form.
+    c.dateText = c.date.isValid() ? c.date.toString(QStringLiteral("yyyy年MM月dd日")) : QString();
     return c;
 }
 

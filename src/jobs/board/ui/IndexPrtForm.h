@@ -8,14 +8,14 @@
 #include <array>
 #include <memory>
 
-class QDateEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace lm
 {
+class ImDate;
 class Preview;
-}
+} // namespace lm
 
 namespace lm::jobs
 {
@@ -35,7 +35,7 @@ public:
     QWidget* enterFocusTarget(const QObject* from) const;
 
     QRadioButton* option(int i) const { return SSOption1[size_t(i)]; }
-    QDateEdit* dateBox() const { return imDate1; }
+    ImDate* dateBox() const { return imDate1; }
     QPushButton* button(int i) const { return SSCommand1[size_t(i)]; }
     Preview* preview() const { return preview_.get(); }
     const ProcessList& list() const { return snap_.list; }
@@ -48,7 +48,7 @@ private:
     ProcessListChoice choice() const;
     std::array<QRadioButton*, 8> SSOption1{};
     std::array<QPushButton*, 3> SSCommand1{};
-    QDateEdit* imDate1 = nullptr;
+    ImDate* imDate1 = nullptr;
     std::unique_ptr<Preview> preview_;
     IndexPrtSnapshot snap_;
 };

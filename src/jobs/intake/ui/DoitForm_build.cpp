@@ -19,6 +19,7 @@
 #include "controls/cp932_entry.h"
 #include "controls/date_forms.h"
 #include "controls/entry_keys.h"
+#include "controls/entry_look.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "controls/plate_entry.h"
@@ -204,6 +205,9 @@ void DoitForm::setUpFields()
     for (size_t i = 0; i < imText2.size(); ++i)
         if (imText2[i])
             imText2[i]->setMaxLength(kText2Length[i]);
+    // The requester's post code and telephone number show whole in their narrow places.
+    for (size_t i : {5, 6})
+        EntryLook_FitLength(imText2[i]);
     PlateEntry_Shape(imText1[0], imText1[1], imText1[2], imText1[3]);
     imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (ImText3)
