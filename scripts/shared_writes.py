@@ -134,12 +134,14 @@ READ_ENDED = re.compile(
 def reread_before(code, position, accessor, record):
     """True when the same function read `record` with the same accessor before writing it, with nothing
     between that ends the transaction or waits on the clerk: the row as stored now, its own columns set over
-    it (the re-read of a save inside its transaction)."""
+    it (the re-read of a save inside its transaction). A store's X_Stored read, made inside the caller's
+    transaction by its contract, counts as that re-read."""
     body = code[function_start(code, position):position]
     name = re.escape(record)
     accessors = re.escape(accessor) if accessor else r"\w+_Access"
     reads = list(re.finditer(rf"\b{accessors}\s*\(\s*(ModeRead|0)\s*,\s*{name}\b", body)) + \
-        list(re.finditer(rf"\bJobRow_ReadInto\s*\(\s*{name}\b", body))
+        list(re.finditer(rf"\bJobRow_ReadInto\s*\(\s*{name}\b", body)) + \
+        list(re.finditer(r"\b\w+_Stored\s*\(", body))
     if not reads:
         return False
     last = max(read.end() for read in reads)

@@ -22,13 +22,20 @@ std::shared_ptr<dao::Database> openForWrite()
 }
 
 // The key of the first row of that name, 0 when there is none.
+// The first row of the name, judged in the one form names are stored and looked up in (EstName_Normalize):
+// a row stored in another form (half-width digits of an older list, a name written by another program) is
+// still the row of its name, so that 登録 changes it and 削除 takes it instead of missing it.
 qint64 firstRowOf(dao::Database& db, int kind, const QString& name)
 {
-    dao::Recordset rs =
-        db.openQuery(QStringLiteral("SELECT rowid FROM %1 WHERE \"%2\" = ? ORDER BY rowid LIMIT 1")
-                         .arg(db.qualified(EstMaster_Table(kind)), EstMaster_NameColumn(kind)),
-                     {name});
-    return rs.eof() ? 0 : rs.value(0).toLongLong();
+    const QString wanted = EstName_Normalize(name);
+    for (dao::Recordset rs =
+             db.openQuery(QStringLiteral("SELECT rowid, \"%2\" FROM %1 ORDER BY rowid")
+                              .arg(db.qualified(EstMaster_Table(kind)), EstMaster_NameColumn(kind)),
+                          {});
+         !rs.eof(); rs.moveNext())
+        if (EstName_Normalize(rs.value(1).toString()) == wanted)
+            return rs.value(0).toLongLong();
+    return 0;
 }
 
 // The listed columns of the row at `key` as the entry boxes show them: a Null value as 0.

@@ -42,7 +42,7 @@ int EstSet_Requery(EstSetScreen& s, const QString& name, int row)
     int current = row;
     if (!name.isEmpty())
         for (int i = 0; i < s.rows.size(); ++i)
-            if (s.rows[i].cells[1].toString() == name) {
+            if (EstName_Normalize(s.rows[i].cells[1].toString()) == EstName_Normalize(name)) {
                 current = i;
                 break;
             }
@@ -70,7 +70,7 @@ EstSetOutcome EstSetFlow_Register(EstSetScreen& s, const EstMasterEntry& e)
         // The row of that name as the list showed it: only the boxes changed from it are the clerk's.
         std::optional<EstMasterEntry> listed;
         for (const EstMasterRow& r : s.rows)
-            if (r.cells[1].toString() == e.name) {
+            if (EstName_Normalize(r.cells[1].toString()) == e.name) {
                 listed = EstMaster_EntryOf(r);
                 break;
             }

@@ -10,6 +10,7 @@
 #include "store/job_db.h"
 #include "store/master_paths.h"
 #include "store/set_master.h"
+#include "store/write_check.h"
 
 namespace lm::masters
 {
@@ -64,16 +65,21 @@ bool SetPatterns_Convert()
         for (const QString& name : names) {
             // Each pattern is read, fitted and written in one transaction: another workstation's edit of
             // it is fitted too, never written over by an older copy.
+            // The read goes through the workspace (the accessor's own read takes a connection of its own,
+            // outside the transaction); a pattern deleted meanwhile stays deleted.
             dao::Transaction t = DaoWs().beginTrans();
-            SetRec rec;
-            rec.テーブル名 = SetPattern_Key(c.letter, name);
-            int show = -1;
-            const DbResult read = SetMaster_Access(0, rec, show);
-            if (read != DbOk && read != DbNotFound)
-                return false;
+            std::optional<SetRec> now;
+            try {
+                now = SetMaster_Stored(SetPattern_Key(c.letter, name));
+            } catch (const WriteFailed&) {
+                return false; // reported by the accessor
+            }
+            if (!now)
+                continue;
+            SetRec rec = *now;
             if (!print::KirokuStyle_Check2(c.code, rec))
                 return false;
-            show = -1;
+            int show = -1;
             const DbResult written = SetMaster_Access(1, rec, show);
             if (written != DbOk && written != DbNotFound)
                 return false; // the guard rolls the write back

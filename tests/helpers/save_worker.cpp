@@ -303,10 +303,12 @@ private:
         ++serial_;
         return QStringLiteral("%1%2").arg(number_).arg(serial_);
     }
+    // A day of this century that the saves have not just used: a long run counts far past the days a
+    // date column holds (the year 9999), so the days go round.
     QDate day()
     {
         ++serial_;
-        return QDate(2000, 1, 1).addDays(qint64(serial_) * 97 + number_);
+        return QDate(2000, 1, 1).addDays((qint64(serial_) * 97 + number_) % 36500);
     }
     void acked(const QString& unit, const QString& value, qint64 start)
     {

@@ -12,6 +12,7 @@
 #include "masters_fixture.h"
 #include "store/set_master.h"
 #include "support/gui/leave_cases.h"
+#include "support/late_commit.h"
 #include "support/shipped_data.h"
 
 #include <QLabel>
@@ -482,6 +483,37 @@ TEST_F(SetPatterns, TheEquipmentScreenReportsAnUnreadablePatternListAsADatabaseE
     EXPECT_FALSE(SetPatterns_Names(1, names));
     EXPECT_EQ(prompter.last().text, QStringLiteral("Mｾｯﾄ-ﾃｰﾌﾞﾙが開けません。"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+}
+
+// Another workstation's edit of a pattern committed while the conversion starts is fitted with it, never
+// written over by the copy read before that commit.
+TEST_F(SetPatterns, TheConversionKeepsWhatAnotherWorkstationIsCommittingToAPattern)
+{
+    SetRec rec;
+    rec.テーブル名 = QStringLiteral("P一");
+    rec.種別 = 0;
+    rec.受入目視記号 = QStringLiteral("_ﾚ");
+    rec.OBD診断目視記号 = QStringLiteral("A");
+    int show = 0;
+    {
+        dao::Transaction t = DaoWs().beginTrans();
+        ASSERT_EQ(SetMaster_Access(1, rec, show), DbOk);
+        t.commit();
+    }
+    AllDB_Close();
+    // The workspace waits for the other station's lock as long as a workstation would.
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    test::LateCommit other(master(QStringLiteral("セットマスター.mdb")),
+                           QStringLiteral("UPDATE Mセット SET OBD診断目視記号 = 'Z', 受入目視記号 = 'ﾚ_' "
+                                          "WHERE テーブル名 = 'P一'"));
+    EXPECT_TRUE(SetPatterns_Convert());
+    other.join();
+    EXPECT_TRUE(other.committed());
+    EXPECT_EQ(stored(QStringLiteral("P一"), 11).toString(), QStringLiteral("Z")) << "the other's edit stays";
+    const QString accept = stored(QStringLiteral("P一"), 2).toString();
+    EXPECT_EQ(accept.size(), 82) << "and is fitted";
+    EXPECT_EQ(accept.left(2), QStringLiteral("ﾚ_"));
 }
 
 TEST_F(SetPatterns, TheConversionFitsEveryPatternSkipsAMissingStyleAndTheScreenRunsItInItsConversionMode)

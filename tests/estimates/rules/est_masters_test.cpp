@@ -93,7 +93,7 @@ TEST_F(EstMasterStoreTest, RegistrationAddsOnceAndChangesAfterwards)
     EXPECT_EQ(rows[before].cells[0].toInt(), 1);
     EXPECT_EQ(rows[before + 1].cells[1].toString(), QStringLiteral("Ｏ＇Ｎｅｉｌ"));
     EXPECT_TRUE(EstMaster_Exists(KindExpense, QStringLiteral("Ｏ＇Ｎｅｉｌ")));
-    EXPECT_FALSE(EstMaster_Exists(KindExpense, QStringLiteral("O'Neil")));
+    EXPECT_TRUE(EstMaster_Exists(KindExpense, QStringLiteral("O'Neil"))) << "a name is found in either form";
     // A person is a name and nothing else; registering it again changes nothing.
     EXPECT_EQ(EstMaster_Register(KindPerson, entry("佐藤", 0)).result, EstWrite::Added);
     EXPECT_EQ(EstMaster_Register(KindPerson, entry("佐藤", 0)).result, EstWrite::Changed);
@@ -113,6 +113,35 @@ TEST_F(EstMasterStoreTest, DeletionTakesTheRowOfTheNameOnly)
     EXPECT_EQ(EstMaster_Delete(KindBasic, QStringLiteral("三")).result, EstWrite::Deleted);
     EXPECT_EQ(EstMaster_Delete(KindBasic, QStringLiteral("一")).result, EstWrite::Deleted);
     EXPECT_TRUE(names(KindBasic).isEmpty());
+}
+
+// A row whose name is stored in another form than the screen's (half-width digits, as an older list or
+// another program wrote it) is still the row of that name: 登録 of the listed row changes it instead of
+// adding a second row, and 削除 takes it instead of saying it is not registered.
+TEST_F(EstMasterStoreTest, ARowStoredInAnotherFormOfItsNameIsChangedAndDeletedAsThatRow)
+{
+    exec(QStringLiteral("概算見積"), QStringLiteral("M基本料金"),
+         QStringLiteral("INSERT INTO %T (項目名, 金額, 非課税) VALUES ('12ヶ月点検', 9800, 0)"));
+    EstSetScreen s;
+    s.EstSetKind = KindBasic;
+    const int row = EstSet_Requery(s, EstName_Normalize(QStringLiteral("12ヶ月点検")), -1);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(s.rows[row].cells[1].toString(), QStringLiteral("12ヶ月点検")) << "the list shows the row";
+    const qsizetype before = names(KindBasic).size();
+    prompter.answer(AnsYes);
+    EstSetFlow_Register(s, entry("12ヶ月点検", 9900));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("を変更してよろしいですか")))
+        << prompter.last().text.toStdString();
+    const QVector<EstMasterRow> rows = EstMaster_Rows(KindBasic);
+    ASSERT_EQ(rows.size(), before) << "no second row of the name";
+    const auto stored = std::find_if(rows.begin(), rows.end(), [](const EstMasterRow& r) {
+        return r.cells[1].toString() == QStringLiteral("12ヶ月点検");
+    });
+    ASSERT_NE(stored, rows.end());
+    EXPECT_EQ(stored->cells[2].toInt(), 9900);
+    EXPECT_EQ(EstMaster_Delete(KindBasic, EstName_Normalize(QStringLiteral("12ヶ月点検"))).result,
+              EstWrite::Deleted);
+    EXPECT_EQ(names(KindBasic).size(), before - 1);
 }
 
 // The settings screen shows a listed row in its boxes; another workstation changes the row meanwhile. The

@@ -363,6 +363,28 @@ TEST_F(LineNetworkTest, CancellationClearsTheMarksAndThePendingFile)
     EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL")));
 }
 
+// A step another workstation is committing to the job while the cancellation arrives stays: only the
+// reservation marks are cleared, on the row as it stands once the other write has committed.
+TEST_F(LineNetworkTest, ACancellationKeepsTheStepAnotherWorkstationSetMeanwhile)
+{
+    ASSERT_TRUE(reserve());
+    AllDB_Close();
+    // The workspace waits for the other station's lock as long as a workstation would.
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    writeFile(fa() + QStringLiteral("CANCEL"), cancelList(NetCar).bytes());
+    test::LateCommit other(dbFile(dbname::Index),
+                           QStringLiteral("UPDATE Fインデックス SET 進捗状況1 = 進捗状況1 | 65536"));
+    EXPECT_EQ(Line_FileWatch(), 1);
+    other.join();
+    EXPECT_TRUE(other.committed());
+    const IndexRec job = indexOf(NetCar);
+    EXPECT_EQ(uint32_t(job.進捗状況1) & print::prog1::LineReservations, 0u) << "the reservation is cancelled";
+    EXPECT_EQ(uint32_t(job.進捗状況1) & print::prog1::BookVehicle, print::prog1::BookVehicle)
+        << "the other workstation's step stays";
+    EXPECT_EQ(uint32_t(job.進捗状況1) & 0x3u, 0x3u);
+}
+
 // A cancellation list that does not end within its frame is refused before any entry is applied: the
 // reception's message, the frame stored again for the retry the message promises, the marker gone only
 // then, and the poll goes on (a later cancellation is applied).

@@ -46,3 +46,14 @@ void fitted(SetRec& rec, int& m)
     SetMaster_Access(1, rec, m);
     t.commit();
 }
+
+// The pattern as stored now, read through the caller's transaction and fitted.
+void stored(const QString& key, int& m)
+{
+    dao::Transaction t = DaoWs().beginTrans();
+    const std::optional<SetRec> now = SetMaster_Stored(key);
+    SetRec rec = *now;
+    fit(rec);
+    SetMaster_Access(1, rec, m);
+    t.commit();
+}
