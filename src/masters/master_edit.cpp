@@ -55,10 +55,10 @@ QString MasterEdit_Check(int operation, const QString& code, const QString& name
     return QString();
 }
 
-MasterEditEnd MasterEdit_Write(const QString& databasePath, const QString& table, int operation,
-                               bool textCode, const QString& code, const QString& name,
-                               const QString& extraColumn, const QString& extraValue,
-                               const MasterEditShown& shown)
+MasterWriteResult MasterEdit_Write(const QString& databasePath, const QString& table, int operation,
+                                   bool textCode, const QString& code, const QString& name,
+                                   const QString& extraColumn, const QString& extraValue,
+                                   const MasterEditShown& shown)
 {
     auto db = dao::Database::open(databasePath);
     struct Closer {
@@ -71,7 +71,7 @@ MasterEditEnd MasterEdit_Write(const QString& databasePath, const QString& table
         dao::Transaction t = db->beginTrans();
         dao::Recordset rs = db->openRecordset(table, 0, {{QStringLiteral("コード"), key}});
         if (!rs.eof())
-            return MasterEditEnd::NotFound;
+            return MasterWriteResult::NotFound;
         rs.addNew();
         rs.setValue(QStringLiteral("コード"), key);
         rs.setValue(nameColumn, name.trimmed());
@@ -80,7 +80,7 @@ MasterEditEnd MasterEdit_Write(const QString& databasePath, const QString& table
         rs.update();
         rs.close();
         t.commit();
-        return MasterEditEnd::Done;
+        return MasterWriteResult::Written;
     }
     // The columns the change writes, each with the value it showed; a delete answers for the name shown.
     RowValues shownValues, written;
@@ -118,9 +118,9 @@ MasterEditEnd MasterEdit_Write(const QString& databasePath, const QString& table
             rs.update();
         });
     Row_ThrowIfFailed(g);
-    return g.outcome == RowGuard::Gone      ? MasterEditEnd::NotFound
-           : g.outcome == RowGuard::Changed ? MasterEditEnd::Changed
-                                            : MasterEditEnd::Done;
+    return g.outcome == RowGuard::Gone      ? MasterWriteResult::NotFound
+           : g.outcome == RowGuard::Changed ? MasterWriteResult::Changed
+                                            : MasterWriteResult::Written;
 }
 
 QString MasterEdit_ExtraColumn(int masterNo)
@@ -149,17 +149,17 @@ MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditT
                      title, noDefault) != 6)
         return {};
     try {
-        const MasterEditEnd end = MasterEdit_Write(
+        const MasterWriteResult end = MasterEdit_Write(
             Master_FilePath(r.DatabaseFile), r.TableName, r.Operation, isTextCode(r.MasterNo), typed.code,
             typed.name, MasterEdit_ExtraColumn(r.MasterNo), typed.extra,
             r.Stored.value_or(MasterEditShown{r.Name, r.MasterNo == 6 ? r.Address : r.ExtraCode}));
-        if (end == MasterEditEnd::NotFound) {
+        if (end == MasterWriteResult::NotFound) {
             Msg_Exclamation(r.Operation == 0 ? QStringLiteral("このコードは既に登録されています！")
                                              : QStringLiteral("このコードは登録されていません！"),
                             title);
             return {};
         }
-        if (end == MasterEditEnd::Changed) {
+        if (end == MasterWriteResult::Changed) {
             // What was typed stays in the dialog; the window shows the stored row once it is closed.
             Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Changed},
                                             u'[' + r.Stored.value_or(MasterEditShown{r.Name}).name + u']'),
@@ -170,8 +170,9 @@ MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditT
         Msg_Exclamation(e.description(), title);
         return {};
     }
-    MasterEditResult result{
-        .Done = true, .ResultCode = typed.code.trimmed(), .NewCarNameList = r.CarNameList};
+    MasterEditResult result{.outcome = ScreenOutcome<>::close(),
+                            .ResultCode = typed.code.trimmed(),
+                            .NewCarNameList = r.CarNameList};
     // A car-model database deleted or renamed leaves 使用車種DB, or takes its new name there, in the list
     // as SYSINIT.ini holds it now.
     const QString renamed = typed.name.trimmed();

@@ -4,6 +4,8 @@
 // the write of the row in one transaction over the row as stored now, and the dialog's OK with its
 // messages. Every message goes through the prompter; the dialog applies the result.
 
+#include "base/screen_outcome.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -14,9 +16,9 @@ namespace lm::masters
 // What the dialog checks before it writes a row; "" when the row may be written.
 QString MasterEdit_Check(int operation, const QString& code, const QString& name, int codeLength,
                          const QString& codeFormat, const QVariant& codeMaxValue, int nameLength);
-// What a write came to: done; the code taken (add) or gone (change, delete); or refused because another
+// What a write came to: written; the code taken (add) or gone (change, delete); or refused because another
 // workstation changed the row since the window showed it (`shown`: its name and extra column then).
-enum class MasterEditEnd { Done, NotFound, Changed };
+enum class MasterWriteResult { Written, NotFound, Changed };
 struct MasterEditShown {
     QString name{}, extra{};
 };
@@ -24,10 +26,10 @@ struct MasterEditShown {
 // only the name or the extra column the clerk changed from `shown`, a delete removes the row shown; either is
 // refused when another workstation changed what it writes (or, for a delete, the name) meanwhile.
 // Throws DaoError.
-MasterEditEnd MasterEdit_Write(const QString& databasePath, const QString& table, int operation,
-                               bool textCode, const QString& code, const QString& name,
-                               const QString& extraColumn, const QString& extraValue,
-                               const MasterEditShown& shown = {});
+MasterWriteResult MasterEdit_Write(const QString& databasePath, const QString& table, int operation,
+                                   bool textCode, const QString& code, const QString& name,
+                                   const QString& extraColumn, const QString& extraValue,
+                                   const MasterEditShown& shown = {});
 
 // What the entry dialog is told by the master screen.
 struct MasterEditRequest {
@@ -45,16 +47,17 @@ struct MasterEditRequest {
 struct MasterEditTyped {
     QString code, name, extra;
 };
-// What OK came to: written, the code of the row, and the car-name list with the deleted or renamed name.
+// What OK came to: the dialog closes once the row is written (else it stays, with what was typed), the
+// code of the row, and the car-name list with the deleted or renamed name.
 struct MasterEditResult {
-    bool Done = false;
+    ScreenOutcome<> outcome{};
     QString ResultCode{}, NewCarNameList{};
 };
 
 // The master's extra column ("住所" of the addresses, "JAコード" of the insurers), "" for none.
 QString MasterEdit_ExtraColumn(int masterNo);
 // OK: the checks, the deletion's question with No the default, the write, and its refusals told under
-// `title`; the dialog stays open unless Done.
+// `title`; the dialog stays open unless the outcome closes it.
 MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed,
                                    const QString& title);
 

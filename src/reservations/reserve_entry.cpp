@@ -139,7 +139,7 @@ QDate FirstReg_FieldDate(const QDateTime& stored)
     return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
 }
 
-void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
+ScreenOutcome<> Entry_Open(ReserveEntry& e, const ReserveHandover& h)
 {
     EntryFields& f = e.f;
     EntryState& s = e.s;
@@ -155,7 +155,7 @@ void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
                         ? std::optional<QTime>(h.ReserveTime)
                         : std::nullopt;
         focus(e, TextBox(kOffice));
-        return;
+        return {};
     }
     f.Caption = QStringLiteral("予約車両情報");
     f.Button0Caption = QStringLiteral("予約修正");
@@ -165,11 +165,11 @@ void Entry_Open(ReserveEntry& e, const ReserveHandover& h)
     y.車両ID = s.ReserveCarId;
     int msg = -1;
     if (Yoyaku_Access(ModeRead, y, msg) != DbOk) {
-        s.Close = true;
-        return;
+        return ScreenOutcome<>::close();
     }
     Entry_FillFromBooking(e, y);
     focus(e, {ReserveControl::SSCommand1, 1});
+    return {};
 }
 
 void Entry_FillFromBooking(ReserveEntry& e, const YoyakuRec& y)
@@ -272,7 +272,7 @@ bool numberLeave(ReserveEntry& e)
     return false;
 }
 
-void addressCodeLeave(ReserveEntry& e, int index, const PostalLookup& postal)
+ScreenOutcome<> addressCodeLeave(ReserveEntry& e, int index, const PostalLookup& postal)
 {
     const bool requester = index == kReqCode;
     EntryTextField& code = e.f.imText1[size_t(index)];
@@ -294,8 +294,7 @@ void addressCodeLeave(ReserveEntry& e, int index, const PostalLookup& postal)
             if (r == DbOk)
                 r = Address_Lookup(digits, 0, rec, msg, 0, 0);
             if (r != DbOk && r != DbNotFound) {
-                e.s.Close = true;
-                return;
+                return ScreenOutcome<>::close();
             }
             address = rec.都道府県名 + rec.市区郡名 + rec.町村小字名;
         }
@@ -307,26 +306,25 @@ void addressCodeLeave(ReserveEntry& e, int index, const PostalLookup& postal)
             setText(e, addrField, address);
         }
         focus(e, TextBox(addrField));
-        return;
+        return {};
     }
     if (len < 2 || (text[0] != u'D' && text[0] != u'd')) {
         setText(e, index, QString());
-        return;
+        return {};
     }
     QString digits = text.mid(1);
     if (!Digits_Check(digits, int16_t(digits.size()))) {
         Msg_Exclamation(QStringLiteral("最初の D または d を除き数字以外のﾃﾞｨｰﾗｰｺｰﾄﾞは無効です｡"),
                         QStringLiteral("ﾃﾞｨｰﾗｰ検索"));
         focus(e, TextBox(index));
-        return;
+        return {};
     }
     DealerRec dealer;
     dealer.コード = int32_t(digits.toLongLong());
     int msg = -1;
     const DbResult r = Dealer_Lookup(0, dealer, msg);
     if (r != DbOk && r != DbNotFound) {
-        e.s.Close = true;
-        return;
+        return ScreenOutcome<>::close();
     }
     setText(e, nameField, dealer.名称);
     setText(e, addrField, dealer.住所);
@@ -336,6 +334,7 @@ void addressCodeLeave(ReserveEntry& e, int index, const PostalLookup& postal)
         focus(e, TextBox(addrField));
     else
         focus(e, requester ? TextBox(kReqPhone) : DateBox(kFirstReg));
+    return {};
 }
 
 bool isPlateField(int index)
@@ -345,11 +344,11 @@ bool isPlateField(int index)
 
 } // namespace
 
-void Entry_TextLeave(ReserveEntry& e, int index, const PostalLookup& postal)
+ScreenOutcome<> Entry_TextLeave(ReserveEntry& e, int index, const PostalLookup& postal)
 {
     EntryState& s = e.s;
     if (s.CancelArmed)
-        return;
+        return {};
     switch (index) {
     case kWorkKind:
     case kArrival:
@@ -362,16 +361,14 @@ void Entry_TextLeave(ReserveEntry& e, int index, const PostalLookup& postal)
             CarModel_Search(e, e.f.imText1[kModelNo].Text, e.f.imText1[kClassCode].Text, true, true);
         s.CarNameTyped = false;
         s.ModelRetryByName = false;
-        return;
+        return {};
     case kNumber:
         if (!numberLeave(e))
-            return;
+            return {};
         break;
     case kReqCode:
     case kUserCode:
-        if (s.AddrCodeTyped)
-            addressCodeLeave(e, index, postal);
-        return;
+        return s.AddrCodeTyped ? addressCodeLeave(e, index, postal) : ScreenOutcome<>::stay();
     case kModelNo:
     case kClassCode:
         if (s.ModelNoTyped) {
@@ -380,12 +377,11 @@ void Entry_TextLeave(ReserveEntry& e, int index, const PostalLookup& postal)
             setText(e, kClassCode, cls.isEmpty() ? cls : vb::Format(QVariant(cls), QStringLiteral("0000")));
             s.ModelNoTyped = e.f.imText1[kModelNo].Text.isEmpty() || e.f.imText1[kClassCode].Text.isEmpty();
         }
-        return;
+        return {};
     default:
         break;
     }
-    if (isPlateField(index) && !Vehicle_Prefill(e, env::today()))
-        s.Close = true;
+    return ScreenOutcome<>::closeWhen(isPlateField(index) && !Vehicle_Prefill(e, env::today()));
 }
 
 void Entry_AddressDown(ReserveEntry& e, const PostalLookup& postal)

@@ -5,6 +5,7 @@
 // snapshot, calls one of these and applies what it returns: the fields, a focus request, a beep, closing.
 
 #include "base/reserve_handover.h"
+#include "base/screen_outcome.h"
 #include "base/screen_request.h"
 #include "store/car_model_master.h"
 #include "store/kokyaku_table.h"
@@ -97,10 +98,10 @@ struct EntryState {
     bool CodeListByMouse = false;
     bool AddrCodeTyped = false, ModelNoTyped = false, CarNameTyped = false;
     bool ModelSearchActive = false, ModelRetryByName = false, ModelFound = false;
-    // What the screen does after the event: the field to focus, a beep, closing.
+    // What the screen does after the event besides how it ends (the rule's outcome): the field to focus,
+    // a beep.
     std::optional<ReserveField> FocusRequest;
     bool Beep = false;
-    bool Close = false;
 };
 
 struct ReserveEntry {
@@ -128,7 +129,7 @@ void CodeField_Lookup(EntryTextField& field, const QString& kind, int code);
 // First activation: the captions of the mode the screen was handed (h.Entry, into e.s.FormMode), and for a
 // correction the fields from the stored reservation (its absence reported as "<車両ID>が見つかりません｡"
 // closes the screen).
-void Entry_Open(ReserveEntry& e, const ReserveHandover& h);
+ScreenOutcome<> Entry_Open(ReserveEntry& e, const ReserveHandover& h);
 
 // The fields of a correction from a stored booking of its vehicle (the plate from ReserveCarId).
 void Entry_FillFromBooking(ReserveEntry& e, const YoyakuRec& y);
@@ -139,8 +140,8 @@ QString RegNo_Build(const EntryFields& f);
 // Changes of field text.
 void Entry_TextChange(ReserveEntry& e, int index);
 // Leaving a text field: the four-digit number's zeros, the model numbers' formats, the car-name retry, the
-// vehicle lookup after a plate field, the address and dealer codes.
-void Entry_TextLeave(ReserveEntry& e, int index, const PostalLookup& postal);
+// vehicle lookup after a plate field, the address and dealer codes. Closes when a lookup cannot go on.
+ScreenOutcome<> Entry_TextLeave(ReserveEntry& e, int index, const PostalLookup& postal);
 // ↓ and Enter in the requester's address.
 void Entry_AddressDown(ReserveEntry& e, const PostalLookup& postal);
 void Entry_AddressEnter(ReserveEntry& e, const PostalLookup& postal);
@@ -167,7 +168,7 @@ QDate Expiry_RollForward(const QDate& expiry, int recordKind, const QDate& today
 // correction's booking must be as the screen opened it: checked in or cancelled meanwhile, the screen
 // says so and closes; changed, it says so and offers the stored values. The screen stays open on a
 // refusal and on a table held by another workstation, and closes otherwise.
-void Entry_Register(ReserveEntry& e, const QDate& today);
+ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today);
 
 // The stored reservation's 初度登録 as the field shows it: its year and month (the registration stores
 // the field's date plus one day, and mailed rows hold the mailed date).

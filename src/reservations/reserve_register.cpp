@@ -151,27 +151,27 @@ QString bookedText(const QString& id)
 }
 
 // A correction that moves the reservation to another vehicle: what that vehicle's own row allows.
-// False stays on the screen (the user said no, or the vehicle is booked); the screen closes on a
-// database failure.
-bool otherVehicleFree(ReserveEntry& e, const QString& id)
+// Nothing when the correction goes on; else the screen stays (the user said no, or the vehicle is
+// booked, or its table is held elsewhere) or closes (a database failure).
+std::optional<ScreenOutcome<>> otherVehicleFree(const QString& id)
 {
     YoyakuRec other;
     other.車両ID = id;
     int msg = -1;
     const DbResult r = Yoyaku_Access(ModeRead, other, msg, QString(), 0);
     if (r == DbNotFound)
-        return true;
-    if (r != DbOk) {
-        e.s.Close = r != DbLocked;
-        return false;
-    }
+        return std::nullopt;
+    if (r != DbOk)
+        return ScreenOutcome<>::closeWhen(r != DbLocked);
     if (other.入庫 == 0) {
         Msg_Exclamation(bookedText(id), kCorrection);
-        return false;
+        return ScreenOutcome<>::stay();
     }
-    return Msg_Question(QStringLiteral("車両登録番号[") + id + QStringLiteral("]は既に入庫済みです。") +
-                            kCrLf + QStringLiteral("予約登録しますか？"),
-                        kCorrection) == AnsYes;
+    if (Msg_Question(QStringLiteral("車両登録番号[") + id + QStringLiteral("]は既に入庫済みです。") + kCrLf +
+                         QStringLiteral("予約登録しますか？"),
+                     kCorrection) == AnsYes)
+        return std::nullopt;
+    return ScreenOutcome<>::stay();
 }
 
 // Why the write was refused inside its transaction: another pending booking of the vehicle, or the slot
@@ -229,21 +229,19 @@ std::optional<YoyakuRec> bookingNow(const QString& id)
 // another workstation is no longer this screen's to correct: the screen goes back to the list. A booking
 // changed there is offered: Yes shows the stored values, No keeps what was typed; either way the next
 // 予約修正 compares with the row as stored now.
-void refuseCorrection(ReserveEntry& e, const RowGuard& g, const std::optional<YoyakuRec>& stored)
+ScreenOutcome<> refuseCorrection(ReserveEntry& e, const RowGuard& g, const std::optional<YoyakuRec>& stored)
 {
     EntryState& s = e.s;
     const QString name = QStringLiteral("予約【") + s.ReserveCarId.trimmed() + QStringLiteral("】");
     if (g.outcome == RowGuard::Gone) {
         Msg_Exclamation(Row_RefusalText(g, name), e.f.Caption);
-        s.Close = true;
-        return;
+        return ScreenOutcome<>::close();
     }
     if (stored && stored->入庫 != 0) {
         Msg_Exclamation(QStringLiteral("車両登録番号[") + s.ReserveCarId +
                             QStringLiteral("]は他の端末で入庫処理されています。"),
                         e.f.Caption);
-        s.Close = true;
-        return;
+        return ScreenOutcome<>::close();
     }
     const bool show =
         Msg_Question(Row_RefusalText(g, name) + kCrLf + QStringLiteral("保存されている内容を表示しますか？"),
@@ -253,6 +251,7 @@ void refuseCorrection(ReserveEntry& e, const RowGuard& g, const std::optional<Yo
             Entry_FillFromBooking(e, *stored);
         s.yoyaku = *stored;
     }
+    return {};
 }
 
 // What a refusal inside the write says; the screen stays open.
@@ -266,15 +265,14 @@ void sayRefusal(ReserveEntry& e, Refusal why, const QString& id)
 
 } // namespace
 
-void Entry_Register(ReserveEntry& e, const QDate& today)
+ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today)
 {
     EntryState& s = e.s;
-    s.Close = false;
     if (const std::optional<Required> missing = missingField(e.f)) {
         Msg_Exclamation(QStringLiteral("[") + missing->name + QStringLiteral("] が入力されていません。"),
                         e.f.Caption);
         s.FocusRequest = missing->focus;
-        return;
+        return {};
     }
     const bool newReservation = s.FormMode == 0;
     // A correction that keeps its day and time keeps its place; one that moves is a new booking of the
@@ -283,7 +281,7 @@ void Entry_Register(ReserveEntry& e, const QDate& today)
                        QTime(e.f.imTime1->hour(), e.f.imTime1->minute()) != s.yoyaku.入庫予定時刻.time();
     const QString ownId = newReservation ? QString() : s.ReserveCarId;
     if (moves && !slotFree(e, ownId))
-        return;
+        return {};
     const QString id = RegNo_Build(e.f);
     const bool moved = !newReservation && id != s.ReserveCarId;
     if (moved) {
@@ -291,9 +289,9 @@ void Entry_Register(ReserveEntry& e, const QDate& today)
                              QStringLiteral("[ ") + id + QStringLiteral("] に変更します。") + kCrLf +
                              QStringLiteral("よろしいですか。"),
                          kCorrection) != AnsYes)
-            return;
-        if (!otherVehicleFree(e, id))
-            return;
+            return {};
+        if (const std::optional<ScreenOutcome<>> stops = otherVehicleFree(id))
+            return *stops;
     }
     YoyakuRec row = filledRecord(e, id, today);
     // One transaction: the rows read again and the slot counted again under the write lock, so that
@@ -335,15 +333,14 @@ void Entry_Register(ReserveEntry& e, const QDate& today)
     AllDB_Close();
     if (refusal != Refusal::None) {
         sayRefusal(e, refusal, id);
-        return;
+        return {};
     }
     if (guard.outcome == RowGuard::Changed || guard.outcome == RowGuard::Gone) {
-        refuseCorrection(e, guard, stored);
-        return;
+        return refuseCorrection(e, guard, stored);
     }
     if (r == DbOk)
         s.yoyaku = row;
-    s.Close = r != DbLocked;
+    return ScreenOutcome<>::closeWhen(r != DbLocked);
 }
 
 } // namespace lm::reservations

@@ -20,7 +20,7 @@ protected:
     {
         set = SonpoSettings_Load(mode);
         SonpoSnap s;
-        Sonpo_Open(s, set);
+        EXPECT_EQ(Sonpo_Open(s, set), ScreenOutcome<>::stay());
         return s;
     }
     SonpoSettings set;
@@ -143,8 +143,8 @@ TEST_F(SonpoScreenTest, ThePickListRefusesRowsPastThirtyAndEscClosesTheListsFirs
     BasePick_Open(s, 28);
     EXPECT_TRUE(s.b.pickOpen);
     EXPECT_EQ(s.b.pickRow, 28);
-    Sonpo_Escape(s, set);
-    EXPECT_FALSE(s.closeRequest) << "Esc does nothing while the pick list is open";
+    EXPECT_EQ(Sonpo_Escape(s, set), ScreenOutcome<>::stay())
+        << "Esc does nothing while the pick list is open";
     Base_Command(s, set, 5, {0, 1, 2});
     EXPECT_FALSE(s.b.pickOpen);
     EXPECT_EQ(
@@ -157,17 +157,15 @@ TEST_F(SonpoScreenTest, ThePickListRefusesRowsPastThirtyAndEscClosesTheListsFirs
     Sonpo_Tab(s, 0);
     PremiumCodeList_Open(s);
     EXPECT_TRUE(s.p.codeListOpen);
-    Sonpo_Escape(s, set);
+    EXPECT_EQ(Sonpo_Escape(s, set), ScreenOutcome<>::stay());
     EXPECT_FALSE(s.p.codeListOpen);
     EXPECT_EQ(s.focus.kind, SonpoFocus::PremiumCode);
-    EXPECT_FALSE(s.closeRequest);
     Sonpo_Tab(s, 2);
     InsurerEJibai_Open(s);
-    Sonpo_Escape(s, set);
+    EXPECT_EQ(Sonpo_Escape(s, set), ScreenOutcome<>::stay());
     EXPECT_FALSE(s.i.listOpen);
     EXPECT_EQ(s.focus.index, 6);
-    Sonpo_Escape(s, set);
-    EXPECT_TRUE(s.closeRequest) << "a second Esc closes the screen";
+    EXPECT_EQ(Sonpo_Escape(s, set), ScreenOutcome<>::close()) << "a second Esc closes the screen";
 }
 
 TEST_F(SonpoScreenTest, PremiumTabsTablesKindsCodeListAndRevision)

@@ -206,9 +206,9 @@ private:
         fillRequired(f);
         const QString t = token();
         f.imText1[kReqPhone].Text = t;
-        Entry_Register(e, QDate(2024, 6, 3));
+        const bool closes = Entry_Register(e, QDate(2024, 6, 3)).closes();
         AllDB_Close();
-        if (!e.s.Close || e.s.yoyaku.依頼者電話 != t)
+        if (!closes || e.s.yoyaku.依頼者電話 != t)
             return false;
         say(QStringLiteral("B %1 %2").arg(car).arg(t));
         checkSlot(*f.imTime1);
@@ -220,10 +220,10 @@ private:
         ReserveHandover h;
         h.Entry = EntryMode::Correct;
         h.ReserveCarId = carId(car);
-        Entry_Open(e, h);
+        const bool gone = Entry_Open(e, h).closes();
         AllDB_Close();
         // The lists offer pending bookings only.
-        if (e.s.Close || e.s.yoyaku.入庫 != 0)
+        if (gone || e.s.yoyaku.入庫 != 0)
             return false;
         const QString from = e.s.yoyaku.依頼者電話;
         fillRequired(e.f);
@@ -231,9 +231,9 @@ private:
         e.f.imText1[kReqPhone].Text = t;
         if (random_.bounded(2) == 0)
             e.f.imTime1 = slotTime();
-        Entry_Register(e, QDate(2024, 6, 3));
+        const bool closes = Entry_Register(e, QDate(2024, 6, 3)).closes();
         AllDB_Close();
-        if (!e.s.Close || e.s.yoyaku.依頼者電話 != t)
+        if (!closes || e.s.yoyaku.依頼者電話 != t)
             return false;
         say(QStringLiteral("C %1 %2 %3").arg(car).arg(from, t));
         checkSlot(*e.f.imTime1);
@@ -344,10 +344,10 @@ int registerOne(const QString& dataDir, int serial, const QString& barrier, cons
         return 5;
     RecordingPrompter answers(60000);
     setPrompter(&answers);
-    Entry_Register(e, QDate(2024, 6, 3));
+    const bool closes = Entry_Register(e, QDate(2024, 6, 3)).closes();
     setPrompter(nullptr);
     AllDB_Close();
-    if (answers.texts.isEmpty() && e.s.Close) {
+    if (answers.texts.isEmpty() && closes) {
         std::printf("written\n");
         return 0;
     }

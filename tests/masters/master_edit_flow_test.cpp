@@ -18,6 +18,8 @@ namespace master_edit_flow_test
 {
 
 using namespace masters;
+// The dialog closes once the row is written; else it stays with what was typed.
+const ScreenOutcome<> closes = ScreenOutcome<>::close(), stays = ScreenOutcome<>::stay();
 
 class MasterEditFlow : public MastersTest
 {
@@ -70,7 +72,7 @@ TEST_F(MasterEditFlow, WhatWasTypedIsCheckedBeforeAnythingIsWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         prompter.asked.clear();
-        EXPECT_FALSE(MasterEditFlow_Ok(request(3, 0), {c.code, c.name, {}}, title).Done);
+        EXPECT_EQ(MasterEditFlow_Ok(request(3, 0), {c.code, c.name, {}}, title).outcome, stays);
         EXPECT_EQ(prompter.titledTexts(), QStringList{title + u'|' + c.text});
     }
     EXPECT_TRUE(dealer(778).isEmpty());
@@ -81,33 +83,36 @@ TEST_F(MasterEditFlow, ADealerIsAddedChangedAndDeletedAfterItsQuestion)
     const MasterEditResult added = MasterEditFlow_Ok(
         request(3, 0), {QStringLiteral(" 778 "), QStringLiteral("新ディーラー"), QStringLiteral("新住所")},
         title);
-    EXPECT_TRUE(added.Done);
+    EXPECT_EQ(added.outcome, closes);
     EXPECT_EQ(added.ResultCode, QStringLiteral("778"));
     EXPECT_EQ(dealer(778), QVariantList{QStringLiteral("新ディーラー/新住所")});
     EXPECT_TRUE(prompter.asked.isEmpty());
 
-    EXPECT_FALSE(
-        MasterEditFlow_Ok(request(3, 0), {QStringLiteral("778"), QStringLiteral("別"), {}}, title).Done);
+    EXPECT_EQ(
+        MasterEditFlow_Ok(request(3, 0), {QStringLiteral("778"), QStringLiteral("別"), {}}, title).outcome,
+        stays);
     EXPECT_EQ(prompter.last().text, QStringLiteral("このコードは既に登録されています！"));
 
     // The address changed there, the name here: both stay.
     run(QStringLiteral("各種マスター.mdb"),
         QStringLiteral("UPDATE Mディーラー SET 住所 = 'よその住所' WHERE コード = 778"));
-    EXPECT_TRUE(MasterEditFlow_Ok(
-                    request(3, 1, QStringLiteral("新ディーラー"), QStringLiteral("新住所")),
-                    {QStringLiteral("778"), QStringLiteral("改ディーラー"), QStringLiteral("新住所")}, title)
-                    .Done);
+    EXPECT_EQ(MasterEditFlow_Ok(
+                  request(3, 1, QStringLiteral("新ディーラー"), QStringLiteral("新住所")),
+                  {QStringLiteral("778"), QStringLiteral("改ディーラー"), QStringLiteral("新住所")}, title)
+                  .outcome,
+              closes);
     EXPECT_EQ(dealer(778), QVariantList{QStringLiteral("改ディーラー/よその住所")});
 
     // The name changed there too: refused, nothing written.
     run(QStringLiteral("各種マスター.mdb"),
         QStringLiteral("UPDATE Mディーラー SET 名称 = 'よその名前' WHERE コード = 778"));
     prompter.asked.clear();
-    EXPECT_FALSE(MasterEditFlow_Ok(
-                     request(3, 1, QStringLiteral("改ディーラー"), QStringLiteral("よその住所")),
-                     {QStringLiteral("778"), QStringLiteral("こちらの名前"), QStringLiteral("よその住所")},
-                     title)
-                     .Done);
+    EXPECT_EQ(MasterEditFlow_Ok(
+                  request(3, 1, QStringLiteral("改ディーラー"), QStringLiteral("よその住所")),
+                  {QStringLiteral("778"), QStringLiteral("こちらの名前"), QStringLiteral("よその住所")},
+                  title)
+                  .outcome,
+              stays);
     EXPECT_EQ(prompter.last().text, QStringLiteral("[改ディーラー]は他の端末で変更されています｡\r\n"
                                                    "保存されている内容を確認してから登録し直して下さい｡"));
     EXPECT_EQ(dealer(778), QVariantList{QStringLiteral("よその名前/よその住所")});
@@ -115,25 +120,29 @@ TEST_F(MasterEditFlow, ADealerIsAddedChangedAndDeletedAfterItsQuestion)
     const MasterEditRequest del = request(3, 2, QStringLiteral("よその名前"), QStringLiteral("よその住所"));
     prompter.asked.clear();
     prompter.answer(AnsNo);
-    EXPECT_FALSE(
-        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
+    EXPECT_EQ(
+        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).outcome,
+        stays);
     EXPECT_EQ(prompter.last().text, QStringLiteral("[よその名前]を削除します｡\r\nよろしいですか？"));
     EXPECT_EQ(prompter.last().buttons & 0x300, 256);
     EXPECT_FALSE(dealer(778).isEmpty());
     prompter.answer(AnsYes);
-    EXPECT_TRUE(
-        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
+    EXPECT_EQ(
+        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).outcome,
+        closes);
     EXPECT_TRUE(dealer(778).isEmpty());
     prompter.answer(AnsYes);
-    EXPECT_FALSE(
-        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).Done);
+    EXPECT_EQ(
+        MasterEditFlow_Ok(del, {QStringLiteral("778"), QStringLiteral("よその名前"), {}}, title).outcome,
+        stays);
     EXPECT_EQ(prompter.last().text, QStringLiteral("このコードは登録されていません！"));
 }
 
 TEST_F(MasterEditFlow, TheCarNameListFollowsARenamedOrDeletedCarName)
 {
     MasterEditRequest add = request(1, 0);
-    ASSERT_TRUE(MasterEditFlow_Ok(add, {QStringLiteral("901"), QStringLiteral("旧車名"), {}}, title).Done);
+    ASSERT_EQ(MasterEditFlow_Ok(add, {QStringLiteral("901"), QStringLiteral("旧車名"), {}}, title).outcome,
+              closes);
     MasterEditRequest rename = request(1, 1, QStringLiteral("旧車名"));
     // The list SYSINIT.ini holds (the one read at start may be older).
     ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
@@ -142,14 +151,14 @@ TEST_F(MasterEditFlow, TheCarNameListFollowsARenamedOrDeletedCarName)
     rename.CarNameList = QStringLiteral("旧車名:");
     const MasterEditResult renamed =
         MasterEditFlow_Ok(rename, {QStringLiteral("901"), QStringLiteral("新車名"), {}}, title);
-    ASSERT_TRUE(renamed.Done);
+    ASSERT_EQ(renamed.outcome, closes);
     EXPECT_EQ(renamed.NewCarNameList, QStringLiteral("他車名:新車名:"));
     MasterEditRequest drop = request(1, 2, QStringLiteral("新車名"));
     drop.CarNameList = renamed.NewCarNameList;
     prompter.answer(AnsYes);
     const MasterEditResult dropped =
         MasterEditFlow_Ok(drop, {QStringLiteral("901"), QStringLiteral("新車名"), {}}, title);
-    ASSERT_TRUE(dropped.Done);
+    ASSERT_EQ(dropped.outcome, closes);
     EXPECT_EQ(dropped.NewCarNameList, QStringLiteral("他車名:"));
     EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
                                            QString(),

@@ -2,6 +2,7 @@
 // The monthly issuance-results report on one landscape A4 page: title, period, issue date and the table
 // of the screen's grid as it stands (unregistered edits included), on paper or into the preview.
 
+#include "base/screen_outcome.h"
 #include "certificate/report/report_screen.h"
 
 namespace lm::printer
@@ -21,5 +22,14 @@ enum class ReportPrint { Cancelled, Printed, NoPrinter };
 ReportPrint Report_PaperPrint(const ReportSnapshot& s);
 // The page into the preview; NoPrinter closes the screen, Printed keeps it open behind the preview.
 ReportPrint Report_PreviewPrint(const ReportSnapshot& s, printer::PrintDevice& preview);
+// How the screen goes on after the paper print and after the preview's.
+inline ScreenOutcome<> ReportPaper_Outcome(ReportPrint r)
+{
+    return ScreenOutcome<>::closeWhen(r != ReportPrint::Cancelled);
+}
+inline ScreenOutcome<> ReportPreview_Outcome(ReportPrint r)
+{
+    return ScreenOutcome<>::closeWhen(r == ReportPrint::NoPrinter);
+}
 
 } // namespace lm::certificate

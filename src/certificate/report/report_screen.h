@@ -40,7 +40,6 @@ struct ReportSnapshot {
     bool optionBusy = false;
     bool firstActivate = true;
     bool printFocus = false; // the focus goes to 印字
-    bool closeRequest = false;
 };
 
 // The period text of the questions: first day, "から", last day, "まで", the month count.

@@ -74,11 +74,11 @@ void premiumRevision(PremiumTab& p)
 
 // Opens the table of Combo1 for the island kind. A table in use is dropped from the list (not during the
 // first activation); any other failure closes the screen.
-void premiumOpen(SonpoSnap& s, bool force)
+ScreenOutcome<> premiumOpen(SonpoSnap& s, bool force)
 {
     PremiumTab& p = s.p;
     if (!force && p.table == p.lastTable)
-        return;
+        return {};
     try {
         premiumReread(p);
         p.lastTable = p.table;
@@ -90,8 +90,7 @@ void premiumOpen(SonpoSnap& s, bool force)
         if (e.number() - ErrBase != DbLocked) {
             e.raise();
             DbError_Report(kOpenTitle);
-            s.closeRequest = true;
-            return;
+            return ScreenOutcome<>::close();
         }
         const QString table = PremiumTable_OfItem(p.tableItem());
         Msg_Exclamation(QStringLiteral("他の処理で[") + table + QStringLiteral("]が使用されている為､") +
@@ -100,13 +99,14 @@ void premiumOpen(SonpoSnap& s, bool force)
         if (s.firstActivate || p.tableItems.size() <= 1) {
             p.rows.clear();
             p.current = -1;
-            return;
+            return {};
         }
         p.tableItems.remove(p.table);
         p.table = 0;
         p.lastTable = -1;
-        premiumOpen(s, true);
+        return premiumOpen(s, true);
     }
+    return {};
 }
 
 PremiumEdit premiumEdit(const PremiumTab& p)
@@ -247,9 +247,10 @@ QString BaseTab_Caption(const SonpoSettings& set)
     return caption;
 }
 
-void Sonpo_Open(SonpoSnap& s, const SonpoSettings& set)
+ScreenOutcome<> Sonpo_Open(SonpoSnap& s, const SonpoSettings& set)
 {
     runState().WorkAbort = false;
+    ScreenOutcome<> end;
     try {
         s.i.ejRows = EJibaiTable_Read(QStringLiteral("損保会社"));
         s.p.codes = EJibaiTable_Read(QStringLiteral("損保車種"));
@@ -257,7 +258,7 @@ void Sonpo_Open(SonpoSnap& s, const SonpoSettings& set)
         s.p.kind = 0;
         s.p.lastKind = 0;
         s.p.table = 0;
-        premiumOpen(s, true);
+        end = premiumOpen(s, true);
         baseFill(s.b, set);
         insurerReread(s.i);
         insurerShow(s.i, s.i.rows.isEmpty() ? -1 : 0);
@@ -269,6 +270,7 @@ void Sonpo_Open(SonpoSnap& s, const SonpoSettings& set)
     }
     Sonpo_Tab(s, qBound(0, set.formMode, 2));
     s.firstActivate = false;
+    return end;
 }
 
 void Sonpo_Tab(SonpoSnap& s, int tab)
@@ -282,33 +284,35 @@ void Sonpo_Tab(SonpoSnap& s, int tab)
                          : focusOn(SonpoFocus::InsurerField, 0);
 }
 
-void Sonpo_Escape(SonpoSnap& s, const SonpoSettings& set)
+ScreenOutcome<> Sonpo_Escape(SonpoSnap& s, const SonpoSettings& set)
 {
     (void)set;
     if (s.p.codeListOpen)
         Premium_Command(s, 8);
     else if (s.i.listOpen)
         Insurer_Command(s, 6);
-    else if (!s.b.pickOpen)
-        s.closeRequest = true;
+    else
+        return ScreenOutcome<>::closeWhen(!s.b.pickOpen);
+    return {};
 }
 
-void PremiumTable_Choose(SonpoSnap& s, int index)
+ScreenOutcome<> PremiumTable_Choose(SonpoSnap& s, int index)
 {
     s.p.table = index;
-    premiumOpen(s, false);
+    return premiumOpen(s, false);
 }
 
-void IslandKind_Choose(SonpoSnap& s, int index)
+ScreenOutcome<> IslandKind_Choose(SonpoSnap& s, int index)
 {
     if (index == s.p.lastKind)
-        return;
+        return {};
     s.p.kind = index;
     s.p.lastKind = index;
     if (!s.firstActivate) {
         s.p.lastTable = -1;
-        premiumOpen(s, false);
+        return premiumOpen(s, false);
     }
+    return {};
 }
 
 void PremiumRow_Choose(SonpoSnap& s, int row)

@@ -4,6 +4,7 @@
 // tab switch, Esc, and one plain function per command and field event of each tab, each leaving in the
 // snapshot what the widget shows next and where the focus goes.
 
+#include "base/screen_outcome.h"
 #include "forms/insurance/base_locations.h"
 #include "forms/insurance/insurer_editor.h"
 #include "forms/insurance/premium_editor.h"
@@ -90,7 +91,6 @@ struct SonpoSnap {
     int tab = 0;
     bool firstActivate = true;
     bool iniChanged = false;
-    bool closeRequest = false;
     PremiumTab p;
     BaseTab b;
     InsurerTab i;
@@ -99,17 +99,20 @@ struct SonpoSnap {
 
 // The first activation: the code lists, the premium table of the mainland, the base locations (with
 // the repair of missing code keys) and fees, the insurers, then the tab of the caller's mode. A database
-// failure is reported and ends the set-up; the screen stays with what was filled.
-void Sonpo_Open(SonpoSnap& s, const SonpoSettings& set);
+// failure is reported and ends the set-up; the screen stays with what was filled. A premium table that
+// cannot be opened for another reason closes it.
+ScreenOutcome<> Sonpo_Open(SonpoSnap& s, const SonpoSettings& set);
 // Showing a tab closes the pick lists of the others.
 void Sonpo_Tab(SonpoSnap& s, int tab);
-// Esc: the open code list or e-JIBAI list closes; else the screen closes unless the pick list is open.
-void Sonpo_Escape(SonpoSnap& s, const SonpoSettings& set);
+// Esc: the open code list or e-JIBAI list closes; else the screen closes unless the pick list is open
+// (the screen asks before it drops what was typed).
+ScreenOutcome<> Sonpo_Escape(SonpoSnap& s, const SonpoSettings& set);
 
 // Tab 0.
-void PremiumTable_Choose(SonpoSnap& s, int index); // Combo1_Click
-void IslandKind_Choose(SonpoSnap& s, int index);   // Combo2_Click
-void PremiumRow_Choose(SonpoSnap& s, int row);     // the list's row change
+// Each closes the screen when the premium table cannot be opened (a table in use is dropped from the list).
+ScreenOutcome<> PremiumTable_Choose(SonpoSnap& s, int index); // Combo1_Click
+ScreenOutcome<> IslandKind_Choose(SonpoSnap& s, int index);   // Combo2_Click
+void PremiumRow_Choose(SonpoSnap& s, int row);                // the list's row change
 void PremiumCodeList_Open(SonpoSnap& s);
 // SSCommand1 0 clear, 1 登録, 2 削除, 5 期間設定 (with the date field's value), 6 期間解除, 7 設定, 8 中断.
 void Premium_Command(SonpoSnap& s, int index, const std::optional<QDate>& date = std::nullopt);

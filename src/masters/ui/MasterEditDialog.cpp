@@ -92,7 +92,7 @@ void MasterEditDialog::ok()
     r.Stored = Stored;
     const MasterEditResult result =
         MasterEditFlow_Ok(r, {codeEdit->text(), nameEdit->text(), extraEdit->text()}, windowTitle());
-    if (!result.Done)
+    if (!result.outcome.closes())
         return;
     Done = true;
     ResultCode = result.ResultCode;

@@ -275,7 +275,7 @@ void ReserveForm::Form_Activate()
     firstActivation_ = false;
     // A fresh entry in the mode the screen was handed.
     e_ = ReserveEntry{};
-    run([this] { Entry_Open(e_, handover_); });
+    runToEnd([this] { return Entry_Open(e_, handover_); });
     setWindowTitle(e_.f.Caption);
     SSCommand1[0]->setText(e_.f.Button0Caption);
     SSCommand1[0]->setToolTip(e_.f.Button0Tip);
@@ -360,15 +360,23 @@ void ReserveForm::apply()
 
 void ReserveForm::run(const std::function<void()>& rule)
 {
+    runToEnd([&rule] {
+        rule();
+        return ScreenOutcome<>::stay();
+    });
+}
+
+void ReserveForm::runToEnd(const std::function<ScreenOutcome<>()>& rule)
+{
     busy_ = true;
     e_.s.FocusRequest.reset();
     e_.s.Beep = false;
-    rule();
+    const ScreenOutcome<> outcome = rule();
     apply();
     busy_ = false;
     if (e_.s.Beep)
         prompter().beep();
-    if (e_.s.Close) {
+    if (outcome.closes()) {
         // The entry rules close after storing the booking or when it cannot go on: no question.
         entriesSaved();
         closeScreen();
@@ -476,7 +484,7 @@ void ReserveForm::focusOut(const ReserveField& name)
     }
     const int index = textIndexOf(w);
     if (index >= 0)
-        run([this, index] { Entry_TextLeave(e_, index, postalLookup); });
+        runToEnd([this, index] { return Entry_TextLeave(e_, index, postalLookup); });
 }
 
 void ReserveForm::enterPressed(const ReserveField& name)
@@ -578,7 +586,7 @@ void ReserveForm::SSCommand1_Click(int index)
         return;
     }
     read();
-    run([this] { Entry_Register(e_, env::today()); });
+    runToEnd([this] { return Entry_Register(e_, env::today()); });
 }
 
 void ReserveForm::Form_Unload(int& cancel)

@@ -61,8 +61,10 @@ private:
     std::optional<ReserveField> fieldOf(const QObject* o) const;
     void read();
     void apply();
-    // Runs one rule over the snapshot and applies the outcome (fields, focus, beep, closing).
+    // Runs one rule over the snapshot and applies what it left there (fields, focus, beep).
     void run(const std::function<void()>& rule);
+    // A rule that may end the screen: its outcome closes it after the rule's fields are shown.
+    void runToEnd(const std::function<ScreenOutcome<>()>& rule);
     void textChanged(int index);
     void focusIn(const ReserveField& name);
     void focusOut(const ReserveField& name);

@@ -112,7 +112,9 @@ TEST_F(ReportPrintTest, PaperPrintAsksForThePaperAndCancelPrintsNothing)
 {
     const ReportSnapshot s = open(QDate(2024, 6, 15));
     prompter.answer(AnsCancel);
-    EXPECT_EQ(Report_PaperPrint(s), ReportPrint::Cancelled);
+    const ReportPrint cancelled = Report_PaperPrint(s);
+    EXPECT_EQ(cancelled, ReportPrint::Cancelled);
+    EXPECT_EQ(ReportPaper_Outcome(cancelled), ScreenOutcome<>::stay()) << "the screen stays for another try";
     EXPECT_EQ(prompter.last().title, QStringLiteral("保適交付実績報告書印字確認"));
     EXPECT_EQ(
         prompter.last().text,
@@ -120,8 +122,14 @@ TEST_F(ReportPrintTest, PaperPrintAsksForThePaperAndCancelPrintsNothing)
                        "印字します｡\r\nプリンタに用紙(A4 横)をセットし印字可状態にして下さい｡"));
     EXPECT_TRUE(pdfs().isEmpty());
     prompter.answer(AnsOk);
-    EXPECT_EQ(Report_PaperPrint(s), ReportPrint::Printed);
+    const ReportPrint printed = Report_PaperPrint(s);
+    EXPECT_EQ(printed, ReportPrint::Printed);
+    EXPECT_EQ(ReportPaper_Outcome(printed), ScreenOutcome<>::close());
     EXPECT_EQ(pdfs().size(), 1);
+    // Without a printer either print closes the screen; a preview shown keeps it open behind it.
+    EXPECT_EQ(ReportPaper_Outcome(ReportPrint::NoPrinter), ScreenOutcome<>::close());
+    EXPECT_EQ(ReportPreview_Outcome(ReportPrint::NoPrinter), ScreenOutcome<>::close());
+    EXPECT_EQ(ReportPreview_Outcome(ReportPrint::Printed), ScreenOutcome<>::stay());
 }
 
 } // namespace

@@ -20,6 +20,9 @@ namespace
 
 using namespace reservations;
 
+// How a rule ends the booking screen: it stays (a refusal, a question answered no) or closes.
+const ScreenOutcome<> closes = ScreenOutcome<>::close(), stays = ScreenOutcome<>::stay();
+
 const QDate EntryToday(2024, 6, 3);
 const QDate EntryDay(2024, 6, 4);
 
@@ -75,7 +78,7 @@ protected:
         ReserveHandover h;
         h.Entry = EntryMode::Correct;
         h.ReserveCarId = carId;
-        Entry_Open(e, h);
+        EXPECT_EQ(Entry_Open(e, h), stays) << "the booking to correct is stored";
         return e;
     }
     YoyakuRec stored(const QString& carId)
@@ -134,7 +137,7 @@ TEST_F(Entry, AddressAndDealerCodes)
         prompter.asked.clear();
         e.f.imText1[size_t(field)].Text = code;
         e.s.AddrCodeTyped = true;
-        Entry_TextLeave(e, field, [](const QString& a, const QString& p) { return std::pair{a, p}; });
+        return Entry_TextLeave(e, field, [](const QString& a, const QString& p) { return std::pair{a, p}; });
     };
     leave(kReqCode, QStringLiteral("d0001"));
     EXPECT_EQ(e.f.imText1[kReqName].Text, QStringLiteral("ルメスタ自動車販売 見本店"));
@@ -158,10 +161,9 @@ TEST_F(Entry, AddressAndDealerCodes)
     EXPECT_EQ(e.f.imText1[kReqAddr].Text, QStringLiteral("東京都品川区大井一丁目"));
     // Eight characters starting with D are an address code: not found, said so, the screen stays.
     e.f.imText1[kUserAddr].Text = QStringLiteral("前の住所");
-    leave(kUserCode, QStringLiteral("D1234567"));
+    EXPECT_EQ(leave(kUserCode, QStringLiteral("D1234567")), stays);
     EXPECT_TRUE(e.f.imText1[kUserAddr].Text.isEmpty());
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Q都道府県|都道府県データが見つかりません｡")});
-    EXPECT_FALSE(e.s.Close);
     // Nine digits without the new address code set: no lookup, empty address.
     e.f.imText1[kUserAddr].Text = QStringLiteral("前の住所");
     leave(kUserCode, QStringLiteral("131010001"));
@@ -250,17 +252,15 @@ TEST_F(Entry, RequiredFieldsInOrder)
     for (const auto& c : cases) {
         ReserveEntry x = newEntry(QStringLiteral("1"));
         c.clear(x);
-        Entry_Register(x, EntryToday);
+        EXPECT_EQ(Entry_Register(x, EntryToday), stays);
         EXPECT_EQ(prompter.last().text, QStringLiteral("[") + QString::fromUtf8(c.name) +
                                             QStringLiteral("] が入力されていません。"));
         EXPECT_EQ(Control_Text(x.s.FocusRequest), QString::fromUtf8(c.focus));
-        EXPECT_FALSE(x.s.Close);
     }
     // A vehicle without plates needs no kana.
     ReserveEntry noPlates = newEntry(QStringLiteral("5"));
     plate(noPlates, QStringLiteral("中古新規"), QString(), QString(), QStringLiteral("5"));
-    Entry_Register(noPlates, EntryToday);
-    EXPECT_TRUE(noPlates.s.Close);
+    EXPECT_EQ(Entry_Register(noPlates, EntryToday), closes);
     EXPECT_EQ(reservations(), 1);
 }
 
@@ -275,19 +275,17 @@ TEST_F(Entry, TheWindowAndAFullSlot)
     for (int n = 1; n <= 5; ++n)
         book(car(100 + n), EntryDay, QTime(10, 0), n == 1 ? 1 : 0);
     ReserveEntry sixth = newEntry(QStringLiteral("1"), QTime(10, 0));
-    Entry_Register(sixth, EntryToday);
+    EXPECT_EQ(Entry_Register(sixth, EntryToday), stays);
     EXPECT_EQ(prompter.last().title, QStringLiteral("予約登録"));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("入力した時間(10時00分)が該当する時間帯には既に 5台 の予約が入っているため、\r\n"
                              "予約できません。別の時間帯を入力して下さい。"));
-    EXPECT_FALSE(sixth.s.Close);
     EXPECT_EQ(reservations(), 5);
     // The next slot takes it; the row holds what the screen showed.
     ReserveEntry next = newEntry(QStringLiteral("1"), QTime(10, 30));
     next.f.SSCheck1 = true;
     next.f.ImNumber1 = 45678;
-    Entry_Register(next, EntryToday);
-    EXPECT_TRUE(next.s.Close);
+    EXPECT_EQ(Entry_Register(next, EntryToday), closes);
     const YoyakuRec r = stored(car(1));
     EXPECT_EQ(r.入庫予定時刻.time(), QTime(10, 30));
     EXPECT_EQ(r.予約日.date(), EntryToday);
@@ -307,8 +305,7 @@ TEST_F(Entry, FirstRegistrationStaysPut)
     for (int i = 0; i < 3; ++i) {
         ReserveEntry c = correction(car(1));
         EXPECT_EQ(c.f.imDate1[kFirstReg], QDate(2016, 4, 1));
-        Entry_Register(c, EntryToday);
-        ASSERT_TRUE(c.s.Close);
+        ASSERT_EQ(Entry_Register(c, EntryToday), closes);
     }
     EXPECT_EQ(stored(car(1)).初度登録.date(), QDate(2016, 4, 2));
     // A mailed reservation holds the date as mailed: it stays in its month.
@@ -333,16 +330,15 @@ TEST_F(Entry, ACorrectionToAnotherVehicle)
         c.f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
         c.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
         c.f.imText1[kNumber].Text = number;
-        Entry_Register(c, EntryToday);
-        return c;
+        return Entry_Register(c, EntryToday);
     };
     // Onto a vehicle with its own pending reservation: refused, both stay.
     prompter.answer(AnsYes);
-    ReserveEntry c = moveTo(QStringLiteral("2"));
+    ScreenOutcome<> end = moveTo(QStringLiteral("2"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("予約修正"));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("車両登録番号[") + car(2) + QStringLiteral("]は既に予約済みです。\r\n"));
-    EXPECT_FALSE(c.s.Close);
+    EXPECT_EQ(end, stays);
     EXPECT_EQ(reservations(), 3);
     // A write that fails after the old row's delete keeps the old row.
     reserveWriteProbe() = [] { throw dao::DaoError(dao::ErrReserved, QStringLiteral("disk full")); };
@@ -354,8 +350,7 @@ TEST_F(Entry, ACorrectionToAnotherVehicle)
     // Onto an arrived vehicle: asked, and Yes replaces its row.
     prompter.answer(AnsYes);
     prompter.answer(AnsYes);
-    c = moveTo(QStringLiteral("3"));
-    EXPECT_TRUE(c.s.Close);
+    EXPECT_EQ(moveTo(QStringLiteral("3")), closes);
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(1)), 0);
     EXPECT_EQ(stored(car(3)).入庫, 0);
     EXPECT_EQ(reservations(), 2);
@@ -365,6 +360,7 @@ TEST_F(Entry, ACorrectionToAnotherVehicle)
 // connection of its own: the correction is not written over it.
 TEST_F(Entry, ACorrectionMeetsTheBookingAsStoredNow)
 {
+    ScreenOutcome<> end;
     const QString kaku = dbname::Kakushu, table = QStringLiteral("F予約");
     struct Case {
         const char* name;
@@ -385,17 +381,16 @@ TEST_F(Entry, ACorrectionMeetsTheBookingAsStoredNow)
         exec(kaku, table, QStringLiteral("DELETE FROM %T"));
         book(car(1), EntryDay, QTime(9, 0));
         ReserveEntry e = correction(car(1));
-        ASSERT_FALSE(e.s.Close);
         e.f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
         e.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
         e.f.imText1[kMemo].Text = QStringLiteral("代車希望");
         exec(kaku, table, c.meanwhile, {RegNo_Convert(car(1), 1)});
         const QByteArray before = readFile(dbFile(kaku));
         prompter.answer(AnsNo);
-        Entry_Register(e, EntryToday);
+        end = Entry_Register(e, EntryToday);
         ASSERT_FALSE(prompter.asked.isEmpty());
         EXPECT_TRUE(prompter.last().text.startsWith(c.message)) << prompter.last().text.toStdString();
-        EXPECT_EQ(e.s.Close, c.closes);
+        EXPECT_EQ(end, ScreenOutcome<>::closeWhen(c.closes));
         EXPECT_EQ(readFile(dbFile(kaku)), before) << "nothing written";
     }
     // Changed: No kept what was typed; the next 予約修正 goes over the row as stored now.
@@ -405,17 +400,16 @@ TEST_F(Entry, ACorrectionMeetsTheBookingAsStoredNow)
     exec(kaku, table, QStringLiteral("UPDATE %T SET 依頼者電話 = '03-1111-2222'"));
     e.f.imText1[kMemo].Text = QStringLiteral("代車希望");
     prompter.answer(AnsYes);
-    Entry_Register(e, EntryToday);
+    end = Entry_Register(e, EntryToday);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral(
                   "予約【品川　　 500 さ    1】は他の端末で変更されています｡\r\n保存されている内容を確認して"
                   "から登録し直して下さい｡\r\n保存されている内容を表示しますか？"));
-    EXPECT_FALSE(e.s.Close);
+    EXPECT_EQ(end, stays);
     EXPECT_EQ(e.f.imText1[kReqPhone].Text, QStringLiteral("03-1111-2222")) << "Yes shows the stored values";
     EXPECT_EQ(e.f.imText1[kMemo].Text, QString());
     e.f.imText1[kMemo].Text = QStringLiteral("代車希望");
-    Entry_Register(e, EntryToday);
-    EXPECT_TRUE(e.s.Close);
+    EXPECT_EQ(Entry_Register(e, EntryToday), closes);
     EXPECT_EQ(stored(car(1)).依頼者電話, QStringLiteral("03-1111-2222"));
     EXPECT_EQ(stored(car(1)).メモ, QStringLiteral("代車希望"));
 }
@@ -433,18 +427,16 @@ TEST_F(Entry, ANewBookingMeetsOneStoredSinceTheLookup)
              "VALUES (?, ?, '2024-06-05 00:00:00', '1899-12-30 11:00:00', 0, '見本 花子', "
              "'h@example.jp', 'メール予約')"),
          {RegNo_Convert(car(3), 1), car(3)});
-    Entry_Register(e, EntryToday);
+    EXPECT_EQ(Entry_Register(e, EntryToday), stays);
     EXPECT_EQ(prompter.last().title, QStringLiteral("予約登録"));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("車両登録番号[") + car(3) + QStringLiteral("]は既に予約済みです。\r\n"));
-    EXPECT_FALSE(e.s.Close);
     const YoyakuRec kept = stored(car(3));
     EXPECT_EQ(kept.MailAdrs, QStringLiteral("h@example.jp")) << "the mailed booking stands";
     EXPECT_EQ(kept.入庫予定日.date(), QDate(2024, 6, 5));
     // An arrived row is no booking: the screen books over it.
     exec(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("UPDATE %T SET 入庫 = 1"));
-    Entry_Register(e, EntryToday);
-    EXPECT_TRUE(e.s.Close);
+    EXPECT_EQ(Entry_Register(e, EntryToday), closes);
     EXPECT_EQ(stored(car(3)).入庫予定日.date(), EntryDay);
 }
 
@@ -459,8 +451,7 @@ TEST_F(Entry, ACorrectionThatMovesItsDayOrTimeIsCheckedAsANewBooking)
         c.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
         c.f.imTime1 = t;
         c.f.imDate1[kPlannedDay] = d;
-        Entry_Register(c, EntryToday);
-        return c.s.Close;
+        return Entry_Register(c, EntryToday).closes();
     };
     EXPECT_FALSE(moveTo(car(1), QTime(10, 0))) << "into the full slot";
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("既に 5台 の予約が入っているため")));

@@ -337,10 +337,14 @@ void HtkReportForm::apply()
         s_.printFocus = false;
         SSCommand1[0]->setFocus();
     }
-    if (s_.closeRequest && !closing_) {
-        closing_ = true;
-        QTimer::singleShot(0, this, [this] { Screen_Close(this); });
-    }
+}
+
+void HtkReportForm::closeByOutcome()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
 void HtkReportForm::SSCommand1_Click(int index)
@@ -349,12 +353,13 @@ void HtkReportForm::SSCommand1_Click(int index)
         return;
     readGrid();
     Totals_Compute(s_.grid);
+    ScreenOutcome<> end;
     switch (index) {
     case 0:
-        printOnPaper();
+        end = printOnPaper();
         break;
     case 1:
-        s_.closeRequest = true;
+        end = ScreenOutcome<>::close();
         break;
     case 2:
         Report_Clear(s_, [this] { apply(); });
@@ -369,19 +374,18 @@ void HtkReportForm::SSCommand1_Click(int index)
         preview_->setFormWidth(15300);
         preview_->setFormHeight(9660);
         preview_->setZoom(90);
-        if (Report_PreviewPrint(s_, *preview_) == ReportPrint::NoPrinter)
-            s_.closeRequest = true;
+        end = ReportPreview_Outcome(Report_PreviewPrint(s_, *preview_));
         break;
     default:
         break;
     }
     apply();
+    applyOutcome(end);
 }
 
-void HtkReportForm::printOnPaper()
+ScreenOutcome<> HtkReportForm::printOnPaper()
 {
-    if (Report_PaperPrint(s_) != ReportPrint::Cancelled)
-        s_.closeRequest = true;
+    return ReportPaper_Outcome(Report_PaperPrint(s_));
 }
 
 void HtkReportForm::SSCommand2_Click(int index)
@@ -396,8 +400,9 @@ void HtkReportForm::Preview_PrevBtnClick(int BtnNo)
     if (preview_)
         preview_->Close();
     if (BtnNo == 3) {
-        printOnPaper();
+        const ScreenOutcome<> end = printOnPaper();
         apply();
+        applyOutcome(end);
     }
 }
 

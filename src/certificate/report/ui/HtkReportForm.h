@@ -53,6 +53,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing by an outcome happens once, after the event that ended the screen has run.
+    void closeByOutcome() override;
 
 private:
     void build();
@@ -62,7 +64,7 @@ private:
     void readGrid();
     void apply();
     int fieldIndex(QObject* w) const;
-    void printOnPaper();
+    ScreenOutcome<> printOnPaper();
 
     ReportSnapshot s_;
     std::unique_ptr<Preview> preview_;

@@ -490,9 +490,9 @@ void SonpoMstForm::wire()
         }
     }
     connect(Combo1, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { run([index](SonpoSnap& s) { PremiumTable_Choose(s, index); }); });
+            [this](int index) { run([index](SonpoSnap& s) { return PremiumTable_Choose(s, index); }); });
     connect(Combo2, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { run([index](SonpoSnap& s) { IslandKind_Choose(s, index); }); });
+            [this](int index) { run([index](SonpoSnap& s) { return IslandKind_Choose(s, index); }); });
     connect(TDBGrid1[0]->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now) {
                 if (!applying_)
@@ -559,10 +559,11 @@ void SonpoMstForm::open()
     }
     SSCommand1[5]->setEnabled(false);
     SSCommand1[6]->setEnabled(false);
-    Sonpo_Open(snap_, set_);
+    const ScreenOutcome<> end = Sonpo_Open(snap_, set_);
     TDBGrid2->setColumnHidden(1, !snap_.b.pickColumns[1]);
     TDBGrid2->setColumnHidden(2, !snap_.b.pickColumns[2]);
     apply();
+    applyOutcome(end);
     fitWindow();
     placeInArea(4);
 }
@@ -580,8 +581,23 @@ template <class Rule> void SonpoMstForm::run(Rule rule)
     if (closing_ || snap_.firstActivate || applying_)
         return;
     capture(snap_);
-    rule(snap_);
-    apply();
+    if constexpr (std::is_void_v<decltype(rule(snap_))>) {
+        rule(snap_);
+        apply();
+    } else {
+        const ScreenOutcome<> end = rule(snap_);
+        apply();
+        applyOutcome(end);
+    }
+}
+
+void SonpoMstForm::closeByOutcome()
+{
+    // The guard asks before the screen counts as closing: typed entries stay when the clerk says no.
+    if (closing_ || !mayDropEntries())
+        return;
+    closing_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
 void SonpoMstForm::capture(SonpoSnap& snap) const
@@ -724,14 +740,6 @@ void SonpoMstForm::apply()
     placePopups();
     applying_ = false;
     applyFocus();
-    // The guard asks before the screen counts as closing: typed entries stay when the clerk says no.
-    if (snap_.closeRequest && !closing_) {
-        snap_.closeRequest = false;
-        if (mayDropEntries()) {
-            closing_ = true;
-            QTimer::singleShot(0, this, [this] { Screen_Close(this); });
-        }
-    }
 }
 
 void SonpoMstForm::applyFocus()
@@ -882,7 +890,7 @@ void SonpoMstForm::keyPressEvent(QKeyEvent* event)
         // keeps the typing where it is.
         if (typingInField() && !mayDropEntries())
             return;
-        run([this](SonpoSnap& s) { Sonpo_Escape(s, set_); });
+        run([this](SonpoSnap& s) { return Sonpo_Escape(s, set_); });
         if (!closing_)
             forgetDropAnswer();
         return;

@@ -75,6 +75,8 @@ public:
     std::array<QPushButton*, 7> SSCommand3{};
 
 protected:
+    // Closing by an outcome asks first whether what was typed may be dropped.
+    void closeByOutcome() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
