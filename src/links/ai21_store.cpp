@@ -383,6 +383,30 @@ bool replaceAsked(const QString& text, const QString& title)
     return Msg_Question(text, title, buttons) == AnsYes;
 }
 
+// What was received goes onto the visit's row as stored now, with its step bit, in one transaction; unless
+// the data (`entered`) was entered on another workstation meanwhile and the clerk was never asked about
+// replacing it, which is said instead.
+template <class Rec, class Put>
+bool storeUnlessEnteredMeanwhile(const QString& title, std::initializer_list<JobDb> dbs, const QString& carId,
+                                 uint32_t entered, bool asked, Rec& key, const Put& put, uint32_t bit,
+                                 const QString& systemName, const QString& what)
+{
+    bool meanwhile = false;
+    const bool stored = transaction(title, dbs, [&] {
+        meanwhile = enteredMeanwhile(carId, entered, asked);
+        if (meanwhile)
+            return false;
+        JobRow_Update(key, put);
+        setJobBit(carId, bit);
+        return true;
+    });
+    if (meanwhile)
+        sayEnteredMeanwhile(systemName, what,
+                            systemName + QStringLiteral(" から取得した最新") + what +
+                                QStringLiteral("の保存確認"));
+    return stored;
+}
+
 } // namespace
 
 bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& systemName, bool& replace)
@@ -432,19 +456,9 @@ bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& sys
             rec.指示名[n] = text;
         }
     };
-    bool meanwhile = false;
-    const bool stored = transaction(title, {JobDb::Index, JobDb::Sagyo}, [&] {
-        meanwhile = enteredMeanwhile(carId, entered, asked);
-        if (meanwhile)
-            return false;
-        JobRow_Update(key, putInstructions);
-        setJobBit(carId, print::prog1::Instructions);
-        return true;
-    });
-    if (meanwhile)
-        sayEnteredMeanwhile(systemName, QStringLiteral("指示データ"),
-                            systemName + QStringLiteral(" から取得した最新指示データの保存確認"));
-    return stored;
+    return storeUnlessEnteredMeanwhile(title, {JobDb::Index, JobDb::Sagyo}, carId, entered, asked, key,
+                                       putInstructions, print::prog1::Instructions, systemName,
+                                       QStringLiteral("指示データ"));
 }
 
 bool Ai21_PartsStore(const Ai21Store& s, const IndexRec& job, const QString& systemName, bool& replace)
@@ -476,20 +490,9 @@ bool Ai21_PartsStore(const Ai21Store& s, const IndexRec& job, const QString& sys
             rec.区分[n] = received ? QStringLiteral("A") : QString();
         }
     };
-    bool meanwhile = false;
-    const bool stored =
-        transaction(QStringLiteral("C90/AI21から部品ﾃﾞｰﾀ受信"), {JobDb::Index, JobDb::Buhin}, [&] {
-            meanwhile = enteredMeanwhile(carId, entered, asked);
-            if (meanwhile)
-                return false;
-            JobRow_Update(key, putParts);
-            setJobBit(carId, print::prog1::Parts);
-            return true;
-        });
-    if (meanwhile)
-        sayEnteredMeanwhile(systemName, QStringLiteral("部品データ"),
-                            systemName + QStringLiteral(" から取得した最新部品データの保存確認"));
-    return stored;
+    return storeUnlessEnteredMeanwhile(QStringLiteral("C90/AI21から部品ﾃﾞｰﾀ受信"),
+                                       {JobDb::Index, JobDb::Buhin}, carId, entered, asked, key, putParts,
+                                       print::prog1::Parts, systemName, QStringLiteral("部品データ"));
 }
 
 } // namespace lm::links
