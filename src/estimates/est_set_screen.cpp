@@ -28,6 +28,16 @@ QString setMasterPath()
     return Master_Path(QString(), QStringLiteral("概算見積"));
 }
 
+// The listed row of the name, judged in the one form names are stored in; -1 when none is listed.
+int listedRowOf(const EstSetScreen& s, const QString& name)
+{
+    const QString wanted = EstName_Normalize(name);
+    for (int i = 0; i < s.rows.size(); ++i)
+        if (EstName_Normalize(s.rows[i].cells[1].toString()) == wanted)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 int EstSet_Requery(EstSetScreen& s, const QString& name, int row)
@@ -40,12 +50,8 @@ int EstSet_Requery(EstSetScreen& s, const QString& name, int row)
         s.rows.clear();
     }
     int current = row;
-    if (!name.isEmpty())
-        for (int i = 0; i < s.rows.size(); ++i)
-            if (EstName_Normalize(s.rows[i].cells[1].toString()) == EstName_Normalize(name)) {
-                current = i;
-                break;
-            }
+    if (const int at = name.isEmpty() ? -1 : listedRowOf(s, name); at >= 0)
+        current = at;
     if (current < 0 && !s.rows.isEmpty())
         current = 0;
     return current >= 0 && current < s.rows.size() ? current : -1;
@@ -69,11 +75,8 @@ EstSetOutcome EstSetFlow_Register(EstSetScreen& s, const EstMasterEntry& e)
     if (Msg_Question(question, kSetAddTitle) == AnsYes) {
         // The row of that name as the list showed it: only the boxes changed from it are the clerk's.
         std::optional<EstMasterEntry> listed;
-        for (const EstMasterRow& r : s.rows)
-            if (EstName_Normalize(r.cells[1].toString()) == e.name) {
-                listed = EstMaster_EntryOf(r);
-                break;
-            }
+        if (const int at = listedRowOf(s, e.name); at >= 0)
+            listed = EstMaster_EntryOf(s.rows[at]);
         const EstWriteOutcome out = EstMaster_Register(s.EstSetKind, e, listed);
         if (out.result == EstWrite::Refused)
             Msg_Exclamation(out.message, kSetAddTitle, 0);
