@@ -266,6 +266,16 @@ protected:
                     x.sagyo = SagyoRec{};
                     b.ExpiryPlace = 1 - b.ExpiryPlace;
                 }
+                // The completion date on its own (not yet in brackets beside a differing acceptance date:
+                // with the acceptance date's field enabled, layout 6 draws the mileage twice at 走行距離,
+                // open); the NR and recall answers; the lamps' aims to either side.
+                x.completion.InspectionDateOff = 0;
+                x.controls.SSOption3 = x.controls.SSOption4 = k % 2;
+                if (k % 2 == 1)
+                    for (size_t l = 0; l < 4; ++l) {
+                        x.kensa.HLT上下[1][l] = -x.kensa.HLT上下[1][l];
+                        x.kensa.HLT左右[1][l] = -x.kensa.HLT左右[1][l];
+                    }
                 // The axles: weighed, of a weight the model does not hold, or absent.
                 if (k == 1)
                     m.軸重不明 = {1, 1, 1, 1};
