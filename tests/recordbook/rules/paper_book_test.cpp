@@ -226,9 +226,9 @@ protected:
                 m.定員文字 = k == 1 ? QStringLiteral("88人") : QString();
                 m.排気量kw = k == 0 ? 1 : 0;
                 // Where the exhaust box prints its not-applicable text (no petrol reading: kW engines,
-                // trailers) the company lines keep short: the 協会 books give 会社名1 and 会社名5 a room
-                // that runs 1.2 mm into ＨＣ's, right-aligned in the next column, open.
-                if (k == 0 || k == 3)
+                // diesels, trailers) the company lines keep short: the 協会 books give 会社名1 and 会社名5 a
+                // room that runs 1.2 mm into ＨＣ's, right-aligned in the next column, open.
+                if (k == 0 || k == 1 || k == 3 || k == 4)
                     b.KirokuboCompany = QStringList(5, test::PaperWide(20));
                 x.BodyShapeClass = k == 3 ? 1 : k == 4 ? 3 : k == 5 ? 2 : 0;
                 if (k == 4) {
@@ -276,6 +276,41 @@ protected:
                         x.kensa.HLT上下[1][l] = -x.kensa.HLT上下[1][l];
                         x.kensa.HLT左右[1][l] = -x.kensa.HLT左右[1][l];
                     }
+                // The measuring codes in each of their forms (heard, by a tester, by sight; the words of
+                // a heard noise or a diesel seen kept short: their (文字) items, laid for words of more
+                // than three characters, run into the neighbouring columns of the small-item books,
+                // open); a twin-steered model's two
+                // slips; a relative noise rule; the locks by wheel or by axle; a wet roller; the lamps
+                // of one, two and four; an opacity meter's readings on a diesel; a running test.
+                KensaRec& r = x.kensa;
+                CompletionSettings& c = x.completion;
+                r.測定キー = 0;
+                for (int code = 0; code < 8; ++code)
+                    r.測定キー = int32_t(uint32_t(r.測定キー) | (uint32_t(1 + (k + code) % 3) << (2 * code)));
+                c.ExhaustNoiseTitle = 1;
+                b.ChiefComment = 1;
+                m.・軸操舵 = uint8_t(k % 2);
+                r.SST[1] = {k % 2 ? -9.9f : 9.9f, k % 2 ? 9.9f : -9.9f};
+                m.騒音規制年度 = k == 6 ? QStringLiteral("相対値規制") : QString();
+                c.AxleLockPrint = k % 2;
+                r.BT総和判定種別 = uint8_t(k == 2 || k == 3 ? 1 : 0);
+                m.・前照灯数 = uint8_t(k % 3);
+                if (k == 1 || k == 4) {
+                    m.・エンジン = uint8_t(k == 1 ? 3 : 8);
+                    r.オパシ計測 = 1;
+                    c.mes.OpacityPrint = c.mes.OpacityInstalled = c.mes.SmokeDisplay = 1;
+                    c.ThresholdLine = 1;
+                }
+                if (k == 4) {
+                    r.SMT走行テスト識別[1] = 1;
+                    r.SMT走行テスト内容[1] = QStringList(7, test::PaperWide(10)).join(QStringLiteral("\r\n"));
+                }
+                r.Wタイヤ = {1, 1, 1, 1};
+                x.HokenKeiChuKo = k == 3 ? 5 : 0;
+                x.MarkIssued = k % 2 == 1;
+                x.controls.SSCheck1_11 = k % 2 == 1;
+                if (k == 5)
+                    x.BodyShapeName = test::PaperWide(20);
                 // The axles: weighed, of a weight the model does not hold, or absent.
                 if (k == 1)
                     m.軸重不明 = {1, 1, 1, 1};
