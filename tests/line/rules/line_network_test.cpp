@@ -433,6 +433,37 @@ TEST_F(LineNetworkTest, ACancellationWithoutItsEndMarkIsRefusedAndKeptForTheRetr
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+// A cancellation entry whose bytes are out of every range (a row beyond the board, a serial number and an
+// office of bytes that are no text or a path, a class code beyond 999, a lone lead byte for the kana)
+// names no vehicle of this account: it is passed over as another account's, no file outside the line's
+// folder is touched, and the entries after it are applied without a message.
+TEST_F(LineNetworkTest, ACancellationEntryOutOfRangeNamesNoVehicleAndTheListGoesOn)
+{
+    ASSERT_TRUE(reserve());
+    ASSERT_TRUE(QFile::exists(oa() + CarNo));
+    // Row, an unread byte, serial number (4), office (8), class code (2), kana.
+    const QByteArray bad = QByteArray::fromHex("FE00") + QByteArray("../\\") + QByteArray::fromHex("82") +
+                           QByteArray("/..\\") + QByteArray::fromHex("FF2020") + QByteArray::fromHex("FF7F82");
+    ASSERT_EQ(bad.size(), 17);
+    const QString outside = QFileInfo(oa()).absolutePath() + QStringLiteral("/keep");
+    writeFile(outside, "x");
+    const LineFrame real = cancelList(NetCar);
+    LineFrame f = Line_FrameStart(7);
+    for (int i = 0; i < 17; ++i)
+        f.set(5 + i, uint8_t(bad[i]));
+    for (int i = 0; i < 18; ++i)
+        f.set(22 + i, real.at(5 + i));
+    writeFile(fa() + QStringLiteral("CANCEL"), f.bytes());
+    prompter.asked.clear();
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u)
+        << "the entry after it is applied";
+    EXPECT_FALSE(QFile::exists(oa() + CarNo));
+    EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL")));
+    EXPECT_TRUE(QFile::exists(outside));
+}
+
 // With two lines a refused cancellation is stored again in the folder of the line it came from, whichever
 // line the last transfer used; its retry there is applied to that line's jobs and the stored copy is taken.
 TEST_F(LineNetworkTest, ARefusedCancellationIsKeptAndRetriedOnTheLineItCameFrom)
