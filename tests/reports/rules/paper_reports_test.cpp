@@ -215,7 +215,8 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
         j.layout = QStringLiteral("愛車診断");
         j.paper = QStringLiteral("愛車診断書");
         if (full) {
-            j.kensa.判定[1] = -1;
+            // Every line test of the completion set measured and passed.
+            j.kensa.判定[1] = 0x55555555;
             j.work.JudgeText = {test::PaperWide(4), test::PaperWide(4), test::PaperWide(4),
                                 test::PaperWide(4), test::PaperWide(4), test::PaperWide(4)};
             for (int n = 0; n < 30; ++n)
