@@ -77,8 +77,7 @@ TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill
     for (int n = 1; n <= 250; ++n)
         rows << n;
     addIndexRows(rows);
-    runState().CurCarId = CarA;
-    opening = {0, true};
+    opening = {0, true, 0, VehicleRef{CarA}};
     open();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
@@ -96,8 +95,7 @@ protected:
     {
         knownVehicle(expiry);
         // Picked in the board's vehicle search: the plate comes from the pick.
-        runState().CurCarId = CarA;
-        opening = {0, true};
+        opening = {0, true, 0, VehicleRef{CarA}};
     }
 };
 
@@ -218,7 +216,6 @@ TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOv
             ++applied;
             appliedRecord = record;
         };
-        runState().CurCarId = QStringLiteral("NEW_INPUT");
         runState().ExtExitCode = c.exitCode;
         opening = IntakeOpen{0, false, c.handed};
         prompter.asked.clear();
