@@ -64,7 +64,8 @@ protected:
         g.imText2[7] = narrowText(50, u'w');
         g.imText2[0] = test::PaperWide(20); // insurer
         g.imText2[1] = narrowText(20, u'8');
-        g.imText2[2] = QStringLiteral("令和10年12月28日 ～ 令和13年12月28日");
+        g.imText2[2] = QStringLiteral("令和 10年12月28日 ～ 令和 13年12月28日");
+        g.insurance = {QDate(2028, 12, 28), QDate(2031, 12, 28)};
         g.imText2[3] = narrowText(10, u'8');
         g.imText2[4] = QStringLiteral("有");
         for (int i = 0; i < 12; ++i)
