@@ -3,6 +3,7 @@
 #include "base/era_dates.h"
 #include "base/text_helpers.h"
 #include "print/layout_file.h"
+#include "print/layout_index.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/model_values.h"
@@ -49,7 +50,8 @@ float remarkLineWidth(const QString& lineItem)
     float width = 0;
     for (const QString& title :
          {QStringLiteral("作業者"), QStringLiteral("点検者"), QStringLiteral("点検者1")}) {
-        const int t = print::findPrintItem(title);
+        // Whether the layout has the title at all: a question, not an item to print.
+        const int t = print::Layout_ItemIndex().exact(title);
         if (t == 0 || l.LayoutX[t] <= l.LayoutX[line] || l.LayoutY[t] >= l.LayoutY[line] + height(line) ||
             l.LayoutY[line] >= l.LayoutY[t] + height(t))
             continue;
