@@ -11,6 +11,7 @@
 #include "reports/instruction/siji_load.h"
 #include "reports/instruction/siji_print.h"
 #include "reports/karte_fixture.h"
+#include "service/screens/skr_sheet.h"
 #include "settings/item_lists.h"
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
@@ -248,6 +249,33 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
                                       .arg(mode)
                                       .arg(full ? QStringLiteral("widest") : QStringLiteral("empty"))));
         }
+        if (!full)
+            continue;
+        // The service diagnosis prints on the same layout: the visual items with their marks and
+        // treatments, the schedule's lines with their amounts and the total with its tax word.
+        print::Layout_Load(QStringLiteral("愛車診断"), false);
+        service::SkrSheet sk;
+        for (const QString& name : LayoutItems_Names())
+            if (name.endsWith(QStringLiteral("(処置)")))
+                sk.itemNames << name.chopped(4);
+        sk.marks.fill(QStringLiteral("ﾚ"));
+        sk.treatments.fill(QStringLiteral("_"));
+        sk.serviceData = sk.difficulty = sk.vehicleClass = true;
+        for (int r = 0; r < 26; ++r) {
+            service::SkrSheetLine l;
+            l.name = test::PaperWide(40);
+            l.state = 1;
+            l.due = QDate(2028, 12, 28);
+            l.labour = l.cost = l.amount = 9999999;
+            l.time = 999.9;
+            l.qtyText = QStringLiteral("999");
+            l.qty = 999;
+            sk.lines << l;
+        }
+        sk.total = QStringLiteral("99,999,999");
+        print::usePreviewTarget(rec);
+        ASSERT_EQ(service::Skr_SheetPrint(sk), service::SheetPrinted::Printed);
+        EXPECT_TRUE(PaperIsClean(rec, QStringLiteral("愛車診断 service diagnosis")));
     }
 }
 
