@@ -92,6 +92,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     mdi_->viewport()->installEventFilter(this);
     panel_->installEventFilter(this);
     timers_[0].setInterval(100);
+    timers_[0].setTimerType(Qt::PreciseTimer);
     timers_[2].setInterval(100);
     timers_[3].setInterval(1000);
     connect(&timers_[0], &QTimer::timeout, this, &LmMDIForm::Timer1_Timer);
@@ -432,14 +433,18 @@ void LmMDIForm::Timer1_Timer()
     if (runState().StartingUp)
         return;
     const QDateTime now = env::now();
+    // Once a minute, at the whole minute: each tick sets the wait to the next one, so that a tick that
+    // came late (a busy machine, a coarse timer) does not leave the clock a minute behind.
+    const auto untilNextMinute = [&now] { return 60000 - now.time().msecsSinceStartOfDay() % 60000; };
     if (!state_.ClockRed) {
         label1_->setText(clockText(now, false));
+        timers_[0].setInterval(untilNextMinute());
     } else if (now.time().second() != 0) {
         label1_->setText(clockText(now, true));
     } else {
         prompter().beep();
         timers_[0].stop();
-        timers_[0].setInterval(60000);
+        timers_[0].setInterval(untilNextMinute());
         timers_[0].start();
         state_.ClockRed = false;
         QPalette pal = label1_->palette();
