@@ -1,7 +1,7 @@
 #pragma once
 // How a record-book print screen closes in the main window's work area: the screen that opened it, and
-// the route of Unload_Route applied — the measurement-key screen opened once this one has gone, or the
-// opener restored (its current tab focused, the menus kept off) or closed with it.
+// the route of Unload_Route applied — the screen it opens (the measurement keys) once this one has gone, or
+// the opener shown again (its current tab focused, the menus kept off) or closed with it.
 
 #include "recordbook/call_mode.h"
 

@@ -45,7 +45,7 @@ TEST_P(RegisterPaper, EverySheetKeepsItsRowsInTheirColumns)
             addCertificate(n, 2, 0, QString(), false);
     }
     DaichoSnapshot s = open();
-    ASSERT_FALSE(s.closeRequest);
+    ASSERT_EQ(opened, stays());
     range(s, 101, 130, 1);
     Daicho_Command(s, 0);
     ASSERT_FALSE(sheets.sheets.isEmpty());

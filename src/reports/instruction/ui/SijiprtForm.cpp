@@ -301,7 +301,7 @@ void SijiprtForm::Form_Unload(int& cancel)
     if (openMode_ != 0) {
         // Opened from the maintenance record sheet: back to it when nothing was printed, else it closes too.
         route.opener = ScreenId::SeibiForm;
-        route.action = notPrinted_ ? recordbook::OpenerAction::Restore : recordbook::OpenerAction::Unload;
+        route.openerEnd = notPrinted_ ? ScreenEnd::Stay : ScreenEnd::Close;
         route.menusBack = !notPrinted_;
         route.focusTab = notPrinted_;
     }
