@@ -33,9 +33,11 @@ protected:
     }
     // The gauge link the screens opened next are handed (none unless a test plays one).
     measure::GaugePorts gauge;
+    // The job selected on the progress board (none unless a test plays one).
+    BoardSelectionPorts board;
     measure::SokkeyForm* open()
     {
-        form_ = new measure::SokkeyForm(gauge);
+        form_ = new measure::SokkeyForm(gauge, board);
         form_->Form_Load();
         form_->Form_Activate();
         return form_;
