@@ -280,6 +280,28 @@ TEST_F(DaoTest, DeletingEveryRowInALoopEndsAtEofWithoutAnError)
     EXPECT_EQ(errorOf([&] { rs.moveNext(); }), ErrNoCurrentRecord) << "moving past the end is still an error";
 }
 
+// A walk over every row starts with rewind: on an empty set it ends at once, where moveFirst (one move)
+// has no row to go to; after rows were visited it starts over at the first.
+TEST_F(DaoTest, AWalkFromRewindOverAnEmptySetVisitsNothing)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite,
+                                     {{QStringLiteral("車両ID"), QStringLiteral("none")}});
+    EXPECT_EQ(errorOf([&] { rs.moveFirst(); }), ErrNoCurrentRecord);
+    int visited = 0;
+    for (rs.rewind(); !rs.eof(); rs.moveNext())
+        ++visited;
+    EXPECT_EQ(visited, 0);
+    for (const char* id : {"A", "B"})
+        addRow(*db, QString::fromUtf8(id));
+    Recordset all = db->openRecordset(QStringLiteral("T"));
+    QStringList seen;
+    for (int round = 0; round < 2; ++round)
+        for (all.rewind(); !all.eof(); all.moveNext())
+            seen << all.value(0).toString();
+    EXPECT_EQ(seen, (QStringList{"A", "B", "A", "B"}));
+}
+
 TEST_F(DaoTest, EmptyTextIsStoredAsTextAndOnlyAnEmptyVariantAsNull)
 {
     auto db = Database::open(makeDb("a.mdb"));
