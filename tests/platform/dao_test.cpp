@@ -161,12 +161,24 @@ TEST_F(DaoTest, ValuesAreStoredWithTheirTypeAndChecked)
         {"回数", 256, ErrNumericOverflow},
         {"回数", -1, ErrNumericOverflow},
         {"受付日1", QStringLiteral("日付でない"), ErrConversion},
+        // A date past the years a stored date is read back in would be written and never read again.
+        {"受付日1", QDateTime(QDate(10000, 1, 1), QTime(0, 0)), ErrNumericOverflow},
+        {"受付日1", QDateTime(QDate(-1, 12, 31), QTime(0, 0)), ErrNumericOverflow},
     };
     for (const Bad& c : cases) {
         rs.edit();
         EXPECT_EQ(errorOf([&] { rs.setValue(QString::fromUtf8(c.column), c.value); }), c.error) << c.column;
         rs.cancelUpdate();
     }
+    rs.edit();
+    rs.setValue(QStringLiteral("受付日1"), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    rs.update();
+    EXPECT_EQ(db->openRecordset(QStringLiteral("T"), dbReadOnly).value(QStringLiteral("受付日1")),
+              QVariant(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))))
+        << "the last day of the year 9999 reads back";
+    rs.edit();
+    rs.setValue(QStringLiteral("受付日1"), zeroDate());
+    rs.update();
     // Stored raw: the date as text that sorts, the Boolean as Jet's True.
     Recordset plain = db->openQuery(QStringLiteral("SELECT \"受付日1\", \"済\" FROM T"));
     EXPECT_EQ(plain.value(0), QVariant(QStringLiteral("1899-12-30 00:00:00")));
