@@ -7,7 +7,8 @@
 namespace lm::app
 {
 
-MainWindowPrompter::MainWindowPrompter(Prompter& asks, MainWindowSide side) : asks_(asks), side_(std::move(side))
+MainWindowPrompter::MainWindowPrompter(Prompter& asks, MainWindowSide side)
+    : asks_(asks), side_(std::move(side))
 {
 }
 
@@ -38,7 +39,8 @@ int MainWindowPrompter::ask(const MessageRequest& request)
     return answer;
 }
 
-void MainWindowPrompter::showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back)
+void MainWindowPrompter::showStatus(const QString& text, std::optional<unsigned> fore,
+                                    std::optional<unsigned> back)
 {
     if (side_.showStatus)
         side_.showStatus(text, fore, back);
