@@ -137,11 +137,13 @@ bool PartsSlip_Offered(int formMode, int k, const SheetKinds& kinds)
     return formMode != 0 || (k == 4 && kinds.sheetKind != 99) || (k == 5 && kinds.otherSheetKind != 99);
 }
 
-UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool openMeasureKeys)
+UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool openMeasureKeys,
+                         const VehicleRef& vehicle)
 {
     UnloadRoute r;
     if (openMeasureKeys && m == 1)
-        return {std::nullopt, ScreenEnd::Stay, Screen_OpeningInMode(ScreenId::SokkeyForm, 1), false, false};
+        return {std::nullopt, ScreenEnd::Stay, Screen_OpeningOn(ScreenId::SokkeyForm, 1, vehicle), false,
+                false};
     const bool fromKeys = tag == QStringLiteral("8") || tag == QStringLiteral("9");
     const bool fromSheet =
         tag == QStringLiteral("10") || tag == QStringLiteral("11") || tag == QStringLiteral("12");

@@ -72,7 +72,8 @@ struct UnloadRoute {
 };
 // formMode: the mode at closing; tag: the mode kept at load; returnToOpener: no print run completed;
 // openMeasureKeys: the eco-diagnosis import asked for the measurement-key screen, which a completion
-// screen then loads (in mode 1, the menus staying off for it).
-UnloadRoute Unload_Route(int formMode, const QString& tag, bool returnToOpener, bool openMeasureKeys = false);
+// screen then opens on its `vehicle` (in mode 1, the menus staying off for it).
+UnloadRoute Unload_Route(int formMode, const QString& tag, bool returnToOpener, bool openMeasureKeys = false,
+                         const VehicleRef& vehicle = {});
 
 } // namespace lm::recordbook

@@ -33,7 +33,6 @@ protected:
     {
         MeasureTest::SetUp();
         pictures({QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")});
-        runState().CurCarId = Car;
     }
     // The job selected on the progress board, which the screens opened next are handed (none unless a
     // test plays one).
@@ -78,6 +77,7 @@ protected:
     ResultForm* open()
     {
         auto* form = new ResultForm(board);
+        form->prepare(ResultOpen{false, VehicleRef{Car}});
         form->Form_Load();
         form->Form_Activate();
         return form;

@@ -673,7 +673,8 @@ void KirokuboNewForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hideForUnload();
-    const UnloadRoute route = Unload_Route(s_.sel.formMode, tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
+    const UnloadRoute route =
+        Unload_Route(s_.sel.formMode, tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys, vehicle_);
     UnloadRoute_Apply(this, route);
 }
 

@@ -3,6 +3,7 @@
 // the route of Unload_Route applied — the screen it opens (the measurement keys) once this one has gone, or
 // the opener shown again (its current tab focused, the menus kept off) or closed with it.
 
+#include "base/screen_handover.h"
 #include "recordbook/call_mode.h"
 
 #include <QString>

@@ -157,7 +157,7 @@ void SijiprtForm::Form_Load()
     Form_LockDropDowns(this);
     recordbook::CommandPictures_Set(SSCommand1.data());
     job_ = SijiJob{};
-    job_.carId = runState().CurCarId;
+    job_.carId = bookCarId();
     firstActivate_ = true;
     notPrinted_ = true;
 }
