@@ -3,7 +3,6 @@
 #include "base/era_dates.h"
 #include "base/text_helpers.h"
 #include "print/layout_file.h"
-#include "print/layout_index.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/model_values.h"
@@ -47,13 +46,14 @@ float remarkLineWidth(const QString& lineItem)
     if (line == 0)
         return 0;
     const auto height = [&](int i) { return l.LayoutSize[i] * 25.4f / 72.0f; };
+    // The titles are looked for among the layout's items, not asked for by name: a layout without them
+    // (the older books) has nothing to keep clear of.
+    static const QStringList titles = {QStringLiteral("作業者"), QStringLiteral("点検者"),
+                                       QStringLiteral("点検者1")};
     float width = 0;
-    for (const QString& title :
-         {QStringLiteral("作業者"), QStringLiteral("点検者"), QStringLiteral("点検者1")}) {
-        // Whether the layout has the title at all: a question, not an item to print.
-        const int t = print::Layout_ItemIndex().exact(title);
-        if (t == 0 || l.LayoutX[t] <= l.LayoutX[line] || l.LayoutY[t] >= l.LayoutY[line] + height(line) ||
-            l.LayoutY[line] >= l.LayoutY[t] + height(t))
+    for (int t = 1; t <= l.LayoutCount && t < l.LayoutName.size(); ++t) {
+        if (!titles.contains(l.LayoutName[t].trimmed()) || l.LayoutX[t] <= l.LayoutX[line] ||
+            l.LayoutY[t] >= l.LayoutY[line] + height(line) || l.LayoutY[line] >= l.LayoutY[t] + height(t))
             continue;
         const float room = l.LayoutX[t] - l.LayoutX[line] - 1.0f;
         if (width == 0 || room < width)
@@ -82,6 +82,18 @@ void Print_RemarkLines(const QStringList& lines, bool expiryInRemarks)
         }
     }
     ps.PrtKeepBlanks = kept;
+}
+
+void Print_RunningTestLines(const QStringList& lines)
+{
+    const qsizetype count = lines.size() <= 3 ? 3 : lines.size();
+    const auto item = [&](qsizetype n) { return QStringLiteral("走行テスト%1-%2").arg(count).arg(n + 1); };
+    // The pitch from the block's first item to its last (none when the layout lacks either).
+    const print::LoadedLayout& l = print::loadedLayout();
+    const int first = print::findPrintItem(item(0)), last = print::findPrintItem(item(count - 1));
+    const float pitch = first && last ? (l.LayoutY[last] - l.LayoutY[first]) / float(count - 1) : 0.0f;
+    for (qsizetype n = 0; n < lines.size(); ++n)
+        print::Print_ItemClipWithin(item(n), lines[n], pitch, print::AlignLeft);
 }
 
 bool hasItem(const QString& item)

@@ -28,6 +28,10 @@ bool hasItem(const QString& item);
 // ends before that title, set smaller where it is longer.
 inline constexpr int kRemarkLines = 10;
 void Print_RemarkLines(const QStringList& lines, bool expiryInRemarks);
+// The lines of a running test (seven at most) at the items of their block, 走行テスト<n>-1 to -<n> for n
+// lines (three for fewer), each kept to the block's pitch: the blocks of more lines lay them closer than
+// their size, and a line set in it would print over the next.
+void Print_RunningTestLines(const QStringList& lines);
 // Whether the loaded layout puts the expiry of the remarks column (有効期間満了日(備考)) on 備考欄1's line.
 bool Remarks_ExpiryOnFirstLine();
 

@@ -223,7 +223,7 @@ protected:
                     m.積載量2 = m.総重量2 = 99998;
                     m.長さ2 = m.幅2 = m.高さ2 = 9999;
                 }
-                m.定員文字 = k == 1 ? QStringLiteral("88人") : QString();
+                m.定員文字 = k == 0 ? QStringLiteral("88人") : QString();
                 m.排気量kw = k == 0 ? 1 : 0;
                 // Where the exhaust box prints its not-applicable text (no petrol reading: kW engines,
                 // diesels, trailers) the company lines keep short: the 協会 books give 会社名1 and 会社名5 a
@@ -266,10 +266,20 @@ protected:
                     x.sagyo = SagyoRec{};
                     b.ExpiryPlace = 1 - b.ExpiryPlace;
                 }
-                // The completion date on its own (not yet in brackets beside a differing acceptance date:
-                // with the acceptance date's field enabled, layout 6 draws the mileage twice at 走行距離,
-                // open); the NR and recall answers; the lamps' aims to either side.
+                KensaRec& r = x.kensa;
+                CompletionSettings& c = x.completion;
+                // The completion date on its own; the NR and recall answers; the lamps' aims to either
+                // side.
                 x.completion.InspectionDateOff = 0;
+                // In brackets beside the acceptance and maintenance dates, with the mileage box off:
+                // with it on, layout 6 draws the mileage at 走行距離 twice (the mark block the screen's
+                // mileage, the completion part the stored one), open.
+                c.BracketDate = k >= 4 ? 1 : 0;
+                if (k >= 4) {
+                    x.controls.imDate1[0].Enabled = x.controls.imDate1[2].Enabled = true;
+                    x.controls.ImNumber1[0].Enabled = false;
+                    x.controls.imDate1[3].Value = QDate(2028, 12, 27);
+                }
                 x.controls.SSOption3 = x.controls.SSOption4 = k % 2;
                 if (k % 2 == 1)
                     for (size_t l = 0; l < 4; ++l) {
@@ -282,8 +292,6 @@ protected:
                 // open); a twin-steered model's two
                 // slips; a relative noise rule; the locks by wheel or by axle; a wet roller; the lamps
                 // of one, two and four; an opacity meter's readings on a diesel; a running test.
-                KensaRec& r = x.kensa;
-                CompletionSettings& c = x.completion;
                 r.測定キー = 0;
                 for (int code = 0; code < 8; ++code)
                     r.測定キー = int32_t(uint32_t(r.測定キー) | (uint32_t(1 + (k + code) % 3) << (2 * code)));
@@ -301,14 +309,25 @@ protected:
                     c.mes.OpacityPrint = c.mes.OpacityInstalled = c.mes.SmokeDisplay = 1;
                     c.ThresholdLine = 1;
                 }
-                if (k == 4) {
-                    r.SMT走行テスト識別[1] = 1;
-                    r.SMT走行テスト内容[1] = QStringList(7, test::PaperWide(10)).join(QStringLiteral("\r\n"));
-                }
+                // A running test of one to seven lines (three lines and fewer take the three-line items).
+                r.SMT走行テスト識別[1] = 1;
+                r.SMT走行テスト内容[1] = QStringList(k + 1, test::PaperWide(10)).join(QStringLiteral("\r\n"));
                 r.Wタイヤ = {1, 1, 1, 1};
                 x.HokenKeiChuKo = k == 3 ? 5 : 0;
                 x.MarkIssued = k % 2 == 1;
+                // The wheel-nut notice ticked, or stored as the first advice line and not ticked.
+                x.controls.SSCheck1_11Enabled = true;
                 x.controls.SSCheck1_11 = k % 2 == 1;
+                if (k % 2 == 0)
+                    r.アドバイス[0] = QStringLiteral("ﾎｲｰﾙﾅｯﾄ/ﾎﾞﾙﾄの増し締め確認して下さい");
+                // The beam measured passing, driving and passing without a cut-off; the needle's
+                // swing printed or struck; the speed and the speed lamp fast and slow.
+                Verdict_SetBeam(r.判定[1], 1 + k % 3);
+                // (Not on the motorcycle: the 愛知 books lay its "振れ無し" into the room of the line left
+                // of it, open.)
+                c.NeedleStrike = k == 1 || k == 3 ? 0 : 1;
+                r.SMT[1] = k % 2 ? 30 : 50;
+                r.SMT表示灯[1] = k % 2 ? 50 : 30;
                 if (k == 5)
                     x.BodyShapeName = test::PaperWide(20);
                 // The axles: weighed, of a weight the model does not hold, or absent.
@@ -430,6 +449,26 @@ TEST_F(BookPaper, TheRemarkLinesEndBeforeTheTitleLaidAcrossThem)
             EXPECT_EQ(textAt(QStringLiteral("作業者")), QStringLiteral("作業者"))
                 << layoutOf(c).toStdString();
         }
+}
+
+// A running test of four to seven lines keeps each line to its block's pitch: the smaller blocks lay their
+// lines closer than their size, and a line set in it would print over the next.
+TEST_F(BookPaper, TheRunningTestsLinesKeepToTheirBlocksPitch)
+{
+    for (int lines = 4; lines <= 7; ++lines) {
+        const BookCase c{0, 0, 4};
+        choose(c, true);
+        ctx.kensa.SMT走行テスト識別[1] = 1;
+        ctx.kensa.SMT走行テスト内容[1] = QStringList(lines, test::PaperWide(10)).join(QStringLiteral("\r\n"));
+        rec.abortDoc();
+        open(layoutOf(c));
+        Print_Kake(ctx);
+        EXPECT_TRUE(
+            test::PaperIsClean(rec, layoutOf(c) + QStringLiteral(" running test of %1 lines").arg(lines)));
+        for (int n = 1; n <= lines; ++n)
+            EXPECT_EQ(textAt(QStringLiteral("走行テスト%1-%2").arg(lines).arg(n)), test::PaperWide(10))
+                << lines << " lines, line " << n;
+    }
 }
 
 // Each fuel of the shipped code list is marked at its own item of the book: methanol, whose item the
