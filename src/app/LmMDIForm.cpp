@@ -115,7 +115,9 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
 
 LmMDIForm::~LmMDIForm()
 {
-    messageHooks() = MessageHooks{};
+    // The prompter this window installed goes with it; another window's, installed since, stays.
+    if (&prompter() == prompter_.get())
+        setPrompter(&prompter_->asks());
     screenHooks() = ScreenHooks{};
     Board_Unwire();
     Line_Unwire();
@@ -216,26 +218,32 @@ void LmMDIForm::buildStatusPanel()
 
 void LmMDIForm::installHooks()
 {
-    MessageHooks& h = messageHooks();
-    h.showStatus = [this](const QString& text, const QColor& fore, const QColor& back) {
+    MainWindowSide side;
+    side.showStatus = [this](const QString& text, std::optional<unsigned> fore,
+                             std::optional<unsigned> back) {
         panel_->setText(text);
         QPalette pal = panel_->palette();
-        pal.setColor(QPalette::WindowText, fore.isValid() ? fore : palette().color(QPalette::ButtonText));
-        pal.setColor(QPalette::Window, back.isValid() ? back : palette().color(QPalette::Button));
-        panel_->setAutoFillBackground(back.isValid());
+        pal.setColor(QPalette::WindowText,
+                     fore ? QColor::fromRgba(*fore) : palette().color(QPalette::ButtonText));
+        pal.setColor(QPalette::Window, back ? QColor::fromRgba(*back) : palette().color(QPalette::Button));
+        panel_->setAutoFillBackground(back.has_value());
         panel_->setPalette(pal);
     };
-    h.mainWindowGeometry = [this] {
+    side.geometry = [this] {
         return MsgOwner{x() * kTwipsPerPixel, y() * kTwipsPerPixel, widthTwips(), heightTwips()};
     };
-    h.boardTimerEnabled = [this](int timer) {
+    side.boardTimerEnabled = [this](int timer) {
         BoardScreen* b = board();
         return b && b->timerEnabled(timer);
     };
-    h.setBoardTimerEnabled = [this](int timer, bool enabled) {
+    side.setBoardTimerEnabled = [this](int timer, bool enabled) {
         if (BoardScreen* b = board())
             b->setTimerEnabled(timer, enabled);
     };
+    // Over the program's prompter, not over another window's: each window's boxes are its own.
+    auto* under = dynamic_cast<MainWindowPrompter*>(&prompter());
+    prompter_ = std::make_unique<MainWindowPrompter>(under ? under->asks() : prompter(), std::move(side));
+    setPrompter(prompter_.get());
     screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
         Menu_Enable(enabled, showGuidePanel, keepBoard);
     };

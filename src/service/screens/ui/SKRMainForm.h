@@ -6,6 +6,7 @@
 // The class builds the controls and forwards their events to the plain rules of the job; it shows what
 // the rules left in the job.
 
+#include "base/board_selection.h"
 #include "service/screens/skr_sheet.h"
 #include "service/screens/ui/skr_screen.h"
 
@@ -29,7 +30,8 @@ class SKRMainForm : public SkrScheduleScreen
 {
     Q_OBJECT
 public:
-    SKRMainForm();
+    // `board`: the job the board has selected (its plate as shown, 中古新規), read as the screen opens.
+    explicit SKRMainForm(const BoardSelectionPorts& board = {});
     ~SKRMainForm() override;
 
     void Form_Load() override;
@@ -52,6 +54,7 @@ protected:
     QWidget* mileageBox() const override;
 
 private:
+    const BoardSelectionPorts board_;
     void build();
     QWidget* buildHeader();
     void showAll();
