@@ -39,10 +39,10 @@ namespace
 using lm::vb::kCrLf;
 constexpr quint32 kReserveMarks = 0xFC00;
 
-bool readIndex(IndexRec& rec)
+bool readIndex(MenuHost& host, IndexRec& rec)
 {
     rec = IndexRec{};
-    rec.車両ID = runState().CurCarId;
+    rec.車両ID = host.state().vehicle.id;
     int showMsg = -1;
     return Index_Access(0, rec, showMsg) == 0;
 }
@@ -63,8 +63,8 @@ void ReserveAll_Run(MenuHost& host, bool completion)
         return;
     if (!MenuPre_VehicleGet(host, 0))
         return;
-    if (PeriodicalInspectionMsg(completion ? QStringLiteral("完成検査全予約")
-                                           : QStringLiteral("前検査全予約")) == AnsNo)
+    if (PeriodicalInspectionMsg(host, completion ? QStringLiteral("完成検査全予約")
+                                                 : QStringLiteral("前検査全予約")) == AnsNo)
         return;
     if (!OtherPc_Check(host))
         return;
@@ -103,12 +103,12 @@ void ReserveCancel_Run(MenuHost& host, bool asked)
     if (!MenuPre_VehicleGet(host, 0))
         return;
     IndexRec rec;
-    if (!readIndex(rec)) {
+    if (!readIndex(host, rec)) {
         AllDB_Close();
         return;
     }
     const QString title = QStringLiteral("検査予約の取り消し確認");
-    const QString id = runState().CurCarId;
+    const QString id = host.state().vehicle.id;
     if ((quint32(rec.進捗状況1) & kReserveMarks) == 0) {
         AllDB_Close();
         Msg_Exclamation(QStringLiteral("『 ") + id + QStringLiteral(" 』 は検査予約されていません！"), title);
@@ -147,7 +147,7 @@ void ReserveCancel_Run(MenuHost& host, bool asked)
         // On the row as stored now, inside the transaction: only the reservation bits change.
         try {
             IndexRec key;
-            key.車両ID = runState().CurCarId;
+            key.車両ID = host.state().vehicle.id;
             rec = JobRow_Update(
                 key,
                 [](IndexRec& now) {
@@ -193,13 +193,13 @@ void NumberChange_Run(MenuHost& host)
     if (MenuPre_FormOpenChk(host, 0, ScreenId::DoitForm) || !MenuPre_VehicleGet(host, 0))
         return;
     IndexRec rec;
-    const bool read = readIndex(rec);
+    const bool read = readIndex(host, rec);
     AllDB_Close();
     if (!read)
         return;
     if ((quint32(rec.進捗状況1) & kReserveMarks) != 0) {
         const QString title = QStringLiteral("車番変更");
-        const QString text = QStringLiteral("『 ") + runState().CurCarId +
+        const QString text = QStringLiteral("『 ") + host.state().vehicle.id +
                              QStringLiteral(" 』 は検査予約されています！") + kCrLf +
                              QStringLiteral("予約を取り消すか検査が終わらない限り変更できません｡");
         const auto& sys = settings::sysIni();
@@ -257,7 +257,7 @@ void OcrApplication_Run(MenuHost& host)
 {
     if (!MenuPre_VehicleGet(host, 0) || !MenuPre_VehicleKindGet(host))
         return;
-    if (PeriodicalInspectionMsg(QStringLiteral("OCR申請書印字")) == AnsNo)
+    if (PeriodicalInspectionMsg(host, QStringLiteral("OCR申請書印字")) == AnsNo)
         return;
     const bool light = host.state().VehicleKind == 2;
     const bool chuko = host.state().CurChukoShinki;
@@ -335,7 +335,7 @@ void Hoteki_Run(MenuHost& host)
     const ScreenId screen = ScreenId::HotekiForm;
     if (MenuPre_FormOpenChk(host, 0, screen) || !MenuPre_VehicleGet(host, 0))
         return;
-    if (PeriodicalInspectionMsg(QStringLiteral("保安基準適合証印字")) == AnsNo)
+    if (PeriodicalInspectionMsg(host, QStringLiteral("保安基準適合証印字")) == AnsNo)
         return;
     const QString dbDir = settings::paths().DataBaseDir;
     const QString terminal = runState().TerminalName;
@@ -374,7 +374,7 @@ void Diagnosis_Run(MenuHost& host)
     if (!MenuPre_VehicleGet(host, 0) || !MenuPre_StepChk(host, 0x1, 0, QString(), true))
         return;
     SharyoRec car;
-    car.車両ID = runState().CurCarId;
+    car.車両ID = host.state().vehicle.id;
     int showMsg = -1;
     const bool read = Sharyo_Access(0, car, showMsg) == 0;
     AllDB_Close();
@@ -428,7 +428,7 @@ void Photo_Run(MenuHost& host)
 {
     if (!MenuPre_VehicleGet(host, 0) || !MenuPre_StepChk(host, 0xC0000000u, 1, QStringLiteral("測定")))
         return;
-    LinkProg_Photo(2, runState().CurCarId);
+    LinkProg_Photo(2, host.state().vehicle.id);
 }
 
 bool CustomerPassword_Ask(MenuHost& host)

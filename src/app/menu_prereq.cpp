@@ -38,7 +38,7 @@ bool MenuPre_StepChk(MenuHost& host, quint32 mask, int mode, const QString& step
                      std::optional<bool> refuseTwoWheeled)
 {
     IndexRec rec;
-    rec.車両ID = runState().CurCarId;
+    rec.車両ID = host.state().vehicle.id;
     int showMsg = -1;
     bool ok = Index_Access(0, rec, showMsg) == 0;
     if (ok && refuseTwoWheeled.value_or(false) && (rec.進捗状況2 & kTwoWheeled) != 0) {
@@ -60,7 +60,7 @@ bool MenuPre_ReservedChk(MenuHost& host, quint32 mask)
 {
     if (!MenuPre_StepChk(host, mask, 1, QString()))
         return true;
-    const QString text = QStringLiteral("[") + runState().CurCarId +
+    const QString text = QStringLiteral("[") + host.state().vehicle.id +
                          QStringLiteral("] は既に検査予約済みです。") + kCrLf +
                          QStringLiteral("更に予約を実行すると､検査ライン側の予約画面に") + kCrLf +
                          QStringLiteral("複数の同一車両が表示される場合があります。") + kCrLf +
@@ -84,7 +84,7 @@ bool MenuPre_FormOpenChk(MenuHost& host, int silent, ScreenId screen)
     return true;
 }
 
-bool MenuPre_VehicleGet(MenuHost& host, int silent)
+bool MenuPre_VehicleGet(MenuHost& host, int silent, bool newJob)
 {
     BoardScreen* board = host.board();
     if (!board) {
@@ -92,17 +92,17 @@ bool MenuPre_VehicleGet(MenuHost& host, int silent)
             Msg_Critical(QStringLiteral("作業進捗を実行して下さい。"), kErrorTitle);
         return false;
     }
-    RunState& rs = runState();
     MainFormState& st = host.state();
-    if (rs.CurCarId == QStringLiteral("NEW_INPUT")) {
-        rs.CurCarId.clear();
+    if (newJob) {
+        st.vehicle = {};
         st.CurCarIdDisp.clear();
     } else {
         st.CurCarIdDisp = board->currentCarIdDisp();
-        rs.CurCarId =
+        st.vehicle.id =
             board->currentOldPlate() == 0 ? st.CurCarIdDisp : FixedField_Rearrange(st.CurCarIdDisp, true);
     }
-    st.CurChukoShinki = rs.CurCarId.left(4) == QStringLiteral("中古新規");
+    runState().CurCarId = st.vehicle.id; // for the flows that still read it there
+    st.CurChukoShinki = st.vehicle.id.left(4) == QStringLiteral("中古新規");
     return true;
 }
 
@@ -110,7 +110,7 @@ bool MenuPre_VehicleKindGet(MenuHost& host)
 {
     bool found = false;
     ShashuRec shashu;
-    shashu.車両ID = runState().CurCarId;
+    shashu.車両ID = host.state().vehicle.id;
     int quiet = 0;
     const DbResult r = Shashu_Access(0, shashu, quiet);
     if (r == 0) {
@@ -118,7 +118,7 @@ bool MenuPre_VehicleKindGet(MenuHost& host)
         found = true;
     } else if (r == 4) {
         SharyoRec sharyo;
-        sharyo.車両ID = runState().CurCarId;
+        sharyo.車両ID = host.state().vehicle.id;
         int showMsg = -1;
         if (Sharyo_Access(0, sharyo, showMsg) == 0) {
             CarModelRec model;
@@ -137,10 +137,10 @@ bool MenuPre_VehicleKindGet(MenuHost& host)
     return found;
 }
 
-int PeriodicalInspectionMsg(const QString& label)
+int PeriodicalInspectionMsg(MenuHost& host, const QString& label)
 {
     SharyoRec rec;
-    rec.車両ID = runState().CurCarId;
+    rec.車両ID = host.state().vehicle.id;
     int quiet = 0;
     int answer = AnsYes;
     if (Sharyo_Access(0, rec, quiet, QString(), 0) == 0 && rec.検査 != 0 && rec.検査 != 3) {

@@ -19,12 +19,13 @@ bool MenuPre_StepChk(MenuHost& host, quint32 mask, int mode, const QString& step
 bool MenuPre_ReservedChk(MenuHost& host, quint32 mask);
 // True when a screen of that name is loaded (the caller stops); unless silent, says so.
 bool MenuPre_FormOpenChk(MenuHost& host, int silent, ScreenId screen);
-// Takes over the board's selected vehicle; false without a board (said unless silent).
-bool MenuPre_VehicleGet(MenuHost& host, int silent);
+// Takes over the board's selected vehicle as the one the command works on (none for a new job); false
+// without a board (said unless silent).
+bool MenuPre_VehicleGet(MenuHost& host, int silent, bool newJob = false);
 // The 種別 of the current vehicle's car model into VehicleKind; true when found.
 bool MenuPre_VehicleKindGet(MenuHost& host);
 // 6 when the inspection step may go on, 7 when the user declined for a vehicle in for a check-up.
-int PeriodicalInspectionMsg(const QString& label);
+int PeriodicalInspectionMsg(MenuHost& host, const QString& label);
 // Reloads MESINIT.ini when its file time changed since the last load.
 void LineSettings_Refresh(MenuHost& host);
 // With the line on another PC that did not answer: reload the settings, and when it still does not

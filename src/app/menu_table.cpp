@@ -471,12 +471,21 @@ bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardU
     host.hourglass();
     if (!boardUntouched && host.board())
         host.setBoardWindowState(1);
-    return host.loadForm(Screen_OpeningInMode(screen, formMode, handOff));
+    // The screen opens on the vehicle the board handed, else on the one the command works on.
+    BoardHandOff opened = handOff;
+    if (opened.vehicle.isNone() && !opened.newJob)
+        opened.vehicle = host.state().vehicle;
+    return host.loadForm(Screen_OpeningInMode(screen, formMode, opened));
 }
 
 bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const BoardHandOff& handOff)
 {
     const ScreenId screen = row.screenOf ? row.screenOf() : *row.screen;
+    // A vehicle the board handed (its search's pick) is the one the command works on.
+    if (!handOff.vehicle.isNone()) {
+        host.state().vehicle = handOff.vehicle;
+        runState().CurCarId = handOff.vehicle.id; // for the flows that still read it there
+    }
     const QVector<ScreenId> openChecks =
         row.openChecks.isEmpty() ? QVector<ScreenId>{screen} : row.openChecks;
     const auto& hooks = host.links();
@@ -496,14 +505,14 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const Boar
                     return false;
             break;
         case Step::Vehicle:
-            if (!MenuPre_VehicleGet(host, 0))
+            if (!MenuPre_VehicleGet(host, 0, handOff.newJob))
                 return false;
             break;
         case Step::VehicleOptional:
-            MenuPre_VehicleGet(host, 1);
+            MenuPre_VehicleGet(host, 1, handOff.newJob);
             break;
         case Step::Periodic:
-            if (PeriodicalInspectionMsg(row.label) == AnsNo)
+            if (PeriodicalInspectionMsg(host, row.label) == AnsNo)
                 return false;
             break;
         case Step::OtherPc:

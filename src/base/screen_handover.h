@@ -16,19 +16,35 @@ namespace lm
 struct NoHandOver {
 };
 
+// The vehicle a screen opens on: its ID in display form, the key of its job's rows, as the board, the
+// menu command or the opening screen chose it. Empty: none (a new job, or no vehicle chosen).
+struct VehicleRef {
+    QString id;
+    bool isNone() const { return id.isEmpty(); }
+    bool operator==(const VehicleRef&) const = default;
+};
+
 // How a screen opens on one of its kinds, tabs or lists: the mode the menu item or the opening screen
 // names.
 struct ModeOpen {
     int mode = 0;
 };
 
+// How a screen that works on one vehicle opens: in its mode, on the vehicle.
+struct VehicleOpen {
+    int mode = 0;
+    VehicleRef vehicle{};
+};
+
 // How the vehicle intake opens: in its mode (0 identity input, 1 registration-number change), and whether
 // for a vehicle picked in the board's vehicle search, whose plate is then taken from the vehicle's id; for
-// a new job whose certificate the board's scanner run read, the number of the record it read (0: none).
+// a new job whose certificate the board's scanner run read, the number of the record it read (0: none);
+// the vehicle whose job it shows (none: a new job).
 struct IntakeOpen {
     int mode = 0;
     bool fromSearch = false;
     int scannedRecord = 0;
+    VehicleRef vehicle{};
 };
 
 // A vehicle the clerk picked in the board's vehicle search: its ID and its plate as the board shows it.
@@ -39,10 +55,13 @@ struct PickedVehicle {
 };
 
 // What the progress board hands the screen it opens, directly or through a menu command, beyond the mode:
-// the vehicle picked in its vehicle search, the record its certificate scanner read.
+// the vehicle picked in its vehicle search, the record its certificate scanner read, whether the command
+// is for a new job (the board's row is then not taken), and the vehicle the screen opens on.
 struct BoardHandOff {
     std::optional<PickedVehicle> picked{};
     int scannedRecord = 0;
+    bool newJob = false;
+    VehicleRef vehicle{};
 };
 
 // How a screen that asks for its vehicle in a search of its own opens: for the vehicle picked in the
@@ -60,10 +79,10 @@ struct ChartOpen {
 
 // How a record-book screen opens: the mode it prints in (the menus' 0 to 3; 4 and 10 from the maintenance
 // sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests), and
-// the vehicle the opener hands (the intake the one it has just registered; empty: the current vehicle).
+// the vehicle the opener hands (the intake the one it has just registered).
 struct BookOpen {
     int mode = 0;
-    QString carId{};
+    VehicleRef vehicle{};
 };
 
 // How the maintenance record sheet opens: in its input mode (0 work instructions, 1 replacement parts,
@@ -73,12 +92,14 @@ inline constexpr int kSheetRequests = 4;
 struct SheetOpen {
     int mode = 0;
     int bookMode = 0;
+    VehicleRef vehicle{};
 };
 
 // How the result screen opens: from the measuring-key screen, which it shows again when it closes, or
 // from the menu.
 struct ResultOpen {
     bool fromKeys = false;
+    VehicleRef vehicle{};
 };
 
 // The record book of the settings' book version: from version 2 on the new one.
@@ -169,7 +190,7 @@ template <> struct ScreenHandOver<ScreenId::AftMent7y0Form2> {
     using type = FollowOpen;
 };
 template <> struct ScreenHandOver<ScreenId::SokkeyForm> {
-    using type = ModeOpen;
+    using type = VehicleOpen;
 };
 template <> struct ScreenHandOver<ScreenId::SoubiForm> {
     using type = ModeOpen;
@@ -199,6 +220,7 @@ template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 // The hand-over types that are the mode a screen opens in.
 template <class H> inline constexpr bool kHandOverIsMode = false;
 template <> inline constexpr bool kHandOverIsMode<ModeOpen> = true;
+template <> inline constexpr bool kHandOverIsMode<VehicleOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<BookOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<IntakeOpen> = true;
 template <> inline constexpr bool kHandOverIsMode<SheetOpen> = true;

@@ -10,10 +10,28 @@ namespace lm
 namespace
 {
 
-// How a screen opens in a mode and reads the mode back from its hand-over, from its hand-over type.
+// How a screen opens in a mode and reads the mode back from its hand-over, from its hand-over type, and
+// how it opens handed what the board or the opener hands beyond the mode.
 struct ModeAccess {
     std::optional<ScreenOpening> (*open)(int mode);
     std::optional<int> (*read)(const void* handOver);
+    ScreenOpening (*openWith)(int mode, const BoardHandOff& handOff);
+};
+
+template <class H>
+concept HandsVehicle = requires(H h)
+{
+    h.vehicle = VehicleRef{};
+};
+template <class H>
+concept HandsPicked = requires(H h)
+{
+    h.picked = std::optional<PickedVehicle>{};
+};
+template <class H>
+concept HandsScanned = requires(H h)
+{
+    h.scannedRecord = 0;
 };
 
 template <ScreenId Id> std::optional<ScreenOpening> openInMode(int mode)
@@ -22,6 +40,26 @@ template <ScreenId Id> std::optional<ScreenOpening> openInMode(int mode)
         return Screen_Opening<Id>(HandOverOf<Id>{mode});
     else
         return std::nullopt;
+}
+
+// The screen's hand-over with the mode when it takes one, and what of the hand-off it has a member for.
+template <ScreenId Id> ScreenOpening openWith(int mode, const BoardHandOff& handOff)
+{
+    using H = HandOverOf<Id>;
+    if constexpr (kHandOverIsMode<H> || HandsVehicle<H> || HandsPicked<H>) {
+        H h{};
+        if constexpr (kHandOverIsMode<H>)
+            h.mode = mode;
+        if constexpr (HandsVehicle<H>)
+            h.vehicle = handOff.vehicle;
+        if constexpr (HandsPicked<H>)
+            h.picked = handOff.picked;
+        if constexpr (HandsScanned<H>)
+            h.scannedRecord = handOff.scannedRecord;
+        return Screen_Opening<Id>(std::move(h));
+    } else {
+        return ScreenOpening(Id);
+    }
 }
 
 template <ScreenId Id> std::optional<int> readMode(const void* handOver)
@@ -34,7 +72,7 @@ template <ScreenId Id> std::optional<int> readMode(const void* handOver)
 
 template <size_t... I> constexpr std::array<ModeAccess, sizeof...(I)> modeAccess(std::index_sequence<I...>)
 {
-    return {ModeAccess{&openInMode<ScreenId(I)>, &readMode<ScreenId(I)>}...};
+    return {ModeAccess{&openInMode<ScreenId(I)>, &readMode<ScreenId(I)>, &openWith<ScreenId(I)>}...};
 }
 
 constexpr std::array<ModeAccess, kScreenIdCount> kModeAccess =
@@ -56,21 +94,12 @@ ScreenOpening Screen_OpeningInMode(ScreenId id, int mode)
 
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode, const BoardHandOff& handOff)
 {
-    mode = std::max(mode, 0);
-    switch (id) {
-    case ScreenId::DoitForm:
-        return Screen_Opening<ScreenId::DoitForm>(IntakeOpen{mode, false, handOff.scannedRecord});
-    case ScreenId::KarteForm:
-        return Screen_Opening<ScreenId::KarteForm>(ChartOpen{mode, handOff.picked});
-    case ScreenId::AfterMenteForm:
-        return Screen_Opening<ScreenId::AfterMenteForm>(FollowOpen{handOff.picked});
-    case ScreenId::AftMent7y0Form1:
-        return Screen_Opening<ScreenId::AftMent7y0Form1>(FollowOpen{handOff.picked});
-    case ScreenId::AftMent7y0Form2:
-        return Screen_Opening<ScreenId::AftMent7y0Form2>(FollowOpen{handOff.picked});
-    default:
-        return Screen_OpeningInMode(id, mode);
-    }
+    return kModeAccess[size_t(id)].openWith(std::max(mode, 0), handOff);
+}
+
+ScreenOpening Screen_OpeningOn(ScreenId id, int mode, const VehicleRef& vehicle)
+{
+    return Screen_OpeningInMode(id, mode, BoardHandOff{.vehicle = vehicle});
 }
 
 std::optional<int> Screen_HandedMode(const ScreenOpening& opening)

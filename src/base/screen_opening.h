@@ -48,8 +48,11 @@ bool ScreenId_TakesMode(ScreenId id);
 // screen that takes its mode is handed it; any other screen has no mode and opens by its id alone.
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode);
 // The same, handed what the progress board hands beyond the mode: the intake the scanned record, a screen
-// that searches for its vehicle the vehicle picked in the board's search.
+// that searches for its vehicle the vehicle picked in the board's search, a screen that works on a vehicle
+// the vehicle it opens on. A screen takes what its hand-over type has a member for.
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode, const BoardHandOff& handOff);
+// The screen opened in `mode` on `vehicle` (a screen without a vehicle in its hand-over takes the mode only).
+ScreenOpening Screen_OpeningOn(ScreenId id, int mode, const VehicleRef& vehicle);
 // The mode an opening hands its screen; nothing for a screen that does not take its mode.
 std::optional<int> Screen_HandedMode(const ScreenOpening& opening);
 

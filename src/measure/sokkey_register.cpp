@@ -401,7 +401,7 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
     s.brakeVerdicts = verdicts;
     // The imported file is consumed only once its values are stored.
     if (!s.ImportedMarks.isEmpty()) {
-        print::EcoDiag_CsvDelete();
+        print::EcoDiag_CsvDelete(s.carId);
         s.ImportedMarks.clear();
     }
     // The car-model master follows the vehicle in the columns this screen changed, on its row as stored

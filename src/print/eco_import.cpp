@@ -1,7 +1,6 @@
 #include "print/eco_import.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -212,9 +211,9 @@ int EcoDiag_ImportCsv(bool fromMeasureKeys, const IndexRec& indexRec, KensaRec& 
     QString message;
     int buttons = 4;
     if (Msg_Question(QStringLiteral("記録簿手入力ﾃﾞｰﾀを取り込みますか？"), kTitle, buttons) == AnsYes) {
-        QFile file(ecoGetFile(runState().CurCarId));
+        QFile file(ecoGetFile(indexRec.車両ID));
         if (!file.exists()) {
-            message = QStringLiteral("【") + runState().CurCarId +
+            message = QStringLiteral("【") + indexRec.車両ID +
                       QStringLiteral("】の記録簿手入力ﾃﾞｰﾀが在りません｡") + kCrLf +
                       QStringLiteral("取り込み処理を中止します｡") + kCrLf + kCrLf;
         } else if (file.open(QIODevice::ReadOnly) &&
@@ -245,9 +244,9 @@ int EcoDiag_ImportCsv(bool fromMeasureKeys, const IndexRec& indexRec, KensaRec& 
     return 7;
 }
 
-void EcoDiag_CsvDelete()
+void EcoDiag_CsvDelete(const QString& carId)
 {
-    QFile::remove(ecoGetFile(runState().CurCarId));
+    QFile::remove(ecoGetFile(carId));
 }
 
 } // namespace lm::print

@@ -28,10 +28,11 @@ QVariant EcoCsv_ReadField(const QStringList& fields, int index, const QString& k
 // number field is missing or too large for its member.
 bool ecoApplyFields(const QStringList& fields, KensaRec& kensaRec, QString& completionMarks);
 
-// 0 imported, 1 keys already entered, 6 open the measurement-key screen, 7 keys to be entered by hand.
+// Offers the file of the job's vehicle (indexRec's 車両ID): 0 imported, 1 keys already entered, 6 open the
+// measurement-key screen, 7 keys to be entered by hand.
 int EcoDiag_ImportCsv(bool fromMeasureKeys, const IndexRec& indexRec, KensaRec& kensaRec,
                       QString& completionMarks);
-// Deletes the selected vehicle's file; reports nothing.
-void EcoDiag_CsvDelete();
+// Deletes the vehicle's file; reports nothing.
+void EcoDiag_CsvDelete(const QString& carId);
 
 } // namespace lm::print

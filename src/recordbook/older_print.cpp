@@ -385,7 +385,7 @@ std::optional<ScreenOutcome<>> printOlderBook(OlderJob& j, OlderScreen& s, const
     c.index.進捗状況2 = int32_t(fill.valueBits.apply2(uint32_t(c.index.進捗状況2)));
     j.job.verdicts = verdicts;
     if (!j.job.EcoMarks.isEmpty())
-        print::EcoDiag_CsvDelete();
+        print::EcoDiag_CsvDelete(c.index.車両ID);
     // The page shows the job as it stands once printed (the completion marks print with the completion
     // bit); the screen takes those bits when they are stored after the delivery.
     book = OlderBook_For(j, s, t);

@@ -147,7 +147,7 @@ std::optional<ScreenOutcome<>> printBook(BookScreen& s)
     s.job.verdicts = verdicts;
     // The imported marks are stored now: the device's file of the vehicle has served.
     if (!s.job.EcoMarks.isEmpty())
-        print::EcoDiag_CsvDelete();
+        print::EcoDiag_CsvDelete(s.job.ctx.index.車両ID);
 
     // The page is drawn as the job stands once printed (the completion marks print with the completion
     // step); the screen takes those steps only when they are stored after delivery.

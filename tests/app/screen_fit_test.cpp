@@ -46,7 +46,7 @@ protected:
         prompter.asked.clear();
         runState().CurCarId = kJob;
         try {
-            if (!main->loadForm(ScreenOpening(ScreenOf(name))))
+            if (!main->loadForm(Screen_OpeningOn(ScreenOf(name), -1, VehicleRef{kJob})))
                 return std::nullopt;
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();

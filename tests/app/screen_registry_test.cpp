@@ -36,13 +36,13 @@ protected:
             delete w;
         QApplication::processEvents();
     }
-    // Opens the screen by its id alone on the demo's job, as a menu row without a mode does; false when
+    // Opens the screen in its first mode on the demo's job, as a menu row without a mode does; false when
     // the main window refused it or it threw while loading.
     bool openById(ScreenId id)
     {
         runState().CurCarId = kJob;
         try {
-            const bool loaded = main->loadForm(ScreenOpening(id));
+            const bool loaded = main->loadForm(Screen_OpeningOn(id, -1, VehicleRef{kJob}));
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
             return loaded;
@@ -69,7 +69,7 @@ TEST_F(ScreenRegistry, EveryScreenIdIsBuiltInAndMadeUnderItsOwnFormName)
     EXPECT_EQ(Screen_RegisteredIds().size(), kScreenIdCount);
 }
 
-// Opened by its id alone, as a menu row without a mode opens it, each screen loads in the work area under
+// Opened in its first mode, as a menu row without a mode opens it, each screen loads in the work area under
 // its name; one that closes itself while loading (on the demo's job, with the prompter's answers) has
 // still been loaded and says so by leaving no window.
 TEST_F(ScreenRegistry, EveryRegisteredScreenIdOpensInTheWorkArea)

@@ -77,6 +77,49 @@ TEST_F(ScreenOpeningTest, AScreenOpenedWithoutAModeOpensInItsFirst)
     EXPECT_EQ(handedMode(opening), 0);
 }
 
+// The vehicle handed in an opening of that screen's hand-over type H; nothing when H has no vehicle.
+template <ScreenId Id> std::optional<VehicleRef> vehicleOf(const ScreenOpening& o)
+{
+    using H = HandOverOf<Id>;
+    if constexpr (requires(const H& h) { h.vehicle; })
+        return o.handOver() ? static_cast<const H*>(o.handOver())->vehicle : H{}.vehicle;
+    else
+        return std::nullopt;
+}
+
+// A screen that works on a vehicle is handed the one its opener names, with its mode; one that works on
+// none is handed the mode alone.
+TEST_F(ScreenOpeningTest, AScreenThatWorksOnAVehicleIsHandedItWithItsMode)
+{
+    const VehicleRef car{QStringLiteral("品川　　 500 さ 1234")};
+    const auto check = [&car](auto id, int mode, bool takesVehicle) {
+        constexpr ScreenId screen = decltype(id)::value;
+        SCOPED_TRACE(ScreenId_Name(screen).toStdString());
+        const ScreenOpening opening = Screen_OpeningOn(screen, mode, car);
+        EXPECT_EQ(opening.id(), screen);
+        EXPECT_EQ(vehicleOf<screen>(opening), takesVehicle ? std::optional(car) : std::nullopt);
+        if (ScreenId_TakesMode(screen)) {
+            EXPECT_EQ(handedMode(opening), mode);
+        }
+        const BoardHandOff handOff{.scannedRecord = 3, .vehicle = car};
+        EXPECT_EQ(vehicleOf<screen>(Screen_OpeningInMode(screen, mode, handOff)),
+                  takesVehicle ? std::optional(car) : std::nullopt);
+    };
+    check(std::integral_constant<ScreenId, ScreenId::DoitForm>{}, 1, true);
+    check(std::integral_constant<ScreenId, ScreenId::KirokuboNewForm>{}, 7, true);
+    check(std::integral_constant<ScreenId, ScreenId::KirokuboForm>{}, 2, true);
+    check(std::integral_constant<ScreenId, ScreenId::SijiprtForm>{}, 1, true);
+    check(std::integral_constant<ScreenId, ScreenId::SeibiForm>{}, 3, true);
+    check(std::integral_constant<ScreenId, ScreenId::SokkeyForm>{}, 1, true);
+    check(std::integral_constant<ScreenId, ScreenId::ResultForm>{}, 0, true);
+    check(std::integral_constant<ScreenId, ScreenId::BSMstForm>{}, 2, false);
+    check(std::integral_constant<ScreenId, ScreenId::VersionForm>{}, 0, false);
+    // The intake takes the scanned record from the board's hand-off as well.
+    const ScreenOpening intake =
+        Screen_OpeningInMode(ScreenId::DoitForm, 0, BoardHandOff{.scannedRecord = 3});
+    EXPECT_EQ(static_cast<const IntakeOpen*>(intake.handOver())->scannedRecord, 3);
+}
+
 TEST_F(ScreenOpeningTest, ATypedOpeningCarriesTheValueOfTheScreensOwnHandOverType)
 {
     const ScreenOpening set =

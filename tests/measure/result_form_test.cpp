@@ -33,7 +33,6 @@ protected:
     {
         MeasureTest::SetUp();
         pictures({QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")});
-        runState().CurCarId = Car;
     }
     void TearDown() override
     {
@@ -80,6 +79,7 @@ protected:
     ResultForm* open()
     {
         auto* form = new ResultForm;
+        form->prepare(ResultOpen{false, VehicleRef{Car}});
         form->Form_Load();
         form->Form_Activate();
         return form;

@@ -76,7 +76,6 @@ protected:
     {
         measure::SokkeyState s;
         s.set = measure::SokkeySettings::current();
-        runState().CurCarId = CarA;
         measure::Sokkey_Load(s, CarA, mes(), {QDate(2024, 6, 3), 1, {}});
         return s;
     }

@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         SokkeyTest::SetUp();
-        runState().CurCarId = CarA;
         settings::sysIni().key.I[settings::sysinit::kHhcType] = 1;
         settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 2;
     }
@@ -36,6 +35,7 @@ protected:
     measure::SokkeyForm* open()
     {
         form_ = new measure::SokkeyForm(gauge);
+        form_->prepare(VehicleOpen{0, VehicleRef{CarA}});
         form_->Form_Load();
         form_->Form_Activate();
         return form_;

@@ -25,6 +25,7 @@ TEST_F(SokkeyFormTest, ResultsMinimiseTheFormAndClosingThemRestoresIt)
     QMdiArea area;
     area.resize(1400, 900);
     auto* form = new SokkeyForm;
+    form->prepare(VehicleOpen{0, VehicleRef{CarA}});
     QMdiSubWindow* sub = area.addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     area.show();

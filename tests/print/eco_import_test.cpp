@@ -35,25 +35,26 @@ protected:
     {
         PrintFixture::SetUp();
         settings::sysIni().CSVDataDir = path(QStringLiteral("csv"));
-        runState().CurCarId = CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"),
-                                         QStringLiteral("12"));
     }
     void writeCsv(const QStringList& f)
     {
         QString text;
         for (int i = 0; i < f.size(); ++i)
             text += f[i] + (i % 10 == 9 ? QStringLiteral("\r\n") : QStringLiteral(","));
-        writeFile(ecoGetFile(runState().CurCarId), cp932::encode(text));
+        writeFile(ecoGetFile(carId), cp932::encode(text));
     }
     static int bits(qint32 keys, int bit) { return (keys >> bit) & 3; }
+    // The vehicle whose file the device wrote.
+    const QString carId =
+        CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"), QStringLiteral("12"));
     KensaRec rec;
     QString marks;
 };
 
 TEST_F(EcoImportTest, FileNameBeginsWithTheZeroPaddedSerial)
 {
-    EXPECT_EQ(QFileInfo(ecoGetFile(runState().CurCarId)).fileName(), QStringLiteral("0012品川　　300あ.CSV"));
-    EXPECT_EQ(QFileInfo(ecoGetFile(runState().CurCarId)).dir().dirName(), QStringLiteral("GET"));
+    EXPECT_EQ(QFileInfo(ecoGetFile(carId)).fileName(), QStringLiteral("0012品川　　300あ.CSV"));
+    EXPECT_EQ(QFileInfo(ecoGetFile(carId)).dir().dirName(), QStringLiteral("GET"));
 }
 
 TEST_F(EcoImportTest, FieldsGoToTheirMembersAndStates)
@@ -132,18 +133,19 @@ TEST_F(EcoImportTest, ImportAndTheFallBackAnswers)
 {
     writeCsv(baseFields());
     IndexRec index;
+    index.車両ID = carId;
     prompter.answer(AnsYes);
     EXPECT_EQ(EcoDiag_ImportCsv(false, index, rec, marks), 0);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴｺ診断装置連動処理"));
     EXPECT_FLOAT_EQ(rec.タイヤ溝[0], 3.5f);
 
-    EcoDiag_CsvDelete();
-    EXPECT_FALSE(QFileInfo::exists(ecoGetFile(runState().CurCarId)));
-    EcoDiag_CsvDelete(); // nothing left: no report
+    EcoDiag_CsvDelete(carId);
+    EXPECT_FALSE(QFileInfo::exists(ecoGetFile(carId)));
+    EcoDiag_CsvDelete(carId); // nothing left: no report
     prompter.answer(AnsYes);
     prompter.answer(AnsNo);
     EXPECT_EQ(EcoDiag_ImportCsv(false, index, rec, marks), 7);
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("【") + runState().CurCarId +
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("【") + carId +
                                                 QStringLiteral("】の記録簿手入力ﾃﾞｰﾀが在りません｡\r\n")));
     EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("「測定ｷｰ」を実行しますか？")));
 

@@ -130,12 +130,12 @@ protected:
     {
         return openScreen<KirokuboNewForm>(QStringLiteral("KirokuboNewForm"), mode, opener, areaSize);
     }
-    // Opens a record-book print screen of that form name; nullptr when it closed itself while opening.
+    // Opens a record-book print screen of that form name on CarA; nullptr when it closed itself while
+    // opening.
     template <typename Form>
     Form* openScreen(const QString& formName, int mode, const QString& opener = QString(),
                      QSize areaSize = QSize(1400, 900))
     {
-        runState().CurCarId = test::CarA;
         delete area;
         area = new QMdiArea;
         area->resize(areaSize);
@@ -146,7 +146,8 @@ protected:
             openerWindow = area->addSubWindow(stub);
             openerWindow->showMinimized();
         }
-        auto* form = static_cast<Form*>(Screen_Create(Screen_OpeningInMode(test::ScreenOf(formName), mode)));
+        auto* form = static_cast<Form*>(
+            Screen_Create(Screen_OpeningOn(test::ScreenOf(formName), mode, VehicleRef{test::CarA})));
         formWindow = area->addSubWindow(form);
         formWindow->setAttribute(Qt::WA_DeleteOnClose);
         form->load();

@@ -225,7 +225,6 @@ TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)
 TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBack)
 {
     addJob(0, 0x1 | 0x10 | 0x20);
-    runState().CurCarId.clear(); // a new job: the menu left no current vehicle
     delete area;
     area = new QMdiArea;
     area->resize(1400, 900);

@@ -330,19 +330,19 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     settings::sysIni().key.I[settings::sysinit::kCsvOut] = 1;
     addJob(0, 0x1 | 0x10 | 0x20);
     int keysOpened = 0;
-    // The measuring keys as the registry makes them: they take the mode they open in.
+    // The measuring keys as the registry makes them: they take the mode they open in and the vehicle.
     struct KeysStandIn : Screen {
-        explicit KeysStandIn(std::optional<int>& handed)
+        explicit KeysStandIn(std::optional<VehicleOpen>& handed)
             : Screen(ScreenId_Name(ScreenId::SokkeyForm)), handed_(handed)
         {
         }
-        void prepare(const ModeOpen& open) { handed_ = open.mode; }
-        std::optional<int>& handed_;
+        void prepare(const VehicleOpen& open) { handed_ = open; }
+        std::optional<VehicleOpen>& handed_;
     };
-    std::optional<int> keysMode;
-    Screen_Register<ScreenId::SokkeyForm, KeysStandIn>([&keysOpened, &keysMode] {
+    std::optional<VehicleOpen> keysOpen;
+    Screen_Register<ScreenId::SokkeyForm, KeysStandIn>([&keysOpened, &keysOpen] {
         ++keysOpened;
-        return new KeysStandIn(keysMode);
+        return new KeysStandIn(keysOpen);
     });
     prompter.answer(7); // no hand-entry data to take over
     prompter.answer(6); // the measurement keys, then
@@ -353,7 +353,9 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     ASSERT_GE(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("記録簿手入力ﾃﾞｰﾀを取り込みますか？"));
     EXPECT_EQ(keysOpened, 1);
-    EXPECT_EQ(keysMode, 1) << "opened after the completion print";
+    ASSERT_TRUE(keysOpen);
+    EXPECT_EQ(keysOpen->mode, 1) << "opened after the completion print";
+    EXPECT_EQ(keysOpen->vehicle, VehicleRef{test::CarA}) << "on the book's vehicle";
 
     // Answered No twice: the screen closes and nothing opens.
     prompter.asked.clear();

@@ -37,7 +37,6 @@ protected:
         j.work.指示名[0] = QStringLiteral("エンジンオイル交換");
         j.work.処置[0] = QStringLiteral("_");
         addJob(j);
-        runState().CurCarId = CarA;
     }
     void TearDown() override
     {
@@ -53,7 +52,8 @@ protected:
     }
     void openFromMenu()
     {
-        form = qobject_cast<SijiprtForm*>(Screen_Create<ScreenId::SijiprtForm>());
+        form =
+            qobject_cast<SijiprtForm*>(Screen_Create<ScreenId::SijiprtForm>(BookOpen{0, VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         form->show();
@@ -117,7 +117,8 @@ TEST_F(SijiScreenTest, ClosedUnprintedFromTheRecordSheetItComesBackWithItsTab)
     QMdiSubWindow* sheetWindow = area->addSubWindow(sheet);
     area->show();
     sheetWindow->showMinimized();
-    form = qobject_cast<SijiprtForm*>(Screen_OpenBeside<ScreenId::SijiprtForm>(sheet, BookOpen{1}));
+    form = qobject_cast<SijiprtForm*>(
+        Screen_OpenBeside<ScreenId::SijiprtForm>(sheet, BookOpen{1, VehicleRef{CarA}}));
     waitReady();
     form->SSCommand1_Click(1);
     for (int i = 0; i < 10; ++i)
@@ -133,7 +134,7 @@ TEST_F(SijiScreenTest, AVehicleWithoutFormKindIsRefused)
     v.記録簿 = 9;
     write([&](int& m) { return Sharyo_Access(ModeWrite, v, m); });
     AllDB_Close();
-    form = qobject_cast<SijiprtForm*>(Screen_Create<ScreenId::SijiprtForm>());
+    form = qobject_cast<SijiprtForm*>(Screen_Create<ScreenId::SijiprtForm>(BookOpen{0, VehicleRef{CarA}}));
     form->load();
     form->show();
     for (int i = 0; i < 20 && form && form->isVisible(); ++i)

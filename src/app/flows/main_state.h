@@ -2,6 +2,8 @@
 // The main window's own values, as plain data: what the menu commands, the start-up and the shut-down
 // share between them.
 
+#include "base/screen_handover.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,9 @@ namespace lm::app
 // Form-level values of the main window that the menu commands, the start-up and the shut-down read.
 struct MainFormState {
     QString CurCarIdDisp; // display text of the selected board row's vehicle ID
+    // The vehicle the window's commands work on and open their screens on: the board's row as the last
+    // vehicle step took it, or the vehicle the board handed (none: a new job).
+    VehicleRef vehicle;
     bool CurChukoShinki = false;
     int VehicleKind = 0;  // 種別 of the selected vehicle's car model (2 light vehicle)
     QString MesIniFolder; // folder whose MESINIT.ini the last refresh looked at (ends in "/")

@@ -127,7 +127,7 @@ ResultForm::ResultForm() : Screen(ScreenId::ResultForm)
 void ResultForm::Form_Load()
 {
     SSCommand1_[0]->setVisible(!runState().ProductMode);
-    s_.SavedCarId = runState().CurCarId;
+    s_.SavedCarId = open_.vehicle.id;
     firstActivate_ = true;
     imText2_->setPlainText(kHint);
 }

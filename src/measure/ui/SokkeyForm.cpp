@@ -82,7 +82,7 @@ void SokkeyForm::Form_Load()
     s_ = SokkeyState{};
     s_.openMode = open_.mode;
     s_.set = SokkeySettings::current();
-    s_.carId = runState().CurCarId;
+    s_.carId = open_.vehicle.id;
     markCount_ = Marks_Count(s_.set.KirokuboVersion);
     const SokkeyLayout layout = Sokkey_Layout(s_.set);
     SSFrame1_[21]->setEnabled(layout.older);
@@ -671,9 +671,9 @@ void SokkeyForm::SSCommand1_Click(int index)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
     if (*next.open == ScreenId::KirokuboNewForm)
-        Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{next.formMode});
+        Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{next.formMode, open_.vehicle});
     else
-        Screen_OpenBeside<ScreenId::ResultForm>(this, ResultOpen{next.fromScreen});
+        Screen_OpenBeside<ScreenId::ResultForm>(this, ResultOpen{next.fromScreen, open_.vehicle});
 }
 
 void SokkeyForm::Form_Unload(int& cancel)

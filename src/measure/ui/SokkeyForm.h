@@ -41,7 +41,7 @@ public:
 
     void Form_Load() override;
     // How it opens (0 from the menu, 1 after a completion print), handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const VehicleOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -106,7 +106,7 @@ protected:
 
 private:
     const GaugePorts gauge_;
-    ModeOpen open_;
+    VehicleOpen open_;
     void buildItems(QWidget* tab);
     void buildTyres(QWidget* tab);
     void tyreTabOrder();

@@ -462,7 +462,7 @@ void KirokuboForm::Form_Unload(int& cancel)
     const bool fromSheet = s_.Tag == 4 || s_.Tag == 10;
     const UnloadRoute route = Unload_Route(fromSheet ? 4 : s_.FormMode, QString::number(s_.Tag),
                                            job_.ReturnToSheet, job_.job.OpenMeasureKeys);
-    UnloadRoute_Apply(this, route);
+    UnloadRoute_Apply(this, route, vehicle_);
 }
 
 } // namespace lm::recordbook

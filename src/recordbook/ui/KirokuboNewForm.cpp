@@ -674,7 +674,7 @@ void KirokuboNewForm::Form_Unload(int& cancel)
     (void)cancel;
     hideForUnload();
     const UnloadRoute route = Unload_Route(s_.sel.formMode, tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
-    UnloadRoute_Apply(this, route);
+    UnloadRoute_Apply(this, route, vehicle_);
 }
 
 } // namespace lm::recordbook

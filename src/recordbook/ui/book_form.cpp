@@ -1,6 +1,5 @@
 #include "recordbook/ui/book_form.h"
 
-#include "base/run_state.h"
 #include "controls/Preview.h"
 #include "recordbook/ui/book_widgets.h"
 #include "recordbook/ui/screen_return.h"
@@ -10,11 +9,6 @@
 
 namespace lm::recordbook
 {
-
-QString BookForm::bookCarId() const
-{
-    return handedCarId_.isEmpty() ? runState().CurCarId : handedCarId_;
-}
 
 BookForm::BookForm(ScreenId id) : Screen(id)
 {
@@ -70,7 +64,7 @@ void BookForm::openRequests(int bookMode)
     requestsOpen_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{kSheetRequests, bookMode});
+    Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{kSheetRequests, bookMode, vehicle_});
 }
 
 void BookForm::closeScreen()

@@ -36,7 +36,7 @@ public:
     void prepare(const BookOpen& open)
     {
         openMode_ = open.mode;
-        handedCarId_ = open.carId;
+        vehicle_ = open.vehicle;
     }
 
 protected:
@@ -63,9 +63,9 @@ protected:
 
     bool closing_ = false; // the screen is closing itself
     int openMode_ = 0;     // the mode it was opened in
-    QString handedCarId_;  // the vehicle the opener handed; empty: the current one
-    // The vehicle the screen works on: the one handed over, else the current one.
-    QString bookCarId() const;
+    VehicleRef vehicle_;   // the vehicle the opener handed
+    // The vehicle the screen works on, the one handed over (display form).
+    QString bookCarId() const { return vehicle_.id; }
 
 private:
     bool requestsOpen_ = false; // the requests sheet was opened over this screen

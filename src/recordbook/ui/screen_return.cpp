@@ -38,7 +38,7 @@ void Screen_CloseWindow(QWidget* screen)
         screen->close();
 }
 
-void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route)
+void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route, const VehicleRef& vehicle)
 {
     if (route.action == OpenerAction::Load) {
         // The measurement-key screen opens once this one has gone, in the route's mode, and keeps the menus
@@ -46,7 +46,7 @@ void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route)
         QMdiArea* area = Screen_WorkArea(screen);
         QWidget* anchor = area ? area->viewport() : nullptr;
         QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp,
-                           [anchor, opening = Screen_OpeningInMode(*route.opener, route.formMode)] {
+                           [anchor, opening = Screen_OpeningOn(*route.opener, route.formMode, vehicle)] {
                                bool unused = false;
                                Menu_Enable(false, unused, false);
                                Screen_OpenBeside(anchor, opening);

@@ -44,14 +44,19 @@ protected:
         ASSERT_TRUE(QDir().mkpath(settings::paths().ProgramDir));
         // What the board asks of the main window, as it was asked.
         jobs::boardHost().runCommand = [this](const QString& item, const BoardHandOff& handOff) {
-            opened << Opened{item, -1, handOff.picked ? handOff.picked->carId : QString(),
-                             runState().CurCarId, handOff.scannedRecord};
+            opened << Opened{item,
+                             -1,
+                             handOff.picked ? handOff.picked->carId : QString(),
+                             handOff.vehicle.id,
+                             handOff.newJob,
+                             handOff.scannedRecord};
             return true;
         };
         jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
             // The mode as the screen receives it in its hand-over (-1: none).
             const int mode = Screen_HandedMode(opening).value_or(-1);
-            opened << Opened{ScreenId_Name(opening.id()), mode, pickedOf(opening), runState().CurCarId, 0};
+            opened << Opened{ScreenId_Name(opening.id()), mode,  pickedOf(opening),
+                             vehicleOf(opening),          false, 0};
             return true;
         };
     }
@@ -65,14 +70,16 @@ protected:
     struct Opened {
         QString what; // the menu command or the screen loaded
         int formMode;
-        QString picked; // the vehicle handed over as picked in the search
-        QString curCarId;
+        QString picked;  // the vehicle handed over as picked in the search
+        QString vehicle; // the vehicle the command or the screen is handed to work on
+        bool newJob;     // the command is for a new job
         int scannedRecord;
         bool operator==(const Opened&) const = default;
         friend void PrintTo(const Opened& o, std::ostream* os)
         {
             *os << o.what.toStdString() << " FormMode " << o.formMode << " picked " << o.picked.toStdString()
-                << " CurCarId " << o.curCarId.toStdString() << " scanned " << o.scannedRecord;
+                << " vehicle " << o.vehicle.toStdString() << (o.newJob ? " new job" : "") << " scanned "
+                << o.scannedRecord;
         }
     };
     // The vehicle an opening hands over as picked in the board's search: the chart's, or the intake's
@@ -85,7 +92,14 @@ protected:
         }
         if (opening.id() == ScreenId::DoitForm && opening.handOver() &&
             static_cast<const IntakeOpen*>(opening.handOver())->fromSearch)
-            return runState().CurCarId;
+            return vehicleOf(opening);
+        return QString();
+    }
+    // The vehicle the intake is handed to work on.
+    static QString vehicleOf(const ScreenOpening& opening)
+    {
+        if (opening.id() == ScreenId::DoitForm && opening.handOver())
+            return static_cast<const IntakeOpen*>(opening.handOver())->vehicle.id;
         return QString();
     }
     // Double-clicks a cell as a user's double-click arrives: press and release, the event loop runs
@@ -179,9 +193,12 @@ TEST_F(BoardCommands, VehicleSearchOpensTheChosenScreenForThePickedVehicle)
         int action;
         Opened expected;
     } cases[] = {
-        {2, {u"DoitForm"_s, 0, CarA, CarA, 0}},  {3, {u"mnuDisp_F"_s, -1, CarA, CarA, 0}},
-        {4, {u"KarteForm"_s, 1, CarA, CarA, 0}}, {5, {u"KarteForm"_s, 2, CarA, CarA, 0}},
-        {7, {u"KarteForm"_s, 0, CarA, CarA, 0}}, {6, {u"mnuInput_A"_s, -1, QString(), u"NEW_INPUT"_s, 0}},
+        {2, {u"DoitForm"_s, 0, CarA, CarA, false, 0}},
+        {3, {u"mnuDisp_F"_s, -1, CarA, CarA, false, 0}},
+        {4, {u"KarteForm"_s, 1, CarA, QString(), false, 0}},
+        {5, {u"KarteForm"_s, 2, CarA, QString(), false, 0}},
+        {7, {u"KarteForm"_s, 0, CarA, QString(), false, 0}},
+        {6, {u"mnuInput_A"_s, -1, QString(), QString(), true, 0}},
     };
     open();
     for (const auto& c : cases) {
@@ -260,7 +277,7 @@ TEST_F(BoardCommands, ScannerOpensTheCertificateScreenOnlyForARecordItRead)
         QStringList commands;
         for (const Opened& o : opened) {
             commands << o.what;
-            EXPECT_EQ(o.curCarId, u"NEW_INPUT"_s);
+            EXPECT_TRUE(o.newJob) << c.name;
             EXPECT_EQ(o.scannedRecord, c.record) << c.name;
         }
         EXPECT_EQ(commands, c.commands) << c.name;

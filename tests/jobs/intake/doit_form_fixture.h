@@ -58,7 +58,6 @@ protected:
             settings::sysIni().key.I[sysKeyIndex(QString::fromUtf16(key))] = 1;
         settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 4;
         settings::sysIni().key.S[settings::sysinit::kOrderTitleLong] = QStringLiteral("受注番号");
-        runState().CurCarId = QStringLiteral("NEW_INPUT");
     }
     void TearDown() override
     {
@@ -88,7 +87,7 @@ protected:
     // the office list by itself: it is cancelled unless the test has scripted the lists.
     void open()
     {
-        const bool officeList = runState().CurCarId == QStringLiteral("NEW_INPUT") && !lists.pending();
+        const bool officeList = opening.vehicle.isNone() && !lists.pending();
         if (officeList)
             lists.cancel(QStringLiteral("支局名"));
         form = new intake::DoitForm();
@@ -117,7 +116,7 @@ protected:
 
     ScriptedCodeLists lists;
     QPointer<intake::DoitForm> form;
-    IntakeOpen opening; // the mode, and whether for the board's vehicle-search pick
+    IntakeOpen opening; // the mode, whether for the board's vehicle-search pick, the vehicle (none: new)
 };
 
 } // namespace lm::test

@@ -114,7 +114,7 @@ TEST_F(DoitRegisterTest, NewPlateRegistersEveryRecordAndPutsTheJobOnTheBoard)
 TEST_F(DoitRegisterTest, TheBoardThatFollowsSelectsTheJobJustRegistered)
 {
     const auto registerNew = [this](const char* serial) {
-        runState().CurCarId = QStringLiteral("NEW_INPUT");
+        opening = {};
         open();
         typeCar(QString::fromLatin1(serial));
         clickRegister();
@@ -165,7 +165,7 @@ TEST_F(DoitRegisterTest, RegisteredVehicleGoesToThePhotoProgramsDataFileWhenTheP
         SCOPED_TRACE(c.photoLink);
         settings::sysIni().PhotoExePath = program;
         settings::sysIni().VehiclePhoto = c.photoLink;
-        runState().CurCarId = QStringLiteral("NEW_INPUT");
+        opening = {};
         open();
         typeCar(QString::fromLatin1(c.serial));
         form->imText1[14]->setText(QStringLiteral("山田 太郎"));
@@ -235,8 +235,9 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     ASSERT_TRUE(handed);
     EXPECT_EQ(handed->mode, 5) << "opened after the intake";
     // The new job's vehicle travels in the hand-over: the print screen needs no current vehicle.
-    EXPECT_TRUE(handed->carId.endsWith(QStringLiteral("5678"))) << handed->carId.toStdString();
-    EXPECT_GT(indexValue(QStringLiteral("レコード"), handed->carId).toInt(), 0) << "the job just registered";
+    EXPECT_TRUE(handed->vehicle.id.endsWith(QStringLiteral("5678"))) << handed->vehicle.id.toStdString();
+    EXPECT_GT(indexValue(QStringLiteral("レコード"), handed->vehicle.id).toInt(), 0)
+        << "the job just registered";
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(sub->isMinimized());
     EXPECT_EQ(area.subWindowList().size(), 2) << "the certificate screen stays loaded under the print screen";

@@ -47,11 +47,11 @@ protected:
         settings::custPwd().CustPwdName = QStringLiteral("山田");
         settings::custPwd().CustPwd = QByteArrayLiteral("record");
         // The main window's part: the board's commands open the certificate screen for the row.
-        jobs::boardHost().runCommand = [this](const QString& item, const BoardHandOff&) {
+        jobs::boardHost().runCommand = [this](const QString& item, const BoardHandOff& handOff) {
             if (item != QStringLiteral("mnuInput_A"))
                 return false;
-            runState().CurCarId = board->currentCarIdDisp();
-            return openScreen(ScreenOpening(ScreenId::DoitForm));
+            const VehicleRef row{handOff.newJob ? QString() : board->currentCarIdDisp()};
+            return openScreen(Screen_Opening<ScreenId::DoitForm>(IntakeOpen{0, false, 0, row}));
         };
         jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
             return opening.id() == ScreenId::DoitForm && openScreen(opening);

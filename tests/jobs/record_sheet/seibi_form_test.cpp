@@ -51,9 +51,8 @@ protected:
     }
     void open(int mode)
     {
-        runState().CurCarId = CarA;
         form = new SeibiForm();
-        form->prepare(SheetOpen{mode});
+        form->prepare(SheetOpen{mode, 0, VehicleRef{CarA}});
         form->load();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();

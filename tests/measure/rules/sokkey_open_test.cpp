@@ -265,7 +265,6 @@ TEST_F(SokkeyOpen, TheOpeningLeavesNoJobDatabaseOpenAndTellsAFailedRead)
     addJob(p1::Registered | p1::Equipment);
     SokkeyState s;
     s.set = SokkeySettings::current();
-    runState().CurCarId = CarA;
     ASSERT_TRUE(Sokkey_Open(s, CarA, mes(), {QDate(2024, 6, 3), 1, {}}));
     EXPECT_EQ(storeState().IndexDbOpen, 0);
     EXPECT_EQ(storeState().KakushuDbOpen, 0);

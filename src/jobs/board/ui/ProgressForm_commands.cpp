@@ -43,8 +43,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
     RunState& rs = runState();
     switch (Board_ButtonCommand(index, snap_.settings)) {
     case BoardCommand::NewJob:
-        rs.CurCarId = QStringLiteral("NEW_INPUT");
-        runMenu(QStringLiteral("mnuInput_A"));
+        runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.newJob = true});
         break;
     case BoardCommand::Delete:
         deleteCommand(Board_HiddenDelete(ctrl, shift, snap_.settings));
@@ -101,10 +100,8 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         hostMenuEnable(true, true, true);
         // The tool's exit code is the number of the record it read; below 1 it read nothing. The intake
         // opens for a new job with that record.
-        if (const int record = rs.ExtExitCode; record >= 1) {
-            rs.CurCarId = QStringLiteral("NEW_INPUT");
-            runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.scannedRecord = record});
-        }
+        if (const int record = rs.ExtExitCode; record >= 1)
+            runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.scannedRecord = record, .newJob = true});
         break;
     }
     case BoardCommand::OcrPaper:
@@ -144,18 +141,16 @@ void ProgressForm::vehicleSearch()
     const QString searchCarId = dlg.searchCarId();
     if (boardHost().setCurCarIdDisp)
         boardHost().setCurCarIdDisp(dlg.carIdDisp());
-    RunState& rs = runState();
     const SearchPlan p = Board_SearchPlan(action);
     if (p.reloadCriteria)
         settings::MesIni_ReloadWhenChanged();
     // The screen opened for the picked vehicle is handed it, and asks for no vehicle of its own.
     BoardHandOff handOff;
     if (p.pickedVehicle) {
-        rs.CurCarId = RegNo_Convert(searchCarId, 0);
-        handOff.picked = PickedVehicle{rs.CurCarId, dlg.carIdDisp()};
-    } else if (p.newJob) {
-        rs.CurCarId = QStringLiteral("NEW_INPUT");
+        handOff.vehicle.id = RegNo_Convert(searchCarId, 0);
+        handOff.picked = PickedVehicle{handOff.vehicle.id, dlg.carIdDisp()};
     }
+    handOff.newJob = p.newJob;
     if (p.screen)
         openForm(Board_SearchOpening(p, handOff));
     else if (!p.menu.isEmpty())

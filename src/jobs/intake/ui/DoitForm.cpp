@@ -131,6 +131,7 @@ void DoitForm::prepare(const IntakeOpen& open)
     snap_.s.FormMode = open.mode;
     snap_.s.FormSubMode = open.fromSearch ? 1 : 0;
     scannedRecord_ = open.scannedRecord;
+    openVehicle_ = open.vehicle;
 }
 
 void DoitForm::Form_Load()
@@ -299,7 +300,7 @@ void DoitForm::firstActivation()
     const DoitSettings& c = set_;
     ActivationInput in;
     in.formMode = s.FormMode;
-    in.openerCarId = runState().CurCarId;
+    in.openerCarId = openVehicle_.id;
     in.printVisible = SSCommand1[3]->isVisible();
     in.readerToolFound = ReaderTool_Found(c);
     const ActivationPlan plan = Activation_Plan(c, in);

@@ -220,7 +220,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    int scannedRecord_ = 0; // the certificate record the board's scanner run read (0: none)
+    int scannedRecord_ = 0;  // the certificate record the board's scanner run read (0: none)
+    VehicleRef openVehicle_; // the vehicle the opener handed (none: a new job)
     void buildControls();
     void setUpFields();
     void setTabOrder(bool carNameFirst);

@@ -4,7 +4,6 @@
 
 #include "base/config_paths.h"
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
@@ -96,13 +95,13 @@ void SeibiForm::prepare(const SheetOpen& open)
 {
     x_.s.inputMode = open.mode;
     x_.s.bookMode = open.bookMode;
+    x_.s.SheetCarId = open.vehicle.id;
 }
 
 void SeibiForm::Form_Load()
 {
     SheetState& s = x_.s;
     s.set = SheetSettings::current();
-    s.SheetCarId = runState().CurCarId;
     s.FormLoading = true;
     Form_LockDropDowns(this);
     const QString bmp = s.set.BmpDir;
@@ -136,7 +135,7 @@ void SeibiForm::firstActivation()
     if (setUp_ || closing_)
         return;
     SheetState& s = x_.s;
-    SSPanel1[0]->setText(runState().CurCarId);
+    SSPanel1[0]->setText(s.SheetCarId);
     // The board's step captions 作業指示 and 交換部品, for the results confirmation.
     OpenContext ctx{env::now().date(), s.bookMode, jobs::BoardCaption(5), jobs::BoardCaption(6)};
     if (!Sheet_Open(x_, ctx)) {
@@ -414,7 +413,7 @@ void SeibiForm::printHandOver()
     default:
         return;
     }
-    if (!Screen_OpenBeside(this, Screen_OpeningInMode(screen, formMode))) {
+    if (!Screen_OpenBeside(this, Screen_OpeningOn(screen, formMode, VehicleRef{s.SheetCarId}))) {
         // The registration is stored; the sheet stays open.
         SSTab1_Click();
         return;

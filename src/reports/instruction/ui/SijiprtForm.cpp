@@ -156,7 +156,7 @@ void SijiprtForm::Form_Load()
     Form_LockDropDowns(this);
     recordbook::CommandPictures_Set(SSCommand1.data());
     job_ = SijiJob{};
-    job_.carId = runState().CurCarId;
+    job_.carId = bookCarId();
     firstActivate_ = true;
     notPrinted_ = true;
 }
@@ -305,7 +305,7 @@ void SijiprtForm::Form_Unload(int& cancel)
         route.menusBack = !notPrinted_;
         route.focusTab = notPrinted_;
     }
-    recordbook::UnloadRoute_Apply(this, route);
+    recordbook::UnloadRoute_Apply(this, route, vehicle_);
 }
 
 } // namespace lm::reports
