@@ -11,12 +11,14 @@
 // accessors do, through the C API on one connection whose main file lies in the folder (as the
 // workspace's does) with the four files attached: BEGIN IMMEDIATE, the index row's counter read by key,
 // each row found by key and updated by its rowid (only the columns that change: the accessors rewrite the
-// whole row, so the raw side is the lower bound), COMMIT. A read is the job's four rows by key, every
-// column taken (the accessors under one dao::Workspace::ReadTogether, each file's read lock taken once;
-// the raw side one statement a table, each taking its own). The saves and reads are of jobs on the board (the
-// last 250 vehicles; the files hold the others' customer, work and parts rows), both sides the same vehicles
-// in the same order. Both sides' files are grown to the size in a local folder first and copied onto the
-// share.
+// whole row, so the raw side is the lower bound), COMMIT. A read is the job's rows by key, as a shop's read
+// of a job needs them: the index row, the customer row, and the work and parts lines, which lie in the
+// family's first four tables (a row each, as the save writes them; a read takes them until one is missing).
+// The accessors read under one dao::Workspace::ReadTogether, the raw side in one read transaction (BEGIN,
+// the ten rows with every column taken, COMMIT): each side takes each file's read lock once, and each
+// checks that it found the job. The saves and reads are of jobs on the board (the last 250 vehicles; the
+// files hold the others' customer, work and parts rows), both sides the same vehicles in the same order.
+// Both sides' files are grown to the size in a local folder first and copied onto the share.
 //
 //   lm_share_bench [--folder DIR] [--rounds N] [--history N] [--saves N] [--raw-vfs NAME]
 // "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default). On a cifs mount with its defaults
@@ -163,16 +165,30 @@ struct RawTable {
     const char* table;
     const char* tokenColumn;
     const char* keySuffix;
+    int readTables; // the tables of the job's read: the table, or the family's first tables 1 to n
 };
-const RawTable kTables[] = {{"インデックス", "idx", "Fインデックス", "受注番号", ""},
-                            {"各種データ", "kks", "F顧客", "メモ", ""},
-                            {"作業データ", "sgy", "F作業1", "指示名01", "1"},
-                            {"部品データ", "bhn", "F部品1", "部品名01", "1"}};
+// A job's lines lie in the family's first four tables (F作業1 to F作業4, a row each for the visit, as the
+// save writes them): its read takes each table's row until one is missing, as the accessors do.
+const RawTable kTables[] = {{"インデックス", "idx", "Fインデックス", "受注番号", "", 1},
+                            {"各種データ", "kks", "F顧客", "メモ", "", 1},
+                            {"作業データ", "sgy", "F作業1", "指示名01", "1", 4},
+                            {"部品データ", "bhn", "F部品1", "部品名01", "1", 4}};
+
+// The name of the n-th table (from 1) a file's read takes.
+QString readTable(const RawTable& t, int n)
+{
+    QString name = QString::fromUtf8(t.table);
+    if (t.readTables > 1)
+        name = name.chopped(1) + QString::number(n);
+    return name;
+}
 
 struct Raw {
     sqlite3* db = nullptr;
-    sqlite3_stmt *begin = nullptr, *commit = nullptr, *counter = nullptr, *setIndex = nullptr;
-    std::vector<sqlite3_stmt*> probe, setToken, select;
+    sqlite3_stmt *begin = nullptr, *beginRead = nullptr, *commit = nullptr, *counter = nullptr,
+                 *setIndex = nullptr;
+    std::vector<sqlite3_stmt*> probe, setToken;
+    std::vector<std::vector<sqlite3_stmt*>> select; // a file's read, table by table
     bool failed = false;
 
     void exec(const QString& sql)
@@ -212,9 +228,13 @@ struct Raw {
             probe.push_back(prepare(QStringLiteral("SELECT rowid FROM %1 WHERE \"車両ID\" = ?").arg(q)));
             setToken.push_back(prepare(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE rowid = ?")
                                            .arg(q, QString::fromUtf8(t.tokenColumn))));
-            select.push_back(prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(q)));
+            select.emplace_back();
+            for (int n = 1; n <= t.readTables; ++n)
+                select.back().push_back(prepare(QStringLiteral("SELECT * FROM %1.\"%2\" WHERE \"車両ID\" = ?")
+                                                    .arg(QString::fromLatin1(t.alias), readTable(t, n))));
         }
         begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
+        beginRead = prepare(QStringLiteral("BEGIN DEFERRED"));
         commit = prepare(QStringLiteral("COMMIT"));
         counter = prepare(
             QStringLiteral("SELECT rowid, \"汎用フラグ2\" FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
@@ -224,10 +244,13 @@ struct Raw {
     }
     void close()
     {
-        for (auto* list : {&probe, &setToken, &select})
+        for (auto* list : {&probe, &setToken})
             for (sqlite3_stmt* s : *list)
                 sqlite3_finalize(s);
-        for (sqlite3_stmt* s : {begin, commit, counter, setIndex})
+        for (const std::vector<sqlite3_stmt*>& file : select)
+            for (sqlite3_stmt* s : file)
+                sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {begin, beginRead, commit, counter, setIndex})
             sqlite3_finalize(s);
         probe.clear();
         setToken.clear();
@@ -278,18 +301,33 @@ struct Raw {
         step(commit);
     }
     inline static sqlite3_int64 sink = 0;
+    // The job's rows in one read transaction (each file's read lock taken once, as under the accessors'
+    // shared read), every column of each row taken.
     void read(int n)
     {
         const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
+        if (step(beginRead) != SQLITE_DONE)
+            return;
+        int rows = 0;
         for (size_t t = 0; t < std::size(kTables); ++t) {
             const QByteArray rowKey = key + kTables[t].keySuffix;
-            sqlite3_stmt* s = select[t];
-            sqlite3_bind_text(s, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
-            while (sqlite3_step(s) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(s); ++c)
-                    sink += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) != nullptr);
-            sqlite3_reset(s);
+            for (sqlite3_stmt* s : select[t]) {
+                sqlite3_bind_text(s, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
+                bool found = false;
+                while (sqlite3_step(s) == SQLITE_ROW) {
+                    found = true;
+                    ++rows;
+                    for (int c = 0; c < sqlite3_column_count(s); ++c)
+                        sink += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) != nullptr);
+                }
+                sqlite3_reset(s);
+                if (!found)
+                    break; // the job's lines end at the first table without its row
+            }
         }
+        step(commit);
+        if (rows < int(std::size(kTables)))
+            std::fprintf(stderr, "raw read of %d found %d rows\n", n, rows);
     }
 };
 

@@ -56,16 +56,37 @@ bool findVisit(dao::Recordset& rs, const QString& key, int visit)
     return !rs.noMatch();
 }
 
+// A group's code column that holds no line (null or empty): its lines stay empty, whatever the other two
+// columns hold.
+bool holdsNoLine(const dao::StoredCell& codes)
+{
+    return codes.kind == dao::StoredCell::Null ||
+           ((codes.kind == dao::StoredCell::Text || codes.kind == dao::StoredCell::Blob) && codes.size == 0);
+}
+
+// A visit's lines, table by table until one has no row for it. Each row's columns are taken as the engine
+// holds them (a row holds 201 columns, most groups empty): only a group that holds lines becomes texts.
 template <class Rec> DbResult readVisit(dao::Database& d, Pass& p, Rec& rec)
 {
     lines::clearLines(rec);
     for (int n = 1; n <= kTablesWithLines; ++n) {
         dao::Recordset rs = openPassTable(d, p, n);
-        if (!findVisit(rs, p.key, rec.入庫回数))
+        const dao::Criteria visit{{QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数)}};
+        const dao::Recordset::Take took = rs.findFirstTaking(visit, [&](const dao::StoredCell* cells, int) {
+            for (int g = 0; g < LineGroups; ++g) {
+                const int c = codeColumn(g);
+                if (!holdsNoLine(cells[c]))
+                    lines::unpackGroup(rec, n, g,
+                                       {cells[c].value(), cells[c + 1].value(), cells[c + 2].value()});
+            }
+        });
+        if (took == dao::Recordset::Take::NoMatch)
             return n == 1 ? DbNotFound : DbOk;
-        for (int g = 0; g < LineGroups; ++g) {
-            const int c = codeColumn(g);
-            lines::unpackGroup(rec, n, g, {rs.value(c), rs.value(c + 1), rs.value(c + 2)});
+        if (took == dao::Recordset::Take::Found) {
+            for (int g = 0; g < LineGroups; ++g) {
+                const int c = codeColumn(g);
+                lines::unpackGroup(rec, n, g, {rs.value(c), rs.value(c + 1), rs.value(c + 2)});
+            }
         }
     }
     return DbOk;

@@ -88,6 +88,30 @@ TEST_F(LineTables, GroupIsStoredPackedAndReadBackSqueezed)
     EXPECT_EQ(storeState().AccTblName, QStringLiteral("F作業"));
 }
 
+// Lines in any group of any table read back, whatever the groups before and after them hold: a group
+// with no line in its code column is passed over, one with lines is read whole (the first lines of a
+// group, as a group keeps its lines squeezed).
+TEST_F(LineTables, LinesOfEveryPlaceReadBackBetweenEmptyGroups)
+{
+    const int places[] = {0, 1, 2, 12, 27, 30, 45, 46, 57, 60, 75, 87, 90, 105, 117, 118};
+    SagyoRec rec = work(CarA, 1);
+    for (int i : places)
+        line(rec, i, QStringLiteral("K"), QStringLiteral("C%1").arg(i), QStringLiteral("1"),
+             QStringLiteral("名%1").arg(i));
+    int msg = 0;
+    ASSERT_EQ(Sagyo_Access(ModeWrite, rec, msg), DbOk);
+    SagyoRec back = work(CarA, 1);
+    back.指示名[1] = QStringLiteral("stale");
+    ASSERT_EQ(Sagyo_Access(ModeRead, back, msg), DbOk);
+    for (int i = 0; i < LineCount; ++i) {
+        const bool stored = std::find(std::begin(places), std::end(places), i) != std::end(places);
+        EXPECT_EQ(back.指示名[i], stored ? QStringLiteral("名%1").arg(i) : QString()) << "line " << i;
+        EXPECT_EQ(back.コード[i].trimmed(), stored ? QStringLiteral("C%1").arg(i) : QString())
+            << "line " << i;
+        EXPECT_EQ(back.処置[i], stored ? QStringLiteral("1") : QString()) << "line " << i;
+    }
+}
+
 TEST_F(LineTables, PartsQuantityAndTrimmedNameRoundTrip)
 {
     BuhinRec rec;
