@@ -88,8 +88,7 @@ void Links_Wire(LinkPorts& links)
     d.CarDeed_MarkTaken = [](int record) { links::CarDeed_MarkTaken(scannerFile(), record); };
     d.RecallOpen = [](intake::DoitForm&) { Shell_Open(settings::sysIni().RecallSearchUrl(), 1); };
     d.Delete_Job = [](const QString& carId) {
-        runState().CurCarId = carId;
-        return jobs::Delete_Job(false, true, jobs::BoardSettings::fromLoaded());
+        return jobs::Delete_Job(carId, false, true, jobs::BoardSettings::fromLoaded());
     };
 
     seibi::HostLinks& h = seibi::hostLinks();

@@ -45,6 +45,8 @@ class HotekiForm : public Screen
 public:
     HotekiForm();
     ~HotekiForm() override;
+    // The vehicle the opener hands over, before the screen loads.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
 
     void Form_Load() override;
     void Form_Activate();
@@ -148,6 +150,7 @@ protected:
     void closeByOutcome() override;
 
 private:
+    VehicleRef vehicle_; // the vehicle the screen works on, as handed over
     void build();
     QWidget* buildTitleRow();
     QWidget* buildPhraseRow();

@@ -66,11 +66,7 @@ protected:
         return cell(dbName, table, QStringLiteral("SELECT 平均距離 FROM %T WHERE 車両ID = ?"),
                     {RegNo_Convert(CarA, 1)});
     }
-    bool deleteCarA()
-    {
-        runState().CurCarId = CarA;
-        return jobs::Delete_Job(true, false, jobs::boardSettings());
-    }
+    bool deleteCarA() { return jobs::Delete_Job(CarA, true, false, jobs::boardSettings()); }
 };
 
 TEST_F(OlderFamilyMove, RegisteringWritesTheStandardRowAndDeletingTheJobMovesIt)

@@ -38,6 +38,8 @@ class ReportForm : public SheetForm
 public:
     ReportForm();
     ~ReportForm() override;
+    // The vehicle the opener hands over, before the screen loads.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -65,6 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    VehicleRef vehicle_; // the vehicle the screen works on, as handed over
     void build();
     QWidget* buildHeader();
     void fillScreen();

@@ -31,6 +31,8 @@ class SKRMainForm : public SkrScheduleScreen
 public:
     SKRMainForm();
     ~SKRMainForm() override;
+    // The vehicle the opener hands over, before the screen loads.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
 
     void Form_Load() override;
     void Form_Activate();
@@ -52,6 +54,7 @@ protected:
     QWidget* mileageBox() const override;
 
 private:
+    VehicleRef vehicle_; // the vehicle the screen works on, as handed over
     void build();
     QWidget* buildHeader();
     void showAll();
