@@ -75,7 +75,7 @@ bool BranchPriority_Renumber(const QString& jurisdiction)
         try {
             dao::Transaction tr = DaoWs().beginTrans();
             dao::Recordset rs = db->openRecordset(QStringLiteral("M支局名"), dao::dbDenyWrite, {}, kCode);
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            for (rs.rewind(); !rs.eof(); rs.moveNext())
                 setPriority(rs, 0);
             int n = 1;
             for (const QString& p : prefixes) {
@@ -87,7 +87,7 @@ bool BranchPriority_Renumber(const QString& jurisdiction)
             }
             if (rs.findFirst(kCode, kUsedCode) || rs.findFirst(kName, kUsedName))
                 setPriority(rs, n++);
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            for (rs.rewind(); !rs.eof(); rs.moveNext())
                 if (rs.value(kPriority).toInt() == 0)
                     setPriority(rs, n++);
             rs.close();

@@ -71,7 +71,7 @@ DbResult rekeyVehicle(const DaichoRec& rec, dao::Database& d, const QString& New
 {
     dao::Recordset rs = d.openRecordset(kTable, dao::dbDenyWrite, {{kId, RegNo_Convert(rec.車両ID, 1)}});
     const QString newKey = RegNo_Convert(NewId, 1);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    for (rs.rewind(); !rs.eof(); rs.moveNext()) {
         rs.edit();
         rs.setValue(kId, newKey);
         rs.update();

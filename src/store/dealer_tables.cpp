@@ -125,7 +125,7 @@ bool Insurer_MoveToTop(const QString& dbName, const QString& tableName, const QS
             // Renumber the list 1, 2, 3 ... in its present order, then find the chosen insurer.
             int position = 0;
             int chosen = 0;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            for (rs.rewind(); !rs.eof(); rs.moveNext()) {
                 rs.edit();
                 rs.setValue(QStringLiteral("優先度"), ++position);
                 rs.update();

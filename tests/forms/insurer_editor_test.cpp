@@ -112,6 +112,12 @@ TEST_F(InsurerEditorTest, RegistersChangesAndDeletesWithTheListRenumbered)
     EXPECT_EQ(Insurer_Delete(QStringLiteral("うみ'損保"), 3), InsurerEditResult::Done);
     EXPECT_EQ(prompter.last().text, QStringLiteral("損保会社名 = [うみ'損保] を削除してよろしいですか？"));
     EXPECT_EQ(insurerOrder(), (QStringList{QStringLiteral("かぜ損保=1"), QStringLiteral("そら損保=2")}));
+
+    // Down to none: the renumbering of an empty list has nothing to do and the last deletion stands.
+    EXPECT_EQ(Insurer_Delete(QStringLiteral("かぜ損保"), 2), InsurerEditResult::Done);
+    EXPECT_EQ(Insurer_Delete(QStringLiteral("そら損保"), 1), InsurerEditResult::Done);
+    EXPECT_TRUE(insurerOrder().isEmpty());
+    EXPECT_TRUE(InsurerList_Read().isEmpty());
 }
 
 TEST_F(InsurerEditorTest, RefusalsAndNoAnswersChangeNothing)

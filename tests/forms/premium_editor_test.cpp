@@ -107,6 +107,19 @@ TEST_F(PremiumEditorTest, ChangingAClassKeepsItsNameAndRenumbersOnlyItsKind)
     EXPECT_EQ(premiumOrder(QStringLiteral("M保険料"), 2), otherKind);
 }
 
+// An island kind's classes deleted down to none: the last deletion stands, the other kinds stay.
+TEST_F(PremiumEditorTest, TheLastClassOfAKindIsDeleted)
+{
+    const QStringList otherKind = premiumOrder(QStringLiteral("M保険料"), 2);
+    for (QVector<PremiumRow> list = PremiumList_Read(QStringLiteral("M保険料"), 1); !list.isEmpty();
+         list = PremiumList_Read(QStringLiteral("M保険料"), 1)) {
+        prompter.answer(AnsYes);
+        ASSERT_EQ(Premium_Delete(edit(list[0].name, 1), list.size()), PremiumEditResult::Done)
+            << list.size() << " classes left";
+    }
+    EXPECT_EQ(premiumOrder(QStringLiteral("M保険料"), 2), otherKind);
+}
+
 // Another workstation changes the class after the list was read.
 TEST_F(PremiumEditorTest, AChangeWritesOnlyThePremiumsChangedAndIsRefusedOverOnesChangedElsewhere)
 {

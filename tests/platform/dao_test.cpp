@@ -161,12 +161,24 @@ TEST_F(DaoTest, ValuesAreStoredWithTheirTypeAndChecked)
         {"回数", 256, ErrNumericOverflow},
         {"回数", -1, ErrNumericOverflow},
         {"受付日1", QStringLiteral("日付でない"), ErrConversion},
+        // A date past the years a stored date is read back in would be written and never read again.
+        {"受付日1", QDateTime(QDate(10000, 1, 1), QTime(0, 0)), ErrNumericOverflow},
+        {"受付日1", QDateTime(QDate(-1, 12, 31), QTime(0, 0)), ErrNumericOverflow},
     };
     for (const Bad& c : cases) {
         rs.edit();
         EXPECT_EQ(errorOf([&] { rs.setValue(QString::fromUtf8(c.column), c.value); }), c.error) << c.column;
         rs.cancelUpdate();
     }
+    rs.edit();
+    rs.setValue(QStringLiteral("受付日1"), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    rs.update();
+    EXPECT_EQ(db->openRecordset(QStringLiteral("T"), dbReadOnly).value(QStringLiteral("受付日1")),
+              QVariant(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))))
+        << "the last day of the year 9999 reads back";
+    rs.edit();
+    rs.setValue(QStringLiteral("受付日1"), zeroDate());
+    rs.update();
     // Stored raw: the date as text that sorts, the Boolean as Jet's True.
     Recordset plain = db->openQuery(QStringLiteral("SELECT \"受付日1\", \"済\" FROM T"));
     EXPECT_EQ(plain.value(0), QVariant(QStringLiteral("1899-12-30 00:00:00")));
@@ -278,6 +290,28 @@ TEST_F(DaoTest, DeletingEveryRowInALoopEndsAtEofWithoutAnError)
     }
     EXPECT_EQ(visited, 2);
     EXPECT_EQ(errorOf([&] { rs.moveNext(); }), ErrNoCurrentRecord) << "moving past the end is still an error";
+}
+
+// A walk over every row starts with rewind: on an empty set it ends at once, where moveFirst (one move)
+// has no row to go to; after rows were visited it starts over at the first.
+TEST_F(DaoTest, AWalkFromRewindOverAnEmptySetVisitsNothing)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite,
+                                     {{QStringLiteral("車両ID"), QStringLiteral("none")}});
+    EXPECT_EQ(errorOf([&] { rs.moveFirst(); }), ErrNoCurrentRecord);
+    int visited = 0;
+    for (rs.rewind(); !rs.eof(); rs.moveNext())
+        ++visited;
+    EXPECT_EQ(visited, 0);
+    for (const char* id : {"A", "B"})
+        addRow(*db, QString::fromUtf8(id));
+    Recordset all = db->openRecordset(QStringLiteral("T"));
+    QStringList seen;
+    for (int round = 0; round < 2; ++round)
+        for (all.rewind(); !all.eof(); all.moveNext())
+            seen << all.value(0).toString();
+    EXPECT_EQ(seen, (QStringList{"A", "B", "A", "B"}));
 }
 
 TEST_F(DaoTest, EmptyTextIsStoredAsTextAndOnlyAnEmptyVariantAsNull)

@@ -118,6 +118,22 @@ TEST_F(IndexAccess, WriteKeepsKeyAndNumberAndReplacesDataColumns)
     EXPECT_EQ(rowsOf(dbname::Index, kIndexTableName, CarA), 1);
 }
 
+// A record's date past the year 9999 is refused by the write, not stored where no read can take it back:
+// the row stays as it was and stays readable.
+TEST_F(IndexAccess, ADateNoReadTakesBackIsRefusedAndTheRowStaysReadable)
+{
+    putOnBoard(CarA, 2, 5);
+    IndexRec rec = recFor(CarA);
+    ASSERT_EQ(call(ModeRead, rec), DbOk);
+    const QDateTime before = rec.完成予定;
+    rec.完成予定 = QDateTime(QDate(10000, 1, 1), QTime(17, 0));
+    EXPECT_NE(call(ModeWrite, rec), DbOk);
+
+    IndexRec back = recFor(CarA);
+    ASSERT_EQ(call(ModeRead, back), DbOk);
+    EXPECT_EQ(back.完成予定, before);
+}
+
 TEST_F(IndexAccess, ReadByBoardNumberGivesDisplayIdAndTrimmedFileName)
 {
     putOnBoard(CarA, 1, 4);

@@ -133,7 +133,7 @@ bool PremiumClass_MoveToTop(const QString& table, int islandKind, const QString&
         auto rs = db->openRecordset(table, dao::dbDenyWrite, ofKind(islandKind), QStringLiteral("優先度"));
         // The island kind's rows are numbered 1 … n first, then the chosen class leads them.
         int position = 0, chosen = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        for (rs.rewind(); !rs.eof(); rs.moveNext()) {
             ++position;
             if (rs.value(QStringLiteral("優先度")).toInt() != position) {
                 rs.edit();

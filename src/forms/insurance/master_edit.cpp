@@ -48,7 +48,7 @@ void Priorities_Renumber(dao::Recordset& rs)
 {
     const QString column = QStringLiteral("優先度");
     int n = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    for (rs.rewind(); !rs.eof(); rs.moveNext()) {
         if (rs.value(column).toInt() == ++n && !rs.value(column).isNull())
             continue;
         rs.edit();

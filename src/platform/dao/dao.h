@@ -129,7 +129,10 @@ public:
     int recordCount() const;
     bool bof() const;
     bool eof() const;
+    // moveFirst fails on an empty set ("no current record"), as a single move must; a walk over every row
+    // starts with rewind, which leaves an empty set at its end.
     void moveFirst();
+    void rewind();
     void moveLast();
     void moveNext();
     void movePrevious();

@@ -357,6 +357,20 @@ QVariant toStorage(const QVariant& value)
     return value;
 }
 
+namespace
+{
+
+// The text of a date for a date column: only a date of the years 1 to 9999 is stored, the years a stored
+// date is read back in (a later year would be written and then never read again).
+QString dateColumnText(const QDateTime& d, const FieldInfo& f)
+{
+    if (d.isValid() && (d.date().year() < 1 || d.date().year() > 9999))
+        throw DaoError(ErrNumericOverflow, QStringLiteral("列[%1]の日付が範囲を超えています。").arg(f.name));
+    return dateText(d);
+}
+
+} // namespace
+
 // The stored form of the values a record's fields write, without the general conversions: a text, a
 // whole number in its column's range, a double, a date. Nothing for any other value.
 std::optional<QVariant> storedDirectly(const QVariant& value, const FieldInfo& f)
@@ -386,7 +400,7 @@ std::optional<QVariant> storedDirectly(const QVariant& value, const FieldInfo& f
     case ColumnType::Date:
         if (type != QMetaType::QDateTime)
             return std::nullopt;
-        return QVariant(dateText(*static_cast<const QDateTime*>(value.constData())));
+        return QVariant(dateColumnText(*static_cast<const QDateTime*>(value.constData()), f));
     default:
         return std::nullopt;
     }
@@ -419,7 +433,7 @@ QVariant toStorage(const QVariant& value, const FieldInfo& f)
     case ColumnType::Currency:
         return realOf(value, f);
     case ColumnType::Date:
-        return dateText(dateOfValue(value, f));
+        return dateColumnText(dateOfValue(value, f), f);
     }
     return value;
 }

@@ -647,6 +647,13 @@ void Recordset::moveFirst()
     d->pos = p;
 }
 
+void Recordset::rewind()
+{
+    d->ensureKeys();
+    cancelUpdate();
+    d->pos = d->step(-1, +1);
+}
+
 void Recordset::moveLast()
 {
     d->ensureKeys();

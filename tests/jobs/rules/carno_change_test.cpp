@@ -168,6 +168,33 @@ protected:
     }
 };
 
+// A vehicle just taken in has its board, customer and vehicle rows and nothing else: no certificate issued
+// (no register row), no estimate, no booking. Each re-key over no rows changes nothing and goes on.
+TEST_F(NumberChange, AVehicleWithOnlyItsIntakeRowsTakesTheNewNumber)
+{
+    int s = 0;
+    IndexRec ix;
+    ix.車両ID = CarA;
+    ix.入庫回数 = 1;
+    ASSERT_EQ(Index_Access(ModeWrite, ix, s), DbOk);
+    KokyakuRec k;
+    k.車両ID = CarA;
+    ASSERT_EQ(Kokyaku_Access(ModeWrite, k, s), DbOk);
+    SharyoRec sh;
+    sh.車両ID = CarA;
+    ASSERT_EQ(Sharyo_Access(ModeWrite, sh, s), DbOk);
+    AllDB_Close();
+
+    const CarNoChangeOutcome out = CarNo_Change(input(CarA, CarNew));
+    AllDB_Close();
+    EXPECT_EQ(out.result, CarNoChangeResult::Changed);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'/').toStdString();
+    EXPECT_TRUE(rowsOf(CarA).empty());
+    EXPECT_EQ(tablesIn(rowsOf(CarNew)),
+              (std::set<QString>{QStringLiteral("Fインデックス"), QStringLiteral("F顧客"),
+                                 QStringLiteral("F車両")}));
+}
+
 TEST_F(NumberChange, EveryTableTakesTheNewNumber)
 {
     addVehicle(CarA, 100);
