@@ -98,7 +98,7 @@ TEST_F(OlderFamilyMove, TheCustomRowTakesTheSameWayAndComesBackAtTheNextIntake)
 
     // The next intake of the vehicle loads the row from LM7y0データ.mdb.
     DoitSnapshot again;
-    again.s.CurCarId = CarA;
+    again.s.JobCarId = CarA;
     ASSERT_TRUE(Doit_Read(0, again));
     EXPECT_EQ(again.s.aftMenteRec.平均距離, 9000);
 }

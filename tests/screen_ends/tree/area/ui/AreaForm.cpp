@@ -5,5 +5,6 @@ enum class WidgetEnd { Stay, Close };
 class AreaForm
 {
     bool closed_ = false;
+    QString back() const { return boardShared().LastCarId; }
 };
 } // namespace lm
