@@ -99,6 +99,29 @@ QString ImDate_Format(const QVariant& value, const QString& pattern)
     return date ? vb::FormatDate(*date, pattern) : QString();
 }
 
+QString DateForm_Pattern(DateKind kind)
+{
+    switch (kind) {
+    case DateKind::Day:
+        return QStringLiteral("ggg ee年mm月dd日");
+    case DateKind::Month:
+        return QStringLiteral("ggg ee年mm月");
+    case DateKind::Year:
+        return QStringLiteral("ggg ee年");
+    }
+    return QString();
+}
+
+QString DateForm_Text(const QVariant& date, DateKind kind)
+{
+    return ImDate_Format(date, DateForm_Pattern(kind));
+}
+
+DateKind FirstRegistration_Kind(int vehicleKind, int monthInvalid)
+{
+    return vehicleKind == 2 && monthInvalid == 1 ? DateKind::Year : DateKind::Month;
+}
+
 QString ImDate_TextNormalize(const QString& text, const QString& pattern)
 {
     const QVariant value = ImDate_ParseEra(text);

@@ -32,6 +32,21 @@ QString ImDate_TextNormalize(const QString& text, const QString& pattern);
 // Without a day ("R06年06月") the first of the month is taken.
 QVariant ImDate_ParseEra(const QString& text);
 
+// The one form a date takes on the screens, by kind of field. Every date a screen shows is an era date
+// (令和 …), as the inspection certificate, the record books and the certificates write it: a day
+// "令和 08年12月29日", a month "令和 08年12月", a year "令和 08年". Date boxes and the labels, list cells and
+// panels that show a date take the same form, so a date reads alike wherever a screen shows it. No screen
+// shows the Western year; the documents keep the forms their sheets print.
+enum class DateKind { Day, Month, Year };
+// The pattern of a kind ("ggg ee年mm月dd日", "ggg ee年mm月", "ggg ee年").
+QString DateForm_Pattern(DateKind kind);
+// A date value (QDate, QDateTime, an OLE serial or a date text) as a screen shows it, in the form of its
+// kind; "" for no date.
+QString DateForm_Text(const QVariant& date, DateKind kind = DateKind::Day);
+// The kind a vehicle's first registration shows in: the year alone for a light vehicle (vehicle kind 2)
+// whose month is marked invalid, else the month.
+DateKind FirstRegistration_Kind(int vehicleKind, int monthInvalid);
+
 // The era text of the last date prepared for printing: "S", "H", "R" (letters) or "昭和", "平成", "令和"
 // (names), empty for any other era. A print job keeps one and prints its EraText.
 struct EraPrint {

@@ -18,31 +18,66 @@ void EntryLook_Changed(QLineEdit* box, const QEvent* event)
 namespace
 {
 
-// The width a line edit has for its text: its place less its frame, its text margins and the edit's own
-// margin of two pixels a side, and the caret.
+// The width a line edit has for its text before it scrolls it, as the edit reckons it: the contents
+// rectangle its style gives it, less its text margins, the edit's own margin of two pixels a side and the
+// caret.
 int textRoom(const QLineEdit* box)
 {
     QStyleOptionFrame option;
     option.initFrom(box);
-    const int frame =
+    option.rect = box->contentsRect();
+    option.lineWidth =
         box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     const QMargins m = box->textMargins();
-    return box->contentsRect().width() - 2 * frame - m.left() - m.right() - 2 * 2 - 1;
+    return contents.width() - m.left() - m.right() - 2 * 2 - 1;
 }
+
+// Fits the box's type to its place each time the place changes: the screen lays its boxes out after it
+// sets them up, so the place at the call is not yet the one the box shows in.
+class LengthFit : public QObject
+{
+public:
+    LengthFit(QLineEdit* box, int length) : QObject(box), box_(box), length_(length), type_(box->font())
+    {
+        box->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        // Digits are the widest characters a number box takes.
+        const QString longest(length_, u'0');
+        QFont font = type_;
+        const int room = textRoom(box_);
+        int size = QFontInfo(font).pixelSize();
+        while (size > 6 && QFontMetrics(font).horizontalAdvance(longest) > room)
+            font.setPixelSize(--size);
+        if (font != box_->font())
+            box_->setFont(font);
+    }
+
+    QLineEdit* box_;
+    const int length_; // the characters of the longest text
+    const QFont type_; // the screen's own type, the largest the box takes
+};
 
 } // namespace
 
-void EntryLook_FitLength(QLineEdit* box)
+void EntryLook_FitLength(QLineEdit* box, int length)
 {
-    // Digits are the widest characters a number box takes.
-    const QString longest(box->maxLength(), u'0');
-    QFont font = box->font();
-    const int room = textRoom(box);
-    int size = QFontInfo(font).pixelSize();
-    while (size > 6 && QFontMetrics(font).horizontalAdvance(longest) > room)
-        font.setPixelSize(--size);
-    if (font != box->font())
-        box->setFont(font);
+    new LengthFit(box, length);
 }
 
 } // namespace lm

@@ -13,9 +13,9 @@ namespace lm
 // Called by each entry control's change event: a change of its read-only state sets its frame.
 void EntryLook_Changed(QLineEdit* box, const QEvent* event);
 
-// A box whose place is narrower than the characters it takes (a number box of maxLength digits and
-// separators) takes a smaller type, just small enough that its longest text shows whole. Call it once the
-// box has its place and its maximum length.
-void EntryLook_FitLength(QLineEdit* box);
+// A box whose place is narrower than the characters it takes (a number box of `length` digits and
+// separators) takes a smaller type, just small enough that its longest text shows whole. The type follows
+// the place as the screen lays the box out.
+void EntryLook_FitLength(QLineEdit* box, int length);
 
 } // namespace lm

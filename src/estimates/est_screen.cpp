@@ -31,7 +31,10 @@ namespace
 {
 
 const QString kScreenTitle = QStringLiteral("概算見積書");
-const QString kDateFormat = QStringLiteral("gggee年mm月dd日");
+// The paper's forms of its dates.
+const QString kPaperDate = QStringLiteral("gggee年mm月dd日");
+const QString kPaperMonth = QStringLiteral("gggee年mm月");
+const QString kPaperYear = QStringLiteral("gggee年");
 const QString kPaperDoc = QStringLiteral("概算見積書");
 constexpr int kPaperIndex = 25;
 
@@ -43,7 +46,13 @@ void check(DbResult r)
 
 QString dateText(const QDate& d)
 {
-    return d.isValid() ? ImDate_Format(QVariant(d), kDateFormat) : QString();
+    return d.isValid() ? DateForm_Text(QVariant(d)) : QString();
+}
+
+// The vehicle's first registration in the kind it shows in.
+DateKind firstRegKind(const EstVehicle& v)
+{
+    return FirstRegistration_Kind(v.model.・種別, v.vehicle.初度登録月無効);
 }
 
 QDate dateOf(const QDateTime& dt)
@@ -117,10 +126,7 @@ void fillHeader(EstScreen& s, const std::function<bool(const QString&)>& address
     if (!v.model.通称名.isEmpty())
         s.panel[11] = s.panel[11] + QStringLiteral("  ") + v.model.通称名;
     const QDate first = dateOf(v.vehicle.初度登録);
-    const bool yearOnly = v.model.・種別 == 2 && v.vehicle.初度登録月無効 == 1;
-    s.panel[12] = first.isValid() ? ImDate_Format(QVariant(first), yearOnly ? QStringLiteral("gggee年")
-                                                                            : QStringLiteral("gggee年mm月"))
-                                  : QString();
+    s.panel[12] = first.isValid() ? DateForm_Text(QVariant(first), firstRegKind(v)) : QString();
     s.panel[13] = v.model.原動機型式.trimmed();
     s.panel[14] = v.vehicle.車台番号;
     const QString designation =
@@ -161,13 +167,25 @@ QString pickCaption(int group)
     return kCaptions.value(group);
 }
 
+// The screen's panels with its dates in the forms the papers print.
+std::array<QString, 17> paperPanels(const EstScreen& s)
+{
+    std::array<QString, 17> panel = s.panel;
+    panel[1] = s.issueDate.isValid() ? ImDate_Format(QVariant(s.issueDate), kPaperDate) : QString();
+    panel[5] = s.receptionDate.isValid() ? ImDate_Format(QVariant(s.receptionDate), kPaperDate) : QString();
+    panel[12] = ImDate_Format(QVariant(dateOf(s.v.vehicle.初度登録)),
+                              firstRegKind(s.v) == DateKind::Year ? kPaperYear : kPaperMonth);
+    return panel;
+}
+
 EstPreprintData preprintData(const EstScreen& s)
 {
     EstPreprintData d;
     d.customer = s.v.customer.依頼者;
     d.address = s.v.customer.依頼者住所;
     d.phone = s.v.customer.依頼者電話;
-    d.issueDate = s.panel[1];
+    const std::array<QString, 17> paper = paperPanels(s);
+    d.issueDate = paper[1];
     d.hasJob = s.v.hasJob;
     d.delivery = s.v.index.完成予定;
     d.office = s.v.boxes[0];
@@ -175,7 +193,7 @@ EstPreprintData preprintData(const EstScreen& s)
     d.chassis = s.v.vehicle.車台番号;
     d.carName = s.panel[11];
     d.model = s.panel[10];
-    d.firstRegistration = s.panel[12];
+    d.firstRegistration = paper[12];
     d.typeDesignation = s.panel[15];
     d.vehicleKind = s.v.model.・種別;
     d.mileage = s.mileage;
@@ -606,10 +624,10 @@ EstPrintData EstScreen_PrintData(const EstScreen& s)
     EstPrintData d;
     d.docKind = s.docKind;
     d.estimateNo = s.panel[0];
-    d.issueDate = s.panel[1];
+    d.panel = paperPanels(s);
+    d.issueDate = d.panel[1];
     d.category = s.category == 1 ? QStringLiteral("一般整備") : QStringLiteral("車検整備");
     d.person = personText(s);
-    d.panel = s.panel;
     d.regNo = s.v.regNoDisp;
     d.customer = s.v.customer.依頼者;
     d.address = s.v.customer.依頼者住所;

@@ -47,17 +47,16 @@ QVector<CustomerPeriod> CustomerPeriod_List(const QDate& today)
 {
     QVector<CustomerPeriod> list;
     list << CustomerPeriod{QStringLiteral("最終受付日無指定(全車両)"), {}};
-    list << CustomerPeriod{ImDate_Format(today, QStringLiteral("gggee年01月01日")) + QStringLiteral("～") +
+    list << CustomerPeriod{DateForm_Text(QDate(today.year(), 1, 1)) + QStringLiteral("～") +
                                ImDate_Format(today, QStringLiteral("mm月dd日")),
                            addedBetween(QDate(today.year(), 1, 1), today)};
     for (int entry = 2; entry <= 5; ++entry) {
         const QDate d = today.addYears(-(entry - 1));
-        list << CustomerPeriod{ImDate_Format(d, QStringLiteral("gggee年01月01日")) +
-                                   QStringLiteral("～12月31日"),
+        list << CustomerPeriod{DateForm_Text(QDate(d.year(), 1, 1)) + QStringLiteral("～12月31日"),
                                addedBetween(QDate(d.year(), 1, 1), QDate(d.year(), 12, 31))};
     }
     const QDate d = today.addYears(-5);
-    list << CustomerPeriod{ImDate_Format(d, QStringLiteral("gggee年12月31日")) + QStringLiteral("以前"),
+    list << CustomerPeriod{DateForm_Text(QDate(d.year(), 12, 31)) + QStringLiteral("以前"),
                            {kLast + QStringLiteral(" < ? AND ") + kLast + QStringLiteral(" <> ?"),
                             {dayStart(QDate(d.year() + 1, 1, 1)), dao::zeroDate()}}};
     list << CustomerPeriod{QStringLiteral("最終受付日不明(未入庫車両)"),
@@ -138,7 +137,7 @@ QString CustomerDate_Text(const QDateTime& date)
 {
     if (!date.isValid() || date == dao::zeroDate())
         return QString();
-    return ImDate_Format(date, QStringLiteral("gggee年mm月dd日"));
+    return DateForm_Text(date);
 }
 
 QString RegNo_FromFields(const QString& office, const QString& classNo, const QString& kana,

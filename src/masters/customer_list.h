@@ -60,7 +60,7 @@ QVector<CustomerRow> CustomerList_Load(dao::Database& db, const CustomerQuery& q
 QString CustomerCount_Text(int count);
 // The lower frame's caption with or without conditions in force.
 QString CustomerFrame_Caption(bool unfiltered);
-// A date cell: empty for the zero date and Null, else "gggee年mm月dd日".
+// A date cell: empty for the zero date and Null, else the day as the screens show a date.
 QString CustomerDate_Text(const QDateTime& date);
 
 // The display-form ID of the registration fields; empty when the office or the serial is empty.

@@ -144,6 +144,9 @@ void brakes(Ctx& x)
         } else if (!(x.in.bodyKind == 2 && (a == 1 || a == 2))) {
             for (int i = ax.firstStar; i <= ax.lastStar; ++i)
                 x.star(i);
+            // A front axle's sum ratio stands apart from its row (labels 65, 66): it reads as its row.
+            if (a < 2)
+                x.star(65 + a);
         }
     }
     // A vehicle weight the master does not hold shows empty, and the total is then not judged.

@@ -196,4 +196,17 @@ QStringList diagnosisLayoutLines(const QStringList& visualItems)
     return lines;
 }
 
+QVector<LayoutUnfilledItem> DiagnosisLayout_UnfilledItems()
+{
+    const QString chain = QStringLiteral(
+        "a line the fitted header chains a text onto when the lines above cannot hold it; on this "
+        "layout the widest value its field takes (a name of 25 and an address of 50 characters, a model "
+        "code of 20, the plate) ends on the lines above");
+    QVector<LayoutUnfilledItem> out;
+    for (const char16_t* item : {u"依頼者氏名3", u"依頼者住所3", u"依頼者住所4", u"型式1", u"型式2",
+                                 u"車両登録番号1", u"車両登録番号2"})
+        out.append({QString::fromUtf16(item), chain});
+    return out;
+}
+
 } // namespace lm::print

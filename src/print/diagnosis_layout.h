@@ -5,6 +5,7 @@
 // later lines the print moves down 4.2 mm each. The fifth value of a text item is its width in mm.
 
 #include "print/layout_items.h"
+#include "print/layout_unfilled.h"
 
 #include <QStringList>
 
@@ -18,5 +19,7 @@ QStringList diagnosisVisualItems(const QString& folder);
 QVector<LayoutItemName> diagnosisItemNames();
 // The lines of 愛車診断.txt (without line ends) for those visual items.
 QStringList diagnosisLayoutLines(const QStringList& visualItems);
+// The items of the layout no value the sheets print reaches, with the reason.
+QVector<LayoutUnfilledItem> DiagnosisLayout_UnfilledItems();
 
 } // namespace lm::print

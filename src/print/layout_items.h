@@ -3,8 +3,11 @@
 // per record-book layout number (`KirokuboKind`), use class and regulation edition. Print code takes its
 // names from here, and the layout check holds every shipped layout to them: an item a layout lacks
 // prints nothing, so a name missing from a shipped layout is a fault of that layout.
+#include "print/layout_unfilled.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace lm::print
 {
@@ -140,6 +143,9 @@ enum class OcrDocument { Sheet1, Sheet3, Sheet3S, Attorney, Light1, Light2, Ligh
 // The names the document's print addresses (the items its screen appends included), in the order of the
 // layout.
 QVector<LayoutItemName> ocrItemNames(OcrDocument document);
+// The items of the document's layout no print fills with a value, with the reason (the light-vehicle
+// sheets' blank that keeps the text part's font).
+QVector<LayoutUnfilledItem> OcrLayout_UnfilledItems(OcrDocument document);
 
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;

@@ -4,6 +4,8 @@
 
 #include "print/layout_items.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace lm::print
@@ -250,12 +252,16 @@ void lightPlateItems(Names& n, bool desired)
     }
 }
 
+// The item of the light-vehicle sheets that takes a blank in 1 point before the names, so that the
+// text part starts in its own font; the layout must not lose it.
+constexpr char16_t kFontKeeper[] = u"DUMMY(絶対取るな)";
+
 // The light-vehicle sheets' office (ending at its item), application date and the blank that keeps the
 // text part's font.
 void lightHeadItems(Names& n, const QString& leading)
 {
     n.add(leading, 20).add(QStringLiteral("軽協名"), 16, R).date(QStringLiteral("申請日"));
-    n.add(QStringLiteral("DUMMY(絶対取るな)"), 1);
+    n.add(QString::fromUtf16(kFontKeeper), 1);
 }
 
 void singles(Names& n, std::initializer_list<const char16_t*> names)
@@ -445,6 +451,16 @@ QVector<LayoutItemName> ocrItemNames(OcrDocument document)
         return light2SItems();
     }
     return {};
+}
+
+QVector<LayoutUnfilledItem> OcrLayout_UnfilledItems(OcrDocument document)
+{
+    const QString keeper = QString::fromUtf16(kFontKeeper);
+    const QVector<LayoutItemName> names = ocrItemNames(document);
+    if (std::none_of(names.begin(), names.end(), [&](const LayoutItemName& n) { return n.name == keeper; }))
+        return {};
+    return {{keeper, QStringLiteral("takes a blank in 1 point that sets the text part's font before the "
+                                    "names; it shows nothing")}};
 }
 
 } // namespace lm::print

@@ -52,13 +52,16 @@ float twoLineSize(const QString& one, const QString& two)
 
 // A name or address given on one line or over the item's lines "1" and "2": at the line break typed, at
 // a run of three blanks, or where the text outgrows `width` in the lines' own font size. Every line keeps
-// to `width` (set smaller when it is wider); without the two-line items the text stands on one line.
-void printSplit(const QString& typed, const QString& itemName, float width)
+// to `width` (set smaller when it is wider); without the two-line items the text stands on one line. A
+// text on one line with an item printed `below` it (a corporate body's representative) is no taller than
+// the room down to that item.
+void printSplit(const QString& typed, const QString& itemName, float width, const QString& below = {})
 {
     const QString t = Text_SqueezeBlanks(typed);
     const QString one = itemName + QStringLiteral("1"), two = itemName + QStringLiteral("2");
+    const float oneLineSize = below.isEmpty() || !hasItem(below) ? 0.0f : twoLineSize(itemName, below);
     if (!hasItem(one)) {
-        Ocr_PrintFitted(itemName, t, width);
+        Ocr_PrintFitted(itemName, t, width, oneLineSize);
         return;
     }
     const float size = twoLineSize(one, two);
@@ -79,7 +82,7 @@ void printSplit(const QString& typed, const QString& itemName, float width)
     QString rest;
     Text_FitWidth(t, width, rest, itemSize(one));
     if (rest.isEmpty()) {
-        Ocr_PrintFitted(itemName, t, width);
+        Ocr_PrintFitted(itemName, t, width, oneLineSize);
         return;
     }
     // Split in the size the two lines print in.
@@ -104,9 +107,11 @@ void Ocr_PrintFitted(const QString& itemName, const QString& text, float width, 
 
 void Ocr_OwnerName_Split(const OcrSheet& form, const QString& itemName, int index, float width, int repIndex)
 {
-    printSplit(form.imText1(index), itemName, width);
-    if (itemName == QStringLiteral("法人名称") && repIndex >= 0)
-        Ocr_PrintFitted(QStringLiteral("法人代表者"), form.imText1(repIndex), width);
+    const bool withRepresentative = itemName == QStringLiteral("法人名称") && repIndex >= 0;
+    const QString representative = QStringLiteral("法人代表者");
+    printSplit(form.imText1(index), itemName, width, withRepresentative ? representative : QString());
+    if (withRepresentative)
+        Ocr_PrintFitted(representative, form.imText1(repIndex), width);
 }
 
 void Ocr_PrintApplicant(const OcrSheet& form, int index, float width)

@@ -357,6 +357,23 @@ void Print_FitFontSize(const QString& itemName, const QString& value, float& siz
     Print_ItemClip(itemName, head, 0, align, 0, dy, false, size);
 }
 
+void Print_ItemClipWithin(const QString& itemName, const QString& value, float height, int align)
+{
+    const int i = findPrintItem(itemName);
+    printer::PrintDevice* t = target();
+    if (i == 0 || !t || value.isEmpty())
+        return;
+    float size = loadedLayout().LayoutSize[i];
+    if (height > 0) {
+        t->setFontSize(size);
+        while (size - 0.25f >= kSmallestFitSize && t->textHeight(value) > height) {
+            size -= 0.25f;
+            t->setFontSize(size);
+        }
+    }
+    Print_ItemClip(itemName, value, 0, align, 0, 0, false, size);
+}
+
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
                      int midAlign, int lastAlign)
 {

@@ -49,6 +49,10 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
 // size is set on the target first and stays set.
 QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize = -1);
 void Print_FitFontSize(const QString& itemName, const QString& value, float& size, float width, int align);
+// Print_ItemClip in the item's size kept to a line `height` mm tall: a text whose font's line is taller is
+// set smaller, down to the smallest fitting size, so that the lines of a block its layout lays closer than
+// their size print one under another rather than over each other. 0: no bound.
+void Print_ItemClipWithin(const QString& itemName, const QString& value, float height, int align);
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
                      int midAlign, int lastAlign);
 // Texts at an item of the loaded layout in its own font size and the current colour, the bold state left

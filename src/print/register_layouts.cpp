@@ -288,4 +288,22 @@ QStringList registerLayoutLines(const QString& layoutName, QString& error)
     return out;
 }
 
+QVector<LayoutUnfilledItem> RegisterLayout_UnfilledItems(const QString& layoutName)
+{
+    const QString parameter = QStringLiteral(
+        "a register parameter (rows and their pitch, the splits of the registration number, name and "
+        "chassis number), read from the layout by the register screen; it places nothing");
+    QVector<LayoutUnfilledItem> out = {{QStringLiteral("支庁情報1"), parameter},
+                                       {QStringLiteral("支庁情報2"), parameter},
+                                       {QStringLiteral("支庁情報3"), parameter}};
+    if (layoutName == QStringLiteral("台帳(様式7)")) {
+        const QString never = QStringLiteral(
+            "the stationery's column for a class the class judgement never gives: every vehicle of the "
+            "class it stands for is marked at a neighbouring column");
+        out.append({QStringLiteral("車種マーク(普小)"), never});
+        out.append({QStringLiteral("車種マーク(小三)"), never});
+    }
+    return out;
+}
+
 } // namespace lm::print

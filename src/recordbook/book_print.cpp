@@ -33,16 +33,67 @@ bool Remarks_ExpiryOnFirstLine()
     return expiry != 0 && first != 0 && qAbs(l.LayoutY[expiry] - l.LayoutY[first]) < 1.0f;
 }
 
+namespace
+{
+
+// The width a remark line keeps to: up to a millimetre before the first of the column's titles (the
+// remarks title, the check-person titles) that the layout lays across the line's band to its right, so
+// that a long line is set smaller rather than printed over the title; 0 where none lies there.
+float remarkLineWidth(const QString& lineItem)
+{
+    const print::LoadedLayout& l = print::loadedLayout();
+    const int line = print::findPrintItem(lineItem);
+    if (line == 0)
+        return 0;
+    const auto height = [&](int i) { return l.LayoutSize[i] * 25.4f / 72.0f; };
+    // The titles are looked for among the layout's items, not asked for by name: a layout without them
+    // (the older books) has nothing to keep clear of.
+    static const QStringList titles = {QStringLiteral("作業者"), QStringLiteral("点検者"),
+                                       QStringLiteral("点検者1")};
+    float width = 0;
+    for (int t = 1; t <= l.LayoutCount && t < l.LayoutName.size(); ++t) {
+        if (!titles.contains(l.LayoutName[t].trimmed()) || l.LayoutX[t] <= l.LayoutX[line] ||
+            l.LayoutY[t] >= l.LayoutY[line] + height(line) || l.LayoutY[line] >= l.LayoutY[t] + height(t))
+            continue;
+        const float room = l.LayoutX[t] - l.LayoutX[line] - 1.0f;
+        if (width == 0 || room < width)
+            width = room;
+    }
+    return width;
+}
+
+} // namespace
+
 void Print_RemarkLines(const QStringList& lines, bool expiryInRemarks)
 {
     print::PrintState& ps = print::printState();
     const bool kept = ps.PrtKeepBlanks;
     ps.PrtKeepBlanks = true;
     const int first = expiryInRemarks && Remarks_ExpiryOnFirstLine() ? 2 : 1;
-    for (int i = 0; first + i <= kRemarkLines && i < lines.size(); ++i)
-        if (!lines.at(i).isEmpty())
-            clip(QStringLiteral("備考欄%1").arg(first + i), lines.at(i));
+    for (int i = 0; first + i <= kRemarkLines && i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty())
+            continue;
+        const QString item = QStringLiteral("備考欄%1").arg(first + i);
+        if (const float width = remarkLineWidth(item); width > 0) {
+            float size = print::loadedLayout().LayoutSize.value(print::findPrintItem(item));
+            print::Print_FitFontSize(item, lines.at(i), size, width, print::AlignLeft);
+        } else {
+            clip(item, lines.at(i));
+        }
+    }
     ps.PrtKeepBlanks = kept;
+}
+
+void Print_RunningTestLines(const QStringList& lines)
+{
+    const qsizetype count = lines.size() <= 3 ? 3 : lines.size();
+    const auto item = [&](qsizetype n) { return QStringLiteral("走行テスト%1-%2").arg(count).arg(n + 1); };
+    // The pitch from the block's first item to its last (none when the layout lacks either).
+    const print::LoadedLayout& l = print::loadedLayout();
+    const int first = print::findPrintItem(item(0)), last = print::findPrintItem(item(count - 1));
+    const float pitch = first && last ? (l.LayoutY[last] - l.LayoutY[first]) / float(count - 1) : 0.0f;
+    for (qsizetype n = 0; n < lines.size(); ++n)
+        print::Print_ItemClipWithin(item(n), lines[n], pitch, print::AlignLeft);
 }
 
 bool hasItem(const QString& item)

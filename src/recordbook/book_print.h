@@ -24,9 +24,14 @@ bool hasItem(const QString& item);
 // The lines of the remarks column (the settings' remark lines of a book kind) at 備考欄1 to 備考欄10, their
 // blanks kept. When the expiry printed in the remarks column (検査証有効期間印字位置 1) and its item stands
 // on the column's first line, the remarks start on the second line and the last one, which no longer fits, is
-// not printed.
+// not printed. A line the layout lays one of the column's titles across (作業者 at the column's lower right)
+// ends before that title, set smaller where it is longer.
 inline constexpr int kRemarkLines = 10;
 void Print_RemarkLines(const QStringList& lines, bool expiryInRemarks);
+// The lines of a running test (seven at most) at the items of their block, 走行テスト<n>-1 to -<n> for n
+// lines (three for fewer), each kept to the block's pitch: the blocks of more lines lay them closer than
+// their size, and a line set in it would print over the next.
+void Print_RunningTestLines(const QStringList& lines);
 // Whether the loaded layout puts the expiry of the remarks column (有効期間満了日(備考)) on 備考欄1's line.
 bool Remarks_ExpiryOnFirstLine();
 

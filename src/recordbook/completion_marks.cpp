@@ -5,6 +5,7 @@
 #include "print/marks.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
+#include "recordbook/book_print.h"
 #include "recordbook/completion_sections.h"
 
 #include <QHash>
@@ -187,11 +188,7 @@ void Kake_RunningTest(const CompletionPage& p)
             // first seven print.
             constexpr qsizetype kMaxLines = 7;
             const QStringList lines = k.SMT走行テスト内容[1].split(QStringLiteral("\r\n")).mid(0, kMaxLines);
-            const qsizetype count = lines.size() <= 3 ? 3 : lines.size();
-            for (qsizetype n = 0; n < lines.size(); ++n)
-                labelAt(QStringLiteral("走行テスト") + QString::number(count) + QStringLiteral("-") +
-                            QString::number(n + 1),
-                        lines[n]);
+            Print_RunningTestLines(lines);
             if (target)
                 target->setFontName(face);
         }

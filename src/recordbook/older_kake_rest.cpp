@@ -9,6 +9,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
+#include "recordbook/book_print.h"
 #include "recordbook/certificate_line.h"
 #include "recordbook/completion_sections.h"
 #include "recordbook/model_values.h"
@@ -584,11 +585,7 @@ void Kake_Closing(const KakePage& p)
             if (target)
                 target->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
             // The layouts hold the running test's items for up to seven lines.
-            const QStringList lines = content.split(QStringLiteral("\r\n")).mid(0, 7);
-            const int u = int(lines.size()) - 1;
-            const int group = u < 3 ? 3 : u + 1;
-            for (int i = 0; i <= u; ++i)
-                kakeMark(QStringLiteral("走行テスト%1-%2").arg(group).arg(i + 1), lines[i]);
+            Print_RunningTestLines(content.split(QStringLiteral("\r\n")).mid(0, 7));
             if (target)
                 target->setFontName(face);
         }

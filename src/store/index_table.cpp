@@ -41,10 +41,14 @@ const IndexFields& indexFields()
         field(QStringLiteral("車両レコード番号"), &IndexRec::車両レコード番号),
         field(QStringLiteral("部品レコード番号"), &IndexRec::部品レコード番号),
         field(QStringLiteral("作業レコード番号"), &IndexRec::作業レコード番号),
-        fields::custom<IndexRec>(
-            {QStringLiteral("車両ファイル名"), dao::ColumnType::Text},
-            [](IndexRec& r, const QVariant& v) { r.車両ファイル名 = vb::Trim(v.toString()); },
-            [](const IndexRec& r) { return fields::Conv<QString>::to(r.車両ファイル名); }),
+        fields::boundBy<IndexRec>(
+            fields::custom<IndexRec>(
+                {QStringLiteral("車両ファイル名"), dao::ColumnType::Text},
+                [](IndexRec& r, const QVariant& v) { r.車両ファイル名 = vb::Trim(v.toString()); },
+                [](const IndexRec& r) { return fields::Conv<QString>::to(r.車両ファイル名); }),
+            [](const IndexRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+                return fields::Conv<QString>::bind(r.車両ファイル名, i, c);
+            }),
     };
     return list;
 }
@@ -70,7 +74,7 @@ void clearRecord(IndexRec& rec, dao::Database& d, bool numberFollows = false)
     cleared.車両ID = rec.車両ID;
     if (!numberFollows)
         cleared.レコード = static_cast<uint8_t>(IndexRecNo_FreeIn(d));
-    rec = cleared;
+    rec = std::move(cleared);
 }
 
 void readIndex(IndexRec& rec, const dao::Recordset& rs)
@@ -94,12 +98,13 @@ QVariant cellValueOf(const dao::StoredCell* cells, const dao::Recordset& rs, con
 // The read step of mode 0 from the found row's cells: the clear step, then readIndex's columns.
 void readIndexCells(IndexRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, dao::Database& d)
 {
+    fields::TextRoom<IndexRec> room(rec, indexFields());
     clearRecord(rec, d, !cellValueOf(cells, rs, QStringLiteral("レコード")).isNull());
     const QVariant id = cellValueOf(cells, rs, QStringLiteral("車両ID"));
     if (id.isNull())
         throw vb::VbError(vb::ErrTypeMismatch);
     rec.車両ID = RegNo_Convert(id.toString(), 0);
-    fields::readCells(rec, cells, rs, indexFields());
+    fields::readCells(rec, cells, rs, indexFields(), &room);
 }
 
 // The probe that a row's 入庫回数 answers (Index_Probe): nothing when it is Null or no byte.

@@ -150,11 +150,12 @@ std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const EachVehicles& e
                                                       got[size_t(k)] = EachRead::Unread;
                                                       try {
                                                           const RowHandlers h = handlers(vehicles[size_t(k)]);
-                                                          h.clear();
-                                                          if (byCells)
-                                                              h.readCells(cells, rs);
-                                                          else
+                                                          if (byCells) {
+                                                              Row_ClearAndReadCells(h, cells, rs);
+                                                          } else {
+                                                              h.clear();
                                                               h.read(rs);
+                                                          }
                                                           got[size_t(k)] = EachRead::Found;
                                                       } catch (...) {
                                                           // A row that does not read into its record is the
@@ -297,11 +298,9 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
     bool found = false;
     if (mode == ModeRead && h.readCells) {
         // The row's columns go straight into the record; the set keeps only the row's place.
-        const dao::Recordset::Take taken = rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), key}},
-                                                              [&](const dao::StoredCell* cells, int) {
-                                                                  h.clear();
-                                                                  h.readCells(cells, rs);
-                                                              });
+        const dao::Recordset::Take taken = rs.findFirstTaking(
+            dao::Criteria{{QStringLiteral("車両ID"), key}},
+            [&](const dao::StoredCell* cells, int) { Row_ClearAndReadCells(h, cells, rs); });
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -77,17 +78,29 @@ struct PassFailure {
 DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table, int& ShowMsg,
                              const std::function<DbResult(int& passShowMsg, PassFailure& failure)>& passes);
 
+// A set of accessor modes, held in the description without room of its own: a table's description is
+// made on every call of its accessor.
+struct ModeSet {
+    unsigned bits = 0;
+    ModeSet(std::initializer_list<int> modes)
+    {
+        for (const int m : modes)
+            bits |= 1u << unsigned(m);
+    }
+    bool contains(int mode) const { return mode >= 0 && mode < 32 && ((bits >> unsigned(mode)) & 1u) != 0; }
+};
+
 // A one-row-per-vehicle table with a copy in インデックス.mdb (or, for a table that lives only in the
 // history database, without one).
 struct RowTable {
-    QString table;                        // "F顧客"
-    JobDb history = JobDb::Kakushu;       // database of the vehicles not in progress
-    bool indexCopy = true;                // false: always the history database, no probe
-    QVector<int> readOnlyModes{ModeRead}; // modes that open the table read-only
-    bool clearOnReadMiss = true;          // mode 0 without a row clears the record
-    bool notFoundOnlyInHistory = false;   // the not-found message only on the history database
-    bool notFoundFromKey = false;         // the message shows the display form rebuilt from the key
-    bool rekeyMissNotFound = false;       // mode 6 without a row takes the not-found path (answers 4)
+    QString table;                      // "F顧客"
+    JobDb history = JobDb::Kakushu;     // database of the vehicles not in progress
+    bool indexCopy = true;              // false: always the history database, no probe
+    ModeSet readOnlyModes{ModeRead};    // modes that open the table read-only
+    bool clearOnReadMiss = true;        // mode 0 without a row clears the record
+    bool notFoundOnlyInHistory = false; // the not-found message only on the history database
+    bool notFoundFromKey = false;       // the message shows the display form rebuilt from the key
+    bool rekeyMissNotFound = false;     // mode 6 without a row takes the not-found path (answers 4)
 };
 
 // What a table adds to the frame.
@@ -97,6 +110,10 @@ struct RowHandlers {
     // The read step from the found row's cells as the engine holds them (Recordset::findFirstTaking),
     // used by mode 0 in place of `read` when set.
     std::function<void(const dao::StoredCell*, const dao::Recordset&)> readCells;
+    // The clear step `clear` (the handlers' own) and then readCells at once, the record's texts read into
+    // the room they held before the clear (fields::TextRoom); used in place of the two when set.
+    std::function<void(const dao::StoredCell*, const dao::Recordset&, const std::function<void()>& clear)>
+        clearAndReadCells;
     std::function<void(dao::RowCells&)> write;       // the data columns of mode 1, on the row written whole
     std::function<void(dao::Recordset&)> rekeyExtra; // further columns that mode 6 sets
     // A mode the table serves without a key search (mode 9 of the customer table); nullopt otherwise.
@@ -162,7 +179,19 @@ template <class Rec> void clearKeepingId(Rec& rec)
 {
     Rec cleared;
     cleared.車両ID = rec.車両ID;
-    rec = cleared;
+    rec = std::move(cleared);
+}
+
+// The clear step and the read step of a row handed over as cells, as the handlers have them.
+inline void Row_ClearAndReadCells(const RowHandlers& h, const dao::StoredCell* cells,
+                                  const dao::Recordset& rs)
+{
+    if (h.clearAndReadCells) {
+        h.clearAndReadCells(cells, rs, h.clear);
+        return;
+    }
+    h.clear();
+    h.readCells(cells, rs);
 }
 
 // Handlers that clear, read and write `rec` by its field list.
@@ -173,6 +202,12 @@ template <class Rec> RowHandlers fieldHandlers(Rec& rec, const fields::FieldList
     h.read = [&rec, &list](const dao::Recordset& rs) { fields::readFields(rec, rs, list); };
     h.readCells = [&rec, &list](const dao::StoredCell* cells, const dao::Recordset& rs) {
         fields::readCells(rec, cells, rs, list);
+    };
+    h.clearAndReadCells = [&rec, &list](const dao::StoredCell* cells, const dao::Recordset& rs,
+                                        const std::function<void()>& clear) {
+        fields::TextRoom<Rec> room(rec, list);
+        clear();
+        fields::readCells(rec, cells, rs, list, &room);
     };
     h.write = [&rec, &list](dao::RowCells& row) { fields::writeFields(rec, row, list); };
     return h;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace lm
@@ -84,9 +85,25 @@ KensaField noiseColumn(const QString& name, float KensaRec::*member, int noiseFo
         schema::Column{name, T::Single, 0},
         [=](KensaRec& r, const QVariant& v) { r.*member = Conv<float>::from(v); },
         [=](const KensaRec& r) { return kensa::Noise_ToStored(r.*member, noiseFormat); });
-    // Read as any single is read; written in the noise format, so the member gets no bind of its own.
+    // Read as any single is read; written in the noise format: the number Noise_ToStored gives, as the
+    // real a single column stores it.
     f.take = [=](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
         return Conv<float>::take(r.*member, c, i);
+    };
+    f.bind = [=](const KensaRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+        if (!i.typed || i.type != T::Single || !std::isfinite(r.*member))
+            return false;
+        double stored = double(r.*member);
+        if (noiseFormat == 0) {
+            try {
+                stored = double(vb::CInt(stored));
+            } catch (const vb::VbError&) {
+                return false; // the write reports it
+            }
+        }
+        c.kind = dao::BoundCell::Real;
+        c.real = stored;
+        return true;
     };
     return f;
 }
@@ -104,27 +121,30 @@ KensaField nameListColumn(const QString& name, std::array<QString, N> KensaRec::
                                [=](const KensaRec& r) { return Conv<QString>::to((r.*member)[0]); }),
                            [=](const KensaRec& r) { return (r.*member)[0]; });
     }
-    return encodedText(
+    KensaField f = encodedText(
         fields::custom<KensaRec>(
             schema::Column{name, T::Memo, 0},
             [=](KensaRec& r, const QVariant& v) { kensa::CaretList_Decode(v.toString(), r.*member); },
             [=](const KensaRec& r) { return Conv<QString>::to(kensa::CaretList_Encode(r.*member)); }),
         [=](const KensaRec& r) { return kensa::CaretList_Encode(r.*member); });
+    // Read straight from the row's bytes, element by element.
+    f.take = [=](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
+        if (!fields::cellAsStored(c, i) || c.kind != dao::StoredCell::Text)
+            return false;
+        kensa::CaretList_DecodeUtf8(c.bytes, c.size, r.*member);
+        return true;
+    };
+    return f;
 }
 
 // A column kept as `length` ASCII digits that `write` writes of the record, bound as those digits straight
 // into the cell where the column is a text that holds them (else by the field's write).
 KensaField asDigits(KensaField f, int length, const std::function<int(const KensaRec&, char*)>& write)
 {
-    f.bind = [length, write](const KensaRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
-        if (!i.typed || (i.type != T::Text && i.type != T::Memo) || length <= 0 ||
-            size_t(length) > sizeof c.ascii || (i.type == T::Text && i.size > 0 && length > i.size))
-            return false;
-        c.asciiSize = write(r, c.ascii);
-        c.kind = dao::BoundCell::Ascii;
-        return true;
-    };
-    return f;
+    return fields::boundBy<KensaRec>(
+        std::move(f), [length, write](const KensaRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+            return fields::bindAscii(i, c, length, [&](char* out) { return write(r, out); });
+        });
 }
 
 // A column of ASCII digits read straight from its cell: `decode` of the cell's characters, as the field's
@@ -176,7 +196,7 @@ template <std::size_t N> KensaField flagsColumn(const QString& name, std::array<
 
 KensaField reportColumn(const QString& name, int stage)
 {
-    return encodedText(
+    KensaField f = encodedText(
         fields::custom<KensaRec>(
             schema::Column{name, T::Memo, 0},
             [=](KensaRec& r, const QVariant& v) {
@@ -186,6 +206,16 @@ KensaField reportColumn(const QString& name, int stage)
                 return Conv<QString>::to(kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]));
             }),
         [=](const KensaRec& r) { return kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]); });
+    // Read straight from the row's bytes into the member, its line breaks restored there.
+    f.take = [=](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
+        if (!fields::cellAsStored(c, i) || c.kind != dao::StoredCell::Text)
+            return false;
+        QString& text = r.SMT走行テスト内容[stage];
+        dao::detail::assignUtf8(text, c.bytes, c.size);
+        kensa::LineBreaks_RestoreIn(text);
+        return true;
+    };
+    return f;
 }
 
 KensaField memoColumn(const QString& name, QString KensaRec::*member)
@@ -349,13 +379,14 @@ void readRow(KensaRec& rec, const dao::Recordset& rs, const fields::FieldList<Ke
     });
 }
 
-// readRow of a row handed over as cells.
+// readRow of a row handed over as cells, into the room the texts held before the clear step (`room`).
 void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
-                  const fields::FieldList<KensaRec>& list)
+                  const fields::FieldList<KensaRec>& list, fields::TextRoom<KensaRec>& room)
 {
     const QVector<int> columns = columnsAt(rs, list);
     fields::forEachCell(
-        rec, cells, rs, list, columns, [&](int i, const dao::StoredCell& c, const auto& read) {
+        rec, cells, rs, list, columns,
+        [&](int i, const dao::StoredCell& c, const auto& read) {
             try {
                 read();
             } catch (const vb::VbError& e) {
@@ -364,7 +395,8 @@ void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Record
                                                                   : dao::ErrReserved,
                                     QStringLiteral("%1: %2").arg(list[i].column.name, v.toString()));
             }
-        });
+        },
+        &room);
 }
 
 void writeRow(const KensaRec& rec, dao::RowCells& rs, const fields::FieldList<KensaRec>& list)
@@ -424,8 +456,9 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
             const dao::Recordset::Take taken =
                 rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)}},
                                    [&](const dao::StoredCell* cells, int) {
+                                       fields::TextRoom<KensaRec> room(rec, list);
                                        Kensa_Clear(rec, s);
-                                       readRowCells(rec, cells, rs, list);
+                                       readRowCells(rec, cells, rs, list, room);
                                    });
             if (taken == dao::Recordset::Take::Taken)
                 return DbOk;

@@ -1,9 +1,11 @@
 #include "store/kensa_codec.h"
 
+#include "platform/dao/utf8_text.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lm::kensa
 {
@@ -48,6 +50,31 @@ void CaretList_Decode(const QString& text, std::span<QString> elements)
         element = text.mid(start, caret - start);
         start = caret + 1;
     }
+}
+
+void CaretList_DecodeUtf8(const char* bytes, qsizetype size, std::span<QString> elements)
+{
+    // A caret is a byte of its own in UTF-8 (every byte of a longer character is 0x80 or above), so the
+    // bytes split where their text would.
+    qsizetype start = 0;
+    std::size_t i = 0;
+    for (; i < elements.size(); ++i) {
+        const void* caret =
+            size > start ? std::memchr(bytes + start, '^', std::size_t(size - start)) : nullptr;
+        if (!caret)
+            break;
+        const qsizetype at = static_cast<const char*>(caret) - bytes;
+        if (i > 0 && at - start >= 3 && std::memcmp(bytes + start, "\xef\xbb\xbf", 3) == 0) {
+            // A byte order mark begins the element: decoded alone it would be dropped, as it is only at
+            // the start of the whole text.
+            CaretList_Decode(QString::fromUtf8(bytes, size), elements);
+            return;
+        }
+        dao::detail::assignUtf8(elements[i], bytes + start, at - start);
+        start = at + 1;
+    }
+    for (; i < elements.size(); ++i)
+        elements[i] = QString();
 }
 
 QString SingleText_Decode(const QString& text)
@@ -150,8 +177,13 @@ QString LineBreaks_ToStored(const QString& text)
 QString LineBreaks_FromStored(const QString& text)
 {
     QString loaded = text;
-    loaded.replace(StoredLineBreak, CrLf, Qt::CaseSensitive);
+    LineBreaks_RestoreIn(loaded);
     return loaded;
+}
+
+void LineBreaks_RestoreIn(QString& text)
+{
+    text.replace(StoredLineBreak, CrLf, Qt::CaseSensitive);
 }
 
 QVariant Noise_ToStored(float value, int noiseFormat)

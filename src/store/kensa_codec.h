@@ -21,6 +21,9 @@ QString CaretList_Encode(std::span<const QString> elements);
 // Splits at the carets into `elements` (cleared first); text behind the last caret or beyond the n-th
 // caret is ignored, missing elements stay "".
 void CaretList_Decode(const QString& text, std::span<QString> elements);
+// CaretList_Decode of the text that `size` bytes of UTF-8 at `bytes` hold, each element decoded straight
+// from its bytes into its member.
+void CaretList_DecodeUtf8(const char* bytes, qsizetype size, std::span<QString> elements);
 
 // Single-text form used under record-book kind 15: element 0 alone is stored, unchanged.
 // Reading: blanks around it removed, then every caret removed; the other elements stay "".
@@ -48,6 +51,8 @@ void FlagDigits_Decode(QStringView text, std::span<uint8_t> flags);
 // Multi-line texts: each CR LF kept as the nine letters "vbNewLine" (exact case), and back.
 QString LineBreaks_ToStored(const QString& text);
 QString LineBreaks_FromStored(const QString& text);
+// LineBreaks_FromStored of `text` in the text itself.
+void LineBreaks_RestoreIn(QString& text);
 
 // A noise value as stored: unchanged when the noise format (音量書式) is not 0, else rounded half to
 // even to a 16-bit whole number.

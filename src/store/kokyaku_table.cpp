@@ -111,8 +111,8 @@ DbResult kokyakuAccess(int mode, KokyakuRec& rec, int& ShowMsg, const QString& N
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
                         const NotFoundFlag& ShowNotFound)
 {
-    return kokyakuAccess(mode, rec, ShowMsg, NewId, ShowNotFound,
-                         {QStringLiteral("使用者"), QStringLiteral("使用者住所")});
+    static const QStringList both{QStringLiteral("使用者"), QStringLiteral("使用者住所")};
+    return kokyakuAccess(mode, rec, ShowMsg, NewId, ShowNotFound, both);
 }
 
 DbResult Kokyaku_Rekey(KokyakuRec& rec, int& ShowMsg, const QString& NewId, const NotFoundFlag& ShowNotFound,

@@ -455,6 +455,30 @@ Field<Rec> custom(const schema::Column& column, std::function<void(Rec&, const Q
     return Field<Rec>{column, std::move(read), std::move(write)};
 }
 
+// The same column written as the cell `bind` makes of the record where it can (see Field::bind), else by
+// the field's write.
+template <class Rec>
+Field<Rec> boundBy(Field<Rec> f,
+                   std::function<bool(const Rec&, const dao::detail::FieldInfo&, dao::BoundCell&)> bind)
+{
+    f.bind = std::move(bind);
+    return f;
+}
+
+// `length` ASCII characters that `write` writes into a cell of a text column that holds them: what a
+// field's write gives as that text, without a text made for it. False for any other column.
+inline bool bindAscii(const dao::detail::FieldInfo& i, dao::BoundCell& c, int length,
+                      const std::function<int(char*)>& write)
+{
+    using T = dao::ColumnType;
+    if (!i.typed || (i.type != T::Text && i.type != T::Memo) || length <= 0 ||
+        size_t(length) > sizeof c.ascii || (i.type == T::Text && i.size > 0 && length > i.size))
+        return false;
+    c.asciiSize = write(c.ascii);
+    c.kind = dao::BoundCell::Ascii;
+    return true;
+}
+
 // The value of a column, read at `expected` when the column stands there (a table made from its list has
 // its columns after the key in list order), else found by its name.
 inline QVariant valueAt(const dao::Recordset& rs, int expected, const QString& column)
@@ -648,13 +672,49 @@ void forEachValue(const dao::Recordset& rs, const FieldList<Rec>& list, const QV
     }
 }
 
+// The room of a record's text members, taken before its clear step and lent to the texts a read of a row
+// then decodes into them (forEachCell): a record read again and again decodes each text into the room it
+// held before (dao::detail::assignUtf8) instead of into new room for every text of every row. What the
+// read makes of each member is the same either way; a member the read leaves keeps what the clear left.
+template <class Rec> class TextRoom
+{
+public:
+    TextRoom(Rec& rec, const FieldList<Rec>& list)
+    {
+        for (int i = 0; i < list.size(); ++i) {
+            if (list[i].place.kind != MemberPlace::Text)
+                continue;
+            QString& member = memberAt<QString>(rec, list[i].place.offset);
+            if (!member.isDetached() || member.capacity() == 0)
+                continue;
+            fields_.append(i);
+            room_.append(std::move(member));
+        }
+    }
+    // The room taken from the member of field i, moved into `member` when it holds `bytes` (a text of
+    // that many bytes of UTF-8 has at most as many characters).
+    void lend(int i, QString& member, qsizetype bytes)
+    {
+        while (next_ < fields_.size() && fields_[next_] < i)
+            ++next_;
+        if (next_ < fields_.size() && fields_[next_] == i && room_[next_].capacity() >= bytes)
+            member = std::move(room_[next_]);
+    }
+
+private:
+    QVarLengthArray<int, 64> fields_;
+    QVarLengthArray<QString, 64> room_;
+    qsizetype next_ = 0; // fields are lent in list order
+};
+
 // Calls `each(i, cell, read)` for every column i of the list that is not Null in a row handed over as
 // cells (Recordset::findFirstTaking), `read()` reading it into its member: by the field's take when it
 // takes the cell, else by its read with the value as forEachValue gives it. A column the set lacks
-// throws as Recordset::value does.
+// throws as Recordset::value does. With `room` a text member decodes into the room it held before the
+// clear step (TextRoom).
 template <class Rec, class Each>
 void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list,
-                 const QVector<int>& at, Each&& each)
+                 const QVector<int>& at, Each&& each, TextRoom<Rec>* room = nullptr)
 {
     const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
     for (int i = 0; i < list.size(); ++i) {
@@ -668,6 +728,8 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
             continue;
         const Field<Rec>& f = list[i];
         const dao::detail::FieldInfo& info = columns.at(a);
+        if (room && f.place.kind == MemberPlace::Text && c.kind == dao::StoredCell::Text)
+            room->lend(i, memberAt<QString>(rec, f.place.offset), c.size);
         each(i, c, [&] {
             // A placed member is taken from its place, without a call through the field's `take`.
             if (f.place.kind != MemberPlace::None ? takeMember(rec, f.place, c, info)
@@ -687,12 +749,14 @@ inline QVariant cellValue(const dao::StoredCell& c, const dao::detail::FieldInfo
     return dao::detail::readsAsStored(stored, info) ? stored : dao::detail::fromStorage(stored, info);
 }
 
-// readFields of a row handed over as cells.
+// readFields of a row handed over as cells; with `room`, into the room of the texts (TextRoom).
 template <class Rec>
-void readCells(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list)
+void readCells(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list,
+               TextRoom<Rec>* room = nullptr)
 {
     const QVector<int> at = listOrdinals(rs, list);
-    forEachCell(rec, cells, rs, list, at, [](int, const dao::StoredCell&, const auto& read) { read(); });
+    forEachCell(
+        rec, cells, rs, list, at, [](int, const dao::StoredCell&, const auto& read) { read(); }, room);
 }
 
 // Reads every column that is not Null into its member, in list order; a Null column leaves the member.

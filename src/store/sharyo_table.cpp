@@ -1,6 +1,8 @@
 #include "store/sharyo_table.h"
 
 #include <array>
+#include <limits>
+#include <optional>
 
 #include "settings/ehoteki_settings.h"
 #include "settings/key_values.h"
@@ -36,14 +38,26 @@ int32_t storedInspectionMileage(const SharyoRec& r, int slot)
 fields::Field<SharyoRec> inspectionMileageField(int slot)
 {
     // Read after the mileages and the odometer flags (see readRecord); written derived.
-    return fields::custom<SharyoRec>(
-        {slotName("検査時走行距離", slot), dao::ColumnType::Long}, [](SharyoRec&, const QVariant&) {},
-        [slot](const SharyoRec& r) { return QVariant(storedInspectionMileage(r, slot)); });
+    return fields::boundBy<SharyoRec>(
+        fields::custom<SharyoRec>(
+            {slotName("検査時走行距離", slot), dao::ColumnType::Long}, [](SharyoRec&, const QVariant&) {},
+            [slot](const SharyoRec& r) { return QVariant(storedInspectionMileage(r, slot)); }),
+        [slot](const SharyoRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+            return fields::Conv<int32_t>::bind(storedInspectionMileage(r, slot), i, c);
+        });
+}
+
+// The odometer flags of the slots as the column keeps them: "1" for a replaced odometer, else "0".
+int odometerChars(const SharyoRec& r, char* out)
+{
+    for (int i = 1; i <= kSlots; ++i)
+        out[i - 1] = r.ODOメーター交換[i] == 1 ? '1' : '0';
+    return kSlots;
 }
 
 fields::Field<SharyoRec> odometerField()
 {
-    return fields::custom<SharyoRec>(
+    fields::Field<SharyoRec> f = fields::custom<SharyoRec>(
         {QStringLiteral("ODOメーター交換"), dao::ColumnType::Text, kSlots},
         [](SharyoRec& r, const QVariant& v) {
             const QString s = v.toString();
@@ -54,10 +68,12 @@ fields::Field<SharyoRec> odometerField()
             }
         },
         [](const SharyoRec& r) {
-            QString s;
-            for (int i = 1; i <= kSlots; ++i)
-                s += r.ODOメーター交換[i] == 1 ? QLatin1Char('1') : QLatin1Char('0');
-            return QVariant(s);
+            char chars[kSlots];
+            return QVariant(QString::fromLatin1(chars, odometerChars(r, chars)));
+        });
+    return fields::boundBy<SharyoRec>(
+        std::move(f), [](const SharyoRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+            return fields::bindAscii(i, c, kSlots, [&](char* out) { return odometerChars(r, out); });
         });
 }
 
@@ -68,13 +84,17 @@ const SharyoFields& sharyoFields()
         SharyoFields l{field(QStringLiteral("自事"), &SharyoRec::自事),
                        field(QStringLiteral("用途"), &SharyoRec::用途),
                        field(QStringLiteral("記録簿"), &SharyoRec::記録簿),
-                       fields::custom<SharyoRec>(
-                           {QStringLiteral("検査"), dao::ColumnType::Byte},
-                           [](SharyoRec& r, const QVariant& v) {
-                               const uint8_t k = vb::CByte(v);
-                               r.検査 = (k == 1 || k == 2) ? 4 : k;
-                           },
-                           [](const SharyoRec& r) { return QVariant(int(r.検査)); }),
+                       fields::boundBy<SharyoRec>(
+                           fields::custom<SharyoRec>(
+                               {QStringLiteral("検査"), dao::ColumnType::Byte},
+                               [](SharyoRec& r, const QVariant& v) {
+                                   const uint8_t k = vb::CByte(v);
+                                   r.検査 = (k == 1 || k == 2) ? 4 : k;
+                               },
+                               [](const SharyoRec& r) { return QVariant(int(r.検査)); }),
+                           [](const SharyoRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+                               return fields::Conv<uint8_t>::bind(r.検査, i, c);
+                           }),
                        field(QStringLiteral("交付日"), &SharyoRec::交付日),
                        field(QStringLiteral("初度登録"), &SharyoRec::初度登録),
                        field(QStringLiteral("車台番号"), &SharyoRec::車台番号),
@@ -83,10 +103,14 @@ const SharyoFields& sharyoFields()
             l << field(slotName("走行距離", i), &SharyoRec::走行距離, i);
         l << field(QStringLiteral("車検満了日"), &SharyoRec::車検満了日)
           << field(QStringLiteral("車種コード"), &SharyoRec::車種コード)
-          << fields::custom<SharyoRec>(
-                 {QStringLiteral("車種DB"), dao::ColumnType::Text},
-                 [](SharyoRec& r, const QVariant& v) { r.車種DB = vb::Trim(v.toString()); },
-                 [](const SharyoRec& r) { return fields::Conv<QString>::to(r.車種DB); })
+          << fields::boundBy<SharyoRec>(
+                 fields::custom<SharyoRec>(
+                     {QStringLiteral("車種DB"), dao::ColumnType::Text},
+                     [](SharyoRec& r, const QVariant& v) { r.車種DB = vb::Trim(v.toString()); },
+                     [](const SharyoRec& r) { return fields::Conv<QString>::to(r.車種DB); }),
+                 [](const SharyoRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+                     return fields::Conv<QString>::bind(r.車種DB, i, c);
+                 })
           << field(QStringLiteral("型式指定"), &SharyoRec::型式指定)
           << field(QStringLiteral("類別区分"), &SharyoRec::類別区分);
         for (int i = 1; i <= kSlots; ++i)
@@ -117,44 +141,75 @@ void dropModelDbEnding(QString& name)
         name.chop(kModelDbEnd.size());
 }
 
-// The read step after the listed columns are read: `valueOf(name)` gives a column's value as
-// Recordset::value gives it.
-void finishRead(SharyoRec& rec, const std::function<QVariant(const QString&)>& valueOf)
+// The columns of the stored inspection mileages, by slot (1-based).
+const std::array<QString, kSlots + 1>& inspectionMileageNames()
 {
-    dropModelDbEnding(rec.車種DB);
-    // A stored inspection mileage below the visit's mileage stands only where the odometer was replaced.
     static const std::array<QString, kSlots + 1> names = [] {
         std::array<QString, kSlots + 1> n;
         for (int i = 1; i <= kSlots; ++i)
             n[size_t(i)] = slotName("検査時走行距離", i);
         return n;
     }();
+    return names;
+}
+
+// The read step after the listed columns are read: `stored(slot)` gives the slot's stored inspection
+// mileage as vb::CLng takes the column's value as Recordset::value gives it, nothing for Null.
+void finishRead(SharyoRec& rec, const std::function<std::optional<int32_t>(int slot)>& stored)
+{
+    dropModelDbEnding(rec.車種DB);
+    // A stored inspection mileage below the visit's mileage stands only where the odometer was replaced.
     for (int i = 1; i <= kSlots; ++i) {
         rec.検査時走行距離[i] = rec.走行距離[i];
-        const QVariant v = valueOf(names[size_t(i)]);
-        if (v.isNull())
+        const std::optional<int32_t> mileage = stored(i);
+        if (!mileage)
             continue;
-        const int32_t stored = vb::CLng(v);
-        if (rec.ODOメーター交換[i] != 0 || stored >= rec.走行距離[i])
-            rec.検査時走行距離[i] = stored;
+        if (rec.ODOメーター交換[i] != 0 || *mileage >= rec.走行距離[i])
+            rec.検査時走行距離[i] = *mileage;
     }
+}
+
+// A stored mileage of a column's value as Recordset::value gives it.
+std::optional<int32_t> mileageOf(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return vb::CLng(v);
 }
 
 void readRecord(SharyoRec& rec, const dao::Recordset& rs)
 {
     fields::readFields(rec, rs, sharyoFields());
-    finishRead(rec, [&rs](const QString& name) { return rs.value(name); });
+    finishRead(rec, [&rs](int slot) { return mileageOf(rs.value(inspectionMileageNames()[size_t(slot)])); });
 }
 
-// readRecord of a row handed over as cells.
-void readRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs)
+// readRecord of a row handed over as cells (with `room`, into the room of the texts: fields::TextRoom).
+void readRecordCells(SharyoRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
+                     fields::TextRoom<SharyoRec>* room = nullptr)
 {
-    fields::readCells(rec, cells, rs, sharyoFields());
-    finishRead(rec, [&](const QString& name) {
-        const int at = rs.ordinalOf(name);
-        if (at < 0)
-            return rs.value(name); // throws: no such column
-        return dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
+    const SharyoFields& list = sharyoFields();
+    fields::readCells(rec, cells, rs, list, room);
+    // The mileage columns' places in the row, found as the list's columns are.
+    static const std::array<int, kSlots + 1> listed = [&list] {
+        std::array<int, kSlots + 1> at{};
+        for (int slot = 1; slot <= kSlots; ++slot)
+            for (int i = 0; i < list.size(); ++i)
+                if (list[i].column.name == inspectionMileageNames()[size_t(slot)])
+                    at[size_t(slot)] = i;
+        return at;
+    }();
+    const QVector<int> at = fields::listOrdinals(rs, list);
+    finishRead(rec, [&](int slot) -> std::optional<int32_t> {
+        const int a = at[listed[size_t(slot)]];
+        if (a < 0 || a >= rs.fieldCount())
+            return mileageOf(rs.value(inspectionMileageNames()[size_t(slot)])); // throws: no such column
+        const dao::StoredCell& c = cells[a];
+        const dao::detail::FieldInfo& info = rs.fieldInfos().at(a);
+        // A whole number of the column's own kind is its mileage as it is.
+        if (fields::cellAsStored(c, info) && c.kind == dao::StoredCell::Whole &&
+            c.whole >= std::numeric_limits<int32_t>::min() && c.whole <= std::numeric_limits<int32_t>::max())
+            return int32_t(c.whole);
+        return mileageOf(dao::detail::fromStorage(c.value(), info));
     });
 }
 
@@ -186,7 +241,7 @@ void Sharyo_Clear(SharyoRec& rec)
         cleared.記録簿その他 = QString(10, QChar(0xFF0D));
     const settings::EHotekiSettings& e = settings::eHotekiIni();
     cleared.電子保適 = (e.Operation == 2 && e.DefaultElectronic == 1) ? 1 : 0;
-    rec = cleared;
+    rec = std::move(cleared);
 }
 
 namespace
@@ -207,6 +262,12 @@ RowHandlers sharyoReadHandlers(SharyoRec& rec)
     h.read = [&rec](const dao::Recordset& rs) { readRecord(rec, rs); };
     h.readCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs) {
         readRecordCells(rec, cells, rs);
+    };
+    h.clearAndReadCells = [&rec](const dao::StoredCell* cells, const dao::Recordset& rs,
+                                 const std::function<void()>& clear) {
+        fields::TextRoom<SharyoRec> room(rec, sharyoFields());
+        clear();
+        readRecordCells(rec, cells, rs, &room);
     };
     return h;
 }

@@ -15,6 +15,24 @@ QString leftPadded(const QString& text, int width, QChar pad)
     return (text + QString(width, pad)).left(width);
 }
 
+QString convertId(const QString& id, int flag)
+{
+    // Built in one text: every store access converts its key. A part is characters start..start+length-1
+    // (1-based), cut at the end of the text.
+    const auto part = [&id](int start, int length) { return QStringView(id).mid(start - 1, length); };
+    QString out;
+    out.reserve(15);
+    if (flag != 0) {
+        if (id.isEmpty())
+            return id; // no parts: the text itself, empty or Null
+        out.append(part(12, 4)).append(part(1, 4)).append(part(6, 3)).append(part(10, 1));
+        return out;
+    }
+    out.append(part(5, 4)).append(QLatin1Char(' ')).append(part(9, 3)).append(QLatin1Char(' '));
+    out.append(part(12, 1)).append(QLatin1Char(' ')).append(part(1, 4));
+    return out;
+}
+
 } // namespace
 
 QString CarID_Make(const QString& office, const QString& classNo, const QString& kana, const QString& serial)
@@ -33,20 +51,19 @@ QString CarID_Make(const QString& office, const QString& classNo, const QString&
 
 QString RegNo_Convert(const QString& id, int flag)
 {
-    // Built in one text: every store access converts its key. A part is characters start..start+length-1
-    // (1-based), cut at the end of the text.
-    const auto part = [&id](int start, int length) { return QStringView(id).mid(start - 1, length); };
-    QString out;
-    out.reserve(15);
-    if (flag != 0) {
-        if (id.isEmpty())
-            return id; // no parts: the text itself, empty or Null
-        out.append(part(12, 4)).append(part(1, 4)).append(part(6, 3)).append(part(10, 1));
-        return out;
-    }
-    out.append(part(5, 4)).append(QLatin1Char(' ')).append(part(9, 3)).append(QLatin1Char(' '));
-    out.append(part(12, 1)).append(QLatin1Char(' ')).append(part(1, 4));
-    return out;
+    // The last conversion each way is kept: the accessors of one job convert its one vehicle's ID again
+    // and again. A null text and an empty one are told apart (the stored form of an empty ID is the text
+    // itself).
+    struct Last {
+        QString in, out;
+    };
+    thread_local Last last[2];
+    Last& kept = last[flag != 0 ? 1 : 0];
+    if (!kept.in.isNull() && !id.isNull() && id.size() == kept.in.size() && id == kept.in)
+        return kept.out;
+    kept.in = id;
+    kept.out = convertId(id, flag);
+    return kept.out;
 }
 
 std::array<QString, 4> CarID_Parts(const QString& carIdDisp)

@@ -5,6 +5,7 @@
 
 #include "app/flows/remote_support.h"
 #include "settings/net_ping.h"
+#include "support/refusing_port.h"
 
 #include <QTcpServer>
 
@@ -129,8 +130,9 @@ TEST_F(RemoteSupportMenuTest, AnsweringHostRestoresTheToolAndTheItemStartsIt)
 
 TEST_F(RemoteSupportMenuTest, SilentHostsParkTheToolAndDisableTheItem)
 {
-    const quint16 closed = server.serverPort();
     server.close();
+    const lm::test::RefusingPort refusing;
+    const quint16 closed = refusing.port();
     for (const QString& host : {QStringLiteral("127.0.0.1"), QStringLiteral("192.0.2.1")}) {
         ASSERT_FALSE(copyArgsRecorder(programFiles, kExe).isEmpty());
         QFile::remove(programFiles + u'/' + kParked);

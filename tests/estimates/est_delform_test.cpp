@@ -54,6 +54,9 @@ TEST_F(EstDelFormTest, SearchDeleteAndTheListAfterwards)
     // Every estimate, oldest first, numbers in the estimate-number form.
     EXPECT_EQ(column(0),
               (QStringList{QStringLiteral("0000002"), QStringLiteral("0000001"), QStringLiteral("0000003")}));
+    EXPECT_EQ(column(1),
+              (QStringList{QStringLiteral("令和 06年05月01日"), QStringLiteral("令和 06年05月02日"),
+                           QStringLiteral("令和 06年05月03日")}));
     EXPECT_EQ(form->Combo1->count(), 2);
     EXPECT_EQ(form->Combo1->currentIndex(), -1);
     // A heading sorts the list.

@@ -174,6 +174,27 @@ TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
     EXPECT_EQ(pdfs().size(), 1);
 }
 
+// The dates of the header and of the issued-estimate list read as the date boxes show a date.
+TEST_F(EstFormTest, ItsDatesShowTheFormOfTheDateBoxes)
+{
+    {
+        estimates::EstScreen first;
+        ASSERT_TRUE(open(first));
+        first.person = 0;
+        ASSERT_TRUE(estimates::EstScreen_Save(first));
+    }
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->filled());
+    EXPECT_EQ(f->SSPanel1[1]->text(), QStringLiteral("令和 06年06月03日")) << "発行年月日";
+    EXPECT_EQ(f->SSPanel1[5]->text(), QStringLiteral("令和 06年06月01日")) << "受付年月日";
+    EXPECT_EQ(f->SSPanel1[12]->text(), QStringLiteral("平成 30年04月")) << "初度登録";
+    QTest::mouseClick(f->SSCommand1[0], Qt::LeftButton);
+    ASSERT_TRUE(f->Picture1[4]->isVisible());
+    ASSERT_EQ(f->TDBGrid4->model()->rowCount(), 1);
+    EXPECT_EQ(f->TDBGrid4->model()->index(0, 0).data().toString(), QStringLiteral("令和 06年06月03日"));
+}
+
 TEST_F(EstFormTest, CancelledVehicleSearchClosesTheScreen)
 {
     pick = false;

@@ -10,6 +10,7 @@
 #include "forms/ocr_light/ui/OCRFormK2S_2009.h"
 #include "forms/ocr_light/ui/OCRFormK2_2009.h"
 #include "forms/ocr_light/ui/OCRFormK3_2009.h"
+#include "print/layout_items.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
 
@@ -25,10 +26,10 @@ struct SheetCase {
     const OcrSheetTraits& (*traits)();
     bool light;
     int edition2019;
+    print::OcrDocument document;
 };
 
-class OcrPaper : public test::OcrPrintFixture,
-                 public ::testing::WithParamInterface<std::tuple<SheetCase, bool>>
+class OcrSheetPaper : public test::OcrPrintFixture
 {
 protected:
     void SetUp() override
@@ -77,6 +78,14 @@ protected:
     }
 };
 
+class OcrPaper : public OcrSheetPaper, public ::testing::WithParamInterface<std::tuple<SheetCase, bool>>
+{
+};
+
+class OcrItems : public OcrSheetPaper, public ::testing::WithParamInterface<SheetCase>
+{
+};
+
 TEST_P(OcrPaper, TheSheetKeepsEveryValueInItsRoom)
 {
     const auto [c, full] = GetParam();
@@ -99,13 +108,63 @@ TEST_P(OcrPaper, TheSheetKeepsEveryValueInItsRoom)
                                             (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
 }
 
+// The widest sheet's fills draw every item of its layout: every box and check filled, every line of its
+// names and addresses at its longest, each kind of application ticked in turn (the sheet prints the first
+// one ticked), then the names on one line, the user as a corporate body and as a person. The items no
+// print fills are the layout's own list.
+TEST_P(OcrItems, TheSheetsFillsDrawEveryItemOfItsLayout)
+{
+    const SheetCase& c = GetParam();
+    if (c.light)
+        useLightSettings();
+    cfg.edition2019 = c.edition2019;
+    widestSettings();
+    addOcrJob(widestJob());
+    OcrSheetState st = open(c.traits());
+    fillEverything(st);
+    for (int i : st.indices(Text1))
+        if (st.at(Text1, i).Text.trimmed().isEmpty())
+            st.at(Text1, i).Text = test::PaperWide(20) + QStringLiteral("\r\n") + test::PaperWide(20);
+    const QList<int> kinds = st.indices(Kind);
+    const OcrSheetState widest = st;
+    test::DrawnItems items;
+    const auto draw = [&](const QString& fill) {
+        drawn(st);
+        EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName + u' ' + fill));
+    };
+    for (int k = 0; k < int(kinds.size()); ++k) {
+        for (int i : kinds)
+            st.at(Kind, i).Value = i == kinds[k] ? 1 : 0;
+        draw(QStringLiteral("kind %1").arg(k));
+    }
+    // The names and addresses on the one line they fit, the user a corporate body with its
+    // representative (the first name line), then a person (no representative).
+    for (const bool corporate : {true, false}) {
+        st = widest;
+        for (int i : st.indices(Text1))
+            if (st.at(Text1, i).Text.contains(u'\n') || st.at(Text1, i).Text.size() > 10)
+                st.at(Text1, i).Text = test::PaperWide(10);
+        if (!corporate)
+            st.at(Text1, 1).Text.clear();
+        draw(corporate ? QStringLiteral("one line, a corporate body") : QStringLiteral("one line, a person"));
+    }
+    EXPECT_TRUE(
+        test::EveryItemDrawn(items.names(), st.LayoutName, print::OcrLayout_UnfilledItems(c.document)));
+}
+
+using Doc = print::OcrDocument;
 const SheetCase kSheets[] = {
-    {"sheet1", ocrSheet1, false, 1},        {"sheet3", ocrSheet3, false, 1},
-    {"sheet3S", ocrSheet3S, false, 1},      {"light1_2009", ocrSheetK1, true, 0},
-    {"light1_2019", ocrSheetK1, true, 1},   {"light2_2009", ocrSheetK2, true, 0},
-    {"light2_2019", ocrSheetK2, true, 1},   {"light3_2009", ocrSheetK3, true, 0},
-    {"light3_2019", ocrSheetK3, true, 1},   {"light2S_2009", ocrSheetK2S, true, 0},
-    {"light2S_2019", ocrSheetK2S, true, 1},
+    {"sheet1", ocrSheet1, false, 1, Doc::Sheet1},
+    {"sheet3", ocrSheet3, false, 1, Doc::Sheet3},
+    {"sheet3S", ocrSheet3S, false, 1, Doc::Sheet3S},
+    {"light1_2009", ocrSheetK1, true, 0, Doc::Light1},
+    {"light1_2019", ocrSheetK1, true, 1, Doc::Light1},
+    {"light2_2009", ocrSheetK2, true, 0, Doc::Light2},
+    {"light2_2019", ocrSheetK2, true, 1, Doc::Light2},
+    {"light3_2009", ocrSheetK3, true, 0, Doc::Light3},
+    {"light3_2019", ocrSheetK3, true, 1, Doc::Light3},
+    {"light2S_2009", ocrSheetK2S, true, 0, Doc::Light2S},
+    {"light2S_2019", ocrSheetK2S, true, 1, Doc::Light2S},
 };
 
 INSTANTIATE_TEST_SUITE_P(EverySheet, OcrPaper,
@@ -113,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(EverySheet, OcrPaper,
                          [](const ::testing::TestParamInfo<std::tuple<SheetCase, bool>>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_widest" : "_empty");
+                         });
+INSTANTIATE_TEST_SUITE_P(EverySheet, OcrItems, ::testing::ValuesIn(kSheets),
+                         [](const ::testing::TestParamInfo<SheetCase>& info) {
+                             return std::string(info.param.name);
                          });
 
 // The power of attorney and the application request.

@@ -376,6 +376,53 @@ TEST_F(EcrbImportTest, AFileWithAValueItsColumnCannotTakeGoesToErrorAndTheNextFi
     AllDB_Close();
 }
 
+// A file cut short (e-CRB stopped writing it, the share lost its tail): cut inside the stage key, inside
+// a two-byte character of an item name or of a date. Each is refused with what it lacks, goes to Error
+// with nothing of it stored, and the file behind it is still taken.
+TEST_F(EcrbImportTest, AFileCutShortIsRefusedAndTheNextFileIsStillTaken)
+{
+    const QString good = QStringLiteral("品川　　 500 さ 1234"), bad = QStringLiteral("品川　　 500 あ 1111");
+    addJob(good, 1);
+    addJob(bad, 2);
+    const QString headText = QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n");
+    const QByteArray head =
+        cp932::encode(QString(headText).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    const QByteArray name = cp932::encode(QStringLiteral("その他=;ブレーキ;ﾚ;点検"));
+    const QByteArray date = cp932::encode(QStringLiteral("整備年月日=２０２４"));
+    const struct {
+        QByteArray bytes;
+        QString said;
+    } cases[] = {
+        {cp932::encode(QStringLiteral("[ファイル識別情報]\r\n送信タイ")),
+         QStringLiteral("]の送信タイミングが読み取れません｡")},
+        {head + name.left(name.size() - 1), QStringLiteral("]のその他に文字として読めないﾃﾞｰﾀがあります｡")},
+        {head + date.left(date.size() - 1),
+         QStringLiteral("]の整備年月日に文字として読めないﾃﾞｰﾀがあります｡")},
+    };
+    const KensaRec before = kensaOf(bad);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        prompter.asked.clear();
+        const QString file = folder() + QStringLiteral("/H") + bad + QStringLiteral(".bin");
+        writeFile(file, c.bytes);
+        const QString next = put(good, headText + QStringLiteral("走行距離=23456\n"));
+        ECRB_ReceiveAll();
+        EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Error"), file)));
+        EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Stock"), next))) << "the file behind it is taken";
+        const KensaRec after = kensaOf(bad);
+        EXPECT_EQ(after.整備日, before.整備日) << "nothing of the cut file is stored";
+        EXPECT_EQ(after.その他点検記号, before.その他点検記号);
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.asked[0].title, QStringLiteral("トヨタe-CRBデータ受信エラー"));
+        EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("ファイル[H") + bad +
+                                                      QStringLiteral(".bin") + c.said))
+            << prompter.asked[0].text.toStdString();
+        EXPECT_TRUE(prompter.asked[0].text.endsWith(QStringLiteral("トヨタe-CRBから再送信して下さい｡")));
+        QFile::remove(archived(QStringLiteral("Error"), file));
+        QFile::remove(archived(QStringLiteral("Stock"), next));
+    }
+}
+
 TEST_F(EcrbImportTest, AFileThatCannotLeaveTheFolderIsMetOnce)
 {
     addJob(kEcrbCar, 1);

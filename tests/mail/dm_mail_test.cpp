@@ -6,6 +6,7 @@
 #include "mail/dm_mail.h"
 #include "mail/mail_transport.h"
 #include "support/mail_peer.h"
+#include "support/refusing_port.h"
 
 namespace lm::test
 {
@@ -123,11 +124,8 @@ TEST_F(DmMailTest, AFailingServerIsReportedPerVehicleAndMarksNothing)
                        "ませんでした｡"));
     EXPECT_EQ(run.failures[0], prompter.asked[0].text);
     // A server nobody answers at.
-    QString gone;
-    {
-        MailPeer closed;
-        gone = QStringLiteral("127.0.0.1:%1").arg(closed.smtpPort());
-    }
+    const lm::test::RefusingPort closed;
+    const QString gone = QStringLiteral("127.0.0.1:%1").arg(closed.port());
     configure(QStringLiteral("1"), gone);
     send({dmVehicle(QStringLiteral("a@example.jp"), QStringLiteral("A"))}, &marked);
     EXPECT_EQ(prompter.last().text,

@@ -30,9 +30,9 @@ TEST_F(CustomerMasterTest, PeriodsCountFromToday)
 
     const QVector<CustomerPeriod> periods = CustomerPeriod_List(kCustomerToday);
     ASSERT_EQ(periods.size(), 8);
-    EXPECT_EQ(periods[1].shown, QStringLiteral("令和07年01月01日～05月10日"));
-    EXPECT_EQ(periods[2].shown, QStringLiteral("令和06年01月01日～12月31日"));
-    EXPECT_EQ(periods[6].shown, QStringLiteral("令和02年12月31日以前"));
+    EXPECT_EQ(periods[1].shown, QStringLiteral("令和 07年01月01日～05月10日"));
+    EXPECT_EQ(periods[2].shown, QStringLiteral("令和 06年01月01日～12月31日"));
+    EXPECT_EQ(periods[6].shown, QStringLiteral("令和 02年12月31日以前"));
     EXPECT_EQ(listed(periods[0].query).size(), 8);
     EXPECT_EQ(listed(periods[1].query), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(listed(periods[2].query), (QStringList{QStringLiteral("3"), QStringLiteral("8")}));
@@ -103,7 +103,7 @@ TEST_F(CustomerMasterTest, RepairFillsNumbersAndDatesAndFindUsesTheList)
         EXPECT_EQ(rows[0].車両No, a);
         EXPECT_EQ(rows[0].受付日[1], dao::zeroDate());
         EXPECT_EQ(CustomerDate_Text(rows[0].受付日[1]), QString());
-        EXPECT_EQ(CustomerDate_Text(rows[0].最終受付日), QStringLiteral("令和06年01月01日"));
+        EXPECT_EQ(CustomerDate_Text(rows[0].最終受付日), QStringLiteral("令和 06年01月01日"));
         EXPECT_EQ(RegNo_Find(rows, RegNo_FromFields(QStringLiteral("品川"), QStringLiteral("500"),
                                                     QStringLiteral("あ"), QStringLiteral("34"))),
                   1);

@@ -116,6 +116,21 @@ TEST_F(UserMstFormTest, ListSearchAndChange)
     EXPECT_EQ(prompter.last().text, QStringLiteral("車両登録番号を正しく入力して下さい！"));
 }
 
+// The list's reception dates, the shown row's last reception and the periods of the search read as the
+// date boxes show a date.
+TEST_F(UserMstFormTest, ItsDatesShowTheFormOfTheDateBoxes)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
+    open();
+    ASSERT_EQ(form->TDBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(form->TDBGrid1->model()->index(0, 6).data().toString(), QStringLiteral("令和 06年03月03日"));
+    plate(1);
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(form->imDate1->text(), QStringLiteral("令和 06年03月03日"));
+    EXPECT_EQ(form->CSComboBox1->itemText(1), QStringLiteral("令和 07年01月01日～05月10日"));
+    EXPECT_EQ(form->CSComboBox1->itemText(6), QStringLiteral("令和 02年12月31日以前"));
+}
+
 TEST_F(UserMstFormTest, AChangeKeepsAnotherWorkstationsNumberAndSaysWhenTheCustomerIsGone)
 {
     const QString car = customer(1, QDate(2024, 3, 3), QStringLiteral("山田"));

@@ -17,6 +17,7 @@
 #include "reports/ui/report_screens.h"
 #include "settings/prtinit_keys.h"
 #include "store/dealer_tables.h"
+#include "store/hoken_table.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/typing.h"
 
@@ -104,6 +105,26 @@ TEST_F(KarteScreenTest, TheBoardsVehicleOpensOnTheOpenersPageWithTheStoredVisits
     EXPECT_EQ(chart->imText2[9]->text(), QStringLiteral("1001")) << "the first visit's certificate";
     EXPECT_EQ(chart->imText1[14]->text(), QStringLiteral("見本　太郎"));
     EXPECT_TRUE(chart->SSCommand1[1]->isEnabled());
+}
+
+// The chart's dates read as the date boxes show a date: the insurance period of its label, the boxes of the
+// certificate and of the visits.
+TEST_F(KarteScreenTest, ItsDatesShowTheFormOfTheDateBoxes)
+{
+    addVisits(1);
+    HokenRec h;
+    h.車両ID = CarA;
+    h.保険会社名1 = QStringLiteral("見本損保");
+    h.証明書番号1 = QStringLiteral("AB12345678");
+    h.保険期間自 = QDateTime(QDate(2024, 6, 20), QTime());
+    h.保険期間至 = QDateTime(QDate(2026, 7, 20), QTime());
+    write([&](int& m) { return Hoken_Access(ModeWrite, h, m); });
+    AllDB_Close();
+    open(0);
+    ASSERT_TRUE(chart && chart->ready()) << messages().join(u'\n').toStdString();
+    EXPECT_EQ(chart->imText2[2]->text(), QStringLiteral("令和 06年06月20日 ～ 令和 08年07月20日"));
+    EXPECT_EQ(chart->imDate1[1]->text(), QStringLiteral("令和 02年04月")) << "初度登録";
+    EXPECT_EQ(chart->ImDate2[0]->text(), QStringLiteral("令和 02年06月01日")) << "the visit";
 }
 
 // The chart's history view shows results without judgement colours itself; the screens that judge while

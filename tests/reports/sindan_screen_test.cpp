@@ -71,6 +71,14 @@ protected:
     QPointer<ReportForm> form;
 };
 
+// The header's dates read as the date boxes show a date: the last reception and the first registration.
+TEST_F(ReportScreenTest, ItsDatesShowTheFormOfTheDateBoxes)
+{
+    open();
+    EXPECT_EQ(form->SSPanel1[0]->text(), QStringLiteral("令和 06年06月01日"));
+    EXPECT_EQ(form->SSPanel1[8]->text(), QStringLiteral("令和 02年04月"));
+}
+
 TEST_F(ReportScreenTest, WithoutALineAClickedJudgementAndTheValuesAreStoredAndThePrintMarked)
 {
     settings::sysIni().NoLineLink = true;

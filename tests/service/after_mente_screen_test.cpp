@@ -41,6 +41,19 @@ protected:
     QPointer<AfterMenteForm> form;
 };
 
+// The header's dates read as the date boxes show a date: today's reception and the first registration.
+TEST_F(AfterMenteScreenTest, ItsDatesShowTheFormOfTheDateBoxes)
+{
+    form = qobject_cast<AfterMenteForm*>(
+        Screen_Create<ScreenId::AfterMenteForm>(FollowOpen{PickedVehicle{runState().CurCarId, {}}}));
+    ASSERT_TRUE(form);
+    form->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
+    settle();
+    EXPECT_EQ(form->SSPanel1[0]->text(), QStringLiteral("令和 06年06月03日"));
+    EXPECT_EQ(form->SSPanel1[8]->text(), QStringLiteral("令和 02年04月"));
+}
+
 TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
 {
     // The board's search has chosen the vehicle: the screen opens without its own search.

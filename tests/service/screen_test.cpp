@@ -105,9 +105,12 @@ TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsL
     EXPECT_EQ(form->SSPanel1[1]->text(), h.name);
     EXPECT_EQ(form->SSPanel1[5]->text(), h.plate);
     EXPECT_EQ(form->SSPanel1[6]->text(), h.carName);
+    EXPECT_EQ(form->SSPanel1[8]->text(), QStringLiteral("令和 02年04月"))
+        << "初度登録 as a date box shows it";
     EXPECT_EQ(form->SSPanel1[4]->isVisibleTo(form), h.orderVisible);
     EXPECT_EQ(form->Combo1[3]->currentText(), h.inspector);
     EXPECT_EQ(form->Label6[3]->text(), h.previousKm);
+    EXPECT_EQ(form->Label6[2]->text(), QStringLiteral("前回整備日    ： 令和 06年01月15日"));
 
     prompter.asked.clear();
     ImNumber* box = form->ImNumber1;

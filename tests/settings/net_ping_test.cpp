@@ -1,5 +1,6 @@
 // Reachability of the computer that holds a path.
 #include "settings/net_ping.h"
+#include "support/refusing_port.h"
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ TEST(NetPing, LocalPathAnswersAtOnceAndAListeningHostAnswers)
     netPingOptions().probePorts = {server.serverPort()};
     EXPECT_TRUE(Net_Ping(QStringLiteral("\\\\127.0.0.1\\share")));
     server.close();
+    const lm::test::RefusingPort refusing;
+    netPingOptions().probePorts = {refusing.port()};
     EXPECT_FALSE(Net_Ping(QStringLiteral("//127.0.0.1/share")));
     EXPECT_FALSE(Net_Ping(QStringLiteral("//-c/share"))); // never an option of the ping program
     netPingOptions() = saved;

@@ -67,7 +67,8 @@ QVariant storedValue(int c, dao::ColumnType type, Fill fill, bool& overflowPlace
     return QStringLiteral("x");
 }
 
-// What a read left: every member as its column would write it, and the failure it ended with.
+// What a read left: every member as its column would write it (a text member also whether it is a null
+// text, which its column writes as an empty one), and the failure it ended with.
 template <class Rec>
 QStringList outcome(const Rec& rec, const fields::FieldList<Rec>& list, const QString& failure)
 {
@@ -75,6 +76,9 @@ QStringList outcome(const Rec& rec, const fields::FieldList<Rec>& list, const QS
     for (const fields::Field<Rec>& f : list) {
         const QVariant v = f.write(rec);
         out << f.column.name + u'=' + QString::fromLatin1(v.typeName()) + u':' + v.toString();
+        if (f.place.kind == fields::MemberPlace::Text &&
+            fields::memberAt<QString>(rec, f.place.offset).isNull())
+            out.last() += QStringLiteral(" (null)");
     }
     return out;
 }

@@ -52,13 +52,38 @@ TEST_P(CaretDecode, SplitsAtCaretsAndIgnoresTextWithoutCaretBehindIt)
     CaretList_Decode(QString::fromUtf8(GetParam().stored), out);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(out[i], QString::fromUtf8(GetParam().expected[i])) << "element " << i;
+    // Decoded straight from the stored bytes: the same elements, a null one where the text gives a null
+    // one, into members that held longer texts before.
+    std::array<QString, 3> fromBytes{QStringLiteral("old text of a row read before"), QStringLiteral("old"),
+                                     QString()};
+    const QByteArray bytes(GetParam().stored);
+    CaretList_DecodeUtf8(bytes.constData(), bytes.size(), fromBytes);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fromBytes[i], out[i]) << "element " << i;
+        EXPECT_EQ(fromBytes[i].isNull(), out[i].isNull()) << "element " << i;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaretDecode,
-                         ::testing::Values(CaretCase{"ABC^^D E^", {"ABC", "", "D E"}},
-                                           CaretCase{"X^Y", {"X", "", ""}}, CaretCase{"", {"", "", ""}},
-                                           CaretCase{"a^b^c^d^e^", {"a", "b", "c"}},
-                                           CaretCase{" a ^", {" a ", "", ""}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaretDecode,
+    ::testing::Values(CaretCase{"ABC^^D E^", {"ABC", "", "D E"}}, CaretCase{"X^Y", {"X", "", ""}},
+                      CaretCase{"", {"", "", ""}}, CaretCase{"a^b^c^d^e^", {"a", "b", "c"}},
+                      CaretCase{" a ^", {" a ", "", ""}},
+                      CaretCase{"前輪ブレーキ^^後輪^", {"前輪ブレーキ", "", "後輪"}},
+                      CaretCase{"\xe5\x89^\xff^", {"\xef\xbf\xbd\xef\xbf\xbd", "\xef\xbf\xbd", ""}}));
+
+TEST(CaretList, AByteOrderMarkBehindACaretStaysInItsElementAlsoWhenDecodedFromTheBytes)
+{
+    // Decoded whole, only a mark at the text's start is dropped; one that begins a later element stays.
+    const QByteArray bytes("\xef\xbb\xbf"
+                           "A^\xef\xbb\xbf"
+                           "B^C^");
+    std::array<QString, 3> whole, fromBytes;
+    CaretList_Decode(QString::fromUtf8(bytes), whole);
+    CaretList_DecodeUtf8(bytes.constData(), bytes.size(), fromBytes);
+    EXPECT_EQ(whole[1], QString(QChar(0xfeff)) + u'B');
+    EXPECT_EQ(fromBytes, whole);
+}
 
 TEST(SingleText, ReadDropsSurroundingBlanksAndEveryCaret)
 {

@@ -14,13 +14,12 @@ namespace lm::certificate
 namespace
 {
 
-const QString kPanelPattern = QStringLiteral("ggg ee年mm月dd日");
 const QString kTitle = QStringLiteral("保適交付実績報告書");
 const QString kUpdateTitle = QStringLiteral("保適交付実績の更新確認");
 
 QString panelDate(const QDate& d)
 {
-    return ImDate_Format(d, kPanelPattern);
+    return DateForm_Text(d);
 }
 
 void reportFileError(const QString& path, bool writing)

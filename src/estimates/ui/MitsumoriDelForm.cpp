@@ -250,12 +250,9 @@ void MitsumoriDelForm::show(const QVector<EstDelRow>& rows)
 {
     model_->removeRows(0, model_->rowCount());
     for (const EstDelRow& r : rows) {
-        model_->appendRow(
-            {new QStandardItem(vb::Format(double(r.number), numberFormat_)),
-             new QStandardItem(r.issued.isValid()
-                                   ? ImDate_Format(QVariant(r.issued), QStringLiteral("gggee年mm月dd日"))
-                                   : QString()),
-             new QStandardItem(r.plate), new QStandardItem(r.customer), new QStandardItem(r.person)});
+        model_->appendRow({new QStandardItem(vb::Format(double(r.number), numberFormat_)),
+                           new QStandardItem(DateForm_Text(QVariant(r.issued))), new QStandardItem(r.plate),
+                           new QStandardItem(r.customer), new QStandardItem(r.person)});
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "estimates/ui/MitsumoriForm.h"
 
+#include "base/era_dates.h"
 #include "estimates/est_grid_model.h"
 
 #include <QAbstractTableModel>
@@ -69,7 +70,7 @@ public:
             return {};
         const EstimateHeader& h = s_.issued[i.row()];
         if (i.column() == 0)
-            return vb::FormatDate(h.発行年月日, QStringLiteral("yyyy年 mm月 dd日"));
+            return DateForm_Text(QVariant(h.発行年月日));
         return EstScreen_NumberText(s_, h.見積No);
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override

@@ -3,6 +3,8 @@
 // service schedule's cells): one number within a range in a display format, one text, or one date, with
 // OK and cancel. The answer is the value, or -1 when the user cancelled.
 
+#include "base/era_dates.h"
+
 #include <QDialog>
 #include <QVariant>
 
@@ -25,7 +27,7 @@ public:
         QString prompt; // "数量を入力して下さい｡"
         bool text = false;
         bool date = false; // a date (start: a QDate), shown in dateFormat
-        QString dateFormat = QStringLiteral("gggee年mm月dd日");
+        QString dateFormat = DateForm_Pattern(DateKind::Day);
         QString rangeMessage; // shown when a number outside the range is entered (empty: the limit only)
         QString format = QStringLiteral("#0.0");
         double upper = 99.9, lower = 0;

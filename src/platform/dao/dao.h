@@ -59,11 +59,14 @@ using CellReader = std::function<void(const StoredCell* cells, int count)>;
 // characters made by the writer itself (a date as "yyyy-MM-dd HH:mm:ss", a row of digits). See
 // Recordset::setCell.
 struct BoundCell {
-    enum Kind : unsigned char { Whole, Real, Text, Ascii };
+    // TextAt: the text of a record's member, read where it stands (RowCells::bindMembers): the record
+    // outlives the write it is bound for, so no copy of the text is taken.
+    enum Kind : unsigned char { Whole, Real, Text, Ascii, TextAt };
     Kind kind = Whole;
     qint64 whole = 0;
     double real = 0;
     QString text;
+    const QString* textAt = nullptr;
     char ascii[48] = {};
     int asciiSize = 0; // at most sizeof ascii
     // The value as a row keeps it (qint64, double or QString).
@@ -249,11 +252,12 @@ public:
     void setValue(const QString& column, const QVariant& v);
     bool isSet(int ordinal) const { return set_[size_t(ordinal)] != 0; }
     // Binds the member of `record` each of the `count` steps names into its column's cell as it is: a
-    // text as a text, a number as a whole number or a real, a date as its stored text (an invalid one as
-    // the zero date). A step of kind Other, or whose column is not there, or whose value its column does
-    // not take as it is (a text longer than it holds, a number outside its range, a real that is not
-    // finite, a date outside the years dateChars writes) leaves its column as it was: the steps' indices
-    // go to `left` (room for `count`), in order. The number of steps left.
+    // text as the member itself (TextAt: `record` stays as it is until the row is written), a number as a
+    // whole number or a real, a date as its stored text (an invalid one as the zero date). A step of kind
+    // Other, or whose column is not there, or whose value its column does not take as it is (a text longer
+    // than it holds, a number outside its range, a real that is not finite, a date outside the years
+    // dateChars writes) leaves its column as it was: the steps' indices go to `left` (room for `count`), in
+    // order. The number of steps left.
     int bindMembers(const void* record, const MemberCell* steps, int count, int* left);
 
     struct Writer; // the kept statements of a table (recordset_impl.h)

@@ -53,6 +53,8 @@ qsizetype textRoom(const Connection::Param* params, int count)
         if (const BoundCell* c = params[i].cell) {
             if (c->kind == BoundCell::Text)
                 room += 3 * c->text.size();
+            else if (c->kind == BoundCell::TextAt)
+                room += 3 * c->textAt->size();
         } else if (params[i].value && params[i].value->typeId() == QMetaType::QString) {
             room += 3 * static_cast<const QString*>(params[i].value->constData())->size();
         }
@@ -153,6 +155,9 @@ void bindCell(sqlite3_stmt* stmt, int index, const BoundCell& c, char*& texts)
     case BoundCell::Text:
         bindText(stmt, index, c.text, texts);
         return;
+    case BoundCell::TextAt:
+        bindText(stmt, index, *c.textAt, texts);
+        return;
     }
 }
 
@@ -200,6 +205,8 @@ QVariant BoundCell::value() const
         return QVariant(QString::fromLatin1(ascii, asciiSize));
     case Text:
         break;
+    case TextAt:
+        return QVariant(textAt->isNull() ? QStringLiteral("") : *textAt);
     }
     return QVariant(text.isNull() ? QStringLiteral("") : text);
 }
@@ -852,6 +859,11 @@ void Connection::giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql)
         kept = stmt;
 }
 
+void Connection::execOwn(Held& held, const QString& sql)
+{
+    execHeld(held, sql, nullptr, 0, 0);
+}
+
 int Connection::exec(const QString& sql, const QVariantList& params)
 {
     Query q = query(sql, params);
@@ -871,7 +883,9 @@ Transaction Connection::begin()
         endRead(); // a write transaction takes its locks itself, not on top of a shared read
         // A workspace's databases join at their first use (claimForWrite): a commit then involves only
         // the files the transaction used, and one file commits through its own journal alone.
-        exec(lazyWrites_ ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("BEGIN IMMEDIATE"));
+        static const QString deferred = QStringLiteral("BEGIN DEFERRED"),
+                             immediate = QStringLiteral("BEGIN IMMEDIATE");
+        execOwn(beginHeld_, lazyWrites_ ? deferred : immediate);
         ++transactionSerial_;
     } else
         exec(QStringLiteral("SAVEPOINT lm_sp%1").arg(depth_));
@@ -887,7 +901,8 @@ void Connection::commit(int depth)
     if (depth_ == 1) {
         try {
             // The busy handler waits for readers to finish within the time-out.
-            exec(QStringLiteral("COMMIT"));
+            static const QString commitText = QStringLiteral("COMMIT");
+            execOwn(commitHeld_, commitText);
         } catch (const DaoError& e) {
             // Still busy (or failed): nothing is written, every file stays as it was.
             if (!sqlite3_get_autocommit(db_))
@@ -1065,7 +1080,8 @@ void Connection::beginReading()
     ++reading_;
     keepAttachments();
     if (depth_ == 0 && !readOpen_ && sqlite3_get_autocommit(db_)) {
-        exec(QStringLiteral("BEGIN DEFERRED"));
+        static const QString deferred = QStringLiteral("BEGIN DEFERRED");
+        execOwn(beginReadHeld_, deferred);
         readOpen_ = true;
         ++transactionSerial_;
         static const bool released = [] {
@@ -1101,7 +1117,8 @@ void Connection::endRead()
     if (sqlite3_get_autocommit(db_))
         return;
     try {
-        exec(QStringLiteral("COMMIT")); // the kept statement: a walk of reads ends many shared reads
+        static const QString commitText = QStringLiteral("COMMIT");
+        execOwn(commitHeld_, commitText); // a walk of reads ends many shared reads
     } catch (const DaoError&) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }

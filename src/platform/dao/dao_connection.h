@@ -261,6 +261,10 @@ private:
     };
     std::vector<HeldStatement> held_;
     quint64 heldOwner_ = 0; // unique among the process's connections
+    // The outermost transaction's begin and commit (and those of a shared read), held: every save and
+    // every read of a job runs them.
+    Held beginHeld_, beginReadHeld_, commitHeld_;
+    void execOwn(Held& held, const QString& sql);
 };
 
 // Maps an SQLite result code and message to the DAO number.

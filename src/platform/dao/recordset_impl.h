@@ -6,6 +6,7 @@
 #include "platform/dao/dao_values.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -168,6 +169,10 @@ struct RowCells::Writer {
     Kept kept[2];
     // The removal of a found row by its rowid and its match (rowMatch).
     QString removal;
+    // The found row's key columns that hold a text, as their stored bytes (keyIsText: 1), bound back as
+    // they were read by the match of the row's write (matchParams), without a text made of them.
+    std::vector<QByteArray> keyTexts;
+    std::vector<unsigned char> keyIsText;
     // The statements of the rewrite, the addition, the search and the removal, held on the connection last
     // written on.
     Connection::Held held[4];
@@ -183,6 +188,10 @@ struct RowCells::Writer {
     // The values that match a found row as read: its first unique key, or without a key the whole row
     // (put in `whole`), in the order of rowMatch's text.
     const QVariantList& rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const;
+    // The parameters of a write or removal of the found row: its rowid, then its match (rowMatch), a
+    // text key as the bytes read; `textChars` grows by the characters of the texts among them.
+    void matchParams(const QVariant& rowid, const Recordset::Impl::Row& row, QVariantList& whole,
+                     QVarLengthArray<Connection::Param, 8>& params, qsizetype& textChars) const;
 
     // Database::removeByKey on a connection.
     static bool remove(Connection& c, const QString& alias, const QString& table, const QString& keyColumn,

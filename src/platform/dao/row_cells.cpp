@@ -95,8 +95,8 @@ int RowCells::bindMembers(const void* record, const MemberCell* steps, int count
             case MemberCell::Text: {
                 const QString& text = *reinterpret_cast<const QString*>(m);
                 if (s.high == 0 || text.size() <= s.high) {
-                    c.kind = BoundCell::Text;
-                    c.text = text;
+                    c.kind = BoundCell::TextAt;
+                    c.textAt = &text;
                     textChars_ += text.size();
                     bound = true;
                 }
@@ -278,11 +278,46 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
     if (!q.next())
         return false;
     row.rowid = q.int64(0);
-    QVector<QVariant>& read = shape.keyColumns.isEmpty() ? row.values : row.keys;
-    read.resize(q.columnCount() - 1);
-    for (int i = 1; i < q.columnCount(); ++i)
-        read[i - 1] = q.value(i);
+    const bool keyed = !shape.keyColumns.isEmpty();
+    QVector<QVariant>& into = keyed ? row.keys : row.values;
+    const int n = q.columnCount() - 1;
+    into.resize(n);
+    keyTexts.resize(size_t(n));
+    keyIsText.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const StoredCell cell = q.cell(i + 1);
+        if (keyed && cell.kind == StoredCell::Text) {
+            // Kept as stored: the match binds these very bytes.
+            QByteArray& bytes = keyTexts[size_t(i)];
+            bytes.resize(cell.size);
+            if (cell.size > 0)
+                std::memcpy(bytes.data(), cell.bytes, size_t(cell.size));
+            keyIsText[size_t(i)] = 1;
+            into[i] = QVariant();
+            continue;
+        }
+        into[i] = cell.value();
+    }
     return true;
+}
+
+void RowCells::Writer::matchParams(const QVariant& rowid, const Recordset::Impl::Row& row,
+                                   QVariantList& whole, QVarLengthArray<Connection::Param, 8>& params,
+                                   qsizetype& textChars) const
+{
+    params.append(Connection::Param{&rowid, nullptr});
+    const QVariantList& match = rowMatch(row, whole);
+    const bool keyed = !shape.keyColumns.isEmpty();
+    for (qsizetype k = 0; k < match.size(); ++k) {
+        if (keyed && size_t(k) < keyIsText.size() && keyIsText[size_t(k)] != 0) {
+            params.append(Connection::Param{nullptr, nullptr, QByteArrayView(keyTexts[size_t(k)])});
+            continue;
+        }
+        const QVariant& m = match[k];
+        params.append(Connection::Param{&m, nullptr});
+        if (m.typeId() == QMetaType::QString)
+            textChars += static_cast<const QString*>(m.constData())->size();
+    }
 }
 
 const QVariantList& RowCells::Writer::rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const
@@ -324,14 +359,10 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
             // The row as found: its rowid, then its first unique key as read (the row's match of a set's
             // rewrite), or without a key the whole row as read.
             const QVariant rowid(row.rowid);
-            QVarLengthArray<Connection::Param, 8> match{Connection::Param{&rowid, nullptr}};
+            QVarLengthArray<Connection::Param, 8> match;
             QVariantList whole;
             qsizetype textChars = cells.textChars_;
-            for (const QVariant& m : w->rowMatch(row, whole)) {
-                match.append(Connection::Param{&m, nullptr});
-                if (m.typeId() == QMetaType::QString)
-                    textChars += static_cast<const QString*>(m.constData())->size();
-            }
+            w->matchParams(rowid, row, whole, match, textChars);
             const int changed = c.execHeldRow(w->held[0], w->writeText(false), cells, match.constData(),
                                               int(match.size()), textChars);
             if (changed == 0)
@@ -366,10 +397,10 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
                          w->shape.rowMatch(Recordset::Impl::Row{}, unused);
         }
         const QVariant rowid(row.rowid);
-        QVarLengthArray<Connection::Param, 8> params{Connection::Param{&rowid, nullptr}};
+        QVarLengthArray<Connection::Param, 8> params;
         QVariantList whole;
-        for (const QVariant& m : w->rowMatch(row, whole))
-            params.append(Connection::Param{&m, nullptr});
+        qsizetype textChars = 0;
+        w->matchParams(rowid, row, whole, params, textChars);
         if (c.execHeld(w->held[3], w->removal, params.constData(), int(params.size())) == 0)
             throw DaoError(ErrDataChanged,
                            QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));

@@ -64,9 +64,8 @@ void insurance(const KarteData& d, KartePage& p)
     const QDate from = latest > 0 ? date(h.保険期間自控) : typed.isValid() ? typed : date(h.保険期間自控);
     const QDate to = date(h.保険期間至);
     if (from.isValid() && to.isValid()) {
-        const QString pattern = QStringLiteral("gggee年mm月dd日");
-        p.imText2[2] = ImDate_Format(QVariant(from), pattern) + QStringLiteral(" ～ ") +
-                       ImDate_Format(QVariant(to), pattern);
+        p.insurance = {from, to};
+        p.imText2[2] = DateForm_Text(QVariant(from)) + QStringLiteral(" ～ ") + DateForm_Text(QVariant(to));
     }
 }
 
@@ -142,8 +141,7 @@ KartePage Karte_FillPage(const KarteData& d, int kirokuboVersion)
     p.secondDims = qint64(m.長さ2) + m.幅2 + m.高さ2 != 0;
     p.bracketValues = d.BodyShapeNo == 3 && kirokuboVersion >= 2;
     const int kind = p.tag1[4].left(5).toInt();
-    p.firstRegFormat =
-        v.初度登録月無効 == 1 && kind == 2 ? QStringLiteral("ggg ee年") : QStringLiteral("gggee年mm月");
+    p.firstRegKind = FirstRegistration_Kind(kind, v.初度登録月無効);
     p.imText2[8] = m.通称名;
     p.imText2[5] = c.依頼者郵便番号;
     p.imText2[6] = c.依頼者電話;

@@ -4,6 +4,7 @@
 // fields (the dealer and address codes, the copy from the requester to the user, the formats that follow
 // the kind and the body shape), and the save of the editable fields.
 
+#include "base/era_dates.h"
 #include "reports/chart/karte_data.h"
 #include "store/db_error.h"
 
@@ -23,15 +24,16 @@ struct KartePage {
     QString baseLocation;            // CSComboBox1(0): 使用の本拠の位置 as the intake stored it
     // ImNumber1 1-23; nothing for a value the car model's master does not hold (the field shows empty).
     std::array<std::optional<double>, 24> number1{};
-    bool secondDims = false;          // ImNumber1 14-16 shown above 7-9
-    bool bracketValues = false;       // ImNumber1 20-23 shown above 1, 3, 4, 6
-    QString kw = QStringLiteral("1"); // LvChoice1: "1" litres, "2" kW
-    QString firstRegFormat = QStringLiteral("gggee年mm月");
-    std::array<QDate, 3> date1;      // imDate1: issue, first registration, expiry
-    std::array<QDate, 12> date2;     // ImDate2: 0-4 the visits, 6-8 certificate dates
-    std::array<double, 6> mileage{}; // imNumber2 0-4 at each reception
-    std::array<QString, 12> imText2; // 0-2 insurance, 3-4 certificate, 5-8 editable
-    QString memo;                    // ImText6
+    bool secondDims = false;                 // ImNumber1 14-16 shown above 7-9
+    bool bracketValues = false;              // ImNumber1 20-23 shown above 1, 3, 4, 6
+    QString kw = QStringLiteral("1");        // LvChoice1: "1" litres, "2" kW
+    DateKind firstRegKind = DateKind::Month; // imDate1(1): the year alone or the month
+    std::array<QDate, 3> date1;              // imDate1: issue, first registration, expiry
+    std::array<QDate, 12> date2;             // ImDate2: 0-4 the visits, 6-8 certificate dates
+    std::array<double, 6> mileage{};         // imNumber2 0-4 at each reception
+    std::array<QString, 12> imText2;         // 0-2 insurance, 3-4 certificate, 5-8 editable
+    std::array<QDate, 2> insurance;          // the period imText2(2) shows, from and to
+    QString memo;                            // ImText6
 };
 
 // The page of the loaded vehicle (with the insurance fields only for a vehicle whose customer row has

@@ -25,6 +25,8 @@ using recordbook::right;
 const QString kFirst = QStringLiteral("(1枚目)");
 const QString kLater = QStringLiteral("(2枚目以降)");
 const QString kDateFormat = QStringLiteral("gggee年mm月dd日");
+const QString kMonthFormat = QStringLiteral("gggee年mm月");
+const QString kYearFormat = QStringLiteral("ggg ee年");
 
 QString wide(const QString& text)
 {
@@ -34,6 +36,14 @@ QString wide(const QString& text)
 QString dateText(const QDate& d, const QString& format = kDateFormat)
 {
     return d.isValid() ? ImDate_Format(QVariant(d), format) : QString();
+}
+
+// The insurance period as the paper prints it.
+QString insurancePeriod(const KartePage& g)
+{
+    if (!g.insurance[0].isValid() || !g.insurance[1].isValid())
+        return QString();
+    return dateText(g.insurance[0]) + QStringLiteral(" ～ ") + dateText(g.insurance[1]);
 }
 
 QString kmText(double km)
@@ -91,7 +101,7 @@ void firstPage(const KartePrint& p, const KartePages& pages)
     titled(u"タイトル(排気量)", u"総排気量", QStringLiteral("排気量"),
            wide(g.imText1[20] + (p.kw ? QStringLiteral(" キロワット") : QStringLiteral(" リットル"))));
     titled(u"タイトル(初度登録)", u"年式", QStringLiteral("初度登録"),
-           wide(dateText(g.date1[1], g.firstRegFormat)));
+           wide(dateText(g.date1[1], g.firstRegKind == DateKind::Year ? kYearFormat : kMonthFormat)));
     titled(u"タイトル(登録日)", u"登録/交付", QStringLiteral("登録日"), wide(dateText(g.date1[0])));
     titled(u"タイトル(満了日)", u"車検満了", QStringLiteral("満了日"), wide(dateText(g.date1[2])));
     titled(u"タイトル(使用者)", u"使用者", QStringLiteral("使用者氏名"), g.imText1[17]);
@@ -104,7 +114,7 @@ void firstPage(const KartePrint& p, const KartePages& pages)
     clip(QStringLiteral("依頼者E-MAIL"), g.imText2[7]);
     titled(u"タイトル(自賠責)", u"自賠責", QStringLiteral("自賠責損保社名"), g.imText2[0]);
     titled(u"タイトル(証書№)", u"保険証明書№", QStringLiteral("自賠責証書№"), wide(g.imText2[1]));
-    titled(u"タイトル(保険期間)", u"保険期間", QStringLiteral("保険期間"), wide(g.imText2[2]));
+    titled(u"タイトル(保険期間)", u"保険期間", QStringLiteral("保険期間"), wide(insurancePeriod(g)));
     titled(u"タイトル(適合証)(1枚目)", u"適合証", QStringLiteral("適合証交付№(1枚目)"),
            QStringLiteral("№") + g.imText2[3]);
     right(QStringLiteral("適合証交付日(1枚目)"), dateText(g.date2[6]));

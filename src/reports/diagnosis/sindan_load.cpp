@@ -123,16 +123,15 @@ SindanHeader Sindan_Header(const SindanJob& job, const QString& plate, bool requ
                            const std::function<bool(const QString&)>& fits)
 {
     SindanHeader h;
-    h.reception = ImDate_Format(QVariant(job.customer.受付日[0]), QStringLiteral("ee 年 mm 月 dd 日"));
+    h.reception = DateForm_Text(QVariant(job.customer.受付日[0]));
     Sindan_NameAddress(job, requester, fits, h);
     h.orderVisible = settings::sysIni().OrderNoDigits() != 0;
     h.orderNo = h.orderVisible ? job.index.受注番号 : QString();
     h.plate = plate;
     h.carName = CodeList_Name(QStringLiteral("車名"), int(job.model.車名コード)).value_or(QString());
     h.model = job.model.型式;
-    const bool yearOnly = job.model.・種別 == 2 && job.vehicle.初度登録月無効 == 1;
-    h.firstRegistration = ImDate_Format(QVariant(job.vehicle.初度登録),
-                                        yearOnly ? QStringLiteral("gggee年") : QStringLiteral("gggee年mm月"));
+    h.firstRegistration = DateForm_Text(QVariant(job.vehicle.初度登録),
+                                        FirstRegistration_Kind(job.model.・種別, job.vehicle.初度登録月無効));
     h.totalKm = QString::number(job.vehicle.走行距離[0]);
     h.phone = job.customer.依頼者電話;
     h.mail = job.customer.MailAdrs;

@@ -48,7 +48,7 @@ int32_t annualOf(double total, int months)
 void header(const SkrJob& job, SkrView& view, const std::function<bool(const QString&)>& addressFits)
 {
     SkrHeader& h = view.header;
-    h.receptionDate = ImDate_Format(QVariant(env::today()), QStringLiteral("ggg ee年 mm月 dd日"));
+    h.receptionDate = DateForm_Text(QVariant(env::today()));
     h.name = job.customer.依頼者 + u' ';
     h.address2.clear();
     if (job.customer.依頼者住所.isEmpty())
@@ -61,9 +61,8 @@ void header(const SkrJob& job, SkrView& view, const std::function<bool(const QSt
     if (const auto car = CodeList_Name(QStringLiteral("車名"), int(job.model.車名コード)))
         h.carName = *car;
     h.model = job.model.型式;
-    const bool yearOnly = job.model.・種別 == 2 && job.vehicle.初度登録月無効 == 1;
-    h.firstRegistration = ImDate_Format(QVariant(job.vehicle.初度登録),
-                                        yearOnly ? QStringLiteral("gggee年") : QStringLiteral("gggee年mm月"));
+    h.firstRegistration = DateForm_Text(QVariant(job.vehicle.初度登録),
+                                        FirstRegistration_Kind(job.model.・種別, job.vehicle.初度登録月無効));
     h.phone = job.customer.依頼者電話;
     h.mail = job.customer.MailAdrs;
     h.inspector = job.service.点検者;
@@ -73,8 +72,7 @@ void previousPanel(const SkrJob& job, SkrHeader& h)
 {
     h.previousDate = QStringLiteral("前回整備日    ：");
     if (Skr_StoredDate(job.service.最終実行日).isValid())
-        h.previousDate +=
-            u' ' + ImDate_Format(QVariant(job.service.最終実行日), QStringLiteral("ggge年m月d日"));
+        h.previousDate += u' ' + DateForm_Text(QVariant(job.service.最終実行日));
     h.previousKm = QStringLiteral("前回走行距離 ： ");
     const int slot = job.engine.visitSlot;
     h.previousKmRed = slot == 0;

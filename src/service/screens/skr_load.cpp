@@ -108,7 +108,7 @@ namespace
 
 QString visitDate(const QDateTime& d)
 {
-    return ImDate_Format(QVariant(d), QStringLiteral("ggge年m月d日"));
+    return DateForm_Text(QVariant(d));
 }
 
 void previousLoadedPanel(const SkrJob& job, SkrHeader& h)
@@ -318,9 +318,8 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
     if (const auto car = CodeList_Name(QStringLiteral("車名"), int(job.model.車名コード)))
         h.carName = *car;
     h.model = job.model.型式;
-    const bool yearOnly = job.model.・種別 == 2 && job.vehicle.初度登録月無効 == 1;
-    h.firstRegistration = ImDate_Format(QVariant(job.vehicle.初度登録),
-                                        yearOnly ? QStringLiteral("gggee年") : QStringLiteral("gggee年mm月"));
+    h.firstRegistration = DateForm_Text(QVariant(job.vehicle.初度登録),
+                                        FirstRegistration_Kind(job.model.・種別, job.vehicle.初度登録月無効));
     const int32_t stored = job.service.最終走行距離, latest = job.vehicle.走行距離[0];
     const int32_t total = stored != 0 && stored >= latest ? stored : latest;
     h.totalKm = QString::number(total);

@@ -64,14 +64,19 @@ TEST_F(EstScreenTest, OpeningFillsTheHeaderProposesTheNumberAndLoadsTheServiceDa
     EXPECT_EQ(s.v.boxes, (std::array<QString, 4>{QStringLiteral("品川"), QStringLiteral("500"),
                                                  QStringLiteral("さ"), QStringLiteral("1234")}));
     EXPECT_EQ(s.panel[0], QStringLiteral("0000001"));
-    EXPECT_EQ(s.panel[1], QStringLiteral("令和06年06月03日"));
+    EXPECT_EQ(s.panel[1], QStringLiteral("令和 06年06月03日"));
     EXPECT_EQ(s.panel[2], QStringLiteral("山田 太郎　　様"));
     EXPECT_EQ(s.panel[3], QStringLiteral("東京都品川区大井1 "));
     EXPECT_EQ(s.panel[4], QStringLiteral("-2-3 "));
-    EXPECT_EQ(s.panel[5], QStringLiteral("令和06年06月01日"));
+    EXPECT_EQ(s.panel[5], QStringLiteral("令和 06年06月01日"));
     EXPECT_EQ(s.panel[10], QStringLiteral("DBA-XYZ1"));
     EXPECT_EQ(s.panel[11], QStringLiteral("ルメスタ自動車  アルファ"));
-    EXPECT_EQ(s.panel[12], QStringLiteral("平成30年04月"));
+    EXPECT_EQ(s.panel[12], QStringLiteral("平成 30年04月"));
+    // The papers keep the forms their sheets print.
+    const EstPrintData paper = EstScreen_PrintData(s);
+    EXPECT_EQ(paper.issueDate, QStringLiteral("令和06年06月03日"));
+    EXPECT_EQ(paper.panel[5], QStringLiteral("令和06年06月01日"));
+    EXPECT_EQ(paper.panel[12], QStringLiteral("平成30年04月"));
     EXPECT_EQ(s.panel[13], QStringLiteral("K10A"));
     EXPECT_EQ(s.panel[15], QStringLiteral("12345-0001"));
     EXPECT_EQ(s.panel[16], QStringLiteral("45678 km"));
@@ -232,7 +237,7 @@ TEST_F(EstScreenTest, ReferenceChangeAndCopyOfAnIssuedEstimate)
     ASSERT_TRUE(EstIssued_Select(copy, 0));
     EXPECT_EQ(copy.mode, 3);
     EXPECT_EQ(copy.estNo, 2);
-    EXPECT_EQ(copy.panel[1], QStringLiteral("令和06年06月03日"));
+    EXPECT_EQ(copy.panel[1], QStringLiteral("令和 06年06月03日"));
     ASSERT_TRUE(EstScreen_Save(copy));
     EXPECT_EQ(headers(), 2);
     EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D基本料金 WHERE 見積No = 1")).toInt(), 1);

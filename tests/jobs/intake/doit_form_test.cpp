@@ -61,13 +61,20 @@ TEST_F(DoitFormTest, TheNumberBoxesShowTheirLongestTextWhole)
     ASSERT_TRUE(form);
     for (ImText* box : {form->imText2[5], form->imText2[6]}) {
         SCOPED_TRACE(box->property("index").toInt());
-        box->setText(QString(box->maxLength(), u'0'));
+        box->setText(QString(box->MaxLength(), u'0'));
         box->end(false);
         box->grab(); // the box scrolls its text as it paints it
         const QMargins m = box->textMargins();
         const QPoint left(box->contentsRect().left() + m.left() + 3, box->height() / 2);
         EXPECT_EQ(box->cursorPositionAt(left), 0)
             << box->width() << " wide, the text " << box->fontMetrics().horizontalAdvance(box->text());
+        // The type is no smaller than the place needs: the longest text takes most of the box.
+        const int px = QFontInfo(box->font()).pixelSize();
+        if (px < QFontInfo(form->font()).pixelSize()) {
+            EXPECT_GT(box->fontMetrics().horizontalAdvance(box->text()) * 4, box->width() * 3)
+                << "the type " << px << " px in a box " << box->width() << " wide shows the text at "
+                << box->fontMetrics().horizontalAdvance(box->text());
+        }
     }
 }
 

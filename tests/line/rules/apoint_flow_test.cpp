@@ -4,6 +4,7 @@
 #include "line/line_reserve.h"
 #include "print/marks.h"
 #include "store/job_db.h"
+#include "support/refusing_port.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -192,12 +193,8 @@ TEST_F(ApointFlowTest, ADiagnosisFileThatCannotHoldTheNameIsLeftWholeAndTheRefus
 TEST_F(ApointFlowTest, AnUnreachableLineAsksToRetryAndStaysOpenOnCancel)
 {
     // The line's share on a computer that does not answer: a port of this host that was just let go.
-    quint16 closedPort = 0;
-    {
-        QTcpServer server;
-        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-        closedPort = server.serverPort();
-    }
+    const lm::test::RefusingPort closed;
+    const quint16 closedPort = closed.port();
     settings::NetPingOptions& ping = settings::netPingOptions();
     const settings::NetPingOptions saved = ping;
     ping.useSystemPing = false;

@@ -322,6 +322,42 @@ TEST_F(LineNetworkTest, RequestVersionSetsTheBrakeRejudgementSwitch)
     }
 }
 
+// A request whose version line is cut short (no line end, nothing at all, half a two-byte character) or out
+// of any range (64 KB of digits, NUL and bytes that are no text) sets the switch as the plain comparison of
+// its text says, and the request is still answered: the reservation the line lost is sent again, the
+// marker goes and no message stops the poll.
+TEST_F(LineNetworkTest, ARequestCutShortOrOutOfRangeIsStillAnswered)
+{
+    const QString on = settings::paths().ProgramDir + QStringLiteral("MBT再判定.ini");
+    const QString off = settings::paths().ProgramDir + QStringLiteral("MBT再判定.in_");
+    writeFile(off, "x");
+    ASSERT_TRUE(reserve());
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool onAfter;
+    } cases[] = {
+        {"cut inside the version", "1.43.7", true},
+        {"cut to nothing", "", true},
+        {"cut inside a two-byte character", QByteArray("1.44") + char(0x82), false},
+        {"a line of 64 KB of digits", QByteArray(65536, '9') + "\r\n", false},
+        {"NUL and bytes that are no text", QByteArray::fromHex("00FF0D0A"), true},
+        {"a version the line names well", "1.44.0\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(oa() + CarNo);
+        prompter.asked.clear();
+        writeFile(fa() + QStringLiteral("REQ"), c.content);
+        EXPECT_EQ(Line_FileWatch(), 1);
+        EXPECT_EQ(QFile::exists(on), c.onAfter);
+        EXPECT_NE(QFile::exists(off), c.onAfter);
+        EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("REQ")));
+        EXPECT_TRUE(QFile::exists(oa() + CarNo)) << "the request is answered";
+        EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+    }
+}
+
 TEST_F(LineNetworkTest, HeadlightRemeasurementCarriesThisVehiclesCriteria)
 {
     IndexRec rec = indexOf(NetCar);
@@ -430,6 +466,38 @@ TEST_F(LineNetworkTest, ACancellationWithoutItsEndMarkIsRefusedAndKeptForTheRetr
     EXPECT_EQ(Line_FileWatch(), 1);
     EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// A cancellation entry whose bytes are out of every range (a row beyond the board, a serial number and an
+// office of bytes that are no text or a path, a class code beyond 999, a lone lead byte for the kana)
+// names no vehicle of this account: it is passed over as another account's, no file outside the line's
+// folder is touched, and the entries after it are applied without a message.
+TEST_F(LineNetworkTest, ACancellationEntryOutOfRangeNamesNoVehicleAndTheListGoesOn)
+{
+    ASSERT_TRUE(reserve());
+    ASSERT_TRUE(QFile::exists(oa() + CarNo));
+    // Row, an unread byte, serial number (4), office (8), class code (2), kana.
+    const QByteArray bad = QByteArray::fromHex("FE00") + QByteArray("../\\") + QByteArray::fromHex("82") +
+                           QByteArray("/..\\") + QByteArray::fromHex("FF2020") +
+                           QByteArray::fromHex("FF7F82");
+    ASSERT_EQ(bad.size(), 17);
+    const QString outside = QFileInfo(oa()).absolutePath() + QStringLiteral("/keep");
+    writeFile(outside, "x");
+    const LineFrame real = cancelList(NetCar);
+    LineFrame f = Line_FrameStart(7);
+    for (int i = 0; i < 17; ++i)
+        f.set(5 + i, uint8_t(bad[i]));
+    for (int i = 0; i < 18; ++i)
+        f.set(22 + i, real.at(5 + i));
+    writeFile(fa() + QStringLiteral("CANCEL"), f.bytes());
+    prompter.asked.clear();
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u)
+        << "the entry after it is applied";
+    EXPECT_FALSE(QFile::exists(oa() + CarNo));
+    EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL")));
+    EXPECT_TRUE(QFile::exists(outside));
 }
 
 // With two lines a refused cancellation is stored again in the folder of the line it came from, whichever

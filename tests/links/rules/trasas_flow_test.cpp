@@ -9,6 +9,7 @@
 #include "platform/env/prompter.h"
 #include "store/job_db_fixture.h"
 #include "support/fake_program.h"
+#include "support/refusing_port.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,10 +171,8 @@ TEST_F(TrasasFlowTest, TheConnectionAsksFirstAndTellsAFailedStep)
     sock.WSK_Close();
 
     // Without the question, against a port nobody listens on: told once, not receiving.
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    link.settings.port = QString::number(closed.serverPort());
-    closed.close();
+    const lm::test::RefusingPort closed;
+    link.settings.port = QString::number(closed.port());
     prompter.asked.clear();
     link.receiving = false;
     EXPECT_FALSE(GaugeFlow_Connect(link, false, socket));

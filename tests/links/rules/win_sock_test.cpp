@@ -6,6 +6,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
 #include "store/job_db_fixture.h"
+#include "support/refusing_port.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,13 +82,9 @@ TEST_F(WinSockTest, AWholeConnectionIsLoggedOneSectionPerCall)
 
 TEST_F(WinSockTest, FailuresHaveTheirKindsAndJoinTheList)
 {
-    // A port nobody listens on: take one and close it again.
-    quint16 deadPort = 0;
-    {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        deadPort = s.serverPort();
-    }
+    // A port nobody listens on.
+    const lm::test::RefusingPort dead;
+    const quint16 deadPort = dead.port();
     clsWinSock s;
     configure(s, deadPort);
     s.WSK_Initalize();

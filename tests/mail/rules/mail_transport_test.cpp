@@ -4,6 +4,7 @@
 #include "platform/codepage/codepage.h"
 
 #include "support/mail_peer.h"
+#include "support/refusing_port.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -152,12 +153,9 @@ TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
         EXPECT_FALSE(t.send(smtpOf(peer), bad));
     }
     EXPECT_TRUE(peer.sent().isEmpty());
-    QString gone, popGone;
-    {
-        MailPeer closed; // its ports are closed once it is gone
-        gone = smtpOf(closed);
-        popGone = popOf(closed);
-    }
+    const lm::test::RefusingPort closed; // a server nobody answers at
+    const QString gone = QStringLiteral("127.0.0.1:%1").arg(closed.port());
+    const QString& popGone = gone;
     EXPECT_FALSE(t.send(gone, ok));
     EXPECT_EQ(t.popOpen(popGone, QStringLiteral("user"), QStringLiteral("pass")), -1);
 }
@@ -171,11 +169,8 @@ TEST(MailTransport, Pop3AsksForThePasswordOnlyWhenTheServerAsksForTheLogin)
         ++asked;
         return QStringLiteral("secret");
     };
-    QString popGone;
-    {
-        MailPeer closed;
-        popGone = popOf(closed);
-    }
+    const lm::test::RefusingPort closed;
+    const QString popGone = QStringLiteral("127.0.0.1:%1").arg(closed.port());
     MailTransport t(10);
     EXPECT_EQ(t.popOpen(popGone, QStringLiteral("shop"), password), -1);
     EXPECT_EQ(asked, 0);

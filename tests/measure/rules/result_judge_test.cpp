@@ -90,6 +90,29 @@ TEST_F(ResultJudgeTest, PicturesOfTheSheetAndTheSmokeReadingsAreCheckedBeforeSho
     }
 }
 
+// A car with its first and last axle only: every value of an axle it does not have reads "****", the
+// front axle's sum ratio as its difference ratio.
+TEST_F(ResultJudgeTest, TheAxlesTheCarDoesNotHaveReadStarsSumRatiosIncluded)
+{
+    CarModelRec m;
+    m.前前軸重 = 620;
+    m.後後軸重 = 400;
+    m.車両重量 = 1020;
+    KensaRec k;
+    k.BT左[1][0] = 240;
+    k.BT右[1][0] = 250;
+    k.BT左[1][3] = 150;
+    k.BT右[1][3] = 160;
+    k.判定[1] = 0x4;
+    k.測定キー = 0x4;
+    judge(k, m, 0);
+    for (int i : {5, 6, 7, 8, 9, 66, 10, 11, 12, 13, 14, 15}) {
+        EXPECT_EQ(view.cap(i), QStringLiteral("****")) << i;
+        EXPECT_TRUE(view.Label1[size_t(i)].visible) << i;
+    }
+    EXPECT_EQ(view.cap(65), QStringLiteral("72.5")) << "the first axle's sum ratio";
+}
+
 TEST_F(ResultJudgeTest, TrailerShowsItsOwnSectionsOnly)
 {
     CarModelRec m;

@@ -7,6 +7,9 @@
 #include "recordbook/older_sections.h"
 #include "settings/prtinit_settings.h"
 
+#include "support/paper_check.h"
+#include "support/paper_tables.h"
+
 #include <gtest/gtest.h>
 
 using namespace lm;
@@ -338,6 +341,24 @@ TEST_F(OlderSectionsTest, RunningTestOfFourLines)
     EXPECT_EQ(textAt(QStringLiteral("走行テスト3-1")), QString());
     EXPECT_EQ(textAt(QStringLiteral("走行テスト4-1")), QStringLiteral("一"));
     EXPECT_EQ(textAt(QStringLiteral("走行テスト4-4")), QStringLiteral("四"));
+}
+
+// On the shipped older book the lines of a running test of four to seven lines keep to their block's pitch
+// and print one under another.
+TEST_F(OlderSectionsTest, RunningTestLinesKeepToTheirBlocksPitch)
+{
+    settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
+    test::PaperTables_Defaults(); // the record book's paper
+    ctx.kensa.SMT走行テスト識別[1] = 1;
+    for (int lines = 4; lines <= 7; ++lines) {
+        ctx.kensa.SMT走行テスト内容[1] = QStringList(lines, test::PaperWide(10)).join(QStringLiteral("\r\n"));
+        rec.abortDoc();
+        open(QStringLiteral("記録簿(別表6)(新)"));
+        Print_Kake(book());
+        EXPECT_TRUE(
+            test::PaperIsClean(rec, QStringLiteral("記録簿(別表6)(新) running test of %1 lines").arg(lines)));
+        EXPECT_EQ(textAt(QStringLiteral("走行テスト%1-%2").arg(lines).arg(lines)), test::PaperWide(10));
+    }
 }
 
 TEST_F(OlderSectionsTest, CompletionMarksOnlyOnceTheVisualCheckIsIn)

@@ -4,6 +4,8 @@
 // over another, over a rule or off the paper.
 
 #include "print/kiroku_style.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
 #include "recordbook/book_fixture.h"
 #include "recordbook/certificate_line.h"
 #include "recordbook/completion_run.h"
@@ -11,6 +13,7 @@
 #include "recordbook/parts_slip.h"
 #include "recordbook/periodic_sheet.h"
 #include "recordbook/vehicle_sections.h"
+#include "settings/mesinit_settings.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -19,6 +22,8 @@
 #include "support/paper_widest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace lm;
 using namespace lm::recordbook;
@@ -34,6 +39,7 @@ const char* const kUses[5] = {"乗用", "貨物", "事業用", "二輪", "トレ
 struct BookCase {
     int layout, use, version;
 };
+std::vector<BookCase> everyBook();
 
 class BookPaper : public test::BookFixture, public ::testing::WithParamInterface<std::tuple<BookCase, bool>>
 {
@@ -104,6 +110,234 @@ protected:
         ctx.index.進捗状況1 = int32_t(uint32_t(ctx.index.進捗状況1) | 0x40u);
         ctx.kensa.完検目視 = QString(23, QChar(u'$'));
     }
+    // The completion part at its widest: every group judged, every force, lamp, speed, noise and smoke
+    // reading at its largest, every lock and box ticked.
+    void completionWidest()
+    {
+        KensaRec& k = ctx.kensa;
+        for (int g = VgSideSlip; g <= VgHeadlamp; ++g)
+            Verdict_Set(k.判定[1], g, 1, 1);
+        Verdict_SetBeam(k.判定[1], 1);
+        for (size_t a = 0; a < 4; ++a) {
+            k.BT右[1][a] = k.BT左[1][a] = 9999;
+            k.BT差[1][a] = 999;
+        }
+        k.BT駐車[1] = k.BT分離[1] = 9999;
+        k.HLT光度[1] = {9999, 9999, 9999, 9999};
+        k.HLT上下[1] = {-99.9f, 99.9f, -99.9f, 99.9f};
+        k.HLT左右[1] = {-99.9f, 99.9f, -99.9f, 99.9f};
+        k.SMT[1] = 99.9f;
+        k.SMT表示灯[1] = 99.9f;
+        k.CO[1] = 9.99f;
+        k.HC[1] = 9999;
+        k.黒煙値[1] = 99;
+        k.指示針 = 99.9f;
+        k.警音器 = k.定常騒音 = k.排気騒音 = 999;
+        k.黒煙濃度 = 99;
+        k.黒煙1回目 = k.黒煙2回目 = k.黒煙3回目 = 99;
+        for (std::array<QString, 2>* o : {&k.オパシ1回目, &k.オパシ2回目, &k.オパシ3回目, &k.オパシ平均})
+            (*o)[1] = QStringLiteral("9.99");
+        k.測定キー = int32_t(0xFFFF);
+        k.補助前照灯 = 3;
+        k.ブレーキロック.fill(1);
+        k.HLT_OVS.fill(1);
+        k.右灯高さ = k.左灯高さ = 999;
+        ctx.controls.SSCheck1.fill(true);
+        ctx.controls.SSFrame1_17Enabled = ctx.controls.SSFrame1_18Enabled = true;
+        ctx.controls.SSOption3 = ctx.controls.SSOption4 = 0;
+        ctx.controls.imDate1[3].Enabled = ctx.controls.imDate1[4].Enabled = true;
+    }
+    // Prints every section of the book the case names on the open document.
+    void printBook(const BookCase& c)
+    {
+        Print_Nuke(ctx);
+        Print_HotekiNo(ctx);
+        Print_Kake(ctx);
+        BuhinRec parts;
+        for (int r = 0; r < 60; ++r) {
+            parts.区分[size_t(r)] = QStringLiteral("A");
+            parts.部品名[size_t(r)] = test::PaperWide(40);
+            parts.数量[size_t(r)] = 99.9f;
+        }
+        PartsColumn col;
+        col.layout = c.layout;
+        col.bookKind = c.use;
+        col.limit = PartsLineLimit_For(c.layout, c.version, 0, {})[size_t(c.use)];
+        PartsList list = PartsList_Build(parts, col.limit);
+        Print_Parts1(list, col);
+    }
+    // A change to the widest job that reaches the items only some jobs print.
+    using BookFill = std::function<void(RecordBookContext&)>;
+    static std::vector<BookFill> bookFills()
+    {
+        std::vector<BookFill> fills;
+        // Seven vehicles between them: each size class, use, fuel and private or business use; the era
+        // in no form, in letters and in kanji; kg and N; a trailer, a tractor and a motorcycle; the
+        // model's second values; short and long names; the fuel tanks or the その他 text over one, two
+        // and three lines; the customer body's own items; the settings' request lines.
+        for (int k = 0; k < 7; ++k)
+            fills.push_back([k](RecordBookContext& x) {
+                static const char* const kinds[4] = {"普通", "小型", "軽", "大特"};
+                static const char* const uses[5] = {"乗用", "貨物", "特種", "乗合", "幼児専用"};
+                static const struct {
+                    int code;
+                    const char* name;
+                } fuels[8] = {{0, "ガソリン"},   {1, "軽油"}, {2, "LPG"},    {4, "CNG"},
+                              {5, "メタノール"}, {6, "電気"}, {3, "その他"}, {9, "該当なし"}};
+                BookSettings& b = x.settings;
+                CarModelRec& m = x.carModel;
+                x.KindName = QString::fromUtf8(kinds[k % 4]);
+                x.UseName = QString::fromUtf8(uses[k % 5]);
+                m.・燃料種類 = uint8_t(fuels[k].code);
+                x.FuelName = QString::fromUtf8(fuels[k].name);
+                x.sharyo.自事 = uint8_t(k % 2);
+                b.EraPrint = k % 3 == 0 ? 0 : 1;
+                b.EraPrintMode = k % 3 == 2 ? 1 : 0;
+                // N on the weighed axles only (the line measures in the unit the record holds): the N
+                // form moves 8%以下 of an axle of unknown weight 5 mm left, into the advice lines' room on
+                // the books of small items (様式5, 兵庫, 様式16), open.
+                x.kensa.ブレーキ単位 = uint8_t(k == 3 || k == 5 ? 1 : 0);
+                settings::mesIni().BrakeUnit = x.completion.mes.BrakeUnit = x.kensa.ブレーキ単位;
+                x.kokyaku.受付日[0] = QDateTime(QDate(2028, 12, 28), QTime());
+                x.index.完成予定 = QDateTime(QDate(2028, 12, 28), QTime(23, 0));
+                b.CompletionDatePrint = b.CompletionTimePrint = 1;
+                b.ShopNameMargin = b.InspectKindTitle = 1;
+                b.InspectKindTitleText = test::PaperWide(5);
+                b.InspectorColumn = b.LeftTitle = b.RightTitle = b.RemarkTitle = 1;
+                b.LeftTitleText = b.RightTitleText = b.RemarkTitleText = test::PaperWide(5);
+                b.SacremText = test::PaperWide(5);
+                // The last application date where the fuel prints no name of its own beside it: the
+                // national books lay 最終検査申請日 (215/332) across the fuel's own-name items (230/331),
+                // open.
+                b.LastApplicationPrint = k == 2 ? 1 : 0;
+                x.kensa.最終検査申請日 = QDateTime(QDate(2028, 12, 28), QTime());
+                b.LargeSpecialInterim = 1;
+                x.controls.SSFrame1_1Visible = true;
+                x.kokyaku.受付者 = QString(8, u'8');
+                x.sharyo.検査 = k == 0 ? 3 : k == 1 ? 4 : 0;
+                b.SheetKind = 99;
+                // Not with the expiry at its own place (k 5): the second length, width and height run
+                // into it on the national books, open.
+                if (k == 1 || k == 3) {
+                    m.定員2 = 98;
+                    m.積載量2 = m.総重量2 = 99998;
+                    m.長さ2 = m.幅2 = m.高さ2 = 9999;
+                }
+                m.定員文字 = k == 0 ? QStringLiteral("88人") : QString();
+                m.排気量kw = k == 0 ? 1 : 0;
+                // Where the exhaust box prints its not-applicable text (no petrol reading: kW engines,
+                // diesels, trailers) the company lines keep short: the 協会 books give 会社名1 and 会社名5 a
+                // room that runs 1.2 mm into ＨＣ's, right-aligned in the next column, open.
+                if (k == 0 || k == 1 || k == 3 || k == 4)
+                    b.KirokuboCompany = QStringList(5, test::PaperWide(20));
+                x.BodyShapeClass = k == 3 ? 1 : k == 4 ? 3 : k == 5 ? 2 : 0;
+                if (k == 4) {
+                    m.定員3 = 98;
+                    m.積載量3 = m.総重量3 = 99998;
+                    m.車両重量2 = 99998;
+                }
+                if (k == 2) {
+                    x.kokyaku.使用者 = x.kokyaku.依頼者 = test::PaperWide(5);
+                    x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(5);
+                    x.sharyo.車台番号 = QString(10, u'W');
+                    m.型式 = QStringLiteral("DBA-XYZ1");
+                    m.原動機型式 = QString(6, u'W');
+                    x.CarNameText = x.BodyShapeName = test::PaperWide(3);
+                }
+                if (k == 3)
+                    x.kokyaku.使用者 = x.kokyaku.依頼者 =
+                        test::PaperWide(10) + QStringLiteral("   ") + test::PaperWide(10);
+                if (k < 3) {
+                    x.controls.SSFrame1_19Enabled = true;
+                    x.controls.SSCheck1_12 = k == 1;
+                    x.controls.ImNumber1[2].Value = 9;
+                    x.controls.ImNumber1[3].Value = x.controls.ImNumber1[4].Value = 9999;
+                } else {
+                    x.controls.SSFrame2Enabled = true;
+                    x.controls.imText2 = test::PaperWide(10 * (1 + k % 3));
+                }
+                b.OtherColumn = 1;
+                b.UserVariantA = k == 6;
+                if (k == 6) {
+                    x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(10);
+                    x.sagyo = SagyoRec{};
+                }
+                if (k == 5) {
+                    x.sagyo = SagyoRec{};
+                    b.ExpiryPlace = 1 - b.ExpiryPlace;
+                }
+                KensaRec& r = x.kensa;
+                CompletionSettings& c = x.completion;
+                // The completion date on its own; the NR and recall answers; the lamps' aims to either
+                // side.
+                x.completion.InspectionDateOff = 0;
+                // In brackets beside the acceptance and maintenance dates, with the mileage box off:
+                // with it on, layout 6 draws the mileage at 走行距離 twice (the mark block the screen's
+                // mileage, the completion part the stored one), open.
+                c.BracketDate = k >= 4 ? 1 : 0;
+                if (k >= 4) {
+                    x.controls.imDate1[0].Enabled = x.controls.imDate1[2].Enabled = true;
+                    x.controls.ImNumber1[0].Enabled = false;
+                    x.controls.imDate1[3].Value = QDate(2028, 12, 27);
+                }
+                x.controls.SSOption3 = x.controls.SSOption4 = k % 2;
+                if (k % 2 == 1)
+                    for (size_t l = 0; l < 4; ++l) {
+                        x.kensa.HLT上下[1][l] = -x.kensa.HLT上下[1][l];
+                        x.kensa.HLT左右[1][l] = -x.kensa.HLT左右[1][l];
+                    }
+                // The measuring codes in each of their forms (heard, by a tester, by sight; the words of
+                // a heard noise or a diesel seen kept short: their (文字) items, laid for words of more
+                // than three characters, run into the neighbouring columns of the small-item books,
+                // open); a twin-steered model's two
+                // slips; a relative noise rule; the locks by wheel or by axle; a wet roller; the lamps
+                // of one, two and four; an opacity meter's readings on a diesel; a running test.
+                r.測定キー = 0;
+                for (int code = 0; code < 8; ++code)
+                    r.測定キー = int32_t(uint32_t(r.測定キー) | (uint32_t(1 + (k + code) % 3) << (2 * code)));
+                c.ExhaustNoiseTitle = 1;
+                b.ChiefComment = 1;
+                m.・軸操舵 = uint8_t(k % 2);
+                r.SST[1] = {k % 2 ? -9.9f : 9.9f, k % 2 ? 9.9f : -9.9f};
+                m.騒音規制年度 = k == 6 ? QStringLiteral("相対値規制") : QString();
+                c.AxleLockPrint = k % 2;
+                r.BT総和判定種別 = uint8_t(k == 2 || k == 3 ? 1 : 0);
+                m.・前照灯数 = uint8_t(k % 3);
+                if (k == 1 || k == 4) {
+                    m.・エンジン = uint8_t(k == 1 ? 3 : 8);
+                    r.オパシ計測 = 1;
+                    c.mes.OpacityPrint = c.mes.OpacityInstalled = c.mes.SmokeDisplay = 1;
+                    c.ThresholdLine = 1;
+                }
+                // A running test of one to seven lines (three lines and fewer take the three-line items).
+                r.SMT走行テスト識別[1] = 1;
+                r.SMT走行テスト内容[1] = QStringList(k + 1, test::PaperWide(10)).join(QStringLiteral("\r\n"));
+                r.Wタイヤ = {1, 1, 1, 1};
+                x.HokenKeiChuKo = k == 3 ? 5 : 0;
+                x.MarkIssued = k % 2 == 1;
+                // The wheel-nut notice ticked, or stored as the first advice line and not ticked.
+                x.controls.SSCheck1_11Enabled = true;
+                x.controls.SSCheck1_11 = k % 2 == 1;
+                if (k % 2 == 0)
+                    r.アドバイス[0] = QStringLiteral("ﾎｲｰﾙﾅｯﾄ/ﾎﾞﾙﾄの増し締め確認して下さい");
+                // The beam measured passing, driving and passing without a cut-off; the needle's
+                // swing printed or struck; the speed and the speed lamp fast and slow.
+                Verdict_SetBeam(r.判定[1], 1 + k % 3);
+                // (Not on the motorcycle: the 愛知 books lay its "振れ無し" into the room of the line left
+                // of it, open.)
+                c.NeedleStrike = k == 1 || k == 3 ? 0 : 1;
+                r.SMT[1] = k % 2 ? 30 : 50;
+                r.SMT表示灯[1] = k % 2 ? 50 : 30;
+                if (k == 5)
+                    x.BodyShapeName = test::PaperWide(20);
+                // The axles: weighed, of a weight the model does not hold, or absent.
+                if (k == 1)
+                    m.軸重不明 = {1, 1, 1, 1};
+                if (k == 1 || k == 2)
+                    m.前前軸重 = m.前後軸重 = m.後前軸重 = m.後後軸重 = 0;
+            });
+        return fills;
+    }
 };
 
 TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
@@ -148,6 +382,93 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
                           QStringLiteral("依頼事項"), QStringLiteral("備考欄")},
                          layout));
     EXPECT_TRUE(test::ValuesDrawnWhole(rec.pages(), {ctx.RegNoText, ctx.sharyo.車台番号}, layout));
+}
+
+// The fills of a record book that between them reach the items only some jobs print, on every shipped
+// book: the widest job with its completion part at its widest, and seven vehicles between them of each
+// size class, use, fuel, era form, brake unit and body kind. Each fill is printed on its own and kept
+// clean, and the parts of the layout the fills reach took a value, a mark or a figure in one of them.
+TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
+{
+    const RecordBookContext fresh = ctx;
+    for (const BookCase& c : everyBook()) {
+        const QString layout = layoutOf(c);
+        test::DrawnItems drawn;
+        const std::vector<BookFill> fills = bookFills();
+        for (size_t f = 0; f < fills.size(); ++f) {
+            ctx = fresh;
+            choose(c, true);
+            completionWidest();
+            fills[f](ctx);
+            rec.abortDoc();
+            open(layout);
+            printBook(c);
+            EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
+            // The plate, the chassis number and the mileage a reader takes from the book, drawn whole.
+            if (f == 3) {
+                EXPECT_TRUE(test::ValuesDrawnWhole(
+                    rec.pages(), {ctx.RegNoText, ctx.sharyo.車台番号, QStringLiteral("999999")}, layout));
+            }
+        }
+        open(layout);
+        // The parts these fills reach on every book: the inspector, the completion marks, the request and
+        // remark lines and titles, the company lines, the dates of reception, completion, next check and
+        // inspection, the dimensions and weights, the engine, the lamps' intensities and heights, the CO
+        // and HC readings, the mileage and the layout's own mark rows of the exhaust system, the frame and
+        // the coupling.
+        EXPECT_TRUE(test::ItemsDrawn(
+            drawn.names(),
+            {QStringLiteral("検査員"),     QStringLiteral("新完検目視"), QStringLiteral("依頼欄"),
+             QStringLiteral("依頼事項"),   QStringLiteral("備考欄"),     QStringLiteral("点検者"),
+             QStringLiteral("作業者"),     QStringLiteral("会社名"),     QStringLiteral("受付"),
+             QStringLiteral("完成予定"),   QStringLiteral("次回点検"),   QStringLiteral("点検日"),
+             QStringLiteral("管理番号"),   QStringLiteral("原動機型式"), QStringLiteral("最大積載量"),
+             QStringLiteral("車両総重量"), QStringLiteral("車両重量"),   QStringLiteral("長さ"),
+             QStringLiteral("幅"),         QStringLiteral("高さ"),       QStringLiteral("総排気量"),
+             QStringLiteral("光度"),       QStringLiteral("取付高さ"),   QStringLiteral("CO"),
+             QStringLiteral("HC"),         QStringLiteral("走行距離"),   QStringLiteral("エグゾースト"),
+             QStringLiteral("車枠"),       QStringLiteral("連結")},
+            layout));
+    }
+}
+
+// The remark lines at their widest keep clear of the column's titles: on the books whose remarks title
+// (作業者) lies across lines 5 and 6 at the column's right, those lines end before it.
+TEST_F(BookPaper, TheRemarkLinesEndBeforeTheTitleLaidAcrossThem)
+{
+    for (const int layout : {0, 3, 8})
+        for (const int version : {2, 3, 4}) {
+            const BookCase c{layout, 0, version};
+            choose(c, true);
+            ctx.settings.InspectorColumn = ctx.settings.RemarkTitle = 1;
+            ctx.settings.RemarkTitleText = QStringLiteral("作業者");
+            rec.abortDoc();
+            open(layoutOf(c));
+            Print_Nuke(ctx);
+            EXPECT_TRUE(test::PaperIsClean(rec, layoutOf(c) + QStringLiteral(" remarks and their title")));
+            EXPECT_EQ(textAt(QStringLiteral("作業者")), QStringLiteral("作業者"))
+                << layoutOf(c).toStdString();
+        }
+}
+
+// A running test of four to seven lines keeps each line to its block's pitch: the smaller blocks lay their
+// lines closer than their size, and a line set in it would print over the next.
+TEST_F(BookPaper, TheRunningTestsLinesKeepToTheirBlocksPitch)
+{
+    for (int lines = 4; lines <= 7; ++lines) {
+        const BookCase c{0, 0, 4};
+        choose(c, true);
+        ctx.kensa.SMT走行テスト識別[1] = 1;
+        ctx.kensa.SMT走行テスト内容[1] = QStringList(lines, test::PaperWide(10)).join(QStringLiteral("\r\n"));
+        rec.abortDoc();
+        open(layoutOf(c));
+        Print_Kake(ctx);
+        EXPECT_TRUE(
+            test::PaperIsClean(rec, layoutOf(c) + QStringLiteral(" running test of %1 lines").arg(lines)));
+        for (int n = 1; n <= lines; ++n)
+            EXPECT_EQ(textAt(QStringLiteral("走行テスト%1-%2").arg(lines).arg(n)), test::PaperWide(10))
+                << lines << " lines, line " << n;
+    }
 }
 
 // Each fuel of the shipped code list is marked at its own item of the book: methanol, whose item the

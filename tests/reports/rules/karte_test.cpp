@@ -144,7 +144,7 @@ TEST(KartePage, TheLatestInsuranceDocumentWholeNoWeightForMissingAxlesAndTheBase
     d.model.前後軸重 = 0;
     d.model.後前軸重 = 0;
     d.model.後後軸重 = 600;
-    const QString pattern = QStringLiteral("gggee年mm月dd日");
+    const QString pattern = QStringLiteral("ggg ee年mm月dd日");
     const auto period = [&](const QDateTime& from, const QDateTime& to) {
         return ImDate_Format(QVariant(from.date()), pattern) + QStringLiteral(" ～ ") +
                ImDate_Format(QVariant(to.date()), pattern);
@@ -353,7 +353,16 @@ TEST_F(KarteTest, TheInsuranceTheCertificateHoldsShowsForAJobOnTheBoard)
     const KartePage page = Karte_FillPage(d, 4);
     EXPECT_EQ(page.imText2[0], QStringLiteral("見本損保"));
     EXPECT_EQ(page.imText2[1], QStringLiteral("AB12345678"));
-    EXPECT_EQ(page.imText2[2], QStringLiteral("令和06年06月20日 ～ 令和08年07月20日"));
+    EXPECT_EQ(page.imText2[2], QStringLiteral("令和 06年06月20日 ～ 令和 08年07月20日"));
+    // The paper keeps the form its sheet prints.
+    shippedLayout(QStringLiteral("カルテ(白紙A4縦)"));
+    print::usePreviewTarget(rec);
+    ASSERT_EQ(
+        Karte_PrintPage(KartePrint::of(d, page, QStringLiteral("品川 500 あ 1234")), 0, QString(), nullptr),
+        service::SheetPrinted::Printed);
+    EXPECT_EQ(pageTextAt(QStringLiteral("保険期間")),
+              QStringLiteral("令和０６年０６月２０日　～　令和０８年０７月２０日"));
+    EXPECT_EQ(pageTextAt(QStringLiteral("初度登録")), QStringLiteral("令和０２年０４月"));
 }
 
 TEST(KartePageCount, OnePageAndOneForEachChosenVisit)

@@ -2,6 +2,7 @@
 // longest text its field takes, the largest number its format shows) and every value empty, printed on
 // the shipped layouts through the recording target, with no text over another, over a rule or off the
 // paper.
+#include "print/diagnosis_layout.h"
 #include "print/layout_set.h"
 #include "print/report_layouts.h"
 #include "reports/chart/karte_print.h"
@@ -11,6 +12,7 @@
 #include "reports/instruction/siji_load.h"
 #include "reports/instruction/siji_print.h"
 #include "reports/karte_fixture.h"
+#include "service/screens/skr_sheet.h"
 #include "settings/item_lists.h"
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
@@ -64,7 +66,8 @@ protected:
         g.imText2[7] = narrowText(50, u'w');
         g.imText2[0] = test::PaperWide(20); // insurer
         g.imText2[1] = narrowText(20, u'8');
-        g.imText2[2] = QStringLiteral("令和10年12月28日 ～ 令和13年12月28日");
+        g.imText2[2] = QStringLiteral("令和 10年12月28日 ～ 令和 13年12月28日");
+        g.insurance = {QDate(2028, 12, 28), QDate(2031, 12, 28)};
         g.imText2[3] = narrowText(10, u'8');
         g.imText2[4] = QStringLiteral("有");
         for (int i = 0; i < 12; ++i)
@@ -200,6 +203,7 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
     shippedLayout(QStringLiteral("愛車診断"));
     Job widest = sampleJob(0);
     widestRecords(widest);
+    DrawnItems items;
     for (const bool full : {true, false}) {
         const Job& r = full ? widest : Job{};
         SindanJob j;
@@ -215,14 +219,35 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
         j.layout = QStringLiteral("愛車診断");
         j.paper = QStringLiteral("愛車診断書");
         if (full) {
-            j.kensa.判定[1] = -1;
+            // Every line test of the completion set measured and passed.
+            j.kensa.判定[1] = 0x55555555;
             j.work.JudgeText = {test::PaperWide(4), test::PaperWide(4), test::PaperWide(4),
                                 test::PaperWide(4), test::PaperWide(4), test::PaperWide(4)};
             for (int n = 0; n < 30; ++n)
                 j.partsList.append({test::PaperWide(40), QStringLiteral("99.9")});
             j.values = Sindan_Values(j.kensa, j.model, 1, 1);
         }
-        for (const int mode : {0, 1, 2}) {
+        // The three header styles at the widest, then the plain header once more with the other sides of
+        // the line's values (out, down, right), a diesel's smoke, a dipped beam without its cut-off and an
+        // address that fits its one line.
+        for (const int pass : {0, 1, 2, 3}) {
+            const int mode = pass == 3 ? 2 : pass;
+            if (full) {
+                const float side = pass == 3 ? -1.0f : 1.0f;
+                j.values.ssValue = 9.9f * side;
+                j.values.hltRightUD = j.values.hltLeftUD = j.values.hltRightLR = j.values.hltLeftLR =
+                    99.9f * side;
+                j.values.judgeTopBits = pass == 3 ? 0xC0000000u : 0x80000000u;
+                j.model.・エンジン = pass == 3 ? 3 : r.model.・エンジン;
+                j.model.排気量kw = pass == 3 ? 0 : r.model.排気量kw;
+                j.measKeySt[5] = pass == 3 ? 2 : 0; // the smoke measured by the meter
+                // The fitted header puts an address split at its three blanks on its first line and the
+                // rest on the lines below.
+                const QString address = pass == 3   ? test::PaperWide(25)
+                                        : pass == 1 ? QStringLiteral("東京都   ") + test::PaperWide(44)
+                                                    : r.customer.依頼者住所;
+                j.customer.依頼者住所 = j.customer.使用者住所 = address;
+            }
             SindanSheet s = SindanSheet::current(j);
             s.vintraMode = mode;
             if (full) {
@@ -243,10 +268,39 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
             print::usePreviewTarget(rec);
             ASSERT_EQ(Sindan_SheetPrint(s), service::SheetPrinted::Printed);
             EXPECT_TRUE(
-                PaperIsClean(rec, QStringLiteral("愛車診断 VintraMode %1 %2")
-                                      .arg(mode)
+                PaperIsClean(rec, QStringLiteral("愛車診断 pass %1 %2")
+                                      .arg(pass)
                                       .arg(full ? QStringLiteral("widest") : QStringLiteral("empty"))));
         }
+        if (!full)
+            continue;
+        // The service diagnosis prints on the same layout: the visual items with their marks and
+        // treatments, the schedule's lines with their amounts and the total with its tax word.
+        print::Layout_Load(QStringLiteral("愛車診断"), false);
+        service::SkrSheet sk;
+        for (const QString& name : LayoutItems_Names())
+            if (name.endsWith(QStringLiteral("(処置)")))
+                sk.itemNames << name.chopped(4);
+        sk.marks.fill(QStringLiteral("ﾚ"));
+        sk.treatments.fill(QStringLiteral("_"));
+        sk.serviceData = sk.difficulty = sk.vehicleClass = true;
+        for (int r = 0; r < 26; ++r) {
+            service::SkrSheetLine l;
+            l.name = test::PaperWide(40);
+            l.state = 1;
+            l.due = QDate(2028, 12, 28);
+            l.labour = l.cost = l.amount = 9999999;
+            l.time = 999.9;
+            l.qtyText = QStringLiteral("999");
+            l.qty = 999;
+            sk.lines << l;
+        }
+        sk.total = QStringLiteral("99,999,999");
+        print::usePreviewTarget(rec);
+        ASSERT_EQ(service::Skr_SheetPrint(sk), service::SheetPrinted::Printed);
+        EXPECT_TRUE(PaperIsClean(rec, QStringLiteral("愛車診断 service diagnosis")));
+        EXPECT_TRUE(EveryItemDrawn(items.names(), QStringLiteral("愛車診断"),
+                                   print::DiagnosisLayout_UnfilledItems()));
     }
 }
 

@@ -131,6 +131,8 @@ TEST_F(VintraScreenTest, ServiceFeatureScheduleComputesEditsAndSaves)
     EXPECT_EQ(form->ops().state(oil), 3);
     EXPECT_EQ(form->LvGauge1[0]->BarColor(), kVintraYellow);
     EXPECT_EQ(form->Label1[4]->text(), QStringLiteral("Ａ"));
+    EXPECT_EQ(form->TDBGrid1->model()->index(oil, 3).data().toString(), QStringLiteral("令和 06年06月"))
+        << "the month of its last change as a date box shows a month";
 
     // The popup fixes the fan belt's next date: green.
     const int belt = rowOf(QStringLiteral("ファンベルト"));

@@ -59,7 +59,7 @@ TEST_F(FollowUpTest, TheLookupTakesTheStoredScheduleAndThePreviousVisit)
     EXPECT_EQ(view.mileageMinimum, 36000);
     EXPECT_EQ(job.engine.work.PartRow[0].State, StateLater);
     EXPECT_EQ(job.engine.work.PartRow[0].LastKm, 36000);
-    EXPECT_EQ(view.header.previousDate, QStringLiteral("前回整備日    ： 令和6年1月15日"));
+    EXPECT_EQ(view.header.previousDate, QStringLiteral("前回整備日    ： 令和 06年01月15日"));
     EXPECT_EQ(view.header.previousKm, QStringLiteral("前回走行距離 ： 36000km"));
     EXPECT_EQ(view.header.name, QStringLiteral("見本　太郎 "));
 

@@ -207,7 +207,7 @@ void DoitForm::setUpFields()
             imText2[i]->setMaxLength(kText2Length[i]);
     // The requester's post code and telephone number show whole in their narrow places.
     for (size_t i : {5, 6})
-        EntryLook_FitLength(imText2[i]);
+        EntryLook_FitLength(imText2[i], imText2[i]->MaxLength());
     PlateEntry_Shape(imText1[0], imText1[1], imText1[2], imText1[3]);
     imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (ImText3)

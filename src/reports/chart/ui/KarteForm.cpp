@@ -10,6 +10,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "controls/date_forms.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "lmstool/ui/form_dropdowns.h"
@@ -269,8 +270,8 @@ void KarteForm::showSecondBrackets()
 
 void KarteForm::applyFormats()
 {
-    imDate1[1]->setDisplayFormat(snap_.page.firstRegFormat);
-    imDate1[1]->setFormat(snap_.page.firstRegFormat);
+    DateForm_Apply(imDate1[1], snap_.page.firstRegKind);
+    imDate1[1]->setFormat(DateForm_Pattern(snap_.page.firstRegKind));
     setDate(imDate1[1], snap_.page.date1[1]);
     // Second dimensions above the first ones.
     for (int i = 0; i < 3; ++i) {

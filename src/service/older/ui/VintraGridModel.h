@@ -1,6 +1,7 @@
 #pragma once
 // The grid of the older-family screens as a table model over the engine's array (Qt Core only).
 
+#include "base/era_dates.h"
 #include "platform/vb/vb.h"
 #include "service/older/vintra_engine.h"
 
@@ -38,9 +39,7 @@ public:
             return v.toInt() != 0 ? QStringLiteral("ﾚ") : QString();
         case 3:
         case 5:
-            return v.metaType().id() == QMetaType::QDate
-                       ? vb::FormatDate(v.toDate(), QStringLiteral("gggee年mm月"))
-                       : QString();
+            return v.metaType().id() == QMetaType::QDate ? DateForm_Text(v, DateKind::Month) : QString();
         case 4:
             return v.metaType().id() == QMetaType::QString
                        ? QString()

@@ -475,7 +475,7 @@ SkrAsk Skr_DialogAsk(QWidget* owner)
         r.title = in.title;
         r.prompt = in.prompt;
         r.date = in.date;
-        r.dateFormat = QStringLiteral("ggg ee年mm月");
+        r.dateFormat = DateForm_Pattern(DateKind::Month);
         r.start = in.value;
         r.format = in.format.isEmpty() ? QStringLiteral("#####0") : in.format;
         r.upper = in.upper;
