@@ -92,6 +92,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     mdi_->viewport()->installEventFilter(this);
     panel_->installEventFilter(this);
     timers_[0].setInterval(100);
+    timers_[0].setTimerType(Qt::PreciseTimer);
     timers_[2].setInterval(100);
     timers_[3].setInterval(1000);
     connect(&timers_[0], &QTimer::timeout, this, &LmMDIForm::Timer1_Timer);
@@ -114,7 +115,9 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
 
 LmMDIForm::~LmMDIForm()
 {
-    messageHooks() = MessageHooks{};
+    // The prompter this window installed goes with it; another window's, installed since, stays.
+    if (&prompter() == prompter_.get())
+        setPrompter(&prompter_->asks());
     screenHooks() = ScreenHooks{};
     Board_Unwire();
     Line_Unwire();
@@ -215,26 +218,32 @@ void LmMDIForm::buildStatusPanel()
 
 void LmMDIForm::installHooks()
 {
-    MessageHooks& h = messageHooks();
-    h.showStatus = [this](const QString& text, const QColor& fore, const QColor& back) {
+    MainWindowSide side;
+    side.showStatus = [this](const QString& text, std::optional<unsigned> fore,
+                             std::optional<unsigned> back) {
         panel_->setText(text);
         QPalette pal = panel_->palette();
-        pal.setColor(QPalette::WindowText, fore.isValid() ? fore : palette().color(QPalette::ButtonText));
-        pal.setColor(QPalette::Window, back.isValid() ? back : palette().color(QPalette::Button));
-        panel_->setAutoFillBackground(back.isValid());
+        pal.setColor(QPalette::WindowText,
+                     fore ? QColor::fromRgba(*fore) : palette().color(QPalette::ButtonText));
+        pal.setColor(QPalette::Window, back ? QColor::fromRgba(*back) : palette().color(QPalette::Button));
+        panel_->setAutoFillBackground(back.has_value());
         panel_->setPalette(pal);
     };
-    h.mainWindowGeometry = [this] {
+    side.geometry = [this] {
         return MsgOwner{x() * kTwipsPerPixel, y() * kTwipsPerPixel, widthTwips(), heightTwips()};
     };
-    h.boardTimerEnabled = [this](int timer) {
+    side.boardTimerEnabled = [this](int timer) {
         BoardScreen* b = board();
         return b && b->timerEnabled(timer);
     };
-    h.setBoardTimerEnabled = [this](int timer, bool enabled) {
+    side.setBoardTimerEnabled = [this](int timer, bool enabled) {
         if (BoardScreen* b = board())
             b->setTimerEnabled(timer, enabled);
     };
+    // Over the program's prompter, not over another window's: each window's boxes are its own.
+    auto* under = dynamic_cast<MainWindowPrompter*>(&prompter());
+    prompter_ = std::make_unique<MainWindowPrompter>(under ? under->asks() : prompter(), std::move(side));
+    setPrompter(prompter_.get());
     screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
         Menu_Enable(enabled, showGuidePanel, keepBoard);
     };
@@ -432,14 +441,18 @@ void LmMDIForm::Timer1_Timer()
     if (runState().StartingUp)
         return;
     const QDateTime now = env::now();
+    // Once a minute, at the whole minute: each tick sets the wait to the next one, so that a tick that
+    // came late (a busy machine, a coarse timer) does not leave the clock a minute behind.
+    const auto untilNextMinute = [&now] { return 60000 - now.time().msecsSinceStartOfDay() % 60000; };
     if (!state_.ClockRed) {
         label1_->setText(clockText(now, false));
+        timers_[0].setInterval(untilNextMinute());
     } else if (now.time().second() != 0) {
         label1_->setText(clockText(now, true));
     } else {
         prompter().beep();
         timers_[0].stop();
-        timers_[0].setInterval(60000);
+        timers_[0].setInterval(untilNextMinute());
         timers_[0].start();
         state_.ClockRed = false;
         QPalette pal = label1_->palette();

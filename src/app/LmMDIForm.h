@@ -4,12 +4,14 @@
 // table; this window wires them.
 
 #include "app/board_popup.h"
+#include "app/flows/main_prompter.h"
 #include "app/menu_host.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -97,6 +99,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The boxes asked while this window is up: the board paused, centred on the window, the status panel.
+    std::unique_ptr<MainWindowPrompter> prompter_;
     void buildMenus();
     void buildPopupMenu();
     void buildStatusPanel();

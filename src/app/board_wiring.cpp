@@ -5,8 +5,6 @@
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_layout.h"
 #include "lmstool/menu_show.h"
-#include "measure/ui/ResultForm.h"
-#include "service/screens/skr_load.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -69,9 +67,6 @@ void Board_Wire(LmMDIForm& main)
         return a ? a->text() : QString();
     };
     h.setCurCarIdDisp = [&main](const QString& id) { main.state().CurCarIdDisp = id; };
-    measure::ResultForm::boardCarIdDisp() = [&main] { return main.state().CurCarIdDisp; };
-    service::serviceHooks().curCarIdDisp = [&main] { return main.state().CurCarIdDisp; };
-    service::serviceHooks().curChukoShinki = [&main] { return main.state().CurChukoShinki; };
     h.menuEnable = [&main](bool enabled, bool showPanel, bool keepBoard) {
         main.Menu_Enable(enabled, showPanel, keepBoard);
     };
@@ -80,8 +75,13 @@ void Board_Wire(LmMDIForm& main)
 void Board_Unwire()
 {
     jobs::boardHost().reset();
-    measure::ResultForm::boardCarIdDisp() = {};
-    service::serviceHooks() = service::ServiceHooks{};
+}
+
+BoardSelectionPorts BoardSelection_Ports()
+{
+    // Read from the main window shown when a screen asks: the registration is made once, at start.
+    return {[] { return mainForm() ? mainForm()->state().CurCarIdDisp : QString(); },
+            [] { return mainForm() && mainForm()->state().CurChukoShinki; }};
 }
 
 } // namespace lm::app

@@ -1,6 +1,7 @@
 #include "app/main_entry.h"
 
 #include "app/LmMDIForm.h"
+#include "app/board_wiring.h"
 #include "app/event_guard.h"
 #include "app/line_wiring.h"
 #include "app/links_wiring.h"
@@ -46,13 +47,13 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     masters::registerScreens();
     jobs::registerScreens(app::Soubi_Ports());
     line::registerScreens();
-    measure::registerScreens(app::Gauge_Ports());
+    measure::registerScreens(app::Gauge_Ports(), app::BoardSelection_Ports());
     recordbook::registerScreens();
     certificate::registerScreens();
     forms::registerScreens();
     estimates::registerScreens();
-    service::registerScreens(service::VintraPorts{reports::Vintra_PrintSheet});
-    reports::registerScreens();
+    service::registerScreens(service::VintraPorts{reports::Vintra_PrintSheet, app::BoardSelection_Ports()});
+    reports::registerScreens(app::BoardSelection_Ports());
     reservations::registerScreens();
     mail::registerScreens();
     setup::registerScreens();

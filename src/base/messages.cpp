@@ -1,7 +1,6 @@
 #include "base/messages.h"
 
 #include "base/ini_access.h"
-#include "base/run_state.h"
 #include "platform/dao/lock_file.h"
 #include "platform/env/prompter.h"
 #include <QHash>
@@ -12,46 +11,9 @@ namespace lm
 namespace
 {
 
-// Keeps the progress board's two timers switched off while a message is up and gives them back their
-// earlier state afterwards. Messages shown during start-up leave the timers alone, and so does a
-// program without a board (no hooks).
-class BoardTimerPause
-{
-public:
-    BoardTimerPause()
-    {
-        if (!active())
-            return;
-        auto& h = messageHooks();
-        for (int t = 0; t < 2; ++t) {
-            wasOn_[t] = h.boardTimerEnabled(t + 1);
-            h.setBoardTimerEnabled(t + 1, false);
-        }
-    }
-    ~BoardTimerPause()
-    {
-        // Tested again: start-up may have ended while the message was up.
-        if (!active())
-            return;
-        for (int t = 0; t < 2; ++t)
-            messageHooks().setBoardTimerEnabled(t + 1, wasOn_[t]);
-    }
-    BoardTimerPause(const BoardTimerPause&) = delete;
-    BoardTimerPause& operator=(const BoardTimerPause&) = delete;
-
-private:
-    static bool active()
-    {
-        const auto& h = messageHooks();
-        return !runState().StartingUp && h.boardTimerEnabled && h.setBoardTimerEnabled;
-    }
-    bool wasOn_[2] = {false, false};
-};
-
-// The four standard routines: pause the board, beep, show the platform's box with the icon added.
+// The four standard routines: beep, show the platform's box with the icon added.
 int standardBox(const QString& prompt, const QString& title, int buttons, int icon)
 {
-    BoardTimerPause pause;
     prompter().beep(0);
     MessageRequest r;
     r.title = title;
@@ -76,12 +38,6 @@ QStringList captionList(const QString& list)
 }
 
 } // namespace
-
-MessageHooks& messageHooks()
-{
-    static MessageHooks hooks;
-    return hooks;
-}
 
 int Msg_Info(const QString& prompt, const QString& title, int buttons)
 {
@@ -169,7 +125,6 @@ int customBox(const QString& prompt, const QString& title, int style, int button
               const std::optional<MsgOwner>& owner, bool captionFlag, const QString& captions,
               const QString& watchPath, std::function<bool()> released)
 {
-    BoardTimerPause pause;
     MessageRequest r;
     r.custom = true;
     r.title = title;
@@ -183,11 +138,6 @@ int customBox(const QString& prompt, const QString& title, int style, int button
     if (owner) {
         r.centreX = owner->left + owner->width / 2;
         r.centreY = owner->top + owner->height / 2;
-    } else if (messageHooks().mainWindowGeometry) {
-        // Centred on the main window's own size; its position is not added.
-        const MsgOwner main = messageHooks().mainWindowGeometry();
-        r.centreX = main.width / 2;
-        r.centreY = main.height / 2;
     }
     return Prompter_Ask(r);
 }
@@ -215,9 +165,9 @@ void Status_Show(const QString& text, std::optional<QColor> fore, std::optional<
 {
     // Both colours or none: an invalid colour tells the panel to use the system's button colours.
     const bool both = fore.has_value() && back.has_value();
-    if (messageHooks().showStatus)
-        messageHooks().showStatus(text + QStringLiteral("　　"), both ? *fore : QColor(),
-                                  both ? *back : QColor());
+    prompter().showStatus(text + QStringLiteral("　　"),
+                          both ? std::optional<unsigned>(fore->rgba()) : std::nullopt,
+                          both ? std::optional<unsigned>(back->rgba()) : std::nullopt);
     if (beep)
         prompter().beep(0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The five message routines and the status line through which every part of the program talks to
-// the user. They go through the installed prompter (platform/env/prompter.h) and pause the progress
-// board's two timers while a message is up.
+// the user. They go through the installed prompter (platform/env/prompter.h); what a box means for the
+// window around it (the progress board's timers paused while it is up, the custom box centred on the
+// main window, the status panel) is the main window's prompter's (app/flows/main_prompter.h).
 
 #include <QColor>
 #include <QString>
@@ -30,7 +31,8 @@ void Msg_ForgetAnswers();
 // out, nothing more) was printed, under the question's title.
 void Msg_PrintCancelled(const QString& title, bool somePrinted = false);
 
-// Geometry of the owner window on which the custom box is centred (twips).
+// Geometry of the owner window on which the custom box is centred (twips); without one the box is
+// centred on the main window.
 struct MsgOwner {
     int left = 0, top = 0, width = 0, height = 0;
 };
@@ -48,21 +50,9 @@ int Msg_Custom(const QString& prompt, const QString& title, int style, int butto
 int Msg_CustomUntil(const QString& prompt, const QString& title, int style, int buttons,
                     const QString& captions, std::function<bool()> released);
 
-// Status panel of the main window: the text followed by two full-width spaces.
+// Status panel of the main window, through the installed prompter: the text followed by two full-width
+// spaces, in both colours or, when either is missing, in the system's.
 void Status_Show(const QString& text, std::optional<QColor> fore = std::nullopt,
                  std::optional<QColor> back = std::nullopt, bool beep = false);
-
-// Hooks set by the windows that own the state the routines touch.
-struct MessageHooks {
-    // The progress board's Timer1 and Timer2 (timer 1 or 2): read and set their Enabled state
-    // (unset: no board, nothing is paused).
-    std::function<bool(int timer)> boardTimerEnabled;
-    std::function<void(int timer, bool enabled)> setBoardTimerEnabled;
-    // The main window's status panel (invalid colours: the system's button-text and button-face
-    // colours) and the main window's size (twips) for centring the custom box.
-    std::function<void(const QString& text, const QColor& fore, const QColor& back)> showStatus;
-    std::function<MsgOwner()> mainWindowGeometry;
-};
-MessageHooks& messageHooks();
 
 } // namespace lm

@@ -9,6 +9,7 @@
 #include "base/screen_request.h"
 
 #include <optional>
+#include <ostream>
 #include <utility>
 
 namespace lm
@@ -49,5 +50,22 @@ template <class Array = NoControl> struct ScreenOutcome {
         return a.end == b.end && a.request == b.request && opens(a.open) == opens(b.open);
     }
 };
+
+// For test output: the end, the control the focus goes to and the screen opened.
+template <class Array> void PrintTo(const ScreenOutcome<Array>& o, std::ostream* os)
+{
+    static const char* const ends[] = {"stay", "close", "minimise"};
+    *os << ends[int(o.end)];
+    if (o.request.focus)
+        *os << ", focus " << Control_Text(*o.request.focus).toStdString();
+    if (o.request.dropDown)
+        *os << ", drop down " << Control_Text(*o.request.dropDown).toStdString();
+    if (!o.request.keys.empty())
+        *os << ", keys " << Keys_Text(o.request.keys).toStdString();
+    if (o.request.beep)
+        *os << ", beep";
+    if (o.open)
+        *os << ", opens " << ScreenId_Name(o.open->id()).toStdString();
+}
 
 } // namespace lm

@@ -137,27 +137,32 @@ bool PartsSlip_Offered(int formMode, int k, const SheetKinds& kinds)
     return formMode != 0 || (k == 4 && kinds.sheetKind != 99) || (k == 5 && kinds.otherSheetKind != 99);
 }
 
-UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool openMeasureKeys)
+UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool openMeasureKeys,
+                         const VehicleRef& vehicle)
 {
     UnloadRoute r;
     if (openMeasureKeys && m == 1)
-        return {ScreenId::SokkeyForm, OpenerAction::Load, 1, false, false};
+        return {std::nullopt, ScreenEnd::Stay, Screen_OpeningOn(ScreenId::SokkeyForm, 1, vehicle), false,
+                false};
     const bool fromKeys = tag == QStringLiteral("8") || tag == QStringLiteral("9");
     const bool fromSheet =
         tag == QStringLiteral("10") || tag == QStringLiteral("11") || tag == QStringLiteral("12");
     const bool allInOne = m == 3 || (m >= 9 && m <= 12);
     if (returnToOpener) {
         // Back to the opener, which stays open and keeps the menus off.
+        const auto shownAgain = [](ScreenId opener, bool focusTab) {
+            return UnloadRoute{opener, ScreenEnd::Stay, std::nullopt, false, focusTab};
+        };
         if (allInOne && fromKeys)
-            return {ScreenId::SokkeyForm, OpenerAction::Restore, 0, false, false};
+            return shownAgain(ScreenId::SokkeyForm, false);
         if (allInOne && fromSheet)
-            return {ScreenId::SeibiForm, OpenerAction::Restore, m, false, true};
+            return shownAgain(ScreenId::SeibiForm, true);
         if (m == 4 || m == 6 || m == 7)
-            return {ScreenId::SeibiForm, OpenerAction::Restore, m, false, true};
+            return shownAgain(ScreenId::SeibiForm, true);
         if (m == 5)
-            return {ScreenId::DoitForm, OpenerAction::Restore, 0, false, false};
+            return shownAgain(ScreenId::DoitForm, false);
         if (m == 8)
-            return {ScreenId::SokkeyForm, OpenerAction::Restore, 0, false, false};
+            return shownAgain(ScreenId::SokkeyForm, false);
         return r;
     }
     // A completed print closes the opener as well.
@@ -172,7 +177,7 @@ UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool op
     else if (m == 8)
         r.opener = ScreenId::SokkeyForm;
     if (r.opener)
-        r.action = OpenerAction::Unload;
+        r.openerEnd = ScreenEnd::Close;
     return r;
 }
 

@@ -3,7 +3,8 @@
 // the texts the screen shows for it, the paper and book choices that follow from the job's inspection
 // kind, and where closing the screen returns to.
 
-#include "base/screen_id.h"
+#include "base/screen_opening.h"
+#include "base/screen_outcome.h"
 
 #include <QString>
 #include <optional>
@@ -60,18 +61,19 @@ int Book_PaperIndex(int inspectKind, const SheetKinds& kinds, int layout);
 // Whether the print command offers the parts slip after the book.
 bool PartsSlip_Offered(int formMode, int inspectKind, const SheetKinds& kinds);
 
-// What closing the screen does with the screen that opened it.
-enum class OpenerAction { None, Restore, Unload, Load };
+// What closing the screen does with the screen that opened it: the opener ends as `openerEnd` says (it
+// stays and is shown again, or it closes with this one), or a screen opens once this one has gone.
 struct UnloadRoute {
     std::optional<ScreenId> opener; // the maintenance sheet, the measurement keys, the intake or none
-    OpenerAction action = OpenerAction::None;
-    int formMode = 0;      // the mode the opener loads in (OpenerAction::Load)
-    bool menusBack = true; // the main window's menus come back
-    bool focusTab = false; // the maintenance sheet's current tab gets the focus
+    ScreenEnd openerEnd = ScreenEnd::Stay;
+    std::optional<ScreenOpening> open{}; // opened once this screen has gone, the menus staying off
+    bool menusBack = true;               // the main window's menus come back
+    bool focusTab = false;               // the maintenance sheet's current tab gets the focus
 };
 // formMode: the mode at closing; tag: the mode kept at load; returnToOpener: no print run completed;
 // openMeasureKeys: the eco-diagnosis import asked for the measurement-key screen, which a completion
-// screen then loads (in mode 1, the menus staying off for it).
-UnloadRoute Unload_Route(int formMode, const QString& tag, bool returnToOpener, bool openMeasureKeys = false);
+// screen then opens on its `vehicle` (in mode 1, the menus staying off for it).
+UnloadRoute Unload_Route(int formMode, const QString& tag, bool returnToOpener, bool openMeasureKeys = false,
+                         const VehicleRef& vehicle = {});
 
 } // namespace lm::recordbook

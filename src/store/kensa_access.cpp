@@ -383,14 +383,14 @@ void readRow(KensaRec& rec, const dao::Recordset& rs, const fields::FieldList<Ke
 void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
                   const fields::FieldList<KensaRec>& list, fields::TextRoom<KensaRec>& room)
 {
-    const QVector<int> columns = columnsAt(rs, list);
+    const QVector<fields::ReadStep> steps = fields::listReadSteps(rs, list, kensaBlockPosition);
     fields::forEachCell(
-        rec, cells, rs, list, columns,
+        rec, cells, rs, list, steps,
         [&](int i, const dao::StoredCell& c, const auto& read) {
             try {
                 read();
             } catch (const vb::VbError& e) {
-                const QVariant v = fields::cellValue(c, rs.fieldInfos().at(columns[i]));
+                const QVariant v = fields::cellValue(c, rs.fieldInfos().at(steps[i].at));
                 throw dao::DaoError(e.number() == vb::ErrOverflow ? dao::ErrNumericOverflow
                                                                   : dao::ErrReserved,
                                     QStringLiteral("%1: %2").arg(list[i].column.name, v.toString()));

@@ -66,9 +66,16 @@ inline std::optional<double> storedNumber(const QVariant& v)
     }
 }
 
+// What a member's take asks of its column: whether it is typed, and its type (as its FieldInfo has them).
+struct ColumnKind {
+    bool typed = false;
+    dao::ColumnType type = dao::ColumnType::Text;
+};
+
 // Whether a cell is a value of its column's own kind, as readsAsStored tells of a stored value: one that a
 // member's conversion may take straight from the engine.
-inline bool cellAsStored(const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+// `Info` is the column's description (dao::detail::FieldInfo) or what a read step keeps of it (ColumnKind).
+template <class Info> bool cellAsStored(const dao::StoredCell& c, const Info& f)
 {
     if (!f.typed)
         return false;
@@ -90,7 +97,7 @@ inline bool cellAsStored(const dao::StoredCell& c, const dao::detail::FieldInfo&
 }
 
 // A whole number cell into an integer member, with the overflow of storedWhole.
-template <class T> bool takeWhole(T& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+template <class T, class Info> bool takeWhole(T& member, const dao::StoredCell& c, const Info& f)
 {
     if (!cellAsStored(c, f))
         return false;
@@ -132,7 +139,7 @@ inline bool bindWhole(qint64 n, const dao::detail::FieldInfo& f, dao::BoundCell&
 template <> struct Conv<QString> {
     static constexpr dao::ColumnType type = dao::ColumnType::Text;
     static QString from(const QVariant& v) { return v.toString(); }
-    static bool take(QString& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    template <class Info> static bool take(QString& member, const dao::StoredCell& c, const Info& f)
     {
         if (!cellAsStored(c, f))
             return false;
@@ -161,7 +168,7 @@ template <> struct Conv<uint8_t> {
         return n ? vb::CByte(*n) : vb::CByte(v);
     }
     static QVariant to(uint8_t x) { return QVariant(int(x)); }
-    static bool take(uint8_t& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    template <class Info> static bool take(uint8_t& member, const dao::StoredCell& c, const Info& f)
     {
         return takeWhole(member, c, f);
     }
@@ -180,7 +187,7 @@ template <> struct Conv<int16_t> {
         return n ? vb::CInt(*n) : vb::CInt(v);
     }
     static QVariant to(int16_t x) { return QVariant(int(x)); }
-    static bool take(int16_t& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    template <class Info> static bool take(int16_t& member, const dao::StoredCell& c, const Info& f)
     {
         return takeWhole(member, c, f);
     }
@@ -199,7 +206,7 @@ template <> struct Conv<int32_t> {
         return n ? vb::CLng(*n) : vb::CLng(v);
     }
     static QVariant to(int32_t x) { return QVariant(int(x)); }
-    static bool take(int32_t& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    template <class Info> static bool take(int32_t& member, const dao::StoredCell& c, const Info& f)
     {
         return takeWhole(member, c, f);
     }
@@ -216,7 +223,7 @@ template <> struct Conv<float> {
         return vb::CSng(n ? *n : vb::CDbl(v));
     }
     static QVariant to(float x) { return QVariant(double(x)); }
-    static bool take(float& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    template <class Info> static bool take(float& member, const dao::StoredCell& c, const Info& f)
     {
         if (!cellAsStored(c, f))
             return false;
@@ -245,7 +252,7 @@ template <> struct Conv<QDateTime> {
     // A zero date is written as a date, never as Null.
     static QVariant to(const QDateTime& d) { return QVariant(d.isValid() ? d : dao::zeroDate()); }
     // A date column's text, read from the cell's bytes without a text in between.
-    static bool take(QDateTime& member, const dao::StoredCell& c, const dao::detail::FieldInfo& f)
+    template <class Info> static bool take(QDateTime& member, const dao::StoredCell& c, const Info& f)
     {
         if (!f.typed || f.type != dao::ColumnType::Date || c.kind != dao::StoredCell::Text)
             return false;
@@ -402,8 +409,8 @@ bool bindMember(const Rec& rec, MemberPlace place, const dao::detail::FieldInfo&
 }
 
 // Conv<T>::take into the member at `place`: what the field's `take` does for a member addCells placed.
-template <class Rec>
-bool takeMember(Rec& rec, MemberPlace place, const dao::StoredCell& c, const dao::detail::FieldInfo& info)
+template <class Rec, class Info>
+bool takeMember(Rec& rec, MemberPlace place, const dao::StoredCell& c, const Info& info)
 {
     return withMember(rec, place, [&](auto& member) {
         return Conv<std::decay_t<decltype(member)>>::take(member, c, info);
@@ -508,10 +515,20 @@ template <class Rec, class Set> int ordinalOf(const Set& rs, const Field<Rec>& f
 // that fails it, and every other column (kind Other), is written as writeField writes it.
 using CellStep = dao::MemberCell;
 
+// How one column of a list is read from a row's cells (forEachCell), worked out once for a list and a
+// table's columns: the column's position, the member's place and what the member's take asks of the
+// column. A read of a row walks these small steps, not the fields and the columns' descriptions, which a
+// table of many columns would carry through the processor's cache on every row.
+struct ReadStep {
+    int at = -1;
+    MemberPlace place{};
+    ColumnKind column{};
+};
+
 namespace detail
 {
 
-// What listOrdinals and listSteps work out once for a list and a table's columns.
+// What listOrdinals, listSteps and listReadSteps work out once for a list and a table's columns.
 template <class Rec> struct KnownList {
     QVector<dao::detail::FieldInfo> columns;
     FieldList<Rec> list; // held, as the columns are, so that their addresses stay theirs
@@ -519,6 +536,8 @@ template <class Rec> struct KnownList {
     QVector<int> at;
     QVector<CellStep> steps{}; // made on the first write of a row by the pair
     bool stepsMade = false;
+    QVector<ReadStep> readSteps{}; // made on the first read of a row's cells by the pair
+    bool readStepsMade = false;
 };
 
 // The entry of a list and a set's columns, made when there is none (see listOrdinals).
@@ -640,6 +659,28 @@ QVector<CellStep> listSteps(const dao::RowCells& row, const FieldList<Rec>& list
     return k.steps;
 }
 
+// The steps of a read of a row's cells by a list (see ReadStep), worked out once for the pair, with the
+// positions of listOrdinals (`position` as there).
+template <class Rec>
+QVector<ReadStep> listReadSteps(const dao::Recordset& rs, const FieldList<Rec>& list,
+                                const std::function<int(int)>& position = {})
+{
+    detail::KnownList<Rec>& k = detail::knownList(rs, list, position);
+    if (!k.readStepsMade) {
+        QVector<ReadStep> steps(list.size());
+        for (int i = 0; i < list.size(); ++i) {
+            ReadStep& step = steps[i];
+            step.at = k.at[i];
+            step.place = list[i].place;
+            if (step.at >= 0 && step.at < k.columns.size())
+                step.column = ColumnKind{k.columns.at(step.at).typed, k.columns.at(step.at).type};
+        }
+        k.readSteps = std::move(steps);
+        k.readStepsMade = true;
+    }
+    return k.readSteps;
+}
+
 // Calls `take(i, value)` for every column i of the list that is not Null in the current row, with the
 // value as Recordset::value gives it (or as stored, where that is the same to the members' conversions);
 // the row is taken from the set once. A column the set lacks throws as Recordset::value does.
@@ -709,31 +750,34 @@ private:
 
 // Calls `each(i, cell, read)` for every column i of the list that is not Null in a row handed over as
 // cells (Recordset::findFirstTaking), `read()` reading it into its member: by the field's take when it
-// takes the cell, else by its read with the value as forEachValue gives it. A column the set lacks
-// throws as Recordset::value does. With `room` a text member decodes into the room it held before the
-// clear step (TextRoom).
+// takes the cell, else by its read with the value as forEachValue gives it. `steps` are the list's read
+// steps for the set (listReadSteps). A column the set lacks throws as Recordset::value does. With `room` a
+// text member decodes into the room it held before the clear step (TextRoom).
 template <class Rec, class Each>
 void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list,
-                 const QVector<int>& at, Each&& each, TextRoom<Rec>* room = nullptr)
+                 const QVector<ReadStep>& steps, Each&& each, TextRoom<Rec>* room = nullptr)
 {
-    const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
-    for (int i = 0; i < list.size(); ++i) {
-        const int a = at[i];
-        if (a < 0 || a >= columns.size())
+    const qsizetype columns = rs.fieldInfos().size();
+    for (int i = 0; i < steps.size(); ++i) {
+        const ReadStep& s = steps[i];
+        const int a = s.at;
+        if (a < 0 || a >= columns)
             (a < 0 ? rs.value(list[i].column.name) : rs.value(a)); // throws: no such column
         const dao::StoredCell& c = cells[a];
         // Null: a stored Null, or a text that reads as a null text.
         if (c.kind == dao::StoredCell::Null ||
             (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull()))
             continue;
-        const Field<Rec>& f = list[i];
-        const dao::detail::FieldInfo& info = columns.at(a);
-        if (room && f.place.kind == MemberPlace::Text && c.kind == dao::StoredCell::Text)
-            room->lend(i, memberAt<QString>(rec, f.place.offset), c.size);
+        if (room && s.place.kind == MemberPlace::Text && c.kind == dao::StoredCell::Text)
+            room->lend(i, memberAt<QString>(rec, s.place.offset), c.size);
         each(i, c, [&] {
-            // A placed member is taken from its place, without a call through the field's `take`.
-            if (f.place.kind != MemberPlace::None ? takeMember(rec, f.place, c, info)
-                                                  : f.take && f.take(rec, c, info))
+            // A placed member is taken from its place by its step, without the field or the column's
+            // description.
+            if (s.place.kind != MemberPlace::None && takeMember(rec, s.place, c, s.column))
+                return;
+            const Field<Rec>& f = list[i];
+            const dao::detail::FieldInfo& info = rs.fieldInfos().at(a);
+            if (s.place.kind == MemberPlace::None && f.take && f.take(rec, c, info))
                 return;
             const QVariant stored = c.value();
             f.read(rec, dao::detail::readsAsStored(stored, info) ? stored
@@ -754,9 +798,9 @@ template <class Rec>
 void readCells(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list,
                TextRoom<Rec>* room = nullptr)
 {
-    const QVector<int> at = listOrdinals(rs, list);
+    const QVector<ReadStep> steps = listReadSteps(rs, list);
     forEachCell(
-        rec, cells, rs, list, at, [](int, const dao::StoredCell&, const auto& read) { read(); }, room);
+        rec, cells, rs, list, steps, [](int, const dao::StoredCell&, const auto& read) { read(); }, room);
 }
 
 // Reads every column that is not Null into its member, in list order; a Null column leaves the member.

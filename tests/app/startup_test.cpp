@@ -169,8 +169,8 @@ TEST_F(StartUp, TheClockCountsSecondsInRedUntilTheFirstWholeMinute)
     prompter.answer(AnsOk);
     ASSERT_FALSE(start().has_value());
     QLabel* clock = main->clockLabel();
-    auto tick = [&](int h, int m, int s) {
-        env::setNow(QDateTime(QDate(2024, 6, 3), QTime(h, m, s)));
+    auto tick = [&](int h, int m, int s, int ms = 0) {
+        env::setNow(QDateTime(QDate(2024, 6, 3), QTime(h, m, s, ms)));
         main->Timer1_Timer();
         return clock->text();
     };
@@ -186,8 +186,13 @@ TEST_F(StartUp, TheClockCountsSecondsInRedUntilTheFirstWholeMinute)
 
     EXPECT_EQ(tick(10, 2, 0), QStringLiteral("2024-06-03(月) 10:02"));
     EXPECT_EQ(prompter.beeps, beeps + 1);
+    // A tick that came late waits only for the rest of its minute: the next one turns at 10:04:00.
+    EXPECT_EQ(tick(10, 3, 18, 500), QStringLiteral("2024-06-03(月) 10:03"));
+    EXPECT_EQ(main->timer(1).interval(), 41500);
+    EXPECT_EQ(tick(10, 4, 0), QStringLiteral("2024-06-03(月) 10:04"));
+    EXPECT_EQ(main->timer(1).interval(), 60000);
     runState().StartingUp = true;
-    EXPECT_EQ(tick(10, 3, 0), QStringLiteral("2024-06-03(月) 10:02"));
+    EXPECT_EQ(tick(10, 5, 0), QStringLiteral("2024-06-03(月) 10:04"));
     runState().StartingUp = false;
 }
 

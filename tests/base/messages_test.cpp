@@ -11,43 +11,10 @@ namespace lm
 namespace
 {
 
-// The board's two timers as plain flags, with the state each message saw while it was up.
-struct FakeBoard {
-    bool on[2] = {true, false};
-    std::vector<std::array<bool, 2>> seenDuringMessage;
-};
-
-class RecordingPrompter : public test::ScriptedPrompter
-{
-public:
-    explicit RecordingPrompter(FakeBoard& board) : board_(board) {}
-    int ask(const MessageRequest& r) override
-    {
-        board_.seenDuringMessage.push_back({board_.on[0], board_.on[1]});
-        return ScriptedPrompter::ask(r);
-    }
-
-private:
-    FakeBoard& board_;
-};
-
 class MessagesTest : public test::TestEnv
 {
 protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        messageHooks() = MessageHooks{};
-        messageHooks().boardTimerEnabled = [this](int t) { return board.on[t - 1]; };
-        messageHooks().setBoardTimerEnabled = [this](int t, bool e) { board.on[t - 1] = e; };
-    }
-    void TearDown() override
-    {
-        messageHooks() = MessageHooks{};
-        TestEnv::TearDown();
-    }
-    FakeBoard board;
-    RecordingPrompter p{board};
+    test::ScriptedPrompter p;
 };
 
 TEST_F(MessagesTest, StandardRoutinesAddTheirIconAndBeep)
@@ -85,35 +52,8 @@ TEST_F(MessagesTest, QuestionWithoutButtonBitsBecomesYesNoAndIsStoredBack)
     }
 }
 
-TEST_F(MessagesTest, BoardTimersArePausedWhileAMessageIsUpAndRestored)
-{
-    Msg_Info(QStringLiteral("a"), QStringLiteral("t"));
-    int buttons = 1;
-    Msg_Custom(QStringLiteral("b"), QStringLiteral("t"), 48, buttons);
-    ASSERT_EQ(board.seenDuringMessage.size(), 2u);
-    for (const auto& seen : board.seenDuringMessage) {
-        EXPECT_FALSE(seen[0]);
-        EXPECT_FALSE(seen[1]);
-    }
-    EXPECT_TRUE(board.on[0]);
-    EXPECT_FALSE(board.on[1]);
-}
-
-TEST_F(MessagesTest, MessagesDuringStartUpLeaveTheBoardTimersAlone)
-{
-    runState().StartingUp = true;
-    Msg_Exclamation(QStringLiteral("a"), QStringLiteral("t"));
-    Msg_Custom(QStringLiteral("b"), QStringLiteral("t"), 48, 0);
-    ASSERT_EQ(board.seenDuringMessage.size(), 2u);
-    for (const auto& seen : board.seenDuringMessage) {
-        EXPECT_TRUE(seen[0]);
-        EXPECT_FALSE(seen[1]);
-    }
-}
-
 TEST_F(MessagesTest, WithoutABoardMessagesStillShow)
 {
-    messageHooks() = MessageHooks{};
     p.answer(AnsCancel);
     EXPECT_EQ(Msg_Critical(QStringLiteral("a"), QStringLiteral("t"), 1), AnsCancel);
 }
@@ -157,35 +97,28 @@ TEST_F(MessagesTest, CustomBoxCarriesItsParametersAndAnswer)
     EXPECT_EQ(q.centreY, 2000 + 1500);
 }
 
-TEST_F(MessagesTest, CustomBoxWithoutOwnerIsCentredOnTheMainWindowSizeOnly)
+TEST_F(MessagesTest, CustomBoxWithoutOwnerIsLeftToTheMainWindowToCentre)
 {
-    messageHooks().mainWindowGeometry = [] { return MsgOwner{500, 700, 12000, 9001}; };
     Msg_Custom(QStringLiteral("本文"), QStringLiteral("題名"), 64, 0);
-    EXPECT_EQ(p.last().centreX, 6000);
-    EXPECT_EQ(p.last().centreY, 4500);
+    EXPECT_EQ(p.last().centreX, -1);
+    EXPECT_EQ(p.last().centreY, -1);
 }
 
 TEST_F(MessagesTest, StatusShowAppendsTwoWideSpacesAndUsesColoursOnlyWhenBothAreGiven)
 {
-    QString shown;
-    QColor fore, back;
-    messageHooks().showStatus = [&](const QString& t, const QColor& f, const QColor& b) {
-        shown = t;
-        fore = f;
-        back = b;
-    };
     Status_Show(QStringLiteral("インターネット接続確認中"));
-    EXPECT_EQ(shown, QStringLiteral("インターネット接続確認中　　"));
-    EXPECT_FALSE(fore.isValid());
-    EXPECT_FALSE(back.isValid());
+    ASSERT_EQ(p.statuses.size(), 1);
+    EXPECT_EQ(p.statuses[0].text, QStringLiteral("インターネット接続確認中　　"));
+    EXPECT_FALSE(p.statuses[0].fore);
+    EXPECT_FALSE(p.statuses[0].back);
     EXPECT_EQ(p.beeps, 0);
 
     Status_Show(QStringLiteral("x"), QColor(Qt::red), std::nullopt);
-    EXPECT_FALSE(fore.isValid());
+    EXPECT_FALSE(p.statuses.back().fore);
 
     Status_Show(QStringLiteral("x"), QColor(Qt::red), QColor(Qt::white), true);
-    EXPECT_EQ(fore, QColor(Qt::red));
-    EXPECT_EQ(back, QColor(Qt::white));
+    EXPECT_EQ(p.statuses.back().fore, QColor(Qt::red).rgba());
+    EXPECT_EQ(p.statuses.back().back, QColor(Qt::white).rgba());
     EXPECT_EQ(p.beeps, 1);
 }
 

@@ -45,10 +45,10 @@ protected:
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
         settings::eHotekiIni().reset();
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1;
-        certificate::registerScreens();
-        HotekiForm::links() = {};
-        HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
-        HotekiForm::links().Settings_Reload = [] { return HotekiSettings_Load(); };
+        HotekiLinks links;
+        links.loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
+        links.Settings_Reload = [] { return HotekiSettings_Load(); };
+        certificate::registerScreens(links);
         Approval_Dialog() = [this](const IdPasswordRequest& r) {
             asked.push_back(r);
             return IdPassword_Check(r, typedId, typedPassword);
@@ -62,7 +62,7 @@ protected:
     {
         if (form)
             delete form.data();
-        HotekiForm::links() = {};
+        certificate::registerScreens();
         Approval_Dialog() = {};
         for (const char* name : {"eHoteki.ini/PW01", "eHoteki.ini/PW02"})
             settings::keychainDelete(QString::fromUtf8(name));

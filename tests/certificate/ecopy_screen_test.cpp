@@ -82,7 +82,7 @@ TEST_F(ECopyScreenTest, ElectronicPreviewAndItsCopyPart)
 TEST_F(ECopyScreenTest, PreviewPrintButtonPressesTheScreensPrint)
 {
     QStringList captions;
-    HotekiForm::links().issueHooks.checkDates = [&captions](HotekiSnapshot&, const QString& caption) {
+    links.issueHooks.checkDates = [&captions](HotekiSnapshot&, const QString& caption) {
         captions << caption;
         return false; // stop after the first check
     };

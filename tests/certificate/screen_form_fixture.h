@@ -25,23 +25,25 @@ protected:
         ScreenTest::SetUp();
         settings::eHotekiIni().reset();
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1; // not the 北海道 edition
-        certificate::registerScreens();
-        certificate::HotekiForm::links() = {};
-        certificate::HotekiForm::links().loadHooks.Measure_Check = [](certificate::HotekiSnapshot&) {
-            return 6;
-        };
-        certificate::HotekiForm::links().Settings_Reload = [] { return certificate::HotekiSettings_Load(); };
+        links.loadHooks.Measure_Check = [](certificate::HotekiSnapshot&) { return 6; };
+        links.Settings_Reload = [] { return certificate::HotekiSettings_Load(); };
+        certificate::registerScreens(links);
         addJob();
     }
     void TearDown() override
     {
         if (form)
             delete form.data();
-        certificate::HotekiForm::links() = {};
+        certificate::registerScreens(); // the links below go with the test
         ScreenTest::TearDown();
     }
-    // Opens the screen as the menu command does: the lock taken, then the screen by its name.
-    void open(QMdiArea* area = nullptr) { ASSERT_NO_FATAL_FAILURE(openCertificateScreen(dbDir, form, area)); }
+    // Opens the screen as the menu command does: the lock taken, then the screen by its name, handed the
+    // links as the test left them.
+    void open(QMdiArea* area = nullptr)
+    {
+        certificate::registerScreens(links);
+        ASSERT_NO_FATAL_FAILURE(openCertificateScreen(dbDir, form, area));
+    }
     // Opens the screen and makes its window the active one.
     void openActive()
     {
@@ -64,6 +66,8 @@ protected:
         settle();
     }
     QPointer<certificate::HotekiForm> form;
+    // What the screen's commands lead to, handed to the screen the next open() makes.
+    certificate::HotekiLinks links;
 };
 
 } // namespace lm::test

@@ -186,7 +186,7 @@ TEST_F(ScreenFormTest, OpeningQuestionsComeOverTheFieldsFilledSoFar)
     h.保険期間自控 = QDateTime(QDate(2024, 7, 2), QTime());
     h.証明書番号1 = QStringLiteral("AB-777");
     writeInsurance(h);
-    HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) {
+    links.loadHooks.Measure_Check = [](HotekiSnapshot&) {
         Msg_Question(QStringLiteral("前照灯の検査結果を確認して下さい。"),
                      QStringLiteral("保安基準適合証印字"));
         return 6;
@@ -226,7 +226,7 @@ TEST_F(ScreenFormTest, ControlsStayWhereTheyStoodAtTheFirstMessage)
     const QString before = settings::paths().DataBaseDir;
     settings::paths().DataBaseDir = dbDir;
     test::writeFile(dbDir + QStringLiteral("/eHoteki/見本承認者未登録.txt"), QByteArray("note"));
-    HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) {
+    links.loadHooks.Measure_Check = [](HotekiSnapshot&) {
         Msg_Question(QStringLiteral("前照灯の検査結果を確認して下さい。"),
                      QStringLiteral("保安基準適合証印字"));
         return 6;
@@ -381,7 +381,7 @@ TEST_F(ScreenFormTest, ClosingWithTypedEntriesAsksWhateverClosesIt)
 // program's own; the paper side answers printed.
 TEST_F(ScreenFormTest, ClosingAfterAPrintAsksNothing)
 {
-    IssueHooks& hooks = HotekiForm::links().issueHooks;
+    IssueHooks& hooks = links.issueHooks;
     hooks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
     hooks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
     // The paper side: the layout the sheet takes, the certificate, the sticker and the record-book column.

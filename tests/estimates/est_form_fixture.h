@@ -52,20 +52,19 @@ protected:
     {
         EstimateTest::SetUp();
         addJob();
-        estimates::registerScreens();
-        MitsumoriForm::vehiclePicker() = [this](QWidget*, QString& stored, QString& shown) {
+        estimates::registerScreens([this](QWidget*, QString& stored, QString& shown) {
             if (!pick)
                 return false;
             stored = RegNo_Convert(CarA, 1);
             shown = CarA;
             return true;
-        };
+        });
     }
     void TearDown() override
     {
         if (form)
             delete form->parentWidget();
-        MitsumoriForm::vehiclePicker() = nullptr;
+        estimates::registerScreens(); // the picker above goes with the test
         EstimateTest::TearDown();
     }
     MitsumoriForm* loadForm()

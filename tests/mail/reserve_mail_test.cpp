@@ -222,8 +222,6 @@ TEST_F(ReserveMailTest, RestDaysAreTheCalendarsOwn)
 
 TEST_F(ReserveMailTest, ARequestNobodyCouldBeToldOfStaysForTheClerk)
 {
-    QStringList status;
-    messageHooks().showStatus = [&](const QString& text, const QColor&, const QColor&) { status << text; };
     // A body whose bytes are no UTF-8, a sender without an address, and a refusal whose answer fails.
     QByteArray broken =
         rawMail("c@example.jp", mail::kReserveSubject,
@@ -236,7 +234,7 @@ TEST_F(ReserveMailTest, ARequestNobodyCouldBeToldOfStaysForTheClerk)
                          formBody(formValues(QStringLiteral("2024/06/09 10:00"), QStringLiteral("73")))));
     peer.setRefuseMail(true);
     fetch();
-    messageHooks().showStatus = nullptr;
+    const QStringList status = prompter.statusTexts();
     EXPECT_EQ(rows(), 0) << "no booking with replacement characters, none for nobody";
     EXPECT_TRUE(peer.sent().isEmpty());
     EXPECT_EQ(peer.mailbox().size(), 3);

@@ -34,11 +34,9 @@ protected:
         MeasureTest::SetUp();
         pictures({QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")});
     }
-    void TearDown() override
-    {
-        ResultForm::boardCarIdDisp() = {};
-        MeasureTest::TearDown();
-    }
+    // The job selected on the progress board, which the screens opened next are handed (none unless a
+    // test plays one).
+    BoardSelectionPorts board;
     // The job: completion results with every item passed but the rear axle, on the board.
     void addJob(uint32_t progress1)
     {
@@ -78,7 +76,7 @@ protected:
     int brakeUnit = 0; // the unit the job's brake results were measured in: 0 kg, 1 N
     ResultForm* open()
     {
-        auto* form = new ResultForm;
+        auto* form = new ResultForm(board);
         form->prepare(ResultOpen{false, VehicleRef{Car}});
         form->Form_Load();
         form->Form_Activate();
@@ -250,7 +248,7 @@ TEST_F(ResultFormTest, FiveDigitValuesShowWholeAndAnUnknownRearWeightIsNotJudged
 TEST_F(ResultFormTest, ClassFirstVehicleIdMovesTheBoxes)
 {
     addJob(0x40000000u);
-    ResultForm::boardCarIdDisp() = [] { return QStringLiteral("330 足立　　 た 5678"); };
+    board.plateShown = [] { return QStringLiteral("330 足立　　 た 5678"); };
     QPointer<ResultForm> form = open();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->imText1(1)->x(), 300 / 15);

@@ -32,9 +32,11 @@ protected:
     }
     // The gauge link the screens opened next are handed (none unless a test plays one).
     measure::GaugePorts gauge;
+    // The job selected on the progress board (none unless a test plays one).
+    BoardSelectionPorts board;
     measure::SokkeyForm* open()
     {
-        form_ = new measure::SokkeyForm(gauge);
+        form_ = new measure::SokkeyForm(gauge, board);
         form_->prepare(VehicleOpen{0, VehicleRef{CarA}});
         form_->Form_Load();
         form_->Form_Activate();

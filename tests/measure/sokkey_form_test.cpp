@@ -295,9 +295,8 @@ TEST_F(SokkeyFormTest, TheRoadTestWarnsAtTheEighthLineAndRefillsWhenEmptied)
 TEST_F(SokkeyFormTest, TheVehiclePanelShowsTheBoardsDisplayForm)
 {
     addJob(p1::Registered | p1::AcceptVisual);
-    ResultForm::boardCarIdDisp() = [] { return QStringLiteral("330 足立　　 た 5678"); };
+    board.plateShown = [] { return QStringLiteral("330 足立　　 た 5678"); };
     SokkeyForm* form = open();
-    ResultForm::boardCarIdDisp() = {};
     EXPECT_EQ(form->SSPanel1(0)->text(), QStringLiteral("330 足立　　 た 5678"));
 }
 

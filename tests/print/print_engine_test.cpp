@@ -226,8 +226,6 @@ TEST_F(PrintEngineTest, VerticalTextAndShapesUseTheOffsets)
 TEST_F(PrintEngineTest, WithoutAnyQueueAPrinterNotInstalledPrintsToThePdfWriter)
 {
     qputenv("CUPS_SERVER", tmp.filePath(QStringLiteral("no-cupsd.sock")).toUtf8());
-    QString status;
-    messageHooks().showStatus = [&](const QString& text, const QColor&, const QColor&) { status = text; };
     settings::sysIni().PrinterName = QStringLiteral("Laser on the 2nd floor");
     usePrinterTarget();
     ASSERT_TRUE(Printer_Select(0, QStringLiteral("A4"), 3, 3));
@@ -236,12 +234,13 @@ TEST_F(PrintEngineTest, WithoutAnyQueueAPrinterNotInstalledPrintsToThePdfWriter)
     Print_TextAt(10, 20, 30, QStringLiteral("PDF1"), false, AlignLeft);
     ASSERT_TRUE(Print_EndDoc());
     EXPECT_TRUE(QFileInfo::exists(appPrinter().pdfPath()));
+    ASSERT_FALSE(prompter.statuses.isEmpty());
+    const QString status = prompter.statuses.back().text;
     EXPECT_TRUE(status.contains(QDir::toNativeSeparators(appPrinter().pdfPath()))) << status.toStdString();
 
     usePreviewTarget(rec);
     EXPECT_TRUE(Printer_Select(0, QStringLiteral("A4"), 0, 0));
     EXPECT_EQ(printState().PrtColor, kBlue);
-    messageHooks() = MessageHooks{};
     qunsetenv("CUPS_SERVER");
 }
 

@@ -44,7 +44,7 @@ class ScreenEnds(unittest.TestCase):
             f"{FLOW_CPP}:6: close flag: close",
             f"{FLOW_CPP}:8: global hand-over: CurCarId",
             f"{FORM}:4: end enumeration: WidgetEnd {{Stay, Close}}",
-            f"{FORM}:8: global hand-over: LastCarId",
+            f"{FORM}:8: global hand-over: CurCarId",
         ]
         for line in expected:
             self.assertIn(line, out)

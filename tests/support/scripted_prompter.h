@@ -20,6 +20,23 @@ public:
 
     int ask(const MessageRequest& request) override;
     void beep(int) override { ++beeps; }
+    // The status panel's texts in order, with their colours (none: the system's).
+    struct Status {
+        QString text;
+        std::optional<unsigned> fore, back;
+    };
+    void showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back) override
+    {
+        statuses.push_back({text, fore, back});
+    }
+    QList<Status> statuses;
+    QStringList statusTexts() const
+    {
+        QStringList out;
+        for (const Status& s : statuses)
+            out << s.text;
+        return out;
+    }
 
     // Answers used in order; when empty, `defaultAnswer` (or the first button of the set when 0).
     void answer(int code) { answers.push_back(code); }

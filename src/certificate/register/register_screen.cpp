@@ -25,9 +25,18 @@ namespace prtinit = settings::prtinit;
 
 const QString kCheckTitle = QStringLiteral("設定ｴﾗｰ");
 
-void close(DaichoSnapshot& s)
+// The focus moved to a control, the screen staying.
+DaichoOutcome focusOn(DaichoControl array, int index)
 {
-    s.closeRequest = true;
+    DaichoOutcome o;
+    o.request.focus = Control<DaichoControl>{array, index};
+    return o;
+}
+
+// Back to the print-mode option after a check or a question stopped a command.
+DaichoOutcome backToPrintMode(const DaichoSnapshot& s)
+{
+    return focusOn(DaichoControl::SSOption1, s.printMode);
 }
 
 // Loads the chosen layout with its scale; false after the message when the file cannot be read.
@@ -109,15 +118,14 @@ void showPosition(DaichoSnapshot& s, const settings::RegisterPosition& pos)
 }
 
 // The print command after the boxes passed their check.
-void print(DaichoSnapshot& s, int32_t startNo, int32_t endNo, int startRow)
+DaichoOutcome print(DaichoSnapshot& s, int32_t startNo, int32_t endNo, int startRow)
 {
     if (s.params.oldFormat) {
         Msg_Exclamation(
             QStringLiteral("旧フォーマットの「") + s.choice.fileName +
                 QStringLiteral(".txt」を使っているため印字できません｡\r\n販売店または製造元へご連絡下さい｡"),
             QStringLiteral("保安基準適合証交付簿印字確認"));
-        s.focus = {RegisterFocus::Option, s.printMode};
-        return;
+        return backToPrintMode(s);
     }
     const RegisterRunSetup setup = RegisterRunSetup_FromSettings(s.choice, formatOf(s));
     RegisterRun run;
@@ -135,43 +143,34 @@ void print(DaichoSnapshot& s, int32_t startNo, int32_t endNo, int startRow)
                            "印字範囲を確かめてから印字して下さい｡"),
             QStringLiteral("台帳印字"));
         showPosition(s, now);
-        s.focus = {RegisterFocus::Option, s.printMode};
-        return;
+        return backToPrintMode(s);
     }
     run.stored = s.stored;
-    if (!Register_ConfirmRun(run, setup)) {
-        s.focus = {RegisterFocus::Option, s.printMode};
-        return;
-    }
-    if (!loadLayout(s)) {
-        close(s);
-        return;
-    }
+    if (!Register_ConfirmRun(run, setup))
+        return backToPrintMode(s);
+    if (!loadLayout(s))
+        return DaichoOutcome::close();
     Register_PrintRun(run, setup);
     s.stored = run.stored;
     s.sideOption = run.side;
-    if (run.printFailed)
-        close(s);
+    return DaichoOutcome::closeWhen(run.printFailed);
 }
 
-void deleteRange(DaichoSnapshot& s, int32_t startNo, int32_t endNo)
+DaichoOutcome deleteRange(DaichoSnapshot& s, int32_t startNo, int32_t endNo)
 {
-    if (!Register_ConfirmDelete(startNo, endNo)) {
-        s.focus = {RegisterFocus::Option, s.printMode};
-        return;
-    }
-    if (!Daicho_DeleteRange(startNo, endNo, s.firstNo, s.lastNo) || s.firstNo == 0 || s.lastNo == 0) {
-        close(s);
-        return;
-    }
+    if (!Register_ConfirmDelete(startNo, endNo))
+        return backToPrintMode(s);
+    if (!Daicho_DeleteRange(startNo, endNo, s.firstNo, s.lastNo) || s.firstNo == 0 || s.lastNo == 0)
+        return DaichoOutcome::close();
     showNumbers(s);
     s.number[0].value = s.firstNo;
     s.number[1].value = s.lastNo;
+    return DaichoOutcome::stay();
 }
 
 } // namespace
 
-void Daicho_Open(DaichoSnapshot& s)
+DaichoOutcome Daicho_Open(DaichoSnapshot& s)
 {
     const JobDbSession session;
     const settings::SysIniSettings& sys = settings::sysIni();
@@ -183,7 +182,7 @@ void Daicho_Open(DaichoSnapshot& s)
         if (!QFileInfo::exists(positionFile)) {
             Msg_Exclamation(QStringLiteral("サーバー側の設定ファイル位置が不正です｡"),
                             QStringLiteral("設定ファイル読み込みエラー！"));
-            return close(s);
+            return DaichoOutcome::close();
         }
     }
     s.stored = settings::RegisterPosition_Read(positionFile);
@@ -192,11 +191,11 @@ void Daicho_Open(DaichoSnapshot& s)
     runState().WorkAbort = false;
     s.overCancel = false;
     if (!Register_NumberRange(s.firstNo, s.lastNo, QStringLiteral("台帳印字")))
-        return close(s);
+        return DaichoOutcome::close();
     if (s.firstNo == 0 || s.lastNo == 0) {
         Msg_Exclamation(QStringLiteral("交付簿へ印字する適合証データはありません！"),
                         QStringLiteral("保安基準適合証交付簿"));
-        return close(s);
+        return DaichoOutcome::close();
     }
     s.noFormat = Register_NoFormat(s.hokkaido);
     s.doubleSided = v.I[prtinit::c2::kDoubleSided];
@@ -205,7 +204,7 @@ void Daicho_Open(DaichoSnapshot& s)
     s.subtotalEnabled = s.subtotalPrint != 0;
     s.choice = RegisterLayout_Choose(settings::prtIni().RegisterLayout(), v.I[prtinit::c2::kStandardForm]);
     if (!loadLayout(s))
-        return close(s);
+        return DaichoOutcome::close();
     s.frameVisible = s.choice.framePrint;
     s.params = RegisterParams_Read(print::loadedLayout());
     s.rowRange = QStringLiteral("(1～%1の範囲)").arg(s.params.RowsPerPage);
@@ -219,6 +218,7 @@ void Daicho_Open(DaichoSnapshot& s)
     s.severalRowsEnabled = !fromCertificate;
     s.help = Daicho_HelpText(s, 0);
     s.firstActivate = false;
+    return DaichoOutcome::stay();
 }
 
 QString Daicho_HelpText(const DaichoSnapshot& s, int code)
@@ -290,67 +290,68 @@ void Option_Click(DaichoSnapshot& s, int index)
     showPrintMode(s);
 }
 
-void Option_Enter(DaichoSnapshot& s, int index)
+DaichoOutcome Option_Enter(const DaichoSnapshot& s, int index)
 {
+    (void)s;
     if (index == 0 || index == 1)
-        s.focus = {RegisterFocus::Number, 0};
-    else if (index == 2 || index == 3)
-        s.focus = {RegisterFocus::Command, 0};
+        return focusOn(DaichoControl::ImNumber1, 0);
+    if (index == 2 || index == 3)
+        return focusOn(DaichoControl::SSCommand1, 0);
+    return DaichoOutcome::stay();
 }
 
-void Number_Enter(DaichoSnapshot& s, int index)
+DaichoOutcome Number_Enter(const DaichoSnapshot& s, int index)
 {
     switch (index) {
     case 0:
-        s.focus = {RegisterFocus::Number, s.number[1].enabled ? 1 : 2};
-        break;
+        return focusOn(DaichoControl::ImNumber1, s.number[1].enabled ? 1 : 2);
     case 1:
-        s.focus = s.doubleSided != 0 ? RegisterFocus{RegisterFocus::Option, s.sideOption}
-                                     : RegisterFocus{RegisterFocus::Number, 2};
-        break;
+        return s.doubleSided != 0 ? focusOn(DaichoControl::SSOption1, s.sideOption)
+                                  : focusOn(DaichoControl::ImNumber1, 2);
     case 2:
-        s.focus = s.subtotalEnabled ? RegisterFocus{RegisterFocus::Option, s.subtotalOption}
-                                    : RegisterFocus{RegisterFocus::Command, 0};
-        break;
+        return s.subtotalEnabled ? focusOn(DaichoControl::SSOption1, s.subtotalOption)
+                                 : focusOn(DaichoControl::SSCommand1, 0);
     default:
-        break;
+        return DaichoOutcome::stay();
     }
 }
 
-void Number_GotFocus(DaichoSnapshot& s, int index)
+DaichoOutcome Number_GotFocus(const DaichoSnapshot& s, int index)
 {
     if (index == 0 && s.number[0].readOnly)
-        s.focus = {RegisterFocus::Number, 2};
+        return focusOn(DaichoControl::ImNumber1, 2);
+    return DaichoOutcome::stay();
 }
 
-void Number_LostFocus(DaichoSnapshot& s, int index)
+DaichoOutcome Number_LostFocus(DaichoSnapshot& s, int index)
 {
     if (s.firstActivate)
-        return;
+        return DaichoOutcome::stay();
     if ((index == 0 || index == 1) && s.number[0].value == s.number[1].value) {
         selectOneRow(s);
-        return;
+        return DaichoOutcome::stay();
     }
     if (index == 2 && s.number[2].value == s.params.RowsPerPage && s.subtotalPrint == 1 &&
         s.subtotalOption == 2) {
         s.subtotalOption = 3;
-        s.focus = {RegisterFocus::Option, 3};
+        return focusOn(DaichoControl::SSOption1, 3);
     }
+    return DaichoOutcome::stay();
 }
 
-void Number_OutOfRange(DaichoSnapshot& s, int index)
+DaichoOutcome Number_OutOfRange(DaichoSnapshot& s, int index)
 {
     if (s.firstActivate || s.overCancel || index < 0 || index > 2)
-        return;
+        return DaichoOutcome::stay();
     Msg_Critical(Register_InputMessage(index), kCheckTitle);
     s.number[size_t(index)].value.reset();
-    s.focus = {RegisterFocus::Number, index};
+    return focusOn(DaichoControl::ImNumber1, index);
 }
 
-void Daicho_Command(DaichoSnapshot& s, int index)
+DaichoOutcome Daicho_Command(DaichoSnapshot& s, int index)
 {
     if (s.firstActivate)
-        return;
+        return DaichoOutcome::stay();
     const JobDbSession session;
     switch (index) {
     case 0:
@@ -359,31 +360,25 @@ void Daicho_Command(DaichoSnapshot& s, int index)
             Register_InputCheck(s.number[0].value, s.number[1].value, s.number[1].enabled, s.number[2].value);
         if (code >= 0) {
             Msg_Exclamation(Register_InputMessage(code), kCheckTitle);
-            s.focus = {RegisterFocus::Number, code};
-            return;
+            return focusOn(DaichoControl::ImNumber1, code);
         }
         const int32_t startNo = *s.number[0].value;
         const int32_t endNo = s.printMode == 0 ? startNo : *s.number[1].value;
         if (index == 0)
-            print(s, startNo, endNo, *s.number[2].value);
-        else
-            deleteRange(s, startNo, endNo);
-        break;
+            return print(s, startNo, endNo, *s.number[2].value);
+        return deleteRange(s, startNo, endNo);
     }
     case 1:
-        close(s);
-        break;
+        return DaichoOutcome::close();
     case 2:
-        if (Register_BulkReset())
-            close(s);
-        break;
+        return DaichoOutcome::closeWhen(Register_BulkReset());
     case 4:
         if (loadLayout(s))
             Register_FramePrint(RegisterRunSetup_FromSettings(s.choice, formatOf(s)));
         AllDB_Close();
-        break;
+        return DaichoOutcome::stay();
     default:
-        break;
+        return DaichoOutcome::stay();
     }
 }
 

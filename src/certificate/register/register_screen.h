@@ -2,9 +2,10 @@
 // The issue-register screen as plain values and one function per control event: the opening (layout,
 // parameters, registered numbers, default range and start row, mode), the print-mode and side options,
 // the Enter key and focus moves of the boxes, the range event of the boxes, the help texts, and the
-// print, delete, reset and frame commands. DaichoForm copies its controls into a snapshot, runs the rule
-// and applies what it returns.
+// print, delete, reset and frame commands. DaichoForm copies its controls into a snapshot, runs the rule,
+// shows the snapshot again and applies the outcome the rule returned (the focus, the close).
 
+#include "base/screen_outcome.h"
 #include "certificate/register/register_rules.h"
 #include "settings/register_position.h"
 
@@ -25,12 +26,14 @@ struct RegisterNumberBox {
     QString displayFormat = QStringLiteral("####0");
 };
 
-// Where the focus goes after a rule: a number box, an option of SSOption1 or a button of SSCommand1.
-struct RegisterFocus {
-    enum Kind { None, Number, Option, Command } kind = None;
-    int index = 0;
-    bool operator==(const RegisterFocus&) const = default;
-};
+// The controls the rules move the focus to: the number boxes, the options and the buttons.
+enum class DaichoControl { ImNumber1, SSOption1, SSCommand1 };
+inline constexpr ControlArrayNames<3> kDaichoControlNames{{{"ImNumber1"}, {"SSOption1"}, {"SSCommand1"}}};
+inline ControlArrayName ControlArray_Name(DaichoControl a)
+{
+    return kDaichoControlNames[size_t(a)];
+}
+using DaichoOutcome = ScreenOutcome<DaichoControl>;
 
 // The register's mode when the certificate screen opens it (0 from the menu).
 inline constexpr int kRegisterFromCertificate = 1;
@@ -66,28 +69,27 @@ struct DaichoSnapshot {
 
     bool firstActivate = true;
     bool overCancel = false; // the mouse is over 中断
-    RegisterFocus focus;     // set by a rule that moves the focus
-    bool closeRequest = false;
 };
 
 // The opening's filling (first activation) from the settings in memory, the layout folder and the
-// register. On a failure the reason has been shown and closeRequest is set. Like every command, it closes
-// the job databases it opened when it ends.
-void Daicho_Open(DaichoSnapshot& s);
+// register. On a failure the reason has been shown and the outcome closes the screen. Like every command,
+// it closes the job databases it opened when it ends.
+DaichoOutcome Daicho_Open(DaichoSnapshot& s);
 
 // The help text of code 0 to 9.
 QString Daicho_HelpText(const DaichoSnapshot& s, int code);
 
-// Control events.
+// Control events; the outcome names the control the focus moves to.
 void Option_Click(DaichoSnapshot& s, int index);
-void Option_Enter(DaichoSnapshot& s, int index);
-void Number_Enter(DaichoSnapshot& s, int index);
-void Number_GotFocus(DaichoSnapshot& s, int index);
-void Number_LostFocus(DaichoSnapshot& s, int index);
+DaichoOutcome Option_Enter(const DaichoSnapshot& s, int index);
+DaichoOutcome Number_Enter(const DaichoSnapshot& s, int index);
+DaichoOutcome Number_GotFocus(const DaichoSnapshot& s, int index);
+DaichoOutcome Number_LostFocus(DaichoSnapshot& s, int index);
 // A typed value outside the box's range: the message, the box emptied and focused.
-void Number_OutOfRange(DaichoSnapshot& s, int index);
+DaichoOutcome Number_OutOfRange(DaichoSnapshot& s, int index);
 
-// The commands: 0 print, 3 range delete, 2 bulk reset, 4 frame print.
-void Daicho_Command(DaichoSnapshot& s, int index);
+// The commands: 0 print, 3 range delete, 2 bulk reset, 4 frame print. A failed print, a delete that
+// leaves nothing to print, the reset and 中断 close the screen.
+DaichoOutcome Daicho_Command(DaichoSnapshot& s, int index);
 
 } // namespace lm::certificate

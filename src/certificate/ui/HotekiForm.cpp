@@ -77,13 +77,7 @@ void assignNumber(ImNumber* w, const NumberField& n, std::optional<double> unkno
 
 } // namespace
 
-HotekiForm::Links& HotekiForm::links()
-{
-    static Links l;
-    return l;
-}
-
-HotekiForm::HotekiForm() : Screen(ScreenId::HotekiForm)
+HotekiForm::HotekiForm(HotekiLinks links) : Screen(ScreenId::HotekiForm), links_(std::move(links))
 {
     setWindowTitle(QStringLiteral("保安基準適合証"));
     guardsEntries = true;
@@ -401,7 +395,7 @@ void HotekiForm::Form_Activate()
     const auto loaded = qScopeGuard([this] { loading_ = false; });
     HotekiSnapshot snap = snapshot();
     ScreenOutcome<HotekiControl> outcome;
-    showingValues(snap, [this, &snap, &outcome] { outcome = Hoteki_Load(snap, set_, links().loadHooks); });
+    showingValues(snap, [this, &snap, &outcome] { outcome = Hoteki_Load(snap, set_, links_.loadHooks); });
     take(snap);
     // Over the filled screen, as the opening's questions come: the screen does not lay itself out again
     // behind the note.
@@ -418,11 +412,11 @@ void HotekiForm::Form_Unload(int& cancel)
     LockTimer.stop();
     HotekiSnapshot snap = snapshot();
     HotekiCloseHooks hooks;
-    hooks.Settings_Reload = links().Settings_Reload ? links().Settings_Reload : [] {
+    hooks.Settings_Reload = links_.Settings_Reload ? links_.Settings_Reload : [] {
         settings::PrtIni_Read();
         return HotekiSettings_Load();
     };
-    hooks.Delete_Job = links().Delete_Job ? links().Delete_Job : [carId = snap.s.HtkCarId] {
+    hooks.Delete_Job = links_.Delete_Job ? links_.Delete_Job : [carId = snap.s.HtkCarId] {
         jobs::Delete_Job(carId, true, false, jobs::BoardSettings::fromLoaded());
     };
     afterClose_ = Hoteki_Unload(snap, set_, hooks, settings::paths().DataBaseDir, runState().TerminalName);
@@ -440,7 +434,7 @@ void HotekiForm::Form_Unload(int& cancel)
         auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         auto* area = frame ? frame->mdiArea() : nullptr;
         if (area) {
-            const auto open = links().Register_Open;
+            const auto open = links_.Register_Open;
             QTimer::singleShot(0, area, [area, open] {
                 if (open)
                     open(area->viewport());
@@ -524,7 +518,7 @@ void HotekiForm::SSCommand1_Click(int index)
 // The issue flow's hooks with the screen's preview, opened as every certificate preview opens.
 IssueHooks HotekiForm::issueHooks()
 {
-    IssueHooks hooks = links().issueHooks;
+    IssueHooks hooks = links_.issueHooks;
     hooks.preview = [this]() -> printer::PrintDevice* {
         if (preview_)
             Preview_Prepare(*preview_, 0);
@@ -537,7 +531,7 @@ void HotekiForm::Preview_PrevBtnClick(int BtnNo)
 {
     if (closed_ || !preview_)
         return;
-    const IssueHooks& issue = links().issueHooks;
+    const IssueHooks& issue = links_.issueHooks;
     PreviewButtonHooks hooks;
     hooks.printCertificate = issue.printCertificate;
     hooks.printSticker = issue.printSticker;
@@ -667,8 +661,8 @@ bool HotekiForm::event(QEvent* event)
 
 void HotekiForm::openRegister(QWidget* from)
 {
-    if (links().Register_Open) {
-        links().Register_Open(from);
+    if (links_.Register_Open) {
+        links_.Register_Open(from);
         return;
     }
     if (Screen_OpenBeside<ScreenId::DaichoForm>(from, ModeOpen{kRegisterFromCertificate}))

@@ -39,11 +39,25 @@ class Preview;
 namespace lm::certificate
 {
 
+// What the certificate screen's commands lead to outside its own modules: the issue flow's hooks (the
+// store, the prints, the checks; the preview is the screen's own), the issue register and the board.
+// Handed to certificate::registerScreens, which hands it to each screen it makes; the program's are the
+// defaults.
+struct HotekiLinks {
+    IssueHooks issueHooks = IssueHooks_Default();
+    // Opens the issue register in its certificate mode beside `from`; unset: the registry's DaichoForm.
+    std::function<void(QWidget* from)> Register_Open;
+    std::function<void()> Delete_Job; // the board's Delete_Job(-1, 0)
+    // PRTINIT.ini read again on closing, and the settings then (unset: PrtIni_Read).
+    std::function<HotekiSettings()> Settings_Reload;
+    HotekiLoadHooks loadHooks = HotekiLoadHooks_Program();
+};
+
 class HotekiForm : public Screen
 {
     Q_OBJECT
 public:
-    HotekiForm();
+    explicit HotekiForm(HotekiLinks links = {});
     ~HotekiForm() override;
     // The vehicle the opener hands over, before the screen loads.
     void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
@@ -78,19 +92,6 @@ public:
     void HelpButton_Click(int index);
     // Opens the selection list of imText1(index) (Down arrow, "0", mouse press).
     void NameList_Open(int index);
-
-    // What the screen's commands lead to outside its own modules: the issue flow's hooks (the store, the
-    // prints, the checks; the preview is the screen's own), the issue register and the board.
-    struct Links {
-        IssueHooks issueHooks = IssueHooks_Default();
-        // Opens the issue register in its certificate mode beside `from`; unset: the registry's DaichoForm.
-        std::function<void(QWidget* from)> Register_Open;
-        std::function<void()> Delete_Job; // the board's Delete_Job(-1, 0)
-        // PRTINIT.ini read again on closing, and the settings then (unset: PrtIni_Read).
-        std::function<HotekiSettings()> Settings_Reload;
-        HotekiLoadHooks loadHooks = HotekiLoadHooks_Program();
-    };
-    static Links& links();
 
     // The screen's values: the fields copied from the controls (and back: every control is assigned).
     HotekiFields fieldsOf() const;
@@ -151,6 +152,7 @@ protected:
 
 private:
     VehicleRef vehicle_; // the vehicle the screen works on, as handed over
+    const HotekiLinks links_;
     void build();
     QWidget* buildTitleRow();
     QWidget* buildPhraseRow();

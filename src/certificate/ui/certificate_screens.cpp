@@ -11,9 +11,9 @@
 namespace lm::certificate
 {
 
-void registerScreens()
+void registerScreens(const HotekiLinks& links)
 {
-    Screen_Register<ScreenId::HotekiForm, HotekiForm>();
+    Screen_Register<ScreenId::HotekiForm, HotekiForm>([links] { return new HotekiForm(links); });
     Screen_Register<ScreenId::DaichoForm, DaichoForm>();
     Screen_Register<ScreenId::HtkReportForm, HtkReportForm>();
     Screen_Register<ScreenId::eHotekiCheckForm, eHotekiCheckForm>();

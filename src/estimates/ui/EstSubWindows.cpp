@@ -481,25 +481,24 @@ template <typename W> W& windowOf(MitsumoriForm& form)
 
 } // namespace
 
-void installEstimateWindows()
+bool EstSubWindow_Open(MitsumoriForm& form, int window, int row)
 {
-    auto& hooks = MitsumoriForm::windowHooks();
-    hooks[WinItem] = [](MitsumoriForm& f, int) {
-        windowOf<ItemWindow>(f).open();
+    switch (window) {
+    case WinItem:
+        windowOf<ItemWindow>(form).open();
         return true;
-    };
-    hooks[WinWeightTax] = [](MitsumoriForm& f, int row) {
-        windowOf<WeightTaxWindow>(f).open(row);
+    case WinWeightTax:
+        windowOf<WeightTaxWindow>(form).open(row);
         return true;
-    };
-    hooks[WinInsurance] = [](MitsumoriForm& f, int row) {
-        windowOf<InsuranceWindow>(f).open(row);
+    case WinInsurance:
+        windowOf<InsuranceWindow>(form).open(row);
         return true;
-    };
-    hooks[WinDiscount] = [](MitsumoriForm& f, int row) {
-        windowOf<DiscountWindow>(f).open(row);
+    case WinDiscount:
+        windowOf<DiscountWindow>(form).open(row);
         return true;
-    };
+    default:
+        return false;
+    }
 }
 
 } // namespace lm::estimates

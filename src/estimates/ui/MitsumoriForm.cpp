@@ -63,30 +63,29 @@ void setButtonColour(QPushButton* b, int colour)
 
 } // namespace
 
-MitsumoriForm::VehiclePicker& MitsumoriForm::vehiclePicker()
+namespace
 {
-    static VehiclePicker picker = [](QWidget* parent, QString& stored, QString& shown) {
-        VehicleSearchDialog dialog(parent, SearchFromEstimate);
-        dialog.setScheduleSwitch(true);
-        dialog.setSindanLimit(settings::prtIni().SindanLimit());
-        dialog.setScheduleVariant(settings::prtIni().SindanLimit());
-        dialog.exec();
-        if (dialog.resultCode() == 1)
-            return false;
-        stored = dialog.searchCarId();
-        shown = dialog.carIdDisp();
-        return true;
-    };
-    return picker;
+
+// The vehicle search of the opening in the program's dialog.
+bool askVehicle(QWidget* parent, QString& stored, QString& shown)
+{
+    VehicleSearchDialog dialog(parent, SearchFromEstimate);
+    dialog.setScheduleSwitch(true);
+    dialog.setSindanLimit(settings::prtIni().SindanLimit());
+    dialog.setScheduleVariant(settings::prtIni().SindanLimit());
+    dialog.exec();
+    if (dialog.resultCode() == 1)
+        return false;
+    stored = dialog.searchCarId();
+    shown = dialog.carIdDisp();
+    return true;
 }
 
-std::array<MitsumoriForm::WindowHook, kWindows>& MitsumoriForm::windowHooks()
-{
-    static std::array<WindowHook, kWindows> hooks;
-    return hooks;
-}
+} // namespace
 
-MitsumoriForm::MitsumoriForm() : Screen(ScreenId::MitsumoriForm)
+MitsumoriForm::MitsumoriForm(VehiclePicker pickVehicle)
+    : Screen(ScreenId::MitsumoriForm),
+      pickVehicle_(pickVehicle ? std::move(pickVehicle) : VehiclePicker(askVehicle))
 {
     guardsEntries = true;
     focusColour_ = new ButtonFocusColour(this);
@@ -138,7 +137,7 @@ void MitsumoriForm::Form_Activate()
     for (QFrame* f : Picture1)
         f->hide();
     QString stored, shown;
-    if (!vehiclePicker()(this, stored, shown)) {
+    if (!pickVehicle_(this, stored, shown)) {
         opening_ = false;
         closeScreen();
         return;
@@ -349,7 +348,7 @@ void MitsumoriForm::SSCommand2_Click(int index)
         SubWindow_Show(WinService, 2640, 90);
         break;
     case EstGroupOpen::ItemWindow:
-        openByHook(WinItem, -1);
+        openSubWindow(WinItem, -1);
         break;
     default:
         apply();
@@ -360,12 +359,10 @@ void MitsumoriForm::SSCommand2_Click(int index)
     }
 }
 
-void MitsumoriForm::openByHook(int window, int row)
+void MitsumoriForm::openSubWindow(int window, int row)
 {
-    WindowHook& hook = windowHooks()[size_t(window)];
-    if (!hook || !hook(*this, row)) {
-        if (!hook)
-            EstWindow_NotBuilt(window);
+    if (!EstSubWindow_Open(*this, window, row)) {
+        EstWindow_NotBuilt(window);
         // The button that asked for the window is at rest again.
         if (s_.groupBtn >= 10)
             s_.groupColor[size_t(s_.groupBtn)] = kButtonFace;
@@ -491,14 +488,14 @@ void MitsumoriForm::TDBGrid1_DblClick(int k)
         break;
     case EstDblAction::WeightTax:
         s_.curGroup = GrpExpense;
-        openByHook(WinWeightTax, row);
+        openSubWindow(WinWeightTax, row);
         break;
     case EstDblAction::Insurance:
         s_.curGroup = GrpExpense;
-        openByHook(WinInsurance, row);
+        openSubWindow(WinInsurance, row);
         break;
     case EstDblAction::DiscountCalc:
-        openByHook(WinDiscount, row);
+        openSubWindow(WinDiscount, row);
         break;
     default:
         break;

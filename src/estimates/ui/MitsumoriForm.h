@@ -38,7 +38,10 @@ class MitsumoriForm : public Screen
 {
     Q_OBJECT
 public:
-    MitsumoriForm();
+    // The vehicle search of the opening: the stored and the shown ID of the vehicle picked; false when none
+    // was. Unset, the screen asks in the vehicle-search dialog; tests pick without it.
+    using VehiclePicker = std::function<bool(QWidget* parent, QString& storedId, QString& shownId)>;
+    explicit MitsumoriForm(VehiclePicker pickVehicle = {});
     ~MitsumoriForm() override;
 
     void Form_Load() override;
@@ -69,16 +72,6 @@ public:
     EstScreen& screen() { return s_; }
     bool closed() const { return closed_; }
     bool filled() const { return !firstActivate_; }
-
-    // The vehicle search of the opening: the stored and the shown ID of the vehicle picked; false when none
-    // was. The default asks in the vehicle-search dialog; tests pick without it.
-    using VehiclePicker = std::function<bool(QWidget* parent, QString& storedId, QString& shownId)>;
-    static VehiclePicker& vehiclePicker();
-    // The windows of a later build (1 item registration, 2 weight tax, 3 insurance, 5 the discount from a
-    // final amount): given the screen and the line, they open their window (SubWindow_Show) and return
-    // true. Unset, the window says it is not built.
-    using WindowHook = std::function<bool(MitsumoriForm& form, int row)>;
-    static std::array<WindowHook, kWindows>& windowHooks();
 
     // Controls, by the names and indexes of the screen.
     std::array<QLabel*, 17> SSPanel1{};
@@ -112,6 +105,7 @@ protected:
     bool hasUnsavedEntries() const override;
 
 private:
+    const VehiclePicker pickVehicle_;
     void build();
     QWidget* buildHeader();
     QWidget* buildTotals();
@@ -125,7 +119,7 @@ private:
     int currentRow(int grid) const;
     int currentColumn(int grid) const;
     void openAmountInput(int group, int row, int column, int left, int top);
-    void openByHook(int window, int row);
+    void openSubWindow(int window, int row);
     void end(ScreenOutcome<> outcome);
     void closeScreen();
 

@@ -1,6 +1,5 @@
 #include "estimates/ui/estimate_screens.h"
 
-#include "estimates/ui/EstSubWindows.h"
 #include "estimates/ui/MitsumoriDelForm.h"
 #include "estimates/ui/MitsumoriForm.h"
 #include "estimates/ui/MitsumoriSetForm.h"
@@ -9,12 +8,12 @@
 namespace lm::estimates
 {
 
-void registerScreens()
+void registerScreens(const MitsumoriForm::VehiclePicker& pickVehicle)
 {
-    Screen_Register<ScreenId::MitsumoriForm, MitsumoriForm>();
+    Screen_Register<ScreenId::MitsumoriForm, MitsumoriForm>(
+        [pickVehicle] { return new MitsumoriForm(pickVehicle); });
     Screen_Register<ScreenId::MitsumoriSetForm, MitsumoriSetForm>();
     Screen_Register<ScreenId::MitsumoriDelForm, MitsumoriDelForm>();
-    installEstimateWindows();
 }
 
 } // namespace lm::estimates

@@ -1,10 +1,13 @@
 #pragma once
 // The screens of the estimate in the screen registry.
 
+#include "estimates/ui/MitsumoriForm.h"
+
 namespace lm::estimates
 {
 
-// Registers the screens of this area in the screen registry, one line a screen.
-void registerScreens();
+// Registers the screens of this area in the screen registry, one line a screen; the estimate picks its
+// vehicle through `pickVehicle` (unset: the vehicle-search dialog).
+void registerScreens(const MitsumoriForm::VehiclePicker& pickVehicle = {});
 
 } // namespace lm::estimates

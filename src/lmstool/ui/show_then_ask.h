@@ -33,6 +33,10 @@ public:
         return asks_->ask(request);
     }
     void beep(int soundType) override { asks_->beep(soundType); }
+    void showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back) override
+    {
+        asks_->showStatus(text, fore, back);
+    }
 
 private:
     std::function<void()> show_;

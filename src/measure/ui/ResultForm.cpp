@@ -39,12 +39,6 @@ const settings::MesIniSettings& resultMes()
 }
 } // namespace
 
-std::function<QString()>& ResultForm::boardCarIdDisp()
-{
-    static std::function<QString()> hook;
-    return hook;
-}
-
 std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, const QString& title,
                                             int preselect)
 {
@@ -58,7 +52,7 @@ std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, cons
     return Choice{codeSelection().SelName, codeSelection().SelText2};
 }
 
-ResultForm::ResultForm() : Screen(ScreenId::ResultForm)
+ResultForm::ResultForm(BoardSelectionPorts board) : Screen(ScreenId::ResultForm), board_(std::move(board))
 {
     setWindowTitle(QStringLiteral("検査機器等による検査"));
     setMinimumSize(1000, 650);
@@ -160,8 +154,7 @@ void ResultForm::Form_Activate()
     const auto& sys = settings::sysIni();
     SSFrame1_[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1_[1]->setVisible(sys.OrderNoDigits() != 0);
-    const QString board = boardCarIdDisp() ? boardCarIdDisp()() : QString();
-    const CarIdBoxes boxes = Result_CarIdBoxes(board, s_.SavedCarId);
+    const CarIdBoxes boxes = Result_CarIdBoxes(board_.plate().value_or(QString()), s_.SavedCarId);
     for (int i = 0; i < 4; ++i)
         imText1_[size_t(i)]->setText(boxes.text[size_t(i)]);
     imText1_[0]->move(boxes.officeLeft / kResultTw, imText1_[0]->y());

@@ -4,6 +4,7 @@
 // builds can correct values and register them. The screen binds the plain state of result_screen and
 // result_edit to its labels.
 
+#include "base/board_selection.h"
 #include "lmstool/ui/screen.h"
 #include "measure/result_edit.h"
 #include "measure/ui/result_panel.h"
@@ -29,7 +30,9 @@ class ResultForm : public Screen
 {
     Q_OBJECT
 public:
-    ResultForm();
+    // `board`: the job the board has selected, whose plate (class number first for some vehicles) the
+    // vehicle boxes show.
+    explicit ResultForm(BoardSelectionPorts board = {});
 
     void Form_Load() override;
     // Who opens the screen, before it loads.
@@ -52,10 +55,6 @@ public:
     ImNumber* ImNumber1() const { return ImNumber1_; }
     const ResultState& state() const { return s_; }
 
-    // The board's text of the selected vehicle (class number first for some vehicles); set by the main
-    // window.
-    static std::function<QString()>& boardCarIdDisp();
-
 protected:
     void showEvent(QShowEvent* event) override;
     // Opened from the measuring-key screen, closing goes back to it without enabling the menus.
@@ -63,6 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const BoardSelectionPorts board_;
     ResultOpen open_;
     void bind();
     void closeScreen();

@@ -135,8 +135,7 @@ void SokkeyForm::Form_Activate()
     }
     const auto& sys = settings::sysIni();
     // The board's display form of the vehicle ID, as the result screen shows it.
-    const auto& board = ResultForm::boardCarIdDisp();
-    SSPanel1_[0]->setText(board ? board() : s_.carId);
+    SSPanel1_[0]->setText(board_.plate().value_or(s_.carId));
     SSFrame1_[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1_[1]->setVisible(sys.OrderNoDigits() != 0);
     SSPanel1_[1]->setText(s_.index.受注番号);

@@ -4,6 +4,7 @@
 // on the record-book picture with the dates and the mileage, the noise class of the vehicle and the road
 // test. The widget binds the plain state of sokkey_open, sokkey_keys, sokkey_panel and sokkey_register.
 
+#include "base/board_selection.h"
 #include "lmstool/ui/screen.h"
 #include "measure/gauge_link.h"
 #include "measure/sokkey_moves.h"
@@ -37,7 +38,7 @@ class SokkeyForm : public Screen
     Q_OBJECT
 public:
     // The screen whose tread and pad fields the gauge link fills through `gauge`.
-    explicit SokkeyForm(GaugePorts gauge = {});
+    explicit SokkeyForm(GaugePorts gauge = {}, BoardSelectionPorts board = {});
 
     void Form_Load() override;
     // How it opens (0 from the menu, 1 after a completion print), handed over before it loads.
@@ -106,6 +107,7 @@ protected:
 
 private:
     const GaugePorts gauge_;
+    const BoardSelectionPorts board_; // the job the board has selected: its plate as the board shows it
     VehicleOpen open_;
     void buildItems(QWidget* tab);
     void buildTyres(QWidget* tab);

@@ -81,7 +81,8 @@ ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double 
 }
 } // namespace
 
-SokkeyForm::SokkeyForm(GaugePorts gauge) : Screen(ScreenId::SokkeyForm), gauge_(std::move(gauge))
+SokkeyForm::SokkeyForm(GaugePorts gauge, BoardSelectionPorts board)
+    : Screen(ScreenId::SokkeyForm), gauge_(std::move(gauge)), board_(std::move(board))
 {
     setWindowTitle(QStringLiteral("測定キー入力"));
     guardsEntries = true;

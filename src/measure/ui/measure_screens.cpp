@@ -7,10 +7,11 @@
 namespace lm::measure
 {
 
-void registerScreens(const GaugePorts& gauge)
+void registerScreens(const GaugePorts& gauge, const BoardSelectionPorts& board)
 {
-    Screen_Register<ScreenId::ResultForm, ResultForm>();
-    Screen_Register<ScreenId::SokkeyForm, SokkeyForm>([gauge] { return new SokkeyForm(gauge); });
+    Screen_Register<ScreenId::ResultForm, ResultForm>([board] { return new ResultForm(board); });
+    Screen_Register<ScreenId::SokkeyForm, SokkeyForm>(
+        [gauge, board] { return new SokkeyForm(gauge, board); });
 }
 
 } // namespace lm::measure

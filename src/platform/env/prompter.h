@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace lm
 {
@@ -52,6 +53,14 @@ public:
     virtual int ask(const MessageRequest& request) = 0;
     // The platform's default beep (and MessageBeep with a sound type).
     virtual void beep(int soundType = 0) { (void)soundType; }
+    // The main window's status panel: the text in its colours, 0xAARRGGBB (none: the system's button-text
+    // and button-face colours). A prompter without a main window shows nothing.
+    virtual void showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back)
+    {
+        (void)text;
+        (void)fore;
+        (void)back;
+    }
 };
 
 // The installed prompter. Without one (companion tools), a fallback logs the message and answers the

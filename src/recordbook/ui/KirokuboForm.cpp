@@ -461,8 +461,8 @@ void KirokuboForm::Form_Unload(int& cancel)
     // Opened from the record sheet (with or without a handheld terminal): back to it, or it closes too.
     const bool fromSheet = s_.Tag == 4 || s_.Tag == 10;
     const UnloadRoute route = Unload_Route(fromSheet ? 4 : s_.FormMode, QString::number(s_.Tag),
-                                           job_.ReturnToSheet, job_.job.OpenMeasureKeys);
-    UnloadRoute_Apply(this, route, vehicle_);
+                                           job_.ReturnToSheet, job_.job.OpenMeasureKeys, vehicle_);
+    UnloadRoute_Apply(this, route);
 }
 
 } // namespace lm::recordbook

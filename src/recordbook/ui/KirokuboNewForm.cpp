@@ -673,8 +673,9 @@ void KirokuboNewForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hideForUnload();
-    const UnloadRoute route = Unload_Route(s_.sel.formMode, tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
-    UnloadRoute_Apply(this, route, vehicle_);
+    const UnloadRoute route =
+        Unload_Route(s_.sel.formMode, tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys, vehicle_);
+    UnloadRoute_Apply(this, route);
 }
 
 } // namespace lm::recordbook

@@ -38,25 +38,24 @@ void Screen_CloseWindow(QWidget* screen)
         screen->close();
 }
 
-void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route, const VehicleRef& vehicle)
+void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route)
 {
-    if (route.action == OpenerAction::Load) {
-        // The measurement-key screen opens once this one has gone, in the route's mode, and keeps the menus
-        // off.
+    if (route.open) {
+        // The screen opens once this one has gone (the measurement keys in the route's mode) and keeps the
+        // menus off.
         QMdiArea* area = Screen_WorkArea(screen);
         QWidget* anchor = area ? area->viewport() : nullptr;
-        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp,
-                           [anchor, opening = Screen_OpeningOn(*route.opener, route.formMode, vehicle)] {
-                               bool unused = false;
-                               Menu_Enable(false, unused, false);
-                               Screen_OpenBeside(anchor, opening);
-                           });
+        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp, [anchor, opening = *route.open] {
+            bool unused = false;
+            Menu_Enable(false, unused, false);
+            Screen_OpenBeside(anchor, opening);
+        });
         return;
     }
     QMdiSubWindow* opener = route.opener ? Screen_OpenerWindow(screen, *route.opener) : nullptr;
     if (!opener)
         return;
-    if (route.action == OpenerAction::Unload) {
+    if (route.openerEnd == ScreenEnd::Close) {
         opener->close();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // How a record-book print screen closes in the main window's work area: the screen that opened it, and
-// the route of Unload_Route applied — the measurement-key screen opened once this one has gone, or the
-// opener restored (its current tab focused, the menus kept off) or closed with it.
+// the route of Unload_Route applied — the screen it opens (the measurement keys) once this one has gone, or
+// the opener shown again (its current tab focused, the menus kept off) or closed with it.
 
 #include "base/screen_handover.h"
 #include "recordbook/call_mode.h"
@@ -20,7 +20,7 @@ QMdiArea* Screen_WorkArea(QWidget* from);
 QMdiSubWindow* Screen_OpenerWindow(QWidget* from, ScreenId opener);
 // Closes the screen's window (or the screen outside a work area).
 void Screen_CloseWindow(QWidget* screen);
-// Applies the route when `screen`, which worked on `vehicle`, closes: a screen the route opens opens on it.
-void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route, const VehicleRef& vehicle);
+// Applies the route when `screen` closes.
+void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route);
 
 } // namespace lm::recordbook

@@ -8,10 +8,10 @@
 namespace lm::reports
 {
 
-void registerScreens()
+void registerScreens(const BoardSelectionPorts& board)
 {
-    Screen_Register<ScreenId::SijiprtForm, SijiprtForm>();
-    Screen_Register<ScreenId::ReportForm, ReportForm>();
+    Screen_Register<ScreenId::SijiprtForm, SijiprtForm>([board] { return new SijiprtForm(board); });
+    Screen_Register<ScreenId::ReportForm, ReportForm>([board] { return new ReportForm(board); });
     Screen_Register<ScreenId::KarteForm, KarteForm>();
 }
 

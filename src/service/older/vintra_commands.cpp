@@ -164,7 +164,7 @@ ScreenOutcome<> VintraLoad_Schedule(VintraSnapshot& s, const QString& carId)
     const int32_t bits = s.ops->index().進捗状況1;
     s.judgeBits.reset();
     s.stage = stageOf(bits);
-    const QString display = serviceHooks().curCarIdDisp ? serviceHooks().curCarIdDisp() : carId;
+    const QString display = s.boardPlate.value_or(carId);
     // Old-style plates show the class number first, as the board's display text has it.
     s.plate.text = Vintra_PlateOf(s.ops->vehicle().旧ナンバープレート && !display.isEmpty() ? display : carId,
                                   RegNo_Convert(carId, 1));

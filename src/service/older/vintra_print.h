@@ -4,6 +4,7 @@
 // them in when it registers the screens. A sheet is one document: its layout, its offsets, the header and
 // one body.
 
+#include "base/board_selection.h"
 #include "store/car_model_master.h"
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
@@ -50,10 +51,12 @@ struct VintraSheet {
 
 enum class VintraPrinted { Printed, NoPrinter, NotDelivered };
 
-// The outside world of the older-family screens: the printer their sheets go to. Handed to
-// service::registerScreens, which hands it to each screen; unset, a sheet finds no printer.
+// The outside world of the older-family screens: the printer their sheets go to, and the job the board
+// has selected (its plate as the board shows it). Handed to service::registerScreens, which hands it to
+// each screen; unset, a sheet finds no printer and the plate is shown from the vehicle ID.
 struct VintraPorts {
     std::function<VintraPrinted(const VintraSheet&)> print;
+    BoardSelectionPorts board{};
 };
 
 } // namespace lm::service

@@ -60,8 +60,9 @@ struct VintraSnapshot {
     std::array<qint32, 3> styleBack{kVintraWhite, kVintraWhite, kVintraWhite}; // the driving styles
     QString usageHint;                                                         // under the grid
     QString carId;
-    int lastIndex = 0; // the last row of the interval table
-    int stage = 1;     // 1 completion, 0 pre-inspection
+    std::optional<QString> boardPlate; // the job's plate as the board shows it (none without a board)
+    int lastIndex = 0;                 // the last row of the interval table
+    int stage = 1;                     // 1 completion, 0 pre-inspection
     std::optional<uint32_t> judgeBits;
     bool firstActivate = true; // not opened yet: the commands do nothing but close
     bool mileageWarned = false;

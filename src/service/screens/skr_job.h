@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <optional>
 
 namespace lm::service
 {
@@ -37,6 +38,10 @@ enum class SkrScreen { Diagnosis, FollowUp };
 struct SkrJob {
     SkrScreen screen = SkrScreen::Diagnosis;
     QString carId; // display form
+    // The job's plate as the board shows it, and whether the board's job is a 中古新規 one (none and false
+    // without a board).
+    std::optional<QString> boardPlate;
+    bool chukoShinki = false;
 
     IndexRec index;
     KokyakuRec customer;

@@ -136,12 +136,6 @@ void previousLoadedPanel(const SkrJob& job, SkrHeader& h)
 
 } // namespace
 
-ServiceHooks& serviceHooks()
-{
-    static ServiceHooks hooks;
-    return hooks;
-}
-
 void Skr_SplitAddress(const QString& address, const std::function<bool(const QString&)>& fits, QString& first,
                       QString& second, bool trailing)
 {
@@ -314,7 +308,7 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
     Skr_SplitAddress(job.customer.依頼者住所, addressFits, h.address1, h.address2);
     h.orderVisible = settings::sysIni().OrderNoDigits() != 0;
     h.orderNo = h.orderVisible ? job.index.受注番号 : QString();
-    h.plate = serviceHooks().curCarIdDisp ? serviceHooks().curCarIdDisp() : job.carId;
+    h.plate = job.boardPlate.value_or(job.carId);
     if (const auto car = CodeList_Name(QStringLiteral("車名"), int(job.model.車名コード)))
         h.carName = *car;
     h.model = job.model.型式;

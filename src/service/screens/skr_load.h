@@ -14,14 +14,6 @@
 namespace lm::service
 {
 
-// What the main window knows of the selected job: its display text on the board and whether it is a
-// 中古新規 job. Filled by the main window; unset outside the program.
-struct ServiceHooks {
-    std::function<QString()> curCarIdDisp;
-    std::function<bool()> curChukoShinki;
-};
-ServiceHooks& serviceHooks();
-
 // The header of a service screen.
 struct SkrHeader : VehicleHeader {
     QVariant receptionDate;

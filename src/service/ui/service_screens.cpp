@@ -15,7 +15,7 @@ namespace lm::service
 
 void registerScreens(const VintraPorts& vintra)
 {
-    Screen_Register<ScreenId::SKRMainForm, SKRMainForm>();
+    Screen_Register<ScreenId::SKRMainForm, SKRMainForm>([vintra] { return new SKRMainForm(vintra.board); });
     Screen_Register<ScreenId::AfterMenteForm, AfterMenteForm>();
     Screen_Register<ScreenId::SKRMst1Form, SKRMst1Form>();
     Screen_Register<ScreenId::SKRMst2Form, SKRMst2Form>();

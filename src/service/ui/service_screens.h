@@ -8,7 +8,8 @@ namespace lm::service
 {
 
 // Registers the service screens under their form names; the older family's screens print their sheets
-// through `vintra` (the program hands the chart library's print routine; unset, no printer).
+// through `vintra` (the program hands the chart library's print routine; unset, no printer), and they and
+// the diagnosis screen show the plate of the job `vintra.board` says is selected on the progress board.
 void registerScreens(const VintraPorts& vintra = {});
 
 } // namespace lm::service

@@ -153,16 +153,25 @@ protected:
     }
 
     // The screen opened in `mode` (the certificate screen's kRegisterFromCertificate, else the menu's) as
-    // its first activation fills it, printing onto the recorder.
+    // its first activation fills it, printing onto the recorder; `opened` is what the opening returned.
     certificate::DaichoSnapshot open(int mode = 0)
     {
         certificate::DaichoSnapshot s;
         s.formMode = mode;
-        certificate::Daicho_Open(s);
+        opened = certificate::Daicho_Open(s);
         print::usePreviewTarget(sheets);
         AllDB_Close();
         return s;
     }
+    // The outcome of a rule that moves the focus to a control, the screen staying.
+    static certificate::DaichoOutcome focusOn(certificate::DaichoControl array, int index)
+    {
+        certificate::DaichoOutcome o;
+        o.request.focus = Control<certificate::DaichoControl>{array, index};
+        return o;
+    }
+    static certificate::DaichoOutcome stays() { return certificate::DaichoOutcome::stay(); }
+    static certificate::DaichoOutcome closes() { return certificate::DaichoOutcome::close(); }
     // The start, end and start row typed in the boxes, several rows chosen.
     static void range(certificate::DaichoSnapshot& s, int from, int to, int row)
     {
@@ -208,6 +217,7 @@ protected:
     }
 
     SheetRecorder sheets;
+    certificate::DaichoOutcome opened;
 };
 
 } // namespace lm::test

@@ -109,7 +109,7 @@ TEST_P(RegisterPaper, EverySheetKeepsItsRowsInTheirColumns)
             addCertificate(kFirst + i, 2, 0, QString(), false);
     }
     DaichoSnapshot s = open();
-    ASSERT_FALSE(s.closeRequest);
+    ASSERT_EQ(opened, stays());
     range(s, kFirst, kFirst + kRows - 1, 1);
     DrawnItems drawn;
     Daicho_Command(s, 0);

@@ -14,12 +14,12 @@ class RegisterDeleteTest : public RegisterTest
 {
 protected:
     // The delete command over a range, both questions answered Yes.
-    void deleteRange(DaichoSnapshot& s, int from, int to)
+    DaichoOutcome deleteRange(DaichoSnapshot& s, int from, int to)
     {
         range(s, from, to, 1);
         prompter.answer(AnsYes);
         prompter.answer(AnsYes);
-        Daicho_Command(s, 3);
+        return Daicho_Command(s, 3);
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(RegisterDeleteTest, RangeSkipsGapsAndTakesEachVehicleOutOfTheCountsOnce)
     addCertificate(9, 2, 1);
     writeMonth({{2, 5}, {32, 5}});
     DaichoSnapshot s = open();
-    deleteRange(s, 1, 6);
+    const DaichoOutcome deleted = deleteRange(s, 1, 6);
     ASSERT_GE(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("保安基準適合証交付ﾃﾞｰﾀ削除確認"));
     EXPECT_EQ(prompter.asked[0].text,
@@ -52,7 +52,7 @@ TEST_F(RegisterDeleteTest, RangeSkipsGapsAndTakesEachVehicleOutOfTheCountsOnce)
     EXPECT_EQ(monthCount(2, 0), 2);
     EXPECT_EQ(monthCount(2, 3), 2);
     // The screen stays with the numbers left.
-    EXPECT_FALSE(s.closeRequest);
+    EXPECT_EQ(deleted, stays());
     EXPECT_EQ(s.firstNo, 9);
     EXPECT_EQ(s.lastPanel, QStringLiteral("9"));
     EXPECT_EQ(s.number[0].value, 9);
@@ -84,13 +84,13 @@ TEST_F(RegisterDeleteTest, ARowWithoutCertificateDataIsDeletedAndNamed)
     addCertificate(10, 2, 1);
     writeMonth({{2, 4}});
     DaichoSnapshot s = open();
-    deleteRange(s, 1, 3);
+    const DaichoOutcome deleted = deleteRange(s, 1, 3);
     for (int n : {1, 2, 3})
         EXPECT_FALSE(registered(n)) << n;
     EXPECT_EQ(monthCount(2, 0), 2);
     EXPECT_EQ(prompter.last().title, QStringLiteral("台帳データ削除"));
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("交付番号 2 は車両の保険データがないため")));
-    EXPECT_FALSE(s.closeRequest);
+    EXPECT_EQ(deleted, stays());
 }
 
 TEST_F(RegisterDeleteTest, AMonthFileThatCannotBeWrittenNamesTheNumberAndTheRunGoesOn)
@@ -100,14 +100,14 @@ TEST_F(RegisterDeleteTest, AMonthFileThatCannotBeWrittenNamesTheNumberAndTheRunG
     addCertificate(5, 2, 1);
     QDir().mkpath(monthPath()); // a folder where the month file should be
     DaichoSnapshot s = open();
-    deleteRange(s, 1, 2);
+    const DaichoOutcome deleted = deleteRange(s, 1, 2);
     EXPECT_FALSE(registered(1));
     EXPECT_FALSE(registered(2));
     EXPECT_EQ(prompter.last().title, QStringLiteral("台帳データ削除"));
     EXPECT_TRUE(prompter.last().text.startsWith(
         QStringLiteral("交付番号 1、2 は削除しましたが、交付実績ﾌｧｲﾙを更新できなかった")))
         << prompter.last().text.toStdString();
-    EXPECT_FALSE(s.closeRequest);
+    EXPECT_EQ(deleted, stays());
     EXPECT_EQ(s.firstNo, 5);
 }
 
@@ -118,15 +118,12 @@ TEST_F(RegisterDeleteTest, DeletingEveryNumberClosesTheScreenAndNoKeepsEverythin
     range(s, 1, 3, 1);
     prompter.answer(AnsYes);
     prompter.answer(AnsNo); // the second question
-    Daicho_Command(s, 3);
+    EXPECT_EQ(Daicho_Command(s, 3), stays());
     EXPECT_TRUE(registered(1));
-    EXPECT_FALSE(s.closeRequest);
     prompter.answer(AnsNo); // the first question
-    Daicho_Command(s, 3);
-    EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Option, 1}));
-    deleteRange(s, 1, 3);
+    EXPECT_EQ(Daicho_Command(s, 3), focusOn(DaichoControl::SSOption1, 1));
+    EXPECT_EQ(deleteRange(s, 1, 3), closes());
     EXPECT_FALSE(registered(3));
-    EXPECT_TRUE(s.closeRequest);
 }
 
 TEST_F(RegisterDeleteTest, BothResetsClearTheLocalAndTheHostsPrintPosition)
@@ -139,12 +136,11 @@ TEST_F(RegisterDeleteTest, BothResetsClearTheLocalAndTheHostsPrintPosition)
         writeFile(f, saved);
     addCertificates(1, 3);
     DaichoSnapshot s = open();
-    ASSERT_FALSE(s.closeRequest);
+    ASSERT_EQ(opened, stays());
     EXPECT_EQ(s.number[2].value, 8) << "the host's position";
     prompter.answer(AnsYes);
-    Daicho_Command(s, 2);
+    EXPECT_EQ(Daicho_Command(s, 2), closes());
     EXPECT_EQ(prompter.last().title, QStringLiteral("保適交付番号リセット確認"));
-    EXPECT_TRUE(s.closeRequest);
     EXPECT_FALSE(registered(1));
     for (const QString& f : {host, settings::RegisterPosition_LocalPath()}) {
         const settings::RegisterPosition p = settings::RegisterPosition_Read(f);
@@ -165,8 +161,8 @@ TEST_F(RegisterDeleteTest, AHostWithoutItsSettingsFileStopsTheOpening)
 {
     settings::sysIni().OtherPcDbUse = 1;
     addCertificates(1, 2);
-    const DaichoSnapshot s = open();
-    EXPECT_TRUE(s.closeRequest);
+    open();
+    EXPECT_EQ(opened, closes());
     EXPECT_EQ(messages(), QStringList{QStringLiteral(
                               "設定ファイル読み込みエラー！|サーバー側の設定ファイル位置が不正です｡")});
 }

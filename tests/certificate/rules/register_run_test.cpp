@@ -48,9 +48,9 @@ TEST_F(RegisterRunTest, RangeFromRow5FillsTwoSheetsWithTheRowsAboveCounted)
 {
     addCertificates(97, 136);
     DaichoSnapshot s = open();
-    ASSERT_FALSE(s.closeRequest);
+    ASSERT_EQ(opened, stays());
     range(s, 101, 136, 5);
-    Daicho_Command(s, 0);
+    const DaichoOutcome printed = Daicho_Command(s, 0);
     ASSERT_GE(prompter.asked.size(), 3);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("保安基準適合証交付簿印字確認"));
     EXPECT_EQ(prompter.asked[0].text,
@@ -61,7 +61,7 @@ TEST_F(RegisterRunTest, RangeFromRow5FillsTwoSheetsWithTheRowsAboveCounted)
     EXPECT_TRUE(prompter.asked[2].text.endsWith(
         QStringLiteral("プリンタに2枚目の交付簿をセットし印字可状態にして下さい。")));
     ASSERT_EQ(sheets.sheets.size(), 2);
-    EXPECT_FALSE(s.closeRequest);
+    EXPECT_EQ(printed, stays());
     // Row 5 of the first sheet holds 101: 4 pitches below the first row.
     int i = 0;
     ASSERT_TRUE(print::Layout_FindItem(QStringLiteral("交付番号"), i));
@@ -162,8 +162,7 @@ TEST_F(RegisterRunTest, CancelAtTheSecondSheetKeepsThePositionAfterTheFirst)
     prompter.answer(AnsYes);
     prompter.answer(AnsOk);
     prompter.answer(AnsCancel);
-    Daicho_Command(s, 0);
-    EXPECT_FALSE(s.closeRequest);
+    EXPECT_EQ(Daicho_Command(s, 0), stays());
     EXPECT_EQ(pdfs().size(), 1);
     const settings::RegisterPosition p = position();
     EXPECT_EQ(p.row, 20);
@@ -182,10 +181,9 @@ TEST_F(RegisterRunTest, ASheetThatFailsIsNeitherPrintedNorRecorded)
          QStringLiteral("UPDATE %T SET 車両ID = NULL WHERE 交付番号 = 25"));
     DaichoSnapshot s = open();
     range(s, 1, 30, 1);
-    Daicho_Command(s, 0);
+    EXPECT_EQ(Daicho_Command(s, 0), closes());
     EXPECT_EQ(sheets.sheets.size(), 1);
     EXPECT_EQ(sheets.aborted, 1);
-    EXPECT_TRUE(s.closeRequest);
     EXPECT_EQ(prompter.last().title, QStringLiteral("台帳印字"));
     EXPECT_EQ(position().row, 20);
     EXPECT_EQ(position().lastNo, 20);
@@ -229,11 +227,11 @@ TEST_F(RegisterRunTest, NoPrinterLeavesThePositionAsItWas)
     qputenv("PATH", tools.toLocal8Bit() + ':' + savedPath);
     settings::sysIni().PrinterName = QStringLiteral("Other");
     range(s, 3, 5, 4);
-    Daicho_Command(s, 0);
+    const DaichoOutcome printed = Daicho_Command(s, 0);
     qputenv("PATH", savedPath);
     EXPECT_TRUE(
         messages().contains(QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡\r\n処理を中断します｡")));
-    EXPECT_TRUE(s.closeRequest);
+    EXPECT_EQ(printed, closes());
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(position().row, 3);
     EXPECT_EQ(position().lastNo, 2);

@@ -21,7 +21,7 @@ TEST_F(RegisterScreenTest, OpeningFromTheMenuAndFromCertificatePrinting)
     writeFile(settings::RegisterPosition_LocalPath(),
               cp932::encode(QStringLiteral("[印字条件2]\r\n前回印字行=19\r\n前回印字終了番号=6\r\n")));
     DaichoSnapshot s = open();
-    ASSERT_FALSE(s.closeRequest);
+    ASSERT_EQ(opened, stays());
     EXPECT_FALSE(s.firstActivate);
     EXPECT_EQ(s.firstPanel, QStringLiteral("5"));
     EXPECT_EQ(s.lastPanel, QStringLiteral("9"));
@@ -44,8 +44,7 @@ TEST_F(RegisterScreenTest, OpeningFromTheMenuAndFromCertificatePrinting)
     EXPECT_TRUE(s.number[0].readOnly);
     EXPECT_FALSE(s.deleteVisible);
     EXPECT_FALSE(s.severalRowsEnabled);
-    Number_GotFocus(s, 0);
-    EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Number, 2}));
+    EXPECT_EQ(Number_GotFocus(s, 0), focusOn(DaichoControl::ImNumber1, 2));
     EXPECT_EQ(Daicho_HelpText(s, 6),
               QStringLiteral("キャンセル\r\n　処理を中断して　作業進捗画面へ戻ります。\r\n"
                              "　但し交付番号９のデータは既に実績へ加算されています。"));
@@ -62,14 +61,14 @@ TEST_F(RegisterScreenTest, AnEmptyRegisterOrAnUnreadableLayoutClosesTheScreen)
 {
     addCertificate(1000000); // an electronic-range number: not printed in the register
     DaichoSnapshot s = open();
-    EXPECT_TRUE(s.closeRequest);
+    EXPECT_EQ(opened, closes());
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("保安基準適合証交付簿|交付簿へ印字する適合証データはありません！")});
     addCertificate(1);
     prompter.asked.clear();
     setLayout(QStringLiteral("台帳(ない様式)"));
     s = open();
-    EXPECT_TRUE(s.closeRequest);
+    EXPECT_EQ(opened, closes());
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("交付簿のレイアウトファイル「台帳(ない様式).txt」を読み込めません｡"));
 }
@@ -97,28 +96,24 @@ TEST_F(RegisterScreenTest, OptionsSwitchTheEndBoxAndEnterMovesOn)
     Option_Click(s, 9);
     EXPECT_EQ(s.subtotalOption, 3);
 
-    const std::pair<std::pair<int, bool>, RegisterFocus> enters[] = {
-        {{0, false}, {RegisterFocus::Number, 2}},
-        {{0, true}, {RegisterFocus::Number, 1}},
-        {{1, true}, {RegisterFocus::Number, 2}},
-        {{2, true}, {RegisterFocus::Option, 3}},
+    using enum DaichoControl;
+    const std::pair<std::pair<int, bool>, DaichoOutcome> enters[] = {
+        {{0, false}, focusOn(ImNumber1, 2)},
+        {{0, true}, focusOn(ImNumber1, 1)},
+        {{1, true}, focusOn(ImNumber1, 2)},
+        {{2, true}, focusOn(SSOption1, 3)},
     };
-    for (const auto& [box, focus] : enters) {
+    for (const auto& [box, moved] : enters) {
         s.number[1].enabled = box.second;
-        Number_Enter(s, box.first);
-        EXPECT_EQ(s.focus, focus) << box.first;
+        EXPECT_EQ(Number_Enter(s, box.first), moved) << box.first;
     }
     s.doubleSided = 1;
     s.sideOption = 5;
-    Number_Enter(s, 1);
-    EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Option, 5}));
+    EXPECT_EQ(Number_Enter(s, 1), focusOn(SSOption1, 5));
     s.subtotalEnabled = false;
-    Number_Enter(s, 2);
-    EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Command, 0}));
-    Option_Enter(s, 1);
-    EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Number, 0}));
-    Option_Enter(s, 2);
-    EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Command, 0}));
+    EXPECT_EQ(Number_Enter(s, 2), focusOn(SSCommand1, 0));
+    EXPECT_EQ(Option_Enter(s, 1), focusOn(ImNumber1, 0));
+    EXPECT_EQ(Option_Enter(s, 2), focusOn(SSCommand1, 0));
 }
 
 TEST_F(RegisterScreenTest, LeavingTheBoxes)
@@ -127,14 +122,13 @@ TEST_F(RegisterScreenTest, LeavingTheBoxes)
     DaichoSnapshot s = open();
     range(s, 3, 3, 1);
     s.printMode = 1;
-    Number_LostFocus(s, 1);
+    EXPECT_EQ(Number_LostFocus(s, 1), stays());
     EXPECT_EQ(s.printMode, 0) << "one number is one row";
     // The last row with subtotals on: the subtotal of that short sheet is asked for.
     s.number[2].value = 20;
     s.subtotalOption = 2;
-    Number_LostFocus(s, 2);
+    EXPECT_EQ(Number_LostFocus(s, 2), focusOn(DaichoControl::SSOption1, 3));
     EXPECT_EQ(s.subtotalOption, 3);
-    EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Option, 3}));
 }
 
 TEST_F(RegisterScreenTest, BadInputGivesTheBoxesMessages)
@@ -153,22 +147,22 @@ TEST_F(RegisterScreenTest, BadInputGivesTheBoxesMessages)
         s.number[0].value = c.start;
         s.number[1].value = c.end;
         s.number[2].value = c.row;
-        Daicho_Command(s, 0);
+        const DaichoOutcome checked = Daicho_Command(s, 0);
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_EQ(prompter.last().title, QStringLiteral("設定ｴﾗｰ"));
         EXPECT_EQ(prompter.last().text, Register_InputMessage(c.code));
         EXPECT_EQ(prompter.last().icon, IconExclamation);
-        EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Number, c.code}));
+        EXPECT_EQ(checked, focusOn(DaichoControl::ImNumber1, c.code));
         EXPECT_TRUE(sheets.sheets.isEmpty());
     }
     // A typed value outside a box's range: its message, the box emptied, unless the mouse is on 中断.
     prompter.asked.clear();
-    Number_OutOfRange(s, 2);
+    EXPECT_EQ(Number_OutOfRange(s, 2), focusOn(DaichoControl::ImNumber1, 2));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("設定ｴﾗｰ|印字開始行の指定が間違っています。")});
     EXPECT_EQ(prompter.last().icon, IconCritical);
     EXPECT_FALSE(s.number[2].value.has_value());
     s.overCancel = true;
-    Number_OutOfRange(s, 0);
+    EXPECT_EQ(Number_OutOfRange(s, 0), stays());
     EXPECT_EQ(prompter.asked.size(), 1);
 }
 
@@ -180,14 +174,14 @@ TEST_F(RegisterScreenTest, AnOldFormatLayoutIsRefusedAtPrint)
     setLayout(QStringLiteral("台帳(様式3)"));
     addCertificates(1, 2);
     DaichoSnapshot s = open();
-    ASSERT_FALSE(s.closeRequest) << "the screen opens";
+    ASSERT_EQ(opened, stays()) << "the screen opens";
     range(s, 1, 2, 1);
-    Daicho_Command(s, 0);
+    const DaichoOutcome refused = Daicho_Command(s, 0);
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral(
                   "保安基準適合証交付簿印字確認|旧フォーマットの「台帳(様式3).txt」を使っているため"
                   "印字できません｡\r\n販売店または製造元へご連絡下さい｡")});
-    EXPECT_EQ(s.focus, (RegisterFocus{RegisterFocus::Option, 1}));
+    EXPECT_EQ(refused, focusOn(DaichoControl::SSOption1, 1));
     EXPECT_TRUE(sheets.sheets.isEmpty());
 }
 

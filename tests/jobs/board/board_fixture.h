@@ -34,7 +34,6 @@ protected:
     }
     void TearDown() override
     {
-        messageHooks() = MessageHooks{};
         form.reset();
         markerState().reset();
         settings::sysIni().reset();

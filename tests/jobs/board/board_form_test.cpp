@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 
+#include "app/flows/main_prompter.h"
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "controls/ImDate.h"
@@ -405,11 +406,19 @@ TEST_F(BoardForm, MessageBoxPausesBothTimersAndGivesBackTheirState)
     open();
     ASSERT_TRUE(form->timerEnabled(1));
     ASSERT_TRUE(form->timerEnabled(2));
-    messageHooks().boardTimerEnabled = [this](int t) { return form->timerEnabled(t); };
-    messageHooks().setBoardTimerEnabled = [this](int t, bool on) { form->setTimerEnabled(t, on); };
+    // The main window's prompter over the board, asking through the watch.
+    app::MainWindowSide side;
+    side.boardTimerEnabled = [this](int t) { return form->timerEnabled(t); };
+    side.setBoardTimerEnabled = [this](int t, bool on) { form->setTimerEnabled(t, on); };
+    const auto shown = [&side](TimerWatch& watch) {
+        app::MainWindowPrompter window(watch, side);
+        setPrompter(&window);
+        Msg_Info(QStringLiteral("x"), QStringLiteral("t"));
+        setPrompter(&watch);
+    };
     {
         TimerWatch watch(*form);
-        Msg_Info(QStringLiteral("x"), QStringLiteral("t"));
+        shown(watch);
         EXPECT_EQ(watch.during, std::make_pair(false, false));
     }
     EXPECT_TRUE(form->timerEnabled(1));
@@ -417,7 +426,7 @@ TEST_F(BoardForm, MessageBoxPausesBothTimersAndGivesBackTheirState)
     form->setTimerEnabled(2, false);
     {
         TimerWatch watch(*form);
-        Msg_Info(QStringLiteral("x"), QStringLiteral("t"));
+        shown(watch);
     }
     EXPECT_TRUE(form->timerEnabled(1));
     EXPECT_FALSE(form->timerEnabled(2));

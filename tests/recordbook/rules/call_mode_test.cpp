@@ -110,33 +110,44 @@ TEST(CallModeTest, ClosingReturnsToOrClosesTheOpener)
         const char* tag;
         bool back;
         const char* opener;
-        OpenerAction action;
-        int formMode;
+        ScreenEnd openerEnd;
         bool menus;
+        bool focusTab;
     };
+    using enum ScreenEnd;
     const Case cases[] = {
-        {0, "0", true, "", OpenerAction::None, 0, true},
-        {0, "0", false, "", OpenerAction::None, 0, true},
-        {2, "2", false, "", OpenerAction::None, 0, true},
-        {11, "11", true, "SeibiForm", OpenerAction::Restore, 11, false},
-        {3, "8", true, "SokkeyForm", OpenerAction::Restore, 0, false},
-        {3, "9", false, "SokkeyForm", OpenerAction::Unload, 0, true},
-        {3, "10", false, "SeibiForm", OpenerAction::Unload, 0, true},
-        {3, "3", true, "", OpenerAction::None, 0, true},
-        {6, "6", true, "SeibiForm", OpenerAction::Restore, 6, false},
-        {5, "5", true, "DoitForm", OpenerAction::Restore, 0, false},
-        {5, "5", false, "DoitForm", OpenerAction::Unload, 0, true},
-        {8, "8", true, "SokkeyForm", OpenerAction::Restore, 0, false},
-        {4, "4", false, "SeibiForm", OpenerAction::Unload, 0, true},
+        {0, "0", true, "", Stay, true, false},
+        {0, "0", false, "", Stay, true, false},
+        {2, "2", false, "", Stay, true, false},
+        {11, "11", true, "SeibiForm", Stay, false, true},
+        {3, "8", true, "SokkeyForm", Stay, false, false},
+        {3, "9", false, "SokkeyForm", Close, true, false},
+        {3, "10", false, "SeibiForm", Close, true, false},
+        {3, "3", true, "", Stay, true, false},
+        {6, "6", true, "SeibiForm", Stay, false, true},
+        {5, "5", true, "DoitForm", Stay, false, false},
+        {5, "5", false, "DoitForm", Close, true, false},
+        {8, "8", true, "SokkeyForm", Stay, false, false},
+        {4, "4", false, "SeibiForm", Close, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " tag " << c.tag << " back " << c.back);
         const UnloadRoute r = Unload_Route(c.mode, QString::fromUtf8(c.tag), c.back);
         EXPECT_EQ(r.opener ? ScreenId_Name(*r.opener) : QString(), QString::fromUtf8(c.opener));
-        EXPECT_EQ(r.action, c.action);
-        EXPECT_EQ(r.formMode, c.formMode);
+        EXPECT_EQ(r.openerEnd, c.openerEnd);
+        EXPECT_FALSE(r.open) << "no screen opens after this one";
         EXPECT_EQ(r.menusBack, c.menus);
+        EXPECT_EQ(r.focusTab, c.focusTab);
     }
+    // The eco-diagnosis import asked for the measurement keys: a completion screen opens them in mode 1
+    // once it has gone, leaves its opener alone and keeps the menus off; another mode does not.
+    const UnloadRoute keys = Unload_Route(1, QStringLiteral("1"), false, true);
+    ASSERT_TRUE(keys.open);
+    EXPECT_EQ(keys.open->id(), ScreenId::SokkeyForm);
+    EXPECT_EQ(Screen_HandedMode(*keys.open), 1);
+    EXPECT_FALSE(keys.opener);
+    EXPECT_FALSE(keys.menusBack);
+    EXPECT_FALSE(Unload_Route(0, QStringLiteral("0"), false, true).open);
 }
 
 TEST(CallModeTest, PlateTextFromTheDisplayForm)

@@ -202,7 +202,7 @@ void DaichoForm::wire()
         ImNumber* box = ImNumber1[size_t(i)];
         box->installEventFilter(this);
         connect(box, &ImNumber::LostFocus, this,
-                [this, i] { run([i](DaichoSnapshot& s) { Number_LostFocus(s, i); }); });
+                [this, i] { run([i](DaichoSnapshot& s) { return Number_LostFocus(s, i); }); });
         connect(box, &ImNumber::InvalidRange, this, [this, i] {
             // Shown once the focus has settled where the user sent it, then taken back.
             rangePending_ = i;
@@ -240,9 +240,9 @@ void DaichoForm::fillOnView()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    Daicho_Open(s_);
+    const DaichoOutcome opened = Daicho_Open(s_);
     apply();
-    if (!s_.closeRequest) {
+    if (!applyOutcome(opened)) {
         fitWindow();
         placeInArea(4);
         (s_.number[0].readOnly ? ImNumber1[2] : ImNumber1[0])->setFocus();
@@ -276,9 +276,9 @@ template <class Rule> void DaichoForm::run(Rule rule)
     if (closing_ || applying_ || s_.firstActivate)
         return;
     readControls();
-    s_.focus = {};
-    rule(s_);
+    const DaichoOutcome outcome = rule(s_);
     apply();
+    applyOutcome(outcome);
 }
 
 void DaichoForm::showRangeMessage()
@@ -287,7 +287,7 @@ void DaichoForm::showRangeMessage()
         return;
     const int box = *rangePending_;
     rangePending_.reset();
-    run([box](DaichoSnapshot& s) { Number_OutOfRange(s, box); });
+    run([box](DaichoSnapshot& s) { return Number_OutOfRange(s, box); });
 }
 
 void DaichoForm::SSCommand1_Click(int index)
@@ -299,12 +299,15 @@ void DaichoForm::SSCommand1_Click(int index)
         showRangeMessage();
         return;
     }
-    run([index](DaichoSnapshot& s) { Daicho_Command(s, index); });
+    run([index](DaichoSnapshot& s) { return Daicho_Command(s, index); });
 }
 
 void DaichoForm::SSOption1_Click(int index)
 {
-    run([index](DaichoSnapshot& s) { Option_Click(s, index); });
+    run([index](DaichoSnapshot& s) {
+        Option_Click(s, index);
+        return DaichoOutcome::stay();
+    });
 }
 
 void DaichoForm::readControls()
@@ -352,24 +355,15 @@ void DaichoForm::apply()
     if (imText1->toPlainText() != s_.help)
         imText1->setPlainText(s_.help);
     applying_ = false;
-    switch (s_.focus.kind) {
-    case RegisterFocus::Number:
-        ImNumber1[size_t(s_.focus.index)]->setFocus();
-        break;
-    case RegisterFocus::Option:
-        SSOption1[size_t(s_.focus.index)]->setFocus();
-        break;
-    case RegisterFocus::Command:
-        SSCommand1[size_t(s_.focus.index)]->setFocus();
-        break;
-    case RegisterFocus::None:
-        break;
-    }
-    s_.focus = {};
-    if (s_.closeRequest && !closing_) {
-        closing_ = true;
-        QTimer::singleShot(0, this, [this] { Screen_Close(this); });
-    }
+}
+
+void DaichoForm::closeByOutcome()
+{
+    // Closed once the event that asked for it is over; no command runs meanwhile.
+    if (closing_)
+        return;
+    closing_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
 void DaichoForm::showHelp(int code)
@@ -404,8 +398,8 @@ bool DaichoForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         for (int i = 0; i < 3; ++i)
             if (w == ImNumber1[size_t(i)])
-                QTimer::singleShot(0, this,
-                                   [this, i] { run([i](DaichoSnapshot& s) { Number_GotFocus(s, i); }); });
+                QTimer::singleShot(
+                    0, this, [this, i] { run([i](DaichoSnapshot& s) { return Number_GotFocus(s, i); }); });
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -414,12 +408,12 @@ bool DaichoForm::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 3; ++i)
             if (w == ImNumber1[size_t(i)]) {
                 // The focus moves on; leaving the box then takes the typed value and runs its rules.
-                run([i](DaichoSnapshot& s) { Number_Enter(s, i); });
+                run([i](DaichoSnapshot& s) { return Number_Enter(s, i); });
                 return true;
             }
         for (int i = 0; i < 6; ++i)
             if (w == SSOption1[size_t(i)]) {
-                run([i](DaichoSnapshot& s) { Option_Enter(s, i); });
+                run([i](DaichoSnapshot& s) { return Option_Enter(s, i); });
                 return true;
             }
         break;

@@ -1,7 +1,7 @@
 #pragma once
 // The issue-register screen "保安基準適合証交付簿": prints a range of issued certificates onto the register
 // sheets, resets or deletes register data. The class builds the controls, copies them into the screen's
-// snapshot before each rule of register_screen and applies what the rule left in it.
+// snapshot before each rule of register_screen, shows the snapshot again and applies the rule's outcome.
 
 #include "certificate/register/register_screen.h"
 #include "lmstool/ui/screen.h"
@@ -53,6 +53,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeByOutcome() override;
 
 private:
     void build();

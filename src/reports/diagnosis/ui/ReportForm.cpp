@@ -58,7 +58,7 @@ QLabel* caption(const char16_t* text)
 
 } // namespace
 
-ReportForm::ReportForm() : SheetForm(ScreenId::ReportForm)
+ReportForm::ReportForm(BoardSelectionPorts board) : SheetForm(ScreenId::ReportForm), board_(std::move(board))
 {
     setWindowTitle(kTitle);
     build();
@@ -257,8 +257,7 @@ void ReportForm::Form_Activate()
 
 void ReportForm::fillScreen()
 {
-    const service::ServiceHooks& hooks = service::serviceHooks();
-    const QString plate = hooks.curCarIdDisp ? hooks.curCarIdDisp() : job_.carId;
+    const QString plate = board_.plate().value_or(job_.carId);
     QLabel* address = SSPanel1[2];
     const auto fits = [address](const QString& text) {
         return address->fontMetrics().horizontalAdvance(text) <= std::max(address->width(), 240);

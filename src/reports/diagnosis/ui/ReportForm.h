@@ -5,6 +5,7 @@
 // to print; 印字 stores the edited values and prints the sheet, the preview shows it. The rules live in
 // sindan_load and sindan_print; this class builds the controls and forwards their events.
 
+#include "base/board_selection.h"
 #include "reports/diagnosis/sindan_flow.h"
 #include "reports/sheet/ui/sheet_form.h"
 
@@ -36,7 +37,7 @@ class ReportForm : public SheetForm
 {
     Q_OBJECT
 public:
-    ReportForm();
+    explicit ReportForm(BoardSelectionPorts board = {});
     ~ReportForm() override;
     // The vehicle the opener hands over, before the screen loads.
     void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
@@ -67,7 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    VehicleRef vehicle_; // the vehicle the screen works on, as handed over
+    VehicleRef vehicle_;              // the vehicle the screen works on, as handed over
+    const BoardSelectionPorts board_; // the job the board has selected: its plate as the board shows it
     void build();
     QWidget* buildHeader();
     void fillScreen();

@@ -80,7 +80,8 @@ int intOf(const ImNumber* field)
 
 } // namespace
 
-SijiprtForm::SijiprtForm() : SheetForm(ScreenId::SijiprtForm)
+SijiprtForm::SijiprtForm(BoardSelectionPorts board)
+    : SheetForm(ScreenId::SijiprtForm), board_(std::move(board))
 {
     setWindowTitle(QStringLiteral("指示書印字"));
     build();
@@ -169,8 +170,7 @@ void SijiprtForm::Form_Activate()
     makePreview();
     runState().WorkAbort = false;
     const SijiScreenSettings s = SijiScreenSettings::current();
-    const service::ServiceHooks& hooks = service::serviceHooks();
-    job_.shownId = hooks.curCarIdDisp ? hooks.curCarIdDisp() : job_.carId;
+    job_.shownId = board_.plate().value_or(job_.carId);
     SSPanel1[0]->setText(job_.shownId);
     const settings::SysIniSettings& sys = settings::sysIni();
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
@@ -301,11 +301,11 @@ void SijiprtForm::Form_Unload(int& cancel)
     if (openMode_ != 0) {
         // Opened from the maintenance record sheet: back to it when nothing was printed, else it closes too.
         route.opener = ScreenId::SeibiForm;
-        route.action = notPrinted_ ? recordbook::OpenerAction::Restore : recordbook::OpenerAction::Unload;
+        route.openerEnd = notPrinted_ ? ScreenEnd::Stay : ScreenEnd::Close;
         route.menusBack = !notPrinted_;
         route.focusTab = notPrinted_;
     }
-    recordbook::UnloadRoute_Apply(this, route, vehicle_);
+    recordbook::UnloadRoute_Apply(this, route);
 }
 
 } // namespace lm::reports

@@ -5,6 +5,7 @@
 // prints the sheet on the record-book form of the vehicle's kind or shows it in the preview. The rules
 // live in siji_load, siji_items and siji_print; this class builds the controls and forwards their events.
 
+#include "base/board_selection.h"
 #include "reports/instruction/siji_job.h"
 #include "reports/sheet/ui/sheet_form.h"
 
@@ -31,7 +32,7 @@ class SijiprtForm : public SheetForm
 {
     Q_OBJECT
 public:
-    SijiprtForm();
+    explicit SijiprtForm(BoardSelectionPorts board = {});
     ~SijiprtForm() override;
 
     void Form_Load() override;
@@ -62,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const BoardSelectionPorts board_; // the job the board has selected: its plate as the board shows it
     void build();
     void showInputs(const SijiInputs& in);
     void printOrPreview(int index);

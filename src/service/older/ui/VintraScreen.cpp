@@ -36,6 +36,7 @@ namespace lm::service
 VintraScreen::VintraScreen(const VintraVariant& variant, VintraPorts ports)
     : Screen(variant.screen), s_(variant), ports_(std::move(ports))
 {
+    s_.boardPlate = ports_.board.plate();
     setWindowTitle(variant.caption);
     build();
 }

@@ -45,7 +45,8 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 } // namespace
 
-SKRMainForm::SKRMainForm() : SkrScheduleScreen(ScreenId::SKRMainForm, SkrScreen::Diagnosis)
+SKRMainForm::SKRMainForm(const BoardSelectionPorts& board)
+    : SkrScheduleScreen(ScreenId::SKRMainForm, SkrScreen::Diagnosis), board_(board)
 {
     // The screen of the car diagnosis sheet, for a vehicle of any family: titled after the sheet, not
     // after one family's name.
@@ -167,6 +168,8 @@ void SKRMainForm::Form_Activate()
     const auto fits = [this](const QString& text) {
         return SSPanel1[2]->fontMetrics().horizontalAdvance(text) <= std::max(SSPanel1[2]->width(), 200);
     };
+    job_.boardPlate = board_.plate();
+    job_.chukoShinki = board_.isChukoShinki();
     bool ok = SkrMain_Load(job_, view_);
     if (ok) {
         schedule->model->reload();
@@ -274,8 +277,7 @@ SkrSheet SKRMainForm::sheetShown() const
     sheet.totalKm = SSPanel1[9]->text();
     sheet.annualKm = ImNumber1->Value().toDouble();
     sheet.annualFormat = ImNumber1->DisplayFormat();
-    if (serviceHooks().curChukoShinki)
-        sheet.chukoShinki = serviceHooks().curChukoShinki();
+    sheet.chukoShinki = job_.chukoShinki;
     return sheet;
 }
 

@@ -6,6 +6,7 @@
 // The class builds the controls and forwards their events to the plain rules of the job; it shows what
 // the rules left in the job.
 
+#include "base/board_selection.h"
 #include "service/screens/skr_sheet.h"
 #include "service/screens/ui/skr_screen.h"
 
@@ -29,7 +30,8 @@ class SKRMainForm : public SkrScheduleScreen
 {
     Q_OBJECT
 public:
-    SKRMainForm();
+    // `board`: the job the board has selected (its plate as shown, 中古新規), read as the screen opens.
+    explicit SKRMainForm(const BoardSelectionPorts& board = {});
     ~SKRMainForm() override;
     // The vehicle the opener hands over, before the screen loads.
     void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
@@ -55,6 +57,7 @@ protected:
 
 private:
     VehicleRef vehicle_; // the vehicle the screen works on, as handed over
+    const BoardSelectionPorts board_;
     void build();
     QWidget* buildHeader();
     void showAll();

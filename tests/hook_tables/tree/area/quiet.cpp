@@ -1,0 +1,3 @@
+// AreaHooks& commented();
+const char* text = "AreaHooks& quoted();";
+int& counter();
