@@ -276,7 +276,7 @@ int main(int argc, char** argv)
         // The screen's read of the job's records into its snapshot, as its first activation runs it.
         const lm::bench::Side read = [&](int) {
             intake::DoitSnapshot snap;
-            snap.s.CurCarId = carId;
+            snap.s.JobCarId = carId;
             snap.s.CurCarIdDisp = carId;
             snap.s.SearchCarId = storedId;
             lm::bench::Span span;

@@ -67,7 +67,7 @@ SelectJobPanel::SelectJobPanel(LmMDIForm& main, QWidget* parent)
 
 void SelectJobPanel::Form_Load()
 {
-    carId_ = runState().CurCarId;
+    carId_ = main_.state().vehicle.id;
 }
 
 void SelectJobPanel::changeEvent(QEvent* event)

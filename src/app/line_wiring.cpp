@@ -41,7 +41,9 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
         line::CommPort_Open(lineCpu, hhcType, messages);
     };
     h.CommPort_Close = [] { line::CommPort_Close(); };
-    h.MeasReserve_Start = [](bool fromMenu, int kind) { line::MeasReserve_Start(fromMenu, kind != 0); };
+    h.MeasReserve_Start = [](const QString& carId, bool fromMenu, int kind) {
+        line::MeasReserve_Start(carId, fromMenu, kind != 0);
+    };
     h.Line_CalibrateSend = [] { line::Line_CalibrateSend(); };
     h.Comm_BusyChk = [] { return line::Comm_BusyChk(); };
     h.Line_PcAbsentMsg = [] { line::Line_PcAbsentMsg(); };
@@ -160,7 +162,7 @@ soubi::SoubiPorts Soubi_Ports()
             ReserveAll_Run(*main, true);
     };
     p.Comm_StatusChk = [] { return line::Comm_StatusChk(line::lineState().ComPortNo[1], QString()); };
-    p.MeasReserve_Completion = [] { line::MeasReserve_Start(false, true); };
+    p.MeasReserve_Completion = [](const QString& carId) { line::MeasReserve_Start(carId, false, true); };
     return p;
 }
 

@@ -33,7 +33,7 @@ namespace
 bool gHostBusy = false;
 
 // Runs a session for a screen: the line exchange's flags are set for the callers' interrupt buttons.
-links::Ai21SessionResult session(int mode, const QString& orderNo)
+links::Ai21SessionResult session(int mode, const QString& orderNo, const QString& carId = QString())
 {
     links::Ai21LinkState& a = links::ai21();
     a.hostCancelled = false;
@@ -44,7 +44,7 @@ links::Ai21SessionResult session(int mode, const QString& orderNo)
         gHostBusy = false;
         a.hostLinkActive = false;
     });
-    return links::Ai21_Session(mode, orderNo);
+    return links::Ai21_Session(mode, orderNo, carId);
 }
 
 QString scannerFile()
@@ -62,9 +62,10 @@ void Links_Wire(LinkPorts& links)
     d.HostCancel = [] { links::Ai21_Interrupt(); };
     d.HostCancelled = [] { return links::ai21().hostCancelled; };
     d.HostRequest = [](intake::DoitForm& f) {
-        if (session(links::Ai21ModeVehicle, f.state().LinkOrderNo).result != -1)
+        const links::Ai21SessionResult r = session(links::Ai21ModeVehicle, f.state().LinkOrderNo);
+        if (r.result != -1)
             return false;
-        f.state().CurCarId = runState().CurCarId;
+        f.state().JobCarId = r.carId;
         return true;
     };
     d.ReaderRun = [](links::ReaderKind kind) { return links::Reader_Run(kind); };
@@ -88,13 +89,12 @@ void Links_Wire(LinkPorts& links)
     d.CarDeed_MarkTaken = [](int record) { links::CarDeed_MarkTaken(scannerFile(), record); };
     d.RecallOpen = [](intake::DoitForm&) { Shell_Open(settings::sysIni().RecallSearchUrl(), 1); };
     d.Delete_Job = [](const QString& carId) {
-        runState().CurCarId = carId;
-        return jobs::Delete_Job(false, true, jobs::BoardSettings::fromLoaded());
+        return jobs::Delete_Job(carId, false, true, jobs::BoardSettings::fromLoaded());
     };
 
     seibi::HostLinks& h = seibi::hostLinks();
     h.session = [](seibi::SheetState& s, int mode) {
-        const links::Ai21SessionResult r = session(mode, QString());
+        const links::Ai21SessionResult r = session(mode, QString(), s.SheetCarId);
         // The user chose to replace the job's lines: the sheet takes the host's lines at this opening.
         if (r.replace)
             (mode == links::Ai21ModeInstructions ? s.Aux_SijiNew : s.Aux_BuhinNew) = -1;

@@ -91,7 +91,7 @@ void ReserveAll_Run(MenuHost& host, bool completion)
     if (!MenuPre_ReservedChk(host, kReserveMarks))
         return;
     if (hooks.MeasReserve_Start)
-        hooks.MeasReserve_Start(true, completion ? 1 : 0);
+        hooks.MeasReserve_Start(host.state().vehicle.id, true, completion ? 1 : 0);
     if (completion && host.boardIsActiveChild())
         host.board()->focusGrid();
 }

@@ -19,7 +19,7 @@ struct LinkPorts {
     std::function<bool()> ECRB_BusyGuard;   // true: the e-CRB exchange runs (it has said so)
     std::function<bool()> Comm_BusyChk;     // true: a line transfer runs (it has said so)
     std::function<void()> Line_PcAbsentMsg; // the line PC cannot be reached
-    std::function<void(bool all, int kind)> MeasReserve_Start;
+    std::function<void(const QString& carId, bool all, int kind)> MeasReserve_Start;
     std::function<void()> Line_CalibrateSend;
     std::function<void()> HolidayIni_Read;
     std::function<void()> Trasas_Start;

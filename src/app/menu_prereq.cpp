@@ -101,7 +101,6 @@ bool MenuPre_VehicleGet(MenuHost& host, int silent, bool newJob)
         st.vehicle.id =
             board->currentOldPlate() == 0 ? st.CurCarIdDisp : FixedField_Rearrange(st.CurCarIdDisp, true);
     }
-    runState().CurCarId = st.vehicle.id; // for the flows that still read it there
     st.CurChukoShinki = st.vehicle.id.left(4) == QStringLiteral("中古新規");
     return true;
 }

@@ -482,10 +482,8 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const Boar
 {
     const ScreenId screen = row.screenOf ? row.screenOf() : *row.screen;
     // A vehicle the board handed (its search's pick) is the one the command works on.
-    if (!handOff.vehicle.isNone()) {
+    if (!handOff.vehicle.isNone())
         host.state().vehicle = handOff.vehicle;
-        runState().CurCarId = handOff.vehicle.id; // for the flows that still read it there
-    }
     const QVector<ScreenId> openChecks =
         row.openChecks.isEmpty() ? QVector<ScreenId>{screen} : row.openChecks;
     const auto& hooks = host.links();

@@ -9,7 +9,6 @@ namespace lm
 struct RunState {
     bool StartingUp = false;      // true while the start-up sequence runs
     bool WorkAbort = false;       // set when an error report tells the caller to abandon the operation
-    QString CurCarId;             // selected vehicle in display form, or "NEW_INPUT"
     QString TerminalName;         // this computer's name, stored at start-up
     bool ProductMode = true;      // false: hidden debug mode (development builds only)
     int ExtExitCode = 0;          // exit code of the last outside program waited for; 0 when not waited

@@ -175,7 +175,7 @@ template <> struct ScreenHandOver<ScreenId::SonpoMstForm> {
     using type = ModeOpen;
 };
 template <> struct ScreenHandOver<ScreenId::JuryoForm> {
-    using type = ModeOpen;
+    using type = VehicleOpen;
 };
 template <> struct ScreenHandOver<ScreenId::KarteForm> {
     using type = ChartOpen;
@@ -193,16 +193,56 @@ template <> struct ScreenHandOver<ScreenId::SokkeyForm> {
     using type = VehicleOpen;
 };
 template <> struct ScreenHandOver<ScreenId::SoubiForm> {
-    using type = ModeOpen;
+    using type = VehicleOpen;
 };
 template <> struct ScreenHandOver<ScreenId::OCRPaperSelForm> {
-    using type = ModeOpen;
+    using type = VehicleOpen;
 };
 template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
-    using type = ModeOpen;
+    using type = VehicleOpen;
 };
 template <> struct ScreenHandOver<ScreenId::ApointForm> {
-    using type = ModeOpen;
+    using type = VehicleOpen;
+};
+// The screens that work on the vehicle they are opened on, in their first mode.
+template <> struct ScreenHandOver<ScreenId::HotekiForm> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::HokprtForm> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::ReportForm> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SKRMainForm> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SKR7y0Form1> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::SKR7y0Form2> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OCRForm1> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OCRForm3_2005> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OCRForm3S> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OCRFormK1_2009> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OCRFormK2_2009> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OCRFormK3_2009> {
+    using type = VehicleOpen;
+};
+template <> struct ScreenHandOver<ScreenId::OCRFormK2S_2009> {
+    using type = VehicleOpen;
 };
 // The reservation chain: the day, the slot, the reservation to correct and the list shown travel from
 // screen to screen (base/reserve_handover.h).

@@ -16,6 +16,7 @@ struct ModeAccess {
     std::optional<ScreenOpening> (*open)(int mode);
     std::optional<int> (*read)(const void* handOver);
     ScreenOpening (*openWith)(int mode, const BoardHandOff& handOff);
+    bool takesVehicle;
 };
 
 template <class H>
@@ -72,7 +73,8 @@ template <ScreenId Id> std::optional<int> readMode(const void* handOver)
 
 template <size_t... I> constexpr std::array<ModeAccess, sizeof...(I)> modeAccess(std::index_sequence<I...>)
 {
-    return {ModeAccess{&openInMode<ScreenId(I)>, &readMode<ScreenId(I)>, &openWith<ScreenId(I)>}...};
+    return {ModeAccess{&openInMode<ScreenId(I)>, &readMode<ScreenId(I)>, &openWith<ScreenId(I)>,
+                       HandsVehicle<HandOverOf<ScreenId(I)>>}...};
 }
 
 constexpr std::array<ModeAccess, kScreenIdCount> kModeAccess =
@@ -83,6 +85,11 @@ constexpr std::array<ModeAccess, kScreenIdCount> kModeAccess =
 bool ScreenId_TakesMode(ScreenId id)
 {
     return kModeAccess[size_t(id)].open(0).has_value();
+}
+
+bool ScreenId_TakesVehicle(ScreenId id)
+{
+    return kModeAccess[size_t(id)].takesVehicle;
 }
 
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode)

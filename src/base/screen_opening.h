@@ -44,6 +44,8 @@ template <ScreenId Id> ScreenOpening Screen_Opening(HandOverOf<Id> handOver = {}
 // Whether the screen takes the mode it opens in as its hand-over (ModeOpen, BookOpen, IntakeOpen,
 // SheetOpen or SetMasterOpen).
 bool ScreenId_TakesMode(ScreenId id);
+// Whether the screen works on the vehicle it is opened on (its hand-over carries one).
+bool ScreenId_TakesVehicle(ScreenId id);
 // The screen opened in `mode` (negative: the opener names none, and the screen opens in its first): a
 // screen that takes its mode is handed it; any other screen has no mode and opens by its id alone.
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode);

@@ -199,7 +199,7 @@ struct HotekiFields {
 
 // The screen's working state: the job records, the issue-number state and the flags the rules share.
 struct HotekiState {
-    QString HtkCarId; // vehicle ID of the screen (CurCarId at load)
+    QString HtkCarId; // vehicle ID of the screen (the one it was opened on)
     QString EditCarId;
     int CurChukoShinki = 0; // the vehicle has no plates
 

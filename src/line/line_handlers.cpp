@@ -296,18 +296,15 @@ void beamCheck(const LineFrame& f, const LineJob& job, const QString& carId, int
         else
             Msg_Exclamation(M, title);
         if (answer == AnsYes) {
-            runState().CurCarId = carId;
-            MeasReserve_Headlight(stage == 1, line, true, true, true);
+            MeasReserve_Headlight(carId, stage == 1, line, true, true, true);
             return;
         }
     }
     if (answer == AnsNo && beamByte == 2) {
         if (mes.LowBeamTwoStep == 1 && mk.aimTaken) {
-            runState().CurCarId = carId;
-            MeasReserve_Headlight(stage == 1, line, true, false, false);
+            MeasReserve_Headlight(carId, stage == 1, line, true, false, false);
         } else if (mes.LowBeamTwoStep == 2 && mk.intensityTaken) {
-            runState().CurCarId = carId;
-            MeasReserve_Headlight(stage == 1, line, false, true, false);
+            MeasReserve_Headlight(carId, stage == 1, line, false, true, false);
         }
     }
 }

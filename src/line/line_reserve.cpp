@@ -273,10 +273,10 @@ RebuiltReserve Reserve_Rebuild(const LineJob& job, int& inspStage)
 
 namespace
 {
-QString confirmationText(const LineJob& job, bool completion)
+QString confirmationText(const QString& carId, const LineJob& job, bool completion)
 {
     const std::optional<QString> name = Line_CarName(job.model);
-    QStringList lines{runState().CurCarId, job.customer.依頼者,
+    QStringList lines{carId, job.customer.依頼者,
                       name.value_or(QStringLiteral("メーカー不明")) + QStringLiteral("  ") + job.model.通称名,
                       job.model.型式};
     if (settings::sysInt(settings::sysinit::kMeasVehicleCheck) != 0)
@@ -298,15 +298,15 @@ void reportError(const DbError& e, const QString& title)
 }
 } // namespace
 
-bool MeasReserve_Start(bool fromMenu, bool completion)
+bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion)
 {
     QString title = QStringLiteral("計測予約");
     LineState& st = lineState();
     try {
         TransferEnd end;
-        LineJob job = LineJob_Read(runState().CurCarId, true);
+        LineJob job = LineJob_Read(carId, true);
         AllDB_Close();
-        QString text = confirmationText(job, completion);
+        QString text = confirmationText(carId, job, completion);
         const QString runTitle =
             completion ? QStringLiteral("完成検査予約実行") : QStringLiteral("前検査予約実行");
         // The line choice judges the job's own car model (the master's when it has no F車種 row).
@@ -354,7 +354,7 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
         const uint32_t mark = completion ? print::prog1::CompReserved2 : print::prog1::PreReserved2;
         bool smokeNumeric = false;
         const auto writeMarks = [&] {
-            Reserve_MarksWrite(runState().CurCarId, [&](IndexRec& rec) {
+            Reserve_MarksWrite(carId, [&](IndexRec& rec) {
                 Reserve_Marks(rec, mark, line, mes.SstDiagnosis == 1 && sideSlip);
                 rec.汎用フラグ1 =
                     int32_t(smokeNumeric ? uint32_t(rec.汎用フラグ1) | print::general1::SmokeNumeric
@@ -441,7 +441,8 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
     return false;
 }
 
-bool MeasReserve_Headlight(bool completion, int line, bool intensityOnly, bool axisOnly, bool redo)
+bool MeasReserve_Headlight(const QString& carId, bool completion, int line, bool intensityOnly, bool axisOnly,
+                           bool redo)
 {
     if (line != 0 && line != 1)
         return false;
@@ -455,7 +456,7 @@ bool MeasReserve_Headlight(bool completion, int line, bool intensityOnly, bool a
     LineState& st = lineState();
     try {
         TransferEnd end;
-        LineJob job = LineJob_Read(runState().CurCarId, false);
+        LineJob job = LineJob_Read(carId, false);
         const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
         const int wheelbase = Reserve_Wheelbase(job.model, mes);
         if (networked() && !Line_ReserveCountChk(line))
@@ -463,7 +464,7 @@ bool MeasReserve_Headlight(bool completion, int line, bool intensityOnly, bool a
         LineDirs_Set(line);
         const uint32_t mark = completion ? print::prog1::CompSingle : print::prog1::PreSingle;
         const auto writeMarks = [&] {
-            Reserve_MarksWrite(runState().CurCarId, [&](IndexRec& rec) {
+            Reserve_MarksWrite(carId, [&](IndexRec& rec) {
                 uint32_t p1 = uint32_t(rec.進捗状況1) & ~print::prog1::LineReservations;
                 rec.進捗状況1 = int32_t(p1 | mark);
                 uint32_t p2 = uint32_t(rec.進捗状況2) & ~print::prog2::OnLine2;

@@ -52,7 +52,9 @@ RebuiltReserve Reserve_Rebuild(const LineJob& job, int& inspStage);
 
 int Reserve_Wheelbase(const CarModelRec& model, const settings::MesIniSettings& mes);
 
-bool MeasReserve_Start(bool fromMenu, bool completion);
-bool MeasReserve_Headlight(bool completion, int line, bool intensityOnly, bool axisOnly, bool redo);
+// Reserves the job of the vehicle `carId` (display form) on a line.
+bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion);
+bool MeasReserve_Headlight(const QString& carId, bool completion, int line, bool intensityOnly, bool axisOnly,
+                           bool redo);
 
 } // namespace lm::line

@@ -2,7 +2,6 @@
 
 #include "base/config_paths.h"
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "line/line_state.h"
 #include "links/ai21_exchange.h"
@@ -165,7 +164,7 @@ void Ai21_Interrupt()
     Bsc_LineClose();
 }
 
-Ai21SessionResult Ai21_Session(int mode, const QString& linkOrderNo)
+Ai21SessionResult Ai21_Session(int mode, const QString& linkOrderNo, const QString& carId)
 {
     Ai21SessionResult out;
     const settings::SysIniSettings& set = settings::sysIni();
@@ -192,7 +191,7 @@ Ai21SessionResult Ai21_Session(int mode, const QString& linkOrderNo)
     if (mode == Ai21ModeVehicle) {
         key = linkOrderNo.left(5);
     } else {
-        job.車両ID = runState().CurCarId;
+        job.車両ID = carId;
         int msg = 0;
         const DbResult r = Index_Access(0, job, msg);
         if (r != DbOk) {
@@ -247,6 +246,8 @@ Ai21SessionResult Ai21_Session(int mode, const QString& linkOrderNo)
         stored = false;
     }
     out.result = stored ? -1 : 0;
+    if (stored && mode == Ai21ModeVehicle)
+        out.carId = Ai21_VehicleOf(a.store).carId;
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include "links/ai21_store.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
@@ -249,7 +248,6 @@ bool Ai21_VehicleStore(const Ai21Store& s)
                         title);
         return false;
     }
-    runState().CurCarId = v.carId;
     const QDate reception = v.reception.isValid() ? v.reception : env::today();
     if (!v.completionWarning.isEmpty())
         Msg_Exclamation(v.completionWarning, title);
@@ -411,7 +409,7 @@ bool storeUnlessEnteredMeanwhile(const QString& title, std::initializer_list<Job
 
 bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& systemName, bool& replace)
 {
-    const QString carId = runState().CurCarId;
+    const QString carId = job.車両ID;
     const QString title = systemName + QStringLiteral(" から指示ﾃﾞｰﾀ受信");
     if (s.instructions.empty())
         return true;
@@ -476,7 +474,7 @@ bool Ai21_PartsStore(const Ai21Store& s, const IndexRec& job, const QString& sys
             return true;
         replace = true;
     }
-    const QString carId = runState().CurCarId;
+    const QString carId = job.車両ID;
     BuhinRec key;
     key.車両ID = carId;
     key.入庫回数 = job.入庫回数;

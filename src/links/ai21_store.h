@@ -48,7 +48,8 @@ QDate Ai21_Date(const QString& year, const QString& month, const QString& day);
 
 // The storing steps; each shows its own messages and returns true when the data were stored, when there
 // was nothing to store or when the user kept the existing data. `replace` is set when the user chose to
-// replace lines the job already had (the record sheet then takes them).
+// replace lines the job already had (the record sheet then takes them). The lines go to the job `job`
+// (its vehicle's visit).
 bool Ai21_VehicleStore(const Ai21Store& s);
 bool Ai21_InstrStore(const Ai21Store& s, const IndexRec& job, const QString& systemName, bool& replace);
 bool Ai21_PartsStore(const Ai21Store& s, const IndexRec& job, const QString& systemName, bool& replace);

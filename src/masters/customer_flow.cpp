@@ -1,7 +1,6 @@
 #include "masters/customer_flow.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -85,15 +84,15 @@ CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title)
     if (id.isEmpty()) {
         Msg_Exclamation(QStringLiteral("車両登録番号を正しく入力して下さい！"), title);
         return {-1,
-                s.plate[0].trimmed().isEmpty() ? CustomerFound::Focus::Office : CustomerFound::Focus::Serial};
+                s.plate[0].trimmed().isEmpty() ? CustomerFound::Focus::Office : CustomerFound::Focus::Serial,
+                false, QString()};
     }
-    runState().CurCarId = id;
     const int r = RegNo_Find(s.rows, id);
     if (r < 0) {
         Msg_Exclamation(notListedText(id), title);
-        return {-1, CustomerFound::Focus::None, !s.rows.isEmpty()};
+        return {-1, CustomerFound::Focus::None, !s.rows.isEmpty(), id};
     }
-    return {r};
+    return {r, CustomerFound::Focus::None, false, id};
 }
 
 CustomerOutcome CustomerFlow_Change(const UserMstSnapshot& s, const QString& title,
@@ -161,7 +160,7 @@ CustomerOutcome CustomerFlow_Delete(const UserMstSnapshot& s, const QString& tit
         return out;
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
         return out;
-    const bool deleted = Vehicle_DeleteAll(runState().CurCarId, title);
+    const bool deleted = Vehicle_DeleteAll(out.found.carId, title);
     AllDB_Close();
     if (deleted)
         out.written = true;

@@ -51,6 +51,7 @@ struct CustomerFound {
     int row = -1;                                                  // its position, -1 after the message
     enum class Focus { None, Office, Serial } focus = Focus::None; // the field to take the focus
     bool toFirstRow = false;                                       // the list goes back to its first row
+    QString carId; // the vehicle of the plate fields (display form); empty when they make none
 };
 CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title);
 

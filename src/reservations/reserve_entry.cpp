@@ -477,7 +477,6 @@ bool Vehicle_Prefill(ReserveEntry& e, const QDate& today)
     EntryFields& f = e.f;
     EntryState& s = e.s;
     const QString id = RegNo_Build(f);
-    runState().CurCarId = id;
     int msg = 0;
     if (s.FormMode == 0) {
         YoyakuRec read;

@@ -1,7 +1,6 @@
 #include "reservations/reserve_list.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "print/pages_print.h"
@@ -162,8 +161,7 @@ ReserveListOutcome ReserveListFlow_CheckIn(ReserveListScreen& s, int row)
     const QString title = QStringLiteral("入庫(個別)");
     if (!ReserveList_RowChosen(row, title))
         return {};
-    runState().CurCarId = s.rows[row].車両No;
-    const QString id = runState().CurCarId;
+    const QString id = s.rows[row].車両No;
     if (Msg_Question(QStringLiteral("[") + id + QStringLiteral("] の入庫処理を行ないます。") + u'\r' +
                          QStringLiteral("よろしいですか？"),
                      title) != AnsYes)

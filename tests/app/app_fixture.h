@@ -30,10 +30,12 @@
 namespace lm::test
 {
 
-// How a screen was opened: its name and the modes it was handed (0 when it takes none).
+// How a screen was opened: its name, the modes it was handed (0 when it takes none) and the vehicle it
+// was handed (empty when it takes none).
 struct Opened {
     QString screen;
     int formMode = 0, inputMode = 0;
+    QString vehicle;
 };
 
 class RecordingScreen : public Screen
@@ -43,7 +45,7 @@ public:
     {
         setWindowTitle(name + u'画');
     }
-    void Form_Load() override { log_.push_back({formName(), handedMode_, handedInput_}); }
+    void Form_Load() override { log_.push_back({formName(), handedMode_, handedInput_, handedVehicle_}); }
     // A screen that takes the mode it opens in records the mode handed over (the record sheet's is its
     // input mode); other hand-overs are taken as they come.
     template <class H> void prepare(const H& open)
@@ -52,6 +54,8 @@ public:
             handedInput_ = open.mode;
         else if constexpr (kHandOverIsMode<H>)
             handedMode_ = open.mode;
+        if constexpr (requires { open.vehicle; })
+            handedVehicle_ = open.vehicle.id;
     }
     // Registers a recording screen under that id, taking the id's hand-over.
     static void enrol(ScreenId id, QVector<Opened>& log)
@@ -70,6 +74,7 @@ private:
     }
     QVector<Opened>& log_;
     int handedMode_ = 0, handedInput_ = 0;
+    QString handedVehicle_;
 };
 
 // A board with one selected row.

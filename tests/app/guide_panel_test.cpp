@@ -83,7 +83,7 @@ protected:
         ASSERT_EQ(Sharyo_Access(1, car, showMsg), 0);
         ASSERT_EQ(Shashu_Access(1, model, showMsg), 0);
         AllDB_Close();
-        runState().CurCarId = kCarId;
+        main->state().vehicle = VehicleRef{kCarId};
         main->state().CurCarIdDisp = kCarId;
     }
 };

@@ -85,7 +85,7 @@ TEST_F(AppTest, TheVehicleKindLookUpClosesTheBusyPopUp)
             ASSERT_EQ(Sharyo_Access(1, rec, showMsg), 0);
             AllDB_Close();
         }
-        runState().CurCarId = kCarId;
+        main->state().vehicle = VehicleRef{kCarId};
         line::CommPopup_Show(1, QStringLiteral("受信中"), QString());
         ASSERT_TRUE(popup.isVisible());
         app::MenuPre_VehicleKindGet(*main);

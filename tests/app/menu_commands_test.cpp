@@ -61,7 +61,8 @@ TEST_P(MenuCommandTable, OpensTheScreenOrSaysWhatIsMissing)
     if (c.inputMode >= 0) {
         EXPECT_EQ(opened[0].inputMode, c.inputMode);
     }
-    EXPECT_EQ(runState().CurCarId, kCarId);
+    EXPECT_EQ(opened[0].vehicle, ScreenId_TakesVehicle(ScreenOf(opened[0].screen)) ? kCarId : QString())
+        << "opened on the board's vehicle";
     EXPECT_EQ(main->boardWindowState(), 1) << "the board is minimised under the opened screen";
 }
 

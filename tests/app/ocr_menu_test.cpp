@@ -93,7 +93,7 @@ TEST_F(OcrMenuTest, ALightJobOpensItsSheetOrTheChooser)
         if (c.formMode >= 0) {
             EXPECT_EQ(opened[0].formMode, c.formMode);
         }
-        EXPECT_EQ(runState().CurCarId, c.withPlates ? plated : unplated);
+        EXPECT_EQ(opened[0].vehicle, c.withPlates ? plated : unplated) << "opened on the board's vehicle";
         // The screen opened goes again, so that the next case may open it.
         for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
             if (auto* s = qobject_cast<Screen*>(w->widget());

@@ -44,7 +44,6 @@ protected:
         main->resize(size);
         QApplication::processEvents();
         prompter.asked.clear();
-        runState().CurCarId = kJob;
         try {
             if (!main->loadForm(Screen_OpeningOn(ScreenOf(name), -1, VehicleRef{kJob})))
                 return std::nullopt;

@@ -40,7 +40,6 @@ protected:
     // the main window refused it or it threw while loading.
     bool openById(ScreenId id)
     {
-        runState().CurCarId = kJob;
         try {
             const bool loaded = main->loadForm(Screen_OpeningOn(id, -1, VehicleRef{kJob}));
             for (int i = 0; i < 5; ++i)

@@ -20,7 +20,6 @@ protected:
     {
         MeasureTest::SetUp();
         ShippedData_Fill(dbDir, ShippedSet::Samples);
-        runState().CurCarId = CarA;
         runState().TerminalName = QStringLiteral("PC01");
     }
 
@@ -118,9 +117,9 @@ protected:
     ScreenOutcome<certificate::HotekiControl> load()
     {
         snap = certificate::HotekiSnapshot{};
-        snap.s.EditCarId = runState().CurCarId;
-        snap.s.HtkCarId = runState().CurCarId;
-        snap.s.CurChukoShinki = runState().CurCarId.startsWith(QStringLiteral("中古新規")) ? -1 : 0;
+        snap.s.EditCarId = CarA;
+        snap.s.HtkCarId = CarA;
+        snap.s.CurChukoShinki = 0;
         return certificate::Hoteki_Load(snap, set, hooks);
     }
     const certificate::HotekiFields& f() const { return snap.f; }

@@ -101,11 +101,11 @@ protected:
                 return form;
         return nullptr;
     }
-    // Creates the screen `name` (in `mode`, as its menu row opens it) in a window of its own, activates it
-    // and loads it until it is filled. Null when the screen is not registered.
+    // Creates the screen `name` (in `mode`, on CarA, as its menu row opens it) in a window of its own,
+    // activates it and loads it until it is filled. Null when the screen is not registered.
     template <typename Form> Form* loadShown(const QString& name, int mode = -1)
     {
-        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name, mode));
+        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name, mode, VehicleRef{CarA}));
         if (!form)
             return nullptr;
         form->show();
@@ -116,13 +116,13 @@ protected:
             QApplication::processEvents();
         return form.data();
     }
-    // Creates the screen `name` (in `mode`) in `area` and loads it, its window activated again at every
-    // question of the opening (as a window regaining the focus while the box is up), until it is filled. Null
-    // when the screen is not registered.
+    // Creates the screen `name` (in `mode`, on CarA) in `area` and loads it, its window activated again at
+    // every question of the opening (as a window regaining the focus while the box is up), until it is
+    // filled. Null when the screen is not registered.
     template <typename Form>
     Form* loadActivatedAtEachQuestion(QMdiArea& area, const QString& name, int mode = -1)
     {
-        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name, mode));
+        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name, mode, VehicleRef{CarA}));
         if (!form)
             return nullptr;
         QMdiSubWindow* sub = area.addSubWindow(form);

@@ -315,8 +315,8 @@ TEST_F(HokprtFormTest, TheApplicationIsLaidOutOnceAtItsOpening)
     QMdiArea area;
     area.resize(1020, 690);
     area.show();
-    QPointer<forms::HokprtForm> opened =
-        qobject_cast<forms::HokprtForm*>(test::Screen_CreateNamed(QStringLiteral("HokprtForm")));
+    QPointer<forms::HokprtForm> opened = qobject_cast<forms::HokprtForm*>(
+        test::Screen_CreateNamed(QStringLiteral("HokprtForm"), -1, VehicleRef{CarA}));
     ASSERT_TRUE(opened);
     QMdiSubWindow* sub = area.addSubWindow(opened);
     sub->show();

@@ -86,7 +86,6 @@ protected:
     void addOcrJob(const OcrJob& j = OcrJob())
     {
         job = j;
-        runState().CurCarId = j.carId;
         putOnBoard(j.carId, j.visit, ++boardRows);
         KokyakuRec k;
         k.車両ID = j.carId;
@@ -134,7 +133,7 @@ protected:
     forms::OcrSheetState open(const forms::OcrSheetTraits& sheet)
     {
         forms::OcrSheetState st(sheet);
-        EXPECT_TRUE(forms::OcrSheet_Open(st, cfg, runState().CurCarId));
+        EXPECT_TRUE(forms::OcrSheet_Open(st, cfg, job.carId));
         EXPECT_TRUE(forms::OcrSheet_FirstActivate(st));
         st.Timer1Running = false;
         return st;

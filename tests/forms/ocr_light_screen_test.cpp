@@ -77,6 +77,7 @@ protected:
     OcrSheetForm* openLight(const OcrSheetTraits& sheet)
     {
         auto* form = new OcrSheetForm(sheet);
+        form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
         form->load();
         settleLight();
         return form;

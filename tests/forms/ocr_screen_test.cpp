@@ -61,6 +61,7 @@ protected:
     OcrSheetForm* openSheet(const OcrSheetTraits& sheet)
     {
         auto* form = new OcrSheetForm(sheet);
+        form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
         form->load();
         settle();
         return form;
@@ -186,6 +187,7 @@ TEST_F(OcrScreenTest, APressOnTheDelegatorsNameOpensItsList)
     addOcrJob();
     settings::prtIni().ExamineeName = cfg.examineeName;
     auto* form = new IninPrtForm;
+    form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
     form->load();
     settle();
     ASSERT_TRUE(form->isVisible());

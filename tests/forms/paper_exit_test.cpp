@@ -181,24 +181,26 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
 }
 
 // The power of attorney tells the light vehicle's request from the power of attorney by the chooser's
-// list: the chosen screen is handed the mode the OCR print command opened the chooser in.
-TEST_F(PaperSelTest, TheChosenSheetOpensInTheOpenersMode)
+// list: the chosen screen is handed the mode the OCR print command opened the chooser in, and the
+// vehicle it was opened on.
+TEST_F(PaperSelTest, TheChosenSheetOpensInTheOpenersModeOnItsVehicle)
 {
-    int modeSeen = -1;
+    VehicleOpen seen{-1, {}};
     struct Sheet : Screen {
-        explicit Sheet(int& seen) : Screen(ScreenId::IninPrtForm), seen_(seen) {}
-        void prepare(const ModeOpen& open) { mode_ = open.mode; }
-        void Form_Load() override { seen_ = mode_; }
-        int& seen_;
-        int mode_ = -1;
+        explicit Sheet(VehicleOpen& seen) : Screen(ScreenId::IninPrtForm), seen_(seen) {}
+        void prepare(const VehicleOpen& open) { open_ = open; }
+        void Form_Load() override { seen_ = open_; }
+        VehicleOpen& seen_;
+        VehicleOpen open_{-1, {}};
     };
-    Screen_Register<ScreenId::IninPrtForm, Sheet>([&modeSeen] { return new Sheet(modeSeen); });
+    Screen_Register<ScreenId::IninPrtForm, Sheet>([&seen] { return new Sheet(seen); });
     attorneyFlags(1, 1);
     ASSERT_NO_FATAL_FAILURE(open(2));
     EXPECT_EQ(form->SSOption1[4]->text(), QStringLiteral("申請依頼書"));
     choose(4);
     Screen_Unregister(ScreenId::IninPrtForm);
-    EXPECT_EQ(modeSeen, 2);
+    EXPECT_EQ(seen.mode, 2);
+    EXPECT_EQ(seen.vehicle, VehicleRef{test::kVehicle});
     EXPECT_NE(openScreen(QStringLiteral("IninPrtForm")), nullptr);
     EXPECT_EQ(menuCalls.back(), kOff);
     EXPECT_TRUE(prompter.asked.isEmpty());

@@ -207,7 +207,7 @@ protected:
             addOcrJob(j); // one job for every fill of a test
         jobAdded_ = true;
         AttorneyState st;
-        EXPECT_TRUE(Attorney_Open(st, a, formMode, runState().CurCarId));
+        EXPECT_TRUE(Attorney_Open(st, a, formMode, job.carId));
         EXPECT_TRUE(Attorney_FirstActivate(st, QDate(2028, 12, 28)));
         if (full) {
             st.fields[2].Text = test::PaperWide(40);

@@ -23,6 +23,9 @@
 namespace lm::test
 {
 
+// The vehicle the chooser is opened on.
+inline const QString kVehicle = QStringLiteral("品川　　 500 さ 1234");
+
 // One call of the main window's menu switch.
 struct MenuCall {
     bool enabled;
@@ -95,11 +98,11 @@ protected:
         c4[settings::prtinit::c4::kRequestForm] = requestForm;
     }
 
-    // Opens the chooser as its openers do: by its id, handed the list it offers.
+    // Opens the chooser as its openers do: by its id, handed the list it offers and the vehicle.
     void open(int formMode)
     {
         form = qobject_cast<forms::OCRPaperSelForm*>(
-            Screen_Create<ScreenId::OCRPaperSelForm>(ModeOpen{formMode}));
+            Screen_Create<ScreenId::OCRPaperSelForm>(VehicleOpen{formMode, VehicleRef{kVehicle}}));
         ASSERT_TRUE(form);
         form->openUrl = [this](const QString& url) {
             opened << url;

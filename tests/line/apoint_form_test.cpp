@@ -31,12 +31,11 @@ protected:
         int msg = 0;
         ASSERT_EQ(Kensa_Access(1, k, msg), DbOk);
         AllDB_Close();
-        runState().CurCarId = Car;
     }
-    std::unique_ptr<ApointForm> open(int formMode)
+    std::unique_ptr<ApointForm> open(int formMode, const QString& car = Car)
     {
         auto form = std::make_unique<ApointForm>();
-        form->prepare(ModeOpen{formMode});
+        form->prepare(VehicleOpen{formMode, VehicleRef{car}});
         form->Form_Load();
         form->Form_Activate();
         return form;
@@ -108,8 +107,7 @@ TEST_F(ApointFormTest, LineThatCannotCarryTheVehicleIsRefused)
     writeMesIni(QStringLiteral("MESINIT.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=0\n"));
     writeMesIni(QStringLiteral("MESINIT1.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=1\n"));
     addJob(QStringLiteral("品川　　 300 さ 5678"), 8, 0x3, 1500); // 1500 kg + driver: over line ①'s 1500 kg
-    runState().CurCarId = QStringLiteral("品川　　 300 さ 5678");
-    auto form = open(1);
+    auto form = open(1, QStringLiteral("品川　　 300 さ 5678"));
     EXPECT_EQ(form->lvChoice()->Value(), QStringLiteral("1"));
     form->lvChoice()->setValue(QStringLiteral("0"));
     ASSERT_FALSE(prompter.asked.isEmpty());
@@ -123,8 +121,7 @@ TEST_F(ApointFormTest, NeitherLineTakingTheVehicleLeavesNoLineChosen)
     writeMesIni(QStringLiteral("MESINIT.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=0\n"));
     writeMesIni(QStringLiteral("MESINIT1.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=0\n"));
     addJob(QStringLiteral("品川　　 300 さ 5678"), 8, 0x3, 1500); // over both lines' 1500 kg
-    runState().CurCarId = QStringLiteral("品川　　 300 さ 5678");
-    auto form = open(1);
+    auto form = open(1, QStringLiteral("品川　　 300 さ 5678"));
     EXPECT_EQ(prompter.titledTexts().count(prompter.titledTexts().value(0)), 2) << "each line refused once";
     EXPECT_EQ(form->lvChoice()->Value(), QString());
     for (int i = 0; i < 2; ++i)

@@ -67,9 +67,15 @@ protected:
         return {
             Ai21Answer_TcpRecord(QStringLiteral("1"), seq, Ai21Answer_Header(command, QStringLiteral("1")))};
     }
-    int fetch() { return Ai21_Session(Ai21ModeVehicle, QStringLiteral("45678")).result; }
+    int fetch()
+    {
+        const Ai21SessionResult r = Ai21_Session(Ai21ModeVehicle, QStringLiteral("45678"));
+        fetched = r.carId;
+        return r.result;
+    }
 
     HostPeer peer;
+    QString fetched; // the vehicle the last fetch stored
     int seq = 6;
     Ai21VehicleAnswer vehicle;
     std::vector<std::pair<QString, QString>> instructions;
@@ -87,7 +93,7 @@ TEST_F(Ai21TcpTest, AVehicleFetchStoresANewVisit)
     EXPECT_EQ(peer.requests[0].mid(48, 4), QByteArray("1  0"));
     EXPECT_EQ(peer.requests[1].mid(100, 14), QByteArray("N620HC9010A000"));
     EXPECT_EQ(peer.requests[1].mid(49, 3), QByteArray("  8")) << "the host's number 7, plus one";
-    EXPECT_EQ(runState().CurCarId, kFetched);
+    EXPECT_EQ(fetched, kFetched) << "the vehicle stored, for the intake to show";
 
     const IndexRec idx = indexOf(kFetched);
     EXPECT_EQ(idx.受注番号, QStringLiteral("12345678"));
@@ -321,7 +327,6 @@ TEST_F(Ai21TcpTest, AnOrderNumberCp932LacksRequestsNothing)
 TEST_F(Ai21TcpTest, AListHeaderWhoseCountIsNoNumberIsADataError)
 {
     addJob(kFetched, 2, 0x1);
-    runState().CurCarId = kFetched;
     exec(dbname::Index, QStringLiteral("Fインデックス"),
          QStringLiteral("UPDATE %T SET 受注番号 = '12345678'"));
     for (const char* count : {"9e99", "1e10", "-5  "}) {
@@ -338,7 +343,7 @@ TEST_F(Ai21TcpTest, AListHeaderWhoseCountIsNoNumberIsADataError)
         prompter.answers.clear();
         prompter.answer(AnsCancel);
         const QByteArray before = databases();
-        EXPECT_EQ(Ai21_Session(Ai21ModeParts, QString()).result, 0);
+        EXPECT_EQ(Ai21_Session(Ai21ModeParts, QString(), kFetched).result, 0);
         EXPECT_EQ(databases(), before);
         ASSERT_FALSE(prompter.asked.isEmpty());
         EXPECT_TRUE(
@@ -354,7 +359,6 @@ TEST_F(Ai21TcpTest, InstructionsReplaceTheLinesAfterTheQuestion)
     addJob(kFetched, 2, 0x1 | 0x8);
     exec(dbname::Index, QStringLiteral("Fインデックス"),
          QStringLiteral("UPDATE %T SET 受注番号 = '12345678'"));
-    runState().CurCarId = kFetched;
     {
         // The registration wrote the visit's (empty) work lines.
         int msg = 0;
@@ -367,7 +371,7 @@ TEST_F(Ai21TcpTest, InstructionsReplaceTheLinesAfterTheQuestion)
     for (int i = 0; i < 4; ++i)
         instructions.push_back({QStringLiteral("W%1").arg(i), QStringLiteral("ｵｲﾙ交換%1").arg(i)});
     prompter.answer(AnsYes);
-    const Ai21SessionResult r = Ai21_Session(Ai21ModeInstructions);
+    const Ai21SessionResult r = Ai21_Session(Ai21ModeInstructions, QString(), kFetched);
     EXPECT_EQ(r.result, -1);
     EXPECT_TRUE(r.replace);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -389,7 +393,6 @@ TEST_F(Ai21TcpTest, InstructionsReplaceTheLinesAfterTheQuestion)
 TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered)
 {
     addJob(kFetched, 2, 0x1 | 0x8);
-    runState().CurCarId = kFetched;
     {
         // The visit's lines as the registration and the sheet left them.
         int msg = 0;
@@ -420,7 +423,7 @@ TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered
         AllDB_Close();
     };
     prompter.answer(AnsYes);
-    ASSERT_EQ(Ai21_Session(Ai21ModeInstructions).result, -1);
+    ASSERT_EQ(Ai21_Session(Ai21ModeInstructions, QString(), kFetched).result, -1);
     ASSERT_EQ(prompter.asked.size(), 1);
     int msg = 0;
     SagyoRec s;
@@ -435,7 +438,6 @@ TEST_F(Ai21TcpTest, InstructionsGoOntoTheLinesAsStoredWhenTheQuestionWasAnswered
 TEST_F(Ai21TcpTest, InstructionsEnteredOnAnotherStationDuringTheFetchAreNotReplacedUnasked)
 {
     addJob(kFetched, 2, 0x1);
-    runState().CurCarId = kFetched;
     instructions.push_back({QStringLiteral("W0"), QStringLiteral("ｵｲﾙ交換")});
     // While the host answers, another workstation enters the visit's instructions (its step bit with them).
     peer.reply = [this](const QByteArray& r, int) {
@@ -444,7 +446,7 @@ TEST_F(Ai21TcpTest, InstructionsEnteredOnAnotherStationDuringTheFetchAreNotRepla
                  QStringLiteral("UPDATE %T SET 進捗状況1 = 9"));
         return answerTo(r);
     };
-    EXPECT_EQ(Ai21_Session(Ai21ModeInstructions).result, 0);
+    EXPECT_EQ(Ai21_Session(Ai21ModeInstructions, QString(), kFetched).result, 0);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末で入力されています")))
         << prompter.last().text.toStdString();

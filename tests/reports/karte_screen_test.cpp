@@ -60,7 +60,6 @@ protected:
     // Opens the chart as the board's search does, on page `page`.
     void open(int page, bool fromBoard = true)
     {
-        runState().CurCarId = CarA;
         ChartOpen handOver{page};
         if (fromBoard)
             handOver.picked = PickedVehicle{CarA, {}};

@@ -36,7 +36,6 @@ protected:
         j.index.進捗状況1 = int32_t(0x1 | 0x40000000u);
         j.kensa.パッド残り = {8, 8, 0, 0, 0, 0, 4, 4};
         addJob(j);
-        runState().CurCarId = CarA;
         settings::sysIni().NoLineLink = true;
         job.carId = CarA;
         ASSERT_EQ(Sindan_Load(job).end, ScreenEnd::Stay) << messages().join(u'\n').toStdString();

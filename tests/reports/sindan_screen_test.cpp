@@ -38,7 +38,6 @@ protected:
         j.kensa.パッド残り = {8, 8, 0, 0, 0, 0, 4, 4};
         j.model.前前軸重 = 800;
         addJob(j);
-        runState().CurCarId = CarA;
     }
     void TearDown() override
     {
@@ -47,7 +46,8 @@ protected:
     }
     void open()
     {
-        form = qobject_cast<ReportForm*>(Screen_Create<ScreenId::ReportForm>());
+        form =
+            qobject_cast<ReportForm*>(Screen_Create<ScreenId::ReportForm>(VehicleOpen{0, VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         form->show();

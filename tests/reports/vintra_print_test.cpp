@@ -56,7 +56,8 @@ protected:
 TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheScheduleAndMarksTheJob)
 {
     addVehicle();
-    form = qobject_cast<service::VintraScreen*>(Screen_Create<ScreenId::SKR7y0Form1>());
+    form = qobject_cast<service::VintraScreen*>(
+        Screen_Create<ScreenId::SKR7y0Form1>(VehicleOpen{0, VehicleRef{CarA}}));
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)
@@ -89,7 +90,8 @@ TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheSch
 TEST_F(VintraPrintTest, BothSheetsDeclinedStoreTheValuesButLeaveThePrintedMark)
 {
     addVehicle();
-    form = qobject_cast<service::VintraScreen*>(Screen_Create<ScreenId::SKR7y0Form1>());
+    form = qobject_cast<service::VintraScreen*>(
+        Screen_Create<ScreenId::SKR7y0Form1>(VehicleOpen{0, VehicleRef{CarA}}));
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)

@@ -153,7 +153,6 @@ TEST_F(ListAndEntry, CheckInAndCancel)
     EXPECT_EQ(prompter.asked.last().text,
               QStringLiteral("[") + car(2) + QStringLiteral("] の入庫処理を行ないます。\rよろしいですか？"));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(2)), 1);
-    EXPECT_EQ(runState().CurCarId, car(2));
     EXPECT_EQ(listed(l), QStringList{"3"});
     EXPECT_EQ(count(l, 5), QStringLiteral("0"));
     // No: nothing changes.
@@ -440,14 +439,17 @@ TEST_F(ListAndEntry, AFieldLeftBehindAListIsLeftAtTheNextField)
     ASSERT_TRUE(entry);
     entry->imText1[kOffice]->setFocus();
     settle();
-    runState().CurCarId.clear();
+    // The vehicle the lookup of the office's leaving reads is the plate's: with its number put in now.
+    entry->imText1[kNumber]->setText(QStringLiteral("  12"));
+    const auto lookedUp = [entry] { return entry->entry().s.kokyaku.車両ID.endsWith(QStringLiteral("12")); };
     QFocusEvent inFront(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(entry->imText1[kOffice], &inFront);
-    EXPECT_TRUE(runState().CurCarId.isEmpty()) << "not left yet";
+    EXPECT_FALSE(lookedUp()) << "not left yet";
     QFocusEvent next(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(entry->imText1[kClassNo], &next);
     EXPECT_EQ(entry->imText1[kOffice]->palette().color(QPalette::Base), QColor(255, 255, 255));
-    EXPECT_TRUE(runState().CurCarId.startsWith(QStringLiteral("品川"))) << "the vehicle lookup ran";
+    EXPECT_TRUE(lookedUp()) << "the vehicle lookup ran";
+    EXPECT_TRUE(entry->entry().s.kokyaku.車両ID.startsWith(QStringLiteral("品川")));
 }
 
 TEST_F(ListAndEntry, TheListPrintsAndPreviews)

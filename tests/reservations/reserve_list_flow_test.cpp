@@ -91,7 +91,6 @@ TEST_F(ReserveListFlow, CheckInAsksAndReadsTheListAgainAndNoRowIsSaid)
                            QStringLiteral("入庫(個別)|[") + car(2) +
                                QStringLiteral("] の入庫処理を行ないます。\rよろしいですか？")}));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(2)), 1);
-    EXPECT_EQ(runState().CurCarId, car(2));
     EXPECT_EQ(listed(s), QStringList{QStringLiteral("3")});
     EXPECT_EQ(s.shownCount, 1);
     EXPECT_EQ(s.counts[5], 0) << "the loan car went with the checked-in booking";

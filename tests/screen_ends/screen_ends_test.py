@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The screen-end check on a small tree: an end enumeration and a close flag of the logic are found, the
-screen outcome's own end, a widget's closing state, names that only look alike, comments, strings and the
-platform layer are not, and a known list."""
+"""The screen-end check on a small tree: an end enumeration and a close flag of the logic are found, and a
+use of the globals a vehicle was handed over through in any file; the screen outcome's own end, a widget's
+closing state, names that only look alike, comments, strings and the platform layer are not, and a known
+list."""
 
 import os
 import subprocess
@@ -41,7 +42,9 @@ class ScreenEnds(unittest.TestCase):
             f"{FLOW_H}:13: close flag: Area_Closes()",
             f"{FLOW_H}:16: close flag: unload",
             f"{FLOW_CPP}:6: close flag: close",
+            f"{FLOW_CPP}:8: global hand-over: CurCarId",
             f"{FORM}:4: end enumeration: WidgetEnd {{Stay, Close}}",
+            f"{FORM}:8: global hand-over: CurCarId",
         ]
         for line in expected:
             self.assertIn(line, out)
@@ -53,7 +56,8 @@ class ScreenEnds(unittest.TestCase):
         # whether the screen may close, a parameter the rule is handed, comments and strings, a widget's own closing state, and the
         # platform layer.
         for text in ("base/screen_outcome.h", "Found", "selected", "Area_MayClose", "CommentEnd",
-                     "StringEnd", "minimized", f"{FLOW_H}:18:", f"{FLOW_H}:19:", "area/quiet.h", "closed_", "platform/"):
+                     "StringEnd", "minimized", f"{FLOW_H}:18:", f"{FLOW_H}:19:", "area/quiet.h", "closed_", "platform/",
+                     "CurCarIdDisp"):
             self.assertNotIn(text, out)
 
     def test_a_known_file_is_listed_without_failing(self):

@@ -45,7 +45,7 @@ protected:
 TEST_F(AfterMenteScreenTest, ItsDatesShowTheFormOfTheDateBoxes)
 {
     form = qobject_cast<AfterMenteForm*>(
-        Screen_Create<ScreenId::AfterMenteForm>(FollowOpen{PickedVehicle{runState().CurCarId, {}}}));
+        Screen_Create<ScreenId::AfterMenteForm>(FollowOpen{PickedVehicle{CarA, {}}}));
     ASSERT_TRUE(form);
     form->load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
@@ -58,7 +58,7 @@ TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondLi
 {
     // The board's search has chosen the vehicle: the screen opens without its own search.
     form = qobject_cast<AfterMenteForm*>(
-        Screen_Create<ScreenId::AfterMenteForm>(FollowOpen{PickedVehicle{runState().CurCarId, {}}}));
+        Screen_Create<ScreenId::AfterMenteForm>(FollowOpen{PickedVehicle{CarA, {}}}));
     ASSERT_TRUE(form);
     form->load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));

@@ -42,7 +42,8 @@ protected:
     }
     void open()
     {
-        form = qobject_cast<SKRMainForm*>(Screen_Create<ScreenId::SKRMainForm>());
+        form = qobject_cast<SKRMainForm*>(
+            Screen_Create<ScreenId::SKRMainForm>(VehicleOpen{0, VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20 && !form->filled(); ++i)
@@ -130,7 +131,7 @@ TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsL
 TEST_F(DiagnosisScreenTest, AJobWithoutItsScheduleRowIsRefused)
 {
     exec(dbname::Index, QStringLiteral("Fサービス4300"), QStringLiteral("DELETE FROM %T"));
-    form = qobject_cast<SKRMainForm*>(Screen_Create<ScreenId::SKRMainForm>());
+    form = qobject_cast<SKRMainForm*>(Screen_Create<ScreenId::SKRMainForm>(VehicleOpen{0, VehicleRef{CarA}}));
     form->load();
     for (int i = 0; i < 20 && form; ++i)
         QApplication::processEvents();

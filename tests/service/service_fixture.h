@@ -39,7 +39,6 @@ protected:
         for (const auto& [k, v] : thick)
             key.R[k] = v;
         settings::sysIni().NoLineLink = true;
-        runState().CurCarId = CarA;
     }
 
     // The job of CarA on visit 1 with its schedule row: the engine oil (slot 1) replaced 2024-01 at

@@ -357,7 +357,7 @@ void HotekiForm::Form_Load()
     // room, which keeps it within the main window with テスト印字 beside the other buttons.
     for (int i : {3, 6, 7})
         SSCommand1[size_t(i)]->hide();
-    s.EditCarId = runState().CurCarId;
+    s.EditCarId = vehicle_.id;
     s.HtkCarId = s.EditCarId;
     s.CurChukoShinki = s.EditCarId.startsWith(QStringLiteral("中古新規")) ? kTrue : 0;
     s.FirstActivate = true;
@@ -416,8 +416,8 @@ void HotekiForm::Form_Unload(int& cancel)
         settings::PrtIni_Read();
         return HotekiSettings_Load();
     };
-    hooks.Delete_Job = links_.Delete_Job ? links_.Delete_Job : [] {
-        jobs::Delete_Job(true, false, jobs::BoardSettings::fromLoaded());
+    hooks.Delete_Job = links_.Delete_Job ? links_.Delete_Job : [carId = snap.s.HtkCarId] {
+        jobs::Delete_Job(carId, true, false, jobs::BoardSettings::fromLoaded());
     };
     afterClose_ = Hoteki_Unload(snap, set_, hooks, settings::paths().DataBaseDir, runState().TerminalName);
     snap_.s = snap.s;

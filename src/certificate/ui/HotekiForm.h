@@ -59,6 +59,8 @@ class HotekiForm : public Screen
 public:
     explicit HotekiForm(HotekiLinks links = {});
     ~HotekiForm() override;
+    // The vehicle the opener hands over, before the screen loads.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
 
     void Form_Load() override;
     void Form_Activate();
@@ -149,6 +151,7 @@ protected:
     void closeByOutcome() override;
 
 private:
+    VehicleRef vehicle_; // the vehicle the screen works on, as handed over
     const HotekiLinks links_;
     void build();
     QWidget* buildTitleRow();

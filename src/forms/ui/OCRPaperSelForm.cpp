@@ -195,7 +195,7 @@ void OCRPaperSelForm::openAfterClose(ScreenId screen)
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     QPointer<QWidget> anchor = area ? area->viewport() : nullptr;
     QObject* context = anchor ? static_cast<QObject*>(anchor.data()) : qApp;
-    QTimer::singleShot(0, context, [anchor, opening = Screen_OpeningInMode(screen, formMode_)] {
+    QTimer::singleShot(0, context, [anchor, opening = Screen_OpeningOn(screen, formMode_, open_.vehicle)] {
         if (Screen_OpenBeside(anchor, opening))
             return;
         // A screen this version does not have is reported by the registry; then the board comes back as

@@ -25,7 +25,7 @@ public:
 
     void Form_Load() override;
     // The list it offers (0 to 3, 10 the online menu), handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const VehicleOpen& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void SSCommand1_Click(int index);
 
@@ -45,7 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ModeOpen open_;
+    VehicleOpen open_;
     void applyPlan(const PaperPlan& plan);
     // Takes the chooser's window to its shrunk size, places it and gives the focus to its first option.
     void settleWindow();

@@ -62,8 +62,7 @@ bool deleteJob(BoardSnapshot& s, const DeleteTarget& target, const QString& deta
         CarModel_UpdateDate(1, model.車種コード, msg, car.車種DB);
     if (q.wheelbaseDates)
         Wheelbase_UpdateDate(model.型式, car.車種DB, 1);
-    runState().CurCarId = target.id;
-    return Delete_Job(!hidden, false, s.settings);
+    return Delete_Job(target.id, !hidden, false, s.settings);
 }
 
 } // namespace
@@ -82,7 +81,6 @@ DeleteOutcome BoardCmd_Delete(BoardSnapshot& s, int row, bool hidden, const Boar
     const std::optional<DeleteTarget> target = JobDelete_Target(s.table, row);
     if (!target)
         return out;
-    runState().CurCarId = target->id;
     callPort(ports.setCurCarIdDisp, target->disp);
     const std::optional<QString> details = JobDelete_Details(target->disp, target->id);
     if (!details || !deleteJob(s, *target, *details, hidden, ports))

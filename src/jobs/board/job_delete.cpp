@@ -516,9 +516,8 @@ int ExpiryYears(int kirokubo, int shubetsu, const QString& carIdDisp)
     return 0;
 }
 
-bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
+bool Delete_Job(const QString& id, bool fg, bool AuxFg, const BoardSettings& s)
 {
-    const QString id = runState().CurCarId;
     const std::optional<bool> full = askFullDelete(id, s);
     if (!full)
         return false;

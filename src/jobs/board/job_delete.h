@@ -41,9 +41,9 @@ std::function<void(const QString& table)>& deleteStepProbe();
 // The order number handed to the outside-system link by the last deletion (LinkOrderNo).
 QString& boardLinkOrderNo();
 
-// Deletes the job of runState().CurCarId (display form). fg: hand the order number to the outside
-// link; AuxFg: only remove it from the index database. True when the transaction committed.
-bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& settings);
+// Deletes the job of the vehicle `carId` (display form). fg: hand the order number to the outside link;
+// AuxFg: only remove it from the index database. True when the transaction committed.
+bool Delete_Job(const QString& carId, bool fg, bool AuxFg, const BoardSettings& settings);
 
 // What the delete command does about a job reserved on the inspection line and not yet measured (a
 // line-reservation mark in 進捗状況1): nothing, a question whose Yes forces the deletion, or a refusal

@@ -232,7 +232,7 @@ PressOutcome send(SoubiState& s, bool resend, const SoubiPorts& ports)
                                  QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) +
                                      QStringLiteral("に送信中！"),
                                  QStringLiteral("HHC"));
-            ports.MeasReserve_Completion();
+            ports.MeasReserve_Completion(s.SbCarId);
             line::CommPopup_Hide();
         }
     }

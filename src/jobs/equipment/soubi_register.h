@@ -27,7 +27,7 @@ struct SoubiPorts {
     std::function<bool(const SoubiState&)> ECRB_SendVehicle;
     std::function<void()> ReserveAll_Run;
     std::function<bool()> Comm_StatusChk;
-    std::function<void()> MeasReserve_Completion;
+    std::function<void(const QString& carId)> MeasReserve_Completion;
 };
 
 // Register (0) or send (1); a send without a pattern may turn into a register.

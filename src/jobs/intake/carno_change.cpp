@@ -1,7 +1,6 @@
 #include "jobs/intake/carno_change.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
@@ -289,7 +288,6 @@ DbResult Estimate_CarNoChange(const QString& oldId, const QString& newId)
 CarNoChangeOutcome CarNo_Change(const CarNoChangeInput& in)
 {
     CarNoChangeOutcome out;
-    runState().CurCarId = in.oldId;
     out.newId = CarID_Make(in.office, in.classNo, in.kana, in.serial);
 
     // The new number must be free: a customer row of it means another vehicle.

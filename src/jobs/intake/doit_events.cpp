@@ -255,7 +255,7 @@ SerialLeave Serial_Leave(DoitFields& f, const DoitState& s)
     serial = SerialNo_Normalize(serial);
     if (serial.trimmed().isEmpty())
         return SerialLeave::Refused;
-    if (s.FormMode == 0 && CarID_MakeFrom(f) != s.CurCarId)
+    if (s.FormMode == 0 && CarID_MakeFrom(f) != s.JobCarId)
         return SerialLeave::LookUp;
     return SerialLeave::Accepted;
 }

@@ -183,7 +183,7 @@ RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int 
     if (index == 3) {
         // 印字: the record book of the job just registered, in the intake's print mode.
         done.outcome.end = ScreenEnd::Minimise;
-        done.outcome.open = Screen_Opening<ScreenId::KirokuboNewForm>(BookOpen{5, VehicleRef{s.CurCarId}});
+        done.outcome.open = Screen_Opening<ScreenId::KirokuboNewForm>(BookOpen{5, VehicleRef{s.JobCarId}});
     } else {
         done.outcome.end = ScreenEnd::Close;
     }
@@ -196,7 +196,7 @@ HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set)
     if (set.LinkCpuKind == 0)
         return p;
     p.run = true;
-    p.readJob = !s.CurCarId.isEmpty();
+    p.readJob = !s.JobCarId.isEmpty();
     // The plate's change rules and the vehicle-kind items, Enter in the model code, the user's address.
     using K = TextFieldRule::Kind;
     p.rules = {{K::Change, 1}, {K::Change, 2}, {K::Change, 4}, {K::Change, 5},

@@ -127,7 +127,7 @@ RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int 
 // ---- the dealer host's data -------------------------------------------------------------------------
 
 // The dealer host has written its data into the job: nothing without an outside link. Else the screen
-// takes it as new input; where a job is shown (CurCarId) it is read again, the model rule and the
+// takes it as new input; where a job is shown (JobCarId) it is read again, the model rule and the
 // intake check run, the fields are written and the plate is locked. Then the rules that derive values
 // from the plate, the vehicle-kind items, the model and the user's address run over the loaded data,
 // in `rules`' order.

@@ -47,10 +47,10 @@ int flagOf(DbResult r)
     return checked(r) == DbOk ? kTrue : 0;
 }
 
-// Reads every record of CurCarId (step 2 of the load).
+// Reads every record of JobCarId (step 2 of the load).
 void readRecords(DoitState& s)
 {
-    const QString id = s.CurCarId;
+    const QString id = s.JobCarId;
     const JobAccess oneJob; // the accesses share the index probe and one read of each file
     int msg = 0;
     const NotFoundFlag quiet = 0;
@@ -181,9 +181,9 @@ bool Doit_Read(int mode, DoitSnapshot& snap)
             const auto plate = PlateFields_Of(s.CurCarIdDisp, columnForm);
             for (int i = 0; i < 4; ++i)
                 snap.f.imText1[i].Text = plate[i];
-            s.CurCarId = CarID_MakeFrom(snap.f);
+            s.JobCarId = CarID_MakeFrom(snap.f);
         } else if (mode == 1) {
-            s.CurCarId = CarID_MakeFrom(snap.f);
+            s.JobCarId = CarID_MakeFrom(snap.f);
         }
         readRecords(s);
         if (boardAdmits(s)) {

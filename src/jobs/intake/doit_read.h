@@ -20,7 +20,7 @@ std::array<QString, 4> PlateFields_Of(const QString& carId, bool boardColumnForm
 // The display-form ID of the four plate fields on the screen.
 QString CarID_MakeFrom(const DoitFields& f);
 
-// Mode 0: the vehicle the opener handed over (CurCarId; with FormSubMode 1 the vehicle-search pick, put
+// Mode 0: the vehicle the opener handed over (JobCarId; with FormSubMode 1 the vehicle-search pick, put
 // into the plate fields first); mode 1: the vehicle of the plate fields. True when the records were loaded
 // and the intake may go on; false after a full board (IntakeCancelled set), a missing system code, a
 // board row number that could not be found, or a database error (each reported). Every shared database

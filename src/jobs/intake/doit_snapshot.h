@@ -79,7 +79,7 @@ struct DoitState {
     // Call parameters (the opener's globals as the screen saw them).
     int FormMode = 0;    // 0 identity input, 1 registration-number change
     int FormSubMode = 0; // 1: vehicle picked in the board's vehicle search
-    QString CurCarId;    // vehicle in display form; empty for a new job
+    QString JobCarId;    // vehicle in display form; empty for a new job
     QString CurCarIdDisp;
     QString SearchCarId;
 

@@ -378,13 +378,13 @@ void defaultItems(DoitSnapshot& snap)
 
 bool Register_PlateMatches(const DoitSnapshot& snap)
 {
-    return CarID_MakeFrom(snap.f) == snap.s.CurCarId;
+    return CarID_MakeFrom(snap.f) == snap.s.JobCarId;
 }
 
 int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& ports)
 {
     const QString id = CarID_MakeFrom(screen.f);
-    if (id != screen.s.CurCarId) {
+    if (id != screen.s.JobCarId) {
         Doit_Read(1, screen);
         return WriteReloaded;
     }

@@ -28,7 +28,7 @@ RegisterResult Register_Run(DoitSnapshot& snap, const QDate& today, bool printsE
     }
     Manryo_Check(snap, today, printsExpiry);
     if (s.HostRequested) {
-        s.hokenRec.車両ID = s.CurCarId;
+        s.hokenRec.車両ID = s.JobCarId;
         int msg = 0;
         const DbResult r = Hoken_Access(ModeRead, s.hokenRec, msg, QString(), 0, -1);
         AllDB_Close();

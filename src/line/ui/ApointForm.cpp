@@ -122,7 +122,6 @@ ApointForm::ApointForm() : Screen(ScreenId::ApointForm)
 void ApointForm::Form_Load()
 {
     LvChoice1_->setVisible(apointSys().LineDouble != 0);
-    s_.carId = runState().CurCarId;
     firstActivation_ = true;
 }
 

@@ -31,7 +31,11 @@ public:
     ApointForm();
 
     // The kind the menu names: 0 pre-inspection, 1 completion, 2 and 3 their retests.
-    void prepare(const ModeOpen& open) { s_.openMode = open.mode; }
+    void prepare(const VehicleOpen& open)
+    {
+        s_.openMode = open.mode;
+        s_.carId = open.vehicle.id;
+    }
     void Form_Load() override;
     // The first activation: reads the job and fills the screen (run once the screen is shown).
     void Form_Activate();

@@ -49,7 +49,7 @@ struct SindanInputs {
     QString phone, mail;
 };
 struct SindanJob {
-    QString carId; // display form (CurCarId)
+    QString carId; // display form, the vehicle the screen was opened on
     IndexRec index;
     KokyakuRec customer;
     SharyoRec vehicle;

@@ -68,7 +68,7 @@ struct SijiInputs {
 };
 
 struct SijiJob {
-    QString carId;   // display form (CurCarId), the key of every read and write
+    QString carId;   // display form (the vehicle opened on), the key of every read and write
     QString shownId; // the board's display text of the vehicle (CurCarIdDisp)
 
     IndexRec index;

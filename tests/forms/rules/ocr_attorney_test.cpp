@@ -46,7 +46,7 @@ protected:
     AttorneyState openAttorney(int formMode)
     {
         AttorneyState st;
-        EXPECT_TRUE(Attorney_Open(st, acfg, formMode, runState().CurCarId));
+        EXPECT_TRUE(Attorney_Open(st, acfg, formMode, job.carId));
         EXPECT_TRUE(Attorney_FirstActivate(st, QDate(2024, 6, 3)));
         return st;
     }

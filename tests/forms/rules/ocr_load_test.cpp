@@ -186,7 +186,6 @@ TEST_F(OcrTest, ACorporateUserShowsItsRepresentative)
 
 TEST_F(OcrTest, ARecordThatCannotBeReadClosesTheSheetWithItsReport)
 {
-    runState().CurCarId = test::CarB;
     OcrSheetState st(ocrSheet1());
     ASSERT_TRUE(OcrSheet_Open(st, cfg, test::CarB));
     EXPECT_FALSE(OcrSheet_FirstActivate(st));

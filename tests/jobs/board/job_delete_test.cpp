@@ -65,7 +65,6 @@ protected:
         exec(dbname::OlderFamily, QStringLiteral("F後日整備"),
              QStringLiteral("INSERT INTO %T (車両ID, 平均距離) VALUES (?, 8000)"), {RegNo_Convert(CarA, 1)});
         AllDB_Close();
-        runState().CurCarId = CarA;
     }
     void TearDown() override
     {
@@ -95,7 +94,7 @@ protected:
         settings::paths().HhcTempDir = hhcDir;
         jobs::BoardSettings s = jobs::boardSettings();
         s.marks.HhcType = 5;
-        EXPECT_TRUE(Delete_Job(true, false, s));
+        EXPECT_TRUE(Delete_Job(CarA, true, false, s));
         settings::paths().HhcTempDir.clear();
         EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 1, 1, 0, 0, 1, 8000}));
         ASSERT_EQ(prompter.asked.size(), 1);
@@ -123,7 +122,7 @@ protected:
         corrected.依頼者電話 = QStringLiteral("090-1234-5678");
         EXPECT_EQ(masters::Customer_Change(key, listed, corrected).outcome, RowGuard::Saved);
         AllDB_Close();
-        EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
+        EXPECT_TRUE(Delete_Job(CarA, true, false, jobs::boardSettings()));
         EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T"))
                       .toString(),
                   QStringLiteral("山田"));
@@ -141,7 +140,7 @@ protected:
 TEST_F(JobDelete, MovesTheJobIntoTheHistoryAndDeletesTheReservation)
 {
     ASSERT_EQ(where(), (std::vector<int>{1, 1, 1, 0, 0, 1, 1, 0, 8000}));
-    EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
+    EXPECT_TRUE(Delete_Job(CarA, true, false, jobs::boardSettings()));
     // The service row read on the board is stored in LM7y0データ.mdb; the custom row kept there from an
     // earlier visit is not overwritten by an empty one.
     EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 1, 1, 0, 0, 1, 8000}));
@@ -161,7 +160,7 @@ TEST_F(JobDelete, TheHistoryTakesTheBoardCopyAsAnotherStationJustCommittedIt)
     dao::Workspace::setBusyTimeoutMs(10000);
     test::LateCommit other(dbFile(dbname::Index),
                            QStringLiteral("UPDATE F顧客 SET 依頼者 = '他端末の依頼者'"));
-    EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
+    EXPECT_TRUE(Delete_Job(CarA, true, false, jobs::boardSettings()));
     other.join();
     EXPECT_TRUE(other.committed());
     EXPECT_EQ(
@@ -199,7 +198,7 @@ TEST_F(JobDelete, AFaultHalfWayLeavesEveryDatabaseUnchanged)
                 throw DbError::fromResult(DbTableError, QStringLiteral("各種データ"), table);
         };
         prompter.asked.clear();
-        EXPECT_FALSE(Delete_Job(true, false, jobs::boardSettings()));
+        EXPECT_FALSE(Delete_Job(CarA, true, false, jobs::boardSettings()));
         EXPECT_EQ(where(), before) << step.toStdString() << ' ' << fault.report;
         EXPECT_TRUE(markers().isEmpty());
         ASSERT_EQ(prompter.asked.size(), 1);
@@ -210,7 +209,7 @@ TEST_F(JobDelete, AFaultHalfWayLeavesEveryDatabaseUnchanged)
 TEST_F(JobDelete, AnotherTerminalsMarkerRefusesAndIsLeftAlone)
 {
     writeFile(dbDir + QStringLiteral("/PC02.inf"), QByteArray());
-    EXPECT_FALSE(Delete_Job(true, false, jobs::boardSettings()));
+    EXPECT_FALSE(Delete_Job(CarA, true, false, jobs::boardSettings()));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("作業進捗データ削除"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("他の端末『PC02』が削除処理中です｡"));
@@ -227,7 +226,7 @@ TEST_F(JobDelete, AMarkerOfATerminalGoneLongAgoIsCleared)
     ASSERT_TRUE(
         f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
     f.close();
-    EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
+    EXPECT_TRUE(Delete_Job(CarA, true, false, jobs::boardSettings()));
     EXPECT_TRUE(markers().isEmpty());
     EXPECT_EQ(where()[0], 0);
 }
@@ -251,8 +250,7 @@ TEST_F(JobDelete, ExchangeFolderThatIsNoFolderIsReportedAndTheJobStaysDeleted)
 
 TEST_F(JobDelete, AJobWithoutItsIndexRowIsReported)
 {
-    runState().CurCarId = CarB;
-    EXPECT_FALSE(Delete_Job(true, false, jobs::boardSettings()));
+    EXPECT_FALSE(Delete_Job(CarB, true, false, jobs::boardSettings()));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[Fインデックス]に指定ﾚｺｰﾄﾞがありません｡") +
                                         QStringLiteral("\r\n") + QStringLiteral("作業を中断します｡"));
@@ -261,7 +259,7 @@ TEST_F(JobDelete, AJobWithoutItsIndexRowIsReported)
 
 TEST_F(JobDelete, AuxiliaryDeletionWritesNoHistory)
 {
-    EXPECT_TRUE(Delete_Job(false, true, jobs::boardSettings()));
+    EXPECT_TRUE(Delete_Job(CarA, false, true, jobs::boardSettings()));
     EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 0, 0, 1, 0, 0, 8000}));
 }
 

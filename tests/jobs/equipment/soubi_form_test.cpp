@@ -39,7 +39,6 @@ protected:
     {
         EquipmentTest::SetUp();
         addJob(0, 0x1);
-        runState().CurCarId = CarA;
     }
     static void visit(QWidget* w)
     {
@@ -62,6 +61,7 @@ protected:
 TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisited)
 {
     jobs::SoubiForm form;
+    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
     form.load();
     EXPECT_EQ(form.imText1[0]->text(), QStringLiteral("2灯式"));
     const uint32_t before = flags1();
@@ -90,6 +90,7 @@ TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisit
 TEST_F(SoubiFormTest, TheFocusStartsOnTheHeadlampsAndARefusedRegisterTakesItToTheNextItemNotVisited)
 {
     jobs::SoubiForm form;
+    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -112,6 +113,7 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
     QString refusedThenRepeated;
     {
         jobs::SoubiForm form;
+        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
         form.show();
         form.load();
         enter(form);
@@ -138,6 +140,7 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
     start.restore();
     {
         jobs::SoubiForm form;
+        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
         form.show();
         form.load();
         enter(form);
@@ -154,6 +157,7 @@ public:
     ActiveForm()
     {
         // Loaded before it is shown, as the main window opens it.
+        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
         form.load();
         form.show();
         form.activateWindow();
@@ -175,6 +179,7 @@ TEST_F(SoubiFormTest, TheNumberItemsSitInTheirOwnFramesAndTheWheelbaseFollowsThe
     for (const int testers : {0, 1}) {
         mesInit(QStringLiteral("[ﾌﾞﾚｰｷ]\n本体使用台数=%1\n").arg(testers));
         jobs::SoubiForm form;
+        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
         form.load();
         EXPECT_EQ(form.SSFrame1[11]->title(), QStringLiteral("セットパターン"));
         EXPECT_EQ(form.SSFrame1[12]->title(), QStringLiteral("ホイールベース"));
@@ -195,6 +200,7 @@ TEST_F(SoubiFormTest, TheHintsTheOrderNumberAndTheGreyedSideSlipLabels)
     settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 6;
     {
         jobs::SoubiForm form;
+        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
         form.load();
         const QString fourLamps =
             QStringLiteral("上向き時に4灯全てが点灯する車両のみ4灯式を指定して下さい！");
@@ -218,6 +224,7 @@ TEST_F(SoubiFormTest, TheHintsTheOrderNumberAndTheGreyedSideSlipLabels)
     }
     settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 0;
     jobs::SoubiForm form;
+    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
     form.load();
     EXPECT_FALSE(form.SSFrame1[1]->isVisibleTo(&form)) << "no order numbers: the item is hidden";
 }
@@ -226,6 +233,7 @@ TEST_F(SoubiFormTest, AVehicleNotSubjectToInspectionHasItsMileageSpeedometerAndL
 {
     editModel([](ShashuRec& m) { m.形状コード = ShapeTrailer; });
     jobs::SoubiForm form;
+    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
     form.load();
     EXPECT_FALSE(form.SSFrame1[13]->isEnabled()) << "点検時走行距離";
     EXPECT_FALSE(form.ImNumber1[3]->isEnabled());
@@ -432,6 +440,7 @@ struct ShownScreen {
         area.show();
         runQueued();
         sub = area.addSubWindow(form);
+        form->prepare(VehicleOpen{0, VehicleRef{CarA}});
         form->load();
         form->fitWindow();
         sub->show();
@@ -532,6 +541,7 @@ TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBoo
 {
     settings::sysIni().key.I[settings::sysinit::kHhcType] = 1;
     jobs::SoubiForm fresh;
+    fresh.prepare(VehicleOpen{0, VehicleRef{CarA}});
     fresh.load();
     EXPECT_EQ(fresh.SSCommand1[1]->text(), QStringLiteral(" 送信"));
     EXPECT_EQ(fresh.SSCommand1[1]->focusPolicy(), Qt::StrongFocus);
@@ -539,6 +549,7 @@ TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBoo
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
          {int32_t(0x1 | 0x2 | 0x4)});
     jobs::SoubiForm sent;
+    sent.prepare(VehicleOpen{0, VehicleRef{CarA}});
     sent.load();
     EXPECT_EQ(sent.SSCommand1[1]->text(), QStringLiteral("再送信"));
     EXPECT_EQ(sent.SSCommand1[1]->focusPolicy(), Qt::ClickFocus);

@@ -79,7 +79,7 @@ protected:
                                        QStringLiteral("1234")};
             for (int i = 0; i < 4; ++i)
                 f.imText1[size_t(i)]->setText(plate[i]);
-            f.state().CurCarId = CarA;
+            f.state().JobCarId = CarA;
             f.state().HostRequested = kTrue;
             return true;
         };
@@ -157,7 +157,7 @@ TEST_F(DoitHostTest, WithoutAnOutsideLinkNothingIsReloaded)
     open();
     ASSERT_TRUE(form);
     storeHostVehicle();
-    form->state().CurCarId = CarA;
+    form->state().JobCarId = CarA;
     form->Host_DataSet();
     EXPECT_EQ(form->state().NewInput, kTrue);
     EXPECT_TRUE(t1(0)->text().isEmpty());

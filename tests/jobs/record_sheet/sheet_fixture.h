@@ -148,7 +148,6 @@ protected:
         x.s.set = sheetSettings();
         x.s.inputMode = inputMode;
         x.s.SheetCarId = CarA;
-        runState().CurCarId = CarA;
         return x;
     }
     seibi::OpenContext context() const { return {QDate(2024, 6, 3), 0, QString(), QString()}; }

@@ -50,7 +50,7 @@ TEST_F(BoardRowFailure, AnUnreadableBoardRefusesTheNewVehicle)
 {
     breakRowNumbers();
     DoitSnapshot snap;
-    snap.s.CurCarId = CarB;
+    snap.s.JobCarId = CarB;
     EXPECT_FALSE(Doit_Read(0, snap));
     ASSERT_EQ(prompter.asked.size(), 1) << messages().join(u'\n').toStdString();
     EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ読み込み"));
@@ -65,7 +65,7 @@ TEST_F(BoardRowFailure, AVehicleAlreadyOnTheBoardNeedsNoFreeRow)
 {
     breakRowNumbers();
     DoitSnapshot snap;
-    snap.s.CurCarId = CarA;
+    snap.s.JobCarId = CarA;
     EXPECT_TRUE(Doit_Read(0, snap));
     EXPECT_EQ(snap.s.IndexFound, kTrue);
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();

@@ -722,7 +722,7 @@ TEST(DoitFieldLeave, TheSerialIsReadAsANumberZeroRefusedAndANewPlateLookedUp)
         DoitFields f = plate(c.typed);
         DoitState s;
         s.FormMode = c.formMode;
-        s.CurCarId = c.onScreen;
+        s.JobCarId = c.onScreen;
         EXPECT_EQ(Serial_Leave(f, s), c.step) << c.what;
         EXPECT_EQ(f.imText1[3].Text, c.after) << c.what;
     }

@@ -21,7 +21,7 @@ protected:
     DoitSnapshot loadedAndFilled()
     {
         DoitSnapshot snap;
-        snap.s.CurCarId = CarA;
+        snap.s.JobCarId = CarA;
         EXPECT_TRUE(Doit_Read(0, snap));
         Nyuko_Check(snap, Today, ExhaustRelation{});
         return snap;
@@ -55,7 +55,7 @@ TEST_F(DoitFillTest, ExpiryADayLaterAsksAndNoCancelsWithoutWriting)
 {
     knownVehicle(QDate(2024, 7, 4));
     DoitSnapshot snap;
-    snap.s.CurCarId = CarA;
+    snap.s.JobCarId = CarA;
     ASSERT_TRUE(Doit_Read(0, snap));
     const QByteArray before = folderDigest(dbDir);
     prompter.answer(AnsNo);

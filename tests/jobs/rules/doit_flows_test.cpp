@@ -369,7 +369,7 @@ TEST(DoitHostData, TheHostsDataIsReadWhereAJobIsShownAndTheDerivingRulesFollow)
     };
     for (const auto& c : cases) {
         DoitState s;
-        s.CurCarId = c.carId;
+        s.JobCarId = c.carId;
         DoitSettings set;
         set.LinkCpuKind = c.linkKind;
         set.LinkCpu = 13;
@@ -454,7 +454,7 @@ protected:
     intake::DoitSnapshot readBack(int host)
     {
         intake::DoitSnapshot snap;
-        snap.s.CurCarId = CarA;
+        snap.s.JobCarId = CarA;
         snap.s.NewInput = kTrue;
         snap.s.IntakeCheckPending = 1;
         EXPECT_TRUE(intake::Doit_Read(0, snap));

@@ -26,7 +26,7 @@ TEST_F(DoitReadTest, NewVehicleGetsSlotOneTheBoardBitAndTheFirstSystemCode)
                                    QStringLiteral("1234"));
     ASSERT_TRUE(Doit_Read(1, snap));
     const DoitState& s = snap.s;
-    EXPECT_EQ(s.CurCarId, CarA);
+    EXPECT_EQ(s.JobCarId, CarA);
     EXPECT_EQ(s.IndexFound, 0);
     EXPECT_EQ(s.KokyakuFound, 0);
     EXPECT_EQ(s.SharyoFound, 0);
@@ -74,7 +74,7 @@ TEST_F(DoitReadTest, FiveStoredVisitsLoadTheFifthSlotAndItsPreviousMileage)
              "INSERT INTO %T (車両ID, 走行距離4, 型式指定, 類別区分) VALUES (?, 41000, '12345', '0007')"),
          {RegNo_Convert(CarA, 1)});
     DoitSnapshot snap;
-    snap.s.CurCarId = CarA;
+    snap.s.JobCarId = CarA;
     ASSERT_TRUE(Doit_Read(0, snap));
     EXPECT_EQ(snap.s.KokyakuFound, kTrue);
     EXPECT_EQ(snap.s.indexRec.入庫回数, 5);
@@ -97,7 +97,7 @@ TEST_F(DoitReadTest, FullBoardRefusesANewVehicleButLoadsOneOnTheBoard)
          QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数) VALUES (?, ?, 1)"),
          {RegNo_Convert(CarA, 1), BoardLimit});
     DoitSnapshot snap;
-    snap.s.CurCarId = CarB;
+    snap.s.JobCarId = CarB;
     EXPECT_FALSE(Doit_Read(0, snap));
     EXPECT_EQ(snap.s.IntakeCancelled, kTrue);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -107,7 +107,7 @@ TEST_F(DoitReadTest, FullBoardRefusesANewVehicleButLoadsOneOnTheBoard)
                                                    "必要の無い車両データを作業進捗画面から削除して下さい｡"));
 
     DoitSnapshot onBoard;
-    onBoard.s.CurCarId = CarA;
+    onBoard.s.JobCarId = CarA;
     EXPECT_TRUE(Doit_Read(0, onBoard));
     EXPECT_EQ(onBoard.s.IndexFound, kTrue);
     EXPECT_EQ(prompter.asked.size(), 1);
@@ -128,7 +128,7 @@ TEST_F(DoitReadTest, ReservationIsDroppedForAJobWithProgress)
                  "INSERT INTO %T (車両ID, レコード, 入庫回数, 進捗状況1, 進捗状況2) VALUES (?, 1, 1, ?, ?)"),
              {RegNo_Convert(CarA, 1), c.f1, c.f2});
         DoitSnapshot snap;
-        snap.s.CurCarId = CarA;
+        snap.s.JobCarId = CarA;
         ASSERT_TRUE(Doit_Read(0, snap));
         EXPECT_EQ(snap.s.YoyakuFound, c.yoyakuFound) << c.f1 << " " << c.f2;
         EXPECT_EQ(snap.s.LoadedCarId, CarA);
@@ -150,7 +150,7 @@ TEST_F(DoitReadTest, VehicleSearchPickFillsThePlateInEitherForm)
         EXPECT_EQ(snap.f.imText1[1].Text, QStringLiteral("500"));
         EXPECT_EQ(snap.f.imText1[2].Text, QStringLiteral("さ"));
         EXPECT_EQ(snap.f.imText1[3].Text, QStringLiteral("1234"));
-        EXPECT_EQ(snap.s.CurCarId, CarA);
+        EXPECT_EQ(snap.s.JobCarId, CarA);
     }
 }
 

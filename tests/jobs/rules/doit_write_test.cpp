@@ -284,7 +284,7 @@ TEST_F(DoitWriteTest, PlateEditedAfterTheLoadReloadsAndWritesNothing)
     const QByteArray before = folderDigest(dbDir);
     EXPECT_EQ(Doit_Write(snap, Today), WriteReloaded);
     EXPECT_EQ(folderDigest(dbDir), before);
-    EXPECT_EQ(snap.s.CurCarId, CarA);
+    EXPECT_EQ(snap.s.JobCarId, CarA);
     EXPECT_EQ(snap.s.KokyakuFound, kTrue);
     EXPECT_EQ(snap.s.kokyakuRec.依頼者, QStringLiteral("山田"));
     EXPECT_EQ(Doit_Write(snap, Today), DbOk);

@@ -66,11 +66,7 @@ protected:
         return cell(dbName, table, QStringLiteral("SELECT 平均距離 FROM %T WHERE 車両ID = ?"),
                     {RegNo_Convert(CarA, 1)});
     }
-    bool deleteCarA()
-    {
-        runState().CurCarId = CarA;
-        return jobs::Delete_Job(true, false, jobs::boardSettings());
-    }
+    bool deleteCarA() { return jobs::Delete_Job(CarA, true, false, jobs::boardSettings()); }
 };
 
 TEST_F(OlderFamilyMove, RegisteringWritesTheStandardRowAndDeletingTheJobMovesIt)
@@ -102,7 +98,7 @@ TEST_F(OlderFamilyMove, TheCustomRowTakesTheSameWayAndComesBackAtTheNextIntake)
 
     // The next intake of the vehicle loads the row from LM7y0データ.mdb.
     DoitSnapshot again;
-    again.s.CurCarId = CarA;
+    again.s.JobCarId = CarA;
     ASSERT_TRUE(Doit_Read(0, again));
     EXPECT_EQ(again.s.aftMenteRec.平均距離, 9000);
 }

@@ -33,7 +33,6 @@ protected:
     {
         LineTest::SetUp();
         addJob(BookedCar, 7);
-        runState().CurCarId = BookedCar;
     }
     ApointSnapshot snapshot(bool sideSlipTicked = false)
     {

@@ -28,9 +28,8 @@ protected:
     {
         LineTest::SetUp();
         addJob(NetCar, 7);
-        runState().CurCarId = NetCar;
     }
-    bool reserve(bool completion = true) { return MeasReserve_Start(true, completion); }
+    bool reserve(bool completion = true) { return MeasReserve_Start(NetCar, true, completion); }
     // A cancellation list of the vehicle's reservation, with its end mark when `ended`.
     static LineFrame cancelList(const QString& carId, bool ended = true)
     {
@@ -366,7 +365,7 @@ TEST_F(LineNetworkTest, HeadlightRemeasurementCarriesThisVehiclesCriteria)
     int msg = 0;
     ASSERT_EQ(Index_Access(1, rec, msg), DbOk);
     AllDB_Close();
-    ASSERT_TRUE(MeasReserve_Headlight(true, 0, true, true, true));
+    ASSERT_TRUE(MeasReserve_Headlight(NetCar, true, 0, true, true, true));
     const QByteArray file = readFile(oa() + CarNo);
     ASSERT_EQ(file.size(), 765);
     // Built for this vehicle in this run, not left over from another reservation (or zero bytes).

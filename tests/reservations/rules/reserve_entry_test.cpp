@@ -108,9 +108,9 @@ TEST_F(Entry, RegistrationNumbers)
     e.f.imText1[kNumber].Text = QStringLiteral("0012");
     Entry_TextLeave(e, kNumber, {});
     EXPECT_EQ(e.f.imText1[kNumber].Text, QStringLiteral("  12"));
-    EXPECT_EQ(runState().CurCarId, QStringLiteral("品川　　 300 あ   12"));
+    EXPECT_EQ(e.s.kokyaku.車両ID, QStringLiteral("品川　　 300 あ   12")) << "the vehicle lookup ran";
     for (const QString& zeros : {QStringLiteral("0000"), QString()}) {
-        runState().CurCarId.clear();
+        e.s.kokyaku = KokyakuRec{};
         e.f.imText1[kNumber].Text = zeros;
         Entry_TextLeave(e, kNumber, {});
         EXPECT_EQ(prompter.last().title, QStringLiteral("車両登録番号入力"));
@@ -118,7 +118,7 @@ TEST_F(Entry, RegistrationNumbers)
                   QStringLiteral("４桁番号に０を指定する事は出来ません｡\r\n４桁番号を正しく入力して下さい｡"));
         EXPECT_TRUE(e.f.imText1[kNumber].Text.isEmpty());
         EXPECT_EQ(Control_Text(e.s.FocusRequest), QStringLiteral("imText1(3)"));
-        EXPECT_TRUE(runState().CurCarId.isEmpty());
+        EXPECT_TRUE(e.s.kokyaku.車両ID.isEmpty()) << "no lookup";
     }
     // 中古新規 empties and locks class and kana; kana typed is converted.
     e.f.imText1[kOffice].Text = QStringLiteral("中古新規");

@@ -49,7 +49,6 @@ protected:
         for (const auto& [k, v] : thick)
             key.R[k] = v;
         settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 1;
-        runState().CurCarId = CarA;
     }
     void TearDown() override
     {

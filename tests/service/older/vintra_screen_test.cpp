@@ -45,13 +45,13 @@ protected:
         delete form.data();
         VintraTest::TearDown();
     }
-    // Opens a screen as the menu does and waits for its first activation.
-    void open(const QString& name) { open(test::OpeningOf(name)); }
+    // Opens a screen as the menu does, on CarA, and waits for its first activation.
+    void open(const QString& name) { open(test::OpeningOf(name, -1, VehicleRef{CarA})); }
     // A follow-up screen opened as the board's search opens it, handed the vehicle picked there.
     void openPicked(const QString& name)
     {
         const ScreenId id = test::ScreenOf(name);
-        open(Screen_OpeningInMode(id, -1, BoardHandOff{PickedVehicle{runState().CurCarId, {}}}));
+        open(Screen_OpeningInMode(id, -1, BoardHandOff{PickedVehicle{CarA, {}}}));
     }
     void open(const ScreenOpening& opening)
     {

@@ -18,16 +18,19 @@ inline ScreenId ScreenOf(const QString& formName)
     return *id;
 }
 
-// The screen of that form name opened as a menu row opens it in `mode` (negative: none).
-inline ScreenOpening OpeningOf(const QString& formName, int mode = -1)
+// The screen of that form name opened as a menu row opens it in `mode` (negative: none), on `vehicle`.
+inline ScreenOpening OpeningOf(const QString& formName, int mode = -1, const VehicleRef& vehicle = {})
 {
+    if (!vehicle.isNone())
+        return Screen_OpeningOn(ScreenOf(formName), mode, vehicle);
     return mode < 0 ? ScreenOpening(ScreenOf(formName)) : Screen_OpeningInMode(ScreenOf(formName), mode);
 }
 
-// A new screen of that form name, given its hand-over (its type's default without a mode), not loaded.
-inline Screen* Screen_CreateNamed(const QString& formName, int mode = -1)
+// A new screen of that form name, given its hand-over (its type's default without a mode or a vehicle),
+// not loaded.
+inline Screen* Screen_CreateNamed(const QString& formName, int mode = -1, const VehicleRef& vehicle = {})
 {
-    return Screen_Create(OpeningOf(formName, mode));
+    return Screen_Create(OpeningOf(formName, mode, vehicle));
 }
 
 } // namespace lm::test

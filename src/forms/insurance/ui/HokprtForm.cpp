@@ -418,7 +418,7 @@ void HokprtForm::Form_Load()
     Form_LockDropDowns(this);
     set_ = HokprtSettings_Load();
     snap_.ja = Hokprt_JaLayout(set_);
-    snap_.carId = runState().CurCarId;
+    snap_.carId = vehicle_.id;
     snap_.noPlates = snap_.carId.startsWith(QStringLiteral("中古新規"));
     snap_.loading = true;
     const bool ja = snap_.ja;

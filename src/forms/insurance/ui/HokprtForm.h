@@ -37,6 +37,8 @@ class HokprtForm : public Screen
 public:
     HokprtForm();
     ~HokprtForm() override;
+    // The vehicle the opener hands over, before the screen loads.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
 
     void Form_Load() override;
     void Form_Activate();
@@ -83,6 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    VehicleRef vehicle_; // the vehicle the screen works on, as handed over
     void build();
     QWidget* buildHeader(bool ja);
     QWidget* buildBody();

@@ -452,7 +452,7 @@ void OcrSheetForm::Form_Load()
     picture(SSCommand1[2], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
     picture(SSCommand5[0], QStringLiteral("登録.gif"));
     picture(SSCommand5[1], QStringLiteral("中断.gif"));
-    opened_ = OcrSheet_Open(state_, OcrSettings::current(t), runState().CurCarId);
+    opened_ = OcrSheet_Open(state_, OcrSettings::current(t), vehicle_.id);
     if (!opened_) {
         QTimer::singleShot(0, this, [this] { closeScreen(); });
         return;

@@ -38,6 +38,8 @@ class OcrSheetForm : public Screen, public print::OcrSheet, public print::OcrCha
 public:
     explicit OcrSheetForm(const OcrSheetTraits& traits);
     ~OcrSheetForm() override;
+    // The vehicle the opener hands over, before the screen loads.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
 
     void Form_Load() override;
     void Form_Activate();
@@ -93,6 +95,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    VehicleRef vehicle_; // the vehicle the screen works on, as handed over
     void build();
     QWidget* buildControl(const print::ScreenPlace& p, QWidget* page);
     QWidget* buildChangeWindow();

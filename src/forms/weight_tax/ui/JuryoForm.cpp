@@ -335,7 +335,7 @@ void JuryoForm::Form_Load()
     Form_LockDropDowns(this);
     set_ = JuryoSettings_Load();
     snap_.mode = open_.mode == kModeLight ? kModeLight : kModeRegistered;
-    snap_.carId = runState().CurCarId;
+    snap_.carId = open_.vehicle.id;
     snap_.noPlates = snap_.carId.startsWith(QStringLiteral("中古新規"));
     snap_.firstActivate = true;
     const bool light = snap_.mode == kModeLight;

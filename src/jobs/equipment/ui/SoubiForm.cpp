@@ -264,7 +264,7 @@ void SoubiForm::Form_Load()
 {
     s_.set = soubi::SoubiSettings::current();
     s_.FormMode = open_.mode;
-    s_.SbCarId = runState().CurCarId;
+    s_.SbCarId = open_.vehicle.id;
     runState().WorkAbort = false;
     if (!Soubi_Open(s_)) {
         QTimer::singleShot(0, this, [this] { unloadForm(); });

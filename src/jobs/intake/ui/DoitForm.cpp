@@ -330,10 +330,10 @@ void DoitForm::firstActivation()
     if (plan.inspectionKindCode0)
         codeFieldSet(imText2[4], QStringLiteral("検査"), 0);
     // 7. Vehicle.
-    s.CurCarId = plan.carId;
+    s.JobCarId = plan.carId;
     // A certificate the board's scanner run read, handed over for this opening.
     const int scannedRecord = scannedRecord_;
-    s.NewInput = s.CurCarId.isEmpty() ? kTrue : 0;
+    s.NewInput = s.JobCarId.isEmpty() ? kTrue : 0;
     if (!s.NewInput && !loadVehicle()) {
         // The load has said why (a full board, a database error).
         unloadForm();
@@ -374,8 +374,8 @@ void DoitForm::firstActivation()
 bool DoitForm::loadVehicle()
 {
     DoitState& s = snap_.s;
-    s.CurCarIdDisp = s.CurCarId;
-    s.SearchCarId = RegNo_Convert(s.CurCarId, 1);
+    s.CurCarIdDisp = s.JobCarId;
+    s.SearchCarId = RegNo_Convert(s.JobCarId, 1);
     snap_.f = fieldsOf();
     if (!Doit_Read(0, snap_))
         return false;

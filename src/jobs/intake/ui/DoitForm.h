@@ -72,7 +72,7 @@ public:
     void RegNo_Lock();
     // The vehicle ID the four plate fields make, in display form.
     QString CarID_Make() const;
-    // After the dealer host stored a vehicle (its ID in state().CurCarId): loads and fills it again and
+    // After the dealer host stored a vehicle (its ID in state().JobCarId): loads and fills it again and
     // re-runs the rules of the fields that derive values from others. Nothing without an outside link.
     void Host_DataSet();
     // Runs text-field rules a plain step decided, in order, as the field events would.
@@ -196,7 +196,7 @@ public:
         // Runs the certificate reader and waits for it.
         std::function<links::ReaderRunResult(links::ReaderKind)> ReaderRun;
         // The dealer-host exchange of the request command for the order number in the state's LinkOrderNo:
-        // true when it stored the vehicle's records (and left its ID in the screen's CurCarId); the screen
+        // true when it stored the vehicle's records (and left its ID in the screen's JobCarId); the screen
         // then loads them.
         std::function<bool(DoitForm&)> HostRequest;
         // The user interrupted the line exchange.

@@ -96,7 +96,7 @@ void DoitForm::SSCommand1_Click(int index)
         if (!mayDropEntries())
             return;
         if (p.deleteJob && links().Delete_Job)
-            links().Delete_Job(s.CurCarId);
+            links().Delete_Job(s.JobCarId);
         unloadForm();
         return;
     case CommandStep::Reader:

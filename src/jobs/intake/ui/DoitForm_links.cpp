@@ -371,14 +371,14 @@ void DoitForm::SSCommand2_Click()
     DoitState& s = snap_.s;
     // The field shows the number full-width; the host and the stored order numbers carry it half-width.
     s.LinkOrderNo = vb::StrConv(imText2[0]->text().trimmed(), vb::vbNarrow);
-    if (!(s.LinkOrderNo.isEmpty() && s.CurCarId.isEmpty())) {
+    if (!(s.LinkOrderNo.isEmpty() && s.JobCarId.isEmpty())) {
         if (const std::optional<OrderNoJob> job = OrderNo_Find(s.LinkOrderNo, set_.OrderNoDigits)) {
             // A job on the board already has this order number: it is loaded as if its plate was typed.
             imText1[0]->setText(job->office);
             imText1[1]->setText(job->classNo);
             imText1[2]->setText(job->kana);
             imText1[3]->setText(job->serial);
-            s.CurCarId.clear();
+            s.JobCarId.clear();
             imText1_LostFocus(3);
             if (s.FormSubMode == 2)
                 s.FormSubMode = 0;

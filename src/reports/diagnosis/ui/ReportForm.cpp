@@ -210,7 +210,7 @@ void ReportForm::Form_Load()
         SSFrame1[2]->hide();
         SSFrame1[3]->hide();
     }
-    job_.carId = runState().CurCarId;
+    job_.carId = vehicle_.id;
     first_ = true;
 }
 

@@ -39,6 +39,8 @@ class ReportForm : public SheetForm
 public:
     explicit ReportForm(BoardSelectionPorts board = {});
     ~ReportForm() override;
+    // The vehicle the opener hands over, before the screen loads.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -66,6 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    VehicleRef vehicle_;              // the vehicle the screen works on, as handed over
     const BoardSelectionPorts board_; // the job the board has selected: its plate as the board shows it
     void build();
     QWidget* buildHeader();

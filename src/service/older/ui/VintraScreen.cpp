@@ -101,7 +101,7 @@ void VintraScreen::activate()
 
 void VintraScreen::scheduleActivate()
 {
-    if (applyOutcome(VintraLoad_Schedule(s_, runState().CurCarId)))
+    if (applyOutcome(VintraLoad_Schedule(s_, vehicle_.id)))
         return;
     for (int i = 0; i < 4; ++i)
         imText1[size_t(i)]->setText(s_.plate.text[size_t(i)]);

@@ -47,6 +47,8 @@ public:
 
     // The follow-up screens: the vehicle picked in the board's search (the screen then asks for none).
     void prepare(const FollowOpen& open) { picked_ = open.picked; }
+    // The schedule screens: the vehicle they are opened on.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
@@ -113,6 +115,7 @@ protected:
 
 private:
     std::optional<PickedVehicle> picked_;
+    VehicleRef vehicle_; // the vehicle a schedule screen is opened on
     void build();
     QWidget* buildHeader();
     QWidget* buildSchedule();

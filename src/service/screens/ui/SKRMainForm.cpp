@@ -154,7 +154,7 @@ void SKRMainForm::Form_Load()
     picture(SSCommand1[1], QStringLiteral("中断.gif"));
     picture(SSCommand1[3], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
     picture(SSCommand1[4], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
-    job_.carId = runState().CurCarId;
+    job_.carId = vehicle_.id;
     firstActivate_ = true;
     showAndActivate([this] { Form_Activate(); });
 }

@@ -33,6 +33,8 @@ public:
     // `board`: the job the board has selected (its plate as shown, 中古新規), read as the screen opens.
     explicit SKRMainForm(const BoardSelectionPorts& board = {});
     ~SKRMainForm() override;
+    // The vehicle the opener hands over, before the screen loads.
+    void prepare(const VehicleOpen& open) { vehicle_ = open.vehicle; }
 
     void Form_Load() override;
     void Form_Activate();
@@ -54,6 +56,7 @@ protected:
     QWidget* mileageBox() const override;
 
 private:
+    VehicleRef vehicle_; // the vehicle the screen works on, as handed over
     const BoardSelectionPorts board_;
     void build();
     QWidget* buildHeader();

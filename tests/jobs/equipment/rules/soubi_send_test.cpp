@@ -54,7 +54,10 @@ protected:
         ASSERT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
         AllDB_Close();
         reservations = 0;
-        ports.MeasReserve_Completion = [this] { ++reservations; };
+        ports.MeasReserve_Completion = [this](const QString& carId) {
+            ++reservations;
+            reservedCar = carId;
+        };
     }
     void TearDown() override
     {
@@ -94,6 +97,7 @@ protected:
     PtyPeer peer;
     qint64 clock = 0;
     int reservations = 0;
+    QString reservedCar; // the vehicle the reservation was made for
     // The send's links as the test plays them: the handheld terminal's completion reservation counted.
     SoubiPorts ports;
 };
@@ -148,6 +152,9 @@ TEST_F(SoubiSend, WithoutALinkedLineTheCompletionReservationIsAskedAndRunOnlyOnY
                 q = &r;
         EXPECT_EQ(q->title, kDevice + QStringLiteral("送信準備手順"));
         EXPECT_EQ(reservations, c.reservations) << c.answer;
+        if (c.reservations) {
+            EXPECT_EQ(reservedCar, s.SbCarId) << "the screen's vehicle";
+        }
         EXPECT_TRUE(flags1() & p1::EquipmentSent);
     }
     prompter.onAsk = {};

@@ -5,5 +5,6 @@ void Area_Run()
 {
     bool close = false;
     (void)close;
+    const QString id = runState().CurCarId;
 }
 } // namespace lm

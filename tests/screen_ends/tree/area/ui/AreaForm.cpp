@@ -5,5 +5,6 @@ enum class WidgetEnd { Stay, Close };
 class AreaForm
 {
     bool closed_ = false;
+    QString back() const { return runState().CurCarId; }
 };
 } // namespace lm
