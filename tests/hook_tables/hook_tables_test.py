@@ -5,30 +5,20 @@ through a member); a const accessor, an object's own member, a pointer, a functi
 strings and the platform layer are not; and a known list."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCRIPT = os.path.join(HERE, "..", "..", "scripts", "hook_tables.py")
 TREE = os.path.join(HERE, "tree")
+sys.path.insert(0, os.path.join(HERE, ".."))
+from check_tree import known_file, runner  # noqa: E402
+
+run = runner("hook_tables.py")
+
 HOOKS_H = "area/area_hooks.h"
 HOOKS_CPP = "area/area_hooks.cpp"
 NESTED = "area/nested.h"
 FORM = "area/ui/AreaForm.h"
-
-
-def run(*args):
-    done = subprocess.run([sys.executable, SCRIPT, *args], capture_output=True, text=True, timeout=60)
-    return done.returncode, done.stdout
-
-
-def known_file(lines):
-    handle = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
-    handle.write("".join(line + "\n" for line in lines))
-    handle.close()
-    return handle.name
 
 
 class HookTables(unittest.TestCase):

@@ -2,26 +2,16 @@
 """The include-cycle check on a small tree: a three-folder circle with a subfolder caught in it."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCRIPT = os.path.join(HERE, "..", "..", "scripts", "include_cycles.py")
 TREE = os.path.join(HERE, "tree")
+sys.path.insert(0, os.path.join(HERE, ".."))
+from check_tree import known_file, runner  # noqa: E402
 
+run = runner("include_cycles.py")
 
-def run(*args):
-    done = subprocess.run([sys.executable, SCRIPT, *args], capture_output=True, text=True, timeout=60)
-    return done.returncode, done.stdout
-
-
-def known_file(lines):
-    handle = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
-    handle.write("".join(line + "\n" for line in lines))
-    handle.close()
-    return handle.name
 
 
 class IncludeCycles(unittest.TestCase):

@@ -5,29 +5,19 @@ closing state, names that only look alike, comments, strings and the platform la
 list."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCRIPT = os.path.join(HERE, "..", "..", "scripts", "screen_ends.py")
 TREE = os.path.join(HERE, "tree")
+sys.path.insert(0, os.path.join(HERE, ".."))
+from check_tree import known_file, runner  # noqa: E402
+
+run = runner("screen_ends.py")
+
 FLOW_H = "area/area_flow.h"
 FLOW_CPP = "area/area_flow.cpp"
 FORM = "area/ui/AreaForm.cpp"
-
-
-def run(*args):
-    done = subprocess.run([sys.executable, SCRIPT, *args], capture_output=True, text=True, timeout=60)
-    return done.returncode, done.stdout
-
-
-def known_file(lines):
-    handle = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
-    handle.write("".join(line + "\n" for line in lines))
-    handle.close()
-    return handle.name
 
 
 class ScreenEnds(unittest.TestCase):

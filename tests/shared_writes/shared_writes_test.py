@@ -6,19 +6,17 @@ statements not, its settings key without a baseline all the same; the writer its
 passes."""
 
 import os
-import subprocess
 import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCRIPT = os.path.join(HERE, "..", "..", "scripts", "shared_writes.py")
 TREE = os.path.join(HERE, "tree")
+sys.path.insert(0, os.path.join(HERE, ".."))
+from check_tree import runner  # noqa: E402
+
+run = runner("shared_writes.py")
+
 CAUGHT = "area/caught.cpp"
-
-
-def run(root):
-    done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True, timeout=60)
-    return done.returncode, done.stdout
 
 
 class SharedWrites(unittest.TestCase):

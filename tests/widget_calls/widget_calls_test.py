@@ -4,30 +4,21 @@ widget file, a known list, and an accessor declared after the check was written.
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCRIPT = os.path.join(HERE, "..", "..", "scripts", "widget_calls.py")
 TREE = os.path.join(HERE, "tree")
+sys.path.insert(0, os.path.join(HERE, ".."))
+from check_tree import known_file, runner  # noqa: E402
+
+run = runner("widget_calls.py")
+
 SHOWN = "area/ui/ShownForm.cpp"
 PARTS = "area/ui/shown_parts.h"
 FLOW_FORM = "area/PrintFormFlow.cpp"
 OUTSIDE = "area/ui/OutsideForm.cpp"
-
-
-def run(*args):
-    done = subprocess.run([sys.executable, SCRIPT, *args], capture_output=True, text=True, timeout=60)
-    return done.returncode, done.stdout
-
-
-def known_file(lines):
-    handle = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
-    handle.write("".join(line + "\n" for line in lines))
-    handle.close()
-    return handle.name
 
 
 class WidgetCalls(unittest.TestCase):

@@ -52,8 +52,9 @@ protected:
     }
 
     // A vehicle on the board with a row in each of the job tables, the tally and two estimates.
+    // `intakeOnly`: only the rows an intake makes (board, customer, vehicle), as before any other work.
     void addVehicle(const QString& id, int firstNumber, const QString& carName = QString(),
-                    bool carModelRow = true)
+                    bool carModelRow = true, bool intakeOnly = false)
     {
         int s = 0;
         IndexRec ix;
@@ -71,6 +72,10 @@ protected:
         sh.類別区分 = QStringLiteral("0001");
         sh.車種コード = 123450001;
         ASSERT_EQ(Sharyo_Access(ModeWrite, sh, s), DbOk);
+        if (intakeOnly) {
+            AllDB_Close();
+            return;
+        }
         if (carModelRow) {
             ShashuRec ss;
             ss.車両ID = id;
@@ -172,18 +177,7 @@ protected:
 // (no register row), no estimate, no booking. Each re-key over no rows changes nothing and goes on.
 TEST_F(NumberChange, AVehicleWithOnlyItsIntakeRowsTakesTheNewNumber)
 {
-    int s = 0;
-    IndexRec ix;
-    ix.車両ID = CarA;
-    ix.入庫回数 = 1;
-    ASSERT_EQ(Index_Access(ModeWrite, ix, s), DbOk);
-    KokyakuRec k;
-    k.車両ID = CarA;
-    ASSERT_EQ(Kokyaku_Access(ModeWrite, k, s), DbOk);
-    SharyoRec sh;
-    sh.車両ID = CarA;
-    ASSERT_EQ(Sharyo_Access(ModeWrite, sh, s), DbOk);
-    AllDB_Close();
+    addVehicle(CarA, 0, QString(), false, true);
 
     const CarNoChangeOutcome out = CarNo_Change(input(CarA, CarNew));
     AllDB_Close();
