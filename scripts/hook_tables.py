@@ -23,11 +23,10 @@ accessors are known and being moved to ports: they are listed but do not fail. A
 any more is reported too, so that its line is taken out.
 """
 
-import argparse
 import re
 import sys
 
-from source_tree import code_only, read_known, report_by_file, source_files
+from source_tree import check_arguments, code_only, report_by_file, source_files
 
 SKIPPED_FOLDERS = ("platform/",)
 IDENT = r"[A-Za-z_]\w*"
@@ -167,11 +166,8 @@ def scan(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--known", help="file of source files whose accessors are known and being moved")
-    parser.add_argument("root", help="the source root (src)")
-    args = parser.parse_args()
-    return report_by_file(scan(args.root), read_known(args.known), "keeps callbacks in a global: ",
+    root, known = check_arguments(__doc__, "file of source files whose accessors are known and being moved")
+    return report_by_file(scan(root), known, "keeps callbacks in a global: ",
                           lambda a: f"{a[0]}: hook accessor: {a[1]} returns {a[2]}&", "a hook accessor",
                           "no global table of callbacks: every link arrives as a port")
 

@@ -13,12 +13,11 @@ stands for it and its subfolders); a cycle all of whose folders lie in listed on
 A listed folder without a cycle any more is reported too, so that the line is taken out.
 """
 
-import argparse
 import os
 import re
 import sys
 
-from source_tree import read_known, source_files
+from source_tree import check_arguments, source_files
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -141,12 +140,8 @@ def under(folder, area):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--known", help="file of cycles known and about to be mended")
-    parser.add_argument("root", help="the source root (src)")
-    args = parser.parse_args()
-    known = read_known(args.known)
-    cycles = find_cycles(args.root)
+    root, known = check_arguments(__doc__, "file of cycles known and about to be mended")
+    cycles = find_cycles(root)
     failed = False
     used = set()
     for component, text, steps in cycles:

@@ -29,11 +29,10 @@ ends are known and being moved to the outcome: they are listed but do not fail. 
 any more is reported too, so that its line is taken out.
 """
 
-import argparse
 import re
 import sys
 
-from source_tree import code_only, findings, is_widget_file, read_known, report_by_file
+from source_tree import check_arguments, code_only, findings, is_widget_file, report_by_file
 
 
 # The one end enumeration, and the layer below the screens.
@@ -108,11 +107,8 @@ def scan(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--known", help="file of source files whose ends are known and being moved")
-    parser.add_argument("root", help="the source root (src)")
-    args = parser.parse_args()
-    return report_by_file(scan(args.root), read_known(args.known), "ends a screen otherwise than by its outcome: ",
+    root, known = check_arguments(__doc__, "file of source files whose ends are known and being moved")
+    return report_by_file(scan(root), known, "ends a screen otherwise than by its outcome: ",
                           lambda end: f"{end[0]}: {end[1]}: {end[2]}", "an end",
                           "no end enumeration and no close flag besides the screen outcome")
 

@@ -1,6 +1,7 @@
 """The source tree as the house's checks walk it: every C++ file under a root, in a fixed order, with its
 path from the root, and the text helpers that keep a file's line numbers while its comments are blanked."""
 
+import argparse
 import os
 import re
 
@@ -54,6 +55,16 @@ def is_widget_file(relative):
     if relative.startswith(("lmstool/ui/", "controls/")):
         return False
     return "/ui/" in "/" + relative or "Form" in os.path.basename(relative)
+
+
+def check_arguments(doc, known_help):
+    """The command line every check takes: the source root and, optionally, its known list (--known FILE).
+    Gives the root and the known list's entries."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--known", help=known_help)
+    parser.add_argument("root", help="the source root (src)")
+    args = parser.parse_args()
+    return args.root, read_known(args.known)
 
 
 def read_known(path):

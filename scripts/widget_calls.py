@@ -43,13 +43,12 @@ calls are known and being moved into flows: their calls are listed but do not fa
 a call any more is reported too, so that its line is taken out.
 """
 
-import argparse
 import glob
 import os
 import re
 import sys
 
-from source_tree import code_only as code_text, findings, is_widget_file, read_known, report_by_file
+from source_tree import check_arguments, code_only as code_text, findings, is_widget_file, report_by_file
 
 
 # kind: (header patterns from the source root, name filter or None for every name, names added by hand)
@@ -294,12 +293,9 @@ def scan(root, by_name):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--known", help="file of widget files whose calls are known and being moved")
-    parser.add_argument("root", help="the source root (src)")
-    args = parser.parse_args()
+    root, known = check_arguments(__doc__, "file of widget files whose calls are known and being moved")
     return report_by_file(
-        scan(args.root, collect_names(args.root)), read_known(args.known), "calls in a widget file: ",
+        scan(root, collect_names(root)), known, "calls in a widget file: ",
         lambda call: f"{call[0]}: {call[1]}: {call[2]}: {call[3][:120]}", "a call",
         "no message box, store, printer, line, mail, program, registry or file call in a widget file")
 
