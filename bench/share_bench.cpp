@@ -25,6 +25,8 @@
 // SQLite's unix locking cannot commit: there the raw side is plain SQLite through the store's own VFS
 // ("lm-share"), which takes the same lock bytes with as many calls, so that the pair still weighs each
 // side's round trips ("unix-none" takes no locks at all: the floor of the I/O, not a reference).
+// "--callgrind" (under "valgrind --tool=callgrind --instr-atstart=yes") runs each figure's two sides once,
+// their instructions dumped as figure<N>-ours and figure<N>-raw.
 // Goal: saves and reads <= 1.3 at both sizes. Not a test: scripts/netshare-check.sh runs it on each share.
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"
@@ -457,6 +459,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    bench::useBenchOptions(args);
     const auto option = [&](const char* name, const QString& fallback) {
         const int at = int(args.indexOf(QString::fromLatin1(name)));
         return at >= 0 && at + 1 < args.size() ? args[at + 1] : fallback;
