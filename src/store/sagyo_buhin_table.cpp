@@ -73,9 +73,10 @@ bool holdsNoLine(const dao::StoredCell& codes)
            ((codes.kind == dao::StoredCell::Text || codes.kind == dao::StoredCell::Blob) && codes.size == 0);
 }
 
-// The columns a read of a line table takes, three a group: the group's code, and its action and text
-// columns only where the code holds a line (Null otherwise). A row holds every group, most of them empty,
-// and an empty group's columns are never used: the engine does not take them from the row.
+// The columns a read of a line table takes, three a group: the group's code, action and text where the
+// code holds a line, else Null. A row holds every group, most of them empty, and an empty group's columns
+// are never used: the engine does not take them from the row (each text it takes is a copy). Whether the
+// code holds a line is asked by its length, not by a comparison, which would take the column's collation.
 const dao::Recordset::TakenColumns& lineColumns()
 {
     static const dao::Recordset::TakenColumns columns{
@@ -88,8 +89,8 @@ const dao::Recordset::TakenColumns& lineColumns()
             for (int g = 0; g < LineGroups; ++g) {
                 const int c = codeColumn(g);
                 const QString& code = fields.at(c).quoted;
-                const QString holdsLine = QStringLiteral("CASE WHEN %1 <> '' THEN ").arg(code);
-                list << QStringLiteral("NULLIF(%1, '')").arg(code)
+                const QString holdsLine = QStringLiteral("CASE WHEN length(%1) THEN ").arg(code);
+                list << holdsLine + code + QStringLiteral(" END")
                      << holdsLine + fields.at(c + 1).quoted + QStringLiteral(" END")
                      << holdsLine + fields.at(c + 2).quoted + QStringLiteral(" END");
             }
