@@ -195,9 +195,11 @@ protected:
                 b.EraPrintMode = k % 3 == 2 ? 1 : 0;
                 // N on the weighed axles only (the line measures in the unit the record holds): the N
                 // form moves 8%以下 of an axle of unknown weight 5 mm left, into the advice lines' room on
-                // the books of small items (様式5, 兵庫, 様式16), open.
+                // the books of small items (様式5, 兵庫, 様式16), open. The line's own setting holds the
+                // other unit: the book follows its record.
                 x.kensa.ブレーキ単位 = uint8_t(k == 3 || k == 5 ? 1 : 0);
-                settings::mesIni().BrakeUnit = x.completion.mes.BrakeUnit = x.kensa.ブレーキ単位;
+                x.completion.mes.BrakeUnit = x.kensa.ブレーキ単位;
+                settings::mesIni().BrakeUnit = 1 - x.kensa.ブレーキ単位;
                 x.kokyaku.受付日[0] = QDateTime(QDate(2028, 12, 28), QTime());
                 x.index.完成予定 = QDateTime(QDate(2028, 12, 28), QTime(23, 0));
                 b.CompletionDatePrint = b.CompletionTimePrint = 1;
