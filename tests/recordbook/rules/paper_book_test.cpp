@@ -273,13 +273,10 @@ protected:
                 // The completion date on its own; the NR and recall answers; the lamps' aims to either
                 // side.
                 x.completion.InspectionDateOff = 0;
-                // In brackets beside the acceptance and maintenance dates, with the mileage box off:
-                // with it on, layout 6 draws the mileage at 走行距離 twice (the mark block the screen's
-                // mileage, the completion part the stored one), open.
+                // In brackets beside the acceptance and maintenance dates, the mileage box on.
                 c.BracketDate = k >= 4 ? 1 : 0;
                 if (k >= 4) {
                     x.controls.imDate1[0].Enabled = x.controls.imDate1[2].Enabled = true;
-                    x.controls.ImNumber1[0].Enabled = false;
                     x.controls.imDate1[3].Value = QDate(2028, 12, 27);
                 }
                 x.controls.SSOption3 = x.controls.SSOption4 = k % 2;
