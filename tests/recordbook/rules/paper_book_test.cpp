@@ -88,8 +88,9 @@ protected:
         }
         ctx.controls.Combo1 = {test::PaperWide(10), test::PaperWide(10), test::PaperWide(10),
                                test::PaperWide(10)};
-        for (DateField& d : ctx.controls.imDate1)
-            d.Value = QDate(2028, 12, 28);
+        // Each date of its own, so that a date cut to its room is told from another drawn whole.
+        for (size_t d = 0; d < ctx.controls.imDate1.size(); ++d)
+            ctx.controls.imDate1[d].Value = QDate(2028, 12, 28 - 2 * int(d));
         ctx.controls.ImNumber1[0].Value = ctx.controls.ImNumber1[1].Value = 999999;
         ctx.controls.imText1_0 = QString(20, u'8');
         ctx.controls.imText2 = test::PaperWide(30);
@@ -165,6 +166,21 @@ protected:
         col.limit = PartsLineLimit_For(c.layout, c.version, 0, {})[size_t(c.use)];
         PartsList list = PartsList_Build(parts, col.limit);
         Print_Parts1(list, col);
+    }
+    // The dates of the job the print drew an item of (`drawn`): the expiry, the next check, the
+    // maintenance and the last application.
+    static QVector<QDate> bookDates(const RecordBookContext& x, const QSet<QString>& drawn)
+    {
+        const std::pair<QDate, QString> dates[] = {
+            {x.controls.imDate1[1].Value, QStringLiteral("有効期間満了日")},
+            {x.controls.imDate1[4].Value, QStringLiteral("次回点検")},
+            {x.controls.imDate1[2].Value, QStringLiteral("整備日")},
+            {x.kensa.最終検査申請日.date(), QStringLiteral("最終検査申請日")}};
+        QVector<QDate> out;
+        for (const auto& [date, stem] : dates)
+            if (std::any_of(drawn.begin(), drawn.end(), [&](const QString& n) { return n.startsWith(stem); }))
+                out.append(date);
+        return out;
     }
     // A change to the widest job that reaches the items only some jobs print.
     using BookFill = std::function<void(RecordBookContext&)>;
@@ -401,12 +417,15 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
             fills[f](ctx);
             rec.abortDoc();
             open(layout);
+            test::DrawnItems fill;
             printBook(c);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
-            // The plate, the chassis number and the mileage a reader takes from the book, drawn whole.
+            // The plate, the chassis number, the mileage and the dates a reader takes from the book,
+            // drawn whole.
             if (f == 3) {
                 EXPECT_TRUE(test::ValuesDrawnWhole(
                     rec.pages(), {ctx.RegNoText, ctx.sharyo.車台番号, QStringLiteral("999999")}, layout));
+                EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), bookDates(ctx, fill.names()), layout));
             }
         }
         open(layout);
