@@ -224,19 +224,16 @@ protected:
                 b.InspectorColumn = b.LeftTitle = b.RightTitle = b.RemarkTitle = 1;
                 b.LeftTitleText = b.RightTitleText = b.RemarkTitleText = test::PaperWide(5);
                 b.SacremText = test::PaperWide(5);
-                // The last application date where the fuel prints no name of its own beside it: the
-                // national books lay 最終検査申請日 (215/332) across the fuel's own-name items (230/331),
-                // open.
-                b.LastApplicationPrint = k == 2 ? 1 : 0;
+                // The last application date on every vehicle, beside each fuel's own mark or name.
+                b.LastApplicationPrint = 1;
                 x.kensa.最終検査申請日 = QDateTime(QDate(2028, 12, 28), QTime());
                 b.LargeSpecialInterim = 1;
                 x.controls.SSFrame1_1Visible = true;
                 x.kokyaku.受付者 = QString(8, u'8');
                 x.sharyo.検査 = k == 0 ? 3 : k == 1 ? 4 : 0;
                 b.SheetKind = 99;
-                // Not with the expiry at its own place (k 5): the second length, width and height run
-                // into it on the national books, open.
-                if (k == 1 || k == 3) {
+                // With the expiry in the remarks (k 1, 3) and at its own place (k 5).
+                if (k == 1 || k == 3 || k == 5) {
                     m.定員2 = 98;
                     m.積載量2 = m.総重量2 = 99998;
                     m.長さ2 = m.幅2 = m.高さ2 = 9999;
