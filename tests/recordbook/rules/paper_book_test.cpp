@@ -516,6 +516,38 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
         }
 }
 
+// The last application date keeps clear of each fuel's own item on the nationwide books of every use
+// class and edition: CNG's circle, the names of methanol and electricity, the electric word of a kW
+// engine.
+TEST_F(BookPaper, TheLastApplicationDateKeepsClearOfTheFuelsOwnItems)
+{
+    const struct {
+        int code;
+        const char* name;
+        bool kw;
+    } fuels[] = {{4, "CNG", false}, {5, "メタノール", false}, {6, "電気", false}, {0, "ガソリン", true}};
+    for (const int layout : {0, 3})
+        for (int use = 0; use <= 4; ++use)
+            for (int version = 2; version <= 4; ++version)
+                for (const auto& f : fuels) {
+                    const BookCase c{layout, use, version};
+                    choose(c, true);
+                    ctx.BodyShapeClass = 0;
+                    ctx.carModel.・燃料種類 = uint8_t(f.code);
+                    ctx.carModel.排気量kw = f.kw ? 1 : 0;
+                    ctx.FuelName = QString::fromUtf8(f.name);
+                    ctx.settings.LastApplicationPrint = 1;
+                    ctx.kensa.最終検査申請日 = QDateTime(QDate(2028, 12, 28), QTime());
+                    rec.abortDoc();
+                    open(layoutOf(c));
+                    Print_Nuke(ctx);
+                    Print_HotekiNo(ctx);
+                    EXPECT_TRUE(test::PaperIsClean(
+                        rec,
+                        layoutOf(c) + QStringLiteral(" fuel %1 and the last application date").arg(f.code)));
+                }
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info)
 {
     const BookCase& c = std::get<0>(info.param);
