@@ -9,6 +9,7 @@
 #include "settings/item_lists.h"
 #include "store/kensa_record.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -253,11 +254,20 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
                 c.FuelName = QStringLiteral("電気");
                 c.sharyo.走行距離[0] = c.controls.ImNumber1[0].Value = 999999;
             }
+            test::DrawnItems drawn;
             Print_Nuke(b);
             Print_Kake(b);
             Print_Parts1(b);
             EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper,
                                            l.name + QStringLiteral(" variant %1").arg(variant)));
+            // The expiry and the last application date, where the book prints them, drawn whole.
+            QVector<QDate> dates;
+            if (drawn.names().contains(QStringLiteral("有効期間満了日")))
+                dates.append(b.ctx.controls.imDate1[1].Value);
+            if (drawn.names().contains(QStringLiteral("最終検査申請日")))
+                dates.append(b.ctx.kensa.最終検査申請日.date());
+            EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), dates,
+                                              l.name + QStringLiteral(" variant %1").arg(variant)));
         }
     }
 }
