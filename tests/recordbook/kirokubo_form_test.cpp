@@ -243,8 +243,8 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     EXPECT_EQ(form->SSCommand1(3)->property("tag").toString(), QStringLiteral("5"))
         << "the mode kept at load";
     EXPECT_EQ(form->state().sel.formMode, 5) << "the book prints in the handed mode";
-    EXPECT_EQ(form->state().values.mileageCheck, 52000) << "the mileage the intake stored, in the state";
-    EXPECT_EQ(form->state().values.mileageInsp, 52000);
+    EXPECT_EQ(form->state().entries.mileageCheck, 52000) << "the mileage the intake stored, in the state";
+    EXPECT_EQ(form->state().entries.mileageInsp, 52000);
     form->SSCommand1(1)->click();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
