@@ -130,6 +130,15 @@ BookControls Book_Controls(const BookScreen& s)
     bc.imText2 = sel.otherText;
     bc.imText1_1 = e.phone;
     bc.SSOption5 = e.phoneKind;
+    // The completion part's locks and load-bed formula as ticked, the NR and recall answers while their
+    // frames are open.
+    for (size_t i = 0; i < e.lockBoxes.size(); ++i)
+        bc.SSCheck1[i] = e.lockBoxes[i] != 0;
+    bc.SSCheck1[10] = e.loadBedFormula;
+    bc.SSFrame1_17Enabled = sel.nr;
+    bc.SSFrame1_18Enabled = sel.recall;
+    bc.SSOption3 = e.nrDevice;
+    bc.SSOption4 = e.recall;
     return bc;
 }
 

@@ -33,6 +33,9 @@ struct BookEntries {
     bool oneTank = false;            // 1個だけ
     bool nutAdvice = false;          // アドバイスを印字する, as ticked
     std::array<int, 10> lockBoxes{}; // the wheel, parking and separate brake locks
+    bool loadBedFormula = false;     // 計算式を印字する, as ticked
+    int nrDevice = -1;               // NR装置: 0 有, 1 無, -1 none chosen
+    int recall = -1;                 // リコール車対策: 0 対策済, 1 非該当, -1 none chosen
     QString orderNo;
     QString phone;      // 依頼者電話
     int phoneKind = -1; // 0 自宅, 1 勤務先, -1 none

@@ -201,15 +201,22 @@ void KirokuboNewForm::followValues()
     connect(SSCheck3_, &QCheckBox::toggled, this, [&e](bool on) { e.odoReplaced = on; });
     for (size_t b = 0; b < e.lockBoxes.size(); ++b)
         connect(SSCheck1_[b], &QCheckBox::toggled, this, [&e, b](bool on) { e.lockBoxes[b] = on ? 1 : 0; });
+    connect(SSCheck1_[10], &QCheckBox::toggled, this, [&e](bool on) { e.loadBedFormula = on; });
     connect(SSCheck1_[11], &QCheckBox::toggled, this, [&e](bool on) { e.nutAdvice = on; });
     connect(SSCheck1_[12], &QCheckBox::toggled, this, [&e](bool on) { e.oneTank = on; });
-    for (int k = 0; k < 2; ++k)
-        connect(SSOption5_[size_t(k)], &QAbstractButton::toggled, this, [&e, k](bool on) {
-            if (on)
-                e.phoneKind = k;
-            else if (e.phoneKind == k)
-                e.phoneKind = -1;
-        });
+    // A pair of options is one answer: the one chosen, or none.
+    const auto followPair = [this](const std::array<ClearableOption*, 2>& pair, int& answer) {
+        for (int k = 0; k < 2; ++k)
+            connect(pair[size_t(k)], &QAbstractButton::toggled, this, [&answer, k](bool on) {
+                if (on)
+                    answer = k;
+                else if (answer == k)
+                    answer = -1;
+            });
+    };
+    followPair(SSOption3_, e.nrDevice);
+    followPair(SSOption4_, e.recall);
+    followPair(SSOption5_, e.phoneKind);
 }
 
 QString& KirokuboNewForm::nameOf(int index)
