@@ -45,7 +45,8 @@ void HotekiForm::followValues()
     for (size_t i = 0; i < imNumber2.size(); ++i)
         connect(imNumber2[i], &ImNumber::Change, this, [this, i] { takeMileage(i); });
     for (size_t i = 0; i < imDate1.size(); ++i)
-        connect(imDate1[i], &ImDate::Change, this, [this, i] { snap_.f.imDate1[i].Value = dateOf(*imDate1[i]); });
+        connect(imDate1[i], &ImDate::Change, this,
+                [this, i] { snap_.f.imDate1[i].Value = dateOf(*imDate1[i]); });
     connect(ImDate2, &ImDate::Change, this, [this] { snap_.f.ImDate2 = dateOf(*ImDate2); });
     const auto followCheck = [this](QCheckBox* box, CheckField& field) {
         connect(box, &QCheckBox::toggled, this, [&field](bool on) { field.Value = on ? 1 : 0; });
