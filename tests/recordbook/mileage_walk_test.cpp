@@ -13,6 +13,9 @@
 
 #include <QCoreApplication>
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace
