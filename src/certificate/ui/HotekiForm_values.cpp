@@ -9,6 +9,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 
 #include <QAbstractItemView>
@@ -58,13 +59,7 @@ void HotekiForm::followValues()
     for (size_t i = 0; i < SSCheck4.size(); ++i)
         followCheck(SSCheck4[i], snap_.f.SSCheck4[i]);
     // The channel is one of two buttons or neither.
-    for (size_t i = 0; i < SSOption1.size(); ++i)
-        connect(SSOption1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                snap_.f.SSOption1 = int(i);
-            else if (snap_.f.SSOption1 == int(i))
-                snap_.f.SSOption1 = -1;
-        });
+    Options_Follow(this, {SSOption1[0], SSOption1[1]}, snap_.f.SSOption1);
     for (size_t i = 0; i < CSComboBox1.size(); ++i) {
         connect(CSComboBox1[i], &CSComboBox::Change, this, [this, i] { takeList(i); });
         connect(CSComboBox1[i], &QComboBox::currentIndexChanged, this, [this, i] { takeList(i); });

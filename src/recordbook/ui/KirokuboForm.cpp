@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
+#include "controls/field_apply.h"
 #include "measure/ui/brake_panel_paint.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
@@ -191,20 +192,11 @@ void KirokuboForm::followValues()
 {
     older::OlderScreen& st = s_;
     older::OlderTexts& texts = texts_;
-    // A group of options is one answer: the one chosen, or none.
-    const auto followGroup = [this](const auto& group, int& answer) {
-        for (int k = 0; k < int(group.size()); ++k)
-            connect(group[size_t(k)], &QAbstractButton::toggled, this, [&answer, k](bool on) {
-                if (on)
-                    answer = k;
-                else if (answer == k)
-                    answer = -1;
-            });
-    };
-    followGroup(SSOption1_, st.opt1);
-    followGroup(SSOption2_, st.opt2);
-    followGroup(SSOption3_, st.opt3);
-    followGroup(SSOption4_, st.opt4);
+    // Each group of options is one answer: the one chosen, or none.
+    Options_Follow(this, {SSOption1_.begin(), SSOption1_.end()}, st.opt1);
+    Options_Follow(this, {SSOption2_.begin(), SSOption2_.end()}, st.opt2);
+    Options_Follow(this, {SSOption3_.begin(), SSOption3_.end()}, st.opt3);
+    Options_Follow(this, {SSOption4_.begin(), SSOption4_.end()}, st.opt4);
     for (size_t i = 0; i < imDate1_.size(); ++i)
         connect(imDate1_[i], &ImDate::Change, this,
                 [this, i, &st] { st.dates[i] = imDate1_[i]->Value().toDate(); });

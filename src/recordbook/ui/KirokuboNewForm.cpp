@@ -9,6 +9,7 @@
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
+#include "controls/field_apply.h"
 #include "lmstool/link_programs.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
@@ -204,19 +205,10 @@ void KirokuboNewForm::followValues()
     connect(SSCheck1_[10], &QCheckBox::toggled, this, [&e](bool on) { e.loadBedFormula = on; });
     connect(SSCheck1_[11], &QCheckBox::toggled, this, [&e](bool on) { e.nutAdvice = on; });
     connect(SSCheck1_[12], &QCheckBox::toggled, this, [&e](bool on) { e.oneTank = on; });
-    // A pair of options is one answer: the one chosen, or none.
-    const auto followPair = [this](const std::array<ClearableOption*, 2>& pair, int& answer) {
-        for (int k = 0; k < 2; ++k)
-            connect(pair[size_t(k)], &QAbstractButton::toggled, this, [&answer, k](bool on) {
-                if (on)
-                    answer = k;
-                else if (answer == k)
-                    answer = -1;
-            });
-    };
-    followPair(SSOption3_, e.nrDevice);
-    followPair(SSOption4_, e.recall);
-    followPair(SSOption5_, e.phoneKind);
+    // Each pair of options is one answer: the one chosen, or none.
+    Options_Follow(this, {SSOption3_[0], SSOption3_[1]}, e.nrDevice);
+    Options_Follow(this, {SSOption4_[0], SSOption4_[1]}, e.recall);
+    Options_Follow(this, {SSOption5_[0], SSOption5_[1]}, e.phoneKind);
 }
 
 QString& KirokuboNewForm::nameOf(int index)
