@@ -34,8 +34,11 @@ using align::C;
 using align::L;
 using align::R;
 
-// A name, the layouts and use classes it applies to, and its widest value. A widest value of 0 marks a
-// number that ends at its item; its width follows from its family (see `rightWidth`).
+// A name, the layouts and use classes it applies to, its widest value and where the value stands at the
+// item. A widest value of 0 marks a number that ends at its item; its width follows from its family (see
+// `rightWidth`). A value of a given width that the print sets ending at its item (the completion part's
+// values, its texts and not-applicable dashes among them) says R: the layouts are laid out from the
+// alignment, and a value laid as one that starts at its item runs back over the item on its left.
 struct Rule {
     const char16_t* name;
     Kinds kinds;
@@ -315,7 +318,7 @@ const Rule kCompletionGeneral[] = {
     {u"光軸(右－左右)(左)", kAllKinds, kAllUses, 0},
     {u"光軸(左－左右)(右)", kAllKinds, kAllUses, 0},
     {u"光軸(左－左右)(左)", kAllKinds, kAllUses, 0},
-    {u"補助前照灯(文字)", kAllKinds, kAllUses, 10},
+    {u"補助前照灯(文字)", kAllKinds, kAllUses, 10, R},
     {u"補助前照灯(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
     {u"指示針の振れ(中央)", kGeneralCompletion, kAllUses, 6},
     {u"表示灯の誤差(＋)", kAllKinds, kAllUses, 2},
@@ -333,19 +336,19 @@ const Rule kCompletionGeneral[] = {
     {u"ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)", kAllKinds, kAllUses, 2},
     {u"ﾀｲﾔの振れ(良)", kAllKinds, kAllUses, 2},
     {u"ﾀｲﾔの振れ(否)", kAllKinds, kAllUses, 2},
-    {u"定常走行騒音(文字)", kAllKinds, kAllUses, 10},
+    {u"定常走行騒音(文字)", kAllKinds, kAllUses, 10, R},
     {u"定常騒音(聴感)", kAllKinds, kAllUses, 2},
     {u"定常騒音(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
-    {u"排気騒音(文字)", kAllKinds, kAllUses, 10},
+    {u"排気騒音(文字)", kAllKinds, kAllUses, 10, R},
     {u"排気騒音(聴感)", kAllKinds, kAllUses, 2},
     {u"排気騒音(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
     {u"排気騒音ﾀｲﾄﾙ", kAllKinds, kAllUses, 10},
-    {u"警音器(文字)", kAllKinds, kAllUses, 10},
+    {u"警音器(文字)", kAllKinds, kAllUses, 10, R},
     {u"警音器(聴感)", kAllKinds, kAllUses, 2},
     {u"警音器(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
     {u"荷台容積比", kAllKinds, use(1) | use(2), 20},
     {u"荷台容積比(基準値)", kAllKinds, use(1) | use(2), 6},
-    {u"荷台容積比(積載量)", kAllKinds, use(1) | use(2), 6},
+    {u"荷台容積比(積載量)", kAllKinds, use(1) | use(2), 6, R},
     {u"荷台容積比(記号1)", kAllKinds, use(1) | use(2), 2},
     {u"荷台容積比(記号2)", kAllKinds, use(1) | use(2), 2},
     {u"荷台容積比(記号3)", kAllKinds, use(1) | use(2), 2},
@@ -356,16 +359,16 @@ const Rule kCompletionGeneral[] = {
     {u"CO", kNotLayout19, kAllUses, 0},
     {u"HC", kNotLayout19, kAllUses, 0},
     {u"GSM", kNotLayout19, kAllUses, 0},
-    {u"ＣＯ", kAllKinds, kAllUses, 8},
-    {u"ＨＣ", kAllKinds, kAllUses, 8},
+    {u"ＣＯ", kAllKinds, kAllUses, 8, R},
+    {u"ＨＣ", kAllKinds, kAllUses, 8, R},
     {u"オパシ(単位)", kAllKinds, kAllUses, 4},
-    {u"オパシ備考欄", kAllKinds, kAllUses, 30},
+    {u"オパシ備考欄", kAllKinds, kAllUses, 30, R},
     {u"オパシ単位備考欄1", kAllKinds, kAllUses, 10},
     {u"オパシ単位備考欄2", kAllKinds, kAllUses, 10},
     {u"ディーゼル排ガス単位(%)", kAllKinds, kAllUses, 2},
     {u"ディーゼル排ガス単位(m-1)", kAllKinds, kAllUses, 2},
     {u"黒煙(単位)", kAllKinds, kAllUses, 4},
-    {u"黒煙(文字)", kAllKinds, kAllUses, 10},
+    {u"黒煙(文字)", kAllKinds, kAllUses, 10, R},
     {u"黒煙(視認)", kAllKinds, kAllUses, 2},
     {u"黒煙(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
     {u"ｴﾝｼﾞﾝ種類(2)", kAllKinds, kAllUses, 2},
@@ -394,7 +397,7 @@ const Rule kCompletionBoth[] = {
     {u"光軸(左－左右)", kAllKinds, kAllUses, 0},
     {u"取付高さ(右)", kAllKinds, kAllUses, 0},
     {u"取付高さ(左)", kAllKinds, kAllUses, 0},
-    {u"補助前照灯", kAllKinds, kAllUses, 2},
+    {u"補助前照灯", kAllKinds, kAllUses, 6, R},
     {u"補助前照灯(視認)", kAllKinds, kAllUses, 2},
     {u"Ｈ測定方法(すれ違い灯)", kAllKinds, kAllUses, 2},
     {u"Ｈ測定方法(走行灯)", kAllKinds, kAllUses, 2},
@@ -447,8 +450,8 @@ const Rule kCompletionFrame[] = {
     {u"表示灯の誤差(－)", kFrameCompletion, kAllUses, 2},
     {u"速度表示灯の誤差", kFrameCompletion, kAllUses, 0},
     {u"速度計の誤差", kFrameCompletion, kAllUses, 0},
-    {u"ＣＯ", kFrameCompletion, kAllUses, 8},
-    {u"ＨＣ", kFrameCompletion, kAllUses, 8},
+    {u"ＣＯ", kFrameCompletion, kAllUses, 8, R},
+    {u"ＨＣ", kFrameCompletion, kAllUses, 8, R},
     {u"走行テスト斜線1", kFrameCompletion, kAllUses, 2},
     {u"走行テスト斜線2", kFrameCompletion, kAllUses, 2},
 };
@@ -560,6 +563,8 @@ const AlignRule kLayoutAlign[] = {
     {u"類別区分", bit(5), R, 4},
     {u"整備主任者", bit(14) | bit(15), C, 16},
     {u"検査員", bit(14) | bit(15) | bit(18), C, 16},
+    // Layout 14 sets the needle's "振れ無し" or "デジタル" as a value; layout 1 as a label.
+    {u"指示針の振れ(中央)", bit(14), R, 8},
 };
 // Names that end at their item on every layout although their value is text.
 const AlignRule kRightText[] = {
@@ -875,10 +880,12 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
     }
     for (int i = 1; i <= 23; ++i)
         addOnce(out, QStringLiteral("新完検目視(%1)").arg(i), d, 2);
+    // The lock marks end at their items on layout 4 and on layout 5's business book.
+    const ItemAlign lock = kind == 4 || (kind == 5 && u == 2) ? R : L;
     for (int i = 1; i <= 9; ++i)
-        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2);
+        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2, lock);
     for (int i : {1, 3, 5, 7})
-        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2);
+        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2, lock);
     for (int i = 1; i <= 6; ++i)
         addOnce(out, QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), d, 2);
     for (int i = 1; i <= 10; ++i)

@@ -9,6 +9,7 @@
 #include "settings/item_lists.h"
 #include "store/kensa_record.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -226,6 +227,7 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
         for (int variant = 0; variant < 4; ++variant) {
             rec.abortDoc();
             open(l.name);
+            test::DrawnItems drawn(&rec);
             OlderBook b = job(l.kind, l.use, variant % 3);
             if (variant == 3) {
                 RecordBookContext& c = b.ctx;
@@ -247,6 +249,9 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
             Print_Parts1(b);
             EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper,
                                            l.name + QStringLiteral(" variant %1").arg(variant)));
+            EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), l.name,
+                                                                QStringLiteral(LM_DATA_DIR)))
+                << "variant " << variant;
         }
     }
 }

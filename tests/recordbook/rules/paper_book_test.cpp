@@ -225,11 +225,6 @@ protected:
                 }
                 m.定員文字 = k == 0 ? QStringLiteral("88人") : QString();
                 m.排気量kw = k == 0 ? 1 : 0;
-                // Where the exhaust box prints its not-applicable text (no petrol reading: kW engines,
-                // diesels, trailers) the company lines keep short: the 協会 books give 会社名1 and 会社名5 a
-                // room that runs 1.2 mm into ＨＣ's, right-aligned in the next column, open.
-                if (k == 0 || k == 1 || k == 3 || k == 4)
-                    b.KirokuboCompany = QStringList(5, test::PaperWide(20));
                 x.BodyShapeClass = k == 3 ? 1 : k == 4 ? 3 : k == 5 ? 2 : 0;
                 if (k == 4) {
                     m.定員3 = 98;
@@ -287,14 +282,15 @@ protected:
                         x.kensa.HLT左右[1][l] = -x.kensa.HLT左右[1][l];
                     }
                 // The measuring codes in each of their forms (heard, by a tester, by sight; the words of
-                // a heard noise or a diesel seen kept short: their (文字) items, laid for words of more
-                // than three characters, run into the neighbouring columns of the small-item books,
-                // open); a twin-steered model's two
-                // slips; a relative noise rule; the locks by wheel or by axle; a wet roller; the lamps
-                // of one, two and four; an opacity meter's readings on a diesel; a running test.
+                // a heard noise or a diesel seen short, and long, at their (文字) items); a twin-steered
+                // model's two slips; a relative noise rule; the locks by wheel or by axle; a wet roller;
+                // the lamps of one, two and four; an opacity meter's readings on a diesel; a running
+                // test.
                 r.測定キー = 0;
                 for (int code = 0; code < 8; ++code)
                     r.測定キー = int32_t(uint32_t(r.測定キー) | (uint32_t(1 + (k + code) % 3) << (2 * code)));
+                if (k % 2 == 0)
+                    c.HearingText = c.DieselVisualText = test::PaperWide(5);
                 c.ExhaustNoiseTitle = 1;
                 b.ChiefComment = 1;
                 m.・軸操舵 = uint8_t(k % 2);
@@ -323,9 +319,7 @@ protected:
                 // The beam measured passing, driving and passing without a cut-off; the needle's
                 // swing printed or struck; the speed and the speed lamp fast and slow.
                 Verdict_SetBeam(r.判定[1], 1 + k % 3);
-                // (Not on the motorcycle: the 愛知 books lay its "振れ無し" into the room of the line left
-                // of it, open.)
-                c.NeedleStrike = k == 1 || k == 3 ? 0 : 1;
+                c.NeedleStrike = k == 4 || k == 6 ? 1 : 0;
                 r.SMT[1] = k % 2 ? 30 : 50;
                 r.SMT表示灯[1] = k % 2 ? 50 : 30;
                 if (k == 5)
@@ -393,7 +387,7 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
     const RecordBookContext fresh = ctx;
     for (const BookCase& c : everyBook()) {
         const QString layout = layoutOf(c);
-        test::DrawnItems drawn;
+        test::DrawnItems drawn(&rec);
         const std::vector<BookFill> fills = bookFills();
         for (size_t f = 0; f < fills.size(); ++f) {
             ctx = fresh;
@@ -404,6 +398,9 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
             open(layout);
             printBook(c);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
+            EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+                << "fill " << f;
+            drawn.clearTexts();
             // The plate, the chassis number and the mileage a reader takes from the book, drawn whole.
             if (f == 3) {
                 EXPECT_TRUE(test::ValuesDrawnWhole(
@@ -536,6 +533,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     ASSERT_EQ(sheetChoice(ctx), SheetChoice::Statutory);
     const QString layout = layoutOf(c, QStringLiteral("点検"));
     open(layout);
+    test::DrawnItems drawn(&rec);
     Print_Nuke(ctx);
     // The widest sheet carries the owner's name: the check looks at a sheet that printed.
     if (full) {
@@ -548,6 +546,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     }
     EXPECT_TRUE(
         test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, PeriodicPaper,
