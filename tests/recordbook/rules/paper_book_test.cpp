@@ -159,10 +159,13 @@ protected:
             parts.部品名[size_t(r)] = test::PaperWide(40);
             parts.数量[size_t(r)] = 99.9f;
         }
+        // The column of the job's inspection and the sheet kinds it prints with.
         PartsColumn col;
         col.layout = c.layout;
         col.bookKind = c.use;
-        col.limit = PartsLineLimit_For(c.layout, c.version, 0, {})[size_t(c.use)];
+        col.inspectKind = ctx.sharyo.検査;
+        col.kinds = {ctx.settings.SheetKind, ctx.settings.OtherSheetKind};
+        col.limit = PartsLineLimit_For(c.layout, c.version, col.inspectKind, col.kinds)[size_t(c.use)];
         PartsList list = PartsList_Build(parts, col.limit);
         Print_Parts1(list, col);
     }
@@ -495,6 +498,58 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
             for (const QString& item : f.items)
                 EXPECT_TRUE(drawn.names().contains(item))
                     << layoutOf(c).toStdString() << " fuel " << f.code << ": " << item.toStdString();
+        }
+}
+
+// The periodic files of every book with the same fills: the statutory inspection on the 点検 file, as
+// the book's own section (点検簿の種類 99) and as the statutory sheet, and another inspection on the
+// その他の点検 file as the book's own section. Each fill is printed on its own and kept clean.
+TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
+{
+    const RecordBookContext fresh = ctx;
+    for (const BookCase& c : everyBook())
+        for (const bool statutory : {true, false}) {
+            const QString layout =
+                layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
+            test::DrawnItems drawn(&rec);
+            const std::vector<BookFill> fills = bookFills();
+            for (size_t f = 0; f < fills.size(); ++f)
+                for (const int sheetKind : {99, 0}) {
+                    if (!statutory && sheetKind != 99)
+                        continue;
+                    ctx = fresh;
+                    choose(c, true);
+                    completionWidest();
+                    fills[f](ctx);
+                    ctx.sharyo.検査 = statutory ? 4 : 5;
+                    ctx.settings.SheetKind = ctx.settings.OtherSheetKind = sheetKind;
+                    rec.abortDoc();
+                    open(layout);
+                    printBook(c);
+                    const QString run =
+                        layout + QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind);
+                    EXPECT_TRUE(test::PaperIsClean(rec, run));
+                    EXPECT_TRUE(
+                        test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+                        << run.toStdString();
+                    drawn.clearTexts();
+                }
+            // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
+            // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
+            // the frame and the coupling; on the other inspections' file the book's own vehicle data, the
+            // request and remark lines and titles and the dates of reception and completion too.
+            QStringList stems = {
+                QStringLiteral("検査員"),       QStringLiteral("整備主任者"), QStringLiteral("会社名"),
+                QStringLiteral("次回点検"),     QStringLiteral("点検日"),     QStringLiteral("走行距離"),
+                QStringLiteral("エグゾースト"), QStringLiteral("車枠"),       QStringLiteral("連結")};
+            if (!statutory)
+                stems << QStringLiteral("依頼欄") << QStringLiteral("依頼事項") << QStringLiteral("備考欄")
+                      << QStringLiteral("点検者") << QStringLiteral("作業者") << QStringLiteral("受付")
+                      << QStringLiteral("完成予定") << QStringLiteral("管理番号")
+                      << QStringLiteral("最大積載量") << QStringLiteral("車両総重量")
+                      << QStringLiteral("車両重量") << QStringLiteral("長さ") << QStringLiteral("幅")
+                      << QStringLiteral("高さ") << QStringLiteral("総排気量");
+            EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
         }
 }
 
