@@ -474,9 +474,10 @@ const Rule kPeriodicSheet[] = {
     {u"原動機型式2行1", kAllKinds, kAllUses, 9, C},
     {u"原動機型式2行2", kAllKinds, kAllUses, 9, R},
     {u"車両登録番号", kAllKinds, kAllUses, 21},
-    {u"車両登録番号1行", kAllKinds, kAllUses, 21},
-    {u"車両登録番号2行1", kAllKinds, kAllUses, 12},
-    {u"車両登録番号2行2", kAllKinds, kAllUses, 12, R},
+    // The plate in one or two lines of its own on the goods, business and trailer sheets.
+    {u"車両登録番号1行", kAllKinds, use(1) | use(2) | use(4), 21},
+    {u"車両登録番号2行1", kAllKinds, use(1) | use(2) | use(4), 12},
+    {u"車両登録番号2行2", kAllKinds, use(1) | use(2) | use(4), 12, R},
     {u"車台番号1行", kAllKinds, kAllUses, 15},
     {u"車台番号2行1", kAllKinds, kAllUses, 15},
     {u"車台番号2行2", kAllKinds, kAllUses, 15, R},
@@ -951,13 +952,13 @@ QVector<LayoutItemName> periodicSheetItemNames(int u, int version)
     return out;
 }
 
-QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version)
+QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version, bool statutory)
 {
     QVector<LayoutItemName> out;
     if (kind < 0 || kind > 21 || u < 0 || u > 4)
         return out;
-    // The plain, (関東) and (大阪) files are also the sheets of their own.
-    if (kind == 0 || kind == 7 || kind == 15)
+    // The plain, (関東) and (大阪) statutory files are also the sheets of their own.
+    if (statutory && (kind == 0 || kind == 7 || kind == 15))
         out = periodicSheetItemNames(u, version);
     // With the record book set for periodic inspections, the edition's vehicle data, marks and parts
     // column print here; a periodic inspection has no completion section.

@@ -521,6 +521,11 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
                     choose(c, true);
                     completionWidest();
                     fills[f](ctx);
+                    // An address of two sheet lines and a plate of one beside the fills' others.
+                    if (f == 2) {
+                        ctx.kokyaku.使用者住所 = ctx.kokyaku.依頼者住所 = test::PaperWide(30);
+                        ctx.RegNoText = QStringLiteral("品川 300 さ 1234");
+                    }
                     ctx.sharyo.検査 = statutory ? 4 : 5;
                     ctx.settings.SheetKind = ctx.settings.OtherSheetKind = sheetKind;
                     rec.abortDoc();
@@ -536,12 +541,31 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
                 }
             // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
             // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
-            // the frame and the coupling; on the other inspections' file the book's own vehicle data, the
-            // request and remark lines and titles and the dates of reception and completion too.
-            QStringList stems = {
-                QStringLiteral("検査員"),       QStringLiteral("整備主任者"), QStringLiteral("会社名"),
-                QStringLiteral("次回点検"),     QStringLiteral("点検日"),     QStringLiteral("走行距離"),
-                QStringLiteral("エグゾースト"), QStringLiteral("車枠"),       QStringLiteral("連結")};
+            // the frame and the coupling, the statutory sheet's lines of name, address, plate, chassis,
+            // engine and model where the file is a sheet; on the other inspections' file the book's own
+            // vehicle data, the request and remark lines and titles and the dates of reception and
+            // completion too.
+            QStringList stems = {QStringLiteral("検査員"),
+                                 QStringLiteral("整備主任者"),
+                                 QStringLiteral("会社名"),
+                                 QStringLiteral("次回点検"),
+                                 QStringLiteral("点検日"),
+                                 QStringLiteral("走行距離"),
+                                 QStringLiteral("エグゾースト"),
+                                 QStringLiteral("車枠"),
+                                 QStringLiteral("連結"),
+                                 QStringLiteral("氏名1行"),
+                                 QStringLiteral("氏名2行"),
+                                 QStringLiteral("住所1行"),
+                                 QStringLiteral("住所2行"),
+                                 QStringLiteral("住所3行"),
+                                 QStringLiteral("車両登録番号1行"),
+                                 QStringLiteral("車両登録番号2行"),
+                                 QStringLiteral("車台番号1行"),
+                                 QStringLiteral("車台番号2行"),
+                                 QStringLiteral("原動機型式1行"),
+                                 QStringLiteral("原動機型式2行"),
+                                 QStringLiteral("型式(縮小)")};
             if (!statutory)
                 stems << QStringLiteral("依頼欄") << QStringLiteral("依頼事項") << QStringLiteral("備考欄")
                       << QStringLiteral("点検者") << QStringLiteral("作業者") << QStringLiteral("受付")
