@@ -48,8 +48,11 @@ struct Rule {
 };
 
 // Vehicle data: identity, model, dimensions and weights, fuel, dates, requester and remarks. Layouts 1, 5
-// and 12 print the vehicle data by routines of their own, some of them under these names.
-const Rule kVehicleGeneral[] = {
+// and 12 print the vehicle data by routines of their own, some of them under these names. The identity
+// comes first: the explanation of the marks, the shop, the model's classes, the order, the user, the kind
+// of inspection, the plate, the chassis, the car, the first registration and the next check, all that a
+// statutory periodic inspection prints of the vehicle data on the other layouts.
+const Rule kVehicleIdentity[] = {
     {u"目視記号説明(／とＰ)", kGeneralData, kAllUses, 22},
     {u"受付店舗", kGeneralData, kAllUses, 30},
     {u"型式類別", kAllKinds, kAllUses, 10},
@@ -80,6 +83,8 @@ const Rule kVehicleGeneral[] = {
     {u"次回点検(=)", kGeneralData, kAllUses, 3},
     {u"メターリング・バルブの状態(＝)", kGeneralData, use(1), 2},
     {u"ブローバイ・ガス還元装置の配管の損傷(＝)", kGeneralData, use(1), 2},
+};
+const Rule kVehicleGeneral[] = {
     {u"前々軸重", kAllKinds & ~bit(12), kAllUses, 0},
     {u"前々軸重(Kg)", kAllKinds & ~bit(12), kAllUses, 2},
     {u"前後軸重", kAllKinds & ~bit(12), kAllUses, 0},
@@ -664,9 +669,37 @@ int specialCheckLines(int kind, int u, int version)
     return u == 1 && version >= 4 ? 3 : 2;
 }
 
+// The layouts that print their vehicle data whole on a statutory periodic inspection too: 1, 5 and 12,
+// which have routines of their own.
+bool printsWholeVehicleDataWhenPeriodic(int kind)
+{
+    return kind == 1 || kind == 5 || kind == 12;
+}
+
+// What a statutory periodic inspection prints of a general layout's vehicle data: the identity with its
+// first-registration and next-check dates, the car name and model where the statutory sheet sets them
+// into the layout's own items, and layout 6's axle and vehicle weights, which its mark block prints.
+void addPeriodicVehicleData(QVector<LayoutItemName>& out, int kind, int u)
+{
+    const LayoutDoc d = LayoutDoc::VehicleData;
+    addRules(out, kVehicleIdentity, d, kind, u);
+    QStringList more = {QStringLiteral("車名"), QStringLiteral("型式")};
+    if (kind == 6)
+        more << QStringLiteral("前々軸重") << QStringLiteral("前々軸重(Kg)") << QStringLiteral("前後軸重")
+             << QStringLiteral("前後軸重(Kg)") << QStringLiteral("後前軸重") << QStringLiteral("後々軸重")
+             << QStringLiteral("車両重量A");
+    for (const Rule& r : kVehicleGeneral)
+        if (more.contains(QString::fromUtf16(r.name)) && (r.kinds & bit(kind)) && (r.uses & use(u)))
+            addOnce(out, QString::fromUtf16(r.name), d, r.valueChars, r.valueChars == 0 ? R : r.align);
+    addDateFamilies(out, QStringLiteral("初度登録"), d, false);
+    if (kGeneralData & bit(kind))
+        addDateFamilies(out, QStringLiteral("次回点検"), d, true, C);
+}
+
 void addVehicleData(QVector<LayoutItemName>& out, int kind, int u)
 {
     const LayoutDoc d = LayoutDoc::VehicleData;
+    addRules(out, kVehicleIdentity, d, kind, u);
     addRules(out, kVehicleGeneral, d, kind, u);
     addRules(out, kVehicleLayout1, d, kind, u);
     addRules(out, kVehicleLayout5, d, kind, u);
@@ -961,9 +994,13 @@ QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version, bool
     if (statutory && (kind == 0 || kind == 7 || kind == 15))
         out = periodicSheetItemNames(u, version);
     // With the record book set for periodic inspections, the edition's vehicle data, marks and parts
-    // column print here; a periodic inspection has no completion section.
+    // column print here (of the vehicle data only the identity on a statutory inspection, but on the
+    // layouts with routines of their own); a periodic inspection has no completion section.
     QVector<LayoutItemName> book;
-    addVehicleData(book, kind, u);
+    if (statutory && !printsWholeVehicleDataWhenPeriodic(kind))
+        addPeriodicVehicleData(book, kind, u);
+    else
+        addVehicleData(book, kind, u);
     addMarks(book, kind, u, version);
     addPartsColumn(book, kind, u);
     alignForLayout(book, kind);

@@ -512,6 +512,11 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
             const QString layout =
                 layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
             test::DrawnItems drawn(&rec);
+            QSet<QString> looked;
+            print::Layout_LookupProbe() = [&looked](const QString& name) {
+                if (!name.contains(u'*'))
+                    looked.insert(name);
+            };
             const std::vector<BookFill> fills = bookFills();
             for (size_t f = 0; f < fills.size(); ++f)
                 for (const int sheetKind : {99, 0}) {
@@ -542,38 +547,61 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
             // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
             // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
             // the frame and the coupling, the statutory sheet's lines of name, address, plate, chassis,
-            // engine and model where the file is a sheet; on the other inspections' file the book's own
-            // vehicle data, the request and remark lines and titles and the dates of reception and
-            // completion too.
-            QStringList stems = {QStringLiteral("検査員"),
-                                 QStringLiteral("整備主任者"),
-                                 QStringLiteral("会社名"),
-                                 QStringLiteral("次回点検"),
-                                 QStringLiteral("点検日"),
-                                 QStringLiteral("走行距離"),
-                                 QStringLiteral("エグゾースト"),
-                                 QStringLiteral("車枠"),
-                                 QStringLiteral("連結"),
-                                 QStringLiteral("氏名1行"),
-                                 QStringLiteral("氏名2行"),
-                                 QStringLiteral("住所1行"),
-                                 QStringLiteral("住所2行"),
-                                 QStringLiteral("住所3行"),
-                                 QStringLiteral("車両登録番号1行"),
-                                 QStringLiteral("車両登録番号2行"),
-                                 QStringLiteral("車台番号1行"),
-                                 QStringLiteral("車台番号2行"),
-                                 QStringLiteral("原動機型式1行"),
-                                 QStringLiteral("原動機型式2行"),
-                                 QStringLiteral("型式(縮小)")};
-            if (!statutory)
-                stems << QStringLiteral("依頼欄") << QStringLiteral("依頼事項") << QStringLiteral("備考欄")
-                      << QStringLiteral("点検者") << QStringLiteral("作業者") << QStringLiteral("受付")
-                      << QStringLiteral("完成予定") << QStringLiteral("管理番号")
-                      << QStringLiteral("最大積載量") << QStringLiteral("車両総重量")
-                      << QStringLiteral("車両重量") << QStringLiteral("長さ") << QStringLiteral("幅")
-                      << QStringLiteral("高さ") << QStringLiteral("総排気量");
+            // engine and model where the file is a sheet, the book's own vehicle data, the request and
+            // remark lines and titles and the dates of reception and completion where its print reaches
+            // them (a statutory inspection prints only the vehicle's identity on most layouts).
+            const QStringList stems = {QStringLiteral("検査員"),
+                                       QStringLiteral("整備主任者"),
+                                       QStringLiteral("会社名"),
+                                       QStringLiteral("次回点検"),
+                                       QStringLiteral("点検日"),
+                                       QStringLiteral("走行距離"),
+                                       QStringLiteral("エグゾースト"),
+                                       QStringLiteral("車枠"),
+                                       QStringLiteral("連結"),
+                                       QStringLiteral("氏名1行"),
+                                       QStringLiteral("氏名2行"),
+                                       QStringLiteral("住所1行"),
+                                       QStringLiteral("住所2行"),
+                                       QStringLiteral("住所3行"),
+                                       QStringLiteral("車両登録番号1行"),
+                                       QStringLiteral("車両登録番号2行"),
+                                       QStringLiteral("車台番号1行"),
+                                       QStringLiteral("車台番号2行"),
+                                       QStringLiteral("原動機型式1行"),
+                                       QStringLiteral("原動機型式2行"),
+                                       QStringLiteral("型式(縮小)"),
+                                       QStringLiteral("依頼欄"),
+                                       QStringLiteral("依頼事項"),
+                                       QStringLiteral("備考欄"),
+                                       QStringLiteral("点検者"),
+                                       QStringLiteral("作業者"),
+                                       QStringLiteral("受付"),
+                                       QStringLiteral("完成予定"),
+                                       QStringLiteral("管理番号"),
+                                       QStringLiteral("最大積載量"),
+                                       QStringLiteral("車両総重量"),
+                                       QStringLiteral("車両重量"),
+                                       QStringLiteral("長さ"),
+                                       QStringLiteral("幅"),
+                                       QStringLiteral("高さ"),
+                                       QStringLiteral("総排気量")};
             EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
+            print::Layout_LookupProbe() = {};
+            // What the prints address on the file that the book of the edition lays outside its completion
+            // part is laid on the file too.
+            const QHash<QString, print::LayoutItemName> file =
+                print::layoutItemTable(*print::shippedLayout(layout), ctx.dataDir);
+            const QHash<QString, print::LayoutItemName> book =
+                print::layoutItemTable(*print::shippedLayout(layoutOf(c)), ctx.dataDir);
+            QStringList absent;
+            for (const QString& n : looked)
+                if (!file.contains(n) && book.contains(n) &&
+                    book.value(n).doc != print::LayoutDoc::Completion)
+                    absent << n;
+            absent.sort();
+            EXPECT_TRUE(absent.isEmpty())
+                << layout.toStdString() << " lacks " << absent.join(u' ').toStdString();
         }
 }
 
