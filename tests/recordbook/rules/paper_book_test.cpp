@@ -187,6 +187,26 @@ protected:
     }
     // A change to the widest job that reaches the items only some jobs print.
     using BookFill = std::function<void(RecordBookContext&)>;
+    // The book's widest job from `fresh` with its completion part at its widest, changed by `fill` and
+    // then by `adjust`, printed on `layout`: kept clean, each right-aligned value in its room.
+    void printFill(const RecordBookContext& fresh, const BookCase& c, const BookFill& fill,
+                   const QString& layout, test::DrawnItems& drawn, const QString& run,
+                   const BookFill& adjust = {})
+    {
+        ctx = fresh;
+        choose(c, true);
+        completionWidest();
+        fill(ctx);
+        if (adjust)
+            adjust(ctx);
+        rec.abortDoc();
+        open(layout);
+        printBook(c);
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + run));
+        EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+            << (layout + run).toStdString();
+        drawn.clearTexts();
+    }
     static std::vector<BookFill> bookFills()
     {
         std::vector<BookFill> fills;
@@ -537,27 +557,18 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
                 for (const int sheetKind : {99, 0}) {
                     if (!statutory && sheetKind != 99)
                         continue;
-                    ctx = fresh;
-                    choose(c, true);
-                    completionWidest();
-                    fills[f](ctx);
-                    // An address of two sheet lines and a plate of one beside the fills' others.
-                    if (f == 2) {
-                        ctx.kokyaku.使用者住所 = ctx.kokyaku.依頼者住所 = test::PaperWide(30);
-                        ctx.RegNoText = QStringLiteral("品川 300 さ 1234");
-                    }
-                    ctx.sharyo.検査 = statutory ? 4 : 5;
-                    ctx.settings.SheetKind = ctx.settings.OtherSheetKind = sheetKind;
-                    rec.abortDoc();
-                    open(layout);
-                    printBook(c);
-                    const QString run =
-                        layout + QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind);
-                    EXPECT_TRUE(test::PaperIsClean(rec, run));
-                    EXPECT_TRUE(
-                        test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
-                        << run.toStdString();
-                    drawn.clearTexts();
+                    printFill(fresh, c, fills[f], layout, drawn,
+                              QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
+                              [&](RecordBookContext& x) {
+                                  // An address of two sheet lines and a plate of one beside the fills'
+                                  // others.
+                                  if (f == 2) {
+                                      x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
+                                      x.RegNoText = QStringLiteral("品川 300 さ 1234");
+                                  }
+                                  x.sharyo.検査 = statutory ? 4 : 5;
+                                  x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
+                              });
                 }
             // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
             // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
@@ -618,6 +629,31 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
             EXPECT_TRUE(absent.isEmpty())
                 << layout.toStdString() << " lacks " << absent.join(u' ').toStdString();
         }
+}
+
+// The chain's own book (the firm style a shop may choose for its passenger cars, with the nationwide
+// book's items) with the book's fills: each kept clean, and the parts the fills reach on every book drawn.
+TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
+{
+    const RecordBookContext fresh = ctx;
+    const BookCase c{0, 0, 4};
+    const QString layout = print::firmBookStyleName(4);
+    test::DrawnItems drawn(&rec);
+    const std::vector<BookFill> fills = bookFills();
+    for (size_t f = 0; f < fills.size(); ++f)
+        printFill(fresh, c, fills[f], layout, drawn, QStringLiteral(" fill %1").arg(f));
+    EXPECT_TRUE(test::ItemsDrawn(
+        drawn.names(),
+        {QStringLiteral("検査員"),   QStringLiteral("新完検目視"), QStringLiteral("依頼欄"),
+         QStringLiteral("依頼事項"), QStringLiteral("備考欄"),     QStringLiteral("点検者"),
+         QStringLiteral("作業者"),   QStringLiteral("会社名"),     QStringLiteral("受付"),
+         QStringLiteral("完成予定"), QStringLiteral("次回点検"),   QStringLiteral("点検日"),
+         QStringLiteral("管理番号"), QStringLiteral("原動機型式"), QStringLiteral("車両総重量"),
+         QStringLiteral("車両重量"), QStringLiteral("長さ"),       QStringLiteral("幅"),
+         QStringLiteral("高さ"),     QStringLiteral("総排気量"),   QStringLiteral("光度"),
+         QStringLiteral("取付高さ"), QStringLiteral("CO"),         QStringLiteral("HC"),
+         QStringLiteral("走行距離")},
+        layout));
 }
 
 // The last application date keeps clear of each fuel's own item on the nationwide books of every use
