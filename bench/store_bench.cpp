@@ -1,6 +1,7 @@
 // A clerk's save and read of a job through the store's accessors against the raw SQLite C API doing the
-// same work on the same schema and pragmas, in paired rounds (bench/paired_rounds.h), each figure with the
-// wall clock and the process's CPU time side by side, and the syncs (fdatasync) of a save on each side.
+// same work on the same schema and pragmas (and, as the store, without SQLite's mutexes), in paired rounds
+// (bench/paired_rounds.h), each figure with the wall clock and the process's CPU time side by side, and the
+// syncs (fdatasync) of a save on each side.
 //
 // The store runs as the program runs it: with the board index on (UseIndexDB -1), a vehicle on the board
 // keeps its customer, vehicle and inspection rows in インデックス.mdb beside its index row, and each of
@@ -283,6 +284,10 @@ void openOurs(const QString& folder)
 
 // ---- Raw side: prepared statements of the C API, every column written and read ---------------------
 
+// The raw side's connections are opened without SQLite's mutexes, as the store opens its own: each is used
+// by one thread at a time, and the reference does no more than the work needs.
+constexpr int kRawOpenMode = SQLITE_OPEN_NOMUTEX;
+
 // One stored value as the C API binds it.
 struct RawValue {
     int type = SQLITE_NULL;
@@ -426,7 +431,7 @@ struct Raw {
     {
         folder = dataFolder;
         sqlite3_open_v2((folder + QStringLiteral("/raw-main.db")).toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kRawOpenMode, nullptr);
         sqlite3_busy_timeout(db, 2000);
         exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         for (const QString& name : {dbname::Index, dbname::Kakushu}) {
@@ -591,8 +596,8 @@ struct Raw {
     {
         sqlite3* own = nullptr;
         int rows = 0;
-        if (sqlite3_open_v2(partFile(dataFolder, 0, true).toUtf8().constData(), &own, SQLITE_OPEN_READONLY,
-                            nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(partFile(dataFolder, 0, true).toUtf8().constData(), &own,
+                            SQLITE_OPEN_READONLY | kRawOpenMode, nullptr) == SQLITE_OK) {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(own, "SELECT * FROM \"Fインデックス\" ORDER BY \"車両ID\"", -1, &s, nullptr);
             while (s && sqlite3_step(s) == SQLITE_ROW) {
