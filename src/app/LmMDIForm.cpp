@@ -118,13 +118,10 @@ LmMDIForm::~LmMDIForm()
     // The prompter this window installed goes with it; another window's, installed since, stays.
     if (&prompter() == prompter_.get())
         setPrompter(&prompter_->asks());
-    screenHooks() = ScreenHooks{};
     Board_Unwire();
     Line_Unwire();
     if (currentMain() == this) {
         // A window that follows this one has wired its own hooks already.
-        Links_Unwire();
-        Reservations_Unwire();
         currentMain() = nullptr;
     }
 }
@@ -244,9 +241,6 @@ void LmMDIForm::installHooks()
     auto* under = dynamic_cast<MainWindowPrompter*>(&prompter());
     prompter_ = std::make_unique<MainWindowPrompter>(under ? under->asks() : prompter(), std::move(side));
     setPrompter(prompter_.get());
-    screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
-        Menu_Enable(enabled, showGuidePanel, keepBoard);
-    };
     Board_Wire(*this);
 }
 
@@ -300,12 +294,26 @@ void LmMDIForm::hourglass()
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-bool LmMDIForm::loadForm(const ScreenOpening& opening)
+ScreenHostPorts LmMDIForm::screenPorts()
 {
-    // The board works on the settings as loaded now (refresh interval, line connection, kinds).
-    if (opening.id() == ScreenId::ProgressForm)
+    ScreenHostPorts ports;
+    ports.menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
+        Menu_Enable(enabled, showGuidePanel, keepBoard);
+    };
+    ports.jobWorkedOn = [this](const VehicleRef& job) { state_.lastJob = job; };
+    return ports;
+}
+
+bool LmMDIForm::loadForm(const ScreenOpening& opened)
+{
+    // The board works on the settings as loaded now (refresh interval, line connection, kinds), and
+    // returns to the job last worked on.
+    const bool isBoard = opened.id() == ScreenId::ProgressForm;
+    if (isBoard)
         jobs::boardSettings() = jobs::BoardSettings::fromLoaded();
-    Screen* screen = Screen_Create(opening);
+    const ScreenOpening opening =
+        isBoard ? Screen_Opening<ScreenId::ProgressForm>(BoardOpen{state_.lastJob}) : opened;
+    Screen* screen = Screen_Create(opening, screenPorts());
     if (!screen) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();

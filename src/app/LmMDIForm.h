@@ -6,6 +6,7 @@
 #include "app/board_popup.h"
 #include "app/flows/main_prompter.h"
 #include "app/menu_host.h"
+#include "lmstool/ui/screen.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -99,6 +100,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the screens this window opens ask of it: its menus, and the job they worked on.
+    ScreenHostPorts screenPorts();
     // The boxes asked while this window is up: the board paused, centred on the window, the status panel.
     std::unique_ptr<MainWindowPrompter> prompter_;
     void buildMenus();

@@ -18,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include "app/board_wiring.h"
 #include "controls/BusinessCalendarWidget.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/ui/ProgressForm.h"
@@ -732,11 +733,12 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
     const reservations::HolidaySettings& calendar = reservations::holidaySettings();
     EXPECT_EQ(calendar.FiscalStartMonth, 4);
     EXPECT_EQ(calendar.ClosingWeeks, (std::array<int, 2>{-1, 10}));
-    ASSERT_TRUE(jobs::boardHost().Holiday_Set);
-    jobs::boardHost().Holiday_Set();
+    const jobs::BoardHost board = app::Board_Host(); // as the program registers the board
+    ASSERT_TRUE(board.Holiday_Set);
+    board.Holiday_Set();
     EXPECT_EQ(reservations::calendarRule().weekRest(7), 10);
     // The board's third button is 予約 in the demo: it opens the month screen with the sample bookings.
-    jobs::registerScreens();
+    jobs::registerScreens({board});
     reservations::registerScreens();
     QDeadlineTimer boardUp(30000);
     while (!main->board() && !boardUp.hasExpired())

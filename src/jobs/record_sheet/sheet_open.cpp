@@ -289,7 +289,7 @@ bool Sheet_Open(SheetSession& x, const OpenContext& ctx)
         Marks_Cut(s);
         VisitDates_Fill(s, ctx.today, ctx.formMode);
         DateOrder_Ask(s);
-        VisitLists_Load(s, ctx.today, x.serviceParts);
+        VisitLists_Load(s, ctx.today, x.serviceParts, ctx.host);
         BodyShape_Lookup(s);
         TyreTab_Setup(s);
         x.layout = Mode_Layout(s);

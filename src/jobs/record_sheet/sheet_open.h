@@ -7,6 +7,7 @@
 #include "jobs/record_sheet/master_list.h"
 #include "jobs/record_sheet/sheet_lists.h"
 #include "jobs/record_sheet/sheet_state.h"
+#include "jobs/record_sheet/visit_load.h"
 
 #include <QDate>
 #include <QRect>
@@ -53,11 +54,12 @@ struct SheetSession {
 };
 
 // What the opening knows besides the state: today, the opening record-book screen's mode (0 from the
-// menu) and the board's two step captions.
+// menu), the board's two step captions and the dealer-host links of its refreshes.
 struct OpenContext {
     QDate today;
     int formMode = 0;
     QString boardInstructions, boardParts;
+    HostLinks host{};
 };
 
 // Runs the set-up; false after a message (or a declined confirmation): the sheet closes.

@@ -219,7 +219,7 @@ TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOv
         SCOPED_TRACE(c.name);
         int applied = 0;
         int appliedRecord = 0;
-        intake::DoitForm::links().Scan_DataSet = [&](intake::DoitForm&, int record) {
+        intakeLinks.Scan_DataSet = [&](intake::DoitForm&, int record) {
             ++applied;
             appliedRecord = record;
         };
@@ -242,7 +242,6 @@ TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOv
         delete form.data();
     }
     opening = IntakeOpen{};
-    intake::DoitForm::links().Scan_DataSet = {};
 }
 
 TEST_F(DoitFormTest, DownKeyOpensTheOfficeListAndTheChoiceFillsTagAndName)
@@ -319,7 +318,7 @@ TEST_F(DoitFormTest, ClosingWithTypedEntriesAsks)
 
 TEST_F(DoitFormTest, NoListWhileTheDealerHostExchangeRuns)
 {
-    intake::DoitForm::links().HostLinkBusy = [] { return true; };
+    intakeLinks.HostLinkBusy = [] { return true; };
     open();
     const QString before = form->Label1[0]->text();
     form->ListRequested = intake::kTrue;
@@ -450,7 +449,7 @@ TEST_F(DoitFormTest, NumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOn
     form->imText1[3]->setText(QStringLiteral("1234"));
     form->state().CarNoBefore = QStringLiteral("中古新規1234");
     bool changed = false;
-    intake::DoitForm::links().CarNo_Change = [&](intake::DoitForm&) { changed = true; };
+    form->links().CarNo_Change = [&](intake::DoitForm&) { changed = true; };
     form->SSCommand1_Click(0);
     EXPECT_EQ(prompter.asked.size(), 1) << "a used-new vehicle needs no kana";
     EXPECT_FALSE(changed);

@@ -30,7 +30,7 @@ namespace lm::jobs
 
 // ---- Form ---------------------------------------------------------------------------------------------
 
-ProgressForm::ProgressForm() : BoardScreen(ScreenId::ProgressForm)
+ProgressForm::ProgressForm(BoardHost host) : BoardScreen(ScreenId::ProgressForm), boardHost_(std::move(host))
 {
     setWindowTitle(QStringLiteral("作業進捗"));
     keepBoard = true;
@@ -55,7 +55,7 @@ void ProgressForm::rememberJob()
 {
     const int r = currentRow();
     if (r >= 0 && r < snap_.table.rowCount)
-        boardShared().LastCarId = BoardRow_CarId(snap_.table.rows[size_t(r)]);
+        host().workedOn(VehicleRef{BoardRow_CarId(snap_.table.rows[size_t(r)])});
 }
 
 int ProgressForm::windowState() const
@@ -136,7 +136,6 @@ void ProgressForm::Form_Activate()
         snap_.table.rowCount = 25;
         rereadGrid();
         snap_.BoardSelRow = 0;
-        snap_.returnTo = boardShared().LastCarId;
         // The mail is fetched once the board is built, so that its notice stands over a whole board.
         snap_.firstMailFetch = snap_.settings.mailReserveOn();
         applyMenuSet();
@@ -169,7 +168,7 @@ void ProgressForm::Form_Activate()
             TDBGrid1_Click();
         }
         focusGrid();
-        if (!Check_TallyPeriod(snap_.settings)) {
+        if (!Check_TallyPeriod(snap_.settings, boardHost())) {
             activating_ = false;
             return;
         }
@@ -179,13 +178,13 @@ void ProgressForm::Form_Activate()
     const int sel = snap_.BoardSelRow;
     const QString job =
         sel >= 0 && sel < snap_.table.rowCount ? BoardRow_CarId(snap_.table.rows[size_t(sel)]) : QString();
-    if (Check_PasswordNotice(snap_.PwdNoticeShown, notices.PwdReminder, job))
+    if (Check_PasswordNotice(snap_.PwdNoticeShown, notices.PwdReminder, job, boardHost()))
         rereadGrid();
     if (Check_Sticker(snap_.StickerUnconfirmed, snap_.StickerAskArmed, notices.StickerQuestion, job)) {
         Grid_Update();
     }
     rereadGrid();
-    if (Check_WeightTax(snap_.settings)) {
+    if (Check_WeightTax(snap_.settings, boardHost())) {
         activating_ = false;
         return;
     }

@@ -6,6 +6,7 @@
 #include "jobs/board/board_commands.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_grid.h"
+#include "jobs/board/board_host.h"
 #include "jobs/board/board_layout.h"
 #include "jobs/board/board_snapshot.h"
 #include "jobs/board/board_timer.h"
@@ -59,9 +60,15 @@ class ProgressForm : public BoardScreen
 {
     Q_OBJECT
 public:
-    ProgressForm();
+    // What it needs of the main window and the links, as the program registers it.
+    explicit ProgressForm(BoardHost host = {});
+    // The host it was handed (a test plays a part of the main window after the board opened).
+    BoardHost& boardHost() { return boardHost_; }
+    const BoardHost& boardHost() const { return boardHost_; }
     ~ProgressForm() override;
 
+    // The job it returns to at its first load.
+    void prepare(const BoardOpen& open) { snap_.returnTo = open.returnTo.id; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate();
@@ -120,6 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    BoardHost boardHost_;
     void buildControls();
     void setPictures();
     void rememberJob();

@@ -166,11 +166,11 @@ BoardCommandPorts ProgressForm::commandPorts()
     p.enableBoard = [this] { setEnabled(true); };
     p.activate = [this] { Form_Activate(); };
     p.runMenu = [this](const QString& item) { runMenu(item); };
-    p.cancelReservation = [] {
+    p.cancelReservation = [this] {
         if (boardHost().cancelReservationAsked)
             boardHost().cancelReservationAsked();
     };
-    p.setCurCarIdDisp = [](const QString& disp) {
+    p.setCurCarIdDisp = [this](const QString& disp) {
         if (boardHost().setCurCarIdDisp)
             boardHost().setCurCarIdDisp(disp);
     };
@@ -180,7 +180,7 @@ BoardCommandPorts ProgressForm::commandPorts()
         if (boardHost().mainTimers)
             boardHost().mainTimers(on);
     };
-    p.tecsetRequest = [](const QString& id) {
+    p.tecsetRequest = [this](const QString& id) {
         if (boardHost().Tecset_DataRequest)
             boardHost().Tecset_DataRequest(id);
     };
