@@ -36,6 +36,7 @@ class ScreenEnds(unittest.TestCase):
             f"{FLOW_CPP}:9: global hand-over: LastCarId",
             f"{FORM}:4: end enumeration: WidgetEnd {{Stay, Close}}",
             f"{FORM}:8: global hand-over: CurCarId",
+            f"{FORM}:9: global hand-over: ExtExitCode",
         ]
         for line in expected:
             self.assertIn(line, out)

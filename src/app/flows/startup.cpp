@@ -354,9 +354,10 @@ bool DbCheck_Run(bool needCheck)
                 QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf,
             QStringLiteral("データベース整合性プログラムが存在しません｡") + kCrLf +
                 QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf};
-        if (ExtProcess_Run(p.ProgramDir + QStringLiteral("DbMend"), {args}, messages, {}, true, true, true)) {
+        if (const ExtRun run = ExtProcess_Run(p.ProgramDir + QStringLiteral("DbMend"), {args}, messages, {},
+                                              true, true, true)) {
             // A check that ended with an error is a failure too, not a silent success.
-            const int code = runState().ExtExitCode;
+            const int code = run.exitCode;
             if (code == kDbMendPremiumNotUpdated && args == kPremiumUpdateSwitch)
                 Msg_Exclamation(PremiumNotUpdatedMessage(), QStringLiteral("保険料金テーブル更新"));
             else if (code != 0)

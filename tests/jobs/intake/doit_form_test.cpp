@@ -200,19 +200,17 @@ TEST_F(DoitFormTest, ReaderIsOfferedForANewJobWhenTheQrReaderIsLinked)
     EXPECT_EQ(form->ReaderRequested, 0);
 }
 
-// The board's scanner run hands the screen the record its tool read; an exit code left by another
-// outside program (the flag tool) is no record. The hand-over is the opening's only.
+// The board's scanner run hands the screen the record its tool read; without one handed (another tool
+// ran, or the scanner read nothing) no record is applied. The hand-over is the opening's only.
 TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOver)
 {
     const struct {
         const char* name;
         int handed;
-        int exitCode;
         bool applied;
     } cases[] = {
-        {"the board's scanner read record 3", 3, 3, true},
-        {"another tool left exit code 3", 0, 3, false},
-        {"the scanner read nothing", 0, 0, false},
+        {"the board's scanner read record 3", 3, true},
+        {"the scanner read nothing", 0, false},
     };
     setSys(QStringLiteral("スキャナー連動"), 1);
     for (const auto& c : cases) {
@@ -223,7 +221,6 @@ TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOv
             ++applied;
             appliedRecord = record;
         };
-        runState().ExtExitCode = c.exitCode;
         opening = IntakeOpen{0, false, c.handed};
         prompter.asked.clear();
         prompter.answer(AnsNo);
