@@ -118,7 +118,6 @@ LmMDIForm::~LmMDIForm()
     // The prompter this window installed goes with it; another window's, installed since, stays.
     if (&prompter() == prompter_.get())
         setPrompter(&prompter_->asks());
-    Board_Unwire();
     Line_Unwire();
     if (currentMain() == this) {
         // A window that follows this one has wired its own hooks already.
@@ -241,7 +240,6 @@ void LmMDIForm::installHooks()
     auto* under = dynamic_cast<MainWindowPrompter*>(&prompter());
     prompter_ = std::make_unique<MainWindowPrompter>(under ? under->asks() : prompter(), std::move(side));
     setPrompter(prompter_.get());
-    Board_Wire(*this);
 }
 
 // ---- MenuHost ----------------------------------------------------------------------------------------
@@ -301,6 +299,7 @@ ScreenHostPorts LmMDIForm::screenPorts()
         Menu_Enable(enabled, showGuidePanel, keepBoard);
     };
     ports.jobWorkedOn = [this](const VehicleRef& job) { state_.lastJob = job; };
+    ports.menuShow = [this](const QString& item, bool visible) { MainMenu_Show(*this, item, visible); };
     return ports;
 }
 

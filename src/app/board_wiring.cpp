@@ -7,7 +7,6 @@
 #include "app/reservation_wiring.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_layout.h"
-#include "lmstool/menu_show.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -49,18 +48,10 @@ template <class Step> auto onMain(Step step)
 
 } // namespace
 
-void Board_Wire(LmMDIForm& main)
+void MainMenu_Show(LmMDIForm& main, const QString& item, bool visible)
 {
-    // The print settings show the e-JIBAI menus by the same names as the board.
-    menuShowHook() = [&main](const QString& item, bool visible) {
-        const QString separator = jobs::Menu_SeparatorAction(item);
-        setMenu(main, separator.isEmpty() ? item : separator, visible ? 1 : 0, -1, {});
-    };
-}
-
-void Board_Unwire()
-{
-    menuShowHook() = {};
+    const QString separator = jobs::Menu_SeparatorAction(item);
+    setMenu(main, separator.isEmpty() ? item : separator, visible ? 1 : 0, -1, {});
 }
 
 jobs::BoardHost Board_Host()

@@ -9,9 +9,9 @@ namespace lm::app
 {
 
 class LmMDIForm;
-// The print settings' menu switch on the main window's menus, and its end (the main window is going).
-void Board_Wire(LmMDIForm& main);
-void Board_Unwire();
+// Shows or hides a menu item of the main window by its name, a separator by the name the board gives it
+// (the print settings show the e-JIBAI menus by the same names as the board).
+void MainMenu_Show(LmMDIForm& main, const QString& item, bool visible);
 // What the board needs of the main window shown and of the links, as the board is handed it when the
 // program registers it.
 jobs::BoardHost Board_Host();

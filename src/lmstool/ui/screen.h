@@ -23,11 +23,13 @@ namespace lm
 class ButtonFocusColour;
 
 // What a screen asks of the main window it works in: Menu_Enable (the six menus off while a work screen
-// is open, back on with the board or the guide panel when it closes), and the job it worked on, to which
-// the board that follows returns. Unset (a screen outside the program) each does nothing.
+// is open, back on with the board or the guide panel when it closes), the job it worked on, to which
+// the board that follows returns, and a menu item or separator shown or hidden by its name (the print
+// settings show the e-JIBAI menus). Unset (a screen outside the program) each does nothing.
 struct ScreenHostPorts {
     std::function<void(bool enabled, bool& showGuidePanel, bool keepBoard)> menuEnable;
     std::function<void(const VehicleRef& job)> jobWorkedOn;
+    std::function<void(const QString& item, bool visible)> menuShow;
 
     void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard) const
     {
@@ -38,6 +40,11 @@ struct ScreenHostPorts {
     {
         if (jobWorkedOn && !job.isNone())
             jobWorkedOn(job);
+    }
+    void showMenu(const QString& item, bool visible) const
+    {
+        if (menuShow)
+            menuShow(item, visible);
     }
 };
 

@@ -51,7 +51,9 @@ protected:
     {
         form = new SeibiForm(hostLinks);
         form->prepare(SheetOpen{mode, 0, VehicleRef{CarA}});
-        form->setHost({[this](bool enabled, bool&, bool) { menus.append(enabled); }, {}});
+        ScreenHostPorts host;
+        host.menuEnable = [this](bool enabled, bool&, bool) { menus.append(enabled); };
+        form->setHost(host);
         form->load();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
