@@ -628,7 +628,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     remoteSupportMenu();
 
     bool needCheck = false;
-    if (Startup_EnvChk(needCheck) == 0)
+    if (Startup_EnvChk(needCheck, startupEnv_) == 0)
         return end(1);
     const jobs::BoardOrder order = jobs::BoardOrder_Read();
     state_.SortType = order.SortType;
@@ -636,9 +636,9 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     state_.DispType = order.DispType;
     checkProgressItems();
 
-    startupEnv().enableWindow = [this](bool on) { setEnabled(on); };
+    startupEnv_.enableWindow = [this](bool on) { setEnabled(on); };
     bool goOn = true;
-    Start_Guarded(QStringLiteral("データベースの調査"), [&] { goOn = DbCheck_Run(needCheck); });
+    Start_Guarded(QStringLiteral("データベースの調査"), [&] { goOn = DbCheck_Run(needCheck, startupEnv_); });
     if (!goOn)
         return end(1);
     Start_AfterDatabaseCheck();

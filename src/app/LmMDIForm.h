@@ -5,6 +5,7 @@
 
 #include "app/board_popup.h"
 #include "app/flows/main_prompter.h"
+#include "app/flows/startup.h"
 #include "app/menu_host.h"
 #include "lmstool/ui/screen.h"
 
@@ -52,6 +53,8 @@ public:
     int widthTwips() const override;
     int heightTwips() const override;
     MainFormState& state() override { return state_; }
+    // What the start-up checks need of the running program (the Shift key, the drives; a test plays them).
+    StartupEnv& startupEnv() { return startupEnv_; }
     LinkPorts& links() override { return links_; }
     QString itemCaption(const QString& item) const override;
     void restoreMainIfMinimised() override;
@@ -127,6 +130,7 @@ private:
     QHash<int, QVector<QAction*>> progressItems_;
     QColor clockForeColor_;
     MainFormState state_;
+    StartupEnv startupEnv_;
     LinkPorts links_;
     CommPopup* commPopup_ = nullptr;
     bool closing_ = false;

@@ -153,8 +153,6 @@ protected:
         storeState().reset();
         storeState().DataBaseDir = path(QStringLiteral("db"));
         schema::Schema_CreateMissing(storeState().DataBaseDir);
-        app::startupEnv().reset();
-        app::startupEnv().shiftHeld = [] { return false; };
         for (const QString& name : screenNames())
             RecordingScreen::enrol(ScreenOf(name), opened);
         Screen_Register(ScreenId::ProgressForm, [this] {
@@ -163,7 +161,9 @@ protected:
             lastBoard = b;
             return b;
         });
+        startupEnv.shiftHeld = [] { return false; };
         main = std::make_unique<app::LmMDIForm>();
+        main->startupEnv() = startupEnv;
     }
     void TearDown() override
     {
@@ -171,7 +171,6 @@ protected:
         for (const QString& name : screenNames())
             Screen_Unregister(ScreenOf(name));
         Screen_Unregister(ScreenId::ProgressForm);
-        app::startupEnv().reset();
         app::Instance_Unlock();
         storeState().reset();
         SettingsTest::TearDown();
@@ -208,6 +207,8 @@ protected:
     QString boardCarId;
     FakeBoard* lastBoard = nullptr;
     std::unique_ptr<app::LmMDIForm> main;
+    // What the start-up checks find of the running program, handed to each main window the test makes.
+    app::StartupEnv startupEnv;
 };
 
 } // namespace lm::test

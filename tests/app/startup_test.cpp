@@ -76,6 +76,7 @@ protected:
     std::optional<int> start(const QString& dbFolder = QString())
     {
         main = std::make_unique<app::LmMDIForm>();
+        main->startupEnv() = startupEnv;
         prompter.asked.clear();
         const QString db = dbFolder.isEmpty() ? path(QStringLiteral("db")) : dbFolder;
         auto code = main->MDIForm_Load(
@@ -413,7 +414,7 @@ TEST_F(StartUp, ABackupMediumLeftInItsDriveIsEjectedUntilTheDriveIsEmpty)
     ASSERT_FALSE(start().has_value());
     writeIniKey(QStringLiteral("動作条件"), QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ"), QStringLiteral("1"));
     const QString medium = path(QStringLiteral("media/e"));
-    app::startupEnv().driveFolder = [&](const QString& root) {
+    startupEnv.driveFolder = [&](const QString& root) {
         return root == QStringLiteral("E:\\") && QFileInfo(medium).isDir() ? medium : QString();
     };
     const QString ejector = path(QStringLiteral("program/MediaEject"));
@@ -713,6 +714,7 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
 
     main.reset(); // the board's hooks are those of the window started here
     main = std::make_unique<app::LmMDIForm>();
+    main->startupEnv() = startupEnv;
     prompter.asked.clear();
     const auto code = main->MDIForm_Load({QStringLiteral("/r[") + root + QStringLiteral("/db]"),
                                           QStringLiteral("/i[") + root + QStringLiteral("/data]")},
