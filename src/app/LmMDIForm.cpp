@@ -300,6 +300,10 @@ ScreenHostPorts LmMDIForm::screenPorts()
     };
     ports.jobWorkedOn = [this](const VehicleRef& job) { state_.lastJob = job; };
     ports.menuShow = [this](const QString& item, bool visible) { MainMenu_Show(*this, item, visible); };
+    ports.boardCaption = [this](int step) {
+        const BoardScreen* b = board();
+        return b ? b->stepCaption(step) : QString();
+    };
     return ports;
 }
 

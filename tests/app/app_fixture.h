@@ -93,8 +93,13 @@ public:
     void Form_Activate() override { ++activations; }
     bool timerEnabled(int t) const override { return timers[t - 1]; }
     void setTimerEnabled(int t, bool on) override { timers[t - 1] = on; }
+    QString stepCaption(int step) const override { return step == 5 ? instructionsCaption : QString(); }
+    // The job the main window opened it on.
+    void prepare(const BoardOpen& open) { returnTo = open.returnTo; }
 
     QString carIdDisp;
+    QString instructionsCaption = QStringLiteral("作業指示");
+    VehicleRef returnTo;
     int oldPlate = 0;
     int focusCount = 0;
     int activations = 0; // refreshes asked of the board
@@ -155,7 +160,7 @@ protected:
         schema::Schema_CreateMissing(storeState().DataBaseDir);
         for (const QString& name : screenNames())
             RecordingScreen::enrol(ScreenOf(name), opened);
-        Screen_Register(ScreenId::ProgressForm, [this] {
+        Screen_Register<ScreenId::ProgressForm, FakeBoard>([this] {
             auto* b = new FakeBoard;
             b->carIdDisp = boardCarId;
             lastBoard = b;

@@ -24,12 +24,15 @@ class ButtonFocusColour;
 
 // What a screen asks of the main window it works in: Menu_Enable (the six menus off while a work screen
 // is open, back on with the board or the guide panel when it closes), the job it worked on, to which
-// the board that follows returns, and a menu item or separator shown or hidden by its name (the print
-// settings show the e-JIBAI menus). Unset (a screen outside the program) each does nothing.
+// the board that follows returns, a menu item or separator shown or hidden by its name (the print
+// settings show the e-JIBAI menus), and the caption of a step panel of the board it shows (the record
+// sheet's results confirmation names 作業指示 and 交換部品 as the board does). Unset (a screen outside
+// the program) each does nothing, and a caption is empty.
 struct ScreenHostPorts {
     std::function<void(bool enabled, bool& showGuidePanel, bool keepBoard)> menuEnable;
     std::function<void(const VehicleRef& job)> jobWorkedOn;
     std::function<void(const QString& item, bool visible)> menuShow;
+    std::function<QString(int step)> boardCaption;
 
     void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard) const
     {
@@ -46,6 +49,7 @@ struct ScreenHostPorts {
         if (menuShow)
             menuShow(item, visible);
     }
+    QString stepCaption(int step) const { return boardCaption ? boardCaption(step) : QString(); }
 };
 
 // A screen: an MDI child named as the program's form. Form_Load runs when the main window has placed
@@ -197,6 +201,12 @@ public:
     // off (red), or idle in the button colour (the SD and RD lamps between transfers).
     enum class LampState { Off, On, Idle };
     virtual void Lamp_Show(int label, LampState state) { (void)label, (void)state; }
+    // The caption of step panel `step` (empty for one the board does not show).
+    virtual QString stepCaption(int step) const
+    {
+        (void)step;
+        return {};
+    }
 };
 
 using ScreenFactory = std::function<Screen*()>;

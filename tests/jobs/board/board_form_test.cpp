@@ -4,7 +4,6 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "controls/ImDate.h"
-#include "jobs/board/board_captions.h"
 #include "jobs/board/board_checks.h"
 #include "jobs/board/ui/IndexPrtForm.h"
 #include "jobs/board/ui/ProgressForm.h"
@@ -66,25 +65,19 @@ TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
     EXPECT_EQ(form->grid()->model()->index(0, 21).data().toString(), QStringLiteral("佐藤"));
 }
 
-// The record sheet names the board's steps as the open board shows them; a closed board answers nothing,
-// and a board closing does not silence the one open after it.
-TEST_F(BoardForm, TheOpenBoardAnswersItsStepCaptionsUntilItCloses)
+// The record sheet names the board's steps as the board shows them: each step panel's caption as it
+// stands; a step without a panel has none.
+TEST_F(BoardForm, TheBoardAnswersItsStepCaptionsAsItShowsThem)
 {
     addJob(job(CarA), 1);
     open();
     ASSERT_FALSE(form->panel1(5)->text().isEmpty());
-    EXPECT_EQ(jobs::BoardCaption(5), form->panel1(5)->text());
-    EXPECT_EQ(jobs::BoardCaption(6), form->panel1(6)->text());
+    EXPECT_EQ(form->stepCaption(5), form->panel1(5)->text());
+    EXPECT_EQ(form->stepCaption(6), form->panel1(6)->text());
     form->panel1(5)->setText(QStringLiteral("指示"));
-    EXPECT_EQ(jobs::BoardCaption(5), QStringLiteral("指示"));
-
-    auto second = std::make_unique<ProgressForm>();
-    second->panel1(5)->setText(QStringLiteral("二枚目"));
-    form.reset();
-    EXPECT_EQ(jobs::BoardCaption(5), QStringLiteral("二枚目"));
-    second.reset();
-    EXPECT_TRUE(jobs::BoardCaption(5).isEmpty());
-    EXPECT_TRUE(jobs::BoardCaption(6).isEmpty());
+    EXPECT_EQ(form->stepCaption(5), QStringLiteral("指示"));
+    for (const int none : {-1, 1000})
+        EXPECT_TRUE(form->stepCaption(none).isEmpty()) << none;
 }
 
 TEST_F(BoardForm, ANewBoardReturnsToTheJobSelectedWhenTheLastOneClosed)

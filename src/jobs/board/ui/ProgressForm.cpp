@@ -8,7 +8,6 @@
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
 #include "jobs/board/board_activate.h"
-#include "jobs/board/board_captions.h"
 #include "jobs/board/board_checks.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_host.h"
@@ -39,12 +38,10 @@ ProgressForm::ProgressForm(BoardHost host) : BoardScreen(ScreenId::ProgressForm)
     Timer2.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, &ProgressForm::Timer1_Timer);
     connect(&Timer2, &QTimer::timeout, this, &ProgressForm::Timer2_Timer);
-    BoardCaption_Answer(this, [this](int step) { return panel1(step) ? panel1(step)->text() : QString(); });
 }
 
 ProgressForm::~ProgressForm()
 {
-    BoardCaption_Withdraw(this);
     // A board closed while it shows a job: the next one returns to it. A board hidden for a work screen
     // remembered its job then, and the work screen may have named another one since (a new job).
     if (!snap_.jobRemembered)
@@ -56,6 +53,12 @@ void ProgressForm::rememberJob()
     const int r = currentRow();
     if (r >= 0 && r < snap_.table.rowCount)
         host().workedOn(VehicleRef{BoardRow_CarId(snap_.table.rows[size_t(r)])});
+}
+
+QString ProgressForm::stepCaption(int step) const
+{
+    const QLabel* panel = step >= 0 && size_t(step) < SSPanel1.size() ? SSPanel1[size_t(step)] : nullptr;
+    return panel ? panel->text() : QString();
 }
 
 int ProgressForm::windowState() const

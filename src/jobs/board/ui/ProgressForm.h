@@ -70,6 +70,7 @@ public:
     // The job it returns to at its first load.
     void prepare(const BoardOpen& open) { snap_.returnTo = open.returnTo.id; }
     void Form_Load() override;
+    QString stepCaption(int step) const override;
     void Form_Activate() override;
     void Form_Deactivate();
     void Form_KeyDown(int keyCode, bool ctrl = false, bool shift = false);

@@ -9,7 +9,6 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
-#include "jobs/board/board_captions.h"
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/sheet_lists.h"
@@ -135,7 +134,7 @@ void SeibiForm::firstActivation()
     SheetState& s = x_.s;
     SSPanel1[0]->setText(s.SheetCarId);
     // The board's step captions 作業指示 and 交換部品, for the results confirmation.
-    OpenContext ctx{env::now().date(), s.bookMode, jobs::BoardCaption(5), jobs::BoardCaption(6), host_};
+    OpenContext ctx{env::now().date(), s.bookMode, host().stepCaption(5), host().stepCaption(6), host_};
     ctx.host.lineButtons = [this](int mode, bool exchanging) { hostButtons(mode, exchanging); };
     if (!Sheet_Open(x_, ctx)) {
         unloadForm();
