@@ -4,6 +4,7 @@
 // a reader needs whole (a number, a date, a plate, a chassis number) drawn whole rather than cut to their
 // room.
 
+#include "base/era_dates.h"
 #include "platform/printer/print_device.h"
 #include "print/layout_file.h"
 #include "print/layout_index.h"
@@ -19,17 +20,20 @@
 namespace lm::test
 {
 
-// The names of the loaded layout's items the print draws at while it lives.
+// The names of the loaded layout's items the print draws at while it lives; one made while another
+// lives watches beside it (a print's own items among a whole run's).
 class DrawnItems
 {
 public:
-    DrawnItems()
+    DrawnItems() : outer_(print::Layout_DrawWatch())
     {
         print::Layout_DrawWatch() = [this](int item) {
             drawn_.insert(print::loadedLayout().LayoutName.value(item).trimmed());
+            if (outer_)
+                outer_(item);
         };
     }
-    ~DrawnItems() { print::Layout_DrawWatch() = nullptr; }
+    ~DrawnItems() { print::Layout_DrawWatch() = outer_; }
     DrawnItems(const DrawnItems&) = delete;
     DrawnItems& operator=(const DrawnItems&) = delete;
 
@@ -38,6 +42,7 @@ public:
 
 private:
     QSet<QString> drawn_;
+    print::LayoutDrawWatch outer_;
 };
 
 // The names of the items the loaded layout lays out, once each.
@@ -133,6 +138,64 @@ inline ::testing::AssertionResult ValuesDrawnWhole(const QVector<printer::PrintP
     return ::testing::AssertionFailure()
            << document.toStdString()
            << ": not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The numbers drawn on each page, in the order drawn: every run of digits of every text (full-width
+// digits too), thousands separators kept within the run.
+inline QVector<QVector<qint64>> NumbersDrawn(const QVector<printer::PrintPage>& pages)
+{
+    QVector<QVector<qint64>> out;
+    for (const printer::PrintPage& page : pages) {
+        QVector<qint64> numbers;
+        for (const printer::PrintOp& op : page) {
+            if (op.kind != printer::PrintOp::Text)
+                continue;
+            const QString text = op.text.normalized(QString::NormalizationForm_KC);
+            QString run;
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+                const bool digit = i < text.size() && text.at(i).isDigit();
+                const bool separator = i < text.size() && text.at(i) == u',' && !run.isEmpty() &&
+                                       i + 1 < text.size() && text.at(i + 1).isDigit();
+                if (digit) {
+                    run += text.at(i);
+                } else if (!separator && !run.isEmpty()) {
+                    numbers.append(run.toLongLong());
+                    run.clear();
+                }
+            }
+        }
+        out.append(numbers);
+    }
+    return out;
+}
+
+// Every one of `dates` is drawn whole on the pages: its year (the era's, the Western or its last two
+// digits), month and day as whole numbers one after another, in one text ("令和10年12月28日",
+// "R10.12.28") or over texts drawn one after another (a date the layout spreads over its 年, 月 and 日
+// items). A date cut to its room loses its day or more, and is named.
+inline ::testing::AssertionResult DatesDrawnWhole(const QVector<printer::PrintPage>& pages,
+                                                  const QVector<QDate>& dates, const QString& document)
+{
+    const QVector<QVector<qint64>> drawn = NumbersDrawn(pages);
+    QStringList cut;
+    for (const QDate& date : dates) {
+        const qint64 years[3] = {Wareki_Format(date, QStringLiteral("e")).toLongLong(), date.year(),
+                                 date.year() % 100};
+        const auto onPage = [&](const QVector<qint64>& n) {
+            for (qsizetype i = 0; i + 2 < n.size(); ++i)
+                if (std::find(std::begin(years), std::end(years), n[i]) != std::end(years) &&
+                    n[i + 1] == date.month() && n[i + 2] == date.day())
+                    return true;
+            return false;
+        };
+        if (std::none_of(drawn.begin(), drawn.end(), onPage))
+            cut << date.toString(Qt::ISODate);
+    }
+    if (cut.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << document.toStdString()
+           << ": dates not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace lm::test

@@ -9,6 +9,7 @@
 #include "settings/item_lists.h"
 #include "store/kensa_record.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -213,8 +214,9 @@ TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
     EXPECT_EQ(layouts, 13 * 4);
 }
 
-// Every edition-1 book on paper, with the jobs of the branches above and one with its names, addresses
-// and numbers at their widest: no text over another, over a rule or off the paper.
+// Every edition-1 book on paper, with the jobs of the branches above and two with their names, addresses
+// and numbers at their widest (the expiry in the remarks, and at its own place): no text over another,
+// over a rule or off the paper.
 TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
 {
     test::PaperTables_Defaults();
@@ -223,11 +225,11 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
     for (const print::ShippedLayout& l : print::shippedLayouts()) {
         if (l.type != print::ShippedType::Book || l.version != 1)
             continue;
-        for (int variant = 0; variant < 4; ++variant) {
+        for (int variant = 0; variant < 5; ++variant) {
             rec.abortDoc();
             open(l.name);
             OlderBook b = job(l.kind, l.use, variant % 3);
-            if (variant == 3) {
+            if (variant >= 3) {
                 RecordBookContext& c = b.ctx;
                 c.kokyaku.使用者 = c.kokyaku.依頼者 = wide.left(25);
                 c.kokyaku.使用者住所 = c.kokyaku.依頼者住所 = wide.left(50);
@@ -242,11 +244,30 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
                 if (l.use >= 0 && l.use < 5)
                     c.settings.RemarkLines[size_t(l.use)] = QStringList(10, wide.left(25));
             }
+            if (variant == 4) {
+                // The expiry at its own place beside the model's second dimensions, the fuel's own name
+                // beside the last application date, the mileage of the screen and of the record.
+                RecordBookContext& c = b.ctx;
+                c.settings.ExpiryPlace = 0;
+                c.carModel.長さ2 = c.carModel.幅2 = c.carModel.高さ2 = 9999;
+                c.carModel.・燃料種類 = 6;
+                c.FuelName = QStringLiteral("電気");
+                c.sharyo.走行距離[0] = c.controls.ImNumber1[0].Value = 999999;
+            }
+            test::DrawnItems drawn;
             Print_Nuke(b);
             Print_Kake(b);
             Print_Parts1(b);
             EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper,
                                            l.name + QStringLiteral(" variant %1").arg(variant)));
+            // The expiry and the last application date, where the book prints them, drawn whole.
+            QVector<QDate> dates;
+            if (drawn.names().contains(QStringLiteral("有効期間満了日")))
+                dates.append(b.ctx.controls.imDate1[1].Value);
+            if (drawn.names().contains(QStringLiteral("最終検査申請日")))
+                dates.append(b.ctx.kensa.最終検査申請日.date());
+            EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), dates,
+                                              l.name + QStringLiteral(" variant %1").arg(variant)));
         }
     }
 }

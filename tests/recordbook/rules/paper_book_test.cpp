@@ -88,8 +88,9 @@ protected:
         }
         ctx.controls.Combo1 = {test::PaperWide(10), test::PaperWide(10), test::PaperWide(10),
                                test::PaperWide(10)};
-        for (DateField& d : ctx.controls.imDate1)
-            d.Value = QDate(2028, 12, 28);
+        // Each date of its own, so that a date cut to its room is told from another drawn whole.
+        for (size_t d = 0; d < ctx.controls.imDate1.size(); ++d)
+            ctx.controls.imDate1[d].Value = QDate(2028, 12, 28 - 2 * int(d));
         ctx.controls.ImNumber1[0].Value = ctx.controls.ImNumber1[1].Value = 999999;
         ctx.controls.imText1_0 = QString(20, u'8');
         ctx.controls.imText2 = test::PaperWide(30);
@@ -166,6 +167,21 @@ protected:
         PartsList list = PartsList_Build(parts, col.limit);
         Print_Parts1(list, col);
     }
+    // The dates of the job the print drew an item of (`drawn`): the expiry, the next check, the
+    // maintenance and the last application.
+    static QVector<QDate> bookDates(const RecordBookContext& x, const QSet<QString>& drawn)
+    {
+        const std::pair<QDate, QString> dates[] = {
+            {x.controls.imDate1[1].Value, QStringLiteral("有効期間満了日")},
+            {x.controls.imDate1[4].Value, QStringLiteral("次回点検")},
+            {x.controls.imDate1[2].Value, QStringLiteral("整備日")},
+            {x.kensa.最終検査申請日.date(), QStringLiteral("最終検査申請日")}};
+        QVector<QDate> out;
+        for (const auto& [date, stem] : dates)
+            if (std::any_of(drawn.begin(), drawn.end(), [&](const QString& n) { return n.startsWith(stem); }))
+                out.append(date);
+        return out;
+    }
     // A change to the widest job that reaches the items only some jobs print.
     using BookFill = std::function<void(RecordBookContext&)>;
     static std::vector<BookFill> bookFills()
@@ -195,9 +211,11 @@ protected:
                 b.EraPrintMode = k % 3 == 2 ? 1 : 0;
                 // N on the weighed axles only (the line measures in the unit the record holds): the N
                 // form moves 8%以下 of an axle of unknown weight 5 mm left, into the advice lines' room on
-                // the books of small items (様式5, 兵庫, 様式16), open.
+                // the books of small items (様式5, 兵庫, 様式16), open. The line's own setting holds the
+                // other unit: the book follows its record.
                 x.kensa.ブレーキ単位 = uint8_t(k == 3 || k == 5 ? 1 : 0);
-                settings::mesIni().BrakeUnit = x.completion.mes.BrakeUnit = x.kensa.ブレーキ単位;
+                x.completion.mes.BrakeUnit = x.kensa.ブレーキ単位;
+                settings::mesIni().BrakeUnit = 1 - x.kensa.ブレーキ単位;
                 x.kokyaku.受付日[0] = QDateTime(QDate(2028, 12, 28), QTime());
                 x.index.完成予定 = QDateTime(QDate(2028, 12, 28), QTime(23, 0));
                 b.CompletionDatePrint = b.CompletionTimePrint = 1;
@@ -206,19 +224,16 @@ protected:
                 b.InspectorColumn = b.LeftTitle = b.RightTitle = b.RemarkTitle = 1;
                 b.LeftTitleText = b.RightTitleText = b.RemarkTitleText = test::PaperWide(5);
                 b.SacremText = test::PaperWide(5);
-                // The last application date where the fuel prints no name of its own beside it: the
-                // national books lay 最終検査申請日 (215/332) across the fuel's own-name items (230/331),
-                // open.
-                b.LastApplicationPrint = k == 2 ? 1 : 0;
+                // The last application date on every vehicle, beside each fuel's own mark or name.
+                b.LastApplicationPrint = 1;
                 x.kensa.最終検査申請日 = QDateTime(QDate(2028, 12, 28), QTime());
                 b.LargeSpecialInterim = 1;
                 x.controls.SSFrame1_1Visible = true;
                 x.kokyaku.受付者 = QString(8, u'8');
                 x.sharyo.検査 = k == 0 ? 3 : k == 1 ? 4 : 0;
                 b.SheetKind = 99;
-                // Not with the expiry at its own place (k 5): the second length, width and height run
-                // into it on the national books, open.
-                if (k == 1 || k == 3) {
+                // With the expiry in the remarks (k 1, 3) and at its own place (k 5).
+                if (k == 1 || k == 3 || k == 5) {
                     m.定員2 = 98;
                     m.積載量2 = m.総重量2 = 99998;
                     m.長さ2 = m.幅2 = m.高さ2 = 9999;
@@ -271,13 +286,10 @@ protected:
                 // The completion date on its own; the NR and recall answers; the lamps' aims to either
                 // side.
                 x.completion.InspectionDateOff = 0;
-                // In brackets beside the acceptance and maintenance dates, with the mileage box off:
-                // with it on, layout 6 draws the mileage at 走行距離 twice (the mark block the screen's
-                // mileage, the completion part the stored one), open.
+                // In brackets beside the acceptance and maintenance dates, the mileage box on.
                 c.BracketDate = k >= 4 ? 1 : 0;
                 if (k >= 4) {
                     x.controls.imDate1[0].Enabled = x.controls.imDate1[2].Enabled = true;
-                    x.controls.ImNumber1[0].Enabled = false;
                     x.controls.imDate1[3].Value = QDate(2028, 12, 27);
                 }
                 x.controls.SSOption3 = x.controls.SSOption4 = k % 2;
@@ -402,12 +414,15 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
             fills[f](ctx);
             rec.abortDoc();
             open(layout);
+            test::DrawnItems fill;
             printBook(c);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
-            // The plate, the chassis number and the mileage a reader takes from the book, drawn whole.
+            // The plate, the chassis number, the mileage and the dates a reader takes from the book,
+            // drawn whole.
             if (f == 3) {
                 EXPECT_TRUE(test::ValuesDrawnWhole(
                     rec.pages(), {ctx.RegNoText, ctx.sharyo.車台番号, QStringLiteral("999999")}, layout));
+                EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), bookDates(ctx, fill.names()), layout));
             }
         }
         open(layout);
@@ -499,6 +514,38 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
                 EXPECT_TRUE(drawn.names().contains(item))
                     << layoutOf(c).toStdString() << " fuel " << f.code << ": " << item.toStdString();
         }
+}
+
+// The last application date keeps clear of each fuel's own item on the nationwide books of every use
+// class and edition: CNG's circle, the names of methanol and electricity, the electric word of a kW
+// engine.
+TEST_F(BookPaper, TheLastApplicationDateKeepsClearOfTheFuelsOwnItems)
+{
+    const struct {
+        int code;
+        const char* name;
+        bool kw;
+    } fuels[] = {{4, "CNG", false}, {5, "メタノール", false}, {6, "電気", false}, {0, "ガソリン", true}};
+    for (const int layout : {0, 3})
+        for (int use = 0; use <= 4; ++use)
+            for (int version = 2; version <= 4; ++version)
+                for (const auto& f : fuels) {
+                    const BookCase c{layout, use, version};
+                    choose(c, true);
+                    ctx.BodyShapeClass = 0;
+                    ctx.carModel.・燃料種類 = uint8_t(f.code);
+                    ctx.carModel.排気量kw = f.kw ? 1 : 0;
+                    ctx.FuelName = QString::fromUtf8(f.name);
+                    ctx.settings.LastApplicationPrint = 1;
+                    ctx.kensa.最終検査申請日 = QDateTime(QDate(2028, 12, 28), QTime());
+                    rec.abortDoc();
+                    open(layoutOf(c));
+                    Print_Nuke(ctx);
+                    Print_HotekiNo(ctx);
+                    EXPECT_TRUE(test::PaperIsClean(
+                        rec,
+                        layoutOf(c) + QStringLiteral(" fuel %1 and the last application date").arg(f.code)));
+                }
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info)
