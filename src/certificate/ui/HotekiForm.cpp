@@ -358,12 +358,13 @@ void HotekiForm::Form_Unload(int& cancel)
         auto* area = frame ? frame->mdiArea() : nullptr;
         if (area) {
             const auto open = links_.Register_Open;
-            QTimer::singleShot(0, area, [area, open] {
+            QTimer::singleShot(0, area, [area, open, host = host()] {
                 if (open)
                     open(area->viewport());
                 else
-                    Screen_OpenBeside<ScreenId::DaichoForm>(area->viewport(),
-                                                            ModeOpen{kRegisterFromCertificate});
+                    Screen_OpenBeside(
+                        area->viewport(),
+                        Screen_Opening<ScreenId::DaichoForm>(ModeOpen{kRegisterFromCertificate}), host);
             });
         }
     }
@@ -590,7 +591,8 @@ void HotekiForm::openRegister(QWidget* from)
         links_.Register_Open(from);
         return;
     }
-    if (Screen_OpenBeside<ScreenId::DaichoForm>(from, ModeOpen{kRegisterFromCertificate}))
+    if (Screen_OpenBeside(from, Screen_Opening<ScreenId::DaichoForm>(ModeOpen{kRegisterFromCertificate}),
+                          host()))
         return;
     // Without the register the screen would stay minimised with its print pending: it comes back at once,
     // and coming back runs the deferred print as the register's closing would.
