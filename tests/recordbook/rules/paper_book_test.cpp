@@ -160,10 +160,13 @@ protected:
             parts.部品名[size_t(r)] = test::PaperWide(40);
             parts.数量[size_t(r)] = 99.9f;
         }
+        // The column of the job's inspection and the sheet kinds it prints with.
         PartsColumn col;
         col.layout = c.layout;
         col.bookKind = c.use;
-        col.limit = PartsLineLimit_For(c.layout, c.version, 0, {})[size_t(c.use)];
+        col.inspectKind = ctx.sharyo.検査;
+        col.kinds = {ctx.settings.SheetKind, ctx.settings.OtherSheetKind};
+        col.limit = PartsLineLimit_For(c.layout, c.version, col.inspectKind, col.kinds)[size_t(c.use)];
         PartsList list = PartsList_Build(parts, col.limit);
         Print_Parts1(list, col);
     }
@@ -184,6 +187,26 @@ protected:
     }
     // A change to the widest job that reaches the items only some jobs print.
     using BookFill = std::function<void(RecordBookContext&)>;
+    // The book's widest job from `fresh` with its completion part at its widest, changed by `fill` and
+    // then by `adjust`, printed on `layout`: kept clean, each right-aligned value in its room.
+    void printFill(const RecordBookContext& fresh, const BookCase& c, const BookFill& fill,
+                   const QString& layout, test::DrawnItems& drawn, const QString& run,
+                   const BookFill& adjust = {})
+    {
+        ctx = fresh;
+        choose(c, true);
+        completionWidest();
+        fill(ctx);
+        if (adjust)
+            adjust(ctx);
+        rec.abortDoc();
+        open(layout);
+        printBook(c);
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + run));
+        EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+            << (layout + run).toStdString();
+        drawn.clearTexts();
+    }
     static std::vector<BookFill> bookFills()
     {
         std::vector<BookFill> fills;
@@ -240,11 +263,6 @@ protected:
                 }
                 m.定員文字 = k == 0 ? QStringLiteral("88人") : QString();
                 m.排気量kw = k == 0 ? 1 : 0;
-                // Where the exhaust box prints its not-applicable text (no petrol reading: kW engines,
-                // diesels, trailers) the company lines keep short: the 協会 books give 会社名1 and 会社名5 a
-                // room that runs 1.2 mm into ＨＣ's, right-aligned in the next column, open.
-                if (k == 0 || k == 1 || k == 3 || k == 4)
-                    b.KirokuboCompany = QStringList(5, test::PaperWide(20));
                 x.BodyShapeClass = k == 3 ? 1 : k == 4 ? 3 : k == 5 ? 2 : 0;
                 if (k == 4) {
                     m.定員3 = 98;
@@ -299,14 +317,15 @@ protected:
                         x.kensa.HLT左右[1][l] = -x.kensa.HLT左右[1][l];
                     }
                 // The measuring codes in each of their forms (heard, by a tester, by sight; the words of
-                // a heard noise or a diesel seen kept short: their (文字) items, laid for words of more
-                // than three characters, run into the neighbouring columns of the small-item books,
-                // open); a twin-steered model's two
-                // slips; a relative noise rule; the locks by wheel or by axle; a wet roller; the lamps
-                // of one, two and four; an opacity meter's readings on a diesel; a running test.
+                // a heard noise or a diesel seen short, and long, at their (文字) items); a twin-steered
+                // model's two slips; a relative noise rule; the locks by wheel or by axle; a wet roller;
+                // the lamps of one, two and four; an opacity meter's readings on a diesel; a running
+                // test.
                 r.測定キー = 0;
                 for (int code = 0; code < 8; ++code)
                     r.測定キー = int32_t(uint32_t(r.測定キー) | (uint32_t(1 + (k + code) % 3) << (2 * code)));
+                if (k % 2 == 0)
+                    c.HearingText = c.DieselVisualText = test::PaperWide(5);
                 c.ExhaustNoiseTitle = 1;
                 b.ChiefComment = 1;
                 m.・軸操舵 = uint8_t(k % 2);
@@ -335,9 +354,7 @@ protected:
                 // The beam measured passing, driving and passing without a cut-off; the needle's
                 // swing printed or struck; the speed and the speed lamp fast and slow.
                 Verdict_SetBeam(r.判定[1], 1 + k % 3);
-                // (Not on the motorcycle: the 愛知 books lay its "振れ無し" into the room of the line left
-                // of it, open.)
-                c.NeedleStrike = k == 1 || k == 3 ? 0 : 1;
+                c.NeedleStrike = k == 4 || k == 6 ? 1 : 0;
                 r.SMT[1] = k % 2 ? 30 : 50;
                 r.SMT表示灯[1] = k % 2 ? 50 : 30;
                 if (k == 5)
@@ -405,7 +422,7 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
     const RecordBookContext fresh = ctx;
     for (const BookCase& c : everyBook()) {
         const QString layout = layoutOf(c);
-        test::DrawnItems drawn;
+        test::DrawnItems drawn(&rec);
         const std::vector<BookFill> fills = bookFills();
         for (size_t f = 0; f < fills.size(); ++f) {
             ctx = fresh;
@@ -417,6 +434,9 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
             test::DrawnItems fill;
             printBook(c);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
+            EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+                << "fill " << f;
+            drawn.clearTexts();
             // The plate, the chassis number, the mileage and the dates a reader takes from the book,
             // drawn whole.
             if (f == 3) {
@@ -516,6 +536,126 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
         }
 }
 
+// The periodic files of every book with the same fills: the statutory inspection on the 点検 file, as
+// the book's own section (点検簿の種類 99) and as the statutory sheet, and another inspection on the
+// その他の点検 file as the book's own section. Each fill is printed on its own and kept clean.
+TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
+{
+    const RecordBookContext fresh = ctx;
+    for (const BookCase& c : everyBook())
+        for (const bool statutory : {true, false}) {
+            const QString layout =
+                layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
+            test::DrawnItems drawn(&rec);
+            QSet<QString> looked;
+            print::Layout_LookupProbe() = [&looked](const QString& name) {
+                if (!name.contains(u'*'))
+                    looked.insert(name);
+            };
+            const std::vector<BookFill> fills = bookFills();
+            for (size_t f = 0; f < fills.size(); ++f)
+                for (const int sheetKind : {99, 0}) {
+                    if (!statutory && sheetKind != 99)
+                        continue;
+                    printFill(fresh, c, fills[f], layout, drawn,
+                              QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
+                              [&](RecordBookContext& x) {
+                                  // An address of two sheet lines and a plate of one beside the fills'
+                                  // others.
+                                  if (f == 2) {
+                                      x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
+                                      x.RegNoText = QStringLiteral("品川 300 さ 1234");
+                                  }
+                                  x.sharyo.検査 = statutory ? 4 : 5;
+                                  x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
+                              });
+                }
+            // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
+            // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
+            // the frame and the coupling, the statutory sheet's lines of name, address, plate, chassis,
+            // engine and model where the file is a sheet, the book's own vehicle data, the request and
+            // remark lines and titles and the dates of reception and completion where its print reaches
+            // them (a statutory inspection prints only the vehicle's identity on most layouts).
+            const QStringList stems = {QStringLiteral("検査員"),
+                                       QStringLiteral("整備主任者"),
+                                       QStringLiteral("会社名"),
+                                       QStringLiteral("次回点検"),
+                                       QStringLiteral("点検日"),
+                                       QStringLiteral("走行距離"),
+                                       QStringLiteral("エグゾースト"),
+                                       QStringLiteral("車枠"),
+                                       QStringLiteral("連結"),
+                                       QStringLiteral("氏名1行"),
+                                       QStringLiteral("氏名2行"),
+                                       QStringLiteral("住所1行"),
+                                       QStringLiteral("住所2行"),
+                                       QStringLiteral("住所3行"),
+                                       QStringLiteral("車両登録番号1行"),
+                                       QStringLiteral("車両登録番号2行"),
+                                       QStringLiteral("車台番号1行"),
+                                       QStringLiteral("車台番号2行"),
+                                       QStringLiteral("原動機型式1行"),
+                                       QStringLiteral("原動機型式2行"),
+                                       QStringLiteral("型式(縮小)"),
+                                       QStringLiteral("依頼欄"),
+                                       QStringLiteral("依頼事項"),
+                                       QStringLiteral("備考欄"),
+                                       QStringLiteral("点検者"),
+                                       QStringLiteral("作業者"),
+                                       QStringLiteral("受付"),
+                                       QStringLiteral("完成予定"),
+                                       QStringLiteral("管理番号"),
+                                       QStringLiteral("最大積載量"),
+                                       QStringLiteral("車両総重量"),
+                                       QStringLiteral("車両重量"),
+                                       QStringLiteral("長さ"),
+                                       QStringLiteral("幅"),
+                                       QStringLiteral("高さ"),
+                                       QStringLiteral("総排気量")};
+            EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
+            print::Layout_LookupProbe() = {};
+            // What the prints address on the file that the book of the edition lays outside its completion
+            // part is laid on the file too.
+            const QHash<QString, print::LayoutItemName> file =
+                print::layoutItemTable(*print::shippedLayout(layout), ctx.dataDir);
+            const QHash<QString, print::LayoutItemName> book =
+                print::layoutItemTable(*print::shippedLayout(layoutOf(c)), ctx.dataDir);
+            QStringList absent;
+            for (const QString& n : looked)
+                if (!file.contains(n) && book.contains(n) &&
+                    book.value(n).doc != print::LayoutDoc::Completion)
+                    absent << n;
+            absent.sort();
+            EXPECT_TRUE(absent.isEmpty())
+                << layout.toStdString() << " lacks " << absent.join(u' ').toStdString();
+        }
+}
+
+// The chain's own book (the firm style a shop may choose for its passenger cars, with the nationwide
+// book's items) with the book's fills: each kept clean, and the parts the fills reach on every book drawn.
+TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
+{
+    const RecordBookContext fresh = ctx;
+    const BookCase c{0, 0, 4};
+    const QString layout = print::firmBookStyleName(4);
+    test::DrawnItems drawn(&rec);
+    const std::vector<BookFill> fills = bookFills();
+    for (size_t f = 0; f < fills.size(); ++f)
+        printFill(fresh, c, fills[f], layout, drawn, QStringLiteral(" fill %1").arg(f));
+    EXPECT_TRUE(test::ItemsDrawn(
+        drawn.names(),
+        {QStringLiteral("検査員"),   QStringLiteral("新完検目視"), QStringLiteral("依頼欄"),
+         QStringLiteral("依頼事項"), QStringLiteral("備考欄"),     QStringLiteral("点検者"),
+         QStringLiteral("作業者"),   QStringLiteral("会社名"),     QStringLiteral("受付"),
+         QStringLiteral("完成予定"), QStringLiteral("次回点検"),   QStringLiteral("点検日"),
+         QStringLiteral("管理番号"), QStringLiteral("原動機型式"), QStringLiteral("車両総重量"),
+         QStringLiteral("車両重量"), QStringLiteral("長さ"),       QStringLiteral("幅"),
+         QStringLiteral("高さ"),     QStringLiteral("総排気量"),   QStringLiteral("光度"),
+         QStringLiteral("取付高さ"), QStringLiteral("CO"),         QStringLiteral("HC"),
+         QStringLiteral("走行距離")},
+        layout));
+}
+
 // The last application date keeps clear of each fuel's own item on the nationwide books of every use
 // class and edition: CNG's circle, the names of methanol and electricity, the electric word of a kW
 // engine.
@@ -583,6 +723,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     ASSERT_EQ(sheetChoice(ctx), SheetChoice::Statutory);
     const QString layout = layoutOf(c, QStringLiteral("点検"));
     open(layout);
+    test::DrawnItems drawn(&rec);
     Print_Nuke(ctx);
     // The widest sheet carries the owner's name: the check looks at a sheet that printed.
     if (full) {
@@ -595,6 +736,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     }
     EXPECT_TRUE(
         test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, PeriodicPaper,
