@@ -168,6 +168,16 @@ protected:
         AllDB_Close();
         return uint32_t(idx.進捗状況1);
     }
+    // Prints the screen with every question answered yes and reads back the words of its one PDF.
+    void printWords(KirokuboNewForm* form, QVector<test::PdfWord>& words)
+    {
+        prompter.defaultAnswer = 1;
+        form->SSCommand1(0)->click();
+        const QStringList files = pdfs();
+        ASSERT_FALSE(files.isEmpty())
+            << prompter.last().title.toStdString() << ": " << prompter.last().text.toStdString();
+        ASSERT_TRUE(test::pdfWords(files[0], words));
+    }
     QStringList pdfs() const
     {
         QStringList out;

@@ -118,13 +118,8 @@ TEST_F(KirokuboFormTest, TheFirstCompletionPrintCarriesTheCompletionMarks)
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->SSCheck0(5)->isChecked());
     form->Combo1(1)->setEditText(QStringLiteral("検査 一郎"));
-    prompter.defaultAnswer = 1;
-    form->SSCommand1(0)->click();
-    const QStringList files = pdfs();
-    ASSERT_FALSE(files.isEmpty()) << prompter.last().title.toStdString() << ": "
-                                  << prompter.last().text.toStdString();
     QVector<test::PdfWord> words;
-    ASSERT_TRUE(test::pdfWords(files[0], words));
+    ASSERT_NO_FATAL_FAILURE(printWords(form, words));
     const qsizetype ticks = std::count_if(
         words.cbegin(), words.cend(), [](const test::PdfWord& w) { return w.text == QStringLiteral("レ"); });
     EXPECT_GE(ticks, 3);
@@ -146,13 +141,8 @@ TEST_F(KirokuboFormTest, AWheelLockTickedOnTheScreenPrintsItsMark)
     ASSERT_TRUE(form->SSCheck1(0)->isEnabled());
     form->SSCheck1(0)->click();
     EXPECT_EQ(form->state().entries.lockBoxes[0], 1);
-    prompter.defaultAnswer = 1;
-    form->SSCommand1(0)->click();
-    const QStringList files = pdfs();
-    ASSERT_FALSE(files.isEmpty()) << prompter.last().title.toStdString() << ": "
-                                  << prompter.last().text.toStdString();
     QVector<test::PdfWord> words;
-    ASSERT_TRUE(test::pdfWords(files[0], words));
+    ASSERT_NO_FATAL_FAILURE(printWords(form, words));
     // The half-width mark reads back from the PDF in its compatibility form.
     EXPECT_TRUE(std::any_of(words.cbegin(), words.cend(), [](const test::PdfWord& w) {
         return w.text.normalized(QString::NormalizationForm_KC) == QStringLiteral("ロック");
