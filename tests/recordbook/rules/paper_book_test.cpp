@@ -228,7 +228,7 @@ protected:
                 // Where the exhaust box prints its not-applicable text (no petrol reading: kW engines,
                 // diesels, trailers) the company lines keep short: the 協会 books give 会社名1 and 会社名5 a
                 // room that runs 1.2 mm into ＨＣ's, right-aligned in the next column, open.
-                if (k == 0 || k == 1 || k == 3 || k == 4)
+                if (k == 0 || k == 1 || k == 3 || k == 4 || k == 6)
                     b.KirokuboCompany = QStringList(5, test::PaperWide(20));
                 x.BodyShapeClass = k == 3 ? 1 : k == 4 ? 3 : k == 5 ? 2 : 0;
                 if (k == 4) {
@@ -298,19 +298,53 @@ protected:
                 c.ExhaustNoiseTitle = 1;
                 b.ChiefComment = 1;
                 m.・軸操舵 = uint8_t(k % 2);
-                r.SST[1] = {k % 2 ? -9.9f : 9.9f, k % 2 ? 9.9f : -9.9f};
+                // Each axle slipping in and out (the second axle on the twin-steered models).
+                r.SST[1] = {k % 4 < 2 ? 9.9f : -9.9f, k % 4 < 2 ? -9.9f : 9.9f};
+                if (k % 2 == 1)
+                    r.SST[1][0] = -r.SST[1][0];
                 m.騒音規制年度 = k == 6 ? QStringLiteral("相対値規制") : QString();
                 c.AxleLockPrint = k % 2;
                 r.BT総和判定種別 = uint8_t(k == 2 || k == 3 ? 1 : 0);
-                m.・前照灯数 = uint8_t(k % 3);
+                // Two, four and one lamps on each beam: the beam goes round with k, the lamps with k and
+                // k / 3. Four-lamp settings strike the rows a two-lamp model has no lamp for: the
+                // driving beam's sub lamps (k 0) and the passing beam's main lamps (k 5).
+                m.・前照灯数 = uint8_t((k + k / 3) % 3);
+                c.Driving2 = k == 0 ? 1 : 0;
+                // The tester reads no sub lamp of a two-lamp model: it can find none over its scale.
+                if (m.・前照灯数 == 0)
+                    r.HLT_OVS[2] = r.HLT_OVS[3] = 0;
+                c.PassingMainChubu = 1;
+                // The engine kinds: two-stroke and special petrol engines (their marks), diesels whose
+                // smoke is taken as opacity by the meter (k 1) or by sight with the value in the remarks
+                // (k 4), and a diesel whose smoke density the line's smoke meter takes (k 6).
+                if (k == 0 || k == 2)
+                    m.・エンジン = uint8_t(k == 0 ? 1 : 2);
                 if (k == 1 || k == 4) {
                     m.・エンジン = uint8_t(k == 1 ? 3 : 8);
                     r.オパシ計測 = 1;
+                    r.オパシ視認[1] = 1;
                     c.mes.OpacityPrint = c.mes.OpacityInstalled = c.mes.SmokeDisplay = 1;
                     c.ThresholdLine = 1;
                 }
-                // A running test of one to seven lines (three lines and fewer take the three-line items).
-                r.SMT走行テスト識別[1] = 1;
+                if (k == 6) {
+                    m.・エンジン = 4;
+                    c.mes.SmokeTester = 1;
+                    c.mes.SmokeAllVehicles = c.mes.SmokeDisplay = 1;
+                    r.DS[1] = {99.9f, 99.9f, 99.9f};
+                }
+                // The tractor's noise-reduction frame.
+                c.TractorNr = k == 4 ? 1 : 0;
+                // A two-differential car whose parking brake falls short of the line's standard.
+                if (k == 6) {
+                    c.mes.BrakeStd = settings::MesIni_Load(QString()).BrakeStd;
+                    m.・駐車位置 = 6;
+                    c.TwoDiffParkingNg = 1;
+                    r.BT駐車[1] = 1;
+                }
+                // A running test of one to seven lines (three lines and fewer take the three-line items),
+                // or none, its field struck through (k 1).
+                r.SMT走行テスト識別[1] = k == 1 ? 0 : 1;
+                c.RunningStrike = 1;
                 r.SMT走行テスト内容[1] = QStringList(k + 1, test::PaperWide(10)).join(QStringLiteral("\r\n"));
                 r.Wタイヤ = {1, 1, 1, 1};
                 x.HokenKeiChuKo = k == 3 ? 5 : 0;
