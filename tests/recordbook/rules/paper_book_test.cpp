@@ -142,6 +142,9 @@ protected:
         k.ブレーキロック.fill(1);
         k.HLT_OVS.fill(1);
         k.右灯高さ = k.左灯高さ = 999;
+        // The tread of every tyre, inner and outer, and the lining of every wheel.
+        k.タイヤ溝.fill(99.9f);
+        k.パッド残り.fill(99.9f);
         ctx.controls.SSCheck1.fill(true);
         ctx.controls.SSFrame1_17Enabled = ctx.controls.SSFrame1_18Enabled = true;
         ctx.controls.SSOption3 = ctx.controls.SSOption4 = 0;
@@ -298,10 +301,10 @@ protected:
                 c.ExhaustNoiseTitle = 1;
                 b.ChiefComment = 1;
                 m.・軸操舵 = uint8_t(k % 2);
-                // Each axle slipping in and out (the second axle on the twin-steered models).
-                r.SST[1] = {k % 4 < 2 ? 9.9f : -9.9f, k % 4 < 2 ? -9.9f : 9.9f};
-                if (k % 2 == 1)
-                    r.SST[1][0] = -r.SST[1][0];
+                // Each axle slipping in and out (the second axle on the twin-steered models, k 1 and 5).
+                static const float slips[7][2] = {{9.9f, -9.9f}, {-9.9f, 9.9f}, {-9.9f, 9.9f}, {9.9f, -9.9f},
+                                                  {9.9f, -9.9f}, {9.9f, -9.9f}, {-9.9f, 9.9f}};
+                r.SST[1] = {slips[k][0], slips[k][1]};
                 m.騒音規制年度 = k == 6 ? QStringLiteral("相対値規制") : QString();
                 c.AxleLockPrint = k % 2;
                 r.BT総和判定種別 = uint8_t(k == 2 || k == 3 ? 1 : 0);
@@ -346,7 +349,8 @@ protected:
                 r.SMT走行テスト識別[1] = k == 1 ? 0 : 1;
                 c.RunningStrike = 1;
                 r.SMT走行テスト内容[1] = QStringList(k + 1, test::PaperWide(10)).join(QStringLiteral("\r\n"));
-                r.Wタイヤ = {1, 1, 1, 1};
+                // Single tyres (k 0, 3, 6) and twin tyres on every axle.
+                r.Wタイヤ = k % 3 == 0 ? std::array<uint8_t, 4>{} : std::array<uint8_t, 4>{1, 1, 1, 1};
                 x.HokenKeiChuKo = k == 3 ? 5 : 0;
                 x.MarkIssued = k % 2 == 1;
                 // The wheel-nut notice ticked, or stored as the first advice line and not ticked.
