@@ -81,6 +81,37 @@ inline ::testing::AssertionResult EveryItemDrawn(const QSet<QString>& drawn, con
     return failure;
 }
 
+// At least `floor` of the loaded layout's items were drawn, not counting those the layout's own code names
+// as filled by no print (`unfilled`, each of which must stay undrawn, as for EveryItemDrawn): the count a
+// document's fills have reached, held while the rest is still to be reached. The items not drawn are named.
+inline ::testing::AssertionResult ItemsDrawnAtLeast(const QSet<QString>& drawn, const QString& document,
+                                                    int floor,
+                                                    const QVector<print::LayoutUnfilledItem>& unfilled = {})
+{
+    QSet<QString> laidOut = LayoutItems_Names();
+    QStringList missing, stale;
+    for (const print::LayoutUnfilledItem& u : unfilled) {
+        if (!laidOut.remove(u.item) || drawn.contains(u.item))
+            stale << u.item;
+    }
+    for (const QString& name : laidOut)
+        if (!drawn.contains(name))
+            missing << name;
+    const qsizetype count = laidOut.size() - missing.size();
+    if (count >= floor && stale.isEmpty())
+        return ::testing::AssertionSuccess();
+    std::sort(missing.begin(), missing.end());
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << document.toStdString() << ": " << count << " of " << laidOut.size() << " items drawn, "
+            << floor << " reached before (" << unfilled.size() << " filled by no print)";
+    if (!missing.isEmpty())
+        failure << "; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
+    if (!stale.isEmpty())
+        failure << "; listed as filled by no print but drawn or not laid out: "
+                << stale.join(QStringLiteral(" | ")).toStdString();
+    return failure;
+}
+
 // Every item of the loaded layout whose name starts with one of `stems` was drawn: the parts of a layout a
 // document's fills must reach, named.
 inline ::testing::AssertionResult ItemsDrawn(const QSet<QString>& drawn, const QStringList& stems,

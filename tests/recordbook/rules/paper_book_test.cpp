@@ -7,11 +7,13 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_fixture.h"
+#include "recordbook/book_unfilled.h"
 #include "recordbook/certificate_line.h"
 #include "recordbook/completion_run.h"
 #include "recordbook/parts_list.h"
 #include "recordbook/parts_slip.h"
 #include "recordbook/periodic_sheet.h"
+#include "recordbook/rules/book_items_drawn.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paper_sizes.h"
@@ -467,6 +469,14 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
              QStringLiteral("HC"),         QStringLiteral("走行距離"),   QStringLiteral("エグゾースト"),
              QStringLiteral("車枠"),       QStringLiteral("連結")},
             layout));
+        // Of the rest, the count these fills reach on the book; the items its print leaves empty on it
+        // whatever the job holds are listed with their reasons and stay undrawn.
+        QVector<print::LayoutUnfilledItem> unfilled;
+        const QSet<QString> laidOut = test::LayoutItems_Names();
+        for (const print::LayoutUnfilledItem& u : BookLayout_UnfilledItems(c.layout, c.use, c.version))
+            if (laidOut.contains(u.item))
+                unfilled.append(u);
+        EXPECT_TRUE(test::ItemsDrawnAtLeast(drawn.names(), layout, BookItems_DrawnFloor(layout), unfilled));
     }
 }
 
