@@ -169,6 +169,16 @@ int integrityFaults(const QString& folder, bool writtenOnly)
     return bad;
 }
 
+// Whether every counter after `last` and before `stored` was a save logged as about to commit and never
+// reported: a chain of saves each killed inside its commit after its commit had reached the file.
+bool unreportedChain(const Logged& l, int last, int stored)
+{
+    for (int c = last + 1; c < stored; ++c)
+        if (!l.pending.contains(c) || l.committed.contains(c))
+            return false;
+    return true;
+}
+
 int check(const QString& folder, int vehicles, const QStringList& logs, bool writtenOnly)
 {
     const int integrityBad = integrityFaults(folder, writtenOnly);
@@ -210,8 +220,10 @@ int check(const QString& folder, int vehicles, const QStringList& logs, bool wri
                                             [&](int c) { return c > job.counter; }));
             std::printf("vehicle %d: counter %d stored, %d reported committed\n", n, job.counter, last);
         } else if (job.counter > last) {
-            // Only a save killed inside its commit may have committed unreported, with its own token.
-            if (l.pending.value(job.counter) == stored && job.counter == last + 1) {
+            // Only a save killed inside its commit may have committed unreported, with its own token; the
+            // counters between the last reported commit and it are each such a save of an earlier kill, on
+            // which the next workstation built (it read the applied counter and saved the one after).
+            if (l.pending.value(job.counter) == stored && unreportedChain(l, last, job.counter)) {
                 ++pendingApplied;
             } else {
                 ++lost;
