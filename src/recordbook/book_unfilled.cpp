@@ -38,8 +38,8 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
                           "of the two-differential remark, printed at 2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2); no print draws "
                           "at it"));
     const LayoutBoundItems bound[] = {
-        {{QStringLiteral("カットオフ有(右)"), QStringLiteral("カットオフ有(左)"), QStringLiteral("カットオフ無(右)"),
-          QStringLiteral("カットオフ無(左)")},
+        {{QStringLiteral("カットオフ有(右)"), QStringLiteral("カットオフ有(左)"),
+          QStringLiteral("カットオフ無(右)"), QStringLiteral("カットオフ無(左)")},
          {21},
          "the passing beam's cut-off line is marked in these boxes on layout 21's form only"},
         {{QStringLiteral("オパシ(タイトル)"), QStringLiteral("黒煙(タイトル)")},
@@ -66,9 +66,9 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
     // go on the parts slip: the lines after it, and the note line's quantity, stay empty.
     const int limit = use >= 0 && use <= 4 ? PartsLineLimit_For(layout, version, 0, {})[size_t(use)] : 0;
     if (limit > 0) {
-        const QString reason = QStringLiteral(
-            "past the book's parts column of %1 lines: its last line takes the note and the parts after it "
-            "go on the parts slip")
+        const QString reason = QStringLiteral("past the book's parts column of %1 lines: its last line takes "
+                                              "the note and the parts after it "
+                                              "go on the parts slip")
                                    .arg(limit);
         out.append({QStringLiteral("部品数量(%1)").arg(limit), reason});
         for (int n = limit + 1; n <= 50; ++n) {

@@ -168,6 +168,8 @@ protected:
         col.layout = c.layout;
         col.bookKind = c.use;
         col.limit = PartsLineLimit_For(c.layout, c.version, 0, {})[size_t(c.use)];
+        // With the strike lines the shop's setting draws over the first four parts lines.
+        col.strikeLines = true;
         PartsList list = PartsList_Build(parts, col.limit);
         Print_Parts1(list, col);
     }
