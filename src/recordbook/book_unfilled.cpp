@@ -62,6 +62,11 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
     for (const LayoutBoundItems& b : bound)
         if (std::find(b.layouts.begin(), b.layouts.end(), layout) == b.layouts.end())
             addAll(out, b.items, QString::fromUtf8(b.reason));
+    if (use != 1 && use != 2 && layout != 19)
+        addAll(
+            out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")},
+            QStringLiteral("the speed lamp's error is printed for goods and business vehicles only (but on "
+                           "layout 19); the other books leave its row empty or write it not applicable"));
     // The book's parts column ends at its limit, where the note takes the line and the rest of the parts
     // go on the parts slip: the lines after it, and the note line's quantity, stay empty.
     const int limit = use >= 0 && use <= 4 ? PartsLineLimit_For(layout, version, 0, {})[size_t(use)] : 0;

@@ -222,6 +222,10 @@ protected:
                 x.controls.SSFrame1_1Visible = true;
                 x.kokyaku.受付者 = QString(8, u'8');
                 x.sharyo.検査 = k == 0 ? 3 : k == 1 ? 4 : 0;
+                // The follow-up service's results beside the marks of the 12-month check (k 0): each
+                // item done, or left for later.
+                for (size_t n = 0; n < x.service.処理区分.size(); ++n)
+                    x.service.処理区分[n] = uint8_t(k == 0 ? 1 + n % 2 : 0);
                 b.SheetKind = 99;
                 // Not with the expiry at its own place (k 5): the second length, width and height run
                 // into it on the national books, open.
