@@ -1,6 +1,7 @@
 #include "recordbook/book_unfilled.h"
 
 #include "recordbook/parts_list.h"
+#include "recordbook/vehicle_sections.h"
 
 #include <QStringList>
 
@@ -54,6 +55,10 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
          {5, 10, 14, 15},
          "a trailer's separate brake prints in these rows on layouts 5, 10, 14 and 15 only (the others "
          "draw its frame)"},
+        {{QStringLiteral("指示針の振れ(中央)")},
+         {1, 14},
+         "the speedometer needle's no-swing or digital word is centred on the forms of layouts 1 and 14 "
+         "only"},
         {{QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)")},
          {10, 14},
          "the second steering axle's direction circles print on layouts 10 and 14 only (the others write "
@@ -67,6 +72,26 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
             out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")},
             QStringLiteral("the speed lamp's error is printed for goods and business vehicles only (but on "
                            "layout 19); the other books leave its row empty or write it not applicable"));
+    // The customer's name and address of the general vehicle section (layouts 1, 5 and 12 have sections
+    // of their own) split over the lines their length fills: the lines past the longest name (25
+    // characters) or address (50, or a first line cut off by three blanks and 46 after it) stay empty.
+    const bool general = layout != 1 && layout != 5 && layout != 12;
+    constexpr int kNameChars = 25, kAddressChars = 50, kAddressAfterBlanks = 46;
+    if (general && UserName_LineLength(layout) >= kNameChars)
+        addAll(
+            out, {QStringLiteral("使用者氏名1"), QStringLiteral("使用者氏名2")},
+            QStringLiteral("the user's name takes %1 characters at most, one line of this layout: it never "
+                           "splits over two")
+                .arg(kNameChars));
+    const int addressLine = RequesterAddress_LineLength(layout);
+    for (int n = 2; n <= 4 && general; ++n)
+        if ((n - 1) * addressLine >= kAddressChars && (n - 2) * addressLine >= kAddressAfterBlanks)
+            out.append({QStringLiteral("依頼者住所%1").arg(n),
+                        QStringLiteral("the requester's address of %1 characters at most fills %2 lines of "
+                                       "this layout's %3")
+                            .arg(kAddressChars)
+                            .arg(n - 1)
+                            .arg(addressLine)});
     // The book's parts column ends at its limit, where the note takes the line and the rest of the parts
     // go on the parts slip: the lines after it, and the note line's quantity, stay empty.
     const int limit = use >= 0 && use <= 4 ? PartsLineLimit_For(layout, version, 0, {})[size_t(use)] : 0;

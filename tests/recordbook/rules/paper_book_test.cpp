@@ -255,9 +255,14 @@ protected:
                     m.原動機型式 = QString(6, u'W');
                     x.CarNameText = x.BodyShapeName = test::PaperWide(3);
                 }
-                if (k == 3)
+                if (k == 3) {
                     x.kokyaku.使用者 = x.kokyaku.依頼者 =
                         test::PaperWide(10) + QStringLiteral("   ") + test::PaperWide(10);
+                    // The requester's own address, its first line cut off by three blanks and the rest
+                    // over as many lines as it takes.
+                    b.NameAddressLower = 1;
+                    x.kokyaku.依頼者住所 = test::PaperWide(1) + QStringLiteral("   ") + test::PaperWide(46);
+                }
                 if (k < 3) {
                     x.controls.SSFrame1_19Enabled = true;
                     x.controls.SSCheck1_12 = k == 1;
