@@ -178,11 +178,11 @@ protected:
     static std::vector<BookFill> bookFills()
     {
         std::vector<BookFill> fills;
-        // Seven vehicles between them: each size class, use, fuel and private or business use; the era
+        // Eight vehicles between them: each size class, use, fuel and private or business use; the era
         // in no form, in letters and in kanji; kg and N; a trailer, a tractor and a motorcycle; the
         // model's second values; short and long names; the fuel tanks or the その他 text over one, two
         // and three lines; the customer body's own items; the settings' request lines.
-        for (int k = 0; k < 7; ++k)
+        for (int k = 0; k < 8; ++k)
             fills.push_back([k](RecordBookContext& x) {
                 static const char* const kinds[4] = {"普通", "小型", "軽", "大特"};
                 static const char* const uses[5] = {"乗用", "貨物", "特種", "乗合", "幼児専用"};
@@ -221,7 +221,7 @@ protected:
                 b.LargeSpecialInterim = 1;
                 x.controls.SSFrame1_1Visible = true;
                 x.kokyaku.受付者 = QString(8, u'8');
-                x.sharyo.検査 = k == 0 ? 3 : k == 1 ? 4 : 0;
+                x.sharyo.検査 = k == 0 ? 3 : k == 7 ? 4 : 0;
                 // The follow-up service's results beside the marks of the 12-month check (k 0): each
                 // item done, or left for later.
                 for (size_t n = 0; n < x.service.処理区分.size(); ++n)
@@ -315,8 +315,8 @@ protected:
                 b.ChiefComment = 1;
                 m.・軸操舵 = uint8_t(k % 2);
                 // Each axle slipping in and out (the second axle on the twin-steered models, k 1 and 5).
-                static const float slips[7][2] = {{9.9f, -9.9f}, {-9.9f, 9.9f}, {-9.9f, 9.9f}, {9.9f, -9.9f},
-                                                  {9.9f, -9.9f}, {9.9f, -9.9f}, {-9.9f, 9.9f}};
+                static const float slips[8][2] = {{9.9f, -9.9f}, {-9.9f, 9.9f}, {-9.9f, 9.9f}, {9.9f, -9.9f},
+                                                  {9.9f, -9.9f}, {9.9f, -9.9f}, {-9.9f, 9.9f}, {9.9f, -9.9f}};
                 r.SST[1] = {slips[k][0], slips[k][1]};
                 m.騒音規制年度 = k == 6 ? QStringLiteral("相対値規制") : QString();
                 c.AxleLockPrint = k % 2;
@@ -357,8 +357,8 @@ protected:
                     c.TwoDiffParkingNg = 1;
                     r.BT駐車[1] = 1;
                 }
-                // A running test of one to seven lines (three lines and fewer take the three-line items),
-                // or none, its field struck through (k 1).
+                // A running test of one to eight lines (three lines and fewer take the three-line items; the
+                // first seven print), or none, its field struck through (k 1).
                 r.SMT走行テスト識別[1] = k == 1 ? 0 : 1;
                 c.RunningStrike = 1;
                 r.SMT走行テスト内容[1] = QStringList(k + 1, test::PaperWide(10)).join(QStringLiteral("\r\n"));
@@ -436,7 +436,7 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
 }
 
 // The fills of a record book that between them reach the items only some jobs print, on every shipped
-// book: the widest job with its completion part at its widest, and seven vehicles between them of each
+// book: the widest job with its completion part at its widest, and eight vehicles between them of each
 // size class, use, fuel, era form, brake unit and body kind. Each fill is printed on its own and kept
 // clean, and the parts of the layout the fills reach took a value, a mark or a figure in one of them.
 TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
