@@ -222,10 +222,10 @@ protected:
                 x.controls.SSFrame1_1Visible = true;
                 x.kokyaku.受付者 = QString(8, u'8');
                 x.sharyo.検査 = k == 0 ? 3 : k == 7 ? 4 : 0;
-                // The follow-up service's results beside the marks of the 12-month check (k 0): each
-                // item done, or left for later.
-                for (size_t n = 0; n < x.service.処理区分.size(); ++n)
-                    x.service.処理区分[n] = uint8_t(k == 0 ? 1 + n % 2 : 0);
+                // The follow-up service's results beside the marks of the 12-month check (k 0): every item
+                // left for later.
+                for (uint8_t& done : x.service.処理区分)
+                    done = k == 0 ? 2 : 0;
                 b.SheetKind = 99;
                 // Not with the expiry at its own place (k 5): the second length, width and height run
                 // into it on the national books, open.
@@ -251,6 +251,7 @@ protected:
                     x.kokyaku.使用者 = x.kokyaku.依頼者 = test::PaperWide(5);
                     x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(5);
                     x.sharyo.車台番号 = QString(10, u'W');
+                    b.ChassisOneLine = 1;
                     m.型式 = QStringLiteral("DBA-XYZ1");
                     m.原動機型式 = QString(6, u'W');
                     x.CarNameText = x.BodyShapeName = test::PaperWide(3);
@@ -269,7 +270,8 @@ protected:
                     x.controls.ImNumber1[2].Value = 9;
                     x.controls.ImNumber1[3].Value = x.controls.ImNumber1[4].Value = 9999;
                 } else {
-                    x.controls.SSFrame2Enabled = true;
+                    // (Neither the tanks nor the text on k 6: its その他 column not applicable.)
+                    x.controls.SSFrame2Enabled = k != 6;
                     x.controls.imText2 = test::PaperWide(10 * (1 + k % 3));
                 }
                 b.OtherColumn = 1;
