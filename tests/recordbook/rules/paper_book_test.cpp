@@ -195,8 +195,10 @@ protected:
                 CarModelRec& m = x.carModel;
                 x.KindName = QString::fromUtf8(kinds[k % 4]);
                 x.UseName = QString::fromUtf8(uses[k % 5]);
-                m.・燃料種類 = uint8_t(fuels[k].code);
-                x.FuelName = QString::fromUtf8(fuels[k].name);
+                // (The trailer, k 3, strikes its fuel: it takes 電気, which the kW engine also marks.)
+                const int fuel = k == 3 ? 5 : k == 5 ? 3 : k;
+                m.・燃料種類 = uint8_t(fuels[fuel].code);
+                x.FuelName = QString::fromUtf8(fuels[fuel].name);
                 x.sharyo.自事 = uint8_t(k % 2);
                 b.EraPrint = k % 3 == 0 ? 0 : 1;
                 b.EraPrintMode = k % 3 == 2 ? 1 : 0;
