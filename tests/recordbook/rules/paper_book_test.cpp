@@ -279,6 +279,7 @@ protected:
                 b.OtherColumn = 1;
                 b.UserVariantA = k == 6;
                 if (k == 6) {
+                    b.ModelOneLine = 1;
                     x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(10);
                     x.sagyo = SagyoRec{};
                 }
