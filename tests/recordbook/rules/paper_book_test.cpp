@@ -353,6 +353,13 @@ protected:
                     c.mes.SmokeAllVehicles = c.mes.SmokeDisplay = 1;
                     r.DS[1] = {99.9f, 99.9f, 99.9f};
                 }
+                // A trailer whose main brakes fall short of the line's lock standard, each axle's wheels
+                // locked; the towing vehicle's remark.
+                if (k == 3) {
+                    c.mes.BrakeStd = settings::MesIni_Load(QString()).BrakeStd;
+                    c.TrailerSumNg = c.TrailerTowing = 1;
+                    r.BT右[1] = r.BT左[1] = {1, 1, 1, 1};
+                }
                 // The tractor's noise-reduction frame.
                 c.TractorNr = k == 4 ? 1 : 0;
                 // A two-differential car whose parking brake falls short of the line's standard.
