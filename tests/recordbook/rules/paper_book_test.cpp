@@ -82,6 +82,7 @@ protected:
         ctx.BodyShapeName = test::PaperWide(10);
         test::PaperWidest_Model(ctx.carModel);
         ctx.kensa.入検目視 = ctx.kensa.整備結果 = QString(140, QChar(u'ﾚ'));
+        ctx.kensa.OBD診断入検目視 = ctx.kensa.OBD診断整備結果 = QStringLiteral("ﾚ");
         ctx.kensa.点検日 = QDateTime(QDate(2028, 12, 28), QTime());
         test::PaperWidest_Checks(ctx.kensa);
         for (int r = 0; r < 60; ++r) {
