@@ -239,11 +239,6 @@ protected:
                 }
                 m.定員文字 = k == 0 ? QStringLiteral("88人") : QString();
                 m.排気量kw = k == 0 ? 1 : 0;
-                // Where the exhaust box prints its not-applicable text (no petrol reading: kW engines,
-                // diesels, trailers) the company lines keep short: the 協会 books give 会社名1 and 会社名5 a
-                // room that runs 1.2 mm into ＨＣ's, right-aligned in the next column, open.
-                if (k == 0 || k == 1 || k == 3 || k == 4 || k == 6)
-                    b.KirokuboCompany = QStringList(5, test::PaperWide(20));
                 x.BodyShapeClass = k == 3 ? 1 : k == 4 ? 3 : k == 5 ? 2 : 0;
                 if (k == 4) {
                     m.定員3 = 98;
